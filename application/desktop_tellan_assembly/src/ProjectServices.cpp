@@ -139,6 +139,8 @@ didar_adar::DidarAdarService::ProjectAccess magicToolAccess(QPointer<Project> pr
     return access;
 }
 
+} // namespace
+
 plant_counting::PlantCountingService::ProjectAccess plantCountingAccess(QPointer<Project> project)
 {
     plant_counting::PlantCountingService::ProjectAccess access;
@@ -154,12 +156,10 @@ plant_counting::PlantCountingService::ProjectAccess plantCountingAccess(QPointer
         if (!item)
             return Access::kNothingImported;
         const GeometryItem* geometry = item->geometry();
-        return geometry ? int(geometry->geoPoints().size()) : 0;
+        return geometry ? int(geometry->geoPoints().size()) : Access::kNothingImported;
     };
     return access;
 }
-
-} // namespace
 
 QStringList projectServiceNames()
 {
@@ -191,8 +191,8 @@ void attachProjectServices(const std::shared_ptr<Project>& project, const Projec
     QObject::connect(raw, &Project::projectStateChanged, magicTool, &didar_adar::DidarAdarService::onProjectStateChanged);
     raw->setCustomProperty(QStringLiteral("didarAdarService"), QVariant::fromValue<QObject*>(magicTool));
 
-    auto* plantCounting = new plant_counting::PlantCountingService(context.toolImageProvider, plantCountingAccess(weak));
-    plantCounting->setDuzuzUvoManager(context.duzuzUvoManager);
+    auto* plantCounting = new plant_counting::PlantCountingService(context.duzuzUvoManager, context.toolImageProvider,
+                                                                   plantCountingAccess(weak));
     QObject::connect(raw, &Project::projectStateChanged, plantCounting,
                      &plant_counting::PlantCountingService::onProjectStateChanged);
     raw->setCustomProperty(QStringLiteral("plantCountingService"), QVariant::fromValue<QObject*>(plantCounting));

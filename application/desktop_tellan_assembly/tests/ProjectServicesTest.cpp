@@ -19,12 +19,20 @@
 #include "mixpanel/MixpanelService.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "plant_counting/PlantCountingService.h"
+#include "kwproject/models/AbstractLayer.h"
+#include "kwproject/models/AnnotationItem.h"
+#include "kwproject/models/AnnotationModel.h"
+#include "kwproject/services/AnnotationBackend.h"
+#include "kwproject/services/LayerItemsController.h"
 #include "testing/SandboxedHome.h"
 
 #include "TestApplication.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QQmlPropertyMap>
 #include <QSignalSpy>
 
@@ -198,6 +206,44 @@ TEST_F(FacadeFixture, IndicesButtonOpensTheProjectsIndexGenerator)
     indexes->initIndexCalculatorBackend();
     EXPECT_NE(indexes->indexCalculatorBackend(), nullptr);
     EXPECT_EQ(project->projectState(), application::ProjectState::INDEX_CALCULATOR);
+}
+
+// A counted result imported into the open project: the points of the annotation selected after
+// the import; a selected annotation without a geometry is no imported result.
+TEST_F(FacadeFixture, PlantCountingImportCountsOnlyASelectedGeometry)
+{
+    auto project = open("Counted");
+    ASSERT_TRUE(project && project->annotationBackend());
+    // The annotations of one layer, as selecting a layer gives the back end.
+    AnnotationModel::install();
+    LayerItemsController layerItems(QString(), 0, nullptr);
+    auto* model = qobject_cast<AnnotationModel*>(layerItems.loadItemsModel());
+    ASSERT_NE(model, nullptr);
+    project->annotationBackend()->setLayerItemsController(&layerItems);
+    const auto release = qScopeGuard([&] { project->annotationBackend()->setLayerItemsController(nullptr); });
+    const auto access = application::plantCountingAccess(QPointer<Project>(project.get()));
+    const QString folder = QString::fromStdString((home.path() / "counted").string());
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QList<plant_counting::PredictionCircle> circles = {{QGeoCoordinate(47.40, 8.50), 0.1},
+                                                              {QGeoCoordinate(47.41, 8.51), 0.1}};
+    const QString counted = plant_counting::PlantCountingService::writeGeoJson(folder, project->id(), circles, "Rows");
+    ASSERT_FALSE(counted.isEmpty());
+    EXPECT_EQ(access.importAnnotation(counted), 2);
+
+    // A file that imports nothing while an annotation without a geometry is selected.
+    auto* bare = new AnnotationItem(nullptr, model);
+    model->addItem(bare);
+    model->selectItemById(bare->id());
+    ASSERT_EQ(model->selectedItem(), bare);
+    ASSERT_EQ(bare->geometry(), nullptr);
+    QFile empty(folder + "/empty.geojson");
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.write(R"({"type": "FeatureCollection", "features": [{"type": "Feature", "properties": {}, "geometry": null}]})");
+    empty.close();
+    EXPECT_EQ(access.importAnnotation(empty.fileName()), plant_counting::PlantCountingService::ProjectAccess::kNothingImported);
+
+    EXPECT_EQ(application::plantCountingAccess(nullptr).importAnnotation(counted),
+              plant_counting::PlantCountingService::ProjectAccess::kNoAnnotationBackend);
 }
 
 TEST(ProjectServices, NullProjectGetsNothing)

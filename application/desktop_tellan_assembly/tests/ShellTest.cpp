@@ -1754,6 +1754,14 @@ TEST(Window, WorkspaceStatesAndImportToProcessing)
     EXPECT_EQ(steps.value("plantCountingKeys"), QStringList({"-1", "0", "3", "0", "0"})) << lines.join('\n').toStdString();
     EXPECT_EQ(steps.value("plantCountingMouse"), QStringList({"1", "3", "1", "1", "1", "0", "7", "1", "0", "7"}))
         << lines.join('\n').toStdString();
+    // The count row's circle mark drawn (20 across) with its reset offered at 3 marks. Then the
+    // result step: a 60-letter name is held to 46 letters in the field and the back end; the
+    // "Learn from my data" switch, enabled and off, opens the consent dialog; after OK the opt-in
+    // is on and the switch shows it; clicked again, both are off and no dialog opens.
+    EXPECT_EQ(steps.value("plantCountingMarks"), QStringList({"20", "1"})) << lines.join('\n').toStdString();
+    EXPECT_EQ(steps.value("plantCountingResultName"), QStringList({"46", "46"})) << lines.join('\n').toStdString();
+    EXPECT_EQ(steps.value("plantCountingOptIn"), QStringList({"1", "0", "1", "1", "0", "0", "0"}))
+        << lines.join('\n').toStdString();
     // The magic tool with a wrong key: blocked, "12 34" refused, the key typed in its field opens
     // the network and Continue; closing it before anything was made asks nothing.
     EXPECT_EQ(steps.value("magicToolKey"), QStringList({"1", "1", "1", "1"})) << lines.join('\n').toStdString();

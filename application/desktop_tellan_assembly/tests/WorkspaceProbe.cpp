@@ -287,6 +287,8 @@ public:
     int ticks = 0;
     int waited = 0;
     int questionsAsked = 0;
+    // What the plant counting opt-in switch showed along the walk.
+    QString optInSeen;
     std::shared_ptr<BusyStateHandle> blocking;
     // Five minutes; a real processing run may take an hour.
     const int tickLimit = qEnvironmentVariableIsSet("TILLORA_PROBE_REAL_PIPELINE") ? 36000 : 3000;
@@ -2379,6 +2381,12 @@ public:
             appendRecord(QStringLiteral("plantCountingTexts|%1|%2")
                              .arg(int(said.contains(QStringLiteral("complete the count"))))
                              .arg(int(said.contains(QStringLiteral("the count is the plants you mark")))));
+            // The count row's circle mark as drawn from its picture, and its reset offered.
+            QQuickItem* mark = item(QStringLiteral("positiveMark"));
+            QQuickItem* reset = item(QStringLiteral("resetPositive"));
+            appendRecord(QStringLiteral("plantCountingMarks|%1|%2")
+                             .arg(mark ? int(mark->implicitWidth()) : -1)
+                             .arg(reset ? int(reset->isEnabled()) : -1));
             return true;
         };
         // The mouse on the label layer: a drag places a count circle of about 8 pixels; a click waits,
@@ -2505,6 +2513,88 @@ public:
         };
         steps << [this] {
             grab(QStringLiteral("plant_counting_labels"));
+            return true;
+        };
+        // On to naming the result with the next button. The "Learn from my data" switch, clicked
+        // while off, opens the consent dialog; OK there turns the opt-in on and the switch shows
+        // it; clicked again, it turns the opt-in off without a dialog.
+        steps << [this] {
+            QQuickItem* next = item(QStringLiteral("plantCountingNextButton"));
+            if (!next || !mainWindow() || !next->isEnabled())
+                return until([] { return false; }, 50, QStringLiteral("no plant counting next button"));
+            clickCentre(mainWindow(), next);
+            return true;
+        };
+        steps << [this] {
+            return until([this] {
+                QQuickItem* toggle = item(QStringLiteral("learnFromMyData"));
+                return plantCounting() && plantCounting()->currentState() == 3 && toggle && toggle->isVisible();
+            }, 100, QStringLiteral("the plant counting result step never showed"));
+        };
+        // A name longer than an annotation title typed into the result's name field is cut there.
+        steps << [this] {
+            QQuickItem* name = item(QStringLiteral("plantCountingResultName"));
+            clickCentre(mainWindow(), name);
+            for (int i = 0; i < 60; ++i)
+                QTest::keyClick(mainWindow(), 'n');
+            appendRecord(QStringLiteral("plantCountingResultName|%1|%2")
+                             .arg(name->property("text").toString().size())
+                             .arg(plantCounting()->exportItemTitle().size()));
+            return true;
+        };
+        steps << [this] {
+            QQuickItem* toggle = item(QStringLiteral("learnFromMyData"));
+            optInSeen = QStringLiteral("%1|%2").arg(int(toggle->isEnabled())).arg(int(toggle->property("checked").toBool()));
+            clickCentre(mainWindow(), toggle);
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return shown(QStringLiteral("duzuzUvoConsentDialog")) != nullptr; }, 100,
+                         QStringLiteral("the consent dialog never opened"));
+        };
+        steps << [this] {
+            QObject* dialog = shown(QStringLiteral("duzuzUvoConsentDialog"));
+            auto* footer = dialog ? dialog->property("footer").value<QQuickItem*>() : nullptr;
+            std::function<QQuickItem*(QQuickItem*)> okButton = [&](QQuickItem* at) -> QQuickItem* {
+                if (!at || !at->isVisible())
+                    return nullptr;
+                if (at->property("text").toString() == QStringLiteral("OK") && at->inherits("QQuickAbstractButton"))
+                    return at;
+                for (QQuickItem* child : at->childItems())
+                    if (QQuickItem* found = okButton(child))
+                        return found;
+                return nullptr;
+            };
+            QQuickItem* ok = okButton(footer);
+            if (!ok)
+                return until([] { return false; }, 50, QStringLiteral("no OK in the consent dialog"));
+            clickCentre(mainWindow(), ok);
+            return true;
+        };
+        steps << [this] { return until([this] { return shown(QStringLiteral("duzuzUvoConsentDialog")) == nullptr; }, 100,
+                                       QStringLiteral("the consent dialog stayed open")); };
+        steps << [this] {
+            auto* backend = plantCounting();
+            QQuickItem* toggle = item(QStringLiteral("learnFromMyData"));
+            optInSeen += QStringLiteral("|%1|%2").arg(int(backend->duzuzUvoEnabled())).arg(int(toggle->property("checked").toBool()));
+            grab(QStringLiteral("plant_counting_result"));
+            clickCentre(mainWindow(), toggle);
+            return true;
+        };
+        steps << [this] { return ++waited > 5; };
+        steps << [this] {
+            auto* backend = plantCounting();
+            QQuickItem* toggle = item(QStringLiteral("learnFromMyData"));
+            appendRecord(QStringLiteral("plantCountingOptIn|%1|%2|%3|%4")
+                             .arg(optInSeen)
+                             .arg(int(backend->duzuzUvoEnabled()))
+                             .arg(int(toggle->property("checked").toBool()))
+                             .arg(int(shown(QStringLiteral("duzuzUvoConsentDialog")) != nullptr)));
+            if (QObject* dialog = shown(QStringLiteral("duzuzUvoConsentDialog")))
+                QMetaObject::invokeMethod(dialog, "reject");
+            return true;
+        };
+        steps << [this] {
             if (auto* backend = plantCounting())
                 backend->exitMode();
             return true;

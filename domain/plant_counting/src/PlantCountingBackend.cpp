@@ -157,6 +157,11 @@ PlantCountingBackend::PlantCountingBackend(QObject* parent) : MultiStateBackend(
     connect(this, &PlantCountingBackend::circleLabelsChanged, this, &StateControllerBase::canGoToNextStateChanged);
 }
 
+PlantCountingBackend::PlantCountingBackend(QObject* imageProvider, QObject* parent) : PlantCountingBackend(parent)
+{
+    m_imageProvider = imageProvider;
+}
+
 PlantCountingBackend::~PlantCountingBackend()
 {
     cleanUp();

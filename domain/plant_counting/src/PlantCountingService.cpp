@@ -39,9 +39,19 @@ namespace {
 constexpr const char* kLog = "PlantCountingService: ";
 } // namespace
 
-PlantCountingService::PlantCountingService(QObject* imageProvider, ProjectAccess project, QObject* parent)
-    : QObject(parent), m_imageProvider(imageProvider), m_project(std::move(project))
+PlantCountingService::PlantCountingService(duzuz_uvo::DuzuzUvoManager* manager, QObject* imageProvider,
+                                           ProjectAccess project, QObject* parent)
+    : QObject(parent), m_imageProvider(imageProvider), m_project(std::move(project)), m_manager(manager)
 {
+    m_generator = new duzuz_uvo::DuzuzUvoTileGenerator(nullptr, 750, manager ? manager->tileFileRegistry() : nullptr);
+    if (manager)
+        connect(m_generator, &duzuz_uvo::DuzuzUvoTileGenerator::generationFinished, manager,
+                &duzuz_uvo::DuzuzUvoManager::onGenerationFinished);
+    connect(this, &PlantCountingService::plantCountingBackendChanged, this, [this] {
+        if (m_backend && m_manager)
+            connect(m_backend, &PlantCountingBackend::duzuzUvoEnabledChanged, m_manager.data(),
+                    &duzuz_uvo::DuzuzUvoManager::onDuzuzUvoEnabledChanged);
+    });
 }
 
 PlantCountingService::~PlantCountingService()
@@ -50,23 +60,6 @@ PlantCountingService::~PlantCountingService()
     m_exportWorkflow.reset();
     delete m_generator;
     delete m_backend;
-}
-
-void PlantCountingService::setDuzuzUvoManager(duzuz_uvo::DuzuzUvoManager* manager)
-{
-    // A running export may be using the generator.
-    m_exportWorkflow.reset();
-    m_manager = manager;
-    delete m_generator;
-    m_generator = nullptr;
-    if (!manager)
-        return;
-    m_generator = new duzuz_uvo::DuzuzUvoTileGenerator(this, 750, manager->tileFileRegistry());
-    connect(m_generator, &duzuz_uvo::DuzuzUvoTileGenerator::generationFinished, manager,
-            &duzuz_uvo::DuzuzUvoManager::onGenerationFinished);
-    if (m_backend)
-        connect(m_backend, &PlantCountingBackend::duzuzUvoEnabledChanged, manager,
-                &duzuz_uvo::DuzuzUvoManager::onDuzuzUvoEnabledChanged);
 }
 
 bool PlantCountingService::isExporting() const { return m_exportWorkflow && m_exportWorkflow->isRunning(); }
@@ -127,14 +120,11 @@ void PlantCountingService::onProjectStateChanged(ProjectState oldState, ProjectS
     if (newState == ProjectState::PLANT_COUNTING) {
         CORV_LOG(corv::log::Notice) << kLog << "Available memory before plant counting run: "
                                     << common::utils::SystemInfo::availablePhysicalMemory();
-        auto* backend = new PlantCountingBackend();
+        auto* backend = new PlantCountingBackend(m_imageProvider, nullptr);
         delete m_backend;
         m_backend = backend;
         emit plantCountingBackendChanged();
         connect(backend, &PlantCountingBackend::generateResult, this, &PlantCountingService::generateResult);
-        if (m_manager)
-            connect(backend, &PlantCountingBackend::duzuzUvoEnabledChanged, m_manager.data(),
-                    &duzuz_uvo::DuzuzUvoManager::onDuzuzUvoEnabledChanged);
     }
     if (oldState == ProjectState::PLANT_COUNTING) {
         // The old back end is gone when the change is announced.
@@ -274,8 +264,8 @@ bool PlantCountingService::duzuzUvoStep(WorkflowTask& task)
     };
     const auto input = std::make_shared<Input>();
     const bool taken = didar_adar::utils::runStepPartOnThreadOf(this, task, [this, input](std::function<void(bool)> done) {
-        // No back end or no dataset queue: nothing to share.
-        if (m_backend && m_generator) {
+        // No back end or no dataset queue: nothing to share (tiles nobody takes would stay on disk).
+        if (m_backend && m_manager) {
             input->dataset = datasetTemplate(*m_backend);
             // The statistics give 0 where they could not measure the layer.
             input->areaMissing = input->dataset && !(input->dataset->layer_size_in_square_meters > 0.0);

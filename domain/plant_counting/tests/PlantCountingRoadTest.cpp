@@ -109,8 +109,7 @@ TEST_F(PlantCountingRoadTest, CountSavedAsAnnotationAndSharedAsDataset)
     ASSERT_TRUE(corv::imageio::writeXmpPacket(timed.toStdString(), packet));
     ImageLayer* source = addImageLayer(timed.toStdString(), application::ImageLayerType::ORTHOMOSAIC);
     QString annotation;
-    PlantCountingService service(nullptr, access(&annotation));
-    service.setDuzuzUvoManager(manager.get());
+    PlantCountingService service(manager.get(), nullptr, access(&annotation));
     PlantCountingBackend* backend = openAtLabelStep(service, source);
     ASSERT_TRUE(backend);
 
@@ -218,8 +217,7 @@ TEST_F(PlantCountingRoadTest, WorkingLayerWithoutAreaSharesNoDataset)
 
     ImageLayer* source = addImageLayer(ortho, application::ImageLayerType::ORTHOMOSAIC);
     QString annotation;
-    PlantCountingService service(nullptr, access(&annotation));
-    service.setDuzuzUvoManager(manager.get());
+    PlantCountingService service(manager.get(), nullptr, access(&annotation));
     PlantCountingBackend* backend = openAtLabelStep(service, source);
     ASSERT_TRUE(backend);
     ImageLayer* working = backend->trimmedLayer();

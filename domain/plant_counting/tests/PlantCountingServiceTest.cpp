@@ -39,11 +39,13 @@ QList<PredictionCircle> threeCirclesOneInvalid()
 TEST(PlantCountingService, BackEndExistsExactlyInThePlantCountingMode)
 {
     QObject provider;
-    PlantCountingService service(&provider, {});
+    PlantCountingService service(nullptr, &provider, {});
     service.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::PLANT_COUNTING);
     QPointer<PlantCountingBackend> backend = service.plantCountingBackend();
     ASSERT_TRUE(backend);
     EXPECT_EQ(service.imageProvider(), &provider);
+    EXPECT_EQ(backend->imageProvider(), &provider) << "the back end is made with the service's image provider";
+    EXPECT_EQ(backend->parent(), nullptr);
     bool goneWhenAnnounced = false;
     QObject::connect(&service, &PlantCountingService::plantCountingBackendChanged,
                      [&] { goneWhenAnnounced = backend.isNull() && !service.plantCountingBackend(); });
@@ -128,7 +130,7 @@ TEST(PlantCountingService, ExportOutcomes)
             importedOnThisThread = QThread::currentThread() == qApp->thread();
             return row.importedPoints;
         };
-        PlantCountingService service(nullptr, project);
+        PlantCountingService service(nullptr, nullptr, project);
         service.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::PLANT_COUNTING);
         PlantCountingBackend* backend = service.plantCountingBackend();
         ASSERT_TRUE(backend);
@@ -163,7 +165,7 @@ TEST(PlantCountingService, CancellingTheExportKeepsTheFileAndTheStep)
         emit ProgressService::instance()->progressCancelled();
         return 2;
     };
-    PlantCountingService service(nullptr, project);
+    PlantCountingService service(nullptr, nullptr, project);
     service.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::PLANT_COUNTING);
     const tillora::testing::LogCapture log(5);
     QSignalSpy started(ProgressService::instance(), &ProgressService::requestStartProgress);

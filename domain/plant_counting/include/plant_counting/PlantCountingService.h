@@ -45,17 +45,19 @@ public:
         // The folder the file is written into (the projects data folder).
         std::function<QString()> dataFolder;
         // Imports the file as a multipoint annotation; the number of points of the annotation
-        // selected afterwards, kNothingImported when none is, or kNoAnnotationBackend when the
-        // project has no annotation back end (or there is no project).
+        // selected afterwards, kNothingImported when none is (or it has no geometry), or
+        // kNoAnnotationBackend when the project has no annotation back end (or there is no
+        // project).
         std::function<int(const QString& path)> importAnnotation;
         // The open project's name, for the shared dataset.
         std::function<QString()> projectName;
     };
 
-    PlantCountingService(QObject* imageProvider, ProjectAccess project, QObject* parent = nullptr);
-    // The application's dataset queue: with it, a saved count is also cut into a shared dataset
-    // when the user opted in.
-    void setDuzuzUvoManager(duzuz_uvo::DuzuzUvoManager* manager);
+    // manager: the application's dataset queue (not owned); with it, a saved count is also cut
+    // into a shared dataset when the user opted in. imageProvider: the shader-texture image
+    // provider every back end is made with (not owned).
+    PlantCountingService(duzuz_uvo::DuzuzUvoManager* manager, QObject* imageProvider, ProjectAccess project,
+                         QObject* parent = nullptr);
     // The dataset template of the back end's result, taken on this thread; empty (logged) when
     // the project, source layer or working layer is missing.
     std::optional<duzuz_uvo::DuzuzUvoDataset> datasetTemplate(const PlantCountingBackend& backend) const;

@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileSystemWatcher>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 using namespace tops::entities;
@@ -62,6 +64,8 @@ struct GeotiffExport {
     std::unique_ptr<TOpsGeotiffGenerator> writer;
     bool ok = false;
     QStringList messages;
+    // Whether anything was made or removed in the user's folder while the writer ran.
+    bool destinationChanged = false;
 
     GeotiffExport(const tops_test::ExportField& field, int type, OperationLayerSnapshot snapshot = {})
     {
@@ -69,7 +73,10 @@ struct GeotiffExport {
         writer = std::make_unique<TOpsGeotiffGenerator>(data.get());
         writer->setOutputFolder(dir.path());
         EXPECT_TRUE(prepareFolders(writer->exportPaths()));
+        QFileSystemWatcher watcher({destination.path()});
+        QSignalSpy changes(&watcher, &QFileSystemWatcher::directoryChanged);
         ok = tops_test::runWriter(*writer, &messages);
+        destinationChanged = changes.count() > 0 || changes.wait(500);
     }
     QString tif() const { return geotiffPath(writer->exportPaths()); }
     QString tfw() const { return worldFilePath(writer->exportPaths()); }
@@ -129,7 +136,9 @@ TEST(TOpsGeotiffGenerator, DroneRasterIsResampledReprojectedAndHasAWorldFile)
     GeotiffExport e(field, DJI_GEOTIFF);
     ASSERT_TRUE(e.ok) << e.messages.join("; ").toStdString();
     EXPECT_EQ(e.rxFiles(), QStringList({"Field 7_Rx.tfw", "Field 7_Rx.tif"})) << "no temporary file is left";
-    EXPECT_TRUE(QDir(e.destination.path()).isEmpty()) << "the user's folder is not touched by the writer";
+    // The reprojection's temporary copy lies in the user's folder while it runs, and is gone after.
+    EXPECT_TRUE(e.destinationChanged);
+    EXPECT_TRUE(QDir(e.destination.path()).isEmpty()) << "no temporary file is left in the user's folder";
     const Raster r = readRaster(e.tif());
     EXPECT_EQ(r.type, GDT_Float32);
     EXPECT_EQ(r.hasNoData, 0);
@@ -174,6 +183,9 @@ TEST(TOpsGeotiffGenerator, HardiMapIsOneBitAndSmallRatesStaySprayed)
     GeotiffExport e(field, HARDI_GEOTIFF, snapshot);
     ASSERT_TRUE(e.ok) << e.messages.join("; ").toStdString();
     EXPECT_EQ(e.rxFiles(), QStringList({"Field 7_Rx.tif"}));
+    // Both the reprojection and the 1-bit step pass through the user's folder and leave nothing.
+    EXPECT_TRUE(e.destinationChanged);
+    EXPECT_TRUE(QDir(e.destination.path()).isEmpty()) << "no temporary file is left in the user's folder";
     const Raster r = readRaster(e.tif());
     EXPECT_EQ(r.type, GDT_Byte);
     EXPECT_NE(r.wkt.find("WGS 84"), std::string::npos);

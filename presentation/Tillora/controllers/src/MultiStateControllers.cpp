@@ -155,6 +155,12 @@ void MultiStateController::exitMode()
         m_backend->exitMode();
 }
 
+void MultiStateController::goToNextState()
+{
+    if (m_backend && m_backend->canGoToNextState())
+        m_backend->goToNextState();
+}
+
 void MultiStateController::setLayerName(const QString& name)
 {
     if (m_backend)

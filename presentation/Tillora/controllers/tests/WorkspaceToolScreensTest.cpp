@@ -655,7 +655,7 @@ TEST_F(WorkspaceToolScreensTest, MagicToolAndPlantCountingSidebars)
 {
     QObject provider;
     didar_adar::DidarAdarService magic(&provider, {});
-    plant_counting::PlantCountingService plants(&provider, {});
+    plant_counting::PlantCountingService plants(nullptr, &provider, {});
     QObject::connect(project.get(), &Project::projectStateChanged, &magic, &didar_adar::DidarAdarService::onProjectStateChanged);
     QObject::connect(project.get(), &Project::projectStateChanged, &plants,
                      &plant_counting::PlantCountingService::onProjectStateChanged);
@@ -724,6 +724,22 @@ TEST_F(WorkspaceToolScreensTest, MagicToolAndPlantCountingSidebars)
     EXPECT_EQ(backend->cropData().cropEnglish, "Corn");
     EXPECT_EQ(backend->cropData().growthStageEnglish, "Tasseling & Silking (VT-R1)");
     EXPECT_TRUE(crop.child<QQuickItem>("growthStageCombo")->isVisible());
+    // The notes, shown once the choice is complete: 60 letters typed are held to an annotation
+    // title's 46, in the field and in the back end.
+    crop.page->setProperty("backend", QVariant::fromValue<QObject*>(backend));
+    auto* notes = crop.child<QQuickItem>("plantCountingNotes");
+    ASSERT_NE(notes, nullptr);
+    spin(50);
+    ASSERT_TRUE(notes->isVisible());
+    crop.window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(crop.window));
+    QTest::mouseClick(crop.window, Qt::LeftButton, Qt::NoModifier,
+                      notes->mapToScene(QPointF(notes->width() / 2, notes->height() / 2)).toPoint());
+    ASSERT_TRUE(notes->hasActiveFocus());
+    for (int i = 0; i < 60; ++i)
+        QTest::keyClick(crop.window, 'w');
+    EXPECT_EQ(notes->property("text").toString().size(), 46);
+    EXPECT_EQ(backend->userNotes().size(), 46);
     EXPECT_GT(crop.shot("plant_counting_crop_step.png"), 0);
     project->setProjectState(application::ProjectState::DEFAULT);
 }

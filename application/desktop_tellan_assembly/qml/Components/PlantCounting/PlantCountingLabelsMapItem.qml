@@ -1,8 +1,8 @@
 import QtQuick
+import Theme
 import QtPositioning
 import Tillora.MapView
 import com.kwarel.Common
-import "PlantCountingColors.js" as Colors
 
 // Placing count and ignore circles: press and drag, or click and click again; the centre snaps to
 // the working layer's pixel centre and the radius is measured from the press point.
@@ -39,7 +39,7 @@ MapItemGroup {
     readonly property bool previewLabelIsValid: previewLabelSizeIsValid && centerPixelVisible
     readonly property bool circleCreationPreviewIsVisible: creationState === PlantCountingLabelsMapItem.CreationState.Dragging
                                                            || creationState === PlantCountingLabelsMapItem.CreationState.WaitingSecondClick
-    readonly property color previewLabelColor: backend && backend.labelToPlaceIsPositive ? Colors.positive : Colors.negative
+    readonly property color previewLabelColor: backend && backend.labelToPlaceIsPositive ? Theme.plantCountingPosLabelColor : Theme.plantCountingNegLabelColor
 
     width: map ? map.width : 0
     height: map ? map.height : 0
@@ -82,7 +82,7 @@ MapItemGroup {
             map: root.map
             center: modelData.centerCoordinate
             radiusInMeters: modelData.radiusInMeters
-            borderColor: modelData.isPositive ? Colors.positive : Colors.negative
+            borderColor: modelData.isPositive ? Theme.plantCountingPosLabelColor : Theme.plantCountingNegLabelColor
             borderWidth: root.labelCircleBorderWidth
             opacity: root.placedLabelOpacity
         }
@@ -94,8 +94,8 @@ MapItemGroup {
         map: root.map
         center: root.circleCenter
         radiusInMeters: root.backend ? root.backend.displayRadiusMeters(root.previewRadiusPixels) : 0
-        fillColor: root.previewLabelIsValid ? "transparent" : Colors.invalid
-        borderColor: root.previewLabelIsValid ? root.previewLabelColor : Qt.darker(Colors.invalid, 1.2)
+        fillColor: root.previewLabelIsValid ? "transparent" : Theme.plantCountingInvalidLabelColor
+        borderColor: root.previewLabelIsValid ? root.previewLabelColor : Qt.darker(Theme.plantCountingInvalidLabelColor, 1.2)
         borderWidth: root.labelCircleBorderWidth
         opacity: root.previewCircleOpacity
     }
@@ -108,7 +108,7 @@ MapItemGroup {
             width: root.previewCenterMarkerSize
             height: width
             radius: width / 2
-            color: root.previewLabelIsValid ? root.previewLabelColor : Colors.invalid
+            color: root.previewLabelIsValid ? root.previewLabelColor : Theme.plantCountingInvalidLabelColor
             border.color: "white"
             border.width: root.previewCenterMarkerBorderWidth
         }

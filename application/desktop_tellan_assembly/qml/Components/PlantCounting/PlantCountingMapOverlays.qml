@@ -1,8 +1,8 @@
 import QtQuick
+import Theme
 import QtPositioning
 import Tillora.MapView
 import com.kwarel.Common
-import "PlantCountingColors.js" as Colors
 
 // Over every project map: the label layer while labels are placed, the prediction circles after.
 // Empty while the plant counting back end shows neither.
@@ -35,8 +35,8 @@ MapItemGroup {
             map: root.map
             center: modelData.centerCoordinate
             radiusInMeters: modelData.radiusInMeters
-            fillColor: Colors.prediction
-            borderColor: Qt.darker(Colors.prediction, 1.2)
+            fillColor: Theme.plantCountingPredictionOverlayColor
+            borderColor: Qt.darker(Theme.plantCountingPredictionOverlayColor, 1.2)
             borderWidth: 1
             opacity: (root.backend ? root.backend.overlayOpacity : 1) * 0.6
         }

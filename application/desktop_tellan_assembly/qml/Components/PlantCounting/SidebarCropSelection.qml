@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Theme
+import com.kwarel.CommonUI
 
 // The crop step: crop type, crop and growth stage, each with its own text for "Other", and notes.
 ColumnLayout {
@@ -10,7 +11,8 @@ ColumnLayout {
     // The sidebar controller's crop choice, whose texts reach the back end at every change.
     property var controller: null
     readonly property var crop: controller ? controller.cropSelection : null
-    readonly property int maximumLength: 100
+    // Every text here is kept as an annotation title is.
+    readonly property int maximumLength: Misc.maximumAnnotationTitleChars()
     spacing: 6
 
     // A choice of a list as it is written: the button's shortcut marking would draw the "&" of
@@ -111,11 +113,12 @@ ColumnLayout {
     Label { text: qsTr("Notes"); visible: notes.visible }
     TextField {
         id: notes
+        objectName: "plantCountingNotes"
         Layout.fillWidth: true
         visible: !root.crop || root.crop.terminalStateReached
         placeholderText: qsTr("E.g. \"weeds\", \"replanting\"")
         maximumLength: root.maximumLength
         onTextChanged: if (root.backend) root.backend.setUserNotes(text)
-        onAccepted: if (root.backend) root.backend.goToNextState()
+        onAccepted: if (root.controller) root.controller.goToNextState()
     }
 }

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Theme
-import "PlantCountingColors.js" as Colors
+import KwfWidgets
 
 // Marking examples: the count/ignore switch, the numbers of each with their reset buttons, the
 // keyboard legend and, with the work-in-progress interface, the tile-limit debugging tools.
@@ -42,8 +42,8 @@ ColumnLayout {
         }
         Text {
             color: "white"
-            text: "Duzuz Uvo upload tiles: " + (root.backend && root.backend.duzuzUvoUploadTileCountWip >= 0
-                                                 ? root.backend.duzuzUvoUploadTileCountWip : "n/a")
+            text: noTr("Duzuz Uvo upload tiles: ") + (root.backend && root.backend.duzuzUvoUploadTileCountWip >= 0
+                                                       ? root.backend.duzuzUvoUploadTileCountWip : noTr("n/a"))
         }
     }
     Label { text: qsTr("Mark examples") }
@@ -51,13 +51,17 @@ ColumnLayout {
         objectName: "countIgnoreToggle"
         readonly property bool countSide: root.backend ? root.backend.labelToPlaceIsPositive : true
         Button {
+            objectName: "countSide"
             text: qsTr("Count")
+            icon.source: "qrc:/images/didar_adar/small_circle.svg"
             checkable: true
             checked: parent.countSide
             onClicked: root.backend.toggleIsLeft = !root.backend.toggleIsLeft
         }
         Button {
+            objectName: "ignoreSide"
             text: qsTr("Ignore")
+            icon.source: "qrc:/images/didar_adar/small_circle.svg"
             checkable: true
             checked: !parent.countSide
             onClicked: root.backend.toggleIsLeft = !root.backend.toggleIsLeft
@@ -65,21 +69,26 @@ ColumnLayout {
     }
     Repeater {
         model: [
-            { positive: true, color: Colors.sidebarPositive, hint: qsTr("Mark at least 3 plants to count") },
-            { positive: false, color: Colors.sidebarNegative, hint: qsTr("Mark at least 3 spots to ignore") }
+            { positive: true, color: Theme.didarAdarPredictionOverlayColor, hint: qsTr("Mark at least 3 plants to count") },
+            { positive: false, color: Theme.didarAdarSidebarLabelSelectionNegativeColor, hint: qsTr("Mark at least 3 spots to ignore") }
         ]
         RowLayout {
             readonly property int count: root.backend ? (modelData.positive ? root.backend.positiveLabels
                                                                             : root.backend.negativeLabels) : 0
-            Rectangle { width: 20; height: 20; radius: 10; color: modelData.color }
-            Text { color: "white"; text: "x " + parent.count }
+            KwfColorizedImage {
+                objectName: modelData.positive ? "positiveMark" : "negativeMark"
+                Layout.preferredWidth: 20
+                Layout.preferredHeight: 20
+                source: "qrc:/images/didar_adar/big_circle.svg"
+                sourceSize: Qt.size(20, 20)
+                color: modelData.color
+            }
+            Text { color: "white"; text: noTr("x") + " " + parent.count }
             Text { Layout.fillWidth: true; color: Theme.inactiveColor; text: modelData.hint; wrapMode: Text.WordWrap }
-            Button {
+            KwfResetButton {
                 objectName: modelData.positive ? "resetPositive" : "resetNegative"
-                text: "\u21BA"
-                enabled: parent.count > 0
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Reset marked examples")
+                isDefault: parent.count === 0
+                toolTip: qsTr("Reset marked examples")
                 onClicked: root.backend.resetLabels(modelData.positive)
             }
         }

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Theme
 import com.kwarel.Common
+import com.kwarel.CommonUI
 
 // Naming the result and the opt-in to share the marked examples.
 ColumnLayout {
@@ -28,6 +29,8 @@ ColumnLayout {
     TextField {
         objectName: "plantCountingResultName"
         Layout.fillWidth: true
+        // The result is an annotation: its name is held to an annotation title's length.
+        maximumLength: Misc.maximumAnnotationTitleChars()
         onTextChanged: if (root.backend) root.backend.setExportItemTitle(text)
         onAccepted: if (root.backend && root.backend.canGoToNextState) root.backend.goToNextState()
     }
@@ -42,14 +45,18 @@ ColumnLayout {
         objectName: "learnFromMyData"
         text: qsTr("Learn from my data")
         enabled: root.backend !== null && root.backend.duzuzUvoAvailable
-        checked: root.backend !== null && root.backend.duzuzUvoEnabled
+        checked: shownState()
+        function shownState() { return root.backend !== null && root.backend.duzuzUvoEnabled }
+        // Turning on goes through the consent dialog: the click's own change is taken back by
+        // binding the switch to the setting again (a plain assignment would cut it loose, and the
+        // switch would stay off after OK).
         onToggled: {
-            if (checked) {
-                checked = false
+            const turnedOn = checked
+            checked = Qt.binding(shownState)
+            if (turnedOn)
                 root.openConsent()
-            } else {
+            else
                 root.backend.duzuzUvoEnabled = false
-            }
         }
     }
     Text {

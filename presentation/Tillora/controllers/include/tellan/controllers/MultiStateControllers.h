@@ -57,6 +57,8 @@ signals:
 public slots:
     void setSelectedLayer(int index);
     virtual void exitMode();
+    // The back end's next step, when it allows one now.
+    void goToNextState();
     void setLayerName(const QString& name);
     virtual void onBackendChanged();
 
