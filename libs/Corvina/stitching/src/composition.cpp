@@ -37,6 +37,26 @@ void fitWindowToSpacing(BlenderParameters& blender, double spacing, double ortho
     }
 }
 
+namespace {
+
+// The two-dimensional finder's search point of every camera it holds, indexed by camera id (NaN
+// for ids it does not hold); ids beyond a dense range are left to search from their own centres.
+std::vector<Eigen::Vector2d> searchPointsById(const TwoDTreeCameraFinder& finder)
+{
+    constexpr std::uint64_t kDenseIds = std::uint64_t(1) << 20;
+    std::vector<Eigen::Vector2d> points;
+    for (const auto& ground : finder.points()) {
+        if (ground.cameraId >= kDenseIds)
+            continue;
+        if (ground.cameraId >= points.size())
+            points.resize(ground.cameraId + 1, Eigen::Vector2d::Constant(std::numeric_limits<double>::quiet_NaN()));
+        points[ground.cameraId] = ground.point;
+    }
+    return points;
+}
+
+} // namespace
+
 template <class T, class Ground, class Finder>
 void runComposition(image::Image<T>& output, const CameraMap& cameras,
                     const typename GroundSourceOf<Ground>::type& groundSource, const BoundingBox& /*bbox*/,
@@ -131,6 +151,8 @@ void runComposition(image::Image<T>& output, const CameraMap& cameras,
                 inputs.elevationGsd = elevationGsd;
                 inputs.tiler = &tiler;
                 inputs.verticalCenter = colorBalance.vertical_center;
+                if constexpr (std::is_same_v<Finder, TwoDTreeCameraFinder>)
+                    inputs.verticalCentres = searchPointsById(finder);
                 inputs.blenderParams = blender;
                 inputs.progress = progress;
                 inputs.threads = threads;

@@ -189,8 +189,9 @@ vulkan::GpuCameraSet buildGpuCameras(const CameraMap& cameras, const std::set<st
         if (mode == GpuCameraMode::Oblique) {
             const Eigen::Vector3d ray = rotate(q, Eigen::Vector3d(0, 0, 1));
             m.searchPosOrRay[0] = float(ray.x()), m.searchPosOrRay[1] = float(ray.y()), m.searchPosOrRay[2] = float(ray.z());
-        } else if (id < verticalCentres.size()) {
-            // ids past the list (sparse ids) search from the camera's own centre, as without a list
+        } else if (id < verticalCentres.size() && !verticalCentres[id].hasNaN()) {
+            // ids past the list (sparse ids, or cameras the list does not hold) search from the
+            // camera's own centre, as without a list
             const Eigen::Vector2d p = verticalCentres[id] + originOffset;
             m.searchPosOrRay[0] = float(p.x()), m.searchPosOrRay[1] = float(p.y());
         } else {

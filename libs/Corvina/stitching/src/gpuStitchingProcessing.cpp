@@ -287,8 +287,8 @@ GpuPipelineRun gpuProcessingRun(MultiTileOcclusionChecker::DsmLoader dsmLoader, 
         request.tiler = inputs.tiler;
         request.colorBalance = gpuColorBalance(inputs.corrections);
         request.tileCameras = &inputs.tileCameras;
-        // the vertical point of a camera lies straight below it: its own centre, as without a list
         request.verticalCentre = inputs.verticalCenter;
+        request.verticalCentres = inputs.verticalCentres;
         request.oblique = inputs.axialFinder;
         request.blender = inputs.blenderParams;
         request.progress = inputs.progress;

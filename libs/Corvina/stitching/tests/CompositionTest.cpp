@@ -233,6 +233,32 @@ TEST_F(CompositionRun, TheGpuAttemptGetsItsLogLevelAndBandLabels)
     }
 }
 
+TEST_F(CompositionRun, TheGpuAttemptGetsTheFindersSearchPoints)
+{
+    // On a mesh each camera searches from the ground point below it or, with vertical centres off,
+    // from its image centre on the mesh, as the two-dimensional finder holds them; the GPU gets the
+    // same points by camera id.
+    for (const bool vertical : {false, true}) {
+        SCOPED_TRACE(vertical);
+        Composition run;
+        run.request.colorBalance.vertical_center = vertical;
+        run.request.orthoPath = (tempDir / "ortho.tif").string();
+        std::vector<Eigen::Vector2d> centres;
+        run.request.gpu.stitching = [&](const GpuStitchingInputs& inputs) {
+            centres = inputs.verticalCentres;
+            return GpuStitchingResult{static_cast<int>(Status::UnknownError), ""};
+        };
+        run.meshRun();
+        const auto expected = cameraFinderPositions(run.request.cameras, vertical, run.mesh);
+        ASSERT_EQ(expected.size(), 2u);
+        ASSERT_EQ(centres.size(), 3u); // ids 1 and 2
+        EXPECT_TRUE(centres[0].hasNaN());
+        for (const auto& point : expected)
+            EXPECT_TRUE(centres[point.cameraId].isApprox(point.point)) << point.cameraId;
+        std::filesystem::remove(run.request.orthoPath);
+    }
+}
+
 TEST(CompositionWindow, FitsTheWindowToTheCameraSpacing)
 {
     struct Case {

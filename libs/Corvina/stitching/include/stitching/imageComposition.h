@@ -62,6 +62,9 @@ struct GpuStitchingInputs {
     const Tiler* tiler = nullptr;
     // "vertical_center" of the colour balance parameters
     bool verticalCenter = false;
+    // The two-dimensional finder's search point of each camera, by camera id (empty with the axial
+    // finder, and for ids past the list: the camera searches from its own centre).
+    std::vector<Eigen::Vector2d> verticalCentres;
     BlenderParameters blenderParams;
     ProgressFunction progress;
     std::uint64_t threads = 1;
