@@ -7,28 +7,31 @@
 
 namespace corv::stitching {
 
-void TwoDTree::PointSet::resetBounds(std::size_t reserve)
+void TwoDTree::Node::resetBounds(std::size_t reserve)
 {
-    min.setConstant(std::numeric_limits<double>::max());
-    max.setConstant(std::numeric_limits<double>::lowest());
-    entries.reserve(std::max<std::size_t>(reserve, kLeafSize));
+    minX = minY = std::numeric_limits<double>::max();
+    maxX = maxY = -std::numeric_limits<double>::max();
+    points.reserve(std::max<std::size_t>(reserve, kLeafSize));
 }
 
-TwoDTree::TwoDTree() { nodes_.emplace_back(); }
+TwoDTree::TwoDTree()
+{
+    nodes_.emplace_back();
+    nodes_.front().points.reserve(kLeafSize);
+}
 
 void TwoDTree::insert(const Eigen::Vector2d& point, double payload, bool deferSplit)
 {
     std::size_t n = 0;
     for (;;) {
         Node& node = nodes_[n];
-        node.min = node.min.cwiseMin(point);
-        node.max = node.max.cwiseMax(point);
+        node.widen(point);
         ++node.count;
         if (node.splitDim == kLeaf)
             break;
         n = node.splitValue > point[node.splitDim] ? node.left : node.right;
     }
-    nodes_[n].entries.push_back({point, payload});
+    nodes_[n].points.push_back({point, payload});
     ++size_;
     if (nodes_[n].count >= kLeafSize && nodes_[n].count % kLeafSize == 0) {
         if (deferSplit)
@@ -45,7 +48,7 @@ void TwoDTree::build()
     while (!stack.empty()) {
         const std::size_t n = stack.back();
         stack.pop_back();
-        if (nodes_[n].splitDim == kLeaf && nodes_[n].entries.size() >= kLeafSize && splitLeaf(n)) {
+        if (nodes_[n].splitDim == kLeaf && nodes_[n].points.size() >= kLeafSize && splitLeaf(n)) {
             stack.push_back(nodes_[n].left);
             stack.push_back(nodes_[n].right);
         }
@@ -54,10 +57,10 @@ void TwoDTree::build()
 
 bool TwoDTree::splitLeaf(std::size_t n)
 {
-    if (nodes_[n].entries.size() < kLeafSize)
+    if (nodes_[n].points.size() < kLeafSize)
         return false;
     // The wider axis (y only when its extent exceeds x's); a leaf of one point position stays.
-    const Eigen::Vector2d extent = nodes_[n].max - nodes_[n].min;
+    const Eigen::Vector2d extent(nodes_[n].maxX - nodes_[n].minX, nodes_[n].maxY - nodes_[n].minY);
     const double xExtent = extent.x() > 0.0 ? extent.x() : 0.0;
     int axis = kLeaf;
     if (extent.y() > xExtent)
@@ -68,8 +71,8 @@ bool TwoDTree::splitLeaf(std::size_t n)
         return false;
     // Split value: the mean of the values of rank n / 2 and n / 2 + 1; points below it go left.
     std::vector<double> values;
-    values.reserve(nodes_[n].entries.size());
-    for (const auto& e : nodes_[n].entries)
+    values.reserve(nodes_[n].points.size());
+    for (const auto& e : nodes_[n].points)
         values.push_back(e.point[axis]);
     const std::size_t half = values.size() / 2;
     std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(half), values.end());
@@ -78,9 +81,9 @@ bool TwoDTree::splitLeaf(std::size_t n)
                          ? *std::min_element(values.begin() + static_cast<std::ptrdiff_t>(half + 1), values.end())
                          : a;
     const double split = (a + b) / 2.0;
-    const bool lowSide = std::any_of(nodes_[n].entries.begin(), nodes_[n].entries.end(),
+    const bool lowSide = std::any_of(nodes_[n].points.begin(), nodes_[n].points.end(),
                                      [&](const Entry& e) { return split > e.point[axis]; });
-    const bool highSide = std::any_of(nodes_[n].entries.begin(), nodes_[n].entries.end(),
+    const bool highSide = std::any_of(nodes_[n].points.begin(), nodes_[n].points.end(),
                                       [&](const Entry& e) { return !(split > e.point[axis]); });
     if (!lowSide || !highSide)
         return false; // the leaf keeps its points until it can be split
@@ -90,16 +93,16 @@ bool TwoDTree::splitLeaf(std::size_t n)
     nodes_.emplace_back();
     nodes_.emplace_back();
     // the first new leaf takes the spare point vector
-    nodes_[children[0]].entries = std::move(spareStorage_);
+    nodes_[children[0]].points = std::move(spareStorage_);
     spareStorage_ = {};
-    std::vector<Entry> points = std::move(nodes_[n].entries);
+    std::vector<Entry> points = std::move(nodes_[n].points);
     Node& node = nodes_[n];
     node.splitDim = axis;
     node.splitValue = split;
     node.left = children[0];
     node.right = children[1];
     for (auto& child : {children[0], children[1]}) {
-        nodes_[child].entries.clear();
+        nodes_[child].points.clear();
         nodes_[child].resetBounds(0);
     }
     for (const auto& e : points) {
@@ -119,7 +122,7 @@ std::vector<std::size_t> TwoDTree::leafSizes() const
     std::vector<std::size_t> sizes;
     for (const auto& node : nodes_)
         if (node.splitDim == kLeaf)
-            sizes.push_back(node.entries.size());
+            sizes.push_back(node.points.size());
     return sizes;
 }
 
@@ -134,8 +137,9 @@ double TwoDTree::boxDistance(const Node& node, const Eigen::Vector2d& p) const
 {
     if (node.count == 0)
         return std::numeric_limits<double>::infinity();
-    const Eigen::Vector2d d = (node.min - p).cwiseMax(p - node.max).cwiseMax(0.0);
-    return d.squaredNorm();
+    const double dx = std::max({node.minX - p.x(), p.x() - node.maxX, 0.0});
+    const double dy = std::max({node.minY - p.y(), p.y() - node.maxY, 0.0});
+    return dx * dx + dy * dy;
 }
 
 std::vector<TwoDTree::Neighbour> TwoDTree::nearestPoints(const Eigen::Vector2d& p, double maxSquaredDistance,
@@ -175,7 +179,7 @@ void TwoDTree::nearestPoints(const Eigen::Vector2d& p, double maxSquaredDistance
         if (!(box < maxSquaredDistance) || (best.size() == k && !(box < best.front().squaredDistance)))
             continue;
         if (node.splitDim == kLeaf) {
-            for (const auto& e : node.entries) {
+            for (const auto& e : node.points) {
                 const double d = (e.point - p).squaredNorm();
                 if (!(d < maxSquaredDistance))
                     continue;
@@ -233,7 +237,7 @@ void TwoDTree::search(const Eigen::Vector2d& p, std::size_t k, double limit, boo
             break;
         const Node& node = nodes_[n];
         if (node.splitDim == kLeaf) {
-            for (const auto& e : node.entries) {
+            for (const auto& e : node.points) {
                 const double d = (e.point - p).squaredNorm();
                 if (beyond(d) || (found.size() == k && !(d < found.back().squaredDistance)))
                     continue;

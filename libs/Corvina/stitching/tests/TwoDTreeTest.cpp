@@ -227,22 +227,28 @@ TEST(TwoDTree, ASplitNowSplitsOneLeafAndBuildSplitsOnDown)
     }
 }
 
-TEST(TwoDTree, APointSetsBoundsResetToEmptyAndKeepRoom)
+TEST(TwoDTree, ANodesBoxResetsToEmptyAndKeepsRoom)
 {
-    TwoDTree::PointSet set;
-    set.add({Eigen::Vector2d(1, 2), 0.0});
-    set.add({Eigen::Vector2d(-1, 5), 1.0});
-    EXPECT_EQ(set.min, Eigen::Vector2d(-1, 2));
-    EXPECT_EQ(set.max, Eigen::Vector2d(1, 5));
-    set.resetBounds(4);
-    EXPECT_EQ(set.min, Eigen::Vector2d::Constant(std::numeric_limits<double>::max()));
-    EXPECT_EQ(set.max, Eigen::Vector2d::Constant(std::numeric_limits<double>::lowest()));
-    EXPECT_EQ(set.entries.size(), 2u);
-    EXPECT_GE(set.entries.capacity(), 32u);
-    set.resetBounds(100);
-    EXPECT_GE(set.entries.capacity(), 100u);
-    set.add({Eigen::Vector2d(3, 3), 2.0});
-    EXPECT_EQ(set.min, Eigen::Vector2d(3, 3));
+    TwoDTree::Node node;
+    EXPECT_EQ(node.splitDim, 2); // a leaf
+    node.add({Eigen::Vector2d(1, 2), 0.0});
+    node.add({Eigen::Vector2d(-1, 5), 1.0});
+    EXPECT_EQ(node.minX, -1.0);
+    EXPECT_EQ(node.maxX, 1.0);
+    EXPECT_EQ(node.minY, 2.0);
+    EXPECT_EQ(node.maxY, 5.0);
+    node.resetBounds(4);
+    EXPECT_EQ(node.minX, std::numeric_limits<double>::max());
+    EXPECT_EQ(node.minY, std::numeric_limits<double>::max());
+    EXPECT_EQ(node.maxX, -std::numeric_limits<double>::max());
+    EXPECT_EQ(node.maxY, -std::numeric_limits<double>::max());
+    EXPECT_EQ(node.points.size(), 2u);
+    EXPECT_GE(node.points.capacity(), 32u);
+    node.resetBounds(100);
+    EXPECT_GE(node.points.capacity(), 100u);
+    node.add({Eigen::Vector2d(3, 3), 2.0});
+    EXPECT_EQ(node.minX, 3.0);
+    EXPECT_EQ(node.maxY, 3.0);
 }
 
 // Points added one by one, with their splits now or at finalize(): the same answers, nearest

@@ -4,6 +4,7 @@
 
 #include <Eigen/Core>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -28,19 +29,34 @@ public:
         double squaredDistance = 0.0;
     };
 
-    // Points with their bounding box.
-    struct PointSet {
-        Eigen::Vector2d min = Eigen::Vector2d::Constant(std::numeric_limits<double>::max());
-        Eigen::Vector2d max = Eigen::Vector2d::Constant(std::numeric_limits<double>::lowest());
-        std::vector<Entry> entries;
-        // Empty ranges (min the largest double, max the lowest) and room for at least
-        // max(32, reserve) points; the points held stay.
+    static constexpr int kLeaf = 2;
+    // A node of the tree: the points of its subtree counted and boxed (an empty box holds the
+    // largest double for the minima and its negative for the maxima); inner nodes split at
+    // splitValue along splitDim, leaves hold the points.
+    struct Node {
+        std::size_t count = 0;
+        int splitDim = kLeaf; // 0: x, 1: y, 2: leaf
+        double splitValue = 0.0;
+        double minX = std::numeric_limits<double>::max();
+        double maxX = -std::numeric_limits<double>::max();
+        double minY = std::numeric_limits<double>::max();
+        double maxY = -std::numeric_limits<double>::max();
+        std::size_t left = 0; // the child of the points below the split value
+        std::size_t right = 0;
+        std::vector<Entry> points;
+        // An empty box and room for at least max(32, reserve) points; the points held stay.
         void resetBounds(std::size_t reserve);
+        void widen(const Eigen::Vector2d& p)
+        {
+            minX = std::min(minX, p.x());
+            maxX = std::max(maxX, p.x());
+            minY = std::min(minY, p.y());
+            maxY = std::max(maxY, p.y());
+        }
         void add(const Entry& e)
         {
-            min = min.cwiseMin(e.point);
-            max = max.cwiseMax(e.point);
-            entries.push_back(e);
+            widen(e.point);
+            points.push_back(e);
         }
     };
 
@@ -85,14 +101,6 @@ public:
 
 private:
     static constexpr std::size_t kLeafSize = 32;
-    static constexpr int kLeaf = 2;
-    struct Node : PointSet {
-        std::size_t count = 0;
-        int splitDim = kLeaf; // 0: x, 1: y, 2: leaf
-        double splitValue = 0.0;
-        std::size_t left = 0;  // the child of the points below the split value
-        std::size_t right = 0;
-    };
     // False when the leaf keeps its points (fewer than 32, one point position, or one side empty).
     bool splitLeaf(std::size_t node);
     // Best-first search for the k nearest points below (strictly, or up to when inclusive) the
