@@ -88,6 +88,7 @@ Q_IMPORT_QML_PLUGIN(com_kwarel_TellanPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_StylePlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_CommonUIPlugin)
 Q_IMPORT_QML_PLUGIN(KwfWidgetsPlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_ExportPathsPlugin)
 
 using namespace tops_test;
 using geometry::VisualGeometryType;
