@@ -1759,6 +1759,7 @@ TEST(Window, WorkspaceStatesAndImportToProcessing)
     // "Learn from my data" switch, enabled and off, opens the consent dialog; after OK the opt-in
     // is on and the switch shows it; clicked again, both are off and no dialog opens.
     EXPECT_EQ(steps.value("plantCountingMarks"), QStringList({"20", "1"})) << lines.join('\n').toStdString();
+    EXPECT_EQ(steps.value("plantCountingKeyList"), QStringList({"4"})) << lines.join('\n').toStdString();
     EXPECT_EQ(steps.value("plantCountingResultName"), QStringList({"46", "46"})) << lines.join('\n').toStdString();
     EXPECT_EQ(steps.value("plantCountingOptIn"), QStringList({"1", "0", "1", "1", "0", "0", "0"}))
         << lines.join('\n').toStdString();

@@ -2387,6 +2387,9 @@ public:
             appendRecord(QStringLiteral("plantCountingMarks|%1|%2")
                              .arg(mark ? int(mark->implicitWidth()) : -1)
                              .arg(reset ? int(reset->isEnabled()) : -1));
+            // The keys the step explains, as the shared key-cap list draws them.
+            QQuickItem* keys = item(QStringLiteral("plantCountingKeys"));
+            appendRecord(QStringLiteral("plantCountingKeyList|%1").arg(keys ? keys->property("rowCount").toInt() : -1));
             return true;
         };
         // The mouse on the label layer: a drag places a count circle of about 8 pixels; a click waits,

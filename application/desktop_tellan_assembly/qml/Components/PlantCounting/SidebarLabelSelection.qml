@@ -83,7 +83,8 @@ ColumnLayout {
                 sourceSize: Qt.size(20, 20)
                 color: modelData.color
             }
-            Text { color: "white"; text: noTr("x") + " " + parent.count }
+            Text { color: "white"; text: noTr("x") }
+            Text { objectName: modelData.positive ? "positiveCount" : "negativeCount"; color: "white"; text: parent.count }
             Text { Layout.fillWidth: true; color: Theme.inactiveColor; text: modelData.hint; wrapMode: Text.WordWrap }
             KwfResetButton {
                 objectName: modelData.positive ? "resetPositive" : "resetNegative"
@@ -93,15 +94,12 @@ ColumnLayout {
             }
         }
     }
-    GridLayout {
-        columns: 2
-        Text { color: "white"; text: "\u21E7 Shift" }
-        Text { color: Theme.inactiveColor; text: qsTr("Switch between count and ignore") }
-        Text { color: "white"; text: root.mac ? "\u2318" : "Ctrl" }
-        Text { color: Theme.inactiveColor; text: qsTr("Click and drag to move the map") }
-        Text { color: "white"; text: root.mac ? "\u2318Z" : "Ctrl + Z" }
-        Text { color: Theme.inactiveColor; text: qsTr("Undo last action") }
-        Text { color: "white"; text: root.mac ? "\u2318Y" : "Ctrl + Y" }
-        Text { color: Theme.inactiveColor; text: qsTr("Redo last action") }
+    KwfKeyboardKeyExplanation {
+        objectName: "plantCountingKeys"
+        Layout.fillWidth: true
+        model: [{keyName: "\u21E7 Shift", keyExplanation: qsTr("Switch between count and ignore")},
+                {keyName: root.mac ? "\u2318" : "Ctrl", keyExplanation: qsTr("Click and drag to move the map")},
+                {keyName: root.mac ? "\u2318Z" : "Ctrl + Z", keyExplanation: qsTr("Undo last action")},
+                {keyName: root.mac ? "\u2318Y" : "Ctrl + Y", keyExplanation: qsTr("Redo last action")}]
     }
 }
