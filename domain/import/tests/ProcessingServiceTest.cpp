@@ -181,28 +181,39 @@ TEST(ProcessingService, ClosingTheProjectStopsTheRunWithoutANewScan)
     import::setPipelineFactory({});
 }
 
+namespace {
+
+// Two photos in `images` and a scripted run that goes straight to stitching and then reports
+// `stitchProgress` of it until stopped.
+bool scriptStraightToStitching(const QTemporaryDir& images, float stitchProgress)
+{
+    for (const char* name : {"a.JPG", "b.JPG"}) {
+        QFile file(images.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write("x") != 1)
+            return false;
+    }
+    const QString folder = images.path();
+    import::setPipelineFactory([folder, stitchProgress](const corv::config::Config&, const QString&) {
+        auto pipeline = std::make_unique<ScriptedPipeline>();
+        pipeline->report = usableCaptures(folder, {"a.JPG", "b.JPG"});
+        pipeline->script = {{ProcessImagesWorker::STITCH, {}}};
+        pipeline->idle = {-1, [stitchProgress](ScriptedPipeline& p) {
+                              p.reportProgress(stitchProgress);
+                              std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                          }};
+        return std::unique_ptr<import::ProcessingPipeline>(std::move(pipeline));
+    });
+    return true;
+}
+
+} // namespace
+
 // The worker's stages fill nine tenths of the run's bar, whatever the scan expects the stages to
 // take; the overviews at the end fill the last tenth.
 TEST(ProcessingService, WorkerFillsNineTenthsOfTheRunsBar)
 {
     QTemporaryDir images;
-    for (const char* name : {"a.JPG", "b.JPG"}) {
-        QFile file(images.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("x");
-    }
-    const QString folder = images.path();
-    import::setPipelineFactory([folder](const corv::config::Config&, const QString&) {
-        auto pipeline = std::make_unique<ScriptedPipeline>();
-        pipeline->report = usableCaptures(folder, {"a.JPG", "b.JPG"});
-        // Straight to stitching, whose end it then reports until stopped.
-        pipeline->script = {{ProcessImagesWorker::STITCH, {}}};
-        pipeline->idle = {-1, [](ScriptedPipeline& p) {
-                              p.reportProgress(1.0f);
-                              std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                          }};
-        return std::unique_ptr<import::ProcessingPipeline>(std::move(pipeline));
-    });
+    ASSERT_TRUE(scriptStraightToStitching(images, 1.0f)); // the end of stitching, until stopped
     // The application's bar, as the window shows it.
     ProgressBackend shown;
     ProgressService::instance()->connectBackend(&shown);
@@ -226,23 +237,7 @@ TEST(ProcessingService, WorkerFillsNineTenthsOfTheRunsBar)
 TEST(ProcessingService, WorkerStagesFillTheSharesTheScanExpects)
 {
     QTemporaryDir images;
-    for (const char* name : {"a.JPG", "b.JPG"}) {
-        QFile file(images.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("x");
-    }
-    const QString folder = images.path();
-    import::setPipelineFactory([folder](const corv::config::Config&, const QString&) {
-        auto pipeline = std::make_unique<ScriptedPipeline>();
-        pipeline->report = usableCaptures(folder, {"a.JPG", "b.JPG"});
-        // Straight to stitching, which then stays at its start until stopped.
-        pipeline->script = {{ProcessImagesWorker::STITCH, {}}};
-        pipeline->idle = {-1, [](ScriptedPipeline& p) {
-                              p.reportProgress(0.0f);
-                              std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                          }};
-        return std::unique_ptr<import::ProcessingPipeline>(std::move(pipeline));
-    });
+    ASSERT_TRUE(scriptStraightToStitching(images, 0.0f)); // the start of stitching, until stopped
     ProgressBackend shown;
     ProgressService::instance()->connectBackend(&shown);
     auto project = Project::createEmptyProject(QUuid::createUuid(), "Stages", {});
