@@ -208,55 +208,38 @@ bool scriptStraightToStitching(const QTemporaryDir& images, float stitchProgress
 
 } // namespace
 
-// The worker's stages fill nine tenths of the run's bar, whatever the scan expects the stages to
-// take; the overviews at the end fill the last tenth.
-TEST(ProcessingService, WorkerFillsNineTenthsOfTheRunsBar)
+// The worker's stages fill nine tenths of the run's bar; the overviews at the end fill the last
+// tenth. Within it each stage fills the share of the run's time the scan expects it to take, so
+// the time left shown at the start of stitching already counts the stitching's own share.
+TEST(ProcessingService, WorkerStagesFillTheSharesOfTheRunsBarTheScanExpects)
 {
-    QTemporaryDir images;
-    ASSERT_TRUE(scriptStraightToStitching(images, 1.0f)); // the end of stitching, until stopped
-    // The application's bar, as the window shows it.
-    ProgressBackend shown;
-    ProgressService::instance()->connectBackend(&shown);
-    auto project = Project::createEmptyProject(QUuid::createUuid(), "Share", {});
-    project->finishLoading(application::ProjectState::DEFAULT);
-    auto* service = scannedService(*project, images);
-    ASSERT_GT(service->scanImagesBackend()->estimatedProcessingTime(), 0.0) << "the scan expects the run to take time";
-    QSignalSpy stopped(service, &ProcessingService::processingStopped);
-    service->startProcessing(false);
-    ASSERT_NE(service->processImagesBackend(), nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.value() > 0.5f; }, 5000));
-    QTest::qWait(100);
-    EXPECT_NEAR(shown.value(), 0.9f, 1e-4f);
-    service->processImagesBackend()->cancel();
-    ASSERT_TRUE(stopped.wait(10000));
-    import::setPipelineFactory({});
-}
-
-// Each stage of the worker fills the share of the run's time the scan expects it to take, so the
-// time left shown at the start of stitching already counts the stitching's own share.
-TEST(ProcessingService, WorkerStagesFillTheSharesTheScanExpects)
-{
-    QTemporaryDir images;
-    ASSERT_TRUE(scriptStraightToStitching(images, 0.0f)); // the start of stitching, until stopped
-    ProgressBackend shown;
-    ProgressService::instance()->connectBackend(&shown);
-    auto project = Project::createEmptyProject(QUuid::createUuid(), "Stages", {});
-    project->finishLoading(application::ProjectState::DEFAULT);
-    auto* service = scannedService(*project, images);
-    const import::checks::StageSeconds stages = service->scanImagesBackend()->estimatedStageSeconds();
-    ASSERT_GT(stages.total(), 0.0);
-    const float bundleEnd = ProcessImagesWorker::bandsOf(stages.import, stages.bundle, stages.stitch).bundleEnd;
-    ASSERT_GT(std::abs(bundleEnd - ProcessImagesWorker::defaultBands(true).bundleEnd), 0.02f)
-        << "the case must tell the scan's shares from the default ones";
-    QSignalSpy stopped(service, &ProcessingService::processingStopped);
-    service->startProcessing(false);
-    ASSERT_NE(service->processImagesBackend(), nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.value() > 0.05f; }, 5000));
-    QTest::qWait(100);
-    EXPECT_NEAR(shown.value(), 0.9f * bundleEnd, 1e-3f);
-    service->processImagesBackend()->cancel();
-    ASSERT_TRUE(stopped.wait(10000));
-    import::setPipelineFactory({});
+    for (const float stitchProgress : {1.0f, 0.0f}) {
+        SCOPED_TRACE(stitchProgress);
+        QTemporaryDir images;
+        ASSERT_TRUE(scriptStraightToStitching(images, stitchProgress));
+        // The application's bar, as the window shows it.
+        ProgressBackend shown;
+        ProgressService::instance()->connectBackend(&shown);
+        auto project = Project::createEmptyProject(QUuid::createUuid(), "Share", {});
+        project->finishLoading(application::ProjectState::DEFAULT);
+        auto* service = scannedService(*project, images);
+        ASSERT_GT(service->scanImagesBackend()->estimatedProcessingTime(), 0.0) << "the scan expects the run to take time";
+        const import::checks::StageSeconds stages = service->scanImagesBackend()->estimatedStageSeconds();
+        ASSERT_GT(stages.total(), 0.0);
+        const float bundleEnd = ProcessImagesWorker::bandsOf(stages.import, stages.bundle, stages.stitch).bundleEnd;
+        ASSERT_GT(std::abs(bundleEnd - ProcessImagesWorker::defaultBands(true).bundleEnd), 0.02f)
+            << "the case must tell the scan's shares from the default ones";
+        const float expected = 0.9f * (bundleEnd + (1.0f - bundleEnd) * stitchProgress);
+        QSignalSpy stopped(service, &ProcessingService::processingStopped);
+        service->startProcessing(false);
+        ASSERT_NE(service->processImagesBackend(), nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown.value() > 0.05f; }, 5000));
+        QTest::qWait(100);
+        EXPECT_NEAR(shown.value(), expected, 1e-3f);
+        service->processImagesBackend()->cancel();
+        ASSERT_TRUE(stopped.wait(10000));
+        import::setPipelineFactory({});
+    }
 }
 
 // The workspace follows the import: the summary after a cancelled run, the import page after a
