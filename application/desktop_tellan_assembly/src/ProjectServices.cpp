@@ -141,26 +141,6 @@ didar_adar::DidarAdarService::ProjectAccess magicToolAccess(QPointer<Project> pr
 
 } // namespace
 
-plant_counting::PlantCountingService::ProjectAccess plantCountingAccess(QPointer<Project> project)
-{
-    plant_counting::PlantCountingService::ProjectAccess access;
-    access.projectId = [project] { return project ? project->id() : QString(); };
-    access.dataFolder = [] { return ApplicationPaths::projectsDataPath(); };
-    access.projectName = [project] { return project ? project->name() : QString(); };
-    access.importAnnotation = [project](const QString& path) {
-        using Access = plant_counting::PlantCountingService::ProjectAccess;
-        if (!project || !project->annotationBackend())
-            return Access::kNoAnnotationBackend;
-        project->annotationBackend()->importAnnotationsSync(QUrl::fromLocalFile(path), geometry::VisualGeometryType::ANNOTATION);
-        AnnotationItem* item = selectedAnnotation(project);
-        if (!item)
-            return Access::kNothingImported;
-        const GeometryItem* geometry = item->geometry();
-        return geometry ? int(geometry->geoPoints().size()) : Access::kNothingImported;
-    };
-    return access;
-}
-
 QStringList projectServiceNames()
 {
     return {QStringLiteral("didarAdarService"), QStringLiteral("plantCountingService"),
@@ -191,10 +171,8 @@ void attachProjectServices(const std::shared_ptr<Project>& project, const Projec
     QObject::connect(raw, &Project::projectStateChanged, magicTool, &didar_adar::DidarAdarService::onProjectStateChanged);
     raw->setCustomProperty(QStringLiteral("didarAdarService"), QVariant::fromValue<QObject*>(magicTool));
 
-    auto* plantCounting = new plant_counting::PlantCountingService(context.duzuzUvoManager, context.toolImageProvider,
-                                                                   plantCountingAccess(weak));
-    QObject::connect(raw, &Project::projectStateChanged, plantCounting,
-                     &plant_counting::PlantCountingService::onProjectStateChanged);
+    // The service follows the project current now, this one.
+    auto* plantCounting = new plant_counting::PlantCountingService(context.duzuzUvoManager, context.toolImageProvider);
     raw->setCustomProperty(QStringLiteral("plantCountingService"), QVariant::fromValue<QObject*>(plantCounting));
 
     auto* basemap = new basemap_layer::BasemapLayerService(basemap_layer::projectAccess(weak));

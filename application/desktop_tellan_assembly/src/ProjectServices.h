@@ -55,11 +55,6 @@ QStringList projectServiceNames();
 // project owns them from then on: they go with it.
 void attachProjectServices(const std::shared_ptr<Project>& project, const ProjectServicesContext& context);
 
-// How plant counting reaches the open project: its id and name, the data folder, and the import
-// of a counted result as a multipoint annotation (the points of the annotation selected after
-// the import; nothing imported when none is selected or it has no geometry).
-plant_counting::PlantCountingService::ProjectAccess plantCountingAccess(QPointer<Project> project);
-
 // The toolbar's view of an open project. It keeps the project alive while a click's action is
 // pending (an annotation question answered later).
 std::shared_ptr<controllers::ProjectWorkspace> projectWorkspace(std::shared_ptr<Project> project);

@@ -83,7 +83,13 @@ TEST_F(FacadeFixture, EveryOpenedProjectGetsItsOwnServicesBeforeQmlHears)
     ASSERT_TRUE(first);
     EXPECT_EQ(seenByQml, application::projectServiceNames());
     EXPECT_TRUE(qobject_cast<didar_adar::DidarAdarService*>(service(*first, "didarAdarService")));
-    EXPECT_TRUE(qobject_cast<plant_counting::PlantCountingService*>(service(*first, "plantCountingService")));
+    auto* plants = qobject_cast<plant_counting::PlantCountingService*>(service(*first, "plantCountingService"));
+    ASSERT_TRUE(plants);
+    // It follows the project it was made for: a back end in the plant-counting mode only.
+    first->setProjectState(application::ProjectState::PLANT_COUNTING);
+    EXPECT_NE(plants->plantCountingBackend(), nullptr);
+    first->setProjectState(application::ProjectState::DEFAULT);
+    EXPECT_EQ(plants->plantCountingBackend(), nullptr);
     EXPECT_TRUE(qobject_cast<basemap_layer::BasemapLayerService*>(service(*first, "basemapLayerService")));
     EXPECT_TRUE(qobject_cast<vadud_oravurov::services::VadudOravurovService*>(service(*first, "vadudOravurovService")));
     EXPECT_TRUE(qobject_cast<application::controllers::ProjectToolbarController*>(service(*first, "toolbarController")));
@@ -221,7 +227,7 @@ TEST_F(FacadeFixture, PlantCountingImportCountsOnlyASelectedGeometry)
     ASSERT_NE(model, nullptr);
     project->annotationBackend()->setLayerItemsController(&layerItems);
     const auto release = qScopeGuard([&] { project->annotationBackend()->setLayerItemsController(nullptr); });
-    const auto access = application::plantCountingAccess(QPointer<Project>(project.get()));
+    const auto access = plant_counting::PlantCountingService::ProjectAccess::of(QPointer<Project>(project.get()));
     const QString folder = QString::fromStdString((home.path() / "counted").string());
     ASSERT_TRUE(QDir().mkpath(folder));
     const QList<plant_counting::PredictionCircle> circles = {{QGeoCoordinate(47.40, 8.50), 0.1},
@@ -242,7 +248,7 @@ TEST_F(FacadeFixture, PlantCountingImportCountsOnlyASelectedGeometry)
     empty.close();
     EXPECT_EQ(access.importAnnotation(empty.fileName()), plant_counting::PlantCountingService::ProjectAccess::kNothingImported);
 
-    EXPECT_EQ(application::plantCountingAccess(nullptr).importAnnotation(counted),
+    EXPECT_EQ(plant_counting::PlantCountingService::ProjectAccess::of(nullptr).importAnnotation(counted),
               plant_counting::PlantCountingService::ProjectAccess::kNoAnnotationBackend);
 }
 

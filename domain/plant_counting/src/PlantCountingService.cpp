@@ -7,8 +7,15 @@
 #include "didar_adar/utils/StepOnObjectThread.h"
 #include "export/utils/ExportHelpers.h"
 #include "kwimage/GeoTiffImage.h"
+#include "core/ApplicationPaths.h"
+#include "kwproject/entities/Project.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
+#include "kwproject/models/AnnotationItem.h"
+#include "kwproject/models/AnnotationModel.h"
+#include "kwproject/models/GeometryItem.h"
 #include "kwproject/models/ImageLayer.h"
+#include "kwproject/services/AnnotationBackend.h"
+#include "kwproject/services/project/ProjectService.h"
 #include "localization/Language.h"
 #include "localization/LocalizationSettings.h"
 #include "plant_counting/PlantCountingSettings.h"
@@ -25,6 +32,7 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QSaveFile>
+#include <QUrl>
 #include <QUuid>
 
 #include <atomic>
@@ -39,11 +47,32 @@ namespace {
 constexpr const char* kLog = "PlantCountingService: ";
 } // namespace
 
-PlantCountingService::PlantCountingService(duzuz_uvo::DuzuzUvoManager* manager, QObject* imageProvider,
-                                           ProjectAccess project, QObject* parent)
-    : QObject(parent), m_imageProvider(imageProvider), m_project(std::move(project)), m_manager(manager)
+PlantCountingService::ProjectAccess PlantCountingService::ProjectAccess::of(QPointer<Project> project)
+{
+    ProjectAccess access;
+    access.projectId = [project] { return project ? project->id() : QString(); };
+    access.dataFolder = [] { return ApplicationPaths::projectsDataPath(); };
+    access.projectName = [project] { return project ? project->name() : QString(); };
+    access.importAnnotation = [project](const QString& path) {
+        if (!project || !project->annotationBackend())
+            return kNoAnnotationBackend;
+        project->annotationBackend()->importAnnotationsSync(QUrl::fromLocalFile(path), geometry::VisualGeometryType::ANNOTATION);
+        AnnotationModel* model = project->annotationBackend()->annotationModel();
+        AnnotationItem* item = model ? model->selectedItem() : nullptr;
+        const GeometryItem* geometry = item ? item->geometry() : nullptr;
+        return geometry ? int(geometry->geoPoints().size()) : kNothingImported;
+    };
+    return access;
+}
+
+PlantCountingService::PlantCountingService(duzuz_uvo::DuzuzUvoManager* manager, QObject* imageProvider, QObject* parent)
+    : QObject(parent), m_imageProvider(imageProvider), m_manager(manager)
 {
     m_generator = new duzuz_uvo::DuzuzUvoTileGenerator(nullptr, 750, manager ? manager->tileFileRegistry() : nullptr);
+    const std::shared_ptr<Project> current = ProjectService::instance()->currentProject();
+    m_project = ProjectAccess::of(QPointer<Project>(current.get()));
+    if (current)
+        connect(current.get(), &Project::projectStateChanged, this, &PlantCountingService::onProjectStateChanged);
     if (manager)
         connect(m_generator, &duzuz_uvo::DuzuzUvoTileGenerator::generationFinished, manager,
                 &duzuz_uvo::DuzuzUvoManager::onGenerationFinished);

@@ -69,8 +69,8 @@ protected:
     PlantCountingBackend* openAtLabelStep(PlantCountingService& service, ImageLayer* source)
     {
         LayerItem* field = addBoundary(*source, {{-2, -2}, {-2, 214}, {214, 214}, {214, -2}});
+        // The service follows the project current when it was made.
         project->setProjectState(application::ProjectState::PLANT_COUNTING);
-        service.onProjectStateChanged(application::ProjectState::DEFAULT, application::ProjectState::PLANT_COUNTING);
         PlantCountingBackend* backend = service.plantCountingBackend();
         if (!backend)
             return nullptr;
@@ -109,7 +109,8 @@ TEST_F(PlantCountingRoadTest, CountSavedAsAnnotationAndSharedAsDataset)
     ASSERT_TRUE(corv::imageio::writeXmpPacket(timed.toStdString(), packet));
     ImageLayer* source = addImageLayer(timed.toStdString(), application::ImageLayerType::ORTHOMOSAIC);
     QString annotation;
-    PlantCountingService service(manager.get(), nullptr, access(&annotation));
+    PlantCountingService service(manager.get(), nullptr);
+    service.setProjectAccess(access(&annotation));
     PlantCountingBackend* backend = openAtLabelStep(service, source);
     ASSERT_TRUE(backend);
 
@@ -217,7 +218,8 @@ TEST_F(PlantCountingRoadTest, WorkingLayerWithoutAreaSharesNoDataset)
 
     ImageLayer* source = addImageLayer(ortho, application::ImageLayerType::ORTHOMOSAIC);
     QString annotation;
-    PlantCountingService service(manager.get(), nullptr, access(&annotation));
+    PlantCountingService service(manager.get(), nullptr);
+    service.setProjectAccess(access(&annotation));
     PlantCountingBackend* backend = openAtLabelStep(service, source);
     ASSERT_TRUE(backend);
     ImageLayer* working = backend->trimmedLayer();

@@ -39,7 +39,7 @@ QList<PredictionCircle> threeCirclesOneInvalid()
 TEST(PlantCountingService, BackEndExistsExactlyInThePlantCountingMode)
 {
     QObject provider;
-    PlantCountingService service(nullptr, &provider, {});
+    PlantCountingService service(nullptr, &provider);
     service.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::PLANT_COUNTING);
     QPointer<PlantCountingBackend> backend = service.plantCountingBackend();
     ASSERT_TRUE(backend);
@@ -130,7 +130,8 @@ TEST(PlantCountingService, ExportOutcomes)
             importedOnThisThread = QThread::currentThread() == qApp->thread();
             return row.importedPoints;
         };
-        PlantCountingService service(nullptr, nullptr, project);
+        PlantCountingService service(nullptr, nullptr);
+        service.setProjectAccess(project);
         service.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::PLANT_COUNTING);
         PlantCountingBackend* backend = service.plantCountingBackend();
         ASSERT_TRUE(backend);
@@ -165,7 +166,8 @@ TEST(PlantCountingService, CancellingTheExportKeepsTheFileAndTheStep)
         emit ProgressService::instance()->progressCancelled();
         return 2;
     };
-    PlantCountingService service(nullptr, nullptr, project);
+    PlantCountingService service(nullptr, nullptr);
+    service.setProjectAccess(project);
     service.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::PLANT_COUNTING);
     const tillora::testing::LogCapture log(5);
     QSignalSpy started(ProgressService::instance(), &ProgressService::requestStartProgress);

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+class Project;
 class Workflow;
 class WorkflowTask;
 
@@ -51,13 +52,19 @@ public:
         std::function<int(const QString& path)> importAnnotation;
         // The open project's name, for the shared dataset.
         std::function<QString()> projectName;
+
+        // The access of a project (none: every answer says there is no project); the file goes
+        // into the projects data folder.
+        static ProjectAccess of(QPointer<Project> project);
     };
 
     // manager: the application's dataset queue (not owned); with it, a saved count is also cut
     // into a shared dataset when the user opted in. imageProvider: the shader-texture image
-    // provider every back end is made with (not owned).
-    PlantCountingService(duzuz_uvo::DuzuzUvoManager* manager, QObject* imageProvider, ProjectAccess project,
-                         QObject* parent = nullptr);
+    // provider every back end is made with (not owned). The service serves the project current
+    // when it is made and follows that project's workspace states.
+    PlantCountingService(duzuz_uvo::DuzuzUvoManager* manager, QObject* imageProvider, QObject* parent = nullptr);
+    // Replaces how the service reaches its project (tests stand in for the project with it).
+    void setProjectAccess(ProjectAccess project) { m_project = std::move(project); }
     // The dataset template of the back end's result, taken on this thread; empty (logged) when
     // the project, source layer or working layer is missing.
     std::optional<duzuz_uvo::DuzuzUvoDataset> datasetTemplate(const PlantCountingBackend& backend) const;

@@ -656,7 +656,7 @@ TEST_F(WorkspaceToolScreensTest, MagicToolAndPlantCountingSidebars)
 {
     QObject provider;
     didar_adar::DidarAdarService magic(&provider, {});
-    plant_counting::PlantCountingService plants(nullptr, &provider, {});
+    plant_counting::PlantCountingService plants(nullptr, &provider);
     QObject::connect(project.get(), &Project::projectStateChanged, &magic, &didar_adar::DidarAdarService::onProjectStateChanged);
     QObject::connect(project.get(), &Project::projectStateChanged, &plants,
                      &plant_counting::PlantCountingService::onProjectStateChanged);
