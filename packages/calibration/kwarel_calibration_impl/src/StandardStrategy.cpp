@@ -804,12 +804,6 @@ void CalibrateProcessingEssMatrix::growCluster(Cluster& cluster, const MatchCoun
   }
 }
 
-bool CalibrateProcessingEssMatrix::rigProcessedAsNone(const CameraImage& image) const {
-  if (image.rigIndex == -1) return false;
-  const auto found = settings_.rigOptimization.find(image.sensorId());
-  return found != settings_.rigOptimization.end() && found->second == RigSecondaryProcType::none;
-}
-
 void CalibrateProcessingEssMatrix::placeRigPartners(Cluster& cluster, std::size_t c, double maxError,
                                                     bool updateInternals) {
   CameraImageVector& cameras = *common_.cameras;
@@ -834,7 +828,7 @@ void CalibrateProcessingEssMatrix::placeRigPartners(Cluster& cluster, std::size_
                                     own.position()));
     log().log(10, logLine("Calibrated master camera ", master, " ", cameras[master].fileName(),
                           " for secondary camera ", c));
-    placed += rigProcessedAsNone(cameras[c]) ? 0 : 1;
+    placed += cameras[c].excludedFromPairing ? 0 : 1;
   }
   const CameraRig& rig = cameras.rigs.at(static_cast<std::size_t>(cameras[master].rigIndex));
   for (std::size_t l = 0; l < rig.relatives.size(); ++l) {
@@ -843,7 +837,7 @@ void CalibrateProcessingEssMatrix::placeRigPartners(Cluster& cluster, std::size_
     place(s, cameras.rigSecondaryPose(s));
     log().log(10, logLine("Calibrated secondary camera ", s, " ", cameras[s].fileName(), " from master camera ",
                           master));
-    placed += rigProcessedAsNone(cameras[s]) ? 0 : 1;
+    placed += cameras[s].excludedFromPairing ? 0 : 1;
   }
   if (placed == 0) return;
   log().log(20, logLine("Calibrated ", placed, " rig cameras"));

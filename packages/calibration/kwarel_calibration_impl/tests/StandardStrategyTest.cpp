@@ -339,6 +339,21 @@ TEST(StandardStrategy, RigBlockWithGeotagsIsScaledByGpsAndPlacesRigPartners) {
   fs::remove_all(folder);
 }
 
+// Rig members left out of pairing (their rig processed as none) are still placed through the
+// rig, but the rig step counts only the members that take part in pairing.
+TEST(StandardStrategy, RigStepCountsOnlyMembersThatTakePartInPairing) {
+  const fs::path folder = fs::temp_directory_path() / ("standard_strategy_rig_none_" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  synthetic::Block block = synthetic::makeRigBlock(5, 2, 1500);
+  for (std::size_t i = 0; i < block.cameras.size(); ++i)
+    if (block.cameras[i].rigCameraIndex == 1) block.cameras[i].setExcludedFromPairing(true);
+  Fixture f(block, (folder / "cluster").string());
+  ASSERT_TRUE(f.strategy->calibrate());
+  EXPECT_TRUE(Lines::has(f.lines.info, "Calibrated 1 rig cameras"));
+  EXPECT_FALSE(Lines::has(f.lines.info, "Calibrated 2 rig cameras"));
+  fs::remove_all(folder);
+}
+
 TEST(StandardStrategy, DisconnectedGroupsBecomeTwoClusterRecords) {
   const fs::path folder = fs::temp_directory_path() / ("standard_strategy_two_" + std::to_string(::getpid()));
   fs::create_directories(folder);

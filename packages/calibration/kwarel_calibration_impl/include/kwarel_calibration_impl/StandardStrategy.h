@@ -118,8 +118,6 @@ class CalibrateProcessingEssMatrix {
   // With a scale from GPS: the rig partners of an accepted image placed through the rig, then
   // re-matched on the block's surface.
   void placeRigPartners(Cluster& cluster, std::size_t c, double maxError, bool updateInternals);
-  // A rig image whose rig is processed as none.
-  bool rigProcessedAsNone(const CameraImage& image) const;
   CalibrateSeqStatus completeCluster(Cluster& cluster, bool updateInternals, std::vector<int32_t>& camTry,
                                      PointTrackStructVector& remainingTracks, const std::string& clusterFile,
                                      double maxError);
