@@ -193,13 +193,12 @@ std::pair<double, std::size_t> sumOfResiduals(const CameraImageVector& cameras, 
 
 }  // namespace
 
-// The root mean square residual per observation (the thresholds of track building, merging and
-// removal are in this measure). With no observation counted it is 0 / 0, not a number, which
-// every error test refuses (a -1 would pass the "at most" tests).
+// The root mean square residual per image coordinate. With no observation counted it is 0 / 0,
+// not a number, which every error test refuses (a -1 would pass the "at most" tests).
 void computeTrackError(const CameraImageVector& cameras, PointTrack& track) {
   if (track.observations.size() < 2) return;
   const auto [sum, count] = sumOfResiduals(cameras, track, [](const Eigen::Vector2d& r) { return r.squaredNorm(); });
-  track.error = std::sqrt(sum / static_cast<double>(count));
+  track.error = std::sqrt(sum / (2.0 * static_cast<double>(count)));
 }
 
 namespace {

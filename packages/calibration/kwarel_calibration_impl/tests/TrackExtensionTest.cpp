@@ -15,9 +15,9 @@ const Eigen::Vector3d kPoint(20.0, 1.0, 0.5);
 
 }  // namespace
 
-TEST(TrackExtension, TrackErrorIsTheRootMeanSquareResidualPerObservation) {
+TEST(TrackExtension, TrackErrorIsTheRootMeanSquareResidualPerImageCoordinate) {
   // trackOf puts every pixel off by (+-offset, -+offset): a residual of offset * sqrt(2) in every
-  // observation, whatever their number.
+  // observation, so offset in every image coordinate, whatever their number.
   const struct {
     const char* name;
     std::vector<int32_t> images;
@@ -29,7 +29,7 @@ TEST(TrackExtension, TrackErrorIsTheRootMeanSquareResidualPerObservation) {
     synthetic::placeAtTruth(block);
     PointTrack track = synthetic::trackOf(block, kPoint, c.images, c.offset);
     computeTrackError(block.cameras, track);
-    EXPECT_NEAR(track.error, c.offset * std::sqrt(2.0), 1e-6) << c.name;
+    EXPECT_NEAR(track.error, c.offset, 1e-6) << c.name;
   }
 }
 
@@ -50,13 +50,13 @@ TEST(TrackExtension, TrackErrorCountsOnlyMeasurableObservations) {
   PointTrack negative = withFarSecond({0, 1, 2});
   negative.observations[1].reprojectionWeight = -2.0;
   computeTrackError(block.cameras, negative);
-  EXPECT_NEAR(negative.error, 0.5 * std::sqrt(2.0), 1e-6);
+  EXPECT_NEAR(negative.error, 0.5, 1e-6);
 
   CameraImageVector uncalibrated = block.cameras;
   uncalibrated[1].calibrated = false;
   PointTrack notCalibrated = withFarSecond({0, 1, 2});
   computeTrackError(uncalibrated, notCalibrated);
-  EXPECT_NEAR(notCalibrated.error, 0.5 * std::sqrt(2.0), 1e-6);
+  EXPECT_NEAR(notCalibrated.error, 0.5, 1e-6);
 
   // Fewer than two observations: the error stays.
   PointTrack single = synthetic::trackOf(block, kPoint, {0}, 0.5);

@@ -107,21 +107,17 @@ bool linearPoint(Track& track, const CameraImageVector& cameras, const LoggerCal
   return true;
 }
 
-// Where the refinement of a track's point starts.
-enum class Start { LinearPoint, StoredPoint };
-
-// Refines the point against the reprojection residuals of its rays, each weighted by 1 / scale
-// only: the observation weights are reset or tested while gathering, not used by the refinement.
-// The track error becomes the final cost.
+// Refines the track's stored point against the reprojection residuals of its rays, each weighted
+// by 1 / scale only: the observation weights are reset or tested while gathering, not used by the
+// refinement. The track error becomes the final cost.
 template <class Track>
 bool weightedPoint(Track& track, const CameraImageVector& cameras, double targetCost, bool resetWeights,
-                   bool skipLowWeights, const LoggerCallbacks& logger, Start start) {
+                   bool skipLowWeights, const LoggerCallbacks& logger) {
   std::vector<ImagePoint>& points = rayBuffer();
   collectRays(track, cameras, logger, resetWeights ? Gathering::WeightedWithReset : Gathering::Weighted, skipLowWeights,
               points);
   if (points.size() < 2) return false;
-  const Eigen::Vector3d from = start == Start::StoredPoint ? track.position : triangulateLinear(points);
-  const auto [cost, refined] = refinePoint(points, from, targetCost);
+  const auto [cost, refined] = refinePoint(points, track.position, targetCost);
   track.position = refined;
   access::error(track) = cost;
   return true;
@@ -148,22 +144,19 @@ bool compute3DPointLinearRobust(ImageMarkSet& track, const CameraImageVector& ca
   return robustPoint(track, cameras, logger);
 }
 
-// The refinement starts from the rays' linear point, not from the track's stored one: its callers
-// refine tracks they have just extended or rebuilt, whose stored point is a worse start (from the
-// stored point the trusted-location strategy places photos metres farther from their geotags).
 bool refine3DPointWithWeights(PointTrack& track, const CameraImageVector& cameras, double targetCost,
                                      bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger) {
-  return weightedPoint(track, cameras, targetCost, resetWeights, skipLowWeights, logger, Start::LinearPoint);
+  return weightedPoint(track, cameras, targetCost, resetWeights, skipLowWeights, logger);
 }
 
 bool refine3DPointWithWeights(ImageMarkSet& track, const CameraImageVector& cameras, double targetCost,
                                      bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger) {
-  return weightedPoint(track, cameras, targetCost, resetWeights, skipLowWeights, logger, Start::LinearPoint);
+  return weightedPoint(track, cameras, targetCost, resetWeights, skipLowWeights, logger);
 }
 
 bool triangulateTrackWeighted(PointTrack& track, const CameraImageVector& cameras, double costThreshold,
                               bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger) {
-  return weightedPoint(track, cameras, costThreshold, resetWeights, skipLowWeights, logger, Start::StoredPoint);
+  return weightedPoint(track, cameras, costThreshold, resetWeights, skipLowWeights, logger);
 }
 
 std::map<const AbstractCamera*, int32_t> internalsValueMap(const CameraImageVector& cameras, int32_t value) {

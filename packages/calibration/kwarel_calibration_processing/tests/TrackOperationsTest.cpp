@@ -105,7 +105,7 @@ TEST(TrackOperations, WeightedRefinementWithResetWeighsTheObservationsItUses) {
   const LoggerCallbacks quiet;
   // Used observations get 1, one in the image without calibration 0, a negative weight stays.
   PointTrack track = trackSeenBy(cameras, X, {{0, 0.3}, {1, 1.0}, {2, 1.0}, {3, -1.0}});
-  ASSERT_TRUE(refine3DPointWithWeights(track, cameras, 0.01, true, false, quiet));
+  ASSERT_TRUE(refine3DPointWithWeights(track, cameras, 1e-12, true, false, quiet));
   std::vector<double> weights;
   for (const PointTrackObservation& o : track.observations) weights.push_back(o.reprojectionWeight);
   EXPECT_EQ(weights, (std::vector<double>{1.0, 1.0, 0.0, -1.0}));
@@ -161,10 +161,10 @@ TEST(TrackOperations, WeightedRefinementLeavesTheObservationWeightsOut) {
   ASSERT_TRUE(triangulateTrackWeighted(early, cameras, 1e12, false, false, quiet));
   EXPECT_GT((early.position - plain.position).norm(), 1e-3);
   EXPECT_LT((early.position - start).norm(), (plain.position - start).norm());
-  // refine3DPointWithWeights starts from the rays' linear point, close to the best one.
-  PointTrack linear = noisy({{0, 1.0}, {1, 1.0}, {3, 1.0}});
-  ASSERT_TRUE(refine3DPointWithWeights(linear, cameras, 1e12, false, false, quiet));
-  EXPECT_LT((linear.position - plain.position).norm(), (early.position - plain.position).norm());
+  // refine3DPointWithWeights goes on from the track's own point the same way.
+  PointTrack stored = noisy({{0, 1.0}, {1, 1.0}, {3, 1.0}});
+  ASSERT_TRUE(refine3DPointWithWeights(stored, cameras, 1e12, false, false, quiet));
+  EXPECT_LT((stored.position - early.position).norm(), 1e-12);
 }
 
 TEST(TrackOperations, WeightAndProjectionRemovalsReportTheirCounts) {
