@@ -284,12 +284,20 @@ TEST_F(DashboardServiceTest, CameraParametersFileIsKeptOnlyWhenItLoads)
     EXPECT_TRUE(ApplicationSettings::instance()->cameraParametersFile().isEmpty());
     EXPECT_EQ(shown.size(), 1);
 
+    // A JSON camera database is no camera parameters file: processing reads that file as XML.
     const QString shipped = QStringLiteral(TILLORA_SOURCE_SHARE_DIR "/kwarelLegacyInternalsDB.json");
     ASSERT_TRUE(QFileInfo::exists(shipped)) << shipped.toStdString();
     dashboard.validAndSetCameraParametersFile(QUrl::fromLocalFile(shipped));
-    EXPECT_EQ(ApplicationSettings::instance()->cameraParametersFile(), QFileInfo(shipped).filePath());
+    EXPECT_TRUE(ApplicationSettings::instance()->cameraParametersFile().isEmpty());
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown.back()->code, notification::Code::SELECT_CAMERA_PARAMETERS_FILE_FAILED);
+
+    const QString user = QStringLiteral(USER_CAMERAS_XML);
+    ASSERT_TRUE(QFileInfo::exists(user)) << user.toStdString();
+    dashboard.validAndSetCameraParametersFile(QUrl::fromLocalFile(user));
+    EXPECT_EQ(ApplicationSettings::instance()->cameraParametersFile(), QFileInfo(user).filePath());
     EXPECT_EQ(changed.count(), 1);
-    EXPECT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.size(), 2);
     ApplicationSettings::instance()->setCameraParametersFile(QString());
 }
 

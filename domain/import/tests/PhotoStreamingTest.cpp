@@ -187,19 +187,19 @@ TEST(PhotoStreaming, MosaicWithoutNirAndRedFailsQuietlyAndLeavesNothing)
 }
 
 // A custom camera database that does not load holds the run back until its notice is confirmed;
-// one that loads (the shipped database) starts it at once.
+// one that loads (a user's camera parameters file) starts it at once.
 TEST(PhotoStreaming, InvalidCameraDatabaseStartsTheRunOnlyOnceItsNoticeIsConfirmed)
 {
     QTemporaryDir folder;
     const QString invalid = invalidCameraDatabase(folder);
     ASSERT_FALSE(invalid.isEmpty());
-    const QString shipped = QCoreApplication::applicationDirPath() + "/../share/kwarelLegacyInternalsDB.json";
-    ASSERT_TRUE(QFileInfo::exists(shipped)) << shipped.toStdString();
+    const QString user = QStringLiteral(USER_CAMERAS_XML);
+    ASSERT_TRUE(QFileInfo::exists(user)) << user.toStdString();
     struct Case {
         QString file;
         bool asks;
     };
-    for (const Case& c : {Case{invalid, true}, Case{shipped, false}, Case{folder.filePath("missing.json"), false}}) {
+    for (const Case& c : {Case{invalid, true}, Case{user, false}, Case{folder.filePath("missing.json"), false}}) {
         SCOPED_TRACE(c.file.toStdString());
         streamingRun(Mosaic::Multispectral);
         StreamingProject fixture;

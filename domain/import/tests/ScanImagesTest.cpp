@@ -823,14 +823,17 @@ TEST_F(ScanBackend, CustomCameraFileReachesThePipelineOnlyWhenValid)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("{ not json");
     }
+    // Processing reads the file as XML: a JSON camera database is ignored as well.
     const QString shipped = QCoreApplication::applicationDirPath() + "/../share/kwarelLegacyInternalsDB.json";
     ASSERT_TRUE(QFileInfo::exists(shipped)) << shipped.toStdString();
+    const QString user = QStringLiteral(USER_CAMERAS_XML);
+    ASSERT_TRUE(QFileInfo::exists(user)) << user.toStdString();
     struct Case {
         QString file;
         QString reaches;
     };
     for (const Case& c : {Case{broken, QString()}, Case{folder.filePath("missing.json"), QString()}, Case{QString(), QString()},
-                          Case{shipped, QFileInfo(shipped).absoluteFilePath()}}) {
+                          Case{shipped, QString()}, Case{user, QFileInfo(user).absoluteFilePath()}}) {
         QString given = QStringLiteral("(not created)");
         import::setPipelineFactory([&given](const corv::config::Config&, const QString& cameraFile) {
             given = cameraFile;

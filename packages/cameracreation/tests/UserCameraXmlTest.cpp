@@ -138,6 +138,43 @@ TEST_F(UserCameraXml, PerspectiveAndFisheyeCameras)
     EXPECT_EQ(db.cameras[1].lensModel, "Eye");
 }
 
+// A user's camera parameters file as the import screens take it: an RGB camera with an alias and
+// a four-band camera with its bands and pixel range.
+TEST(UserCameraXmlFile, TheUsersFileReadsInFull)
+{
+    const auto db = loadUserConfigDatabase(USER_CAMERAS_XML);
+    EXPECT_EQ(db.version, 1u);
+    ASSERT_EQ(db.cameras.size(), 2u);
+    const auto& rgb = db.cameras[0];
+    EXPECT_EQ(rgb.imageWidth, 5472);
+    EXPECT_EQ(rgb.imageHeight, 3648);
+    EXPECT_DOUBLE_EQ(rgb.pixelSizeInMicrometers, 2.41);
+    EXPECT_EQ(rgb.focalLengthLabel, "8.8");
+    EXPECT_FALSE(rgb.lensModel);
+    ASSERT_EQ(rgb.makerAndModelNames.size(), 2u);
+    EXPECT_EQ(rgb.makerAndModelNames[0].model, MatchingString{EqualString{"Skyview20R"}});
+    EXPECT_EQ(rgb.makerAndModelNames[1].model, MatchingString{EqualString{"Skyview20"}});
+    EXPECT_EQ(rgb.shutterType, "Rolling");
+    const auto& p = std::get<PerspectiveSensorConfig>(rgb.sensor);
+    EXPECT_EQ(p.focalLengthInMillimeters.value, 8.8);
+    EXPECT_EQ(p.distortionType, DistortionType::radial3_tangential2);
+    EXPECT_DOUBLE_EQ(p.distortion.value->radialK1, -0.0105);
+    EXPECT_DOUBLE_EQ(p.distortion.value->tangentialT2, -0.0001);
+    EXPECT_EQ(p.principalPointInMillimeters.value, (Double2{0.021, -0.034}));
+
+    const auto& multi = db.cameras[1];
+    EXPECT_EQ(multi.makerAndModelNames[0].model, MatchingString{EqualString{"AgroSpec4"}});
+    EXPECT_EQ(multi.lensModel, "NarrowBand");
+    EXPECT_EQ(multi.focalLengthLabel, "5.5");
+    EXPECT_EQ(multi.shutterType, "Global");
+    EXPECT_EQ(std::get<PerspectiveSensorConfig>(multi.sensor).distortionType, DistortionType::radial3);
+    EXPECT_EQ(multi.bands.names.value, (std::vector<std::string>{"Green", "Red", "RedEdge", "NIR"}));
+    EXPECT_EQ(multi.bands.centralWaveLengths.value, (std::vector<float>{550, 660, 735, 790}));
+    EXPECT_EQ(multi.bands.widths.value, (std::vector<float>{40, 40, 10, 40}));
+    EXPECT_EQ(multi.bands.weights, (std::vector<double>{0.25, 0.25, 0.25, 0.25}));
+    EXPECT_FLOAT_EQ(std::get<PixelRangeConfig>(multi.pixelRanges.at("UInt16")).max, 65535.0f);
+}
+
 TEST_F(UserCameraXml, AliasesAndTheirProblems)
 {
     const std::string mappings = "<mappings><mapping exif=\"Other_3.6_4000x3000\" camera=\"Alpha_3.6_4000x3000\"/>"

@@ -132,6 +132,27 @@ TEST_F(CameraDatabaseValidation, RejectedFilesGiveTheLoadersMessage)
     EXPECT_TRUE(validateCameraDatabase(broken).has_value());
 }
 
+// The camera parameters file is the XML file that processing reads: a user's file with two
+// cameras passes; a JSON database, or an XML file with a camera of no valid name, gives the
+// reader's text.
+TEST_F(CameraDatabaseValidation, TheUserCameraXmlFileIsWhatPasses)
+{
+    EXPECT_EQ(validateCameraDatabase(USER_CAMERAS_XML), std::nullopt);
+
+    const std::string json = TILLORA_SOURCE_SHARE_DIR "/kwarelLegacyInternalsDB.json";
+    const auto jsonMessage = validateCameraDatabase(json);
+    ASSERT_TRUE(jsonMessage.has_value());
+    EXPECT_EQ(jsonMessage->rfind("Failed to read user config from '" + json + "', Reason: ", 0), 0u) << *jsonMessage;
+
+    const auto unnamed = (tempDir / "unnamed.xml").string();
+    std::ofstream(unnamed) << "<cameraModelDB><cameras><camera name=\"Bad\"><pixelSize>2</pixelSize>"
+                              "<focalLengthmm>4</focalLengthmm></camera></cameras></cameraModelDB>";
+    const auto unnamedMessage = validateCameraDatabase(unnamed);
+    ASSERT_TRUE(unnamedMessage.has_value());
+    EXPECT_NE(unnamedMessage->find("ExifID does not match expected pattern: Bad, resolution: 0x0"), std::string::npos)
+        << *unnamedMessage;
+}
+
 using PipelineSettingsOverrides = pipeline_test::PipelineLogCapture;
 
 TEST_F(PipelineSettingsOverrides, TileSizeLimitForFullBlendingAndGpuDeghosting)

@@ -58,7 +58,7 @@ struct Settings : stitching::Settings {
     std::optional<std::string> dsmTileNameTemplate;
 };
 
-// Empty when the file loads as a user camera database; otherwise the loader's message.
+// Empty when the file reads as a user camera XML file; otherwise the reader's message.
 std::optional<std::string> validateCameraDatabase(const std::string& path);
 
 // Replaces each member of `settings` by its key of section "dsm" when present.

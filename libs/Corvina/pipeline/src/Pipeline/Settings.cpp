@@ -1,7 +1,7 @@
 #include "pipeline/Settings.h"
 
-#include "cameracreation/CameraDatabaseJson.h"
 #include "cameracreation/CameraDatabaseRecords.h"
+#include "geocamera/CaptureHelpers.h"
 #include "utils/Config.h"
 
 #include <exception>
@@ -21,8 +21,9 @@ std::string toString(WorkflowType workflow)
 
 std::optional<std::string> validateCameraDatabase(const std::string& path)
 {
+    // The user camera file is the XML file that processing reads (the graph builder hands it on as XML).
     try {
-        kwarel::cameracreation::loadUserCameraDatabase(path);
+        geocamera::makeInternalsDatabase(path, true);
     } catch (const std::exception& e) {
         return std::string(e.what());
     }
