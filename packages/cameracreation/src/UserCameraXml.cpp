@@ -297,6 +297,12 @@ std::vector<char> readWholeFile(const std::string& path)
 
 std::optional<CameraNameParts> parseCameraName(const std::string& name)
 {
+    std::string error;
+    return parseCameraName(name, error);
+}
+
+std::optional<CameraNameParts> parseCameraName(const std::string& name, std::string& error)
+{
     if (name.size() > kLongestCameraName) return std::nullopt;
     // "<model>_<focal>[m|mm]_<width>x<height>[_<anything>]": the model part is the longest one
     // without blanks after which the rest reads in that form.
@@ -312,6 +318,7 @@ std::optional<CameraNameParts> parseCameraName(const std::string& name)
             parts.width = std::stoi(std::string(tail->width));
             parts.height = std::stoi(std::string(tail->height));
         } catch (const std::exception&) {
+            error = "Could not parse resolution from exifID";
             return std::nullopt;
         }
         const std::string_view modelPart = whole.substr(0, split);

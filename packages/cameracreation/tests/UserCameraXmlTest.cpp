@@ -109,6 +109,32 @@ TEST(CameraNames, PartsAsTheRegularExpressionsRead)
     EXPECT_FALSE(parseCameraName("A_3.6_" + std::string(300, '9') + "x10"));
 }
 
+// Only a name of the form whose width or height no int holds says why it gave no parts.
+TEST(CameraNames, ResolutionThatNoIntHoldsGivesItsReason)
+{
+    struct Case {
+        std::string name;
+        bool parsed;
+        std::string error;
+    };
+    const std::string tooWide = "A_3.6_" + std::string(300, '9') + "x10";
+    const std::vector<Case> cases = {
+        {"Alpha_3.6_4000x3000", true, ""},
+        {"Alpha_3.6_2147483647x1", true, ""},
+        {"Alpha_3.6_2147483648x1", false, "Could not parse resolution from exifID"},
+        {"Alpha_3.6_10x99999999999", false, "Could not parse resolution from exifID"},
+        {tooWide, false, "Could not parse resolution from exifID"},
+        {"Alpha_3.6", false, ""},
+        {"no form at all", false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.substr(0, 40));
+        std::string error;
+        EXPECT_EQ(parseCameraName(c.name, error).has_value(), c.parsed);
+        EXPECT_EQ(error, c.error);
+    }
+}
+
 TEST_F(UserCameraXml, PerspectiveAndFisheyeCameras)
 {
     const auto db = load(document(

@@ -23,6 +23,9 @@ struct CameraNameParts {
     int height = 0;
 };
 std::optional<CameraNameParts> parseCameraName(const std::string& name);
+// As above; a name of the form whose width or height no int holds also sets `error` to
+// "Could not parse resolution from exifID".
+std::optional<CameraNameParts> parseCameraName(const std::string& name, std::string& error);
 std::string cameraDisplayName(const CameraInternalsConfig& camera);
 
 } // namespace kwarel::cameracreation
