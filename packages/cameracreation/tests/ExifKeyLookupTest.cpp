@@ -76,6 +76,15 @@ TEST(ExifKeyLookup, StrictlyPositive)
     EXPECT_FALSE(isPositiveFinite(INFINITY));
     EXPECT_FALSE(isPositiveFinite(NAN));
     EXPECT_TRUE(isPositiveFinite(1e-6f));
+    // The sensor model's name gives the same answers, at each type's own epsilon.
+    for (const double d : {0.0, -1.0, 2.2e-16, 2.3e-16, 1e-8, 1.0, double(INFINITY), double(NAN)}) {
+        EXPECT_EQ(isStrictlyPositive(d), isPositiveFinite(d)) << d;
+        EXPECT_EQ(isStrictlyPositive(float(d)), isPositiveFinite(float(d))) << d;
+    }
+    EXPECT_TRUE(isStrictlyPositive(2.3e-16));
+    EXPECT_FALSE(isStrictlyPositive(2.3e-16f));
+    EXPECT_TRUE(isStrictlyPositive(1.2e-7f));
+    EXPECT_FALSE(isStrictlyPositive(1.1e-7f));
 }
 
 TEST(ExifKeyLookup, ValueWithItsOrigin)

@@ -77,5 +77,8 @@ std::optional<SensorModel> sensorModelFromDewarpData(const std::optional<std::st
 DistortionType distortionTypeFromParameterCount(unsigned count);
 bool isPositiveFinite(float value);
 bool isPositiveFinite(double value);
+// The sensor model's name for the same test: finite and above the type's machine epsilon.
+inline bool isStrictlyPositive(float value) { return isPositiveFinite(value); }
+inline bool isStrictlyPositive(double value) { return isPositiveFinite(value); }
 
 } // namespace kwarel::cameracreation
