@@ -87,6 +87,32 @@ TEST(ExifKeyLookup, StrictlyPositive)
     EXPECT_FALSE(isStrictlyPositive(1.1e-7f));
 }
 
+// The resolved value tells whether it came from the configuration: a metadata value the limit
+// left alone does not; one the limit replaced, and the fixed value, do.
+TEST(ExifKeyLookup, ResolvedValueAndWhetherTheConfigurationGaveIt)
+{
+    auto v = view("<Camera:Half>0.5</Camera:Half><Camera:Two>2</Camera:Two><Camera:Zero>0</Camera:Zero>");
+    const Validator<double> positive = [](const double& d) { return isStrictlyPositive(d); };
+    const ExifValueLimit<double> limit{1.0, 4.5};
+    struct Case {
+        ExifKeyAndOrValue<double> description;
+        std::optional<std::pair<double, bool>> expected;
+    };
+    const std::vector<Case> cases = {
+        {{{{"Xmp.Camera.Two"}}, 7.0, limit}, std::pair{2.0, false}},
+        {{{{"Xmp.Camera.Half"}}, 7.0, limit}, std::pair{4.5, true}},
+        {{{{"Xmp.Camera.Zero"}}, 7.0, std::nullopt}, std::pair{7.0, true}},
+        {{{{"Xmp.Camera.Missing"}}, std::nullopt, std::nullopt}, std::nullopt},
+        {{{}, 0.25, limit}, std::pair{0.25, true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(joinExifKeys(c.description.exifKey));
+        EXPECT_EQ(resolveOptionalValue<double>(c.description, v, positive), c.expected);
+    }
+    const ExifKeyAndOrValue<std::vector<std::string>> names{{}, std::vector<std::string>{"Red", "Nir"}, std::nullopt};
+    EXPECT_EQ(resolveOptionalValue(names, v), (std::pair{std::vector<std::string>{"Red", "Nir"}, true}));
+}
+
 TEST(ExifKeyLookup, ValueWithItsOrigin)
 {
     EXPECT_EQ(static_cast<int32_t>(ValueOrigin::Metadata), 0);

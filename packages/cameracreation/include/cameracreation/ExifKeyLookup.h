@@ -179,6 +179,17 @@ std::optional<ValueWithOrigin<T>> toOptionalValueWithOrigin(const ExifKeyAndOrVa
     return std::nullopt;
 }
 
+// toOptionalValueWithOrigin as a pair: the value and whether it came from the configuration.
+template <typename T>
+std::optional<std::pair<T, bool>> resolveOptionalValue(const ExifKeyAndOrValue<T>& description,
+                                                       const ioimage::metadata::ExifView& view,
+                                                       const Validator<T>& validator = {})
+{
+    auto resolved = toOptionalValueWithOrigin<T>(description, view, validator);
+    if (!resolved) return std::nullopt;
+    return std::pair<T, bool>{std::move(resolved->value), resolved->origin == ValueOrigin::Configuration};
+}
+
 // As toOptionalValueWithOrigin, throwing ExifError when neither a key nor the fixed value gives one.
 template <typename T>
 ValueWithOrigin<T> toValueWithOrigin(const ExifKeyAndOrValue<T>& description, const ioimage::metadata::ExifView& view,
