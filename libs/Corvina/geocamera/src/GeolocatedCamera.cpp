@@ -167,11 +167,10 @@ kwarel::camera::CameraParameter cameraDescription(const GeolocatedCamera& geocam
     kwarel::camera::CameraParameter record;
     record.sensor = sensorDescription(camera);
     record.imageId = geocamera.captureId();
-    if (geocamera.hasPose()) {
-        const CameraPose pose = cameraPose(geocamera, camera);
-        record.position = pose.position;
-        record.orientation = pose.omegaPhiKappa;
-    }
+    // From the pose members whether set or not: before setPose they hold the origin and no rotation.
+    const CameraPose pose = cameraPose(geocamera, camera);
+    record.position = pose.position;
+    record.orientation = pose.omegaPhiKappa;
     return record;
 }
 

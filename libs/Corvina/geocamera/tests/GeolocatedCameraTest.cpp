@@ -189,14 +189,20 @@ TEST(GeolocatedCamera, CalibrationCameraOfEachBand)
     GeolocatedCamera g({}, cameras, 1000, 960, 1280, {46, 7, 400}, Eigen::Quaterniond::Identity(),
                        {"a.tif", "b.tif"}, {}, 1, 0, 42, 0, 0, "", "rig");
 
-    // Not posed yet: sensor and id only.
+    const Eigen::Quaterniond turned(cameras[1].rotation);
+    // Not posed yet: the pose members (origin, no rotation) place the camera; the capture's location
+    // plays no part.
     const auto unposed = cameraDescription(g, 1);
     EXPECT_EQ(unposed.sensor.id, 7u);
     EXPECT_EQ(unposed.sensor.width, 640);
     EXPECT_EQ(unposed.sensor.height, 960);
     EXPECT_EQ(unposed.imageId, 42u);
-    EXPECT_EQ(unposed.position, Eigen::Vector3d::Zero());
-    EXPECT_EQ(unposed.orientation, Eigen::Vector3d::Zero());
+    EXPECT_NEAR((unposed.position - Eigen::Vector3d(-0.1, -0.05, 0)).norm(), 0.0, 1e-12);
+    EXPECT_NEAR((unposed.orientation - omegaPhiKappaFromOrientation(turned.inverse())).norm(), 0.0, 1e-12);
+    const auto unposedReference = cameraDescription(g, 0);
+    EXPECT_NEAR(unposedReference.position.norm(), 0.0, 1e-12);
+    EXPECT_NEAR((unposedReference.orientation - omegaPhiKappaFromOrientation(Eigen::Quaterniond::Identity())).norm(),
+                0.0, 1e-12);
 
     g.setPose(true, {100, 200, 30}, heading);
     const auto reference = cameraDescription(g, 0);
@@ -207,7 +213,6 @@ TEST(GeolocatedCamera, CalibrationCameraOfEachBand)
                 0.0, 1e-12);
     // Each band looks the way its own camera does: the capture's heading, then the rig rotation undone.
     EXPECT_NEAR((reference.orientation - omegaPhiKappaFromOrientation(heading)).norm(), 0.0, 1e-12);
-    const Eigen::Quaterniond turned(cameras[1].rotation);
     EXPECT_NEAR((second.orientation - omegaPhiKappaFromOrientation(heading * turned.inverse())).norm(), 0.0, 1e-12);
     EXPECT_GT((second.orientation - reference.orientation).norm(), 0.1);
     EXPECT_THROW(cameraDescription(g, 2), std::out_of_range);
