@@ -66,6 +66,55 @@ TEST(Features2dSiftLdah, FindsBlobsInsideTheBorders)
     EXPECT_TRUE(anyBits);
 }
 
+// Detection keeps Gaussian levels 1 to 5 for description and nothing else; description frees its
+// gradients. A second description, and the next photo, give what a fresh detector gives.
+TEST(Features2dSiftLdah, KeepsOnlyTheLevelsDescriptionNeeds)
+{
+    const FloatImage first = blobs(220, 280);
+    FloatImage second = blobs(220, 280);
+    second.transposeInPlace();
+    Features2dSiftLdah reused(0);
+    reused.setParameters(1.0f, 0);
+    KeypointList kps;
+    reused.detect(first, kps);
+    ASSERT_FALSE(kps.empty());
+    EXPECT_TRUE(reused.occupancy.empty());
+    EXPECT_EQ(reused.occupancy.capacity(), 0u);
+    EXPECT_TRUE(reused.differences.empty());
+    ASSERT_EQ(reused.pyramid.size(), 3u);
+    for (std::size_t o = 0; o < 3; ++o) {
+        EXPECT_EQ(reused.pyramid[o][0].size(), 0) << o;
+        for (std::size_t l = 1; l < 6; ++l)
+            EXPECT_EQ(reused.pyramid[o][l].rows(), 220 >> o) << o << " " << l;
+    }
+    EXPECT_TRUE(reused.gradientsBuilt);
+    DescMat once;
+    DescMat twice;
+    reused.compute(first, kps, once);
+    EXPECT_TRUE(reused.gradients.empty());
+    EXPECT_FALSE(reused.gradientsBuilt);
+    reused.compute(first, kps, twice);
+    EXPECT_EQ(once.words, twice.words);
+
+    KeypointList reusedKps;
+    DescMat reusedDesc;
+    reused.detect(second, reusedKps);
+    reused.compute(second, reusedKps, reusedDesc);
+    Features2dSiftLdah fresh(0);
+    fresh.setParameters(1.0f, 0);
+    KeypointList freshKps;
+    DescMat freshDesc;
+    fresh.detect(second, freshKps);
+    fresh.compute(second, freshKps, freshDesc);
+    ASSERT_EQ(reusedKps.size(), freshKps.size());
+    for (std::size_t i = 0; i < freshKps.size(); ++i) {
+        EXPECT_EQ(reusedKps[i].x, freshKps[i].x);
+        EXPECT_EQ(reusedKps[i].y, freshKps[i].y);
+        EXPECT_EQ(reusedKps[i].angle, freshKps[i].angle);
+    }
+    EXPECT_EQ(reusedDesc.words, freshDesc.words);
+}
+
 TEST(Features2dSiftLdah, ImageScaleDividesPositions)
 {
     const FloatImage img = blobs(220, 280);

@@ -105,11 +105,12 @@ private:
     void octaveStep(int octave, float scale, KeypointList& keypoints);
 
 public:
-    // Kept between images: a detector reused for photos of one size reallocates none of them.
+    // Gaussian levels 1 to 5 of every octave, kept from the last detect for compute (level 0 of
+    // every octave is freed during detection).
     std::vector<std::vector<FloatImage>> pyramid;
-    std::vector<std::uint8_t> occupancy;
-    std::vector<FloatImage> differences;
-    GradientPyramid gradients; // levels 1 to 3 of every octave, from the last detect or compute
+    std::vector<std::uint8_t> occupancy;   // during detect only
+    std::vector<FloatImage> differences;   // during detect only
+    GradientPyramid gradients; // levels 1 to 3 of every octave, from detect until the end of compute
     std::uint8_t currentOctave = 0;
     bool pyramidBuilt = false;
     bool gradientsBuilt = false;

@@ -56,7 +56,7 @@ std::unique_ptr<IDescriptorExtractor> Features2dSiftLdah::cloneExtractor() const
 
 void Features2dSiftLdah::buildPyramid(const FloatImage& image)
 {
-    // Images are resized in place: a detector reused for photos of one size allocates nothing.
+    // Levels 1 to 5 are resized in place; level 0 of each octave is made anew (detection frees it).
     pyramid.resize(kOctaves);
     for (auto& levels : pyramid)
         levels.resize(kLevels);
@@ -90,6 +90,9 @@ void Features2dSiftLdah::detect(const FloatImage& image, KeypointList& keypoints
         scale *= 2.0f;
     }
     gradientsBuilt = true;
+    // The occupancy map and the difference images serve detection only.
+    std::vector<std::uint8_t>().swap(occupancy);
+    std::vector<FloatImage>().swap(differences);
 }
 
 void Features2dSiftLdah::detect(const ByteImage&, KeypointList&)
@@ -100,9 +103,13 @@ void Features2dSiftLdah::detect(const ByteImage&, KeypointList&)
 void Features2dSiftLdah::octaveStep(int o, float s, KeypointList& keypoints)
 {
     auto& levels = pyramid[static_cast<std::size_t>(o)];
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= 5; ++i) {
         differenceImage(levels[static_cast<std::size_t>(i - 1)], levels[static_cast<std::size_t>(i)],
                         differences[static_cast<std::size_t>(i - 1)]);
+        // Level 0 has no further use once its difference exists (the next octave was made from level 3).
+        if (i == 1)
+            FloatImage().swap(levels[0]);
+    }
     const auto rows = static_cast<int>(differences[0].rows());
     const auto cols = static_cast<int>(differences[0].cols());
     std::fill(occupancy.begin(), occupancy.begin() + static_cast<std::ptrdiff_t>(rows) * cols, 0);
@@ -234,6 +241,9 @@ void Features2dSiftLdah::compute(const FloatImage& image, const KeypointList& ke
     }
     computeSiftLdahDescriptors(descriptors, keypoints, gradients, imageScale, descriptorType == 1,
                                imageScaleType != 0);
+    // The Gaussian levels stay for another compute; the gradients are made again from them.
+    GradientPyramid().swap(gradients);
+    gradientsBuilt = false;
 }
 
 void Features2dSiftLdah::compute(const ByteImage&, const KeypointList&, DescMat&)
