@@ -18,6 +18,10 @@ KWC_HD void hammingBestAt(const std::uint64_t* query, const std::uint64_t* train
     std::uint64_t q[W];
     for (int w = 0; w < W; ++w) q[w] = query[w];
     std::uint32_t best = kHammingSentinel, second = kHammingSentinel, index = 0;
+    // On the device four train descriptors per step; the order of the comparisons is unchanged.
+#ifdef __CUDA_ARCH__
+#pragma unroll 4
+#endif
     for (std::uint32_t j = 0; j < trainCount; ++j) {
         const std::uint64_t* t = train + static_cast<std::size_t>(j) * W;
         std::uint32_t d = 0;
@@ -41,6 +45,10 @@ template <typename Sampler>
 KWC_HD float squaredDistance128(const Sampler& query, std::uint32_t i, const Sampler& train, std::uint32_t j)
 {
     float acc = 0.0f;
+    // On the device sixteen elements per step; the sums stay one chain in element order.
+#ifdef __CUDA_ARCH__
+#pragma unroll 16
+#endif
     for (int k = 0; k < 128; ++k) {
         const float diff = query(k, static_cast<int>(i)) - train(k, static_cast<int>(j));
         acc = fmaf(diff, diff, acc);
