@@ -1,5 +1,6 @@
 // The registration functions that the QML type compiler writes for the three widget modules: each
 // registers its module's types under its URI (the engine calls it on the first import).
+#include <QFile>
 #include <QQmlEngine>
 #include <QtQml/qqml.h>
 
@@ -41,4 +42,21 @@ TEST(WidgetModulesRegistration, NativeWidgetsNameTheirSevenTypesOnly)
                                 "MapBorderProperties", "MapPointProperties"})
         EXPECT_LT(qmlTypeId("com.kwarel.Widgets", 1, 0, unnamed), 0) << unnamed;
     EXPECT_LT(qmlTypeId("com.kwarel.Widgets", 2, 0, "KwfMapLine"), 0);
+}
+
+// The native module's definition file: six lines, in this order, and no import of another module
+// (the files that use positioning types import QtPositioning themselves).
+TEST(WidgetModulesRegistration, NativeWidgetsQmldirHasItsSixLines)
+{
+    QFile qmldir(":/com/kwarel/Widgets/qmldir");
+    ASSERT_TRUE(qmldir.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = qmldir.readAll().split('\n');
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    const QList<QByteArray> expected = {"module com.kwarel.Widgets", "linktarget widgetsplugin",
+                                        "optional plugin widgetsplugin", "classname com_kwarel_WidgetsPlugin",
+                                        "typeinfo widgets.qmltypes", "prefer :/com/kwarel/Widgets/"};
+    ASSERT_EQ(lines.size(), expected.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i].trimmed(), expected[i]) << "line " << i + 1;
 }
