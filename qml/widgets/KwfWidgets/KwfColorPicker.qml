@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
 import Theme 1.0
 import KwfWidgets 1.0
 
@@ -78,8 +79,19 @@ Item {
            : (root.menuPopsSide === KwfColorPicker.MenuPopsSide.RIGHT ? root.width + 6 : 0)
         y: root.menuPopsSide === KwfColorPicker.MenuPopsSide.TOP ? -height - 5 : -5
         background: Rectangle {
+            objectName: "colorMenuBackground"
             color: Theme.backgroundDarkColor
             radius: root.swatchRadius
+            layer.enabled: true
+            layer.effect: DropShadow {
+                objectName: "colorMenuShadow"
+                transparentBorder: true
+                color: Helpers.setAlpha(Theme.backgroundShadowColor, Theme.overlayUIAlpha)
+                horizontalOffset: 2
+                verticalOffset: 2
+                radius: 8
+                samples: 17
+            }
         }
         contentItem: Grid {
             objectName: "colorGrid"
@@ -105,7 +117,16 @@ Item {
                         radius: root.swatchRadius
                         color: root.colorAt(index)
                     }
+                    Rectangle {
+                        objectName: "cellHighlight"
+                        anchors.fill: parent
+                        anchors.margins: 5
+                        radius: root.swatchRadius
+                        visible: cellArea.containsMouse
+                        color: Helpers.setAlpha(Theme.foregroundLighterColor, root.overlayColorPickerHighlightAlpha)
+                    }
                     MouseArea {
+                        id: cellArea
                         anchors.fill: parent
                         hoverEnabled: true
                         onClicked: {

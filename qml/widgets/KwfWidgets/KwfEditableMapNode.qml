@@ -1,6 +1,8 @@
 import QtQuick
+import Qt5Compat.GraphicalEffects
 import Tillora.MapView 1.0
 import Theme 1.0
+import KwfWidgets 1.0
 
 // A draggable node of an editable map item: dragging it moves its coordinate.
 MapQuickItem {
@@ -27,6 +29,17 @@ MapQuickItem {
         width: root.radius
         height: root.radius
 
+        // A dark halo keeps the node visible on bright imagery.
+        Glow {
+            objectName: "nodeGlow"
+            anchors.fill: circle
+            source: circle
+            radius: 6
+            samples: 12
+            color: Helpers.setAlpha(Theme.overlayBackgroundDarkerColor, 0.5)
+            transparentBorder: true
+            cached: true
+        }
         KwfCircle {
             id: circle
             anchors.fill: parent

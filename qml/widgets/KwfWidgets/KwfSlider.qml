@@ -36,7 +36,7 @@ Slider {
             objectName: "knob"
             anchors.centerIn: parent
             width: root.handleSize + (root.pressed ? 0.6 * root.grooveThickness : 0)
-            color: root.enabled ? Theme.primaryColor : Theme.inactiveColor
+            color: root.enabled ? Theme.primaryColor : root.Material.spinBoxDisabledIconColor
             Behavior on width { NumberAnimation { duration: 100; easing.type: Easing.InOutQuad } }
         }
     }

@@ -60,6 +60,9 @@ ColumnLayout {
             textFont: Theme.normal13
             textColor: Theme.foregroundColor
             textBottomPadding: 10
+            // The underline sits 7 px lower than the field, level with the slider's legend row.
+            textInput.topInset: 7
+            textInput.bottomInset: -7
             stepSize: 1 / Math.pow(10, root.decimalDigitsValue)
             maxDecimals: root.decimalDigitsValue
             value: root.value

@@ -27,6 +27,8 @@ TextField {
     selectedTextColor: color
     selectByMouse: true
     font: Theme.light16
+    // The placeholder stays the control's own: a field on a plain background (a sidebar row's
+    // editable text) draws no placeholder of its own and would otherwise show none.
 
     onTextBindingChanged: if (textBinding !== null) text = textBinding
     Component.onCompleted: {

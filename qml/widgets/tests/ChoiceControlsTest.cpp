@@ -1,6 +1,7 @@
 // The choice controls in a window: the segmented toggle's checked button, the calendar's range
 // (days after the last date and months beyond the range cannot be reached) and check boxes.
 
+#include <QColor>
 #include <QDate>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -186,6 +188,51 @@ TEST(ChoiceControls, ColorPickerSwatchIndexAndGrid)
     ASSERT_TRUE(grid);
     EXPECT_EQ(grid->property("rows").toInt(), 2);
     EXPECT_EQ(grid->property("columns").toInt(), 3);
+}
+
+// The open menu casts a drop shadow, and the cell under the pointer carries the highlight overlay.
+TEST(ChoiceControls, ColorPickerMenuShadowAndCellHover)
+{
+    ChoiceFixture f(R"(
+        KwfColorPicker { objectName: "picker"; x: 300; y: 200; model: ["#000001", "#000002", "#000003"]
+                         menuPopsSide: KwfColorPicker.MenuPopsSide.RIGHT }
+        QtObject { objectName: "theme"; property color lighter: Theme.foregroundLighterColor
+                   property color shadow: Theme.backgroundShadowColor; property real alpha: Theme.overlayUIAlpha })");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    QObject* picker = f.find("picker");
+    QObject* theme = f.find("theme");
+    QMetaObject::invokeMethod(picker, "showPicker");
+    QTest::qWait(100);
+
+    QQuickItem* shadow = f.item("colorMenuShadow");
+    ASSERT_TRUE(shadow);
+    EXPECT_DOUBLE_EQ(shadow->property("horizontalOffset").toDouble(), 2.0);
+    EXPECT_DOUBLE_EQ(shadow->property("verticalOffset").toDouble(), 2.0);
+    EXPECT_DOUBLE_EQ(shadow->property("radius").toDouble(), 8.0);
+    EXPECT_EQ(shadow->property("samples").toInt(), 17);
+    QColor shadowColour = theme->property("shadow").value<QColor>();
+    shadowColour.setAlphaF(theme->property("alpha").toDouble());
+    EXPECT_EQ(shadow->property("color").value<QColor>().rgba(), shadowColour.rgba());
+
+    auto* grid = picker->property("menu").value<QObject*>()->property("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE(grid);
+    std::vector<QQuickItem*> highlights;
+    for (QQuickItem* cell : grid->childItems())
+        if (QQuickItem* h = tillora::testing::ControlWindow::findItem(cell, "cellHighlight"))
+            highlights.push_back(h);
+    ASSERT_EQ(highlights.size(), 3u);
+    for (QQuickItem* h : highlights)
+        EXPECT_FALSE(h->isVisible());
+    QColor overlay = theme->property("lighter").value<QColor>();
+    overlay.setAlphaF(0.33);
+    EXPECT_EQ(highlights[1]->property("color").value<QColor>().rgba(), overlay.rgba());
+
+    QQuickItem* cell = highlights[1]->parentItem();
+    QTest::mouseMove(f.window.get(), cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2)).toPoint());
+    QTest::qWait(20);
+    EXPECT_FALSE(highlights[0]->isVisible());
+    EXPECT_TRUE(highlights[1]->isVisible());
+    EXPECT_FALSE(highlights[2]->isVisible());
 }
 
 TEST(ChoiceControls, TitledComboShowsItsPlaceholderUntilARowIsChosen)

@@ -4,6 +4,7 @@
 
 #include "kwfwidgets/KwfMap.h"
 
+#include <QColor>
 #include <QGeoCoordinate>
 #include <QGeoPolygon>
 #include <QGuiApplication>
@@ -15,6 +16,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include "testing/QmlTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +117,41 @@ TEST(EditableMapItem, OneNodeAndOnePlusNodePerCoordinate)
         EXPECT_EQ(node->parentItem(), f.map);
         EXPECT_NEAR(centre.x(), f.map->fromCoordinate(f.coordinate(i), false).x(), 1.0);
         EXPECT_NEAR(centre.y(), f.map->fromCoordinate(f.coordinate(i), false).y(), 1.0);
+    }
+}
+
+// Each node casts a cached dark glow of radius 6 from 12 samples behind its circle.
+TEST(EditableMapItem, NodesGlowInTheHalfTransparentDarkerOverlayColour)
+{
+    EditFixture f(square());
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    QString errors;
+    auto theme = tillora::testing::createQml(
+        f.engine, "import QtQuick\nimport Theme 1.0\nQtObject { property color c: Theme.overlayBackgroundDarkerColor }",
+        &errors);
+    ASSERT_TRUE(theme) << errors.toStdString();
+    QColor expected = theme->property("c").value<QColor>();
+    expected.setAlphaF(0.5);
+    auto* nodes = f.item->property("nodes").value<QObject*>();
+    ASSERT_NE(nodes, nullptr);
+    for (int i = 0; i < 4; ++i) {
+        QQuickItem* node = nullptr;
+        QMetaObject::invokeMethod(nodes, "itemAt", Q_RETURN_ARG(QQuickItem*, node), Q_ARG(int, i));
+        ASSERT_NE(node, nullptr);
+        auto* glow = node->findChild<QQuickItem*>("nodeGlow");
+        ASSERT_NE(glow, nullptr) << i;
+        EXPECT_DOUBLE_EQ(glow->property("radius").toDouble(), 6.0);
+        EXPECT_EQ(glow->property("samples").toInt(), 12);
+        EXPECT_TRUE(glow->property("cached").toBool());
+        const QColor colour = glow->property("color").value<QColor>();
+        EXPECT_EQ(colour.rgb(), expected.rgb());
+        EXPECT_NEAR(colour.alphaF(), 0.5, 1.0 / 255);
+        // Behind the circle, covering it.
+        const QQuickItem* source = glow->property("source").value<QQuickItem*>();
+        ASSERT_NE(source, nullptr);
+        EXPECT_EQ(glow->size(), source->size());
+        const auto siblings = glow->parentItem()->childItems();
+        EXPECT_LT(siblings.indexOf(glow), siblings.indexOf(const_cast<QQuickItem*>(source)));
     }
 }
 

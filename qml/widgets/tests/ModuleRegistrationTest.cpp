@@ -1,5 +1,6 @@
 // The registration functions that the QML type compiler writes for the three widget modules: each
 // registers its module's types under its URI (the engine calls it on the first import).
+#include <QFile>
 #include <QQmlEngine>
 #include <QtQml/qqml.h>
 
@@ -41,4 +42,58 @@ TEST(WidgetModulesRegistration, NativeWidgetsNameTheirSevenTypesOnly)
                                 "MapBorderProperties", "MapPointProperties"})
         EXPECT_LT(qmlTypeId("com.kwarel.Widgets", 1, 0, unnamed), 0) << unnamed;
     EXPECT_LT(qmlTypeId("com.kwarel.Widgets", 2, 0, "KwfMapLine"), 0);
+}
+
+// The native module's definition file: six lines, in this order, and no import of another module
+// (the files that use positioning types import QtPositioning themselves).
+TEST(WidgetModulesRegistration, NativeWidgetsQmldirHasItsSixLines)
+{
+    QFile qmldir(":/com/kwarel/Widgets/qmldir");
+    ASSERT_TRUE(qmldir.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = qmldir.readAll().split('\n');
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    const QList<QByteArray> expected = {"module com.kwarel.Widgets", "linktarget widgetsplugin",
+                                        "optional plugin widgetsplugin", "classname com_kwarel_WidgetsPlugin",
+                                        "typeinfo widgets.qmltypes", "prefer :/com/kwarel/Widgets/"};
+    ASSERT_EQ(lines.size(), expected.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i].trimmed(), expected[i]) << "line " << i + 1;
+}
+
+// The geometry widgets' definition file: its six head lines, then one line per component naming a
+// file of the module's "qml" folder; that folder's own qmldir points back at the module's folder.
+TEST(WidgetModulesRegistration, GeometryWidgetsComponentsLieInTheQmlFolder)
+{
+    QFile qmldir(":/com/kwarel/GeometryWidgets/qmldir");
+    ASSERT_TRUE(qmldir.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = qmldir.readAll().split('\n');
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    const QList<QByteArray> head = {"module com.kwarel.GeometryWidgets", "linktarget geometry_widgetsplugin",
+                                    "optional plugin geometry_widgetsplugin",
+                                    "classname com_kwarel_GeometryWidgetsPlugin", "typeinfo geometry_widgets.qmltypes",
+                                    "prefer :/com/kwarel/GeometryWidgets/"};
+    ASSERT_GE(lines.size(), head.size());
+    for (qsizetype i = 0; i < head.size(); ++i)
+        EXPECT_EQ(lines[i].trimmed(), head[i]) << "line " << i + 1;
+    QList<QByteArray> components;
+    for (qsizetype i = head.size(); i < lines.size(); ++i) {
+        const QList<QByteArray> words = lines[i].trimmed().split(' ');
+        ASSERT_EQ(words.size(), 3) << lines[i].toStdString();
+        EXPECT_EQ(words[1], "1.0") << lines[i].toStdString();
+        EXPECT_EQ(words[2], "qml/" + words[0] + ".qml") << lines[i].toStdString();
+        EXPECT_TRUE(QFile::exists(":/com/kwarel/GeometryWidgets/" + QString::fromUtf8(words[2])))
+            << lines[i].toStdString();
+        EXPECT_FALSE(QFile::exists(":/com/kwarel/GeometryWidgets/" + QString::fromUtf8(words[0]) + ".qml"))
+            << lines[i].toStdString();
+        components.append(words[0]);
+    }
+    for (const char* name : {"EditableGeometryButtons", "EditableGeometryDragableArrow", "EditableGeometryEditingTools",
+                             "EditableGeometryEditingToolBubble", "GeometryEditDropdown", "GeometryEditTools"})
+        EXPECT_TRUE(components.contains(name)) << name;
+
+    QFile folderQmldir(":/com/kwarel/GeometryWidgets/qml/qmldir");
+    ASSERT_TRUE(folderQmldir.open(QIODevice::ReadOnly));
+    EXPECT_EQ(folderQmldir.readAll().trimmed(), "prefer :/com/kwarel/GeometryWidgets/");
 }

@@ -22,7 +22,7 @@
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(KwfWidgetsPlugin)
-// Importing the native module by hand as well (KwfWidgets brings it along) must do no harm.
+// The KwfWidgets files import the native module themselves; the executable links its plugin.
 Q_IMPORT_QML_PLUGIN(com_kwarel_WidgetsPlugin)
 
 using tillora::testing::createQml;
@@ -38,6 +38,32 @@ TEST(KwfWidgetsModule, QmldirNamesThePluginAndTheScriptLibrary)
     EXPECT_TRUE(text.contains("prefer :/KwfWidgets/"));
     EXPECT_TRUE(text.contains("Helpers 1.0 Helpers.js"));
     EXPECT_TRUE(QFile::exists(":/KwfWidgets/Helpers.js"));
+}
+
+// The definition file's head, line by line, then one "Name 1.0 Name.qml" line per type. It imports
+// no other module: an importer of KwfWidgets gets neither Theme nor the native types through it.
+TEST(KwfWidgetsModule, QmldirReadsHeadScriptLibraryAndOneLinePerType)
+{
+    QFile qmldir(":/KwfWidgets/qmldir");
+    ASSERT_TRUE(qmldir.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = qmldir.readAll().split('\n');
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    const std::vector<QByteArray> head = {
+        "module KwfWidgets", "linktarget KwfWidgetsplugin", "optional plugin KwfWidgetsplugin",
+        "classname KwfWidgetsPlugin", "typeinfo KwfWidgets.qmltypes", "prefer :/KwfWidgets/",
+        "Helpers 1.0 Helpers.js"};
+    ASSERT_EQ(lines.size(), qsizetype(head.size() + 152));
+    for (size_t i = 0; i < head.size(); ++i)
+        EXPECT_EQ(lines[qsizetype(i)].trimmed(), head[i]) << "line " << i + 1;
+    for (qsizetype i = qsizetype(head.size()); i < lines.size(); ++i) {
+        const QList<QByteArray> words = lines[i].trimmed().split(' ');
+        ASSERT_EQ(words.size(), 3) << lines[i].toStdString();
+        EXPECT_TRUE(words[0].startsWith("Kwf")) << lines[i].toStdString();
+        EXPECT_EQ(words[1], "1.0") << lines[i].toStdString();
+        EXPECT_EQ(words[2], words[0] + ".qml") << lines[i].toStdString();
+        EXPECT_TRUE(QFile::exists(":/KwfWidgets/" + QString::fromUtf8(words[2]))) << lines[i].toStdString();
+    }
 }
 
 TEST(KwfWidgetsModule, MapIsCreatableFromQml)

@@ -5,10 +5,12 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QColor>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "ControlWindow.h"
+#include "testing/QmlTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -208,4 +210,60 @@ TEST(NumberControls, TabInTheCheckedSpinBoxMovesToTheCheckBox)
     spin->property("numberField").value<QQuickItem*>()->property("textInput").value<QQuickItem*>()->forceActiveFocus();
     QTest::keyClick(f.window.get(), Qt::Key_Tab);
     EXPECT_TRUE(check->hasActiveFocus());
+}
+
+// The knob is in the primary colour, and in the Material disabled spin-box icon colour while the
+// slider is disabled.
+TEST(NumberControls, SliderKnobColourFollowsEnabled)
+{
+    QQmlEngine engine;
+    QString errors;
+    auto root = tillora::testing::createQml(engine, R"(
+        import QtQuick
+        import QtQuick.Controls.Material
+        import Theme 1.0
+        import KwfWidgets 1.0
+        Item {
+            property alias slider: slider
+            property color primary: Theme.primaryColor
+            property color disabledIcon: slider.Material.spinBoxDisabledIconColor
+            KwfSlider { id: slider; width: 200; height: 40 }
+        })", &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    auto* slider = root->property("slider").value<QQuickItem*>();
+    ASSERT_TRUE(slider);
+    QObject* knob = slider->findChild<QObject*>("knob");
+    ASSERT_TRUE(knob);
+    const QColor primary = root->property("primary").value<QColor>();
+    const QColor disabledIcon = root->property("disabledIcon").value<QColor>();
+    ASSERT_NE(primary, disabledIcon);
+    EXPECT_EQ(knob->property("color").value<QColor>(), primary);
+    slider->setEnabled(false);
+    EXPECT_EQ(knob->property("color").value<QColor>(), disabledIcon);
+    slider->setEnabled(true);
+    EXPECT_EQ(knob->property("color").value<QColor>(), primary);
+}
+
+// The title row's number field draws its background 7 px lower than itself, as tall as the field.
+TEST(NumberControls, SliderWithFieldLowersTheFieldBackground)
+{
+    NumberFixture f(R"(KwfSliderWithTextField { objectName: "control"; width: 300; titleText: "Height"
+                                               bottomValue: 0; topValue: 10; value: 4 })");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    QQuickItem* field = f.item("sliderNumberField");
+    ASSERT_TRUE(field);
+    QQuickItem* input = field->property("textInput").value<QQuickItem*>();
+    QQuickItem* background = field->property("textBackground").value<QQuickItem*>();
+    ASSERT_TRUE(input && background);
+    ASSERT_GT(input->height(), 0.0);
+    EXPECT_DOUBLE_EQ(background->y(), 7.0);
+    EXPECT_DOUBLE_EQ(background->height(), input->height());
+    EXPECT_DOUBLE_EQ(background->width(), input->width());
+
+    // A number field elsewhere keeps its background on itself.
+    NumberFixture plain(R"(KwfNumberField { objectName: "field"; width: 120; height: 40 })");
+    ASSERT_TRUE(plain.window) << plain.errors.toStdString();
+    QQuickItem* plainBackground = plain.item("field")->property("textBackground").value<QQuickItem*>();
+    EXPECT_DOUBLE_EQ(plainBackground->y(), 0.0);
+    EXPECT_DOUBLE_EQ(plainBackground->height(), 40.0);
 }
