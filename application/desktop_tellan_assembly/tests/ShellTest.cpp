@@ -1331,7 +1331,7 @@ TEST(Window, MaximisedUnderAWindowManagerTheFramedWindowFitsA768PixelScreen)
     // A framed window sits below its title bar; it settles once the manager has framed it.
     std::pair<int, int> window{-1, 0};
     for (int attempt = 0; attempt < 40; ++attempt) {
-        window = screen.largestWindow("Tillora");
+        window = screen.largestWindow("TILLORA");
         if (window.first > 0 && window.first + window.second <= 768)
             break;
         QThread::msleep(250);
