@@ -90,6 +90,8 @@ Q_IMPORT_QML_PLUGIN(com_kwarel_ExportUIPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_ExportPathsPlugin)
 // The satellite import panel, its dialogs and the orders list.
 Q_IMPORT_QML_PLUGIN(com_kwarel_KwSatellitePlugin)
+// The cloud client's types: the organization model of the account.
+Q_IMPORT_QML_PLUGIN(com_kwarel_CloudPlugin)
 
 namespace application::services {
 

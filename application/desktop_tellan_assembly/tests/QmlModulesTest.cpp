@@ -56,7 +56,8 @@ TEST(DesktopTellanAssemblyModule, WorkspaceModulesAreImportable)
     engine.addImportPath(QStringLiteral(":/"));
     for (const char* module : {"com.kwarel.CommonUI", "com.kwarel.GeometryWidgets", "com.kwarel.Widgets",
                                "com.kwarel.DesktopCommon", "com.kwarel.DesktopTellanAssembly", "com.kwarel.KwSam",
-                               "Workspace.MapOverlays.SAM", "com.kwarel.ExportUI", "com.kwarel.ExportPaths"}) {
+                               "Workspace.MapOverlays.SAM", "com.kwarel.ExportUI", "com.kwarel.ExportPaths",
+                               "com.kwarel.Cloud"}) {
         QQmlComponent component(&engine);
         component.setData(QByteArray("import QtQml\nimport ") + module + " 1.0\nQtObject {}", QUrl("qrc:/imports.qml"));
         std::unique_ptr<QObject> object(component.create());
