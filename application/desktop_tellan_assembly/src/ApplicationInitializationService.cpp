@@ -241,7 +241,7 @@ void ApplicationInitializationService::start()
     // After the command line: a settings suffix names another file.
     ApplicationSettings::instance()->makeSettingsFilePrivate();
     configureServiceAddresses();
-    if (m_deleteOrphanedFiles) {
+    if (m_application && m_application->deleteOrphanedFilesRequested()) {
         deleteOrphanedFilesAndQuit();
     } else if (m_application && m_application->isCommandLineMode()) {
         startHeadless();
@@ -324,10 +324,6 @@ void ApplicationInitializationService::registerDomainModules()
     m_modules.push_back(std::make_shared<kwsatellite::SatelliteModule>());
     if (!m_application)
         return;
-    m_application->addCommandLineOption(
-        {QCommandLineOption(QStringLiteral("delete-orphaned-files"),
-                            QStringLiteral("Delete orphaned files from current storage data folder")),
-         [this](QList<QString>) { m_deleteOrphanedFiles = true; }});
     for (const ModulePtr& module : m_modules) {
         m_application->addCommandLineOptions(module->commandLineOptions());
         m_application->setCommandLineOperations(module->commandLineOperations());
