@@ -595,8 +595,12 @@ void ApplicationInitializationService::checkApplicationLock()
 {
     auto lock = m_application->lockFile();
     if (lock->tryLock()) {
-        if (!ApplicationPaths::createProjectFolders())
+        if (!ApplicationPaths::createProjectFolders()) {
+            // Without its folders no project can be made or opened; a new storage folder in the
+            // settings makes the dashboard usable again.
+            m_facade->dashboard()->setCanInteractWithProjects(false);
             NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::FAILED_TO_CREATE_APPLICATION_PATHS);
+        }
         ApplicationPaths::removeAbandonedSystemTempFolders();
         m_facade->loginController()->start();
         return;
@@ -653,8 +657,15 @@ void ApplicationInitializationService::openProjectIfNeeded()
                     [this, file] { m_facade->projects()->loadLegacyProject(file); }, Qt::SingleShotConnection);
         return;
     }
-    if (archive)
+    if (!archive)
+        return;
+    // The import question, like the project file, waits for the sign-in to reach the start page.
+    login::LoginManager* signIn = m_facade->loginController();
+    if (signIn->isAtStartupPage())
         confirmArchiveImport(path);
+    else
+        connect(signIn, &login::LoginManager::switchedToStartupPage, this, [this, path] { confirmArchiveImport(path); },
+                Qt::SingleShotConnection);
 }
 
 // Asks whether the archive named on the command line is imported; the imported project opens.
