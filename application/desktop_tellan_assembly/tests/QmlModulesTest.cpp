@@ -89,6 +89,24 @@ TEST(DesktopTellanAssemblyModule, TheLoginControllerIsATypeThatOnlyTheProgramMak
     EXPECT_TRUE(declared.errorString().contains("Only creatable in c++")) << declared.errorString().toStdString();
 }
 
+// The archive back end comes from the application; declaring it gives the program's one reason text.
+TEST(DesktopTellanAssemblyModule, TheArchiveBackEndIsATypeThatOnlyTheProgramMakes)
+{
+    ensureApplication();
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(":/"));
+    QQmlComponent typed(&engine);
+    typed.setData("import QtQml\nimport com.kwarel.ProjectsIO 1.0\nQtObject { property ProjectsIOBackend backend: null }",
+                  QUrl("qrc:/typed.qml"));
+    std::unique_ptr<QObject> object(typed.create());
+    EXPECT_TRUE(object) << typed.errorString().toStdString();
+    QQmlComponent declared(&engine);
+    declared.setData("import QtQml\nimport com.kwarel.ProjectsIO 1.0\nProjectsIOBackend {}", QUrl("qrc:/declared.qml"));
+    std::unique_ptr<QObject> refused(declared.create());
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(declared.errorString().contains("Only creatable in c++")) << declared.errorString().toStdString();
+}
+
 // Every dialog the overlay controller can show is a file of the program.
 TEST(DesktopTellanAssemblyModule, EveryOverlayDialogIsAFileOfTheProgram)
 {
