@@ -73,20 +73,32 @@ TEST(DesktopTellanAssemblyModule, TheRegistrationFunctionRegistersTheToolService
         EXPECT_GE(qmlTypeId("com.kwarel.DesktopTellanAssembly", 1, 0, type), 0) << type;
 }
 
+// The login flow and the map-image updates are the shared screens' types (com.kwarel.CommonUI),
+// not declared a second time by the assembly's module.
 TEST(DesktopTellanAssemblyModule, TheLoginControllerIsATypeThatOnlyTheProgramMakes)
 {
     ensureApplication();
     QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(":/"));
     QQmlComponent typed(&engine);
-    typed.setData("import QtQml\nimport com.kwarel.DesktopTellanAssembly 1.0\nQtObject { property LoginController login: null }",
+    typed.setData("import QtQml\nimport com.kwarel.CommonUI 1.0\nQtObject { property LoginController login: null }",
                   QUrl("qrc:/typed.qml"));
     std::unique_ptr<QObject> object(typed.create());
     EXPECT_TRUE(object) << typed.errorString().toStdString();
     QQmlComponent declared(&engine);
-    declared.setData("import QtQml\nimport com.kwarel.DesktopTellanAssembly 1.0\nLoginController {}", QUrl("qrc:/declared.qml"));
+    declared.setData("import QtQml\nimport com.kwarel.CommonUI 1.0\nLoginController {}", QUrl("qrc:/declared.qml"));
     std::unique_ptr<QObject> refused(declared.create());
     EXPECT_FALSE(refused);
     EXPECT_TRUE(declared.errorString().contains("Only creatable in c++")) << declared.errorString().toStdString();
+    qml_register_types_com_kwarel_DesktopTellanAssembly();
+    for (const char* type : {"LoginController", "MapImageUpdateService"})
+        EXPECT_LT(qmlTypeId("com.kwarel.DesktopTellanAssembly", 1, 0, type), 0) << type;
+    // The project page makes its map-image updates from the shared screens' module.
+    QQmlComponent updates(&engine);
+    updates.setData("import QtQml\nimport com.kwarel.CommonUI 1.0 as CommonUI\nCommonUI.MapImageUpdateService {}",
+                    QUrl("qrc:/updates.qml"));
+    // The type resolves; making one needs its required map service and busy-state controller.
+    EXPECT_TRUE(updates.isReady()) << updates.errorString().toStdString();
 }
 
 // The archive back end comes from the application; declaring it gives the program's one reason text.
