@@ -4,6 +4,7 @@ import QtQuick.Window
 import Theme
 import com.kwarel.DesktopTellanAssembly
 import com.kwarel.Common
+import com.kwarel.CommonUI as CommonUI
 import "Workspace"
 import "Sidebar/LeftSidebar"
 import "Sidebar/RightSidebar"
@@ -49,7 +50,7 @@ Rectangle {
     }
 
     // Keeps the selected layers' pictures in step with the maps.
-    MapImageUpdateService {
+    CommonUI.MapImageUpdateService {
         id: mapImageUpdates
         mapService: root.project ? root.project.mapService : null
         busyStateController: AppManager.busyStateController

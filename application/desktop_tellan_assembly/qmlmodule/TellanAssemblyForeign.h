@@ -5,9 +5,7 @@
 
 #include "ProjectMapConnection.h"
 #include "basemap_layer/BasemapLayerService.h"
-#include "kwproject/services/MapImageUpdateService.h"
 #include "didar_adar/DidarAdarService.h"
-#include "login/LoginManager.h"
 #include "plant_counting/PlantCountingService.h"
 
 #include <QObject>
@@ -32,20 +30,5 @@ struct PlantCountingServiceForeign {
     Q_GADGET
     QML_FOREIGN(plant_counting::PlantCountingService)
     QML_NAMED_ELEMENT(PlantCountingService)
-    QML_UNCREATABLE("Only creatable in c++")
-};
-
-// The map-image updates of the project page's map views (created in QML).
-struct AssemblyMapImageUpdateServiceForeign {
-    Q_GADGET
-    QML_FOREIGN(MapImageUpdateService)
-    QML_NAMED_ELEMENT(MapImageUpdateService)
-};
-
-// The login flow of the application facade (its loginController).
-struct LoginControllerForeign {
-    Q_GADGET
-    QML_FOREIGN(login::LoginManager)
-    QML_NAMED_ELEMENT(LoginController)
     QML_UNCREATABLE("Only creatable in c++")
 };

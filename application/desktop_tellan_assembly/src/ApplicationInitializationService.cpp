@@ -90,6 +90,8 @@ Q_IMPORT_QML_PLUGIN(com_kwarel_ExportUIPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_ExportPathsPlugin)
 // The satellite import panel, its dialogs and the orders list.
 Q_IMPORT_QML_PLUGIN(com_kwarel_KwSatellitePlugin)
+// The cloud client's types: the organization model of the account.
+Q_IMPORT_QML_PLUGIN(com_kwarel_CloudPlugin)
 
 namespace application::services {
 
@@ -239,7 +241,7 @@ void ApplicationInitializationService::start()
     // After the command line: a settings suffix names another file.
     ApplicationSettings::instance()->makeSettingsFilePrivate();
     configureServiceAddresses();
-    if (m_deleteOrphanedFiles) {
+    if (m_application && m_application->deleteOrphanedFilesRequested()) {
         deleteOrphanedFilesAndQuit();
     } else if (m_application && m_application->isCommandLineMode()) {
         startHeadless();
@@ -322,10 +324,6 @@ void ApplicationInitializationService::registerDomainModules()
     m_modules.push_back(std::make_shared<kwsatellite::SatelliteModule>());
     if (!m_application)
         return;
-    m_application->addCommandLineOption(
-        {QCommandLineOption(QStringLiteral("delete-orphaned-files"),
-                            QStringLiteral("Delete orphaned files from current storage data folder")),
-         [this](QList<QString>) { m_deleteOrphanedFiles = true; }});
     for (const ModulePtr& module : m_modules) {
         m_application->addCommandLineOptions(module->commandLineOptions());
         m_application->setCommandLineOperations(module->commandLineOperations());
@@ -597,8 +595,12 @@ void ApplicationInitializationService::checkApplicationLock()
 {
     auto lock = m_application->lockFile();
     if (lock->tryLock()) {
-        if (!ApplicationPaths::createProjectFolders())
+        if (!ApplicationPaths::createProjectFolders()) {
+            // Without its folders no project can be made or opened; a new storage folder in the
+            // settings makes the dashboard usable again.
+            m_facade->dashboard()->setCanInteractWithProjects(false);
             NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::FAILED_TO_CREATE_APPLICATION_PATHS);
+        }
         ApplicationPaths::removeAbandonedSystemTempFolders();
         m_facade->loginController()->start();
         return;
@@ -655,8 +657,15 @@ void ApplicationInitializationService::openProjectIfNeeded()
                     [this, file] { m_facade->projects()->loadLegacyProject(file); }, Qt::SingleShotConnection);
         return;
     }
-    if (archive)
+    if (!archive)
+        return;
+    // The import question, like the project file, waits for the sign-in to reach the start page.
+    login::LoginManager* signIn = m_facade->loginController();
+    if (signIn->isAtStartupPage())
         confirmArchiveImport(path);
+    else
+        connect(signIn, &login::LoginManager::switchedToStartupPage, this, [this, path] { confirmArchiveImport(path); },
+                Qt::SingleShotConnection);
 }
 
 // Asks whether the archive named on the command line is imported; the imported project opens.

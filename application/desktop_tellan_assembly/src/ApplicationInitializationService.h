@@ -74,7 +74,6 @@ private:
 
     bool m_readyAfterLogin = false;
     bool m_openImportedArchives = false;
-    bool m_deleteOrphanedFiles = false;
     UIApplication* m_application;
     QUrl m_mainQmlUrl;
     std::unique_ptr<ApplicationFacade> m_facade;

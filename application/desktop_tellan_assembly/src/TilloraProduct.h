@@ -19,7 +19,8 @@ public:
     }
 
     QString name() const override { return QStringLiteral("Tillora"); }
-    QString uiApplicationName() const override { return QStringLiteral("Tillora"); }
+    // The display form of the name: window title, dialogs and messages.
+    QString uiApplicationName() const override { return QStringLiteral("TILLORA"); }
     application::ProductId productId() const override { return application::ProductId::TILLORA; }
     QString projectFileSuffix() const override { return QStringLiteral(".kwf"); }
     QString projectsIOFileSuffix() const override { return QStringLiteral("kwz"); }
@@ -70,6 +71,7 @@ public:
     QUrl exampleDatasetUrl() const override { return {}; }
     QUrl cameraParametersFileKnowledgeBaseUrl() const override { return page("CameraParametersUrl"); }
     QUrl basemapsKnowledgeBaseLearnMoreUrl() const override { return page("BasemapsUrl"); }
+    QUrl otherHelpUrl() const override { return page("OtherHelpUrl"); }
     QUrl exportLayersUrl() const override { return page("ExportLayersUrl"); }
     QUrl exportMJDBoundaryLearnMoreUrl() const override { return page("ExportMJDBoundaryLearnMoreUrl"); }
     QUrl noBoundariesAtExportLearnMoreUrl() const override { return page("NoBoundariesAtExportLearnMoreUrl"); }
@@ -101,7 +103,8 @@ public:
     QUrl customizePDFReportLearnMoreUrl() const override { return page("PdfReportUrl"); }
     QUrl stitchingErrorLearnMoreUrl() const override { return page("StitchingErrorUrl"); }
     QUrl tooManyPolygonsLearnMoreUrl() const override { return page("TooManyPolygonsUrl"); }
-    QUrl customCameraLearnMoreUrl() const override { return page("CustomCameraUrl"); }
+    // A camera the program does not know is described by a camera parameters file: the same article.
+    QUrl customCameraLearnMoreUrl() const override { return cameraParametersFileKnowledgeBaseUrl(); }
     QUrl dewarpingLearnMoreUrl() const override { return page("DewarpingUrl"); }
     QUrl createTOPSLearnMoreUrl() const override { return page("TargetedOperationsUrl"); }
     QUrl projectOperationsLearnMoreUrl() const override { return page("ProjectOperationsUrl"); }

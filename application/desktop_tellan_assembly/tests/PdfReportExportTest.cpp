@@ -683,7 +683,7 @@ TEST_F(PdfReportExport, ProductLogoOnThePagesWithoutCustomisation)
     ASSERT_EQ(result.result, Result::SUCCESS);
     const auto info = pdftest::info(file);
     ASSERT_TRUE(info);
-    EXPECT_TRUE(info->creator.startsWith(QStringLiteral("Tillora ("))) << info->creator.toStdString();
+    EXPECT_TRUE(info->creator.startsWith(QStringLiteral("TILLORA ("))) << info->creator.toStdString();
     // The logo box at the top right of every page (A4: 595 pt wide).
     for (int page = 1; page <= info->pages; ++page) {
         const QImage image = pdftest::renderPage(file, page, 72);

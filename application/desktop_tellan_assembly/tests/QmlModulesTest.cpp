@@ -56,7 +56,8 @@ TEST(DesktopTellanAssemblyModule, WorkspaceModulesAreImportable)
     engine.addImportPath(QStringLiteral(":/"));
     for (const char* module : {"com.kwarel.CommonUI", "com.kwarel.GeometryWidgets", "com.kwarel.Widgets",
                                "com.kwarel.DesktopCommon", "com.kwarel.DesktopTellanAssembly", "com.kwarel.KwSam",
-                               "Workspace.MapOverlays.SAM", "com.kwarel.ExportUI", "com.kwarel.ExportPaths"}) {
+                               "Workspace.MapOverlays.SAM", "com.kwarel.ExportUI", "com.kwarel.ExportPaths",
+                               "com.kwarel.Cloud"}) {
         QQmlComponent component(&engine);
         component.setData(QByteArray("import QtQml\nimport ") + module + " 1.0\nQtObject {}", QUrl("qrc:/imports.qml"));
         std::unique_ptr<QObject> object(component.create());
@@ -72,17 +73,47 @@ TEST(DesktopTellanAssemblyModule, TheRegistrationFunctionRegistersTheToolService
         EXPECT_GE(qmlTypeId("com.kwarel.DesktopTellanAssembly", 1, 0, type), 0) << type;
 }
 
+// The login flow and the map-image updates are the shared screens' types (com.kwarel.CommonUI),
+// not declared a second time by the assembly's module.
 TEST(DesktopTellanAssemblyModule, TheLoginControllerIsATypeThatOnlyTheProgramMakes)
 {
     ensureApplication();
     QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(":/"));
     QQmlComponent typed(&engine);
-    typed.setData("import QtQml\nimport com.kwarel.DesktopTellanAssembly 1.0\nQtObject { property LoginController login: null }",
+    typed.setData("import QtQml\nimport com.kwarel.CommonUI 1.0\nQtObject { property LoginController login: null }",
                   QUrl("qrc:/typed.qml"));
     std::unique_ptr<QObject> object(typed.create());
     EXPECT_TRUE(object) << typed.errorString().toStdString();
     QQmlComponent declared(&engine);
-    declared.setData("import QtQml\nimport com.kwarel.DesktopTellanAssembly 1.0\nLoginController {}", QUrl("qrc:/declared.qml"));
+    declared.setData("import QtQml\nimport com.kwarel.CommonUI 1.0\nLoginController {}", QUrl("qrc:/declared.qml"));
+    std::unique_ptr<QObject> refused(declared.create());
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(declared.errorString().contains("Only creatable in c++")) << declared.errorString().toStdString();
+    qml_register_types_com_kwarel_DesktopTellanAssembly();
+    for (const char* type : {"LoginController", "MapImageUpdateService"})
+        EXPECT_LT(qmlTypeId("com.kwarel.DesktopTellanAssembly", 1, 0, type), 0) << type;
+    // The project page makes its map-image updates from the shared screens' module.
+    QQmlComponent updates(&engine);
+    updates.setData("import QtQml\nimport com.kwarel.CommonUI 1.0 as CommonUI\nCommonUI.MapImageUpdateService {}",
+                    QUrl("qrc:/updates.qml"));
+    // The type resolves; making one needs its required map service and busy-state controller.
+    EXPECT_TRUE(updates.isReady()) << updates.errorString().toStdString();
+}
+
+// The archive back end comes from the application; declaring it gives the program's one reason text.
+TEST(DesktopTellanAssemblyModule, TheArchiveBackEndIsATypeThatOnlyTheProgramMakes)
+{
+    ensureApplication();
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(":/"));
+    QQmlComponent typed(&engine);
+    typed.setData("import QtQml\nimport com.kwarel.ProjectsIO 1.0\nQtObject { property ProjectsIOBackend backend: null }",
+                  QUrl("qrc:/typed.qml"));
+    std::unique_ptr<QObject> object(typed.create());
+    EXPECT_TRUE(object) << typed.errorString().toStdString();
+    QQmlComponent declared(&engine);
+    declared.setData("import QtQml\nimport com.kwarel.ProjectsIO 1.0\nProjectsIOBackend {}", QUrl("qrc:/declared.qml"));
     std::unique_ptr<QObject> refused(declared.create());
     EXPECT_FALSE(refused);
     EXPECT_TRUE(declared.errorString().contains("Only creatable in c++")) << declared.errorString().toStdString();

@@ -423,6 +423,24 @@ public:
                      });
                      timer->start();
                  }},
+                // Records whether the dashboard lets the user work with projects once it shows
+                // ("usable" or "unusable") and ends the program.
+                {QCommandLineOption(QStringLiteral("test::recordDashboardUsable"), QStringLiteral("record the dashboard's state")),
+                 [](QList<QString>) {
+                     whenDashboardShows([](QObject* projects) {
+                         QObject* dashboard = nullptr;
+                         for (QWindow* window : QGuiApplication::allWindows())
+                             if (QQmlContext* context = QQmlEngine::contextForObject(window))
+                                 if (auto* manager = context->contextProperty(QStringLiteral("AppManager")).value<QObject*>())
+                                     dashboard = manager->property("dashboard").value<QObject*>();
+                         if (!projects || !dashboard)
+                             return false;
+                         record(dashboard->property("canInteractWithProjects").toBool() ? QStringLiteral("usable")
+                                                                                         : QStringLiteral("unusable"));
+                         QCoreApplication::exit(0);
+                         return true;
+                     });
+                 }},
                 // Records the families the styles' light and bold fonts resolve to once the
                 // dashboard shows, and ends the program.
                 {QCommandLineOption(QStringLiteral("test::recordFonts"), QStringLiteral("record the resolved font families")),

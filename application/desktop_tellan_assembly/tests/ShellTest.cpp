@@ -1331,7 +1331,7 @@ TEST(Window, MaximisedUnderAWindowManagerTheFramedWindowFitsA768PixelScreen)
     // A framed window sits below its title bar; it settles once the manager has framed it.
     std::pair<int, int> window{-1, 0};
     for (int attempt = 0; attempt < 40; ++attempt) {
-        window = screen.largestWindow("Tillora");
+        window = screen.largestWindow("TILLORA");
         if (window.first > 0 && window.first + window.second <= 768)
             break;
         QThread::msleep(250);
@@ -1360,6 +1360,32 @@ TEST(Window, StyleFontsResolveToTheShippedFaces)
     QFile file(record);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "Roboto Light|Roboto");
+}
+
+// The dashboard refuses work with projects when the application folders cannot be made (here the
+// temporary folder's place is taken by a file), and allows it once they can.
+TEST(Window, FoldersThatCannotBeMadeLeaveTheDashboardUnusable)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    Sandbox sandbox;
+    ASSERT_TRUE(QDir().mkpath(sandbox.path("Tillora")));
+    QFile blocker(sandbox.path("Tillora/Temp"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString record = sandbox.path("usable.txt");
+    sandbox.extra.insert("TILLORA_PROBE_RECORD", record);
+    const auto shown = [&] {
+        QFile::remove(record);
+        const RunResult result = run(TILLORA_PROBE, {"--test::recordDashboardUsable"}, sandbox, true);
+        EXPECT_EQ(result.code, 0) << result.err.toStdString();
+        QFile file(record);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    EXPECT_EQ(shown(), "unusable");
+    EXPECT_TRUE(sandbox.logsSince().contains("FAILED_TO_CREATE_APPLICATION_PATHS")) << sandbox.logsSince().toStdString();
+    ASSERT_TRUE(QFile::remove(sandbox.path("Tillora/Temp")));
+    EXPECT_EQ(shown(), "usable");
 }
 
 // Projects stored in local use appear as the dashboard's project cards.

@@ -15,6 +15,10 @@ TEST(TilloraProduct, NamesSuffixesAndServiceWords)
 {
     const TilloraProduct product;
     EXPECT_EQ(product.name(), "Tillora");
+    // The display form differs from the name in letter case only; QML reads it as a property.
+    EXPECT_EQ(product.uiApplicationName(), "TILLORA");
+    EXPECT_EQ(product.property("uiApplicationName").toString(), "TILLORA");
+    EXPECT_EQ(product.uiApplicationName().compare(product.name(), Qt::CaseInsensitive), 0);
     EXPECT_EQ(product.productId(), application::ProductId::TILLORA);
     EXPECT_EQ(product.projectFileSuffix(), ".kwf");
     EXPECT_EQ(product.projectsIOFileSuffix(), "kwz");
@@ -175,6 +179,7 @@ TEST(TilloraProduct, LearnMoreLinksReadTheirDeploymentSetting)
         {"SamToolLearnMoreUrl", &TilloraProduct::samToolLearnMoreUrl},
         {"CameraNotOfficiallySuportedLearnMoreUrl", &TilloraProduct::cameraNotOfficiallySuportedLearnMoreUrl},
         {"ReleaseNotesUrl", &TilloraProduct::releaseNotesUrl},
+        {"OtherHelpUrl", &TilloraProduct::otherHelpUrl},
     };
     for (const auto& c : cases) {
         const DeploymentValues values{{c.key, "https://help.example.invalid/page"}};
@@ -183,6 +188,14 @@ TEST(TilloraProduct, LearnMoreLinksReadTheirDeploymentSetting)
     // The radiometric-correction article opens at its fourth label.
     const DeploymentValues values{{"RadiometricCorrectionTypeLearnMoreUrl", "https://help.example.invalid/radiometric"}};
     EXPECT_EQ(product.radiometricCorrectionTypeLearnMoreUrl().toString(), "https://help.example.invalid/radiometric#label4");
+    // The unknown-camera link opens the camera parameters file article, whatever else is set.
+    {
+        const DeploymentValues camera{{"CameraParametersUrl", "https://help.example.invalid/camera-parameters"},
+                                      {"CustomCameraUrl", "https://help.example.invalid/other"}};
+        EXPECT_EQ(product.customCameraLearnMoreUrl().toString(), "https://help.example.invalid/camera-parameters");
+        EXPECT_EQ(product.customCameraLearnMoreUrl(), product.cameraParametersFileKnowledgeBaseUrl());
+    }
+    EXPECT_TRUE(product.customCameraLearnMoreUrl().isEmpty());
     // The example data set has no address, whatever the settings hold.
     const DeploymentValues example{{"ExampleDatasetUrl", "https://www.example.invalid/data"}};
     EXPECT_TRUE(product.exampleDatasetUrl().isEmpty());

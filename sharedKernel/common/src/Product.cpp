@@ -114,6 +114,7 @@ QString Product::deploymentSetting(const QString& key)
 QUrl Product::videoTutorialsUrl() const { return {}; }
 QUrl Product::webinarUrl() const { return {}; }
 QUrl Product::trainingUrl() const { return {}; }
+QUrl Product::otherHelpUrl() const { return {}; }
 QUrl Product::versionUpdateDownloadUrl() const { return {}; }
 QUrl Product::indexGeneratorHelpUrl() const { return {}; }
 QUrl Product::radiometricCorrectionTypeLearnMoreUrl() const { return {}; }

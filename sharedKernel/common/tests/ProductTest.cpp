@@ -40,6 +40,7 @@ TEST_F(ProductTest, DefaultsOfTheBase)
     const Product* p = Product::instance();
     EXPECT_EQ(p->uiApplicationName(), p->name());
     EXPECT_TRUE(p->webinarUrl().isEmpty());
+    EXPECT_TRUE(p->otherHelpUrl().isEmpty());
     EXPECT_TRUE(p->property("samToolLearnMoreUrl").toUrl().isEmpty());
     EXPECT_EQ(p->property("uiApplicationName").toString(), QStringLiteral("TilloraTest"));
     EXPECT_EQ(Product::organizationName(), QStringLiteral("Kwarel"));

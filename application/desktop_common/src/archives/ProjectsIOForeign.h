@@ -15,7 +15,7 @@ struct ProjectsIOBackendForeign {
     Q_GADGET
     QML_FOREIGN(projectsIO::ProjectsIOBackend)
     QML_NAMED_ELEMENT(ProjectsIOBackend)
-    QML_UNCREATABLE("Provided by the application")
+    QML_UNCREATABLE("Only creatable in c++")
 };
 
 struct ProjectsIOModelForeign {

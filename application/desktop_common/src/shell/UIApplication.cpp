@@ -121,6 +121,10 @@ void UIApplication::addBasicCommandLineOptions()
                               else
                                   LoggingService::setLogLevel(level.toLower());
                           }});
+    QCommandLineOption deleteOrphans(QStringLiteral("delete-orphaned-files"),
+                                     QStringLiteral("Delete orphaned files from current storage data folder"));
+    deleteOrphans.setFlags(QCommandLineOption::HiddenFromHelp);
+    addCommandLineOption({deleteOrphans, [this](QList<QString>) { m_deleteOrphanedFiles = true; }});
     m_parser.addPositionalArgument(QStringLiteral("project-file"), QString::fromLatin1(kPositionalDescription),
                                    QString::fromLatin1(kPositionalSyntax));
 }

@@ -54,6 +54,10 @@ public:
     void runCommandLineOperation(QObject* context);
     OperationPtr commandLineOperation() const { return m_operations.isEmpty() ? nullptr : m_operations.first(); }
 
+    // Whether "delete-orphaned-files" was given. The scan itself waits until the start-up holds the
+    // single-instance lock: never under a running instance's feet.
+    bool deleteOrphanedFilesRequested() const { return m_deleteOrphanedFiles; }
+
     QString importProjectPath() const { return m_importProjectPath; }
     void setImportProjectPath(const QString& path);
 
@@ -109,6 +113,7 @@ private:
     QObject* m_didarAdarImageProvider = nullptr;
     QObject* m_topsImageProvider = nullptr;
     QString m_importProjectPath;
+    bool m_deleteOrphanedFiles = false;
     QCommandLineParser m_parser;
     QCommandLineOption m_helpOption{QStringLiteral("help")};
     QList<CommandLineOption> m_handlers;

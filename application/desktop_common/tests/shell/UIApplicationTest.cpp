@@ -255,3 +255,21 @@ TEST(UIApplication, HelpTextNamesHiddenOptionsOfTheModules)
     EXPECT_TRUE(flat.indexOf(" 2 Either a headless operation made its result but it must be checked", codes) > codes);
     EXPECT_TRUE(flat.contains("or a window was asked for where none can be shown"));
 }
+
+// The scan of the data folder is a basic option of every start: hidden from Qt's own help, named
+// in the program's, and only recorded while the command line is read.
+TEST(UIApplication, DeletingOrphanedFilesIsAHiddenBasicOption)
+{
+    auto* app = UIApplication::instance();
+    ASSERT_TRUE(app->parseCommandLine(withProgram({}), nullptr));
+    app->dispatchCommandLine();
+    EXPECT_FALSE(app->deleteOrphanedFilesRequested());
+    EXPECT_FALSE(app->parser().helpText().contains("delete-orphaned-files")) << app->parser().helpText().toStdString();
+    EXPECT_TRUE(app->helpText().contains(
+        QRegularExpression("--delete-orphaned-files\\s+Delete orphaned files from current storage data folder")));
+    QString error;
+    EXPECT_FALSE(app->parseCommandLine(withProgram({"--delete-orphaned-files=now"}), &error));
+    ASSERT_TRUE(app->parseCommandLine(withProgram({"--delete-orphaned-files"}), &error)) << error.toStdString();
+    app->dispatchCommandLine();
+    EXPECT_TRUE(app->deleteOrphanedFilesRequested());
+}

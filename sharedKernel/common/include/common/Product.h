@@ -151,6 +151,8 @@ public:
     virtual QUrl exampleDatasetUrl() const = 0;
     virtual QUrl cameraParametersFileKnowledgeBaseUrl() const = 0;
     virtual QUrl basemapsKnowledgeBaseLearnMoreUrl() const = 0;
+    // A further help-centre article (empty when the product has none).
+    virtual QUrl otherHelpUrl() const;
     virtual QUrl exportLayersUrl() const = 0;
     virtual QUrl exportMJDBoundaryLearnMoreUrl() const;
     virtual QUrl noBoundariesAtExportLearnMoreUrl() const;

@@ -26,7 +26,7 @@ namespace projectsIO {
 class ProjectsIOBackend : public QObject {
     Q_OBJECT
     Q_CLASSINFO("QML.Creatable", "false")
-    Q_CLASSINFO("QML.UncreatableReason", "Provided by the application")
+    Q_CLASSINFO("QML.UncreatableReason", "Only creatable in c++")
 public:
     struct ImportedProject {
         QUuid id;
