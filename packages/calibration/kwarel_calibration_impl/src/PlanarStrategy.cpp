@@ -779,7 +779,8 @@ bool CalibrateProcessingHomography::run() {
                           settings_.minimalDistanceBetweenImages, settings_.minimalRequiredMatchesCount, &logger,
                           relations_);
         fit.setCancelCallback(common_.stop);
-        if (fit.runStep("Calculating more image relations", common_.resources.threads, logger.progress)) {
+        // The fit's own progress stays off the bar, which follows the block attempts.
+        if (fit.runStep("Calculating more image relations", common_.resources.threads, [](int) {})) {
           // The fit's relations with their plane-normal records replace the store.
           static_cast<TwoImageRelationMatrix&>(relations_) = fit.store();
           relations_.edgeInfo = fit.store().edgeInfo;
