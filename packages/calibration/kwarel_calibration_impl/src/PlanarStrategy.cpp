@@ -139,7 +139,8 @@ bool CalibrateProcessingHomography::prepare() {
     logger.log(40, "The alternative processing requires geometrically verified matching.");
     return false;
   }
-  if (relations_.validRelationCount() == 0) {
+  if (std::none_of(relations_.relations.begin(), relations_.relations.end(),
+                   [](const auto& relation) { return relation != nullptr; })) {
     logger.log(40, "Could not start calibration: No relations.");
     return false;
   }

@@ -2,6 +2,7 @@
 
 #include <Eigen/Geometry>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -136,6 +137,38 @@ TEST(PlanarStrategy, PreparationRefusals) {
     EXPECT_FALSE(none.strategy({})->prepare());
     EXPECT_TRUE(Lines::has(none.lines.error, "Could not start calibration: No relations."));
   }
+}
+
+// A store whose relations all failed their estimate is no empty store: the preparation passes
+// and the run goes on. The first block attempt finds no pair and the one relation fit of the run
+// follows; the failed relations keep their pairs in the store, so the second attempt finds none
+// either and the run ends with nothing calibrated. The fit's own progress stays off the bar.
+TEST(PlanarStrategy, StoreOfFailedRelationsGoesToTheRun) {
+  PlanarScene scene;
+  ASSERT_GT(scene.relations.relations.size(), 5u);
+  for (const auto& relation : scene.relations.relations)
+    if (relation) relation->reset();
+  ASSERT_EQ(scene.relations.validRelationCount(), 0u);
+  std::vector<int> progress;
+  scene.lines.logger.progress = [&](int value) { progress.push_back(value); };
+  CalibrateProcessingHomography::Settings settings;
+  settings.internalsOptimType = {{1, OptimIntType::None}};
+  settings.minimalRequiredMatchesCount = 20;
+  auto strategy = scene.strategy(settings);
+  ASSERT_TRUE(strategy->prepare());
+  EXPECT_TRUE(scene.lines.error.empty()) << ::testing::PrintToString(scene.lines.error);
+  const auto fits = [&] {
+    return std::count_if(scene.lines.info.begin(), scene.lines.info.end(),
+                         [](const std::string& l) { return l.rfind("fit image relations", 0) == 0; });
+  };
+  const auto fitsBefore = fits();
+  ASSERT_TRUE(strategy->run());
+  EXPECT_EQ(fits(), fitsBefore + 1);
+  EXPECT_EQ(std::count(scene.lines.info.begin(), scene.lines.info.end(), "Not enough matches (0)"), 2);
+  EXPECT_TRUE(Lines::has(scene.lines.verbose, "Saving image relations"));
+  EXPECT_TRUE(Lines::has(scene.lines.info, "RESULT for time Calibrate processing "));
+  EXPECT_EQ(scene.block.cameras.countCalibrated(), 0u);
+  EXPECT_TRUE(progress.empty()) << ::testing::PrintToString(progress);
 }
 
 TEST(PlanarStrategy, FlatFieldIsCalibratedFromHomographies) {
