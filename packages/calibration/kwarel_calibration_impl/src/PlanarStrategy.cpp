@@ -559,6 +559,8 @@ void CalibrateProcessingHomography::triangulateBlockTracks(const std::vector<boo
       }
       if (block.observations.size() >= 2 && compute3DPointLinear(block, cameras, LoggerCallbacks{})) {
         computeTrackError(cameras, block);
+        if (!block.position.allFinite() && logger.debug)
+          logger.log(10, logLine("Non-finite p3 after 3DPointLin: ", block));
         TrackTriangulationContext context(&cameras, &logger);
         if (computeTrackPoint(block, cameras, 0.01, LoggerCallbacks{})) {
           if (!block.position.allFinite()) {
