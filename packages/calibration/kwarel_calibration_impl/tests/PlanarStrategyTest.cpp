@@ -171,6 +171,34 @@ TEST(PlanarStrategy, StoreOfFailedRelationsGoesToTheRun) {
   EXPECT_TRUE(progress.empty()) << ::testing::PrintToString(progress);
 }
 
+// The next camera of a block comes through the relation with the most matches it was estimated
+// from, and the growth stops when that count is 10 or less, whatever the inliers.
+TEST(PlanarStrategy, BlockGrowsByTheRelationsMatchCounts) {
+  for (const uint64_t matchCount : {777u, 10u}) {
+    SCOPED_TRACE(matchCount);
+    PlanarScene scene;
+    for (const auto& relation : scene.relations.relations)
+      if (relation) relation->matchCount = matchCount;
+    CalibrateProcessingHomography::Settings settings;
+    settings.internalsOptimType = {{1, OptimIntType::None}};
+    auto strategy = scene.strategy(settings);
+    ASSERT_TRUE(strategy->prepare());
+    ASSERT_TRUE(strategy->run());
+    std::vector<std::string> tries;
+    for (const std::string& line : scene.lines.info)
+      if (line.rfind("Try ", 0) == 0) tries.push_back(line);
+    if (matchCount > 10) {
+      EXPECT_EQ(tries.size(), 8u);
+      for (const std::string& line : tries) EXPECT_TRUE(line.find("), 777 matches") != std::string::npos) << line;
+      EXPECT_EQ(scene.block.cameras.countCalibrated(), 10u);
+    } else {
+      EXPECT_TRUE(tries.empty()) << ::testing::PrintToString(tries);
+      EXPECT_TRUE(Lines::has(scene.lines.info, "Cannot add more cameras"));
+      EXPECT_EQ(scene.block.cameras.countCalibrated(), 0u);
+    }
+  }
+}
+
 TEST(PlanarStrategy, FlatFieldIsCalibratedFromHomographies) {
   PlanarScene scene;
   CalibrateProcessingHomography::Settings settings;
