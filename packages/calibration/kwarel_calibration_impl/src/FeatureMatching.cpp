@@ -119,7 +119,7 @@ HomPointsCalculator::HomPointsCalculator(FeatureSet* features, const CameraImage
 bool HomPointsCalculator::prepare_steps(uint64_t& itemCount) {
   if (features_->homogeneousPoints().size() < features_->keypoints().size())
     features_->homogeneousPoints().resize(features_->keypoints().size());
-  itemCount = std::min<std::size_t>(images_->size(), features_->keypoints().size());
+  itemCount = features_->keypoints().size();
   return true;
 }
 
@@ -127,6 +127,8 @@ bool HomPointsCalculator::do_step(uint64_t index) {
   const auto& keypoints = features_->keypoints()[index];
   std::vector<double>& out = features_->homogeneousPoints()[index];
   out.assign(keypoints.size() * 3, 0.0);
+  // A keypoint list without a camera image (or one without a camera) keeps zero bearings.
+  if (index >= images_->size()) return true;
   const auto& camera = (*images_)[index].camera;
   if (!camera) return true;
   for (std::size_t i = 0; i < keypoints.size(); ++i) {

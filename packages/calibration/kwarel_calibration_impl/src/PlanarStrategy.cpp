@@ -139,7 +139,8 @@ bool CalibrateProcessingHomography::prepare() {
     logger.log(40, "The alternative processing requires geometrically verified matching.");
     return false;
   }
-  if (relations_.validRelationCount() == 0) {
+  if (std::none_of(relations_.relations.begin(), relations_.relations.end(),
+                   [](const auto& relation) { return relation != nullptr; })) {
     logger.log(40, "Could not start calibration: No relations.");
     return false;
   }
@@ -224,7 +225,7 @@ std::array<std::size_t, 3> CalibrateProcessingHomography::findNextCameraPair() {
         continue;
       const TwoImageRelationRef ref = relations_.edge(i, j).relation;
       if (!ref.isUsable()) continue;
-      const std::size_t m = ref.inlierCount();
+      const std::size_t m = ref.relation->matchCount;
       if (m >= best[2]) best = {i, j, m};
     }
   }
@@ -558,6 +559,8 @@ void CalibrateProcessingHomography::triangulateBlockTracks(const std::vector<boo
       }
       if (block.observations.size() >= 2 && compute3DPointLinear(block, cameras, LoggerCallbacks{})) {
         computeTrackError(cameras, block);
+        if (!block.position.allFinite() && logger.debug)
+          logger.log(10, logLine("Non-finite p3 after 3DPointLin: ", block));
         TrackTriangulationContext context(&cameras, &logger);
         if (computeTrackPoint(block, cameras, 0.01, LoggerCallbacks{})) {
           if (!block.position.allFinite()) {
@@ -617,12 +620,12 @@ CalibrateProcessingHomography::BlockStatus CalibrateProcessingHomography::calibr
   const auto [a, b] = build.initialPair;
   initialPair_ = build.initialPair;
   if (cancelled()) return Stop;
-  if (build.bestInlierCount < settings_.minimalRequiredMatchesCount) {
-    logger.log(20, logLine("Not enough matches (", build.bestInlierCount, ")"));
+  if (build.bestMatchCount < settings_.minimalRequiredMatchesCount) {
+    logger.log(20, logLine("Not enough matches (", build.bestMatchCount, ")"));
     return NoMoreMatches;
   }
   logger.log(20, logLine("Reference camera: ", cameras[a].fileName(), " (", a, ") \ninit frame: -> ",
-                      cameras[b].fileName(), " (", b, ") nrMatches: ", build.bestInlierCount));
+                      cameras[b].fileName(), " (", b, ") nrMatches: ", build.bestMatchCount));
   if (cancelled()) return Stop;
   const NormalPropagation links = propagateNormals(build.graph, build.solutionTotal, a, cameras, relations_, logger);
   const std::size_t multi = links.multiSolutionLinks.size();
@@ -779,7 +782,8 @@ bool CalibrateProcessingHomography::run() {
                           settings_.minimalDistanceBetweenImages, settings_.minimalRequiredMatchesCount, &logger,
                           relations_);
         fit.setCancelCallback(common_.stop);
-        if (fit.runStep("Calculating more image relations", common_.resources.threads, logger.progress)) {
+        // The fit's own progress stays off the bar, which follows the block attempts.
+        if (fit.runStep("Calculating more image relations", common_.resources.threads, [](int) {})) {
           // The fit's relations with their plane-normal records replace the store.
           static_cast<TwoImageRelationMatrix&>(relations_) = fit.store();
           relations_.edgeInfo = fit.store().edgeInfo;

@@ -352,6 +352,32 @@ TEST(MatchingStep, SmallHelpers) {
   EXPECT_THROW(makePairGeneratorSettings(settings), std::invalid_argument);
 }
 
+// One step per keypoint list of the feature set: a list beyond the camera images keeps zero
+// bearings, and an image without keypoints ends with an empty list whatever it held before.
+TEST(HomogeneousPoints, OneStepPerKeypointListWhateverTheCameraImages) {
+  Scene scene("hompoints", 2);
+  scene.features.keypoints().push_back({Keypoint{10.0f, 20.0f, 1.0f}, Keypoint{30.0f, 40.0f, 1.0f}});
+  scene.features.keypoints()[1].clear();
+  scene.features.homogeneousPoints().assign(3, std::vector<double>(6, 7.0));
+  HomPointsCalculator points(&scene.features, &scene.cameras);
+  std::vector<int> progress;
+  ASSERT_TRUE(points.runStep("Calculate homogeneous points", 1, [&](int value) { progress.push_back(value); }));
+  const auto& bearings = scene.features.homogeneousPoints();
+  ASSERT_EQ(bearings.size(), 3u);
+  ASSERT_EQ(bearings[0].size(), scene.features.keypoints()[0].size() * 3);
+  ASSERT_FALSE(bearings[0].empty());
+  // The bearing of the first keypoint of image 0 is its camera's ray through that pixel.
+  const Keypoint& k = scene.features.keypoints()[0][0];
+  Eigen::Vector3d ray;
+  ASSERT_TRUE(scene.cameras[0].camera->pixelToRay(Eigen::Vector2d(k.x, k.y), ray));
+  EXPECT_NEAR(bearings[0][0], ray.x(), 1e-12);
+  EXPECT_NEAR(bearings[0][1], ray.y(), 1e-12);
+  EXPECT_NEAR(bearings[0][2], ray.z(), 1e-12);
+  EXPECT_TRUE(bearings[1].empty());
+  EXPECT_EQ(bearings[2], std::vector<double>(6, 0.0));
+  EXPECT_EQ(progress.back(), 100);
+}
+
 TEST(PreMatching, LargestScaleGroupsAreKeptWhole) {
   struct Case { std::vector<std::pair<int, float>> groups; std::size_t limit; std::size_t kept; };
   const Case cases[] = {

@@ -2,6 +2,7 @@
 
 #include <Eigen/Geometry>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -135,6 +136,74 @@ TEST(PlanarStrategy, PreparationRefusals) {
     none.relations = TwoImageRelationMatrix();
     EXPECT_FALSE(none.strategy({})->prepare());
     EXPECT_TRUE(Lines::has(none.lines.error, "Could not start calibration: No relations."));
+  }
+}
+
+// A store whose relations all failed their estimate is no empty store: the preparation passes
+// and the run goes on. The first block attempt finds no pair and the one relation fit of the run
+// follows; the failed relations keep their pairs in the store, so the second attempt finds none
+// either and the run ends with nothing calibrated. The fit's own progress stays off the bar.
+TEST(PlanarStrategy, StoreOfFailedRelationsGoesToTheRun) {
+  PlanarScene scene;
+  ASSERT_GT(scene.relations.relations.size(), 5u);
+  for (const auto& relation : scene.relations.relations)
+    if (relation) relation->reset();
+  ASSERT_EQ(scene.relations.validRelationCount(), 0u);
+  std::vector<int> progress;
+  scene.lines.logger.progress = [&](int value) { progress.push_back(value); };
+  CalibrateProcessingHomography::Settings settings;
+  settings.internalsOptimType = {{1, OptimIntType::None}};
+  settings.minimalRequiredMatchesCount = 20;
+  auto strategy = scene.strategy(settings);
+  ASSERT_TRUE(strategy->prepare());
+  EXPECT_TRUE(scene.lines.error.empty()) << ::testing::PrintToString(scene.lines.error);
+  const auto fits = [&] {
+    return std::count_if(scene.lines.info.begin(), scene.lines.info.end(),
+                         [](const std::string& l) { return l.rfind("fit image relations", 0) == 0; });
+  };
+  const auto fitsBefore = fits();
+  ASSERT_TRUE(strategy->run());
+  EXPECT_EQ(fits(), fitsBefore + 1);
+  EXPECT_EQ(std::count(scene.lines.info.begin(), scene.lines.info.end(), "Not enough matches (0)"), 2);
+  EXPECT_TRUE(Lines::has(scene.lines.verbose, "Saving image relations"));
+  EXPECT_TRUE(Lines::has(scene.lines.info, "RESULT for time Calibrate processing "));
+  EXPECT_EQ(scene.block.cameras.countCalibrated(), 0u);
+  EXPECT_TRUE(progress.empty()) << ::testing::PrintToString(progress);
+}
+
+// The next camera of a block comes through the relation with the most matches it was estimated
+// from, and the growth stops when that count is 10 or less, whatever the inliers. With 10 matches
+// on every relation but the initial pair's, the block stays at its first two cameras and fails.
+TEST(PlanarStrategy, BlockGrowsByTheRelationsMatchCounts) {
+  for (const uint64_t others : {700u, 10u}) {
+    SCOPED_TRACE(others);
+    PlanarScene scene;
+    for (const auto& relation : scene.relations.relations)
+      if (relation) relation->matchCount = others;
+    const auto initial = scene.relations.relations[scene.relations.relationIndex(0, 1)];
+    ASSERT_TRUE(initial && initial->isValid());
+    initial->matchCount = 777;
+    CalibrateProcessingHomography::Settings settings;
+    settings.internalsOptimType = {{1, OptimIntType::None}};
+    settings.minimalRequiredMatchesCount = 20;
+    auto strategy = scene.strategy(settings);
+    ASSERT_TRUE(strategy->prepare());
+    ASSERT_TRUE(strategy->run());
+    EXPECT_TRUE(Lines::has(scene.lines.info, "Reference camera: IMG_100.JPG (0) \ninit frame: -> IMG_101.JPG (1) "
+                                             "nrMatches: 777"));
+    std::vector<std::string> tries;
+    for (const std::string& line : scene.lines.info)
+      if (line.rfind("Try ", 0) == 0) tries.push_back(line);
+    if (others > 10) {
+      EXPECT_EQ(tries.size(), 8u);
+      for (const std::string& line : tries) EXPECT_TRUE(line.find("), 700 matches") != std::string::npos) << line;
+      EXPECT_EQ(scene.block.cameras.countCalibrated(), 10u);
+    } else {
+      EXPECT_TRUE(tries.empty()) << ::testing::PrintToString(tries);
+      EXPECT_TRUE(Lines::has(scene.lines.info, "Cannot add more cameras"));
+      EXPECT_TRUE(Lines::has(scene.lines.info, "Not enough matches (10)"));
+      EXPECT_EQ(scene.block.cameras.countCalibrated(), 0u);
+    }
   }
 }
 

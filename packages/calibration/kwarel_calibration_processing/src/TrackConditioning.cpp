@@ -14,6 +14,7 @@
 
 #include <Eigen/LU>
 
+#include "kwarel_calibration_processing/ImageCellGrid.h"
 #include "kwarel_calibration_types/CameraImage.h"
 #include "kwarel_calibration_types/PointTriangulation.h"
 
@@ -126,47 +127,6 @@ void disableIdenticalTracks(const CameraImageVector&, PointTrackVector& tracks, 
   logger.log(10, disabledLine("disableIdenticalTracks", disabled, tracks.size()));
 }
 
-namespace {
-
-// The winner of a cell is the track with the most observations, the lower index among equal
-// counts: packed as (count << 40) | (T - index), the larger value wins, and an offer is one
-// atomic maximum, so threads offering to the same image do not wait for each other.
-constexpr int kCountShift = 40;
-constexpr uint64_t kRankMask = (uint64_t{1} << kCountShift) - 1;
-
-struct ImageCellGrid {
-  double columnScale = 0, rowScale = 0;
-  uint64_t columns = 0, rows = 0;
-  int32_t width = 0, height = 0;
-  std::unique_ptr<std::atomic<uint64_t>[]> cells;
-
-  void reset(int32_t w, int32_t h, int64_t columnsWanted, int64_t minRows) {
-    width = w;
-    height = h;
-    columns = static_cast<uint64_t>(std::max<int64_t>(columnsWanted, 1));
-    const double r = w > 0 ? std::ceil(static_cast<double>(columnsWanted) * h / w) : 1.0;
-    rows = static_cast<uint64_t>(std::max<double>(static_cast<double>(minRows), r));
-    columnScale = w > 0 ? static_cast<double>(columns) * 0.9999999999999998 / w : 0.0;
-    rowScale = h > 0 ? static_cast<double>(rows) * 0.9999999999999998 / h : 0.0;
-    cells = std::make_unique<std::atomic<uint64_t>[]>(columns * rows);
-    for (uint64_t k = 0; k < columns * rows; ++k) cells[k].store(0, std::memory_order_relaxed);
-  }
-  uint64_t cellCount() const { return cells ? columns * rows : 0; }
-
-  void offer(const Eigen::Vector2d& pixel, uint64_t packed) {
-    if (!(pixel.x() >= 0 && pixel.y() >= 0 && pixel.x() < width && pixel.y() < height)) return;
-    const auto column = static_cast<uint64_t>(pixel.x() * columnScale);
-    const auto row = static_cast<uint64_t>(pixel.y() * rowScale);
-    if (column >= columns || row >= rows) return;
-    std::atomic<uint64_t>& cell = cells[row * columns + column];
-    uint64_t current = cell.load(std::memory_order_relaxed);
-    while (packed > current && !cell.compare_exchange_weak(current, packed, std::memory_order_relaxed)) {
-    }
-  }
-};
-
-}  // namespace
-
 void selectTracksByImageCells(std::vector<int32_t>& counts, const CameraImageVector& cameras, PointTrackVector& tracks,
                               double subdivision, const LoggerCallbacks& logger) {
   {
@@ -199,18 +159,19 @@ void selectTracksByImageCells(std::vector<int32_t>& counts, const CameraImageVec
     PointTrack& track = tracks[static_cast<std::size_t>(i)];
     track.useInBundle = false;
     if (track.observations.size() <= 1) continue;
-    const uint64_t packed = (static_cast<uint64_t>(track.observations.size()) << kCountShift) |
-                            static_cast<uint64_t>(trackCount - i);
+    // More observations win; among equal counts the lower index.
+    const double score = static_cast<double>(track.observations.size()) +
+                         static_cast<double>(static_cast<int32_t>(trackCount - i)) * 1e-9;
     for (const PointTrackObservation& o : track.observations)
-      if (countsImage(cameras, o.imageIndex)) grids[static_cast<std::size_t>(o.imageIndex)].offer(o.pixel, packed);
+      if (countsImage(cameras, o.imageIndex))
+        grids[static_cast<std::size_t>(o.imageIndex)].offer(o.pixel, static_cast<uint64_t>(i), score);
   }
   counts.assign(cameras.size(), 0);
   for (std::size_t i = 0; i < cameras.size(); ++i) {
     if (!cameras[i].isCalibratedAndEnabled()) continue;
-    for (uint64_t k = 0; k < grids[i].cellCount(); ++k) {
-      const uint64_t packed = grids[i].cells[k].load(std::memory_order_relaxed);
-      if ((packed >> kCountShift) < 2) continue;  // an empty cell
-      const auto index = static_cast<std::size_t>(trackCount - static_cast<int64_t>(packed & kRankMask));
+    for (const auto& [track, score] : grids[i].cells) {
+      if (score < 2.0) continue;  // an empty cell
+      const auto index = static_cast<std::size_t>(track);
       if (tracks[index].useInBundle) continue;
       int seen = 0;
       for (const PointTrackObservation& o : tracks[index].observations)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdio>
 #include <numeric>
@@ -9,6 +11,7 @@
 #include "kwarel_calibration_processing/CalibrateProcessingCommon.h"
 #include "kwarel_calibration_processing/CalibrationBundle.h"
 #include "kwarel_calibration_processing/Georeference.h"
+#include "kwarel_calibration_processing/ImageCellGrid.h"
 #include "kwarel_calibration_processing/SceneOperations.h"
 #include "kwarel_calibration_processing/TrackConditioning.h"
 
@@ -332,6 +335,35 @@ TEST(TrackConditioning, CellSelectionKeepsTheBestTrackPerCell) {
   selectTracksByImageCells(counts, block.cameras, tracks, 1.0, log.callbacks());
   EXPECT_TRUE(tracks[2].useInBundle);
   EXPECT_EQ(log.debug.back(), "div = 1 set all tracks valid");
+}
+
+TEST(TrackConditioning, ImageCellGridCellsAndOffers) {
+  struct Case {
+    int32_t width, height;
+    int64_t columnsWanted, minRows;
+    uint64_t columns, rows;
+  };
+  for (const Case& c : {Case{4000, 3000, 2, 1, 2, 2}, Case{4000, 3000, 6, 1, 6, 5}, Case{4000, 3000, 0, 1, 1, 1},
+                        Case{3000, 4000, 2, 1, 2, 3}, Case{4000, 3000, 2, 4, 2, 4}}) {
+    SCOPED_TRACE(::testing::PrintToString(std::vector<int64_t>{c.width, c.height, c.columnsWanted, c.minRows}));
+    ImageCellGrid grid;
+    grid.reset(c.width, c.height, c.columnsWanted, c.minRows);
+    EXPECT_EQ(grid.columns, c.columns);
+    EXPECT_EQ(grid.rows, c.rows);
+    ASSERT_EQ(grid.cells.size(), c.columns * c.rows);
+    EXPECT_TRUE(std::all_of(grid.cells.begin(), grid.cells.end(),
+                            [](const auto& cell) { return cell.first == 0 && cell.second == 0.0; }));
+  }
+  ImageCellGrid grid;
+  grid.reset(4000, 3000, 2, 1);
+  grid.offer({100, 100}, 7, 3.5);
+  grid.offer({150, 150}, 8, 3.5);  // an equal score leaves the cell as it is
+  grid.offer({4000, 3000}, 9, 2.5);  // the far corner is in the last cell
+  grid.offer({-0.5, 100}, 10, 9.0);  // left of the image: no cell
+  grid.offer({100, 3001}, 11, 9.0);  // below the image: no cell
+  grid.offer({2500, 100}, 12, 2.0);
+  grid.offer({2600, 200}, 13, 2.25);  // a higher score takes the cell
+  EXPECT_EQ(grid.cells, (std::vector<std::pair<uint64_t, double>>{{7, 3.5}, {13, 2.25}, {0, 0.0}, {9, 2.5}}));
 }
 
 TEST(CalibrationBundle, UncertaintiesOfTheTiePointsNameTheirTracks) {

@@ -28,6 +28,35 @@ struct Scene {
 
 }  // namespace
 
+// The images calibrated at the start are counted enabled or not; the target and the enabled
+// total only count enabled images, and none of them is in the calibrated mask yet.
+TEST(SceneState, CalibratedAtStartCountsDisabledImagesToo) {
+  struct Case {
+    std::vector<int> disabled;
+    std::size_t target;
+    std::size_t enabled;
+    std::size_t calibratedAtStart;
+  };
+  // Six images, 0 and 1 calibrated.
+  for (const Case& c : {Case{{}, 4, 6, 2}, Case{{1}, 4, 5, 2}, Case{{0, 1}, 4, 4, 2}, Case{{4, 5}, 2, 4, 2}}) {
+    SCOPED_TRACE(::testing::PrintToString(c.disabled));
+    Scene scene(6, 2);
+    for (int i : c.disabled) scene.cameras[i].status = Disabled;
+    const isc::SceneState s(&scene.internals, &scene.records, &scene.cameras, &scene.pairStatus);
+    EXPECT_EQ(s.enabledCount, c.target);
+    EXPECT_EQ(s.progressTotal, c.enabled);
+    EXPECT_EQ(s.progressOffset, c.calibratedAtStart);
+    EXPECT_EQ(s.calibratedCount(), 0u);
+  }
+  Scene none(0);
+  const isc::SceneState empty(&none.internals, &none.records, &none.cameras, &none.pairStatus);
+  EXPECT_EQ(empty.enabledCount + empty.progressTotal + empty.progressOffset + empty.calibratedCount(), 0u);
+  EXPECT_TRUE(empty.processed.empty() && empty.calibrated.empty() && empty.trialCount.empty());
+  Scene some(3);
+  const isc::SceneState zero(&some.internals, &some.records, &some.cameras, &some.pairStatus, 0);
+  EXPECT_EQ(zero.enabledCount, 0u);
+}
+
 TEST(SceneState, CountsAndMarks) {
   Scene scene(6, 1);
   scene.cameras[5].status = Disabled;
@@ -37,6 +66,7 @@ TEST(SceneState, CountsAndMarks) {
   EXPECT_EQ(s.progressTotal, 5u);
   EXPECT_EQ(s.progressOffset, 1u);
   EXPECT_EQ(s.processed.size(), 6u);
+  EXPECT_EQ(s.calibratedCount(), 0u);
 
   s.markPzuzIzuvorated(1, 2);
   EXPECT_TRUE(scene.cameras[1].calibrated && scene.cameras[2].calibrated);

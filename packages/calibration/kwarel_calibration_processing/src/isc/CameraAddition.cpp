@@ -527,9 +527,13 @@ std::optional<PointTrackVector> calibrateSequentially(const CalibCameraPair& pai
       logger.log(20, "Calibration iteration stopped, no more cameras connected to the calibrated scene.");
       break;
     }
+    // The images calibrated at the start include disabled ones, which the total leaves out: the
+    // bar stops at 100.
     if (logger.progress && scene.progressTotal > 0)
-      logger.progress(static_cast<int>(static_cast<double>(scene.calibratedCount() + scene.progressOffset) * 100.0 /
-                                       static_cast<double>(scene.progressTotal)));
+      logger.progress(static_cast<int>(
+          std::min(static_cast<double>(scene.calibratedCount() + scene.progressOffset) * 100.0 /
+                       static_cast<double>(scene.progressTotal),
+                   100.0)));
   }
   statistics(scene, tracks, "End of sequential loop", 20, logger);
   if (config.postProcessFailedCameras && !scene.failedCameras.empty() && !(stop && stop()))

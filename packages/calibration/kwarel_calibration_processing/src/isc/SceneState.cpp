@@ -17,12 +17,11 @@ SceneState::SceneState(std::vector<std::shared_ptr<AbstractCamera>>* internals, 
   std::size_t enabledUncalibrated = 0;
   for (std::size_t i = 0; i < n; ++i) {
     const CameraImage& image = (*cameras)[i];
+    // Every image calibrated at the start counts, enabled or not.
+    if (image.calibrated) ++progressOffset;
     if (image.status != Enabled) continue;
     ++progressTotal;
-    if (image.calibrated)
-      ++progressOffset;
-    else
-      ++enabledUncalibrated;
+    if (!image.calibrated) ++enabledUncalibrated;
   }
   enabledCount = enabledCountIn == SIZE_MAX ? enabledUncalibrated : enabledCountIn;
 }
