@@ -20,6 +20,7 @@
 #include "kwarel_calibration_impl/GuidedMatching.h"
 #include "kwarel_calibration_impl/TrackFilters.h"
 #include "kwarel_calibration_ioutils/Timing.h"
+#include "kwarel_calibration_optimization/OptimiseRigidTransform3D.h"
 #include "kwarel_calibration_optimization/Ransac.h"
 #include "kwarel_calibration_processing/OverlapEstimator.h"
 #include "kwarel_calibration_processing/SceneFrame.h"
@@ -952,9 +953,11 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
     const Eigen::Vector3d baseline = b.cameraPosition() - a.cameraPosition();
     const Eigen::Vector3d target = b.geolocation - a.geolocation;
     if (baseline.norm() > 0 && target.norm() > 0) {
-      const Eigen::Matrix3d turn = Eigen::Quaterniond::FromTwoVectors(baseline, target).toRotationMatrix();
-      const double scale = target.norm() / baseline.norm();
-      const RigidTransform transform(turn, a.geolocation - scale * turn * a.cameraPosition(), scale);
+      OptimiseRigidTransform3D fit({a.geolocation, b.geolocation}, {a.cameraPosition(), b.cameraPosition()},
+                                   &randomEngine_);
+      // Two pairs fit exactly; a refinement would have no residual to weigh.
+      fit.computeInitialTransform();
+      const RigidTransform transform = fit.resultTransform();
       applyRigidTransform(cluster.tracks, cameras, transform, log());
       log().log(10, logLine("Transform: ", transform));
       for (const CameraImage* image : {&a, &b})

@@ -10,6 +10,7 @@
 #include <functional>
 #include <limits>
 #include <set>
+#include <sstream>
 
 #include <unistd.h>
 
@@ -339,6 +340,19 @@ TEST(StandardStrategy, RigBlockWithGeotagsIsScaledByGpsAndPlacesRigPartners) {
   ASSERT_TRUE(f.strategy->calibrate());
   EXPECT_TRUE(Lines::has(f.lines.info, "Obtain scale from GPS"));
   EXPECT_TRUE(Lines::has(f.lines.info, "Calibrated 2 rig cameras"));
+  // The initial pair's two centres were carried onto their geotags.
+  std::size_t carried = 0;
+  for (const std::string& line : f.lines.debug) {
+    if (line.rfind("orig ", 0) != 0) continue;
+    std::istringstream in(line.substr(5));
+    Eigen::Vector3d centre, geotag;
+    std::string gps;
+    in >> centre.x() >> centre.y() >> centre.z() >> gps >> geotag.x() >> geotag.y() >> geotag.z();
+    ASSERT_EQ(gps, "gps") << line;
+    EXPECT_LT((centre - geotag).norm(), 1e-6) << line;
+    ++carried;
+  }
+  EXPECT_EQ(carried, 2u);
   ClusterSummary header;
   CameraImageVector cameras;
   PointTrackVector tracks;
