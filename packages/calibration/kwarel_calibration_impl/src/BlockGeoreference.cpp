@@ -143,6 +143,7 @@ void runBundle(uint64_t threads, const SensorModels& sensors, const GeoCorrectio
   rigs.rigProcessing = settings.rigOptimization;
   rigs.rigOverride = 0;
   rigs.unleashRig = false;
+  rigs.rigsPresent = true;
   bundle->run(selection, control, rigs);  // an error is logged by run; the filters follow all the same
 
   removeTracksByWeight(tracks, logger, 0.5);

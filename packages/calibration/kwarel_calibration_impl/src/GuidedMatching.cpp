@@ -31,12 +31,12 @@ std::vector<Eigen::Vector2d> imageFramePoints(int32_t width, int32_t height, std
 }
 
 ReMatchProcessing::ReMatchProcessing(CameraImageVector& cameras, PointTrackVector& tracks, Settings settings,
-                                     ProcessingResources resources, std::function<bool()> cancel,
+                                     Resources resources, std::function<bool()> cancel,
                                      std::function<void(int)> progress, const LoggerCallbacks& loggers)
     : cameras_(cameras), tracks_(tracks), settings_(std::move(settings)), resources_(resources),
       cancel_(std::move(cancel)), progress_(std::move(progress)), loggers_(loggers) {}
 
-ReMatchProcessing::ReMatchProcessing(const Block& block, Settings settings, ProcessingResources resources,
+ReMatchProcessing::ReMatchProcessing(const Block& block, Settings settings, Resources resources,
                                      CameraImageVector& cameras, PointTrackVector& tracks,
                                      std::function<bool()> cancel, const LoggerCallbacks& loggers)
     : block_(&block), cameras_(cameras), tracks_(tracks), settings_(std::move(settings)), resources_(resources),

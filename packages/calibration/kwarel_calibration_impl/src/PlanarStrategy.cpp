@@ -447,7 +447,7 @@ void CalibrateProcessingHomography::addTracksForRigsAndOptimiseRigRelatives(Poin
   CameraImageVector& cameras = *common_.cameras;
   // The strategy keeps its relation store as it came; the re-matching restricts a copy.
   TwoImageRelationMatrix relations = relationStore_;
-  const ReMatchProcessing::ProcessingResources resources{common_.resources.threads, false};
+  const ReMatchProcessing::Resources resources{common_.resources.threads, false};
   if (optimised) {
     ReMatchProcessing::rematchRig(resources, settings_.pairGeneratorSettings,
                                   ReMatchProcessing::GeometryEstimate::Estimate,

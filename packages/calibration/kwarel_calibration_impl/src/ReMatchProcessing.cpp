@@ -151,6 +151,7 @@ bool ReMatchProcessing::optimize(OptimiseType type) {
     control.biasCentreMode = 1;  // the block's rotation bias against the IMU angles is estimated too
     ICalibrationBundle::RigSettings rigs;
     rigs.rigProcessing = settings_.rigOptimization;
+    rigs.rigsPresent = !cameras_.rigs.empty();
     bundle->run(selection, control, rigs);  // a failed run is logged there; the clean-up follows
   }
   check();

@@ -167,9 +167,11 @@ void CameraRigProcessing::optimise(bool relativesEstimated) {
   ICalibrationBundle::AdjustmentControl control;
   control.internalsOptimization = settings_.internalsOptimType;
   control.externalsOptimization = static_cast<int32_t>(settings_.externalsOptimType);
+  control.biasCentreMode = 1;  // the block's rotation bias against the IMU angles is estimated too
   ICalibrationBundle::RigSettings rigs;
   rigs.rigProcessing = settings_.rigOptimization;
   rigs.rigOverride = relativesEstimated ? 2 : 0;
+  rigs.rigsPresent = true;
   bundle->run(selection, control, rigs);  // a failed run is logged there; the clean-up follows
 
   removeTracksByWeight(tracks_, logger_, 0.5);

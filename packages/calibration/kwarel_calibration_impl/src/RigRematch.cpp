@@ -25,7 +25,7 @@ MatchSet readRematchMatches(const std::string& path, const CameraImageVector& ca
   return read ? std::move(*read) : MatchSet();
 }
 
-void ReMatchProcessing::rematchInit(const ProcessingResources& resources, bool crossCheck,
+void ReMatchProcessing::rematchInit(const Resources& resources, bool crossCheck,
                                     const PairGenerator::Settings& pairSettings, const CameraImageVector& cameras,
                                     OverlapEstimator& overlap, PointTrackStructVector& trackStructures,
                                     const PointTrackVector& tracks, const FeatureSet& features, MatchSet& matches,
@@ -48,7 +48,7 @@ void ReMatchProcessing::rematchInit(const ProcessingResources& resources, bool c
              trackStructures, 0.9, loggers);
 }
 
-void ReMatchProcessing::rematchRig(const ProcessingResources& resources, const PairGenerator::Settings& pairSettings,
+void ReMatchProcessing::rematchRig(const Resources& resources, const PairGenerator::Settings& pairSettings,
                                    GeometryEstimate estimate, SkipRigRematch skip, const FeatureSet& features,
                                    PointTrackVector& tracks, const CameraImageVector& cameras, MatchSet& matches,
                                    TwoImageRelationMatrix* relations, std::function<bool()> cancel,
@@ -78,7 +78,7 @@ void ReMatchProcessing::rematchRig(const ProcessingResources& resources, const P
   removeProjectionsByError(cameras, tracks, loggers);
 }
 
-void ReMatchProcessing::rematchRigFromFiles(const ProcessingResources& resources, const PairGenerator::Settings& pairSettings,
+void ReMatchProcessing::rematchRigFromFiles(const Resources& resources, const PairGenerator::Settings& pairSettings,
                                             GeometryEstimate estimate, SkipRigRematch skip,
                                             const std::string& featuresPath, const std::string& matchesPath,
                                             const CameraImageVector& cameras, PointTrackVector& tracks,

@@ -20,6 +20,7 @@
 #include "kwarel_calibration_impl/GuidedMatching.h"
 #include "kwarel_calibration_impl/TrackFilters.h"
 #include "kwarel_calibration_ioutils/Timing.h"
+#include "kwarel_calibration_optimization/OptimiseRigidTransform3D.h"
 #include "kwarel_calibration_optimization/Ransac.h"
 #include "kwarel_calibration_processing/OverlapEstimator.h"
 #include "kwarel_calibration_processing/SceneFrame.h"
@@ -275,7 +276,7 @@ std::map<uint64_t, OptimIntType> CalibrateProcessingEssMatrix::noInternals() con
 bool CalibrateProcessingEssMatrix::bundle(const std::vector<uint64_t>& images,
                                           const std::map<uint64_t, OptimIntType>& internals,
                                           const Parameters& parameters, int32_t rigMode, int32_t trackDivision,
-                                          PointTrackVector& tracks) {
+                                          PointTrackVector& tracks, PointTrackStructVector* candidates) {
   ICalibrationBundle::AdjustmentControl control;
   control.internalsOptimization = noInternals();
   for (const auto& [sensor, type] : internals) control.internalsOptimization[sensor] = type;
@@ -287,7 +288,7 @@ bool CalibrateProcessingEssMatrix::bundle(const std::vector<uint64_t>& images,
   try {
     return common_.runBundle(control, parameters, selection, rigMode, settings_.rigOptimization,
                              ICalibrationGeoBundle::GeoWeight{}, trackDivision,
-                             BundleData{common_.cameras, &tracks, nullptr},
+                             BundleData{common_.cameras, &tracks, nullptr, candidates},
                              [stop](uint64_t) { return stop && stop(); });
   } catch (const std::exception& e) {
     log().log(10, logLine("Bundle adjustment failed: ", e.what()));
@@ -466,7 +467,7 @@ void CalibrateProcessingEssMatrix::globalBundle(Cluster& cluster, bool updateInt
   parameters.maxEmIterations = 10;
   parameters.maxIterations = 50;
   const int32_t rigMode = !cameras.rigs.empty() && cluster.scaleFromGps && allRigsStandard(settings_.rigOptimization);
-  bundle(imageList(nullptr), internals, parameters, rigMode, filter, cluster.tracks);
+  bundle(imageList(nullptr), internals, parameters, rigMode, filter, cluster.tracks, common_.initialTracks);
   removeTracksByWeight(cluster.tracks, log(), 0.5);
   removeProjectionsByError(cameras, cluster.tracks, log());
   if (calibratedCount <= 10) removeTracksVarianceBaseline(cameras, cluster.tracks, log(), 1.0, nullptr);
@@ -772,7 +773,8 @@ void CalibrateProcessingEssMatrix::growCluster(Cluster& cluster, const MatchCoun
       Parameters global;
       global.projectionInlierPrior = 0.01;
       global.rmsStopThreshold = maxError / 10.0;
-      bundle(imageList(nullptr), {}, global, cluster.scaleFromGps ? 1 : 0, cluster.updateEvery, cluster.tracks);
+      bundle(imageList(nullptr), {}, global, cluster.scaleFromGps ? 1 : 0, cluster.updateEvery, cluster.tracks,
+             common_.initialTracks);
       removeTracksByWeight(cluster.tracks, log(), 0.5);
       removeProjectionsByError(cameras, cluster.tracks, log());
       rmsTrackReprojectionError(cameras, cluster.tracks);
@@ -951,9 +953,11 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
     const Eigen::Vector3d baseline = b.cameraPosition() - a.cameraPosition();
     const Eigen::Vector3d target = b.geolocation - a.geolocation;
     if (baseline.norm() > 0 && target.norm() > 0) {
-      const Eigen::Matrix3d turn = Eigen::Quaterniond::FromTwoVectors(baseline, target).toRotationMatrix();
-      const double scale = target.norm() / baseline.norm();
-      const RigidTransform transform(turn, a.geolocation - scale * turn * a.cameraPosition(), scale);
+      OptimiseRigidTransform3D fit({a.geolocation, b.geolocation}, {a.cameraPosition(), b.cameraPosition()},
+                                   &randomEngine_);
+      // Two pairs fit exactly; a refinement would have no residual to weigh.
+      fit.computeInitialTransform();
+      const RigidTransform transform = fit.resultTransform();
       applyRigidTransform(cluster.tracks, cameras, transform, log());
       log().log(10, logLine("Transform: ", transform));
       for (const CameraImage* image : {&a, &b})
@@ -1014,7 +1018,8 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
     final.projectionInlierPrior = 0.01;
     final.rmsStopThreshold = maxError / 10.0;
     final.relativeDecreaseStopThreshold = 0.0;
-    bundle(imageList(nullptr), internals, final, cluster.scaleFromGps ? 2 : 0, cluster.updateEvery, cluster.tracks);
+    bundle(imageList(nullptr), internals, final, cluster.scaleFromGps ? 2 : 0, cluster.updateEvery, cluster.tracks,
+           common_.initialTracks);
     const bool perspective =
         cameras[cluster.referenceImage].camera->internals().sensorModel() == SensorPerspective;
     const std::vector<int32_t> imageUse = cleanUpClusterTracks(cameras, cluster.tracks, cluster.clusterImages,

@@ -52,6 +52,7 @@ struct Fixture {
       : cameras(synthetic::rigCaptures(captures)) {
     sensors = {cameras[0].camera->internalsHandle()};
     CameraRigProcessing::Settings settings;
+    for (const auto& [sensor, type] : types) settings.internalsOptimType[sensor] = OptimIntType::None;
     settings.rigOptimization = std::move(types);
     if (!workFolder.empty()) {
       settings.featuresPath = workFolder + "/features.kwfeat";
@@ -251,9 +252,15 @@ TEST(RigProcessing, NormalRunPlacesTheSecondariesAndAdjustsTheBlock) {
     }
     expected[i] = image.cameraPosition();
   }
-  // Geotags at the true centres hold the block in place.
-  for (std::size_t i = 0; i < f.cameras.size(); ++i)
+  // Geotags at the true centres hold the block in place, and the IMU angles are the true ones;
+  // the block's rotation bias against them starts off by about 1.3 degrees.
+  for (std::size_t i = 0; i < f.cameras.size(); ++i) {
     f.cameras[i].setGeolocation(expected[i].x(), expected[i].y(), expected[i].z());
+    double omega = 0, phi = 0, kappa = 0;
+    truth.cameras[i].camera->externals().rotation().opkAngles(omega, phi, kappa);
+    f.cameras[i].orientationPrior = OpkPrior(omega, phi, kappa, Radians, true);
+  }
+  f.cameras.imuRotation.setAngles(0.02, -0.01, 0.0);
   std::mt19937 random(5);
   std::uniform_real_distribution<double> x(-15.0, 45.0), y(-12.0, 12.0);
   for (int p = 0; p < 600; ++p) {
@@ -288,7 +295,9 @@ TEST(RigProcessing, NormalRunPlacesTheSecondariesAndAdjustsTheBlock) {
     EXPECT_FALSE(std::all_of(track.observations.begin(), track.observations.end(),
                              [](const PointTrackObservation& o) { return o.imageIndex <= 2; }));
   EXPECT_EQ(f.cameras.countCalibrated(), 12u);
-  // The references stay on their geotags.
+  // The references stay near their geotags (5 m accuracy each, 0.3 px image noise).
   for (std::size_t i = 0; i < f.cameras.size(); i += 3)
-    EXPECT_LT((f.cameras[i].cameraPosition() - expected[i]).norm(), 0.05) << i;
+    EXPECT_LT((f.cameras[i].cameraPosition() - expected[i]).norm(), 0.1) << i;
+  // The rig bundle estimated the block's rotation bias: back near none.
+  EXPECT_LT(f.cameras.imuRotation.angles().norm(), 0.002) << f.cameras.imuRotation.angles().transpose();
 }

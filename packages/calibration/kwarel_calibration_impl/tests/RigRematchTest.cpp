@@ -138,7 +138,7 @@ TEST(RigRematch, SkipRulesAndTheRigThreshold) {
   MatchSet matches(cameras.imageIds(), {{0, 3}, {1, 4}}, {true, true}, sameKeypoints(2));
   const TwoImageRelationMatrix store = storeWith(cameras.size(), {{0, 3}, {1, 4}});
   const PairGenerator::Settings pairSettings;
-  const ReMatchProcessing::ProcessingResources resources{2, false};
+  const ReMatchProcessing::Resources resources{2, false};
   {
     Lines lines;
     PointTrackVector tracks;

@@ -7,8 +7,10 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <set>
+#include <sstream>
 
 #include <unistd.h>
 
@@ -27,7 +29,8 @@ using Lines = testlog::LogLines;
 
 // A strategy over a block; the block's cameras and tracks are used in place.
 struct Fixture {
-  explicit Fixture(synthetic::Block& block, const std::string& clusters = "/nonexistent/cluster")
+  explicit Fixture(synthetic::Block& block, const std::string& clusters = "/nonexistent/cluster",
+                   const std::function<void(CalibrateProcessingEssMatrix::Settings&)>& adjust = {})
       : block(block) {
     // One model per sensor.
     std::set<uint64_t> sensors;
@@ -36,6 +39,7 @@ struct Fixture {
     settings.clustersResultsBasePath = clusters;
     for (const uint64_t sensor : sensors)
       if (!block.cameras.rigs.empty()) settings.rigOptimization[sensor] = RigSecondaryProcType::matchOnly;
+    if (adjust) adjust(settings);
     strategy = std::make_unique<CalibrateProcessingEssMatrix>(models, corrections, settings, ProcessingResources{2, 0},
                                                               block.cameras, controls, block.tracks, nullptr, nullptr,
                                                               [] { return false; }, lines.logger);
@@ -275,6 +279,41 @@ TEST(StandardStrategy, CalibratesASyntheticBlockIntoOneRecord) {
   fs::remove_all(folder);
 }
 
+// Fifty images with the internals to be optimised: the cluster's final bundle adjusts the
+// sensor, and the candidate tracks' viewing rays are recomputed with it, so afterwards each
+// candidate observation of a calibrated image holds the ray its camera now gives.
+TEST(StandardStrategy, CandidateRaysFollowTheInternalsOfTheFinalBundle) {
+  const fs::path folder = fs::temp_directory_path() / ("standard_strategy_rays_" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  synthetic::Block block = synthetic::makeBlock(10, 5, 3000);
+  const uint64_t sensor = block.cameras[0].sensorId();
+  const double focal = block.cameras[0].camera->internals().focal();
+  Fixture f(block, (folder / "cluster").string(), [sensor](CalibrateProcessingEssMatrix::Settings& settings) {
+    settings.internalsOptimType[sensor] = OptimIntType::All;
+  });
+  std::vector<Eigen::Vector3d> before;
+  for (const PointTrackStruct& track : block.tracks)
+    for (const PointTrackObservationBase& o : track.observations) before.push_back(o.ray);
+  ASSERT_TRUE(f.strategy->calibrate());
+  ASSERT_EQ(block.cameras.countCalibrated(), 50u);
+  EXPECT_NE(block.cameras[0].camera->internals().focal(), focal);
+  std::size_t k = 0, checked = 0, changed = 0;
+  for (const PointTrackStruct& track : block.tracks)
+    for (const PointTrackObservationBase& o : track.observations) {
+      const Eigen::Vector3d old = before[k++];
+      const CameraImage& image = block.cameras[static_cast<std::size_t>(o.imageIndex)];
+      if (!image.calibrated) continue;
+      Eigen::Vector3d ray;
+      ASSERT_TRUE(image.camera->pixelToRay(o.pixel, ray));
+      EXPECT_LT((o.ray - ray).norm(), 1e-12) << o.imageIndex;
+      ++checked;
+      changed += (o.ray - old).norm() > 1e-9;
+    }
+  EXPECT_GT(checked, 1000u);
+  EXPECT_GT(changed, checked / 2);  // the adjusted focal length turned most rays
+  fs::remove_all(folder);
+}
+
 // An image left out of pairing is never tried as the next camera, even when its tracks would
 // make it the best candidate; the others are added as usual.
 TEST(StandardStrategy, ImageLeftOutOfPairingIsNeverTriedAsTheNextCamera) {
@@ -301,6 +340,19 @@ TEST(StandardStrategy, RigBlockWithGeotagsIsScaledByGpsAndPlacesRigPartners) {
   ASSERT_TRUE(f.strategy->calibrate());
   EXPECT_TRUE(Lines::has(f.lines.info, "Obtain scale from GPS"));
   EXPECT_TRUE(Lines::has(f.lines.info, "Calibrated 2 rig cameras"));
+  // The initial pair's two centres were carried onto their geotags.
+  std::size_t carried = 0;
+  for (const std::string& line : f.lines.debug) {
+    if (line.rfind("orig ", 0) != 0) continue;
+    std::istringstream in(line.substr(5));
+    Eigen::Vector3d centre, geotag;
+    std::string gps;
+    in >> centre.x() >> centre.y() >> centre.z() >> gps >> geotag.x() >> geotag.y() >> geotag.z();
+    ASSERT_EQ(gps, "gps") << line;
+    EXPECT_LT((centre - geotag).norm(), 1e-6) << line;
+    ++carried;
+  }
+  EXPECT_EQ(carried, 2u);
   ClusterSummary header;
   CameraImageVector cameras;
   PointTrackVector tracks;

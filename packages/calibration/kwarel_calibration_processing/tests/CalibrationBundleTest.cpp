@@ -246,6 +246,11 @@ TEST(CalibrationBundle, GeoBundleRestoresTheRotationBiasAndUsesGeolocation) {
 
 TEST(CalibrationBundle, RigConfigurationText) {
   ICalibrationBundle::RigSettings rigs;
+  EXPECT_EQ(rigs.rigOverride, 0);
+  EXPECT_FALSE(rigs.unleashRig);
+  EXPECT_FALSE(rigs.rigsPresent);
+  EXPECT_EQ(rigConfigurationText(rigs), "");
+  rigs.rigsPresent = true;  // not part of the configuration the adjustment states
   EXPECT_EQ(rigConfigurationText(rigs), "");
   rigs.rigProcessing = {{2, RigSecondaryProcType::optRotRel}, {1, RigSecondaryProcType::none}};
   EXPECT_EQ(rigConfigurationText(rigs),

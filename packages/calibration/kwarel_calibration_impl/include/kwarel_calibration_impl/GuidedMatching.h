@@ -52,7 +52,7 @@ MatchSet readRematchMatches(const std::string& path, const CameraImageVector& ca
 
 class ReMatchProcessing {
  public:
-  struct ProcessingResources {
+  struct Resources {
     uint64_t maxCPUs = 1;
     bool useGPU = false;
   };
@@ -87,9 +87,9 @@ class ReMatchProcessing {
   using NearTrackTable = std::vector<std::map<uint32_t, std::vector<int32_t>>>;
 
   // The phases near the tracks only (no block: run, rematchCameraPositions and optimize refuse).
-  ReMatchProcessing(CameraImageVector& cameras, PointTrackVector& tracks, Settings settings, ProcessingResources resources,
+  ReMatchProcessing(CameraImageVector& cameras, PointTrackVector& tracks, Settings settings, Resources resources,
                     std::function<bool()> cancel, std::function<void(int)> progress, const LoggerCallbacks& loggers);
-  ReMatchProcessing(const Block& block, Settings settings, ProcessingResources resources, CameraImageVector& cameras,
+  ReMatchProcessing(const Block& block, Settings settings, Resources resources, CameraImageVector& cameras,
                     PointTrackVector& tracks, std::function<bool()> cancel, const LoggerCallbacks& loggers);
 
   // The whole re-matching: pairs from the camera positions (0-10 %), matches near the tracks
@@ -116,7 +116,7 @@ class ReMatchProcessing {
   // Pairs whose footprints overlap on the estimator's surface are added to the match set, the new
   // ones matched (one thread) and their matches merged into the track structures (ratio 0.9).
   // The match set is not written.
-  static void rematchInit(const ProcessingResources& resources, bool crossCheck, const PairGenerator::Settings& pairSettings,
+  static void rematchInit(const Resources& resources, bool crossCheck, const PairGenerator::Settings& pairSettings,
                           const CameraImageVector& cameras, OverlapEstimator& overlap,
                           PointTrackStructVector& trackStructures, const PointTrackVector& tracks,
                           const FeatureSet& features, MatchSet& matches, std::function<bool()> cancel,
@@ -126,7 +126,7 @@ class ReMatchProcessing {
   // one rig station only or projecting outside their images removed. With WithoutNewPairs nothing
   // happens when the ground plane added no pair. A given relation store keeps only the relations
   // of the generator's pairs.
-  static void rematchRig(const ProcessingResources& resources, const PairGenerator::Settings& pairSettings,
+  static void rematchRig(const Resources& resources, const PairGenerator::Settings& pairSettings,
                          GeometryEstimate estimate, SkipRigRematch skip, const FeatureSet& features,
                          PointTrackVector& tracks, const CameraImageVector& cameras, MatchSet& matches,
                          TwoImageRelationMatrix* relations, std::function<bool()> cancel,
@@ -134,7 +134,7 @@ class ReMatchProcessing {
   // rematchRig over the feature and match work files; the match work file is written back, also
   // when nothing changed. A missing match file starts empty; one that exists but cannot be read is
   // left as it is (an error line) and the work goes on from an empty set without writing it.
-  static void rematchRigFromFiles(const ProcessingResources& resources, const PairGenerator::Settings& pairSettings,
+  static void rematchRigFromFiles(const Resources& resources, const PairGenerator::Settings& pairSettings,
                                   GeometryEstimate estimate, SkipRigRematch skip, const std::string& featuresPath,
                                   const std::string& matchesPath, const CameraImageVector& cameras,
                                   PointTrackVector& tracks, std::function<bool()> cancel,
@@ -148,7 +148,7 @@ class ReMatchProcessing {
   CameraImageVector& cameras_;
   PointTrackVector& tracks_;
   Settings settings_;
-  ProcessingResources resources_;
+  Resources resources_;
   std::function<bool()> cancel_;
   std::function<void(int)> progress_;
   const LoggerCallbacks& loggers_;

@@ -102,9 +102,10 @@ class CalibrateProcessingEssMatrix {
 
   bool cancelled() const { return common_.stop && common_.stop(); }
   const LoggerCallbacks& log() const { return *common_.callbacks; }
+  // With candidates, their viewing rays follow the internals the bundle adjusts.
   bool bundle(const std::vector<uint64_t>& images, const std::map<uint64_t, OptimIntType>& internals,
               const ICalibrationBundle::AdjustmentParameters& parameters, int32_t rigMode, int32_t trackDivision,
-              PointTrackVector& tracks);
+              PointTrackVector& tracks, PointTrackStructVector* candidates = nullptr);
   std::vector<uint64_t> imageList(const std::vector<bool>* only) const;
   std::map<uint64_t, OptimIntType> noInternals() const;
   bool findMoreTracks(Cluster& cluster, int32_t filter, double error, bool updateInternals);

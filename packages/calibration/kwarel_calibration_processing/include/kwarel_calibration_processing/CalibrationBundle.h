@@ -66,6 +66,9 @@ class ICalibrationBundle {
     std::map<uint64_t, RigSecondaryProcType> rigProcessing;
     int32_t rigOverride = 0;  // 0 none, 1 keep static, 2 optimise estimated relatives, 3 ignore rig
     bool unleashRig = false;
+    // Set by the callers whose block holds rigs; the adjuster's rig answers follow the three
+    // settings above, so the flag changes none of them.
+    bool rigsPresent = false;
   };
 
   struct NoiseModel {
