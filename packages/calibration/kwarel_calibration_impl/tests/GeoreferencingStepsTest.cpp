@@ -812,8 +812,8 @@ TEST(ControlPointProcessing, TiePointsTakeBackWhatTheTrackFilterLeft) {
 }
 
 // After the geo-referenced bundle the tie points pass the track filters with their own, looser
-// limits: a mark up to 10 px off stays where a track observation 7 px off ends the whole track
-// by its error (2.5 against the tie point's 5); beyond 10 px the mark leaves by projection, at
+// limits: a mark up to 10 px off stays where a track observation 8 px off ends the whole track
+// by its error (2.5 per image coordinate against the tie point's 5); beyond 10 px the mark leaves by projection, at
 // keypoint scale 3 as well (the projection limit is in pixels); one weighted 0.3 leaves by
 // weight, as in a track. The consistency step cuts no single observation: a track with one 3.5 px
 // off stays whole. The tie point keeps its other marks.
@@ -823,7 +823,7 @@ TEST(ControlPointProcessing, TiePointFiltersHaveTheirOwnLimits) {
     double offset, weight, scale;
     bool itpKeepsMark, trackStays;
   } cases[] = {{0.0, 1.0, 1.0, true, true},    {2.0, 1.0, 1.0, true, true},    {3.5, 1.0, 1.0, true, true},
-               {7.0, 1.0, 1.0, true, false},   {9.9, 1.0, 1.0, true, false},   {10.5, 1.0, 1.0, false, false},
+               {8.0, 1.0, 1.0, true, false},   {9.9, 1.0, 1.0, true, false},   {10.5, 1.0, 1.0, false, false},
                {9.0, 1.0, 3.0, true, false},   {12.0, 1.0, 3.0, false, false}, {0.0, 0.3, 1.0, false, false}};
   for (const auto& c : cases) {
     const std::size_t p = pointSeenIn(scene, 5);
