@@ -467,7 +467,7 @@ GeometryGroup convertLegacy(const data::storage::Boundary& legacy, const Geometr
         if (type != OBSTACLE) {
             if (type != BOUNDARY)
                 CORV_LOG(corv::log::Warning) << kBoundary << "Imported visual geometry type is changed from "
-                                             << text(data::storage::visualTypeName(type)) << " to geometry::VisualGeometryType::BOUNDARY";
+                                             << text(data::storage::visualTypeName(type)) << "to geometry::VisualGeometryType::BOUNDARY";
             setVisualType(geometry, BOUNDARY);
         }
         converted.push_back(std::move(geometry));
@@ -529,8 +529,9 @@ void BoundaryMigrator::migrateIfNeeded(QObject* parent, std::function<void(bool)
                 if (!writeGeometries(dataFile(boundary->fileName()), geometries))
                     CORV_LOG(corv::log::Warning) << kBoundary << "failed to write shapefile " << text(boundary->fileName());
                 storage->saveBoundary(*boundary);
+                // The legacy ids stay: a later run finds their files in the backup folder and
+                // reads nothing, and the project's deletion still reaches those records.
                 project->setBoundary(boundary->uuid());
-                project->clearBorders();
                 project->setVersion(30);
                 storage->saveProject(*project);
                 // Then the legacy files go to the backup folder.

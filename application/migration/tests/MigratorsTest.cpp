@@ -295,6 +295,7 @@ TEST_F(MigratorsTest, LegacyBoundariesJoinTheGeometriesAlreadyInTheBoundaryFile)
     for (Geometry& g : first)
         g.attributes.erase("name");
     first[1].attributes["visualType"] = AttributeValue::fromInteger(4); // an obstacle stays one
+    first[2].attributes["visualType"] = AttributeValue::fromInteger(3); // tops become a boundary, logged
     const QUuid a = legacy("North", first);
     const QUuid b = legacy("South", GeometryGroup(fields.begin() + 3, fields.begin() + 5));
     // The current boundary record already holds one drawn geometry.
@@ -323,9 +324,15 @@ TEST_F(MigratorsTest, LegacyBoundariesJoinTheGeometriesAlreadyInTheBoundaryFile)
                                  " is stored in the backup_migrated_boundaries folder."),
                   std::string::npos)
             << log.str();
+    // The old type's key and "to" are written without a space between them.
+    EXPECT_NE(log.str().find("BoundaryMigrator: Imported visual geometry type is changed from "
+                             "BOUNDARY_TOPSto geometry::VisualGeometryType::BOUNDARY"),
+              std::string::npos)
+        << log.str();
     const auto migrated = storage->project(project);
     EXPECT_EQ(migrated->boundary(), current.uuid());
-    EXPECT_TRUE(migrated->borders().isEmpty());
+    // The legacy boundary records stay listed in "borders".
+    EXPECT_EQ(migrated->borders(), (QList<QUuid>{a, b}));
     EXPECT_EQ(migrated->version(), 30);
     const GeometryGroup all = read(ApplicationPaths::projectsDataPath() + current.fileName());
     ASSERT_EQ(all.size(), 6u);
@@ -344,4 +351,9 @@ TEST_F(MigratorsTest, LegacyBoundariesJoinTheGeometriesAlreadyInTheBoundaryFile)
         EXPECT_TRUE(QFileInfo::exists(root + "/projects/backup_migrated_boundaries/" + file)) << file;
         EXPECT_FALSE(QFileInfo::exists(ApplicationPaths::projectsDataPath() + file)) << file;
     }
+    // A second run finds the legacy records again, but their files are in the backup folder:
+    // the boundary file is left as it is.
+    EXPECT_TRUE(run(migrator));
+    EXPECT_EQ(read(ApplicationPaths::projectsDataPath() + current.fileName()).size(), 6u);
+    EXPECT_EQ(storage->project(project)->borders(), (QList<QUuid>{a, b}));
 }
