@@ -460,6 +460,40 @@ TEST_F(ScreensTest, GroupingWithUnusedValuesStillOffersANewProjectCard)
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
 }
 
+// A farm section whose title is being edited when the grouping changes goes without its title
+// losing the focus: the edited title is renamed then, as the farm it was made for. A blank title
+// is in error and renames nothing.
+TEST_F(ScreensTest, SectionGoingWhileItsTitleIsEditedRenamesItsValue)
+{
+    ASSERT_TRUE(load(kDashboardWindow)) << warnings.join("\n").toStdString();
+    dashboard.dashboardBackend()->setCurrentGroupType(ProjectGroupType::FARM);
+    QTest::qWait(200);
+    const auto edit = [&](const QString& value, const QString& text) {
+        QList<QQuickItem*> sections;
+        collect(window->contentItem(), "groupSection", sections);
+        for (QQuickItem* section : sections)
+            if (section->property("title").toString() == value) {
+                QList<QQuickItem*> titles;
+                collect(section, "sectionTitle", titles);
+                ASSERT_EQ(titles.size(), 1);
+                titles[0]->setProperty("readOnly", false);
+                titles[0]->setProperty("text", text);
+                return;
+            }
+        FAIL() << "no section " << value.toStdString();
+    };
+    edit("Hilltop", "Hillside");
+    edit("Valley", "   "); // blank: in error
+    dashboard.dashboardBackend()->setCurrentGroupType(ProjectGroupType::CLIENT);
+    QTest::qWait(200);
+    const QStringList farms = groupEntities::groupEntityNames(*storage, ProjectGroupType::FARM);
+    EXPECT_TRUE(farms.contains("Hillside")) << farms.join(",").toStdString();
+    EXPECT_FALSE(farms.contains("Hilltop")) << farms.join(",").toStdString();
+    EXPECT_TRUE(farms.contains("Valley")) << farms.join(",").toStdString();
+    EXPECT_TRUE(groupEntities::groupEntityNames(*storage, ProjectGroupType::CLIENT).isEmpty());
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
+}
+
 // What the user sees of the toolbar, the cards and the sidebar pages, driven by clicks.
 TEST_F(ScreensTest, SidebarPagesAsTheUserSeesThem)
 {
