@@ -97,8 +97,10 @@ bool writeGeometries(const QString& path, const GeometryGroup& group)
     const QString temporary = info.absolutePath() + QStringLiteral("/.migrating-") + info.fileName();
     QFile::remove(temporary);
     ResultWrapper written;
+    // A plain shapefile set is left as it is: its side files cannot be replaced in one step, and
+    // its attribute table cannot hold the points' coordinate lists, so a rewrite would lose them.
     if (suffix == QLatin1String("shp"))
-        return false; // a set of side files cannot be replaced in one step
+        return false;
     if (suffix == QLatin1String("kml"))
         written = fileService::writeKml(temporary, group);
     else if (suffix == QLatin1String("zip"))
