@@ -73,7 +73,14 @@ public:
         calls << QString("create %1 %2").arg(kind).arg(value);
     }
     Q_INVOKABLE void loadDBProject(const QString& id) { calls << "load " + id; }
-    Q_INVOKABLE bool renameProject(const QString&, const QString&, const QString&) { return true; }
+    Q_INVOKABLE bool renameProject(const QString&, const QString&, const QString& name)
+    {
+        calls << "rename " + name;
+        return true;
+    }
+    // The names other projects have.
+    QStringList otherNames;
+    Q_INVOKABLE bool projectNameExists(const QString& name, const QString&) const { return otherNames.contains(name); }
     Q_INVOKABLE bool setProjectDescription(const QString&, const QString&, const QString&) { return true; }
     Q_INVOKABLE void askDeleteProject(const QString& id, const QString&) { calls << "delete " + id; }
 };
@@ -491,6 +498,43 @@ TEST_F(ScreensTest, SectionGoingWhileItsTitleIsEditedRenamesItsValue)
     EXPECT_FALSE(farms.contains("Hilltop")) << farms.join(",").toStdString();
     EXPECT_TRUE(farms.contains("Valley")) << farms.join(",").toStdString();
     EXPECT_TRUE(groupEntities::groupEntityNames(*storage, ProjectGroupType::CLIENT).isEmpty());
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
+}
+
+// The project settings' name field refuses what the workspace's rename refuses: a blank name, one
+// with a character file systems refuse and another project's name are shown in error and, on
+// Enter, give way to the current name without a rename; a good name is renamed.
+TEST_F(ScreensTest, ProjectSettingsNameFieldRefusesWhatTheRenameRefuses)
+{
+    ASSERT_TRUE(load(kDashboardWindow)) << warnings.join("\n").toStdString();
+    QTest::qWait(200);
+    projects.otherNames = {"River meadow"};
+    dashboard.dashboardBackend()->projectsModel()->setSelectedIndex(0);
+    dashboard.dashboardSidebarController()->toggle(DashboardSidebarController::PROJECT);
+    QQuickItem* field = settledItem(window, "projectNameField");
+    ASSERT_TRUE(field);
+    const QString current = field->property("text").toString();
+    ASSERT_FALSE(current.isEmpty());
+    const struct {
+        const char* typed;
+        bool refused;
+    } cases[] = {{"   ", true}, {"North/field", true}, {"Field: east", true}, {"River meadow", true}, {"Hill field", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        projects.calls.clear();
+        QMetaObject::invokeMethod(field, "forceActiveFocus");
+        field->setProperty("text", QString(c.typed));
+        EXPECT_EQ(field->property("hasError").toBool(), c.refused);
+        EXPECT_EQ(field->property("errorText").toString().isEmpty(), !c.refused);
+        QTest::keyClick(window, Qt::Key_Return);
+        QTest::qWait(50);
+        if (c.refused) {
+            EXPECT_TRUE(projects.calls.isEmpty()) << projects.calls.join(",").toStdString();
+            EXPECT_EQ(field->property("text").toString(), current);
+        } else {
+            EXPECT_EQ(projects.calls, QStringList{QString("rename ") + c.typed});
+        }
+    }
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
 }
 
