@@ -155,7 +155,7 @@ protected:
     QUuid importOne(ProjectsIOBackend& backend, const QString& archive)
     {
         QSignalSpy spy(&backend, &ProjectsIOBackend::importOneFinished);
-        backend.importProject(QUrl::fromLocalFile(archive));
+        backend.importProject(archive);
         EXPECT_TRUE(spy.count() == 1 || spy.wait(20000));
         return spy.isEmpty() ? QUuid() : spy.first().first().toUuid();
     }

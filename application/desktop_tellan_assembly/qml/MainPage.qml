@@ -53,27 +53,6 @@ Item {
         objectName: "projectsIOErrorsDialog"
     }
 
-    // The usage terms of commercial satellite imagery, asked before such a project is exported.
-    Dialog {
-        id: usageTerms
-        objectName: "usageTermsDialog"
-        anchors.centerIn: parent
-        modal: true
-        title: qsTr("Satellite imagery usage terms")
-        standardButtons: Dialog.Ok | Dialog.Cancel
-        // As wide as its text: a title longer than the text (as in German) would otherwise size the
-        // dialog from its own width.
-        implicitWidth: 420 + leftPadding + rightPadding
-        Label {
-            width: 420
-            wrapMode: Text.WordWrap
-            text: qsTr("This project holds commercial satellite imagery. Its licence allows use for your own "
-                       + "operations only; do not pass the exported imagery on to third parties.")
-        }
-        onAccepted: AppManager.answerUsageTerms(true)
-        onRejected: AppManager.answerUsageTerms(false)
-    }
-
     Connections {
         target: AppManager
         function onProjectsIOErrorsRequested(title, subtitle, projects) {
@@ -82,7 +61,6 @@ Item {
             projectsIOErrors.projectsList = projects
             projectsIOErrors.open()
         }
-        function onUsageTermsRequested() { usageTerms.open() }
     }
 
     // Says where an export put its files, for a few seconds above the progress strip.

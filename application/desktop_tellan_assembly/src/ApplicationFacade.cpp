@@ -165,7 +165,6 @@ ApplicationFacade::~ApplicationFacade()
     qtgenerics::services::BackgroundService::instance()->endObjectThread(m_duzuzUvoManager);
     projectsIO::removeUnavailableDataCheck();
     projectsIO::ProjectsIOControllerBase::setCurrentProjectProvider({});
-    projectsIO::ProjectsIOControllerBase::setUsageTermsPresenter({});
     delete m_projectsIOBackend;
     m_projectsIOBackend = nullptr;
     delete m_dashboard;
@@ -255,19 +254,8 @@ void ApplicationFacade::init()
         const auto project = m_projects ? m_projects->currentProject() : nullptr;
         return project ? QUuid(project->id()) : QUuid();
     });
-    projectsIO::ProjectsIOControllerBase::setUsageTermsPresenter([this](std::function<void()> accepted) {
-        m_pendingUsageTermsAccepted = std::move(accepted);
-        emit usageTermsRequested();
-    });
 }
 
-void ApplicationFacade::answerUsageTerms(bool accepted)
-{
-    auto pending = std::move(m_pendingUsageTermsAccepted);
-    m_pendingUsageTermsAccepted = nullptr;
-    if (accepted && pending)
-        pending();
-}
 
 QObject* ApplicationFacade::mapSettings() const { return MapSettings::instance(); }
 

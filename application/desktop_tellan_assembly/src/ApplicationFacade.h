@@ -134,9 +134,6 @@ public:
     using MigrationRunner = std::function<void(const QString& storageFolder, std::function<void(bool)> done)>;
     void setStorageMigrationRunner(MigrationRunner runner) { m_migrationRunner = std::move(runner); }
 
-    // The answer to usageTermsRequested: the pending export goes on only when accepted.
-    Q_INVOKABLE void answerUsageTerms(bool accepted);
-
     // The analytics of a session's start (run once the user's storage is open): the session, an
     // update since the last session, and the pending end of the session.
     void reportSessionStart();
@@ -160,8 +157,6 @@ signals:
     void startupFailed(const QString& reason);
     // The window shows the archives that failed to export or import.
     void projectsIOErrorsRequested(const QString& title, const QString& subtitle, const QStringList& projects);
-    // The window shows the satellite imagery's usage terms and answers with answerUsageTerms.
-    void usageTermsRequested();
 
 private:
     void migrateUserStorage(const QString& storageFolder, std::function<void(bool)> done);
@@ -189,7 +184,6 @@ private:
     std::shared_ptr<migration::services::MigrationService> m_migrationService;
     Dashboard* m_dashboard = nullptr;
     projectsIO::ProjectsIOBackend* m_projectsIOBackend = nullptr;
-    std::function<void()> m_pendingUsageTermsAccepted;
     MigrationRunner m_migrationRunner;
     QString m_userStorageFolder;
     std::unique_ptr<core::helpers::FootprintAreaService> m_footprints;

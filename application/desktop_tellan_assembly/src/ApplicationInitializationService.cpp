@@ -687,7 +687,7 @@ void ApplicationInitializationService::confirmArchiveImport(const QString& path)
     question.optionCallbacks[notification::YES] = [this, path] {
         QTimer::singleShot(100, this, [this, path] {
             if (m_facade)
-                m_facade->projectsIOBackend()->importProject(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+                m_facade->projectsIOBackend()->importProject(QFileInfo(path).absoluteFilePath());
         });
     };
     NotificationService::publish(question);

@@ -116,7 +116,7 @@ void archiveRoundTrip(data::common::CommandLineOperation& operation, QObject* pr
             record(archives.first().fileName() + QLatin1Char('|') + backend->importedProjects().first().name);
             operation.finish();
         }, Qt::SingleShotConnection);
-        backend->importProject(QUrl::fromLocalFile(archives.first().absoluteFilePath()));
+        backend->importProject(archives.first().absoluteFilePath());
     }, Qt::SingleShotConnection);
     backend->exportProjects(QUrl::fromLocalFile(folder),
                             {QVariantHash{{QStringLiteral("projectId"), QUuid(project->property("id").toString())},

@@ -1,6 +1,8 @@
 #include "migration/Migrators.h"
 
-#include "migration/MigrationTasks.h"
+#include "migration/MigrationRun.h"
+
+#include "kwproject/helpers/Workflow/Workflow.h"
 
 #include "core/ApplicationPaths.h"
 #include "core/FileService.h"
@@ -95,8 +97,10 @@ bool writeGeometries(const QString& path, const GeometryGroup& group)
     const QString temporary = info.absolutePath() + QStringLiteral("/.migrating-") + info.fileName();
     QFile::remove(temporary);
     ResultWrapper written;
+    // A plain shapefile set is left as it is: its side files cannot be replaced in one step, and
+    // its attribute table cannot hold the points' coordinate lists, so a rewrite would lose them.
     if (suffix == QLatin1String("shp"))
-        return false; // a set of side files cannot be replaced in one step
+        return false;
     if (suffix == QLatin1String("kml"))
         written = fileService::writeKml(temporary, group);
     else if (suffix == QLatin1String("zip"))
@@ -187,7 +191,7 @@ void rewriteMultiPolygonFiles(const QStringList& paths, const QList<GeometryGrou
 }
 
 bool analyseForMultiPolygons(Storage& storage, const std::shared_ptr<data::storage::Project>& project,
-                             MigrationTasks* run)
+                             Workflow* run)
 {
     if (!project) {
         CORV_LOG(corv::log::Warning) << kMultiPolygon << "found invalid project data.";
@@ -230,7 +234,7 @@ bool analyseForMultiPolygons(Storage& storage, const std::shared_ptr<data::stora
     }
     CORV_LOG(corv::log::Notice) << kMultiPolygon << "start migrating annotation/boundary geometries.";
     const QDir folder = backupFolder("backup_migrated_multipolygon");
-    run->addTask([paths, groups, folder, run] {
+    run->addTask(WorkflowTaskOptions{}, [paths, groups, folder, run](WorkflowTask&) {
         if (!QDir().mkpath(folder.path())) {
             CORV_LOG(corv::log::Warning) << kMultiPolygon << "Could not create backup_migrated_multipolygon folder.";
             return false;
@@ -239,7 +243,7 @@ bool analyseForMultiPolygons(Storage& storage, const std::shared_ptr<data::stora
             if (!backupCopy(path, folder))
                 CORV_LOG(corv::log::Notice) << kMultiPolygon << "Could not backup original MultiPolygon geometry file. "
                                             << text(QFileInfo(path).fileName());
-        run->addTask([paths, groups, folder] {
+        run->addTask(WorkflowTaskOptions{}, [paths, groups, folder](WorkflowTask&) {
             if (!folder.exists()) {
                 CORV_LOG(corv::log::Warning) << kMultiPolygon << "Backup folder backup_migrated_multipolygon is not exist. "
                                              << "Cannot continue saving geometry attributes for MultiPolygon.";
@@ -257,8 +261,8 @@ bool analyseForMultiPolygons(Storage& storage, const std::shared_ptr<data::stora
 
 void MultiPolygonGeometryMigrator::migrateIfNeeded(QObject* parent, std::function<void(bool)> done, QUuid project)
 {
-    MigrationTasks* run = startMigrationRun(parent, std::move(done), kMultiPolygon);
-    run->addTask([run, project] {
+    Workflow* run = startMigrationRun(this, parent, std::move(done), kMultiPolygon);
+    run->addTask(WorkflowTaskOptions{}, [run, project](WorkflowTask&) {
         const auto storage = StorageProvider::storage();
         if (!storage) {
             CORV_LOG(corv::log::Error) << kMultiPolygon << "storage is not opened!";
@@ -289,7 +293,7 @@ bool needsVisualMigration(int layerType, const Geometry& geometry)
     return false;
 }
 
-void migrateVisualTypes(Storage& storage, const QUuid& projectId, MigrationTasks* run)
+void migrateVisualTypes(Storage& storage, const QUuid& projectId, Workflow* run)
 {
     const auto project = storage.project(projectId);
     if (!project)
@@ -318,7 +322,7 @@ void migrateVisualTypes(Storage& storage, const QUuid& projectId, MigrationTasks
     }
     const int layerCount = static_cast<int>(project->layers().size());
     const QDir folder = backupFolder("backup_migrated_obstacles");
-    run->addTask([paths, groups, layers, projectId, layerCount, folder, run] {
+    run->addTask(WorkflowTaskOptions{}, [paths, groups, layers, projectId, layerCount, folder, run](WorkflowTask&) {
         if (!QDir().mkpath(folder.path())) {
             CORV_LOG(corv::log::Warning) << kVisual << "Could not create backup_migrated_obstacles folder.";
             return false;
@@ -326,7 +330,7 @@ void migrateVisualTypes(Storage& storage, const QUuid& projectId, MigrationTasks
         for (const QString& path : paths)
             if (!backupCopy(path, folder))
                 CORV_LOG(corv::log::Notice) << kVisual << "Could not backup " << text(QFileInfo(path).fileName());
-        run->addTask([paths, groups, layers, projectId, layerCount, folder] {
+        run->addTask(WorkflowTaskOptions{}, [paths, groups, layers, projectId, layerCount, folder](WorkflowTask&) {
             if (!folder.exists()) {
                 CORV_LOG(corv::log::Warning) << kVisual << "Backup folder " << text(folder.path()) << " is not exist.";
                 return false;
@@ -377,8 +381,8 @@ void migrateVisualTypes(Storage& storage, const QUuid& projectId, MigrationTasks
 
 void VisualGeometryTypeMigrator::migrateIfNeeded(QObject* parent, std::function<void(bool)> done, QUuid project)
 {
-    MigrationTasks* run = startMigrationRun(parent, std::move(done), kVisual);
-    run->addTask([run, project] {
+    Workflow* run = startMigrationRun(this, parent, std::move(done), kVisual);
+    run->addTask(WorkflowTaskOptions{}, [run, project](WorkflowTask&) {
         const auto storage = StorageProvider::storage();
         if (!storage) {
             CORV_LOG(corv::log::Critical) << kVisual << "db connection is not setup!";
@@ -401,13 +405,13 @@ void VisualGeometryTypeMigrator::migrateIfNeeded(QObject* parent, std::function<
 void NumberOfAnnotationsMigrator::migrateIfNeeded(QObject* parent, std::function<void(bool)> done, QUuid project)
 {
     static constexpr const char* kPrefix = "NumberOfAnnotationsMigrator: ";
-    MigrationTasks* run = startMigrationRun(parent, std::move(done), kPrefix);
+    Workflow* run = startMigrationRun(this, parent, std::move(done), kPrefix);
     const auto storage = StorageProvider::storage();
     if (storage) {
         const auto records = project.isNull() ? storage->projects()
                                               : std::vector<std::shared_ptr<data::storage::Project>>{storage->project(project)};
         for (const auto& record : records) {
-            run->addTask([storage, record] {
+            run->addTask(WorkflowTaskOptions{}, [storage, record](WorkflowTask&) {
                 if (!record) {
                     CORV_LOG(corv::log::Warning) << kPrefix << "found invalid project data.";
                     return false;
@@ -467,7 +471,7 @@ GeometryGroup convertLegacy(const data::storage::Boundary& legacy, const Geometr
         if (type != OBSTACLE) {
             if (type != BOUNDARY)
                 CORV_LOG(corv::log::Warning) << kBoundary << "Imported visual geometry type is changed from "
-                                             << text(data::storage::visualTypeName(type)) << " to geometry::VisualGeometryType::BOUNDARY";
+                                             << text(data::storage::visualTypeName(type)) << "to geometry::VisualGeometryType::BOUNDARY";
             setVisualType(geometry, BOUNDARY);
         }
         converted.push_back(std::move(geometry));
@@ -479,7 +483,7 @@ GeometryGroup convertLegacy(const data::storage::Boundary& legacy, const Geometr
 
 void BoundaryMigrator::migrateIfNeeded(QObject* parent, std::function<void(bool)> done, QUuid project)
 {
-    MigrationTasks* run = startMigrationRun(parent, std::move(done), kBoundary);
+    Workflow* run = startMigrationRun(this, parent, std::move(done), kBoundary);
     const auto storage = StorageProvider::storage();
     if (storage) {
         for (const auto& record : projectsOf(*storage, project)) {
@@ -508,7 +512,7 @@ void BoundaryMigrator::migrateIfNeeded(QObject* parent, std::function<void(bool)
             if (legacy.isEmpty())
                 continue;
             const QUuid projectId = record->uuid();
-            run->addTask([storage, projectId, legacy, legacyGeometries, run] {
+            run->addTask(WorkflowTaskOptions{}, [storage, projectId, legacy, legacyGeometries, run](WorkflowTask&) {
                 const auto project = storage->project(projectId);
                 if (!project)
                     return false;
@@ -529,12 +533,13 @@ void BoundaryMigrator::migrateIfNeeded(QObject* parent, std::function<void(bool)
                 if (!writeGeometries(dataFile(boundary->fileName()), geometries))
                     CORV_LOG(corv::log::Warning) << kBoundary << "failed to write shapefile " << text(boundary->fileName());
                 storage->saveBoundary(*boundary);
+                // The legacy ids stay: a later run finds their files in the backup folder and
+                // reads nothing, and the project's deletion still reaches those records.
                 project->setBoundary(boundary->uuid());
-                project->clearBorders();
                 project->setVersion(30);
                 storage->saveProject(*project);
                 // Then the legacy files go to the backup folder.
-                run->addTask([legacy] {
+                run->addTask(WorkflowTaskOptions{}, [legacy](WorkflowTask&) {
                     const QDir folder = backupFolder("backup_migrated_boundaries");
                     for (const auto& record : legacy) {
                         if (!QDir().mkpath(folder.path())) {

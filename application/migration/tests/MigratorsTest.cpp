@@ -3,6 +3,7 @@
 #include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
 #include "core/FileService.h"
+#include "core/ProgressService.h"
 #include "core/StorageProvider.h"
 #include "core/VectorFiles.h"
 #include "json_storage/JsonStorage.h"
@@ -18,10 +19,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 
 using core::geometry::AttributeValue;
@@ -295,6 +298,7 @@ TEST_F(MigratorsTest, LegacyBoundariesJoinTheGeometriesAlreadyInTheBoundaryFile)
     for (Geometry& g : first)
         g.attributes.erase("name");
     first[1].attributes["visualType"] = AttributeValue::fromInteger(4); // an obstacle stays one
+    first[2].attributes["visualType"] = AttributeValue::fromInteger(3); // tops become a boundary, logged
     const QUuid a = legacy("North", first);
     const QUuid b = legacy("South", GeometryGroup(fields.begin() + 3, fields.begin() + 5));
     // The current boundary record already holds one drawn geometry.
@@ -323,9 +327,15 @@ TEST_F(MigratorsTest, LegacyBoundariesJoinTheGeometriesAlreadyInTheBoundaryFile)
                                  " is stored in the backup_migrated_boundaries folder."),
                   std::string::npos)
             << log.str();
+    // The old type's key and "to" are written without a space between them.
+    EXPECT_NE(log.str().find("BoundaryMigrator: Imported visual geometry type is changed from "
+                             "BOUNDARY_TOPSto geometry::VisualGeometryType::BOUNDARY"),
+              std::string::npos)
+        << log.str();
     const auto migrated = storage->project(project);
     EXPECT_EQ(migrated->boundary(), current.uuid());
-    EXPECT_TRUE(migrated->borders().isEmpty());
+    // The legacy boundary records stay listed in "borders".
+    EXPECT_EQ(migrated->borders(), (QList<QUuid>{a, b}));
     EXPECT_EQ(migrated->version(), 30);
     const GeometryGroup all = read(ApplicationPaths::projectsDataPath() + current.fileName());
     ASSERT_EQ(all.size(), 6u);
@@ -343,5 +353,45 @@ TEST_F(MigratorsTest, LegacyBoundariesJoinTheGeometriesAlreadyInTheBoundaryFile)
     for (const char* file : {"legacy_North.geojson", "legacy_South.geojson"}) {
         EXPECT_TRUE(QFileInfo::exists(root + "/projects/backup_migrated_boundaries/" + file)) << file;
         EXPECT_FALSE(QFileInfo::exists(ApplicationPaths::projectsDataPath() + file)) << file;
+    }
+    // A second run finds the legacy records again, but their files are in the backup folder:
+    // the boundary file is left as it is.
+    EXPECT_TRUE(run(migrator));
+    EXPECT_EQ(read(ApplicationPaths::projectsDataPath() + current.fileName()).size(), 6u);
+    EXPECT_EQ(storage->project(project)->borders(), (QList<QUuid>{a, b}));
+}
+
+// Every migrator runs under the global progress display: shown without a cancel button, with the
+// text "Migrating…", and completed when the run ends, also when it fails.
+TEST_F(MigratorsTest, EveryMigratorRunsUnderTheGlobalProgressDisplay)
+{
+    const QUuid project = storeProject({});
+    struct Case {
+        const char* name;
+        std::shared_ptr<common::interfaces::migration::MigratorImplInterface> migrator;
+        QUuid project;
+        bool succeeds;
+    };
+    const Case cases[] = {
+        {"multipolygon, storage pass", std::make_shared<MultiPolygonGeometryMigrator>(), {}, true},
+        {"boundary, storage pass", std::make_shared<BoundaryMigrator>(), {}, true},
+        {"annotations, storage pass", std::make_shared<NumberOfAnnotationsMigrator>(), {}, true},
+        {"visual types, storage pass", std::make_shared<VisualGeometryTypeMigrator>(), {}, true},
+        {"annotations, one project", std::make_shared<NumberOfAnnotationsMigrator>(), project, true},
+        {"annotations, unknown project", std::make_shared<NumberOfAnnotationsMigrator>(), QUuid::createUuid(), false},
+    };
+    ProgressService* progress = ProgressService::instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSignalSpy started(progress, &ProgressService::requestStartProgress);
+        QSignalSpy message(progress, &ProgressService::requestSetProgressMessage);
+        QSignalSpy completed(progress, &ProgressService::requestCompleteProgress);
+        EXPECT_EQ(run(*c.migrator, c.project), c.succeeds);
+        ASSERT_EQ(started.size(), 1);
+        EXPECT_FALSE(started[0][0].toBool()); // no cancel button
+        EXPECT_TRUE(started[0][1].toBool());  // shown
+        ASSERT_EQ(message.size(), 1);
+        EXPECT_EQ(message[0][0].toString(), QString::fromUtf8("Migrating…"));
+        EXPECT_EQ(completed.size(), 1);
     }
 }

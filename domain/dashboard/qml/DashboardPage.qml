@@ -144,7 +144,7 @@ Item {
                 contentItem: RowLayout {
                     spacing: 6
                     IconImage {
-                        source: "qrc:/images/users.svg"
+                        source: "qrc:/images/users_no_margin.svg"
                         sourceSize.width: 20
                         sourceSize.height: 20
                         color: organizationButton.palette.buttonText
@@ -214,7 +214,11 @@ Item {
                         titleExists: function(text) { return controller.projectGroupExists(text) }
                         onToggleCollapsed: controller.projectGroupModel.setData(
                                                controller.projectGroupModel.index(row, 0), !collapsed, 258)
-                        onRenameRequested: (text) => page.dashboard.renameProjectGroup(controller.projectGroup, value, text)
+                        // The kind the section was made for: a rename attempted while the section
+                        // goes, after the grouping changed, still names that kind's value.
+                        property int kind: -1
+                        Component.onCompleted: kind = controller.projectGroup
+                        onRenameRequested: (text) => page.dashboard.renameProjectGroup(kind, value, text)
                         onDeleteRequested: page.dashboard.deleteProjectGroup(controller.projectGroup, value)
                         onProjectClicked: (id) => page.appManager.projects.loadDBProject(id)
                         onProjectSettingsClicked: (id) => page.openProjectSettings(id)

@@ -38,6 +38,12 @@ Column {
         }
     }
     onTutorialChanged: sortCards()
+    // A section can go (the grouping changes, the page closes) without its title ever losing the
+    // focus: an edited title that is not in error is renamed then.
+    Component.onDestruction: {
+        if (editable && !titleField.readOnly && titleField.text !== title && !titleField.hasError)
+            renameRequested(titleField.text)
+    }
 
     Rectangle { width: section.width; height: 2; color: "#d0d4d8" }
 

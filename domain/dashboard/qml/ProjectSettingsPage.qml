@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 // The program's own folder picker.
 import "qrc:/Sidebar/RightSidebar/Export"
+// The project-name field of the workspace dialogs.
+import "qrc:/Workspace/Dialogs"
 import QtQuick.Layouts
 import com.kwarel.Dashboard
 import com.kwarel.Tellan
@@ -17,8 +19,8 @@ SidebarPage {
     function commitName() {
         if (!item || nameField.readOnly)
             return
-        const text = nameField.text.trim()
-        if (text === "" || !projects || !projects.renameProject(item.id, item.name, text))
+        // A refused name (the field shows why while it is typed) gives way to the current one.
+        if (nameField.hasError || !projects || !projects.renameProject(item.id, item.name, nameField.trimmedName))
             nameField.text = item.name
     }
     function commitDescription() {
@@ -29,17 +31,18 @@ SidebarPage {
     }
     Component.onDestruction: { commitName(); commitDescription() }
 
-    TextField {
+    ProjectNameTextField {
         id: nameField
         objectName: "projectNameField"
         Layout.fillWidth: true
+        projects: projectPage.projects
+        projectId: projectPage.item ? projectPage.item.id : ""
         text: projectPage.item ? projectPage.item.name : ""
-        onAccepted: projectPage.commitName()
+        onEnterPressed: projectPage.commitName()
         onActiveFocusChanged: if (!activeFocus) projectPage.commitName()
-        Keys.onEscapePressed: text = projectPage.item ? projectPage.item.name : ""
         // Escape is the field's (it restores the name) before the window's, which would close the
         // page and store the typed text.
-        Keys.onShortcutOverride: (event) => event.accepted = event.key === Qt.Key_Escape && !readOnly
+        onCancelPressed: text = projectPage.item ? projectPage.item.name : ""
     }
     TextArea {
         id: descriptionField

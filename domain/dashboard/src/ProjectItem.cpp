@@ -29,7 +29,7 @@ void ProjectItem::setUnavailableDataCheck(UnavailableDataCheck check)
 ProjectItem::ProjectItem(const QString& name, const QString& id, const QDateTime& dateModified,
                          const QString& description, const QString& storedSnapshotPath,
                          const CaptureDates& captureDates, double fieldSize, int numberOfAnnotations, int version)
-    : QObject(nullptr),
+    : AbstractNamedItem(nullptr),
       m_name(name),
       m_description(description),
       m_storedSnapshotPath(storedSnapshotPath),
@@ -43,6 +43,10 @@ ProjectItem::ProjectItem(const QString& name, const QString& id, const QDateTime
     const UnavailableDataCheck check = currentCheck();
     if (!check || id.isEmpty())
         return;
+    // Checked on the background service's pool; without it (the application is ending) not at all.
+    QThreadPool* pool = qtgenerics::services::BackgroundService::instance()->threadPool();
+    if (!pool)
+        return;
     // The answer comes back through the watcher; an entry deleted meanwhile drops it.
     auto* watcher = new QFutureWatcher<bool>();
     connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher] {
@@ -50,10 +54,10 @@ ProjectItem::ProjectItem(const QString& name, const QString& id, const QDateTime
         watcher->deleteLater();
     });
     connect(this, &QObject::destroyed, watcher, &QObject::deleteLater);
-    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [check, id] { return check(id); }));
+    watcher->setFuture(QtConcurrent::run(pool, [check, id] { return check(id); }));
 }
 
-ProjectItem::ProjectItem(QObject* parent) : QObject(parent) {}
+ProjectItem::ProjectItem(QObject* parent) : AbstractNamedItem(parent) {}
 
 bool ProjectItem::setGroupValue(application::ProjectGroupType kind, const QString& value)
 {

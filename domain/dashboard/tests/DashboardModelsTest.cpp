@@ -1,10 +1,15 @@
 #include "dashboard/DashboardBackend.h"
 
 #include "core/ApplicationSettings.h"
+#include "qtgenerics/services/BackgroundService.h"
 
 #include <QAbstractItemModelTester>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QTest>
 #include <QUuid>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -219,4 +224,50 @@ TEST_F(DashboardModelsTest, BackendKeepsSelectionAndGroupingOverARefill)
     backend.groupModel(ProjectGroupType::CLIENT)->setValues({"A", "B", "C"});
     backend.moveGroupValue(ProjectGroupType::CLIENT, 0, 2);
     EXPECT_EQ(DashboardSettings::instance()->groupOrder(ProjectGroupType::CLIENT), (QStringList{"B", "C", "A"}));
+}
+
+// An entry is a named item as QML's shared views take it: id, name and description through the
+// named item, its name and description changes announced there. Its missing-data check runs on
+// the background service's pool, and its answer reaches the entry.
+TEST_F(DashboardModelsTest, EntryIsANamedItemCheckedOnTheBackgroundPool)
+{
+    QSemaphore entered, release;
+    ProjectItem::setUnavailableDataCheck([&](const QString& id) {
+        entered.release();
+        release.acquire();
+        return id == "broken";
+    });
+    QThreadPool* pool = qtgenerics::services::BackgroundService::instance()->threadPool();
+    ASSERT_NE(pool, nullptr);
+    struct Case {
+        const char* id;
+        bool missing;
+    };
+    for (const Case c : {Case{"broken", true}, Case{"complete", false}}) {
+        SCOPED_TRACE(c.id);
+        std::unique_ptr<ProjectItem> item(new ProjectItem("North field", c.id, {}, "Spring survey", {}, {}, 0, 0, 31));
+        AbstractNamedItem* named = qobject_cast<AbstractNamedItem*>(item.get());
+        ASSERT_NE(named, nullptr);
+        EXPECT_EQ(named->id(), c.id);
+        EXPECT_EQ(named->name(), "North field");
+        EXPECT_EQ(named->description(), "Spring survey");
+        QSignalSpy renamed(named, &AbstractNamedItem::nameChanged);
+        QSignalSpy described(named, &AbstractNamedItem::descriptionChanged);
+        EXPECT_TRUE(item->setName("South field"));
+        EXPECT_TRUE(item->setDescription("Autumn survey"));
+        EXPECT_EQ(named->name(), "South field");
+        EXPECT_EQ(renamed.count(), 1);
+        EXPECT_EQ(described.count(), 1);
+        // The check holds one of the service's own threads while it runs.
+        ASSERT_TRUE(entered.tryAcquire(1, 5000));
+        EXPECT_EQ(pool->activeThreadCount(), 1);
+        release.release();
+        QSignalSpy answered(item.get(), &ProjectItem::hasUnavailableDataItemsChanged);
+        if (c.missing)
+            EXPECT_TRUE(answered.count() > 0 || answered.wait(5000));
+        else
+            QTest::qWait(100);
+        EXPECT_EQ(item->hasUnavailableDataItems(), c.missing);
+    }
+    ProjectItem::setUnavailableDataCheck({});
 }

@@ -290,10 +290,26 @@ void ProjectsIOBackend::finishExport(const QVariantList& projects, const ExportO
     emit exportFinished();
 }
 
-void ProjectsIOBackend::importProject(const QUrl& file)
+void ProjectsIOBackend::importProject(const QString& archivePath)
 {
+    // An import of one archive has no listing: its analytics event is opened here, with the
+    // archive as the one project listed and selected. Not while another operation runs, whose
+    // event is the one pending.
+    if (!m_running) {
+        using application::mixpanel::MixpanelEventType;
+        using application::mixpanel::MixpanelProperty;
+        const qint64 size = QFileInfo(archivePath).size();
+        MixpanelEventsHelper::startEvent(MixpanelEventType::PROJECTS_IMPORT,
+                                         {{MixpanelProperty::NUMBER_OF_PROJECTS_LISTED, 1},
+                                          {MixpanelProperty::SIZE_OF_PROJECTS_LISTED, size},
+                                          {MixpanelProperty::NUMBER_OF_PROJECTS_SELECTED, 1},
+                                          {MixpanelProperty::SIZE_OF_PROJECTS_SELECTED, size},
+                                          {MixpanelProperty::NUMBER_OF_PROJECTS_PROCESSED, 0},
+                                          {MixpanelProperty::PROJECTS_OPERATION_RESULT, QStringLiteral("FAILED")},
+                                          {MixpanelProperty::PROJECTS_OPERATION_DURATION, 0.0}});
+    }
     QVariantHash entry;
-    entry.insert(QStringLiteral("projectPath"), file.isLocalFile() ? file.toLocalFile() : file.toString());
+    entry.insert(QStringLiteral("projectPath"), archivePath);
     startImport({entry}, true);
 }
 

@@ -12,6 +12,9 @@
 #include "core/ProgressService.h"
 #include "core/StorageProvider.h"
 #include "json_storage/DataStorageInterface.h"
+#include "kwproject/entities/Project.h"
+#include "kwproject/services/OverlayController.h"
+#include "kwproject/services/project/ProjectService.h"
 
 #include "common/storage/Layer.h"
 #include "common/storage/Project.h"
@@ -32,7 +35,6 @@ using application::ProjectsIOStorageStatus;
 namespace {
 
 ProjectsIOControllerBase::CurrentProjectProvider g_currentProject;
-ProjectsIOControllerBase::UsageTermsPresenter g_usageTerms;
 
 qint64 sizeOf(const QVariantList& selection)
 {
@@ -356,11 +358,6 @@ void ProjectsIOControllerBase::setCurrentProjectProvider(CurrentProjectProvider 
     g_currentProject = std::move(provider);
 }
 
-void ProjectsIOControllerBase::setUsageTermsPresenter(UsageTermsPresenter presenter)
-{
-    g_usageTerms = std::move(presenter);
-}
-
 bool ProjectsIOControllerBase::holdsCommercialSatelliteImagery(const QUuid& projectId)
 {
     const auto storage = StorageProvider::storage();
@@ -381,9 +378,17 @@ void ProjectsIOControllerBase::showTermsAndExport(const QUrl& destFolder)
     const QUuid current = g_currentProject ? g_currentProject() : QUuid();
     if (current.isNull())
         return;
-    if (g_usageTerms && holdsCommercialSatelliteImagery(current)) {
+    if (holdsCommercialSatelliteImagery(current)) {
+        // The open project's overlay shows the satellite-data usage terms; the export goes on
+        // only when the user accepts them.
+        const auto project = ProjectService::instance()->currentProject();
+        auto* overlay = project ? qobject_cast<OverlayController*>(project->dependencies().overlayController) : nullptr;
+        if (!overlay) {
+            CORV_LOG(corv::log::Warning) << "ProjectsIOControllerBase: no overlay to show the usage terms; not exported";
+            return;
+        }
         QPointer<ProjectsIOControllerBase> self(this);
-        g_usageTerms([self, destFolder] {
+        overlay->showUsageTerms([self, destFolder] {
             if (self)
                 self->exportCurrentProject(destFolder);
         });

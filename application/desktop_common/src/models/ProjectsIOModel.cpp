@@ -364,6 +364,7 @@ void ProjectsIOModel::filterByGroup(int groupType, const QString& entryText)
             shown << entry;
     }
     setItems(shown);
+    // The column headers keep showing the chosen order, so the filtered entries are put in it.
     if (m_sortColumn >= 0)
         sort(m_sortColumn, m_sortOrder);
     checkAll();

@@ -4,6 +4,8 @@
 #include "core/ProgressService.h"
 #include "common/storage/VadudOravurov.h"
 #include "kwproject/services/AnnotationService.h"
+#include "mixpanel/MixpanelKeys.h"
+#include "mixpanel/MixpanelService.h"
 
 #include "utils/Log.h"
 
@@ -887,4 +889,49 @@ TEST_F(ProjectArchivesTest, EveryFileAProjectNamesTravelsToAFreshHome)
     EXPECT_EQ(readAll(freshData + ApplicationPaths::projectSnapshotFileName(uuidToString(imported))), "thumbnail");
     const QStringList notImported = filesBelow(freshData).filter(QRegularExpression("^tops_zgf_"));
     EXPECT_EQ(notImported.size(), 1) << notImported.join(", ").toStdString();
+}
+
+// An archive imported on its own (from the command line) has no listing: the import sends its own
+// analytics event, with the archive as the one project listed, selected and processed; a failed
+// one is sent too, with nothing processed.
+TEST_F(ProjectArchivesTest, ImportOfOneArchiveSendsItsOwnAnalyticsEvent)
+{
+    using application::mixpanel::keyText;
+    using application::mixpanel::MixpanelEventType;
+    using application::mixpanel::MixpanelProperty;
+    const QUuid a = storeProject("Alpha", "alpha");
+    ProjectsIOBackend exporter(nullptr, nullptr);
+    const QString archive = exportProjects(exporter, {a}) + "Alpha.kwz";
+    const qint64 size = QFileInfo(archive).size();
+    ASSERT_GT(size, 0);
+    {
+        QFile text(root + "/not-an-archive.kwz");
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("plain text");
+    }
+    struct Case {
+        QString archive;
+        qint64 size;
+        int processed;
+        const char* result;
+    };
+    const Case cases[] = {{archive, size, 1, "SUCCESS"}, {root + "/not-an-archive.kwz", 10, 0, "FAILED"}};
+    ProjectsIOBackend backend(nullptr, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.archive.toStdString());
+        QSignalSpy sent(MixpanelService::instance(), &MixpanelService::eventReceived);
+        EXPECT_EQ(importOne(backend, c.archive).isNull(), c.processed == 0);
+        QList<QMultiMap<QString, QVariant>> imports;
+        for (const QList<QVariant>& event : sent)
+            if (event.at(0).toString() == keyText(MixpanelEventType::PROJECTS_IMPORT))
+                imports << event.at(1).value<QMultiMap<QString, QVariant>>();
+        ASSERT_EQ(imports.size(), 1);
+        const auto& properties = imports.first();
+        EXPECT_EQ(properties.value(keyText(MixpanelProperty::NUMBER_OF_PROJECTS_LISTED)).toInt(), 1);
+        EXPECT_EQ(properties.value(keyText(MixpanelProperty::NUMBER_OF_PROJECTS_SELECTED)).toInt(), 1);
+        EXPECT_EQ(properties.value(keyText(MixpanelProperty::SIZE_OF_PROJECTS_LISTED)).toLongLong(), c.size);
+        EXPECT_EQ(properties.value(keyText(MixpanelProperty::SIZE_OF_PROJECTS_SELECTED)).toLongLong(), c.size);
+        EXPECT_EQ(properties.value(keyText(MixpanelProperty::NUMBER_OF_PROJECTS_PROCESSED)).toInt(), c.processed);
+        EXPECT_EQ(properties.value(keyText(MixpanelProperty::PROJECTS_OPERATION_RESULT)).toString(), c.result);
+    }
 }

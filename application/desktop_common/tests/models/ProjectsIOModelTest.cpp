@@ -1,10 +1,13 @@
 #include "../ProjectsFixture.h"
+#include "../WorkspaceProject.h"
 
 #include "desktop_common/controllers/ProjectsIOControllerBase.h"
 #include "desktop_common/models/ProjectsIOModel.h"
 
+#include "core/BusyStateController.h"
 #include "core/NotificationService.h"
 #include "core/ProgressService.h"
+#include "kwproject/services/OverlayController.h"
 #include "mixpanel/MixpanelEventsHelper.h"
 #include "testing/LogCapture.h"
 
@@ -311,24 +314,39 @@ TEST_F(ProjectsIOModelTest, OpenProjectWithCommercialSatelliteImageryAsksForTheT
     ProjectsIOBackend backend(nullptr, nullptr);
     TestController controller;
     controller.setProjectsIOBackend(&backend);
-    QUuid current = sentinel;
-    std::function<void()> accept;
+    // The project open in the workspace, with the overlay that shows its dialogs.
+    OverlayController overlay;
+    BusyStateController busy{0};
+    QUuid current;
+    const auto open = [&](const QUuid& id) {
+        openWorkspaceProject(id, storage->project(id)->name(), &overlay, &busy);
+        current = id;
+    };
     ProjectsIOControllerBase::setCurrentProjectProvider([&] { return current; });
-    ProjectsIOControllerBase::setUsageTermsPresenter([&](std::function<void()> accepted) { accept = accepted; });
     QSignalSpy closed(&controller, &ProjectsIOControllerBase::closeListing);
+    open(sentinel);
     controller.showTermsAndExport(QUrl::fromLocalFile(root + "/open"));
-    EXPECT_FALSE(accept); // no terms for freely licensed imagery
+    // No terms for freely licensed imagery.
+    EXPECT_EQ(overlay.currentDialog(), application::OverlayControllerDialog::NONE);
     ASSERT_TRUE(closed.wait(20000));
 
-    current = maxar;
+    open(maxar);
     controller.showTermsAndExport(QUrl::fromLocalFile(root + "/open"));
-    ASSERT_TRUE(accept);
+    EXPECT_EQ(overlay.currentDialog(), application::OverlayControllerDialog::SATELLITE_TERMS);
     EXPECT_FALSE(closed.wait(200)); // nothing exported before the terms are accepted
-    accept();
+    // Closed without accepting: nothing is exported.
+    overlay.showDialog(application::OverlayControllerDialog::NONE);
+    emit overlay.termsAccepted();
+    EXPECT_FALSE(closed.wait(200));
+    EXPECT_FALSE(QFileInfo::exists(backend.exportFolder() + "Maxar.kwz"));
+    // Asked again and accepted: the project is exported.
+    controller.showTermsAndExport(QUrl::fromLocalFile(root + "/open"));
+    EXPECT_EQ(overlay.currentDialog(), application::OverlayControllerDialog::SATELLITE_TERMS);
+    emit overlay.termsAccepted();
     ASSERT_TRUE(closed.wait(20000));
     EXPECT_TRUE(QFileInfo::exists(backend.exportFolder() + "Maxar.kwz"));
+    closeWorkspaceProject();
     ProjectsIOControllerBase::setCurrentProjectProvider({});
-    ProjectsIOControllerBase::setUsageTermsPresenter({});
 }
 
 // What the progress bar says: "Listing projects…" with its cancel button while the list is

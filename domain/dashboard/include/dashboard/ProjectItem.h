@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/enums/ApplicationEnums.h"
+#include "kwproject/entities/AbstractProject.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -11,13 +12,10 @@
 
 // In-memory summary of one stored project, shown as a card on the dashboard. Never written
 // back to the storage: the services that change a project update the entry afterwards.
-class ProjectItem : public QObject {
+class ProjectItem : public AbstractNamedItem {
     Q_OBJECT
     Q_CLASSINFO("QML.Creatable", "false")
     Q_CLASSINFO("QML.UncreatableReason", "Provided by the application")
-    Q_PROPERTY(QString id READ id CONSTANT)
-    Q_PROPERTY(QString name READ name NOTIFY nameChanged)
-    Q_PROPERTY(QString description READ description NOTIFY descriptionChanged)
     Q_PROPERTY(double fieldSize READ fieldSize CONSTANT)
     Q_PROPERTY(int numberOfAnnotations READ numberOfAnnotations CONSTANT)
     Q_PROPERTY(QString farm READ farm NOTIFY farmChanged)
@@ -41,9 +39,9 @@ public:
     // The check every full entry starts; none when unset (the dashboard sets it).
     static void setUnavailableDataCheck(UnavailableDataCheck check);
 
-    QString id() const { return m_id; }
-    QString name() const { return m_name; }
-    QString description() const { return m_description; }
+    QString id() const override { return m_id; }
+    QString name() const override { return m_name; }
+    QString description() const override { return m_description; }
     QString storedSnapshotPath() const { return m_storedSnapshotPath; }
     double fieldSize() const { return m_fieldSize; }
     int numberOfAnnotations() const { return m_numberOfAnnotations; }
@@ -66,8 +64,6 @@ public:
     void setHasUnavailableDataItems(bool value);
 
 signals:
-    void nameChanged();
-    void descriptionChanged();
     void farmChanged();
     void companyChanged();
     void clientChanged();

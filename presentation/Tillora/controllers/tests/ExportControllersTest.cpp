@@ -960,7 +960,7 @@ TEST_F(ExportControllersTest, EveryExportOfOneProjectCheckedAndCancelled)
                   "True\n");
 
         QSignalSpy imported(&backend, &projectsIO::ProjectsIOBackend::importOneFinished);
-        backend.importProject(QUrl::fromLocalFile(QString::fromStdString(archive)));
+        backend.importProject(QString::fromStdString(archive));
         ASSERT_TRUE(imported.count() == 1 || imported.wait(60000));
         const QUuid id = imported.first().first().toUuid();
         ASSERT_FALSE(id.isNull());

@@ -73,7 +73,14 @@ public:
         calls << QString("create %1 %2").arg(kind).arg(value);
     }
     Q_INVOKABLE void loadDBProject(const QString& id) { calls << "load " + id; }
-    Q_INVOKABLE bool renameProject(const QString&, const QString&, const QString&) { return true; }
+    Q_INVOKABLE bool renameProject(const QString&, const QString&, const QString& name)
+    {
+        calls << "rename " + name;
+        return true;
+    }
+    // The names other projects have.
+    QStringList otherNames;
+    Q_INVOKABLE bool projectNameExists(const QString& name, const QString&) const { return otherNames.contains(name); }
     Q_INVOKABLE bool setProjectDescription(const QString&, const QString&, const QString&) { return true; }
     Q_INVOKABLE void askDeleteProject(const QString& id, const QString&) { calls << "delete " + id; }
 };
@@ -457,6 +464,77 @@ TEST_F(ScreensTest, GroupingWithUnusedValuesStillOffersANewProjectCard)
     ASSERT_FALSE(groupEntities::groupEntityNames(*storage, ProjectGroupType::FARM).isEmpty());
     EXPECT_EQ(countChildren(window, "projectCard"), 0);
     EXPECT_EQ(countChildren(window, "newProjectCard"), 1);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
+}
+
+// A farm section whose title is being edited when the grouping changes goes without its title
+// losing the focus: the edited title is renamed then, as the farm it was made for. A blank title
+// is in error and renames nothing.
+TEST_F(ScreensTest, SectionGoingWhileItsTitleIsEditedRenamesItsValue)
+{
+    ASSERT_TRUE(load(kDashboardWindow)) << warnings.join("\n").toStdString();
+    dashboard.dashboardBackend()->setCurrentGroupType(ProjectGroupType::FARM);
+    QTest::qWait(200);
+    const auto edit = [&](const QString& value, const QString& text) {
+        QList<QQuickItem*> sections;
+        collect(window->contentItem(), "groupSection", sections);
+        for (QQuickItem* section : sections)
+            if (section->property("title").toString() == value) {
+                QList<QQuickItem*> titles;
+                collect(section, "sectionTitle", titles);
+                ASSERT_EQ(titles.size(), 1);
+                titles[0]->setProperty("readOnly", false);
+                titles[0]->setProperty("text", text);
+                return;
+            }
+        FAIL() << "no section " << value.toStdString();
+    };
+    edit("Hilltop", "Hillside");
+    edit("Valley", "   "); // blank: in error
+    dashboard.dashboardBackend()->setCurrentGroupType(ProjectGroupType::CLIENT);
+    QTest::qWait(200);
+    const QStringList farms = groupEntities::groupEntityNames(*storage, ProjectGroupType::FARM);
+    EXPECT_TRUE(farms.contains("Hillside")) << farms.join(",").toStdString();
+    EXPECT_FALSE(farms.contains("Hilltop")) << farms.join(",").toStdString();
+    EXPECT_TRUE(farms.contains("Valley")) << farms.join(",").toStdString();
+    EXPECT_TRUE(groupEntities::groupEntityNames(*storage, ProjectGroupType::CLIENT).isEmpty());
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
+}
+
+// The project settings' name field refuses what the workspace's rename refuses: a blank name, one
+// with a character file systems refuse and another project's name are shown in error and, on
+// Enter, give way to the current name without a rename; a good name is renamed.
+TEST_F(ScreensTest, ProjectSettingsNameFieldRefusesWhatTheRenameRefuses)
+{
+    ASSERT_TRUE(load(kDashboardWindow)) << warnings.join("\n").toStdString();
+    QTest::qWait(200);
+    projects.otherNames = {"River meadow"};
+    dashboard.dashboardBackend()->projectsModel()->setSelectedIndex(0);
+    dashboard.dashboardSidebarController()->toggle(DashboardSidebarController::PROJECT);
+    QQuickItem* field = settledItem(window, "projectNameField");
+    ASSERT_TRUE(field);
+    const QString current = field->property("text").toString();
+    ASSERT_FALSE(current.isEmpty());
+    const struct {
+        const char* typed;
+        bool refused;
+    } cases[] = {{"   ", true}, {"North/field", true}, {"Field: east", true}, {"River meadow", true}, {"Hill field", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        projects.calls.clear();
+        QMetaObject::invokeMethod(field, "forceActiveFocus");
+        field->setProperty("text", QString(c.typed));
+        EXPECT_EQ(field->property("hasError").toBool(), c.refused);
+        EXPECT_EQ(field->property("errorText").toString().isEmpty(), !c.refused);
+        QTest::keyClick(window, Qt::Key_Return);
+        QTest::qWait(50);
+        if (c.refused) {
+            EXPECT_TRUE(projects.calls.isEmpty()) << projects.calls.join(",").toStdString();
+            EXPECT_EQ(field->property("text").toString(), current);
+        } else {
+            EXPECT_EQ(projects.calls, QStringList{QString("rename ") + c.typed});
+        }
+    }
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
 }
 

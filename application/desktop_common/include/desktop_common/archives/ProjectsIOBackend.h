@@ -47,7 +47,7 @@ public:
     // Entries are project descriptions: "projectId" and "projectName" for the export;
     // "projectPath", "projectName", "excludeData" and "diskSizeNumeric" for the import.
     Q_INVOKABLE void exportProjects(const QUrl& destination, const QVariantList& projects, bool excludeData);
-    Q_INVOKABLE void importProject(const QUrl& file);
+    Q_INVOKABLE void importProject(const QString& archivePath);
     Q_INVOKABLE void importSelectedProjects(const QVariantList& projects);
     // Shows the archives that an import listing could not read.
     void showListingErrors(const QStringList& fileNames);

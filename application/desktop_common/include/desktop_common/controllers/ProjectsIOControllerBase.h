@@ -78,9 +78,6 @@ public:
     // The id of the project open in the workspace (null: none); set by the shell.
     using CurrentProjectProvider = std::function<QUuid()>;
     static void setCurrentProjectProvider(CurrentProjectProvider provider);
-    // Shows the satellite-data usage terms and calls accepted when the user agrees; set by the shell.
-    using UsageTermsPresenter = std::function<void(std::function<void()> accepted)>;
-    static void setUsageTermsPresenter(UsageTermsPresenter presenter);
     // True when a layer of the stored project comes from commercial (MAXAR) satellite imagery.
     static bool holdsCommercialSatelliteImagery(const QUuid& projectId);
 

@@ -16,15 +16,8 @@ KwfDialog {
 
     readonly property var project: AppManager.currentProject
     readonly property var projects: AppManager.projects
-    readonly property string trimmedName: nameField.text.trim()
-    // The name is an archive's and a folder's file name on export: no path separators or other
-    // characters that file systems refuse.
-    readonly property bool nameHasBadCharacters: /[\/\\:*?"<>|\x00-\x1f]/.test(nameField.text)
-    readonly property string nameError: !project ? ""
-                                        : trimmedName === "" ? qsTr("Enter a name for the project.")
-                                        : nameHasBadCharacters ? qsTr("A project name cannot contain any of these characters: / \\ : * ? \" < > |")
-                                        : (projects && projects.projectNameExists(trimmedName, project.id))
-                                          ? qsTr("Another project already has this name.") : ""
+    readonly property string trimmedName: nameField.trimmedName
+    readonly property string nameError: project ? nameField.nameError : ""
     readonly property bool changed: project !== null
                                     && (trimmedName !== project.name || descriptionField.text !== project.description)
 
@@ -68,13 +61,12 @@ KwfDialog {
             font: Theme.normal12
             color: Theme.foregroundDarkerColor
         }
-        KwfTextFieldWithError {
+        ProjectNameTextField {
             id: nameField
             objectName: "projectNameField"
             Layout.fillWidth: true
-            maximumLength: 200
-            hasError: root.nameError !== ""
-            errorText: root.nameError
+            projects: root.projects
+            projectId: root.project ? root.project.id : ""
             onEnterPressed: root.save()
             onCancelPressed: root.close()
         }
