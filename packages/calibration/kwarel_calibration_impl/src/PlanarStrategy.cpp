@@ -697,7 +697,7 @@ CalibrateProcessingHomography::BlockStatus CalibrateProcessingHomography::calibr
   PointTrackVector blockTracks;
   triangulateBlockTracks(blockBits_, blockTracks, restTracks);
   logger.log(15, "Filtering");
-  filterTracksWithAdaptiveThreshold(cameras, blockTracks, logger);
+  filterTracksWithAdaptiveThreshold(blockTracks, logger);
   if (cancelled()) return Stop;
   reportProgress(p0 + 5 * z);
   cameras.gpsOutlierProbability = 0.0;
