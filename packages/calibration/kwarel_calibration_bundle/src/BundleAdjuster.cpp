@@ -335,10 +335,10 @@ BundleResult BundleAdjusterCeresImpl::minimize(int threads) {
       postprocessor += s.postprocessor_time_in_seconds;
     }
     const auto& last = summary.solverSummaries.back();
+    linearSolverUsed_ = last.linear_solver_type_used;
     std::ostringstream line;
     line << "[BundleAdjusterCeresImpl][minimize] " << "ceres-threads=" << last.num_threads_used << "/"
-         << last.num_threads_given << ", " << "linear-solver=" << ceres::LinearSolverTypeToString(last.linear_solver_type_used)
-         << ", " << "preproc=" << preprocessor << "s " << "jac=" << jacobian << "s "
+         << last.num_threads_given << ", " << "preproc=" << preprocessor << "s " << "jac=" << jacobian << "s "
          << "res=" << residual << "s " << "solve=" << linear << "s " << "poitproc=" << postprocessor << "s ";
     log(10, line.str());
   }

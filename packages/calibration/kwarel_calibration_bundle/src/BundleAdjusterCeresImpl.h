@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "kwarel_calibration_bundle/BundleAdjuster.h"
@@ -46,6 +47,8 @@ class BundleAdjusterCeresImpl {
 
   const std::map<int, std::shared_ptr<common::ErrorModel>>& models() const { return models_; }
   std::uint32_t parameterCount() const { return parameterCount_; }
+  // The linear solver of the last solve of the last minimisation; none before one has run.
+  std::optional<ceres::LinearSolverType> linearSolverUsed() const { return linearSolverUsed_; }
   const ModelWeights& weights() const { return weights_; }
   // Made at first use, after setProviders.
   optimization::EMProblem& problem();
@@ -81,6 +84,7 @@ class BundleAdjusterCeresImpl {
   BiasBlock translationBias_, leverArm_, rotationBias_;
   std::uint32_t parameterCount_ = 0;
   std::uint32_t structureParameterCount_ = 0;  // of the points, within parameterCount_
+  std::optional<ceres::LinearSolverType> linearSolverUsed_;
   std::vector<std::shared_ptr<optimization::EMProblem::MinimizationCallback>> updateCallbacks_;
 
   std::map<int, std::shared_ptr<common::ErrorModel>> models_;

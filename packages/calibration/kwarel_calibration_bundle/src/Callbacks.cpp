@@ -135,6 +135,7 @@ optimization::EMSolver::EMOptions makeSolverOptions(const BundleSolverSettings& 
   o.linear_solver_ordering = std::move(ordering);
   o.preconditioner_type = ceres::JACOBI;
   o.linear_solver_type = reducedParameterCount <= kDenseSchurLimit ? ceres::DENSE_SCHUR : ceres::SPARSE_SCHUR;
+  // Several Ceres threads add costs and the reduced matrix in arrival order; one keeps reruns identical.
   o.num_threads = settings.repeatable ? 1 : threads;
   o.logging_type = ceres::SILENT;
   o.minimizer_progress_to_stdout = false;

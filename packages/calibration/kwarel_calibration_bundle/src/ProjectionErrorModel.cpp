@@ -36,7 +36,7 @@ std::map<std::uint64_t, ObservationGroup> groupObservations(const CameraEntryMap
       if (optimised(cameraId)) {
         anyOptimised = true;
         included.push_back(cameraId);
-      } else if (includeFixed && cameras.count(cameraId) != 0) {
+      } else if (includeFixed && cameras.count(cameraId) != 0) {  // unknown cameras add no ray to the point
         included.push_back(cameraId);
       }
     }

@@ -238,16 +238,22 @@ TEST(BundleAdjuster, SchurSolverFollowsTheCameraParametersNotThePoints) {
     std::string summary;
     LoggerCallbacks logger;
     logger.debug = [&](const std::string& line) {
-      if (line.find("linear-solver=") != std::string::npos) summary = line;
+      if (line.find("[BundleAdjusterCeresImpl][minimize] ceres-threads=") == 0) summary = line;
     };
     impl.setCallbacks(nullptr, logger);
+    ASSERT_FALSE(impl.linearSolverUsed().has_value());
     ASSERT_TRUE(impl.minimize(2).success);
     const std::uint32_t poses = 6u * static_cast<std::uint32_t>(c.cameras);
     if (std::string(c.solver) == "DENSE_SCHUR")
       ASSERT_GT(impl.parameterCount() - poses, kDenseSchurLimit);
     else
       ASSERT_GT(poses, kDenseSchurLimit);
-    EXPECT_NE(summary.find(std::string("linear-solver=") + c.solver + ","), std::string::npos) << summary;
+    ASSERT_TRUE(impl.linearSolverUsed().has_value());
+    EXPECT_STREQ(ceres::LinearSolverTypeToString(*impl.linearSolverUsed()), c.solver);
+    // The timing line gives the threads and the phases' times only.
+    EXPECT_EQ(summary.find("linear-solver"), std::string::npos) << summary;
+    EXPECT_NE(summary.find(", preproc="), std::string::npos) << summary;
+    EXPECT_NE(summary.find("s poitproc="), std::string::npos) << summary;
   }
 }
 

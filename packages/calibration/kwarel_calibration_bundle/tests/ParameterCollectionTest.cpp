@@ -111,6 +111,27 @@ TEST(ObservationGrouping, FixedCameraObservationsNeedFreePoints) {
   EXPECT_EQ(provider.groupName(3), "undefined-group-index-3");
 }
 
+TEST(ObservationGrouping, ViewsInUnknownCamerasAddNoRay) {
+  CameraEntryMap entries = twoCameras(2344, 2344);
+  Collected c;
+  ASSERT_TRUE(collect(entries, OptimIntType::None, OptimExtType::PositionAndOrientation, {2}, c));
+  TrackMap tracks;
+  tracks[5].observations[2] = BundleObservation();  // optimised view and a camera outside the map
+  tracks[5].observations[9] = BundleObservation();
+  tracks[6].observations[1] = BundleObservation();  // optimised, fixed and unknown views
+  tracks[6].observations[2] = BundleObservation();
+  tracks[6].observations[9] = BundleObservation();
+  const DefaultProjectionProvider provider;
+  const InternalsTypes types{{7, OptimIntType::None}};
+  auto groups = groupObservations(entries, tracks, OptimExtType::PositionAndOrientation, types, true, nullptr,
+                                  provider);
+  ASSERT_EQ(groups.size(), 1u);
+  EXPECT_EQ(groups[0].pairs, (std::vector<ObservationPair>{{6, 1}, {6, 2}}));
+  auto byTest = groupObservations(entries, tracks, [](std::uint64_t id) { return id == 2; }, true, provider);
+  ASSERT_EQ(byTest.size(), 1u);
+  EXPECT_EQ(byTest[0].pairs, (std::vector<ObservationPair>{{6, 1}, {6, 2}}));
+}
+
 TEST(CostFunctionMotionStructure, JacobiansMatchNumericDerivatives) {
   const auto sensor = brightonSensor(7);
   struct Case {

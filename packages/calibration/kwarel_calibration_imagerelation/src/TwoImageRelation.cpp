@@ -33,6 +33,28 @@ FittedRelation fittedRelation(const TwoImageRelationBase& relation) {
   return FittedRelation{relation.isValid(), relation.inliers};
 }
 
+Eigen::Matrix3d TwoImageRelationRef::homography() const {
+  const Eigen::Matrix3d& H = relation->matrix();
+  if (reversed) return H;
+  Eigen::Matrix3d cofactors;
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) {
+      const int r1 = (r + 1) % 3, r2 = (r + 2) % 3, c1 = (c + 1) % 3, c2 = (c + 2) % 3;
+      cofactors(r, c) = H(r1, c1) * H(r2, c2) - H(r1, c2) * H(r2, c1);
+    }
+  const double determinant = H.row(0).dot(cofactors.row(0));
+  return cofactors.transpose() / determinant;
+}
+
+std::vector<Eigen::Vector3d> TwoImageRelationRef::planeNormals() const {
+  std::vector<Eigen::Vector3d> normals;
+  if (!relation || relation->kind() != 1) return normals;
+  for (std::size_t i = 0; i < relation->solutionCount(); ++i)
+    normals.push_back(reversed ? relation->planeNormal(i)
+                               : Eigen::Vector3d(relation->rotation(i).matrix() * relation->planeNormal(i)));
+  return normals;
+}
+
 std::ostream& operator<<(std::ostream& stream, const TwoImageRelationRef& ref) {
   if (!ref.relation) return stream;
   const std::size_t inliers = ref.inlierCount();

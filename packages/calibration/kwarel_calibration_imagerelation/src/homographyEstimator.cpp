@@ -1,6 +1,5 @@
 #include "kwarel_calibration_imagerelation/homographyEstimator.h"
 
-#include <Eigen/Eigenvalues>
 #include <Eigen/Geometry>
 #include <Eigen/LU>
 #include <Eigen/SVD>
@@ -103,18 +102,18 @@ bool homographyFromPairs(HomographyHypothesis& hypothesis, const PointPairSubset
   }
   if (a.size() < 4) return false;
   const Eigen::Matrix3d Ta = normalisingTransform(a), Tb = normalisingTransform(b);
-  // The null vector of the 2N × 9 design matrix, through its 9 × 9 normal matrix.
-  Eigen::Matrix<double, 9, 9> normal = Eigen::Matrix<double, 9, 9>::Zero();
+  // The null vector of the 2N × 9 design matrix: the right singular vector of its smallest
+  // singular value. Four pairs give 8 rows, whose thin V would lack that vector.
+  Eigen::MatrixXd design(2 * a.size(), 9);
   for (std::size_t i = 0; i < a.size(); ++i) {
     const Eigen::Vector3d p = Ta * a[i].homogeneous();
     const Eigen::Vector3d q = Tb * b[i].homogeneous();
-    Eigen::Matrix<double, 9, 1> r1, r2;
-    r1 << 0, 0, 0, -p.x(), -p.y(), -1, q.y() * p.x(), q.y() * p.y(), q.y();
-    r2 << p.x(), p.y(), 1, 0, 0, 0, -q.x() * p.x(), -q.x() * p.y(), -q.x();
-    normal.noalias() += r1 * r1.transpose() + r2 * r2.transpose();
+    const auto r = static_cast<Eigen::Index>(2 * i);
+    design.row(r) << 0, 0, 0, -p.x(), -p.y(), -1, q.y() * p.x(), q.y() * p.y(), q.y();
+    design.row(r + 1) << p.x(), p.y(), 1, 0, 0, 0, -q.x() * p.x(), -q.x() * p.y(), -q.x();
   }
-  const Eigen::SelfAdjointEigenSolver<Eigen::Matrix<double, 9, 9>> eigen(normal);
-  const Eigen::Matrix<double, 9, 1> h = eigen.eigenvectors().col(0);  // smallest eigenvalue first
+  const Eigen::JacobiSVD<Eigen::MatrixXd> svd(design, a.size() == 4 ? Eigen::ComputeFullV : Eigen::ComputeThinV);
+  const Eigen::VectorXd h = svd.matrixV().col(8);
   Eigen::Matrix3d Hn;
   Hn << h[0], h[1], h[2], h[3], h[4], h[5], h[6], h[7], h[8];
   Eigen::Matrix3d H = Tb.inverse() * Hn * Ta;

@@ -2,6 +2,9 @@
 
 #include <Eigen/Core>
 #include <Eigen/Geometry>
+
+#include <cmath>
+#include <numeric>
 #include <opencv2/calib3d.hpp>
 #include <opencv2/core/eigen.hpp>
 
@@ -140,6 +143,37 @@ TEST(HomographySampling, RefusesRepeatedAndCollinearPoints) {
   h.homography = 2 * Eigen::Matrix3d::Identity();
   EXPECT_FALSE(homographyFromPairs(h, PointPairSubset(pairs, {0, 1, 2})));
   EXPECT_EQ(h.homography, 2 * Eigen::Matrix3d::Identity());
+}
+
+// The direct fit recovers an exact homography from the minimal four pairs (eight equations, the
+// null vector taken from the full V) and from an over-determined set; a pair whose ray does not
+// point into the image is not kept, so three good pairs of four fail.
+TEST(HomographyFit, DirectFitRecoversAnExactHomography) {
+  Eigen::Matrix3d H;
+  H << 1.02, 0.05, 0.03, -0.04, 0.97, -0.02, 0.01, -0.015, 1.0;
+  const auto pairsFor = [&H](int count) {
+    PointPairSet pairs;
+    for (int k = 0; k < count; ++k) {
+      const Eigen::Vector3d s(0.3 * std::cos(1.7 * k) + 0.01 * k, 0.25 * std::sin(2.3 * k + 0.4), 1.0);
+      pairs.add({s, (H * s).normalized(), 1});
+    }
+    return pairs;
+  };
+  for (const int count : {4, 5, 40}) {
+    SCOPED_TRACE(count);
+    const PointPairSet pairs = pairsFor(count);
+    std::vector<std::uint64_t> all(static_cast<std::size_t>(count));
+    std::iota(all.begin(), all.end(), std::uint64_t{0});
+    HomographyHypothesis fit;
+    ASSERT_TRUE(homographyFromPairs(fit, PointPairSubset(pairs, all)));
+    EXPECT_LT((fit.homography - H).norm(), 1e-9) << fit.homography;
+  }
+  PointPairSet behind = pairsFor(4);
+  PointPairSet mixed;
+  for (std::size_t k = 0; k < 3; ++k) mixed.add(behind[k]);
+  mixed.add({Eigen::Vector3d(0.1, 0.1, -1.0), Eigen::Vector3d(0.1, 0.1, 1.0), 1});
+  HomographyHypothesis refused;
+  EXPECT_FALSE(homographyFromPairs(refused, PointPairSubset(mixed, {0, 1, 2, 3})));
 }
 
 TEST(HomographyDecompositions, VisibilityFilterRemovesPlanesBehindAPoint) {

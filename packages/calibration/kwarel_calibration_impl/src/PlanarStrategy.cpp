@@ -308,7 +308,7 @@ bool CalibrateProcessingHomography::placeCameraFromRelation(std::size_t a, std::
   }
   const AbstractCamera& internalsB = cameras[b].camera->internals();
   const int32_t width = internalsB.width(), height = internalsB.height();
-  const auto rect = footprintRect(width, height, referenceHomography(ref), *cameras[b].camera, *cameras[a].camera);
+  const auto rect = footprintRect(width, height, ref.homography(), *cameras[b].camera, *cameras[a].camera);
   logger.log(10, logLine("rect in from coordinates: RECT{POINT(", rect[0], ", ", rect[1], "), POINT(", rect[2], ", ",
                       rect[3], ")}"));
   const int64_t dx = rect[2] - rect[0], dy = rect[3] - rect[1];
@@ -700,7 +700,7 @@ CalibrateProcessingHomography::BlockStatus CalibrateProcessingHomography::calibr
   PointTrackVector blockTracks;
   triangulateBlockTracks(blockBits_, blockTracks, restTracks);
   logger.log(15, "Filtering");
-  filterTracksWithAdaptiveThreshold(cameras, blockTracks, logger);
+  filterTracksWithAdaptiveThreshold(blockTracks, logger);
   if (cancelled()) return Stop;
   reportProgress(p0 + 5 * z);
   cameras.gpsOutlierProbability = 0.0;

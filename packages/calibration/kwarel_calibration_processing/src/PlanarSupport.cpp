@@ -4,7 +4,6 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "kwarel_calibration_processing/SceneOperations.h"
 #include "kwarel_calibration_processing/TrackOperations.h"
 #include "kwarel_calibration_types/CameraImage.h"
 
@@ -22,17 +21,14 @@ double wrap(double a) {
 
 }  // namespace
 
-void filterTracksWithAdaptiveThreshold(const CameraImageVector& cameras, PointTrackVector& tracks,
-                                       const LoggerCallbacks& logger) {
+void filterTracksWithAdaptiveThreshold(PointTrackVector& tracks, const LoggerCallbacks& logger) {
   logger.log(10, "Filter tracks");
   const std::size_t q = tracks.size() / 4;
   double t = 500.0;
-  // The errors are scored once; each threshold filters a fresh copy of the scored tracks.
-  PointTrackVector scored = tracks;
-  rmsTrackReprojectionError(cameras, scored);
+  // Each threshold filters a fresh copy of the tracks by the pixel errors they already carry.
   PointTrackVector copy;
   for (;;) {
-    copy = scored;
+    copy = tracks;
     std::ostringstream line;
     line << "Error threshold " << t;
     logger.log(20, line.str());

@@ -22,29 +22,6 @@ std::string nameOf(const CameraImageVector& images, std::size_t i) { return imag
 
 }  // namespace
 
-Eigen::Matrix3d referenceHomography(const TwoImageRelationRef& reference) {
-  const Eigen::Matrix3d& H = reference.relation->matrix();
-  if (reference.reversed) return H;
-  Eigen::Matrix3d cofactors;
-  for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < 3; ++c) {
-      const int r1 = (r + 1) % 3, r2 = (r + 2) % 3, c1 = (c + 1) % 3, c2 = (c + 2) % 3;
-      cofactors(r, c) = H(r1, c1) * H(r2, c2) - H(r1, c2) * H(r2, c1);
-    }
-  const double determinant = H.row(0).dot(cofactors.row(0));
-  return cofactors.transpose() / determinant;
-}
-
-std::vector<Eigen::Vector3d> planeNormals(const TwoImageRelationRef& reference) {
-  std::vector<Eigen::Vector3d> normals;
-  if (!reference.relation || reference.relation->kind() != 1) return normals;
-  const TwoImageRelationBase& relation = *reference.relation;
-  for (std::size_t i = 0; i < relation.solutionCount(); ++i)
-    normals.push_back(reference.reversed ? relation.planeNormal(i)
-                                         : Eigen::Vector3d(relation.rotation(i).matrix() * relation.planeNormal(i)));
-  return normals;
-}
-
 RelationGraphBuild buildRelationGraph(const std::vector<std::pair<uint32_t, uint32_t>>& failedPairs,
                                       const CameraImageVector& images, bool allRigsStandard, EdgeInfoMatrix& store,
                                       const LoggerCallbacks& logger) {
@@ -104,7 +81,7 @@ NormalPropagation propagateNormals(const RelationGraph& graph, std::size_t expec
           ")");
       continue;
     }
-    std::vector<Eigen::Vector3d> normals = planeNormals(edge.relation);
+    std::vector<Eigen::Vector3d> normals = edge.relation.planeNormals();
     log(logger, 10, "Normal vector ", nameOf(images, far), " (", far, ") -> ", nameOf(images, near), " (", near,
         ") :");
     std::size_t h = near, p = predecessor[near];

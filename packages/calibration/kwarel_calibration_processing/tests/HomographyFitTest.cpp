@@ -243,6 +243,28 @@ TEST(RelationGraph, NormalsOfAPlanarBlockAgreeInTheReferenceFrame) {
   EXPECT_GT(std::abs(median.normalized().z()), 0.95);
 }
 
+TEST(RelationGraph, PlaneNormalsInTheReferencesSecondImage) {
+  Eigen::Matrix3d Rz;
+  Rz << 0, -1, 0, 1, 0, 0, 0, 0, 1;  // a quarter turn about the optical axis
+  Rotation turn;
+  turn.fromMatrix(Rz);
+  std::vector<HomographyDecomposition> solutions{{turn, Eigen::Vector3d::Zero(), Eigen::Vector3d::UnitX()},
+                                                 {turn, Eigen::Vector3d::Zero(), Eigen::Vector3d::UnitZ()}};
+  auto relation = std::make_shared<TwoImageRelationHomography>(0, 1, Eigen::Matrix3d::Identity(), solutions, 10,
+                                                               std::vector<uint64_t>{1, 2, 3},
+                                                               std::vector<uint64_t>{}, 4);
+  ASSERT_TRUE(relation->rotation(0).matrix().isApprox(Rz));
+  const std::vector<Eigen::Vector3d> forward = TwoImageRelationRef(relation, false).planeNormals();
+  ASSERT_EQ(forward.size(), 2u);
+  EXPECT_TRUE(forward[0].isApprox(Eigen::Vector3d::UnitY()));
+  EXPECT_TRUE(forward[1].isApprox(Eigen::Vector3d::UnitZ()));
+  EXPECT_EQ(TwoImageRelationRef(relation, true).planeNormals(),
+            (std::vector<Eigen::Vector3d>{Eigen::Vector3d::UnitX(), Eigen::Vector3d::UnitZ()}));
+  relation->removeSolution(0);
+  EXPECT_EQ(TwoImageRelationRef(relation, true).planeNormals(), (std::vector<Eigen::Vector3d>{Eigen::Vector3d::UnitZ()}));
+  EXPECT_TRUE(TwoImageRelationRef().planeNormals().empty());
+}
+
 TEST(RelationGraph, SolutionChoiceAndEdgeFilter) {
   std::vector<HomographyDecomposition> solutions(3);
   for (std::size_t i = 0; i < 3; ++i) solutions[i].normal = Eigen::Vector3d::Unit(static_cast<Eigen::Index>(i));
@@ -268,8 +290,8 @@ TEST(RelationGraph, SolutionChoiceAndEdgeFilter) {
   EXPECT_EQ(debug.back(), "Relation 0,1: keeping solution 2");
   ASSERT_NE(store.edge(0, 1).info, nullptr);
   // Seen from the first image the homography maps back from the second: the inverse.
-  EXPECT_TRUE((referenceHomography(store.edge(0, 1).relation) * relation->matrix()).isIdentity(1e-12));
-  EXPECT_EQ(referenceHomography(store.edge(1, 0).relation), relation->matrix());
+  EXPECT_TRUE((store.edge(0, 1).relation.homography() * relation->matrix()).isIdentity(1e-12));
+  EXPECT_EQ(store.edge(1, 0).relation.homography(), relation->matrix());
 
   CameraImageVector images;
   images.images = {makeImage("p", 1, 0, 0, 0), makeImage("q", 1, 1, 0, 0)};

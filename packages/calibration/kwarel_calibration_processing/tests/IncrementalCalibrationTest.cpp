@@ -341,6 +341,55 @@ TEST(IncrementalCalibration, SequenceFromAnInitialPairOnASyntheticStrip) {
   EXPECT_LT((mapped - b).norm(), 0.01);
 }
 
+// A camera being added is not calibrated yet: a free record that it shares with a single
+// calibrated image has one usable ray and gives no track; records seen by both calibrated images
+// become tracks that take the new camera's observation.
+TEST(IncrementalCalibration, AddedCameraTakesNoPartInTriangulatingItsNewTracks) {
+  Strip strip(3);
+  PointTrackStructVector records;
+  PointTrackVector block;
+  for (const PointTrack& t : strip.tracks) {
+    PointTrackStruct record;
+    record.filter = 1;
+    for (const PointTrackObservation& o : t.observations) record.observations.push_back(o);
+    records.push_back(record);
+  }
+  const std::size_t n = records.size();
+  ASSERT_GT(n, 150u);
+  // The first 100 records are the block's tracks in the two calibrated images; from 130 on the
+  // records lose their observation in the first image.
+  for (std::size_t k = 0; k < 100; ++k) {
+    PointTrack track = strip.tracks[k];
+    track.id = static_cast<int32_t>(k);
+    std::erase_if(track.observations, [](const PointTrackObservation& o) { return o.imageIndex == 2; });
+    if (track.observations.size() == 2) block.push_back(track);
+  }
+  for (std::size_t k = 130; k < n; ++k)
+    std::erase_if(records[k].observations, [](const PointTrackObservationBase& o) { return o.imageIndex == 0; });
+  std::size_t sharedByAll = 0;
+  for (std::size_t k = 100; k < 130; ++k) sharedByAll += records[k].observations.size() == 3 ? 1 : 0;
+  ASSERT_GT(sharedByAll, 10u);
+  const std::size_t blockSize = block.size();
+  strip.cameras[2].calibrated = false;
+  std::vector<std::shared_ptr<AbstractCamera>> sensors{strip.cameras[0].camera->internals().clone()};
+  std::vector<int32_t> states(3, isc::PairState::Fresh);
+  isc::SceneState scene(&sensors, &records, &strip.cameras, &states);
+  scene.calibrated[0] = scene.calibrated[1] = true;
+  isc::ConfigParameters config;
+  std::mt19937 generator(5);
+  scene.trialCount[2] = 1;  // a later trial: the block's points cover a third of the grid
+  ASSERT_EQ(isc::calibrateCameraAndAddTracks(2, config, block, scene, generator, LoggerCallbacks{}),
+            isc::CameraFailure::None);
+  ASSERT_EQ(block.size(), blockSize + sharedByAll);
+  for (std::size_t i = blockSize; i < block.size(); ++i) {
+    EXPECT_LT(block[i].id, 130);
+    EXPECT_EQ(block[i].observations.size(), 3u);
+    EXPECT_TRUE(block[i].hasObservationInImage(2));
+  }
+  EXPECT_FALSE(scene.calibrated[2]);
+  EXPECT_FALSE(strip.cameras[2].calibrated);
+}
+
 TEST(IncrementalCalibration, PairPosesFollowTheRelativeMotion) {
   Strip strip(2);
   isc::RelativeMotion motion;

@@ -18,7 +18,8 @@ CameraImage posed(double omega, double phi) {
   return image;
 }
 
-// Tracks whose single bad observation gives errors rising with the index.
+// Tracks that reproject exactly but carry the given stored errors: the filter judges the stored
+// pixel errors and never scores the tracks again.
 PointTrackVector tracksWithErrors(const CameraImageVector& cameras, const std::vector<double>& errors) {
   PointTrackVector tracks;
   const Eigen::Vector3d X = visiblePoint(cameras);
@@ -26,7 +27,8 @@ PointTrackVector tracksWithErrors(const CameraImageVector& cameras, const std::v
     PointTrack track;
     track.position = X;
     track.observations.push_back(observation(0, project(cameras[0], X)));
-    track.observations.push_back(observation(1, project(cameras[1], X) + Eigen::Vector2d(e, 0)));
+    track.observations.push_back(observation(1, project(cameras[1], X)));
+    track.error = e;
     tracks.push_back(track);
   }
   return tracks;
@@ -49,7 +51,7 @@ TEST(PlanarSupport, AdaptiveTrackFilter) {
   std::vector<double> errors(100, 10.0);
   for (int k = 80; k < 100; ++k) errors[k] = 300000.0;
   PointTrackVector tracks = tracksWithErrors(cameras, errors);
-  filterTracksWithAdaptiveThreshold(cameras, tracks, LoggerCallbacks{});
+  filterTracksWithAdaptiveThreshold(tracks, LoggerCallbacks{});
   EXPECT_EQ(tracks.size(), 80u);
   // Only 20 ever survive: all 100 stay, after eight thresholds.
   std::fill(errors.begin(), errors.end(), 300000.0);
@@ -58,7 +60,7 @@ TEST(PlanarSupport, AdaptiveTrackFilter) {
   std::vector<std::string> lines;
   LoggerCallbacks logger;
   logger.info = [&lines](const std::string& t) { lines.push_back(t); };
-  filterTracksWithAdaptiveThreshold(cameras, tracks, logger);
+  filterTracksWithAdaptiveThreshold(tracks, logger);
   EXPECT_EQ(tracks.size(), 100u);
   // Each threshold's line is followed by the removal count of its pass.
   ASSERT_EQ(lines.size(), 16u);

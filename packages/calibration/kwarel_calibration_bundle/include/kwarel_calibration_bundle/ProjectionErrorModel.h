@@ -33,7 +33,10 @@ class DefaultProjectionProvider : public IProjectionInfoProvider {
 
 // The observations of each group, with the mean outlier density of the group. A track is used
 // when it has an observation in an optimised camera and at least two usable observations;
-// observations in fixed cameras are usable only when points are optimised.
+// observations in fixed cameras are usable only when points are optimised. An observation in a
+// camera outside the camera map is never usable: it would not enter the problem, and a track left
+// with a single known view hangs on one ray, free along it. The depth and bearing-vector models
+// share this grouping for the same reason.
 struct ObservationGroup {
   std::vector<ObservationPair> pairs;
   double outlierDensity = 0;

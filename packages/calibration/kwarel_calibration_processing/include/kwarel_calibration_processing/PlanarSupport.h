@@ -20,10 +20,9 @@ namespace kwarel::calibration {
 
 class CameraImageVector;
 
-// Thresholds 500, 1000, ... up to 64000 px until three quarters of the tracks stay; the last
-// result replaces the tracks when it keeps at least a quarter.
-void filterTracksWithAdaptiveThreshold(const CameraImageVector& cameras, PointTrackVector& tracks,
-                                       const LoggerCallbacks& logger);
+// Thresholds 500, 1000, ... up to 64000 px on the tracks' stored errors until three quarters of
+// the tracks stay; the last result replaces the tracks when it keeps at least a quarter.
+void filterTracksWithAdaptiveThreshold(PointTrackVector& tracks, const LoggerCallbacks& logger);
 std::size_t placeRigSecondaries(std::size_t reference, CameraImageVector& images, bool allRigsStandard,
                                 std::vector<bool>& calibrated, const LoggerCallbacks& logger);
 // Not oblique: within 45 degrees of looking straight down (omega = pi, phi = 0, or omega = 0,

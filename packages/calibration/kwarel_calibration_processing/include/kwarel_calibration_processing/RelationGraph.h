@@ -41,13 +41,6 @@ struct NormalPropagation {
   std::vector<Eigen::Vector3d> normals;
 };
 
-// The homography from the reference's second image to its first: the stored one (first to
-// second image as stored) when the reference is reversed, else its inverse (by cofactors).
-Eigen::Matrix3d referenceHomography(const TwoImageRelationRef& reference);
-
-// The plane normal of every kept solution in the frame of the reference's second image.
-std::vector<Eigen::Vector3d> planeNormals(const TwoImageRelationRef& reference);
-
 RelationGraphBuild buildRelationGraph(const std::vector<std::pair<uint32_t, uint32_t>>& failedPairs,
                                       const CameraImageVector& images, bool allRigsStandard, EdgeInfoMatrix& store,
                                       const LoggerCallbacks& logger);

@@ -187,15 +187,10 @@ CameraFailure calibrateCameraAndAddTracks(std::size_t c, const ConfigParameters&
   const CameraFailure r = calibrateCamera(c, config, tracks, scene, generator, logger);
   if (r != CameraFailure::None) return r;
   std::fill(scene.trackCountPerImage.begin(), scene.trackCountPerImage.end(), 0);
-  // The new camera takes part in the track extension as a calibrated camera.
-  const bool wasCalibrated = scene.calibrated[c];
-  const bool flag = (*scene.cameras)[c].calibrated;
-  scene.calibrated[c] = true;
-  (*scene.cameras)[c].calibrated = true;
+  // The camera is not yet calibrated here (the addition loop marks it after this call): new tracks
+  // are triangulated from the calibrated images' rays alone and then tested in the new camera.
   const uint64_t e = extendTracksWithCameraMatches(c, config.augmentationReprojectionThreshold, scene, tracks, logger);
   const uint64_t a = addTracksWithCameraMatches(c, config.augmentationReprojectionThreshold, scene, tracks, logger);
-  scene.calibrated[c] = wasCalibrated;
-  (*scene.cameras)[c].calibrated = flag;
   if (e + a >= config.minMatches) return CameraFailure::None;
   logger.log(10, text("Unable to extend or add tracks, found ", e + a, " matches, less than ", config.minMatches));
   removeCameraFromTracks(tracks, c, logger);
