@@ -316,7 +316,8 @@ void GCPProcessing::logControlPoints(const PointTrackControlVector& controls, co
       if (observation.imageIndex < 0 || static_cast<std::size_t>(observation.imageIndex) >= cameras.size()) continue;
       const CameraImage& image = cameras[static_cast<std::size_t>(observation.imageIndex)];
       CallbackStream line(logger_.debug);
-      line << " clicked in cam " << observation.imageIndex << " p3 " << image.cameraPosition();
+      line << " clicked in cam " << observation.imageIndex << " p3 " << image.cameraPosition() << " rot "
+           << image.camera->externals().rotation().angles();
     }
   }
 }

@@ -4,9 +4,11 @@
 
 #include <Eigen/Geometry>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -993,5 +995,13 @@ TEST(ControlPointProcessing, BiasTypeFollowsItsSettingWhenControlPointsPlaceTheS
     processControlPoints(settings, 1, scene.sensors(), {}, lines.logger, callbacks, {}, scene.block.cameras,
                          scene.tracks, scene.itps, scene.controls, scene.scales, scene.orientations, {});
     EXPECT_TRUE(Lines::has(lines.info, c.line)) << c.line;
+    if (!c.controls) continue;
+    // After the bundles every mark of a control point names its camera's centre and rotation angles.
+    const PointTrackObservation& mark = scene.controls.points[0].observations.at(0);
+    const CameraImage& image = scene.block.cameras[static_cast<std::size_t>(mark.imageIndex)];
+    std::ostringstream expected;
+    expected << " clicked in cam " << mark.imageIndex << " p3 " << image.cameraPosition() << " rot "
+             << image.camera->externals().rotation().angles();
+    EXPECT_NE(std::find(lines.debug.begin(), lines.debug.end(), expected.str()), lines.debug.end()) << expected.str();
   }
 }
