@@ -510,6 +510,21 @@ TEST(Uncertainties, AbsoluteSetWithGeoInformationOnly) {
   EXPECT_TRUE(quiet.info.empty() && quiet.warning.empty());
 }
 
+TEST(Uncertainties, AdjustmentControlCarriesTheRunsTypesWithRotationBiasAndDepth) {
+  UncertaintyOptions options;
+  options.internalsOptimType = {{3, OptimIntType::All}, {5, OptimIntType::Leading}};
+  options.externalsOptimType = 2;
+  options.leverarmOptimType = 1;
+  const ICalibrationBundle::AdjustmentControl control = uncertaintyAdjustmentControl(options);
+  EXPECT_EQ(control.internalsOptimization, options.internalsOptimType);
+  EXPECT_EQ(control.externalsOptimization, 2);
+  EXPECT_EQ(control.biasMode, 1);
+  EXPECT_EQ(control.biasCentreMode, 1);
+  EXPECT_TRUE(control.useDepth);
+  EXPECT_FALSE(control.keepGeolocationWeights);
+  EXPECT_FALSE(control.bearingVectorError);
+}
+
 #include "kwarel_calibration_impl/RollingShutter.h"
 
 TEST(RollingShutter, OnlyWithAllExternalsFree) {
