@@ -906,7 +906,10 @@ TEST(TiePointStep, AutomaticTiePointsBecomeIntersectionTiePoints) {
   ASSERT_EQ(itps.size(), 2u);
   EXPECT_EQ(itps[0].name, "4294967295");
   EXPECT_EQ(itps[1].name, "7");
-  EXPECT_TRUE(itps[0].isValid());
+  for (const ImageMarkSet& itp : itps) {
+    EXPECT_EQ(itp.reserved, 1);
+    EXPECT_FALSE(itp.isValid());  // triangulated later
+  }
   EXPECT_EQ(itps[0].index, -1);
   ASSERT_EQ(itps[0].size(), 2u);
   EXPECT_EQ(itps[0].mark(0).imageIndex, 3);
