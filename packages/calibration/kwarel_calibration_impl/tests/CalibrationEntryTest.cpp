@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <string>
+#include <type_traits>
 
 #include <unistd.h>
 
@@ -141,6 +143,26 @@ TEST(PhaseCallbacks, ChannelsAndLevelsInBothDirections) {
   const LoggerCallbacks quiet = makeLoggerCallbacks(Feedback{});
   quiet.info("nothing");
   quiet.progress(5);
+}
+
+TEST(PhaseCallbacks, DefaultLoggerCanBeCalledOnEveryMember) {
+  const LoggerCallbacks logger;
+  for (const auto* member : {&logger.debug, &logger.error, &logger.info, &logger.verbose, &logger.trace,
+                             &logger.warning}) {
+    ASSERT_TRUE(*member);
+    EXPECT_NO_THROW((*member)("nothing"));
+  }
+  ASSERT_TRUE(logger.progress);
+  ASSERT_TRUE(logger.progressStatus);
+  EXPECT_NO_THROW(logger.progress(50));
+  EXPECT_NO_THROW(logger.progressStatus(LoggerCallbacks::ProgressStatus::Finished));
+  EXPECT_NO_THROW(logger.log(20, "nothing"));
+
+  // The cancellation exception has no text of its own to carry.
+  const AbortProcessing thrown;
+  const AbortProcessing copy(thrown);
+  EXPECT_STREQ(copy.what(), "Processing aborted");
+  static_assert(!std::is_constructible_v<AbortProcessing, std::string>);
 }
 
 TEST(PhaseCallbacks, ProgressCallbackAskedOncePerPhase) {
