@@ -94,7 +94,7 @@ void addMatchesToTracks(const CameraImageVector& cameras, const std::vector<Matc
                         Extend extend) {
   using Track = typename Tracks::value_type;
   using Observation = typename decltype(Track::observations)::value_type;
-  logger.log(10, "Add matches.");
+  logger.log(15, "Add matches.");
   const std::size_t n = cameras.size();
   std::vector<std::map<int32_t, int32_t>> index(n);
   for (std::size_t t = 0; t < tracks.size(); ++t)
