@@ -862,8 +862,8 @@ TEST(ControlPointProcessing, TiePointFiltersHaveTheirOwnLimits) {
   }
 }
 
-// Marks in disabled images (or in none) go, and the tie points left with fewer than the minimum;
-// with every image enabled the tie points stay as they are and nothing is logged.
+// Marks in images without calibration or not enabled (or in none) go, and the tie points left with
+// fewer than the minimum; with every image usable the tie points stay as they are and nothing is logged.
 TEST(ControlPointProcessing, TiePointsLoseTheirMarksInUncalibratedCameras) {
   Scene scene;
   const std::size_t p = pointSeenIn(scene, 4);
@@ -882,7 +882,6 @@ TEST(ControlPointProcessing, TiePointsLoseTheirMarksInUncalibratedCameras) {
     EXPECT_EQ(itps.size(), 3u);
     EXPECT_TRUE(lines.info.empty());
   }
-  scene.block.cameras[static_cast<std::size_t>(images[0])].status = Disabled;
   const struct {
     uint64_t minimum;
     std::vector<std::string> left;
@@ -892,17 +891,24 @@ TEST(ControlPointProcessing, TiePointsLoseTheirMarksInUncalibratedCameras) {
       {2, {"three", "four", "other"}, "Filter uncalibrated camera ITPs: 0 tracks removed, 3 remaining (removed 2 marks)"},
       {4, {}, "Filter uncalibrated camera ITPs: 3 tracks removed, 0 remaining (removed 2 marks)"},
   };
-  for (const auto& c : cases) {
-    IntersectionTrackVector itps = make();
-    Lines lines;
-    filterUncalibratedCameraITPs(itps, scene.block.cameras, c.minimum, lines.logger);
-    std::vector<std::string> left;
-    for (const ImageMarkSet& itp : itps) {
-      left.push_back(itp.name);
-      for (const ImageMark& mark : itp) EXPECT_NE(mark.imageIndex, images[0]);
+  // The camera filter takes an image's calibration and leaves its status; a disabled status counts too.
+  const std::function<void(CameraImage&)> disablers[] = {[](CameraImage& image) { image.calibrated = false; },
+                                                         [](CameraImage& image) { image.status = Disabled; }};
+  for (const auto& disable : disablers) {
+    for (const auto& c : cases) {
+      Scene disabled = scene;
+      disable(disabled.block.cameras[static_cast<std::size_t>(images[0])]);
+      IntersectionTrackVector itps = make();
+      Lines lines;
+      filterUncalibratedCameraITPs(itps, disabled.block.cameras, c.minimum, lines.logger);
+      std::vector<std::string> left;
+      for (const ImageMarkSet& itp : itps) {
+        left.push_back(itp.name);
+        for (const ImageMark& mark : itp) EXPECT_NE(mark.imageIndex, images[0]);
+      }
+      EXPECT_EQ(left, c.left) << c.minimum;
+      EXPECT_EQ(lines.info, std::vector<std::string>{c.line});
     }
-    EXPECT_EQ(left, c.left) << c.minimum;
-    EXPECT_EQ(lines.info, std::vector<std::string>{c.line});
   }
 }
 
@@ -987,6 +993,11 @@ TEST(TrackFilterFractions, DistanceMediansAndTheirLimit) {
   tight.begin()->second *= 2.0;
   EXPECT_GT(removeTracksDist(tracks, scene.block.cameras, tight, logger), 0.0);
   EXPECT_EQ(tracks.size(), scene.tracks.size() - 1);
+  const std::string total = std::to_string(scene.tracks.size());
+  EXPECT_NE(std::find(lines.info.begin(), lines.info.end(), "removeTracksDist 0 removed from " + total),
+            lines.info.end());
+  EXPECT_NE(std::find(lines.info.begin(), lines.info.end(), "removeTracksDist 1 removed from " + total),
+            lines.info.end());
   // Fewer than 11 tracks give no entry.
   PointTrackVector few(scene.tracks.begin(), scene.tracks.begin() + 10);
   EXPECT_TRUE(computeTrackDistanceMedians(few, scene.block.cameras, logger).empty());

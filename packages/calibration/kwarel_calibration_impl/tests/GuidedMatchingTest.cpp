@@ -275,7 +275,7 @@ TEST(ReMatchProcessing, FinalFilterDisablesImagesWithFewObservations) {
     }
     testlog::LogLines lines;
     const PointTrackControlVector controls;
-    EXPECT_EQ(filterCameraTracksWithControls(block.cameras, tracks, 20, c.rigsTogether, controls, 4, lines.logger), 1u);
+    EXPECT_EQ(filterCameraTracks(block.cameras, tracks, 20, c.rigsTogether, controls, 4, lines.logger), 1u);
     // The cameras lose their calibration; their status stays, so a later step may add them again.
     for (std::size_t i = 0; i < 4; ++i) {
       EXPECT_EQ(!block.cameras[i].calibrated, c.disabled[i]) << i;
@@ -312,7 +312,7 @@ TEST(ReMatchProcessing, FinalFilterDisablesImagesWithFewObservations) {
         tracks[static_cast<std::size_t>(t)].observations.push_back(o);
       }
     testlog::LogLines lines;
-    filterCameraTracksWithControls(block.cameras, tracks, 20, c.rigsTogether, PointTrackControlVector(), 4,
+    filterCameraTracks(block.cameras, tracks, 20, c.rigsTogether, PointTrackControlVector(), 4,
                                    lines.logger);
     for (std::size_t i = 0; i < 3; ++i)
       EXPECT_EQ(!block.cameras[i].calibrated, c.uncalibrated[i])
