@@ -236,6 +236,24 @@ TEST(CalibrationRecords, DefaultSettingsAreTheDocumentedOnes) {
   quiet.progress(5);
 }
 
+// What a default record holds before the entry writes the run's values over it; the pre-matching
+// of the pair step starts from it too.
+TEST(CalibrationEntrySettings, DefaultRecordBeforeTheEntryFillsIt) {
+  const InitialProcessingSettings s;
+  EXPECT_EQ(s.matchingAlgo, 0);
+  EXPECT_EQ(s.maxCPUs, 1u);
+  EXPECT_EQ(s.maxRamMB, 0u);
+  EXPECT_TRUE(s.useGpu);
+  EXPECT_FALSE(s.doMatchesCrossCheck);
+  EXPECT_EQ(s.inliersThreshold, 10.0);
+  static_assert(std::is_same_v<decltype(s.factorForConversionToMeters), float>);
+  EXPECT_EQ(s.factorForConversionToMeters, 1.0f);
+  EXPECT_EQ(s.featuresTransformType, 0);
+  EXPECT_EQ(s.internalsOptimStrategy, 0);
+  EXPECT_EQ(s.pipelineStrategy, 0);
+  EXPECT_EQ(s.rematchType, 0);
+}
+
 TEST(CalibrationEntrySettings, DefaultsThroughTheTables) {
   Resources resources;
   resources.workspace = "/work/space";
