@@ -56,22 +56,15 @@ void abortIfCancelled(const LoggerCallbacks& logger, const InitialProcessingCall
   throw AbortProcessing();
 }
 
-// The second control-point pass: ground control points exist and fewer than nine in ten of the
-// enabled geolocated images kept a usable geolocation weight.
+}  // namespace
+
 bool needsSecondControlPointPass(const CameraImageVector& cameras, const PointTrackControlVector& controls) {
   if (std::none_of(controls.points.begin(), controls.points.end(),
                    [](const PointTrackControl& c) { return c.isGroundControlPoint(); }))
     return false;
-  std::size_t geolocated = 0, weighted = 0;
-  for (const CameraImage& image : cameras.images) {
-    if (image.status != Enabled || !image.hasGeolocation()) continue;
-    ++geolocated;
-    weighted += image.positionWeight > 0.1 ? 1 : 0;
-  }
-  return static_cast<double>(weighted) < 0.9 * static_cast<double>(geolocated);
+  return static_cast<double>(cameras.countUsableGeolocated()) <
+         0.9 * static_cast<double>(cameras.countCalibratedGeolocated());
 }
-
-}  // namespace
 
 SensorModels collectSensorModels(const CameraImageVector& cameras) {
   SensorModels models;

@@ -110,6 +110,26 @@ TEST(ControlPointProcessing, OptionsLockTheInternalsAsTheStrategySays) {
     EXPECT_EQ(geoBundleTrackDivisor(d.images), d.divisor) << d.images;
 }
 
+// Of ten calibrated geolocated images, 8 with a usable weight ask for the second pass and 9 do
+// not; images without a calibration are not counted whatever their status.
+TEST(ControlPointProcessing, SecondPassWhenTooFewCalibratedGeotagsKeptTheirWeight) {
+  struct Case { std::size_t lowWeight; std::size_t uncalibratedOfThem; GCPType type; bool second; };
+  const Case cases[] = {{2, 0, GCP3D, true},  {1, 0, GCP3D, false}, {2, 0, MTP, false},
+                        {2, 2, GCP3D, false}, {3, 1, GCP2D, true},  {0, 0, GCP3D, false}};
+  for (const Case& c : cases) {
+    Scene scene;
+    ASSERT_EQ(scene.block.cameras.size(), 12u);
+    for (std::size_t i = 10; i < 12; ++i) scene.block.cameras[i].geolocation.setZero();
+    for (std::size_t i = 0; i < c.lowWeight; ++i) scene.block.cameras[i].positionWeight = 0.05;
+    for (std::size_t i = 0; i < c.uncalibratedOfThem; ++i) scene.block.cameras[i].calibrated = false;
+    PointTrackControlVector controls;
+    controls.points.resize(1);
+    controls.points[0].type = c.type;
+    EXPECT_EQ(needsSecondControlPointPass(scene.block.cameras, controls), c.second)
+        << c.lowWeight << " " << c.uncalibratedOfThem << " " << c.type;
+  }
+}
+
 TEST(ControlPointProcessing, UndefinedTypeIsRefusedBeforeAnything) {
   Scene scene;
   Lines lines;
