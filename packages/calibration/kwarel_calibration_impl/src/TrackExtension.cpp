@@ -140,7 +140,9 @@ void addMatchesToTracks(const CameraImageVector& cameras, const std::vector<Matc
     const std::size_t p = order != nullptr ? static_cast<std::size_t>((*order)[k]) : k;
     if (p >= pairs.size() || p >= matches.size()) continue;
     const auto [i, j] = pairs[p];
-    if (i >= n || j >= n || cameras[i].status != Enabled || cameras[j].status != Enabled) continue;
+    // Only pairs of images in the calibrated block: an observation in an image not placed yet would
+    // enter the track's point and error at an arbitrary pose.
+    if (i >= n || j >= n || !cameras[i].isCalibratedAndEnabled() || !cameras[j].isCalibratedAndEnabled()) continue;
     const std::size_t taken = std::min<std::size_t>(take(p), matches[p].size());
     for (std::size_t q = 0; q < taken; ++q) {
       const DescriptorMatch& m = matches[p][q];

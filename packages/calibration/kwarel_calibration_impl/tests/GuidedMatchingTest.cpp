@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <set>
 
@@ -232,11 +233,20 @@ TEST(TrackExtension, MatchesStartExtendOrAreSkipped) {
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_EQ(warnings[0], "Feature index " + std::to_string(count0) + " for image index 0 not available, size:" +
                              std::to_string(count0) + ", match skipped.");
-  // A pair with a disabled image is skipped whatever its matches.
-  scene.block.cameras[1].status = Disabled;
-  PointTrackVector none;
-  addTracksWithError(scene.block.cameras, {{0, 1}}, {{match(0, 1, shared[1])}}, keypoints, {}, 2.5, none, logger);
-  EXPECT_TRUE(none.empty());
+  // A pair with an image outside the calibrated block, or a disabled one, is skipped whatever its
+  // matches; the same pair makes a track while both images are in it.
+  PointTrackVector taken;
+  addTracksWithError(scene.block.cameras, {{0, 1}}, {{match(0, 1, shared[1])}}, keypoints, {}, 2.5, taken, logger);
+  EXPECT_EQ(taken.size(), 1u);
+  const std::function<void(CameraImage&)> leaveBlock[] = {[](CameraImage& image) { image.calibrated = false; },
+                                                          [](CameraImage& image) { image.status = Disabled; }};
+  for (const auto& leave : leaveBlock) {
+    CameraImageVector cameras = scene.block.cameras;
+    leave(cameras[1]);
+    PointTrackVector none;
+    addTracksWithError(cameras, {{0, 1}}, {{match(0, 1, shared[1])}}, keypoints, {}, 2.5, none, logger);
+    EXPECT_TRUE(none.empty());
+  }
 }
 
 TEST(ReMatchProcessing, SubdivisionByImageCount) {
