@@ -316,7 +316,8 @@ void GCPProcessing::logControlPoints(const PointTrackControlVector& controls, co
       if (observation.imageIndex < 0 || static_cast<std::size_t>(observation.imageIndex) >= cameras.size()) continue;
       const CameraImage& image = cameras[static_cast<std::size_t>(observation.imageIndex)];
       CallbackStream line(logger_.debug);
-      line << " clicked in cam " << observation.imageIndex << " p3 " << image.cameraPosition();
+      line << " clicked in cam " << observation.imageIndex << " p3 " << image.cameraPosition() << " rot "
+           << image.camera->externals().rotation().angles();
     }
   }
 }
@@ -473,7 +474,7 @@ bool GCPProcessing::runGeoBundle(Scene scene, ProcType type, int32_t biasKind,
   logger_.log(15, "Analyzing geoinformation");
   filterGeoBundleTracks(scene.cameras, scene.tracks, {std::nullopt, 2.5, 2.5, !scene.cameras.rigs.empty()}, quiet);
   if (!scene.itps.empty()) filterGeoBundleTracks(scene.cameras, scene.itps, kTiePointLimits, quiet);
-  filterCameraTracksWithControls(scene.cameras, scene.tracks, 20, allRigsStandard(options_.rigOptimization),
+  filterCameraTracks(scene.cameras, scene.tracks, 20, allRigsStandard(options_.rigOptimization),
                                  scene.controls, 4, quiet);
   filterUncalibratedCameraITPs(scene.itps, scene.cameras, 3, quiet);
   logTrackReprojectionStatistics(scene.cameras, scene.tracks, "Tracks", 20, quiet);

@@ -674,7 +674,7 @@ PairGenerator::Settings makePairGeneratorSettings(const InitialProcessingSetting
   out.sliceTreeCentralBucketMatches = settings.sliceTreeCentralBucketMatches;
   out.sliceTreeSideBucketMatches = settings.sliceTreeSideBucketMatches;
   out.minOverlapForRematch = settings.minOverlapForRematch;
-  out.factorForConversionToMeters = static_cast<float>(settings.factorForConversionToMeters);
+  out.factorForConversionToMeters = settings.factorForConversionToMeters;
   out.preProcessImagePairs = settings.preProcessImagePairs;
   out.allRigsStandard = allRigsStandard(settings.rigOptimization);
   out.rigPrimaryCameraAdjustableForMatches = settings.rigPrimaryCameraAdjustableForMatches;

@@ -56,22 +56,15 @@ void abortIfCancelled(const LoggerCallbacks& logger, const InitialProcessingCall
   throw AbortProcessing();
 }
 
-// The second control-point pass: ground control points exist and fewer than nine in ten of the
-// enabled geolocated images kept a usable geolocation weight.
+}  // namespace
+
 bool needsSecondControlPointPass(const CameraImageVector& cameras, const PointTrackControlVector& controls) {
   if (std::none_of(controls.points.begin(), controls.points.end(),
                    [](const PointTrackControl& c) { return c.isGroundControlPoint(); }))
     return false;
-  std::size_t geolocated = 0, weighted = 0;
-  for (const CameraImage& image : cameras.images) {
-    if (image.status != Enabled || !image.hasGeolocation()) continue;
-    ++geolocated;
-    weighted += image.positionWeight > 0.1 ? 1 : 0;
-  }
-  return static_cast<double>(weighted) < 0.9 * static_cast<double>(geolocated);
+  return static_cast<double>(cameras.countUsableGeolocated()) <
+         0.9 * static_cast<double>(cameras.countCalibratedGeolocated());
 }
-
-}  // namespace
 
 SensorModels collectSensorModels(const CameraImageVector& cameras) {
   SensorModels models;
@@ -139,7 +132,7 @@ void runRigProcessingStep(const InitialProcessingSettings& settings, SensorModel
       if (const auto names = bandNames.find(image.sensorId()); names != bandNames.end())
         info[image.sensorId()] = names->second;
   CameraRigProcessing rigs(sensors, corrections, std::move(info), makeRigProcessingOptions(settings),
-                           ProcessingResources{std::max<uint64_t>(settings.maxCPUs, 1), settings.maxRamMB}, cameras, tracks,
+                           ProcessingResources{std::max<uint64_t>(settings.maxCPUs, 1), settings.useGpu}, cameras, tracks,
                            controls, scales, orientations, callbacks.cancel, *loggerPointer);
   if (settings.calibType == 0) rigs.runNormal();
   rigs.estimateAndOptimise();
@@ -277,6 +270,8 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
     processControlPoints(settings, 2, sensors, corrections, L, callbacks, ImageSegmentGraphs(), cameras, tracks, itps,
                          controls, scales, orientations, pixelSettings);
 
+  // A block whose geotags were weighed loosely to keep its shape would keep a wrong scale and place
+  // without this: it takes both from those geotags on average.
   carryBlockOntoJudgedGeotags(cameras, tracks, controls, itps, L);
   if (cameras.countCalibratedEnabled() < 3)
     failRun(L, "Calibration failed, not enough calibrated cameras.", "Calibration");

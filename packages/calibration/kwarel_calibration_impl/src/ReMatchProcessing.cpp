@@ -58,7 +58,7 @@ void ReMatchProcessing::run(bool reoptimize) {
   }
   loggers_.log(15, "Filter automatic tie points");
   const PointTrackControlVector noControls;
-  filterCameraTracksWithControls(cameras_, tracks_, 20, allRigsStandard(settings_.rigOptimization), noControls, 4,
+  filterCameraTracks(cameras_, tracks_, 20, allRigsStandard(settings_.rigOptimization), noControls, 4,
                                  loggers_);
 }
 

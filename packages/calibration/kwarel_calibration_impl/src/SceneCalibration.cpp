@@ -79,6 +79,8 @@ void readCamerasAndTracksAndRunGeoReferencing(const InitialProcessingSettings& s
     std::mt19937 generator(5489u);
     PointTrackControlVector discarded = controls;
     georeference.transformGeoReference(cameras, tracks, discarded, generator);
+    // One block is not merged, and the merge is what writes the calibrated work files of several:
+    // the later steps and the caller read them whatever the block count.
     writeCalibratedCamerasAndTracks(cameras, tracks, settings.calibratedCameraImageVectorPath,
                                     settings.calibratedTracksPath, logger);
     return;
@@ -107,7 +109,7 @@ PointTrackVector calibrateScene(const InitialProcessingSettings& settings, Senso
   const std::function<void(int)> phase = logger.progress;
   logger.reportStatus(LoggerCallbacks::ProgressStatus::Started);
   if (logger.progress) logger.progress(0);
-  const ProcessingResources resources{std::max<uint64_t>(settings.maxCPUs, 1), settings.maxRamMB};
+  const ProcessingResources resources{std::max<uint64_t>(settings.maxCPUs, 1), settings.useGpu};
   if (settings.rigPrimaryCameraAdjustableForMatches && !cameras.rigs.empty())
     changeRigReferenceCameras(cameras, featureTracks, settings.rigOptimization, cameraInfoOf(cameras, bandNames),
                               logger);

@@ -42,7 +42,7 @@ IntersectionTrackVector convertItpsToIntersectionTracks(const std::vector<Automa
     ImageMarkSet track;
     track.name = std::to_string(point.id);
     track.index = -1;
-    track.setValid(1);
+    track.reserved = 1;  // not triangulated yet: control-point processing sets the valid flag
     for (const AutomaticTiePointObservation& observation : point.observations) {
       const std::size_t image = byId.at(observation.imageId);
       ImageMark mark;

@@ -94,7 +94,7 @@ void addMatchesToTracks(const CameraImageVector& cameras, const std::vector<Matc
                         Extend extend) {
   using Track = typename Tracks::value_type;
   using Observation = typename decltype(Track::observations)::value_type;
-  logger.log(10, "Add matches.");
+  logger.log(15, "Add matches.");
   const std::size_t n = cameras.size();
   std::vector<std::map<int32_t, int32_t>> index(n);
   for (std::size_t t = 0; t < tracks.size(); ++t)
@@ -140,7 +140,9 @@ void addMatchesToTracks(const CameraImageVector& cameras, const std::vector<Matc
     const std::size_t p = order != nullptr ? static_cast<std::size_t>((*order)[k]) : k;
     if (p >= pairs.size() || p >= matches.size()) continue;
     const auto [i, j] = pairs[p];
-    if (i >= n || j >= n || cameras[i].status != Enabled || cameras[j].status != Enabled) continue;
+    // Only pairs of images in the calibrated block: an observation in an image not placed yet would
+    // enter the track's point and error at an arbitrary pose.
+    if (i >= n || j >= n || !cameras[i].isCalibratedAndEnabled() || !cameras[j].isCalibratedAndEnabled()) continue;
     const std::size_t taken = std::min<std::size_t>(take(p), matches[p].size());
     for (std::size_t q = 0; q < taken; ++q) {
       const DescriptorMatch& m = matches[p][q];

@@ -262,9 +262,9 @@ std::size_t filterCameraTracks(CameraImageVector& cameras, PointTrackVector& tra
   return uncalibrateAndDropObservations(cameras, tracks, uncalibrate, logger);
 }
 
-std::size_t filterCameraTracksWithControls(CameraImageVector& cameras, PointTrackVector& tracks, std::size_t maxTracks,
-                                           bool rigsTogether, const PointTrackControlVector& controls,
-                                           std::size_t maxControls, const LoggerCallbacks& logger) {
+std::size_t filterCameraTracks(CameraImageVector& cameras, PointTrackVector& tracks, std::size_t maxTracks,
+                               bool rigsTogether, const PointTrackControlVector& controls, std::size_t maxControls,
+                               const LoggerCallbacks& logger) {
   const std::size_t n = cameras.size();
   logCalibratedCameras(cameras, logger);
   std::vector<int32_t> trackCounts(n, 0), controlCounts(n, 0);
@@ -351,7 +351,7 @@ double removeTracksDist(PointTrackVector& tracks, const CameraImageVector& camer
   std::erase_if(tracks, [](const PointTrack& t) { return t.observations.size() <= 1; });
   const double removed = before ? static_cast<double>(before - tracks.size()) / static_cast<double>(before) : 0.0;
   std::ostringstream line;
-  line << "removeTracksDist " << removed << " removed from " << before;
+  line << "removeTracksDist " << static_cast<double>(before - tracks.size()) << " removed from " << before;
   logger.log(20, line.str());
   return removed;
 }
@@ -360,10 +360,12 @@ void filterUncalibratedCameraITPs(IntersectionTrackVector& itps, const CameraIma
                                   uint64_t minimumMarks, const LoggerCallbacks& logger) {
   const auto enabled = [&cameras](int32_t image) {
     return image >= 0 && static_cast<std::size_t>(image) < cameras.size() &&
-           cameras[static_cast<std::size_t>(image)].status == Enabled;
+           cameras[static_cast<std::size_t>(image)].isCalibratedAndEnabled();
   };
+  // The camera filters disable an image by taking its calibration and leave its status; a mark in
+  // an image of another status has no camera to be triangulated with either.
   if (std::all_of(cameras.images.begin(), cameras.images.end(),
-                  [](const CameraImage& image) { return image.status == Enabled; }))
+                  [](const CameraImage& image) { return image.isCalibratedAndEnabled(); }))
     return;
   std::size_t marks = 0;
   const std::size_t before = itps.size();

@@ -17,6 +17,18 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 
 }  // namespace
 
+ICalibrationBundle::AdjustmentControl uncertaintyAdjustmentControl(const UncertaintyOptions& options) {
+  ICalibrationBundle::AdjustmentControl control;
+  control.internalsOptimization = options.internalsOptimType;
+  control.externalsOptimization = options.externalsOptimType;
+  control.biasMode = options.leverarmOptimType;
+  control.biasCentreMode = 1;
+  control.useDepth = true;
+  control.keepGeolocationWeights = false;
+  control.bearingVectorError = false;
+  return control;
+}
+
 CovarianceDataContainer filterTracksAndComputeUncertainties(
     const UncertaintyOptions& options, const GeoCorrectionMap& corrections, const SensorModels& sensors,
     const CameraImageVector& inputCameras, const PointTrackControlVector& inputControls,
@@ -46,11 +58,7 @@ CovarianceDataContainer filterTracksAndComputeUncertainties(
     auto bundle = createGeoBundle(options.threads, &sensors, &corrections, options.optimizerType, &cameras, &tracks,
                                   &noRecords, &itps, &controls, &orientations, &scales);
     bundle->setCallbacks([](uint64_t) { return false; }, logger);
-    ICalibrationBundle::AdjustmentControl control;
-    control.internalsOptimization = options.internalsOptimType;
-    control.externalsOptimization = options.externalsOptimType;
-    control.biasMode = options.leverarmOptimType;
-    control.biasCentreMode = 1;
+    const ICalibrationBundle::AdjustmentControl control = uncertaintyAdjustmentControl(options);
     ICalibrationBundle::RigSettings rigs;
     rigs.rigProcessing = options.rigOptimization;
     rigs.rigOverride = 2;

@@ -38,6 +38,11 @@ inline std::optional<BrightonSteps> runStepsBeforeCalibration(const std::filesys
   settings.featuresImageScale = 0.5;
   settings.maxCPUs = 4;
   settings.maxRamMB = 8000;
+  // Geometrically verified, cross-checked matches at 4 px on the CPU, as these steps were measured with.
+  settings.matchingAlgo = 1;
+  settings.doMatchesCrossCheck = true;
+  settings.inliersThreshold = 4.0;
+  settings.useGpu = false;
   settings.featuresPath = (work / "features.bin").string();
   settings.initTracksPath = (work / "tracks_initial.kwb").string();
   settings.initCameraImageVectorPath = (work / "cameras_initial.kwb").string();

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <string>
+#include <type_traits>
 
 #include <unistd.h>
 
@@ -143,6 +145,26 @@ TEST(PhaseCallbacks, ChannelsAndLevelsInBothDirections) {
   quiet.progress(5);
 }
 
+TEST(PhaseCallbacks, DefaultLoggerCanBeCalledOnEveryMember) {
+  const LoggerCallbacks logger;
+  for (const auto* member : {&logger.debug, &logger.error, &logger.info, &logger.verbose, &logger.trace,
+                             &logger.warning}) {
+    ASSERT_TRUE(*member);
+    EXPECT_NO_THROW((*member)("nothing"));
+  }
+  ASSERT_TRUE(logger.progress);
+  ASSERT_TRUE(logger.progressStatus);
+  EXPECT_NO_THROW(logger.progress(50));
+  EXPECT_NO_THROW(logger.progressStatus(LoggerCallbacks::ProgressStatus::Finished));
+  EXPECT_NO_THROW(logger.log(20, "nothing"));
+
+  // The cancellation exception has no text of its own to carry.
+  const AbortProcessing thrown;
+  const AbortProcessing copy(thrown);
+  EXPECT_STREQ(copy.what(), "Processing aborted");
+  static_assert(!std::is_constructible_v<AbortProcessing, std::string>);
+}
+
 TEST(PhaseCallbacks, ProgressCallbackAskedOncePerPhase) {
   for (const bool tiePoints : {false, true}) {
     std::vector<std::pair<int32_t, double>> asked;
@@ -212,6 +234,24 @@ TEST(CalibrationRecords, DefaultSettingsAreTheDocumentedOnes) {
   const Feedback quiet;
   quiet.log(20, "nothing");
   quiet.progress(5);
+}
+
+// What a default record holds before the entry writes the run's values over it; the pre-matching
+// of the pair step starts from it too.
+TEST(CalibrationEntrySettings, DefaultRecordBeforeTheEntryFillsIt) {
+  const InitialProcessingSettings s;
+  EXPECT_EQ(s.matchingAlgo, 0);
+  EXPECT_EQ(s.maxCPUs, 1u);
+  EXPECT_EQ(s.maxRamMB, 0u);
+  EXPECT_TRUE(s.useGpu);
+  EXPECT_FALSE(s.doMatchesCrossCheck);
+  EXPECT_EQ(s.inliersThreshold, 10.0);
+  static_assert(std::is_same_v<decltype(s.factorForConversionToMeters), float>);
+  EXPECT_EQ(s.factorForConversionToMeters, 1.0f);
+  EXPECT_EQ(s.featuresTransformType, 0);
+  EXPECT_EQ(s.internalsOptimStrategy, 0);
+  EXPECT_EQ(s.pipelineStrategy, 0);
+  EXPECT_EQ(s.rematchType, 0);
 }
 
 TEST(CalibrationEntrySettings, DefaultsThroughTheTables) {
@@ -906,7 +946,10 @@ TEST(TiePointStep, AutomaticTiePointsBecomeIntersectionTiePoints) {
   ASSERT_EQ(itps.size(), 2u);
   EXPECT_EQ(itps[0].name, "4294967295");
   EXPECT_EQ(itps[1].name, "7");
-  EXPECT_TRUE(itps[0].isValid());
+  for (const ImageMarkSet& itp : itps) {
+    EXPECT_EQ(itp.reserved, 1);
+    EXPECT_FALSE(itp.isValid());  // triangulated later
+  }
   EXPECT_EQ(itps[0].index, -1);
   ASSERT_EQ(itps[0].size(), 2u);
   EXPECT_EQ(itps[0].mark(0).imageIndex, 3);

@@ -340,6 +340,7 @@ struct Job {
     ranges[1].weights = {0.299, 0.587, 0.114};
     settings.maxRamMB = 4000;
     settings.maxCPUs = 2;
+    settings.useGpu = false;
     settings.writeWorkFiles = false;
     logger->info = [this](const std::string& t) { info.push_back(t); };
     logger->warning = [this](const std::string& t) { warning.push_back(t); };

@@ -70,6 +70,9 @@ struct Scene {
       }
     }
     settings.maxCPUs = 2;
+    settings.useGpu = false;
+    settings.matchingAlgo = 1;
+    settings.doMatchesCrossCheck = true;
     settings.inliersThreshold = 1.0;
     settings.originalMatchesPath = (dir / "originalMatches.bin").string();
     settings.matchesPath = (dir / "matches.bin").string();

@@ -4,9 +4,11 @@
 
 #include <Eigen/Geometry>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -106,6 +108,26 @@ TEST(ControlPointProcessing, OptionsLockTheInternalsAsTheStrategySays) {
   for (const Divisor d : {Divisor{0, 40}, Divisor{99, 40}, Divisor{100, 39}, Divisor{362, 11}, Divisor{363, 10},
                           Divisor{5000, 10}})
     EXPECT_EQ(geoBundleTrackDivisor(d.images), d.divisor) << d.images;
+}
+
+// Of ten calibrated geolocated images, 8 with a usable weight ask for the second pass and 9 do
+// not; images without a calibration are not counted whatever their status.
+TEST(ControlPointProcessing, SecondPassWhenTooFewCalibratedGeotagsKeptTheirWeight) {
+  struct Case { std::size_t lowWeight; std::size_t uncalibratedOfThem; GCPType type; bool second; };
+  const Case cases[] = {{2, 0, GCP3D, true},  {1, 0, GCP3D, false}, {2, 0, MTP, false},
+                        {2, 2, GCP3D, false}, {3, 1, GCP2D, true},  {0, 0, GCP3D, false}};
+  for (const Case& c : cases) {
+    Scene scene;
+    ASSERT_EQ(scene.block.cameras.size(), 12u);
+    for (std::size_t i = 10; i < 12; ++i) scene.block.cameras[i].geolocation.setZero();
+    for (std::size_t i = 0; i < c.lowWeight; ++i) scene.block.cameras[i].positionWeight = 0.05;
+    for (std::size_t i = 0; i < c.uncalibratedOfThem; ++i) scene.block.cameras[i].calibrated = false;
+    PointTrackControlVector controls;
+    controls.points.resize(1);
+    controls.points[0].type = c.type;
+    EXPECT_EQ(needsSecondControlPointPass(scene.block.cameras, controls), c.second)
+        << c.lowWeight << " " << c.uncalibratedOfThem << " " << c.type;
+  }
 }
 
 TEST(ControlPointProcessing, UndefinedTypeIsRefusedBeforeAnything) {
@@ -508,6 +530,21 @@ TEST(Uncertainties, AbsoluteSetWithGeoInformationOnly) {
   EXPECT_TRUE(quiet.info.empty() && quiet.warning.empty());
 }
 
+TEST(Uncertainties, AdjustmentControlCarriesTheRunsTypesWithRotationBiasAndDepth) {
+  UncertaintyOptions options;
+  options.internalsOptimType = {{3, OptimIntType::All}, {5, OptimIntType::Leading}};
+  options.externalsOptimType = 2;
+  options.leverarmOptimType = 1;
+  const ICalibrationBundle::AdjustmentControl control = uncertaintyAdjustmentControl(options);
+  EXPECT_EQ(control.internalsOptimization, options.internalsOptimType);
+  EXPECT_EQ(control.externalsOptimization, 2);
+  EXPECT_EQ(control.biasMode, 1);
+  EXPECT_EQ(control.biasCentreMode, 1);
+  EXPECT_TRUE(control.useDepth);
+  EXPECT_FALSE(control.keepGeolocationWeights);
+  EXPECT_FALSE(control.bearingVectorError);
+}
+
 #include "kwarel_calibration_impl/RollingShutter.h"
 
 TEST(RollingShutter, OnlyWithAllExternalsFree) {
@@ -845,8 +882,8 @@ TEST(ControlPointProcessing, TiePointFiltersHaveTheirOwnLimits) {
   }
 }
 
-// Marks in disabled images (or in none) go, and the tie points left with fewer than the minimum;
-// with every image enabled the tie points stay as they are and nothing is logged.
+// Marks in images without calibration or not enabled (or in none) go, and the tie points left with
+// fewer than the minimum; with every image usable the tie points stay as they are and nothing is logged.
 TEST(ControlPointProcessing, TiePointsLoseTheirMarksInUncalibratedCameras) {
   Scene scene;
   const std::size_t p = pointSeenIn(scene, 4);
@@ -865,7 +902,6 @@ TEST(ControlPointProcessing, TiePointsLoseTheirMarksInUncalibratedCameras) {
     EXPECT_EQ(itps.size(), 3u);
     EXPECT_TRUE(lines.info.empty());
   }
-  scene.block.cameras[static_cast<std::size_t>(images[0])].status = Disabled;
   const struct {
     uint64_t minimum;
     std::vector<std::string> left;
@@ -875,17 +911,24 @@ TEST(ControlPointProcessing, TiePointsLoseTheirMarksInUncalibratedCameras) {
       {2, {"three", "four", "other"}, "Filter uncalibrated camera ITPs: 0 tracks removed, 3 remaining (removed 2 marks)"},
       {4, {}, "Filter uncalibrated camera ITPs: 3 tracks removed, 0 remaining (removed 2 marks)"},
   };
-  for (const auto& c : cases) {
-    IntersectionTrackVector itps = make();
-    Lines lines;
-    filterUncalibratedCameraITPs(itps, scene.block.cameras, c.minimum, lines.logger);
-    std::vector<std::string> left;
-    for (const ImageMarkSet& itp : itps) {
-      left.push_back(itp.name);
-      for (const ImageMark& mark : itp) EXPECT_NE(mark.imageIndex, images[0]);
+  // The camera filter takes an image's calibration and leaves its status; a disabled status counts too.
+  const std::function<void(CameraImage&)> disablers[] = {[](CameraImage& image) { image.calibrated = false; },
+                                                         [](CameraImage& image) { image.status = Disabled; }};
+  for (const auto& disable : disablers) {
+    for (const auto& c : cases) {
+      Scene disabled = scene;
+      disable(disabled.block.cameras[static_cast<std::size_t>(images[0])]);
+      IntersectionTrackVector itps = make();
+      Lines lines;
+      filterUncalibratedCameraITPs(itps, disabled.block.cameras, c.minimum, lines.logger);
+      std::vector<std::string> left;
+      for (const ImageMarkSet& itp : itps) {
+        left.push_back(itp.name);
+        for (const ImageMark& mark : itp) EXPECT_NE(mark.imageIndex, images[0]);
+      }
+      EXPECT_EQ(left, c.left) << c.minimum;
+      EXPECT_EQ(lines.info, std::vector<std::string>{c.line});
     }
-    EXPECT_EQ(left, c.left) << c.minimum;
-    EXPECT_EQ(lines.info, std::vector<std::string>{c.line});
   }
 }
 
@@ -970,6 +1013,11 @@ TEST(TrackFilterFractions, DistanceMediansAndTheirLimit) {
   tight.begin()->second *= 2.0;
   EXPECT_GT(removeTracksDist(tracks, scene.block.cameras, tight, logger), 0.0);
   EXPECT_EQ(tracks.size(), scene.tracks.size() - 1);
+  const std::string total = std::to_string(scene.tracks.size());
+  EXPECT_NE(std::find(lines.info.begin(), lines.info.end(), "removeTracksDist 0 removed from " + total),
+            lines.info.end());
+  EXPECT_NE(std::find(lines.info.begin(), lines.info.end(), "removeTracksDist 1 removed from " + total),
+            lines.info.end());
   // Fewer than 11 tracks give no entry.
   PointTrackVector few(scene.tracks.begin(), scene.tracks.begin() + 10);
   EXPECT_TRUE(computeTrackDistanceMedians(few, scene.block.cameras, logger).empty());
@@ -993,5 +1041,13 @@ TEST(ControlPointProcessing, BiasTypeFollowsItsSettingWhenControlPointsPlaceTheS
     processControlPoints(settings, 1, scene.sensors(), {}, lines.logger, callbacks, {}, scene.block.cameras,
                          scene.tracks, scene.itps, scene.controls, scene.scales, scene.orientations, {});
     EXPECT_TRUE(Lines::has(lines.info, c.line)) << c.line;
+    if (!c.controls) continue;
+    // After the bundles every mark of a control point names its camera's centre and rotation angles.
+    const PointTrackObservation& mark = scene.controls.points[0].observations.at(0);
+    const CameraImage& image = scene.block.cameras[static_cast<std::size_t>(mark.imageIndex)];
+    std::ostringstream expected;
+    expected << " clicked in cam " << mark.imageIndex << " p3 " << image.cameraPosition() << " rot "
+             << image.camera->externals().rotation().angles();
+    EXPECT_NE(std::find(lines.debug.begin(), lines.debug.end(), expected.str()), lines.debug.end()) << expected.str();
   }
 }

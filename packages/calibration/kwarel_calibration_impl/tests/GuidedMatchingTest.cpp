@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <set>
 
@@ -232,11 +233,20 @@ TEST(TrackExtension, MatchesStartExtendOrAreSkipped) {
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_EQ(warnings[0], "Feature index " + std::to_string(count0) + " for image index 0 not available, size:" +
                              std::to_string(count0) + ", match skipped.");
-  // A pair with a disabled image is skipped whatever its matches.
-  scene.block.cameras[1].status = Disabled;
-  PointTrackVector none;
-  addTracksWithError(scene.block.cameras, {{0, 1}}, {{match(0, 1, shared[1])}}, keypoints, {}, 2.5, none, logger);
-  EXPECT_TRUE(none.empty());
+  // A pair with an image outside the calibrated block, or a disabled one, is skipped whatever its
+  // matches; the same pair makes a track while both images are in it.
+  PointTrackVector taken;
+  addTracksWithError(scene.block.cameras, {{0, 1}}, {{match(0, 1, shared[1])}}, keypoints, {}, 2.5, taken, logger);
+  EXPECT_EQ(taken.size(), 1u);
+  const std::function<void(CameraImage&)> leaveBlock[] = {[](CameraImage& image) { image.calibrated = false; },
+                                                          [](CameraImage& image) { image.status = Disabled; }};
+  for (const auto& leave : leaveBlock) {
+    CameraImageVector cameras = scene.block.cameras;
+    leave(cameras[1]);
+    PointTrackVector none;
+    addTracksWithError(cameras, {{0, 1}}, {{match(0, 1, shared[1])}}, keypoints, {}, 2.5, none, logger);
+    EXPECT_TRUE(none.empty());
+  }
 }
 
 TEST(ReMatchProcessing, SubdivisionByImageCount) {
@@ -275,7 +285,7 @@ TEST(ReMatchProcessing, FinalFilterDisablesImagesWithFewObservations) {
     }
     testlog::LogLines lines;
     const PointTrackControlVector controls;
-    EXPECT_EQ(filterCameraTracksWithControls(block.cameras, tracks, 20, c.rigsTogether, controls, 4, lines.logger), 1u);
+    EXPECT_EQ(filterCameraTracks(block.cameras, tracks, 20, c.rigsTogether, controls, 4, lines.logger), 1u);
     // The cameras lose their calibration; their status stays, so a later step may add them again.
     for (std::size_t i = 0; i < 4; ++i) {
       EXPECT_EQ(!block.cameras[i].calibrated, c.disabled[i]) << i;
@@ -312,7 +322,7 @@ TEST(ReMatchProcessing, FinalFilterDisablesImagesWithFewObservations) {
         tracks[static_cast<std::size_t>(t)].observations.push_back(o);
       }
     testlog::LogLines lines;
-    filterCameraTracksWithControls(block.cameras, tracks, 20, c.rigsTogether, PointTrackControlVector(), 4,
+    filterCameraTracks(block.cameras, tracks, 20, c.rigsTogether, PointTrackControlVector(), 4,
                                    lines.logger);
     for (std::size_t i = 0; i < 3; ++i)
       EXPECT_EQ(!block.cameras[i].calibrated, c.uncalibrated[i])

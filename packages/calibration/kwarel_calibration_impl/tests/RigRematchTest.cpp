@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -270,6 +271,8 @@ TEST(FeatureTrackMatches, ShareOfEachPairByItsImagesLargestPair) {
     addMatches(cameras, pairs, matches, keypoints, depths, c.selected, tracks, c.ratio, lines.logger);
     EXPECT_EQ(tracks.size(), c.tracks) << c.selected.size() << " " << c.ratio;
     EXPECT_TRUE(Lines::has(lines.info, "Add matches"));
+    EXPECT_NE(std::find(lines.verbose.begin(), lines.verbose.end(), "Add matches."), lines.verbose.end());
+    EXPECT_FALSE(Lines::has(lines.debug, "Add matches"));
     for (const PointTrackStruct& track : tracks) {
       EXPECT_EQ(track.filter, 0);
       EXPECT_EQ(track.weight, 0.0);

@@ -309,21 +309,23 @@ double logTrackReprojectionStatistics(const CameraImageVector& cameras, PointTra
       [](PointTrackControl& control, double error) { control.error = error; }, label, level, logger);
 }
 
-void removeTracksFeatureInside(PointTrackStructVector& records, const CameraImageVector& cameras,
-                               const LoggerCallbacks& logger) {
-  std::size_t removed = 0;
-  for (PointTrackStruct& record : records) {
-    const auto before = record.observations.size();
+double removeTracksFeatureInside(PointTrackStructVector& records, const CameraImageVector& cameras,
+                                 const LoggerCallbacks& logger) {
+  logger.verbose("Analyse automatic tie points.");
+  for (PointTrackStruct& record : records)
     std::erase_if(record.observations, [&](const PointTrackObservationBase& o) {
       if (o.imageIndex < 0 || static_cast<std::size_t>(o.imageIndex) >= cameras.size()) return true;
-      const AbstractCamera& model = cameras[static_cast<std::size_t>(o.imageIndex)].camera->internals();
-      return !(o.pixel.x() >= 0 && o.pixel.y() >= 0 && o.pixel.x() < model.width() && o.pixel.y() < model.height());
+      return !cameras[static_cast<std::size_t>(o.imageIndex)].camera->isValidPixel(o.pixel);
     });
-    removed += before - record.observations.size();
-  }
-  const auto before = records.size();
+  const std::size_t before = records.size();
   std::erase_if(records, [](const PointTrackStruct& r) { return r.observations.size() < 2; });
-  logger.log(10, "removeTracksFeatureInside " + std::to_string(removed) + " removed from " + std::to_string(before));
+  const std::size_t removed = before - records.size();
+  if (logger.debug) {
+    std::ostringstream line;
+    line << "removeTracksFeatureInside " << static_cast<double>(removed) << " removed from " << before;
+    logger.debug(line.str());
+  }
+  return before ? static_cast<double>(removed) / static_cast<double>(before) : 0.0;
 }
 
 std::vector<Eigen::Vector3d> triangulateBearingPairs(const Eigen::Matrix3d& rotation, const Eigen::Vector3d& translation,

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -145,4 +146,32 @@ TEST(ThreadPool, BurstsOfTasksReachEveryThread) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   for (const std::atomic<int>& count : runs) ASSERT_EQ(count.load(), 3);
+}
+
+// A callable queued with its arguments runs on copies of them taken when it was queued; the form
+// without a priority takes the counter's, so a priority 5 task still goes first.
+TEST(ThreadPool, CallablesWithArgumentsRunOnCopiesInPriorityOrder) {
+  ThreadPool pool(1);
+  std::mutex mutex;
+  std::vector<std::string> order;
+  std::atomic<bool> release{false};
+  pool.enqueue([&] { while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
+  while (pool.runningCount() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  const auto record = [&](const std::string& name, int value) {
+    std::lock_guard lock(mutex);
+    order.push_back(name + std::to_string(value));
+  };
+  std::string name = "a";
+  int value = 1;
+  pool.enqueue(record, name, value);
+  name = "b";
+  value = 2;
+  pool.enqueue(record, name, value);
+  pool.enqueue(5, record, std::string("p"), 5);
+  pool.enqueue(5, record, std::string("q"), 5);
+  name = "changed";
+  release = true;
+  pool.waitIdle();
+  EXPECT_EQ(order, (std::vector<std::string>{"p5", "q5", "a1", "b2"}));
+  EXPECT_FALSE(pool.failed());
 }

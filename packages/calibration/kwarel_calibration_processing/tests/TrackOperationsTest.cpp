@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -213,4 +214,55 @@ TEST(TrackOperations, RemovingACameraFromTheTracksReportsTheTracksBeforeAndAfter
   for (const PointTrack& track : tracks)
     for (const PointTrackObservation& o : track.observations) EXPECT_NE(o.imageIndex, 1);
   EXPECT_EQ(debug, std::vector<std::string>{"removeCameraFromTracks 4 -> 2"});
+}
+
+// Perspective images of 4000 x 3000 pixels: the borders belong to the image, anything past them
+// or in no image goes, and records left with one observation go with it.
+TEST(TrackOperations, FeatureInsideKeepsTheBordersAndReportsTheRemovedRecords) {
+  const CameraImageVector cameras = rowOfCameras();
+  const auto observation = [](int32_t image, double x, double y) {
+    PointTrackObservationBase o;
+    o.imageIndex = image;
+    o.pixel = {x, y};
+    return o;
+  };
+  const struct {
+    double x, y;
+    bool inside;
+  } pixels[] = {{4000.0, 3000.0, true}, {0.0, 0.0, true},     {4000.5, 10.0, false},
+                {10.0, 3000.5, false},  {-0.5, 10.0, false},  {2000.0, 1500.0, true}};
+  PointTrackStructVector records;
+  for (const auto& p : pixels) {
+    PointTrackStruct record;
+    record.observations = {observation(0, 100.0, 100.0), observation(1, p.x, p.y)};
+    records.push_back(record);
+  }
+  PointTrackStruct noImage;
+  noImage.observations = {observation(0, 5.0, 5.0), observation(1, 6.0, 6.0), observation(7, 6.0, 6.0)};
+  records.push_back(noImage);
+  std::vector<std::string> verbose, debug;
+  LoggerCallbacks logger;
+  logger.verbose = [&verbose](const std::string& t) { verbose.push_back(t); };
+  logger.debug = [&debug](const std::string& t) { debug.push_back(t); };
+  EXPECT_DOUBLE_EQ(removeTracksFeatureInside(records, cameras, logger), 3.0 / 7.0);
+  ASSERT_EQ(records.size(), 4u);
+  std::size_t k = 0;
+  for (const auto& p : pixels) {
+    if (!p.inside) continue;
+    EXPECT_EQ(records[k].observations.at(1).pixel, Eigen::Vector2d(p.x, p.y));
+    ++k;
+  }
+  EXPECT_EQ(records[3].observations.size(), 2u);  // the observation in no image went
+  EXPECT_EQ(verbose, std::vector<std::string>{"Analyse automatic tie points."});
+  EXPECT_EQ(debug, std::vector<std::string>{"removeTracksFeatureInside 3 removed from 7"});
+
+  // Without a verbose channel nothing is changed.
+  logger.verbose = nullptr;
+  const std::size_t before = records.size();
+  records[0].observations[1].pixel = {-5.0, -5.0};
+  EXPECT_THROW(removeTracksFeatureInside(records, cameras, logger), std::bad_function_call);
+  EXPECT_EQ(records.size(), before);
+  PointTrackStructVector none;
+  logger.verbose = [](const std::string&) {};
+  EXPECT_DOUBLE_EQ(removeTracksFeatureInside(none, cameras, logger), 0.0);
 }

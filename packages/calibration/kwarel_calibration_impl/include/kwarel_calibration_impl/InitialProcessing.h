@@ -18,14 +18,14 @@
 namespace kwarel::calibration {
 
 struct InitialProcessingSettings {
-  int32_t matchingAlgo = 1;  // 0 Standard, 1 GeometricallyVerified
+  int32_t matchingAlgo = 0;  // 0 Standard, 1 GeometricallyVerified
   uint64_t maxRamMB = 0;     // 0: no limit
-  uint64_t maxCPUs = 0;
+  uint64_t maxCPUs = 1;
   int32_t calibType = 0;     // 3: trusted location and orientation
   int32_t trustedLocationModeKind = 0;
   int32_t trustedLocationModeValue = 0;
   bool writeWorkFiles = true;
-  bool useGpu = false;
+  bool useGpu = true;
 
   // Keypoint extraction.
   uint8_t featuresTransformType = 0;  // 0 Default, 1 Spherical
@@ -51,7 +51,7 @@ struct InitialProcessingSettings {
   int32_t maxNeighbourImagesCountForInterSensorMatching = 0;
   bool matchWithGPSTriangulation = true;
   bool matchWithOrientation = false;
-  double factorForConversionToMeters = 1.0;
+  float factorForConversionToMeters = 1.0f;
   bool preProcessImagePairs = false;
   bool useIdealGroundPlaneOverlap = false;
   double idealGroundPlaneMaxDistance = 15.0;
@@ -62,9 +62,9 @@ struct InitialProcessingSettings {
   std::map<uint64_t, RigSecondaryProcType> rigOptimization;
 
   // Matching.
-  bool doMatchesCrossCheck = true;
+  bool doMatchesCrossCheck = false;
   uint64_t minimalRequiredMatchesCount = 20;
-  double inliersThreshold = 4.0;  // pixels
+  double inliersThreshold = 10.0;  // pixels
   double minimalDistanceBetweenImages = 0.0;
   bool useRigMatching = false;
   std::optional<std::string> previousOriginalMatchesPath;

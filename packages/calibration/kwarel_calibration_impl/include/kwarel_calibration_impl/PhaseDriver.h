@@ -46,6 +46,10 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
                                              const std::optional<DepthInputs>& depthInputs,
                                              const TiePointCallback& tiePointAdapter = {});
 
+// The second control-point pass runs when ground control points exist and fewer than nine in ten
+// of the calibrated geolocated images kept a geolocation weight above 0.1.
+bool needsSecondControlPointPass(const CameraImageVector& cameras, const PointTrackControlVector& controls);
+
 // The options of the uncertainty step of a run with these settings: its threads, relative limit,
 // optimiser and the internals, externals, lever-arm and rig types it optimised.
 UncertaintyOptions makeUncertaintyOptions(const InitialProcessingSettings& settings);

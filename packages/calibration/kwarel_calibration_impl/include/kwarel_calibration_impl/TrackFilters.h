@@ -70,9 +70,9 @@ std::size_t filterCameraTracks(CameraImageVector& cameras, PointTrackVector& tra
 // when its reference and every secondary are that weak. Then removes the observations in
 // uncalibrated images and the tracks left with fewer than two. Returns the number of cameras that
 // lost their calibration.
-std::size_t filterCameraTracksWithControls(CameraImageVector& cameras, PointTrackVector& tracks, std::size_t maxTracks,
-                                           bool rigsTogether, const PointTrackControlVector& controls,
-                                           std::size_t maxControls, const LoggerCallbacks& logger);
+std::size_t filterCameraTracks(CameraImageVector& cameras, PointTrackVector& tracks, std::size_t maxTracks,
+                               bool rigsTogether, const PointTrackControlVector& controls, std::size_t maxControls,
+                               const LoggerCallbacks& logger);
 
 // With some image disabled: removes the tie points' marks in disabled images (or in no image)
 // and the tie points left with fewer than minimumMarks; logs "Filter uncalibrated camera ITPs: "

@@ -27,6 +27,10 @@ struct UncertaintyOptions {
   std::map<uint64_t, RigSecondaryProcType> rigOptimization;
 };
 
+// The adjustment control of both covariance runs: the block's rotation bias and depth errors are
+// part of the solve; the geolocation is not trusted blindly and projections stay in pixels.
+ICalibrationBundle::AdjustmentControl uncertaintyAdjustmentControl(const UncertaintyOptions& options);
+
 // Fewer than three control tracks and geolocated images together and a block above the limit
 // give an empty container. Running out of memory logs an error and keeps what was computed. The
 // tracks' selection flags are set; the images, control tracks and constraints are not changed.

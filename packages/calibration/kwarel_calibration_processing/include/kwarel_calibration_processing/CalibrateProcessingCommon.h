@@ -15,9 +15,10 @@
 
 namespace kwarel::calibration {
 
+// What a strategy may use: its thread count and whether the GPU is allowed.
 struct ProcessingResources {
   uint64_t threads = 1;
-  uint64_t memory = 0;
+  bool useGpu = false;
 };
 
 struct BundleData {

@@ -4,6 +4,7 @@
 // that fails stops the pool: its text is kept, queued tasks are dropped, running ones complete.
 
 #include <chrono>
+#include <concepts>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -11,6 +12,8 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace kwarel::calibration {
@@ -34,6 +37,19 @@ class ThreadPool {
   // so tasks start in the order they were queued.
   bool enqueue(Task task, int32_t tag);
 
+  // Binds the callable with copies of its arguments into one task and queues it with the priority.
+  template <class F, class... A>
+    requires std::invocable<std::decay_t<F>&, std::decay_t<A>&...>
+  bool enqueue(int32_t priority, F&& f, A&&... args) {
+    return enqueue(bound(std::forward<F>(f), std::forward<A>(args)...), 0, priority);
+  }
+  // The same with the pool's own priority counter.
+  template <class F, class... A>
+    requires std::invocable<std::decay_t<F>&, std::decay_t<A>&...>
+  bool enqueue(F&& f, A&&... args) {
+    return enqueue(bound(std::forward<F>(f), std::forward<A>(args)...), 0);
+  }
+
   // Sets the stop flag and wakes the threads: queued tasks are dropped, running ones complete.
   void requestStop();
   // Stops the pool and joins its threads. Called from one of its own tasks it raises
@@ -53,6 +69,10 @@ class ThreadPool {
   std::size_t threadCount() const { return threads_.size(); }
 
  private:
+  template <class F, class... A>
+  static Task bound(F&& f, A&&... args) {
+    return [f = std::forward<F>(f), ... args = std::forward<A>(args)]() mutable { std::invoke(f, args...); };
+  }
   // Appends under the lock with the priority it gives there and wakes a waiting thread.
   template <class Priority>
   bool enqueueWith(Task task, int32_t tag, Priority priority);

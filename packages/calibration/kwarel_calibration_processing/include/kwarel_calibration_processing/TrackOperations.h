@@ -91,10 +91,11 @@ double logTrackReprojectionStatistics(const CameraImageVector& cameras, Intersec
 double logTrackReprojectionStatistics(const CameraImageVector& cameras, PointTrackControlVector& controls,
                                       const std::string& label, int level, const LoggerCallbacks& logger);
 
-// Removes the candidate observations whose pixel lies outside its image (or whose image does not
-// exist) and the records left with fewer than two observations.
-void removeTracksFeatureInside(PointTrackStructVector& records, const CameraImageVector& cameras,
-                               const LoggerCallbacks& logger);
+// Removes the candidate observations whose pixel lies outside its image, borders included in the
+// image (or whose image does not exist), and the records left with fewer than two observations.
+// Returns the fraction of records removed; an empty verbose channel throws before any change.
+double removeTracksFeatureInside(PointTrackStructVector& records, const CameraImageVector& cameras,
+                                 const LoggerCallbacks& logger);
 
 // Triangulation of bearing pairs of two cameras whose frames are related by X1 = R (X2 - t): the
 // second centre lies at -R t in the first frame and a second bearing b2 points along R b2 there.

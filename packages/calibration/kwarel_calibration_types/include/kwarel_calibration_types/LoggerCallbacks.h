@@ -1,9 +1,9 @@
 #pragma once
 
-// The calibration's message callbacks. An empty member makes its messages no-ops.
+// The calibration's message callbacks. Every member starts as a function that does nothing, so a
+// default logger can be called on any member; a member set empty afterwards is skipped by log().
 
 #include <functional>
-#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -12,14 +12,14 @@ namespace kwarel::calibration {
 struct LoggerCallbacks {
   enum class ProgressStatus : int { Started = 1, Aborted = 2, Finished = 3, Failed = 5 };
 
-  std::function<void(ProgressStatus)> progressStatus;
-  std::function<void(int)> progress;
-  std::function<void(const std::string&)> debug;    // level 10
-  std::function<void(const std::string&)> error;    // level 40
-  std::function<void(const std::string&)> info;     // level 20
-  std::function<void(const std::string&)> verbose;  // level 15
-  std::function<void(const std::string&)> trace;    // level 10
-  std::function<void(const std::string&)> warning;  // level 30
+  std::function<void(ProgressStatus)> progressStatus = [](ProgressStatus) {};
+  std::function<void(int)> progress = [](int) {};
+  std::function<void(const std::string&)> debug = [](const std::string&) {};    // level 10
+  std::function<void(const std::string&)> error = [](const std::string&) {};    // level 40
+  std::function<void(const std::string&)> info = [](const std::string&) {};     // level 20
+  std::function<void(const std::string&)> verbose = [](const std::string&) {};  // level 15
+  std::function<void(const std::string&)> trace = [](const std::string&) {};    // level 10
+  std::function<void(const std::string&)> warning = [](const std::string&) {};  // level 30
 
   // Sends the text to the member of that level (10, 15, 20, 30, 40); other levels are dropped.
   void log(int level, const std::string& text) const {
@@ -39,18 +39,12 @@ struct LoggerCallbacks {
   }
 };
 
-// Ends a calibration run on request; carries up to three texts that the entry copies out.
+// Ends a calibration run on request; it carries no message of its own.
 class AbortProcessing : public std::exception {
  public:
   AbortProcessing() = default;
-  explicit AbortProcessing(std::optional<std::string> first, std::optional<std::string> second = {},
-                           std::optional<std::string> third = {})
-      : texts_{std::move(first), std::move(second), std::move(third)} {}
-  const char* what() const noexcept override { return texts_[0] ? texts_[0]->c_str() : "Processing aborted"; }
-  const std::optional<std::string>& text(int i) const { return texts_[i]; }
-
- private:
-  std::optional<std::string> texts_[3];
+  AbortProcessing(const AbortProcessing&) = default;
+  const char* what() const noexcept override { return "Processing aborted"; }
 };
 
 // A calibration phase that failed; the text names the phase after a fixed prefix.
