@@ -128,7 +128,7 @@ void CameraRigProcessing::runNormal() {
   if (!anyProcessed || already >= placed) return;
   if (!settings_.featuresPath.empty())
     ReMatchProcessing::rematchRigFromFiles(
-        {resources_.threads, false}, settings_.pairGeneratorSettings,
+        {resources_.threads, resources_.useGpu}, settings_.pairGeneratorSettings,
         anyOptimised ? ReMatchProcessing::GeometryEstimate::Estimate : ReMatchProcessing::GeometryEstimate::Known,
         ReMatchProcessing::SkipRigRematch::Never, settings_.featuresPath, settings_.matchesPath, cameras_, tracks_,
         cancel_, logger_);

@@ -845,7 +845,7 @@ void CalibrateProcessingEssMatrix::placeRigPartners(Cluster& cluster, std::size_
   log().log(20, logLine("Calibrated ", placed, " rig cameras"));
   if (features_ != nullptr) {
     if (!rigMatches_) rigMatches_ = matches_ != nullptr ? *matches_ : MatchSet();
-    ReMatchProcessing::rematchInit({common_.resources.threads, false}, settings_.doMatchesCrossCheck,
+    ReMatchProcessing::rematchInit({common_.resources.threads, common_.resources.useGpu}, settings_.doMatchesCrossCheck,
                                    settings_.pairGeneratorSettings, cameras, *cluster.overlap, *common_.initialTracks,
                                    cluster.tracks, *features_, *rigMatches_, common_.stop, log());
   }

@@ -55,6 +55,7 @@ bool CalibrateProcessingCommon::runBundle(const ICalibrationBundle::AdjustmentCo
   ICalibrationBundle::RigSettings rigs;
   rigs.rigProcessing = rigTypes;
   rigs.rigOverride = rigMode == 1 ? 1 : 0;
+  rigs.rigsPresent = rigMode != 0;
   return bundle->run(chosen, control, rigs);
 }
 
