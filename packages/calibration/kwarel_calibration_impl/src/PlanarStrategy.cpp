@@ -620,12 +620,12 @@ CalibrateProcessingHomography::BlockStatus CalibrateProcessingHomography::calibr
   const auto [a, b] = build.initialPair;
   initialPair_ = build.initialPair;
   if (cancelled()) return Stop;
-  if (build.bestMatchCount < settings_.minimalRequiredMatchesCount) {
-    logger.log(20, logLine("Not enough matches (", build.bestMatchCount, ")"));
+  if (build.bestInlierCount < settings_.minimalRequiredMatchesCount) {
+    logger.log(20, logLine("Not enough matches (", build.bestInlierCount, ")"));
     return NoMoreMatches;
   }
   logger.log(20, logLine("Reference camera: ", cameras[a].fileName(), " (", a, ") \ninit frame: -> ",
-                      cameras[b].fileName(), " (", b, ") nrMatches: ", build.bestMatchCount));
+                      cameras[b].fileName(), " (", b, ") nrMatches: ", build.bestInlierCount));
   if (cancelled()) return Stop;
   const NormalPropagation links = propagateNormals(build.graph, build.solutionTotal, a, cameras, relations_, logger);
   const std::size_t multi = links.multiSolutionLinks.size();

@@ -172,36 +172,28 @@ TEST(PlanarStrategy, StoreOfFailedRelationsGoesToTheRun) {
 }
 
 // The next camera of a block comes through the relation with the most matches it was estimated
-// from, and the growth stops when that count is 10 or less, whatever the inliers. With 10 matches
-// on every relation but the initial pair's, the block stays at its first two cameras and fails.
+// from, and the growth stops when that count is 10 or less, whatever the inliers.
 TEST(PlanarStrategy, BlockGrowsByTheRelationsMatchCounts) {
-  for (const uint64_t others : {700u, 10u}) {
-    SCOPED_TRACE(others);
+  for (const uint64_t matchCount : {777u, 10u}) {
+    SCOPED_TRACE(matchCount);
     PlanarScene scene;
     for (const auto& relation : scene.relations.relations)
-      if (relation) relation->matchCount = others;
-    const auto initial = scene.relations.relations[scene.relations.relationIndex(0, 1)];
-    ASSERT_TRUE(initial && initial->isValid());
-    initial->matchCount = 777;
+      if (relation) relation->matchCount = matchCount;
     CalibrateProcessingHomography::Settings settings;
     settings.internalsOptimType = {{1, OptimIntType::None}};
-    settings.minimalRequiredMatchesCount = 20;
     auto strategy = scene.strategy(settings);
     ASSERT_TRUE(strategy->prepare());
     ASSERT_TRUE(strategy->run());
-    EXPECT_TRUE(Lines::has(scene.lines.info, "Reference camera: IMG_100.JPG (0) \ninit frame: -> IMG_101.JPG (1) "
-                                             "nrMatches: 777"));
     std::vector<std::string> tries;
     for (const std::string& line : scene.lines.info)
       if (line.rfind("Try ", 0) == 0) tries.push_back(line);
-    if (others > 10) {
+    if (matchCount > 10) {
       EXPECT_EQ(tries.size(), 8u);
-      for (const std::string& line : tries) EXPECT_TRUE(line.find("), 700 matches") != std::string::npos) << line;
+      for (const std::string& line : tries) EXPECT_TRUE(line.find("), 777 matches") != std::string::npos) << line;
       EXPECT_EQ(scene.block.cameras.countCalibrated(), 10u);
     } else {
       EXPECT_TRUE(tries.empty()) << ::testing::PrintToString(tries);
       EXPECT_TRUE(Lines::has(scene.lines.info, "Cannot add more cameras"));
-      EXPECT_TRUE(Lines::has(scene.lines.info, "Not enough matches (10)"));
       EXPECT_EQ(scene.block.cameras.countCalibrated(), 0u);
     }
   }

@@ -42,15 +42,15 @@ RelationGraphBuild buildRelationGraph(const std::vector<std::pair<uint32_t, uint
       std::ostringstream description;
       description << edge.relation;
       logger.log(10, description.str());
-      const std::size_t matches = edge.relation.relation->matchCount;
-      boost::add_edge(j, i, 1.0 / static_cast<double>(matches), build.graph);
+      const std::size_t inliers = edge.relation.inlierCount();
+      boost::add_edge(j, i, 1.0 / static_cast<double>(inliers), build.graph);
       build.solutionTotal += edge.relation.solutionCount();
       const bool failed = std::find(failedPairs.begin(), failedPairs.end(),
                                     std::make_pair(static_cast<uint32_t>(i), static_cast<uint32_t>(j))) !=
                           failedPairs.end();
       if (images[i].hasGeolocation() && images[j].hasGeolocation() && edge.relation.solutionCount() == 1 &&
-          !failed && matches >= build.bestMatchCount) {
-        build.bestMatchCount = matches;
+          !failed && inliers >= build.bestInlierCount) {
+        build.bestInlierCount = inliers;
         build.initialPair = {static_cast<uint32_t>(i), static_cast<uint32_t>(j)};
         log(logger, 10, "New init frame: ", i, " ", j);
       }

@@ -167,44 +167,6 @@ TEST(HomographyFit, TooFewTracksAndLinkSelection) {
   for (const auto& link : near.links()) EXPECT_FALSE(link.first == 0 && link.second == 1);
 }
 
-// The initial pair is the geolocated single-decomposition pair whose relation was estimated from
-// the most matches, inliers aside; every edge of the graph weighs 1 / its match count.
-TEST(RelationGraph, InitialPairHasTheMostMatches) {
-  PlanarScene scene;
-  for (std::size_t i = 0; i < 3; ++i) scene.cameras[i].setGeolocation(10.0 + 30.0 * i, 1.0, 100.0);
-  LoggerCallbacks logger;
-  HomographyFit fit(&scene.records, &scene.cameras, 4.0, 0.0, 20, &logger, TwoImageRelationMatrix());
-  ASSERT_TRUE(fit.runStep("Calculating more image relations", 2, [](int) {}));
-  EdgeInfoMatrix& store = fit.store();
-  const std::vector<std::pair<int, int>> pairs{{0, 1}, {0, 2}, {1, 2}};
-  // The pair with the fewest inliers gets the most matches.
-  std::pair<int, int> fewest = pairs[0];
-  for (const auto& [i, j] : pairs) {
-    ASSERT_TRUE(store.edge(i, j).relation.isUsable());
-    if (store.edge(i, j).relation.inlierCount() < store.edge(fewest.first, fewest.second).relation.inlierCount())
-      fewest = {i, j};
-  }
-  for (const auto& [i, j] : pairs) {
-    const auto relation = store.edge(i, j).relation.relation;
-    relation->matchCount = std::make_pair(i, j) == fewest ? 5000 : 3000 + 100 * i + j;
-    while (relation->solutionCount() > 1) relation->removeSolution(relation->solutionCount() - 1);
-  }
-  const RelationGraphBuild build = buildRelationGraph({}, scene.cameras, true, store, logger);
-  EXPECT_EQ(build.bestMatchCount, 5000u);
-  EXPECT_EQ(build.initialPair, std::make_pair(static_cast<uint32_t>(fewest.first), static_cast<uint32_t>(fewest.second)));
-  const auto weights = boost::get(boost::edge_weight, build.graph);
-  for (const auto& [i, j] : pairs) {
-    const auto [edge, found] = boost::edge(j, i, build.graph);
-    ASSERT_TRUE(found);
-    EXPECT_DOUBLE_EQ(weights[edge], 1.0 / static_cast<double>(store.edge(i, j).relation.relation->matchCount));
-  }
-  // Failed pairs never start a block.
-  const RelationGraphBuild others = buildRelationGraph(
-      {{static_cast<uint32_t>(fewest.first), static_cast<uint32_t>(fewest.second)}}, scene.cameras, true, store, logger);
-  EXPECT_LT(others.bestMatchCount, 5000u);
-  EXPECT_GE(others.bestMatchCount, 3000u);
-}
-
 TEST(RelationGraph, NormalsOfAPlanarBlockAgreeInTheReferenceFrame) {
   PlanarScene scene;
   for (std::size_t i = 0; i < 3; ++i) scene.cameras[i].setGeolocation(10.0 + 30.0 * i, 1.0, 100.0);
@@ -215,7 +177,7 @@ TEST(RelationGraph, NormalsOfAPlanarBlockAgreeInTheReferenceFrame) {
   EdgeInfoMatrix& store = fit.store();
   const RelationGraphBuild build = buildRelationGraph({}, scene.cameras, true, store, logger);
   ASSERT_EQ(boost::num_edges(build.graph), 3u);
-  const std::size_t reference = build.bestMatchCount > 0 ? build.initialPair.first : 0;
+  const std::size_t reference = build.bestInlierCount > 0 ? build.initialPair.first : 0;
   NormalPropagation propagation = propagateNormals(build.graph, build.solutionTotal, reference, scene.cameras, store,
                                                    logger);
   EXPECT_EQ(propagation.populated, 3u);

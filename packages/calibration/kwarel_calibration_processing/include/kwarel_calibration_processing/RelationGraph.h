@@ -22,7 +22,7 @@ using RelationGraph = boost::adjacency_list<boost::vecS, boost::vecS, boost::und
                                             boost::listS>;
 
 struct RelationGraphBuild {
-  std::size_t bestMatchCount = 0;
+  std::size_t bestInlierCount = 0;
   std::pair<uint32_t, uint32_t> initialPair{0, 0};
   std::size_t solutionTotal = 0;
   RelationGraph graph;
