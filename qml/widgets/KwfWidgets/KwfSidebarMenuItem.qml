@@ -90,6 +90,7 @@ Rectangle {
     Component {
         id: editableText
         KwfTextField {
+            id: leftTextField
             objectName: "leftTextField"
             topPadding: 6; bottomPadding: 6; leftPadding: 6; rightPadding: 6
             topInset: -6; bottomInset: -6; leftInset: -6; rightInset: -6
@@ -99,7 +100,24 @@ Rectangle {
             font: root.leftTextFont
             color: root.leftTextHasError && text !== "" ? Theme.errorColor : root.leftIconColor
             accentColor: color
-            background: Rectangle { color: Theme.backgroundDarkColor; radius: Theme.sharpRadius }
+            background: Rectangle {
+                color: Theme.backgroundDarkColor
+                radius: Theme.sharpRadius
+                // The field draws no placeholder of its own; this one sits where its text starts.
+                KwfText {
+                    objectName: "leftTextPlaceholder"
+                    x: leftTextField.leftPadding - leftTextField.leftInset
+                    y: leftTextField.topPadding - leftTextField.topInset
+                    width: leftTextField.availableWidth
+                    height: leftTextField.availableHeight
+                    visible: leftTextField.length === 0 && leftTextField.preeditText === ""
+                    text: root.leftTextPlaceholder
+                    font: leftTextField.font
+                    color: Theme.foregroundDarkerColor
+                    verticalAlignment: leftTextField.verticalAlignment
+                    elide: Text.ElideRight
+                }
+            }
             onTextChanged: {
                 if (text !== root.leftText) {
                     root.leftText = text

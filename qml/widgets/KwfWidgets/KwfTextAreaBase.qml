@@ -27,6 +27,13 @@ TextArea {
     color: enabled ? Theme.foregroundLightColor : Theme.inactiveColor
     selectionColor: Theme.selectionColor
     selectedTextColor: color
+    // As for the single-line field: the background draws the placeholder, emptied while there is text.
+    placeholderTextColor: "transparent"
+    Binding on placeholderText {
+        when: root.text.length > 0
+        value: ""
+        restoreMode: Binding.RestoreBindingOrValue
+    }
 
     onTextChanged: editor.updateTextStates(text, cursorPosition)
     onEditingFinished: {

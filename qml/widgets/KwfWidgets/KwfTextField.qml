@@ -27,8 +27,14 @@ TextField {
     selectedTextColor: color
     selectByMouse: true
     font: Theme.light16
-    // The placeholder stays the control's own: a field on a plain background (a sidebar row's
-    // editable text) draws no placeholder of its own and would otherwise show none.
+    // The background draws the placeholder; the control's own stays invisible, and its text is
+    // emptied while there is text, so that a long placeholder does not widen a filled field.
+    placeholderTextColor: "transparent"
+    Binding on placeholderText {
+        when: root.text.length > 0
+        value: ""
+        restoreMode: Binding.RestoreBindingOrValue
+    }
 
     onTextBindingChanged: if (textBinding !== null) text = textBinding
     Component.onCompleted: {

@@ -77,6 +77,41 @@ TEST(Sidebar, TypingWritesTheMainTextButOutsideChangesAreSilent)
     EXPECT_EQ(field->property("color").value<QColor>(), row->property("leftIconColor").value<QColor>());
 }
 
+// The editable row draws its placeholder itself where the field's text starts, while the field is
+// empty; the field's own placeholder stays invisible.
+TEST(Sidebar, EditableRowDrawsItsPlaceholderWhileEmpty)
+{
+    SidebarFixture f(R"(
+        KwfSidebarMenuItem { objectName: "row"; width: 300; leftTextPlaceholder: "Name the zone"
+                             leftTextEditable: true; leftTextSupportsEdit: true }
+        QtObject { objectName: "theme"; property color darker: Theme.foregroundDarkerColor })");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    QQuickItem* row = f.item("row");
+    QQuickItem* field = childNamed(row, "leftTextField");
+    ASSERT_TRUE(field);
+    QQuickItem* placeholder = childNamed(row, "leftTextPlaceholder");
+    ASSERT_TRUE(placeholder);
+    EXPECT_EQ(field->property("placeholderTextColor").value<QColor>().alpha(), 0);
+    EXPECT_TRUE(placeholder->isVisible());
+    EXPECT_EQ(placeholder->property("text").toString(), "Name the zone");
+    EXPECT_EQ(placeholder->property("color").value<QColor>(), f.find("theme")->property("darker").value<QColor>());
+    // Same place as the field's text: the field's paddings (6) inside its background (6 outward).
+    const QPointF at = placeholder->mapToItem(field, QPointF(0, 0));
+    EXPECT_DOUBLE_EQ(at.x(), field->property("leftPadding").toDouble());
+    EXPECT_DOUBLE_EQ(at.y(), field->property("topPadding").toDouble());
+    EXPECT_DOUBLE_EQ(at.x(), 6.0);
+
+    field->forceActiveFocus();
+    QTest::keyClick(f.window.get(), Qt::Key_Z);
+    EXPECT_EQ(row->property("leftText").toString(), "z");
+    EXPECT_FALSE(placeholder->isVisible());
+    EXPECT_EQ(field->property("placeholderText").toString(), "");
+    QTest::keyClick(f.window.get(), Qt::Key_Backspace);
+    EXPECT_EQ(row->property("leftText").toString(), "");
+    EXPECT_TRUE(placeholder->isVisible());
+    EXPECT_EQ(field->property("placeholderText").toString(), "Name the zone");
+}
+
 TEST(Sidebar, CheckBoxAndSwitchSelection)
 {
     SidebarFixture f(R"(

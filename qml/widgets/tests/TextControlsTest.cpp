@@ -259,6 +259,44 @@ TEST(TextControls, ContextMenuOffersWhatTheTextAllows)
     EXPECT_FALSE(menuItemVisible(menu, "pasteItem"));
 }
 
+// The inputs leave the placeholder to their background: their own is transparent, and its text is
+// empty while there is text, coming back (still following its source) once the text is cleared.
+TEST(TextControls, InputsOwnPlaceholderIsHiddenAndEmptiedWhileThereIsText)
+{
+    TextWindow f(R"(
+        QtObject { id: hint; objectName: "hint"; property string text: "Field name" }
+        KwfTextField { objectName: "field"; width: 200; placeholderText: hint.text }
+        KwfTextAreaBase { objectName: "areaBase"; y: 60; width: 200; height: 60; placeholderText: hint.text }
+        KwfTextFieldBox { objectName: "box"; y: 140; width: 200; placeholderText: hint.text })");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    QObject* hint = f.find("hint");
+    for (const char* name : {"field", "areaBase", "box"}) {
+        QQuickItem* input = f.item(name);
+        ASSERT_TRUE(input) << name;
+        EXPECT_EQ(input->property("placeholderTextColor").value<QColor>().alpha(), 0) << name;
+        EXPECT_EQ(input->property("placeholderText").toString(), "Field name") << name;
+        input->setProperty("text", "North");
+        EXPECT_EQ(input->property("placeholderText").toString(), "") << name;
+        hint->setProperty("text", "Plot name");
+        EXPECT_EQ(input->property("placeholderText").toString(), "") << name;
+        input->setProperty("text", "");
+        EXPECT_EQ(input->property("placeholderText").toString(), "Plot name") << name;
+        hint->setProperty("text", "Field name");
+        EXPECT_EQ(input->property("placeholderText").toString(), "Field name") << name;
+    }
+    // The boxed field's background draws the placeholder, and only while the field is empty.
+    QQuickItem* box = f.item("box");
+    auto drawn = [&] {
+        return box->property("background").value<QQuickItem*>()->property("placeholderText").value<QObject*>()
+            ->property("text").toString();
+    };
+    EXPECT_EQ(drawn(), "Field name");
+    box->setProperty("text", "South");
+    EXPECT_EQ(drawn(), "");
+    box->setProperty("text", "");
+    EXPECT_EQ(drawn(), "Field name");
+}
+
 TEST(TextControls, ErrorFieldShowsItsErrorOnlyWithAnError)
 {
     TextWindow f(R"(KwfTextFieldWithError { objectName: "field"; width: 200; errorText: "Name taken" })");
