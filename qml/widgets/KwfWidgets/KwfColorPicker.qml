@@ -4,7 +4,8 @@ import Qt5Compat.GraphicalEffects
 import Theme 1.0
 import KwfWidgets 1.0
 
-// A colour swatch; a click opens a grid of the model's colours beside it.
+// A colour swatch; a click opens a grid of the model's colours beside it. The grid's menu is made
+// when it opens and destroyed when it closes; `menu` is the open one, or null.
 Item {
     id: root
 
@@ -26,7 +27,8 @@ Item {
     readonly property real overlayColorPickerHighlightAlpha: 0.33
     property int numberOfRows: 1
     readonly property bool plainColors: model.length === 0 || model[0].color === undefined
-    readonly property alias menu: menu
+    readonly property Popup menu: _menu
+    property Popup _menu: null
 
     signal activated()
 
@@ -40,7 +42,10 @@ Item {
         return -1
     }
     function showPicker() {
-        menu.open()
+        if (_menu)
+            return
+        _menu = menuComponent.createObject(root, { parent: root })
+        _menu.open()
     }
 
     onInitialIndexChanged: currentIndex = initialIndex
@@ -67,76 +72,84 @@ Item {
         onClicked: root.showPicker()
     }
 
-    Popup {
-        id: menu
-        objectName: "colorMenu"
-        readonly property real cell: root.delegateSize + root.delegateSpacing
-        readonly property int columns: Math.ceil(root.model.length / Math.max(1, root.numberOfRows))
-        padding: 1
-        margins: 0
-        focus: true
-        x: root.menuPopsSide === KwfColorPicker.MenuPopsSide.LEFT ? -width - 6
-           : (root.menuPopsSide === KwfColorPicker.MenuPopsSide.RIGHT ? root.width + 6 : 0)
-        y: root.menuPopsSide === KwfColorPicker.MenuPopsSide.TOP ? -height - 5 : -5
-        background: Rectangle {
-            objectName: "colorMenuBackground"
-            color: Theme.backgroundDarkColor
-            radius: root.swatchRadius
-            layer.enabled: true
-            layer.effect: DropShadow {
-                objectName: "colorMenuShadow"
-                transparentBorder: true
-                color: Helpers.setAlpha(Theme.backgroundShadowColor, Theme.overlayUIAlpha)
-                horizontalOffset: 2
-                verticalOffset: 2
-                radius: 8
-                samples: 17
+    Component {
+        id: menuComponent
+        Popup {
+            id: menu
+            objectName: "colorMenu"
+            readonly property real cell: root.delegateSize + root.delegateSpacing
+            readonly property int columns: Math.ceil(root.model.length / Math.max(1, root.numberOfRows))
+            padding: 1
+            margins: 0
+            focus: true
+            x: root.menuPopsSide === KwfColorPicker.MenuPopsSide.LEFT ? -width - 6
+               : (root.menuPopsSide === KwfColorPicker.MenuPopsSide.RIGHT ? root.width + 6 : 0)
+            y: root.menuPopsSide === KwfColorPicker.MenuPopsSide.TOP ? -height - 5 : -5
+            onClosed: {
+                if (root._menu === menu)
+                    root._menu = null
+                menu.destroy()
             }
-        }
-        contentItem: Grid {
-            objectName: "colorGrid"
-            rows: root.numberOfRows
-            columns: menu.columns
-            Repeater {
-                model: root.model
-                Item {
-                    required property int index
-                    width: menu.cell
-                    height: menu.cell
-                    Rectangle {
-                        anchors.fill: parent
-                        anchors.margins: 5 - 1.5
-                        visible: index === root.currentIndex
-                        color: "transparent"
-                        radius: root.swatchRadius
-                        border.color: Theme.foregroundLighterColor
-                    }
-                    Rectangle {
-                        anchors.fill: parent
-                        anchors.margins: 5
-                        radius: root.swatchRadius
-                        color: root.colorAt(index)
-                    }
-                    Rectangle {
-                        objectName: "cellHighlight"
-                        anchors.fill: parent
-                        anchors.margins: 5
-                        radius: root.swatchRadius
-                        visible: cellArea.containsMouse
-                        color: Helpers.setAlpha(Theme.foregroundLighterColor, root.overlayColorPickerHighlightAlpha)
-                    }
-                    MouseArea {
-                        id: cellArea
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        onClicked: {
-                            root.currentIndex = index
-                            root.activated()
-                            menu.close()
+            background: Rectangle {
+                objectName: "colorMenuBackground"
+                color: Theme.backgroundDarkColor
+                radius: root.swatchRadius
+                layer.enabled: true
+                layer.effect: DropShadow {
+                    objectName: "colorMenuShadow"
+                    transparentBorder: true
+                    color: Helpers.setAlpha(Theme.backgroundShadowColor, Theme.overlayUIAlpha)
+                    horizontalOffset: 2
+                    verticalOffset: 2
+                    radius: 8
+                    samples: 17
+                }
+            }
+            contentItem: Grid {
+                objectName: "colorGrid"
+                rows: root.numberOfRows
+                columns: menu.columns
+                Repeater {
+                    model: root.model
+                    Item {
+                        required property int index
+                        width: menu.cell
+                        height: menu.cell
+                        Rectangle {
+                            anchors.fill: parent
+                            anchors.margins: 5 - 1.5
+                            visible: index === root.currentIndex
+                            color: "transparent"
+                            radius: root.swatchRadius
+                            border.color: Theme.foregroundLighterColor
                         }
-                    }
-                    KwfToolTip {
-                        text: root.plainColors ? "" : (root.model[index].colorNameTitleCase || "")
+                        Rectangle {
+                            anchors.fill: parent
+                            anchors.margins: 5
+                            radius: root.swatchRadius
+                            color: root.colorAt(index)
+                        }
+                        Rectangle {
+                            objectName: "cellHighlight"
+                            anchors.fill: parent
+                            anchors.margins: 5
+                            radius: root.swatchRadius
+                            visible: cellArea.containsMouse
+                            color: Helpers.setAlpha(Theme.foregroundLighterColor, root.overlayColorPickerHighlightAlpha)
+                        }
+                        MouseArea {
+                            id: cellArea
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            onClicked: {
+                                root.currentIndex = index
+                                root.activated()
+                                menu.close()
+                            }
+                        }
+                        KwfToolTip {
+                            text: root.plainColors ? "" : (root.model[index].colorNameTitleCase || "")
+                        }
                     }
                 }
             }

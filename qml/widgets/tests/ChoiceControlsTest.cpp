@@ -2,6 +2,7 @@
 // (days after the last date and months beyond the range cannot be reached) and check boxes.
 
 #include <QColor>
+#include <QPointer>
 #include <QDate>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -181,9 +182,10 @@ TEST(ChoiceControls, ColorPickerSwatchIndexAndGrid)
 
     QObject* six = f.find("six");
     EXPECT_EQ(six->property("swatchColor").value<QColor>(), QColor("#000002"));
-    QObject* menu = six->property("menu").value<QObject*>();
     QMetaObject::invokeMethod(six, "showPicker");
     QTest::qWait(100);
+    QObject* menu = six->property("menu").value<QObject*>();
+    ASSERT_TRUE(menu);
     auto* grid = menu->property("contentItem").value<QQuickItem*>();
     ASSERT_TRUE(grid);
     EXPECT_EQ(grid->property("rows").toInt(), 2);
@@ -214,7 +216,9 @@ TEST(ChoiceControls, ColorPickerMenuShadowAndCellHover)
     shadowColour.setAlphaF(theme->property("alpha").toDouble());
     EXPECT_EQ(shadow->property("color").value<QColor>().rgba(), shadowColour.rgba());
 
-    auto* grid = picker->property("menu").value<QObject*>()->property("contentItem").value<QQuickItem*>();
+    QObject* menu = picker->property("menu").value<QObject*>();
+    ASSERT_TRUE(menu);
+    auto* grid = menu->property("contentItem").value<QQuickItem*>();
     ASSERT_TRUE(grid);
     std::vector<QQuickItem*> highlights;
     for (QQuickItem* cell : grid->childItems())
@@ -233,6 +237,56 @@ TEST(ChoiceControls, ColorPickerMenuShadowAndCellHover)
     EXPECT_FALSE(highlights[0]->isVisible());
     EXPECT_TRUE(highlights[1]->isVisible());
     EXPECT_FALSE(highlights[2]->isVisible());
+}
+
+// The menu exists only while it is open: made by the click, gone once a swatch is chosen or it is
+// closed, and made anew on the next opening.
+TEST(ChoiceControls, ColorPickerMenuLivesWhileOpen)
+{
+    ChoiceFixture f(R"(
+        KwfColorPicker { objectName: "picker"; x: 300; y: 200; model: ["#000001", "#000002", "#000003"]
+                         initialIndex: 0; menuPopsSide: KwfColorPicker.MenuPopsSide.RIGHT })");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    auto* picker = qobject_cast<QQuickItem*>(f.find("picker"));
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->property("menu").value<QObject*>(), nullptr);
+    EXPECT_EQ(f.item("colorGrid"), nullptr);
+
+    QSignalSpy activated(picker, SIGNAL(activated()));
+    QTest::mouseClick(f.window.get(), Qt::LeftButton, {}, picker->mapToScene(QPointF(12, 12)).toPoint());
+    QTest::qWait(100);
+    QPointer<QObject> first = picker->property("menu").value<QObject*>();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first->property("opened").toBool(); }));
+    EXPECT_TRUE(first->property("activeFocus").toBool());
+    QQuickItem* grid = f.item("colorGrid");
+    ASSERT_TRUE(grid);
+    // A second request while it is open keeps the same menu.
+    QMetaObject::invokeMethod(picker, "showPicker");
+    EXPECT_EQ(picker->property("menu").value<QObject*>(), first.data());
+
+    std::vector<QQuickItem*> cells;
+    for (QQuickItem* child : grid->childItems())
+        if (tillora::testing::ControlWindow::findItem(child, "cellHighlight"))
+            cells.push_back(child);
+    ASSERT_EQ(cells.size(), 3u);
+    QQuickItem* cell = cells[2];
+    QTest::mouseClick(f.window.get(), Qt::LeftButton, {}, cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2)).toPoint());
+    // The menu goes once its closing transition has run.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }));
+    EXPECT_EQ(picker->property("currentIndex").toInt(), 2);
+    EXPECT_EQ(activated.count(), 1);
+    EXPECT_EQ(picker->property("menu").value<QObject*>(), nullptr);
+
+    QMetaObject::invokeMethod(picker, "showPicker");
+    QTest::qWait(100);
+    QPointer<QObject> second = picker->property("menu").value<QObject*>();
+    ASSERT_TRUE(second);
+    QMetaObject::invokeMethod(second, "close");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return second.isNull(); }));
+    EXPECT_EQ(picker->property("menu").value<QObject*>(), nullptr);
+    EXPECT_EQ(activated.count(), 1);
+    EXPECT_EQ(picker->property("currentIndex").toInt(), 2);
 }
 
 TEST(ChoiceControls, TitledComboShowsItsPlaceholderUntilARowIsChosen)
