@@ -39,7 +39,7 @@ struct Refined {
 };
 
 // Rows of the difference images scanned per task.
-constexpr int kRowsPerTask = 16;
+constexpr int kRowsPerTask = 8;
 
 } // namespace
 
