@@ -74,6 +74,24 @@ class SideFocal {
   double focal_ = 0.0;
 };
 
+// The scaled symmetric transfer error of one pair in pixels² with the two sides' cameras; false
+// when a ray does not point into its image or a transferred point is not finite.
+bool scaledSymmetricError(const Eigen::Matrix3d& H, const Eigen::Matrix3d& inverse, const WeightedPointPair& pair,
+                          const AbstractCamera& g1, const AbstractCamera& g2, SideFocal& localFocal1,
+                          SideFocal& localFocal2, double& error) {
+  const Eigen::Vector3d& s = pair.source;
+  const Eigen::Vector3d& t = pair.target;
+  if (s.z() <= kMinDepth || t.z() <= kMinDepth) return false;
+  const Eigen::Vector2d p = s.hnormalized(), q = t.hnormalized();
+  const Eigen::Vector2d pt = transferPoint(inverse, q);
+  const Eigen::Vector2d qt = transferPoint(H, p);
+  if (!pt.allFinite() || !qt.allFinite()) return false;
+  const Eigen::Vector2d a = localFocal1(g1, p.squaredNorm()) * p - localFocal1(g1, pt.squaredNorm()) * pt;
+  const Eigen::Vector2d b = localFocal2(g2, q.squaredNorm()) * q - localFocal2(g2, qt.squaredNorm()) * qt;
+  error = a.squaredNorm() + b.squaredNorm();
+  return true;
+}
+
 }  // namespace
 
 bool isValidHomography(const Eigen::Matrix3d& H) { return H.allFinite() && !H.isZero(0.0); }
@@ -136,24 +154,23 @@ void SupersetScaledSymmetricErrorEstimator::evaluateMatrix(const Eigen::Matrix3d
   std::size_t scored = 0;
   SideFocal localFocal1, localFocal2;
   for (std::size_t i = 0; i < pairs.size(); ++i) {
-    const Eigen::Vector3d& s = pairs.pairs[i].source;
-    const Eigen::Vector3d& t = pairs.pairs[i].target;
-    if (s.z() <= kMinDepth || t.z() <= kMinDepth) continue;
-    const Eigen::Vector2d p = s.hnormalized(), q = t.hnormalized();
+    // The ranges' cursors only move forward, so a skipped pair leaves them where the next needs them.
     const AbstractCamera& g1 = camerasA.advanceTo(i);
     const AbstractCamera& g2 = camerasB.advanceTo(i);
-    const Eigen::Vector2d pt = transferPoint(inverse, q);
-    const Eigen::Vector2d qt = transferPoint(H, p);
-    if (!pt.allFinite() || !qt.allFinite()) continue;
-    const Eigen::Vector2d a = localFocal1(g1, p.squaredNorm()) * p - localFocal1(g1, pt.squaredNorm()) * pt;
-    const Eigen::Vector2d b = localFocal2(g2, q.squaredNorm()) * q - localFocal2(g2, qt.squaredNorm()) * qt;
-    const double D = a.squaredNorm() + b.squaredNorm();
+    double D = 0.0;
+    if (!scaledSymmetricError(H, inverse, pairs.pairs[i], g1, g2, localFocal1, localFocal2, D)) continue;
     if (D < bound) inliers.push_back(i);
     cost += D;
     ++scored;
   }
   // Nothing scored leaves the cost at 0 rather than 0/0.
   if (scored > 0) cost /= static_cast<double>(scored);
+}
+
+bool ScaledSymmetricErrorEstimator::pointError(const Eigen::Matrix3d& H, const Eigen::Matrix3d& inverse,
+                                               const WeightedPointPair& pair, double& error) const {
+  SideFocal localFocal1, localFocal2;
+  return scaledSymmetricError(H, inverse, pair, *cameraA, *cameraB, localFocal1, localFocal2, error);
 }
 
 void ScaledSymmetricErrorEstimator::evaluateMatrix(const Eigen::Matrix3d& H, const PointPairSet& pairs) {

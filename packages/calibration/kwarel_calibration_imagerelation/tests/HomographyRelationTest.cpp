@@ -127,6 +127,47 @@ TEST(SupersetScaledSymmetricErrorEstimator, ScoringCases) {
   }
 }
 
+TEST(ScaledSymmetricErrorEstimator, PointErrorOfOnePairAndTheMeanCost) {
+  const PerspectiveCamera3 camera(1000.0, 500, 500, 0, 0, 0, 1000, 1000);
+  const Eigen::Matrix3d identity = Eigen::Matrix3d::Identity();
+  const Eigen::Matrix3d scale = Eigen::Vector3d(2, 2, 1).asDiagonal();
+  Eigen::Matrix3d vanishing = Eigen::Matrix3d::Identity();
+  vanishing(2, 0) = -10.0;  // sends x = 0.1 to the line at infinity
+  const struct {
+    Eigen::Matrix3d H;
+    Eigen::Vector3d source, target;
+    bool valid;
+    double error;
+  } cases[] = {
+      {identity, {0.1, 0.2, 1}, {0.1, 0.2, 1}, true, 0.0},
+      {identity, {0.1, 0.2, 1}, {0.101, 0.2, 1}, true, 2.0},  // 1 px on each side
+      {identity, {0.2, 0.4, 2}, {0.101, 0.2, 1}, true, 2.0},  // homogeneous scale does not matter
+      {scale, {0.1, 0.2, 1}, {0.2, 0.4, 1}, true, 0.0},
+      {scale, {0.1, 0.2, 1}, {0.1, 0.2, 1}, true, 12500.0 + 50000.0},  // residuals (50, 100) and (100, 200) px
+      {identity, {0.1, 0.2, 0}, {0.1, 0.2, 1}, false, 0.0},
+      {identity, {0.1, 0.2, 1}, {0.1, 0.2, -1}, false, 0.0},
+      {vanishing, {0.1, 0.2, 1}, {0.1, 0.2, 1}, false, 0.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.source.transpose()) + " " + ::testing::PrintToString(c.H));
+    ScaledSymmetricErrorEstimator estimator(camera, camera, 1.0);
+    double error = -1.0;
+    ASSERT_EQ(estimator.pointError(c.H, c.H.inverse(), {c.source, c.target, 1.0}, error), c.valid);
+    if (c.valid) {
+      EXPECT_NEAR(error, c.error, 1e-6);
+    }
+  }
+
+  // The evaluation scores the same errors: inliers below threshold², cost their mean over valid pairs.
+  PointPairSet pairs;
+  for (const std::size_t k : {0, 1, 5, 2}) pairs.add({cases[k].source, cases[k].target, 1.0});
+  ScaledSymmetricErrorEstimator estimator(camera, camera, 1.0);
+  estimator.evaluateMatrix(identity, pairs);
+  EXPECT_EQ(estimator.inliers, (std::vector<std::uint64_t>{0}));
+  EXPECT_EQ(estimator.evaluatedCount, 4u);
+  EXPECT_NEAR(estimator.cost, (0.0 + 2.0 + 2.0) / 3.0, 1e-6);
+}
+
 TEST(HomographySampling, RefusesRepeatedAndCollinearPoints) {
   PointPairSet pairs;
   pairs.add({Eigen::Vector3d(0, 0, 1), Eigen::Vector3d(0, 0, 1), 1});

@@ -75,11 +75,11 @@ void reweightObservations(PointTrack& track, const CameraImageVector& cameras,
   }
 }
 
-bool triangulateAndReweight(PointTrackControl& point, const CameraImageVector& cameras,
-                            const GaussNoise<double, 2>& distribution, double tolerance,
-                            const LoggerCallbacks& logger) {
-  if (!triangulateTrackWeighted(point, cameras, tolerance, true, false, logger)) return false;
-  reweightObservations(point, cameras, distribution);
+bool PointTrackControl::triangulateAndReweight(const CameraImageVector& cameras,
+                                               const GaussNoise<double, 2>& distribution, double tolerance,
+                                               const LoggerCallbacks& logger) {
+  if (!triangulateTrackWeighted(*this, cameras, tolerance, true, false, logger)) return false;
+  reweightObservations(*this, cameras, distribution);
   return true;
 }
 
@@ -205,7 +205,7 @@ void addBlockToScene(const RigidTransform& transform, const Eigen::Vector3d& off
   for (PointTrackControl& point : blockControls.points) {
     if (!usableControl(point, block)) continue;
     point.changeCamIndex(table, logger);
-    if (!triangulateAndReweight(point, scene, distribution, 0.01, logger)) {
+    if (!point.triangulateAndReweight(scene, distribution, 0.01, logger)) {
       logger.log(20, "GCP <" + point.label + "> not enough cameras");
       continue;
     }

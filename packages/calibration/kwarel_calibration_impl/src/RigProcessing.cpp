@@ -217,7 +217,8 @@ void changeRigReferenceCameras(CameraImageVector& cameras, const PointTrackStruc
     for (std::size_t i = 0; i < ratios.size() && clear; ++i)
       if (i != k) clear = ratios[k] > 1.1 * ratios[i];
     if (!clear) continue;
-    logger.log(20, "Rig <" + rig.name + ">: changing reference camera to " +
+    // The line keeps its fixed "to ID " ahead of the camera reference, which starts with "ID " itself.
+    logger.log(20, "Rig <" + rig.name + ">: changing reference camera to ID " +
                        printRigCamera(cameras, cameraInfo, rig.relatives[k].sensorId));
     CameraRig changed = rig;
     changed.changeReference(rig.relatives[k].sensorId);

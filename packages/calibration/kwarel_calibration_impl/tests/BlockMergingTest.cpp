@@ -252,6 +252,38 @@ TEST(WeightedTriangulation, RefinesFromTheCurrentPositionAndResetsWeights) {
   EXPECT_EQ(one.observations[1].reprojectionWeight, 1.0);
 }
 
+TEST(BlockMerging, AControlPointIsReplacedAndReweightedInTheSceneCameras) {
+  Truth truth;
+  Lines lines;
+  PointTrackControl point;
+  point.label = "g1";
+  for (const auto& o : truth.block.tracks[3].observations) {
+    PointTrackObservation full(o);
+    full.pixel = o.pixel;
+    full.reprojectionWeight = 0.3;
+    point.observations.push_back(full);
+  }
+  ASSERT_GE(point.observations.size(), 3u);
+  point.position = truth.block.points[3] + Eigen::Vector3d(0.3, -0.2, 0.5);
+  // Half a scale unit off in one image: its weight follows the merge distribution.
+  point.observations[1].pixel.x() += 0.5 * point.observations[1].scale;
+  ASSERT_TRUE(point.triangulateAndReweight(truth.block.cameras, mergeDistribution(), 0.01, lines.logger));
+  EXPECT_LT((point.position - truth.block.points[3]).norm(), 0.05);
+  PointTrack reference = point;
+  reweightObservations(reference, truth.block.cameras, mergeDistribution());
+  for (std::size_t k = 0; k < point.observations.size(); ++k) {
+    EXPECT_EQ(point.observations[k].reprojectionWeight, reference.observations[k].reprojectionWeight) << k;
+    EXPECT_GT(point.observations[k].reprojectionWeight, 0.9) << k;
+  }
+
+  // One usable observation left: false, the point stays where it was.
+  PointTrackControl one = point;
+  for (std::size_t k = 1; k < one.observations.size(); ++k) one.observations[k].imageIndex = -1;
+  const Eigen::Vector3d before = one.position;
+  EXPECT_FALSE(one.triangulateAndReweight(truth.block.cameras, mergeDistribution(), 0.01, lines.logger));
+  EXPECT_EQ(one.position, before);
+}
+
 TEST(WeightedTriangulation, InternalsValueMapHasOneEntryPerSharedInternals) {
   Truth truth;
   CameraImageVector cameras = truth.block.cameras;

@@ -62,12 +62,14 @@ void pointPairsFromtracks(const PointTrackStructVector& tracks, PointPairSet& pa
 }
 
 RansacStatus runHomographyRansac(std::mt19937& generator, Eigen::Matrix3d& homography, const PointPairSet& pairs,
-                                 ScaledSymmetricErrorEstimator& estimator, int32_t refinement, double confidence,
-                                 uint64_t maxIterations, uint64_t minIterations) {
+                                 ScaledSymmetricErrorEstimator& estimator, int32_t refinement, bool plainSampling,
+                                 double confidence, uint64_t maxIterations, uint64_t minIterations) {
   HomographyHypothesis hypothesis;
   hypothesis.homography = homography;
   const RansacStatus status =
-      ransac(generator, hypothesis, pairs, estimator, refinement, confidence, maxIterations, minIterations);
+      ransac(generator, hypothesis, pairs, estimator, refinement,
+             plainSampling ? RansacSampling::Uniform : RansacSampling::Progressive, confidence, maxIterations,
+             minIterations);
   homography = hypothesis.homography;
   return status;
 }
@@ -149,7 +151,7 @@ double HomographyFit::fitPair(std::size_t a, std::size_t b, Eigen::Matrix3d& hom
   std::mt19937 generator(76862);
   Eigen::Matrix3d H = Eigen::Matrix3d::Identity();
   const RansacStatus status =
-      runHomographyRansac(generator, H, pairs, estimator, RefineLocalOptimization, 0.99, 5000, 0);
+      runHomographyRansac(generator, H, pairs, estimator, RefineLocalOptimization, true, 0.99, 5000, 0);
   if (status != Success) {
     message = "Fit failed: " + toString(status);
     return 0.0;

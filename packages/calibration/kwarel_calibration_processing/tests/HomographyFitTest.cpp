@@ -8,6 +8,7 @@
 
 #include "SceneFixtures.h"
 #include "kwarel_calibration_imagerelation/TwoImageRelationHomography.h"
+#include "kwarel_calibration_optimization/Ransac.h"
 #include "kwarel_calibration_processing/HomographyFit.h"
 #include "kwarel_calibration_processing/RelationGraph.h"
 
@@ -138,6 +139,42 @@ TEST(HomographyFit, PlanarLinksGetRelationsWithPlausibleSolutions) {
   EXPECT_NE(std::find_if(info.begin(), info.end(),
                          [](const std::string& t) { return t.rfind("Link 0,1 <h0,h30>: inlier ", 0) == 0; }),
             info.end());
+}
+
+TEST(HomographyFit, RansacFindsTheHomographyWithPlainAndProgressiveSampling) {
+  const PlanarScene scene;
+  const AbstractCamera& camera = scene.cameras[0].camera->internals();
+  Eigen::Matrix3d truth;
+  truth << 1.02, 0.05, 0.03, -0.04, 0.97, -0.02, 0.01, -0.015, 1.0;
+  PointPairSet pairs;
+  std::vector<std::uint64_t> expected;
+  for (int k = 0; k < 80; ++k) {
+    const Eigen::Vector3d s(0.3 * std::cos(1.7 * k) + 0.002 * k, 0.25 * std::sin(2.3 * k + 0.4), 1.0);
+    const bool outlier = k % 4 == 3;
+    const Eigen::Vector3d offset = outlier ? Eigen::Vector3d(0.1, -0.07, 0.0) : Eigen::Vector3d(0.0, 0.0, 0.0);
+    pairs.add({s, (truth * s).hnormalized().homogeneous() + offset, 1.0});
+    if (!outlier) expected.push_back(static_cast<std::uint64_t>(k));
+  }
+  for (const bool plain : {true, false}) {
+    SCOPED_TRACE(plain);
+    std::mt19937 generator(76862);
+    Eigen::Matrix3d H = Eigen::Matrix3d::Identity();
+    ScaledSymmetricErrorEstimator estimator(camera, camera, 2.0);
+    ASSERT_EQ(runHomographyRansac(generator, H, pairs, estimator, RefineLocalOptimization, plain, 0.99, 5000, 0),
+              Success);
+    EXPECT_LT((H / H(2, 2) - truth).norm(), 1e-6) << H;
+    EXPECT_EQ(estimator.inliers, expected);
+  }
+
+  // Fewer than four pairs: nothing to sample, the homography stays.
+  PointPairSet three;
+  for (std::size_t k = 0; k < 3; ++k) three.add(pairs[k]);
+  std::mt19937 generator(76862);
+  Eigen::Matrix3d H = Eigen::Matrix3d::Identity();
+  ScaledSymmetricErrorEstimator estimator(camera, camera, 2.0);
+  EXPECT_EQ(runHomographyRansac(generator, H, three, estimator, RefineLocalOptimization, true, 0.99, 5000, 0),
+            NotEnoughSamples);
+  EXPECT_EQ(H, Eigen::Matrix3d::Identity());
 }
 
 TEST(HomographyFit, TooFewTracksAndLinkSelection) {

@@ -86,6 +86,10 @@ class ScaledSymmetricErrorEstimator : public ErrorEstimatorThresholdBase {
     evaluateMatrix(hypothesis.homography, pairs);
   }
   void evaluateMatrix(const Eigen::Matrix3d& H, const PointPairSet& pairs);
+  // The error of one pair in pixels² (H and its inverse given); false when a ray does not point
+  // into its image or a transferred point is not finite.
+  bool pointError(const Eigen::Matrix3d& H, const Eigen::Matrix3d& inverse, const WeightedPointPair& pair,
+                  double& error) const;
   double evaluationThreshold() const { return threshold; }
   void setEvaluationThreshold(double value) { threshold = value; }
 

@@ -60,10 +60,4 @@ GaussNoise<double, 2> mergeDistribution();
 void reweightObservations(PointTrack& track, const CameraImageVector& cameras,
                           const GaussNoise<double, 2>& distribution);
 
-// Re-places a control point from its usable observations (weights reset to 1) and re-weights
-// them; false with fewer than two usable observations.
-bool triangulateAndReweight(PointTrackControl& point, const CameraImageVector& cameras,
-                            const GaussNoise<double, 2>& distribution, double tolerance,
-                            const LoggerCallbacks& logger);
-
 }  // namespace kwarel::calibration

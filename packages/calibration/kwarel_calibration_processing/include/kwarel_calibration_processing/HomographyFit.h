@@ -60,10 +60,11 @@ class EdgeInfoMatrix : public TwoImageRelationMatrix {
 void pointPairsFromtracks(const PointTrackStructVector& tracks, PointPairSet& pairs, std::vector<uint64_t>& indices,
                           std::size_t a, std::size_t b);
 
-// Four-point samples, the scaled symmetric error and local optimisation after every improvement.
+// Four-point samples, the scaled symmetric error and local optimisation after every improvement;
+// the samples are drawn over every pair with plain sampling, else progressively best first.
 RansacStatus runHomographyRansac(std::mt19937& generator, Eigen::Matrix3d& homography, const PointPairSet& pairs,
-                                 ScaledSymmetricErrorEstimator& estimator, int32_t refinement, double confidence,
-                                 uint64_t maxIterations, uint64_t minIterations);
+                                 ScaledSymmetricErrorEstimator& estimator, int32_t refinement, bool plainSampling,
+                                 double confidence, uint64_t maxIterations, uint64_t minIterations);
 
 class HomographyFit : public Worker {
  public:

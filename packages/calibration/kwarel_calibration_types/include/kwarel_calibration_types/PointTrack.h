@@ -11,6 +11,7 @@
 
 #include "kwarel_calibration_ioutils/BinStreamer.h"
 #include "kwarel_calibration_types/ControlPointTypes.h"
+#include "kwarel_calibration_types/GaussNoise.h"
 #include "kwarel_calibration_types/LoggerCallbacks.h"
 
 namespace kwarel::calibration {
@@ -103,6 +104,12 @@ class PointTrackControl : public PointTrack {
 
   std::size_t countCalibratedObservations(const CameraImageVector& images) const;
   void update(const CameraImageVector& images);
+  // Re-places the point from its usable observations by the weighted track triangulation
+  // (weights reset to 1) and re-weights them by the distribution; false with fewer than two
+  // usable observations. Defined with the block merging that uses it, so only programs linking
+  // the calibration's processing steps can call it.
+  bool triangulateAndReweight(const CameraImageVector& cameras, const GaussNoise<double, 2>& distribution,
+                              double tolerance, const LoggerCallbacks& logger);
 
   // The control record in the layout of reader.version (written as version 4). Mark scales
   // are clamped to [1, 100] after reading.
