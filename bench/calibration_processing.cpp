@@ -226,7 +226,7 @@ void BM_HomographyLink(benchmark::State& state) {
     ScaledSymmetricErrorEstimator estimator(link.lens, link.lens, 4.0);
     std::mt19937 generator(76862);
     Eigen::Matrix3d H = Eigen::Matrix3d::Identity();
-    runHomographyRansac(generator, H, link.pairs, estimator, RefineLocalOptimization, 0.99, 5000, 0);
+    runHomographyRansac(generator, H, link.pairs, estimator, RefineLocalOptimization, true, 0.99, 5000, 0);
     inliers = estimator.inliers.size();
   }
   state.counters["inliers"] = static_cast<double>(inliers);
