@@ -119,6 +119,29 @@ TEST(DesktopTellanAssemblyModule, TheArchiveBackEndIsATypeThatOnlyTheProgramMake
     EXPECT_TRUE(declared.errorString().contains("Only creatable in c++")) << declared.errorString().toStdString();
 }
 
+// Types of other modules that only the program makes are refused with the same reason as the
+// assembly's own.
+TEST(DesktopTellanAssemblyModule, OtherModulesRefuseTheirTypesWithTheOneReason)
+{
+    ensureApplication();
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(":/"));
+    const std::pair<const char*, const char*> types[] = {
+        {"com.kwarel.KwSam", "SAMService"},      {"com.kwarel.KwSam", "UserInputHandler"},
+        {"com.kwarel.Dashboard", "Dashboard"},   {"com.kwarel.Dashboard", "DashboardBackend"},
+        {"com.kwarel.Dashboard", "ProjectItem"}, {"com.kwarel.Dashboard", "ProjectGroupModel"},
+    };
+    for (const auto& [module, type] : types) {
+        QQmlComponent declared(&engine);
+        declared.setData(QByteArray("import QtQml\nimport ") + module + " 1.0\nQtObject { property var x: " + type + " {} }",
+                         QUrl("qrc:/declared.qml"));
+        std::unique_ptr<QObject> refused(declared.create());
+        EXPECT_FALSE(refused) << type;
+        EXPECT_TRUE(declared.errorString().contains("Only creatable in c++"))
+            << type << ": " << declared.errorString().toStdString();
+    }
+}
+
 // Every dialog the overlay controller can show is a file of the program.
 TEST(DesktopTellanAssemblyModule, EveryOverlayDialogIsAFileOfTheProgram)
 {
