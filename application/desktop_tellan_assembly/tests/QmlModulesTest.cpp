@@ -142,6 +142,19 @@ TEST(DesktopTellanAssemblyModule, OtherModulesRefuseTheirTypesWithTheOneReason)
     }
 }
 
+// The page on the ISO-XML prescription export is part of the program and describes the files the
+// export writes.
+TEST(DesktopTellanAssemblyModule, TheIsoXmlHelpPageIsAResourceOfTheProgram)
+{
+    ensureApplication();
+    QFile page(QStringLiteral(":/isoxml/isoxml.html"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(page.readAll());
+    EXPECT_TRUE(text.startsWith("<!DOCTYPE html>"));
+    for (const char* part : {"TASKDATA.XML", "GRD00001.bin", "Zone 254", "<b>TASKDATA</b>"})
+        EXPECT_TRUE(text.contains(part)) << part;
+}
+
 // Every dialog the overlay controller can show is a file of the program.
 TEST(DesktopTellanAssemblyModule, EveryOverlayDialogIsAFileOfTheProgram)
 {
