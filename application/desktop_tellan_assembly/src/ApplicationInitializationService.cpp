@@ -468,7 +468,9 @@ void ApplicationInitializationService::deleteOrphanedFilesAndQuit()
     const QStringList removed = core::services::FileCleanerService::instance().deleteOrphanedFiles();
     CORV_LOG(corv::log::Notice) << kLog << removed.size() << " orphaned files deleted from "
                                 << ApplicationPaths::projectsDataPath().toStdString();
-    QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+    // The application's own quit: session end reported, background work waited for. Neither the
+    // window nor a headless operation is started for a run that ends at once.
+    m_application->quitApplication();
 }
 
 void ApplicationInitializationService::failHeadless(const QString& reason)

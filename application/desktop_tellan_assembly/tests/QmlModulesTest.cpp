@@ -119,6 +119,42 @@ TEST(DesktopTellanAssemblyModule, TheArchiveBackEndIsATypeThatOnlyTheProgramMake
     EXPECT_TRUE(declared.errorString().contains("Only creatable in c++")) << declared.errorString().toStdString();
 }
 
+// Types of other modules that only the program makes are refused with the same reason as the
+// assembly's own.
+TEST(DesktopTellanAssemblyModule, OtherModulesRefuseTheirTypesWithTheOneReason)
+{
+    ensureApplication();
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(":/"));
+    const std::pair<const char*, const char*> types[] = {
+        {"com.kwarel.KwSam", "SAMService"},      {"com.kwarel.KwSam", "UserInputHandler"},
+        {"com.kwarel.Dashboard", "Dashboard"},   {"com.kwarel.Dashboard", "DashboardBackend"},
+        {"com.kwarel.Dashboard", "ProjectItem"}, {"com.kwarel.Dashboard", "ProjectGroupModel"},
+    };
+    for (const auto& [module, type] : types) {
+        QQmlComponent declared(&engine);
+        declared.setData(QByteArray("import QtQml\nimport ") + module + " 1.0\nQtObject { property var x: " + type + " {} }",
+                         QUrl("qrc:/declared.qml"));
+        std::unique_ptr<QObject> refused(declared.create());
+        EXPECT_FALSE(refused) << type;
+        EXPECT_TRUE(declared.errorString().contains("Only creatable in c++"))
+            << type << ": " << declared.errorString().toStdString();
+    }
+}
+
+// The page on the ISO-XML prescription export is part of the program and describes the files the
+// export writes.
+TEST(DesktopTellanAssemblyModule, TheIsoXmlHelpPageIsAResourceOfTheProgram)
+{
+    ensureApplication();
+    QFile page(QStringLiteral(":/isoxml/isoxml.html"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(page.readAll());
+    EXPECT_TRUE(text.startsWith("<!DOCTYPE html>"));
+    for (const char* part : {"TASKDATA.XML", "GRD00001.bin", "Zone 254", "<b>TASKDATA</b>"})
+        EXPECT_TRUE(text.contains(part)) << part;
+}
+
 // Every dialog the overlay controller can show is a file of the program.
 TEST(DesktopTellanAssemblyModule, EveryOverlayDialogIsAFileOfTheProgram)
 {

@@ -846,7 +846,10 @@ TEST(Headless, OrphanedFilesAreDeletedFromTheCommandLineWhileNoOtherInstanceRuns
         EXPECT_FALSE(QFileInfo::exists(data + name)) << name.toStdString();
     for (const QString& name : others)
         EXPECT_TRUE(QFileInfo::exists(data + name)) << name.toStdString();
-    EXPECT_TRUE(sandbox.logsSince(before).contains("orphaned files deleted from"));
+    const QString log = sandbox.logsSince(before);
+    EXPECT_TRUE(log.contains("orphaned files deleted from"));
+    // The run ends through the application's quit procedure, after the scan.
+    EXPECT_GT(log.indexOf("Quitting application..."), log.indexOf("orphaned files deleted from")) << log.toStdString();
     EXPECT_EQ(sandbox.storedProjectNames(), QStringList({"Unnamed project 0"}));
 }
 

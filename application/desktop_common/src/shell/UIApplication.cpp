@@ -113,6 +113,7 @@ void UIApplication::addBasicCommandLineOptions()
     QCommandLineOption logLevel({QStringLiteral("log-level"), QStringLiteral("l")}, QStringLiteral("Run with a specific log level"),
                                 QStringLiteral("log-level"));
     logLevel.setFlags(QCommandLineOption::HiddenFromHelp);
+    m_undocumentedOptions.insert(logLevel.names().first());
     addCommandLineOption({logLevel, [](QList<QString> values) {
                               static const QStringList known = {"critical", "error", "warning", "info", "debug", "verbose"};
                               const QString level = values.value(0);
@@ -124,6 +125,7 @@ void UIApplication::addBasicCommandLineOptions()
     QCommandLineOption deleteOrphans(QStringLiteral("delete-orphaned-files"),
                                      QStringLiteral("Delete orphaned files from current storage data folder"));
     deleteOrphans.setFlags(QCommandLineOption::HiddenFromHelp);
+    m_undocumentedOptions.insert(deleteOrphans.names().first());
     addCommandLineOption({deleteOrphans, [this](QList<QString>) { m_deleteOrphanedFiles = true; }});
     m_parser.addPositionalArgument(QStringLiteral("project-file"), QString::fromLatin1(kPositionalDescription),
                                    QString::fromLatin1(kPositionalSyntax));
@@ -174,7 +176,8 @@ QString UIApplication::helpText() const
         entries.append({operation->option(), true});
     entries.append({m_helpOption, false});
     for (const CommandLineOption& entry : m_handlers)
-        entries.append({entry.first, false});
+        if (!m_undocumentedOptions.contains(entry.first.names().first()))
+            entries.append({entry.first, false});
     const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     return shell::commandLineHelpText(program.isEmpty() ? QCoreApplication::applicationName() : program,
                                       m_parser.applicationDescription(), entries, QString::fromLatin1(kPositionalSyntax),

@@ -7,6 +7,7 @@
 #include <QCommandLineParser>
 #include <QDateTime>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -46,7 +47,9 @@ public:
     // Parses without ending the process; false with the parser's message on a bad command line.
     bool parseCommandLine(const QStringList& arguments, QString* error);
     void dispatchCommandLine();
-    // What --help prints: every operation and option with its description, hidden ones included.
+    // What --help prints: every operation and option with its description, the domain modules'
+    // (hidden from Qt's own help) included; the service options "log-level" and
+    // "delete-orphaned-files" stay out of it.
     QString helpText() const;
     bool isCommandLineMode() const;
     // Runs the installed operation with the context; `commandLineOperationRunningFinished` follows
@@ -117,6 +120,8 @@ private:
     QCommandLineParser m_parser;
     QCommandLineOption m_helpOption{QStringLiteral("help")};
     QList<CommandLineOption> m_handlers;
+    // Basic options that work but are named in no help text.
+    QSet<QString> m_undocumentedOptions;
     QList<OperationPtr> m_operations;
 };
 

@@ -256,17 +256,21 @@ TEST(UIApplication, HelpTextNamesHiddenOptionsOfTheModules)
     EXPECT_TRUE(flat.contains("or a window was asked for where none can be shown"));
 }
 
-// The scan of the data folder is a basic option of every start: hidden from Qt's own help, named
-// in the program's, and only recorded while the command line is read.
+// The scan of the data folder and the log level are basic options of every start: named in
+// neither Qt's help nor the program's, and the scan is only recorded while the command line is read.
 TEST(UIApplication, DeletingOrphanedFilesIsAHiddenBasicOption)
 {
     auto* app = UIApplication::instance();
     ASSERT_TRUE(app->parseCommandLine(withProgram({}), nullptr));
     app->dispatchCommandLine();
     EXPECT_FALSE(app->deleteOrphanedFilesRequested());
-    EXPECT_FALSE(app->parser().helpText().contains("delete-orphaned-files")) << app->parser().helpText().toStdString();
-    EXPECT_TRUE(app->helpText().contains(
-        QRegularExpression("--delete-orphaned-files\\s+Delete orphaned files from current storage data folder")));
+    for (const char* name : {"delete-orphaned-files", "Delete orphaned files", "log-level", "Run with a specific log level"}) {
+        EXPECT_FALSE(app->parser().helpText().contains(name)) << name << app->parser().helpText().toStdString();
+        EXPECT_FALSE(app->helpText().contains(name)) << name << app->helpText().toStdString();
+    }
+    // The options next to them stay listed.
+    EXPECT_TRUE(app->helpText().contains(QRegularExpression("-f, --config-file <config-file>\\s+Add all config options")))
+        << app->helpText().toStdString();
     QString error;
     EXPECT_FALSE(app->parseCommandLine(withProgram({"--delete-orphaned-files=now"}), &error));
     ASSERT_TRUE(app->parseCommandLine(withProgram({"--delete-orphaned-files"}), &error)) << error.toStdString();

@@ -25,7 +25,7 @@ class SAMPipeline;
 class SAMService : public QObject {
   Q_OBJECT
   QML_ELEMENT
-  QML_UNCREATABLE("SAMService is created by the application for each project")
+  QML_UNCREATABLE("Only creatable in c++")
   Q_PROPERTY(bool isEncodingRunning READ isEncodingRunning NOTIFY isEncodingRunningChanged)
   Q_PROPERTY(bool isReady READ isReady NOTIFY isReadyChanged)
   Q_PROPERTY(int minSimplificationDistance READ minSimplificationDistance CONSTANT)

@@ -18,7 +18,7 @@ class SegmentationSubsetsManager;
 class UserInputHandler : public QObject, public MapItemPickerListener {
   Q_OBJECT
   QML_ELEMENT
-  QML_UNCREATABLE("UserInputHandler is created by the segmentation controller")
+  QML_UNCREATABLE("Only creatable in c++")
   Q_PROPERTY(bool segmentsVisible READ segmentsVisible NOTIFY segmentsVisibleChanged)
 public:
   // picker: the project's map item picker; null registers with nothing.

@@ -60,15 +60,11 @@ TEST(TOpsModule, BackEndsAreRefusedWithTheirReason)
 {
     QQmlEngine engine;
     for (const char* type : {"TOperationBackend", "TOperationService", "OperationLayer", "BaseLayerHandler",
-                             "ZoneDataModel", "TopsGridRenderBackend"}) {
+                             "ZoneDataModel", "TopsGridRenderBackend", "ZonesGridImageManager",
+                             "TOperationToolbarService"}) {
         QString errors;
         EXPECT_EQ(make(engine, QString("QtObject { property var x: %1 {} }").arg(type), &errors), nullptr) << type;
         EXPECT_TRUE(errors.contains("Only creatable in c++")) << type << ": " << errors.toStdString();
-    }
-    for (const char* type : {"ZonesGridImageManager", "TOperationToolbarService"}) {
-        QString errors;
-        EXPECT_EQ(make(engine, QString("QtObject { property var x: %1 {} }").arg(type), &errors), nullptr) << type;
-        EXPECT_TRUE(errors.contains("Only usable in c++")) << type << ": " << errors.toStdString();
     }
 }
 
