@@ -15,7 +15,7 @@
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlregistration.h>
 
-#define TILLORA_UNCREATABLE_REASON "Provided by the application"
+#define TILLORA_UNCREATABLE_REASON "Only creatable in c++"
 
 struct DashboardForeign {
     Q_GADGET

@@ -16,7 +16,7 @@
 class Dashboard : public QObject {
     Q_OBJECT
     Q_CLASSINFO("QML.Creatable", "false")
-    Q_CLASSINFO("QML.UncreatableReason", "Provided by the application")
+    Q_CLASSINFO("QML.UncreatableReason", "Only creatable in c++")
     Q_PROPERTY(DashboardSidebarController* dashboardSidebarController READ dashboardSidebarController CONSTANT)
     Q_PROPERTY(DashboardBackend* dashboardBackend READ dashboardBackend NOTIFY dashboardBackendChanged)
     Q_PROPERTY(QObject* thirdPartyLicenseModel READ thirdPartyLicenseModel NOTIFY thirdPartyLicenseModelChanged)

@@ -12,7 +12,7 @@
 class DashboardBackend : public QObject {
     Q_OBJECT
     Q_CLASSINFO("QML.Creatable", "false")
-    Q_CLASSINFO("QML.UncreatableReason", "Provided by the application")
+    Q_CLASSINFO("QML.UncreatableReason", "Only creatable in c++")
     Q_PROPERTY(ProjectItemModel* projectsModel READ projectsModel NOTIFY projectsModelChanged)
     Q_PROPERTY(ProjectGroupModel* projectsCropTypeModel READ projectsCropTypeModel CONSTANT)
     Q_PROPERTY(ProjectGroupModel* projectsCropVarietyModel READ projectsCropVarietyModel CONSTANT)

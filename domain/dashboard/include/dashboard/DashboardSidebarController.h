@@ -10,7 +10,7 @@
 class DashboardSidebarController : public QObject {
     Q_OBJECT
     Q_CLASSINFO("QML.Creatable", "false")
-    Q_CLASSINFO("QML.UncreatableReason", "Provided by the application")
+    Q_CLASSINFO("QML.UncreatableReason", "Only creatable in c++")
     // The application enumerations its property uses stay scoped (ApplicationEnum.X.Y), as in
     // their own namespace; unscoped, their many shared names clash.
     Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")

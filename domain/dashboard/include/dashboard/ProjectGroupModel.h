@@ -13,7 +13,7 @@ class ProjectItemModel;
 class ProjectGroupModel : public AbstractListModel {
     Q_OBJECT
     Q_CLASSINFO("QML.Creatable", "false")
-    Q_CLASSINFO("QML.UncreatableReason", "Provided by the application")
+    Q_CLASSINFO("QML.UncreatableReason", "Only creatable in c++")
 public:
     enum Role { Value = Qt::UserRole + 1, Collapsed };
 

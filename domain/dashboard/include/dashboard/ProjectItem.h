@@ -15,7 +15,7 @@
 class ProjectItem : public AbstractNamedItem {
     Q_OBJECT
     Q_CLASSINFO("QML.Creatable", "false")
-    Q_CLASSINFO("QML.UncreatableReason", "Provided by the application")
+    Q_CLASSINFO("QML.UncreatableReason", "Only creatable in c++")
     Q_PROPERTY(double fieldSize READ fieldSize CONSTANT)
     Q_PROPERTY(int numberOfAnnotations READ numberOfAnnotations CONSTANT)
     Q_PROPERTY(QString farm READ farm NOTIFY farmChanged)

@@ -11,7 +11,7 @@
 class ProjectItemModel : public AbstractListModel {
     Q_OBJECT
     Q_CLASSINFO("QML.Creatable", "false")
-    Q_CLASSINFO("QML.UncreatableReason", "Provided by the application")
+    Q_CLASSINFO("QML.UncreatableReason", "Only creatable in c++")
     Q_PROPERTY(ProjectItem* selectedItem READ selectedItem NOTIFY selectedItemChanged)
     Q_PROPERTY(bool hasNonInvalidItems READ hasNonInvalidItems NOTIFY hasNonInvalidItemsChanged)
 public:

@@ -501,6 +501,24 @@ TEST_F(ScreensTest, SectionGoingWhileItsTitleIsEditedRenamesItsValue)
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
 }
 
+// The dashboard's services and models come from the program: QML that makes one is refused with
+// the program's one reason.
+TEST_F(ScreensTest, DashboardTypesAreRefusedWithTheProgramsReason)
+{
+    for (const char* type : {"Dashboard", "DashboardBackend", "DashboardSidebarController", "ProjectItem",
+                             "ProjectItemModel", "ProjectGroupModel"}) {
+        SCOPED_TRACE(type);
+        QQmlComponent component(&engine);
+        component.setData(QString("import QtQml\nimport com.kwarel.Dashboard\nQtObject { property var made: %1 {} }")
+                              .arg(type)
+                              .toUtf8(),
+                          QUrl("qrc:/test/Made.qml"));
+        std::unique_ptr<QObject> object(component.create());
+        EXPECT_EQ(object, nullptr);
+        EXPECT_TRUE(component.errorString().contains("Only creatable in c++")) << component.errorString().toStdString();
+    }
+}
+
 // The project settings' name field refuses what the workspace's rename refuses: a blank name, one
 // with a character file systems refuse and another project's name are shown in error and, on
 // Enter, give way to the current name without a rename; a good name is renamed.
