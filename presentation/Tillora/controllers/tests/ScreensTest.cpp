@@ -519,6 +519,35 @@ TEST_F(ScreensTest, DashboardTypesAreRefusedWithTheProgramsReason)
     }
 }
 
+// A farm section whose title is being edited when the projects stop being grouped goes without
+// renaming the farm: only a section that goes while the grouping is on renames its value.
+TEST_F(ScreensTest, SectionGoingWhenTheGroupingEndsRenamesNothing)
+{
+    ASSERT_TRUE(load(kDashboardWindow)) << warnings.join("\n").toStdString();
+    dashboard.dashboardBackend()->setCurrentGroupType(ProjectGroupType::FARM);
+    QTest::qWait(200);
+    QList<QQuickItem*> sections;
+    collect(window->contentItem(), "groupSection", sections);
+    QQuickItem* title = nullptr;
+    for (QQuickItem* section : sections)
+        if (section->property("title").toString() == "Hilltop") {
+            QList<QQuickItem*> titles;
+            collect(section, "sectionTitle", titles);
+            ASSERT_EQ(titles.size(), 1);
+            title = titles[0];
+        }
+    ASSERT_NE(title, nullptr);
+    title->setProperty("readOnly", false);
+    title->setProperty("text", "Hillside");
+    dashboard.dashboardBackend()->setCurrentGroupType(ProjectGroupType::NONE);
+    QTest::qWait(200);
+    EXPECT_EQ(countChildren(window, "groupSection"), 0);
+    const QStringList farms = groupEntities::groupEntityNames(*storage, ProjectGroupType::FARM);
+    EXPECT_TRUE(farms.contains("Hilltop")) << farms.join(",").toStdString();
+    EXPECT_FALSE(farms.contains("Hillside")) << farms.join(",").toStdString();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
+}
+
 // The project settings' name field refuses what the workspace's rename refuses: a blank name, one
 // with a character file systems refuse and another project's name are shown in error and, on
 // Enter, give way to the current name without a rename; a good name is renamed.
