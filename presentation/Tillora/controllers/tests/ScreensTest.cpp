@@ -796,7 +796,7 @@ Window {
     ASSERT_TRUE(load(qml)) << warnings.join("\n").toStdString();
     auto* controller = window->findChild<projectsIO::ProjectsIOController*>();
     ASSERT_TRUE(controller);
-    QSignalSpy listed(controller, &projectsIO::ProjectsIOControllerBase::listingFinished);
+    QSignalSpy listed(controller, &projectsIO::ProjectsIOControllerBase::projectsModelChanged);
     ASSERT_TRUE(listed.count() == 1 || listed.wait(10000));
     EXPECT_EQ(controller->projectsModel()->rowCount(), 4);
     shot("export-dialog");
@@ -990,7 +990,7 @@ Window {
     window->show();
     auto* importer = window->findChild<projectsIO::ProjectsIOController*>();
     ASSERT_TRUE(importer);
-    QSignalSpy importListed(importer, &projectsIO::ProjectsIOControllerBase::listingFinished);
+    QSignalSpy importListed(importer, &projectsIO::ProjectsIOControllerBase::projectsModelChanged);
     ASSERT_TRUE(importListed.count() == 1 || importListed.wait(10000));
     ASSERT_EQ(importer->projectsModel()->rowCount(), 1);
     EXPECT_FALSE(importer->projectsModel()->data(importer->projectsModel()->index(0, 0),
@@ -1094,7 +1094,7 @@ Window {
     ASSERT_TRUE(load(qml)) << warnings.join("\n").toStdString();
     auto* controller = window->findChild<projectsIO::ProjectsIOController*>();
     ASSERT_TRUE(controller);
-    QSignalSpy listed(controller, &projectsIO::ProjectsIOControllerBase::listingFinished);
+    QSignalSpy listed(controller, &projectsIO::ProjectsIOControllerBase::projectsModelChanged);
     ASSERT_TRUE(listed.count() == 1 || listed.wait(10000));
     QAbstractItemModel* model = controller->projectsModel();
     ASSERT_EQ(model->rowCount(), 17);
