@@ -215,10 +215,14 @@ Item {
                         onToggleCollapsed: controller.projectGroupModel.setData(
                                                controller.projectGroupModel.index(row, 0), !collapsed, 258)
                         // The kind the section was made for: a rename attempted while the section
-                        // goes, after the grouping changed, still names that kind's value.
+                        // goes, after the grouping changed, still names that kind's value. Once the
+                        // projects are no longer grouped, an edit left open renames nothing.
                         property int kind: -1
                         Component.onCompleted: kind = controller.projectGroup
-                        onRenameRequested: (text) => page.dashboard.renameProjectGroup(kind, value, text)
+                        onRenameRequested: (text) => {
+                            if (page.grouped)
+                                page.dashboard.renameProjectGroup(kind, value, text)
+                        }
                         onDeleteRequested: page.dashboard.deleteProjectGroup(controller.projectGroup, value)
                         onProjectClicked: (id) => page.appManager.projects.loadDBProject(id)
                         onProjectSettingsClicked: (id) => page.openProjectSettings(id)

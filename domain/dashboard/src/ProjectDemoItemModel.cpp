@@ -2,7 +2,15 @@
 
 #include <QUrl>
 
+ProjectDemoItem::ProjectDemoItem(const QString& title, const QString& link, const QString& description,
+                                 const QString& snapshot)
+    : QObject(nullptr), m_title(title), m_link(link), m_description(description), m_snapshot(snapshot)
+{
+}
+
 ProjectDemoItemModel::ProjectDemoItemModel(QObject* parent) : AbstractListModel(parent) {}
+
+ProjectDemoItemModel::~ProjectDemoItemModel() { qDeleteAll(m_items); }
 
 int ProjectDemoItemModel::rowCount(const QModelIndex& parent) const
 {
@@ -13,16 +21,16 @@ QVariant ProjectDemoItemModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() < 0 || index.row() >= m_items.size())
         return {};
-    const ProjectDemoItem& item = m_items[index.row()];
+    const ProjectDemoItem* item = m_items[index.row()];
     switch (role) {
     case Title:
-        return item.title;
+        return item->title();
     case Description:
-        return item.description;
+        return item->description();
     case SnapshotFilePath:
-        return QUrl(item.snapshot);
+        return QUrl(item->snapshot());
     case Link:
-        return item.link;
+        return item->link();
     default:
         return {};
     }
@@ -33,9 +41,10 @@ QHash<int, QByteArray> ProjectDemoItemModel::roleNames() const
     return {{Title, "title"}, {Description, "description"}, {SnapshotFilePath, "snapshotFilePath"}, {Link, "link"}};
 }
 
-void ProjectDemoItemModel::setItems(const QList<ProjectDemoItem>& items)
+void ProjectDemoItemModel::setItems(const QList<ProjectDemoItem*>& items)
 {
     beginResetModel();
+    qDeleteAll(m_items);
     m_items = items;
     endResetModel();
 }

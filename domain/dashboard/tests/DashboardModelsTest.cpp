@@ -1,9 +1,11 @@
 #include "dashboard/DashboardBackend.h"
+#include "dashboard/ProjectDemoItemModel.h"
 
 #include "core/ApplicationSettings.h"
 #include "qtgenerics/services/BackgroundService.h"
 
 #include <QAbstractItemModelTester>
+#include <QPointer>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
@@ -270,4 +272,36 @@ TEST_F(DashboardModelsTest, EntryIsANamedItemCheckedOnTheBackgroundPool)
         EXPECT_EQ(item->hasUnavailableDataItems(), c.missing);
     }
     ProjectItem::setUnavailableDataCheck({});
+}
+
+// The tutorial cards' model shows the cards it was given by role and owns them: a new list
+// deletes the old cards at once, and so does the model's end.
+TEST_F(DashboardModelsTest, TutorialCardsAreOwnedAndShownByRole)
+{
+    auto model = std::make_unique<ProjectDemoItemModel>();
+    new QAbstractItemModelTester(model.get(), QAbstractItemModelTester::FailureReportingMode::Warning, model.get());
+    QPointer<ProjectDemoItem> first = new ProjectDemoItem("Community", "https://example.org/community",
+                                                          "Share your experience", "qrc:/images/card.png");
+    EXPECT_EQ(first->parent(), nullptr);
+    model->setItems({first.data(), new ProjectDemoItem("Videos", "", "Watch", "")});
+    ASSERT_EQ(model->rowCount(), 2);
+    EXPECT_EQ(model->rowCount(model->index(0, 0)), 0);
+    const QModelIndex row = model->index(0, 0);
+    EXPECT_EQ(model->data(row, ProjectDemoItemModel::Title).toString(), "Community");
+    EXPECT_EQ(model->data(row, ProjectDemoItemModel::Description).toString(), "Share your experience");
+    EXPECT_EQ(model->data(row, ProjectDemoItemModel::SnapshotFilePath).toUrl(), QUrl("qrc:/images/card.png"));
+    EXPECT_EQ(model->data(row, ProjectDemoItemModel::Link).toString(), "https://example.org/community");
+    EXPECT_EQ(model->data(model->index(1, 0), ProjectDemoItemModel::Link).toString(), "");
+    EXPECT_FALSE(model->data(row, Qt::DisplayRole).isValid());
+    EXPECT_FALSE(model->data(model->index(2, 0), ProjectDemoItemModel::Title).isValid());
+    const QHash<int, QByteArray> names{{257, "title"}, {258, "description"}, {259, "snapshotFilePath"}, {260, "link"}};
+    EXPECT_EQ(model->roleNames(), names);
+
+    QPointer<ProjectDemoItem> second = new ProjectDemoItem("Support", "https://example.org/chat", "Ask", "");
+    model->setItems({second.data()});
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(model->rowCount(), 1);
+    EXPECT_EQ(model->data(model->index(0, 0), ProjectDemoItemModel::Title).toString(), "Support");
+    model.reset();
+    EXPECT_TRUE(second.isNull());
 }

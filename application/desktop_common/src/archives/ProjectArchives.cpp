@@ -14,6 +14,7 @@
 #include "kwproject/helpers/AnnotationHelper.h"
 #include "kwproject/services/AnnotationService.h"
 #include "kwproject/services/project/ProjectImportService.h"
+#include "kwproject/services/project/ProjectService.h"
 
 #include "common/CommandLineOperation.h"
 #include "common/Product.h"
@@ -559,10 +560,8 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
 
 void installUnavailableDataCheck()
 {
-    ProjectItem::setUnavailableDataCheck([](const QString& projectId) {
-        const auto storage = StorageProvider::storage();
-        return storage && listProjectFiles(*storage, QUuid(projectId), true).hasMissingFiles;
-    });
+    ProjectItem::setUnavailableDataCheck(
+        [](const QString& projectId) { return ProjectService::projectHasUnavailableDataItems(projectId); });
 }
 
 void removeUnavailableDataCheck() { ProjectItem::setUnavailableDataCheck({}); }

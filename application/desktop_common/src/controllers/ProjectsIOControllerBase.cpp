@@ -255,7 +255,6 @@ void ProjectsIOControllerBase::onListingFinished(const ProjectsIOModel::Listing&
     onProjectsListed();
     emit projectsModelChanged();
     m_busyHandle.reset();
-    emit listingFinished();
 }
 
 void ProjectsIOControllerBase::exportProjects(const QUrl& destFolder) const

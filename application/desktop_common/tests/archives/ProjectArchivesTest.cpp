@@ -578,6 +578,42 @@ TEST_F(ProjectArchivesTest, DashboardEntriesLearnOfMissingDataFiles)
     ProjectItem::setUnavailableDataCheck({});
 }
 
+// The dashboard's entries ask the project service: an empty image layer needs no raster, and a
+// layer written by a newer program counts as data this one cannot show.
+TEST_F(ProjectArchivesTest, DashboardEntriesAskTheProjectServiceAboutMissingData)
+{
+    const auto editLayer = [&](const QUuid& project, const std::function<void(Layer&)>& edit) {
+        auto layer = storage->layer(storage->project(project)->layers().first());
+        edit(*layer);
+        ASSERT_TRUE(storage->saveLayer(*layer));
+    };
+    const QUuid blank = storeProject("Blank");
+    editLayer(blank, [&](Layer& layer) {
+        layer.setImageType(static_cast<int>(application::ImageLayerType::EMPTY));
+        QFile::remove(ApplicationPaths::projectsDataPath() + layer.fileName());
+    });
+    const QUuid newer = storeProject("Newer");
+    editLayer(newer, [](Layer& layer) { layer.setVersion(static_cast<int>(application::ProjectVersion::CURRENT) + 1); });
+    ASSERT_GT(storage->layer(storage->project(newer)->layers().first())->version(),
+              static_cast<int>(application::ProjectVersion::CURRENT));
+    projectsIO::installUnavailableDataCheck();
+    struct Case {
+        QUuid id;
+        bool missing;
+    };
+    for (const Case& c : {Case{blank, false}, Case{newer, true}, Case{QUuid::createUuid(), false}}) {
+        SCOPED_TRACE(uuidToString(c.id).toStdString());
+        ProjectItem item("Entry", uuidToString(c.id), {}, {}, {}, {}, 0, 0, 31);
+        QSignalSpy changed(&item, &ProjectItem::hasUnavailableDataItemsChanged);
+        if (c.missing)
+            EXPECT_TRUE(changed.wait(5000));
+        else
+            QTest::qWait(100);
+        EXPECT_EQ(item.hasUnavailableDataItems(), c.missing);
+    }
+    ProjectItem::setUnavailableDataCheck({});
+}
+
 namespace {
 
 // Calls the hook on its second project, then lets the migration succeed.

@@ -46,7 +46,7 @@ protected:
 
 void waitForListing(TestController& controller)
 {
-    QSignalSpy spy(&controller, &ProjectsIOControllerBase::listingFinished);
+    QSignalSpy spy(&controller, &ProjectsIOControllerBase::projectsModelChanged);
     ASSERT_TRUE(spy.count() == 1 || spy.wait(20000));
 }
 

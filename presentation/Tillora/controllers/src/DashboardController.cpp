@@ -161,9 +161,9 @@ void DashboardController::retranslate()
 
 void DashboardController::refillDemoModel()
 {
-    QList<ProjectDemoItem> items;
+    QList<ProjectDemoItem*> items;
     for (const TutorialCard& card : tutorialCards())
-        items.push_back({card.title, card.link, card.description, card.image});
+        items.push_back(new ProjectDemoItem(card.title, card.link, card.description, card.image));
     m_demoModel->setItems(items);
 }
 

@@ -501,6 +501,53 @@ TEST_F(ScreensTest, SectionGoingWhileItsTitleIsEditedRenamesItsValue)
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
 }
 
+// The dashboard's services and models come from the program: QML that makes one is refused with
+// the program's one reason.
+TEST_F(ScreensTest, DashboardTypesAreRefusedWithTheProgramsReason)
+{
+    for (const char* type : {"Dashboard", "DashboardBackend", "DashboardSidebarController", "ProjectItem",
+                             "ProjectItemModel", "ProjectGroupModel"}) {
+        SCOPED_TRACE(type);
+        QQmlComponent component(&engine);
+        component.setData(QString("import QtQml\nimport com.kwarel.Dashboard\nQtObject { property var made: %1 {} }")
+                              .arg(type)
+                              .toUtf8(),
+                          QUrl("qrc:/test/Made.qml"));
+        std::unique_ptr<QObject> object(component.create());
+        EXPECT_EQ(object, nullptr);
+        EXPECT_TRUE(component.errorString().contains("Only creatable in c++")) << component.errorString().toStdString();
+    }
+}
+
+// A farm section whose title is being edited when the projects stop being grouped goes without
+// renaming the farm: only a section that goes while the grouping is on renames its value.
+TEST_F(ScreensTest, SectionGoingWhenTheGroupingEndsRenamesNothing)
+{
+    ASSERT_TRUE(load(kDashboardWindow)) << warnings.join("\n").toStdString();
+    dashboard.dashboardBackend()->setCurrentGroupType(ProjectGroupType::FARM);
+    QTest::qWait(200);
+    QList<QQuickItem*> sections;
+    collect(window->contentItem(), "groupSection", sections);
+    QQuickItem* title = nullptr;
+    for (QQuickItem* section : sections)
+        if (section->property("title").toString() == "Hilltop") {
+            QList<QQuickItem*> titles;
+            collect(section, "sectionTitle", titles);
+            ASSERT_EQ(titles.size(), 1);
+            title = titles[0];
+        }
+    ASSERT_NE(title, nullptr);
+    title->setProperty("readOnly", false);
+    title->setProperty("text", "Hillside");
+    dashboard.dashboardBackend()->setCurrentGroupType(ProjectGroupType::NONE);
+    QTest::qWait(200);
+    EXPECT_EQ(countChildren(window, "groupSection"), 0);
+    const QStringList farms = groupEntities::groupEntityNames(*storage, ProjectGroupType::FARM);
+    EXPECT_TRUE(farms.contains("Hilltop")) << farms.join(",").toStdString();
+    EXPECT_FALSE(farms.contains("Hillside")) << farms.join(",").toStdString();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
+}
+
 // The project settings' name field refuses what the workspace's rename refuses: a blank name, one
 // with a character file systems refuse and another project's name are shown in error and, on
 // Enter, give way to the current name without a rename; a good name is renamed.
@@ -749,7 +796,7 @@ Window {
     ASSERT_TRUE(load(qml)) << warnings.join("\n").toStdString();
     auto* controller = window->findChild<projectsIO::ProjectsIOController*>();
     ASSERT_TRUE(controller);
-    QSignalSpy listed(controller, &projectsIO::ProjectsIOControllerBase::listingFinished);
+    QSignalSpy listed(controller, &projectsIO::ProjectsIOControllerBase::projectsModelChanged);
     ASSERT_TRUE(listed.count() == 1 || listed.wait(10000));
     EXPECT_EQ(controller->projectsModel()->rowCount(), 4);
     shot("export-dialog");
@@ -943,7 +990,7 @@ Window {
     window->show();
     auto* importer = window->findChild<projectsIO::ProjectsIOController*>();
     ASSERT_TRUE(importer);
-    QSignalSpy importListed(importer, &projectsIO::ProjectsIOControllerBase::listingFinished);
+    QSignalSpy importListed(importer, &projectsIO::ProjectsIOControllerBase::projectsModelChanged);
     ASSERT_TRUE(importListed.count() == 1 || importListed.wait(10000));
     ASSERT_EQ(importer->projectsModel()->rowCount(), 1);
     EXPECT_FALSE(importer->projectsModel()->data(importer->projectsModel()->index(0, 0),
@@ -1047,7 +1094,7 @@ Window {
     ASSERT_TRUE(load(qml)) << warnings.join("\n").toStdString();
     auto* controller = window->findChild<projectsIO::ProjectsIOController*>();
     ASSERT_TRUE(controller);
-    QSignalSpy listed(controller, &projectsIO::ProjectsIOControllerBase::listingFinished);
+    QSignalSpy listed(controller, &projectsIO::ProjectsIOControllerBase::projectsModelChanged);
     ASSERT_TRUE(listed.count() == 1 || listed.wait(10000));
     QAbstractItemModel* model = controller->projectsModel();
     ASSERT_EQ(model->rowCount(), 17);

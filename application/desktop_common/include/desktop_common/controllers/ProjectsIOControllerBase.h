@@ -93,8 +93,6 @@ signals:
     void repeatSelection() const;
     void projectsSelectionStorageStatusChanged();
     void busyStateControllerChanged();
-    // Emitted when a listing has been installed (after projectsModelChanged).
-    void listingFinished();
 
 protected:
     virtual void onProjectsListed() = 0;
