@@ -41,9 +41,9 @@ TEST(TrackFilters, UpperMedian) {
     std::vector<double> values;
     double median;
   } cases[] = {{{1, 2, 3}, 2}, {{1, 2, 3, 200}, 3}, {{200, 3, 1, 2}, 3}, {{5}, 5}, {{4, 4}, 4}};
-  for (const auto& c : cases) EXPECT_EQ(upperMedian(c.values), c.median);
+  for (const auto& c : cases) EXPECT_EQ(computeMedian(c.values), c.median);
   try {
-    upperMedian({});
+    computeMedian({});
     FAIL() << "no exception";
   } catch (const std::logic_error& e) {
     EXPECT_STREQ(e.what(), "empty container");
@@ -170,11 +170,11 @@ TEST(TrackFilters, CamerasWithFewTracksLoseTheirCalibration) {
   // Outside the mask image 2 keeps its calibration.
   PointTrackVector copy = tracks;
   Lines masked;
-  EXPECT_EQ(filterCameraTracks(block.cameras, copy, 20, true, masked.logger, {true, true, false}), 0u);
+  EXPECT_EQ(filterCameraTracks(block.cameras, copy, 20, true, masked.logger, {true, true, false}), 0.0);
   EXPECT_TRUE(block.cameras[2].calibrated);
   EXPECT_EQ(copy.size(), tracks.size());
   Lines lines;
-  EXPECT_EQ(filterCameraTracks(block.cameras, tracks, 20, true, lines.logger), 1u);
+  EXPECT_DOUBLE_EQ(filterCameraTracks(block.cameras, tracks, 20, true, lines.logger), 1.0 / 27.0);
   EXPECT_FALSE(block.cameras[2].calibrated);
   EXPECT_EQ(std::vector<std::string>(lines.info.begin(), lines.info.begin() + 4),
             (std::vector<std::string>{"Filter camera tracks: 3 of 3 cameras calibrated",
@@ -188,6 +188,24 @@ TEST(TrackFilters, CamerasWithFewTracksLoseTheirCalibration) {
   removeShortTracks(tracks, lines.logger);
   EXPECT_EQ(tracks.size(), 26u);
   EXPECT_EQ(lines.info.back(), "Remove tracks size: 1 removed from 27");
+}
+
+TEST(TrackFilters, LengthFilterReturnsTheRemovedFraction) {
+  synthetic::Block block = calibratedBlock();
+  const struct {
+    std::vector<std::vector<int32_t>> tracks;  // the images of each track
+    double fraction;
+    std::size_t lines;
+  } cases[] = {{{}, 0.0, 0}, {{{0, 1}, {1, 2}}, 0.0, 0}, {{{0, 1}, {0}, {1, 2}, {2}}, 0.5, 1}, {{{0}}, 1.0, 1}};
+  for (const auto& c : cases) {
+    PointTrackVector tracks;
+    for (const auto& images : c.tracks)
+      tracks.push_back(synthetic::trackOf(block, Eigen::Vector3d(10, 1, 0), images));
+    Lines lines;
+    EXPECT_DOUBLE_EQ(removeTracksBySize(tracks, 1, lines.logger), c.fraction);
+    EXPECT_EQ(lines.info.size(), c.lines);
+    for (const PointTrack& track : tracks) EXPECT_GE(track.observations.size(), 2u);
+  }
 }
 
 TEST(TrackFilters, TracksWithinOneRigStationGo) {
