@@ -255,9 +255,9 @@ double filterCameraTracks(CameraImageVector& cameras, PointTrackVector& tracks, 
     uncalibrate[i] = true;
     logger.log(20, image.fileName() + " uncalibrated: only " + std::to_string(counts[i]) + " tracks");
   }
-  // With rig handling, a rig secondary does not keep a calibration its reference no longer has;
-  // otherwise each image is judged by its own tracks.
-  for (std::size_t i = 0; allRigsStandard && i < n; ++i) {
+  // A rig secondary never keeps a calibration its capture's reference no longer has, whether or
+  // not it was judged on its own tracks above.
+  for (std::size_t i = 0; i < n; ++i) {
     const int64_t reference = cameras[i].rigReferenceImage;
     if (!cameras[i].calibrated || !cameras[i].isRigSecondary() || reference < 0 ||
         static_cast<std::size_t>(reference) >= n)

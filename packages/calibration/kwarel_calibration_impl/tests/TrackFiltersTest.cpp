@@ -320,9 +320,10 @@ TEST(TrackFilters, ConsistentTracksRemoveCopiesAndKeepFarObservations) {
   }
 }
 
-// A rig secondary whose reference has too few tracks loses its calibration with the reference only
-// when the rigs are handled as rigs; otherwise its own tracks keep it.
-TEST(TrackFilters, RigSecondaryFollowsItsWeakReferenceOnlyWithRigHandling) {
+// A rig secondary whose reference has too few tracks loses its calibration with the reference:
+// with rig handling it is judged with its reference, without it its own tracks would keep it but
+// a capture whose reference went takes its secondaries along.
+TEST(TrackFilters, RigSecondaryFollowsItsWeakReference) {
   for (const bool allRigsStandard : {true, false}) {
     synthetic::Block block = calibratedBlock();
     // Images 0 (reference) and 1 (secondary) are one capture of a two-camera rig; 2 stands alone.
@@ -337,7 +338,11 @@ TEST(TrackFilters, RigSecondaryFollowsItsWeakReferenceOnlyWithRigHandling) {
     Lines lines;
     filterCameraTracks(block.cameras, tracks, 20, allRigsStandard, lines.logger);
     EXPECT_FALSE(block.cameras[0].calibrated) << allRigsStandard;
-    EXPECT_EQ(block.cameras[1].calibrated, !allRigsStandard) << allRigsStandard;
+    EXPECT_FALSE(block.cameras[1].calibrated) << allRigsStandard;
     EXPECT_TRUE(block.cameras[2].calibrated) << allRigsStandard;
+    // Only the reference is judged weak; the secondary follows it.
+    EXPECT_EQ(lines.info[1], block.cameras[0].fileName() + " uncalibrated: only 1 tracks") << allRigsStandard;
+    EXPECT_EQ(lines.info[2], "Filter camera tracks: 2 calibrated cameras removed, 1 remaining") << allRigsStandard;
+    EXPECT_TRUE(tracks.empty()) << allRigsStandard;
   }
 }

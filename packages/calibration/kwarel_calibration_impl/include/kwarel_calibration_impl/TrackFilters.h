@@ -59,7 +59,7 @@ void removeTracksRig(PointTrackVector& tracks, const CameraImageVector& cameras,
 // Takes the calibration from every calibrated image of the mask (of another size than the images:
 // all) seen by at most minTracks tracks; with allRigsStandard a rig secondary whose reference is
 // calibrated is judged with it instead. Rig secondaries whose reference has no calibration left
-// lose theirs too. Then removes the observations in uncalibrated images and the tracks left with
+// lose theirs too, with or without allRigsStandard. Then removes the observations in uncalibrated images and the tracks left with
 // fewer than two. counts gives the tracks per image (empty: counted here). Returns the fraction of
 // the tracks removed.
 double filterCameraTracks(CameraImageVector& cameras, PointTrackVector& tracks, std::size_t minTracks,
