@@ -53,11 +53,11 @@ struct InitialProcessingSettings {
   uint64_t maxCPUs = 1;
   uint64_t maxRamMB = 0;  // 0: no limit
   bool useGpu = true;
-  int32_t optimizerType = 0;
+  OptimizerType optimizerType = OptimizerType::Ceres;
   std::map<uint64_t, OptimIntType> internalsOptimType;
   int32_t internalsOptimStrategy = 0;  // 1, 2: internals locked once the scene is built up
-  int32_t externalsOptimType = 4;  // 0 none, 1 rotation, 2 position, 3 motion, 4 all
-  int32_t leverarmOptimType = 0;
+  OptimExtType externalsOptimType = OptimExtType::All;
+  LeverArmType leverarmOptimType = LeverArmType::None;
   // Processing type of each rig camera (by sensor id).
   std::map<uint64_t, RigSecondaryProcType> rigOptimization;
   int32_t calibType = 0;  // 3: trusted location and orientation
