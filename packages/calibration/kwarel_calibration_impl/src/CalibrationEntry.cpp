@@ -151,9 +151,9 @@ InitialProcessingSettings makeInitialProcessingSettings(const CalibrationSetting
   out.maxCPUs = resources.maxCPUs;
   out.maxRamMB = resources.maxRamMB;
   out.useGpu = resources.useGpu;
-  out.optimizerType = 0;
-  out.externalsOptimType = translate(externalParameterModeTable(), in.externalsOptimType);
-  out.leverarmOptimType = translate(fourValuedIdentityTable(0), in.leverarmOptimType);
+  out.optimizerType = OptimizerType::Ceres;
+  out.externalsOptimType = static_cast<OptimExtType>(translate(externalParameterModeTable(), in.externalsOptimType));
+  out.leverarmOptimType = static_cast<LeverArmType>(translate(fourValuedIdentityTable(0), in.leverarmOptimType));
   out.calibType = translate(fourValuedIdentityTable(1), in.calibType);
   out.internalsOptimStrategy = translate(threeValuedIdentityTable(), in.internalsOptimStrategy);
   if (in.trustedLocationMode.valueless_by_exception()) throw std::bad_variant_access();

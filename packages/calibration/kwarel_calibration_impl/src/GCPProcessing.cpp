@@ -170,9 +170,9 @@ int64_t geoBundleTrackDivisor(std::size_t enabledCalibratedImages) {
 GCPProcessing::Options makeClusterGcpOptions(const InitialProcessingSettings& settings) {
   GCPProcessing::Options options;
   options.internalsOptimType = settings.internalsOptimType;
-  options.externalsOptimType = settings.externalsOptimType;
-  options.leverarmOptimType = settings.leverarmOptimType;
-  options.optimizerType = settings.optimizerType;
+  options.externalsOptimType = static_cast<int32_t>(settings.externalsOptimType);
+  options.leverarmOptimType = static_cast<int32_t>(settings.leverarmOptimType);
+  options.optimizerType = static_cast<int32_t>(settings.optimizerType);
   options.rigOptimization = settings.rigOptimization;
   options.extendItps = settings.extendItps;
   options.cauchyLossScaleForGPS = settings.cauchyLossScaleForGPS;

@@ -83,10 +83,10 @@ UncertaintyOptions makeUncertaintyOptions(const InitialProcessingSettings& setti
   UncertaintyOptions options;
   options.threads = std::max<uint64_t>(settings.maxCPUs, 1);
   options.relativeUncertaintyLimit = settings.relativeUncertaintyLimit;
-  options.optimizerType = settings.optimizerType;
+  options.optimizerType = static_cast<int32_t>(settings.optimizerType);
   options.internalsOptimType = settings.internalsOptimType;
-  options.externalsOptimType = settings.externalsOptimType;
-  options.leverarmOptimType = settings.leverarmOptimType;
+  options.externalsOptimType = static_cast<int32_t>(settings.externalsOptimType);
+  options.leverarmOptimType = static_cast<int32_t>(settings.leverarmOptimType);
   options.rigOptimization = settings.rigOptimization;
   return options;
 }
@@ -230,7 +230,8 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
                                ? makeInternalsMapForAllSensors(cameras, OptimIntType::None)
                                : settings.internalsOptimType;
     if (!bundleForRollingShutter(std::max<uint64_t>(settings.maxCPUs, 1), sensors, corrections,
-                                 settings.optimizerType, internals, settings.externalsOptimType,
+                                 static_cast<int32_t>(settings.optimizerType), internals,
+                                 static_cast<int32_t>(settings.externalsOptimType),
                                  settings.rigOptimization, cameras, tracks, scales, orientations, callbacks.cancel, L))
       failRun(L, "Bundle for rolling shutter failed.", "Rolling shutter compensation");
   }
@@ -278,7 +279,7 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
   if (tracks.empty()) failRun(L, "Calibration failed, no calibrated tracks.", "Calibration");
 
   CovarianceDataContainer covariance;
-  const bool fixed = settings.externalsOptimType == 0 && allInternalsNone(settings.internalsOptimType);
+  const bool fixed = settings.externalsOptimType == OptimExtType::None && allInternalsNone(settings.internalsOptimType);
   if (settings.doUncertainties && !fixed) {
     range(97, 100);
     covariance = filterTracksAndComputeUncertainties(makeUncertaintyOptions(settings), corrections, sensors, cameras,

@@ -103,8 +103,8 @@ void logInitialProcessingSettings(const InitialProcessingSettings& s, const Logg
   line("internalsOptimType: ");
   for (const auto& [sensor, type] : s.internalsOptimType)
     line("\tSensor ", sensor, ": ", numbered(static_cast<int64_t>(type), kInternals));
-  line("externalsOptimType: ", numbered(s.externalsOptimType, kExternals));
-  line("leverarmOptimType: ", numbered(s.leverarmOptimType, kInternals));
+  line("externalsOptimType: ", numbered(static_cast<int32_t>(s.externalsOptimType), kExternals));
+  line("leverarmOptimType: ", numbered(static_cast<int32_t>(s.leverarmOptimType), kInternals));
   line("rematchType: ", named(s.rematchType, kRematch, "Invalid ReMatchingAlgorithm"));
   line("doUncertainties: ", flagText(s.doUncertainties));
   line("minOverlapForRematch: ", s.minOverlapForRematch);

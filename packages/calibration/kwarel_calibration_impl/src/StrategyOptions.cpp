@@ -52,7 +52,7 @@ std::map<uint64_t, OptimIntType> lockedInternals(const InitialProcessingSettings
 CalibrateProcessingEssMatrix::Settings makeStandardOptions(const InitialProcessingSettings& settings) {
   CalibrateProcessingEssMatrix::Settings out;
   out.pairGeneratorSettings = makePairGeneratorSettings(settings);
-  out.optimizerType = settings.optimizerType;
+  out.optimizerType = static_cast<int32_t>(settings.optimizerType);
   out.internalsOptimType = settings.internalsOptimType;
   out.rigOptimization = settings.rigOptimization;
   out.minimalRequiredMatchesCount = settings.minimalRequiredMatchesCount;
@@ -76,7 +76,7 @@ CalibrateProcessingSequential::Settings makeScalableOptions(const InitialProcess
 
 CalibrateProcessingGeoTag::Settings makeTrustedLocationOptions(const InitialProcessingSettings& settings) {
   CalibrateProcessingGeoTag::Settings out;
-  out.optimizerType = settings.optimizerType;
+  out.optimizerType = static_cast<int32_t>(settings.optimizerType);
   out.internalsOptimType = settings.internalsOptimType;
   out.externalsOptimType = static_cast<OptimExtType>(settings.externalsOptimType);
   out.rigOptimization = settings.rigOptimization;
@@ -90,7 +90,7 @@ CalibrateProcessingGeoTag::Settings makeTrustedLocationOptions(const InitialProc
 CalibrateProcessingHomography::Settings makePlanarOptions(const InitialProcessingSettings& settings,
                                                           const std::vector<std::string>& blockFiles) {
   CalibrateProcessingHomography::Settings out;
-  out.optimizerType = settings.optimizerType;
+  out.optimizerType = static_cast<int32_t>(settings.optimizerType);
   out.internalsOptimType = settings.internalsOptimType;
   out.externalsOptimType = static_cast<OptimExtType>(settings.externalsOptimType);
   out.rigOptimization = settings.rigOptimization;
@@ -108,7 +108,7 @@ CalibrateProcessingHomography::Settings makePlanarOptions(const InitialProcessin
 
 CameraRigProcessing::Settings makeRigProcessingOptions(const InitialProcessingSettings& settings) {
   CameraRigProcessing::Settings out;
-  out.bundleType = settings.optimizerType;
+  out.bundleType = static_cast<int32_t>(settings.optimizerType);
   out.internalsOptimType = lockedInternals(settings);
   out.externalsOptimType = static_cast<OptimExtType>(settings.externalsOptimType);
   out.rigOptimization = settings.rigOptimization;
@@ -121,9 +121,9 @@ CameraRigProcessing::Settings makeRigProcessingOptions(const InitialProcessingSe
 ReMatchProcessing::Settings makeRematchOptions(const InitialProcessingSettings& settings) {
   ReMatchProcessing::Settings out;
   out.isObliqueScene = settings.isObliqueScene;
-  out.bundleType = settings.optimizerType;
+  out.bundleType = static_cast<int32_t>(settings.optimizerType);
   out.internalsOptimType = lockedInternals(settings);
-  out.externalsOptimType = settings.externalsOptimType;
+  out.externalsOptimType = static_cast<int32_t>(settings.externalsOptimType);
   out.rigOptimization = settings.rigOptimization;
   out.cauchyLossScaleForGPS = settings.cauchyLossScaleForGPS;
   out.pairGeneratorSettings = makePairGeneratorSettings(settings);
@@ -138,7 +138,7 @@ GeoreferenceProcessing::Settings makeGeoreferenceSettings(const InitialProcessin
                                                           const std::vector<std::string>& blockFiles) {
   GeoreferenceProcessing::Settings out;
   out.isObliqueScene = settings.isObliqueScene ? 1 : 0;
-  out.bundleType = settings.optimizerType;
+  out.bundleType = static_cast<int32_t>(settings.optimizerType);
   out.internalsOptimType = settings.internalsOptimType;
   out.rigOptimization = settings.rigOptimization;
   out.clusterFiles = blockFiles;

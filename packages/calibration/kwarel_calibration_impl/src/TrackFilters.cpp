@@ -52,7 +52,7 @@ double removeErrorEllipse(PointTrackVector& tracks, const CameraImageVector& cam
   const std::vector<double> size = ellipseSizes(cameras, tracks, computed);
   // No computable uncertainty at all: nothing to compare with, the tracks stay.
   if (!computed.empty()) {
-    const double limit = factor * upperMedian(std::move(computed));
+    const double limit = factor * computeMedian(std::move(computed));
     std::vector<bool> flagged(before);
     for (std::size_t i = 0; i < before; ++i) flagged[i] = size[i] > limit;
     eraseFlaggedTracks(flagged, tracks);
@@ -74,7 +74,7 @@ void removeTracksErrorEllipse(IntersectionTrackVector& itps, const CameraImageVe
   const std::vector<double> size = ellipseSizes(cameras, itps, computed);
   // No computable uncertainty at all: nothing to compare with, the tie points stay.
   if (!computed.empty()) {
-    const double median = upperMedian(std::move(computed));
+    const double median = computeMedian(std::move(computed));
     IntersectionTrackVector kept;
     kept.reserve(before);
     for (std::size_t i = 0; i < before; ++i) {
@@ -129,23 +129,29 @@ double removeTracksVariance(const CameraImageVector& cameras, PointTrackVector& 
 
 namespace {
 
+// The fraction of the tracks before a filter that it removed (0 for an empty container).
+double removedFraction(std::size_t before, std::size_t after) {
+  return before == 0 ? 0.0 : static_cast<double>(before - after) / static_cast<double>(before);
+}
+
 template <class Tracks, class Length>
-void removeBySize(Tracks& tracks, std::size_t minimum, Length length, const LoggerCallbacks& logger) {
+double removeBySize(Tracks& tracks, std::size_t minimum, Length length, const LoggerCallbacks& logger) {
   const std::size_t before = tracks.size();
   std::erase_if(tracks, [&](const auto& track) { return length(track) <= minimum; });
   if (tracks.size() != before)
-    logger.log(20, "Remove tracks size: " + std::to_string(before - tracks.size()) + " removed from " +
-                       std::to_string(before));
+    logger.log(20, logLine("Remove tracks size: ", static_cast<double>(before - tracks.size()), " removed from ",
+                           before));
+  return removedFraction(before, tracks.size());
 }
 
 }  // namespace
 
-void removeTracksBySize(PointTrackVector& tracks, std::size_t minimum, const LoggerCallbacks& logger) {
-  removeBySize(tracks, minimum, [](const PointTrack& t) { return t.observations.size(); }, logger);
+double removeTracksBySize(PointTrackVector& tracks, std::size_t minimum, const LoggerCallbacks& logger) {
+  return removeBySize(tracks, minimum, [](const PointTrack& t) { return t.observations.size(); }, logger);
 }
 
-void removeTracksBySize(IntersectionTrackVector& itps, std::size_t minimum, const LoggerCallbacks& logger) {
-  removeBySize(itps, minimum, [](const ImageMarkSet& itp) { return itp.size(); }, logger);
+double removeTracksBySize(IntersectionTrackVector& itps, std::size_t minimum, const LoggerCallbacks& logger) {
+  return removeBySize(itps, minimum, [](const ImageMarkSet& itp) { return itp.size(); }, logger);
 }
 
 void removeTracksRig(PointTrackVector& tracks, const CameraImageVector& cameras, const LoggerCallbacks& logger) {
@@ -200,8 +206,8 @@ void logCalibratedCameras(const CameraImageVector& cameras, const LoggerCallback
 }
 
 // Takes the calibration from the flagged images, then drops the observations in images without
-// one and the tracks left with fewer than two. Returns the number of cameras that lost it.
-std::size_t uncalibrateAndDropObservations(CameraImageVector& cameras, PointTrackVector& tracks,
+// one and the tracks left with fewer than two. Returns the fraction of the tracks removed.
+double uncalibrateAndDropObservations(CameraImageVector& cameras, PointTrackVector& tracks,
                                            const std::vector<bool>& uncalibrate, const LoggerCallbacks& logger) {
   const std::size_t n = cameras.size();
   std::size_t removed = 0;
@@ -214,14 +220,14 @@ std::size_t uncalibrateAndDropObservations(CameraImageVector& cameras, PointTrac
                          " remaining"));
   const std::size_t before = tracks.size();
   keepObservationsIn(tracks, [&](std::size_t image) { return image < n && cameras[image].calibrated; });
-  logger.log(20, logLine("Filter camera tracks: ", before - tracks.size(), " tracks removed, ",
+  logger.log(20, logLine("Filter camera tracks: ", static_cast<double>(before - tracks.size()), " tracks removed, ",
                          tracks.size(), " remaining"));
-  return removed;
+  return removedFraction(before, tracks.size());
 }
 
 }  // namespace
 
-std::size_t filterCameraTracks(CameraImageVector& cameras, PointTrackVector& tracks, std::size_t minTracks,
+double filterCameraTracks(CameraImageVector& cameras, PointTrackVector& tracks, std::size_t minTracks,
                                bool allRigsStandard, const LoggerCallbacks& logger, const std::vector<bool>& mask,
                                std::vector<int32_t> counts) {
   const std::size_t n = cameras.size();
@@ -249,9 +255,9 @@ std::size_t filterCameraTracks(CameraImageVector& cameras, PointTrackVector& tra
     uncalibrate[i] = true;
     logger.log(20, image.fileName() + " uncalibrated: only " + std::to_string(counts[i]) + " tracks");
   }
-  // With rig handling, a rig secondary does not keep a calibration its reference no longer has;
-  // otherwise each image is judged by its own tracks.
-  for (std::size_t i = 0; allRigsStandard && i < n; ++i) {
+  // A rig secondary never keeps a calibration its capture's reference no longer has, whether or
+  // not it was judged on its own tracks above.
+  for (std::size_t i = 0; i < n; ++i) {
     const int64_t reference = cameras[i].rigReferenceImage;
     if (!cameras[i].calibrated || !cameras[i].isRigSecondary() || reference < 0 ||
         static_cast<std::size_t>(reference) >= n)
@@ -262,7 +268,7 @@ std::size_t filterCameraTracks(CameraImageVector& cameras, PointTrackVector& tra
   return uncalibrateAndDropObservations(cameras, tracks, uncalibrate, logger);
 }
 
-std::size_t filterCameraTracks(CameraImageVector& cameras, PointTrackVector& tracks, std::size_t maxTracks,
+double filterCameraTracks(CameraImageVector& cameras, PointTrackVector& tracks, std::size_t maxTracks,
                                bool rigsTogether, const PointTrackControlVector& controls, std::size_t maxControls,
                                const LoggerCallbacks& logger) {
   const std::size_t n = cameras.size();
@@ -330,7 +336,7 @@ std::unordered_map<uint64_t, double> computeTrackDistanceMedians(const PointTrac
       logger.log(20, "Sensor " + std::to_string(sensor) + ": Too few tracks for median distance filter");
       continue;
     }
-    medians[sensor] = upperMedian(std::move(values));
+    medians[sensor] = computeMedian(std::move(values));
     std::ostringstream line;
     line << "Sensor " << sensor << ": track distance " << medians[sensor];
     logger.log(20, line.str());

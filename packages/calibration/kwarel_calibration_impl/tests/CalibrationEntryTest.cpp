@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <type_traits>
@@ -260,7 +261,7 @@ TEST(CalibrationEntrySettings, DefaultsThroughTheTables) {
   const InitialProcessingSettings s = makeInitialProcessingSettings({}, resources, {}, {7, 8}, {8}, false);
   EXPECT_EQ(s.keypointSelectorType, 0);
   EXPECT_EQ(s.numberKeypointsToSelect, 10000u);
-  EXPECT_EQ(s.externalsOptimType, 4);
+  EXPECT_EQ(s.externalsOptimType, OptimExtType::All);
   const std::map<uint64_t, OptimIntType> internals{{7, OptimIntType::All}, {8, OptimIntType::All}};
   EXPECT_EQ(s.internalsOptimType, internals);
   const std::map<uint64_t, RigSecondaryProcType> rigs{{8, RigSecondaryProcType::optRotRelWithSubset}};
@@ -310,7 +311,7 @@ TEST(CalibrationEntrySettings, PublicSettingsThroughTheirTables) {
   EXPECT_EQ(s.keypointSelectorType, 1);
   EXPECT_EQ(s.numberKeypointsToSelect, 5000u);
   EXPECT_DOUBLE_EQ(s.maxDistanceForMatching, -2.0);
-  EXPECT_EQ(s.externalsOptimType, 4);
+  EXPECT_EQ(s.externalsOptimType, OptimExtType::All);
   EXPECT_EQ(s.calibType, 2);
   EXPECT_EQ(s.maxCPUs, 3u);
   EXPECT_TRUE(s.doMatchesCrossCheck);
@@ -393,21 +394,31 @@ TEST(CalibrationEntrySettings, EveryTableReadValueAsTheProcessingReceivesIt) {
   resources.workspace = "/work/space";
   for (const Case& c : cases) {
     CalibrationSettings in;
-    int InitialProcessingSettings::*member = nullptr;
+    // The received value as an integer (an enumeration by its value).
+    std::function<int32_t(const InitialProcessingSettings&)> received;
     switch (c.setting) {
-      case Externals: in.externalsOptimType = c.given; member = &InitialProcessingSettings::externalsOptimType; break;
-      case LeverArm: in.leverarmOptimType = c.given; member = &InitialProcessingSettings::leverarmOptimType; break;
-      case Calibration: in.calibType = c.given; member = &InitialProcessingSettings::calibType; break;
+      case Externals:
+        in.externalsOptimType = c.given;
+        received = [](const InitialProcessingSettings& s) { return static_cast<int32_t>(s.externalsOptimType); };
+        break;
+      case LeverArm:
+        in.leverarmOptimType = c.given;
+        received = [](const InitialProcessingSettings& s) { return static_cast<int32_t>(s.leverarmOptimType); };
+        break;
+      case Calibration:
+        in.calibType = c.given;
+        received = [](const InitialProcessingSettings& s) { return s.calibType; };
+        break;
       case Strategy:
         in.internalsOptimStrategy = c.given;
-        member = &InitialProcessingSettings::internalsOptimStrategy;
+        received = [](const InitialProcessingSettings& s) { return s.internalsOptimStrategy; };
         break;
       case Internals: in.internalsOptimType = c.given; break;
     }
     const InitialProcessingSettings s = makeInitialProcessingSettings(in, resources, {}, {4, 5}, {}, false);
     SCOPED_TRACE(testing::Message() << "setting " << c.setting << " given " << c.given);
-    if (member) {
-      EXPECT_EQ(s.*member, c.received);
+    if (received) {
+      EXPECT_EQ(received(s), c.received);
     } else {
       const std::map<uint64_t, OptimIntType> every{{4, static_cast<OptimIntType>(c.received)},
                                                    {5, static_cast<OptimIntType>(c.received)}};

@@ -175,7 +175,7 @@ TEST(ControlPointProcessing, ReoptimisationWithoutControlPointsFitsTheGeolocatio
   // The pipeline pass leaves a scene that control points cannot place where it is ...
   Scene moved = scene;
   InitialProcessingSettings settings = settingsFor(scene);
-  settings.externalsOptimType = 0;  // and nothing to optimise: no bundle at all
+  settings.externalsOptimType = OptimExtType::None;  // and nothing to optimise: no bundle at all
   processControlPoints(settings, 1, moved.sensors(), {}, lines.logger, callbacks, {}, moved.block.cameras,
                        moved.tracks, moved.itps, moved.controls, moved.scales, moved.orientations, {});
   EXPECT_GT(moved.largestCentreOffset(), 10.0);

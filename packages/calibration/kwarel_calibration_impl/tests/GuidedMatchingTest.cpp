@@ -285,7 +285,7 @@ TEST(ReMatchProcessing, FinalFilterDisablesImagesWithFewObservations) {
     }
     testlog::LogLines lines;
     const PointTrackControlVector controls;
-    EXPECT_EQ(filterCameraTracks(block.cameras, tracks, 20, c.rigsTogether, controls, 4, lines.logger), 1u);
+    EXPECT_EQ(filterCameraTracks(block.cameras, tracks, 20, c.rigsTogether, controls, 4, lines.logger), 0.0);
     // The cameras lose their calibration; their status stays, so a later step may add them again.
     for (std::size_t i = 0; i < 4; ++i) {
       EXPECT_EQ(!block.cameras[i].calibrated, c.disabled[i]) << i;

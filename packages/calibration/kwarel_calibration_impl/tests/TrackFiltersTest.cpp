@@ -41,9 +41,9 @@ TEST(TrackFilters, UpperMedian) {
     std::vector<double> values;
     double median;
   } cases[] = {{{1, 2, 3}, 2}, {{1, 2, 3, 200}, 3}, {{200, 3, 1, 2}, 3}, {{5}, 5}, {{4, 4}, 4}};
-  for (const auto& c : cases) EXPECT_EQ(upperMedian(c.values), c.median);
+  for (const auto& c : cases) EXPECT_EQ(computeMedian(c.values), c.median);
   try {
-    upperMedian({});
+    computeMedian({});
     FAIL() << "no exception";
   } catch (const std::logic_error& e) {
     EXPECT_STREQ(e.what(), "empty container");
@@ -170,11 +170,11 @@ TEST(TrackFilters, CamerasWithFewTracksLoseTheirCalibration) {
   // Outside the mask image 2 keeps its calibration.
   PointTrackVector copy = tracks;
   Lines masked;
-  EXPECT_EQ(filterCameraTracks(block.cameras, copy, 20, true, masked.logger, {true, true, false}), 0u);
+  EXPECT_EQ(filterCameraTracks(block.cameras, copy, 20, true, masked.logger, {true, true, false}), 0.0);
   EXPECT_TRUE(block.cameras[2].calibrated);
   EXPECT_EQ(copy.size(), tracks.size());
   Lines lines;
-  EXPECT_EQ(filterCameraTracks(block.cameras, tracks, 20, true, lines.logger), 1u);
+  EXPECT_DOUBLE_EQ(filterCameraTracks(block.cameras, tracks, 20, true, lines.logger), 1.0 / 27.0);
   EXPECT_FALSE(block.cameras[2].calibrated);
   EXPECT_EQ(std::vector<std::string>(lines.info.begin(), lines.info.begin() + 4),
             (std::vector<std::string>{"Filter camera tracks: 3 of 3 cameras calibrated",
@@ -188,6 +188,24 @@ TEST(TrackFilters, CamerasWithFewTracksLoseTheirCalibration) {
   removeShortTracks(tracks, lines.logger);
   EXPECT_EQ(tracks.size(), 26u);
   EXPECT_EQ(lines.info.back(), "Remove tracks size: 1 removed from 27");
+}
+
+TEST(TrackFilters, LengthFilterReturnsTheRemovedFraction) {
+  synthetic::Block block = calibratedBlock();
+  const struct {
+    std::vector<std::vector<int32_t>> tracks;  // the images of each track
+    double fraction;
+    std::size_t lines;
+  } cases[] = {{{}, 0.0, 0}, {{{0, 1}, {1, 2}}, 0.0, 0}, {{{0, 1}, {0}, {1, 2}, {2}}, 0.5, 1}, {{{0}}, 1.0, 1}};
+  for (const auto& c : cases) {
+    PointTrackVector tracks;
+    for (const auto& images : c.tracks)
+      tracks.push_back(synthetic::trackOf(block, Eigen::Vector3d(10, 1, 0), images));
+    Lines lines;
+    EXPECT_DOUBLE_EQ(removeTracksBySize(tracks, 1, lines.logger), c.fraction);
+    EXPECT_EQ(lines.info.size(), c.lines);
+    for (const PointTrack& track : tracks) EXPECT_GE(track.observations.size(), 2u);
+  }
 }
 
 TEST(TrackFilters, TracksWithinOneRigStationGo) {
@@ -302,9 +320,10 @@ TEST(TrackFilters, ConsistentTracksRemoveCopiesAndKeepFarObservations) {
   }
 }
 
-// A rig secondary whose reference has too few tracks loses its calibration with the reference only
-// when the rigs are handled as rigs; otherwise its own tracks keep it.
-TEST(TrackFilters, RigSecondaryFollowsItsWeakReferenceOnlyWithRigHandling) {
+// A rig secondary whose reference has too few tracks loses its calibration with the reference:
+// with rig handling it is judged with its reference, without it its own tracks would keep it but
+// a capture whose reference went takes its secondaries along.
+TEST(TrackFilters, RigSecondaryFollowsItsWeakReference) {
   for (const bool allRigsStandard : {true, false}) {
     synthetic::Block block = calibratedBlock();
     // Images 0 (reference) and 1 (secondary) are one capture of a two-camera rig; 2 stands alone.
@@ -319,7 +338,11 @@ TEST(TrackFilters, RigSecondaryFollowsItsWeakReferenceOnlyWithRigHandling) {
     Lines lines;
     filterCameraTracks(block.cameras, tracks, 20, allRigsStandard, lines.logger);
     EXPECT_FALSE(block.cameras[0].calibrated) << allRigsStandard;
-    EXPECT_EQ(block.cameras[1].calibrated, !allRigsStandard) << allRigsStandard;
+    EXPECT_FALSE(block.cameras[1].calibrated) << allRigsStandard;
     EXPECT_TRUE(block.cameras[2].calibrated) << allRigsStandard;
+    // Only the reference is judged weak; the secondary follows it.
+    EXPECT_EQ(lines.info[1], block.cameras[0].fileName() + " uncalibrated: only 1 tracks") << allRigsStandard;
+    EXPECT_EQ(lines.info[2], "Filter camera tracks: 2 calibrated cameras removed, 1 remaining") << allRigsStandard;
+    EXPECT_TRUE(tracks.empty()) << allRigsStandard;
   }
 }

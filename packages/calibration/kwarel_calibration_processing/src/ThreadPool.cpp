@@ -29,15 +29,14 @@ ThreadPool::~ThreadPool() {
 
 template <class Priority>
 bool ThreadPool::enqueueWith(Task task, int32_t tag, Priority priority) {
-  bool wake = false;
+  bool queued = false;
   {
     std::lock_guard lock(mutex_);
-    if (!pushLocked(std::move(task), tag, priority())) return false;
-    wake = wakeOneLocked();
+    queued = pushLocked(std::move(task), tag, priority());
   }
-  // A thread that is not waiting finds the task when it next looks at the queue.
-  if (wake) workAvailable_.notify_one();
-  return true;
+  // One waiting thread is woken per queued task, also when the task was refused.
+  workAvailable_.notify_one();
+  return queued;
 }
 
 bool ThreadPool::enqueue(Task task, int32_t tag, int32_t priority) {
@@ -46,12 +45,6 @@ bool ThreadPool::enqueue(Task task, int32_t tag, int32_t priority) {
 
 bool ThreadPool::enqueue(Task task, int32_t tag) {
   return enqueueWith(std::move(task), tag, [this] { return priorityCounter_--; });
-}
-
-bool ThreadPool::wakeOneLocked() {
-  if (idle_ == 0 || wakesPending_ != 0) return false;
-  ++wakesPending_;
-  return true;
 }
 
 bool ThreadPool::pushLocked(Task task, int32_t tag, int32_t priority) {
@@ -132,12 +125,7 @@ void ThreadPool::recordFailure(std::string text) {
 void ThreadPool::loop() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    while (!stopping_ && queue_.empty()) {
-      ++idle_;
-      workAvailable_.wait(lock);
-      --idle_;
-      if (wakesPending_ != 0) --wakesPending_;
-    }
+    workAvailable_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
     if (stopping_) {
       queue_.clear();
       lock.unlock();
@@ -147,10 +135,7 @@ void ThreadPool::loop() {
     Entry entry = std::move(queue_.front());
     queue_.pop_front();
     ++running_;
-    // Wakes are handed on one at a time, so a burst of tasks does not wake every thread at once.
-    const bool wake = !queue_.empty() && wakeOneLocked();
     lock.unlock();
-    if (wake) workAvailable_.notify_one();
     try {
       entry.task();
     } catch (const std::exception& error) {
@@ -164,8 +149,7 @@ void ThreadPool::loop() {
     // Finishing a task and taking the next one share one hold of the lock.
     lock.lock();
     --running_;
-    // The waits all ask for an empty queue: while tasks remain nobody needs waking.
-    if (queue_.empty()) taskFinished_.notify_all();
+    taskFinished_.notify_all();
   }
 }
 

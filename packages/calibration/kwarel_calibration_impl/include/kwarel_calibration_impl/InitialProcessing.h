@@ -18,91 +18,80 @@
 namespace kwarel::calibration {
 
 struct InitialProcessingSettings {
-  int32_t matchingAlgo = 0;  // 0 Standard, 1 GeometricallyVerified
-  uint64_t maxRamMB = 0;     // 0: no limit
-  uint64_t maxCPUs = 1;
-  int32_t calibType = 0;     // 3: trusted location and orientation
-  int32_t trustedLocationModeKind = 0;
-  int32_t trustedLocationModeValue = 0;
-  bool writeWorkFiles = true;
-  bool useGpu = true;
-
-  // Keypoint extraction.
   uint8_t featuresTransformType = 0;  // 0 Default, 1 Spherical
-  uint8_t keypointSelectorType = 0;   // 0 Automatic, 1 CustomNumberOfKeypoints, 2 DoGLevels
-  uint64_t numberKeypointsToSelect = 10000;
   bool extraFeatureFlag1 = false;
+  uint8_t keypointSelectorType = 0;  // 0 Automatic, 1 CustomNumberOfKeypoints, 2 DoGLevels
   bool extraFeatureFlag2 = false;
+  uint64_t numberKeypointsToSelect = 10000;
   double featuresImageScale = 1.0;
   bool alternativeDescriptorsNorm = false;
-
-  // Work files.
-  std::optional<std::string> previousFeaturesPath;
-  std::string featuresPath;
-  std::string initTracksPath;
-  std::string initCameraImageVectorPath;
-
-  // Pair generation.
   bool matchAll = false;
-  int32_t maxSequentialImagesCountForTimeMatching = 2;
-  double maxDistanceForMatching = -1.5;
-  int32_t maxImagesCountForSimilarityMatching = 2;
-  int32_t maxPairsCountForMTPMatching = 50;
-  int32_t maxNeighbourImagesCountForInterSensorMatching = 0;
   bool matchWithGPSTriangulation = true;
   bool matchWithOrientation = false;
   float factorForConversionToMeters = 1.0f;
-  bool preProcessImagePairs = false;
   bool useIdealGroundPlaneOverlap = false;
   double idealGroundPlaneMaxDistance = 15.0;
   double idealGroundPlaneHeight = 1.5;
   double idealGroundPlaneOverlapThreshold = 0.4;
-  bool rigPrimaryCameraAdjustableForMatches = true;
-  // Processing type of each rig camera (by sensor id).
-  std::map<uint64_t, RigSecondaryProcType> rigOptimization;
-
-  // Matching.
-  bool doMatchesCrossCheck = false;
-  uint64_t minimalRequiredMatchesCount = 20;
-  double inliersThreshold = 10.0;  // pixels
-  double minimalDistanceBetweenImages = 0.0;
-  bool useRigMatching = false;
-  std::optional<std::string> previousOriginalMatchesPath;
-  std::string originalMatchesPath;
-  std::string matchesPath;
-  std::string imageRelationPath;
-
-  // Calibration.
-  int32_t optimizerType = 0;
-  std::map<uint64_t, OptimIntType> internalsOptimType;
-  int32_t internalsOptimStrategy = 0;  // 1, 2: internals locked once the scene is built up
-  int32_t externalsOptimType = 4;      // 0 none, 1 rotation, 2 position, 3 motion, 4 all
-  int32_t leverarmOptimType = 0;
-  int32_t pipelineStrategy = 0;        // 0 default, 1 robust
-  bool isObliqueScene = false;
-  int32_t rematchType = 0;             // 0 none, 1 default, 2 robust
-  float minOverlapForRematch = 0.3f;
-  bool doUncertainties = false;
-  uint64_t relativeUncertaintyLimit = 1000;
-  bool scalableStrategyFlag = false;
-  bool geolocationBiasIsTranslation = true;
-  bool extendItps = false;
-  double cauchyLossScaleForGPS = 2.5;
   bool useOnlySequentialPairsForITPs = false;
-  bool useDepthInAccurateCameraExternalMeasurementsBundle = false;
+  bool preProcessImagePairs = false;
   uint64_t sliceTreeCentralBucketMinSize = 0;
   uint64_t sliceTreeCentralBucketMatches = 2;
   uint64_t sliceTreeSideBucketMatches = 1;
-
-  // The results folder and the remaining work files in it.
+  int32_t maxPairsCountForMTPMatching = 50;
+  int32_t maxNeighbourImagesCountForInterSensorMatching = 0;
+  int32_t maxImagesCountForSimilarityMatching = 2;
+  int32_t maxSequentialImagesCountForTimeMatching = 2;
+  float minOverlapForRematch = 0.3f;
+  double maxDistanceForMatching = -1.5;
+  int32_t matchingAlgo = 0;  // 0 Standard, 1 GeometricallyVerified
+  uint64_t minimalRequiredMatchesCount = 20;
+  bool useRigMatching = false;
+  bool doMatchesCrossCheck = false;
+  double inliersThreshold = 10.0;  // pixels
+  double minimalDistanceBetweenImages = 0.0;
+  uint64_t maxCPUs = 1;
+  uint64_t maxRamMB = 0;  // 0: no limit
+  bool useGpu = true;
+  OptimizerType optimizerType = OptimizerType::Ceres;
+  std::map<uint64_t, OptimIntType> internalsOptimType;
+  int32_t internalsOptimStrategy = 0;  // 1, 2: internals locked once the scene is built up
+  OptimExtType externalsOptimType = OptimExtType::All;
+  LeverArmType leverarmOptimType = LeverArmType::None;
+  // Processing type of each rig camera (by sensor id).
+  std::map<uint64_t, RigSecondaryProcType> rigOptimization;
+  int32_t calibType = 0;  // 3: trusted location and orientation
+  int32_t pipelineStrategy = 0;  // 0 default, 1 robust
+  bool isObliqueScene = false;
+  int32_t rematchType = 0;  // 0 none, 1 default, 2 robust
+  bool doUncertainties = false;
+  uint64_t relativeUncertaintyLimit = 1000;
+  bool rigPrimaryCameraAdjustableForMatches = true;
+  bool scalableStrategyFlag = false;
+  int32_t trustedLocationModeKind = 0;
+  int32_t trustedLocationModeValue = 0;
+  bool geolocationBiasIsTranslation = true;
+  bool extendItps = false;
+  double cauchyLossScaleForGPS = 2.5;
+  bool useDepthInAccurateCameraExternalMeasurementsBundle = false;
+  bool writeWorkFiles = true;
+  // The results folder and the work files in it.
   std::string resultsDir;
+  std::string imageRelationPath;
+  std::string featuresPath;
+  std::string originalMatchesPath;
+  std::string matchesPath;
+  std::string initTracksPath;
   std::string calibratedTracksPath;
+  std::string initCameraImageVectorPath;
   std::string calibratedCameraImageVectorPath;
   std::string gcpsPath;
   std::string scaleConstraintsPath;
   std::string orientationConstraintsPath;
   std::string clustersResultsBasePath;
+  std::optional<std::string> previousFeaturesPath;
   std::optional<std::string> previousMatchesPath;
+  std::optional<std::string> previousOriginalMatchesPath;
 };
 
 struct InitialProcessingCallbacks {

@@ -43,8 +43,9 @@ void removeTracksErrorEllipse(IntersectionTrackVector& itps, const CameraImageVe
 double removeTracksVariance(const CameraImageVector& cameras, PointTrackVector& tracks, const LoggerCallbacks& logger);
 
 // Keeps the tracks (tie points) with more than `minimum` observations (marks); logs "Remove tracks size: " when some go.
-void removeTracksBySize(PointTrackVector& tracks, std::size_t minimum, const LoggerCallbacks& logger);
-void removeTracksBySize(IntersectionTrackVector& itps, std::size_t minimum, const LoggerCallbacks& logger);
+// Returns the fraction removed.
+double removeTracksBySize(PointTrackVector& tracks, std::size_t minimum, const LoggerCallbacks& logger);
+double removeTracksBySize(IntersectionTrackVector& itps, std::size_t minimum, const LoggerCallbacks& logger);
 // Drops the tracks with at most one observation.
 inline void removeShortTracks(PointTrackVector& tracks, const LoggerCallbacks& logger) {
   removeTracksBySize(tracks, 1, logger);
@@ -58,19 +59,19 @@ void removeTracksRig(PointTrackVector& tracks, const CameraImageVector& cameras,
 // Takes the calibration from every calibrated image of the mask (of another size than the images:
 // all) seen by at most minTracks tracks; with allRigsStandard a rig secondary whose reference is
 // calibrated is judged with it instead. Rig secondaries whose reference has no calibration left
-// lose theirs too. Then removes the observations in uncalibrated images and the tracks left with
-// fewer than two. counts gives the tracks per image (empty: counted here). Returns the number of
-// cameras that lost their calibration.
-std::size_t filterCameraTracks(CameraImageVector& cameras, PointTrackVector& tracks, std::size_t minTracks,
+// lose theirs too, with or without allRigsStandard. Then removes the observations in uncalibrated images and the tracks left with
+// fewer than two. counts gives the tracks per image (empty: counted here). Returns the fraction of
+// the tracks removed.
+double filterCameraTracks(CameraImageVector& cameras, PointTrackVector& tracks, std::size_t minTracks,
                                bool allRigsStandard, const LoggerCallbacks& logger,
                                const std::vector<bool>& mask = {}, std::vector<int32_t> counts = {});
 
 // Takes the calibration from every image seen by at most maxTracks track observations and at most
 // maxControls control-point observations; with rigsTogether a rig capture goes only as a whole,
 // when its reference and every secondary are that weak. Then removes the observations in
-// uncalibrated images and the tracks left with fewer than two. Returns the number of cameras that
-// lost their calibration.
-std::size_t filterCameraTracks(CameraImageVector& cameras, PointTrackVector& tracks, std::size_t maxTracks,
+// uncalibrated images and the tracks left with fewer than two. Returns the fraction of the tracks
+// removed.
+double filterCameraTracks(CameraImageVector& cameras, PointTrackVector& tracks, std::size_t maxTracks,
                                bool rigsTogether, const PointTrackControlVector& controls, std::size_t maxControls,
                                const LoggerCallbacks& logger);
 

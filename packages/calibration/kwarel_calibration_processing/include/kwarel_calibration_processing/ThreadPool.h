@@ -76,8 +76,6 @@ class ThreadPool {
   // Appends under the lock with the priority it gives there and wakes a waiting thread.
   template <class Priority>
   bool enqueueWith(Task task, int32_t tag, Priority priority);
-  // Under the held lock: whether a waiting thread is to be woken (none is on its way yet).
-  bool wakeOneLocked();
   // Appends under the held lock; false when stopping.
   bool pushLocked(Task task, int32_t tag, int32_t priority);
 
@@ -94,8 +92,6 @@ class ThreadPool {
   std::condition_variable taskFinished_;
   std::deque<Entry> queue_;
   std::size_t running_ = 0;
-  std::size_t idle_ = 0;          // threads waiting for work
-  std::size_t wakesPending_ = 0;  // of them, woken and not yet running
   bool stopping_ = false;
   bool failed_ = false;
   std::string errorText_;

@@ -21,7 +21,7 @@ void eraseFlaggedTracks(const std::vector<bool>& flagged, PointTrackVector& trac
 
 // Median of the values: the element at n / 2 in ascending order (the upper middle one for an
 // even count). Throws std::logic_error "empty container" for an empty list.
-double upperMedian(std::vector<double> values);
+double computeMedian(std::vector<double> values);
 
 // Per-axis standard deviation of the track's point from the reprojection Jacobians of its
 // usable observations (in enabled, calibrated images with a ray or a pixel that gives one).
