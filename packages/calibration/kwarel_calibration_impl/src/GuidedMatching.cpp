@@ -33,14 +33,19 @@ std::vector<Eigen::Vector2d> imageFramePoints(int32_t width, int32_t height, std
 ReMatchProcessing::ReMatchProcessing(CameraImageVector& cameras, PointTrackVector& tracks, Settings settings,
                                      Resources resources, std::function<bool()> cancel,
                                      std::function<void(int)> progress, const LoggerCallbacks& loggers)
-    : cameras_(cameras), tracks_(tracks), settings_(std::move(settings)), resources_(resources),
-      cancel_(std::move(cancel)), progress_(std::move(progress)), loggers_(loggers) {}
+    : settings_(std::move(settings)), resources_(resources), cameras_(cameras), tracks_(tracks),
+      cancel_(std::move(cancel)), loggers_(loggers), progress_(std::move(progress)) {}
 
-ReMatchProcessing::ReMatchProcessing(const Block& block, Settings settings, Resources resources,
+ReMatchProcessing::ReMatchProcessing(const HeightMap& pairTable, const SensorModels& sensors,
+                                     const GeoCorrectionMap& geoCorrections, Settings settings, Resources resources,
                                      CameraImageVector& cameras, PointTrackVector& tracks,
-                                     std::function<bool()> cancel, const LoggerCallbacks& loggers)
-    : block_(&block), cameras_(cameras), tracks_(tracks), settings_(std::move(settings)), resources_(resources),
-      cancel_(std::move(cancel)), progress_([](int) {}), loggers_(loggers) {
+                                     IntersectionTrackVector& adjustmentData, PointTrackControlVector& controlPoints,
+                                     PointTrackStructVector& thirdList, std::function<bool()> cancel,
+                                     const LoggerCallbacks& loggers)
+    : pairTable_(&pairTable), sensors_(&sensors), geoCorrections_(&geoCorrections), settings_(std::move(settings)),
+      resources_(resources), cameras_(cameras), tracks_(tracks), adjustmentData_(&adjustmentData),
+      controlPoints_(&controlPoints), thirdList_(&thirdList), cancel_(std::move(cancel)), loggers_(loggers),
+      progress_([](int) {}) {
   const std::string stars(31, '*');
   loggers_.log(20, stars);
   loggers_.log(20, "******* ReMatchProcessing *****");

@@ -99,10 +99,9 @@ void runRematchStep(const InitialProcessingSettings& settings, SensorModels sens
   const LoggerCallbacks& logger = *loggerPointer;
   try {
     IntersectionTrackVector noItps;
-    const ReMatchProcessing::Block block{heights, sensors, corrections, featureTracks, controls, noItps};
-    ReMatchProcessing rematch(block, makeRematchOptions(settings),
-                              {std::max<uint64_t>(settings.maxCPUs, 1), settings.useGpu}, cameras, tracks,
-                              callbacks.cancel, logger);
+    ReMatchProcessing rematch(heights, sensors, corrections, makeRematchOptions(settings),
+                              {std::max<uint64_t>(settings.maxCPUs, 1), settings.useGpu}, cameras, tracks, noItps,
+                              controls, featureTracks, callbacks.cancel, logger);
     rematch.run(false);
     writeCalibratedCamerasAndTracks(cameras, tracks, settings.calibratedCameraImageVectorPath,
                                     settings.calibratedTracksPath, logger);

@@ -29,7 +29,7 @@ std::string text(double value) {
 }  // namespace
 
 void ReMatchProcessing::run(bool reoptimize) {
-  if (block_ == nullptr) throw std::logic_error("Rematch processing without its block");
+  if (pairTable_ == nullptr) throw std::logic_error("Rematch processing without its pair table and lists");
   loggers_.log(20, std::string("Rematch ") + (reoptimize ? "reoptimize" : ""));
   // Without a set of its own the manager takes the file's settings (keypoint scale and kind).
   FeatureManager manager(makeFeatureLogger(loggers_));
@@ -63,7 +63,7 @@ void ReMatchProcessing::run(bool reoptimize) {
 }
 
 bool ReMatchProcessing::rematchCameraPositions(const FeatureSet& features) {
-  if (block_ == nullptr) throw std::logic_error("Rematch processing without its block");
+  if (pairTable_ == nullptr) throw std::logic_error("Rematch processing without its pair table and lists");
   const auto check = [this] {
     if (cancel_()) throw AbortProcessing();
   };
@@ -74,8 +74,8 @@ bool ReMatchProcessing::rematchCameraPositions(const FeatureSet& features) {
   MatchSet matches = readRematchMatches(path, cameras_, loggers_, keepFile);
   loggers_.log(20, "Number of existing pairs: " + std::to_string(matches.pairs.size()));
   check();
-  PairGenerator generator(settings_.pairGeneratorSettings, block_->pairTable, cameras_, tracks_,
-                          block_->controlPoints, cancel_, &loggers_);
+  PairGenerator generator(settings_.pairGeneratorSettings, *pairTable_, cameras_, tracks_,
+                          *controlPoints_, cancel_, &loggers_);
   generator.setExistingPairs(matches.pairs);
   generator.logPairs();
   check();
@@ -106,7 +106,7 @@ int32_t rematchSubdivision(std::size_t images) {
 }
 
 bool ReMatchProcessing::optimize(OptimiseType type) {
-  if (block_ == nullptr) throw std::logic_error("Rematch processing without its block");
+  if (pairTable_ == nullptr) throw std::logic_error("Rematch processing without its pair table and lists");
   const auto check = [this] {
     if (cancel_()) throw AbortProcessing();
   };
@@ -134,8 +134,8 @@ bool ReMatchProcessing::optimize(OptimiseType type) {
         imagesWithObservations(resources_.maxCPUs, all, subdivision, cameras_, tracks_, noControls, loggers_);
     OrientationConstraintVector noOrientations;
     ScaleConstraintVector noScales;
-    auto bundle = createGeoBundle(resources_.maxCPUs, &block_->sensors, &block_->geoCorrections, settings_.bundleType,
-                                  &cameras_, &tracks_, &block_->adjustmentData, &block_->thirdList, &noControls,
+    auto bundle = createGeoBundle(resources_.maxCPUs, sensors_, geoCorrections_, settings_.bundleType,
+                                  &cameras_, &tracks_, thirdList_, adjustmentData_, &noControls,
                                   &noOrientations, &noScales);
     bundle->setGeoWeight({geoWeightScale, geoWeightScale, 0.0});
     bundle->setSolverOptions(adjustmentParameters(1e-10, 0.05, 0.1, 0.0));

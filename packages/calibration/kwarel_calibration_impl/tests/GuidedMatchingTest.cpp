@@ -339,10 +339,9 @@ struct WholeRun {
   HeightMap pairTable;
   SensorModels sensors{scene.block.cameras[0].camera->internalsHandle()};
   GeoCorrectionMap corrections;
-  PointTrackStructVector adjustment;
+  IntersectionTrackVector adjustment;
   PointTrackControlVector controls;
-  IntersectionTrackVector third;
-  ReMatchProcessing::Block block{pairTable, sensors, corrections, adjustment, controls, third};
+  PointTrackStructVector third;
   ReMatchProcessing::Settings settings;
   WholeRun() {
     settings.featuresPath = (folder / "features.kwfeat").string();
@@ -353,8 +352,8 @@ struct WholeRun {
     EXPECT_TRUE(manager.writeKwb(settings.featuresPath));
   }
   void run(testlog::LogLines& lines, bool reoptimize = false) {
-    ReMatchProcessing processing(block, settings, {2, false}, scene.block.cameras, scene.tracks, [] { return false; },
-                                 lines.logger);
+    ReMatchProcessing processing(pairTable, sensors, corrections, settings, {2, false}, scene.block.cameras,
+                                 scene.tracks, adjustment, controls, third, [] { return false; }, lines.logger);
     processing.run(reoptimize);
   }
 };
@@ -441,7 +440,8 @@ TEST(ReMatchProcessing, CancelEndsWithAbortNotWithAFailure) {
     lines.logger.progress = [&](int p) {
       if (!duringMatching && p >= 10) cancelled = true;
     };
-    ReMatchProcessing processing(r.block, r.settings, {2, false}, r.scene.block.cameras, r.scene.tracks,
+    ReMatchProcessing processing(r.pairTable, r.sensors, r.corrections, r.settings, {2, false}, r.scene.block.cameras,
+                                 r.scene.tracks, r.adjustment, r.controls, r.third,
                                  [&] { return cancelled || (duringMatching && ++calls > 3); }, lines.logger);
     EXPECT_THROW(processing.run(false), AbortProcessing) << duringMatching;
     EXPECT_FALSE(testlog::LogLines::has(lines.info, "Filter camera tracks: "));

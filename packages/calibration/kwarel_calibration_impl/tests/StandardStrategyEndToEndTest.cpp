@@ -195,15 +195,15 @@ TEST(StandardStrategyEndToEnd, BrightonBeachOneClusterOnTheGpsPositions) {
     const HeightMap pairTable;
     const SensorModels sensors{cameras[0].camera->internalsHandle()};
     const GeoCorrectionMap corrections;
-    PointTrackStructVector adjustment;
-    IntersectionTrackVector third;
-    const ReMatchProcessing::Block block{pairTable, sensors, corrections, adjustment, controls, third};
+    IntersectionTrackVector adjustment;
+    PointTrackStructVector third;
     ReMatchProcessing::Settings settings;
     settings.featuresPath = (work / "features.bin").string();
     settings.matchesPath = (work / "rematch_matches.bin").string();
     settings.internalsOptimType = {{cameras[0].sensorId(), OptimIntType::None}};
     const auto start = std::chrono::steady_clock::now();
-    ReMatchProcessing rematch(block, settings, {4, false}, cameras, calibrated, [] { return false; }, log.logger);
+    ReMatchProcessing rematch(pairTable, sensors, corrections, settings, {4, false}, cameras, calibrated, adjustment,
+                              controls, third, [] { return false; }, log.logger);
     rematch.run(false);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(cameras.countCalibratedEnabled(), 18u);

@@ -69,15 +69,6 @@ class ReMatchProcessing {
     std::string featuresPath;
     std::string matchesPath;
   };
-  // What the whole run needs besides the cameras and tracks; held by reference.
-  struct Block {
-    const HeightMap& pairTable;
-    const SensorModels& sensors;
-    const GeoCorrectionMap& geoCorrections;
-    PointTrackStructVector& adjustmentData;
-    PointTrackControlVector& controlPoints;
-    IntersectionTrackVector& thirdList;
-  };
   enum class OptimiseType { Rematch = 0, Reoptimise = 1 };
   // Second threshold of the rig-track addition: 10 px for a known rig geometry, 100 px while it
   // is being estimated.
@@ -86,11 +77,17 @@ class ReMatchProcessing {
   // Per track, per image: the keypoints near the track's projections there.
   using NearTrackTable = std::vector<std::map<uint32_t, std::vector<int32_t>>>;
 
-  // The phases near the tracks only (no block: run, rematchCameraPositions and optimize refuse).
+  // The phases near the tracks only (no pair table, sensors or lists: run, rematchCameraPositions
+  // and optimize refuse).
   ReMatchProcessing(CameraImageVector& cameras, PointTrackVector& tracks, Settings settings, Resources resources,
                     std::function<bool()> cancel, std::function<void(int)> progress, const LoggerCallbacks& loggers);
-  ReMatchProcessing(const Block& block, Settings settings, Resources resources, CameraImageVector& cameras,
-                    PointTrackVector& tracks, std::function<bool()> cancel, const LoggerCallbacks& loggers);
+  // The whole re-matching. Everything passed by reference is kept by reference: the caller keeps it
+  // alive as long as this object. The third list (the frame's tracks) and the adjustment data are
+  // only handed to the bundle, the control points only to the pair generator.
+  ReMatchProcessing(const HeightMap& pairTable, const SensorModels& sensors, const GeoCorrectionMap& geoCorrections,
+                    Settings settings, Resources resources, CameraImageVector& cameras, PointTrackVector& tracks,
+                    IntersectionTrackVector& adjustmentData, PointTrackControlVector& controlPoints,
+                    PointTrackStructVector& thirdList, std::function<bool()> cancel, const LoggerCallbacks& loggers);
 
   // The whole re-matching: pairs from the camera positions (0-10 %), matches near the tracks
   // (10-60 %), the georeferenced bundle and track clean-up (60-100 %), then images left with at
@@ -144,14 +141,20 @@ class ReMatchProcessing {
   // Weight of the geolocation terms (GPS and IMU alike) in the re-optimisation bundle.
   static constexpr double geoWeightScale = 1.0;
 
-  const Block* block_ = nullptr;
-  CameraImageVector& cameras_;
-  PointTrackVector& tracks_;
+  // Null when built for the phases near the tracks only.
+  const HeightMap* pairTable_ = nullptr;
+  const SensorModels* sensors_ = nullptr;
+  const GeoCorrectionMap* geoCorrections_ = nullptr;
   Settings settings_;
   Resources resources_;
+  CameraImageVector& cameras_;
+  PointTrackVector& tracks_;
+  IntersectionTrackVector* adjustmentData_ = nullptr;
+  PointTrackControlVector* controlPoints_ = nullptr;
+  PointTrackStructVector* thirdList_ = nullptr;
   std::function<bool()> cancel_;
-  std::function<void(int)> progress_;
   const LoggerCallbacks& loggers_;
+  std::function<void(int)> progress_;
 };
 
 }  // namespace kwarel::calibration
