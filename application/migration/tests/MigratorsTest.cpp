@@ -19,12 +19,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sys/stat.h>
 #include <sstream>
 
 using core::geometry::AttributeValue;
@@ -44,6 +46,12 @@ int visualType(const Geometry& g)
                                                       : it->second.type == AttributeValue::NUMBER
                                                             ? int(it->second.number)
                                                             : QString::fromStdString(it->second.text).toInt();
+}
+
+ino_t inode(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
 }
 
 QByteArray readAll(const QString& path)
@@ -192,6 +200,69 @@ TEST_F(MigratorsTest, MultiPolygonFilesGetExtremePointsAndKeepTheirFeatures)
     }
     // A project id the storage does not know fails the run.
     EXPECT_FALSE(run(migrator, QUuid::createUuid()));
+}
+
+TEST_F(MigratorsTest, PlainShapefileSetIsRewrittenWholeWithItsBackupBeside)
+{
+    GeometryGroup fields = danishFields();
+    if (fields.size() < 10)
+        GTEST_SKIP() << "shared field boundaries not present";
+    Geometry multi = fields[0];
+    multi.kind = GeometryKind::MULTIPOLYGON;
+    multi.parts.insert(multi.parts.end(), fields[1].parts.begin(), fields[1].parts.end());
+    GeometryGroup group{multi};
+    group.insert(group.end(), fields.begin() + 2, fields.begin() + 8);
+    const QString data = ApplicationPaths::projectsDataPath();
+    const QString path = data + "ann_set.shp";
+    ASSERT_EQ(fileService::writeShapefile(path, group, 3).result, application::Result::SUCCESS);
+    // A side file the writer does not make: it stays, and its copy goes with the backup.
+    {
+        QFile extra(data + "ann_set.shp.xml");
+        ASSERT_TRUE(extra.open(QIODevice::WriteOnly));
+        extra.write("<metadata/>");
+    }
+    const GeometryGroup before = read(path);
+    ASSERT_EQ(before.size(), group.size());
+    const QStringList setFiles = QDir(data).entryList({"ann_set.*"}, QDir::Files);
+    for (const char* side : {"ann_set.shp", "ann_set.shx", "ann_set.dbf", "ann_set.shp.xml"})
+        ASSERT_TRUE(setFiles.contains(side)) << side << " " << setFiles.join(' ').toStdString();
+    QMap<QString, QByteArray> original;
+    for (const QString& name : setFiles)
+        original[name] = readAll(data + name);
+    const ino_t mainFile = inode(path);
+    const QUuid project = storeProject({storeLayer("ann_set.shp", application::LayerType::IMAGE)});
+
+    MultiPolygonGeometryMigrator migrator;
+    EXPECT_TRUE(run(migrator, project));
+
+    // Every file of the set as it was lies in the backup folder.
+    const QString backup = root + "/projects/backup_migrated_multipolygon/";
+    for (auto it = original.cbegin(); it != original.cend(); ++it)
+        EXPECT_EQ(readAll(backup + it.key()), it.value()) << it.key().toStdString();
+    // The set was written anew (a new main file renamed over the old), with no staging left.
+    EXPECT_NE(inode(path), mainFile);
+    EXPECT_EQ(readAll(data + "ann_set.shp.xml"), QByteArray("<metadata/>"));
+    EXPECT_FALSE(QFileInfo::exists(data + ".migrating-ann_set"));
+    EXPECT_EQ(QDir(data).entryList({"ann_set.*"}, QDir::Files), setFiles);
+    // Nothing the set held is lost: the same records, rings and attribute values.
+    const GeometryGroup after = read(path);
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i].kind, before[i].kind) << i;
+        ASSERT_EQ(after[i].parts.size(), before[i].parts.size()) << i;
+        for (size_t p = 0; p < after[i].parts.size(); ++p) {
+            EXPECT_EQ(after[i].parts[p].outer.size(), before[i].parts[p].outer.size()) << i;
+            EXPECT_EQ(after[i].parts[p].holes.size(), before[i].parts[p].holes.size()) << i;
+        }
+        for (const auto& [name, value] : before[i].attributes) {
+            const auto found = after[i].attributes.find(name);
+            ASSERT_NE(found, after[i].attributes.end()) << i << " " << name;
+            EXPECT_EQ(found->second.type, value.type) << i << " " << name;
+            EXPECT_EQ(found->second.text, value.text) << i << " " << name;
+            EXPECT_EQ(found->second.integer, value.integer) << i << " " << name;
+            EXPECT_DOUBLE_EQ(found->second.number, value.number) << i << " " << name;
+        }
+    }
 }
 
 TEST_F(MigratorsTest, VisualTypesOfImageAndTargetedOperationLayers)
