@@ -2,11 +2,13 @@
 
 #include "migration/MigrationRun.h"
 
+#include "kwproject/helpers/LayerItemsFiles.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
 
 #include "core/ApplicationPaths.h"
 #include "core/FileService.h"
 #include "core/StorageProvider.h"
+#include "core/VectorFeatures.h"
 #include "core/VectorFiles.h"
 #include "json_storage/DataStorageInterface.h"
 
@@ -559,12 +561,16 @@ void BoundaryMigrator::migrateIfNeeded(QObject* parent, std::function<void(bool)
                     CORV_LOG(corv::log::Warning) << kBoundary << text(id.toString()) << " is invalid boundary";
                     continue;
                 }
-                GeometryGroup group;
                 const QString path = dataFile(boundary->fileName());
                 if (boundary->fileName().isEmpty() || !QFileInfo::exists(path))
                     continue;
-                if (fileService::readShapefile(path, group, true).result == application::Result::FAILED || group.empty())
+                // Read as an import: each feature's own visual type decides what it may hold.
+                helpers::layerItems::Features features;
+                const helpers::layerItems::IOErrorCodes flags = LayerItemsImportManager::importFromFile(path, features);
+                if (features.empty() ||
+                    !(flags & (helpers::layerItems::NONE | helpers::layerItems::INCOMPLETE | helpers::layerItems::HOLES_REMOVED)))
                     continue;
+                const GeometryGroup group = fileService::fromLibraryFeatures(features);
                 CORV_LOG(corv::log::Notice) << kBoundary << "Add boundary for migrating " << text(id.toString());
                 legacy << boundary;
                 legacyGeometries << group;
@@ -574,8 +580,9 @@ void BoundaryMigrator::migrateIfNeeded(QObject* parent, std::function<void(bool)
             const QUuid projectId = record->uuid();
             run->addTask(WorkflowTaskOptions{}, [storage, projectId, legacy, legacyGeometries, run](WorkflowTask&) {
                 const auto project = storage->project(projectId);
+                // A project removed since its files were collected has nothing left to migrate.
                 if (!project)
-                    return false;
+                    return true;
                 auto boundary = project->boundary().isNull() ? nullptr : storage->boundary(project->boundary());
                 GeometryGroup geometries;
                 if (!boundary) {

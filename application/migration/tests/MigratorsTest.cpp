@@ -434,6 +434,80 @@ TEST_F(MigratorsTest, LegacyBoundariesJoinTheGeometriesAlreadyInTheBoundaryFile)
 
 // Every migrator runs under the global progress display: shown without a cancel button, with the
 // text "Migrating…", and completed when the run ends, also when it fails.
+TEST_F(MigratorsTest, LegacyBoundariesAreReadAsAnImportOfTheirOwnVisualTypes)
+{
+    using corv::coordinates::LatLng;
+    const auto square = [](double lat, double lon, double size) {
+        return std::vector<LatLng>{LatLng{lat, lon}, LatLng{lat + size, lon}, LatLng{lat + size, lon + size},
+                                   LatLng{lat, lon + size}, LatLng{lat, lon}};
+    };
+    const auto area = [&](int type, bool hole) {
+        Geometry g;
+        g.kind = GeometryKind::POLYGON;
+        g.parts.push_back({square(55.0, 9.0, 0.01), {}});
+        if (hole)
+            g.parts[0].holes.push_back(square(55.004, 9.004, 0.002));
+        g.attributes["visualType"] = AttributeValue::fromInteger(type);
+        return g;
+    };
+    const auto point = [](int type) {
+        Geometry g;
+        g.kind = GeometryKind::POINT;
+        g.point = LatLng{55.005, 9.005};
+        g.attributes["visualType"] = AttributeValue::fromInteger(type);
+        return g;
+    };
+    auto legacy = [&](const QString& name, const GeometryGroup& group) {
+        data::storage::Boundary record;
+        record.setUuid(QUuid::createUuid());
+        record.setDisplayName(name);
+        record.setFileName("legacy_" + name + ".geojson");
+        writeFile(record.fileName(), group);
+        EXPECT_TRUE(storage->saveBoundary(record));
+        return record.uuid();
+    };
+    // An obstacle with a hole (obstacles hold none), a boundary with a hole (kept), a point
+    // marked as a boundary (boundaries are areas) and an untyped point (nothing refuses it).
+    const QUuid mixed = legacy("Mixed", {area(4, true), area(2, true), point(2), point(0)});
+    // Nothing in this file is a kind its type accepts: it is not migrated and stays in place.
+    const QUuid refused = legacy("Refused", {point(2), point(4)});
+    const QUuid project = storeProject({}, {mixed, refused});
+
+    BoundaryMigrator migrator;
+    EXPECT_TRUE(run(migrator, project));
+    const auto migrated = storage->project(project);
+    ASSERT_FALSE(migrated->boundary().isNull());
+    EXPECT_EQ(migrated->version(), 30);
+    const auto boundary = storage->boundary(migrated->boundary());
+    ASSERT_TRUE(boundary);
+    const GeometryGroup all = read(ApplicationPaths::projectsDataPath() + boundary->fileName());
+    // The zipped set keeps areas and points in layers of their own.
+    int obstacles = 0, boundaries = 0, points = 0;
+    for (const Geometry& g : all) {
+        if (g.kind == GeometryKind::POINT) {
+            ++points;
+            continue;
+        }
+        ASSERT_EQ(g.parts.size(), 1u);
+        if (visualType(g) == 4) {
+            ++obstacles;
+            EXPECT_TRUE(g.parts[0].holes.empty());
+        } else {
+            ++boundaries;
+            EXPECT_EQ(g.parts[0].holes.size(), 1u);
+        }
+    }
+    EXPECT_EQ(all.size(), 3u);
+    EXPECT_EQ(obstacles, 1);
+    EXPECT_EQ(boundaries, 1);
+    EXPECT_EQ(points, 1);
+    const QString data = ApplicationPaths::projectsDataPath();
+    EXPECT_TRUE(QFileInfo::exists(root + "/projects/backup_migrated_boundaries/legacy_Mixed.geojson"));
+    EXPECT_FALSE(QFileInfo::exists(data + "legacy_Mixed.geojson"));
+    EXPECT_TRUE(QFileInfo::exists(data + "legacy_Refused.geojson"));
+    EXPECT_FALSE(QFileInfo::exists(root + "/projects/backup_migrated_boundaries/legacy_Refused.geojson"));
+}
+
 TEST_F(MigratorsTest, EveryMigratorRunsUnderTheGlobalProgressDisplay)
 {
     const QUuid project = storeProject({});
