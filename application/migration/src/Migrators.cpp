@@ -2,11 +2,13 @@
 
 #include "migration/MigrationRun.h"
 
+#include "kwproject/helpers/LayerItemsFiles.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
 
 #include "core/ApplicationPaths.h"
 #include "core/FileService.h"
 #include "core/StorageProvider.h"
+#include "core/VectorFeatures.h"
 #include "core/VectorFiles.h"
 #include "json_storage/DataStorageInterface.h"
 
@@ -88,19 +90,85 @@ bool readGeometries(const QString& path, GeometryGroup& group, const char* prefi
     return true;
 }
 
+// The files of a plain shapefile set: the ".shp" and its side files of the same base name.
+QStringList shapefileSet(const QFileInfo& info)
+{
+    const QDir folder = info.absoluteDir();
+    QStringList files;
+    for (const QString& name : folder.entryList({info.completeBaseName() + QStringLiteral(".*")}, QDir::Files))
+        if (name.section('.', 0, -2) == info.completeBaseName() || name.startsWith(info.fileName() + '.'))
+            files << name;
+    return files;
+}
+
+// Copies the file into the backup folder (replacing an older copy there), a ".shp" with its side
+// files; the original stays in place until its rewrite replaces it.
+bool backupCopy(const QString& path, const QDir& folder)
+{
+    const QFileInfo info(path);
+    QStringList names{info.fileName()};
+    if (info.suffix().toLower() == QLatin1String("shp"))
+        names = shapefileSet(info);
+    bool copied = !names.isEmpty();
+    for (const QString& name : names)
+        copied = fileService::copy(info.absoluteDir().filePath(name), folder.filePath(name)).result ==
+                     application::Result::SUCCESS &&
+                 copied;
+    return copied;
+}
+
+// A plain shapefile set cannot be replaced in one step: the new set is written whole into a
+// staging folder beside it, then its files are renamed over their namesakes, the ".shp" last. A
+// side file the new set does not have stays as it was. When a rename fails, the set is put back
+// from its backup copies, when there are any, so that it is not left half old, half new.
+bool writeShapefileSet(const QFileInfo& info, const GeometryGroup& group, const QDir* backup)
+{
+    const QDir folder = info.absoluteDir();
+    QDir staging(folder.filePath(QStringLiteral(".migrating-") + info.completeBaseName()));
+    staging.removeRecursively();
+    if (!QDir().mkpath(staging.path()))
+        return false;
+    const QString staged = staging.filePath(info.fileName());
+    const ResultWrapper written =
+        fileService::writeShapefile(staged, group, 5, info.fileName().section('.', 0, 0));
+    if (written.result != application::Result::SUCCESS || !QFileInfo::exists(staged)) {
+        staging.removeRecursively();
+        return false;
+    }
+    QStringList names = staging.entryList(QDir::Files);
+    names.removeAll(info.fileName());
+    names << info.fileName();
+    bool renamed = true;
+    for (const QString& name : names)
+        if (std::rename(QFile::encodeName(staging.filePath(name)).constData(),
+                        QFile::encodeName(folder.filePath(name)).constData()) != 0) {
+            renamed = false;
+            break;
+        }
+    staging.removeRecursively();
+    if (renamed)
+        return true;
+    if (!backup)
+        return false;
+    CORV_LOG(corv::log::Info) << "MultiPolygonGeometryMigrator: Restore backup file...";
+    for (const QString& name : shapefileSet(QFileInfo(backup->filePath(info.fileName()))))
+        if (fileService::copy(backup->filePath(name), folder.filePath(name)).result != application::Result::SUCCESS)
+            CORV_LOG(corv::log::Notice) << "MultiPolygonGeometryMigrator: Could not restore MultiPolygon geometry file "
+                                        << text(name);
+    return false;
+}
+
 // Writes the records in the file's own format to a sibling and renames it over the path: the
-// old file stays whole until the new one is complete.
-bool writeGeometries(const QString& path, const GeometryGroup& group)
+// old file stays whole until the new one is complete. A ".shp" set is written as a whole set.
+bool writeGeometries(const QString& path, const GeometryGroup& group, const QDir* backup = nullptr)
 {
     const QFileInfo info(path);
     const QString suffix = info.suffix().toLower();
+    if (suffix == QLatin1String("shp"))
+        return writeShapefileSet(info, group, backup);
     const QString temporary = info.absolutePath() + QStringLiteral("/.migrating-") + info.fileName();
     QFile::remove(temporary);
     ResultWrapper written;
-    // A plain shapefile set is left as it is: its side files cannot be replaced in one step, and
-    // its attribute table cannot hold the points' coordinate lists, so a rewrite would lose them.
-    if (suffix == QLatin1String("shp"))
-        return false;
     if (suffix == QLatin1String("kml"))
         written = fileService::writeKml(temporary, group);
     else if (suffix == QLatin1String("zip"))
@@ -116,14 +184,6 @@ bool writeGeometries(const QString& path, const GeometryGroup& group)
         return false;
     }
     return true;
-}
-
-// Copies the file into the backup folder (replacing an older copy there); the original stays in
-// place until its rewrite replaces it.
-bool backupCopy(const QString& path, const QDir& folder)
-{
-    const QString target = folder.filePath(QFileInfo(path).fileName());
-    return fileService::copy(path, target).result == application::Result::SUCCESS;
 }
 
 bool hasLayerFile(const data::storage::Layer& layer) { return !layer.annotationFileName().isEmpty(); }
@@ -182,7 +242,7 @@ void rewriteMultiPolygonFiles(const QStringList& paths, const QList<GeometryGrou
             if (lowest >= 0)
                 geometry.attributes["lowestPoint"] = pointAttribute(coordinates[lowest]);
         }
-        if (!writeGeometries(paths[i], group)) {
+        if (!writeGeometries(paths[i], group, &folder)) {
             // The rewrite left the file as it was; the backup copy stays beside it.
             CORV_LOG(corv::log::Warning) << kMultiPolygon << "Failed to save the highest point and the lowest point attributes in "
                                          << text(QFileInfo(paths[i]).fileName()) << " for MultiPolygon geometries.";
@@ -230,11 +290,13 @@ bool analyseForMultiPolygons(Storage& storage, const std::shared_ptr<data::stora
     }
     if (paths.isEmpty()) {
         CORV_LOG(corv::log::Notice) << kMultiPolygon << "skips the migrating!";
+        CORV_LOG(corv::log::Debug) << kMultiPolygon << "Number of files to migrate: " << paths.size()
+                                   << " Number of geometryGroups: " << groups.size();
         return true;
     }
     CORV_LOG(corv::log::Notice) << kMultiPolygon << "start migrating annotation/boundary geometries.";
     const QDir folder = backupFolder("backup_migrated_multipolygon");
-    run->addTask(WorkflowTaskOptions{}, [paths, groups, folder, run](WorkflowTask&) {
+    run->addTask(WorkflowTaskOptions{0.5f}, [paths, groups, folder, run](WorkflowTask&) {
         if (!QDir().mkpath(folder.path())) {
             CORV_LOG(corv::log::Warning) << kMultiPolygon << "Could not create backup_migrated_multipolygon folder.";
             return false;
@@ -243,7 +305,7 @@ bool analyseForMultiPolygons(Storage& storage, const std::shared_ptr<data::stora
             if (!backupCopy(path, folder))
                 CORV_LOG(corv::log::Notice) << kMultiPolygon << "Could not backup original MultiPolygon geometry file. "
                                             << text(QFileInfo(path).fileName());
-        run->addTask(WorkflowTaskOptions{}, [paths, groups, folder](WorkflowTask&) {
+        run->addTask(WorkflowTaskOptions{0.5f}, [paths, groups, folder](WorkflowTask&) {
             if (!folder.exists()) {
                 CORV_LOG(corv::log::Warning) << kMultiPolygon << "Backup folder backup_migrated_multipolygon is not exist. "
                                              << "Cannot continue saving geometry attributes for MultiPolygon.";
@@ -356,7 +418,7 @@ void migrateVisualTypes(Storage& storage, const QUuid& projectId, Workflow* run)
                     else if (geometry.attributes.count("visualType"))
                         setVisualType(geometry, visualTypeOf(geometry));
                 }
-                if (!writeGeometries(paths[i], group)) {
+                if (!writeGeometries(paths[i], group, &folder)) {
                     CORV_LOG(corv::log::Warning) << kVisual << "Failed to save " << text(QFileInfo(paths[i]).fileName());
                     continue;
                 }
@@ -499,12 +561,16 @@ void BoundaryMigrator::migrateIfNeeded(QObject* parent, std::function<void(bool)
                     CORV_LOG(corv::log::Warning) << kBoundary << text(id.toString()) << " is invalid boundary";
                     continue;
                 }
-                GeometryGroup group;
                 const QString path = dataFile(boundary->fileName());
                 if (boundary->fileName().isEmpty() || !QFileInfo::exists(path))
                     continue;
-                if (fileService::readShapefile(path, group, true).result == application::Result::FAILED || group.empty())
+                // Read as an import: each feature's own visual type decides what it may hold.
+                helpers::layerItems::Features features;
+                const helpers::layerItems::IOErrorCodes flags = LayerItemsImportManager::importFromFile(path, features);
+                if (features.empty() ||
+                    !(flags & (helpers::layerItems::NONE | helpers::layerItems::INCOMPLETE | helpers::layerItems::HOLES_REMOVED)))
                     continue;
+                const GeometryGroup group = fileService::fromLibraryFeatures(features);
                 CORV_LOG(corv::log::Notice) << kBoundary << "Add boundary for migrating " << text(id.toString());
                 legacy << boundary;
                 legacyGeometries << group;
@@ -514,8 +580,9 @@ void BoundaryMigrator::migrateIfNeeded(QObject* parent, std::function<void(bool)
             const QUuid projectId = record->uuid();
             run->addTask(WorkflowTaskOptions{}, [storage, projectId, legacy, legacyGeometries, run](WorkflowTask&) {
                 const auto project = storage->project(projectId);
+                // A project removed since its files were collected has nothing left to migrate.
                 if (!project)
-                    return false;
+                    return true;
                 auto boundary = project->boundary().isNull() ? nullptr : storage->boundary(project->boundary());
                 GeometryGroup geometries;
                 if (!boundary) {

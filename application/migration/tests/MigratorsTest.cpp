@@ -19,12 +19,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sys/stat.h>
 #include <sstream>
 
 using core::geometry::AttributeValue;
@@ -44,6 +46,12 @@ int visualType(const Geometry& g)
                                                       : it->second.type == AttributeValue::NUMBER
                                                             ? int(it->second.number)
                                                             : QString::fromStdString(it->second.text).toInt();
+}
+
+ino_t inode(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
 }
 
 QByteArray readAll(const QString& path)
@@ -192,6 +200,69 @@ TEST_F(MigratorsTest, MultiPolygonFilesGetExtremePointsAndKeepTheirFeatures)
     }
     // A project id the storage does not know fails the run.
     EXPECT_FALSE(run(migrator, QUuid::createUuid()));
+}
+
+TEST_F(MigratorsTest, PlainShapefileSetIsRewrittenWholeWithItsBackupBeside)
+{
+    GeometryGroup fields = danishFields();
+    if (fields.size() < 10)
+        GTEST_SKIP() << "shared field boundaries not present";
+    Geometry multi = fields[0];
+    multi.kind = GeometryKind::MULTIPOLYGON;
+    multi.parts.insert(multi.parts.end(), fields[1].parts.begin(), fields[1].parts.end());
+    GeometryGroup group{multi};
+    group.insert(group.end(), fields.begin() + 2, fields.begin() + 8);
+    const QString data = ApplicationPaths::projectsDataPath();
+    const QString path = data + "ann_set.shp";
+    ASSERT_EQ(fileService::writeShapefile(path, group, 3).result, application::Result::SUCCESS);
+    // A side file the writer does not make: it stays, and its copy goes with the backup.
+    {
+        QFile extra(data + "ann_set.shp.xml");
+        ASSERT_TRUE(extra.open(QIODevice::WriteOnly));
+        extra.write("<metadata/>");
+    }
+    const GeometryGroup before = read(path);
+    ASSERT_EQ(before.size(), group.size());
+    const QStringList setFiles = QDir(data).entryList({"ann_set.*"}, QDir::Files);
+    for (const char* side : {"ann_set.shp", "ann_set.shx", "ann_set.dbf", "ann_set.shp.xml"})
+        ASSERT_TRUE(setFiles.contains(side)) << side << " " << setFiles.join(' ').toStdString();
+    QMap<QString, QByteArray> original;
+    for (const QString& name : setFiles)
+        original[name] = readAll(data + name);
+    const ino_t mainFile = inode(path);
+    const QUuid project = storeProject({storeLayer("ann_set.shp", application::LayerType::IMAGE)});
+
+    MultiPolygonGeometryMigrator migrator;
+    EXPECT_TRUE(run(migrator, project));
+
+    // Every file of the set as it was lies in the backup folder.
+    const QString backup = root + "/projects/backup_migrated_multipolygon/";
+    for (auto it = original.cbegin(); it != original.cend(); ++it)
+        EXPECT_EQ(readAll(backup + it.key()), it.value()) << it.key().toStdString();
+    // The set was written anew (a new main file renamed over the old), with no staging left.
+    EXPECT_NE(inode(path), mainFile);
+    EXPECT_EQ(readAll(data + "ann_set.shp.xml"), QByteArray("<metadata/>"));
+    EXPECT_FALSE(QFileInfo::exists(data + ".migrating-ann_set"));
+    EXPECT_EQ(QDir(data).entryList({"ann_set.*"}, QDir::Files), setFiles);
+    // Nothing the set held is lost: the same records, rings and attribute values.
+    const GeometryGroup after = read(path);
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i].kind, before[i].kind) << i;
+        ASSERT_EQ(after[i].parts.size(), before[i].parts.size()) << i;
+        for (size_t p = 0; p < after[i].parts.size(); ++p) {
+            EXPECT_EQ(after[i].parts[p].outer.size(), before[i].parts[p].outer.size()) << i;
+            EXPECT_EQ(after[i].parts[p].holes.size(), before[i].parts[p].holes.size()) << i;
+        }
+        for (const auto& [name, value] : before[i].attributes) {
+            const auto found = after[i].attributes.find(name);
+            ASSERT_NE(found, after[i].attributes.end()) << i << " " << name;
+            EXPECT_EQ(found->second.type, value.type) << i << " " << name;
+            EXPECT_EQ(found->second.text, value.text) << i << " " << name;
+            EXPECT_EQ(found->second.integer, value.integer) << i << " " << name;
+            EXPECT_DOUBLE_EQ(found->second.number, value.number) << i << " " << name;
+        }
+    }
 }
 
 TEST_F(MigratorsTest, VisualTypesOfImageAndTargetedOperationLayers)
@@ -363,6 +434,80 @@ TEST_F(MigratorsTest, LegacyBoundariesJoinTheGeometriesAlreadyInTheBoundaryFile)
 
 // Every migrator runs under the global progress display: shown without a cancel button, with the
 // text "Migrating…", and completed when the run ends, also when it fails.
+TEST_F(MigratorsTest, LegacyBoundariesAreReadAsAnImportOfTheirOwnVisualTypes)
+{
+    using corv::coordinates::LatLng;
+    const auto square = [](double lat, double lon, double size) {
+        return std::vector<LatLng>{LatLng{lat, lon}, LatLng{lat + size, lon}, LatLng{lat + size, lon + size},
+                                   LatLng{lat, lon + size}, LatLng{lat, lon}};
+    };
+    const auto area = [&](int type, bool hole) {
+        Geometry g;
+        g.kind = GeometryKind::POLYGON;
+        g.parts.push_back({square(55.0, 9.0, 0.01), {}});
+        if (hole)
+            g.parts[0].holes.push_back(square(55.004, 9.004, 0.002));
+        g.attributes["visualType"] = AttributeValue::fromInteger(type);
+        return g;
+    };
+    const auto point = [](int type) {
+        Geometry g;
+        g.kind = GeometryKind::POINT;
+        g.point = LatLng{55.005, 9.005};
+        g.attributes["visualType"] = AttributeValue::fromInteger(type);
+        return g;
+    };
+    auto legacy = [&](const QString& name, const GeometryGroup& group) {
+        data::storage::Boundary record;
+        record.setUuid(QUuid::createUuid());
+        record.setDisplayName(name);
+        record.setFileName("legacy_" + name + ".geojson");
+        writeFile(record.fileName(), group);
+        EXPECT_TRUE(storage->saveBoundary(record));
+        return record.uuid();
+    };
+    // An obstacle with a hole (obstacles hold none), a boundary with a hole (kept), a point
+    // marked as a boundary (boundaries are areas) and an untyped point (nothing refuses it).
+    const QUuid mixed = legacy("Mixed", {area(4, true), area(2, true), point(2), point(0)});
+    // Nothing in this file is a kind its type accepts: it is not migrated and stays in place.
+    const QUuid refused = legacy("Refused", {point(2), point(4)});
+    const QUuid project = storeProject({}, {mixed, refused});
+
+    BoundaryMigrator migrator;
+    EXPECT_TRUE(run(migrator, project));
+    const auto migrated = storage->project(project);
+    ASSERT_FALSE(migrated->boundary().isNull());
+    EXPECT_EQ(migrated->version(), 30);
+    const auto boundary = storage->boundary(migrated->boundary());
+    ASSERT_TRUE(boundary);
+    const GeometryGroup all = read(ApplicationPaths::projectsDataPath() + boundary->fileName());
+    // The zipped set keeps areas and points in layers of their own.
+    int obstacles = 0, boundaries = 0, points = 0;
+    for (const Geometry& g : all) {
+        if (g.kind == GeometryKind::POINT) {
+            ++points;
+            continue;
+        }
+        ASSERT_EQ(g.parts.size(), 1u);
+        if (visualType(g) == 4) {
+            ++obstacles;
+            EXPECT_TRUE(g.parts[0].holes.empty());
+        } else {
+            ++boundaries;
+            EXPECT_EQ(g.parts[0].holes.size(), 1u);
+        }
+    }
+    EXPECT_EQ(all.size(), 3u);
+    EXPECT_EQ(obstacles, 1);
+    EXPECT_EQ(boundaries, 1);
+    EXPECT_EQ(points, 1);
+    const QString data = ApplicationPaths::projectsDataPath();
+    EXPECT_TRUE(QFileInfo::exists(root + "/projects/backup_migrated_boundaries/legacy_Mixed.geojson"));
+    EXPECT_FALSE(QFileInfo::exists(data + "legacy_Mixed.geojson"));
+    EXPECT_TRUE(QFileInfo::exists(data + "legacy_Refused.geojson"));
+    EXPECT_FALSE(QFileInfo::exists(root + "/projects/backup_migrated_boundaries/legacy_Refused.geojson"));
+}
+
 TEST_F(MigratorsTest, EveryMigratorRunsUnderTheGlobalProgressDisplay)
 {
     const QUuid project = storeProject({});
