@@ -241,10 +241,16 @@ void ApplicationInitializationService::start()
     // After the command line: a settings suffix names another file.
     ApplicationSettings::instance()->makeSettingsFilePrivate();
     configureServiceAddresses();
-    if (m_application && m_application->deleteOrphanedFilesRequested()) {
-        deleteOrphanedFilesAndQuit();
+    // The orphan scan runs while the command line is dispatched and schedules the end of the run;
+    // the window still starts and closes at the first turn of the event loop.
+    const bool orphanScan = m_application && m_application->deleteOrphanedFilesRequested();
+    if (orphanScan && (!deleteOrphanedFilesAndQuit() || m_application->isCommandLineMode())) {
+        // No headless operation after the scan: the exit already scheduled would cut it off and
+        // end the run with code 0 as if it had succeeded. A refused scan has its exit code 1.
     } else if (m_application && m_application->isCommandLineMode()) {
         startHeadless();
+    } else if (orphanScan && !m_windowUnavailableReason.isEmpty()) {
+        // A scan without a display has done all it was asked: it ends with its own code 0.
     } else if (!m_windowUnavailableReason.isEmpty()) {
         qCritical().noquote() << kLog + m_windowUnavailableReason;
         std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(m_windowUnavailableReason));
@@ -456,21 +462,21 @@ void ApplicationInitializationService::runHeadlessOperation()
     m_application->runCommandLineOperation(projects->currentProjectObject());
 }
 
-void ApplicationInitializationService::deleteOrphanedFilesAndQuit()
+bool ApplicationInitializationService::deleteOrphanedFilesAndQuit()
 {
     // Another instance may be writing a layer file whose record it has not stored yet: the scan
     // runs only while no other instance works on the data folder.
     auto lock = m_application->lockFile();
     if (!lock->tryLock()) {
         endRunRefused(secondInstanceReason(*lock));
-        return;
+        return false;
     }
     const QStringList removed = core::services::FileCleanerService::instance().deleteOrphanedFiles();
     CORV_LOG(corv::log::Notice) << kLog << removed.size() << " orphaned files deleted from "
                                 << ApplicationPaths::projectsDataPath().toStdString();
-    // The application's own quit: session end reported, background work waited for. Neither the
-    // window nor a headless operation is started for a run that ends at once.
+    // The application's own quit: session end reported, background work waited for.
     m_application->quitApplication();
+    return true;
 }
 
 void ApplicationInitializationService::failHeadless(const QString& reason)

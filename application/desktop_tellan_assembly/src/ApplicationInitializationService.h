@@ -69,8 +69,9 @@ private:
     void checkApplicationLock();
     void confirmArchiveImport(const QString& path);
     // The command line's scan of the data folder: deletes the GeoTIFF files no project of any
-    // local database names, with their side files, then ends the run.
-    void deleteOrphanedFilesAndQuit();
+    // local database names, with their side files, then ends the run. False when another
+    // instance holds the lock and the run ends refused, without a scan.
+    bool deleteOrphanedFilesAndQuit();
 
     bool m_readyAfterLogin = false;
     bool m_openImportedArchives = false;

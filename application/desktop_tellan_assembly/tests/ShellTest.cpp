@@ -853,6 +853,24 @@ TEST(Headless, OrphanedFilesAreDeletedFromTheCommandLineWhileNoOtherInstanceRuns
     EXPECT_EQ(sandbox.storedProjectNames(), QStringList({"Unnamed project 0"}));
 }
 
+// A headless operation asked for beside the scan is not started: the end of the run is already
+// scheduled and would cut it off, with code 0 as if it had succeeded.
+TEST(Headless, OrphanedFilesScanStartsNoOperation)
+{
+    application();
+    Sandbox sandbox;
+    const QString record = sandbox.path("record.txt");
+    qputenv("TILLORA_PROBE_RECORD", record.toLocal8Bit());
+    const auto before = sandbox.logSizes();
+    const RunResult scan = run(TILLORA_PROBE, {"--delete-orphaned-files", "--test::operation"}, sandbox);
+    qunsetenv("TILLORA_PROBE_RECORD");
+    EXPECT_EQ(scan.code, 0) << scan.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(record)) << "the operation did not run";
+    EXPECT_EQ(sandbox.storedProjects(), 0);
+    const QString log = sandbox.logsSince(before);
+    EXPECT_TRUE(log.contains("Quitting application...")) << log.toStdString();
+}
+
 // The lock is the operating system's: a lock file left by a killed run, an empty or garbled one,
 // or a runtime folder that cannot take a file blocks no start.
 TEST(Headless, LeftOverOrGarbledLockFileBlocksNoStart)
@@ -1634,6 +1652,39 @@ TEST(Window, ClosingTheWindowQuits)
     EXPECT_TRUE(text.contains("ApplicationPageService: showing qrc:/ProjectView.qml"));
     EXPECT_TRUE(text.contains("Quitting application..."));
     EXPECT_EQ(sandbox.storedProjects(), 1);
+}
+
+// The scan in a window run: the files are deleted while the command line is dispatched, the rest
+// of start-up still makes the window, and the run ends with code 0 at the first turn of the loop.
+TEST(Window, OrphanedFilesScanStillStartsTheWindowAndEndsAtOnce)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    application();
+    Sandbox sandbox;
+    // A store to tell orphans by: without one the scan keeps every file.
+    const RunResult made = run(TILLORA_PROBE, {"--test::operation"}, sandbox);
+    ASSERT_EQ(made.code, 0) << made.err.toStdString();
+    const QString data = sandbox.path("Tillora/Data/");
+    ASSERT_TRUE(QDir().mkpath(data));
+    for (const QString name : {"img_x.tif", "notes.txt"}) {
+        QFile file(data + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+        file.write("x");
+    }
+    const auto before = sandbox.logSizes();
+    const RunResult scan = run(TILLORA_PROGRAM, {"--delete-orphaned-files"}, sandbox, true);
+    EXPECT_EQ(scan.code, 0) << scan.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(data + "img_x.tif"));
+    EXPECT_TRUE(QFileInfo::exists(data + "notes.txt"));
+    const QString log = sandbox.logsSince(before);
+    const qsizetype scanned = log.indexOf("orphaned files deleted from");
+    const qsizetype quitting = log.indexOf("Quitting application...");
+    const qsizetype window = log.indexOf("[Screen info] Screen(0) {");
+    ASSERT_GE(scanned, 0) << log.toStdString();
+    EXPECT_GT(quitting, scanned) << log.toStdString();
+    EXPECT_GT(window, quitting) << "the window starts after the quit is scheduled: " << log.toStdString();
+    EXPECT_FALSE(log.contains("the main window could not be loaded")) << log.toStdString();
 }
 
 // A second start while the first runs: it does not take the lock (in the user's runtime folder),
