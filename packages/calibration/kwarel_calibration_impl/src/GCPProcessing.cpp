@@ -35,46 +35,6 @@ std::size_t enabledCalibratedCount(const CameraImageVector& cameras) { return ca
 
 }  // namespace
 
-// The tie points run through a filter of calibrated tracks (the same rule for both): each as a
-// track of its marks. The tie points whose track was removed are removed, the others keep, in
-// order, the marks of the observations left and take the track's point, weights and error.
-void filterItpsAsTracks(IntersectionTrackVector& itps, const std::function<void(PointTrackVector&)>& filter) {
-  PointTrackVector tracks;
-  tracks.reserve(itps.size());
-  for (std::size_t i = 0; i < itps.size(); ++i) {
-    PointTrack track = marksAsTrack(itps[i]);
-    track.id = static_cast<int32_t>(i);
-    track.error = itps[i].score;
-    tracks.push_back(std::move(track));
-  }
-  filter(tracks);
-  std::vector<const PointTrack*> kept(itps.size(), nullptr);
-  for (const PointTrack& track : tracks)
-    if (track.id >= 0 && static_cast<std::size_t>(track.id) < itps.size()) kept[static_cast<std::size_t>(track.id)] = &track;
-  IntersectionTrackVector remaining;
-  remaining.reserve(tracks.size());
-  for (std::size_t i = 0; i < itps.size(); ++i) {
-    if (!kept[i]) continue;
-    ImageMarkSet& itp = itps[i];
-    const PointTrack& track = *kept[i];
-    // A tie point has at most one mark per image: the image names the mark.
-    itp.erase(std::remove_if(itp.begin(), itp.end(),
-                             [&track](ImageMark& mark) {
-                               const auto found = std::find_if(
-                                   track.observations.begin(), track.observations.end(),
-                                   [&mark](const PointTrackObservation& o) { return o.imageIndex == mark.imageIndex; });
-                               if (found == track.observations.end()) return true;
-                               mark.inlier = found->reprojectionWeight;
-                               return false;
-                             }),
-              itp.end());
-    itp.position = track.position;
-    itp.score = track.error;
-    remaining.push_back(std::move(itp));
-  }
-  itps = std::move(remaining);
-}
-
 void triangulateControlTracks(const CameraImageVector& cameras, PointTrackControlVector& controls,
                               const LoggerCallbacks& logger) {
   if (controls.size() == 0) return;
@@ -380,9 +340,7 @@ bool GCPProcessing::transformGeoReference(Scene scene, ProcType type, std::mt199
 
   if (options_.extendItps && !scene.itps.empty()) {
     removeTracksErrorEllipse(scene.itps, scene.cameras, 10.0, logger_);
-    filterItpsAsTracks(scene.itps, [&](PointTrackVector& tracks) {
-      removeTracksVarianceBaseline(scene.cameras, tracks, quiet, 1.0, nullptr);
-    });
+    removeTracksVarianceBaseline(scene.cameras, scene.itps, quiet, 1.0, nullptr);
     // Only calibrated cameras have a pose to project the tie points into.
     const std::vector<std::size_t> calibrated = scene.cameras.calibratedIndices();
     extendItpTracks(scene.cameras, calibrated, segmentGraphs_, scene.itps, memoryLimitMiB_, threads_, pixelRanges_,

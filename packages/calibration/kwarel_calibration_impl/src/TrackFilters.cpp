@@ -362,6 +362,24 @@ double removeTracksDist(PointTrackVector& tracks, const CameraImageVector& camer
   return removed;
 }
 
+std::unordered_map<uint64_t, double> computeTrackDistanceMedians(const IntersectionTrackVector& itps,
+                                                                 const CameraImageVector& cameras,
+                                                                 const LoggerCallbacks& logger) {
+  PointTrackVector tracks;
+  tracks.reserve(itps.size());
+  for (const ImageMarkSet& itp : itps) tracks.push_back(marksAsTrack(itp));
+  return computeTrackDistanceMedians(tracks, cameras, logger);
+}
+
+double removeTracksDist(IntersectionTrackVector& itps, const CameraImageVector& cameras,
+                        const std::unordered_map<uint64_t, double>& thresholds, const LoggerCallbacks& logger) {
+  double removed = 0.0;
+  filterItpsAsTracks(itps, [&](PointTrackVector& tracks) {
+    removed = removeTracksDist(tracks, cameras, thresholds, logger);
+  });
+  return removed;
+}
+
 void filterUncalibratedCameraITPs(IntersectionTrackVector& itps, const CameraImageVector& cameras,
                                   uint64_t minimumMarks, const LoggerCallbacks& logger) {
   const auto enabled = [&cameras](int32_t image) {

@@ -5,6 +5,7 @@
 #include "SyntheticBlock.h"
 #include "kwarel_calibration_impl/TrackFilters.h"
 #include "kwarel_calibration_processing/TrackConditioning.h"
+#include "kwarel_calibration_processing/TrackOperations.h"
 
 using namespace kwarel;
 using namespace kwarel::calibration;
@@ -159,6 +160,119 @@ TEST(TrackFilters, BaselineCountsEveryObservationOfAnImageOutsideARig) {
   const Eigen::Vector3d half = (p0 - p1).cwiseAbs2() / 4;
   EXPECT_GT(std::abs(median - half.norm() / sigma.squaredNorm()), 1e-3 * median);
   EXPECT_EQ(lines.info, std::vector<std::string>{"Remove tracks baseline 1 -> 1"});
+}
+
+TEST(TrackFilters, TiePointBaselineLogsEachTiePointAndFollowsTheTrackRule) {
+  synthetic::Block block = calibratedBlock();
+  // Ground points seen from three cameras stay; points kilometres up, seen from two, go.
+  IntersectionTrackVector itps;
+  for (int k = 0; k < 3; ++k)
+    itps.push_back(itpOf(synthetic::trackOf(block, Eigen::Vector3d(6 + k, 1, 0), {0, 1, 2}), "near" + std::to_string(k)));
+  itps.push_back(itpOf(synthetic::trackOf(block, Eigen::Vector3d(13, 2, -5000), {0, 1}), "far"));
+  PointTrackVector tracks;
+  for (const ImageMarkSet& itp : itps) tracks.push_back(marksAsTrack(itp));
+  double trackMedian = -1;
+  double itpMedian = -1;
+  Lines trackLines;
+  Lines itpLines;
+  const double trackRemoved = removeTracksVarianceBaseline(block.cameras, tracks, trackLines.logger, 1.0, &trackMedian);
+  EXPECT_NEAR(removeTracksVarianceBaseline(block.cameras, itps, itpLines.logger, 1.0, &itpMedian), 0.25, 1e-12);
+  EXPECT_EQ(trackRemoved, 0.25);
+  EXPECT_EQ(itpMedian, trackMedian);
+  EXPECT_GT(itpMedian, 1.0);
+  ASSERT_EQ(itps.size(), 3u);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(itps[static_cast<std::size_t>(k)].name, "near" + std::to_string(k));
+  EXPECT_EQ(itpLines.info, std::vector<std::string>{"Remove tracks baseline 4 -> 3"});
+  // One line per tie point with its squared deviation over the camera spread: below the factor
+  // for the kept ones, at or above it for the removed one.
+  ASSERT_EQ(itpLines.debug.size(), 5u);  // and the relative baselines with their median
+  const std::string names[] = {"near0", "near1", "near2", "far"};
+  for (std::size_t i = 0; i < 4; ++i) {
+    const std::string prefix = "ITP " + names[i] + " track baseline ";
+    ASSERT_EQ(itpLines.debug[i].rfind(prefix, 0), 0u) << itpLines.debug[i];
+    const double ratio = std::stod(itpLines.debug[i].substr(prefix.size()));
+    if (i < 3) EXPECT_LT(ratio, 1.0);
+    else EXPECT_GE(ratio, 1.0);
+  }
+  EXPECT_EQ(itpLines.debug[4].rfind("rel baseline [", 0), 0u);
+  // The track form has no names to log.
+  EXPECT_EQ(trackLines.debug.size(), 1u);
+
+  // A tie point with one usable mark has no uncertainty and goes; an empty container stays silent.
+  IntersectionTrackVector single{itpOf(synthetic::trackOf(block, Eigen::Vector3d(8, 1, 0), {0, 0}), "one")};
+  Lines singleLines;
+  EXPECT_EQ(removeTracksVarianceBaseline(block.cameras, single, singleLines.logger, 1.0, nullptr), 1.0);
+  EXPECT_TRUE(single.empty());
+  IntersectionTrackVector none;
+  Lines quiet;
+  EXPECT_EQ(removeTracksVarianceBaseline(block.cameras, none, quiet.logger, 1.0, nullptr), 0.0);
+  EXPECT_TRUE(quiet.info.empty() && quiet.debug.empty());
+}
+
+TEST(TrackFilters, TiePointFormsOfTheTrackFiltersKeepTheTrackResults) {
+  synthetic::Block block = calibratedBlock();
+  IntersectionTrackVector itps;
+  for (int k = 0; k < 12; ++k)
+    itps.push_back(itpOf(synthetic::trackOf(block, Eigen::Vector3d(6 + 0.5 * k, 1, 0), {0, 1, 2}), "t" + std::to_string(k)));
+  // t1 keeps two good marks of three; t2 is left with one; t3 has a large error; t4 is far off
+  // in image 2 and keeps two marks; t5 is very far from the cameras.
+  itps[1].mark(0).inlier = 0.2;
+  itps[2].mark(0).inlier = 0.2;
+  itps[2].mark(1).inlier = 0.2;
+  for (ImageMarkSet& itp : itps) itp.score = 1.0;
+  itps[3].score = 9.0;
+  itps[4].mark(2).pixel += Eigen::Vector2d(40, 0);
+  itps[5] = itpOf(synthetic::trackOf(block, Eigen::Vector3d(8, 1, -5000), {0, 1}), "t5");
+  itps[5].score = 1.0;
+  const auto asTracks = [](const IntersectionTrackVector& from) {
+    PointTrackVector tracks;
+    for (const ImageMarkSet& itp : from) {
+      tracks.push_back(marksAsTrack(itp));
+      tracks.back().error = itp.score;
+    }
+    return tracks;
+  };
+  const LoggerCallbacks silent;
+  const struct {
+    const char* name;
+    std::function<double(PointTrackVector&)> onTracks;
+    std::function<double(IntersectionTrackVector&)> onItps;
+    std::vector<std::string> kept;
+  } cases[] = {
+      {"weight", [&](PointTrackVector& t) { return removeTracksByWeight(t, silent, 0.5); },
+       [&](IntersectionTrackVector& t) { return removeTracksByWeight(t, silent, 0.5); },
+       {"t0", "t1", "t3", "t4", "t5", "t6", "t7", "t8", "t9", "t10", "t11"}},
+      {"projection", [&](PointTrackVector& t) { return removeProjectionsByError(block.cameras, t, silent, 10.0); },
+       [&](IntersectionTrackVector& t) { return removeProjectionsByError(block.cameras, t, silent, 10.0); },
+       {"t0", "t1", "t2", "t3", "t4", "t5", "t6", "t7", "t8", "t9", "t10", "t11"}},
+      {"error", [&](PointTrackVector& t) { return removeTracksByError(t, 5.0, silent); },
+       [&](IntersectionTrackVector& t) { return removeTracksByError(t, 5.0, silent); },
+       {"t0", "t1", "t2", "t4", "t5", "t6", "t7", "t8", "t9", "t10", "t11"}},
+      {"distance",
+       [&](PointTrackVector& t) {
+         auto medians = computeTrackDistanceMedians(t, block.cameras, silent);
+         for (auto& entry : medians) entry.second *= 100.0;
+         return removeTracksDist(t, block.cameras, medians, silent);
+       },
+       [&](IntersectionTrackVector& t) {
+         auto medians = computeTrackDistanceMedians(t, block.cameras, silent);
+         for (auto& entry : medians) entry.second *= 100.0;
+         return removeTracksDist(t, block.cameras, medians, silent);
+       },
+       {"t0", "t1", "t2", "t3", "t4", "t6", "t7", "t8", "t9", "t10", "t11"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PointTrackVector tracks = asTracks(itps);
+    IntersectionTrackVector copy = itps;
+    const double trackFraction = c.onTracks(tracks);
+    EXPECT_EQ(c.onItps(copy), trackFraction);
+    std::vector<std::string> kept;
+    for (const ImageMarkSet& itp : copy) kept.push_back(itp.name);
+    EXPECT_EQ(kept, c.kept);
+    ASSERT_EQ(tracks.size(), copy.size());
+    for (std::size_t i = 0; i < copy.size(); ++i) EXPECT_EQ(copy[i].size(), tracks[i].observations.size());
+  }
 }
 
 TEST(TrackFilters, CamerasWithFewTracksLoseTheirCalibration) {

@@ -211,47 +211,65 @@ std::vector<uint64_t> imagesWithObservations(uint64_t threads, const std::vector
   return {result.begin(), result.end()};
 }
 
-double removeTracksVarianceBaseline(const CameraImageVector& cameras, PointTrackVector& tracks,
-                                    const LoggerCallbacks& logger, double ratio, double* medianBaseline) {
-  if (tracks.empty()) return 0.0;
-  const std::size_t before = tracks.size();
+namespace {
+
+// The squared deviation E of a track's point and the spread B of the centres of the cameras seeing
+// it; false when the track has no uncertainty.
+bool deviationAndSpread(const CameraImageVector& cameras, const PointTrack& track, double& E, double& B) {
+  Eigen::Vector3d sigma;
+  double variance = 0;
+  if (!trackUncertainty(cameras, track, sigma, variance)) return false;
+  // One camera per rig capture; an image outside any rig shares a capture with nothing, not even
+  // with itself, so each of its observations counts.
+  std::vector<std::size_t> taken;
+  for (const PointTrackObservation& o : track.observations) {
+    if (o.imageIndex < 0 || static_cast<std::size_t>(o.imageIndex) >= cameras.size()) continue;
+    const auto image = static_cast<std::size_t>(o.imageIndex);
+    bool same = false;
+    for (const std::size_t t : taken) same = same || cameras.sameRigCapture(t, image);
+    if (!same) taken.push_back(image);
+  }
+  Eigen::Vector3d mean = Eigen::Vector3d::Zero();
+  for (const std::size_t t : taken) mean += cameras[t].camera->externals().position();
+  mean /= static_cast<double>(std::max<std::size_t>(taken.size(), 1));
+  Eigen::Vector3d var = Eigen::Vector3d::Zero();
+  for (const std::size_t t : taken) var += (cameras[t].camera->externals().position() - mean).cwiseAbs2();
+  var /= static_cast<double>(std::max<std::size_t>(taken.size(), 1));
+  B = var.norm();
+  E = sigma.squaredNorm();
+  return true;
+}
+
+// The pass shared by both containers: judge(i, E, B) may log; the flagged entries go.
+template <typename Container, typename AsTrack, typename Judged>
+double removeByVarianceBaseline(const CameraImageVector& cameras, Container& items, const LoggerCallbacks& logger,
+                                double ratio, double* medianBaseline, const AsTrack& asTrack, const Judged& judged) {
+  if (items.empty()) return 0.0;
+  const std::size_t before = items.size();
   std::vector<bool> remove(before, false);
   std::vector<double> baselines;
   for (std::size_t i = 0; i < before; ++i) {
-    const PointTrack& track = tracks[i];
-    Eigen::Vector3d sigma;
-    double variance = 0;
-    if (!trackUncertainty(cameras, track, sigma, variance)) {
+    double E = 0;
+    double B = 0;
+    if (!deviationAndSpread(cameras, asTrack(items[i]), E, B)) {
       remove[i] = true;
       continue;
     }
-    // One camera per rig capture; an image outside any rig shares a capture with nothing, not even
-    // with itself, so each of its observations counts.
-    std::vector<std::size_t> taken;
-    for (const PointTrackObservation& o : track.observations) {
-      if (o.imageIndex < 0 || static_cast<std::size_t>(o.imageIndex) >= cameras.size()) continue;
-      const auto image = static_cast<std::size_t>(o.imageIndex);
-      bool same = false;
-      for (const std::size_t t : taken) same = same || cameras.sameRigCapture(t, image);
-      if (!same) taken.push_back(image);
-    }
-    Eigen::Vector3d mean = Eigen::Vector3d::Zero();
-    for (const std::size_t t : taken) mean += cameras[t].camera->externals().position();
-    mean /= static_cast<double>(std::max<std::size_t>(taken.size(), 1));
-    Eigen::Vector3d var = Eigen::Vector3d::Zero();
-    for (const std::size_t t : taken)
-      var += (cameras[t].camera->externals().position() - mean).cwiseAbs2();
-    var /= static_cast<double>(std::max<std::size_t>(taken.size(), 1));
-    const double B = var.norm();
-    const double U = sigma.squaredNorm();
-    if (U >= ratio * B) {
+    judged(items[i], E, B);
+    if (E >= ratio * B) {
       remove[i] = true;
-    } else if (medianBaseline != nullptr && std::isfinite(B / U)) {
-      baselines.push_back(B / U);
+    } else if (medianBaseline != nullptr && std::isfinite(B / E)) {
+      baselines.push_back(B / E);
     }
   }
-  eraseFlaggedTracks(remove, tracks);
-  logger.log(20, "Remove tracks baseline " + std::to_string(before) + " -> " + std::to_string(tracks.size()));
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < before; ++i)
+    if (!remove[i]) {
+      if (next != i) items[next] = std::move(items[i]);
+      ++next;
+    }
+  items.erase(items.begin() + static_cast<std::ptrdiff_t>(next), items.end());
+  logger.log(20, "Remove tracks baseline " + std::to_string(before) + " -> " + std::to_string(items.size()));
   if (medianBaseline != nullptr) {
     if (baselines.empty()) {
       *medianBaseline = 0.0;
@@ -265,7 +283,28 @@ double removeTracksVarianceBaseline(const CameraImageVector& cameras, PointTrack
       logger.log(10, line.str());
     }
   }
-  return static_cast<double>(before - tracks.size()) / static_cast<double>(before);
+  return static_cast<double>(before - items.size()) / static_cast<double>(before);
+}
+
+}  // namespace
+
+double removeTracksVarianceBaseline(const CameraImageVector& cameras, PointTrackVector& tracks,
+                                    const LoggerCallbacks& logger, double ratio, double* medianBaseline) {
+  return removeByVarianceBaseline(
+      cameras, tracks, logger, ratio, medianBaseline, [](const PointTrack& track) -> const PointTrack& { return track; },
+      [](const PointTrack&, double, double) {});
+}
+
+double removeTracksVarianceBaseline(const CameraImageVector& cameras, IntersectionTrackVector& itps,
+                                    const LoggerCallbacks& logger, double ratio, double* medianBaseline) {
+  return removeByVarianceBaseline(cameras, itps, logger, ratio, medianBaseline,
+                                  [](const ImageMarkSet& itp) { return marksAsTrack(itp); },
+                                  [&logger](const ImageMarkSet& itp, double E, double B) {
+                                    if (!logger.debug) return;
+                                    std::ostringstream line;
+                                    line << "ITP " << itp.name << " track baseline " << E / B;
+                                    logger.debug(line.str());
+                                  });
 }
 
 }  // namespace kwarel::calibration

@@ -165,6 +165,71 @@ std::map<const AbstractCamera*, int32_t> internalsValueMap(const CameraImageVect
   return values;
 }
 
+// The tie points run through a filter of calibrated tracks (the same rule for both): each as a
+// track of its marks. The tie points whose track was removed are removed, the others keep, in
+// order, the marks of the observations left and take the track's point, weights and error.
+void filterItpsAsTracks(IntersectionTrackVector& itps, const std::function<void(PointTrackVector&)>& filter) {
+  PointTrackVector tracks;
+  tracks.reserve(itps.size());
+  for (std::size_t i = 0; i < itps.size(); ++i) {
+    PointTrack track = marksAsTrack(itps[i]);
+    track.id = static_cast<int32_t>(i);
+    track.error = itps[i].score;
+    tracks.push_back(std::move(track));
+  }
+  filter(tracks);
+  std::vector<const PointTrack*> kept(itps.size(), nullptr);
+  for (const PointTrack& track : tracks)
+    if (track.id >= 0 && static_cast<std::size_t>(track.id) < itps.size()) kept[static_cast<std::size_t>(track.id)] = &track;
+  IntersectionTrackVector remaining;
+  remaining.reserve(tracks.size());
+  for (std::size_t i = 0; i < itps.size(); ++i) {
+    if (!kept[i]) continue;
+    ImageMarkSet& itp = itps[i];
+    const PointTrack& track = *kept[i];
+    // A tie point has at most one mark per image: the image names the mark.
+    itp.erase(std::remove_if(itp.begin(), itp.end(),
+                             [&track](ImageMark& mark) {
+                               const auto found = std::find_if(
+                                   track.observations.begin(), track.observations.end(),
+                                   [&mark](const PointTrackObservation& o) { return o.imageIndex == mark.imageIndex; });
+                               if (found == track.observations.end()) return true;
+                               mark.inlier = found->reprojectionWeight;
+                               return false;
+                             }),
+              itp.end());
+    itp.position = track.position;
+    itp.score = track.error;
+    remaining.push_back(std::move(itp));
+  }
+  itps = std::move(remaining);
+}
+
+namespace {
+
+// The fraction of the tie points removed by a track filter run on them as tracks.
+double removedAsTracks(IntersectionTrackVector& itps, const std::function<double(PointTrackVector&)>& filter) {
+  double removed = 0.0;
+  filterItpsAsTracks(itps, [&](PointTrackVector& tracks) { removed = filter(tracks); });
+  return removed;
+}
+
+}  // namespace
+
+double removeTracksByWeight(IntersectionTrackVector& itps, const LoggerCallbacks& logger, double weight) {
+  return removedAsTracks(itps, [&](PointTrackVector& tracks) { return removeTracksByWeight(tracks, logger, weight); });
+}
+
+double removeProjectionsByError(const CameraImageVector& cameras, IntersectionTrackVector& itps,
+                                const LoggerCallbacks& logger, std::optional<double> threshold) {
+  return removedAsTracks(
+      itps, [&](PointTrackVector& tracks) { return removeProjectionsByError(cameras, tracks, logger, threshold); });
+}
+
+double removeTracksByError(IntersectionTrackVector& itps, double threshold, const LoggerCallbacks& logger) {
+  return removedAsTracks(itps, [&](PointTrackVector& tracks) { return removeTracksByError(tracks, threshold, logger); });
+}
+
 double removeTracksByWeight(PointTrackVector& tracks, const LoggerCallbacks& logger, double weight) {
   std::size_t projections = 0;
   for (PointTrack& track : tracks) {

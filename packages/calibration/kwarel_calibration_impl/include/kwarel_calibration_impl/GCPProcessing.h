@@ -19,6 +19,7 @@
 #include "kwarel_calibration_impl/ProgressAccumulator.h"
 #include "kwarel_calibration_processing/CalibrationBundle.h"
 #include "kwarel_calibration_processing/ItpTrackExtension.h"
+#include "kwarel_calibration_processing/TrackOperations.h"
 #include "kwarel_calibration_types/CameraImage.h"
 #include "kwarel_calibration_types/Constraints.h"
 #include "kwarel_calibration_types/ControlPointTypes.h"
@@ -121,11 +122,6 @@ void processControlPoints(const InitialProcessingSettings& settings, int32_t typ
 void triangulateControlTracks(const CameraImageVector& cameras, PointTrackControlVector& controls,
                               const LoggerCallbacks& logger);
 void triangulateItps(const CameraImageVector& cameras, IntersectionTrackVector& itps, const LoggerCallbacks& logger);
-
-// Runs a filter of calibrated tracks on the tie points, each as the track of its marks: the tie
-// points whose track the filter removes go, the others keep their order and the marks whose
-// observations are left, with the track's point, weights and error.
-void filterItpsAsTracks(IntersectionTrackVector& itps, const std::function<void(PointTrackVector&)>& filter);
 
 // The filters after a geo-referenced bundle: observations weighted below 0.5, projections that
 // fail (or lie farther than the projection limit), tracks with a (recomputed) error above the

@@ -96,10 +96,15 @@ std::vector<int32_t> cleanUpClusterTracks(CameraImageVector& cameras, PointTrack
 std::unordered_map<uint64_t, double> computeTrackDistanceMedians(const PointTrackVector& tracks,
                                                                  const CameraImageVector& cameras,
                                                                  const LoggerCallbacks& logger);
+std::unordered_map<uint64_t, double> computeTrackDistanceMedians(const IntersectionTrackVector& itps,
+                                                                 const CameraImageVector& cameras,
+                                                                 const LoggerCallbacks& logger);
 
 // Removes the observations at or beyond their sensor's distance (no entry: no limit) and the
 // tracks left with one or none; returns the fraction of tracks removed.
 double removeTracksDist(PointTrackVector& tracks, const CameraImageVector& cameras,
+                        const std::unordered_map<uint64_t, double>& thresholds, const LoggerCallbacks& logger);
+double removeTracksDist(IntersectionTrackVector& itps, const CameraImageVector& cameras,
                         const std::unordered_map<uint64_t, double>& thresholds, const LoggerCallbacks& logger);
 
 // Makes the tracks consistent where a feature (image, feature id) lies in several tracks: an

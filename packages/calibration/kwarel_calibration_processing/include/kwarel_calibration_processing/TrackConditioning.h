@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "kwarel_calibration_types/ControlPointTypes.h"
 #include "kwarel_calibration_types/LoggerCallbacks.h"
 #include "kwarel_calibration_types/PointTrack.h"
 #include "kwarel_calibration_types/TrackFiles.h"
@@ -56,6 +57,10 @@ std::vector<uint64_t> imagesWithObservations(uint64_t threads, const std::vector
 // observation) (and those without an uncertainty); returns the fraction
 // removed. With medianBaseline, it receives the median spread / deviation over the kept tracks.
 double removeTracksVarianceBaseline(const CameraImageVector& cameras, PointTrackVector& tracks,
+                                    const LoggerCallbacks& logger, double ratio, double* medianBaseline);
+// The tie-point form, judging each tie point as the track of its marks and logging its
+// "ITP <name> track baseline E / B" at debug level.
+double removeTracksVarianceBaseline(const CameraImageVector& cameras, IntersectionTrackVector& itps,
                                     const LoggerCallbacks& logger, double ratio, double* medianBaseline);
 
 }  // namespace kwarel::calibration

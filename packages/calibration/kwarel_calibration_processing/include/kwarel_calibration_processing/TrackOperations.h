@@ -4,6 +4,7 @@
 
 #include <Eigen/Core>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -62,11 +63,14 @@ std::map<const AbstractCamera*, int32_t> internalsValueMap(const CameraImageVect
 // Removes the observations weighted below the value and the tracks left with fewer than two.
 // Returns the fraction of tracks removed.
 double removeTracksByWeight(PointTrackVector& tracks, const LoggerCallbacks& logger, double weight);
+double removeTracksByWeight(IntersectionTrackVector& itps, const LoggerCallbacks& logger, double weight);
 
 // Removes every observation whose track does not project visibly into its image, or, with a
 // threshold, lies farther than it; then the tracks left with fewer than two observations.
 // Returns the fraction of tracks removed.
 double removeProjectionsByError(const CameraImageVector& cameras, PointTrackVector& tracks,
+                                const LoggerCallbacks& logger, std::optional<double> threshold = std::nullopt);
+double removeProjectionsByError(const CameraImageVector& cameras, IntersectionTrackVector& itps,
                                 const LoggerCallbacks& logger, std::optional<double> threshold = std::nullopt);
 
 // Removes the image's observations from every track; tracks left with fewer than two go.
@@ -77,6 +81,13 @@ double removeCameraFromTracks(PointTrackVector& tracks, std::size_t image, const
 // number stays, and so does -1 (not computed) for any positive threshold. The errors are not
 // recomputed here. Returns the fraction of tracks removed.
 double removeTracksByError(PointTrackVector& tracks, double threshold, const LoggerCallbacks& logger);
+double removeTracksByError(IntersectionTrackVector& itps, double threshold, const LoggerCallbacks& logger);
+
+// Runs a filter of calibrated tracks on the tie points, each as the track of its marks: the tie
+// points whose track the filter removes go, the others keep their order and the marks whose
+// observations are left, with the track's point, weights and error. The tie-point forms of the
+// track filters are made this way, so both containers follow one rule.
+void filterItpsAsTracks(IntersectionTrackVector& itps, const std::function<void(PointTrackVector&)>& filter);
 
 // Sets every track's error (see trackReprojectionSums) and logs two lines on the channel: label,
 // " error: ", RMS error, " nrProjections: ", " nrTracks "; then label, " nrTracks [with size]: "
