@@ -158,6 +158,6 @@ TEST(KwSamModule, ServiceAndHandlerAreKnownButNotCreatable) {
     component.setData(QByteArray("import QtQml\nimport com.kwarel.KwSam 1.0\n") + type + " {}", QUrl("qrc:/create.qml"));
     std::unique_ptr<QObject> object(component.create());
     EXPECT_FALSE(object) << type;
-    EXPECT_TRUE(component.errorString().contains("is created by")) << component.errorString().toStdString();
+    EXPECT_TRUE(component.errorString().contains("Only creatable in c++")) << component.errorString().toStdString();
   }
 }
