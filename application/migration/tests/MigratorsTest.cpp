@@ -145,6 +145,18 @@ protected:
     json_storage::JsonStorage* storage = nullptr;
 };
 
+// The first two fields as one multipolygon, followed by the fields from the third up to `end` as
+// polygons.
+GeometryGroup firstTwoAsOneMultiPolygon(const GeometryGroup& fields, size_t end)
+{
+    Geometry multi = fields[0];
+    multi.kind = GeometryKind::MULTIPOLYGON;
+    multi.parts.insert(multi.parts.end(), fields[1].parts.begin(), fields[1].parts.end());
+    GeometryGroup group{multi};
+    group.insert(group.end(), fields.begin() + 2, fields.begin() + std::ptrdiff_t(end));
+    return group;
+}
+
 } // namespace
 
 TEST_F(MigratorsTest, MultiPolygonFilesGetExtremePointsAndKeepTheirFeatures)
@@ -153,11 +165,7 @@ TEST_F(MigratorsTest, MultiPolygonFilesGetExtremePointsAndKeepTheirFeatures)
     if (fields.size() < 10)
         GTEST_SKIP() << "shared field boundaries not present";
     // One multipolygon of two real fields, the other fields as polygons, one point.
-    Geometry multi = fields[0];
-    multi.kind = GeometryKind::MULTIPOLYGON;
-    multi.parts.insert(multi.parts.end(), fields[1].parts.begin(), fields[1].parts.end());
-    GeometryGroup group{multi};
-    group.insert(group.end(), fields.begin() + 2, fields.end());
+    GeometryGroup group = firstTwoAsOneMultiPolygon(fields, fields.size());
     Geometry point;
     point.kind = GeometryKind::POINT;
     point.point = fields[0].parts[0].outer[0];
@@ -207,11 +215,7 @@ TEST_F(MigratorsTest, PlainShapefileSetIsRewrittenWholeWithItsBackupBeside)
     GeometryGroup fields = danishFields();
     if (fields.size() < 10)
         GTEST_SKIP() << "shared field boundaries not present";
-    Geometry multi = fields[0];
-    multi.kind = GeometryKind::MULTIPOLYGON;
-    multi.parts.insert(multi.parts.end(), fields[1].parts.begin(), fields[1].parts.end());
-    GeometryGroup group{multi};
-    group.insert(group.end(), fields.begin() + 2, fields.begin() + 8);
+    GeometryGroup group = firstTwoAsOneMultiPolygon(fields, 8);
     const QString data = ApplicationPaths::projectsDataPath();
     const QString path = data + "ann_set.shp";
     ASSERT_EQ(fileService::writeShapefile(path, group, 3).result, application::Result::SUCCESS);
