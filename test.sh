@@ -66,15 +66,24 @@ status=0
 # loaded machine; one that fails twice fails the run. Tests that passed only on their second try
 # are named at the end of the run: each is a fault of its own to find.
 RETRIED=()
+# The long real-flight tests each say how many GB they may take at their peak (RESOURCE_GROUPS
+# memory_gb, the COLMAP runs and their test programs the most); ctest starts them only while their
+# sum stays within the memory this machine has, less 4 GB for everything else that runs beside them.
+MEMORY_SPEC="$BUILD_DIR/Testing/memory-spec.json"
+mkdir -p "$(dirname "$MEMORY_SPEC")"
+memory_gb=$(($(awk '/^MemTotal:/ {print int($2 / 1048576)}' /proc/meminfo) - 4))
+[ "$memory_gb" -lt 10 ] && memory_gb=10
+printf '{"version": {"major": 1, "minor": 0}, "local": [{"memory_gb": [{"id": "0", "slots": %d}]}]}\n' \
+  "$memory_gb" >"$MEMORY_SPEC"
 run_tests() {
   local jobs=$1 failed_log="$BUILD_DIR/Testing/Temporary/LastTestsFailed.log" first still="" code=0 name
   shift
   rm -f "$failed_log"
-  ctest --output-on-failure --timeout 600 -j "$jobs" "$@" && return 0
+  ctest --output-on-failure --timeout 600 -j "$jobs" --resource-spec-file "$MEMORY_SPEC" "$@" && return 0
   [ -s "$failed_log" ] || return 1
   first=$(cut -d: -f2- "$failed_log")
   echo "Running once more: $(tr '\n' ' ' <<<"$first")"
-  if ! ctest --output-on-failure --timeout 600 -j "$jobs" --rerun-failed "$@"; then
+  if ! ctest --output-on-failure --timeout 600 -j "$jobs" --resource-spec-file "$MEMORY_SPEC" --rerun-failed "$@"; then
     code=1
     still=$([ -f "$failed_log" ] && cut -d: -f2- "$failed_log" || true)
   fi
