@@ -36,6 +36,7 @@ SidebarPage {
 
     TextField {
         id: nameField
+        objectName: "reportNameField"
         Layout.fillWidth: true
         maximumLength: 40
         placeholderText: reportPage.placeholder(ValueLabels.name(), qsTr("(max. 40 characters)"))
@@ -52,6 +53,7 @@ SidebarPage {
     }
     TextField {
         id: emailField
+        objectName: "reportEmailField"
         Layout.fillWidth: true
         maximumLength: 60
         placeholderText: reportPage.placeholder(qsTr("Email address"), qsTr("(max. 60 characters)"))
@@ -59,7 +61,7 @@ SidebarPage {
         readonly property bool invalid: text !== "" && !reportPage.emailPattern.test(text.trim())
         onEditingFinished: if (!invalid) reportPage.store("emailAddress", text.trim())
     }
-    Label { visible: emailField.invalid; text: qsTr("Please enter a valid email address."); color: "#d0342c" }
+    Label { objectName: "reportEmailError"; visible: emailField.invalid; text: qsTr("Please enter a valid email address."); color: "#d0342c" }
     TextField {
         id: phoneField
         Layout.fillWidth: true

@@ -132,11 +132,13 @@ class TestLogin : public QObject {
     Q_PROPERTY(bool canLogout MEMBER canLogout CONSTANT)
     Q_PROPERTY(bool showOrganizationSwitch MEMBER showOrganizationSwitch CONSTANT)
     Q_PROPERTY(QString organizationName MEMBER organizationName CONSTANT)
+    Q_PROPERTY(QString userId MEMBER userId CONSTANT)
 public:
     bool cloudConfigured = false;
     bool canLogout = true;
     bool showOrganizationSwitch = false;
     QString organizationName{"North Farms Cooperative"};
+    QString userId;
     int switches = 0;
     Q_INVOKABLE void switchOrganization() { ++switches; }
     Q_INVOKABLE void logout() {}
@@ -771,6 +773,56 @@ TEST_F(ScreensTest, SettingsPageShowsTheArchiveDialogsThroughTheOverlayControlle
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
     ApplicationSettings::instance()->removeGroup("OpenedFolders");
     app.overlayController = nullptr;
+}
+
+// The PDF report page keeps the signed-in user's contact details: a name typed and left is stored,
+// an e-mail address that is not one is refused with its message and not stored, a valid one is
+// stored trimmed; the page opened again reads them back.
+TEST_F(ScreensTest, ReportPageStoresTheSignedInUsersContactDetails)
+{
+    TestLogin login;
+    login.userId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    app.loginController = &login;
+    ApplicationSettings::instance()->setValue("Development", "CustomAppLocalDataFolder", root + "/appdata");
+    ASSERT_TRUE(load(kDashboardWindow)) << warnings.join("\n").toStdString();
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const auto openPage = [this] {
+        click(window, findItem(window, "settingsButton"));
+        ASSERT_TRUE(settledItem(window, "settingsPage"));
+        click(window, visibleText(findItem(window, "settingsPage"), "Customize PDF report"));
+        ASSERT_TRUE(settledItem(window, "reportDetailsPage"));
+    };
+    const auto typeInto = [this](const char* name, const QString& text) {
+        QQuickItem* field = findItem(window, name);
+        ASSERT_TRUE(field);
+        click(window, field);
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : text)
+            QTest::keyClick(window, c.toLatin1());
+        QTest::keyClick(window, Qt::Key_Tab);
+        QTest::qWait(100);
+    };
+    openPage();
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(findItem(window, "reportDetailsPage")->isEnabled());
+    typeInto("reportNameField", "Ada Farms");
+    typeInto("reportEmailField", "ada@example");
+    EXPECT_TRUE(findItem(window, "reportEmailError"));
+    typeInto("reportEmailField", "ada@example.org ");
+    EXPECT_FALSE(findItem(window, "reportEmailError"));
+    click(window, findItem(window, "sidebarBackButton"));
+    click(window, findItem(window, "sidebarCloseButton"));
+
+    openPage();
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(findItem(window, "reportNameField")->property("text").toString(), "Ada Farms");
+    EXPECT_EQ(findItem(window, "reportEmailField")->property("text").toString(), "ada@example.org");
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
+    ApplicationSettings::instance()->removeGroup("Development");
+    app.loginController = nullptr;
 }
 
 // With no project stored when the sidebar is shown, "Export projects" is not offered; a project
