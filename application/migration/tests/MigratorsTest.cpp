@@ -145,6 +145,18 @@ protected:
     json_storage::JsonStorage* storage = nullptr;
 };
 
+// One square field of about a kilometre.
+Geometry smallField()
+{
+    using corv::coordinates::LatLng;
+    Geometry field;
+    field.kind = GeometryKind::POLYGON;
+    const std::vector<LatLng> outline{LatLng{55.0, 9.0}, LatLng{55.01, 9.0}, LatLng{55.01, 9.01}, LatLng{55.0, 9.01},
+                                      LatLng{55.0, 9.0}};
+    field.parts.push_back({outline, {}});
+    return field;
+}
+
 // The first two fields as one multipolygon, followed by the fields from the third up to `end` as
 // polygons.
 GeometryGroup firstTwoAsOneMultiPolygon(const GeometryGroup& fields, size_t end)
@@ -524,12 +536,7 @@ TEST_F(MigratorsTest, LegacyBoundariesAreReadAsAnImportOfTheirOwnVisualTypes)
 // place: a copy of it stays in the backup folder.
 TEST_F(MigratorsTest, UnreadableBoundaryFileIsKeptBeforeTheLegacyGeometriesReplaceIt)
 {
-    using corv::coordinates::LatLng;
-    Geometry field;
-    field.kind = GeometryKind::POLYGON;
-    const std::vector<LatLng> outline{LatLng{55.0, 9.0}, LatLng{55.01, 9.0}, LatLng{55.01, 9.01}, LatLng{55.0, 9.01},
-                                      LatLng{55.0, 9.0}};
-    field.parts.push_back({outline, {}});
+    const Geometry field = smallField();
     data::storage::Boundary legacy;
     legacy.setUuid(QUuid::createUuid());
     legacy.setDisplayName("Field");
@@ -558,12 +565,7 @@ TEST_F(MigratorsTest, UnreadableBoundaryFileIsKeptBeforeTheLegacyGeometriesRepla
 // projects migrated.
 TEST_F(MigratorsTest, LegacyBoundaryConversionCarriesNoShareOfTheProgress)
 {
-    using corv::coordinates::LatLng;
-    Geometry field;
-    field.kind = GeometryKind::POLYGON;
-    const std::vector<LatLng> outline{LatLng{55.0, 9.0}, LatLng{55.01, 9.0}, LatLng{55.01, 9.01}, LatLng{55.0, 9.01},
-                                      LatLng{55.0, 9.0}};
-    field.parts.push_back({outline, {}});
+    const Geometry field = smallField();
     for (const int projects : {1, 3}) {
         SCOPED_TRACE(projects);
         for (int i = 0; i < projects; ++i) {
