@@ -1,10 +1,9 @@
 import QtQuick
 import QtQuick.Controls
 import com.kwarel.Dashboard
-import com.kwarel.ProjectsIO
 import Theme
 
-// The dashboard page with the project archive dialogs it asks for.
+// The dashboard page; the project archive dialogs it asks for are the overlay controller's.
 Item {
     id: root
     objectName: "dashboardHost"
@@ -19,22 +18,6 @@ Item {
         contentItem: DashboardPage {
             id: page
             appManager: AppManager
-            onImportRequested: (files) => root.openDialog(importDialog, { importSelection: files })
-            onExportRequested: root.openDialog(exportDialog, {})
         }
     }
-
-    // One dialog at a time; it goes when it is closed.
-    function openDialog(component, properties) {
-        properties.appManager = AppManager
-        const dialog = component.createObject(root, properties)
-        if (!dialog) {
-            console.warn("DashboardHost: the dialog could not be created")
-            return
-        }
-        dialog.open()
-    }
-
-    Component { id: importDialog; ProjectsImport { onClosed: destroy() } }
-    Component { id: exportDialog; ProjectsExport { onClosed: destroy() } }
 }

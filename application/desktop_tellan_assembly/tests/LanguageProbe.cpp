@@ -59,7 +59,8 @@ private:
         };
         steps << [this] { return choose(QStringLiteral("languageCombo"), german); };
         pause(3);
-        // The language page, still open, already reads in the chosen language.
+        // The language page, still open, reads in the language it was opened in: the choice
+        // applies when the page is left.
         record(QStringLiteral("chosen"), [this] {
             QList<QQuickItem*> titles;
             collect(item(QStringLiteral("sidebarSubLevel")), QStringLiteral("sidebarPageTitle"), titles);

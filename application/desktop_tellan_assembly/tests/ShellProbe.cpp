@@ -348,37 +348,56 @@ public:
                      });
                      timer->start();
                  }},
-                // Asks the dashboard for its export dialog, as its settings page does, and records
-                // whether the dialog opened with the stored projects listed.
+                // Opens the dashboard's export dialog as the user does, with clicks on the toolbar's
+                // settings button and on the settings page's "Export projects", and records whether
+                // the dialog opened with the stored projects listed.
                 {QCommandLineOption(QStringLiteral("test::exportDialog"), QStringLiteral("open the export dialog")),
                  [](QList<QString>) {
                      auto* timer = new QTimer(QCoreApplication::instance());
                      timer->setInterval(50);
-                     auto requested = std::make_shared<bool>(false);
+                     auto stage = std::make_shared<int>(0);
                      auto ticks = std::make_shared<int>(0);
-                     QObject::connect(timer, &QTimer::timeout, [requested, ticks] {
+                     QObject::connect(timer, &QTimer::timeout, [stage, ticks] {
                          for (QWindow* window : QGuiApplication::allWindows()) {
                              auto* quick = qobject_cast<QQuickWindow*>(window);
-                             if (!quick)
+                             if (!quick || !quick->isVisible() || !findItem(quick->contentItem(), QStringLiteral("dashboardPage"), true))
                                  continue;
-                             QQuickItem* host = findItem(quick->contentItem(), QStringLiteral("dashboardHost"));
-                             QQuickItem* page = findItem(host, QStringLiteral("dashboardPage"));
-                             if (!page)
-                                 continue;
-                             if (!*requested) {
-                                 *requested = QMetaObject::invokeMethod(page, "exportRequested");
-                                 continue;
+                             const auto clickOn = [quick](const QString& name) {
+                                 QQuickItem* item = findItem(quick->contentItem(), name, true);
+                                 if (!item || !item->isEnabled())
+                                     return false;
+                                 const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+                                 for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                                     QMouseEvent event(type, at, quick->mapToGlobal(at), Qt::LeftButton,
+                                                       type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                                     QCoreApplication::sendEvent(quick, &event);
+                                 }
+                                 return true;
+                             };
+                             ++*ticks;
+                             // The sidebar slides in before its rows take clicks.
+                             if (*stage == 0 && *ticks > 10 && clickOn(QStringLiteral("settingsButton"))) {
+                                 *stage = 1;
+                                 *ticks = 0;
+                             } else if (*stage == 1 && *ticks > 10 && clickOn(QStringLiteral("exportProjectsRow"))) {
+                                 *stage = 2;
+                                 *ticks = 0;
+                             } else if (*stage == 2) {
+                                 QObject* dialog = quick->findChild<QObject*>(QStringLiteral("projectsExportDialog"));
+                                 QObject* info = dialog ? dialog->findChild<QObject*>(QStringLiteral("selectionInfo")) : nullptr;
+                                 const QString text = info ? info->property("text").toString() : QString();
+                                 // The listing fills the dialog in the background.
+                                 if ((!dialog || text.isEmpty()) && *ticks < 200)
+                                     continue;
+                                 record(dialog && dialog->property("visible").toBool()
+                                            ? QStringLiteral("opened|") + text
+                                            : QStringLiteral("not opened|%1|%2").arg(dialog != nullptr).arg(text));
+                                 QCoreApplication::exit(0);
+                             } else if (*ticks > 400) {
+                                 record(QStringLiteral("not opened|stage %1").arg(*stage));
+                                 QCoreApplication::exit(0);
                              }
-                             QObject* dialog = host->findChild<QObject*>(QStringLiteral("projectsExportDialog"));
-                             QObject* info = dialog ? dialog->findChild<QObject*>(QStringLiteral("selectionInfo")) : nullptr;
-                             const QString text = info ? info->property("text").toString() : QString();
-                             // The listing fills the dialog in the background.
-                             if ((!dialog || text.isEmpty()) && ++*ticks < 200)
-                                 continue;
-                             record(dialog && dialog->property("visible").toBool()
-                                        ? QStringLiteral("opened|") + text
-                                        : QStringLiteral("not opened|%1|%2").arg(dialog != nullptr).arg(text));
-                             QCoreApplication::exit(0);
+                             return;
                          }
                      });
                      timer->start();

@@ -121,7 +121,8 @@ bool backupCopy(const QString& path, const QDir& folder)
 // staging folder beside it, then its files are renamed over their namesakes, the ".shp" last. A
 // side file the new set does not have stays as it was. When a rename fails, the set is put back
 // from its backup copies, when there are any, so that it is not left half old, half new.
-bool writeShapefileSet(const QFileInfo& info, const GeometryGroup& group, const QDir* backup)
+bool writeShapefileSet(const QFileInfo& info, const GeometryGroup& group, const QDir* backup,
+                       fileService::ShapefileLayerNaming naming)
 {
     const QDir folder = info.absoluteDir();
     QDir staging(folder.filePath(QStringLiteral(".migrating-") + info.completeBaseName()));
@@ -129,8 +130,7 @@ bool writeShapefileSet(const QFileInfo& info, const GeometryGroup& group, const 
     if (!QDir().mkpath(staging.path()))
         return false;
     const QString staged = staging.filePath(info.fileName());
-    const ResultWrapper written =
-        fileService::writeShapefile(staged, group, 5, info.fileName().section('.', 0, 0));
+    const ResultWrapper written = fileService::writeShapefile(staged, group, naming, info.fileName().section('.', 0, 0));
     if (written.result != application::Result::SUCCESS || !QFileInfo::exists(staged)) {
         staging.removeRecursively();
         return false;
@@ -160,19 +160,21 @@ bool writeShapefileSet(const QFileInfo& info, const GeometryGroup& group, const 
 
 // Writes the records in the file's own format to a sibling and renames it over the path: the
 // old file stays whole until the new one is complete. A ".shp" set is written as a whole set.
-bool writeGeometries(const QString& path, const GeometryGroup& group, const QDir* backup = nullptr)
+// A shapefile's layers are named by `naming` (5: after the file, as the file had them).
+bool writeGeometries(const QString& path, const GeometryGroup& group, const QDir* backup = nullptr,
+                     fileService::ShapefileLayerNaming naming = 5)
 {
     const QFileInfo info(path);
     const QString suffix = info.suffix().toLower();
     if (suffix == QLatin1String("shp"))
-        return writeShapefileSet(info, group, backup);
+        return writeShapefileSet(info, group, backup, naming);
     const QString temporary = info.absolutePath() + QStringLiteral("/.migrating-") + info.fileName();
     QFile::remove(temporary);
     ResultWrapper written;
     if (suffix == QLatin1String("kml"))
         written = fileService::writeKml(temporary, group);
     else if (suffix == QLatin1String("zip"))
-        written = fileService::writeShapefile(temporary, group, 5, info.fileName().section('.', 0, 0));
+        written = fileService::writeShapefile(temporary, group, naming, info.fileName().section('.', 0, 0));
     else
         written = fileService::writeGeoJson(temporary, group);
     if (written.result != application::Result::SUCCESS || !QFileInfo::exists(temporary)) {
@@ -541,6 +543,86 @@ GeometryGroup convertLegacy(const data::storage::Boundary& legacy, const Geometr
     return converted;
 }
 
+using LegacyBoundaries = QList<std::shared_ptr<data::storage::Boundary>>;
+
+// Moves a legacy file (a ".shp" with its side files) into the backup folder under the same name,
+// replacing an older copy there.
+bool moveToBackup(const QString& path, const QDir& folder)
+{
+    const QFileInfo info(path);
+    QStringList names{info.fileName()};
+    if (info.suffix().toLower() == QLatin1String("shp"))
+        names = shapefileSet(info);
+    bool moved = QFileInfo::exists(path);
+    for (const QString& name : names) {
+        QFile::remove(folder.filePath(name));
+        moved = QFile::rename(info.absoluteDir().filePath(name), folder.filePath(name)) && moved;
+    }
+    return moved;
+}
+
+// The project's single boundary file takes the geometries of its legacy files. The conversion
+// carries no share of the progress; the backup of the legacy files follows it.
+void migrateBoundaries(Workflow& run, const std::shared_ptr<Storage>& storage, const QUuid& projectId,
+                       const LegacyBoundaries& legacy, const QList<GeometryGroup>& legacyGeometries)
+{
+    const auto conversion = run.addTask(WorkflowTaskOptions{0.0f}, [storage, projectId, legacy, legacyGeometries](WorkflowTask&) {
+        const auto project = storage->project(projectId);
+        // A project removed since its files were collected has nothing left to migrate.
+        if (!project)
+            return true;
+        auto boundary = project->boundary().isNull() ? nullptr : storage->boundary(project->boundary());
+        GeometryGroup geometries;
+        if (!boundary) {
+            boundary = std::make_shared<data::storage::Boundary>();
+            boundary->setUuid(QUuid::createUuid());
+            boundary->setFileName(fileService::boundaryFileName(boundary->uuid(), QStringLiteral("zip")));
+        } else if (const QString current = dataFile(boundary->fileName()); QFileInfo::exists(current)) {
+            // What the file holds already stays: the legacy geometries join it. A file that
+            // cannot be read is kept in the backup folder before it is written anew.
+            if (fileService::readShapefile(current, geometries, true).result == application::Result::FAILED) {
+                const QDir folder = backupFolder("backup_migrated_boundaries");
+                if (!QDir().mkpath(folder.path()) || !backupCopy(current, folder))
+                    CORV_LOG(corv::log::Warning) << kBoundary << "Could not backup unreadable boundary file "
+                                                 << text(boundary->fileName());
+            }
+        }
+        for (qsizetype i = 0; i < legacy.size(); ++i) {
+            const GeometryGroup converted = convertLegacy(*legacy[i], legacyGeometries[i]);
+            geometries.insert(geometries.end(), converted.begin(), converted.end());
+        }
+        // The layers keep the shapefile writer's own names ("boundaries", "points").
+        if (!writeGeometries(dataFile(boundary->fileName()), geometries, nullptr, 0))
+            CORV_LOG(corv::log::Warning) << kBoundary << "failed to write shapefile " << text(boundary->fileName());
+        storage->saveBoundary(*boundary);
+        // The legacy ids stay: a later run finds their files in the backup folder and reads
+        // nothing, and the project's deletion still reaches those records.
+        project->setBoundary(boundary->uuid());
+        project->setVersion(30);
+        storage->saveProject(*project);
+        return true;
+    });
+    conversion->then(WorkflowTaskOptions{}, [storage, projectId, legacy](WorkflowTask&) {
+        if (!storage->project(projectId))
+            return true;
+        const QDir folder = backupFolder("backup_migrated_boundaries");
+        for (const auto& record : legacy) {
+            if (!QDir().mkpath(folder.path())) {
+                CORV_LOG(corv::log::Warning) << kBoundary << "Could not create backup_migrated_boundaries folder. "
+                                             << text(record->fileName()) << " will remain in the Data storage folder.";
+                continue;
+            }
+            if (moveToBackup(dataFile(record->fileName()), folder))
+                CORV_LOG(corv::log::Info) << kBoundary << "original multi-shapefile " << text(record->fileName())
+                                          << " is stored in the backup_migrated_boundaries folder.";
+            else
+                CORV_LOG(corv::log::Notice) << kBoundary << "Could not backup original multi-shapefile (boundary '"
+                                            << text(record->uuid().toString()) << "' was migrated).";
+        }
+        return true;
+    });
+}
+
 } // namespace
 
 void BoundaryMigrator::migrateIfNeeded(QObject* parent, std::function<void(bool)> done, QUuid project)
@@ -553,7 +635,7 @@ void BoundaryMigrator::migrateIfNeeded(QObject* parent, std::function<void(bool)
                 CORV_LOG(corv::log::Warning) << kBoundary << "found invalid project data.";
                 continue;
             }
-            QList<std::shared_ptr<data::storage::Boundary>> legacy;
+            LegacyBoundaries legacy;
             QList<GeometryGroup> legacyGeometries;
             for (const QUuid& id : record->borders()) {
                 const auto boundary = storage->boundary(id);
@@ -577,55 +659,7 @@ void BoundaryMigrator::migrateIfNeeded(QObject* parent, std::function<void(bool)
             }
             if (legacy.isEmpty())
                 continue;
-            const QUuid projectId = record->uuid();
-            run->addTask(WorkflowTaskOptions{}, [storage, projectId, legacy, legacyGeometries, run](WorkflowTask&) {
-                const auto project = storage->project(projectId);
-                // A project removed since its files were collected has nothing left to migrate.
-                if (!project)
-                    return true;
-                auto boundary = project->boundary().isNull() ? nullptr : storage->boundary(project->boundary());
-                GeometryGroup geometries;
-                if (!boundary) {
-                    boundary = std::make_shared<data::storage::Boundary>();
-                    boundary->setUuid(QUuid::createUuid());
-                    boundary->setFileName(fileService::boundaryFileName(boundary->uuid(), QStringLiteral("zip")));
-                } else if (QFileInfo::exists(dataFile(boundary->fileName()))) {
-                    // What the file holds already stays: the legacy geometries join it.
-                    fileService::readShapefile(dataFile(boundary->fileName()), geometries, true);
-                }
-                for (qsizetype i = 0; i < legacy.size(); ++i) {
-                    const GeometryGroup converted = convertLegacy(*legacy[i], legacyGeometries[i]);
-                    geometries.insert(geometries.end(), converted.begin(), converted.end());
-                }
-                if (!writeGeometries(dataFile(boundary->fileName()), geometries))
-                    CORV_LOG(corv::log::Warning) << kBoundary << "failed to write shapefile " << text(boundary->fileName());
-                storage->saveBoundary(*boundary);
-                // The legacy ids stay: a later run finds their files in the backup folder and
-                // reads nothing, and the project's deletion still reaches those records.
-                project->setBoundary(boundary->uuid());
-                project->setVersion(30);
-                storage->saveProject(*project);
-                // Then the legacy files go to the backup folder.
-                run->addTask(WorkflowTaskOptions{}, [legacy](WorkflowTask&) {
-                    const QDir folder = backupFolder("backup_migrated_boundaries");
-                    for (const auto& record : legacy) {
-                        if (!QDir().mkpath(folder.path())) {
-                            CORV_LOG(corv::log::Warning) << kBoundary << "Could not create backup_migrated_boundaries folder. "
-                                                         << text(record->fileName()) << " will remain in the Data storage folder.";
-                            continue;
-                        }
-                        const QString path = dataFile(record->fileName());
-                        if (backupCopy(path, folder) && fileService::deleteFile(path))
-                            CORV_LOG(corv::log::Info) << kBoundary << "original multi-shapefile " << text(record->fileName())
-                                                      << " is stored in the backup_migrated_boundaries folder.";
-                        else
-                            CORV_LOG(corv::log::Notice) << kBoundary << "Could not backup original multi-shapefile (boundary '"
-                                                        << text(record->uuid().toString()) << "' was migrated).";
-                    }
-                    return true;
-                });
-                return true;
-            });
+            migrateBoundaries(*run, storage, record->uuid(), legacy, legacyGeometries);
         }
     }
     run->start();

@@ -145,6 +145,18 @@ protected:
     json_storage::JsonStorage* storage = nullptr;
 };
 
+// One square field of about a kilometre.
+Geometry smallField()
+{
+    using corv::coordinates::LatLng;
+    Geometry field;
+    field.kind = GeometryKind::POLYGON;
+    const std::vector<LatLng> outline{LatLng{55.0, 9.0}, LatLng{55.01, 9.0}, LatLng{55.01, 9.01}, LatLng{55.0, 9.01},
+                                      LatLng{55.0, 9.0}};
+    field.parts.push_back({outline, {}});
+    return field;
+}
+
 // The first two fields as one multipolygon, followed by the fields from the third up to `end` as
 // polygons.
 GeometryGroup firstTwoAsOneMultiPolygon(const GeometryGroup& fields, size_t end)
@@ -510,6 +522,71 @@ TEST_F(MigratorsTest, LegacyBoundariesAreReadAsAnImportOfTheirOwnVisualTypes)
     EXPECT_FALSE(QFileInfo::exists(data + "legacy_Mixed.geojson"));
     EXPECT_TRUE(QFileInfo::exists(data + "legacy_Refused.geojson"));
     EXPECT_FALSE(QFileInfo::exists(root + "/projects/backup_migrated_boundaries/legacy_Refused.geojson"));
+    // The zipped set's layers carry the writer's own names, not the file's.
+    if (tillora::testing::hasCommand("unzip")) {
+        const std::string entries =
+            tillora::testing::runCommand("unzip -Z1 '" + (data + boundary->fileName()).toStdString() + "'");
+        EXPECT_NE(entries.find("boundaries.shp"), std::string::npos) << entries;
+        EXPECT_NE(entries.find("points.shp"), std::string::npos) << entries;
+        EXPECT_EQ(entries.find("bdr_"), std::string::npos) << entries;
+    }
+}
+
+// A boundary file that cannot be read is not lost when the legacy geometries are written in its
+// place: a copy of it stays in the backup folder.
+TEST_F(MigratorsTest, UnreadableBoundaryFileIsKeptBeforeTheLegacyGeometriesReplaceIt)
+{
+    const Geometry field = smallField();
+    data::storage::Boundary legacy;
+    legacy.setUuid(QUuid::createUuid());
+    legacy.setDisplayName("Field");
+    legacy.setFileName("legacy_field.geojson");
+    writeFile(legacy.fileName(), {field});
+    ASSERT_TRUE(storage->saveBoundary(legacy));
+    data::storage::Boundary current;
+    current.setUuid(QUuid::createUuid());
+    current.setFileName(fileService::boundaryFileName(current.uuid(), "zip"));
+    {
+        QFile broken(ApplicationPaths::projectsDataPath() + current.fileName());
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write("not a zip archive");
+    }
+    ASSERT_TRUE(storage->saveBoundary(current));
+    storeProject({}, {legacy.uuid()}, current.uuid());
+
+    BoundaryMigrator migrator;
+    EXPECT_TRUE(run(migrator));
+    EXPECT_EQ(readAll(root + "/projects/backup_migrated_boundaries/" + current.fileName()), "not a zip archive");
+    EXPECT_EQ(read(ApplicationPaths::projectsDataPath() + current.fileName()).size(), 1u);
+}
+
+// Only the move of the legacy files to the backup folder advances the progress display: the
+// conversion into the project's boundary file carries no share of it, whatever the number of
+// projects migrated.
+TEST_F(MigratorsTest, LegacyBoundaryConversionCarriesNoShareOfTheProgress)
+{
+    const Geometry field = smallField();
+    for (const int projects : {1, 3}) {
+        SCOPED_TRACE(projects);
+        for (int i = 0; i < projects; ++i) {
+            data::storage::Boundary record;
+            record.setUuid(QUuid::createUuid());
+            record.setDisplayName("Field");
+            record.setFileName("legacy_" + record.uuid().toString(QUuid::WithoutBraces) + ".geojson");
+            writeFile(record.fileName(), {field});
+            ASSERT_TRUE(storage->saveBoundary(record));
+            storeProject({}, {record.uuid()});
+        }
+        QObject receiver;
+        double advanced = 0;
+        QObject::connect(ProgressService::instance(), &ProgressService::requestIncrementProgress, &receiver,
+                         [&](float step) { advanced += step; }, Qt::QueuedConnection);
+        BoundaryMigrator migrator;
+        EXPECT_TRUE(run(migrator));
+        QCoreApplication::processEvents();
+        // One backup task of full weight per project just migrated.
+        EXPECT_NEAR(advanced, projects, 1e-4);
+    }
 }
 
 TEST_F(MigratorsTest, EveryMigratorRunsUnderTheGlobalProgressDisplay)

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import com.kwarel.CommonUI
+import com.kwarel.ExportPaths
 
 SidebarPage {
     id: cameraPage
@@ -10,8 +11,9 @@ SidebarPage {
     title: qsTr("Camera parameters file")
     subPage: true
     readonly property var dashboard: appManager ? appManager.dashboard : null
-    readonly property string path: dashboard && dashboard.cameraParametersFile.toString() !== ""
-                                   ? decodeURIComponent(dashboard.cameraParametersFile.toString().replace("file://", "")) : ""
+    readonly property url file: dashboard ? dashboard.cameraParametersFile : ""
+    // Shown with the platform's separators.
+    readonly property string path: file.toString() !== "" ? Misc.toLocalPathSeparators(file) : ""
 
     Label {
         Layout.fillWidth: true
@@ -36,10 +38,17 @@ SidebarPage {
     }
     FileDialog {
         id: fileDialog
+        // In the folder of the linked file, or in the home folder.
+        currentFolder: {
+            const linked = cameraPage.file.toString()
+            return linked !== "" ? linked.substring(0, linked.lastIndexOf("/"))
+                                 : paths.homeFolder()
+        }
         nameFilters: FileExtensionHelper.anyCaseNameFilters([qsTr("XML files") + FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.XML),
                                                              qsTr("All files") + " (*)"])
         onAccepted: cameraPage.dashboard.validAndSetCameraParametersFile(selectedFile)
     }
+    ExportPathResolver { id: paths }
     LearnMoreLink {
         url: cameraPage.appManager && cameraPage.appManager.product && cameraPage.appManager.product.cameraParametersFileKnowledgeBaseUrl
              ? cameraPage.appManager.product.cameraParametersFileKnowledgeBaseUrl.toString() : ""

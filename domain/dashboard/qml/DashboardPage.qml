@@ -25,11 +25,6 @@ Item {
                                        ? appManager.measurementSystemHelper : null
     readonly property string logoSource: appManager && appManager.product ? appManager.product.logoPath : ""
 
-    // Emitted with the archive files chosen for an import (the shell shows the import dialog).
-    signal importRequested(var files)
-    // Emitted when the user asks for the export dialog.
-    signal exportRequested()
-
     DashboardController {
         id: controller
         backend: page.dashboard ? page.dashboard.dashboardBackend : null
@@ -357,8 +352,6 @@ Item {
         visible: x < page.width
         appManager: page.appManager
         controller: controller
-        onImportRequested: (files) => page.importRequested(files)
-        onExportRequested: page.exportRequested()
         Behavior on x { NumberAnimation { duration: Theme.sidebarSlideDuration; easing.type: Easing.InOutQuad } }
     }
 }

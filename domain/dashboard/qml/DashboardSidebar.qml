@@ -11,9 +11,6 @@ Rectangle {
     readonly property var state: appManager && appManager.dashboard ? appManager.dashboard.dashboardSidebarController : null
     readonly property bool atSub: state ? state.level === DashboardSidebarController.SUB : false
 
-    signal importRequested(var files)
-    signal exportRequested()
-
     // The cards' colour: the window's own palette is the light default under the dark style, and
     // its texts (drawn light) could not be read on it.
     color: palette.base
@@ -96,12 +93,7 @@ Rectangle {
     }
     Component {
         id: settingsPage
-        SettingsPage {
-            appManager: sidebar.appManager
-            controller: sidebar.controller
-            onImportRequested: (files) => sidebar.importRequested(files)
-            onExportRequested: sidebar.exportRequested()
-        }
+        SettingsPage { appManager: sidebar.appManager; controller: sidebar.controller }
     }
     Component {
         id: projectPage

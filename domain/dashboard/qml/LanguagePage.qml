@@ -8,9 +8,8 @@ SidebarPage {
     title: qsTr("Language")
     subPage: true
     readonly property var localization: appManager ? appManager.localizationService : null
+    // The choices apply when the page is left.
     Component.onDestruction: if (localization) localization.updateLocalizationFromModels()
-    // A choice applies at once, so the page itself already reads in the chosen language.
-    function apply() { if (localization) localization.updateLocalizationFromModels() }
 
     Label { text: qsTr("Language") }
     ComboBox {
@@ -19,7 +18,7 @@ SidebarPage {
         model: languagePage.localization ? languagePage.localization.languageModel : null
         textRole: "display"
         currentIndex: model ? model.selectedIndex : -1
-        onActivated: (index) => { model.selectedIndex = index; languagePage.apply() }
+        onActivated: (index) => model.selectedIndex = index
     }
     Label { text: qsTr("Country/Region") }
     ComboBox {
@@ -28,6 +27,6 @@ SidebarPage {
         model: languagePage.localization ? languagePage.localization.territoryModel : null
         textRole: "display"
         currentIndex: model ? model.selectedIndex : -1
-        onActivated: (index) => { model.selectedIndex = index; languagePage.apply() }
+        onActivated: (index) => model.selectedIndex = index
     }
 }

@@ -24,7 +24,7 @@ SidebarPage {
             nameField.text = item.name
     }
     function commitDescription() {
-        if (!item || !projects)
+        if (!item || !projects || descriptionField.readOnly)
             return
         if (!projects.setProjectDescription(item.id, item.description, descriptionField.text))
             descriptionField.text = item.description
@@ -52,6 +52,17 @@ SidebarPage {
         placeholderText: qsTr("Enter description")
         text: projectPage.item ? projectPage.item.description : ""
         onActiveFocusChanged: if (!activeFocus) projectPage.commitDescription()
+        // Enter stores the description as it does the name; Shift+Enter starts a new line.
+        Keys.onReturnPressed: (event) => {
+            event.accepted = !(event.modifiers & Qt.ShiftModifier)
+            if (event.accepted)
+                projectPage.commitDescription()
+        }
+        Keys.onEnterPressed: (event) => {
+            event.accepted = !(event.modifiers & Qt.ShiftModifier)
+            if (event.accepted)
+                projectPage.commitDescription()
+        }
         Keys.onEscapePressed: text = projectPage.item ? projectPage.item.description : ""
         Keys.onShortcutOverride: (event) => event.accepted = event.key === Qt.Key_Escape && !readOnly
     }

@@ -10,10 +10,20 @@ SidebarPage {
     objectName: "reportDetailsPage"
     title: qsTr("Customize PDF report")
     subPage: true
-    readonly property var details: appManager ? appManager.userStaticDataController : null
-    readonly property var contact: details ? details.userContactDetails : null
-    enabled: contact !== null && contact !== undefined
-    readonly property var emailPattern: /^[^\s@]+@[^\s@]+\.[^\s@]+$/
+    // The signed-in user's details, loaded once the user is known.
+    readonly property var login: appManager ? appManager.loginController : null
+    UserStaticDataController {
+        id: staticData
+        userId: reportPage.login && reportPage.login.userId ? reportPage.login.userId : ""
+    }
+    readonly property var details: staticData
+    readonly property var contact: staticData.userContactDetails
+    enabled: !!contact && staticData.userId !== ""
+    readonly property var emailPattern: Misc.validEmailRegEx()
+    // The field's label, the language's word separator and the length it takes.
+    function placeholder(label, limit) {
+        return label + (typeof spaceTr === "function" ? spaceTr() : " ") + limit
+    }
 
     function store(key, value) { if (contact) contact[key] = value }
     Component.onDestruction: {
@@ -26,9 +36,10 @@ SidebarPage {
 
     TextField {
         id: nameField
+        objectName: "reportNameField"
         Layout.fillWidth: true
         maximumLength: 40
-        placeholderText: qsTr("Name") + " " + qsTr("(max. 40 characters)")
+        placeholderText: reportPage.placeholder(ValueLabels.name(), qsTr("(max. 40 characters)"))
         text: reportPage.contact ? reportPage.contact.name : ""
         onEditingFinished: reportPage.store("name", text)
     }
@@ -36,25 +47,26 @@ SidebarPage {
         id: addressField
         Layout.fillWidth: true
         maximumLength: 60
-        placeholderText: qsTr("Address") + " " + qsTr("(max. 60 characters)")
+        placeholderText: reportPage.placeholder(qsTr("Address"), qsTr("(max. 60 characters)"))
         text: reportPage.contact ? reportPage.contact.address : ""
         onEditingFinished: reportPage.store("address", text)
     }
     TextField {
         id: emailField
+        objectName: "reportEmailField"
         Layout.fillWidth: true
         maximumLength: 60
-        placeholderText: qsTr("Email address") + " " + qsTr("(max. 60 characters)")
+        placeholderText: reportPage.placeholder(qsTr("Email address"), qsTr("(max. 60 characters)"))
         text: reportPage.contact ? reportPage.contact.emailAddress : ""
         readonly property bool invalid: text !== "" && !reportPage.emailPattern.test(text.trim())
         onEditingFinished: if (!invalid) reportPage.store("emailAddress", text.trim())
     }
-    Label { visible: emailField.invalid; text: qsTr("Please enter a valid email address."); color: "#d0342c" }
+    Label { objectName: "reportEmailError"; visible: emailField.invalid; text: qsTr("Please enter a valid email address."); color: "#d0342c" }
     TextField {
         id: phoneField
         Layout.fillWidth: true
         maximumLength: 60
-        placeholderText: qsTr("Phone number") + " " + qsTr("(max. 60 characters)")
+        placeholderText: reportPage.placeholder(qsTr("Phone number"), qsTr("(max. 60 characters)"))
         text: reportPage.contact ? reportPage.contact.phoneNumber : ""
         onEditingFinished: reportPage.store("phoneNumber", text)
     }
@@ -63,9 +75,19 @@ SidebarPage {
         height: 150
         color: "#e8ebee"
         Image {
+            objectName: "reportLogo"
             anchors.fill: parent
             fillMode: Image.PreserveAspectFit
             source: reportPage.details && reportPage.details.logoFilePath ? reportPage.details.logoFilePath : ""
+        }
+        // Without a logo, a picture in its place.
+        Image {
+            objectName: "reportLogoPlaceholder"
+            anchors.centerIn: parent
+            visible: !(reportPage.details && reportPage.details.logoFilePath)
+            source: "qrc:/images/image_multiple_outline.svg"
+            sourceSize.width: 64
+            sourceSize.height: 64
         }
     }
     RowLayout {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import com.kwarel.Common
 import com.kwarel.CommonUI
 // The program's own path dialog.
 import "qrc:/Sidebar/RightSidebar/Export"
@@ -10,11 +11,17 @@ SidebarPage {
     objectName: "settingsPage"
     title: qsTr("Settings")
 
-    signal importRequested(var files)
-    signal exportRequested()
+    // The page is made anew each time the sidebar is shown: the export is offered when there
+    // were projects at that moment.
+    property bool hadProjects: false
+    Component.onCompleted: hadProjects = !!(controller && controller.projectsModel && controller.projectsModel.hasNonInvalidItems)
 
-    // The export is offered when there were projects at the moment the sidebar was shown.
-    readonly property bool hadProjects: controller && controller.projectsModel ? controller.projectsModel.hasNonInvalidItems : false
+    // The archive dialogs are the overlay controller's, shown over the whole window.
+    readonly property var overlay: appManager ? appManager.overlayController : null
+    function showDialog(dialog, properties) {
+        if (overlay)
+            overlay.showDialog(dialog, properties)
+    }
 
     readonly property var localization: appManager ? appManager.localizationService : null
 
@@ -39,8 +46,7 @@ SidebarPage {
         objectName: "basemapRow"
         text: qsTr("Basemap")
         readonly property var mapSettings: settingsPage.appManager ? settingsPage.appManager.mapSettings : null
-        rightText: mapSettings && mapSettings.customBasemapUrlValid ? qsTr("Custom")
-                   : mapSettings && !mapSettings.standardBasemapConfigured ? qsTr("None") : qsTr("Standard")
+        rightText: mapSettings && mapSettings.customBasemapUrlValid ? qsTr("Custom") : qsTr("Standard")
         onClicked: settingsPage.sidebarState.openSubPage(Qt.resolvedUrl("BasemapPage.qml"))
     }
     SidebarRow {
@@ -63,7 +69,7 @@ SidebarPage {
         objectName: "exportProjectsRow"
         text: qsTr("Export projects")
         enabled: settingsPage.hadProjects
-        onClicked: settingsPage.exportRequested()
+        onClicked: settingsPage.showDialog(ApplicationEnum.OverlayControllerDialog.PROJECTS_IO_EXPORT, {})
     }
     SidebarRow {
         objectName: "importProjectsRow"
@@ -97,13 +103,14 @@ SidebarPage {
     ExportPathDialog {
         id: importDialog
         objectName: "dashboardImportFileDialog"
-        title: qsTr("Select files")
+        title: FileDialogTexts.selectFiles()
         selectFiles: true
         remembersFolder: false
         openKind: "archives"
         // The archive's suffix from the file-type table, in either case: archives made on other
         // systems may be named "FIELD.KWZ".
         fileFilters: FileExtensionHelper.anyCaseNameFilters(["KWZ" + FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.PRJIO)])
-        onAccepted: settingsPage.importRequested(selectedFiles)
+        onAccepted: settingsPage.showDialog(ApplicationEnum.OverlayControllerDialog.PROJECTS_IO_IMPORT,
+                                            { importSelection: selectedFiles })
     }
 }

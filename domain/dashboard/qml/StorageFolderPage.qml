@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import com.kwarel.CommonUI
 // The program's own folder picker (an empty folder can be opened; a folder is chosen by going into it).
 import "qrc:/Sidebar/RightSidebar/Export"
 
@@ -26,7 +27,8 @@ SidebarPage {
     Label {
         Layout.fillWidth: true
         visible: storagePage.settings ? !storagePage.settings.validStorageFolder : false
-        text: qsTr("There may not be enough disk space in this folder.")
+        objectName: "storageSpaceWarning"
+        text: FileDialogTexts.potentiallyNotEnoughDiskSpaceInFolder()
         color: "#c07000"
         wrapMode: Text.WordWrap
     }

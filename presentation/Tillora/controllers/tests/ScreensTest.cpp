@@ -13,6 +13,7 @@
 #include "core/FileService.h"
 #include "core/StorageProvider.h"
 #include "json_storage/JsonStorage.h"
+#include "kwproject/services/OverlayController.h"
 
 #include "common/storage/Layer.h"
 #include "common/storage/Project.h"
@@ -111,6 +112,7 @@ class TestAppManager : public QObject {
     Q_PROPERTY(QObject* busyStateController MEMBER busyStateController CONSTANT)
     Q_PROPERTY(QObject* product MEMBER product CONSTANT)
     Q_PROPERTY(QObject* loginController MEMBER loginController CONSTANT)
+    Q_PROPERTY(QObject* overlayController MEMBER overlayController CONSTANT)
 public:
     QObject* dashboard = nullptr;
     QObject* projects = nullptr;
@@ -120,6 +122,7 @@ public:
     QObject* busyStateController = nullptr;
     QObject* product = nullptr;
     QObject* loginController = nullptr;
+    QObject* overlayController = nullptr;
 };
 
 // The login controller as the settings page reads it.
@@ -129,11 +132,13 @@ class TestLogin : public QObject {
     Q_PROPERTY(bool canLogout MEMBER canLogout CONSTANT)
     Q_PROPERTY(bool showOrganizationSwitch MEMBER showOrganizationSwitch CONSTANT)
     Q_PROPERTY(QString organizationName MEMBER organizationName CONSTANT)
+    Q_PROPERTY(QString userId MEMBER userId CONSTANT)
 public:
     bool cloudConfigured = false;
     bool canLogout = true;
     bool showOrganizationSwitch = false;
     QString organizationName{"North Farms Cooperative"};
+    QString userId;
     int switches = 0;
     Q_INVOKABLE void switchOrganization() { ++switches; }
     Q_INVOKABLE void logout() {}
@@ -709,6 +714,138 @@ TEST_F(ScreensTest, SidebarPagesAsTheUserSeesThem)
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
     app.loginController = nullptr;
     app.product = nullptr;
+}
+
+// The settings page's "Export projects" and "Import projects" ask the window's overlay
+// controller for its archive dialogs: the export one at once, the import one with the archives
+// picked in the file dialog that "Import projects" opens (titled with the common text for
+// selecting files, listing the archives in either case of their suffix).
+TEST_F(ScreensTest, SettingsPageShowsTheArchiveDialogsThroughTheOverlayController)
+{
+    using application::OverlayControllerDialog;
+    OverlayController overlay;
+    app.overlayController = &overlay;
+    const QString archives = root + "/archives";
+    ASSERT_TRUE(QDir().mkpath(archives));
+    for (const char* name : {"FIELD.KWZ", "north.kwz", "notes.txt"}) {
+        QFile file(archives + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    // The file dialog starts where archives were last picked from.
+    ApplicationSettings::instance()->setValue("OpenedFolders", "archives", archives);
+    ASSERT_TRUE(load(kDashboardWindow)) << warnings.join("\n").toStdString();
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+    click(window, findItem(window, "settingsButton"));
+    QQuickItem* exportRow = settledItem(window, "exportProjectsRow");
+    ASSERT_TRUE(exportRow);
+    EXPECT_TRUE(exportRow->isEnabled());  // there were projects when the sidebar was shown
+    // Without a custom basemap the row reads "Standard".
+    QQuickItem* basemapRow = findItem(window, "basemapRow");
+    ASSERT_TRUE(basemapRow);
+    EXPECT_EQ(basemapRow->property("rightText").toString(), "Standard");
+    click(window, exportRow);
+    EXPECT_EQ(overlay.currentDialog(), OverlayControllerDialog::PROJECTS_IO_EXPORT);
+    EXPECT_EQ(overlay.dialogPath(), OverlayController::dialogFile(OverlayControllerDialog::PROJECTS_IO_EXPORT));
+    EXPECT_TRUE(overlay.dialogProperties().isEmpty());
+    // The window's host forgets the dialog once it closes.
+    overlay.showDialog(OverlayControllerDialog::NONE);
+
+    click(window, findItem(window, "importProjectsRow"));
+    QQuickItem* entry = settledItem(window, "pathDialogEntry_FIELD.KWZ");
+    ASSERT_TRUE(entry) << "the file dialog does not list the upper-case archive";
+    EXPECT_TRUE(findItem(window, "pathDialogEntry_north.kwz"));
+    EXPECT_FALSE(findItem(window, "pathDialogEntry_notes.txt"));
+    QQuickItem* title = findItem(window, "pathDialogTitle");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->property("text").toString(), "Select files");
+    // Nothing is asked of the overlay controller before a file is chosen.
+    EXPECT_EQ(overlay.currentDialog(), OverlayControllerDialog::NONE);
+    click(window, entry);
+    click(window, findItem(window, "pathDialogAccept"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return overlay.currentDialog() == OverlayControllerDialog::PROJECTS_IO_IMPORT; }, 3000));
+    EXPECT_EQ(overlay.dialogPath(), OverlayController::dialogFile(OverlayControllerDialog::PROJECTS_IO_IMPORT));
+    const QVariantList selection = overlay.dialogProperties().value("importSelection").toList();
+    ASSERT_EQ(selection.size(), 1);
+    EXPECT_EQ(selection[0].toUrl(), QUrl::fromLocalFile(archives + "/FIELD.KWZ"));
+    shot("settings-import-asked");
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
+    ApplicationSettings::instance()->removeGroup("OpenedFolders");
+    app.overlayController = nullptr;
+}
+
+// The PDF report page keeps the signed-in user's contact details: a name typed and left is stored,
+// an e-mail address that is not one is refused with its message and not stored, a valid one is
+// stored trimmed; the page opened again reads them back.
+TEST_F(ScreensTest, ReportPageStoresTheSignedInUsersContactDetails)
+{
+    TestLogin login;
+    login.userId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    app.loginController = &login;
+    ApplicationSettings::instance()->setValue("Development", "CustomAppLocalDataFolder", root + "/appdata");
+    ASSERT_TRUE(load(kDashboardWindow)) << warnings.join("\n").toStdString();
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const auto openPage = [this] {
+        click(window, findItem(window, "settingsButton"));
+        ASSERT_TRUE(settledItem(window, "settingsPage"));
+        click(window, visibleText(findItem(window, "settingsPage"), "Customize PDF report"));
+        ASSERT_TRUE(settledItem(window, "reportDetailsPage"));
+    };
+    const auto typeInto = [this](const char* name, const QString& text) {
+        QQuickItem* field = findItem(window, name);
+        ASSERT_TRUE(field);
+        click(window, field);
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : text)
+            QTest::keyClick(window, c.toLatin1());
+        QTest::keyClick(window, Qt::Key_Tab);
+        QTest::qWait(100);
+    };
+    openPage();
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(findItem(window, "reportDetailsPage")->isEnabled());
+    typeInto("reportNameField", "Ada Farms");
+    typeInto("reportEmailField", "ada@example");
+    EXPECT_TRUE(findItem(window, "reportEmailError"));
+    typeInto("reportEmailField", "ada@example.org ");
+    EXPECT_FALSE(findItem(window, "reportEmailError"));
+    click(window, findItem(window, "sidebarBackButton"));
+    click(window, findItem(window, "sidebarCloseButton"));
+
+    openPage();
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(findItem(window, "reportNameField")->property("text").toString(), "Ada Farms");
+    EXPECT_EQ(findItem(window, "reportEmailField")->property("text").toString(), "ada@example.org");
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
+    ApplicationSettings::instance()->removeGroup("Development");
+    app.loginController = nullptr;
+}
+
+// With no project stored when the sidebar is shown, "Export projects" is not offered; a project
+// that arrives while the page is open does not change that.
+TEST_F(ScreensTest, ExportProjectsIsOfferedByWhatTheSidebarFoundWhenShown)
+{
+    for (const auto& project : storage->projects())
+        ASSERT_TRUE(storage->removeProject(project->uuid()));
+    dashboard.fillProjectModel();
+    ASSERT_TRUE(load(kDashboardWindow)) << warnings.join("\n").toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return countChildren(window, "projectCard") == 0; }, 5000));
+    click(window, findItem(window, "settingsButton"));
+    QQuickItem* exportRow = settledItem(window, "exportProjectsRow");
+    ASSERT_TRUE(exportRow);
+    EXPECT_FALSE(exportRow->isEnabled());
+    data::storage::Project project;
+    project.setUuid(QUuid::createUuid());
+    project.setName("Late arrival");
+    ASSERT_TRUE(storage->saveProject(project));
+    dashboard.fillProjectModel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return countChildren(window, "projectCard") == 1; }, 5000));
+    EXPECT_FALSE(exportRow->isEnabled());
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
 }
 
 // The farm pick list in editing mode: a value is dragged by its handle to another place, and Tab
