@@ -398,6 +398,43 @@ TEST(Headless, ProjDataFolderAndForeignProjLib)
     }
 }
 
+// An installation with its own PROJ data ("share/proj" beside the program's folder, named with the
+// ".." step resolved): PROJ_LIB is kept only when it spells that folder as the program does; the
+// same folder spelled otherwise is replaced, with the warning.
+TEST(Headless, ProjLibIsComparedAsSpelled)
+{
+    const QString systemDb = QStringLiteral("/usr/share/proj/proj.db");
+    if (!QFileInfo(systemDb).isFile())
+        GTEST_SKIP() << "no proj.db to install";
+    Sandbox install;
+    const QString bin = install.path("install/bin");
+    ASSERT_TRUE(QDir().mkpath(bin) && QDir().mkpath(install.path("install/share/proj")));
+    ASSERT_TRUE(QFile::copy(systemDb, install.path("install/share/proj/proj.db")));
+    const QFileInfo probe(QStringLiteral(TILLORA_PROBE));
+    for (const QFileInfo& file : QDir(probe.absolutePath()).entryInfoList({"*.so"}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(file.absoluteFilePath(), bin + "/" + file.fileName()));
+    for (const QFileInfo& file : QDir(probe.absolutePath() + "/../share").entryInfoList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(file.absoluteFilePath(), install.path("install/share/") + file.fileName()));
+    const QString program = bin + "/" + probe.fileName();
+    ASSERT_TRUE(QFile::copy(probe.absoluteFilePath(), program));
+    const QString asSpelled = QDir::cleanPath(install.path("install/share/proj"));
+    const struct {
+        QString projLib;
+        bool replaced;
+    } cases[] = {{asSpelled, false}, {bin + "/../share/proj", true}, {asSpelled + "/", true}};
+    for (const auto& c : cases) {
+        Sandbox sandbox;
+        sandbox.extra.insert("PROJ_LIB", c.projLib);
+        ASSERT_EQ(run(program, {"--test::operation"}, sandbox).code, 0) << c.projLib.toStdString();
+        QFile log(sandbox.logFile());
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(log.readAll());
+        EXPECT_TRUE(text.contains("PROJ data folder: " + asSpelled)) << c.projLib.toStdString();
+        EXPECT_EQ(text.contains("PROJ_LIB env is not equal to projResourcePath! Going to update."), c.replaced)
+            << c.projLib.toStdString();
+    }
+}
+
 // A folder in place of the project list: the store cannot be written, so the run ends with a
 // reason instead of reporting success for a project it could never store.
 TEST(Headless, StoreThatCannotBeWrittenEndsTheRun)
