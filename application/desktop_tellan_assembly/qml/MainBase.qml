@@ -3,8 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Window
 import Theme
-import com.kwarel.DesktopTellanAssembly
-import com.kwarel.DesktopCommon
+import com.kwarel.ShellHelpers
 import com.kwarel.CommonUI
 
 // The main window: the current page with the splash screen, the busy indicator, the global

@@ -3,7 +3,6 @@
 // QML declarations of the per-project tool services: QML reaches them through the open project
 // and never creates them.
 
-#include "ProjectMapConnection.h"
 #include "basemap_layer/BasemapLayerService.h"
 #include "didar_adar/DidarAdarService.h"
 #include "plant_counting/PlantCountingService.h"

@@ -26,7 +26,7 @@
 #include "core/LoggingService.h"
 #include "core/NotificationService.h"
 #include "core/StorageProvider.h"
-#include "desktop_common/archives/ProjectArchives.h"
+#include "desktop_common/archives/ProjectsIOBackend.h"
 #include "didar_adar/DiruvoVodaModule.h"
 #include "didar_adar/onnx/MagicToolModelKey.h"
 #include "import/ImportModule.h"
@@ -75,6 +75,8 @@
 // The application services, the dashboard page, its controllers and the project archive dialogs.
 Q_IMPORT_QML_PLUGIN(com_kwarel_DesktopCommonPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_DesktopTellanAssemblyPlugin)
+// The main window's Escape order and geometry, and the project page's map joins.
+Q_IMPORT_QML_PLUGIN(com_kwarel_ShellHelpersPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_DashboardPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_KwSamPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_TellanPlugin)
@@ -504,16 +506,10 @@ void ApplicationInitializationService::initUIApplication()
     loadFonts();
     initQmlEngine();
     m_facade->init();
+    // Every sign-in offers the project named on the command line to the signed-in user's storage.
     connect(m_facade.get(), &ApplicationFacade::isReadyAfterLogin, this, [this] {
-        if (m_readyAfterLogin)
-            return;
         openProjectIfNeeded();
         m_readyAfterLogin = true;
-    });
-    // A project path that arrives later (from a second start) is opened at once.
-    connect(m_application, &UIApplication::importProjectPathChanged, this, [this] {
-        if (m_readyAfterLogin)
-            openProjectIfNeeded();
     });
     connect(m_facade.get(), &ApplicationFacade::startupFailed, this, [](const QString& reason) {
         NotificationService::showNotificationWithArgument(notification::Code::STORAGE_MIGRATION_FAILED, reason);
@@ -639,8 +635,8 @@ void ApplicationInitializationService::openProjectIfNeeded()
     const QString path = m_application ? m_application->importProjectPath() : QString();
     if (path.isEmpty() || !m_facade)
         return;
-    // "X.KWZ" is as much an archive as "x.kwz" (file names from other systems keep their case).
-    const bool archive = QFileInfo(path).suffix().compare(Product::instance()->projectsIOFileSuffix(), Qt::CaseInsensitive) == 0;
+    // The suffixes are compared as written: "x.KWZ" is neither imported nor opened.
+    const bool archive = QFileInfo(path).suffix() == Product::instance()->projectsIOFileSuffix();
     const bool asks = ProjectService::isProjectFile(path) || archive;
     if (asks && !canShowQuestions()) {
         // Nobody could answer the import question: the run would wait for ever.
@@ -687,11 +683,8 @@ void ApplicationInitializationService::confirmArchiveImport(const QString& path)
                 m_facade->projects()->loadDBProject(id.toString());
         });
     }
-    // The question names the project the archive holds; its file may be named anything.
-    const QString projectName = projectsIO::archivedProjectName(path);
     NotificationData question = NotificationService::notificationWithArgument(
-        notification::Type::QUESTION, notification::Code::CONFIRM_PROJECT_IMPORT,
-        projectName.isEmpty() ? QFileInfo(path).completeBaseName() : projectName);
+        notification::Type::QUESTION, notification::Code::CONFIRM_PROJECT_IMPORT, QFileInfo(path).baseName());
     question.optionCallbacks[notification::YES] = [this, path] {
         QTimer::singleShot(100, this, [this, path] {
             if (m_facade)

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-Q_IMPORT_QML_PLUGIN(com_kwarel_DesktopTellanAssemblyPlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_ShellHelpersPlugin)
 
 TEST(EscapeCloser, EscapeClosesTheTopmostThingFirst)
 {
@@ -22,7 +22,7 @@ TEST(EscapeCloser, EscapeClosesTheTopmostThingFirst)
     component.setData(R"(
 import QtQuick
 import QtQuick.Controls
-import com.kwarel.DesktopTellanAssembly
+import com.kwarel.ShellHelpers
 ApplicationWindow {
     id: window
     width: 400

@@ -22,9 +22,13 @@
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(com_kwarel_DesktopTellanAssemblyPlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_DesktopCommonPlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_ShellHelpersPlugin)
 
-// Written by the QML type compiler for the module; the engine calls it on the first import.
+// Written by the QML type compiler for the modules; the engine calls them on the first import.
 void qml_register_types_com_kwarel_DesktopTellanAssembly();
+void qml_register_types_com_kwarel_DesktopCommon();
+void qml_register_types_com_kwarel_ShellHelpers();
 
 TEST(DesktopTellanAssemblyModule, ToolServicesAreTypesButNotCreatable)
 {
@@ -55,7 +59,8 @@ TEST(DesktopTellanAssemblyModule, WorkspaceModulesAreImportable)
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral(":/"));
     for (const char* module : {"com.kwarel.CommonUI", "com.kwarel.GeometryWidgets", "com.kwarel.Widgets",
-                               "com.kwarel.DesktopCommon", "com.kwarel.DesktopTellanAssembly", "com.kwarel.KwSam",
+                               "com.kwarel.DesktopCommon", "com.kwarel.DesktopTellanAssembly", "com.kwarel.ShellHelpers",
+                               "com.kwarel.KwSam",
                                "Workspace.MapOverlays.SAM", "com.kwarel.ExportUI", "com.kwarel.ExportPaths",
                                "com.kwarel.Cloud"}) {
         QQmlComponent component(&engine);
@@ -71,6 +76,31 @@ TEST(DesktopTellanAssemblyModule, TheRegistrationFunctionRegistersTheToolService
     qml_register_types_com_kwarel_DesktopTellanAssembly();
     for (const char* type : {"BasemapLayerService", "DidarAdarService", "PlantCountingService"})
         EXPECT_GE(qmlTypeId("com.kwarel.DesktopTellanAssembly", 1, 0, type), 0) << type;
+}
+
+// The window's helpers are a module of their own, created by the window and the project page's
+// maps; the service modules declare nothing beside their services.
+TEST(DesktopTellanAssemblyModule, TheWindowHelpersAreAModuleOfTheirOwn)
+{
+    ensureApplication();
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(":/"));
+    for (const char* type : {"EscapeCloser", "WindowGeometryKeeper", "ProjectMapConnection"}) {
+        QQmlComponent declared(&engine);
+        declared.setData(QByteArray("import QtQml\nimport com.kwarel.ShellHelpers 1.0\nQtObject { property var helper: ")
+                             + type + " {} }",
+                         QUrl("qrc:/helpers.qml"));
+        std::unique_ptr<QObject> object(declared.create());
+        EXPECT_TRUE(object) << type << ": " << declared.errorString().toStdString();
+    }
+    qml_register_types_com_kwarel_DesktopTellanAssembly();
+    qml_register_types_com_kwarel_DesktopCommon();
+    qml_register_types_com_kwarel_ShellHelpers();
+    for (const char* type : {"EscapeCloser", "WindowGeometryKeeper", "ProjectMapConnection"}) {
+        EXPECT_GE(qmlTypeId("com.kwarel.ShellHelpers", 1, 0, type), 0) << type;
+        for (const char* module : {"com.kwarel.DesktopTellanAssembly", "com.kwarel.DesktopCommon"})
+            EXPECT_LT(qmlTypeId(module, 1, 0, type), 0) << module << " " << type;
+    }
 }
 
 // The login flow and the map-image updates are the shared screens' types (com.kwarel.CommonUI),

@@ -398,6 +398,43 @@ TEST(Headless, ProjDataFolderAndForeignProjLib)
     }
 }
 
+// An installation with its own PROJ data ("share/proj" beside the program's folder, named with the
+// ".." step resolved): PROJ_LIB is kept only when it spells that folder as the program does; the
+// same folder spelled otherwise is replaced, with the warning.
+TEST(Headless, ProjLibIsComparedAsSpelled)
+{
+    const QString systemDb = QStringLiteral("/usr/share/proj/proj.db");
+    if (!QFileInfo(systemDb).isFile())
+        GTEST_SKIP() << "no proj.db to install";
+    Sandbox install;
+    const QString bin = install.path("install/bin");
+    ASSERT_TRUE(QDir().mkpath(bin) && QDir().mkpath(install.path("install/share/proj")));
+    ASSERT_TRUE(QFile::copy(systemDb, install.path("install/share/proj/proj.db")));
+    const QFileInfo probe(QStringLiteral(TILLORA_PROBE));
+    for (const QFileInfo& file : QDir(probe.absolutePath()).entryInfoList({"*.so"}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(file.absoluteFilePath(), bin + "/" + file.fileName()));
+    for (const QFileInfo& file : QDir(probe.absolutePath() + "/../share").entryInfoList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(file.absoluteFilePath(), install.path("install/share/") + file.fileName()));
+    const QString program = bin + "/" + probe.fileName();
+    ASSERT_TRUE(QFile::copy(probe.absoluteFilePath(), program));
+    const QString asSpelled = QDir::cleanPath(install.path("install/share/proj"));
+    const struct {
+        QString projLib;
+        bool replaced;
+    } cases[] = {{asSpelled, false}, {bin + "/../share/proj", true}, {asSpelled + "/", true}};
+    for (const auto& c : cases) {
+        Sandbox sandbox;
+        sandbox.extra.insert("PROJ_LIB", c.projLib);
+        ASSERT_EQ(run(program, {"--test::operation"}, sandbox).code, 0) << c.projLib.toStdString();
+        QFile log(sandbox.logFile());
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(log.readAll());
+        EXPECT_TRUE(text.contains("PROJ data folder: " + asSpelled)) << c.projLib.toStdString();
+        EXPECT_EQ(text.contains("PROJ_LIB env is not equal to projResourcePath! Going to update."), c.replaced)
+            << c.projLib.toStdString();
+    }
+}
+
 // A folder in place of the project list: the store cannot be written, so the run ends with a
 // reason instead of reporting success for a project it could never store.
 TEST(Headless, StoreThatCannotBeWrittenEndsTheRun)
@@ -901,8 +938,8 @@ TEST(Headless, LeftOverOrGarbledLockFileBlocksNoStart)
 }
 
 // A project archive named on the command line under a platform without windows: nobody could
-// answer the import question (whatever the case of its suffix), nor the message that another
-// instance runs, so the program says so and ends instead of waiting.
+// answer the import question, nor the message that another instance runs, so the program says so
+// and ends instead of waiting.
 TEST(Headless, ArchiveWithoutAWindowToAskEndsWithMessage)
 {
     application();
@@ -922,7 +959,7 @@ TEST(Headless, ArchiveWithoutAWindowToAskEndsWithMessage)
         *err = QString::fromLocal8Bit(process.readAllStandardError());
         return process.exitCode();
     };
-    for (const char* name : {"Field.kwz", "Field.KWZ", "field.Kwz"}) {
+    for (const char* name : {"Field.kwz", "field b.kwz"}) {
         Sandbox sandbox;
         QFile archive(sandbox.path(name));
         ASSERT_TRUE(archive.open(QIODevice::WriteOnly));
@@ -1460,7 +1497,8 @@ QString exportedArchive(Sandbox& sandbox, const QString& target)
 } // namespace
 
 // An archive named on the command line is imported after the user agrees, and opens; the
-// question names the project the archive holds, not the archive's file.
+// question names the archive's file. A suffix written in another case is no archive: nothing is
+// asked, imported or opened.
 TEST(Window, ArchiveOnTheCommandLineIsImportedAndOpened)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -1475,12 +1513,27 @@ TEST(Window, ArchiveOnTheCommandLineIsImportedAndOpened)
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QByteArray text = log.readAll();
     EXPECT_TRUE(text.contains("Type: QUESTION, Code: R0020: (CONFIRM_PROJECT_IMPORT)"));
-    EXPECT_TRUE(text.contains("probe: question: Importing project 'Unnamed project 0'.")) << text.toStdString();
-    EXPECT_FALSE(text.contains("Importing project 'bb'."));
+    EXPECT_TRUE(text.contains("probe: question: Importing project 'bb'.")) << text.toStdString();
+    EXPECT_FALSE(text.contains("Importing project 'Unnamed project 0'."));
     // The original, its copy from the round trip and the copy imported now.
     QStringList names = sandbox.storedProjectNames();
     names.sort();
-    EXPECT_EQ(names, QStringList({"Unnamed project 0", "Unnamed project 0 2", "Unnamed project 0 3"}));
+    const QStringList imported({"Unnamed project 0", "Unnamed project 0 2", "Unnamed project 0 3"});
+    EXPECT_EQ(names, imported);
+
+    const QString upper = sandbox.path("BB.KWZ");
+    ASSERT_TRUE(QFile::copy(archive, upper));
+    const QHash<QString, qint64> logStart = sandbox.logSizes();
+    ASSERT_FALSE(screenOfProgram(sandbox, {"--test::acceptQuestions", upper},
+                                 "ApplicationPageService: showing qrc:/Dashboard/Dashboard.qml", "archive_upper_case",
+                                 TILLORA_PROBE)
+                     .isNull());
+    const QByteArray since = sandbox.logsSince(logStart);
+    EXPECT_FALSE(since.contains("CONFIRM_PROJECT_IMPORT")) << since.toStdString();
+    EXPECT_FALSE(since.contains("showing qrc:/ProjectView.qml"));
+    names = sandbox.storedProjectNames();
+    names.sort();
+    EXPECT_EQ(names, imported);
 }
 
 // A legacy project folder named on the command line: after the user agrees to copy its data it

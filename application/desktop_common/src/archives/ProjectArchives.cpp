@@ -30,7 +30,6 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QTemporaryDir>
 #include <QHash>
 
 #include <utility>
@@ -326,16 +325,6 @@ QJsonObject readArchiveDocument(const QString& archivePath, const QString& unpac
     if (error)
         *error = reading.error;
     return reading.document;
-}
-
-QString archivedProjectName(const QString& archivePath)
-{
-    const QTemporaryDir unpack(QDir::tempPath() + QStringLiteral("/archive-name-XXXXXX"));
-    if (!unpack.isValid())
-        return {};
-    const QJsonObject document = readArchiveDocument(archivePath, unpack.path());
-    const auto project = document.isEmpty() ? nullptr : Project::fromJson(document);
-    return project ? project->name() : QString();
 }
 
 namespace {

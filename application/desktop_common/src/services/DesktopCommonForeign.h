@@ -8,7 +8,6 @@
 #include "services/ApplicationPageService.h"
 #include "services/ApplicationProjectsService.h"
 #include "services/ApplicationSettingsService.h"
-#include "shell/WindowGeometryKeeper.h"
 
 #include <QObject>
 #include <QtQml/qqml.h>
@@ -26,12 +25,6 @@ struct ApplicationProjectsServiceForeign {
     QML_FOREIGN(application::services::ApplicationProjectsService)
     QML_NAMED_ELEMENT(ApplicationProjectsService)
     QML_UNCREATABLE("Only creatable in c++")
-};
-
-struct WindowGeometryKeeperForeign {
-    Q_GADGET
-    QML_FOREIGN(WindowGeometryKeeper)
-    QML_NAMED_ELEMENT(WindowGeometryKeeper)
 };
 
 struct ApplicationSettingsServiceForeign {

@@ -162,8 +162,6 @@ TEST_F(ProjectArchivesTest, FarmAndClientTravelToAStoreWithoutThem)
     ASSERT_EQ(backend.lastResult(), Result::SUCCESS);
     const QString archive = folder + "bb.kwz";
     ASSERT_TRUE(QFile::rename(folder + "Field B.kwz", archive));
-    EXPECT_EQ(projectsIO::archivedProjectName(archive), "Field B");
-    EXPECT_EQ(projectsIO::archivedProjectName(folder + "none.kwz"), "");
 
     ASSERT_TRUE(groupEntities::removeGroupEntity(*storage, ProjectGroupType::FARM, "North"));
     ASSERT_TRUE(groupEntities::removeGroupEntity(*storage, ProjectGroupType::CLIENT, "Acme & Sons"));

@@ -5,7 +5,7 @@ import Qt5Compat.GraphicalEffects
 import KwfWidgets
 import Theme
 import Tillora.MapView
-import com.kwarel.DesktopTellanAssembly
+import com.kwarel.ShellHelpers
 import com.kwarel.Common
 import com.kwarel.Tellan 1.0
 import "MapOverlays"

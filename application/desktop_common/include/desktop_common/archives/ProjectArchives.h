@@ -109,8 +109,5 @@ struct ArchiveDocumentReading {
 ArchiveDocumentReading readArchive(const QString& archivePath, const QString& unpackFolder);
 // The document of the archive (its one root ".kwf"), or an empty object with the reason.
 QJsonObject readArchiveDocument(const QString& archivePath, const QString& unpackFolder, QString* error = nullptr);
-// The name of the project the archive holds (read in a temporary folder of its own); empty when
-// the archive holds no readable project document.
-QString archivedProjectName(const QString& archivePath);
 
 } // namespace projectsIO
