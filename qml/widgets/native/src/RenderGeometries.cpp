@@ -1,5 +1,6 @@
 #include "mapwidgets/RenderGeometries.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mapwidgets {
@@ -63,38 +64,38 @@ int MapPolygonBorderGeometry::writeVertices(void* vertexData, int vertexTotal, i
         return vertexOffset;
     auto* out = static_cast<shader::MapPolygonBorderVertex2D*>(vertexData);
     const bool reversed = isHole == isClockwise;
-    const int step = reversed ? -8 : 8;
     const int m = n / 8;
+    const auto point = [this](int k) -> const QPointF& { return points[std::size_t(8 * k)]; };
     // Lengths along the ring in single precision, from the stored points.
     std::vector<float> lengths(std::size_t(m), 0.0f);
     const auto distance = [&](int a, int b) {
-        const float dx = float(points[std::size_t(8 * a)].x() - points[std::size_t(8 * b)].x());
-        const float dy = float(points[std::size_t(8 * a)].y() - points[std::size_t(8 * b)].y());
+        const float dx = float(point(a).x() - point(b).x());
+        const float dy = float(point(a).y() - point(b).y());
         return std::sqrt(dx * dx + dy * dy);
     };
     for (int k = 1; k < m; ++k)
         lengths[std::size_t(k)] = lengths[std::size_t(k - 1)] + distance(k, k - 1);
     const float perimeter = lengths[std::size_t(m - 1)] + distance(0, m - 1);
-    const auto wrap = [n](int g) { return ((g % n) + n) % n; };
-    for (int i = 0; i < n; ++i) {
-        if (vertexOffset + i >= vertexTotal)
-            break;
-        const int g = reversed ? n - 1 - i : i;
-        const QPointF& p = points[std::size_t(g)];
-        const QPointF& previous = points[std::size_t(wrap(g - step))];
-        const QPointF& next = points[std::size_t(wrap(g + step))];
-        const int k = g / 8;
-        auto& v = out[vertexOffset + i];
-        v.vertex[0] = float(p.x());
-        v.vertex[1] = float(p.y());
-        v.previous[0] = float(previous.x());
-        v.previous[1] = float(previous.y());
-        v.next[0] = float(next.x());
-        v.next[1] = float(next.y());
+    // The 8 entries of a point are alike: whichever of them the walk starts from, the entries 8
+    // before and after it belong to the neighbouring points. So each point's vertex is made once
+    // and written 8 times, to the buffer slots its entries take in walking order.
+    const int available = std::min(n, vertexTotal - vertexOffset);
+    for (int j = 0; 8 * j < available; ++j) {
+        const int k = reversed ? m - 1 - j : j;
+        const int before = reversed ? (k + 1) % m : (k + m - 1) % m;
+        const int after = reversed ? (k + m - 1) % m : (k + 1) % m;
+        shader::MapPolygonBorderVertex2D v;
+        v.vertex[0] = float(point(k).x());
+        v.vertex[1] = float(point(k).y());
+        v.previous[0] = float(point(before).x());
+        v.previous[1] = float(point(before).y());
+        v.next[0] = float(point(after).x());
+        v.next[1] = float(point(after).y());
         v.windingReversed = reversed ? 1.0f : 0.0f;
         v.cumulativeLengthMap = lengths[std::size_t(k)];
         v.cumulativeLengthWrap = k == 0 ? perimeter : 0.0f;
         v.isFirstPoint = k == 0 ? 1.0f : 0.0f;
+        std::fill_n(out + vertexOffset + 8 * j, std::min(8, available - 8 * j), v);
     }
     return vertexOffset + n;
 }

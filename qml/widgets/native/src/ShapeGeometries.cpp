@@ -30,23 +30,18 @@ bool usableRing(const std::vector<QPointF>& ring)
     return ring.size() >= 3 && finiteRing(ring);
 }
 
-// The map's clockwise test (helpers::coordinates::isClockwise) on local points, which lie like
-// its pixel positions (y southwards): a closing point equal to the first is left out, fewer than
-// 3 points count as clockwise, else the shoelace sum is below 0. Consecutive copies of a point
-// add nothing to the sum, so a border's entry list gives its ring's answer.
-bool isClockwise(const std::vector<QPointF>& ring)
+// The map's clockwise test (helpers::coordinates::isClockwise) on a border's entry list, whose
+// local points lie like its pixel positions (y southwards): the shoelace sum below 0. The list
+// holds 8 entries per point, so it never falls under the test's 3 points, dropping a closing
+// entry equal to the first leaves the same edges, and the copies of a point add nothing: the
+// sum over the stored points, one per 8 entries, is the list's sum.
+bool isClockwise(const std::vector<QPointF>& entries)
 {
-    std::size_t n = ring.size();
-    constexpr double same = std::numeric_limits<double>::min();
-    if (n > 1 && std::abs(ring.front().x() - ring[n - 1].x()) <= same &&
-        std::abs(ring.front().y() - ring[n - 1].y()) <= same)
-        --n;
-    if (n < 3)
-        return true;
+    const std::size_t m = entries.size() / 8;
     double sum = 0.0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const QPointF& a = ring[i];
-        const QPointF& b = ring[(i + 1) % n];
+    for (std::size_t k = 0; k < m; ++k) {
+        const QPointF& a = entries[8 * k];
+        const QPointF& b = entries[k + 1 == m ? 0 : 8 * (k + 1)];
         sum += (b.x() - a.x()) * (b.y() + a.y());
     }
     return sum < 0.0;
