@@ -376,21 +376,23 @@ struct ValidityCase {
     PolygonValidStates states;
     double bodyArea;
     bool holeDegenerate;
+    std::size_t bodyPoints; // an uncut hole leaves its points out of the body fill
 };
 
 TEST(MapPolygonGeometry, ValidityDecidesWhatIsFilled)
 {
     const std::vector<ValidityCase> cases = {
-        {"valid", {}, 96.0, false},
-        {"exterior invalid", {-1, 1}, 0.0, false},
-        {"hole 0 invalid", {0, 2}, 100.0, true},
-        {"exterior and hole moved together", {-1, 4}, 100.0, true},
+        {"valid", {}, 96.0, false, 8},
+        {"exterior invalid", {-1, 1}, 0.0, false, 4},
+        {"hole 0 invalid", {0, 2}, 100.0, true, 4},
+        {"exterior and hole moved together", {-1, 4}, 100.0, true, 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         MapPolygonGeometry shape;
         shape.update(squareWithHole(), c.states);
         EXPECT_NEAR(triangleArea(shape.filling().points, shape.filling().indices), c.bodyArea, 1e-9);
+        EXPECT_EQ(shape.filling().points.size(), c.bodyPoints);
         const auto& holeFill = shape.holesFilling().elements.at(0);
         EXPECT_NEAR(triangleArea(holeFill.points, holeFill.indices), c.holeDegenerate ? 0.0 : 4.0, 1e-9);
         // Borders are always drawn: exterior and hole, 8 vertices and 12 indices per point.
