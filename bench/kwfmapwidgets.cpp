@@ -3,8 +3,9 @@
 //   Fields/*  : 100 real fields (QGeoPolygon list) to node buffers (convert, triangulate,
 //               borders, validate, write) beside GEOSConstrainedDelaunayTriangulation +
 //               GEOSisValid on the same rings.
-//   Drag/*    : one vertex of the largest field moved (its body fill triangulated again, nodes
-//               rewritten) beside GEOS triangulating that polygon once.
+//   Drag/*    : one vertex of the largest field moved (every body fill filled again, the moved
+//               one triangulated, the others' triangles reused; nodes rewritten) beside GEOS
+//               triangulating that polygon once.
 //   Pan/*     : 100,000 points, one pan step (cluster query and vertex rewrite) beside a
 //               Boost.Geometry R-tree box query of the same view over the same points.
 #include "FieldPolygons.h"

@@ -13,6 +13,7 @@
 #include <geos_c.h>
 
 #include "MapTestSupport.h"
+#include "PolygonNodeBuffers.h"
 
 #include <gtest/gtest.h>
 
@@ -207,5 +208,80 @@ TEST(MapGeometryRealData, LocalUnitsAgreeWithCs2cs)
         const QPointF local = container.geoToLocal(probes[i]);
         EXPECT_NEAR(local.x() * world, metres[i].first - metres[0].first, 0.01);
         EXPECT_NEAR(-local.y() * world, metres[i].second - metres[0].second, 0.01);
+    }
+}
+
+namespace {
+void showAll(PolygonShapeGeometryContainer& container, const QList<QGeoPolygon>& polygons)
+{
+    container.setGeoPolygons(polygons);
+    container.setViewportSize({1000, 1000});
+    container.setZoomLevel(7);
+    container.setVisibleRegion(container.bounds());
+    container.updateGeometries();
+}
+} // namespace
+
+TEST(MapGeometryRealData, DraggedVerticesDrawAsAFreshBuildOfAllFields)
+{
+    TILLORA_REQUIRE_SHARED_DATA(path, fields);
+    QList<QGeoPolygon> polygons = tillora::testing::readFieldPolygons(path);
+    ASSERT_EQ(polygons.size(), 100);
+    // The edited field: the first valid one with a hole, so that every verdict says valid.
+    int withHole = -1;
+    for (int i = 0; i < polygons.size() && withHole < 0; ++i) {
+        if (polygons[i].holesCount() == 0)
+            continue;
+        PolygonShapeGeometryContainer probe;
+        probe.setCurrentIndex(i);
+        showAll(probe, polygons);
+        if (probe.isValid())
+            withHole = i;
+    }
+    ASSERT_GE(withHole, 0);
+
+    PolygonShapeGeometryContainer container;
+    container.setCurrentIndex(withHole);
+    showAll(container, polygons);
+    ASSERT_TRUE(container.visibleInView());
+    const QGeoRectangle firstBounds = container.bounds();
+    tillora::testing::MultiPolygonBuffers buffers;
+    buffers.write(container, true);
+
+    // Drags of a few metres: an exterior vertex of another field, then one of the edited field's
+    // hole, as the editing tools hand them over (one new list per mouse move).
+    const int other = withHole == 0 ? 1 : 0;
+    const QGeoCoordinate start = polygons[other].coordinateAt(1);
+    QList<QGeoCoordinate> hole = polygons[withHole].holePath(0);
+    const QGeoCoordinate holeStart = hole[0];
+    for (int step = 1; step <= 6; ++step) {
+        SCOPED_TRACE(step);
+        if (step <= 3) {
+            polygons[other].replaceCoordinate(1, start.atDistanceAndAzimuth(step * 1.0, 45));
+        } else {
+            hole[0] = holeStart.atDistanceAndAzimuth((step - 3) * 0.5, 135);
+            QGeoPolygon edited(polygons[withHole].perimeter());
+            for (qsizetype h = 0; h < polygons[withHole].holesCount(); ++h)
+                edited.addHole(h == 0 ? hole : polygons[withHole].holePath(h));
+            polygons[withHole] = edited;
+        }
+        container.setGeoPolygons(polygons);
+        container.updateGeometries();
+        buffers.write(container, false);
+        int triangulatedAgain = 0;
+        for (auto* shape : container.shapes())
+            triangulatedAgain += static_cast<MapPolygonGeometry*>(shape)->bodyTriangulation().runs() > 1;
+        EXPECT_EQ(triangulatedAgain, step <= 3 ? 1 : 2); // the dragged fields only
+
+        PolygonShapeGeometryContainer fresh;
+        fresh.setReferenceCoordinateIfUnset(firstBounds);
+        ASSERT_EQ(fresh.referenceCoordinate(), container.referenceCoordinate());
+        fresh.setCurrentIndex(withHole);
+        showAll(fresh, polygons);
+        tillora::testing::MultiPolygonBuffers freshBuffers;
+        freshBuffers.write(fresh, true);
+        EXPECT_TRUE(container.isValid());
+        EXPECT_EQ(fresh.isValid(), container.isValid());
+        tillora::testing::expectSameBuffers(buffers, freshBuffers);
     }
 }

@@ -7,6 +7,7 @@
 #include "mapwidgets/MapNodes.h"
 #include "mapwidgets/MapProperties.h"
 #include "mapwidgets/PolygonConversion.h"
+#include "mapwidgets/PolygonTriangulation.h"
 #include "mapwidgets/RenderGeometries.h"
 #include "mapwidgets/ShapeGeometries.h"
 #include "spatial/RTree.h"
@@ -17,11 +18,14 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "MapTestSupport.h"
+#include "PolygonNodeBuffers.h"
 #include "testing/QmlTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 Q_IMPORT_QML_PLUGIN(com_kwarel_WidgetsPlugin)
 
@@ -30,6 +34,7 @@ using data::geometry::Polygon;
 using data::geometry::PolygonValidStates;
 using helpers::geometry::GeoPolygonToPolygonConverter;
 using helpers::geometry::PolygonChangeRecord;
+using helpers::geometry::triangulatePolygon;
 
 using tillora::testing::near;
 using tillora::testing::text;
@@ -194,6 +199,43 @@ TEST(Triangulation, AreasOrderAndSkippedRings)
         EXPECT_LT(i, 4u);
 }
 
+TEST(Triangulation, CacheGivesTheSameTrianglesForTheSameCoordinatesOnly)
+{
+    const auto square = ring({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    const auto hole = ring({{4, 4}, {6, 4}, {6, 6}, {4, 6}});
+    const auto otherHole = ring({{1, 1}, {2, 1}, {2, 2}});
+    helpers::geometry::CachedTriangulation cache;
+    const std::vector<quint32> first = cache.triangulate(square, {&hole});
+    EXPECT_EQ(first, triangulatePolygon(square, {&hole}));
+    EXPECT_EQ(cache.runs(), 1);
+
+    // A nudge that QPointF's fuzzy equality would not see is still a change.
+    auto nudged = square;
+    nudged[2].rx() += 1e-13;
+    struct Case {
+        const char* name;
+        std::vector<QPointF> exterior;
+        std::vector<const std::vector<QPointF>*> holes;
+        bool runs;
+    };
+    const std::vector<Case> cases = {
+        {"same rings", square, {&hole}, false},
+        {"nudged exterior point", nudged, {&hole}, true},
+        {"back to the first rings", square, {&hole}, true},
+        {"hole left out", square, {}, true},
+        {"another hole", square, {&otherHole}, true},
+        {"two holes", square, {&otherHole, &hole}, true},
+        {"the same two holes", square, {&otherHole, &hole}, false},
+        {"their order swapped", square, {&hole, &otherHole}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = cache.runs();
+        EXPECT_EQ(cache.triangulate(c.exterior, c.holes), triangulatePolygon(c.exterior, c.holes));
+        EXPECT_EQ(cache.runs(), before + (c.runs ? 1 : 0));
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 
 struct RecordCase {
@@ -334,21 +376,23 @@ struct ValidityCase {
     PolygonValidStates states;
     double bodyArea;
     bool holeDegenerate;
+    std::size_t bodyPoints; // an uncut hole leaves its points out of the body fill
 };
 
 TEST(MapPolygonGeometry, ValidityDecidesWhatIsFilled)
 {
     const std::vector<ValidityCase> cases = {
-        {"valid", {}, 96.0, false},
-        {"exterior invalid", {-1, 1}, 0.0, false},
-        {"hole 0 invalid", {0, 2}, 100.0, true},
-        {"exterior and hole moved together", {-1, 4}, 100.0, true},
+        {"valid", {}, 96.0, false, 8},
+        {"exterior invalid", {-1, 1}, 0.0, false, 4},
+        {"hole 0 invalid", {0, 2}, 100.0, true, 4},
+        {"exterior and hole moved together", {-1, 4}, 100.0, true, 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         MapPolygonGeometry shape;
         shape.update(squareWithHole(), c.states);
         EXPECT_NEAR(triangleArea(shape.filling().points, shape.filling().indices), c.bodyArea, 1e-9);
+        EXPECT_EQ(shape.filling().points.size(), c.bodyPoints);
         const auto& holeFill = shape.holesFilling().elements.at(0);
         EXPECT_NEAR(triangleArea(holeFill.points, holeFill.indices), c.holeDegenerate ? 0.0 : 4.0, 1e-9);
         // Borders are always drawn: exterior and hole, 8 vertices and 12 indices per point.
@@ -377,6 +421,193 @@ TEST(MapPolygonGeometry, ChangeRecordsDecideWhatIsRebuilt)
     EXPECT_EQ(shape.borders().elements[0].indices, borderIndices);
     shape.applyChangeRecord({-1, 4});
     EXPECT_EQ(shape.pendingChanges(), 1 | 2 | 8);
+}
+
+TEST(MapPolygonGeometry, EveryRecordFillsTheBodyAgain)
+{
+    const std::vector<std::pair<PolygonChangeRecord, int>> cases = {
+        {{}, 1},              // unchanged: the body is filled again all the same
+        {{-1, 2}, 1},         // exterior moved
+        {{-1, 1}, 1 | 4},     // exterior rebuilt: the borders too
+        {{0, 8}, 1 | 2},      // a hole moved: body and hole fills
+        {{-1, 4}, 1 | 2 | 8}, // holes rebuilt: everything
+    };
+    for (const auto& [record, pending] : cases) {
+        SCOPED_TRACE(record.flags);
+        MapPolygonGeometry shape;
+        shape.update(squareWithHole(), {});
+        EXPECT_EQ(shape.pendingChanges(), 0);
+        shape.filling().clearDirty();
+        shape.holesFilling().clearDirty();
+        shape.borders().clearDirty();
+        shape.applyChangeRecord(record);
+        EXPECT_EQ(shape.pendingChanges(), pending);
+        EXPECT_TRUE(shape.hasPendingChanges());
+        shape.update(squareWithHole(), {});
+        EXPECT_EQ(shape.filling().dirtyBits(), 3);
+        EXPECT_EQ(shape.holesFilling().dirtyBits(), (pending & 2) ? 3 : 2);
+        EXPECT_EQ(shape.borders().dirtyBits(), (pending & (4 | 8)) ? 3 : 2);
+        EXPECT_NEAR(triangleArea(shape.filling().points, shape.filling().indices), 96.0, 1e-9);
+        // The rings did not move: their triangles come back without a second triangulation.
+        EXPECT_EQ(shape.bodyTriangulation().runs(), 1);
+    }
+}
+
+TEST(MapPolygonGeometry, TriangleLayoutAndWindings)
+{
+    Polygon triangle;
+    triangle.rings = {ring({{0, 0}, {1, 0}, {0, 1}})};
+    triangle.rectangles = {QRectF(0, 0, 1, 1)};
+    Polygon closed = triangle;
+    closed.rings[0].push_back({0, 0});
+    for (const Polygon& p : {triangle, closed}) {
+        MapPolygonGeometry shape;
+        shape.update(p, {});
+        EXPECT_EQ(shape.filling().points.size(), p.rings[0].size()); // the fill keeps the ring as given
+        EXPECT_EQ(shape.filling().indexCount(), 3);
+        ASSERT_EQ(shape.borders().elements.size(), 1u);
+        const auto& border = shape.borders().elements[0];
+        EXPECT_FALSE(border.isHole);
+        ASSERT_EQ(border.points.size(), 24u);
+        ASSERT_EQ(border.indices.size(), 36u);
+        EXPECT_EQ((std::vector<quint32>(border.indices.begin(), border.indices.begin() + 3)),
+                  (std::vector<quint32>{2, 3, 4}));
+        EXPECT_EQ((std::vector<quint32>(border.indices.end() - 3, border.indices.end())), (std::vector<quint32>{1, 0, 23}));
+        EXPECT_TRUE(shape.includedIn(0));
+        EXPECT_TRUE(shape.includedIn(2));
+        EXPECT_FALSE(shape.includedIn(1));
+        EXPECT_FALSE(shape.includedIn(3));
+    }
+
+    // The same triangle given the other way round: the clockwise test tells them apart and the
+    // walk along the border goes the same way for both; a hole of the same turn goes the other way.
+    Polygon reversed = triangle;
+    std::reverse(reversed.rings[0].begin(), reversed.rings[0].end());
+    Polygon withHole;
+    withHole.rings = {ring({{-5, -5}, {5, -5}, {5, 5}, {-5, 5}}), triangle.rings[0]};
+    withHole.rectangles = {QRectF(-5, -5, 10, 10), triangle.rectangles[0]};
+    const auto walk = [](const MapPolygonBorderGeometry& border) {
+        std::vector<shader::MapPolygonBorderVertex2D> v(border.points.size());
+        MapPolygonBorderGeometry copy = border;
+        copy.writeVertices(v.data(), int(v.size()), 0);
+        // The next point after (0, 0) along the walk, and whether the walk is reversed.
+        for (const auto& vertex : v)
+            if (vertex.vertex[0] == 0 && vertex.vertex[1] == 0)
+                return std::make_pair(QPointF(vertex.next[0], vertex.next[1]), vertex.windingReversed);
+        return std::make_pair(QPointF(-1, -1), -1.0f);
+    };
+    MapPolygonGeometry a, b, c;
+    a.update(triangle, {});
+    b.update(reversed, {});
+    c.update(withHole, {});
+    EXPECT_TRUE(a.borders().elements[0].isClockwise); // y points south in local units
+    EXPECT_FALSE(b.borders().elements[0].isClockwise);
+    EXPECT_EQ(walk(a.borders().elements[0]), std::make_pair(QPointF(1, 0), 0.0f));
+    EXPECT_EQ(walk(b.borders().elements[0]), std::make_pair(QPointF(1, 0), 1.0f));
+    ASSERT_EQ(c.borders().elements.size(), 2u);
+    EXPECT_TRUE(c.borders().elements[1].isHole);
+    EXPECT_TRUE(c.borders().elements[1].isClockwise);
+    EXPECT_EQ(walk(c.borders().elements[1]), std::make_pair(QPointF(0, 1), 1.0f));
+    EXPECT_TRUE(c.includedIn(1));
+    EXPECT_FALSE(c.includedIn(2));
+}
+
+TEST(MapPolygonGeometry, ClosedRingWhoseFirstPointMovesKeepsItsBorderWhole)
+{
+    // Rings given closed store one point fewer; moving the first point opens them (and moving it
+    // back closes them) without changing the point count, so the change asks for points only.
+    Polygon closed = squareWithHole();
+    closed.rings[0].push_back(closed.rings[0][0]);
+    closed.rings[1].push_back(closed.rings[1][0]);
+    Polygon opened = closed;
+    opened.rings[0][0] = {-1, -1};
+    opened.rings[1][0] = {3.5, 3.5};
+    struct Case {
+        const char* name;
+        const Polygon& before;
+        const Polygon& after;
+        PolygonChangeRecord record;
+    };
+    for (const Case& c : {Case{"exterior opened", closed, opened, {-1, 2}}, Case{"hole opened", closed, opened, {0, 8}},
+                          Case{"closed again", opened, closed, {-1, 2}}}) {
+        SCOPED_TRACE(c.name);
+        MapPolygonGeometry shape;
+        shape.update(c.before, {});
+        shape.borders().clearDirty();
+        shape.applyChangeRecord(c.record);
+        shape.update(c.after, {});
+        MapPolygonGeometry fresh;
+        fresh.update(c.after, {});
+        ASSERT_EQ(shape.borders().elements.size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(shape.borders().elements[i].points.size(), fresh.borders().elements[i].points.size());
+            EXPECT_EQ(shape.borders().elements[i].indices, fresh.borders().elements[i].indices);
+        }
+        EXPECT_EQ(shape.borders().dirtyBits(), 3);
+    }
+}
+
+TEST(MapPolygonGeometry, NothingToDrawWithoutAnExteriorOrWhenHidden)
+{
+    struct Case {
+        const char* name;
+        Polygon polygon;
+        bool visible;
+        int pending;
+    };
+    Polygon twoPoints = squareWithHole();
+    twoPoints.rings[0].resize(2);
+    const std::vector<Case> cases = {
+        {"two-point exterior", twoPoints, true, 0},
+        {"no rings", Polygon{}, true, 0},
+        {"hidden", squareWithHole(), false, 15},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MapPolygonGeometry shape;
+        shape.visible = c.visible;
+        shape.update(squareWithHole(), {});
+        shape.borders().clearDirty();
+        shape.update(c.polygon, {});
+        EXPECT_TRUE(shape.filling().points.empty());
+        EXPECT_TRUE(shape.filling().isEmpty());
+        EXPECT_TRUE(shape.borders().isEmpty());
+        EXPECT_TRUE(shape.holesFilling().isEmpty());
+        EXPECT_EQ(shape.borders().dirtyBits(), 3);
+        EXPECT_EQ(shape.pendingChanges(), c.pending);
+    }
+}
+
+TEST(MapPolygonGeometry, RingsComingBackAfterNoExteriorAreBuiltAgain)
+{
+    // The lists emptied while the exterior was unusable are made again even when the record that
+    // brings the exterior back asks for points only.
+    Polygon twoPoints = squareWithHole();
+    twoPoints.rings[0].resize(2);
+    Polygon notFinite = squareWithHole();
+    notFinite.rings[0][1] = {std::nan(""), std::nan("")};
+    struct Case {
+        const char* name;
+        Polygon before;
+        PolygonChangeRecord record;
+    };
+    for (const Case& c : {Case{"exterior of two points, then four", twoPoints, {-1, 1}},
+                          Case{"exterior point without a position, then with one", notFinite, {-1, 2}}}) {
+        SCOPED_TRACE(c.name);
+        MapPolygonGeometry shape;
+        shape.update(c.before, {});
+        EXPECT_TRUE(shape.borders().isEmpty());
+        shape.applyChangeRecord(c.record);
+        shape.update(squareWithHole(), {});
+        MapPolygonGeometry fresh;
+        fresh.update(squareWithHole(), {});
+        EXPECT_EQ(shape.filling().indices, fresh.filling().indices);
+        ASSERT_EQ(shape.holesFilling().elements.size(), 1u);
+        EXPECT_EQ(shape.holesFilling().elements[0].indices, fresh.holesFilling().elements[0].indices);
+        ASSERT_EQ(shape.borders().elements.size(), 2u);
+        EXPECT_EQ(shape.borders().indexCount(), fresh.borders().indexCount());
+        EXPECT_EQ(shape.borders().vertexCount(), fresh.borders().vertexCount());
+    }
 }
 
 TEST(MapPolygonGeometry, KindsUnusableRingsAndNonFinitePoints)
@@ -549,6 +780,106 @@ TEST(ShapeContainers, EditedPolygonIsValidated)
     container.setGeoPolygons({geoSquare(50.1, 8.0, 0.05)});
     container.updateGeometries();
     EXPECT_TRUE(container.isValid());
+}
+
+namespace {
+QGeoPolygon geoSquareWithHole(double lat, double lon, double size)
+{
+    QGeoPolygon p = geoSquare(lat, lon, size);
+    const double d = size / 4;
+    p.addHole(QList<QGeoCoordinate>{{lat - d, lon + d}, {lat - d, lon + 2 * d}, {lat - 2 * d, lon + 2 * d}, {lat - 2 * d, lon + d}});
+    return p;
+}
+
+// A container given the list in one go, with the same reference coordinate and view.
+void buildFresh(PolygonShapeGeometryContainer& fresh, const PolygonShapeGeometryContainer& like,
+                const QGeoRectangle& firstBounds, const QList<QGeoPolygon>& polygons)
+{
+    fresh.setReferenceCoordinateIfUnset(firstBounds);
+    ASSERT_EQ(fresh.referenceCoordinate(), like.referenceCoordinate());
+    fresh.setCurrentIndex(like.currentIndex());
+    showPolygons(fresh, polygons);
+}
+} // namespace
+
+TEST(ShapeContainers, OneChangedPolygonDrawsAsAFreshBuildOfAll)
+{
+    QList<QGeoPolygon> polygons = {geoSquareWithHole(50.3, 8.0, 0.1), geoSquareWithHole(50.3, 8.2, 0.1),
+                                   geoSquare(50.1, 8.0, 0.1), geoSquare(50.1, 8.2, 0.1)};
+    PolygonShapeGeometryContainer container;
+    container.setCurrentIndex(1);
+    showPolygons(container, polygons);
+    const QGeoRectangle firstBounds = container.bounds();
+    tillora::testing::MultiPolygonBuffers buffers;
+    buffers.write(container, true);
+
+    const auto runs = [&] {
+        std::vector<int> r;
+        for (auto* shape : container.shapes())
+            r.push_back(static_cast<MapPolygonGeometry*>(shape)->bodyTriangulation().runs());
+        return r;
+    };
+    struct Step {
+        const char* name;
+        std::function<void(QList<QGeoPolygon>&)> edit;
+        std::vector<int> triangulated; // the polygons whose body is triangulated again
+        bool valid;
+        // False where the verdict blames the ring the edit touched, which a fresh build cannot know.
+        bool editedAsFresh = true;
+    };
+    const QGeoCoordinate corner3 = polygons[1].coordinateAt(3);
+    const std::vector<Step> steps = {
+        {"vertex of another polygon moved", [](auto& p) { p[2].replaceCoordinate(1, {50.1, 8.11}); }, {2}, true},
+        {"vertex of the edited polygon moved", [](auto& p) { p[1].replaceCoordinate(2, {50.19, 8.31}); }, {1}, true},
+        {"hole vertex of the edited polygon moved", [](auto& p) {
+             auto hole = p[1].holePath(0);
+             hole[0] = {50.27, 8.226};
+             p[1].removeHole(0);
+             p[1].addHole(hole);
+         }, {1}, true},
+        {"vertex inserted", [](auto& p) { p[0].insertCoordinate(1, {50.31, 8.05}); }, {0}, true},
+        {"hole added", [](auto& p) {
+             p[3].addHole(QList<QGeoCoordinate>{{50.08, 8.22}, {50.08, 8.23}, {50.07, 8.23}});
+         }, {3}, true},
+        // An invalid exterior has no body fill to triangulate; moved back, its old triangles return.
+        {"edited polygon overlaps its neighbour", [](auto& p) { p[1].replaceCoordinate(3, {50.2, 8.05}); }, {}, false},
+        {"and is moved back", [&](auto& p) { p[1].replaceCoordinate(3, corner3); }, {}, true},
+        {"hole of the edited polygon moved outside", [](auto& p) {
+             auto hole = p[1].holePath(0);
+             for (auto& c : hole)
+                 c.setLongitude(c.longitude() + 0.2);
+             p[1].removeHole(0);
+             p[1].addHole(hole);
+         }, {1}, false, false},
+        {"nothing changed", [](auto&) {}, {}, false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        std::vector<int> expected = runs();
+        for (int i : step.triangulated)
+            ++expected[std::size_t(i)];
+        step.edit(polygons);
+        container.setGeoPolygons(polygons);
+        container.updateGeometries();
+        EXPECT_EQ(runs(), expected);
+        // Every body fill is marked with new indices, whatever changed.
+        for (auto* shape : container.shapes())
+            EXPECT_EQ(static_cast<MapPolygonGeometry*>(shape)->filling().dirtyBits(), 3);
+        EXPECT_EQ(container.isValid(), step.valid);
+        buffers.write(container, false);
+
+        PolygonShapeGeometryContainer fresh;
+        buildFresh(fresh, container, firstBounds, polygons);
+        tillora::testing::MultiPolygonBuffers freshBuffers;
+        freshBuffers.write(fresh, true);
+        EXPECT_EQ(fresh.isValid(), container.isValid());
+        if (step.editedAsFresh) {
+            tillora::testing::expectSameBuffers(buffers, freshBuffers);
+        } else {
+            tillora::testing::expectSameBuffer(buffers.others.fill, freshBuffers.others.fill, "body fills");
+            tillora::testing::expectSameBuffer(buffers.others.borders, freshBuffers.others.borders, "borders");
+        }
+    }
 }
 
 namespace {

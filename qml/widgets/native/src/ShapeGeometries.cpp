@@ -30,17 +30,20 @@ bool usableRing(const std::vector<QPointF>& ring)
     return ring.size() >= 3 && finiteRing(ring);
 }
 
-bool isClockwise(const std::vector<QPointF>& ring)
+// The map's clockwise test (helpers::coordinates::isClockwise) on a border's entry list, whose
+// local points lie like its pixel positions (y southwards): the shoelace sum below 0. The list
+// holds 8 entries per point, so it never falls under the test's 3 points, dropping a closing
+// entry equal to the first leaves the same edges, and the copies of a point add nothing: the
+// sum over the stored points, one per 8 entries, is the list's sum.
+bool isClockwise(const std::vector<QPointF>& entries)
 {
-    // Shoelace sum in local units (y grows southwards, like the latitude-negated plane).
+    const std::size_t m = entries.size() / 8;
     double sum = 0.0;
-    for (std::size_t i = 0; i < ring.size(); ++i) {
-        const QPointF& a = ring[i];
-        const QPointF& b = ring[(i + 1) % ring.size()];
+    for (std::size_t k = 0; k < m; ++k) {
+        const QPointF& a = entries[8 * k];
+        const QPointF& b = entries[k + 1 == m ? 0 : 8 * (k + 1)];
         sum += (b.x() - a.x()) * (b.y() + a.y());
     }
-    // With y pointing south a positive sum in the usual formula is counter-clockwise on screen;
-    // the geographic sense (north up) is the mirror image.
     return sum < 0.0;
 }
 } // namespace
@@ -242,7 +245,7 @@ bool MapPolygonGeometry::includedIn(int kind) const
     }
 }
 
-void MapPolygonGeometry::applyChangeRecord(const helpers::geometry::PolygonChangeRecord& record, bool edited)
+void MapPolygonGeometry::applyChangeRecord(const helpers::geometry::PolygonChangeRecord& record)
 {
     if (record.flags & 4)
         m_pending |= 2 | 8;
@@ -250,25 +253,32 @@ void MapPolygonGeometry::applyChangeRecord(const helpers::geometry::PolygonChang
         m_pending |= 2;
     if (record.flags & 1)
         m_pending |= 4;
-    if (record.flags != 0 || edited || m_lastVerdict != 0)
-        m_pending |= 1;
+    // Even an unchanged polygon fills its body again: the edited one's verdict may have changed
+    // with its neighbours. Unchanged rings cost no triangulation (see CachedTriangulation).
+    m_pending |= 1;
 }
 
 void MapPolygonGeometry::update(const data::geometry::Polygon& polygon, const data::geometry::PolygonValidStates& states)
 {
-    const bool exterior = polygon.hasExterior() && finiteRing(polygon.ring(-1));
-    if (!exterior || !visible) {
+    // An exterior with a point that has no Mercator position cannot be drawn either.
+    if (!polygon.hasExterior() || !finiteRing(polygon.ring(-1)) || !visible) {
         m_filling->clear();
         m_borders->clear();
         m_holesFilling->clear();
-        m_pending = exterior ? 15 : 0;
+        m_pending = polygon.hasExterior() ? 15 : 0;
         m_filling->setDirtyBits(3);
         m_borders->setDirtyBits(3);
         m_holesFilling->setDirtyBits(3);
         return;
     }
     const int holes = polygon.holeCount();
-    m_lastVerdict = states.flags;
+    // Lists emptied while the polygon had no exterior are made again, whatever the record says:
+    // the rings may have come back with a change that asks for points only.
+    if (m_holesFilling->elements.size() != std::size_t(holes))
+        m_pending |= 2;
+    if (m_borders->elements.size() != std::size_t(holes + 1))
+        m_pending |= 4;
+
     if (m_pending & 1)
         m_filling->clear();
     else
@@ -276,6 +286,7 @@ void MapPolygonGeometry::update(const data::geometry::Polygon& polygon, const da
     if (m_pending & 2) {
         m_holesFilling->clear();
         m_holesFilling->elements.resize(std::size_t(holes));
+        m_holeTriangulations.resize(std::size_t(holes));
     } else {
         m_holesFilling->clearVertices();
     }
@@ -312,7 +323,7 @@ void MapPolygonGeometry::update(const data::geometry::Polygon& polygon, const da
         const QPointF corner = polygon.rectangle(i).topLeft();
         fill.textureCoordinate = [corner](const QPointF& p) { return p - corner; };
         if (m_pending & 2)
-            fill.indices = triangulatePolygon(ring, {});
+            fill.indices = m_holeTriangulations[std::size_t(i)].triangulate(ring, {});
         if ((states.index == i && (states.flags & 2)) || (states.flags & 4)) {
             // Neither cut out nor filled: every triangle of its own fill collapses.
             std::fill(fill.points.begin(), fill.points.end(), fill.points.front());
@@ -323,19 +334,20 @@ void MapPolygonGeometry::update(const data::geometry::Polygon& polygon, const da
         }
     }
     if (!(states.flags & 1) && (m_pending & 1))
-        m_filling->indices = triangulatePolygon(outer, cutOut);
-    if (m_pending & (4 | 8))
-        for (auto& border : m_borders->elements)
+        m_filling->indices = m_bodyTriangulation.triangulate(outer, cutOut);
+    // A ring given closed whose first point moved off its closing copy (or onto it) stores one
+    // point more (or fewer) at the same point count: its indices are made again too.
+    bool bordersRebuilt = (m_pending & (4 | 8)) != 0;
+    for (auto& border : m_borders->elements)
+        if (bordersRebuilt || border.indices.size() != border.points.size() / 8 * 12) {
             border.buildIndices();
-    for (auto& border : m_borders->elements) {
-        std::vector<QPointF> ring;
-        for (std::size_t k = 0; k < border.points.size(); k += 8)
-            ring.push_back(border.points[k]);
-        border.isClockwise = border.points.size() > 1 && isClockwise(ring);
-    }
+            bordersRebuilt = true;
+        }
+    for (auto& border : m_borders->elements)
+        border.isClockwise = border.points.size() > 1 && isClockwise(border.points);
     m_filling->setDirtyBits(2 | ((m_pending & 1) ? 1 : 0));
     m_holesFilling->setDirtyBits(2 | ((m_pending & 2) ? 1 : 0));
-    m_borders->setDirtyBits(2 | ((m_pending & (4 | 8)) ? 1 : 0));
+    m_borders->setDirtyBits(2 | (bordersRebuilt ? 1 : 0));
     m_pending &= ~15;
 }
 
@@ -421,7 +433,7 @@ void PolygonShapeGeometryContainer::updateShape(int index, bool current)
 {
     auto* shape = static_cast<MapPolygonGeometry*>(m_shapes[index]);
     const auto& record = m_converter->changes()[std::size_t(index)];
-    shape->applyChangeRecord(record, current);
+    shape->applyChangeRecord(record);
     if (!(m_dirty & GeometryChanged) || !shape->hasPendingChanges())
         return;
     const auto& polygons = m_converter->polygons();

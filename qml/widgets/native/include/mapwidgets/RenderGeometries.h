@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -88,8 +89,11 @@ public:
 };
 
 // A render geometry made of a list of render geometries of one type, written one after another.
-template<typename Element>
+// Only the element list is used, not the members inherited from the element type.
+template<typename Element, typename Vertex>
 class RenderGeometryContainer : public Element {
+    static_assert(std::is_same_v<typename Element::VertexType, Vertex>, "the elements write this vertex type");
+
 public:
     std::vector<Element> elements;
 
@@ -150,7 +154,8 @@ public:
 };
 
 // One fill per hole, in hole order.
-class MapPolygonHolesFillingGeometry : public RenderGeometryContainer<MapPolygonFillingGeometry> {};
+class MapPolygonHolesFillingGeometry
+    : public RenderGeometryContainer<MapPolygonFillingGeometry, QSGGeometry::TexturedPoint2D> {};
 
 // The border line of one ring: every ring point stored 8 times in a row (the shader gives each
 // copy its role from the vertex number modulo 8).
@@ -168,7 +173,8 @@ public:
 };
 
 // Element 0 is the exterior ring, element i + 1 hole i.
-class MapPolygonBordersGeometry : public RenderGeometryContainer<MapPolygonBorderGeometry> {};
+class MapPolygonBordersGeometry
+    : public RenderGeometryContainer<MapPolygonBorderGeometry, shader::MapPolygonBorderVertex2D> {};
 
 // The quad of one point or cluster mark: 4 vertices at the point, indices 0 1 2 3 2 1.
 class MapPointGeometry : public AbstractRenderGeometry<QSGGeometry::Point2D> {
@@ -180,12 +186,5 @@ public:
 };
 
 class BoundingBoxGeometry : public AbstractRenderGeometry<shader::BoundingBoxVertex2D> {};
-
-// Constrained triangulation of a ring with holes: rings with fewer than 3 points are skipped and
-// take no indices; indices count through the exterior's points, then each hole's; every face
-// inside the exterior and outside every hole (odd nesting depth) gives one triangle. Points at
-// equal positions share the index of the last of them.
-std::vector<quint32> triangulatePolygon(const std::vector<QPointF>& exterior,
-                                        const std::vector<const std::vector<QPointF>*>& holes);
 
 } // namespace mapwidgets

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mapwidgets/PolygonConversion.h"
+#include "mapwidgets/PolygonTriangulation.h"
 #include "mapwidgets/RenderGeometries.h"
 #include "spatial/RTree.h"
 
@@ -281,25 +282,25 @@ public:
     // 1: polygons with holes; 2: polygons without holes.
     bool includedIn(int kind) const override;
 
-    // What the record asks to rebuild. The body fill is triangulated again when the polygon
-    // changed, when it is the edited one (its verdict may change with its neighbours), or when
-    // its last fill followed an invalid verdict. Refilling the unchanged ones too would make a
-    // vertex drag among a hundred fields some 25 times slower, with the same drawing.
-    void applyChangeRecord(const helpers::geometry::PolygonChangeRecord& record, bool edited = true);
+    // What the record asks to rebuild; the body fill is triangulated again whatever it says.
+    void applyChangeRecord(const helpers::geometry::PolygonChangeRecord& record);
     void update(const data::geometry::Polygon& polygon, const data::geometry::PolygonValidStates& states);
 
     MapPolygonFillingGeometry& filling() const { return *m_filling; }
     MapPolygonBordersGeometry& borders() const { return *m_borders; }
     MapPolygonHolesFillingGeometry& holesFilling() const { return *m_holesFilling; }
     int pendingChanges() const { return m_pending; }
+    const helpers::geometry::CachedTriangulation& bodyTriangulation() const { return m_bodyTriangulation; }
 
 private:
     int m_pending = 15;
-    int m_lastVerdict = 0;
     std::shared_ptr<MapPolygonFillingGeometry> m_filling;
     std::shared_ptr<MapPolygonBordersGeometry> m_borders;
     std::shared_ptr<MapPolygonHolesFillingGeometry> m_holesFilling;
     QMutex m_mutex;
+    // Unchanged rings get their triangles back from here instead of from the triangulation.
+    helpers::geometry::CachedTriangulation m_bodyTriangulation;
+    std::vector<helpers::geometry::CachedTriangulation> m_holeTriangulations;
 };
 
 // The container of the multipolygon item: one MapPolygonGeometry per geographic polygon.
