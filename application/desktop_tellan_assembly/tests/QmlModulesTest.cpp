@@ -54,7 +54,8 @@ TEST(DesktopTellanAssemblyModule, WorkspaceModulesAreImportable)
     ensureApplication();
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral(":/"));
-    for (const char* module : {"com.kwarel.CommonUI", "com.kwarel.GeometryWidgets", "com.kwarel.Widgets",
+    for (const char* module : {"com.kwarel.CommonUI", "com.kwarel.GeometryWidgets", "com.kwarel.GeometryMapOverlay",
+                               "com.kwarel.Widgets",
                                "com.kwarel.DesktopCommon", "com.kwarel.DesktopTellanAssembly", "com.kwarel.KwSam",
                                "Workspace.MapOverlays.SAM", "com.kwarel.ExportUI", "com.kwarel.ExportPaths",
                                "com.kwarel.Cloud"}) {
