@@ -58,9 +58,9 @@ TEST(DesktopTellanAssemblyModule, WorkspaceModulesAreImportable)
     ensureApplication();
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral(":/"));
-    for (const char* module : {"com.kwarel.CommonUI", "com.kwarel.GeometryWidgets", "com.kwarel.Widgets",
-                               "com.kwarel.DesktopCommon", "com.kwarel.DesktopTellanAssembly", "com.kwarel.ShellHelpers",
-                               "com.kwarel.KwSam",
+    for (const char* module : {"com.kwarel.CommonUI", "com.kwarel.GeometryWidgets", "com.kwarel.GeometryMapOverlay",
+                               "com.kwarel.Widgets", "com.kwarel.DesktopCommon", "com.kwarel.DesktopTellanAssembly",
+                               "com.kwarel.ShellHelpers", "com.kwarel.KwSam",
                                "Workspace.MapOverlays.SAM", "com.kwarel.ExportUI", "com.kwarel.ExportPaths",
                                "com.kwarel.Cloud"}) {
         QQmlComponent component(&engine);

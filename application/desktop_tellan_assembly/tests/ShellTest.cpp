@@ -1889,12 +1889,13 @@ TEST(Window, WorkspaceStatesAndImportToProcessing)
         << lines.join('\n').toStdString();
     // The count row's circle mark drawn (20 across) with its reset offered at 3 marks. Then the
     // result step: a 60-letter name is held to 46 letters in the field and the back end; the
-    // "Learn from my data" switch, enabled and off, opens the consent dialog; after OK the opt-in
-    // is on and the switch shows it; clicked again, both are off and no dialog opens.
+    // "Learn from my data" switch row, enabled and off, opens the consent dialog; after OK the
+    // opt-in is on and the row shows it; clicked again, both are off and no dialog opens. The row
+    // is a sidebar switch row: 49 pixels high, its switch at the right end.
     EXPECT_EQ(steps.value("plantCountingMarks"), QStringList({"20", "1"})) << lines.join('\n').toStdString();
     EXPECT_EQ(steps.value("plantCountingKeyList"), QStringList({"4"})) << lines.join('\n').toStdString();
     EXPECT_EQ(steps.value("plantCountingResultName"), QStringList({"46", "46"})) << lines.join('\n').toStdString();
-    EXPECT_EQ(steps.value("plantCountingOptIn"), QStringList({"1", "0", "1", "1", "0", "0", "0"}))
+    EXPECT_EQ(steps.value("plantCountingOptIn"), QStringList({"1", "0", "1", "1", "0", "0", "0", "49", "1"}))
         << lines.join('\n').toStdString();
     // The magic tool with a wrong key: blocked, "12 34" refused, the key typed in its field opens
     // the network and Continue; closing it before anything was made asks nothing.
@@ -1950,6 +1951,16 @@ TEST(Window, WorkspaceStatesAndImportToProcessing)
     EXPECT_TRUE(steps.value("dialog")[5].startsWith("less than ") && steps.value("dialog")[5].endsWith(" GiB"))
         << steps.value("dialog")[5].toStdString();
     EXPECT_TRUE(steps.value("dialog")[6].startsWith("about ")) << steps.value("dialog")[6].toStdString();
+    // The GPU acceleration row of the advanced settings, offered for this camera, is a sidebar
+    // switch row of the sidebar's row height: a click on it turns the option over, the row shows
+    // it, a second click (on its text) turns it back.
+    const QStringList gpu = steps.value("gpuRow");
+    ASSERT_EQ(gpu.size(), 6) << lines.join('\n').toStdString();
+    EXPECT_EQ(gpu[0], "1");
+    EXPECT_EQ(gpu[2], "49");
+    EXPECT_NE(gpu[3], gpu[1]);
+    EXPECT_EQ(gpu[4], gpu[3]);
+    EXPECT_EQ(gpu[5], gpu[1]);
     // Start processing shows what the scan warned about first (the scripted scan has one capture
     // of a single band), one row per warning, and its Continue starts the run.
     const QStringList warningsDialog = steps.value("warningsDialog");

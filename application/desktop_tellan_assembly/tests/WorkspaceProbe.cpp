@@ -262,6 +262,19 @@ private:
         QQuickWindow* window = mainWindow();
         return window ? findItem(window->contentItem(), name) : nullptr;
     }
+    // The open processing options dialog's object or item of that name.
+    QObject* processingDialogObject(const QString& name) const
+    {
+        QQuickItem* loader = item(QStringLiteral("dialogLoader"));
+        QObject* dialog = loader ? loader->property("item").value<QObject*>() : nullptr;
+        if (!dialog || dialog->objectName() != QLatin1String("processingSettingsDialog"))
+            return nullptr;
+        return dialog->findChild<QObject*>(name);
+    }
+    QQuickItem* processingDialogItem(const QString& name) const
+    {
+        return qobject_cast<QQuickItem*>(processingDialogObject(name));
+    }
     // A left click at the middle of the item, as the mouse gives it.
     static void clickCentre(QQuickWindow* window, QQuickItem* target)
     {
@@ -289,6 +302,8 @@ public:
     int questionsAsked = 0;
     // What the plant counting opt-in switch showed along the walk.
     QString optInSeen;
+    // What the processing options' GPU acceleration row showed before and after its first click.
+    QString gpuSeen;
     std::shared_ptr<BusyStateHandle> blocking;
     // Five minutes; a real processing run may take an hour.
     const int tickLimit = qEnvironmentVariableIsSet("TILLORA_PROBE_REAL_PIPELINE") ? 36000 : 3000;
@@ -2547,7 +2562,7 @@ public:
         };
         steps << [this] {
             QQuickItem* toggle = item(QStringLiteral("learnFromMyData"));
-            optInSeen = QStringLiteral("%1|%2").arg(int(toggle->isEnabled())).arg(int(toggle->property("checked").toBool()));
+            optInSeen = QStringLiteral("%1|%2").arg(int(toggle->isEnabled())).arg(int(toggle->property("isChecked").toBool()));
             clickCentre(mainWindow(), toggle);
             return true;
         };
@@ -2579,7 +2594,7 @@ public:
         steps << [this] {
             auto* backend = plantCounting();
             QQuickItem* toggle = item(QStringLiteral("learnFromMyData"));
-            optInSeen += QStringLiteral("|%1|%2").arg(int(backend->duzuzUvoEnabled())).arg(int(toggle->property("checked").toBool()));
+            optInSeen += QStringLiteral("|%1|%2").arg(int(backend->duzuzUvoEnabled())).arg(int(toggle->property("isChecked").toBool()));
             grab(QStringLiteral("plant_counting_result"));
             clickCentre(mainWindow(), toggle);
             return true;
@@ -2588,11 +2603,16 @@ public:
         steps << [this] {
             auto* backend = plantCounting();
             QQuickItem* toggle = item(QStringLiteral("learnFromMyData"));
-            appendRecord(QStringLiteral("plantCountingOptIn|%1|%2|%3|%4")
+            // The opt-in is a sidebar switch row: a row of the sidebar's height with the switch at
+            // its right end.
+            QQuickItem* knob = findItem(toggle, QStringLiteral("switch"), true);
+            appendRecord(QStringLiteral("plantCountingOptIn|%1|%2|%3|%4|%5|%6")
                              .arg(optInSeen)
                              .arg(int(backend->duzuzUvoEnabled()))
-                             .arg(int(toggle->property("checked").toBool()))
-                             .arg(int(shown(QStringLiteral("duzuzUvoConsentDialog")) != nullptr)));
+                             .arg(int(toggle->property("isChecked").toBool()))
+                             .arg(int(shown(QStringLiteral("duzuzUvoConsentDialog")) != nullptr))
+                             .arg(qRound(toggle->height()))
+                             .arg(int(knob && knob->mapToItem(toggle, QPointF(knob->width(), 0)).x() > toggle->width() * 0.8)));
             if (QObject* dialog = shown(QStringLiteral("duzuzUvoConsentDialog")))
                 QMetaObject::invokeMethod(dialog, "reject");
             return true;
@@ -2782,6 +2802,67 @@ public:
             }, tickLimit / 10, QStringLiteral("the processing options dialog never opened"));
         };
         steps << [this] { return ++waited > 8; };
+        // The advanced settings open with a click on their header; the GPU acceleration row,
+        // brought into the dialog's view with the mouse wheel, turns the option over with a click
+        // anywhere on the row and back with a second one.
+        steps << [this] {
+            QQuickItem* header = processingDialogItem(QStringLiteral("advancedSettingsHeader"));
+            if (!header || !header->isVisible())
+                return until([] { return false; }, 50, QStringLiteral("no advanced settings header"));
+            clickCentre(mainWindow(), header);
+            return true;
+        };
+        steps << [this] { return ++waited > 3; };
+        steps << [this] {
+            QQuickItem* scroll = processingDialogItem(QStringLiteral("processingOptionsScroll"));
+            QQuickItem* row = processingDialogItem(QStringLiteral("gpuSwitch"));
+            if (!scroll || !row || !row->isVisible())
+                return until([] { return false; }, 50, QStringLiteral("no GPU acceleration row"));
+            const QRectF view = scroll->mapRectToScene(QRectF(0, 0, scroll->width(), scroll->height()));
+            const QRectF box = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+            if (view.contains(box))
+                return true;
+            // At the view's left edge, clear of the resolution slider, which takes the wheel itself.
+            const QPointF point(view.left() + 8, view.center().y());
+            QWheelEvent wheel(point, mainWindow()->mapToGlobal(point), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(mainWindow(), &wheel);
+            if (waited == 38)
+                grab(QStringLiteral("processing_options_not_scrolled"));
+            return until([] { return false; }, 40, QStringLiteral("could not scroll to the GPU acceleration row"));
+        };
+        steps << [this] { return ++waited > 3; };
+        steps << [this] {
+            QQuickItem* row = processingDialogItem(QStringLiteral("gpuSwitch"));
+            QObject* controller = processingDialogObject(QStringLiteral("processingOptionsController"));
+            gpuSeen = QStringLiteral("%1|%2|%3")
+                          .arg(int(controller && controller->property("enableGPUSwitch").toBool()))
+                          .arg(int(controller && controller->property("enableGPU").toBool()))
+                          .arg(qRound(row->height()));
+            grab(QStringLiteral("processing_options_advanced"));
+            clickCentre(mainWindow(), row);
+            return true;
+        };
+        steps << [this] { return ++waited > 2; };
+        steps << [this] {
+            QQuickItem* row = processingDialogItem(QStringLiteral("gpuSwitch"));
+            QObject* controller = processingDialogObject(QStringLiteral("processingOptionsController"));
+            gpuSeen += QStringLiteral("|%1|%2")
+                           .arg(int(controller && controller->property("enableGPU").toBool()))
+                           .arg(int(row->property("isChecked").toBool()));
+            // Near the left end, on the row's text: the whole row takes the click.
+            QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier,
+                              row->mapToScene(QPointF(row->width() * 0.1, row->height() / 2)).toPoint());
+            return true;
+        };
+        steps << [this] { return ++waited > 2; };
+        steps << [this] {
+            QObject* controller = processingDialogObject(QStringLiteral("processingOptionsController"));
+            appendRecord(QStringLiteral("gpuRow|%1|%2")
+                             .arg(gpuSeen)
+                             .arg(int(controller && controller->property("enableGPU").toBool())));
+            return true;
+        };
         steps << [this] {
             Project* p = project();
             QQuickItem* loader = item(QStringLiteral("dialogLoader"));

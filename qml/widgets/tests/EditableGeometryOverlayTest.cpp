@@ -13,10 +13,13 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+Q_IMPORT_QML_PLUGIN(com_kwarel_GeometryMapOverlayPlugin)
 
 namespace {
 
@@ -37,7 +40,7 @@ struct OverlayWindow {
             import QtQuick
             import QtPositioning
             import KwfWidgets 1.0
-            import com.kwarel.GeometryWidgets 1.0
+            import com.kwarel.GeometryMapOverlay 1.0
             Window {
                 width: 600; height: 400
                 property alias map: map

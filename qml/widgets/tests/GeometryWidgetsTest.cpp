@@ -3,6 +3,8 @@
 
 #include "geometrywidgets/EditableGeometryItemController.h"
 
+#include <QDebug>
+#include <QMetaProperty>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QtQml/qqmlextensionplugin.h>
@@ -53,6 +55,66 @@ TEST(EditingToolsSettings, DefaultsSwitchesAndSignals)
     EXPECT_FALSE(settings.addingSubPolygonEnabled());
 }
 
+// A fresh object reads its defaults; writing the value it holds emits nothing, a new value emits
+// once, for every property, through the property system as QML writes it.
+TEST(EditingToolsSettings, EveryPropertyNotifiesOnlyOnAChange)
+{
+    EditableGeometryEditingToolsSettings settings;
+    const QMetaObject* meta = settings.metaObject();
+    ASSERT_EQ(meta->propertyCount() - meta->propertyOffset(), 15);
+    const QStringList readOnly = {QStringLiteral("addingHoleEnabled"), QStringLiteral("addingSubPolygonEnabled")};
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        const QString name = QString::fromLatin1(property.name());
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(property.isWritable(), !readOnly.contains(name));
+        const QVariant fresh = property.read(&settings);
+        if (property.metaType() == QMetaType::fromType<QGeoCoordinate>()) {
+            EXPECT_FALSE(fresh.value<QGeoCoordinate>().isValid());
+        } else {
+            const bool trueAtStart = name == QLatin1String("isVisible") || name == QLatin1String("dragableArrowCentered");
+            EXPECT_EQ(fresh.toBool(), trueAtStart);
+        }
+        if (!property.isWritable())
+            continue;
+        QSignalSpy changed(&settings, property.notifySignal());
+        ASSERT_TRUE(property.write(&settings, fresh));
+        EXPECT_EQ(changed.count(), 0);
+        const QVariant other = property.metaType() == QMetaType::fromType<QGeoCoordinate>()
+                                   ? QVariant::fromValue(QGeoCoordinate(50.0, 8.0))
+                                   : QVariant(!fresh.toBool());
+        ASSERT_TRUE(property.write(&settings, other));
+        ASSERT_TRUE(property.write(&settings, other));
+        EXPECT_EQ(changed.count(), 1);
+        EXPECT_EQ(property.read(&settings), other);
+    }
+    // The two read-only flags through their native setters; an equal coordinate emits nothing.
+    QSignalSpy subPolygons(&settings, &EditableGeometryEditingToolsSettings::addingSubPolygonEnabledChanged);
+    settings.setAddingSubPolygonEnabled(false);
+    EXPECT_EQ(subPolygons.count(), 0);
+    QSignalSpy anchor(&settings, &EditableGeometryEditingToolsSettings::anchorCoordinateChanged);
+    settings.setAnchorCoordinate(QGeoCoordinate(50.0, 8.0));
+    EXPECT_EQ(anchor.count(), 0);
+}
+
+// The meta-type system knows the two object pointers and the button enumeration under their own
+// names; a button written to a debug stream is its key.
+TEST(EditingToolsSettings, MetaTypesAndTheButtonsKeyInTheDebugStream)
+{
+    tillora::testing::guiApplication();
+    QQmlEngine engine;
+    QString errors;
+    auto object = tillora::testing::createQml(engine, "import QtQml\nimport com.kwarel.GeometryWidgets 1.0\nQtObject {}",
+                                              &errors);
+    ASSERT_TRUE(object) << errors.toStdString();
+    for (const char* name : {"EditableGeometryEditingToolsSettings*", "EditableGeometryItemController*",
+                             "editingToolEnums::ButtonId"})
+        EXPECT_TRUE(QMetaType::fromName(name).isValid()) << name;
+    QString written;
+    QDebug(&written) << ButtonId::MEASUREMENT;
+    EXPECT_TRUE(written.contains(QStringLiteral("MEASUREMENT"))) << written.toStdString();
+}
+
 TEST(EditingToolsSettings, QmlNamesAndUncreatableSettings)
 {
     tillora::testing::guiApplication();
@@ -63,11 +125,14 @@ TEST(EditingToolsSettings, QmlNamesAndUncreatableSettings)
         import com.kwarel.GeometryWidgets 1.0
         QtObject {
             property int accept: EditingToolEnums.ButtonId.ACCEPT
+            property var unscoped: EditingToolEnums.ACCEPT
             property var controller: EditableGeometryItemController { editableGeometryItem: null; mapItemPicker: null }
         }
     )", &errors);
     ASSERT_TRUE(object) << errors.toStdString();
     EXPECT_EQ(object->property("accept").toInt(), 4);
+    // The keys need the enumeration's name.
+    EXPECT_FALSE(object->property("unscoped").isValid());
     auto bad = tillora::testing::createQml(engine, "import com.kwarel.GeometryWidgets 1.0\nEditingToolsSettings {}", &errors);
     EXPECT_FALSE(bad);
     EXPECT_TRUE(errors.contains("Only creatable in c++")) << errors.toStdString();

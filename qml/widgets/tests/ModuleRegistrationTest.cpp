@@ -77,23 +77,39 @@ TEST(WidgetModulesRegistration, GeometryWidgetsComponentsLieInTheQmlFolder)
     ASSERT_GE(lines.size(), head.size());
     for (qsizetype i = 0; i < head.size(); ++i)
         EXPECT_EQ(lines[i].trimmed(), head[i]) << "line " << i + 1;
-    QList<QByteArray> components;
-    for (qsizetype i = head.size(); i < lines.size(); ++i) {
-        const QList<QByteArray> words = lines[i].trimmed().split(' ');
-        ASSERT_EQ(words.size(), 3) << lines[i].toStdString();
-        EXPECT_EQ(words[1], "1.0") << lines[i].toStdString();
-        EXPECT_EQ(words[2], "qml/" + words[0] + ".qml") << lines[i].toStdString();
-        EXPECT_TRUE(QFile::exists(":/com/kwarel/GeometryWidgets/" + QString::fromUtf8(words[2])))
-            << lines[i].toStdString();
-        EXPECT_FALSE(QFile::exists(":/com/kwarel/GeometryWidgets/" + QString::fromUtf8(words[0]) + ".qml"))
-            << lines[i].toStdString();
-        components.append(words[0]);
+    // Exactly the six components of the tool bar, in this order; the overlay that uses them is
+    // a module of its own.
+    const QList<QByteArray> expected = {"EditableGeometryButtons", "EditableGeometryDragableArrow",
+                                        "EditableGeometryEditingTools", "EditableGeometryEditingToolBubble",
+                                        "GeometryEditDropdown", "GeometryEditTools"};
+    ASSERT_EQ(lines.size(), head.size() + expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        const QByteArray line = lines[head.size() + i].trimmed();
+        EXPECT_EQ(line, expected[i] + " 1.0 qml/" + expected[i] + ".qml") << "line " << head.size() + i + 1;
+        EXPECT_TRUE(QFile::exists(":/com/kwarel/GeometryWidgets/qml/" + QString::fromUtf8(expected[i]) + ".qml"))
+            << expected[i].toStdString();
+        EXPECT_FALSE(QFile::exists(":/com/kwarel/GeometryWidgets/" + QString::fromUtf8(expected[i]) + ".qml"))
+            << expected[i].toStdString();
     }
-    for (const char* name : {"EditableGeometryButtons", "EditableGeometryDragableArrow", "EditableGeometryEditingTools",
-                             "EditableGeometryEditingToolBubble", "GeometryEditDropdown", "GeometryEditTools"})
-        EXPECT_TRUE(components.contains(name)) << name;
+    EXPECT_FALSE(QFile::exists(":/com/kwarel/GeometryWidgets/qml/EditableGeometryMapOverlay.qml"));
 
     QFile folderQmldir(":/com/kwarel/GeometryWidgets/qml/qmldir");
     ASSERT_TRUE(folderQmldir.open(QIODevice::ReadOnly));
     EXPECT_EQ(folderQmldir.readAll().trimmed(), "prefer :/com/kwarel/GeometryWidgets/");
+}
+
+// The overlay that draws or reshapes a geometry on a map has a module of its own, which names it
+// and nothing else.
+TEST(WidgetModulesRegistration, GeometryMapOverlayIsAModuleOfItsOwn)
+{
+    QFile qmldir(":/com/kwarel/GeometryMapOverlay/qmldir");
+    ASSERT_TRUE(qmldir.open(QIODevice::ReadOnly));
+    QList<QByteArray> components;
+    for (const QByteArray& line : qmldir.readAll().split('\n')) {
+        const QList<QByteArray> words = line.trimmed().split(' ');
+        if (words.size() == 3 && words[1] == "1.0")
+            components.append(words[0] + " " + words[2]);
+    }
+    EXPECT_EQ(components, QList<QByteArray>({"EditableGeometryMapOverlay EditableGeometryMapOverlay.qml"}));
+    EXPECT_TRUE(QFile::exists(":/com/kwarel/GeometryMapOverlay/EditableGeometryMapOverlay.qml"));
 }

@@ -3,7 +3,7 @@ import QtPositioning
 import Theme
 import Tillora.MapView
 import com.kwarel.Common
-import com.kwarel.GeometryWidgets 1.0
+import com.kwarel.GeometryMapOverlay 1.0
 
 // The measuring tool on the map: a click starts the distance or area that the toolbar chose,
 // further clicks add its points through the geometry editor, and the length of a line or the

@@ -5,6 +5,19 @@
 
 #include "common/helpers/CoordinatesHelpers.h"
 
+#include <QMetaType>
+
+namespace {
+// The tool bar's object pointers and its button enumeration under their own names, so that
+// QVariant conversions, queued connections and name lookups know them before any QML import.
+const bool kEditingToolTypesRegistered = [] {
+    qRegisterMetaType<EditableGeometryEditingToolsSettings*>();
+    qRegisterMetaType<EditableGeometryItemController*>();
+    qRegisterMetaType<editingToolEnums::ButtonId>();
+    return true;
+}();
+} // namespace
+
 void EditableGeometryEditingToolsSettings::setAddingHoleEnabled(bool enabled)
 {
     if (enabled == m_addingHoleEnabled)

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Theme
 import com.kwarel.Common
 import com.kwarel.CommonUI
+import KwfWidgets
 
 // What the selection becomes, its name and the opt-in to contribute the marked cells.
 ColumnLayout {
@@ -46,12 +47,13 @@ ColumnLayout {
             onToggled: if (checked) { root.chosen = index; root.backend.setExportType(root.types[index]) }
         }
     }
-    Switch {
+    KwfSidebarMenuSwitch {
         objectName: "didarAdarOnePolygonPerCell"
+        Layout.fillWidth: true
         visible: root.chosen === 0
-        text: qsTr("One sub polygon per grid cell")
-        checked: root.backend !== null && root.backend.onePolygonPerGridCell
-        onToggled: root.backend.setOnePolygonPerGridCell(checked)
+        leftText: qsTr("One sub polygon per grid cell")
+        isChecked: root.backend !== null && root.backend.onePolygonPerGridCell
+        onClicked: if (root.backend) root.backend.setOnePolygonPerGridCell(!isChecked)
     }
     Label { text: root.nameLabels[root.chosen] }
     TextField {
@@ -60,18 +62,18 @@ ColumnLayout {
         onTextChanged: if (root.backend) root.backend.setExportItemTitle(text)
         onAccepted: if (root.backend && root.backend.canGoToNextState) root.backend.goToNextState()
     }
-    Switch {
+    // Turning on goes through the consent dialog, which writes the setting the row shows.
+    KwfSidebarMenuSwitch {
         objectName: "didarAdarLearnFromMyData"
-        text: qsTr("Learn from my data")
+        Layout.fillWidth: true
+        leftText: qsTr("Learn from my data")
         enabled: root.backend !== null && root.backend.vadiDuraAvailable
-        checked: root.backend !== null && root.backend.vadiDuraEnabled
-        onToggled: {
-            if (checked) {
-                checked = false
+        isChecked: root.backend !== null && root.backend.vadiDuraEnabled
+        onClicked: {
+            if (!isChecked)
                 root.openConsent()
-            } else {
+            else
                 root.backend.vadiDuraEnabled = false
-            }
         }
     }
 }

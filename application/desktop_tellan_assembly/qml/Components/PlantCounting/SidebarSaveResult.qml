@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Theme
 import com.kwarel.Common
 import com.kwarel.CommonUI
+import KwfWidgets
 
 // Naming the result and the opt-in to share the marked examples.
 ColumnLayout {
@@ -41,19 +42,16 @@ ColumnLayout {
         color: Theme.inactiveColor
         text: qsTr("Data sharing is not available for this build or account.")
     }
-    Switch {
+    // Turning on goes through the consent dialog: the row only shows the setting, so it turns on
+    // once the dialog's OK has written it.
+    KwfSidebarMenuSwitch {
         objectName: "learnFromMyData"
-        text: qsTr("Learn from my data")
+        Layout.fillWidth: true
+        leftText: qsTr("Learn from my data")
         enabled: root.backend !== null && root.backend.duzuzUvoAvailable
-        checked: shownState()
-        function shownState() { return root.backend !== null && root.backend.duzuzUvoEnabled }
-        // Turning on goes through the consent dialog: the click's own change is taken back by
-        // binding the switch to the setting again (a plain assignment would cut it loose, and the
-        // switch would stay off after OK).
-        onToggled: {
-            const turnedOn = checked
-            checked = Qt.binding(shownState)
-            if (turnedOn)
+        isChecked: root.backend !== null && root.backend.duzuzUvoEnabled
+        onClicked: {
+            if (!isChecked)
                 root.openConsent()
             else
                 root.backend.duzuzUvoEnabled = false

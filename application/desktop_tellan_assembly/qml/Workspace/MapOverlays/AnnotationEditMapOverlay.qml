@@ -4,7 +4,7 @@ import QtPositioning
 import Theme
 import Tillora.MapView
 import com.kwarel.Common
-import com.kwarel.GeometryWidgets 1.0
+import com.kwarel.GeometryMapOverlay 1.0
 import com.kwarel.CommonUI 1.0 as CommonUI
 import KwfWidgets
 

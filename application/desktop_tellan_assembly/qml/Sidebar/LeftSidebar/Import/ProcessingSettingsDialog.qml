@@ -88,6 +88,7 @@ KwfDialog {
 
         ScrollView {
             id: scroll
+            objectName: "processingOptionsScroll"
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
@@ -148,37 +149,35 @@ KwfDialog {
 
                 Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.backgroundDarkColor }
 
-                RowLayout {
+                // The weather row: its information button tells why the weather matters, the two
+                // radio buttons at its right end choose it.
+                KwfSidebarMenuItemInformative {
                     objectName: "weatherRow"
                     Layout.fillWidth: true
                     enabled: controller.enableWeatherButtons
-                    KwfText {
-                        Layout.fillWidth: true
-                        text: qsTr("Weather conditions during capture")
-                        font: Theme.normal13
-                        color: Theme.foregroundColor
-                        MouseArea { id: weatherHover; anchors.fill: parent; hoverEnabled: true }
-                        ToolTip.visible: weatherHover.containsMouse
-                        ToolTip.text: qsTr("For more accurate radiometric correction, the weather condition during the flight should be specified.")
-                                      + "\n" + qsTr("If weather conditions are unknown, leave unselected.")
-                    }
-                    RadioButton {
-                        id: overcast
-                        objectName: "overcastButton"
-                        autoExclusive: false
-                        text: qsTr("Overcast")
-                        font: Theme.bold10
-                        checked: controller.weatherCondition === root.weatherOvercast
-                        onClicked: controller.weatherCondition = checked ? root.weatherOvercast : root.weatherUnset
-                    }
-                    RadioButton {
-                        id: clearSky
-                        objectName: "clearSkyButton"
-                        autoExclusive: false
-                        text: qsTr("Clear sky")
-                        font: Theme.bold10
-                        checked: controller.weatherCondition === root.weatherSunny
-                        onClicked: controller.weatherCondition = checked ? root.weatherSunny : root.weatherUnset
+                    leftText: qsTr("Weather conditions during capture")
+                    leftTextFont: Theme.normal13
+                    toolTipText: qsTr("For more accurate radiometric correction, the weather condition during the flight should be specified.")
+                                 + "\n" + qsTr("If weather conditions are unknown, leave unselected.")
+                    rightIconVisible: true
+                    rightIconComponent: Row {
+                        spacing: 12
+                        RadioButton {
+                            objectName: "overcastButton"
+                            autoExclusive: false
+                            text: qsTr("Overcast")
+                            font: Theme.bold10
+                            checked: controller.weatherCondition === root.weatherOvercast
+                            onClicked: controller.weatherCondition = checked ? root.weatherOvercast : root.weatherUnset
+                        }
+                        RadioButton {
+                            objectName: "clearSkyButton"
+                            autoExclusive: false
+                            text: qsTr("Clear sky")
+                            font: Theme.bold10
+                            checked: controller.weatherCondition === root.weatherSunny
+                            onClicked: controller.weatherCondition = checked ? root.weatherSunny : root.weatherUnset
+                        }
                     }
                 }
 
@@ -247,33 +246,35 @@ KwfDialog {
                         isChecked: controller.enableRigRelative
                         onClicked: controller.enableRigRelative = !controller.enableRigRelative
                     }
-                    RowLayout {
+                    KwfSidebarMenuSwitch {
+                        objectName: "radiometrySwitch"
                         Layout.fillWidth: true
                         enabled: controller.enableRadiometrySwitch
-                        KwfText { Layout.fillWidth: true; text: qsTr("Radiometric correction"); font: Theme.normal13; color: Theme.foregroundColor }
-                        Switch {
-                            objectName: "radiometrySwitch"
-                            checked: controller.enableRadiometry
-                            onClicked: controller.enableRadiometry = !controller.enableRadiometry
-                        }
+                        leftText: qsTr("Radiometric correction")
+                        leftTextFont: Theme.normal13
+                        isChecked: controller.enableRadiometry
+                        onClicked: controller.enableRadiometry = !controller.enableRadiometry
                     }
-                    RowLayout {
+                    // The row itself stays enabled, so that its information button tells why GPU
+                    // acceleration may be unavailable; clicks change it only while it is offered.
+                    KwfSidebarMenuSwitchInformative {
+                        id: gpuRow
+                        objectName: "gpuSwitch"
                         Layout.fillWidth: true
-                        enabled: controller.enableGPUSwitch
-                        KwfText {
-                            Layout.fillWidth: true
-                            text: qsTr("GPU acceleration")
-                            font: Theme.normal13
-                            color: Theme.foregroundColor
-                            MouseArea { id: gpuHover; anchors.fill: parent; hoverEnabled: true }
-                            ToolTip.visible: gpuHover.containsMouse
-                            ToolTip.text: qsTr("GPU acceleration reduces processing time. Disable if you prefer to use CPU processing only. Available only for RGB datasets.")
+                        readonly property bool offered: controller.enableGPUSwitch
+                        leftText: qsTr("GPU acceleration")
+                        leftTextFont: Theme.normal13
+                        leftIconColor: offered ? Theme.foregroundLightColor : Theme.inactiveColor
+                        toolTipText: qsTr("GPU acceleration reduces processing time. Disable if you prefer to use CPU processing only. Available only for RGB datasets.")
+                        isChecked: controller.enableGPU
+                        mouseAreaEnabled: offered
+                        rightIconComponent: KwfSwitch {
+                            objectName: "switch"
+                            isChecked: gpuRow.isChecked
+                            isHovered: gpuRow.isHovered
+                            enabled: gpuRow.offered
                         }
-                        Switch {
-                            objectName: "gpuSwitch"
-                            checked: controller.enableGPU
-                            onClicked: controller.enableGPU = !controller.enableGPU
-                        }
+                        onClicked: controller.enableGPU = !controller.enableGPU
                     }
                 }
             }
