@@ -314,18 +314,6 @@ void ProjectsIOBackend::removeImportedProject(const ImportedProject& project)
 
 namespace {
 
-void finishImportEvent(Result outcome, qint64 elapsedMs, int processed)
-{
-    using application::mixpanel::MixpanelEventType;
-    using application::mixpanel::MixpanelProperty;
-    MixpanelEventsHelper::updateEventProperties(
-        MixpanelEventType::PROJECTS_IMPORT,
-        {{MixpanelProperty::PROJECTS_OPERATION_RESULT, resultKey(outcome)},
-         {MixpanelProperty::PROJECTS_OPERATION_DURATION, double(elapsedMs) / 1000.0},
-         {MixpanelProperty::NUMBER_OF_PROJECTS_PROCESSED, processed}});
-    MixpanelEventsHelper::finishEvent(MixpanelEventType::PROJECTS_IMPORT);
-}
-
 void reportImportFailure(const WorkflowReport& report)
 {
     NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::FAILED_PROJECTS_IMPORT);
@@ -337,6 +325,24 @@ void reportImportFailure(const WorkflowReport& report)
 
 } // namespace
 
+Result ProjectsIOBackend::concludeImport(Result outcome, const WorkflowReport& report, const char* cancelledLog)
+{
+    using application::mixpanel::MixpanelEventType;
+    using application::mixpanel::MixpanelProperty;
+    if (report.result() == Result::CANCELLED) {
+        outcome = Result::CANCELLED;
+        CORV_LOG(corv::log::Notice) << "ProjectsIOBackend: " << cancelledLog;
+    }
+    m_lastResult = outcome;
+    MixpanelEventsHelper::updateEventProperties(
+        MixpanelEventType::PROJECTS_IMPORT,
+        {{MixpanelProperty::PROJECTS_OPERATION_RESULT, resultKey(outcome)},
+         {MixpanelProperty::PROJECTS_OPERATION_DURATION, double(m_timer.elapsed()) / 1000.0},
+         {MixpanelProperty::NUMBER_OF_PROJECTS_PROCESSED, int(m_importedProjects.size())}});
+    MixpanelEventsHelper::finishEvent(MixpanelEventType::PROJECTS_IMPORT);
+    return outcome;
+}
+
 void ProjectsIOBackend::onImportOneFinished()
 {
     const WorkflowReport report = m_workflow->report();
@@ -346,12 +352,7 @@ void ProjectsIOBackend::onImportOneFinished()
         outcome = Result::FAILED;
         CORV_LOG(corv::log::Notice) << "ProjectsIOBackend: Project import failed";
     }
-    if (report.result() == Result::CANCELLED) {
-        outcome = Result::CANCELLED;
-        CORV_LOG(corv::log::Notice) << "ProjectsIOBackend: Project import cancelled";
-    }
-    m_lastResult = outcome;
-    finishImportEvent(outcome, m_timer.elapsed(), int(m_importedProjects.size()));
+    outcome = concludeImport(outcome, report, "Project import cancelled");
     switch (outcome) {
     case Result::FAILED:
         reportImportFailure(report);
@@ -379,12 +380,7 @@ void ProjectsIOBackend::onImportSelectionFinished()
         outcome = Result::INCOMPLETE;
         CORV_LOG(corv::log::Notice) << "ProjectsIOBackend: Projects import incomplete. some projects encountered errors";
     }
-    if (report.result() == Result::CANCELLED) {
-        outcome = Result::CANCELLED;
-        CORV_LOG(corv::log::Notice) << "ProjectsIOBackend: Projects import cancelled";
-    }
-    m_lastResult = outcome;
-    finishImportEvent(outcome, m_timer.elapsed(), int(m_importedProjects.size()));
+    outcome = concludeImport(outcome, report, "Projects import cancelled");
     switch (outcome) {
     case Result::FAILED:
         reportImportFailure(report);

@@ -15,6 +15,7 @@ class BusyStateHandle;
 class OverlayController;
 class Workflow;
 class WorkflowTask;
+struct WorkflowReport;
 
 namespace migration::services {
 class MigrationService;
@@ -86,6 +87,9 @@ private:
     // Takes a project whose migration failed out of the imported ones and counts its archive as failed.
     void dropImportedProject(const QUuid& id);
     static void removeImportedProject(const ImportedProject& project);
+    // The report's cancel overrides the outcome; the analytics event is completed and sent.
+    application::Result concludeImport(application::Result outcome, const WorkflowReport& report,
+                                       const char* cancelledLog);
     void onImportOneFinished();
     void onImportSelectionFinished();
 
