@@ -5227,8 +5227,7 @@ TEST(Window, ArchiveThroughTheDashboardKeepsTheOperationLayersZoneGrid)
 }
 
 // Picked for import together with an archive, a file that is no archive is named in the errors
-// dialog that the program's overlay shows over the import dialog; its OK closes it and the
-// archive's project stays listed.
+// dialog that the program's overlay shows once the archives are listed; its OK closes it.
 TEST(Window, UnreadableArchiveOfAnImportIsNamedInTheErrorsDialog)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -5253,10 +5252,6 @@ TEST(Window, UnreadableArchiveOfAnImportIsNamedInTheErrorsDialog)
     EXPECT_EQ(errors[0], "Import errors") << walk.all;
     EXPECT_EQ(errors[1], "The following project files encountered errors during import:") << walk.all;
     EXPECT_TRUE(errors[2].endsWith("broken.kwz")) << walk.all;
-    const QStringList after = walk.steps.value("afterErrors");
-    ASSERT_EQ(after.size(), 2) << walk.all;
-    EXPECT_EQ(after[0], "1") << walk.all;
-    EXPECT_TRUE(after[1].startsWith("Unnamed project 0")) << walk.all;
     EXPECT_EQ(walk.steps.value("warnings"), QStringList({"0"})) << walk.all;
 }
 

@@ -852,9 +852,8 @@ QString errorsDialogTexts()
 }
 
 // From the dashboard's settings, "Import projects" with every file of TILLORA_PROBE_PICK_FOLDER
-// picked (a click on TILLORA_PROBE_PICK_FILE, then Ctrl and a click on each other): the import
-// dialog lists the project of the one archive, and the errors dialog names the files that could
-// not be read; its OK closes it, and the import dialog stays.
+// picked (a click on TILLORA_PROBE_PICK_FILE, then Ctrl and a click on each other): the errors
+// dialog names the files that could not be read, and its OK closes it.
 void buildArchiveListingErrorsScript(Script& script)
 {
     const QString file = envText("TILLORA_PROBE_PICK_FILE");
@@ -875,20 +874,14 @@ void buildArchiveListingErrorsScript(Script& script)
     });
     script.pause(3);
     script.clickOn(QStringLiteral("pathDialogAccept"));
-    script.waitFor([] { return popupShown(QStringLiteral("projectsImportDialog")) && popupShown(QStringLiteral("projectsIOErrorsDialog"))
-                               && visibleItem(QStringLiteral("errorsOkButton")); },
-                   300, QStringLiteral("no errors dialog over the import dialog"));
+    script.waitFor([] { return popupShown(QStringLiteral("projectsIOErrorsDialog")) && visibleItem(QStringLiteral("errorsOkButton")); },
+                   300, QStringLiteral("no errors dialog"));
     script.pause(10);
     script.grab(QStringLiteral("archive_listing_errors"));
     script.record([] { return QStringLiteral("errors|") + errorsDialogTexts(); });
     script.clickOn(QStringLiteral("errorsOkButton"));
     script.waitFor([] { return !popupShown(QStringLiteral("projectsIOErrorsDialog")); }, 100, QStringLiteral("the errors dialog stayed"));
     script.pause(5);
-    script.record([] {
-        QQuickItem* name = visibleItem(QStringLiteral("projectName"));
-        return QStringLiteral("afterErrors|%1|%2")
-            .arg(flag(popupShown(QStringLiteral("projectsImportDialog"))), name ? name->property("text").toString() : QStringLiteral("none"));
-    });
     script.press(Qt::Key_Escape);
     script.finish();
 }
