@@ -4,7 +4,6 @@ import QtQuick.Controls
 import "Sidebar/RightSidebar/Export"
 import KwfWidgets
 import Theme
-import com.kwarel.ProjectsIO
 
 // The current application page with the busy indicator over it and the global progress bar
 // along the bottom edge.
@@ -45,22 +44,6 @@ Item {
     MainBusyIndicator {
         anchors.fill: parent
         barTicks: progressStrip.ticks
-    }
-
-    // Archives that failed to export or import.
-    ProjectsIOErrorsDialog {
-        id: projectsIOErrors
-        objectName: "projectsIOErrorsDialog"
-    }
-
-    Connections {
-        target: AppManager
-        function onProjectsIOErrorsRequested(title, subtitle, projects) {
-            projectsIOErrors.title = title
-            projectsIOErrors.subtitle = subtitle
-            projectsIOErrors.projectsList = projects
-            projectsIOErrors.open()
-        }
     }
 
     // Says where an export put its files, for a few seconds above the progress strip.
@@ -106,12 +89,6 @@ Item {
         exportDone.text = text
         exportDone.visible = true
         exportDoneTimer.restart()
-    }
-    Connections {
-        target: AppManager.projectsIOBackend
-        function onExportSucceeded(folder, projects) {
-            root.showExportDone(qsTr("%n project(s) exported to %1", "", projects).arg(folder))
-        }
     }
     Connections {
         target: AppManager.notificationWindowBackend

@@ -123,10 +123,8 @@ ApplicationFacade::ApplicationFacade(UIApplication* application) : QObject(appli
     // A storage folder that cannot be used disables the dashboard's projects.
     m_settings->setDashboard(m_dashboard);
     m_settings->setBusyStateController(m_busyStateController);
-    m_projectsIOBackend = new projectsIO::ProjectsIOBackend(m_migrationService, m_busyStateController, this);
-    m_projectsIOBackend->setErrorListPresenter([this](const QString& title, const QString& subtitle, const QStringList& list) {
-        emit projectsIOErrorsRequested(title, subtitle, list);
-    });
+    m_projectsIOBackend = new projectsIO::ProjectsIOBackend(
+        m_migrationService, qobject_cast<OverlayController*>(m_overlayController), m_busyStateController, this);
     // Imports, new and deleted projects and a new storage folder: the dashboard lists them again.
     const auto refill = [this] {
         if (m_dashboard->dashboardBackend())

@@ -155,8 +155,6 @@ signals:
     void isReadyAfterLogin();
     // The post-sign-in sequence stopped; the reason is one line (headless runs end with it).
     void startupFailed(const QString& reason);
-    // The window shows the archives that failed to export or import.
-    void projectsIOErrorsRequested(const QString& title, const QString& subtitle, const QStringList& projects);
 
 private:
     void migrateUserStorage(const QString& storageFolder, std::function<void(bool)> done);

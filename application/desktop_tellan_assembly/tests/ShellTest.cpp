@@ -5291,6 +5291,35 @@ TEST(Window, ArchiveThroughTheDashboardKeepsTheOperationLayersZoneGrid)
     EXPECT_EQ(imported.steps.value("warnings"), QStringList({"0"})) << imported.all;
 }
 
+// Picked for import together with an archive, a file that is no archive is named in the errors
+// dialog that the program's overlay shows once the archives are listed; its OK closes it.
+TEST(Window, UnreadableArchiveOfAnImportIsNamedInTheErrorsDialog)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    Sandbox sandbox;
+    const QString picks = sandbox.path("picks");
+    ASSERT_TRUE(QDir().mkpath(picks));
+    const QString archive = exportedArchive(sandbox, picks + "/field.kwz");
+    ASSERT_TRUE(QFileInfo(archive).isFile()) << archive.toStdString();
+    QFile broken(picks + "/broken.kwz");
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not an archive\n");
+    broken.close();
+    sandbox.extra.insert("TILLORA_PROBE_PICK_FOLDER", picks);
+    sandbox.extra.insert("TILLORA_PROBE_PICK_FILE", "field.kwz");
+
+    const ShellScriptRun walk = runShellScript(sandbox, "--test::shellArchiveListingErrors", "shell_archive_listing_errors");
+    ASSERT_EQ(walk.result.code, 0) << walk.all << "\n" << walk.result.err.toStdString() << "\n"
+                                   << linesWith(walk.logs, "ProjectsIO") << linesWith(walk.logs, "qml");
+    const QStringList errors = walk.steps.value("errors");
+    ASSERT_EQ(errors.size(), 3) << walk.all;
+    EXPECT_EQ(errors[0], "Import errors") << walk.all;
+    EXPECT_EQ(errors[1], "The following project files encountered errors during import:") << walk.all;
+    EXPECT_TRUE(errors[2].endsWith("broken.kwz")) << walk.all;
+    EXPECT_EQ(walk.steps.value("warnings"), QStringList({"0"})) << walk.all;
+}
+
 // Escape in the real window closes only what is on top: on the plain dashboard nothing changes,
 // the dashboard's settings page closes, in the workspace the map's value bubble, an unfolded map
 // tool and the name dialog close while the project stays; only with nothing open does it close

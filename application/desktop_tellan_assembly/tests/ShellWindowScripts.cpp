@@ -122,13 +122,14 @@ QQuickItem* visibleItemWith(const QString& name, const char* property, const QSt
 }
 
 // A mouse event of the system's pointer, stamped with the time it is sent.
-void sendMouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
+void sendMouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QQuickWindow* window = shownWindow();
     static QElapsedTimer clock;
     if (!clock.isValid())
         clock.start();
-    QMouseEvent event(type, QPointF(at), QPointF(at), window->mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier,
+    QMouseEvent event(type, QPointF(at), QPointF(at), window->mapToGlobal(QPointF(at)), button, buttons, modifiers,
                       QPointingDevice::primaryPointingDevice());
     event.setTimestamp(quint64(clock.elapsed()) + 1000000);
     QGuiApplication::sendEvent(window, &event);
@@ -825,6 +826,66 @@ void buildArchiveExportScript(Script& script)
     script.finish();
 }
 
+// The texts shown in the overlay's errors dialog: "title|subtitle|entry|entry...".
+QString errorsDialogTexts()
+{
+    // The import dialog below has a header of its own: the title is the errors dialog's.
+    QObject* dialog = nullptr;
+    if (QQuickWindow* window = shownWindow())
+        for (QObject* found : window->findChildren<QObject*>(QStringLiteral("projectsIOErrorsDialog")))
+            if (found->property("visible").toBool())
+                dialog = found;
+    QQuickItem* subtitle = visibleItem(QStringLiteral("errorsSubtitle"));
+    QQuickItem* list = visibleItem(QStringLiteral("errorsList"));
+    QStringList texts{dialog ? dialog->property("headerText").toString() : QStringLiteral("none"),
+                      subtitle ? subtitle->property("text").toString() : QStringLiteral("none")};
+    if (list) {
+        std::function<void(QQuickItem*)> collect = [&](QQuickItem* at) {
+            if (at->isVisible() && at->inherits("QQuickText") && !at->property("text").toString().isEmpty())
+                texts << at->property("text").toString();
+            for (QQuickItem* child : at->childItems())
+                collect(child);
+        };
+        collect(list);
+    }
+    return texts.join(QLatin1Char('|'));
+}
+
+// From the dashboard's settings, "Import projects" with every file of TILLORA_PROBE_PICK_FOLDER
+// picked (a click on TILLORA_PROBE_PICK_FILE, then Ctrl and a click on each other): the errors
+// dialog names the files that could not be read, and its OK closes it.
+void buildArchiveListingErrorsScript(Script& script)
+{
+    const QString file = envText("TILLORA_PROBE_PICK_FILE");
+    openImportFileDialogAtThePickFolder(script);
+    script.waitFor([file] { return fileDialogDelegate(file) != nullptr; }, 100, QStringLiteral("the archive is not listed"));
+    script.pause(5);
+    script.clickAt([file] { return centreOf(fileDialogDelegate(file)); });
+    // Every other file of the folder added with Ctrl held.
+    script.add([file] {
+        for (const QString& name : fileDialogNames()) {
+            if (name == file || !fileDialogDelegate(name))
+                continue;
+            const QPoint at = centreOf(fileDialogDelegate(name));
+            sendMouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::ControlModifier);
+            sendMouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::ControlModifier);
+        }
+        return true;
+    });
+    script.pause(3);
+    script.clickOn(QStringLiteral("pathDialogAccept"));
+    script.waitFor([] { return popupShown(QStringLiteral("projectsIOErrorsDialog")) && visibleItem(QStringLiteral("errorsOkButton")); },
+                   300, QStringLiteral("no errors dialog"));
+    script.pause(10);
+    script.grab(QStringLiteral("archive_listing_errors"));
+    script.record([] { return QStringLiteral("errors|") + errorsDialogTexts(); });
+    script.clickOn(QStringLiteral("errorsOkButton"));
+    script.waitFor([] { return !popupShown(QStringLiteral("projectsIOErrorsDialog")); }, 100, QStringLiteral("the errors dialog stayed"));
+    script.pause(5);
+    script.press(Qt::Key_Escape);
+    script.finish();
+}
+
 // The zone grid the map draws of the open operation layer: "status|width|height" of the image its
 // zone colours are made from (status 1 once loaded, 3 when it failed).
 QString visibleZonesState()
@@ -908,7 +969,9 @@ public:
                 option("test::shellExportLayout", "open the export page beside the map", &buildExportLayoutScript),
                 option("test::shellImportPick", "pick an archive in the dashboard's import file dialog", &buildImportPickScript),
                 option("test::shellArchiveExport", "export the stored project from the dashboard's settings", &buildArchiveExportScript),
-                option("test::shellArchiveImport", "import an archive from the dashboard's settings and open it", &buildArchiveImportScript)};
+                option("test::shellArchiveImport", "import an archive from the dashboard's settings and open it", &buildArchiveImportScript),
+                option("test::shellArchiveListingErrors", "pick an archive and an unreadable file for import from the dashboard's settings",
+                       &buildArchiveListingErrorsScript)};
     }
     CommandLineOperations commandLineOperations() override { return {}; }
 };

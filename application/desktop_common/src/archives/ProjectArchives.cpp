@@ -264,7 +264,8 @@ void removeNonArchiveFiles(const QString& exportFolder)
 
 QString makeUniqueProjectName(const QSet<QString>& storedNames, const QString& wanted)
 {
-    QString name = wanted;
+    // Read as a file name: what follows its last separator, without its last dot and what follows.
+    QString name = wanted.section(QLatin1Char('/'), -1);
     const int dot = name.lastIndexOf(QLatin1Char('.'));
     if (dot >= 0)
         name = name.left(dot);
@@ -427,7 +428,7 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
     const QString archive = archiveService::printableName(archivePath).c_str();
     auto fail = [&](const QString& why, const char* logText) {
         result.error = why;
-        CORV_LOG(corv::log::Info) << logText << archive.toStdString();
+        CORV_LOG(corv::log::Info) << "ProjectsIOBackend: " << logText << archive.toStdString();
         return result;
     };
     const QJsonObject document = readArchiveDocument(archivePath, unpackFolder, &result.error);
@@ -457,7 +458,7 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
     const QString dataPath = ApplicationPaths::projectsDataPath();
     for (const QString& name : namedDataFiles(document)) {
         if (!fileService::isSafeRelativePath(dataPath, name)) {
-            CORV_LOG(corv::log::Warning) << "refusing data file " << archiveService::printableName(name) << " of " << archive.toStdString();
+            CORV_LOG(corv::log::Warning) << "ProjectsIOBackend: refusing data file " << archiveService::printableName(name) << " of " << archive.toStdString();
             return fail(QStringLiteral("a data file outside the projects data folder"), "error importing ");
         }
     }
@@ -490,7 +491,7 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
     if (snapshots.isEmpty() ||
         !ProjectImportService::copyWithoutOverwriting(unpackedData + snapshots.first(),
                                                       folder + QLatin1Char('/') + ApplicationPaths::snapshotFileName()))
-        CORV_LOG(corv::log::Info) << "no snapshot found for " << archive.toStdString();
+        CORV_LOG(corv::log::Info) << "ProjectsIOBackend: no snapshot found for " << archive.toStdString();
 
     // Each data file is taken from its exact entry "Data/<path>"; an entry the archive lacks (the
     // file was gone on the exporting machine) is no error, an existing destination is.
@@ -506,7 +507,7 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
         if (!source.startsWith(unpackPrefix) || !listing.files.contains(entry))
             return true;
         if (QFileInfo::exists(destination)) {
-            CORV_LOG(corv::log::Warning) << "a data file exists already: " << destination.toStdString();
+            CORV_LOG(corv::log::Warning) << "ProjectsIOBackend: a data file exists already: " << destination.toStdString();
             return false;
         }
         const Result extracted = archiveService::extractEntry(archivePath, entry, destination, progress);

@@ -2,6 +2,9 @@
 
 #include "core/NotificationService.h"
 #include "core/ProgressService.h"
+#include "kwproject/helpers/Workflow/Workflow.h"
+#include "kwproject/services/OverlayController.h"
+#include "testing/LogCapture.h"
 #include "common/storage/VadudOravurov.h"
 #include "kwproject/services/AnnotationService.h"
 #include "mixpanel/MixpanelKeys.h"
@@ -53,7 +56,8 @@ TEST(ProjectArchiveNames, ExportFolderAndFileNames)
         QString wanted, expected;
     };
     for (const Case& c : {Case{{}, "Field 2.1", "Field 2"}, Case{{"Field 2"}, "Field 2.1", "Field 2 2"},
-                          Case{{"A"}, "A", "A 2"}, Case{{}, "NoDot", "NoDot"}})
+                          Case{{"A"}, "A", "A 2"}, Case{{}, "NoDot", "NoDot"},
+                          Case{{}, "old/Field 2.1", "Field 2"}})
         EXPECT_EQ(projectsIO::makeUniqueProjectName(c.stored, c.wanted), c.expected) << c.wanted.toStdString();
 }
 
@@ -77,7 +81,7 @@ TEST_F(ProjectArchivesTest, ExportedProjectImportsBackAsAnIdenticalSecondProject
     report.setLayerId(storage->project(original)->layers().first());
     report.setStatus("DONE");
     ASSERT_TRUE(storage->saveVadudOravurov(report));
-    ProjectsIOBackend backend(nullptr, nullptr);
+    ProjectsIOBackend backend(nullptr, nullptr, nullptr);
     const QString folder = exportProjects(backend, {original});
     EXPECT_EQ(backend.lastResult(), Result::SUCCESS);
     EXPECT_EQ(opened.size(), 1);
@@ -157,7 +161,7 @@ TEST_F(ProjectArchivesTest, FarmAndClientTravelToAStoreWithoutThem)
         project->setClientId(groupEntities::getOrCreateGroupEntity(*storage, ProjectGroupType::CLIENT, "Acme & Sons"));
         ASSERT_TRUE(storage->saveProject(*project));
     }
-    ProjectsIOBackend backend(nullptr, nullptr);
+    ProjectsIOBackend backend(nullptr, nullptr, nullptr);
     const QString folder = exportProjects(backend, {original});
     ASSERT_EQ(backend.lastResult(), Result::SUCCESS);
     const QString archive = folder + "bb.kwz";
@@ -201,7 +205,7 @@ TEST_F(ProjectArchivesTest, DerivedLayersKeepTheirSourceAcrossAnArchive)
     derivedLayer(QUuid::createUuid());
     ASSERT_TRUE(storage->saveProject(*project));
 
-    ProjectsIOBackend backend(nullptr, nullptr);
+    ProjectsIOBackend backend(nullptr, nullptr, nullptr);
     const QString folder = exportProjects(backend, {original});
     ASSERT_EQ(backend.lastResult(), Result::SUCCESS);
     const QUuid imported = importOne(backend, folder + "Field B.kwz");
@@ -240,7 +244,7 @@ TEST_F(ProjectArchivesTest, AnnotationAttachmentsTravelWithTheProjectAndOnlySafe
         "Notes", "raster",
         annotationsWithAttachments({photo, note, "../outside.jpg", root + "/abs.jpg", "qrc:/icons/pin.png"}));
 
-    ProjectsIOBackend backend(nullptr, nullptr);
+    ProjectsIOBackend backend(nullptr, nullptr, nullptr);
     const QString archive = exportProjects(backend, {original}) + "Notes.kwz";
     ASSERT_EQ(backend.lastResult(), Result::SUCCESS);
     const archiveService::ArchiveListing listing = archiveService::listFiles(archive);
@@ -294,7 +298,7 @@ TEST_F(ProjectArchivesTest, ProjectsWithOneNameGetArchivesOfTheirOwnAndNamesStay
     const QUuid a = storeProject("Same", "first");
     const QUuid b = storeProject("same", "second");
     const QUuid hostile = storeProject("../../x", "third");
-    ProjectsIOBackend backend(nullptr, nullptr);
+    ProjectsIOBackend backend(nullptr, nullptr, nullptr);
     const QString folder = exportProjects(backend, {a, b, hostile});
     EXPECT_EQ(backend.lastResult(), Result::SUCCESS);
     const QStringList files = filesBelow(folder);
@@ -323,7 +327,7 @@ TEST_F(ProjectArchivesTest, CancelledExportRemovesItsFolderOnly)
 {
     const QUuid a = storeProject("A", QByteArray(8 << 20, 'x'));
     writeBytes(root + "/out/keep.txt", "mine");
-    ProjectsIOBackend backend(nullptr, nullptr);
+    ProjectsIOBackend backend(nullptr, nullptr, nullptr);
     QSignalSpy spy(&backend, &ProjectsIOBackend::exportFinished);
     QSignalSpy started(ProgressService::instance(), &ProgressService::requestStartProgress);
     backend.exportProjects(QUrl::fromLocalFile(root + "/out"), selection({a}), false);
@@ -332,7 +336,8 @@ TEST_F(ProjectArchivesTest, CancelledExportRemovesItsFolderOnly)
     emit ProgressService::instance()->progressCancelled();
     ASSERT_TRUE(spy.wait(20000));
     EXPECT_EQ(backend.lastResult(), Result::CANCELLED);
-    EXPECT_FALSE(QFileInfo::exists(backend.exportFolder()));
+    // Deleted in the background after the end.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(backend.exportFolder()); }, 10000));
     EXPECT_EQ(readAll(root + "/out/keep.txt"), "mine");
 }
 
@@ -344,7 +349,7 @@ TEST_F(ProjectArchivesTest, HostileArchivesAreRefusedAndNothingLeavesTheFolders)
     for (const QString& file : filesBelow(data))
         dataBefore.insert(file, readAll(data + file));
     // A valid document from a real export, reused inside the hostile archives.
-    ProjectsIOBackend backend(nullptr, nullptr);
+    ProjectsIOBackend backend(nullptr, nullptr, nullptr);
     const QString folder = exportProjects(backend, {stored});
     QTemporaryDir unpack(root + "/u-XXXXXX");
     QJsonObject document = projectsIO::readArchiveDocument(folder + "Kept.kwz", unpack.path());
@@ -383,14 +388,19 @@ TEST_F(ProjectArchivesTest, HostileArchivesAreRefusedAndNothingLeavesTheFolders)
         pythonZip(archive, c.entries);
         const size_t before = storage->projects().size();
         messages.clear();
+        const tillora::testing::LogCapture log(int(corv::log::Warning));
         const QUuid id = importOne(backend, archive);
         EXPECT_EQ(!id.isNull(), c.imports) << c.name;
         EXPECT_EQ(storage->projects().size(), before + (c.imports ? 1 : 0)) << c.name;
         if (!c.imports) {
             EXPECT_EQ(backend.lastResult(), Result::FAILED) << c.name;
-            // The refusal says why, not only that it failed.
-            const QStringList refusals = messages.filter(QRegularExpression("^R0174: Project import failed: .{10,}"));
-            EXPECT_EQ(refusals.size(), 1) << c.name << ": " << messages.join(" | ").toStdString();
+            EXPECT_EQ(messages.filter(QRegularExpression("^R0174: Project import failed")).size(), 1)
+                << c.name << ": " << messages.join(" | ").toStdString();
+            // The log says why, not only that it failed.
+            const std::string why = "import failed for " + QFileInfo(archive).fileName().toStdString() + ": ";
+            const size_t at = log.text().find(why);
+            ASSERT_NE(at, std::string::npos) << c.name << ": " << log.text();
+            EXPECT_GE(log.text().find('\n', at) - at - why.size(), 10u) << c.name << ": " << log.text();
         }
     }
     // Nothing outside the projects and temporary folders; the stored project's files unchanged.
@@ -412,7 +422,7 @@ TEST_F(ProjectArchivesTest, HostileArchivesAreRefusedAndNothingLeavesTheFolders)
 TEST_F(ProjectArchivesTest, ArchiveExpandingBeyondItsSizeIsRefusedWithWhy)
 {
     const QUuid stored = storeProject("Kept", "kept");
-    ProjectsIOBackend backend(nullptr, nullptr);
+    ProjectsIOBackend backend(nullptr, nullptr, nullptr);
     const QString folder = exportProjects(backend, {stored});
     QTemporaryDir unpack(root + "/u-XXXXXX");
     const QJsonObject document = projectsIO::readArchiveDocument(folder + "Kept.kwz", unpack.path());
@@ -455,7 +465,7 @@ TEST_F(ProjectArchivesTest, PictureAndRasterTravelAndTheLogNamesEachArchive)
     const QByteArray picture = "\x89PNG picture of the field";
     writeBytes(data + ApplicationPaths::projectSnapshotFileName(uuidToString(original)), picture);
     const QUuid bare = storeProject("Bare", "bare raster");
-    ProjectsIOBackend backend(nullptr, nullptr);
+    ProjectsIOBackend backend(nullptr, nullptr, nullptr);
     const QString folder = exportProjects(backend, {original, bare});
     ASSERT_EQ(backend.lastResult(), Result::SUCCESS);
 
@@ -496,7 +506,7 @@ TEST_F(ProjectArchivesTest, ArchivesSharingABaseNameImportTheirOwnDocuments)
 {
     const QUuid a = storeProject("Alpha", "alpha");
     const QUuid b = storeProject("Beta", "beta");
-    ProjectsIOBackend backend(nullptr, nullptr);
+    ProjectsIOBackend backend(nullptr, nullptr, nullptr);
     const QString folder = exportProjects(backend, {a, b});
     ASSERT_EQ(backend.lastResult(), Result::SUCCESS);
     QDir().mkpath(root + "/one");
@@ -520,19 +530,17 @@ TEST_F(ProjectArchivesTest, ProjectWhoseMigrationFailsIsRemovedAndCountsAsFailed
 {
     const QUuid a = storeProject("Alpha", "alpha");
     const QUuid b = storeProject("Beta", "beta");
-    ProjectsIOBackend exporter(nullptr, nullptr);
+    ProjectsIOBackend exporter(nullptr, nullptr, nullptr);
     const QString folder = exportProjects(exporter, {a, b});
 
     auto failing = std::make_shared<migration::services::MigrationService>();
     failing->addMigrator(std::make_shared<FailingMigrator>(true));
-    ProjectsIOBackend backend(failing, nullptr);
+    ProjectsIOBackend backend(failing, nullptr, nullptr);
     EXPECT_TRUE(importOne(backend, folder + "Alpha.kwz").isNull());
     EXPECT_EQ(backend.lastResult(), Result::FAILED);
     EXPECT_EQ(storage->projects().size(), 2u);
     EXPECT_EQ(filesBelow(ApplicationPaths::projectsDataPath()).size(), 6); // the two stored projects' files
 
-    QStringList shown;
-    backend.setErrorListPresenter([&](const QString&, const QString&, const QStringList& list) { shown = list; });
     importSelection(backend, {folder + "Alpha.kwz", root + "/missing.kwz"});
     EXPECT_EQ(backend.lastResult(), Result::FAILED);
     EXPECT_EQ(backend.failedImports().size(), 2);
@@ -540,23 +548,23 @@ TEST_F(ProjectArchivesTest, ProjectWhoseMigrationFailsIsRemovedAndCountsAsFailed
 
     auto passing = std::make_shared<migration::services::MigrationService>();
     passing->addMigrator(std::make_shared<FailingMigrator>(false));
-    ProjectsIOBackend good(passing, nullptr);
-    QString title, subtitle;
-    good.setErrorListPresenter([&](const QString& heading, const QString& text, const QStringList& list) {
-        title = heading;
-        subtitle = text;
-        shown = list;
-    });
+    OverlayController overlay;
+    ProjectsIOBackend good(passing, &overlay, nullptr);
     importSelection(good, {folder + "Alpha.kwz", root + "/missing.kwz", folder + "Beta.kwz"});
     EXPECT_EQ(good.lastResult(), Result::INCOMPLETE);
-    EXPECT_EQ(shown, QStringList{root + "/missing.kwz"});
-    EXPECT_EQ(title, "Import errors");
-    EXPECT_EQ(subtitle, "The following projects encountered errors during import:");
+    EXPECT_EQ(overlay.currentDialog(), application::OverlayControllerDialog::PROJECTS_IO_INCOMPLETE_LIST);
+    EXPECT_EQ(overlay.dialogProperties().value("projectsList").toStringList(), QStringList{root + "/missing.kwz"});
+    EXPECT_EQ(overlay.dialogProperties().value("title").toString(), "Import errors");
+    EXPECT_EQ(overlay.dialogProperties().value("subtitle").toString(),
+              "The following projects encountered errors during import:");
     EXPECT_EQ(storage->projects().size(), 4u);
     // Files that could not even be listed are named as files.
+    overlay.showDialog(application::OverlayControllerDialog::NONE);
     good.showListingErrors({root + "/unreadable.kwz"});
-    EXPECT_EQ(subtitle, "The following project files encountered errors during import:");
-    EXPECT_EQ(shown, QStringList{root + "/unreadable.kwz"});
+    EXPECT_EQ(overlay.currentDialog(), application::OverlayControllerDialog::PROJECTS_IO_INCOMPLETE_LIST);
+    EXPECT_EQ(overlay.dialogProperties().value("subtitle").toString(),
+              "The following project files encountered errors during import:");
+    EXPECT_EQ(overlay.dialogProperties().value("projectsList").toStringList(), QStringList{root + "/unreadable.kwz"});
 }
 
 
@@ -634,15 +642,16 @@ TEST_F(ProjectArchivesTest, CancelledSelectionImportRemovesWhatItStoredAndAnEmpt
 {
     const QUuid a = storeProject("Alpha", "alpha");
     const QUuid b = storeProject("Beta", "beta");
-    ProjectsIOBackend exporter(nullptr, nullptr);
+    ProjectsIOBackend exporter(nullptr, nullptr, nullptr);
     const QString folder = exportProjects(exporter, {a, b});
     const QStringList dataBefore = filesBelow(ApplicationPaths::projectsDataPath());
 
     auto service = std::make_shared<migration::services::MigrationService>();
     auto migrator = std::make_shared<HookMigrator>();
     service->addMigrator(migrator);
-    ProjectsIOBackend backend(service, nullptr);
-    migrator->onSecond = [&] { backend.cancel(); };
+    ProjectsIOBackend backend(service, nullptr, nullptr);
+    // The user confirms the cancel question of the progress bar during the second migration.
+    migrator->onSecond = [&] { emit ProgressService::instance()->progressCancelled(); };
     importSelection(backend, {folder + "Alpha.kwz", folder + "Beta.kwz"});
     EXPECT_EQ(migrator->calls, 2);
     EXPECT_EQ(backend.lastResult(), Result::CANCELLED);
@@ -660,7 +669,7 @@ TEST_F(ProjectArchivesTest, CancelledSelectionImportRemovesWhatItStoredAndAnEmpt
 TEST_F(ProjectArchivesTest, ArchivesThatWouldBloatTheStoreAreRefusedBeforeAnythingIsStored)
 {
     const QUuid stored = storeProject("Kept", "kept");
-    ProjectsIOBackend backend(nullptr, nullptr);
+    ProjectsIOBackend backend(nullptr, nullptr, nullptr);
     const QString folder = exportProjects(backend, {stored});
     QTemporaryDir unpack(root + "/u-XXXXXX");
     const QJsonObject document = projectsIO::readArchiveDocument(folder + "Kept.kwz", unpack.path());
@@ -867,7 +876,7 @@ TEST_F(ProjectArchivesTest, EveryFileAProjectNamesTravelsToAFreshHome)
     ASSERT_TRUE(before["Surface model"].fields.value("hiddenOnMap").toBool());
     const QByteArray boundaryChecksum = sha256(data + storage->boundary(project->boundary())->fileName());
 
-    ProjectsIOBackend backend(nullptr, nullptr);
+    ProjectsIOBackend backend(nullptr, nullptr, nullptr);
     const QString archive = exportProjects(backend, {original}) + "Every layer.kwz";
     ASSERT_EQ(backend.lastResult(), Result::SUCCESS);
     const archiveService::ArchiveListing listing = archiveService::listFiles(archive);
@@ -934,7 +943,7 @@ TEST_F(ProjectArchivesTest, ImportOfOneArchiveSendsItsOwnAnalyticsEvent)
     using application::mixpanel::MixpanelEventType;
     using application::mixpanel::MixpanelProperty;
     const QUuid a = storeProject("Alpha", "alpha");
-    ProjectsIOBackend exporter(nullptr, nullptr);
+    ProjectsIOBackend exporter(nullptr, nullptr, nullptr);
     const QString archive = exportProjects(exporter, {a}) + "Alpha.kwz";
     const qint64 size = QFileInfo(archive).size();
     ASSERT_GT(size, 0);
@@ -950,7 +959,7 @@ TEST_F(ProjectArchivesTest, ImportOfOneArchiveSendsItsOwnAnalyticsEvent)
         const char* result;
     };
     const Case cases[] = {{archive, size, 1, "SUCCESS"}, {root + "/not-an-archive.kwz", 10, 0, "FAILED"}};
-    ProjectsIOBackend backend(nullptr, nullptr);
+    ProjectsIOBackend backend(nullptr, nullptr, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.archive.toStdString());
         QSignalSpy sent(MixpanelService::instance(), &MixpanelService::eventReceived);

@@ -151,7 +151,7 @@ TEST_F(ProjectsIOModelTest, ImportListingReportsBadArchivesAndMarksPresentProjec
 {
     const QUuid a = storeProject("Alpha", "alpha");
     const QUuid b = storeProject("Beta", "beta");
-    ProjectsIOBackend backend(nullptr, nullptr);
+    ProjectsIOBackend backend(nullptr, nullptr, nullptr);
     const QString folder = exportProjects(backend, {a, b});
     QDir().mkpath(root + "/in");
     ASSERT_TRUE(QFile::copy(folder + "Alpha.kwz", root + "/in/Alpha.kwz"));
@@ -240,7 +240,7 @@ TEST(ProjectsIOStorageStatus, RatioOfSelectionToFreeSpace)
 TEST_F(ProjectsIOModelTest, ControllerListsExportsAndImportsThroughTheBackend)
 {
     storeThreeFarms();
-    ProjectsIOBackend backend(nullptr, nullptr);
+    ProjectsIOBackend backend(nullptr, nullptr, nullptr);
     TestController controller;
     controller.setProjectsIOBackend(&backend);
     controller.listProjectsForExport();
@@ -311,7 +311,7 @@ TEST_F(ProjectsIOModelTest, OpenProjectWithCommercialSatelliteImageryAsksForTheT
     EXPECT_FALSE(ProjectsIOControllerBase::holdsCommercialSatelliteImagery(sentinel));
     EXPECT_TRUE(ProjectsIOControllerBase::holdsCommercialSatelliteImagery(maxar));
 
-    ProjectsIOBackend backend(nullptr, nullptr);
+    ProjectsIOBackend backend(nullptr, nullptr, nullptr);
     TestController controller;
     controller.setProjectsIOBackend(&backend);
     // The project open in the workspace, with the overlay that shows its dialogs.
@@ -350,8 +350,7 @@ TEST_F(ProjectsIOModelTest, OpenProjectWithCommercialSatelliteImageryAsksForTheT
 }
 
 // What the progress bar says: "Listing projects…" with its cancel button while the list is
-// made, the export's own text and button while archives are written, and "Export finished" at
-// the end, with a note of the folder for the window.
+// made, the export's own text and button while archives are written, and the full bar at the end.
 TEST_F(ProjectsIOModelTest, ProgressBarTextsOfListingAndExport)
 {
     storeThreeFarms();
@@ -366,7 +365,7 @@ TEST_F(ProjectsIOModelTest, ProgressBarTextsOfListingAndExport)
     QStringList buttonTexts;
     QObject::connect(progress, &ProgressService::requestSetCancelButtonText, &receiver, [&](const QString& t) { buttonTexts << t; });
 
-    ProjectsIOBackend backend(nullptr, nullptr);
+    ProjectsIOBackend backend(nullptr, nullptr, nullptr);
     TestController controller;
     controller.setProjectsIOBackend(&backend);
     controller.listProjectsForExport();
@@ -375,7 +374,6 @@ TEST_F(ProjectsIOModelTest, ProgressBarTextsOfListingAndExport)
     EXPECT_EQ(cancellable, QList<bool>{true});
 
     messages.clear();
-    QSignalSpy succeeded(&backend, &ProjectsIOBackend::exportSucceeded);
     QSignalSpy closed(&controller, &ProjectsIOControllerBase::closeListing);
     controller.exportProjects(QUrl::fromLocalFile(root + "/out"));
     ASSERT_TRUE(closed.wait(20000));
@@ -383,10 +381,7 @@ TEST_F(ProjectsIOModelTest, ProgressBarTextsOfListingAndExport)
     ASSERT_GE(messages.size(), 3);
     EXPECT_EQ(messages.first(), "<start>");
     EXPECT_EQ(messages.at(1), "Exporting…");
-    EXPECT_EQ(messages.at(messages.size() - 2), "Export finished");
     EXPECT_EQ(messages.last(), "<complete>");
     EXPECT_EQ(buttonTexts, QStringList{"Stop exporting"});
-    ASSERT_EQ(succeeded.count(), 1);
-    EXPECT_EQ(succeeded.first().at(0).toString(), QDir::toNativeSeparators(QDir::cleanPath(backend.exportFolder())));
-    EXPECT_EQ(succeeded.first().at(1).toInt(), 3);
+    EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(backend.exportFolder())});
 }

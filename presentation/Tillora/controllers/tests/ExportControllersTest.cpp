@@ -939,7 +939,7 @@ TEST_F(ExportControllersTest, EveryExportOfOneProjectCheckedAndCancelled)
     // project whose layer files equal the sources.
     {
         ASSERT_TRUE(open->project->storeProject());
-        projectsIO::ProjectsIOBackend backend(nullptr, nullptr);
+        projectsIO::ProjectsIOBackend backend(nullptr, nullptr, nullptr);
         QSignalSpy exported(&backend, &projectsIO::ProjectsIOBackend::exportFinished);
         backend.exportProjects(QUrl::fromLocalFile(out + "/archive"),
                                {QVariantHash{{"projectId", QUuid(open->project->id())}, {"projectName", open->project->name()}}},

@@ -341,7 +341,7 @@ protected:
     Dashboard dashboard;
     TestProjects projects;
     TestSettings settings;
-    projectsIO::ProjectsIOBackend backend{nullptr, nullptr};
+    projectsIO::ProjectsIOBackend backend{nullptr, nullptr, nullptr};
     BusyStateController busy{0};
     TestAppManager app;
     QQmlEngine engine;

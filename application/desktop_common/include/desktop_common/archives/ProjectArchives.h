@@ -60,8 +60,8 @@ PackResult exportProject(const ProjectFileList& files, const QString& exportFold
 // Deletes every file directly in the folder whose name does not end with ".<archiveSuffix>".
 void removeNonArchiveFiles(const QString& exportFolder);
 
-// The name under which an archive's project is stored: the name without its last dot and what
-// follows, made unique among the stored project names.
+// The name under which an archive's project is stored: the name read as a file name (what follows
+// its last "/", without its last dot and what follows), made unique among the stored project names.
 QString makeUniqueProjectName(const QSet<QString>& storedNames, const QString& wanted);
 
 struct ImportResult {

@@ -8,12 +8,14 @@
 #include <QUuid>
 #include <QVariantList>
 
-#include <atomic>
-#include <functional>
 #include <memory>
 
 class BusyStateController;
 class BusyStateHandle;
+class OverlayController;
+class Workflow;
+class WorkflowTask;
+struct WorkflowReport;
 
 namespace migration::services {
 class MigrationService;
@@ -21,8 +23,9 @@ class MigrationService;
 
 namespace projectsIO {
 
-// Exports stored projects as archives and imports archives as new projects. One operation at
-// a time; the packing and unpacking run on Qt's global pool, everything else on the GUI thread.
+// Exports stored projects as archives and imports archives as new projects. Each operation is one
+// workflow (global progress bar with its cancel button, a blocking busy state) whose tasks run on
+// Qt's global pool; the completion handlers run on the GUI thread.
 class ProjectsIOBackend : public QObject {
     Q_OBJECT
     Q_CLASSINFO("QML.Creatable", "false")
@@ -32,29 +35,29 @@ public:
         QUuid id;
         QString name;
         bool skipMigration = false;
+        // The archive it came from: named in the failures when its migration fails.
         QString archivePath;
     };
-    // Shows the list of failed projects (the shell wires its errors dialog here).
-    using ErrorListPresenter =
-        std::function<void(const QString& title, const QString& subtitle, const QStringList& projects)>;
+    struct OperationData;
 
+    // The overlay controller shows the error lists and the busy-state controller gives the busy
+    // state; either may be null (no dialog, no busy state).
     ProjectsIOBackend(std::shared_ptr<migration::services::MigrationService> migrationService,
-                      BusyStateController* busyStateController, QObject* parent = nullptr);
+                      OverlayController* overlayController, BusyStateController* busyStateController,
+                      QObject* parent = nullptr);
     ~ProjectsIOBackend() override;
-
-    void setErrorListPresenter(ErrorListPresenter presenter) { m_presentErrors = std::move(presenter); }
 
     // Entries are project descriptions: "projectId" and "projectName" for the export;
     // "projectPath", "projectName", "excludeData" and "diskSizeNumeric" for the import.
-    Q_INVOKABLE void exportProjects(const QUrl& destination, const QVariantList& projects, bool excludeData);
-    Q_INVOKABLE void importProject(const QString& archivePath);
-    Q_INVOKABLE void importSelectedProjects(const QVariantList& projects);
-    // Shows the archives that an import listing could not read.
-    void showListingErrors(const QStringList& fileNames);
-    // Stops the running operation at the next file; what it wrote is removed.
-    Q_INVOKABLE void cancel();
+    // Each starts its workflow and returns at once.
+    void exportProjects(const QUrl& destination, const QVariantList& projects, bool excludeData);
+    void importProject(const QString& archivePath);
+    void importSelectedProjects(const QVariantList& projects);
+    // Shows the archive files that an import listing could not read.
+    void showListingErrors(const QStringList& files);
 
-    bool isRunning() const { return m_running; }
+    // The running or last operation, its export folder (ends with "/"), outcome and import lists.
+    Workflow* workflow() const { return m_workflow; }
     QString exportFolder() const { return m_exportFolder; }
     application::Result lastResult() const { return m_lastResult; }
     const QList<ImportedProject>& importedProjects() const { return m_importedProjects; }
@@ -64,40 +67,42 @@ signals:
     void importOneFinished(QUuid id);
     void importFinished();
     void exportFinished();
-    // Every chosen project was written, as archives in `folder` (a local path); before exportFinished.
-    void exportSucceeded(const QString& folder, int projects);
-    // Fraction of the running operation done, 0..1.
-    void progressChanged(double progress);
 
 private:
-    struct ExportOutcome;
-    struct ImportOutcome;
-    bool begin(bool isExport);
-    void end(application::Result result);
-    void finishExport(const QVariantList& projects, const ExportOutcome& outcome);
-    void startImport(const QVariantList& entries, bool single);
-    // Migrates the imported projects from `index` on, one at a time, then finishes the import.
-    void migrateImportedProject(int index, bool single);
-    void onProjectMigrated(int index, bool single, bool ok);
-    static void removeImportedProject(const ImportedProject& project);
-    void finishImport(bool single);
-    void reportProgress(double progress);
-    // Reports a worker thread's progress on this object's thread (nothing once it is gone).
-    std::function<void(double)> progressFromWorker();
+    // Replaces the workflow by a new one showing `progressMessage` and takes the busy state;
+    // null while the previous operation still runs (it is not interrupted).
+    Workflow* newWorkflow(const QString& progressMessage, int cancelNotificationCode, const QString& cancelButtonText);
+    void showErrorList(const QStringList& list, const QString& title, const QString& subtitle) const;
 
-    std::shared_ptr<migration::services::MigrationService> m_migrationService;
-    BusyStateController* m_busyStateController = nullptr;
-    std::shared_ptr<BusyStateHandle> m_busyState;
-    ErrorListPresenter m_presentErrors;
-    QElapsedTimer m_timer;
+    bool collectProjectFiles(WorkflowTask& task, const QVariantList& projects, bool excludeData);
+    bool removeNonArchiveFiles(WorkflowTask& task);
+    void onExportFinished(const QVariantList& projects, const QUrl& destination);
+
+    void startImport(const QVariantList& entries, bool single);
+    bool runImportTask(WorkflowTask& task, const QVariantList& entries, bool single);
+    void import(WorkflowTask& task, const QString& archivePath, const QString& temporaryFolder,
+                archiveService::OperationProgressInfo& progress, bool skipMigration, const QString& name);
+    void migrateSingleImport(WorkflowTask& task);
+    void migrateSelectedImports(WorkflowTask& task);
+    // Takes a project whose migration failed out of the imported ones and counts its archive as failed.
+    void dropImportedProject(const QUuid& id);
+    static void removeImportedProject(const ImportedProject& project);
+    // The report's cancel overrides the outcome; the analytics event is completed and sent.
+    application::Result concludeImport(application::Result outcome, const WorkflowReport& report,
+                                       const char* cancelledLog);
+    void onImportOneFinished();
+    void onImportSelectionFinished();
+
+    qint64 m_totalBytes = 0;
     QString m_exportFolder;
     QList<ImportedProject> m_importedProjects;
     QStringList m_failedImports;
-    // Why each failed archive was refused, in the order of m_failedImports.
-    QStringList m_importFailureReasons;
-    std::shared_ptr<std::atomic_bool> m_cancelled = std::make_shared<std::atomic_bool>(false);
-    bool m_running = false;
-    QMetaObject::Connection m_progressCancel;
+    std::shared_ptr<migration::services::MigrationService> m_migrationService;
+    OverlayController* m_overlayController = nullptr;
+    BusyStateController* m_busyStateController = nullptr;
+    std::shared_ptr<BusyStateHandle> m_busyState;
+    QElapsedTimer m_timer;
+    Workflow* m_workflow = nullptr;
     application::Result m_lastResult = application::Result::SUCCESS;
 };
 
