@@ -5155,7 +5155,7 @@ TEST(Window, DashboardImportDialogPicksAnUpperCaseArchive)
     EXPECT_EQ(listed, QStringList({"FIELD.KWZ", "field.kwz"})) << walk.all;
     EXPECT_EQ(walk.steps.value("pickOpen"), QStringList({"1"})) << "Open takes the clicked archive\n" << walk.all;
     EXPECT_EQ(walk.steps.value("pickRefused"),
-              QStringList({"1", "Import failed", "No valid projects found. Please select other files."}))
+              QStringList({"1", "Import failed", "R0190: No valid projects found. Please select other files."}))
         << walk.all;
     const QStringList imported = walk.steps.value("pickImported");
     ASSERT_EQ(imported.size(), 1) << walk.all;
