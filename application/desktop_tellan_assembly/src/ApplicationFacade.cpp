@@ -164,7 +164,6 @@ ApplicationFacade::~ApplicationFacade()
     qtgenerics::services::BackgroundService::instance()->endObjectThread(m_vadiDuraManager);
     qtgenerics::services::BackgroundService::instance()->endObjectThread(m_duzuzUvoManager);
     projectsIO::removeUnavailableDataCheck();
-    projectsIO::ProjectsIOControllerBase::setCurrentProjectProvider({});
     delete m_projectsIOBackend;
     m_projectsIOBackend = nullptr;
     delete m_dashboard;
@@ -249,10 +248,6 @@ void ApplicationFacade::init()
         std::fflush(stderr);
         CORV_LOG(corv::log::Warning) << "ApplicationFacade: projects.json came back without its last changes: "
                                      << what.toStdString();
-    });
-    projectsIO::ProjectsIOControllerBase::setCurrentProjectProvider([this] {
-        const auto project = m_projects ? m_projects->currentProject() : nullptr;
-        return project ? QUuid(project->id()) : QUuid();
     });
 }
 

@@ -13,11 +13,12 @@
 #include "core/StorageProvider.h"
 #include "json_storage/DataStorageInterface.h"
 #include "kwproject/entities/Project.h"
+#include "kwproject/models/ImageLayer.h"
+#include "kwproject/models/LayersListModel.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
 #include "kwproject/services/OverlayController.h"
 #include "kwproject/services/project/ProjectService.h"
 
-#include "common/storage/Layer.h"
 #include "common/storage/Project.h"
 
 #include "mixpanel/MixpanelEventsHelper.h"
@@ -34,8 +35,6 @@ namespace projectsIO {
 using application::ProjectsIOStorageStatus;
 
 namespace {
-
-ProjectsIOControllerBase::CurrentProjectProvider g_currentProject;
 
 qint64 sizeOf(const QVariantList& selection)
 {
@@ -366,55 +365,38 @@ void ProjectsIOControllerBase::exportProject(const QString& projectId, const QUr
     exportProjects(QVariantList{description}, destFolder);
 }
 
-void ProjectsIOControllerBase::setCurrentProjectProvider(CurrentProjectProvider provider)
-{
-    g_currentProject = std::move(provider);
-}
-
-bool ProjectsIOControllerBase::holdsCommercialSatelliteImagery(const QUuid& projectId)
-{
-    const auto storage = StorageProvider::storage();
-    const auto project = storage ? storage->project(projectId) : nullptr;
-    if (!project)
-        return false;
-    for (const QUuid& id : project->layers()) {
-        const auto layer = storage->layer(id);
-        if (layer && layer->creationType() == static_cast<int>(application::LayerCreationType::SATELLITE) &&
-            layer->satelliteOptions().satelliteProviderType() == static_cast<int>(data::satellite::ProviderType::MAXAR))
-            return true;
-    }
-    return false;
-}
-
 void ProjectsIOControllerBase::showTermsAndExport(const QUrl& destFolder)
 {
-    const QUuid current = g_currentProject ? g_currentProject() : QUuid();
-    if (current.isNull())
+    const auto project = ProjectService::instance()->currentProject();
+    if (!project)
         return;
-    if (holdsCommercialSatelliteImagery(current)) {
-        // The open project's overlay shows the satellite-data usage terms; the export goes on
-        // only when the user accepts them.
-        const auto project = ProjectService::instance()->currentProject();
-        auto* overlay = project ? qobject_cast<OverlayController*>(project->dependencies().overlayController) : nullptr;
-        if (!overlay) {
-            CORV_LOG(corv::log::Warning) << "ProjectsIOControllerBase: no overlay to show the usage terms; not exported";
-            return;
-        }
-        QPointer<ProjectsIOControllerBase> self(this);
-        overlay->showUsageTerms([self, destFolder] {
-            if (self)
-                self->exportCurrentProject(destFolder);
-        });
+    bool commercialImagery = false;
+    if (const LayersListModel* layers = project->layersModel())
+        for (int row = 0; row < layers->layerCount() && !commercialImagery; ++row)
+            if (const auto* image = qobject_cast<const ImageLayer*>(layers->itemAt(row)))
+                commercialImagery = image->isMaxarSatelliteLayer();
+    if (!commercialImagery) {
+        exportCurrentProject(destFolder);
         return;
     }
-    exportCurrentProject(destFolder);
+    // The export goes on only once the user accepts the imagery's usage terms.
+    auto* overlay = qobject_cast<OverlayController*>(project->dependencies().overlayController);
+    if (!overlay) {
+        CORV_LOG(corv::log::Warning) << "ProjectsIOControllerBase: no overlay to show the usage terms; not exported";
+        return;
+    }
+    QPointer<ProjectsIOControllerBase> self(this);
+    overlay->showUsageTerms([self, destFolder] {
+        if (self)
+            self->exportCurrentProject(destFolder);
+    });
 }
 
 void ProjectsIOControllerBase::exportCurrentProject(const QUrl& destFolder)
 {
-    const QUuid current = g_currentProject ? g_currentProject() : QUuid();
-    const auto storage = current.isNull() ? nullptr : StorageProvider::storage();
-    const auto project = storage ? storage->project(current) : nullptr;
+    const auto current = ProjectService::instance()->currentProject();
+    const auto storage = current ? StorageProvider::storage() : nullptr;
+    const auto project = storage ? storage->project(QUuid(current->id())) : nullptr;
     if (!project)
         return;
     ProjectsIOModel::GroupEntries unused;

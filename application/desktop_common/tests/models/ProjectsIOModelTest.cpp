@@ -481,24 +481,26 @@ TEST_F(ProjectsIOModelTest, OpenProjectWithCommercialSatelliteImageryAsksForTheT
         layer->satelliteOptions().setSatelliteProviderType(static_cast<int>(provider));
         ASSERT_TRUE(storage->saveLayer(*layer));
     }
-    EXPECT_FALSE(ProjectsIOControllerBase::holdsCommercialSatelliteImagery(sentinel));
-    EXPECT_TRUE(ProjectsIOControllerBase::holdsCommercialSatelliteImagery(maxar));
-
     ProjectsIOBackend backend(nullptr, nullptr);
     TestController controller;
     controller.setProjectsIOBackend(&backend);
-    // The project open in the workspace, with the overlay that shows its dialogs.
+    QSignalSpy closed(&controller, &ProjectsIOControllerBase::closeListing);
+    // No project open: nothing happens.
+    controller.showTermsAndExport(QUrl::fromLocalFile(root + "/open"));
+    EXPECT_FALSE(closed.wait(200));
+    // The project open in the workspace with its stored satellite layer, and the overlay that
+    // shows its dialogs.
     OverlayController overlay;
     BusyStateController busy{0};
-    QUuid current;
     const auto open = [&](const QUuid& id) {
         openWorkspaceProject(id, storage->project(id)->name(), &overlay, &busy);
-        current = id;
+        addWorkspaceImageLayer(*storage->layer(storage->project(id)->layers().first()));
     };
-    ProjectsIOControllerBase::setCurrentProjectProvider([&] { return current; });
-    QSignalSpy closed(&controller, &ProjectsIOControllerBase::closeListing);
     open(sentinel);
+    // A single project always goes with its data.
+    controller.setExcludeData(true);
     controller.showTermsAndExport(QUrl::fromLocalFile(root + "/open"));
+    EXPECT_FALSE(controller.excludeData());
     // No terms for freely licensed imagery.
     EXPECT_EQ(overlay.currentDialog(), application::OverlayControllerDialog::NONE);
     ASSERT_TRUE(closed.wait(20000));
@@ -519,7 +521,6 @@ TEST_F(ProjectsIOModelTest, OpenProjectWithCommercialSatelliteImageryAsksForTheT
     ASSERT_TRUE(closed.wait(20000));
     EXPECT_TRUE(QFileInfo::exists(backend.exportFolder() + "Maxar.kwz"));
     closeWorkspaceProject();
-    ProjectsIOControllerBase::setCurrentProjectProvider({});
 }
 
 // What the progress bar says: "Listing projects…" with its cancel button while the list is

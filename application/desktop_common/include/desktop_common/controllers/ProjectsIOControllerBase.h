@@ -78,11 +78,6 @@ public:
     Q_INVOKABLE void sortProjects(int column, bool ascending = true);
     void exportCurrentProject(const QUrl& destFolder);
 
-    // The id of the project open in the workspace (null: none); set by the shell.
-    using CurrentProjectProvider = std::function<QUuid()>;
-    static void setCurrentProjectProvider(CurrentProjectProvider provider);
-    // True when a layer of the stored project comes from commercial (MAXAR) satellite imagery.
-    static bool holdsCommercialSatelliteImagery(const QUuid& projectId);
 
 signals:
     void projectsModelChanged();
