@@ -1,5 +1,7 @@
 #include "desktop_common/models/ProjectsIOModel.h"
 
+#include "dashboard/GroupEntities.h"
+
 #include "core/ApplicationPaths.h"
 #include "core/ArchiveService.h"
 #include "core/DateTimeHelpers.h"
@@ -46,25 +48,6 @@ QString groupKey(int kind)
 }
 
 QString groupKey(ProjectGroupType kind) { return groupKey(static_cast<int>(kind)); }
-
-QUuid assignedGroup(const data::storage::Project& project, ProjectGroupType kind)
-{
-    switch (kind) {
-    case ProjectGroupType::FARM:
-        return project.farmId();
-    case ProjectGroupType::CLIENT:
-        return project.clientId();
-    case ProjectGroupType::COMPANY:
-        return project.companyId();
-    case ProjectGroupType::CROP_TYPE:
-        return project.cropTypeId();
-    case ProjectGroupType::CROP_VARIETY:
-        return project.cropVarietyId();
-    case ProjectGroupType::NONE:
-        break;
-    }
-    return {};
-}
 
 void putDates(QVariantHash& description, const QDateTime& created, const QDateTime& modified)
 {
@@ -142,7 +125,7 @@ QVariantHash ProjectsIOModel::describeProject(const data::storage::Project& proj
     putDates(description, project.creationDate(), project.modificationDate());
     for (ProjectGroupType kind : kDescriptionOrder)
         setGroupValue(description, groupEntries, groupKey(kind),
-                      helpers::projectGroups::projectGroupItemName(kind, assignedGroup(project, kind)));
+                      helpers::projectGroups::projectGroupItemName(kind, groupEntities::assigned(project, kind)));
     return description;
 }
 

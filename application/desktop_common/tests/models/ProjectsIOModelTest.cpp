@@ -77,6 +77,14 @@ void waitForListing(TestController& controller)
 
 class ProjectsIOModelTest : public ProjectArchivesTest {
 protected:
+    // The controller over the back end, its export listing done.
+    void listThroughTheController(TestController& controller, ProjectsIOBackend& backend)
+    {
+        controller.setProjectsIOBackend(&backend);
+        controller.listProjectsForExport();
+        waitForListing(controller);
+    }
+
     void storeThreeFarms()
     {
         for (auto [name, farm] : {std::pair{"A", "North"}, {"B", ""}, {"C", "South"}}) {
@@ -324,9 +332,7 @@ TEST_F(ProjectsIOModelTest, ControllerListsExportsAndImportsThroughTheBackend)
     storeThreeFarms();
     ProjectsIOBackend backend(nullptr, nullptr);
     TestController controller;
-    controller.setProjectsIOBackend(&backend);
-    controller.listProjectsForExport();
-    waitForListing(controller);
+    listThroughTheController(controller, backend);
     EXPECT_EQ(controller.listed, 1);
     EXPECT_EQ(controller.model()->rowCount(), 3);
     EXPECT_TRUE(controller.projectsSelectionInfoText().startsWith("3/"));
@@ -436,9 +442,7 @@ TEST_F(ProjectsIOModelTest, ExportNeedsStrictlyLessThanTheFreeSpace)
     storeThreeFarms();
     ProjectsIOBackend backend(nullptr, nullptr);
     TestController controller;
-    controller.setProjectsIOBackend(&backend);
-    controller.listProjectsForExport();
-    waitForListing(controller);
+    listThroughTheController(controller, backend);
     // With one argument the sort is ascending.
     controller.sortProjects(int(application::ProjectsIOColumnHeaders::NAME));
     EXPECT_EQ(names(*controller.projectsModel()), (QStringList{"A", "B", "C"}));
