@@ -27,7 +27,7 @@
 #include "core/StorageProvider.h"
 #include "json_storage/JsonRepositoryBase.h"
 #include "json_storage/JsonStorage.h"
-#include "desktop_common/controllers/ProjectsIOControllerBase.h"
+#include "desktop_common/archives/ProjectArchives.h"
 #include "export/logs/LogFileExport.h"
 #include "kwmap/MapSettings.h"
 #include "migration/MigrationService.h"

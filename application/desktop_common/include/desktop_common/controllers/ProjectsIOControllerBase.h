@@ -78,7 +78,6 @@ public:
     Q_INVOKABLE void sortProjects(int column, bool ascending = true);
     void exportCurrentProject(const QUrl& destFolder);
 
-
 signals:
     void projectsModelChanged();
     void excludeDataChanged();
