@@ -2,6 +2,7 @@
 
 #include "core/BusyStateController.h"
 #include "kwproject/entities/Project.h"
+#include "kwproject/models/ImageLayer.h"
 #include "kwproject/services/OverlayController.h"
 #include "kwproject/services/project/ProjectService.h"
 
@@ -16,3 +17,9 @@ void openWorkspaceProject(const QUuid& id, const QString& name, OverlayControlle
 }
 
 void closeWorkspaceProject() { ProjectService::instance()->setCurrentProject(nullptr); }
+
+void addWorkspaceImageLayer(const data::storage::Layer& record)
+{
+    if (const auto project = ProjectService::instance()->currentProject())
+        project->addLayer(new ImageLayer(record, project->imageManager()));
+}

@@ -27,7 +27,7 @@
 #include "core/StorageProvider.h"
 #include "json_storage/JsonRepositoryBase.h"
 #include "json_storage/JsonStorage.h"
-#include "desktop_common/controllers/ProjectsIOControllerBase.h"
+#include "desktop_common/archives/ProjectArchives.h"
 #include "export/logs/LogFileExport.h"
 #include "kwmap/MapSettings.h"
 #include "migration/MigrationService.h"
@@ -162,7 +162,6 @@ ApplicationFacade::~ApplicationFacade()
     qtgenerics::services::BackgroundService::instance()->endObjectThread(m_vadiDuraManager);
     qtgenerics::services::BackgroundService::instance()->endObjectThread(m_duzuzUvoManager);
     projectsIO::removeUnavailableDataCheck();
-    projectsIO::ProjectsIOControllerBase::setCurrentProjectProvider({});
     delete m_projectsIOBackend;
     m_projectsIOBackend = nullptr;
     delete m_dashboard;
@@ -247,10 +246,6 @@ void ApplicationFacade::init()
         std::fflush(stderr);
         CORV_LOG(corv::log::Warning) << "ApplicationFacade: projects.json came back without its last changes: "
                                      << what.toStdString();
-    });
-    projectsIO::ProjectsIOControllerBase::setCurrentProjectProvider([this] {
-        const auto project = m_projects ? m_projects->currentProject() : nullptr;
-        return project ? QUuid(project->id()) : QUuid();
     });
 }
 

@@ -5192,9 +5192,11 @@ ShellScriptRun runShellScript(Sandbox& sandbox, const QString& script, const QSt
 } // namespace
 
 // The dashboard's own import file dialog (Settings, "Import projects") starts in the home folder
-// with its path shown, lists the archives of a folder typed there in either case of their suffix,
-// and the upper-case one, clicked and opened, is listed for import with the project it holds;
-// other files stay out of the list. Opened again, the dialog starts in that folder.
+// with its path shown and lists the archives of a folder typed there in either case of their
+// suffix; other files stay out of the list. The upper-case one, clicked and opened, is not taken
+// for an archive: "Import failed" is told, and its OK opens the import dialog's file dialog, where
+// the lower-case one is listed for import with the project it holds. Opened again, the dashboard's
+// dialog starts in that folder.
 TEST(Window, DashboardImportDialogPicksAnUpperCaseArchive)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -5217,6 +5219,9 @@ TEST(Window, DashboardImportDialogPicksAnUpperCaseArchive)
     listed.sort();
     EXPECT_EQ(listed, QStringList({"FIELD.KWZ", "field.kwz"})) << walk.all;
     EXPECT_EQ(walk.steps.value("pickOpen"), QStringList({"1"})) << "Open takes the clicked archive\n" << walk.all;
+    EXPECT_EQ(walk.steps.value("pickRefused"),
+              QStringList({"1", "Import failed", "R0190: No valid projects found. Please select other files."}))
+        << walk.all;
     const QStringList imported = walk.steps.value("pickImported");
     ASSERT_EQ(imported.size(), 1) << walk.all;
     EXPECT_TRUE(imported[0].startsWith("Unnamed project 0")) << walk.all;

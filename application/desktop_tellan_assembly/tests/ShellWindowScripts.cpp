@@ -693,8 +693,8 @@ QString pathDialogPath()
 
 // The dashboard's settings: "Import projects" opens its file dialog, which is taken to the
 // folder TILLORA_PROBE_PICK_FOLDER typed after Ctrl+L; the archives it lists there, in either
-// case, can be picked: the upper-case one clicked and opened lists its project in the import
-// dialog.
+// case, can be picked: the upper-case one, clicked and opened, lists nothing and is told; from
+// the notice's OK the import dialog's own file dialog lists the lower-case one's project.
 // The text typed as keys into what has the focus, after Ctrl+A selected what it held.
 void typeOver(Script& script, const QString& text)
 {
@@ -763,6 +763,31 @@ void buildImportPickScript(Script& script)
         QQuickItem* open = buttonReading(QStringLiteral("Open"));
         return QStringLiteral("pickOpen|%1").arg(flag(open && open->isEnabled()));
     });
+    script.clickOn(QStringLiteral("pathDialogAccept"));
+    // The upper-case suffix is not the archives' own: nothing is listed, and the notice's OK
+    // offers the import dialog's own file dialog, where the lower-case archive is picked.
+    script.waitFor([] { return notificationShown(); }, 300, QStringLiteral("no notice about the upper-case archive"));
+    script.pause(5);
+    script.grab(QStringLiteral("import_pick_refused"));
+    script.record([] {
+        QObject* manager = appManager();
+        QObject* notice = manager ? manager->property("notificationWindowBackend").value<QObject*>() : nullptr;
+        return QStringLiteral("pickRefused|%1|%2|%3")
+            .arg(flag(popupShown(QStringLiteral("projectsImportDialog"))),
+                 notice ? notice->property("title").toString() : QString(),
+                 notice ? notice->property("message").toString() : QString());
+    });
+    script.waitFor([] { return buttonReading(QStringLiteral("OK")) != nullptr; }, 50, QStringLiteral("no OK on the notice"));
+    script.clickAt([] { return centreOf(buttonReading(QStringLiteral("OK"))); });
+    script.waitFor([] { return !notificationShown() && visibleItem(QStringLiteral("pathDialogList")) != nullptr; }, 100,
+                   QStringLiteral("the import dialog's file dialog did not open"));
+    script.pause(5);
+    script.press(Qt::Key_L, Qt::ControlModifier);
+    typeOver(script, envText("TILLORA_PROBE_PICK_FOLDER"));
+    script.press(Qt::Key_Return);
+    script.waitFor([] { return fileDialogDelegate(QStringLiteral("field.kwz")) != nullptr; }, 100, QStringLiteral("field.kwz not listed"));
+    script.clickAt([] { return centreOf(fileDialogDelegate(QStringLiteral("field.kwz"))); });
+    script.waitFor([] { return visibleItem(QStringLiteral("pathDialogAccept")) != nullptr; }, 50, QStringLiteral("no Open button"));
     script.clickOn(QStringLiteral("pathDialogAccept"));
     script.waitFor([] { return popupShown(QStringLiteral("projectsImportDialog")) && visibleItem(QStringLiteral("projectName")); }, 300,
                    QStringLiteral("the picked archive was not listed for import"));

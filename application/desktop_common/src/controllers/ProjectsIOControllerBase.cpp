@@ -13,10 +13,12 @@
 #include "core/StorageProvider.h"
 #include "json_storage/DataStorageInterface.h"
 #include "kwproject/entities/Project.h"
+#include "kwproject/models/ImageLayer.h"
+#include "kwproject/models/LayersListModel.h"
+#include "kwproject/helpers/Workflow/Workflow.h"
 #include "kwproject/services/OverlayController.h"
 #include "kwproject/services/project/ProjectService.h"
 
-#include "common/storage/Layer.h"
 #include "common/storage/Project.h"
 
 #include "mixpanel/MixpanelEventsHelper.h"
@@ -24,17 +26,15 @@
 #include "utils/Log.h"
 
 #include <QCoreApplication>
-#include <QFutureWatcher>
 #include <QMetaEnum>
-#include <QtConcurrent>
+
+#include <utility>
 
 namespace projectsIO {
 
 using application::ProjectsIOStorageStatus;
 
 namespace {
-
-ProjectsIOControllerBase::CurrentProjectProvider g_currentProject;
 
 qint64 sizeOf(const QVariantList& selection)
 {
@@ -54,15 +54,29 @@ ProjectsIOControllerBase::ProjectsIOControllerBase(QObject* parent) : QObject(pa
 
 ProjectsIOControllerBase::~ProjectsIOControllerBase()
 {
-    if (m_listingCancelled)
-        m_listingCancelled->store(true);
-    if (m_listing)
-        ProgressService::instance()->stopProgress();  // the dialog went while its listing ran
+    dropWorkflow();
     m_busyHandle.reset();
     for (const auto& connection : std::as_const(m_backendConnections))
         disconnect(connection);
     delete m_model;
 }
+
+void ProjectsIOControllerBase::dropWorkflow()
+{
+    if (!m_workflow)
+        return;
+    Workflow* workflow = std::exchange(m_workflow, nullptr);
+    if (workflow->isRunning()) {
+        // Its end is never reported once it is deleted: the progress bar it started goes with it.
+        delete workflow;
+        ProgressService::instance()->stopProgress();
+    } else {
+        // Possibly still emitting its end, which may have closed the dialog that owns us.
+        workflow->deleteLater();
+    }
+}
+
+bool ProjectsIOControllerBase::isListing() const { return m_workflow && m_workflow->isRunning(); }
 
 void ProjectsIOControllerBase::setExcludeData(bool value)
 {
@@ -163,20 +177,27 @@ void ProjectsIOControllerBase::updateSelectionInfo()
     emit projectsWithMissingDataSelectedChanged();
 }
 
+namespace {
+QString listingProgressText()
+{
+    return QCoreApplication::translate("commonStrings::ProgressBarTexts", "Listing projects…");
+}
+} // namespace
+
 void ProjectsIOControllerBase::listProjectsForExport()
 {
     m_listingMode = EXPORT;
-    projectsModelRefresh([](const ProjectsIOModel::Progress& progress) {
-        return ProjectsIOModel::listProjectsForExport(progress);
-    });
+    ProjectsIOModel* model = m_model;
+    projectsModelRefresh([model](WorkflowTask& task) { return model->listProjectsForExport(task); },
+                         listingProgressText());
 }
 
 void ProjectsIOControllerBase::listProjectsForImport(const QList<QUrl>& urls)
 {
     m_listingMode = IMPORT;
-    projectsModelRefresh([urls](const ProjectsIOModel::Progress& progress) {
-        return ProjectsIOModel::listProjectsForImport(urls, progress);
-    });
+    ProjectsIOModel* model = m_model;
+    projectsModelRefresh([model, urls](WorkflowTask& task) { return model->listProjectsForImport(task, urls); },
+                         listingProgressText());
 }
 
 void ProjectsIOControllerBase::importProjectsSelection(const QList<QUrl>& urls)
@@ -188,54 +209,40 @@ void ProjectsIOControllerBase::importProjectsSelection(const QList<QUrl>& urls)
     listProjectsForImport(urls);
 }
 
-void ProjectsIOControllerBase::projectsModelRefresh(
-    std::function<ProjectsIOModel::Listing(const ProjectsIOModel::Progress&)> body)
+void ProjectsIOControllerBase::projectsModelRefresh(std::function<bool(WorkflowTask&)> body, const QString& progressText)
 {
-    if (m_listingCancelled)
-        m_listingCancelled->store(true); // a new listing replaces the running one
-    auto cancelled = std::make_shared<std::atomic_bool>(false);
-    m_listingCancelled = cancelled;
-    m_listing = true;
+    WorkflowSettings settings;
+    settings.progressMessage = progressText;
+    settings.cancelNotificationCode = static_cast<int>(notification::Code::CONFIRM_CANCEL_PROCESSING);
+    settings.cancelable = true;
+    settings.cancelButtonText = QString();
+    settings.busyState = 2;
+    settings.progressMode = 0;
+    settings.weight = 1.0f;
+    dropWorkflow();
+    m_workflow = new Workflow(settings);
     if (m_busyStateController) {
         m_busyHandle = m_busyStateController->createHandle();
         m_busyHandle->setBusyState(BusyStateController::BLOCKED);
     }
-    // The global progress bar shows the listing and offers its cancel button.
-    auto* progress = ProgressService::instance();
-    progress->startProgress(3u);
-    progress->setProgressMessage(QCoreApplication::translate("commonStrings::ProgressBarTexts", "Listing projects…"));
-    progress->setCancelNotificationCode(notification::Code::CONFIRM_CANCEL_PROCESSING);
-    const QMetaObject::Connection cancelConnection =
-        connect(progress, &ProgressService::progressCancelled, this, [cancelled] { cancelled->store(true); });
-    auto* watcher = new QFutureWatcher<ProjectsIOModel::Listing>(this);
-    connect(watcher, &QFutureWatcher<ProjectsIOModel::Listing>::finished, this, [this, watcher, cancelled, cancelConnection] {
-        watcher->deleteLater();
-        disconnect(cancelConnection);
-        if (cancelled != m_listingCancelled)
-            return; // replaced by a newer listing
-        if (cancelled->load())
-            ProgressService::instance()->stopProgress();
-        else
-            ProgressService::instance()->completeProgress();
-        onListingFinished(watcher->result(), cancelled->load());
-    });
-    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [body, cancelled] {
-        return body([cancelled](double share) {
-            ProgressService::instance()->setProgress(static_cast<float>(share));
-            return !cancelled->load();
-        });
-    }));
+    connect(m_workflow, &Workflow::uiProcessFinished, this, &ProjectsIOControllerBase::onListingFinished);
+    m_workflow->addTask(WorkflowTaskOptions{1.0f, false, true}, std::move(body));
+    m_workflow->start();
 }
 
-void ProjectsIOControllerBase::onListingFinished(const ProjectsIOModel::Listing& listing, bool cancelled)
+void ProjectsIOControllerBase::onListingFinished()
 {
-    m_listing = false;
-    m_model->install(cancelled ? ProjectsIOModel::cancelled(listing.isImport) : listing);
-    if (listing.isImport && !cancelled) {
+    auto* workflow = qobject_cast<Workflow*>(sender());
+    if (!workflow || workflow != m_workflow)
+        return;
+    const WorkflowReport& report = workflow->report();
+    const std::vector<ProjectsIOModel::ListingResult> results = report.resultsOf<ProjectsIOModel::ListingResult>();
+    if (!results.empty()) {
         CORV_LOG(corv::log::Notice) << "ProjectsIOControllerBase: listing projects errors";
-        if (!listing.result.projectNames.isEmpty() && !listing.result.failedArchives.isEmpty() && m_backend)
-            m_backend->showListingErrors(listing.result.failedArchives);
-        if (listing.result.projectNames.isEmpty()) {
+        const ProjectsIOModel::ListingResult& first = results.front();
+        if (!first.projectNames.isEmpty() && !first.failedArchives.isEmpty() && m_backend)
+            m_backend->showListingErrors(first.failedArchives);
+        if (first.projectNames.isEmpty()) {
             NotificationData warning = NotificationService::composeNotification(
                 notification::Type::WARNING, notification::Code::INVALID_FILES_SELECTED_FOR_IMPORT, 0);
             QPointer<ProjectsIOControllerBase> self(this);
@@ -246,11 +253,15 @@ void ProjectsIOControllerBase::onListingFinished(const ProjectsIOModel::Listing&
             NotificationService::publish(warning);
         }
     }
-    if (cancelled) {
+    const application::Result result = report.result();
+    if (result == application::Result::CANCELLED) {
         CORV_LOG(corv::log::Warning) << "ProjectsIOControllerBase: listing projects cancelled";
+        const QPointer<ProjectsIOControllerBase> alive(this);
         emit closeListing();
+        if (!alive)
+            return; // the closed dialog took its controller along
     }
-    if (cancelled || !listing.ok)
+    if (result != application::Result::SUCCESS)
         CORV_LOG(corv::log::Warning) << "ProjectsIOControllerBase: listing projects failed";
     onProjectsListed();
     emit projectsModelChanged();
@@ -269,7 +280,7 @@ void ProjectsIOControllerBase::startOperationEvent(bool isExport, const QVariant
     const MixpanelEventType type = isExport ? MixpanelEventType::PROJECTS_EXPORT : MixpanelEventType::PROJECTS_IMPORT;
     MixpanelEventsHelper::startEvent(
         type, {{MixpanelProperty::NUMBER_OF_PROJECTS_LISTED, m_model->rowCount()},
-               {MixpanelProperty::SIZE_OF_PROJECTS_LISTED, sizeOf(m_model->allItemReferences())},
+               {MixpanelProperty::SIZE_OF_PROJECTS_LISTED, sizeOf(m_model->itemReferences())},
                {MixpanelProperty::NUMBER_OF_PROJECTS_SELECTED, int(selection.size())},
                {MixpanelProperty::SIZE_OF_PROJECTS_SELECTED, sizeOf(selection)},
                {MixpanelProperty::NUMBER_OF_PROJECTS_PROCESSED, 0},
@@ -286,15 +297,10 @@ void ProjectsIOControllerBase::exportProjects(const QVariantList& selection, con
     const qint64 needed = sizeOf(selection);
     startOperationEvent(true, selection);
     const QString folder = destFolder.isLocalFile() ? destFolder.toLocalFile() : destFolder.toString();
-    QPointer<ProjectsIOBackend> backend = m_backend;
-    const bool excludeData = m_excludeData;
-    auto run = [backend, destFolder, selection, excludeData] {
-        if (backend)
-            backend->exportProjects(destFolder, selection, excludeData);
-    };
     const qint64 free = folderFreeBytes(folder);
     if (needed < free) {
-        run();
+        if (m_backend)
+            m_backend->exportProjects(destFolder, selection, m_excludeData);
         return;
     }
     CORV_LOG(corv::log::Notice) << "ProjectsIOControllerBase: "
@@ -304,7 +310,14 @@ void ProjectsIOControllerBase::exportProjects(const QVariantList& selection, con
     NotificationData warning = NotificationService::composeNotification(
         notification::Type::WARNING, notification::Code::NOTIFY_INSUFICIENT_DISK_SPACE_AT_EXPORT, 0);
     QPointer<const ProjectsIOControllerBase> self(this);
-    warning.optionCallbacks.insert(notification::OK, run);
+    QPointer<ProjectsIOBackend> backend = m_backend;
+    // Going on anyway takes the exclude-data choice as it stands then (as it was, when the
+    // controller has gone with its dialog).
+    warning.optionCallbacks.insert(notification::OK, [self, backend, destFolder, selection,
+                                                      excludeData = m_excludeData] {
+        if (backend)
+            backend->exportProjects(destFolder, selection, self ? self->m_excludeData : excludeData);
+    });
     warning.optionCallbacks.insert(notification::CANCEL, [self] {
         if (self)
             emit self->repeatSelection();
@@ -317,14 +330,10 @@ void ProjectsIOControllerBase::importProjects() const
     const QVariantList selection = m_model->checkedItemReferences();
     const qint64 needed = sizeOf(selection);
     startOperationEvent(false, selection);
-    QPointer<ProjectsIOBackend> backend = m_backend;
-    auto run = [backend, selection] {
-        if (backend)
-            backend->importSelectedProjects(selection);
-    };
     const qint64 free = storageFreeBytes();
     if (needed < free) {
-        run();
+        if (m_backend)
+            m_backend->importSelectedProjects(selection);
         return;
     }
     CORV_LOG(corv::log::Notice) << "ProjectsIOControllerBase: "
@@ -333,7 +342,11 @@ void ProjectsIOControllerBase::importProjects() const
                                        .toStdString();
     NotificationData warning = NotificationService::composeNotification(
         notification::Type::WARNING, notification::Code::NOTIFY_INSUFICIENT_DISK_SPACE_AT_IMPORT, 0);
-    warning.optionCallbacks.insert(notification::OK, run);
+    QPointer<ProjectsIOBackend> backend = m_backend;
+    warning.optionCallbacks.insert(notification::OK, [backend, selection] {
+        if (backend)
+            backend->importSelectedProjects(selection);
+    });
     NotificationService::publish(warning);
 }
 
@@ -345,65 +358,53 @@ void ProjectsIOControllerBase::exportProject(const QString& projectId, const QUr
         return;
     CORV_LOG(corv::log::Notice) << "ProjectsIOControllerBase: Exporting project " << project->name().toStdString()
                                 << ", in " << destFolder.toLocalFile().toStdString();
-    QHash<QString, QSet<QString>> unused;
-    const QVariantHash description = ProjectsIOModel::describeProject(*storage, *project, unused);
+    ProjectsIOModel::GroupEntries unused;
+    const QVariantHash description = ProjectsIOModel::describeProject(*project, unused);
     // A single project always goes with its data.
     setExcludeData(false);
     exportProjects(QVariantList{description}, destFolder);
 }
 
-void ProjectsIOControllerBase::setCurrentProjectProvider(CurrentProjectProvider provider)
-{
-    g_currentProject = std::move(provider);
-}
-
-bool ProjectsIOControllerBase::holdsCommercialSatelliteImagery(const QUuid& projectId)
-{
-    const auto storage = StorageProvider::storage();
-    const auto project = storage ? storage->project(projectId) : nullptr;
-    if (!project)
-        return false;
-    for (const QUuid& id : project->layers()) {
-        const auto layer = storage->layer(id);
-        if (layer && layer->creationType() == static_cast<int>(application::LayerCreationType::SATELLITE) &&
-            layer->satelliteOptions().satelliteProviderType() == static_cast<int>(data::satellite::ProviderType::MAXAR))
-            return true;
-    }
-    return false;
-}
-
 void ProjectsIOControllerBase::showTermsAndExport(const QUrl& destFolder)
 {
-    const QUuid current = g_currentProject ? g_currentProject() : QUuid();
-    if (current.isNull())
+    const auto project = ProjectService::instance()->currentProject();
+    if (!project)
         return;
-    if (holdsCommercialSatelliteImagery(current)) {
-        // The open project's overlay shows the satellite-data usage terms; the export goes on
-        // only when the user accepts them.
-        const auto project = ProjectService::instance()->currentProject();
-        auto* overlay = project ? qobject_cast<OverlayController*>(project->dependencies().overlayController) : nullptr;
-        if (!overlay) {
-            CORV_LOG(corv::log::Warning) << "ProjectsIOControllerBase: no overlay to show the usage terms; not exported";
-            return;
-        }
-        QPointer<ProjectsIOControllerBase> self(this);
-        overlay->showUsageTerms([self, destFolder] {
-            if (self)
-                self->exportCurrentProject(destFolder);
-        });
+    bool commercialImagery = false;
+    if (const LayersListModel* layers = project->layersModel())
+        for (int row = 0; row < layers->layerCount() && !commercialImagery; ++row)
+            if (const auto* image = qobject_cast<const ImageLayer*>(layers->itemAt(row)))
+                commercialImagery = image->isMaxarSatelliteLayer();
+    if (!commercialImagery) {
+        exportCurrentProject(destFolder);
         return;
     }
-    exportCurrentProject(destFolder);
+    // The export goes on only once the user accepts the imagery's usage terms.
+    auto* overlay = qobject_cast<OverlayController*>(project->dependencies().overlayController);
+    if (!overlay) {
+        CORV_LOG(corv::log::Warning) << "ProjectsIOControllerBase: no overlay to show the usage terms; not exported";
+        return;
+    }
+    QPointer<ProjectsIOControllerBase> self(this);
+    overlay->showUsageTerms([self, destFolder] {
+        if (self)
+            self->exportCurrentProject(destFolder);
+    });
 }
 
 void ProjectsIOControllerBase::exportCurrentProject(const QUrl& destFolder)
 {
-    const QUuid current = g_currentProject ? g_currentProject() : QUuid();
-    if (current.isNull())
+    const auto current = ProjectService::instance()->currentProject();
+    const auto storage = current ? StorageProvider::storage() : nullptr;
+    const auto project = storage ? storage->project(QUuid(current->id())) : nullptr;
+    if (!project)
         return;
+    ProjectsIOModel::GroupEntries unused;
+    const QVariantHash description = ProjectsIOModel::describeProject(*project, unused);
+    setExcludeData(false);
     CORV_LOG(corv::log::Notice) << "ProjectsIOControllerBase: Exporting current project in "
                                 << destFolder.toLocalFile().toStdString();
-    exportProject(data::storage::uuidToString(current), destFolder);
+    exportProjects(QVariantList{description}, destFolder);
 }
 
 void ProjectsIOControllerBase::sortProjects(int column, bool ascending)

@@ -1,25 +1,35 @@
 #include "desktop_common/models/ProjectsIOModel.h"
 
-#include "desktop_common/archives/ProjectArchives.h"
-
 #include "dashboard/GroupEntities.h"
 
 #include "core/ApplicationPaths.h"
+#include "core/ArchiveService.h"
 #include "core/DateTimeHelpers.h"
 #include "core/DisplayTexts.h"
 #include "core/StorageProvider.h"
+#include "core/VectorFiles.h"
 #include "json_storage/DataStorageInterface.h"
+#include "kwproject/helpers/ProjectGroups.h"
+#include "kwproject/helpers/Workflow/Workflow.h"
+#include "kwproject/services/project/ProjectService.h"
 
 #include "common/Product.h"
 #include "common/storage/Project.h"
 
+#include "common/enums/ApplicationEnums.h"
+
 #include "utils/Log.h"
 
-#include <QFileInfo>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMetaEnum>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
+#include <numeric>
 
 namespace projectsIO {
 
@@ -27,21 +37,17 @@ using application::ProjectGroupType;
 
 namespace {
 
+// The order in which a description's group values are stored.
 constexpr ProjectGroupType kDescriptionOrder[] = {ProjectGroupType::FARM, ProjectGroupType::COMPANY,
                                                   ProjectGroupType::CLIENT, ProjectGroupType::CROP_TYPE,
                                                   ProjectGroupType::CROP_VARIETY};
 
-QString groupKey(ProjectGroupType kind)
+QString groupKey(int kind)
 {
-    return QString::fromLatin1(QMetaEnum::fromType<ProjectGroupType>().valueToKey(static_cast<int>(kind)));
+    return QString::fromLatin1(QMetaEnum::fromType<ProjectGroupType>().valueToKey(kind));
 }
 
-void setGroupValue(QVariantHash& description, QHash<QString, QSet<QString>>& groupEntries, const QString& key,
-                   const QString& value)
-{
-    description.insert(key, value);
-    groupEntries[key].insert(value.isEmpty() ? ProjectsIOModel::notSetEntryText() : value);
-}
+QString groupKey(ProjectGroupType kind) { return groupKey(static_cast<int>(kind)); }
 
 void putDates(QVariantHash& description, const QDateTime& created, const QDateTime& modified)
 {
@@ -53,242 +59,191 @@ void putDates(QVariantHash& description, const QDateTime& created, const QDateTi
 
 void putSize(QVariantHash& description, qint64 bytes)
 {
-    description.insert("diskSizeNumeric", bytes);
     description.insert("diskSize", helpers::formatDataSize(bytes, 1));
+    description.insert("diskSizeNumeric", bytes);
 }
+
+QVariantHash descriptionOf(const CheckableItem& entry) { return entry.itemReference.toHash(); }
 
 std::string printable(const QString& text) { return archiveService::printableName(text); }
 
-// The log line of an archive that could not be listed, by the step that failed.
-std::string failureText(ArchiveDocumentReading::Failure failure, const QString& path)
-{
-    switch (failure) {
-    case ArchiveDocumentReading::Failure::NoDocument:
-        return "no project file in archive " + printable(path);
-    case ArchiveDocumentReading::Failure::Extraction:
-        return "Failed to extract kwf from archive " + printable(path);
-    case ArchiveDocumentReading::Failure::Document:
-    case ArchiveDocumentReading::Failure::None: // a document that holds no project
-        return "Failed to read project file " + printable(path);
-    case ArchiveDocumentReading::Failure::Listing:
-        break;
-    }
-    return "Failed to list archive " + printable(path);
-}
-
 } // namespace
 
-ProjectsIOModel::ProjectsIOModel(QObject* parent) : QAbstractListModel(parent)
+ProjectsIOModel::ProjectsIOModel(QObject* parent) : CheckableItemModel(parent)
 {
-    m_roles = {{Name, "name"},
-               {Checked, "checked"},
-               {ItemReference, "itemReference"},
-               {Enabled, "enabled"},
-               {DiskSize, "diskSize"},
-               {CreationDate, "creationDate"},
-               {ModifiedDate, "modifiedDate"},
-               {HasMissingItems, "hasMissingItems"},
-               {IsAlreadyPresent, "isAlreadyPresent"}};
+    m_roles = CheckableItemModel::roleNames();
+    m_roles.insert(DiskSize, "diskSize");
+    m_roles.insert(CreationDate, "creationDate");
+    m_roles.insert(ModifiedDate, "modifiedDate");
+    m_roles.insert(HasMissingItems, "hasMissingItems");
+    m_roles.insert(IsAlreadyPresent, "isAlreadyPresent");
 }
+
+ProjectsIOModel::~ProjectsIOModel() = default;
 
 QString ProjectsIOModel::anyEntryText() { return QStringLiteral("<i>") + tr("Any") + QStringLiteral("</i>"); }
 
 QString ProjectsIOModel::notSetEntryText() { return QStringLiteral("<i>") + tr("Not set") + QStringLiteral("</i>"); }
 
-int ProjectsIOModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : static_cast<int>(m_shown.size());
-}
-
 QVariant ProjectsIOModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() < 0 || index.row() >= m_shown.size())
+    if (!index.isValid() || index.row() < 0 || index.row() >= rowCount())
         return {};
-    const Entry& entry = m_shown[index.row()];
-    switch (role) {
-    case Name:
-        return entry.name;
-    case Checked:
-        return entry.checked;
-    case ItemReference:
-        return entry.description;
-    case Enabled:
-        return entry.enabled;
-    default:
-        break;
-    }
+    if (role <= Enabled)
+        return CheckableItemModel::data(index, role);
     const QByteArray name = m_roles.value(role);
-    return name.isEmpty() ? QVariant() : entry.description.value(QString::fromLatin1(name));
-}
-
-bool ProjectsIOModel::setData(const QModelIndex& index, const QVariant& value, int role)
-{
-    if (role != Checked || !index.isValid() || index.row() < 0 || index.row() >= m_shown.size())
-        return false;
-    setItemChecked(index.row(), value.toBool());
-    return true;
+    return descriptionOf(shownEntries().at(index.row())).value(QString::fromLatin1(name));
 }
 
 QHash<int, QByteArray> ProjectsIOModel::roleNames() const { return m_roles; }
 
-void ProjectsIOModel::setItemChecked(int row, bool checked)
+void ProjectsIOModel::onModelThread(std::function<void()> change)
 {
-    if (row < 0 || row >= m_shown.size() || m_shown[row].checked == checked)
-        return;
-    m_shown[row].checked = checked;
-    emit dataChanged(index(row), index(row), {Checked});
-    emit itemCheckedChanged(m_shown[row].description, checked);
-    emit numberOfCheckedItemsChanged();
+    if (QThread::currentThread() == thread())
+        change();
+    else
+        QMetaObject::invokeMethod(this, std::move(change), Qt::QueuedConnection);
 }
 
-void ProjectsIOModel::checkAll()
+void ProjectsIOModel::setGroupValue(QVariantHash& description, GroupEntries& groupEntries, const QString& key,
+                                    const QString& value)
 {
-    for (Entry& entry : m_shown)
-        entry.checked = true;
-    if (!m_shown.isEmpty())
-        emit dataChanged(index(0), index(rowCount() - 1), {Checked});
-    emit numberOfCheckedItemsChanged();
-    emit allItemsChanged();
+    description.insert(key, value);
+    groupEntries[key].insert(value.isEmpty() ? notSetEntryText() : value);
 }
 
-void ProjectsIOModel::uncheckAll()
+QVariantHash ProjectsIOModel::describeProject(const data::storage::Project& project, GroupEntries& groupEntries)
 {
-    for (Entry& entry : m_shown)
-        entry.checked = false;
-    if (!m_shown.isEmpty())
-        emit dataChanged(index(0), index(rowCount() - 1), {Checked});
-    emit numberOfCheckedItemsChanged();
-    emit allItemsChanged();
-}
-
-int ProjectsIOModel::numberOfCheckedItems() const
-{
-    return static_cast<int>(std::count_if(m_shown.cbegin(), m_shown.cend(), [](const Entry& e) { return e.checked; }));
-}
-
-QVariantList ProjectsIOModel::checkedItemReferences() const
-{
-    QVariantList list;
-    for (const Entry& entry : m_shown)
-        if (entry.checked)
-            list << entry.description;
-    return list;
-}
-
-QVariantList ProjectsIOModel::allItemReferences() const
-{
-    QVariantList list;
-    for (const Entry& entry : m_shown)
-        list << entry.description;
-    return list;
-}
-
-void ProjectsIOModel::setItems(const QList<Entry>& entries)
-{
-    beginResetModel();
-    m_shown = entries;
-    endResetModel();
-    emit numberOfCheckedItemsChanged();
-}
-
-QVariantHash ProjectsIOModel::describeProject(interfaces::storage::DataStorageInterface& storage,
-                                              const data::storage::Project& project,
-                                              QHash<QString, QSet<QString>>& groupEntries)
-{
+    // The same file list as an archive export of the project: group names resolved, data included.
+    const ::ProjectFileList files =
+        ProjectService::listProjectFiles(data::storage::uuidToString(project.uuid()), true, false, 8, 0);
     QVariantHash description;
     description.insert("projectName", project.name());
     description.insert("projectId", project.uuid());
-    const ProjectFileList files = listProjectFiles(storage, project.uuid(), false);
     putSize(description, files.totalSize);
     description.insert("hasMissingItems", files.hasMissingFiles);
     putDates(description, project.creationDate(), project.modificationDate());
     for (ProjectGroupType kind : kDescriptionOrder)
         setGroupValue(description, groupEntries, groupKey(kind),
-                      groupEntities::name(storage, kind, groupEntities::assigned(project, kind)));
+                      helpers::projectGroups::projectGroupItemName(kind, groupEntities::assigned(project, kind)));
     return description;
 }
 
-QMap<QUuid, QVariantHash> ProjectsIOModel::listExistingProjects(QHash<QString, QSet<QString>>& groupEntries)
+QMap<QUuid, QVariant> ProjectsIOModel::listExistingProjects(GroupEntries& groupEntries)
 {
-    QMap<QUuid, QVariantHash> descriptions;
-    if (const auto storage = StorageProvider::storage())
-        for (const auto& project : storage->projects())
-            if (project)
-                descriptions.insert(project->uuid(), describeProject(*storage, *project, groupEntries));
+    QMap<QUuid, QVariant> descriptions;
+    const auto storage = StorageProvider::storage();
+    if (!storage)
+        return descriptions;
+    for (const auto& project : storage->projects())
+        if (project)
+            descriptions.insert(project->uuid(), describeProject(*project, groupEntries));
     return descriptions;
 }
 
-ProjectsIOModel::Listing ProjectsIOModel::listProjectsForExport(const Progress& progress)
+bool ProjectsIOModel::listProjectsForExport(WorkflowTask& task)
 {
-    Listing listing;
-    const QMap<QUuid, QVariantHash> descriptions = listExistingProjects(listing.groupEntries);
-    if (descriptions.isEmpty() || listing.groupEntries.isEmpty()) {
+    onModelThread([this] { clear(); });
+    GroupEntries groupEntries;
+    const QMap<QUuid, QVariant> descriptions = listExistingProjects(groupEntries);
+    if (descriptions.isEmpty() || groupEntries.isEmpty()) {
         CORV_LOG(corv::log::Error) << "ProjectsIOModel: Failed to list existing projects for export";
-        return listing;
+        return false;
     }
-    if (!progress(0.5))
-        return cancelled(false);
-    for (const QVariantHash& description : std::as_const(descriptions))
-        listing.entries.append({description.value("projectName").toString(), true, true, description});
-    progress(1.0);
-    listing.ok = true;
-    return listing;
+    onModelThread([this] { m_allEntries.clear(); });
+    const auto progress = task.progressCallback();
+    if (!progress(0.5f))
+        return false;
+    QList<CheckableItem> entries;
+    for (const QVariant& description : descriptions)
+        entries.append(CheckableItem(description.toHash().value("projectName").toString(), false, description, true));
+    onModelThread([this, entries, groupEntries] {
+        m_allEntries = entries;
+        setItems(m_allEntries);
+        checkAll();
+        m_groupEntries = groupEntries;
+    });
+    progress(1.0f);
+    return true;
 }
 
-ProjectsIOModel::Listing ProjectsIOModel::listProjectsForImport(const QList<QUrl>& archives, const Progress& progress)
+bool ProjectsIOModel::listProjectsForImport(WorkflowTask& task, const QList<QUrl>& urls)
 {
-    Listing listing;
-    listing.isImport = true;
-    QTemporaryDir folder(ApplicationPaths::systemTempPath() + QStringLiteral("-prj-list-XXXXXX"));
+    const QString suffix = QLatin1Char('.') + Product::instance()->projectsIOFileSuffix();
+    const QString projectFileSuffix = Product::instance()->projectFileSuffix();
+    const QTemporaryDir folder(ApplicationPaths::systemTempPath() + QStringLiteral("-prj-list-XXXXXX"));
     if (!folder.isValid()) {
         CORV_LOG(corv::log::Error) << "ProjectsIOModel: could not create temporary folder, error "
                                    << folder.errorString().toStdString();
-        listing.clearing = Listing::Clearing::None; // the entries shown stay
-        return listing;
+        return false;
     }
-    // The archives' own values make the group entries of an import listing.
-    QHash<QString, QSet<QString>> storedGroupEntries;
-    const QMap<QUuid, QVariantHash> stored = listExistingProjects(storedGroupEntries);
+    const QString tempPath = folder.path();
+    onModelThread([this] {
+        clear();
+        m_allEntries.clear();
+    });
+    int listed = 0;
+    GroupEntries unused;
+    const QMap<QUuid, QVariant> stored = listExistingProjects(unused);
     if (stored.isEmpty())
         CORV_LOG(corv::log::Error) << "ProjectsIOModel: no existing projects before import";
-    const QString suffix = QLatin1Char('.') + Product::instance()->projectsIOFileSuffix();
+    onModelThread([this] { m_groupEntries.clear(); });
+    GroupEntries groupEntries;
+    ListingResult result;
+    QList<CheckableItem> entries;
     const QHash<int, QString> assignmentKeys = data::storage::projectAssignmentKeys();
-    int listed = 0;
-    for (const QUrl& url : archives) {
+    const auto progress = task.progressCallback();
+    for (const QUrl& url : urls) {
         const QString fileName = url.fileName(QUrl::FullyDecoded);
-        const QString path = url.isLocalFile() ? url.toLocalFile() : url.toString();
-        CORV_LOG(corv::log::Notice) << "ProjectsIOModel:  -- ENTRY -- " << printable(folder.path() + '/' + fileName);
-        // "FIELD.KWZ" from another system is as much an archive as "field.kwz".
-        if (!fileName.endsWith(suffix, Qt::CaseInsensitive))
+        const QString localPath = url.toLocalFile();
+        CORV_LOG(corv::log::Notice) << "ProjectsIOModel:  -- ENTRY -- " << printable(tempPath + '/' + fileName);
+        if (!(tempPath + '/' + fileName).endsWith(suffix))
             continue;
-        CORV_LOG(corv::log::Notice) << "ProjectsIOModel:  archive File: " << printable(path);
-        // Each archive in a folder of its own: documents of equal names never meet.
-        QTemporaryDir unpack(folder.path() + QStringLiteral("/archive-XXXXXX"));
-        ArchiveDocumentReading reading;
-        if (unpack.isValid()) {
-            reading = readArchive(path, unpack.path());
-        } else {
-            reading.failure = ArchiveDocumentReading::Failure::Listing;
-            reading.error = unpack.errorString();
+        CORV_LOG(corv::log::Notice) << "ProjectsIOModel:  archive File: " << printable(localPath);
+        const archiveService::ArchiveListing listing = archiveService::listFiles(localPath);
+        if (listing.result != application::Result::SUCCESS) {
+            result.failedArchives << fileName;
+            CORV_LOG(corv::log::Error) << "ProjectsIOModel: Failed to list archive " << printable(localPath);
+            continue;
         }
-        for (const QString& entry : std::as_const(reading.documentEntries))
-            CORV_LOG(corv::log::Notice) << "ProjectsIOModel: file in archive: " << printable(entry);
-        if (!reading.documentEntry.isEmpty())
-            CORV_LOG(corv::log::Notice) << "ProjectsIOModel: extracting in [" << printable(unpack.path()) << "]"
-                                        << printable(reading.documentEntry);
-        const auto project = reading.failure == ArchiveDocumentReading::Failure::None
-                                 ? data::storage::Project::fromJson(reading.document)
-                                 : nullptr;
+        QString entry;
+        for (const QString& name : listing.files) {
+            CORV_LOG(corv::log::Notice) << "ProjectsIOModel: file in archive: " << printable(name);
+            if (name.endsWith(projectFileSuffix, Qt::CaseInsensitive))
+                entry = name;
+        }
+        if (entry.isEmpty()) {
+            result.failedArchives << fileName;
+            CORV_LOG(corv::log::Error) << "ProjectsIOModel: no project file in archive " << printable(localPath);
+            continue;
+        }
+        CORV_LOG(corv::log::Notice) << "ProjectsIOModel: extracting in [" << printable(tempPath) << "]"
+                                    << printable(entry);
+        archiveService::OperationProgressInfo info([](float) { return true; });
+        // A name that leads out of the temporary folder is never extracted, so nothing there may be read.
+        const bool extracted = archiveService::isSafeEntryPath(tempPath, entry) &&
+                               archiveService::extractFiles(tempPath, localPath, info, entry) ==
+                                   application::Result::SUCCESS;
+        if (!extracted) {
+            result.failedArchives << fileName;
+            CORV_LOG(corv::log::Error) << "ProjectsIOModel: Failed to extract kwf from archive " << printable(localPath);
+            continue;
+        }
+        const QString documentPath = tempPath + '/' + entry;
+        const QJsonDocument document = fileService::readJsonFile(documentPath);
+        // A later archive's project file of the same name must not be taken for this one's.
+        QFile::remove(documentPath);
+        const QJsonObject object = document.object();
+        const auto project = document.isNull() ? nullptr : data::storage::Project::fromJson(object);
         if (!project) {
-            CORV_LOG(corv::log::Error) << "ProjectsIOModel: " << failureText(reading.failure, path) << " ("
-                                       << reading.error.toStdString() << ")";
-            listing.result.failedArchives << fileName;
+            result.failedArchives << fileName;
+            CORV_LOG(corv::log::Error) << "ProjectsIOModel: Failed to read project file";
             continue;
         }
-        const QJsonObject& document = reading.document;
-        listing.result.projectNames << project->name();
+        const bool excludeData = object.value(QStringLiteral("excludeData")).toBool(false);
+        result.projectNames << project->name();
         CORV_LOG(corv::log::Notice) << "ProjectsIOModel: localfile: " << printable(url.toString())
-                                    << ", project file: " << printable(reading.documentEntry)
+                                    << ", project file: " << printable(entry)
                                     << ", projectName: " << printable(project->name());
         CORV_LOG(corv::log::Notice) << "ProjectsIOModel: parsed project " << printable(project->name()) << " created "
                                     << project->creationDate().toString(Qt::ISODate).toStdString() << " modified "
@@ -296,61 +251,41 @@ ProjectsIOModel::Listing ProjectsIOModel::listProjectsForImport(const QList<QUrl
         QVariantHash description;
         description.insert("projectId", project->uuid());
         putDates(description, project->creationDate(), project->modificationDate());
-        putSize(description, reading.listing.totalSize);
+        putSize(description, listing.totalSize);
         description.insert("hasMissingItems", false);
         const bool present = stored.contains(project->uuid());
         description.insert("isAlreadyPresent", present);
         description.insert("projectName", project->name());
-        description.insert("projectPath", path);
-        description.insert("excludeData", document.value(QStringLiteral("excludeData")).toBool(false));
+        description.insert("projectPath", localPath);
+        description.insert("excludeData", excludeData);
         for (ProjectGroupType kind : kDescriptionOrder)
-            setGroupValue(description, listing.groupEntries, groupKey(kind),
-                          document.value(assignmentKeys.value(static_cast<int>(kind))).toString());
-        listing.entries.append({project->name(), !present, true, description});
-        if (!progress(double(listed) / double(archives.size())))
-            return cancelled(true);
+            setGroupValue(description, groupEntries, groupKey(kind),
+                          object.value(assignmentKeys.value(static_cast<int>(kind))).toVariant().toString());
+        entries.append(CheckableItem(project->name(), !present, description, true));
+        const bool goOn = progress(float(listed) / float(urls.size()));
         ++listed;
+        if (!goOn) {
+            // The values met so far stay the model's group entries; no entry is shown.
+            onModelThread([this, groupEntries] { m_groupEntries = groupEntries; });
+            return false;
+        }
     }
-    listing.ok = true;
-    return listing;
-}
-
-ProjectsIOModel::Listing ProjectsIOModel::cancelled(bool isImport)
-{
-    Listing listing;
-    listing.isImport = isImport;
-    // An export has emptied its entries when it is cancelled; an import its group entries too.
-    listing.clearing = isImport ? Listing::Clearing::Everything : Listing::Clearing::Entries;
-    return listing;
-}
-
-void ProjectsIOModel::install(const Listing& listing)
-{
-    if (!listing.ok) {
-        if (listing.clearing == Listing::Clearing::None)
-            return;
-        if (listing.clearing != Listing::Clearing::Shown)
-            m_allEntries.clear();
-        if (listing.clearing == Listing::Clearing::Everything)
-            m_groupEntries.clear();
-        setItems({});
-        return;
-    }
-    m_allEntries = listing.entries;
-    m_groupEntries = listing.groupEntries;
-    setItems(m_allEntries);
-    if (listing.isImport)
+    task.setResult(result);
+    onModelThread([this, entries, groupEntries] {
+        m_groupEntries = groupEntries;
+        m_allEntries = entries;
+        setItems(m_allEntries);
         emit allItemsChanged();
-    else
-        checkAll();
+    });
+    return true;
 }
 
 void ProjectsIOModel::filterByGroup(int groupType, const QString& entryText)
 {
-    const QString key = groupKey(static_cast<ProjectGroupType>(groupType));
-    QList<Entry> shown;
-    for (const Entry& entry : std::as_const(m_allEntries)) {
-        const QString value = entry.description.value(key).toString();
+    const QString key = groupKey(groupType);
+    QList<CheckableItem> shown;
+    for (const CheckableItem& entry : std::as_const(m_allEntries)) {
+        const QString value = descriptionOf(entry).value(key).toString();
         bool match = false;
         if (groupType == static_cast<int>(ProjectGroupType::NONE))
             match = true;
@@ -364,47 +299,58 @@ void ProjectsIOModel::filterByGroup(int groupType, const QString& entryText)
             shown << entry;
     }
     setItems(shown);
-    // The column headers keep showing the chosen order, so the filtered entries are put in it.
-    if (m_sortColumn >= 0)
-        sort(m_sortColumn, m_sortOrder);
     checkAll();
 }
 
-bool ProjectsIOModel::lessByName(const Entry& a, const Entry& b)
+bool ProjectsIOModel::lessByName(const CheckableItem& a, const CheckableItem& b)
 {
     return QString::localeAwareCompare(a.name.toLower(), b.name.toLower()) < 0;
 }
 
-bool ProjectsIOModel::lessByDiskSize(const Entry& a, const Entry& b)
+bool ProjectsIOModel::lessByDiskSize(const CheckableItem& a, const CheckableItem& b)
 {
-    return a.description.value("diskSizeNumeric").toLongLong() < b.description.value("diskSizeNumeric").toLongLong();
+    return descriptionOf(a).value("diskSizeNumeric").toLongLong() < descriptionOf(b).value("diskSizeNumeric").toLongLong();
 }
 
-bool ProjectsIOModel::lessByCreationDate(const Entry& a, const Entry& b)
+bool ProjectsIOModel::lessByCreationDate(const CheckableItem& a, const CheckableItem& b)
 {
-    return a.description.value("creationDateAsDate").toDateTime().toUTC() <
-           b.description.value("creationDateAsDate").toDateTime().toUTC();
+    return descriptionOf(a).value("creationDateAsDate").toDateTime().toUTC() <
+           descriptionOf(b).value("creationDateAsDate").toDateTime().toUTC();
 }
 
-bool ProjectsIOModel::lessByModifiedDate(const Entry& a, const Entry& b)
+bool ProjectsIOModel::lessByModifiedDate(const CheckableItem& a, const CheckableItem& b)
 {
-    return a.description.value("modifiedDateAsDate").toDateTime().toUTC() <
-           b.description.value("modifiedDateAsDate").toDateTime().toUTC();
+    return descriptionOf(a).value("modifiedDateAsDate").toDateTime().toUTC() <
+           descriptionOf(b).value("modifiedDateAsDate").toDateTime().toUTC();
 }
 
 void ProjectsIOModel::sort(int column, Qt::SortOrder order)
 {
-    const auto less = column == 0   ? &ProjectsIOModel::lessByName
-                      : column == 1 ? &ProjectsIOModel::lessByDiskSize
-                      : column == 2 ? &ProjectsIOModel::lessByCreationDate
-                                    : &ProjectsIOModel::lessByModifiedDate;
-    m_sortColumn = column;
-    m_sortOrder = order;
+    using application::ProjectsIOColumnHeaders;
+    const auto less = column == int(ProjectsIOColumnHeaders::NAME)            ? &ProjectsIOModel::lessByName
+                      : column == int(ProjectsIOColumnHeaders::SIZE)          ? &ProjectsIOModel::lessByDiskSize
+                      : column == int(ProjectsIOColumnHeaders::CREATION_DATE) ? &ProjectsIOModel::lessByCreationDate
+                                                                              : &ProjectsIOModel::lessByModifiedDate;
     emit layoutAboutToBeChanged();
+    QList<CheckableItem>& entries = shownEntries();
+    // Rows in their new order, so that persistent indexes follow their entries.
+    QList<int> rows(entries.size());
+    std::iota(rows.begin(), rows.end(), 0);
+    const auto byEntry = [&](int a, int b) { return less(entries.at(a), entries.at(b)); };
     if (order == Qt::AscendingOrder)
-        std::stable_sort(m_shown.begin(), m_shown.end(), less);
+        std::sort(rows.begin(), rows.end(), byEntry);
     else
-        std::stable_sort(m_shown.begin(), m_shown.end(), [&](const Entry& a, const Entry& b) { return less(b, a); });
+        std::sort(rows.rbegin(), rows.rend(), byEntry);
+    QList<CheckableItem> sorted;
+    sorted.reserve(entries.size());
+    QModelIndexList from, to;
+    for (int row = 0; row < rows.size(); ++row) {
+        sorted.append(entries.at(rows.at(row)));
+        from << index(rows.at(row));
+        to << index(row);
+    }
+    entries = sorted;
+    changePersistentIndexList(from, to);
     emit layoutChanged();
 }
 

@@ -4,14 +4,17 @@
 #include "desktop_common/controllers/ProjectsIOControllerBase.h"
 #include "desktop_common/models/ProjectsIOModel.h"
 
+#include "core/ArchiveService.h"
 #include "core/BusyStateController.h"
 #include "core/NotificationService.h"
 #include "core/ProgressService.h"
+#include "kwproject/helpers/Workflow/Workflow.h"
 #include "kwproject/services/OverlayController.h"
 #include "mixpanel/MixpanelEventsHelper.h"
 #include "testing/LogCapture.h"
 
 #include <QAbstractItemModelTester>
+#include <QTest>
 
 using application::ProjectGroupType;
 using application::ProjectsIOStorageStatus;
@@ -26,6 +29,28 @@ QStringList names(const QAbstractItemModel& model)
     for (int row = 0; row < model.rowCount(); ++row)
         list << model.data(model.index(row, 0), ProjectsIOModel::Name).toString();
     return list;
+}
+
+// Runs a listing body as the controller does, as the one task of a workflow on the global pool;
+// with `cancel` the workflow is cancelled as the body starts. The report once it has ended.
+WorkflowReport runListing(const std::function<bool(WorkflowTask&)>& body, bool cancel = false)
+{
+    Workflow workflow;
+    QSignalSpy finished(&workflow, &Workflow::uiProcessFinished);
+    workflow.addTask(WorkflowTaskOptions{1.0f, false, true}, [&](WorkflowTask& task) {
+        if (cancel)
+            workflow.cancel();
+        return body(task);
+    });
+    workflow.start();
+    EXPECT_TRUE(finished.count() == 1 || finished.wait(20000));
+    return workflow.report();
+}
+
+bool listForExport(ProjectsIOModel& model, bool cancel = false)
+{
+    return runListing([&](WorkflowTask& task) { return model.listProjectsForExport(task); }, cancel).result() ==
+           application::Result::SUCCESS;
 }
 
 // A controller with a fixed free space and a plain selection text.
@@ -52,6 +77,14 @@ void waitForListing(TestController& controller)
 
 class ProjectsIOModelTest : public ProjectArchivesTest {
 protected:
+    // The controller over the back end, its export listing done.
+    void listThroughTheController(TestController& controller, ProjectsIOBackend& backend)
+    {
+        controller.setProjectsIOBackend(&backend);
+        controller.listProjectsForExport();
+        waitForListing(controller);
+    }
+
     void storeThreeFarms()
     {
         for (auto [name, farm] : {std::pair{"A", "North"}, {"B", ""}, {"C", "South"}}) {
@@ -72,16 +105,35 @@ TEST_F(ProjectsIOModelTest, ExportListingGroupsFiltersAndSorts)
     storeThreeFarms();
     ProjectsIOModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    const ProjectsIOModel::Listing listing = ProjectsIOModel::listProjectsForExport([](double) { return true; });
-    ASSERT_TRUE(listing.ok);
-    model.install(listing);
+    QSignalSpy allChanged(&model, &CheckableItemModel::allItemsChanged);
+    ASSERT_TRUE(listForExport(model));
+    EXPECT_EQ(allChanged.count(), 1);
     EXPECT_EQ(model.rowCount(), 3);
     EXPECT_EQ(model.numberOfCheckedItems(), 3);
     EXPECT_EQ(model.groupEntries().value("FARM"),
               (QSet<QString>{"North", "South", ProjectsIOModel::notSetEntryText()}));
+    // Listed in the order of the stored projects' uuids.
+    QList<std::pair<QUuid, QString>> byId;
+    for (const auto& project : storage->projects())
+        byId.append({project->uuid(), project->name()});
+    std::sort(byId.begin(), byId.end());
+    QStringList listingOrder;
+    for (const auto& [id, name] : byId)
+        listingOrder << name;
+    EXPECT_EQ(names(model), listingOrder);
     const QModelIndex first = model.index(0);
+    const QVariantHash description = model.data(first, ProjectsIOModel::ItemReference).toHash();
+    EXPECT_EQ(description.value("projectName").toString(), model.data(first, ProjectsIOModel::Name).toString());
+    EXPECT_EQ(model.data(first, ProjectsIOModel::DiskSize), description.value("diskSize"));
+    EXPECT_EQ(model.data(first, ProjectsIOModel::CreationDate), description.value("creationDate"));
     EXPECT_FALSE(model.data(first, ProjectsIOModel::DiskSize).toString().isEmpty());
     EXPECT_FALSE(model.data(first, ProjectsIOModel::HasMissingItems).toBool());
+    EXPECT_TRUE(model.data(first, ProjectsIOModel::Enabled).toBool());
+    // Export descriptions carry neither an archive path nor a duplicate flag.
+    EXPECT_FALSE(model.data(first, ProjectsIOModel::IsAlreadyPresent).isValid());
+    EXPECT_FALSE(description.contains("projectPath"));
+    EXPECT_FALSE(model.data(first, ProjectsIOModel::IsAlreadyPresent + 1).isValid());
+    EXPECT_FALSE(model.data(model.index(3), ProjectsIOModel::Name).isValid());
 
     struct Case {
         int kind;
@@ -92,46 +144,55 @@ TEST_F(ProjectsIOModelTest, ExportListingGroupsFiltersAndSorts)
                           Case{int(ProjectGroupType::FARM), ProjectsIOModel::notSetEntryText(), {"B"}},
                           Case{int(ProjectGroupType::FARM), "North", {"A"}}, Case{int(ProjectGroupType::FARM), "", {}},
                           Case{int(ProjectGroupType::NONE), "whatever", {"A", "B", "C"}}}) {
+        model.uncheckAll();
         model.filterByGroup(c.kind, c.text);
         QStringList shown = names(model);
         shown.sort();
         EXPECT_EQ(shown, c.expected) << c.text.toStdString();
         EXPECT_EQ(model.numberOfCheckedItems(), c.expected.size());
     }
-    model.sort(1, Qt::DescendingOrder);
+    model.sort(int(application::ProjectsIOColumnHeaders::SIZE), Qt::DescendingOrder);
     EXPECT_EQ(names(model).first(), "C"); // the largest raster
-    model.sort(0, Qt::AscendingOrder);
+    model.sort(int(application::ProjectsIOColumnHeaders::NAME), Qt::AscendingOrder);
     EXPECT_EQ(names(model), (QStringList{"A", "B", "C"}));
-    // A new filter keeps the order last chosen.
-    model.sort(1, Qt::DescendingOrder);
-    model.filterByGroup(int(ProjectGroupType::FARM), ProjectsIOModel::anyEntryText());
-    EXPECT_EQ(names(model).first(), "C");
+    // Sorting moves the shown entries only: a new filter shows them in listing order again.
     model.filterByGroup(int(ProjectGroupType::NONE), QString());
-    EXPECT_EQ(names(model).first(), "C");
+    EXPECT_EQ(names(model), listingOrder);
     EXPECT_EQ(model.numberOfCheckedItems(), 3);
 
     // A project whose raster is gone is marked.
     const auto project = storage->projects().front();
     QFile::remove(ApplicationPaths::projectsDataPath() + storage->layer(project->layers().first())->fileName());
-    QHash<QString, QSet<QString>> entries;
-    EXPECT_TRUE(ProjectsIOModel::describeProject(*storage, *project, entries).value("hasMissingItems").toBool());
+    ProjectsIOModel::GroupEntries entries;
+    EXPECT_TRUE(ProjectsIOModel::describeProject(*project, entries).value("hasMissingItems").toBool());
+}
+
+TEST(ProjectsIOModelRoles, BaseRolesFirstThenTheDescriptionValues)
+{
+    const ProjectsIOModel model;
+    const QHash<int, QByteArray> expected{{257, "name"},         {258, "checked"},      {259, "itemReference"},
+                                          {260, "enabled"},      {261, "diskSize"},     {262, "creationDate"},
+                                          {263, "modifiedDate"}, {264, "hasMissingItems"}, {265, "isAlreadyPresent"}};
+    EXPECT_EQ(model.roleNames(), expected);
+    EXPECT_EQ(int(ProjectsIOModel::IsAlreadyPresent), 265);
 }
 
 TEST(ProjectsIOModelOrderingTest, ColumnsCompareNamesCaselessSizesAsNumbersAndDatesInUtc)
 {
     const auto entry = [](const QString& name, qint64 size, const QDateTime& created, const QDateTime& modified) {
-        return ProjectsIOModel::Entry{name, true, true,
-                                      QVariantHash{{"diskSizeNumeric", size},
-                                                   {"creationDateAsDate", created},
-                                                   {"modifiedDateAsDate", modified}}};
+        return CheckableItem(name, true,
+                             QVariantHash{{"diskSizeNumeric", size},
+                                          {"creationDateAsDate", created},
+                                          {"modifiedDateAsDate", modified}},
+                             true);
     };
     // 10:00 at UTC+2 is earlier than 09:00 UTC.
     const QDateTime early(QDate(2026, 5, 1), QTime(10, 0), Qt::OffsetFromUTC, 7200);
     const QDateTime late(QDate(2026, 5, 1), QTime(9, 0), Qt::UTC);
-    const ProjectsIOModel::Entry a = entry("apple", 9, early, late);
-    const ProjectsIOModel::Entry b = entry("Banana", 10, late, early);
+    const CheckableItem a = entry("apple", 9, early, late);
+    const CheckableItem b = entry("Banana", 10, late, early);
     struct Case {
-        bool (*less)(const ProjectsIOModel::Entry&, const ProjectsIOModel::Entry&);
+        bool (*less)(const CheckableItem&, const CheckableItem&);
         bool aBeforeB;
     };
     for (const Case& c : {Case{&ProjectsIOModel::lessByName, true}, Case{&ProjectsIOModel::lessByDiskSize, true},
@@ -140,11 +201,19 @@ TEST(ProjectsIOModelOrderingTest, ColumnsCompareNamesCaselessSizesAsNumbersAndDa
         EXPECT_EQ(c.less(a, b), c.aBeforeB);
         EXPECT_EQ(c.less(b, a), !c.aBeforeB);
     }
+    // Names that differ in letter case only are equal.
+    const CheckableItem upper = entry("APPLE", 1, early, early);
+    EXPECT_FALSE(ProjectsIOModel::lessByName(a, upper));
+    EXPECT_FALSE(ProjectsIOModel::lessByName(upper, a));
 }
 
 TEST_F(ProjectsIOModelTest, ExportListingOfAnEmptyStorageFails)
 {
-    EXPECT_FALSE(ProjectsIOModel::listProjectsForExport([](double) { return true; }).ok);
+    ProjectsIOModel model;
+    tillora::testing::LogCapture log;
+    EXPECT_FALSE(listForExport(model));
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_TRUE(log.contains("ProjectsIOModel: Failed to list existing projects for export")) << log.text();
 }
 
 TEST_F(ProjectsIOModelTest, ImportListingReportsBadArchivesAndMarksPresentProjects)
@@ -155,42 +224,65 @@ TEST_F(ProjectsIOModelTest, ImportListingReportsBadArchivesAndMarksPresentProjec
     const QString folder = exportProjects(backend, {a, b});
     QDir().mkpath(root + "/in");
     ASSERT_TRUE(QFile::copy(folder + "Alpha.kwz", root + "/in/Alpha.kwz"));
-    // An archive named on another system, its suffix in upper case, is listed as any other.
+    ASSERT_TRUE(QFile::copy(folder + "Beta.kwz", root + "/in/Beta.kwz"));
+    // The suffix is compared in its own letter case: this one is neither listed nor reported.
     ASSERT_TRUE(QFile::copy(folder + "Beta.kwz", root + "/in/Upper.KWZ"));
     writeBytes(root + "/in/broken.kwz", "not an archive");
     pythonZip(root + "/in/nodoc.kwz", QJsonArray{QJsonArray{"Data/x.tif", "x"}});
     pythonZip(root + "/in/badjson.kwz", QJsonArray{QJsonArray{"P.kwf", "{"}});
+    // A project file whose name leads out of the listing's folder is never read.
+    pythonZip(root + "/in/escape.kwz", QJsonArray{QJsonArray{"../escape.kwf", "{}"}});
+    storage->removeProject(b);
     QList<QUrl> urls;
-    for (const char* name : {"Alpha.kwz", "Upper.KWZ", "broken.kwz", "nodoc.kwz", "badjson.kwz"})
+    for (const char* name : {"Alpha.kwz", "Upper.KWZ", "broken.kwz", "nodoc.kwz", "badjson.kwz", "escape.kwz", "Beta.kwz"})
         urls << QUrl::fromLocalFile(root + "/in/" + name);
     tillora::testing::LogCapture log;
-    const ProjectsIOModel::Listing listing = ProjectsIOModel::listProjectsForImport(urls, [](double) { return true; });
-    ASSERT_TRUE(listing.ok);
+    ProjectsIOModel model;
+    QSignalSpy allChanged(&model, &CheckableItemModel::allItemsChanged);
+    std::optional<ProjectsIOModel::ListingResult> result;
+    const WorkflowReport report = runListing([&](WorkflowTask& task) {
+        const bool ok = model.listProjectsForImport(task, urls);
+        result = task.result<ProjectsIOModel::ListingResult>();
+        return ok;
+    });
+    ASSERT_EQ(report.result(), application::Result::SUCCESS);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(report.resultsOf<ProjectsIOModel::ListingResult>().size(), 1u);
     // Each archive that fails says at which step.
     const std::string in = (root + "/in/").toStdString();
-    for (const std::string& line : {"Failed to list archive " + in + "broken.kwz",
-                                    "no project file in archive " + in + "nodoc.kwz",
-                                    "Failed to read project file " + in + "badjson.kwz",
-                                    "archive File: " + in + "Alpha.kwz", std::string("file in archive: P.kwf"),
+    for (const std::string& line : {"ProjectsIOModel: Failed to list archive " + in + "broken.kwz",
+                                    "ProjectsIOModel: no project file in archive " + in + "nodoc.kwz",
+                                    std::string("ProjectsIOModel: Failed to read project file"),
+                                    "ProjectsIOModel: Failed to extract kwf from archive " + in + "escape.kwz",
+                                    "archive File: " + in + "Alpha.kwz", std::string("file in archive: Alpha.kwf"),
                                     std::string("parsed project Alpha")})
         EXPECT_TRUE(log.contains(line)) << line << "\n" << log.text();
-    EXPECT_EQ(listing.result.projectNames, (QStringList{"Alpha", "Beta"}));
-    EXPECT_EQ(listing.result.failedArchives, (QStringList{"broken.kwz", "nodoc.kwz", "badjson.kwz"}));
-    ASSERT_EQ(listing.entries.size(), 2);
-    EXPECT_FALSE(listing.entries[0].checked);
-    EXPECT_TRUE(listing.entries[0].description.value("isAlreadyPresent").toBool());
-    EXPECT_EQ(listing.entries[0].description.value("projectPath").toString(), root + "/in/Alpha.kwz");
-    EXPECT_EQ(listing.entries[1].description.value("projectPath").toString(), root + "/in/Upper.KWZ");
-
-    // Cancelled: nothing is left, neither shown nor kept for a later filter.
-    ProjectsIOModel model;
-    model.install(listing);
+    EXPECT_FALSE(log.contains("archive File: " + in + "Upper.KWZ"));
+    EXPECT_EQ(result->projectNames, (QStringList{"Alpha", "Beta"}));
+    EXPECT_EQ(result->failedArchives, (QStringList{"broken.kwz", "nodoc.kwz", "badjson.kwz", "escape.kwz"}));
+    // The stored project is a duplicate and starts unchecked; the other one is checked. Entries
+    // stay in listing order.
     ASSERT_EQ(model.rowCount(), 2);
-    const ProjectsIOModel::Listing stopped = ProjectsIOModel::listProjectsForImport(urls, [](double) { return false; });
-    EXPECT_FALSE(stopped.ok);
-    model.install(stopped);
+    EXPECT_EQ(allChanged.count(), 1);
+    EXPECT_EQ(names(model), (QStringList{"Alpha", "Beta"}));
+    EXPECT_FALSE(model.data(model.index(0), ProjectsIOModel::Checked).toBool());
+    EXPECT_TRUE(model.data(model.index(0), ProjectsIOModel::IsAlreadyPresent).toBool());
+    EXPECT_TRUE(model.data(model.index(1), ProjectsIOModel::Checked).toBool());
+    EXPECT_FALSE(model.data(model.index(1), ProjectsIOModel::IsAlreadyPresent).toBool());
+    const QVariantHash alpha = model.data(model.index(0), ProjectsIOModel::ItemReference).toHash();
+    EXPECT_EQ(alpha.value("projectPath").toString(), root + "/in/Alpha.kwz");
+    EXPECT_EQ(alpha.value("projectId").toUuid(), a);
+    EXPECT_FALSE(alpha.value("excludeData").toBool());
+    EXPECT_FALSE(alpha.value("hasMissingItems").toBool());
+    EXPECT_GT(alpha.value("diskSizeNumeric").toLongLong(), 0);
+    EXPECT_EQ(model.groupEntries().value("FARM"), QSet<QString>{ProjectsIOModel::notSetEntryText()});
+
+    // Cancelled: nothing is shown, nor kept for a later filter, and no result is left.
+    const WorkflowReport stopped = runListing([&](WorkflowTask& task) { return model.listProjectsForImport(task, urls); },
+                                              true);
+    EXPECT_EQ(stopped.result(), application::Result::CANCELLED);
+    EXPECT_TRUE(stopped.resultsOf<ProjectsIOModel::ListingResult>().empty());
     EXPECT_EQ(model.rowCount(), 0);
-    EXPECT_TRUE(model.groupEntries().isEmpty());
     model.filterByGroup(int(ProjectGroupType::NONE), QString());
     EXPECT_EQ(model.rowCount(), 0);
 }
@@ -203,21 +295,19 @@ TEST_F(ProjectsIOModelTest, FailedListingsLeaveTheEntriesAsTheyWentAway)
         model.filterByGroup(int(ProjectGroupType::NONE), QString());
         return model.rowCount();
     };
-    model.install(ProjectsIOModel::listProjectsForExport([](double) { return true; }));
+    ASSERT_TRUE(listForExport(model));
     ASSERT_EQ(all(), 3);
-    // A cancelled export listing has emptied every entry.
-    model.install(ProjectsIOModel::listProjectsForExport([](double) { return false; }));
+    // A cancelled export listing has emptied every entry; the group entries stay.
+    EXPECT_FALSE(listForExport(model, true));
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_EQ(all(), 0);
     EXPECT_FALSE(model.groupEntries().isEmpty());
-    // A listing that fails at its start only hides the entries; one that never began keeps them.
-    model.install(ProjectsIOModel::listProjectsForExport([](double) { return true; }));
-    ProjectsIOModel::Listing failed;
-    failed.clearing = ProjectsIOModel::Listing::Clearing::None;
-    model.install(failed);
-    EXPECT_EQ(model.rowCount(), 3);
-    failed.clearing = ProjectsIOModel::Listing::Clearing::Shown;
-    model.install(failed);
+    // One that finds no stored project only hides the entries of the last listing.
+    ASSERT_TRUE(listForExport(model));
+    ProjectsIOModel::GroupEntries unused;
+    for (const auto& project : storage->projects())
+        storage->removeProject(project->uuid());
+    EXPECT_FALSE(listForExport(model));
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_EQ(all(), 3);
 }
@@ -242,9 +332,7 @@ TEST_F(ProjectsIOModelTest, ControllerListsExportsAndImportsThroughTheBackend)
     storeThreeFarms();
     ProjectsIOBackend backend(nullptr, nullptr, nullptr);
     TestController controller;
-    controller.setProjectsIOBackend(&backend);
-    controller.listProjectsForExport();
-    waitForListing(controller);
+    listThroughTheController(controller, backend);
     EXPECT_EQ(controller.listed, 1);
     EXPECT_EQ(controller.model()->rowCount(), 3);
     EXPECT_TRUE(controller.projectsSelectionInfoText().startsWith("3/"));
@@ -297,6 +385,95 @@ TEST_F(ProjectsIOModelTest, ControllerListsExportsAndImportsThroughTheBackend)
     NotificationService::clear();
 }
 
+namespace {
+// Collects the notifications published while it lives.
+struct PublishedNotifications {
+    PublishedNotifications()
+    {
+        QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged, &receiver,
+                         [this](const NotificationDataPtr& n) {
+                             if (n)
+                                 shown << n;
+                         });
+    }
+    ~PublishedNotifications() { NotificationService::clear(); }
+    QList<NotificationDataPtr> shown;
+    QObject receiver;
+};
+} // namespace
+
+TEST_F(ProjectsIOModelTest, ListingsHoldTheBusyStateAndReportWhatWentWrong)
+{
+    BusyStateController busy{0};
+    TestController controller;
+    controller.setBusyStateController(&busy);
+    QSignalSpy repeat(&controller, &ProjectsIOControllerBase::repeatSelection);
+    PublishedNotifications notifications;
+    tillora::testing::LogCapture log;
+
+    // No file chosen: nothing is listed.
+    controller.importProjectsSelection({});
+    EXPECT_FALSE(controller.isListing());
+    EXPECT_TRUE(log.contains("ProjectsIOControllerBase: empty import selection"));
+    // An empty storage: the export listing fails, the dialog still gets its (empty) list.
+    controller.listProjectsForExport();
+    EXPECT_TRUE(controller.isListing());
+    waitForListing(controller);
+    EXPECT_FALSE(controller.isListing());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !busy.isBusy(); }, 2000));
+    EXPECT_EQ(controller.listed, 1);
+    EXPECT_TRUE(log.contains("ProjectsIOControllerBase: listing projects failed"));
+    EXPECT_FALSE(log.contains("listing projects errors"));
+    EXPECT_TRUE(notifications.shown.isEmpty());
+    // An import listing of nothing: no valid project, the user chooses again.
+    controller.listProjectsForImport({});
+    waitForListing(controller);
+    EXPECT_TRUE(log.contains("ProjectsIOControllerBase: listing projects errors"));
+    ASSERT_EQ(notifications.shown.size(), 1);
+    EXPECT_EQ(notifications.shown[0]->code, notification::Code::INVALID_FILES_SELECTED_FOR_IMPORT);
+    EXPECT_EQ(repeat.count(), 0);
+    notifications.shown[0]->optionCallbacks.value(notification::OK)();
+    EXPECT_EQ(repeat.count(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !busy.isBusy(); }, 2000));
+}
+
+TEST_F(ProjectsIOModelTest, ExportNeedsStrictlyLessThanTheFreeSpace)
+{
+    storeThreeFarms();
+    ProjectsIOBackend backend(nullptr, nullptr, nullptr);
+    TestController controller;
+    listThroughTheController(controller, backend);
+    // With one argument the sort is ascending.
+    controller.sortProjects(int(application::ProjectsIOColumnHeaders::NAME));
+    EXPECT_EQ(names(*controller.projectsModel()), (QStringList{"A", "B", "C"}));
+    qint64 needed = 0;
+    for (const QVariant& entry : controller.projectsModel()->checkedItemReferences())
+        needed += entry.toHash().value("diskSizeNumeric").toLongLong();
+    ASSERT_GT(needed, 0);
+    controller.freeBytes = needed;
+    PublishedNotifications notifications;
+    QSignalSpy repeat(&controller, &ProjectsIOControllerBase::repeatSelection);
+    QSignalSpy exported(&backend, &ProjectsIOBackend::exportFinished);
+    controller.exportProjects(QUrl::fromLocalFile(root + "/out"));
+    ASSERT_EQ(notifications.shown.size(), 1);
+    EXPECT_EQ(notifications.shown[0]->code, notification::Code::NOTIFY_INSUFICIENT_DISK_SPACE_AT_EXPORT);
+    notifications.shown[0]->optionCallbacks.value(notification::CANCEL)();
+    NotificationService::clear();
+    EXPECT_EQ(repeat.count(), 1);
+    EXPECT_FALSE(exported.wait(200));
+    // Going on anyway exports, with the exclude-data choice as it is when the user goes on.
+    controller.exportProjects(QUrl::fromLocalFile(root + "/out"));
+    ASSERT_EQ(notifications.shown.size(), 2);
+    controller.setExcludeData(true);
+    notifications.shown[1]->optionCallbacks.value(notification::OK)();
+    ASSERT_TRUE(exported.count() == 1 || exported.wait(20000));
+    const QStringList archives = QDir(backend.exportFolder()).entryList({"*.kwz"}, QDir::Files);
+    EXPECT_EQ(archives.size(), 3);
+    // Archives written without data hold their project documents alone.
+    for (const QString& archive : archives)
+        EXPECT_EQ(archiveService::listFiles(backend.exportFolder() + archive).files.size(), 1) << archive.toStdString();
+}
+
 TEST_F(ProjectsIOModelTest, OpenProjectWithCommercialSatelliteImageryAsksForTheTermsFirst)
 {
     const QUuid sentinel = storeProject("Sentinel");
@@ -308,24 +485,26 @@ TEST_F(ProjectsIOModelTest, OpenProjectWithCommercialSatelliteImageryAsksForTheT
         layer->satelliteOptions().setSatelliteProviderType(static_cast<int>(provider));
         ASSERT_TRUE(storage->saveLayer(*layer));
     }
-    EXPECT_FALSE(ProjectsIOControllerBase::holdsCommercialSatelliteImagery(sentinel));
-    EXPECT_TRUE(ProjectsIOControllerBase::holdsCommercialSatelliteImagery(maxar));
-
     ProjectsIOBackend backend(nullptr, nullptr, nullptr);
     TestController controller;
     controller.setProjectsIOBackend(&backend);
-    // The project open in the workspace, with the overlay that shows its dialogs.
+    QSignalSpy closed(&controller, &ProjectsIOControllerBase::closeListing);
+    // No project open: nothing happens.
+    controller.showTermsAndExport(QUrl::fromLocalFile(root + "/open"));
+    EXPECT_FALSE(closed.wait(200));
+    // The project open in the workspace with its stored satellite layer, and the overlay that
+    // shows its dialogs.
     OverlayController overlay;
     BusyStateController busy{0};
-    QUuid current;
     const auto open = [&](const QUuid& id) {
         openWorkspaceProject(id, storage->project(id)->name(), &overlay, &busy);
-        current = id;
+        addWorkspaceImageLayer(*storage->layer(storage->project(id)->layers().first()));
     };
-    ProjectsIOControllerBase::setCurrentProjectProvider([&] { return current; });
-    QSignalSpy closed(&controller, &ProjectsIOControllerBase::closeListing);
     open(sentinel);
+    // A single project always goes with its data.
+    controller.setExcludeData(true);
     controller.showTermsAndExport(QUrl::fromLocalFile(root + "/open"));
+    EXPECT_FALSE(controller.excludeData());
     // No terms for freely licensed imagery.
     EXPECT_EQ(overlay.currentDialog(), application::OverlayControllerDialog::NONE);
     ASSERT_TRUE(closed.wait(20000));
@@ -346,7 +525,6 @@ TEST_F(ProjectsIOModelTest, OpenProjectWithCommercialSatelliteImageryAsksForTheT
     ASSERT_TRUE(closed.wait(20000));
     EXPECT_TRUE(QFileInfo::exists(backend.exportFolder() + "Maxar.kwz"));
     closeWorkspaceProject();
-    ProjectsIOControllerBase::setCurrentProjectProvider({});
 }
 
 // What the progress bar says: "Listing projects…" with its cancel button while the list is

@@ -2,6 +2,10 @@
 #include "tellan/controllers/ProjectsIOController.h"
 
 #include "core/ApplicationSettings.h"
+#include "core/StorageProvider.h"
+#include "dashboard/GroupEntities.h"
+#include "json_storage/JsonStorage.h"
+#include "common/storage/Project.h"
 #include "localization/LocalizationService.h"
 
 #include "TestProduct.h"
@@ -168,28 +172,44 @@ TEST_F(ControllersTest, ReversedSortEntriesTakeTheLanguagesWordSeparator)
 }
 
 namespace {
-projectsIO::ProjectsIOModel::Listing farmListing(const QStringList& farms)
-{
-    projectsIO::ProjectsIOModel::Listing listing;
-    listing.ok = true;
-    for (int i = 0; i < farms.size(); ++i) {
-        projectsIO::ProjectsIOModel::Entry project;
-        project.name = QString("Project %1").arg(i);
-        project.checked = true;
-        project.description.insert("FARM", farms[i]);
-        listing.entries << project;
-        listing.groupEntries["FARM"].insert(farms[i].isEmpty() ? projectsIO::ProjectsIOModel::notSetEntryText()
-                                                               : farms[i]);
+// A store whose projects "Project 0", "Project 1", ... have the farms given (empty: none), listed
+// for export by the controller as its dialog lists them.
+class StoredFarms {
+public:
+    StoredFarms(projectsIO::ProjectsIOController& controller, const QStringList& farms)
+    {
+        ApplicationSettings::instance()->setProjectsLocation(folder.path() + "/projects");
+        auto* storage = new json_storage::JsonStorage(0);
+        EXPECT_TRUE(storage->open(folder.path() + "/db/"));
+        StorageProvider::setStorage(storage); // owned by the provider from here
+        for (int i = 0; i < farms.size(); ++i) {
+            data::storage::Project project;
+            project.setUuid(QUuid::createUuid());
+            project.setName(QString("Project %1").arg(i));
+            if (!farms[i].isEmpty())
+                project.setFarmId(groupEntities::getOrCreateGroupEntity(*storage, ProjectGroupType::FARM, farms[i]));
+            EXPECT_TRUE(storage->saveProject(project));
+        }
+        QSignalSpy listed(&controller, &projectsIO::ProjectsIOControllerBase::projectsModelChanged);
+        controller.listProjectsForExport();
+        EXPECT_TRUE(listed.wait(20000));
     }
-    return listing;
-}
+    ~StoredFarms()
+    {
+        StorageProvider::setStorage(nullptr);
+        ApplicationSettings::instance()->setProjectsLocation({});
+    }
+
+private:
+    QTemporaryDir folder;
+};
 } // namespace
 
 TEST_F(ControllersTest, GroupEntriesFollowTheGroupTypeAndAllProjectsKeepsThem)
 {
     using projectsIO::ProjectsIOModel;
     projectsIO::ProjectsIOController controller;
-    controller.model()->install(farmListing({"North", "", "Hilltop", "North"}));
+    const StoredFarms stored(controller, {"North", "", "Hilltop", "North"});
     controller.setProjectGroup(int(ProjectGroupType::FARM));
     const QStringList farms = controller.groupEntries();
     ASSERT_EQ(farms.size(), 4);
@@ -207,18 +227,20 @@ TEST_F(ControllersTest, GroupEntriesFollowTheGroupTypeAndAllProjectsKeepsThem)
     EXPECT_EQ(controller.groupEntry(), "North");
     EXPECT_EQ(entries.count(), 1);
 
-    // A type the listed projects carry no value of keeps the last filter and list.
+    // A type no listed project has a value of: its one entry is "Not set", chosen, and every
+    // project is shown.
     controller.setProjectGroup(int(ProjectGroupType::FARM));
     controller.setGroupEntry("Hilltop");
     ASSERT_EQ(controller.model()->rowCount(), 1);
     controller.setProjectGroup(int(ProjectGroupType::CLIENT));
-    EXPECT_EQ(controller.groupEntries(), farms);
-    EXPECT_EQ(controller.groupEntry(), "Hilltop");
-    EXPECT_EQ(controller.model()->rowCount(), 1);
+    EXPECT_EQ(controller.groupEntries(), QStringList{ProjectsIOModel::notSetEntryText()});
+    EXPECT_EQ(controller.groupEntry(), ProjectsIOModel::notSetEntryText());
+    EXPECT_EQ(controller.model()->rowCount(), 4);
+    EXPECT_EQ(controller.model()->numberOfCheckedItems(), 4);
 
     // One value only: that entry, without "Any".
     projectsIO::ProjectsIOController single;
-    single.model()->install(farmListing({"North", "North"}));
+    const StoredFarms storedSingle(single, {"North", "North"});
     single.setProjectGroup(int(ProjectGroupType::FARM));
     EXPECT_EQ(single.groupEntries(), QStringList{"North"});
     EXPECT_EQ(single.groupEntry(), "North");
@@ -231,8 +253,7 @@ TEST_F(ControllersTest, GroupEntriesKeepTheValueSetsOrder)
     using projectsIO::ProjectsIOModel;
     const QStringList names{"Wheatley", "alder", "Bramble", "", "Copse", "delta", "Elm", "fenn", "Gorse", "Heath"};
     projectsIO::ProjectsIOController controller;
-    const ProjectsIOModel::Listing listing = farmListing(names);
-    controller.model()->install(listing);
+    const StoredFarms stored(controller, names);
     const QSet<QString>& set = controller.model()->groupEntries().value("FARM");
     QStringList expected(set.cbegin(), set.cend());
     QStringList sorted = expected;

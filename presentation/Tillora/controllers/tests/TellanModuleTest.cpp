@@ -35,7 +35,7 @@ TEST(TellanModule, CreatableControllersWithAndWithoutVersion)
 {
     QQmlEngine engine;
     for (const char* import : {"import com.kwarel.Tellan 1.0", "import com.kwarel.Tellan"})
-        for (const char* type : {"DashboardController", "ProjectsIOController", "ImportImagesController",
+        for (const char* type : {"DashboardController", "ImportImagesController",
                                  "ProjectLeftSidebarController", "ProjectRightSidebarController",
                                  "MapMouseLocationIndicatorController", "AnnotationCopyController", "BoundaryCopyController",
                                  "TOpsBoundaryCopyController", "ExportPdfController"}) {
@@ -45,6 +45,11 @@ TEST(TellanModule, CreatableControllersWithAndWithoutVersion)
     // The processing options need their scan back end declared (null while there is none).
     EXPECT_EQ(make(engine, "ProcessingOptionsController {}").object, nullptr);
     EXPECT_NE(make(engine, "ProcessingOptionsController { scanImagesBackend: null }").object, nullptr);
+    // The projects export and import controller needs its dashboard, archive back end and busy state.
+    EXPECT_EQ(make(engine, "ProjectsIOController {}").object, nullptr);
+    EXPECT_NE(make(engine, "ProjectsIOController { dashboard: null; projectsIOBackend: null; busyStateController: null }")
+                  .object,
+              nullptr);
     // So does the map search with its geocoding service.
     EXPECT_EQ(make(engine, "GeoCodingController {}").object, nullptr);
     EXPECT_NE(make(engine, "GeoCodingController { service: null }").object, nullptr);

@@ -13,8 +13,11 @@
 #include <QPointer>
 #include <QUrl>
 
-#include <atomic>
+#include <functional>
 #include <memory>
+
+class Workflow;
+class WorkflowTask;
 
 namespace projectsIO {
 
@@ -24,11 +27,11 @@ namespace projectsIO {
 // the sorting after a listing and the selection text.
 class ProjectsIOControllerBase : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QAbstractItemModel* projectsModel READ projectsModel NOTIFY projectsModelChanged)
+    Q_PROPERTY(CheckableItemModel* projectsModel READ projectsModel NOTIFY projectsModelChanged)
     Q_PROPERTY(bool excludeData READ excludeData WRITE setExcludeData NOTIFY excludeDataChanged)
-    Q_PROPERTY(Dashboard* dashboard READ dashboard WRITE setDashboard NOTIFY dashboardChanged)
+    Q_PROPERTY(Dashboard* dashboard READ dashboard WRITE setDashboard NOTIFY dashboardChanged REQUIRED)
     Q_PROPERTY(projectsIO::ProjectsIOBackend* projectsIOBackend READ projectsIOBackend WRITE setProjectsIOBackend NOTIFY
-                   projectsIOBackendChanged)
+                   projectsIOBackendChanged REQUIRED)
     Q_PROPERTY(QString projectsSelectionInfoText READ projectsSelectionInfoText NOTIFY projectsSelectionInfoTextChanged)
     Q_PROPERTY(QString storageInfoText READ storageInfoText NOTIFY storageInfoTextChanged)
     Q_PROPERTY(application::ProjectsIOStorageStatus projectsSelectionStorageStatus READ projectsSelectionStorageStatus WRITE
@@ -36,7 +39,7 @@ class ProjectsIOControllerBase : public QObject {
     Q_PROPERTY(bool projectsWithMissingDataSelected READ projectsWithMissingDataSelected NOTIFY
                    projectsWithMissingDataSelectedChanged)
     Q_PROPERTY(BusyStateController* busyStateController READ busyStateController WRITE setBusyStateController NOTIFY
-                   busyStateControllerChanged)
+                   busyStateControllerChanged REQUIRED)
 public:
     enum ListingMode { EXPORT = 0, IMPORT = 1 };
 
@@ -44,7 +47,7 @@ public:
     ~ProjectsIOControllerBase() override;
 
     ProjectsIOModel* model() const { return m_model; }
-    QAbstractItemModel* projectsModel() const { return m_model; }
+    CheckableItemModel* projectsModel() const { return m_model; }
     bool excludeData() const { return m_excludeData; }
     void setExcludeData(bool value);
     Dashboard* dashboard() const { return m_dashboard; }
@@ -58,7 +61,7 @@ public:
     bool projectsWithMissingDataSelected() const { return m_missingDataSelected; }
     BusyStateController* busyStateController() const { return m_busyStateController; }
     void setBusyStateController(BusyStateController* controller);
-    bool isListing() const { return m_listing; }
+    bool isListing() const;
 
     // The status of a selection of that size against the free space of the storage folder.
     static application::ProjectsIOStorageStatus storageStatus(qint64 selectedBytes, qint64 freeBytes);
@@ -69,17 +72,11 @@ public:
     Q_INVOKABLE void importProjectsSelection(const QList<QUrl>& urls);
     Q_INVOKABLE void exportProject(const QString& projectId, const QUrl& destFolder);
     Q_INVOKABLE void exportProjects(const QUrl& destFolder) const;
-    Q_INVOKABLE void sortProjects(int column, bool ascending = true);
     // Exports the project open in the workspace; a project holding commercial satellite imagery
     // asks for the imagery's usage terms first.
     Q_INVOKABLE void showTermsAndExport(const QUrl& destFolder);
+    Q_INVOKABLE void sortProjects(int column, bool ascending = true);
     void exportCurrentProject(const QUrl& destFolder);
-
-    // The id of the project open in the workspace (null: none); set by the shell.
-    using CurrentProjectProvider = std::function<QUuid()>;
-    static void setCurrentProjectProvider(CurrentProjectProvider provider);
-    // True when a layer of the stored project comes from commercial (MAXAR) satellite imagery.
-    static bool holdsCommercialSatelliteImagery(const QUuid& projectId);
 
 signals:
     void projectsModelChanged();
@@ -101,14 +98,16 @@ protected:
     void exportProjects(const QVariantList& selection, const QUrl& destFolder) const;
     // Opens the analytics event of an export or import; the back end completes and sends it.
     void startOperationEvent(bool isExport, const QVariantList& selection) const;
-    void projectsModelRefresh(std::function<ProjectsIOModel::Listing(const ProjectsIOModel::Progress&)> body);
+    void projectsModelRefresh(std::function<bool(WorkflowTask&)> body, const QString& progressText);
     // Free bytes on the volume of the storage folder (the projects location without storage).
     virtual qint64 storageFreeBytes() const;
     virtual qint64 folderFreeBytes(const QString& folder) const;
 
 private:
     void updateSelectionInfo();
-    void onListingFinished(const ProjectsIOModel::Listing& listing, bool cancelled);
+    void onListingFinished();
+    // Deletes the workflow of the last listing; one still running is cancelled and waited for.
+    void dropWorkflow();
 
     ProjectsIOModel* m_model = nullptr;
     QPointer<Dashboard> m_dashboard;
@@ -122,8 +121,7 @@ private:
     ListingMode m_listingMode = EXPORT;
     QPointer<BusyStateController> m_busyStateController;
     std::shared_ptr<BusyStateHandle> m_busyHandle;
-    std::shared_ptr<std::atomic_bool> m_listingCancelled;
-    bool m_listing = false;
+    Workflow* m_workflow = nullptr;
 };
 
 } // namespace projectsIO

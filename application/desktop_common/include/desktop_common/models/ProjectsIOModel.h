@@ -1,38 +1,38 @@
 #pragma once
 
-#include "common/enums/ApplicationEnums.h"
+#include "kwproject/models/ListModels.h"
 
-#include <QAbstractListModel>
 #include <QHash>
+#include <QList>
 #include <QMap>
 #include <QSet>
+#include <QStringList>
 #include <QUrl>
 #include <QUuid>
 #include <QVariantHash>
 
 #include <functional>
 
+class WorkflowTask;
+
 namespace data::storage {
 class Project;
-}
-namespace interfaces::storage {
-class DataStorageInterface;
 }
 
 namespace projectsIO {
 
-// The checkable list of projects of the export and import dialogs. Each entry carries a project
-// description (QVariantHash) that the controller sums and checks and the archive back end
-// receives as the selection. Listings run on a worker thread and are installed on the GUI thread.
-class ProjectsIOModel : public QAbstractListModel {
+// The checkable list of projects of the export and import dialogs. Each entry's itemReference is
+// a project description (QVariantHash) that the controller sums and checks and the archive back
+// end receives as the selection. The listings run as workflow task bodies on a worker thread;
+// what they change in the model is done on the model's (GUI) thread.
+class ProjectsIOModel : public CheckableItemModel {
     Q_OBJECT
-    Q_PROPERTY(int numberOfCheckedItems READ numberOfCheckedItems NOTIFY numberOfCheckedItemsChanged)
 public:
     enum ModelRole {
-        Name = Qt::UserRole + 1,
-        Checked,
-        ItemReference,
-        Enabled,
+        Name = CheckableItemModel::Name,
+        Checked = CheckableItemModel::Checked,
+        ItemReference = CheckableItemModel::ItemReference,
+        Enabled = CheckableItemModel::Enabled,
         DiskSize,
         CreationDate,
         ModifiedDate,
@@ -41,86 +41,53 @@ public:
     };
     Q_ENUM(ModelRole)
 
-    struct Entry {
-        QString name;
-        bool checked = false;
-        bool enabled = true;
-        QVariantHash description;
-    };
+    // For each group key ("FARM", ...), the distinct values met during a listing.
+    using GroupEntries = QHash<QString, QSet<QString>>;
+
+    // What an import listing leaves in its task.
     struct ListingResult {
+        // File names (without folder) of the archives that could not be listed or read.
         QStringList failedArchives;
         QStringList projectNames;
     };
-    // What one listing produced, built off the GUI thread.
-    struct Listing {
-        bool ok = false;
-        bool isImport = false;
-        // What a listing that did not succeed leaves empty: the entries shown, also the list of
-        // all entries, also the group entries; nothing when it failed before it began.
-        enum class Clearing { None, Shown, Entries, Everything };
-        Clearing clearing = Clearing::Shown;
-        QList<Entry> entries;
-        QHash<QString, QSet<QString>> groupEntries;
-        ListingResult result;
-    };
-    // Receives the fraction done; false cancels the listing.
-    using Progress = std::function<bool(double)>;
 
     explicit ProjectsIOModel(QObject* parent = nullptr);
+    ~ProjectsIOModel() override;
 
-    int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
-    QHash<int, QByteArray> roleNames() const override;
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    QHash<int, QByteArray> roleNames() const override;
 
-    // Listing bodies (any thread; they touch no model).
-    static Listing listProjectsForExport(const Progress& progress);
-    static Listing listProjectsForImport(const QList<QUrl>& archives, const Progress& progress);
-    // What a cancelled listing leaves.
-    static Listing cancelled(bool isImport);
-    // Shows a listing's entries (GUI thread).
-    void install(const Listing& listing);
+    // Task bodies; false when the listing failed or was cancelled.
+    bool listProjectsForExport(WorkflowTask& task);
+    bool listProjectsForImport(WorkflowTask& task, const QList<QUrl>& urls);
 
-    Q_INVOKABLE void filterByGroup(int groupType, const QString& entryText);
-    const QHash<QString, QSet<QString>>& groupEntries() const { return m_groupEntries; }
+    void filterByGroup(int groupType, const QString& entryText);
+    const GroupEntries& groupEntries() const { return m_groupEntries; }
     static QString anyEntryText();
     static QString notSetEntryText();
-    static QVariantHash describeProject(interfaces::storage::DataStorageInterface& storage,
-                                        const data::storage::Project& project,
-                                        QHash<QString, QSet<QString>>& groupEntries);
-    // Every stored project described by its id; empty without a storage.
-    static QMap<QUuid, QVariantHash> listExistingProjects(QHash<QString, QSet<QString>>& groupEntries);
+    // The export description of a stored project; its group values are added to groupEntries.
+    static QVariantHash describeProject(const data::storage::Project& project, GroupEntries& groupEntries);
 
-    // The orderings of the columns: name (locale-aware, case-insensitive), size, creation and
-    // modification dates.
-    static bool lessByName(const Entry& a, const Entry& b);
-    static bool lessByDiskSize(const Entry& a, const Entry& b);
-    static bool lessByCreationDate(const Entry& a, const Entry& b);
-    static bool lessByModifiedDate(const Entry& a, const Entry& b);
-
-    Q_INVOKABLE void checkAll();
-    Q_INVOKABLE void uncheckAll();
-    Q_INVOKABLE void setItemChecked(int row, bool checked);
-    int numberOfCheckedItems() const;
-    QVariantList checkedItemReferences() const;
-    QVariantList allItemReferences() const;
-
-signals:
-    void allItemsChanged();
-    void numberOfCheckedItemsChanged();
-    void itemCheckedChanged(QVariant itemReference, bool checked);
+    // The orderings of the sort columns.
+    static bool lessByName(const CheckableItem& a, const CheckableItem& b);
+    static bool lessByDiskSize(const CheckableItem& a, const CheckableItem& b);
+    static bool lessByCreationDate(const CheckableItem& a, const CheckableItem& b);
+    static bool lessByModifiedDate(const CheckableItem& a, const CheckableItem& b);
 
 private:
-    void setItems(const QList<Entry>& entries);
+    static void setGroupValue(QVariantHash& description, GroupEntries& groupEntries, const QString& key,
+                              const QString& value);
+    // Every stored project's description by its uuid; empty without a storage.
+    static QMap<QUuid, QVariant> listExistingProjects(GroupEntries& groupEntries);
+    // Runs `change` on the model's thread: at once when called there, else queued (dropped when
+    // the model is gone first).
+    void onModelThread(std::function<void()> change);
 
     QHash<int, QByteArray> m_roles;
-    QHash<QString, QSet<QString>> m_groupEntries;
-    QList<Entry> m_allEntries;
-    QList<Entry> m_shown;
-    // The last order asked for (column -1: none), kept when a filter changes the rows.
-    int m_sortColumn = -1;
-    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    GroupEntries m_groupEntries;
+    // Every entry of the last listing, in listing order; the base holds those shown.
+    QList<CheckableItem> m_allEntries;
 };
 
 } // namespace projectsIO

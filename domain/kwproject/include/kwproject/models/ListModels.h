@@ -261,6 +261,12 @@ signals:
     void numberOfCheckedItemsChanged();
     void itemCheckedChanged(QVariant sourceObject, bool checked);
 
+protected:
+    // The entries shown, for subclasses that read them or reorder them within a layout change
+    // (the checked count stays as it is).
+    const QList<CheckableItem>& shownEntries() const { return entries; }
+    QList<CheckableItem>& shownEntries() { return entries; }
+
 private:
     void setAll(bool checked);
 
