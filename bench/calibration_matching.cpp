@@ -140,7 +140,6 @@ void BM_VerificationWorkerAllPairs(benchmark::State& state) {
     TwoImageRelationMatrix relations;
     relations.imageNames = p->steps.photos.cameras.imagePaths();
     MatchGeomSettings settings;
-    settings.guidedRematch = false;  // as the matching step runs it
     MatchProcessingGeom worker(kThreads, false, settings, &p->steps.photos.cameras, p->steps.features.get(), &set,
                                &relations, &quiet);
     worker.runStep("Verifying matches", kThreads, [](int) {});

@@ -46,12 +46,6 @@ MatchGeomSettings makeMatchProcessingGeomSettings(const InitialProcessingSetting
   out.minimalRequiredMatchesCount = settings.minimalRequiredMatchesCount;
   out.doMatchesCrossCheck = settings.doMatchesCrossCheck;
   out.verifiedOnly = verifiedOnly;
-  // On the photos of a real flight the guided matches raise the mean reprojection error (standard
-  // runs 0.62 to 0.75 px, planar runs 0.58 to 1.0 px) and mislead the trusted-location strategy;
-  // the run keeps the verified first-fit inliers. Neither the lone candidate at a transfer (kept
-  // whenever the descriptor bound allows; refusing lone candidates still leaves planar runs at
-  // 0.68 px) nor the shared keypoints of the triangle re-match (made one-to-one: 0.74 px) explain it.
-  out.guidedRematch = false;
   return out;
 }
 
@@ -390,7 +384,7 @@ void MatchProcessingGeom::verifyPair(std::size_t f, IDescriptorMatcher& matcher)
       const auto blocks = inlierBlocks(*mapper, relation->inliers);
       for (std::size_t i = 0; i < entries; ++i) firstFit[i] = selectMatches(mapper->entry(i).matches, blocks[i]);
     }
-    if (!settings_.verifiedOnly && settings_.guidedRematch) {
+    if (!settings_.verifiedOnly) {
       const std::unique_ptr<IDescriptorMatcher> guided = newMatcher();
       if (auto* homography = dynamic_cast<TwoImageRelationHomography*>(relation.get())) {
         mapper->rematchEntries(*guided, homography->homography, homography->inliers, settings_.inliersThreshold);
@@ -414,10 +408,6 @@ void MatchProcessingGeom::verifyPair(std::size_t f, IDescriptorMatcher& matcher)
                            std::to_string(mapper->totalMatches()) + " (" +
                            percentOf(relation->inliers.size(), mapper->pointPairs().size()) + "%) [" +
                            std::to_string(relation->solutionCount()) + "]");
-    } else if (!settings_.verifiedOnly && relation->kind() == 1) {
-      // Without the re-match a homography is still fitted once more, decomposed, so that the
-      // stored relation carries its plane normals.
-      fitRelation(*relation, *mapper, settings_, true);
     }
     const bool secondFitHolds = relation->status == RelationValid;
     const auto blocks = inlierBlocks(*mapper, relation->inliers);

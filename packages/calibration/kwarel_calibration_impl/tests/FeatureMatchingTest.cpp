@@ -343,7 +343,6 @@ TEST(MatchingStep, SmallHelpers) {
   const auto geom = makeMatchProcessingGeomSettings(settings, true);
   EXPECT_TRUE(geom.planar);
   EXPECT_TRUE(geom.verifiedOnly);
-  EXPECT_FALSE(geom.guidedRematch);
   EXPECT_EQ(geom.inliersThreshold, 10.0);
   EXPECT_EQ(geom.minimalRequiredMatchesCount, 20u);
   EXPECT_TRUE(geom.allRigsStandard);

@@ -44,8 +44,6 @@ struct MatchGeomSettings {
   bool doMatchesCrossCheck = false;
   // Pairs added while processing: no guided re-matching, and a pair that fails keeps no matches.
   bool verifiedOnly = false;
-  // Re-matching each verified pair guided by its relation, then fitting again.
-  bool guidedRematch = true;
 };
 
 // The verification record of the matching step, from the settings and the caller's final flag.
