@@ -11,6 +11,7 @@
 #include "common/storage/Boundary.h"
 #include "common/storage/Layer.h"
 #include "common/storage/Project.h"
+#include "common/storage/VisualTypeForms.h"
 
 #include "testing/Command.h"
 #include "testing/SharedData.h"
@@ -448,8 +449,6 @@ TEST_F(MigratorsTest, LegacyBoundariesJoinTheGeometriesAlreadyInTheBoundaryFile)
     EXPECT_EQ(storage->project(project)->borders(), (QList<QUuid>{a, b}));
 }
 
-// Every migrator runs under the global progress display: shown without a cancel button, with the
-// text "Migrating…", and completed when the run ends, also when it fails.
 TEST_F(MigratorsTest, LegacyBoundariesAreReadAsAnImportOfTheirOwnVisualTypes)
 {
     using corv::coordinates::LatLng;
@@ -560,6 +559,180 @@ TEST_F(MigratorsTest, UnreadableBoundaryFileIsKeptBeforeTheLegacyGeometriesRepla
     EXPECT_EQ(read(ApplicationPaths::projectsDataPath() + current.fileName()).size(), 1u);
 }
 
+// Every stored visual type but OBSTACLE becomes BOUNDARY, the segmentation kinds too; each change
+// from a type other than BOUNDARY is logged with that type's own key.
+TEST_F(MigratorsTest, LegacyVisualTypesAreTakenAsStored)
+{
+    struct Case {
+        int stored;
+        int migrated;
+        const char* loggedKey; // nullptr: no line
+    };
+    const Case cases[] = {
+        {0, 2, "UNSET"},          {1, 2, "ANNOTATION"},     {2, 2, nullptr},
+        {3, 2, "BOUNDARY_TOPS"},  {4, 4, nullptr},          {5, 2, "OBSTACLE_TOPS"},
+        {6, 2, "ANNOTATION_SAM"}, {7, 2, "BOUNDARY_SAM"},   {8, 2, "OBSTACLE_SAM"},
+    };
+    GeometryGroup group;
+    for (const Case& c : cases) {
+        Geometry g = smallField();
+        g.attributes["name"] = AttributeValue::fromText("type " + std::to_string(c.stored));
+        g.attributes["visualType"] = AttributeValue::fromInteger(c.stored);
+        group.push_back(g);
+    }
+    data::storage::Boundary legacy;
+    legacy.setUuid(QUuid::createUuid());
+    legacy.setDisplayName("Field");
+    legacy.setFileName("legacy_types.geojson");
+    writeFile(legacy.fileName(), group);
+    ASSERT_TRUE(storage->saveBoundary(legacy));
+    const QUuid project = storeProject({}, {legacy.uuid()});
+
+    BoundaryMigrator migrator;
+    std::ostringstream log;
+    const int level = corv::utils::logLevel();
+    corv::utils::setLogLevel(corv::log::Debug);
+    corv::utils::logToConsole();
+    corv::utils::setLogConsoleStream(&log);
+    EXPECT_TRUE(run(migrator, project));
+    corv::utils::setLogConsoleStream(nullptr);
+    corv::utils::setLogLevel(level);
+
+    const auto boundary = storage->boundary(storage->project(project)->boundary());
+    ASSERT_TRUE(boundary);
+    QMap<std::string, int> types;
+    for (const Geometry& g : read(ApplicationPaths::projectsDataPath() + boundary->fileName())) {
+        const auto type = g.attributes.find("visualType");
+        ASSERT_NE(type, g.attributes.end());
+        types[g.attributes.at("name").text] =
+            type->second.type == AttributeValue::TEXT
+                ? data::storage::visualTypeFromText(QString::fromStdString(type->second.text))
+                : visualType(g);
+    }
+    const std::string lines = log.str();
+    const std::string prefix = "BoundaryMigrator: Imported visual geometry type is changed from ";
+    const auto count = [&](const std::string& line) {
+        int found = 0;
+        for (auto at = lines.find(line); at != std::string::npos; at = lines.find(line, at + 1))
+            ++found;
+        return found;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        EXPECT_EQ(types.value("type " + std::to_string(c.stored), -1), c.migrated);
+        if (c.loggedKey)
+            EXPECT_EQ(count(prefix + c.loggedKey + "to geometry::VisualGeometryType::BOUNDARY"), 1) << lines;
+    }
+    EXPECT_EQ(count(prefix + "BOUNDARYto"), 0) << lines;
+    EXPECT_EQ(count(prefix + "OBSTACLEto"), 0) << lines;
+    EXPECT_EQ(count(prefix), 7) << lines;
+}
+
+// The legacy file is renamed into the backup folder. An earlier copy of the same name there stays
+// as it is: the file takes the first free name beside it. Without a backup folder the file stays
+// in the data folder, and the project is migrated all the same.
+TEST_F(MigratorsTest, LegacyFilesNeverReplaceWhatTheBackupFolderHolds)
+{
+    struct Case {
+        const char* name;
+        QMap<QString, QByteArray> earlier; // files in the backup folder before the run
+        bool folderIsAFile;
+        QString expectedCopy;              // empty: the file stays in the data folder
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"empty folder", {}, false, "legacy_field.geojson",
+         "BoundaryMigrator: original multi-shapefile legacy_field.geojson is stored in the backup_migrated_boundaries folder."},
+        {"earlier copies",
+         {{"legacy_field.geojson", "first run"}, {"legacy_field-1.geojson", "second run"}},
+         false,
+         "legacy_field-2.geojson",
+         "is there already; this one is kept as legacy_field-2.geojson"},
+        {"no folder", {}, true, {},
+         "BoundaryMigrator: Could not create backup_migrated_boundaries folder. legacy_field.geojson will remain in "
+         "the Data storage folder."},
+    };
+    const QString folder = root + "/projects/backup_migrated_boundaries/";
+    const QString data = ApplicationPaths::projectsDataPath();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(folder).removeRecursively();
+        QFile::remove(root + "/projects/backup_migrated_boundaries");
+        if (c.folderIsAFile) {
+            QFile blocker(root + "/projects/backup_migrated_boundaries");
+            ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        } else {
+            ASSERT_TRUE(QDir().mkpath(folder));
+        }
+        for (auto it = c.earlier.begin(); it != c.earlier.end(); ++it) {
+            QFile file(folder + it.key());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(it.value());
+        }
+        data::storage::Boundary legacy;
+        legacy.setUuid(QUuid::createUuid());
+        legacy.setDisplayName("Field");
+        legacy.setFileName("legacy_field.geojson");
+        const QByteArray original = readAll(writeFile(legacy.fileName(), {smallField()}));
+        ASSERT_TRUE(storage->saveBoundary(legacy));
+        const QUuid project = storeProject({}, {legacy.uuid()});
+
+        BoundaryMigrator migrator;
+        std::ostringstream log;
+        const int level = corv::utils::logLevel();
+        corv::utils::setLogLevel(corv::log::Debug);
+        corv::utils::logToConsole();
+        corv::utils::setLogConsoleStream(&log);
+        EXPECT_TRUE(run(migrator, project));
+        corv::utils::setLogConsoleStream(nullptr);
+        corv::utils::setLogLevel(level);
+
+        EXPECT_NE(log.str().find(c.logged), std::string::npos) << log.str();
+        EXPECT_EQ(storage->project(project)->version(), 30);
+        for (auto it = c.earlier.begin(); it != c.earlier.end(); ++it)
+            EXPECT_EQ(readAll(folder + it.key()), it.value()) << it.key().toStdString();
+        if (c.expectedCopy.isEmpty()) {
+            EXPECT_EQ(readAll(data + legacy.fileName()), original);
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(data + legacy.fileName()));
+            EXPECT_EQ(readAll(folder + c.expectedCopy), original);
+        }
+        QFile::remove(data + legacy.fileName());
+    }
+    QFile::remove(root + "/projects/backup_migrated_boundaries");
+}
+
+// A migrator may be called again from its own completion: the new call replaces the workflow that
+// has just reported, and both calls report once.
+TEST_F(MigratorsTest, MigratorCalledAgainFromItsOwnCompletion)
+{
+    data::storage::Boundary legacy;
+    legacy.setUuid(QUuid::createUuid());
+    legacy.setDisplayName("Field");
+    legacy.setFileName("legacy_again.geojson");
+    writeFile(legacy.fileName(), {smallField()});
+    ASSERT_TRUE(storage->saveBoundary(legacy));
+    storeProject({}, {legacy.uuid()});
+    const std::pair<const char*, std::shared_ptr<common::interfaces::migration::MigratorImplInterface>> migrators[] = {
+        {"multipolygon", std::make_shared<MultiPolygonGeometryMigrator>()},
+        {"boundary", std::make_shared<BoundaryMigrator>()},
+        {"annotations", std::make_shared<NumberOfAnnotationsMigrator>()},
+        {"visual types", std::make_shared<VisualGeometryTypeMigrator>()},
+    };
+    for (const auto& [name, migrator] : migrators) {
+        SCOPED_TRACE(name);
+        QObject parent;
+        std::vector<bool> results;
+        migrator->migrateIfNeeded(&parent, [&, m = migrator.get()](bool ok) {
+            results.push_back(ok);
+            m->migrateIfNeeded(&parent, [&](bool again) { results.push_back(again); }, {});
+        }, {});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return results.size() >= 2; }, 20000));
+        QTest::qWait(20);
+        EXPECT_EQ(results, (std::vector<bool>{true, true}));
+    }
+}
+
 // Only the move of the legacy files to the backup folder advances the progress display: the
 // conversion into the project's boundary file carries no share of it, whatever the number of
 // projects migrated.
@@ -589,6 +762,8 @@ TEST_F(MigratorsTest, LegacyBoundaryConversionCarriesNoShareOfTheProgress)
     }
 }
 
+// Every migrator runs under the global progress display: shown without a cancel button, with the
+// text "Migrating…", and completed when the run ends, also when it fails.
 TEST_F(MigratorsTest, EveryMigratorRunsUnderTheGlobalProgressDisplay)
 {
     const QUuid project = storeProject({});
