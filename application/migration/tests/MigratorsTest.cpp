@@ -135,6 +135,34 @@ protected:
         return result;
     }
 
+    // The migrator's run with everything it logs, from DEBUG up, collected in `log`.
+    bool runLogged(common::interfaces::migration::MigratorImplInterface& migrator, std::string& log,
+                   const QUuid& project = {})
+    {
+        std::ostringstream stream;
+        const int level = corv::utils::logLevel();
+        corv::utils::setLogLevel(corv::log::Debug);
+        corv::utils::logToConsole();
+        corv::utils::setLogConsoleStream(&stream);
+        const bool ok = run(migrator, project);
+        corv::utils::setLogConsoleStream(nullptr);
+        corv::utils::setLogLevel(level);
+        log = stream.str();
+        return ok;
+    }
+
+    // A legacy boundary record named `name` whose file holds `group`.
+    QUuid storeLegacyBoundary(const QString& name, const QString& file, const GeometryGroup& group)
+    {
+        data::storage::Boundary record;
+        record.setUuid(QUuid::createUuid());
+        record.setDisplayName(name);
+        record.setFileName(file);
+        writeFile(file, group);
+        EXPECT_TRUE(storage->saveBoundary(record));
+        return record.uuid();
+    }
+
     GeometryGroup read(const QString& path)
     {
         GeometryGroup group;
@@ -401,25 +429,19 @@ TEST_F(MigratorsTest, LegacyBoundariesJoinTheGeometriesAlreadyInTheBoundaryFile)
     const QUuid project = storeProject({}, {a, b}, current.uuid());
 
     BoundaryMigrator migrator;
-    std::ostringstream log;
-    const int level = corv::utils::logLevel();
-    corv::utils::setLogLevel(corv::log::Debug);
-    corv::utils::logToConsole();
-    corv::utils::setLogConsoleStream(&log);
-    EXPECT_TRUE(run(migrator));
-    corv::utils::setLogConsoleStream(nullptr);
-    corv::utils::setLogLevel(level);
+    std::string log;
+    EXPECT_TRUE(runLogged(migrator, log));
     // Each legacy file is reported as it moves to the backup folder.
     for (const char* file : {"legacy_North.geojson", "legacy_South.geojson"})
-        EXPECT_NE(log.str().find(std::string("BoundaryMigrator: original multi-shapefile ") + file +
+        EXPECT_NE(log.find(std::string("BoundaryMigrator: original multi-shapefile ") + file +
                                  " is stored in the backup_migrated_boundaries folder."),
                   std::string::npos)
-            << log.str();
+            << log;
     // The old type's key and "to" are written without a space between them.
-    EXPECT_NE(log.str().find("BoundaryMigrator: Imported visual geometry type is changed from "
+    EXPECT_NE(log.find("BoundaryMigrator: Imported visual geometry type is changed from "
                              "BOUNDARY_TOPSto geometry::VisualGeometryType::BOUNDARY"),
               std::string::npos)
-        << log.str();
+        << log;
     const auto migrated = storage->project(project);
     EXPECT_EQ(migrated->boundary(), current.uuid());
     // The legacy boundary records stay listed in "borders".
@@ -580,23 +602,11 @@ TEST_F(MigratorsTest, LegacyVisualTypesAreTakenAsStored)
         g.attributes["visualType"] = AttributeValue::fromInteger(c.stored);
         group.push_back(g);
     }
-    data::storage::Boundary legacy;
-    legacy.setUuid(QUuid::createUuid());
-    legacy.setDisplayName("Field");
-    legacy.setFileName("legacy_types.geojson");
-    writeFile(legacy.fileName(), group);
-    ASSERT_TRUE(storage->saveBoundary(legacy));
-    const QUuid project = storeProject({}, {legacy.uuid()});
+    const QUuid project = storeProject({}, {storeLegacyBoundary("Field", "legacy_types.geojson", group)});
 
     BoundaryMigrator migrator;
-    std::ostringstream log;
-    const int level = corv::utils::logLevel();
-    corv::utils::setLogLevel(corv::log::Debug);
-    corv::utils::logToConsole();
-    corv::utils::setLogConsoleStream(&log);
-    EXPECT_TRUE(run(migrator, project));
-    corv::utils::setLogConsoleStream(nullptr);
-    corv::utils::setLogLevel(level);
+    std::string log;
+    EXPECT_TRUE(runLogged(migrator, log, project));
 
     const auto boundary = storage->boundary(storage->project(project)->boundary());
     ASSERT_TRUE(boundary);
@@ -609,7 +619,7 @@ TEST_F(MigratorsTest, LegacyVisualTypesAreTakenAsStored)
                 ? data::storage::visualTypeFromText(QString::fromStdString(type->second.text))
                 : visualType(g);
     }
-    const std::string lines = log.str();
+    const std::string lines = log;
     const std::string prefix = "BoundaryMigrator: Imported visual geometry type is changed from ";
     const auto count = [&](const std::string& line) {
         int found = 0;
@@ -669,35 +679,25 @@ TEST_F(MigratorsTest, LegacyFilesNeverReplaceWhatTheBackupFolderHolds)
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(it.value());
         }
-        data::storage::Boundary legacy;
-        legacy.setUuid(QUuid::createUuid());
-        legacy.setDisplayName("Field");
-        legacy.setFileName("legacy_field.geojson");
-        const QByteArray original = readAll(writeFile(legacy.fileName(), {smallField()}));
-        ASSERT_TRUE(storage->saveBoundary(legacy));
-        const QUuid project = storeProject({}, {legacy.uuid()});
+        const QString file = "legacy_field.geojson";
+        const QUuid project = storeProject({}, {storeLegacyBoundary("Field", file, {smallField()})});
+        const QByteArray original = readAll(data + file);
 
         BoundaryMigrator migrator;
-        std::ostringstream log;
-        const int level = corv::utils::logLevel();
-        corv::utils::setLogLevel(corv::log::Debug);
-        corv::utils::logToConsole();
-        corv::utils::setLogConsoleStream(&log);
-        EXPECT_TRUE(run(migrator, project));
-        corv::utils::setLogConsoleStream(nullptr);
-        corv::utils::setLogLevel(level);
+        std::string log;
+        EXPECT_TRUE(runLogged(migrator, log, project));
 
-        EXPECT_NE(log.str().find(c.logged), std::string::npos) << log.str();
+        EXPECT_NE(log.find(c.logged), std::string::npos) << log;
         EXPECT_EQ(storage->project(project)->version(), 30);
         for (auto it = c.earlier.begin(); it != c.earlier.end(); ++it)
             EXPECT_EQ(readAll(folder + it.key()), it.value()) << it.key().toStdString();
         if (c.expectedCopy.isEmpty()) {
-            EXPECT_EQ(readAll(data + legacy.fileName()), original);
+            EXPECT_EQ(readAll(data + file), original);
         } else {
-            EXPECT_FALSE(QFileInfo::exists(data + legacy.fileName()));
+            EXPECT_FALSE(QFileInfo::exists(data + file));
             EXPECT_EQ(readAll(folder + c.expectedCopy), original);
         }
-        QFile::remove(data + legacy.fileName());
+        QFile::remove(data + file);
     }
     QFile::remove(root + "/projects/backup_migrated_boundaries");
 }
@@ -706,13 +706,7 @@ TEST_F(MigratorsTest, LegacyFilesNeverReplaceWhatTheBackupFolderHolds)
 // has just reported, and both calls report once.
 TEST_F(MigratorsTest, MigratorCalledAgainFromItsOwnCompletion)
 {
-    data::storage::Boundary legacy;
-    legacy.setUuid(QUuid::createUuid());
-    legacy.setDisplayName("Field");
-    legacy.setFileName("legacy_again.geojson");
-    writeFile(legacy.fileName(), {smallField()});
-    ASSERT_TRUE(storage->saveBoundary(legacy));
-    storeProject({}, {legacy.uuid()});
+    storeProject({}, {storeLegacyBoundary("Field", "legacy_again.geojson", {smallField()})});
     const std::pair<const char*, std::shared_ptr<common::interfaces::migration::MigratorImplInterface>> migrators[] = {
         {"multipolygon", std::make_shared<MultiPolygonGeometryMigrator>()},
         {"boundary", std::make_shared<BoundaryMigrator>()},
