@@ -26,6 +26,8 @@
 #include <QGeoCoordinate>
 #include <QTemporaryFile>
 
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -323,9 +325,12 @@ bool analyseForMultiPolygons(Storage& storage, const std::shared_ptr<data::stora
 
 } // namespace
 
+MultiPolygonGeometryMigrator::MultiPolygonGeometryMigrator(QObject* parent) : QObject(parent) {}
+MultiPolygonGeometryMigrator::~MultiPolygonGeometryMigrator() = default;
+
 void MultiPolygonGeometryMigrator::migrateIfNeeded(QObject* parent, std::function<void(bool)> done, QUuid project)
 {
-    Workflow* run = startMigrationRun(this, parent, std::move(done), kMultiPolygon);
+    Workflow* run = startMigrationRun(m_workflow, this, parent, std::move(done), kMultiPolygon);
     run->addTask(WorkflowTaskOptions{}, [run, project](WorkflowTask&) {
         const auto storage = StorageProvider::storage();
         if (!storage) {
@@ -443,9 +448,12 @@ void migrateVisualTypes(Storage& storage, const QUuid& projectId, Workflow* run)
 
 } // namespace
 
+VisualGeometryTypeMigrator::VisualGeometryTypeMigrator(QObject* parent) : QObject(parent) {}
+VisualGeometryTypeMigrator::~VisualGeometryTypeMigrator() = default;
+
 void VisualGeometryTypeMigrator::migrateIfNeeded(QObject* parent, std::function<void(bool)> done, QUuid project)
 {
-    Workflow* run = startMigrationRun(this, parent, std::move(done), kVisual);
+    Workflow* run = startMigrationRun(m_workflow, this, parent, std::move(done), kVisual);
     run->addTask(WorkflowTaskOptions{}, [run, project](WorkflowTask&) {
         const auto storage = StorageProvider::storage();
         if (!storage) {
@@ -466,10 +474,13 @@ void VisualGeometryTypeMigrator::migrateIfNeeded(QObject* parent, std::function<
 
 // --- 30: number of annotations ---
 
+NumberOfAnnotationsMigrator::NumberOfAnnotationsMigrator(QObject* parent) : QObject(parent) {}
+NumberOfAnnotationsMigrator::~NumberOfAnnotationsMigrator() = default;
+
 void NumberOfAnnotationsMigrator::migrateIfNeeded(QObject* parent, std::function<void(bool)> done, QUuid project)
 {
     static constexpr const char* kPrefix = "NumberOfAnnotationsMigrator: ";
-    Workflow* run = startMigrationRun(this, parent, std::move(done), kPrefix);
+    Workflow* run = startMigrationRun(m_workflow, this, parent, std::move(done), kPrefix);
     const auto storage = StorageProvider::storage();
     if (storage) {
         const auto records = project.isNull() ? storage->projects()
@@ -508,6 +519,44 @@ namespace {
 
 constexpr const char* kBoundary = "BoundaryMigrator: ";
 
+// The keys of `geometry::VisualGeometryType`, by value.
+constexpr std::array<const char*, 9> kVisualTypeKeys = {"UNSET",         "ANNOTATION",     "BOUNDARY",
+                                                        "BOUNDARY_TOPS", "OBSTACLE",       "OBSTACLE_TOPS",
+                                                        "ANNOTATION_SAM", "BOUNDARY_SAM", "OBSTACLE_SAM"};
+
+int visualTypeValue(double value)
+{
+    return std::isfinite(value) && value == std::floor(value) && value >= 0 && value < double(kVisualTypeKeys.size())
+               ? static_cast<int>(value)
+               : UNSET;
+}
+
+// The visual type a legacy file gives a geometry, 0-8 as stored (a key or a number); anything
+// else counts as UNSET. The segmentation kinds stay themselves here.
+int storedVisualType(const Geometry& geometry)
+{
+    const auto it = geometry.attributes.find("visualType");
+    if (it == geometry.attributes.end())
+        return UNSET;
+    switch (it->second.type) {
+    case AttributeValue::INTEGER:
+        return visualTypeValue(double(it->second.integer));
+    case AttributeValue::NUMBER:
+        return visualTypeValue(it->second.number);
+    case AttributeValue::TEXT: {
+        const QString stored = QString::fromStdString(it->second.text);
+        for (std::size_t i = 0; i < kVisualTypeKeys.size(); ++i)
+            if (stored == QLatin1String(kVisualTypeKeys[i]))
+                return static_cast<int>(i);
+        bool isNumber = false;
+        const int number = stored.toInt(&isNumber);
+        return isNumber ? visualTypeValue(number) : UNSET;
+    }
+    default:
+        return UNSET;
+    }
+}
+
 QString displayName(const Geometry& geometry)
 {
     for (const char* key : {"name", "title"}) {
@@ -531,11 +580,12 @@ GeometryGroup convertLegacy(const data::storage::Boundary& legacy, const Geometr
         if (!geometry.attributes.count("creationDate"))
             geometry.attributes["creationDate"] =
                 AttributeValue::fromText(legacy.creationDate().toString(Qt::ISODate).toStdString());
-        const int type = visualTypeOf(geometry);
+        const int type = storedVisualType(geometry);
         if (type != OBSTACLE) {
             if (type != BOUNDARY)
                 CORV_LOG(corv::log::Warning) << kBoundary << "Imported visual geometry type is changed from "
-                                             << text(data::storage::visualTypeName(type)) << "to geometry::VisualGeometryType::BOUNDARY";
+                                             << kVisualTypeKeys[static_cast<std::size_t>(type)]
+                                             << "to geometry::VisualGeometryType::BOUNDARY";
             setVisualType(geometry, BOUNDARY);
         }
         converted.push_back(std::move(geometry));
@@ -543,30 +593,69 @@ GeometryGroup convertLegacy(const data::storage::Boundary& legacy, const Geometr
     return converted;
 }
 
-using LegacyBoundaries = QList<std::shared_ptr<data::storage::Boundary>>;
+// The files that make up a legacy file: a ".shp" with its side files, or the file alone.
+QStringList legacyFileSet(const QFileInfo& info)
+{
+    if (info.suffix().toLower() == QLatin1String("shp"))
+        return shapefileSet(info);
+    return {info.fileName()};
+}
 
-// Moves a legacy file (a ".shp" with its side files) into the backup folder under the same name,
-// replacing an older copy there.
-bool moveToBackup(const QString& path, const QDir& folder)
+// The names the set takes in the backup folder: its own, or, when an earlier copy holds one of
+// them, the first free base name "<base>-<n>", so that no earlier copy is replaced.
+QStringList backupNames(const QFileInfo& info, const QStringList& names, const QDir& folder)
+{
+    const QString base = info.completeBaseName();
+    for (int n = 0;; ++n) {
+        QStringList targets;
+        bool free = true;
+        for (const QString& name : names) {
+            const QString target = n == 0 ? name : base + QLatin1Char('-') + QString::number(n) + name.mid(base.size());
+            free = free && !QFileInfo::exists(folder.filePath(target));
+            targets << target;
+        }
+        if (free)
+            return targets;
+    }
+}
+
+// Moves a legacy file into the backup folder by renaming it; false, with everything left where
+// it was, when a file of it cannot be moved. `kept` is the name the file has there.
+bool moveToBackup(const QString& path, const QDir& folder, QString& kept)
 {
     const QFileInfo info(path);
-    QStringList names{info.fileName()};
-    if (info.suffix().toLower() == QLatin1String("shp"))
-        names = shapefileSet(info);
-    bool moved = QFileInfo::exists(path);
-    for (const QString& name : names) {
-        QFile::remove(folder.filePath(name));
-        moved = QFile::rename(info.absoluteDir().filePath(name), folder.filePath(name)) && moved;
+    if (!info.exists())
+        return false;
+    const QStringList names = legacyFileSet(info);
+    const QStringList targets = backupNames(info, names, folder);
+    const QDir from = info.absoluteDir();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (QFile::rename(from.filePath(names[i]), folder.filePath(targets[i])))
+            continue;
+        for (qsizetype j = 0; j < i; ++j)
+            QFile::rename(folder.filePath(targets[j]), from.filePath(names[j]));
+        return false;
     }
-    return moved;
+    kept = targets[names.indexOf(info.fileName())];
+    return true;
 }
+
+} // namespace
+
+BoundaryMigrator::BoundaryMigrator(QObject* parent) : QObject(parent) {}
+BoundaryMigrator::~BoundaryMigrator() = default;
 
 // The project's single boundary file takes the geometries of its legacy files. The conversion
 // carries no share of the progress; the backup of the legacy files follows it.
-void migrateBoundaries(Workflow& run, const std::shared_ptr<Storage>& storage, const QUuid& projectId,
-                       const LegacyBoundaries& legacy, const QList<GeometryGroup>& legacyGeometries)
+void BoundaryMigrator::migrate(const std::shared_ptr<data::storage::Project>& project,
+                               const QList<std::shared_ptr<data::storage::Boundary>>& legacy,
+                               const QList<GeometryGroup>& groups)
 {
-    const auto conversion = run.addTask(WorkflowTaskOptions{0.0f}, [storage, projectId, legacy, legacyGeometries](WorkflowTask&) {
+    if (!m_workflow || !m_storage || !project)
+        return;
+    const std::shared_ptr<Storage> storage = m_storage;
+    const QUuid projectId = project->uuid();
+    const auto conversion = m_workflow->addTask(WorkflowTaskOptions{0.0f}, [storage, projectId, legacy, groups](WorkflowTask&) {
         const auto project = storage->project(projectId);
         // A project removed since its files were collected has nothing left to migrate.
         if (!project)
@@ -587,8 +676,8 @@ void migrateBoundaries(Workflow& run, const std::shared_ptr<Storage>& storage, c
                                                  << text(boundary->fileName());
             }
         }
-        for (qsizetype i = 0; i < legacy.size(); ++i) {
-            const GeometryGroup converted = convertLegacy(*legacy[i], legacyGeometries[i]);
+        for (qsizetype i = 0; i < legacy.size() && i < groups.size(); ++i) {
+            const GeometryGroup converted = convertLegacy(*legacy[i], groups[i]);
             geometries.insert(geometries.end(), converted.begin(), converted.end());
         }
         // The layers keep the shapefile writer's own names ("boundaries", "points").
@@ -612,33 +701,36 @@ void migrateBoundaries(Workflow& run, const std::shared_ptr<Storage>& storage, c
                                              << text(record->fileName()) << " will remain in the Data storage folder.";
                 continue;
             }
-            if (moveToBackup(dataFile(record->fileName()), folder))
-                CORV_LOG(corv::log::Info) << kBoundary << "original multi-shapefile " << text(record->fileName())
-                                          << " is stored in the backup_migrated_boundaries folder.";
-            else
+            QString kept;
+            if (!moveToBackup(dataFile(record->fileName()), folder, kept)) {
                 CORV_LOG(corv::log::Notice) << kBoundary << "Could not backup original multi-shapefile (boundary '"
                                             << text(record->uuid().toString()) << "' was migrated).";
+                continue;
+            }
+            CORV_LOG(corv::log::Info) << kBoundary << "original multi-shapefile " << text(record->fileName())
+                                      << " is stored in the backup_migrated_boundaries folder.";
+            if (kept != QFileInfo(record->fileName()).fileName())
+                CORV_LOG(corv::log::Info) << kBoundary << "an earlier copy of " << text(record->fileName())
+                                          << " is there already; this one is kept as " << text(kept);
         }
         return true;
     });
 }
 
-} // namespace
-
 void BoundaryMigrator::migrateIfNeeded(QObject* parent, std::function<void(bool)> done, QUuid project)
 {
-    Workflow* run = startMigrationRun(this, parent, std::move(done), kBoundary);
-    const auto storage = StorageProvider::storage();
-    if (storage) {
-        for (const auto& record : projectsOf(*storage, project)) {
+    m_storage = StorageProvider::storage();
+    startMigrationRun(m_workflow, this, parent, std::move(done), kBoundary);
+    if (m_storage) {
+        for (const auto& record : projectsOf(*m_storage, project)) {
             if (!record) {
                 CORV_LOG(corv::log::Warning) << kBoundary << "found invalid project data.";
                 continue;
             }
-            LegacyBoundaries legacy;
-            QList<GeometryGroup> legacyGeometries;
+            QList<std::shared_ptr<data::storage::Boundary>> legacy;
+            QList<GeometryGroup> groups;
             for (const QUuid& id : record->borders()) {
-                const auto boundary = storage->boundary(id);
+                const auto boundary = m_storage->boundary(id);
                 if (!boundary) {
                     CORV_LOG(corv::log::Warning) << kBoundary << text(id.toString()) << " is invalid boundary";
                     continue;
@@ -652,17 +744,15 @@ void BoundaryMigrator::migrateIfNeeded(QObject* parent, std::function<void(bool)
                 if (features.empty() ||
                     !(flags & (helpers::layerItems::NONE | helpers::layerItems::INCOMPLETE | helpers::layerItems::HOLES_REMOVED)))
                     continue;
-                const GeometryGroup group = fileService::fromLibraryFeatures(features);
                 CORV_LOG(corv::log::Notice) << kBoundary << "Add boundary for migrating " << text(id.toString());
                 legacy << boundary;
-                legacyGeometries << group;
+                groups << fileService::fromLibraryFeatures(features);
             }
-            if (legacy.isEmpty())
-                continue;
-            migrateBoundaries(*run, storage, record->uuid(), legacy, legacyGeometries);
+            if (!legacy.isEmpty())
+                migrate(record, legacy, groups);
         }
     }
-    run->start();
+    m_workflow->start();
 }
 
 } // namespace migration::services

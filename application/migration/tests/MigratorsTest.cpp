@@ -11,6 +11,7 @@
 #include "common/storage/Boundary.h"
 #include "common/storage/Layer.h"
 #include "common/storage/Project.h"
+#include "common/storage/VisualTypeForms.h"
 
 #include "testing/Command.h"
 #include "testing/SharedData.h"
@@ -132,6 +133,34 @@ protected:
         QTest::qWait(20);
         EXPECT_EQ(calls, 1);
         return result;
+    }
+
+    // The migrator's run with everything it logs, from DEBUG up, collected in `log`.
+    bool runLogged(common::interfaces::migration::MigratorImplInterface& migrator, std::string& log,
+                   const QUuid& project = {})
+    {
+        std::ostringstream stream;
+        const int level = corv::utils::logLevel();
+        corv::utils::setLogLevel(corv::log::Debug);
+        corv::utils::logToConsole();
+        corv::utils::setLogConsoleStream(&stream);
+        const bool ok = run(migrator, project);
+        corv::utils::setLogConsoleStream(nullptr);
+        corv::utils::setLogLevel(level);
+        log = stream.str();
+        return ok;
+    }
+
+    // A legacy boundary record named `name` whose file holds `group`.
+    QUuid storeLegacyBoundary(const QString& name, const QString& file, const GeometryGroup& group)
+    {
+        data::storage::Boundary record;
+        record.setUuid(QUuid::createUuid());
+        record.setDisplayName(name);
+        record.setFileName(file);
+        writeFile(file, group);
+        EXPECT_TRUE(storage->saveBoundary(record));
+        return record.uuid();
     }
 
     GeometryGroup read(const QString& path)
@@ -400,25 +429,19 @@ TEST_F(MigratorsTest, LegacyBoundariesJoinTheGeometriesAlreadyInTheBoundaryFile)
     const QUuid project = storeProject({}, {a, b}, current.uuid());
 
     BoundaryMigrator migrator;
-    std::ostringstream log;
-    const int level = corv::utils::logLevel();
-    corv::utils::setLogLevel(corv::log::Debug);
-    corv::utils::logToConsole();
-    corv::utils::setLogConsoleStream(&log);
-    EXPECT_TRUE(run(migrator));
-    corv::utils::setLogConsoleStream(nullptr);
-    corv::utils::setLogLevel(level);
+    std::string log;
+    EXPECT_TRUE(runLogged(migrator, log));
     // Each legacy file is reported as it moves to the backup folder.
     for (const char* file : {"legacy_North.geojson", "legacy_South.geojson"})
-        EXPECT_NE(log.str().find(std::string("BoundaryMigrator: original multi-shapefile ") + file +
+        EXPECT_NE(log.find(std::string("BoundaryMigrator: original multi-shapefile ") + file +
                                  " is stored in the backup_migrated_boundaries folder."),
                   std::string::npos)
-            << log.str();
+            << log;
     // The old type's key and "to" are written without a space between them.
-    EXPECT_NE(log.str().find("BoundaryMigrator: Imported visual geometry type is changed from "
+    EXPECT_NE(log.find("BoundaryMigrator: Imported visual geometry type is changed from "
                              "BOUNDARY_TOPSto geometry::VisualGeometryType::BOUNDARY"),
               std::string::npos)
-        << log.str();
+        << log;
     const auto migrated = storage->project(project);
     EXPECT_EQ(migrated->boundary(), current.uuid());
     // The legacy boundary records stay listed in "borders".
@@ -448,8 +471,6 @@ TEST_F(MigratorsTest, LegacyBoundariesJoinTheGeometriesAlreadyInTheBoundaryFile)
     EXPECT_EQ(storage->project(project)->borders(), (QList<QUuid>{a, b}));
 }
 
-// Every migrator runs under the global progress display: shown without a cancel button, with the
-// text "Migrating…", and completed when the run ends, also when it fails.
 TEST_F(MigratorsTest, LegacyBoundariesAreReadAsAnImportOfTheirOwnVisualTypes)
 {
     using corv::coordinates::LatLng;
@@ -560,6 +581,152 @@ TEST_F(MigratorsTest, UnreadableBoundaryFileIsKeptBeforeTheLegacyGeometriesRepla
     EXPECT_EQ(read(ApplicationPaths::projectsDataPath() + current.fileName()).size(), 1u);
 }
 
+// Every stored visual type but OBSTACLE becomes BOUNDARY, the segmentation kinds too; each change
+// from a type other than BOUNDARY is logged with that type's own key.
+TEST_F(MigratorsTest, LegacyVisualTypesAreTakenAsStored)
+{
+    struct Case {
+        int stored;
+        int migrated;
+        const char* loggedKey; // nullptr: no line
+    };
+    const Case cases[] = {
+        {0, 2, "UNSET"},          {1, 2, "ANNOTATION"},     {2, 2, nullptr},
+        {3, 2, "BOUNDARY_TOPS"},  {4, 4, nullptr},          {5, 2, "OBSTACLE_TOPS"},
+        {6, 2, "ANNOTATION_SAM"}, {7, 2, "BOUNDARY_SAM"},   {8, 2, "OBSTACLE_SAM"},
+    };
+    GeometryGroup group;
+    for (const Case& c : cases) {
+        Geometry g = smallField();
+        g.attributes["name"] = AttributeValue::fromText("type " + std::to_string(c.stored));
+        g.attributes["visualType"] = AttributeValue::fromInteger(c.stored);
+        group.push_back(g);
+    }
+    const QUuid project = storeProject({}, {storeLegacyBoundary("Field", "legacy_types.geojson", group)});
+
+    BoundaryMigrator migrator;
+    std::string log;
+    EXPECT_TRUE(runLogged(migrator, log, project));
+
+    const auto boundary = storage->boundary(storage->project(project)->boundary());
+    ASSERT_TRUE(boundary);
+    QMap<std::string, int> types;
+    for (const Geometry& g : read(ApplicationPaths::projectsDataPath() + boundary->fileName())) {
+        const auto type = g.attributes.find("visualType");
+        ASSERT_NE(type, g.attributes.end());
+        types[g.attributes.at("name").text] =
+            type->second.type == AttributeValue::TEXT
+                ? data::storage::visualTypeFromText(QString::fromStdString(type->second.text))
+                : visualType(g);
+    }
+    const std::string lines = log;
+    const std::string prefix = "BoundaryMigrator: Imported visual geometry type is changed from ";
+    const auto count = [&](const std::string& line) {
+        int found = 0;
+        for (auto at = lines.find(line); at != std::string::npos; at = lines.find(line, at + 1))
+            ++found;
+        return found;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        EXPECT_EQ(types.value("type " + std::to_string(c.stored), -1), c.migrated);
+        if (c.loggedKey)
+            EXPECT_EQ(count(prefix + c.loggedKey + "to geometry::VisualGeometryType::BOUNDARY"), 1) << lines;
+    }
+    EXPECT_EQ(count(prefix + "BOUNDARYto"), 0) << lines;
+    EXPECT_EQ(count(prefix + "OBSTACLEto"), 0) << lines;
+    EXPECT_EQ(count(prefix), 7) << lines;
+}
+
+// The legacy file is renamed into the backup folder. An earlier copy of the same name there stays
+// as it is: the file takes the first free name beside it. Without a backup folder the file stays
+// in the data folder, and the project is migrated all the same.
+TEST_F(MigratorsTest, LegacyFilesNeverReplaceWhatTheBackupFolderHolds)
+{
+    struct Case {
+        const char* name;
+        QMap<QString, QByteArray> earlier; // files in the backup folder before the run
+        bool folderIsAFile;
+        QString expectedCopy;              // empty: the file stays in the data folder
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"empty folder", {}, false, "legacy_field.geojson",
+         "BoundaryMigrator: original multi-shapefile legacy_field.geojson is stored in the backup_migrated_boundaries folder."},
+        {"earlier copies",
+         {{"legacy_field.geojson", "first run"}, {"legacy_field-1.geojson", "second run"}},
+         false,
+         "legacy_field-2.geojson",
+         "is there already; this one is kept as legacy_field-2.geojson"},
+        {"no folder", {}, true, {},
+         "BoundaryMigrator: Could not create backup_migrated_boundaries folder. legacy_field.geojson will remain in "
+         "the Data storage folder."},
+    };
+    const QString folder = root + "/projects/backup_migrated_boundaries/";
+    const QString data = ApplicationPaths::projectsDataPath();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(folder).removeRecursively();
+        QFile::remove(root + "/projects/backup_migrated_boundaries");
+        if (c.folderIsAFile) {
+            QFile blocker(root + "/projects/backup_migrated_boundaries");
+            ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        } else {
+            ASSERT_TRUE(QDir().mkpath(folder));
+        }
+        for (auto it = c.earlier.begin(); it != c.earlier.end(); ++it) {
+            QFile file(folder + it.key());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(it.value());
+        }
+        const QString file = "legacy_field.geojson";
+        const QUuid project = storeProject({}, {storeLegacyBoundary("Field", file, {smallField()})});
+        const QByteArray original = readAll(data + file);
+
+        BoundaryMigrator migrator;
+        std::string log;
+        EXPECT_TRUE(runLogged(migrator, log, project));
+
+        EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+        EXPECT_EQ(storage->project(project)->version(), 30);
+        for (auto it = c.earlier.begin(); it != c.earlier.end(); ++it)
+            EXPECT_EQ(readAll(folder + it.key()), it.value()) << it.key().toStdString();
+        if (c.expectedCopy.isEmpty()) {
+            EXPECT_EQ(readAll(data + file), original);
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(data + file));
+            EXPECT_EQ(readAll(folder + c.expectedCopy), original);
+        }
+        QFile::remove(data + file);
+    }
+    QFile::remove(root + "/projects/backup_migrated_boundaries");
+}
+
+// A migrator may be called again from its own completion: the new call replaces the workflow that
+// has just reported, and both calls report once.
+TEST_F(MigratorsTest, MigratorCalledAgainFromItsOwnCompletion)
+{
+    storeProject({}, {storeLegacyBoundary("Field", "legacy_again.geojson", {smallField()})});
+    const std::pair<const char*, std::shared_ptr<common::interfaces::migration::MigratorImplInterface>> migrators[] = {
+        {"multipolygon", std::make_shared<MultiPolygonGeometryMigrator>()},
+        {"boundary", std::make_shared<BoundaryMigrator>()},
+        {"annotations", std::make_shared<NumberOfAnnotationsMigrator>()},
+        {"visual types", std::make_shared<VisualGeometryTypeMigrator>()},
+    };
+    for (const auto& [name, migrator] : migrators) {
+        SCOPED_TRACE(name);
+        QObject parent;
+        std::vector<bool> results;
+        migrator->migrateIfNeeded(&parent, [&, m = migrator.get()](bool ok) {
+            results.push_back(ok);
+            m->migrateIfNeeded(&parent, [&](bool again) { results.push_back(again); }, {});
+        }, {});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return results.size() >= 2; }, 20000));
+        QTest::qWait(20);
+        EXPECT_EQ(results, (std::vector<bool>{true, true}));
+    }
+}
+
 // Only the move of the legacy files to the backup folder advances the progress display: the
 // conversion into the project's boundary file carries no share of it, whatever the number of
 // projects migrated.
@@ -589,6 +756,8 @@ TEST_F(MigratorsTest, LegacyBoundaryConversionCarriesNoShareOfTheProgress)
     }
 }
 
+// Every migrator runs under the global progress display: shown without a cancel button, with the
+// text "Migrating…", and completed when the run ends, also when it fails.
 TEST_F(MigratorsTest, EveryMigratorRunsUnderTheGlobalProgressDisplay)
 {
     const QUuid project = storeProject({});

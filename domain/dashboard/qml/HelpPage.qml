@@ -12,15 +12,6 @@ SidebarPage {
     Label { text: qsTr("Version"); font.bold: true }
     Label { objectName: "versionText"; text: qsTr("Version %1").arg(Qt.application.version) }
 
-    Label { text: qsTr("Getting started"); font.bold: true; Layout.topMargin: 12 }
-    // Shipped with the program: readable without any web page.
-    SidebarRow {
-        objectName: "quickGuideRow"
-        text: qsTr("Quick guide")
-        iconSource: "qrc:/images/help.svg"
-        onClicked: helpPage.sidebarState.openSubPage(Qt.resolvedUrl("QuickGuidePage.qml"))
-    }
-
     Label {
         objectName: "learnMoreHeader"
         text: qsTr("Learn more")

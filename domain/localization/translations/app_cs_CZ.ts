@@ -1589,14 +1589,6 @@ Formát souboru je popsán ve znalostní bázi.</translation>
         <translation>Verze %1</translation>
     </message>
     <message>
-        <source>Getting started</source>
-        <translation>Začínáme</translation>
-    </message>
-    <message>
-        <source>Quick guide</source>
-        <translation>Stručný průvodce</translation>
-    </message>
-    <message>
         <source>Learn more</source>
         <translation>Další informace</translation>
     </message>
@@ -4715,77 +4707,6 @@ Formát souboru je popsán ve znalostní bázi.</translation>
     <message>
         <source>Invalid name</source>
         <translation>Neplatný název</translation>
-    </message>
-</context>
-<context>
-    <name>QuickGuidePage</name>
-    <message>
-        <source>Quick guide</source>
-        <translation>Stručný průvodce</translation>
-    </message>
-    <message>
-        <source>1. Create a project</source>
-        <translation>1. Vytvořte projekt</translation>
-    </message>
-    <message>
-        <source>Click &quot;New project&quot; or the round &quot;+&quot; button. Give the project a name; its card appears on the dashboard.</source>
-        <translation>Klikněte na „Nový projekt“ nebo na kulaté tlačítko „+“. Pojmenujte projekt; jeho karta se objeví na přehledu.</translation>
-    </message>
-    <message>
-        <source>2. Import the drone photos</source>
-        <translation>2. Importujte fotografie z dronu</translation>
-    </message>
-    <message>
-        <source>In the project use &quot;Import&quot; and choose the photos of one flight. RGB and multispectral photos are recognised by their metadata.</source>
-        <translation>V projektu použijte „Importovat“ a vyberte fotografie z jednoho letu. Fotografie RGB a multispektrální se rozpoznají podle metadat.</translation>
-    </message>
-    <message>
-        <source>3. Process</source>
-        <translation>3. Zpracujte</translation>
-    </message>
-    <message>
-        <source>Pick the processing type (fast or accurate) and start. The photos are calibrated, a surface model is computed and the orthomosaic is stitched; the progress bar at the bottom shows each step.</source>
-        <translation>Vyberte typ zpracování (rychlé nebo přesné) a spusťte. Fotografie se kalibrují, vypočítá se model povrchu a sestaví ortomozaika; ukazatel průběhu dole zobrazuje jednotlivé kroky.</translation>
-    </message>
-    <message>
-        <source>4. Draw the field boundary</source>
-        <translation>4. Nakreslete hranici pozemku</translation>
-    </message>
-    <message>
-        <source>Draw or import the boundary of the field so that indices, zones and reports cover the field only.</source>
-        <translation>Nakreslete nebo importujte hranici pozemku, aby indexy, zóny a zprávy pokrývaly jen pozemek.</translation>
-    </message>
-    <message>
-        <source>5. Vegetation indices</source>
-        <translation>5. Vegetační indexy</translation>
-    </message>
-    <message>
-        <source>Open the index generator and create an index layer (for example NDVI or VARI) from the orthomosaic; the index calculator takes formulas of your own.</source>
-        <translation>Otevřete generátor indexů a vytvořte z ortomozaiky vrstvu indexu (například NDVI nebo VARI); kalkulačka indexů přijímá vlastní vzorce.</translation>
-    </message>
-    <message>
-        <source>6. Zones and prescriptions</source>
-        <translation>6. Zóny a aplikační mapy</translation>
-    </message>
-    <message>
-        <source>Build zones from an index layer and give each zone a rate: the targeted operation becomes a prescription map.</source>
-        <translation>Vytvořte zóny z vrstvy indexu a každé zóně přiřaďte dávku: cílený zásah se stane aplikační mapou.</translation>
-    </message>
-    <message>
-        <source>7. Export</source>
-        <translation>7. Exportujte</translation>
-    </message>
-    <message>
-        <source>Export layers as GeoTIFF, zones and boundaries as shapefile, GeoJSON or KML, prescriptions as ISO 11783 TaskData, or the whole project as a PDF report.</source>
-        <translation>Exportujte vrstvy jako GeoTIFF, zóny a hranice jako Shapefile, GeoJSON nebo KML, aplikační mapy jako ISO 11783 TaskData nebo celý projekt jako zprávu PDF.</translation>
-    </message>
-    <message>
-        <source>Projects between computers</source>
-        <translation>Projekty mezi počítači</translation>
-    </message>
-    <message>
-        <source>Settings, &quot;Export projects&quot; writes project archives; &quot;Import projects&quot; reads them on another computer.</source>
-        <translation>Nastavení, „Exportovat projekty“ zapisuje archivy projektů; „Importovat projekty“ je načte na jiném počítači.</translation>
     </message>
 </context>
 <context>

@@ -1584,14 +1584,6 @@ Das Dateiformat ist in der Wissensdatenbank beschrieben.</translation>
         <translation>Version %1</translation>
     </message>
     <message>
-        <source>Getting started</source>
-        <translation>Erste Schritte</translation>
-    </message>
-    <message>
-        <source>Quick guide</source>
-        <translation>Kurzanleitung</translation>
-    </message>
-    <message>
         <source>Learn more</source>
         <translation>Mehr erfahren</translation>
     </message>
@@ -4699,77 +4691,6 @@ Das Dateiformat ist in der Wissensdatenbank beschrieben.</translation>
     <message>
         <source>Invalid name</source>
         <translation>Ungültiger Name</translation>
-    </message>
-</context>
-<context>
-    <name>QuickGuidePage</name>
-    <message>
-        <source>Quick guide</source>
-        <translation>Kurzanleitung</translation>
-    </message>
-    <message>
-        <source>1. Create a project</source>
-        <translation>1. Projekt anlegen</translation>
-    </message>
-    <message>
-        <source>Click &quot;New project&quot; or the round &quot;+&quot; button. Give the project a name; its card appears on the dashboard.</source>
-        <translation>Klicken Sie auf „Neues Projekt“ oder die runde „+“-Schaltfläche. Geben Sie dem Projekt einen Namen; seine Karte erscheint im Dashboard.</translation>
-    </message>
-    <message>
-        <source>2. Import the drone photos</source>
-        <translation>2. Drohnenfotos importieren</translation>
-    </message>
-    <message>
-        <source>In the project use &quot;Import&quot; and choose the photos of one flight. RGB and multispectral photos are recognised by their metadata.</source>
-        <translation>Verwenden Sie im Projekt „Importieren“ und wählen Sie die Fotos eines Flugs. RGB- und Multispektralfotos werden an ihren Metadaten erkannt.</translation>
-    </message>
-    <message>
-        <source>3. Process</source>
-        <translation>3. Verarbeiten</translation>
-    </message>
-    <message>
-        <source>Pick the processing type (fast or accurate) and start. The photos are calibrated, a surface model is computed and the orthomosaic is stitched; the progress bar at the bottom shows each step.</source>
-        <translation>Wählen Sie die Verarbeitungsart (schnell oder genau) und starten Sie. Die Fotos werden kalibriert, ein Oberflächenmodell wird berechnet und das Orthomosaik zusammengefügt; der Fortschrittsbalken unten zeigt jeden Schritt.</translation>
-    </message>
-    <message>
-        <source>4. Draw the field boundary</source>
-        <translation>4. Feldgrenze zeichnen</translation>
-    </message>
-    <message>
-        <source>Draw or import the boundary of the field so that indices, zones and reports cover the field only.</source>
-        <translation>Zeichnen oder importieren Sie die Feldgrenze, damit Indizes, Zonen und Berichte nur das Feld abdecken.</translation>
-    </message>
-    <message>
-        <source>5. Vegetation indices</source>
-        <translation>5. Vegetationsindizes</translation>
-    </message>
-    <message>
-        <source>Open the index generator and create an index layer (for example NDVI or VARI) from the orthomosaic; the index calculator takes formulas of your own.</source>
-        <translation>Öffnen Sie den Indexgenerator und erstellen Sie aus dem Orthomosaik eine Indexebene (zum Beispiel NDVI oder VARI); der Indexrechner nimmt eigene Formeln an.</translation>
-    </message>
-    <message>
-        <source>6. Zones and prescriptions</source>
-        <translation>6. Zonen und Applikationskarten</translation>
-    </message>
-    <message>
-        <source>Build zones from an index layer and give each zone a rate: the targeted operation becomes a prescription map.</source>
-        <translation>Bilden Sie Zonen aus einer Indexebene und geben Sie jeder Zone eine Ausbringmenge: Die gezielte Maßnahme wird zur Applikationskarte.</translation>
-    </message>
-    <message>
-        <source>7. Export</source>
-        <translation>7. Exportieren</translation>
-    </message>
-    <message>
-        <source>Export layers as GeoTIFF, zones and boundaries as shapefile, GeoJSON or KML, prescriptions as ISO 11783 TaskData, or the whole project as a PDF report.</source>
-        <translation>Exportieren Sie Ebenen als GeoTIFF, Zonen und Grenzen als Shapefile, GeoJSON oder KML, Applikationskarten als ISO-11783-TaskData oder das ganze Projekt als PDF-Bericht.</translation>
-    </message>
-    <message>
-        <source>Projects between computers</source>
-        <translation>Projekte zwischen Computern</translation>
-    </message>
-    <message>
-        <source>Settings, &quot;Export projects&quot; writes project archives; &quot;Import projects&quot; reads them on another computer.</source>
-        <translation>Einstellungen, „Projekte exportieren“ schreibt Projektarchive; „Projekte importieren“ liest sie auf einem anderen Computer.</translation>
     </message>
 </context>
 <context>

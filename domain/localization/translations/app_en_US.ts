@@ -1584,14 +1584,6 @@ Please refer to the Knowledge Base for the format of the file.</translation>
         <translation>Version %1</translation>
     </message>
     <message>
-        <source>Getting started</source>
-        <translation>Getting started</translation>
-    </message>
-    <message>
-        <source>Quick guide</source>
-        <translation>Quick guide</translation>
-    </message>
-    <message>
         <source>Learn more</source>
         <translation>Learn more</translation>
     </message>
@@ -4699,77 +4691,6 @@ Please refer to the Knowledge Base for the format of the file.</translation>
     <message>
         <source>Invalid name</source>
         <translation>Invalid name</translation>
-    </message>
-</context>
-<context>
-    <name>QuickGuidePage</name>
-    <message>
-        <source>Quick guide</source>
-        <translation>Quick guide</translation>
-    </message>
-    <message>
-        <source>1. Create a project</source>
-        <translation>1. Create a project</translation>
-    </message>
-    <message>
-        <source>Click &quot;New project&quot; or the round &quot;+&quot; button. Give the project a name; its card appears on the dashboard.</source>
-        <translation>Click &quot;New project&quot; or the round &quot;+&quot; button. Give the project a name; its card appears on the dashboard.</translation>
-    </message>
-    <message>
-        <source>2. Import the drone photos</source>
-        <translation>2. Import the drone photos</translation>
-    </message>
-    <message>
-        <source>In the project use &quot;Import&quot; and choose the photos of one flight. RGB and multispectral photos are recognised by their metadata.</source>
-        <translation>In the project use &quot;Import&quot; and choose the photos of one flight. RGB and multispectral photos are recognised by their metadata.</translation>
-    </message>
-    <message>
-        <source>3. Process</source>
-        <translation>3. Process</translation>
-    </message>
-    <message>
-        <source>Pick the processing type (fast or accurate) and start. The photos are calibrated, a surface model is computed and the orthomosaic is stitched; the progress bar at the bottom shows each step.</source>
-        <translation>Pick the processing type (fast or accurate) and start. The photos are calibrated, a surface model is computed and the orthomosaic is stitched; the progress bar at the bottom shows each step.</translation>
-    </message>
-    <message>
-        <source>4. Draw the field boundary</source>
-        <translation>4. Draw the field boundary</translation>
-    </message>
-    <message>
-        <source>Draw or import the boundary of the field so that indices, zones and reports cover the field only.</source>
-        <translation>Draw or import the boundary of the field so that indices, zones and reports cover the field only.</translation>
-    </message>
-    <message>
-        <source>5. Vegetation indices</source>
-        <translation>5. Vegetation indices</translation>
-    </message>
-    <message>
-        <source>Open the index generator and create an index layer (for example NDVI or VARI) from the orthomosaic; the index calculator takes formulas of your own.</source>
-        <translation>Open the index generator and create an index layer (for example NDVI or VARI) from the orthomosaic; the index calculator takes formulas of your own.</translation>
-    </message>
-    <message>
-        <source>6. Zones and prescriptions</source>
-        <translation>6. Zones and prescriptions</translation>
-    </message>
-    <message>
-        <source>Build zones from an index layer and give each zone a rate: the targeted operation becomes a prescription map.</source>
-        <translation>Build zones from an index layer and give each zone a rate: the targeted operation becomes a prescription map.</translation>
-    </message>
-    <message>
-        <source>7. Export</source>
-        <translation>7. Export</translation>
-    </message>
-    <message>
-        <source>Export layers as GeoTIFF, zones and boundaries as shapefile, GeoJSON or KML, prescriptions as ISO 11783 TaskData, or the whole project as a PDF report.</source>
-        <translation>Export layers as GeoTIFF, zones and boundaries as shapefile, GeoJSON or KML, prescriptions as ISO 11783 TaskData, or the whole project as a PDF report.</translation>
-    </message>
-    <message>
-        <source>Projects between computers</source>
-        <translation>Projects between computers</translation>
-    </message>
-    <message>
-        <source>Settings, &quot;Export projects&quot; writes project archives; &quot;Import projects&quot; reads them on another computer.</source>
-        <translation>Settings, &quot;Export projects&quot; writes project archives; &quot;Import projects&quot; reads them on another computer.</translation>
     </message>
 </context>
 <context>

@@ -1584,14 +1584,6 @@ Consulte la base de conocimientos para el formato del archivo.</translation>
         <translation>Versión %1</translation>
     </message>
     <message>
-        <source>Getting started</source>
-        <translation>Primeros pasos</translation>
-    </message>
-    <message>
-        <source>Quick guide</source>
-        <translation>Guía rápida</translation>
-    </message>
-    <message>
         <source>Learn more</source>
         <translation>Más información</translation>
     </message>
@@ -4699,77 +4691,6 @@ Consulte la base de conocimientos para el formato del archivo.</translation>
     <message>
         <source>Invalid name</source>
         <translation>Nombre no válido</translation>
-    </message>
-</context>
-<context>
-    <name>QuickGuidePage</name>
-    <message>
-        <source>Quick guide</source>
-        <translation>Guía rápida</translation>
-    </message>
-    <message>
-        <source>1. Create a project</source>
-        <translation>1. Cree un proyecto</translation>
-    </message>
-    <message>
-        <source>Click &quot;New project&quot; or the round &quot;+&quot; button. Give the project a name; its card appears on the dashboard.</source>
-        <translation>Haga clic en «Nuevo proyecto» o en el botón redondo «+». Asigne un nombre al proyecto; su tarjeta aparecerá en el panel.</translation>
-    </message>
-    <message>
-        <source>2. Import the drone photos</source>
-        <translation>2. Importe las fotos del dron</translation>
-    </message>
-    <message>
-        <source>In the project use &quot;Import&quot; and choose the photos of one flight. RGB and multispectral photos are recognised by their metadata.</source>
-        <translation>En el proyecto use «Importar» y elija las fotos de un vuelo. Las fotos RGB y multiespectrales se reconocen por sus metadatos.</translation>
-    </message>
-    <message>
-        <source>3. Process</source>
-        <translation>3. Procese</translation>
-    </message>
-    <message>
-        <source>Pick the processing type (fast or accurate) and start. The photos are calibrated, a surface model is computed and the orthomosaic is stitched; the progress bar at the bottom shows each step.</source>
-        <translation>Elija el tipo de procesamiento (rápido o preciso) e inícielo. Las fotos se calibran, se calcula un modelo de superficie y se une el ortomosaico; la barra de progreso inferior muestra cada paso.</translation>
-    </message>
-    <message>
-        <source>4. Draw the field boundary</source>
-        <translation>4. Dibuje el límite del campo</translation>
-    </message>
-    <message>
-        <source>Draw or import the boundary of the field so that indices, zones and reports cover the field only.</source>
-        <translation>Dibuje o importe el límite del campo para que los índices, las zonas y los informes cubran solo el campo.</translation>
-    </message>
-    <message>
-        <source>5. Vegetation indices</source>
-        <translation>5. Índices de vegetación</translation>
-    </message>
-    <message>
-        <source>Open the index generator and create an index layer (for example NDVI or VARI) from the orthomosaic; the index calculator takes formulas of your own.</source>
-        <translation>Abra el generador de índices y cree una capa de índice (por ejemplo NDVI o VARI) a partir del ortomosaico; la calculadora de índices acepta sus propias fórmulas.</translation>
-    </message>
-    <message>
-        <source>6. Zones and prescriptions</source>
-        <translation>6. Zonas y prescripciones</translation>
-    </message>
-    <message>
-        <source>Build zones from an index layer and give each zone a rate: the targeted operation becomes a prescription map.</source>
-        <translation>Cree zonas a partir de una capa de índice y asigne una dosis a cada zona: la operación dirigida se convierte en un mapa de prescripción.</translation>
-    </message>
-    <message>
-        <source>7. Export</source>
-        <translation>7. Exporte</translation>
-    </message>
-    <message>
-        <source>Export layers as GeoTIFF, zones and boundaries as shapefile, GeoJSON or KML, prescriptions as ISO 11783 TaskData, or the whole project as a PDF report.</source>
-        <translation>Exporte capas como GeoTIFF, zonas y límites como Shapefile, GeoJSON o KML, prescripciones como ISO 11783 TaskData, o todo el proyecto como informe PDF.</translation>
-    </message>
-    <message>
-        <source>Projects between computers</source>
-        <translation>Proyectos entre ordenadores</translation>
-    </message>
-    <message>
-        <source>Settings, &quot;Export projects&quot; writes project archives; &quot;Import projects&quot; reads them on another computer.</source>
-        <translation>Configuración, «Exportar proyectos» escribe archivos de proyecto; «Importar proyectos» los lee en otro ordenador.</translation>
     </message>
 </context>
 <context>

@@ -1584,14 +1584,6 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
         <translation>Version %1</translation>
     </message>
     <message>
-        <source>Getting started</source>
-        <translation>Premiers pas</translation>
-    </message>
-    <message>
-        <source>Quick guide</source>
-        <translation>Guide rapide</translation>
-    </message>
-    <message>
         <source>Learn more</source>
         <translation>En savoir plus</translation>
     </message>
@@ -4699,77 +4691,6 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
     <message>
         <source>Invalid name</source>
         <translation>Nom non valide</translation>
-    </message>
-</context>
-<context>
-    <name>QuickGuidePage</name>
-    <message>
-        <source>Quick guide</source>
-        <translation>Guide rapide</translation>
-    </message>
-    <message>
-        <source>1. Create a project</source>
-        <translation>1. Créer un projet</translation>
-    </message>
-    <message>
-        <source>Click &quot;New project&quot; or the round &quot;+&quot; button. Give the project a name; its card appears on the dashboard.</source>
-        <translation>Cliquez sur « Nouveau projet » ou sur le bouton rond « + ». Donnez un nom au projet ; sa carte apparaît dans le tableau de bord.</translation>
-    </message>
-    <message>
-        <source>2. Import the drone photos</source>
-        <translation>2. Importer les photos du drone</translation>
-    </message>
-    <message>
-        <source>In the project use &quot;Import&quot; and choose the photos of one flight. RGB and multispectral photos are recognised by their metadata.</source>
-        <translation>Dans le projet, utilisez « Importer » et choisissez les photos d&apos;un vol. Les photos RVB et multispectrales sont reconnues par leurs métadonnées.</translation>
-    </message>
-    <message>
-        <source>3. Process</source>
-        <translation>3. Traiter</translation>
-    </message>
-    <message>
-        <source>Pick the processing type (fast or accurate) and start. The photos are calibrated, a surface model is computed and the orthomosaic is stitched; the progress bar at the bottom shows each step.</source>
-        <translation>Choisissez le type de traitement (rapide ou précis) et lancez-le. Les photos sont calibrées, un modèle de surface est calculé et l&apos;orthomosaïque est assemblée ; la barre de progression en bas montre chaque étape.</translation>
-    </message>
-    <message>
-        <source>4. Draw the field boundary</source>
-        <translation>4. Dessiner la limite de parcelle</translation>
-    </message>
-    <message>
-        <source>Draw or import the boundary of the field so that indices, zones and reports cover the field only.</source>
-        <translation>Dessinez ou importez la limite de la parcelle pour que les indices, les zones et les rapports ne couvrent que la parcelle.</translation>
-    </message>
-    <message>
-        <source>5. Vegetation indices</source>
-        <translation>5. Indices de végétation</translation>
-    </message>
-    <message>
-        <source>Open the index generator and create an index layer (for example NDVI or VARI) from the orthomosaic; the index calculator takes formulas of your own.</source>
-        <translation>Ouvrez le générateur d&apos;indices et créez une couche d&apos;indice (par exemple NDVI ou VARI) à partir de l&apos;orthomosaïque ; la calculatrice d&apos;indices accepte vos propres formules.</translation>
-    </message>
-    <message>
-        <source>6. Zones and prescriptions</source>
-        <translation>6. Zones et préconisations</translation>
-    </message>
-    <message>
-        <source>Build zones from an index layer and give each zone a rate: the targeted operation becomes a prescription map.</source>
-        <translation>Construisez des zones à partir d&apos;une couche d&apos;indice et attribuez une dose à chaque zone : l&apos;opération ciblée devient une carte de préconisation.</translation>
-    </message>
-    <message>
-        <source>7. Export</source>
-        <translation>7. Exporter</translation>
-    </message>
-    <message>
-        <source>Export layers as GeoTIFF, zones and boundaries as shapefile, GeoJSON or KML, prescriptions as ISO 11783 TaskData, or the whole project as a PDF report.</source>
-        <translation>Exportez les couches en GeoTIFF, les zones et les limites en Shapefile, GeoJSON ou KML, les préconisations en TaskData ISO 11783, ou tout le projet en rapport PDF.</translation>
-    </message>
-    <message>
-        <source>Projects between computers</source>
-        <translation>Projets entre ordinateurs</translation>
-    </message>
-    <message>
-        <source>Settings, &quot;Export projects&quot; writes project archives; &quot;Import projects&quot; reads them on another computer.</source>
-        <translation>Paramètres, « Exporter des projets » écrit des archives de projet ; « Importer des projets » les lit sur un autre ordinateur.</translation>
     </message>
 </context>
 <context>

@@ -1579,14 +1579,6 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
         <translation>%1 verzió</translation>
     </message>
     <message>
-        <source>Getting started</source>
-        <translation>Első lépések</translation>
-    </message>
-    <message>
-        <source>Quick guide</source>
-        <translation>Gyors útmutató</translation>
-    </message>
-    <message>
         <source>Learn more</source>
         <translation>További információ</translation>
     </message>
@@ -4683,77 +4675,6 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
     <message>
         <source>Invalid name</source>
         <translation>Érvénytelen név</translation>
-    </message>
-</context>
-<context>
-    <name>QuickGuidePage</name>
-    <message>
-        <source>Quick guide</source>
-        <translation>Gyors útmutató</translation>
-    </message>
-    <message>
-        <source>1. Create a project</source>
-        <translation>1. Hozzon létre projektet</translation>
-    </message>
-    <message>
-        <source>Click &quot;New project&quot; or the round &quot;+&quot; button. Give the project a name; its card appears on the dashboard.</source>
-        <translation>Kattintson az „Új projekt” gombra vagy a kerek „+” gombra. Adjon nevet a projektnek; a kártyája megjelenik az irányítópulton.</translation>
-    </message>
-    <message>
-        <source>2. Import the drone photos</source>
-        <translation>2. Importálja a drónfotókat</translation>
-    </message>
-    <message>
-        <source>In the project use &quot;Import&quot; and choose the photos of one flight. RGB and multispectral photos are recognised by their metadata.</source>
-        <translation>A projektben használja az „Importálás” gombot, és válassza ki egy repülés fotóit. Az RGB- és multispektrális fotókat a metaadataik alapján ismerjük fel.</translation>
-    </message>
-    <message>
-        <source>3. Process</source>
-        <translation>3. Dolgozza fel</translation>
-    </message>
-    <message>
-        <source>Pick the processing type (fast or accurate) and start. The photos are calibrated, a surface model is computed and the orthomosaic is stitched; the progress bar at the bottom shows each step.</source>
-        <translation>Válassza ki a feldolgozás típusát (gyors vagy pontos), és indítsa el. A fotók kalibrálódnak, elkészül a felszínmodell, és összeáll az ortomozaik; az alsó folyamatjelző minden lépést mutat.</translation>
-    </message>
-    <message>
-        <source>4. Draw the field boundary</source>
-        <translation>4. Rajzolja meg a táblahatárt</translation>
-    </message>
-    <message>
-        <source>Draw or import the boundary of the field so that indices, zones and reports cover the field only.</source>
-        <translation>Rajzolja meg vagy importálja a tábla határát, hogy az indexek, zónák és jelentések csak a táblát fedjék le.</translation>
-    </message>
-    <message>
-        <source>5. Vegetation indices</source>
-        <translation>5. Vegetációs indexek</translation>
-    </message>
-    <message>
-        <source>Open the index generator and create an index layer (for example NDVI or VARI) from the orthomosaic; the index calculator takes formulas of your own.</source>
-        <translation>Nyissa meg az indexgenerátort, és hozzon létre indexréteget (például NDVI-t vagy VARI-t) az ortomozaikból; az indexkalkulátor saját képleteket is elfogad.</translation>
-    </message>
-    <message>
-        <source>6. Zones and prescriptions</source>
-        <translation>6. Zónák és kijuttatási térképek</translation>
-    </message>
-    <message>
-        <source>Build zones from an index layer and give each zone a rate: the targeted operation becomes a prescription map.</source>
-        <translation>Alakítson ki zónákat egy indexrétegből, és adjon minden zónának dózist: a célzott műveletből kijuttatási térkép lesz.</translation>
-    </message>
-    <message>
-        <source>7. Export</source>
-        <translation>7. Exportálás</translation>
-    </message>
-    <message>
-        <source>Export layers as GeoTIFF, zones and boundaries as shapefile, GeoJSON or KML, prescriptions as ISO 11783 TaskData, or the whole project as a PDF report.</source>
-        <translation>Exportálja a rétegeket GeoTIFF-ként, a zónákat és határokat Shapefile, GeoJSON vagy KML formátumban, a kijuttatási térképeket ISO 11783 TaskData formátumban, vagy a teljes projektet PDF-jelentésként.</translation>
-    </message>
-    <message>
-        <source>Projects between computers</source>
-        <translation>Projektek számítógépek között</translation>
-    </message>
-    <message>
-        <source>Settings, &quot;Export projects&quot; writes project archives; &quot;Import projects&quot; reads them on another computer.</source>
-        <translation>Beállítások, a „Projektek exportálása” projektarchívumokat ír; a „Projektek importálása” egy másik számítógépen beolvassa őket.</translation>
     </message>
 </context>
 <context>

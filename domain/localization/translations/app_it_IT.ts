@@ -1584,14 +1584,6 @@ Il formato del file è descritto nella knowledge base.</translation>
         <translation>Versione %1</translation>
     </message>
     <message>
-        <source>Getting started</source>
-        <translation>Per iniziare</translation>
-    </message>
-    <message>
-        <source>Quick guide</source>
-        <translation>Guida rapida</translation>
-    </message>
-    <message>
         <source>Learn more</source>
         <translation>Scopri di più</translation>
     </message>
@@ -4699,77 +4691,6 @@ Il formato del file è descritto nella knowledge base.</translation>
     <message>
         <source>Invalid name</source>
         <translation>Nome non valido</translation>
-    </message>
-</context>
-<context>
-    <name>QuickGuidePage</name>
-    <message>
-        <source>Quick guide</source>
-        <translation>Guida rapida</translation>
-    </message>
-    <message>
-        <source>1. Create a project</source>
-        <translation>1. Crea un progetto</translation>
-    </message>
-    <message>
-        <source>Click &quot;New project&quot; or the round &quot;+&quot; button. Give the project a name; its card appears on the dashboard.</source>
-        <translation>Fai clic su &quot;Nuovo progetto&quot; o sul pulsante rotondo &quot;+&quot;. Dai un nome al progetto; la sua scheda compare nella dashboard.</translation>
-    </message>
-    <message>
-        <source>2. Import the drone photos</source>
-        <translation>2. Importa le foto del drone</translation>
-    </message>
-    <message>
-        <source>In the project use &quot;Import&quot; and choose the photos of one flight. RGB and multispectral photos are recognised by their metadata.</source>
-        <translation>Nel progetto usa &quot;Importa&quot; e scegli le foto di un volo. Le foto RGB e multispettrali vengono riconosciute dai metadati.</translation>
-    </message>
-    <message>
-        <source>3. Process</source>
-        <translation>3. Elabora</translation>
-    </message>
-    <message>
-        <source>Pick the processing type (fast or accurate) and start. The photos are calibrated, a surface model is computed and the orthomosaic is stitched; the progress bar at the bottom shows each step.</source>
-        <translation>Scegli il tipo di elaborazione (rapida o accurata) e avviala. Le foto vengono calibrate, si calcola un modello di superficie e si unisce l&apos;ortomosaico; la barra di avanzamento in basso mostra ogni passaggio.</translation>
-    </message>
-    <message>
-        <source>4. Draw the field boundary</source>
-        <translation>4. Disegna il confine dell&apos;appezzamento</translation>
-    </message>
-    <message>
-        <source>Draw or import the boundary of the field so that indices, zones and reports cover the field only.</source>
-        <translation>Disegna o importa il confine dell&apos;appezzamento, così indici, zone e report riguardano solo l&apos;appezzamento.</translation>
-    </message>
-    <message>
-        <source>5. Vegetation indices</source>
-        <translation>5. Indici di vegetazione</translation>
-    </message>
-    <message>
-        <source>Open the index generator and create an index layer (for example NDVI or VARI) from the orthomosaic; the index calculator takes formulas of your own.</source>
-        <translation>Apri il generatore di indici e crea un livello di indice (ad esempio NDVI o VARI) dall&apos;ortomosaico; il calcolatore di indici accetta formule personalizzate.</translation>
-    </message>
-    <message>
-        <source>6. Zones and prescriptions</source>
-        <translation>6. Zone e prescrizioni</translation>
-    </message>
-    <message>
-        <source>Build zones from an index layer and give each zone a rate: the targeted operation becomes a prescription map.</source>
-        <translation>Crea zone da un livello di indice e assegna una dose a ogni zona: l&apos;intervento mirato diventa una mappa di prescrizione.</translation>
-    </message>
-    <message>
-        <source>7. Export</source>
-        <translation>7. Esporta</translation>
-    </message>
-    <message>
-        <source>Export layers as GeoTIFF, zones and boundaries as shapefile, GeoJSON or KML, prescriptions as ISO 11783 TaskData, or the whole project as a PDF report.</source>
-        <translation>Esporta i livelli come GeoTIFF, zone e confini come Shapefile, GeoJSON o KML, le prescrizioni come ISO 11783 TaskData, o l&apos;intero progetto come report PDF.</translation>
-    </message>
-    <message>
-        <source>Projects between computers</source>
-        <translation>Progetti tra computer</translation>
-    </message>
-    <message>
-        <source>Settings, &quot;Export projects&quot; writes project archives; &quot;Import projects&quot; reads them on another computer.</source>
-        <translation>Impostazioni, &quot;Esporta progetti&quot; scrive archivi di progetto; &quot;Importa progetti&quot; li legge su un altro computer.</translation>
     </message>
 </context>
 <context>

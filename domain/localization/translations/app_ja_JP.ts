@@ -1579,14 +1579,6 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <translation>バージョン %1</translation>
     </message>
     <message>
-        <source>Getting started</source>
-        <translation>はじめに</translation>
-    </message>
-    <message>
-        <source>Quick guide</source>
-        <translation>クイックガイド</translation>
-    </message>
-    <message>
         <source>Learn more</source>
         <translation>詳細を見る</translation>
     </message>
@@ -4683,77 +4675,6 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Invalid name</source>
         <translation>無効な名前</translation>
-    </message>
-</context>
-<context>
-    <name>QuickGuidePage</name>
-    <message>
-        <source>Quick guide</source>
-        <translation>クイックガイド</translation>
-    </message>
-    <message>
-        <source>1. Create a project</source>
-        <translation>1. プロジェクトを作成</translation>
-    </message>
-    <message>
-        <source>Click &quot;New project&quot; or the round &quot;+&quot; button. Give the project a name; its card appears on the dashboard.</source>
-        <translation>「新しいプロジェクト」または丸い「+」ボタンをクリックします。プロジェクトに名前を付けると、カードがダッシュボードに表示されます。</translation>
-    </message>
-    <message>
-        <source>2. Import the drone photos</source>
-        <translation>2. ドローン写真をインポート</translation>
-    </message>
-    <message>
-        <source>In the project use &quot;Import&quot; and choose the photos of one flight. RGB and multispectral photos are recognised by their metadata.</source>
-        <translation>プロジェクトで「インポート」を使い、1 回の飛行の写真を選びます。RGB 写真とマルチスペクトル写真はメタデータで識別されます。</translation>
-    </message>
-    <message>
-        <source>3. Process</source>
-        <translation>3. 処理</translation>
-    </message>
-    <message>
-        <source>Pick the processing type (fast or accurate) and start. The photos are calibrated, a surface model is computed and the orthomosaic is stitched; the progress bar at the bottom shows each step.</source>
-        <translation>処理の種類（高速または高精度）を選んで開始します。写真がキャリブレーションされ、表層モデルが計算され、オルソモザイクが合成されます。下部の進行状況バーに各ステップが表示されます。</translation>
-    </message>
-    <message>
-        <source>4. Draw the field boundary</source>
-        <translation>4. 圃場境界を描画</translation>
-    </message>
-    <message>
-        <source>Draw or import the boundary of the field so that indices, zones and reports cover the field only.</source>
-        <translation>指数、ゾーン、レポートが圃場だけを対象とするよう、圃場の境界を描画またはインポートします。</translation>
-    </message>
-    <message>
-        <source>5. Vegetation indices</source>
-        <translation>5. 植生指数</translation>
-    </message>
-    <message>
-        <source>Open the index generator and create an index layer (for example NDVI or VARI) from the orthomosaic; the index calculator takes formulas of your own.</source>
-        <translation>指数ジェネレーターを開き、オルソモザイクから指数レイヤー（例：NDVI や VARI）を作成します。指数計算機では独自の数式も使えます。</translation>
-    </message>
-    <message>
-        <source>6. Zones and prescriptions</source>
-        <translation>6. ゾーンと処方マップ</translation>
-    </message>
-    <message>
-        <source>Build zones from an index layer and give each zone a rate: the targeted operation becomes a prescription map.</source>
-        <translation>指数レイヤーからゾーンを作り、各ゾーンに散布量を設定すると、ターゲット作業が処方マップになります。</translation>
-    </message>
-    <message>
-        <source>7. Export</source>
-        <translation>7. エクスポート</translation>
-    </message>
-    <message>
-        <source>Export layers as GeoTIFF, zones and boundaries as shapefile, GeoJSON or KML, prescriptions as ISO 11783 TaskData, or the whole project as a PDF report.</source>
-        <translation>レイヤーは GeoTIFF、ゾーンと境界はシェープファイル・GeoJSON・KML、処方マップは ISO 11783 TaskData、プロジェクト全体は PDF レポートとしてエクスポートします。</translation>
-    </message>
-    <message>
-        <source>Projects between computers</source>
-        <translation>コンピューター間でのプロジェクト</translation>
-    </message>
-    <message>
-        <source>Settings, &quot;Export projects&quot; writes project archives; &quot;Import projects&quot; reads them on another computer.</source>
-        <translation>設定の「プロジェクトをエクスポート」でプロジェクトアーカイブを書き出し、「プロジェクトをインポート」で別のコンピューターに読み込みます。</translation>
     </message>
 </context>
 <context>

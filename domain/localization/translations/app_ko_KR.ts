@@ -1579,14 +1579,6 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <translation>버전 %1</translation>
     </message>
     <message>
-        <source>Getting started</source>
-        <translation>시작하기</translation>
-    </message>
-    <message>
-        <source>Quick guide</source>
-        <translation>빠른 안내</translation>
-    </message>
-    <message>
         <source>Learn more</source>
         <translation>자세히 알아보기</translation>
     </message>
@@ -4683,77 +4675,6 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Invalid name</source>
         <translation>잘못된 이름</translation>
-    </message>
-</context>
-<context>
-    <name>QuickGuidePage</name>
-    <message>
-        <source>Quick guide</source>
-        <translation>빠른 안내</translation>
-    </message>
-    <message>
-        <source>1. Create a project</source>
-        <translation>1. 프로젝트 만들기</translation>
-    </message>
-    <message>
-        <source>Click &quot;New project&quot; or the round &quot;+&quot; button. Give the project a name; its card appears on the dashboard.</source>
-        <translation>&quot;새 프로젝트&quot; 또는 둥근 &quot;+&quot; 버튼을 클릭하세요. 프로젝트 이름을 지정하면 대시보드에 카드가 나타납니다.</translation>
-    </message>
-    <message>
-        <source>2. Import the drone photos</source>
-        <translation>2. 드론 사진 가져오기</translation>
-    </message>
-    <message>
-        <source>In the project use &quot;Import&quot; and choose the photos of one flight. RGB and multispectral photos are recognised by their metadata.</source>
-        <translation>프로젝트에서 &quot;가져오기&quot;를 사용하여 한 번의 비행 사진을 선택하세요. RGB 사진과 멀티스펙트럼 사진은 메타데이터로 구분됩니다.</translation>
-    </message>
-    <message>
-        <source>3. Process</source>
-        <translation>3. 처리</translation>
-    </message>
-    <message>
-        <source>Pick the processing type (fast or accurate) and start. The photos are calibrated, a surface model is computed and the orthomosaic is stitched; the progress bar at the bottom shows each step.</source>
-        <translation>처리 유형(빠른 또는 정밀)을 선택하고 시작하세요. 사진이 보정되고 표면 모델이 계산되며 정사모자이크가 정합됩니다. 아래쪽 진행률 표시줄에 각 단계가 표시됩니다.</translation>
-    </message>
-    <message>
-        <source>4. Draw the field boundary</source>
-        <translation>4. 필지 경계 그리기</translation>
-    </message>
-    <message>
-        <source>Draw or import the boundary of the field so that indices, zones and reports cover the field only.</source>
-        <translation>지수, 구역, 보고서가 필지만 다루도록 필지 경계를 그리거나 가져오세요.</translation>
-    </message>
-    <message>
-        <source>5. Vegetation indices</source>
-        <translation>5. 식생 지수</translation>
-    </message>
-    <message>
-        <source>Open the index generator and create an index layer (for example NDVI or VARI) from the orthomosaic; the index calculator takes formulas of your own.</source>
-        <translation>지수 생성기를 열고 정사모자이크로 지수 레이어(예: NDVI 또는 VARI)를 만드세요. 지수 계산기에서는 직접 만든 수식도 사용할 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>6. Zones and prescriptions</source>
-        <translation>6. 구역과 처방 지도</translation>
-    </message>
-    <message>
-        <source>Build zones from an index layer and give each zone a rate: the targeted operation becomes a prescription map.</source>
-        <translation>지수 레이어로 구역을 만들고 각 구역에 살포량을 지정하면 표적 작업이 처방 지도가 됩니다.</translation>
-    </message>
-    <message>
-        <source>7. Export</source>
-        <translation>7. 내보내기</translation>
-    </message>
-    <message>
-        <source>Export layers as GeoTIFF, zones and boundaries as shapefile, GeoJSON or KML, prescriptions as ISO 11783 TaskData, or the whole project as a PDF report.</source>
-        <translation>레이어는 GeoTIFF로, 구역과 경계는 셰이프파일·GeoJSON·KML로, 처방 지도는 ISO 11783 TaskData로, 프로젝트 전체는 PDF 보고서로 내보내세요.</translation>
-    </message>
-    <message>
-        <source>Projects between computers</source>
-        <translation>컴퓨터 간 프로젝트 이동</translation>
-    </message>
-    <message>
-        <source>Settings, &quot;Export projects&quot; writes project archives; &quot;Import projects&quot; reads them on another computer.</source>
-        <translation>설정의 &quot;프로젝트 내보내기&quot;로 프로젝트 보관 파일을 만들고, 다른 컴퓨터에서 &quot;프로젝트 가져오기&quot;로 읽어 들입니다.</translation>
     </message>
 </context>
 <context>

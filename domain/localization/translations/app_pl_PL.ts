@@ -1589,14 +1589,6 @@ Format pliku opisano w bazie wiedzy.</translation>
         <translation>Wersja %1</translation>
     </message>
     <message>
-        <source>Getting started</source>
-        <translation>Pierwsze kroki</translation>
-    </message>
-    <message>
-        <source>Quick guide</source>
-        <translation>Krótki przewodnik</translation>
-    </message>
-    <message>
         <source>Learn more</source>
         <translation>Dowiedz się więcej</translation>
     </message>
@@ -4715,77 +4707,6 @@ Format pliku opisano w bazie wiedzy.</translation>
     <message>
         <source>Invalid name</source>
         <translation>Nieprawidłowa nazwa</translation>
-    </message>
-</context>
-<context>
-    <name>QuickGuidePage</name>
-    <message>
-        <source>Quick guide</source>
-        <translation>Krótki przewodnik</translation>
-    </message>
-    <message>
-        <source>1. Create a project</source>
-        <translation>1. Utwórz projekt</translation>
-    </message>
-    <message>
-        <source>Click &quot;New project&quot; or the round &quot;+&quot; button. Give the project a name; its card appears on the dashboard.</source>
-        <translation>Kliknij „Nowy projekt” lub okrągły przycisk „+”. Nadaj projektowi nazwę; jego karta pojawi się na pulpicie.</translation>
-    </message>
-    <message>
-        <source>2. Import the drone photos</source>
-        <translation>2. Zaimportuj zdjęcia z drona</translation>
-    </message>
-    <message>
-        <source>In the project use &quot;Import&quot; and choose the photos of one flight. RGB and multispectral photos are recognised by their metadata.</source>
-        <translation>W projekcie użyj „Importuj” i wybierz zdjęcia z jednego nalotu. Zdjęcia RGB i multispektralne są rozpoznawane po metadanych.</translation>
-    </message>
-    <message>
-        <source>3. Process</source>
-        <translation>3. Przetwórz</translation>
-    </message>
-    <message>
-        <source>Pick the processing type (fast or accurate) and start. The photos are calibrated, a surface model is computed and the orthomosaic is stitched; the progress bar at the bottom shows each step.</source>
-        <translation>Wybierz rodzaj przetwarzania (szybkie lub dokładne) i uruchom. Zdjęcia są kalibrowane, obliczany jest model powierzchni i łączona ortomozaika; pasek postępu na dole pokazuje każdy krok.</translation>
-    </message>
-    <message>
-        <source>4. Draw the field boundary</source>
-        <translation>4. Narysuj granicę pola</translation>
-    </message>
-    <message>
-        <source>Draw or import the boundary of the field so that indices, zones and reports cover the field only.</source>
-        <translation>Narysuj lub zaimportuj granicę pola, aby indeksy, strefy i raporty obejmowały tylko pole.</translation>
-    </message>
-    <message>
-        <source>5. Vegetation indices</source>
-        <translation>5. Indeksy wegetacyjne</translation>
-    </message>
-    <message>
-        <source>Open the index generator and create an index layer (for example NDVI or VARI) from the orthomosaic; the index calculator takes formulas of your own.</source>
-        <translation>Otwórz generator indeksów i utwórz warstwę indeksu (na przykład NDVI lub VARI) z ortomozaiki; kalkulator indeksów przyjmuje własne wzory.</translation>
-    </message>
-    <message>
-        <source>6. Zones and prescriptions</source>
-        <translation>6. Strefy i mapy aplikacyjne</translation>
-    </message>
-    <message>
-        <source>Build zones from an index layer and give each zone a rate: the targeted operation becomes a prescription map.</source>
-        <translation>Utwórz strefy z warstwy indeksu i nadaj każdej strefie dawkę: zabieg celowany staje się mapą aplikacyjną.</translation>
-    </message>
-    <message>
-        <source>7. Export</source>
-        <translation>7. Eksportuj</translation>
-    </message>
-    <message>
-        <source>Export layers as GeoTIFF, zones and boundaries as shapefile, GeoJSON or KML, prescriptions as ISO 11783 TaskData, or the whole project as a PDF report.</source>
-        <translation>Eksportuj warstwy jako GeoTIFF, strefy i granice jako Shapefile, GeoJSON lub KML, mapy aplikacyjne jako ISO 11783 TaskData, albo cały projekt jako raport PDF.</translation>
-    </message>
-    <message>
-        <source>Projects between computers</source>
-        <translation>Projekty między komputerami</translation>
-    </message>
-    <message>
-        <source>Settings, &quot;Export projects&quot; writes project archives; &quot;Import projects&quot; reads them on another computer.</source>
-        <translation>Ustawienia, „Eksportuj projekty” zapisuje archiwa projektów; „Importuj projekty” odczytuje je na innym komputerze.</translation>
     </message>
 </context>
 <context>

@@ -1584,14 +1584,6 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
         <translation>Versão %1</translation>
     </message>
     <message>
-        <source>Getting started</source>
-        <translation>Primeiros passos</translation>
-    </message>
-    <message>
-        <source>Quick guide</source>
-        <translation>Guia rápido</translation>
-    </message>
-    <message>
         <source>Learn more</source>
         <translation>Saiba mais</translation>
     </message>
@@ -4699,77 +4691,6 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
     <message>
         <source>Invalid name</source>
         <translation>Nome inválido</translation>
-    </message>
-</context>
-<context>
-    <name>QuickGuidePage</name>
-    <message>
-        <source>Quick guide</source>
-        <translation>Guia rápido</translation>
-    </message>
-    <message>
-        <source>1. Create a project</source>
-        <translation>1. Crie um projeto</translation>
-    </message>
-    <message>
-        <source>Click &quot;New project&quot; or the round &quot;+&quot; button. Give the project a name; its card appears on the dashboard.</source>
-        <translation>Clique em &quot;Novo projeto&quot; ou no botão redondo &quot;+&quot;. Dê um nome ao projeto; o cartão dele aparece no painel.</translation>
-    </message>
-    <message>
-        <source>2. Import the drone photos</source>
-        <translation>2. Importe as fotos do drone</translation>
-    </message>
-    <message>
-        <source>In the project use &quot;Import&quot; and choose the photos of one flight. RGB and multispectral photos are recognised by their metadata.</source>
-        <translation>No projeto, use &quot;Importar&quot; e escolha as fotos de um voo. Fotos RGB e multiespectrais são reconhecidas pelos metadados.</translation>
-    </message>
-    <message>
-        <source>3. Process</source>
-        <translation>3. Processe</translation>
-    </message>
-    <message>
-        <source>Pick the processing type (fast or accurate) and start. The photos are calibrated, a surface model is computed and the orthomosaic is stitched; the progress bar at the bottom shows each step.</source>
-        <translation>Escolha o tipo de processamento (rápido ou preciso) e inicie. As fotos são calibradas, um modelo de superfície é calculado e o ortomosaico é montado; a barra de progresso embaixo mostra cada etapa.</translation>
-    </message>
-    <message>
-        <source>4. Draw the field boundary</source>
-        <translation>4. Desenhe o limite do talhão</translation>
-    </message>
-    <message>
-        <source>Draw or import the boundary of the field so that indices, zones and reports cover the field only.</source>
-        <translation>Desenhe ou importe o limite do talhão para que índices, zonas e relatórios cubram apenas o talhão.</translation>
-    </message>
-    <message>
-        <source>5. Vegetation indices</source>
-        <translation>5. Índices de vegetação</translation>
-    </message>
-    <message>
-        <source>Open the index generator and create an index layer (for example NDVI or VARI) from the orthomosaic; the index calculator takes formulas of your own.</source>
-        <translation>Abra o gerador de índices e crie uma camada de índice (por exemplo NDVI ou VARI) a partir do ortomosaico; a calculadora de índices aceita suas próprias fórmulas.</translation>
-    </message>
-    <message>
-        <source>6. Zones and prescriptions</source>
-        <translation>6. Zonas e prescrições</translation>
-    </message>
-    <message>
-        <source>Build zones from an index layer and give each zone a rate: the targeted operation becomes a prescription map.</source>
-        <translation>Crie zonas a partir de uma camada de índice e dê uma dose a cada zona: a operação direcionada se torna um mapa de prescrição.</translation>
-    </message>
-    <message>
-        <source>7. Export</source>
-        <translation>7. Exporte</translation>
-    </message>
-    <message>
-        <source>Export layers as GeoTIFF, zones and boundaries as shapefile, GeoJSON or KML, prescriptions as ISO 11783 TaskData, or the whole project as a PDF report.</source>
-        <translation>Exporte camadas como GeoTIFF, zonas e limites como Shapefile, GeoJSON ou KML, prescrições como ISO 11783 TaskData, ou o projeto inteiro como relatório PDF.</translation>
-    </message>
-    <message>
-        <source>Projects between computers</source>
-        <translation>Projetos entre computadores</translation>
-    </message>
-    <message>
-        <source>Settings, &quot;Export projects&quot; writes project archives; &quot;Import projects&quot; reads them on another computer.</source>
-        <translation>Configurações, &quot;Exportar projetos&quot; grava arquivos de projeto; &quot;Importar projetos&quot; os lê em outro computador.</translation>
     </message>
 </context>
 <context>

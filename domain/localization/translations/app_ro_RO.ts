@@ -1589,14 +1589,6 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
         <translation>Versiunea %1</translation>
     </message>
     <message>
-        <source>Getting started</source>
-        <translation>Primii pași</translation>
-    </message>
-    <message>
-        <source>Quick guide</source>
-        <translation>Ghid rapid</translation>
-    </message>
-    <message>
         <source>Learn more</source>
         <translation>Aflați mai multe</translation>
     </message>
@@ -4715,77 +4707,6 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
     <message>
         <source>Invalid name</source>
         <translation>Nume nevalid</translation>
-    </message>
-</context>
-<context>
-    <name>QuickGuidePage</name>
-    <message>
-        <source>Quick guide</source>
-        <translation>Ghid rapid</translation>
-    </message>
-    <message>
-        <source>1. Create a project</source>
-        <translation>1. Creați un proiect</translation>
-    </message>
-    <message>
-        <source>Click &quot;New project&quot; or the round &quot;+&quot; button. Give the project a name; its card appears on the dashboard.</source>
-        <translation>Faceți clic pe „Proiect nou” sau pe butonul rotund „+”. Dați un nume proiectului; cardul lui apare în tabloul de bord.</translation>
-    </message>
-    <message>
-        <source>2. Import the drone photos</source>
-        <translation>2. Importați fotografiile din dronă</translation>
-    </message>
-    <message>
-        <source>In the project use &quot;Import&quot; and choose the photos of one flight. RGB and multispectral photos are recognised by their metadata.</source>
-        <translation>În proiect folosiți „Importați” și alegeți fotografiile unui zbor. Fotografiile RGB și multispectrale sunt recunoscute după metadate.</translation>
-    </message>
-    <message>
-        <source>3. Process</source>
-        <translation>3. Procesați</translation>
-    </message>
-    <message>
-        <source>Pick the processing type (fast or accurate) and start. The photos are calibrated, a surface model is computed and the orthomosaic is stitched; the progress bar at the bottom shows each step.</source>
-        <translation>Alegeți tipul de procesare (rapidă sau precisă) și porniți. Fotografiile sunt calibrate, se calculează un model de suprafață și se îmbină ortomozaicul; bara de progres de jos arată fiecare pas.</translation>
-    </message>
-    <message>
-        <source>4. Draw the field boundary</source>
-        <translation>4. Desenați limita parcelei</translation>
-    </message>
-    <message>
-        <source>Draw or import the boundary of the field so that indices, zones and reports cover the field only.</source>
-        <translation>Desenați sau importați limita parcelei, astfel încât indicii, zonele și rapoartele să acopere doar parcela.</translation>
-    </message>
-    <message>
-        <source>5. Vegetation indices</source>
-        <translation>5. Indici de vegetație</translation>
-    </message>
-    <message>
-        <source>Open the index generator and create an index layer (for example NDVI or VARI) from the orthomosaic; the index calculator takes formulas of your own.</source>
-        <translation>Deschideți generatorul de indici și creați un strat de indice (de exemplu NDVI sau VARI) din ortomozaic; calculatorul de indici acceptă formule proprii.</translation>
-    </message>
-    <message>
-        <source>6. Zones and prescriptions</source>
-        <translation>6. Zone și hărți de prescripție</translation>
-    </message>
-    <message>
-        <source>Build zones from an index layer and give each zone a rate: the targeted operation becomes a prescription map.</source>
-        <translation>Construiți zone dintr-un strat de indice și dați fiecărei zone o doză: lucrarea țintită devine o hartă de prescripție.</translation>
-    </message>
-    <message>
-        <source>7. Export</source>
-        <translation>7. Exportați</translation>
-    </message>
-    <message>
-        <source>Export layers as GeoTIFF, zones and boundaries as shapefile, GeoJSON or KML, prescriptions as ISO 11783 TaskData, or the whole project as a PDF report.</source>
-        <translation>Exportați straturile ca GeoTIFF, zonele și limitele ca Shapefile, GeoJSON sau KML, hărțile de prescripție ca ISO 11783 TaskData sau întregul proiect ca raport PDF.</translation>
-    </message>
-    <message>
-        <source>Projects between computers</source>
-        <translation>Proiecte între calculatoare</translation>
-    </message>
-    <message>
-        <source>Settings, &quot;Export projects&quot; writes project archives; &quot;Import projects&quot; reads them on another computer.</source>
-        <translation>Setări, „Exportați proiecte” scrie arhive de proiect; „Importați proiecte” le citește pe alt calculator.</translation>
     </message>
 </context>
 <context>

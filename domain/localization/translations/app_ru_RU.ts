@@ -1589,14 +1589,6 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <translation>Версия %1</translation>
     </message>
     <message>
-        <source>Getting started</source>
-        <translation>Начало работы</translation>
-    </message>
-    <message>
-        <source>Quick guide</source>
-        <translation>Краткое руководство</translation>
-    </message>
-    <message>
         <source>Learn more</source>
         <translation>Подробнее</translation>
     </message>
@@ -4715,77 +4707,6 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Invalid name</source>
         <translation>Недопустимое имя</translation>
-    </message>
-</context>
-<context>
-    <name>QuickGuidePage</name>
-    <message>
-        <source>Quick guide</source>
-        <translation>Краткое руководство</translation>
-    </message>
-    <message>
-        <source>1. Create a project</source>
-        <translation>1. Создайте проект</translation>
-    </message>
-    <message>
-        <source>Click &quot;New project&quot; or the round &quot;+&quot; button. Give the project a name; its card appears on the dashboard.</source>
-        <translation>Нажмите «Новый проект» или круглую кнопку «+». Дайте проекту название; его карточка появится на панели.</translation>
-    </message>
-    <message>
-        <source>2. Import the drone photos</source>
-        <translation>2. Импортируйте снимки с дрона</translation>
-    </message>
-    <message>
-        <source>In the project use &quot;Import&quot; and choose the photos of one flight. RGB and multispectral photos are recognised by their metadata.</source>
-        <translation>В проекте нажмите «Импорт» и выберите снимки одного полёта. Снимки RGB и мультиспектральные распознаются по метаданным.</translation>
-    </message>
-    <message>
-        <source>3. Process</source>
-        <translation>3. Обработайте</translation>
-    </message>
-    <message>
-        <source>Pick the processing type (fast or accurate) and start. The photos are calibrated, a surface model is computed and the orthomosaic is stitched; the progress bar at the bottom shows each step.</source>
-        <translation>Выберите тип обработки (быстрая или точная) и запустите. Снимки калибруются, вычисляется модель поверхности и сшивается ортофотоплан; индикатор внизу показывает каждый шаг.</translation>
-    </message>
-    <message>
-        <source>4. Draw the field boundary</source>
-        <translation>4. Нарисуйте границу поля</translation>
-    </message>
-    <message>
-        <source>Draw or import the boundary of the field so that indices, zones and reports cover the field only.</source>
-        <translation>Нарисуйте или импортируйте границу поля, чтобы индексы, зоны и отчёты охватывали только поле.</translation>
-    </message>
-    <message>
-        <source>5. Vegetation indices</source>
-        <translation>5. Вегетационные индексы</translation>
-    </message>
-    <message>
-        <source>Open the index generator and create an index layer (for example NDVI or VARI) from the orthomosaic; the index calculator takes formulas of your own.</source>
-        <translation>Откройте генератор индексов и создайте слой индекса (например, NDVI или VARI) по ортофотоплану; калькулятор индексов принимает собственные формулы.</translation>
-    </message>
-    <message>
-        <source>6. Zones and prescriptions</source>
-        <translation>6. Зоны и карты-задания</translation>
-    </message>
-    <message>
-        <source>Build zones from an index layer and give each zone a rate: the targeted operation becomes a prescription map.</source>
-        <translation>Постройте зоны по слою индекса и задайте каждой зоне норму: адресная обработка становится картой-заданием.</translation>
-    </message>
-    <message>
-        <source>7. Export</source>
-        <translation>7. Экспортируйте</translation>
-    </message>
-    <message>
-        <source>Export layers as GeoTIFF, zones and boundaries as shapefile, GeoJSON or KML, prescriptions as ISO 11783 TaskData, or the whole project as a PDF report.</source>
-        <translation>Экспортируйте слои в GeoTIFF, зоны и границы в Shapefile, GeoJSON или KML, карты-задания в ISO 11783 TaskData или весь проект в отчёт PDF.</translation>
-    </message>
-    <message>
-        <source>Projects between computers</source>
-        <translation>Проекты между компьютерами</translation>
-    </message>
-    <message>
-        <source>Settings, &quot;Export projects&quot; writes project archives; &quot;Import projects&quot; reads them on another computer.</source>
-        <translation>«Настройки», «Экспорт проектов» записывает архивы проектов; «Импорт проектов» считывает их на другом компьютере.</translation>
     </message>
 </context>
 <context>

@@ -1589,14 +1589,6 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <translation>Версія %1</translation>
     </message>
     <message>
-        <source>Getting started</source>
-        <translation>Початок роботи</translation>
-    </message>
-    <message>
-        <source>Quick guide</source>
-        <translation>Короткий посібник</translation>
-    </message>
-    <message>
         <source>Learn more</source>
         <translation>Докладніше</translation>
     </message>
@@ -4715,77 +4707,6 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Invalid name</source>
         <translation>Неприпустима назва</translation>
-    </message>
-</context>
-<context>
-    <name>QuickGuidePage</name>
-    <message>
-        <source>Quick guide</source>
-        <translation>Короткий посібник</translation>
-    </message>
-    <message>
-        <source>1. Create a project</source>
-        <translation>1. Створіть проєкт</translation>
-    </message>
-    <message>
-        <source>Click &quot;New project&quot; or the round &quot;+&quot; button. Give the project a name; its card appears on the dashboard.</source>
-        <translation>Натисніть «Новий проєкт» або круглу кнопку «+». Дайте проєкту назву; його картка з&apos;явиться на панелі.</translation>
-    </message>
-    <message>
-        <source>2. Import the drone photos</source>
-        <translation>2. Імпортуйте знімки з дрона</translation>
-    </message>
-    <message>
-        <source>In the project use &quot;Import&quot; and choose the photos of one flight. RGB and multispectral photos are recognised by their metadata.</source>
-        <translation>У проєкті натисніть «Імпорт» і виберіть знімки одного польоту. Знімки RGB і мультиспектральні розпізнаються за метаданими.</translation>
-    </message>
-    <message>
-        <source>3. Process</source>
-        <translation>3. Обробіть</translation>
-    </message>
-    <message>
-        <source>Pick the processing type (fast or accurate) and start. The photos are calibrated, a surface model is computed and the orthomosaic is stitched; the progress bar at the bottom shows each step.</source>
-        <translation>Виберіть тип обробки (швидка чи точна) і запустіть. Знімки калібруються, обчислюється модель поверхні й зшивається ортофотоплан; індикатор унизу показує кожен крок.</translation>
-    </message>
-    <message>
-        <source>4. Draw the field boundary</source>
-        <translation>4. Намалюйте межу поля</translation>
-    </message>
-    <message>
-        <source>Draw or import the boundary of the field so that indices, zones and reports cover the field only.</source>
-        <translation>Намалюйте або імпортуйте межу поля, щоб індекси, зони та звіти охоплювали лише поле.</translation>
-    </message>
-    <message>
-        <source>5. Vegetation indices</source>
-        <translation>5. Вегетаційні індекси</translation>
-    </message>
-    <message>
-        <source>Open the index generator and create an index layer (for example NDVI or VARI) from the orthomosaic; the index calculator takes formulas of your own.</source>
-        <translation>Відкрийте генератор індексів і створіть шар індексу (наприклад, NDVI або VARI) з ортофотоплану; калькулятор індексів приймає власні формули.</translation>
-    </message>
-    <message>
-        <source>6. Zones and prescriptions</source>
-        <translation>6. Зони та карти-завдання</translation>
-    </message>
-    <message>
-        <source>Build zones from an index layer and give each zone a rate: the targeted operation becomes a prescription map.</source>
-        <translation>Побудуйте зони за шаром індексу й задайте кожній зоні норму: адресна обробка стає картою-завданням.</translation>
-    </message>
-    <message>
-        <source>7. Export</source>
-        <translation>7. Експортуйте</translation>
-    </message>
-    <message>
-        <source>Export layers as GeoTIFF, zones and boundaries as shapefile, GeoJSON or KML, prescriptions as ISO 11783 TaskData, or the whole project as a PDF report.</source>
-        <translation>Експортуйте шари в GeoTIFF, зони й межі в Shapefile, GeoJSON або KML, карти-завдання в ISO 11783 TaskData або весь проєкт у звіт PDF.</translation>
-    </message>
-    <message>
-        <source>Projects between computers</source>
-        <translation>Проєкти між комп&apos;ютерами</translation>
-    </message>
-    <message>
-        <source>Settings, &quot;Export projects&quot; writes project archives; &quot;Import projects&quot; reads them on another computer.</source>
-        <translation>«Налаштування», «Експорт проєктів» записує архіви проєктів; «Імпорт проєктів» зчитує їх на іншому комп&apos;ютері.</translation>
     </message>
 </context>
 <context>

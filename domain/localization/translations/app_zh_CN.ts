@@ -1579,14 +1579,6 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <translation>版本 %1</translation>
     </message>
     <message>
-        <source>Getting started</source>
-        <translation>入门</translation>
-    </message>
-    <message>
-        <source>Quick guide</source>
-        <translation>快速指南</translation>
-    </message>
-    <message>
         <source>Learn more</source>
         <translation>了解更多</translation>
     </message>
@@ -4683,77 +4675,6 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Invalid name</source>
         <translation>无效的名称</translation>
-    </message>
-</context>
-<context>
-    <name>QuickGuidePage</name>
-    <message>
-        <source>Quick guide</source>
-        <translation>快速指南</translation>
-    </message>
-    <message>
-        <source>1. Create a project</source>
-        <translation>1. 创建项目</translation>
-    </message>
-    <message>
-        <source>Click &quot;New project&quot; or the round &quot;+&quot; button. Give the project a name; its card appears on the dashboard.</source>
-        <translation>点击“新建项目”或圆形“+”按钮。为项目命名后，其卡片会显示在仪表板上。</translation>
-    </message>
-    <message>
-        <source>2. Import the drone photos</source>
-        <translation>2. 导入无人机照片</translation>
-    </message>
-    <message>
-        <source>In the project use &quot;Import&quot; and choose the photos of one flight. RGB and multispectral photos are recognised by their metadata.</source>
-        <translation>在项目中使用“导入”，选择一次飞行的照片。RGB 和多光谱照片会根据元数据识别。</translation>
-    </message>
-    <message>
-        <source>3. Process</source>
-        <translation>3. 处理</translation>
-    </message>
-    <message>
-        <source>Pick the processing type (fast or accurate) and start. The photos are calibrated, a surface model is computed and the orthomosaic is stitched; the progress bar at the bottom shows each step.</source>
-        <translation>选择处理类型（快速或精确）并开始。照片会被校准，计算表面模型并拼接正射影像图；底部的进度条显示每个步骤。</translation>
-    </message>
-    <message>
-        <source>4. Draw the field boundary</source>
-        <translation>4. 绘制地块边界</translation>
-    </message>
-    <message>
-        <source>Draw or import the boundary of the field so that indices, zones and reports cover the field only.</source>
-        <translation>绘制或导入地块边界，使指数、分区和报告只覆盖该地块。</translation>
-    </message>
-    <message>
-        <source>5. Vegetation indices</source>
-        <translation>5. 植被指数</translation>
-    </message>
-    <message>
-        <source>Open the index generator and create an index layer (for example NDVI or VARI) from the orthomosaic; the index calculator takes formulas of your own.</source>
-        <translation>打开指数生成器，从正射影像图创建指数图层（例如 NDVI 或 VARI）；指数计算器可使用您自己的公式。</translation>
-    </message>
-    <message>
-        <source>6. Zones and prescriptions</source>
-        <translation>6. 分区和处方图</translation>
-    </message>
-    <message>
-        <source>Build zones from an index layer and give each zone a rate: the targeted operation becomes a prescription map.</source>
-        <translation>根据指数图层划分分区，并为每个分区设置施用量：精准作业即成为处方图。</translation>
-    </message>
-    <message>
-        <source>7. Export</source>
-        <translation>7. 导出</translation>
-    </message>
-    <message>
-        <source>Export layers as GeoTIFF, zones and boundaries as shapefile, GeoJSON or KML, prescriptions as ISO 11783 TaskData, or the whole project as a PDF report.</source>
-        <translation>将图层导出为 GeoTIFF，将分区和边界导出为 Shapefile、GeoJSON 或 KML，将处方图导出为 ISO 11783 TaskData，或将整个项目导出为 PDF 报告。</translation>
-    </message>
-    <message>
-        <source>Projects between computers</source>
-        <translation>在计算机之间转移项目</translation>
-    </message>
-    <message>
-        <source>Settings, &quot;Export projects&quot; writes project archives; &quot;Import projects&quot; reads them on another computer.</source>
-        <translation>在“设置”中，“导出项目”会写出项目归档；“导入项目”可在另一台计算机上读取它们。</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,23 @@
 #pragma once
 
 #include "common/interfaces/migration/MigratorImplInterface.h"
+#include "core/VectorGeometry.h"
 
+#include <QList>
 #include <QObject>
+
+#include <memory>
+
+class Workflow;
+
+namespace data::storage {
+class Boundary;
+class Project;
+} // namespace data::storage
+
+namespace interfaces::storage {
+class DataStorageInterface;
+} // namespace interfaces::storage
 
 namespace migration::services {
 
@@ -11,9 +26,14 @@ class MultiPolygonGeometryMigrator : public QObject, public common::interfaces::
     Q_OBJECT
     Q_INTERFACES(common::interfaces::migration::MigratorImplInterface)
 public:
-    using QObject::QObject;
+    explicit MultiPolygonGeometryMigrator(QObject* parent = nullptr);
+    ~MultiPolygonGeometryMigrator() override;
     int id() const override { return 13; }
     void migrateIfNeeded(QObject* parent, std::function<void(bool)> done, QUuid project) override;
+
+private:
+    // The workflow of the latest call; the next call replaces it.
+    std::unique_ptr<Workflow> m_workflow;
 };
 
 // Merges a project's legacy boundary records into its one boundary record and file.
@@ -21,9 +41,21 @@ class BoundaryMigrator : public QObject, public common::interfaces::migration::M
     Q_OBJECT
     Q_INTERFACES(common::interfaces::migration::MigratorImplInterface)
 public:
-    using QObject::QObject;
+    explicit BoundaryMigrator(QObject* parent = nullptr);
+    ~BoundaryMigrator() override;
     int id() const override { return 30; }
     void migrateIfNeeded(QObject* parent, std::function<void(bool)> done, QUuid project) override;
+    // Adds to the current workflow the conversion of the project's legacy records (each with the
+    // geometries read from its file) into its one boundary file, and after it the move of the
+    // legacy files into the backup folder.
+    void migrate(const std::shared_ptr<data::storage::Project>& project,
+                 const QList<std::shared_ptr<data::storage::Boundary>>& legacy,
+                 const QList<core::geometry::GeometryGroup>& groups);
+
+private:
+    // Both are taken anew at every call.
+    std::shared_ptr<interfaces::storage::DataStorageInterface> m_storage;
+    std::unique_ptr<Workflow> m_workflow;
 };
 
 // Fills in the stored number of annotations of projects that have none recorded.
@@ -31,9 +63,14 @@ class NumberOfAnnotationsMigrator : public QObject, public common::interfaces::m
     Q_OBJECT
     Q_INTERFACES(common::interfaces::migration::MigratorImplInterface)
 public:
-    using QObject::QObject;
+    explicit NumberOfAnnotationsMigrator(QObject* parent = nullptr);
+    ~NumberOfAnnotationsMigrator() override;
     int id() const override { return 30; }
     void migrateIfNeeded(QObject* parent, std::function<void(bool)> done, QUuid project) override;
+
+private:
+    // The workflow of the latest call; the next call replaces it.
+    std::unique_ptr<Workflow> m_workflow;
 };
 
 // Sets the visual types of annotation records: ANNOTATION for untyped records of image layers,
@@ -42,9 +79,14 @@ class VisualGeometryTypeMigrator : public QObject, public common::interfaces::mi
     Q_OBJECT
     Q_INTERFACES(common::interfaces::migration::MigratorImplInterface)
 public:
-    using QObject::QObject;
+    explicit VisualGeometryTypeMigrator(QObject* parent = nullptr);
+    ~VisualGeometryTypeMigrator() override;
     int id() const override { return 31; }
     void migrateIfNeeded(QObject* parent, std::function<void(bool)> done, QUuid project) override;
+
+private:
+    // The workflow of the latest call; the next call replaces it.
+    std::unique_ptr<Workflow> m_workflow;
 };
 
 } // namespace migration::services

@@ -673,16 +673,19 @@ TEST_F(ScreensTest, SidebarPagesAsTheUserSeesThem)
     click(window, kb);
     QDesktopServices::unsetUrlHandler("https");
     EXPECT_EQ(browser.opened, QList<QUrl>{pages.knowledgeBaseUrl});
-    click(window, findItem(window, "quickGuideRow"));
-    EXPECT_TRUE(find("quickGuidePage"));
-    shot("user-help-quick-guide");
+    click(window, findItem(window, "helpButton"));  // the shown page's button closes the sidebar
+    EXPECT_FALSE(sidebar->shown());
+    // A sub-page goes back to its main page with Backspace.
+    click(window, findItem(window, "settingsButton"));
+    click(window, findItem(window, "unitsRow"));
+    EXPECT_TRUE(find("unitsPage"));
     window->requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    QTest::keyClick(window, Qt::Key_Backspace);  // back to the help page
+    QTest::keyClick(window, Qt::Key_Backspace);  // back to the settings page
     QTest::qWait(300);
     EXPECT_EQ(sidebar->level(), DashboardSidebarController::MAIN);
-    EXPECT_TRUE(find("helpPage"));
-    click(window, findItem(window, "helpButton"));  // the shown page's button closes the sidebar
+    EXPECT_TRUE(find("settingsPage"));
+    click(window, findItem(window, "settingsButton"));
     EXPECT_FALSE(sidebar->shown());
 
     // Basemap, camera parameters and report pages link their knowledge-base article when there is one.
