@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 
 #include <opencv2/calib3d.hpp>
@@ -221,6 +222,44 @@ TEST(PlanarStrategy, FlatFieldIsCalibratedFromHomographies) {
   EXPECT_LT(worstAngle, 0.01);
   EXPECT_TRUE(Lines::has(scene.lines.info, "Median normal vector: "));
   EXPECT_TRUE(Lines::has(scene.lines.info, "RESULT for time Calibrate processing "));
+  // The normals of the links on one detail line: "[", each normal after a blank in the vector's
+  // own text form, " ]".
+  const auto normals = std::find_if(scene.lines.trace.begin(), scene.lines.trace.end(),
+                                    [](const std::string& l) { return l.rfind("Normal vectors: [ ", 0) == 0; });
+  ASSERT_NE(normals, scene.lines.trace.end());
+  EXPECT_EQ(normals->substr(normals->size() - 2), " ]");
+  EXPECT_GE(std::count(normals->begin(), normals->end(), '\n'), 2) << *normals;
+}
+
+// Geotags stretched 30 % along the flight lines against the photos, and claiming 0.5 m: the block
+// the tie points alone adjusted shows them worse than they claim, so the bundles with the geotags
+// that follow keep nearly the photos' shape instead of bending the block into the geotags' one.
+TEST(PlanarStrategy, GeotagsFoundWorseThanClaimedDoNotBendTheBlock) {
+  PlanarScene scene;
+  for (std::size_t i = 0; i < scene.block.cameras.size(); ++i) {
+    const Eigen::Vector3d& c = scene.block.centres[i];
+    scene.block.cameras[i].setGeolocation(1.3 * c.x() + 100.0, c.y() + 100.0, c.z());
+    scene.block.cameras[i].geolocationAccuracy = Eigen::Vector3d(0.5, 0.5, 1.0);
+  }
+  CalibrateProcessingHomography::Settings settings;
+  settings.internalsOptimType = {{1, OptimIntType::None}};
+  auto strategy = scene.strategy(settings);
+  ASSERT_TRUE(strategy->prepare());
+  ASSERT_TRUE(strategy->run());
+  ASSERT_EQ(scene.block.cameras.countCalibrated(), 10u) << ::testing::PrintToString(scene.lines.info);
+  EXPECT_TRUE(Lines::has(scene.lines.warning, "Geotags against the block of "));
+  const auto spread = [](const std::vector<Eigen::Vector3d>& points, int axis) {
+    double mean = 0.0, squares = 0.0;
+    for (const Eigen::Vector3d& p : points) mean += p[axis] / static_cast<double>(points.size());
+    for (const Eigen::Vector3d& p : points) squares += (p[axis] - mean) * (p[axis] - mean);
+    return std::sqrt(squares / static_cast<double>(points.size()));
+  };
+  std::vector<Eigen::Vector3d> adjusted;
+  for (std::size_t i = 0; i < 10; ++i) adjusted.push_back(scene.block.cameras[i].cameraPosition());
+  const double shape = (spread(adjusted, 0) / spread(adjusted, 1)) /
+                       (spread(scene.block.centres, 0) / spread(scene.block.centres, 1));
+  std::printf("block shape against the photos': %.4f (the geotags' 1.3)\n", shape);
+  EXPECT_LT(std::abs(shape - 1.0), 0.05);
 }
 
 // The scene step of a planar run places the block from the relations the matching step stored:
