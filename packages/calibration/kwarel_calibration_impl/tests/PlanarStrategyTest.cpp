@@ -17,6 +17,7 @@
 #include "kwarel_calibration_impl/CameraAddition.h"
 #include "kwarel_calibration_impl/PlanarStrategy.h"
 #include "kwarel_calibration_impl/SceneCalibration.h"
+#include "kwarel_calibration_imagerelation/TwoImageRelationHomography.h"
 #include "kwarel_calibration_processing/SceneOperations.h"
 
 using namespace kwarel;
@@ -229,6 +230,36 @@ TEST(PlanarStrategy, FlatFieldIsCalibratedFromHomographies) {
   ASSERT_NE(normals, scene.lines.trace.end());
   EXPECT_EQ(normals->substr(normals->size() - 2), " ]");
   EXPECT_GE(std::count(normals->begin(), normals->end(), '\n'), 2) << *normals;
+}
+
+// The normal filter may disable the initial pair's own relation: the block still starts from it.
+// Only a pair the store no longer holds a valid relation for is retried.
+TEST(PlanarStrategy, AnInitialPairTheNormalFilterDisablesStillStartsTheBlock) {
+  PlanarScene scene;
+  // A pair made the one with the most inliers, its plane tilted far from the field's.
+  TwoImageRelationHomography* initial = nullptr;
+  for (const auto& relation : scene.relations.relations) {
+    auto* homography = dynamic_cast<TwoImageRelationHomography*>(relation.get());
+    if (homography && homography->isValid() && homography->solutionCount() == 1) initial = homography;
+  }
+  ASSERT_NE(initial, nullptr);
+  const std::vector<uint64_t> inliers = initial->inliers;
+  for (int copy = 0; copy < 10; ++copy) initial->inliers.insert(initial->inliers.end(), inliers.begin(), inliers.end());
+  initial->decompositions[initial->currentSolutions[0]].normal = Eigen::Vector3d(1.0, 0.0, 0.0);
+  CalibrateProcessingHomography::Settings settings;
+  settings.internalsOptimType = {{1, OptimIntType::None}};
+  auto strategy = scene.strategy(settings);
+  ASSERT_TRUE(strategy->prepare());
+  CalibrateProcessingHomography::FailedPairs failed;
+  PointTrackStructVector rest;
+  strategy->calibrateSeq(rest, failed, 0);
+  const std::string pair = "(" + std::to_string(initial->firstImage) + ") \ninit frame: -> ";
+  ASSERT_TRUE(std::any_of(scene.lines.info.begin(), scene.lines.info.end(), [&](const std::string& line) {
+    return line.rfind("Reference camera: ", 0) == 0 && line.find(pair) != std::string::npos;
+  })) << ::testing::PrintToString(scene.lines.info);
+  EXPECT_FALSE(strategy->relations().edge(initial->firstImage, initial->secondImage).relation.isUsable());
+  EXPECT_FALSE(Lines::has(scene.lines.info, "Filtered initial pair. Retrying."));
+  EXPECT_TRUE(Lines::has(scene.lines.verbose, "Calibrate"));
 }
 
 // Geotags stretched 30 % along the flight lines against the photos, and claiming 0.5 m: the block
