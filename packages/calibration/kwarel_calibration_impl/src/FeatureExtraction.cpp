@@ -19,7 +19,6 @@
 #include "ioimage/readers/ImageReaderDriver.h"
 #include "kwarel_calibration_impl/CallbackStream.h"
 #include "kwarel_calibration_ioutils/ResourceProbes.h"
-#include "utils/Memory.h"
 
 namespace kwarel::calibration {
 
@@ -181,8 +180,7 @@ std::pair<uint64_t, uint64_t> computeFeatureWorkerCounts(double budgetMB, std::o
   // thread, so the cores are kept busy by photos side by side: one for every two hardware threads
   // (at least 4). Up to 4 of them may take 80 % of the memory budget; more only as many as half of
   // it holds, so that a machine others share keeps room while they run (a photo of 12 megapixels
-  // takes about 0.8 GB). Their own loops share twice the hardware threads, so that one waiting for
-  // its file leaves no core idle.
+  // takes about 0.8 GB).
   const uint64_t hw = hardware.value_or(hardwareThreads());
   const uint64_t side = std::max<uint64_t>(4, hw / 2);
   const uint64_t cap = threadLimit ? std::min(*threadLimit, side) : side;
@@ -191,9 +189,10 @@ std::pair<uint64_t, uint64_t> computeFeatureWorkerCounts(double budgetMB, std::o
   const uint64_t held = std::max(std::min<uint64_t>(fitting(0.8), 4), fitting(0.5));
   uint64_t workers = std::min(held, cap);
   if (workers == 0) workers = 1;
-  uint64_t threads = threadCount ? *threadCount : std::min(hw * workers / 2, 2 * hw);
+  // Each photo's own loops get half the hardware threads.
+  uint64_t threads = threadCount ? *threadCount : hw * workers / 2;
   if (threadLimit) threads = std::min(threads, *threadLimit);
-  return {workers, std::max<uint64_t>(threads, 1)};
+  return {workers, threads};
 }
 
 void extractFeaturesFromTiles(TileLoader loader, uint32_t imageIndex, double scale, int32_t width, int32_t height,
@@ -208,7 +207,6 @@ void extractFeaturesFromTiles(TileLoader loader, uint32_t imageIndex, double sca
     throw std::runtime_error("Invalid tile size " + std::to_string(uw) + "x" + std::to_string(uh) +
                              " for the feature scale");
   features.clearImage(imageIndex);
-  const FeatureLogger featureLogger = makeFeatureLogger(logger);
   for (int32_t y0 = 0; y0 < height; y0 += uh) {
     for (int32_t x0 = 0; x0 < width; x0 += uw) {
       const int32_t x1 = x0 + std::min(width - x0, uw);
@@ -224,9 +222,11 @@ void extractFeaturesFromTiles(TileLoader loader, uint32_t imageIndex, double sca
         const FloatTile tile = loader(TileBox{x0, y0, x1, y1}, {width, height});
         scaleBilinear(tile, scale, scaled, false);
       }
-      features.extractTile(imageIndex, scaled, scale, x0, y0, width, height, useGpu, featureLogger);
+      features.extractTile(imageIndex, scaled, scale, x0, y0, width, height, useGpu, makeFeatureLogger(logger));
     }
   }
+  // The image is complete: its histogram of descriptors over the vocabulary.
+  features.computeHistogram(imageIndex);
 }
 
 void extractFeatures(const std::string& path, uint32_t imageIndex, double scale, int32_t width, int32_t height,
@@ -411,7 +411,8 @@ FeatureExtractionResult extractFeatures(const InitialProcessingSettings& setting
   bool skipped = false;
   if (settings.previousFeaturesPath) {
     // The container written by writeKwb, or the older binary form.
-    const bool read = manager.readFeatures(*settings.previousFeaturesPath, images.pathImageIdPairs(), true);
+    const bool read =
+        manager.readFeatures(*settings.previousFeaturesPath, images.pathImageIdPairs(), depthInputs.has_value());
     skipped = read && !anyImageNeedsKeypoints(images, *manager.featureSet);
   }
 
@@ -437,9 +438,6 @@ FeatureExtractionResult extractFeatures(const InitialProcessingSettings& setting
       failStep(logger, callbacks, "Feature extraction");
     processed = extractor.processedImages();
     CallbackStream(logger.info) << "Computed keypoints for " << processed.size() << " images.";
-    // The photos extracted side by side took most of a gigabyte each; what the allocator keeps
-    // of it would otherwise stay with the process for the rest of the run.
-    corv::utils::releaseFreeMemory();
   }
 
   if (depthInputs) {

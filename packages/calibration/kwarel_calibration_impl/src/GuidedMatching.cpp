@@ -58,11 +58,9 @@ bool ReMatchProcessing::computeMatchesNearTrack(const FeatureSet& features, Near
   loggers_.log(15, "Rematch init.");
   const auto n = static_cast<int64_t>(cameras_.size());
   std::atomic<bool> cancelled{false};
+  // An exception may not leave the parallel region: the first one is carried out of it.
   std::exception_ptr failure;
-  // Each image's line, logged in image order after the loop so the log is the same from run to run.
-  std::vector<std::string> lines(static_cast<std::size_t>(n));
-  const int threads = static_cast<int>(std::max<uint64_t>(resources_.maxCPUs, 1));
-#pragma omp parallel for schedule(dynamic, 1) num_threads(threads)
+#pragma omp parallel for schedule(dynamic, 1)
   for (int64_t image = 0; image < n; ++image) {
     if (cancelled.load()) continue;
     try {
@@ -73,6 +71,7 @@ bool ReMatchProcessing::computeMatchesNearTrack(const FeatureSet& features, Near
       const auto b = static_cast<std::size_t>(image);
       const CameraImage& camera = cameras_[b];
       if (camera.status != Enabled || camera.excludedFromPairing) continue;
+      // An image the feature set holds no keypoints for has none to assign.
       if (b >= features.imageCount()) continue;
       std::vector<Eigen::Vector2d> points;
       std::vector<int64_t> tags;
@@ -98,34 +97,27 @@ bool ReMatchProcessing::computeMatchesNearTrack(const FeatureSet& features, Near
         std::ostringstream line;
         line << "Add pairs triangle points " << triangulation.numberOfVertices() << " triangles "
              << triangulation.numberOfFaces() << " for: " << camera.path;
-        lines[b] = line.str();
+        loggers_.log(20, line.str());
       }
       const auto& keypoints = features.keypoints()[b];
       const auto count = static_cast<int32_t>(points.size());
-      // The image's (track, keypoint) entries, gathered on this thread and entered into the shared
-      // table under one lock per image: only this image writes its column of the table, in
-      // keypoint order, so the table is the same whichever thread took which image.
-      std::vector<std::pair<int64_t, int32_t>> near;
       for (std::size_t i = 0; i < keypoints.size(); ++i) {
         int32_t corner[3];
         if (!triangulation.locateTriangle(keypoints[i].x, keypoints[i].y, corner)) continue;
         if (std::any_of(corner, corner + 3, [count](int32_t c) { return c < 0 || c >= count; })) continue;
         for (const int32_t c : corner) {
           const int64_t track = tags[static_cast<std::size_t>(c)];
-          if (track >= 0) near.emplace_back(track, static_cast<int32_t>(i));
+          if (track < 0) continue;
+#pragma omp critical
+          table[static_cast<std::size_t>(track)][static_cast<uint32_t>(b)].push_back(static_cast<int32_t>(i));
         }
       }
-#pragma omp critical(guided_matching_table)
-      for (const auto& [track, keypoint] : near)
-        table[static_cast<std::size_t>(track)][static_cast<uint32_t>(b)].push_back(keypoint);
     } catch (...) {
 #pragma omp critical(guided_matching_failure)
       if (!failure) failure = std::current_exception();
       cancelled = true;
     }
   }
-  for (const std::string& line : lines)
-    if (!line.empty()) loggers_.log(20, line);
   if (failure) std::rethrow_exception(failure);
   if (cancelled) throw AbortProcessing();
   return true;
@@ -147,21 +139,19 @@ bool ReMatchProcessing::newMatches(const FeatureSet& features, std::vector<std::
   // depend on which thread finished first.
   std::vector<std::vector<std::pair<uint64_t, std::vector<DescriptorMatch>>>> found(table.size());
   std::exception_ptr failure;
-  const int threads = static_cast<int>(std::max<uint64_t>(resources_.maxCPUs, 1));
-#pragma omp parallel for schedule(dynamic, 1) num_threads(threads)
+#pragma omp parallel for schedule(dynamic, 1)
   for (int64_t k = 0; k < t; ++k) {
     try {
       const auto& perImage = table[static_cast<std::size_t>(k)];
-      std::unique_ptr<IDescriptorMatcher> matcher;
+      // Each track its own matcher, so that every thread has one.
+      const std::unique_ptr<IDescriptorMatcher> matcher = createDescriptorMatcher(
+          features.hasFloatDescriptors(), settings_.doMatchesCrossCheck, resources_.useGPU, loggers_);
       for (auto first = perImage.begin(); first != perImage.end(); ++first) {
         for (auto second = std::next(first); second != perImage.end(); ++second) {
           const uint32_t a = first->first, b = second->first;
           if (a >= n) loggers_.log(10, "error iter1->first " + std::to_string(a) + " " + std::to_string(n));
           if (b >= n) loggers_.log(10, "error iter2->first " + std::to_string(b) + " " + std::to_string(n));
           if (a >= n || b >= n || second->second.size() < 2) continue;
-          if (!matcher)
-            matcher = createDescriptorMatcher(features.hasFloatDescriptors(), settings_.doMatchesCrossCheck,
-                                              resources_.useGPU, loggers_);
           const std::vector<uint32_t> rowsA(first->second.begin(), first->second.end());
           const std::vector<uint32_t> rowsB(second->second.begin(), second->second.end());
           std::vector<DescriptorMatch> result =
@@ -174,7 +164,7 @@ bool ReMatchProcessing::newMatches(const FeatureSet& features, std::vector<std::
           found[static_cast<std::size_t>(k)].emplace_back(imagePairKey(a, b, n), std::move(result));
         }
       }
-#pragma omp critical(guided_matching_progress)
+#pragma omp critical
       {
         progress += 95.0 / static_cast<double>(t);
         if (progress_) progress_(static_cast<int>(progress));

@@ -634,9 +634,8 @@ CalibrateProcessingHomography::BlockStatus CalibrateProcessingHomography::calibr
   const Eigen::Vector3d median = l1Medoid(links.normals);
   if (logger.trace) {
     std::ostringstream normals;
-    normals << "Normal vectors: [";
-    for (const Eigen::Vector3d& normal : links.normals) normals << " " << normal.transpose();
-    normals << " ]";
+    normals << "Normal vectors: ";
+    writeLogList(normals, links.normals);
     logger.trace(normals.str());
   }
   logger.log(20, logLine("Median normal vector: ", median));
@@ -646,7 +645,7 @@ CalibrateProcessingHomography::BlockStatus CalibrateProcessingHomography::calibr
     chooseSolutionByNormal(link.normals, median, link, logger);
   }
   filterEdgesByNormal(build.graph, median, 0.5, cameras, relations_, logger);
-  if (!relations_.hasValidRelation(a, b) || !relations_.edge(a, b).relation.isUsable()) {
+  if (!relations_.hasValidRelation(a, b)) {
     logger.log(20, "Filtered initial pair. Retrying.");
     addFailedPair(failedPairs, a, b);
     return Retry;
@@ -788,9 +787,8 @@ bool CalibrateProcessingHomography::run() {
           static_cast<TwoImageRelationMatrix&>(relations_) = fit.store();
           relations_.edgeInfo = fit.store().edgeInfo;
           logger.log(15, "Saving image relations");
-          if (!settings_.imageRelationPath.empty())
-            if (const auto error = writeImageRelations(relations_, settings_.imageRelationPath))
-              logger.log(40, error->what());
+          if (const auto error = writeImageRelations(relations_, settings_.imageRelationPath))
+            logger.log(40, error->what());
           finished = false;
         }
       }
@@ -804,7 +802,7 @@ bool CalibrateProcessingHomography::run() {
   }
   if (cancelled()) return false;
   if (cameras.countCalibratedEnabled() > 3) cameras.georeferenceStatus = 1;
-  if (!cameras.rigs.empty() && !settings_.matchesPath.empty()) writeMatchSet(settings_.matchesPath, matches_);
+  if (!cameras.rigs.empty()) writeMatchSet(settings_.matchesPath, matches_);
   const int64_t end = currentTicks();
   logger.log(20, logLine("RESULT for time Calibrate processing ", formatDuration(start, end, true), " / ",
                       elapsedMinutes(start, end), " min."));

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <random>
 #include <set>
+
+#include <omp.h>
 
 #include "testing/TempDir.h"
 
@@ -106,19 +110,27 @@ TEST(GuidedMatching, KeypointsNearTracksAreMatchedBetweenTheTracksImages) {
 
 TEST(GuidedMatching, SameMatchesWhateverTheThreadsAndRuns) {
   // Many keypoints along the image borders, where the jittered frame decides which tracks they
-  // fall to: the frame of an image must not depend on the thread that handles it.
-  // The log too: its per-image lines in image order.
+  // fall to: the frame of an image must not depend on the thread that handles it. The per-image
+  // lines come from the threads as they finish: the same lines, in any order.
   const Scene scene = makeScene(3000);
   const auto run = [&](uint64_t threads, ReMatchProcessing::NearTrackTable& table,
                        std::vector<std::vector<DescriptorMatch>>& matches, std::vector<std::string>& info) {
     CameraImageVector cameras = scene.block.cameras;
     PointTrackVector tracks = scene.tracks;
     LoggerCallbacks logger;
-    logger.info = [&info](const std::string& t) { info.push_back(t); };
+    std::mutex lines;
+    logger.info = [&info, &lines](const std::string& t) {
+      const std::lock_guard lock(lines);
+      info.push_back(t);
+    };
+    const int before = omp_get_max_threads();
+    omp_set_num_threads(static_cast<int>(threads));
     ReMatchProcessing processing(cameras, tracks, {}, {threads, false}, [] { return false; }, {}, logger);
     ASSERT_TRUE(processing.computeMatchesNearTrack(scene.features, table));
     std::vector<std::pair<int32_t, int32_t>> pairs;
     ASSERT_TRUE(processing.newMatches(scene.features, matches, pairs));
+    omp_set_num_threads(before);
+    std::sort(info.begin(), info.end());
   };
   ReMatchProcessing::NearTrackTable reference;
   std::vector<std::vector<DescriptorMatch>> referenceMatches;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 
 #include <opencv2/calib3d.hpp>
@@ -16,6 +17,7 @@
 #include "kwarel_calibration_impl/CameraAddition.h"
 #include "kwarel_calibration_impl/PlanarStrategy.h"
 #include "kwarel_calibration_impl/SceneCalibration.h"
+#include "kwarel_calibration_imagerelation/TwoImageRelationHomography.h"
 #include "kwarel_calibration_processing/SceneOperations.h"
 
 using namespace kwarel;
@@ -221,6 +223,74 @@ TEST(PlanarStrategy, FlatFieldIsCalibratedFromHomographies) {
   EXPECT_LT(worstAngle, 0.01);
   EXPECT_TRUE(Lines::has(scene.lines.info, "Median normal vector: "));
   EXPECT_TRUE(Lines::has(scene.lines.info, "RESULT for time Calibrate processing "));
+  // The normals of the links on one detail line: "[", each normal after a blank in the vector's
+  // own text form, " ]".
+  const auto normals = std::find_if(scene.lines.trace.begin(), scene.lines.trace.end(),
+                                    [](const std::string& l) { return l.rfind("Normal vectors: [ ", 0) == 0; });
+  ASSERT_NE(normals, scene.lines.trace.end());
+  EXPECT_EQ(normals->substr(normals->size() - 2), " ]");
+  EXPECT_GE(std::count(normals->begin(), normals->end(), '\n'), 2) << *normals;
+}
+
+// The normal filter may disable the initial pair's own relation: the block still starts from it.
+// Only a pair the store no longer holds a valid relation for is retried.
+TEST(PlanarStrategy, AnInitialPairTheNormalFilterDisablesStillStartsTheBlock) {
+  PlanarScene scene;
+  // A pair made the one with the most inliers, its plane tilted far from the field's.
+  TwoImageRelationHomography* initial = nullptr;
+  for (const auto& relation : scene.relations.relations) {
+    auto* homography = dynamic_cast<TwoImageRelationHomography*>(relation.get());
+    if (homography && homography->isValid() && homography->solutionCount() == 1) initial = homography;
+  }
+  ASSERT_NE(initial, nullptr);
+  const std::vector<uint64_t> inliers = initial->inliers;
+  for (int copy = 0; copy < 10; ++copy) initial->inliers.insert(initial->inliers.end(), inliers.begin(), inliers.end());
+  initial->decompositions[initial->currentSolutions[0]].normal = Eigen::Vector3d(1.0, 0.0, 0.0);
+  CalibrateProcessingHomography::Settings settings;
+  settings.internalsOptimType = {{1, OptimIntType::None}};
+  auto strategy = scene.strategy(settings);
+  ASSERT_TRUE(strategy->prepare());
+  CalibrateProcessingHomography::FailedPairs failed;
+  PointTrackStructVector rest;
+  strategy->calibrateSeq(rest, failed, 0);
+  const std::string pair = "(" + std::to_string(initial->firstImage) + ") \ninit frame: -> ";
+  ASSERT_TRUE(std::any_of(scene.lines.info.begin(), scene.lines.info.end(), [&](const std::string& line) {
+    return line.rfind("Reference camera: ", 0) == 0 && line.find(pair) != std::string::npos;
+  })) << ::testing::PrintToString(scene.lines.info);
+  EXPECT_FALSE(strategy->relations().edge(initial->firstImage, initial->secondImage).relation.isUsable());
+  EXPECT_FALSE(Lines::has(scene.lines.info, "Filtered initial pair. Retrying."));
+  EXPECT_TRUE(Lines::has(scene.lines.verbose, "Calibrate"));
+}
+
+// Geotags stretched 30 % along the flight lines against the photos, and claiming 0.5 m: the block
+// the tie points alone adjusted shows them worse than they claim, so the bundles with the geotags
+// that follow keep nearly the photos' shape instead of bending the block into the geotags' one.
+TEST(PlanarStrategy, GeotagsFoundWorseThanClaimedDoNotBendTheBlock) {
+  PlanarScene scene;
+  for (std::size_t i = 0; i < scene.block.cameras.size(); ++i) {
+    const Eigen::Vector3d& c = scene.block.centres[i];
+    scene.block.cameras[i].setGeolocation(1.3 * c.x() + 100.0, c.y() + 100.0, c.z());
+    scene.block.cameras[i].geolocationAccuracy = Eigen::Vector3d(0.5, 0.5, 1.0);
+  }
+  CalibrateProcessingHomography::Settings settings;
+  settings.internalsOptimType = {{1, OptimIntType::None}};
+  auto strategy = scene.strategy(settings);
+  ASSERT_TRUE(strategy->prepare());
+  ASSERT_TRUE(strategy->run());
+  ASSERT_EQ(scene.block.cameras.countCalibrated(), 10u) << ::testing::PrintToString(scene.lines.info);
+  EXPECT_TRUE(Lines::has(scene.lines.warning, "Geotags against the block of "));
+  const auto spread = [](const std::vector<Eigen::Vector3d>& points, int axis) {
+    double mean = 0.0, squares = 0.0;
+    for (const Eigen::Vector3d& p : points) mean += p[axis] / static_cast<double>(points.size());
+    for (const Eigen::Vector3d& p : points) squares += (p[axis] - mean) * (p[axis] - mean);
+    return std::sqrt(squares / static_cast<double>(points.size()));
+  };
+  std::vector<Eigen::Vector3d> adjusted;
+  for (std::size_t i = 0; i < 10; ++i) adjusted.push_back(scene.block.cameras[i].cameraPosition());
+  const double shape = (spread(adjusted, 0) / spread(adjusted, 1)) /
+                       (spread(scene.block.centres, 0) / spread(scene.block.centres, 1));
+  std::printf("block shape against the photos': %.4f (the geotags' 1.3)\n", shape);
+  EXPECT_LT(std::abs(shape - 1.0), 0.05);
 }
 
 // The scene step of a planar run places the block from the relations the matching step stored:

@@ -52,7 +52,7 @@ std::pair<uint32_t, uint32_t> computeFeatureTileSize(const ImageSizeMap& sizes, 
 
 // (workers, threads) for the budget: photos extracted side by side, up to half the hardware threads
 // (at least 4), up to 4 of them in 80 % of the budget and more only in half of it, and the threads
-// they share; hardware defaults to the machine's thread count.
+// of their loops (half the hardware threads for each); hardware defaults to the machine's count.
 std::pair<uint64_t, uint64_t> computeFeatureWorkerCounts(double budgetMB, std::optional<uint64_t> threadLimit,
                                                          std::optional<uint64_t> threadCount, int64_t tileWidth,
                                                          int64_t tileHeight,
