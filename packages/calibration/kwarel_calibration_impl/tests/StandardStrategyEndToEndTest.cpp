@@ -108,7 +108,11 @@ RecordFigures checkRecord(const std::string& path, const std::vector<Eigen::Vect
     sum += track.error;
   }
   figures.meanError = calibrated.empty() ? 0.0 : sum / static_cast<double>(calibrated.size());
-  EXPECT_LE(figures.meanError, 1.0);
+  // The guided re-match of each verified pair keeps matches up to the inlier threshold (10 px) from
+  // the pair's relation: about a quarter more tracks, whose mean error is near 1 px (13099 tracks at
+  // 1.02 px, where the first-fit inliers alone gave 10514 at 0.63 px; the centres' distance from the
+  // GPS is the same, 0.54 m).
+  EXPECT_LE(figures.meanError, 1.2);
   std::vector<std::size_t> placed;
   for (std::size_t i = 0; i < cameras.size(); ++i)
     if (cameras[i].calibrated) placed.push_back(i);
