@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -359,8 +360,10 @@ TEST(SceneCalibrationStep, ASingleBlockIsReadBackWithoutWritingTheCalibratedWork
     Lines lines;
     const fs::path folder = freshFolder(readable ? "single_block" : "single_unreadable_block");
     const std::string block = (folder / "block.kwdrec").string();
+    // The block holds two thirds of the tracks, the strategy all of them.
+    const PointTrackVector blockTracks(scene.tracks.begin(), scene.tracks.begin() + 2 * scene.tracks.size() / 3);
     if (readable) {
-      ASSERT_TRUE(writeCameraTracks(block, scene.block.cameras, scene.tracks, scene.controls, false, lines.logger));
+      ASSERT_TRUE(writeCameraTracks(block, scene.block.cameras, blockTracks, scene.controls, false, lines.logger));
     } else {
       std::ofstream(block) << "not a block record";
     }
@@ -368,7 +371,7 @@ TEST(SceneCalibrationStep, ASingleBlockIsReadBackWithoutWritingTheCalibratedWork
     settings.resultsDir = folder.string();
     settings.calibratedCameraImageVectorPath = (folder / "cameras_calibrated.kwb").string();
     settings.calibratedTracksPath = (folder / "tracks_calibrated.kwb").string();
-    const PointTrackVector strategyTracks(scene.tracks.begin(), scene.tracks.begin() + 30);
+    const PointTrackVector& strategyTracks = scene.tracks;
     CameraImageVector cameras = scene.block.cameras;
     PointTrackVector tracks;
     PointTrackControlVector controls = scene.controls;
@@ -377,9 +380,9 @@ TEST(SceneCalibrationStep, ASingleBlockIsReadBackWithoutWritingTheCalibratedWork
                                              cameras, tracks, controls, scene.scales, scene.orientations);
     // The georeferencing may still thin what it was given.
     if (readable)
-      EXPECT_GT(tracks.size(), strategyTracks.size());
+      EXPECT_TRUE(!tracks.empty() && tracks.size() <= blockTracks.size()) << tracks.size();
     else
-      EXPECT_TRUE(!tracks.empty() && tracks.size() <= strategyTracks.size()) << tracks.size();
+      EXPECT_GT(tracks.size(), blockTracks.size());
     EXPECT_EQ(cameras.countCalibratedEnabled(), scene.block.cameras.size());
     EXPECT_FALSE(fs::exists(settings.calibratedCameraImageVectorPath));
     EXPECT_FALSE(fs::exists(settings.calibratedTracksPath));
@@ -639,7 +642,6 @@ TEST(RollingShutter, TrackDivisorCountsTheCalibratedEnabledImages) {
 }
 
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 
 #include "kwarel_calibration_impl/CallbackStream.h"
