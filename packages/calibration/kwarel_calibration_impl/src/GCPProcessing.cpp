@@ -99,7 +99,7 @@ void filterBeforeConsistency(const CameraImageVector& cameras, PointTrackVector&
 
 void filterAfterConsistency(const CameraImageVector& cameras, PointTrackVector& tracks,
                             const GeoBundleFilterLimits& limits, const LoggerCallbacks& logger) {
-  if (limits.rigs) removeTracksRig(tracks, cameras, logger);
+  if (limits.rigs) tracks.removeTracksRig(cameras, logger);
   removeTracksBySize(tracks, 1, logger);
 }
 

@@ -1,6 +1,5 @@
 #include "kwarel_calibration_impl/PhaseDriver.h"
 
-#include <chrono>
 #include <mutex>
 
 #include "kwarel_calibration_impl/CallbackStream.h"
@@ -17,9 +16,9 @@
 #include "kwarel_calibration_impl/RollingShutter.h"
 #include "kwarel_calibration_impl/StrategyOptions.h"
 #include "kwarel_calibration_impl/TrackGenerator.h"
+#include "kwarel_calibration_ioutils/Timing.h"
 #include "kwarel_calibration_processing/CalibrateProcessingCommon.h"
 #include "kwarel_calibration_processing/Georeference.h"
-#include "kwarel_calibration_processing/SceneOperations.h"
 
 namespace kwarel::calibration {
 
@@ -32,17 +31,6 @@ void banner(const LoggerCallbacks& logger, const char* line) {
   logger.log(20, line);
   logger.log(20, kStars);
 }
-
-class Stopwatch {
- public:
-  void restart() { start_ = std::chrono::steady_clock::now(); }
-  double minutes() const {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count() / 60.0;
-  }
-
- private:
-  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-};
 
 [[noreturn]] void failRun(const LoggerCallbacks& logger, const std::string& message, const std::string& step) {
   logger.reportStatus(LoggerCallbacks::ProgressStatus::Failed);
@@ -171,7 +159,7 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
   auto [features, computed] =
       modules::extractFeatures(settings, imageInfos, pixelRanges, cameras, keypointLogger, callbacks, depthInputs);
   logImageSummary(cameras, *features, settings.rigOptimization, *keypointLogger);
-  Stopwatch stopwatch;
+  int64_t stopwatch = currentTicks();
 
   // Pairs.
   const auto& pairLogger = callbacks.logger(CalibrateStep::Pairs);
@@ -204,8 +192,8 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
   const LoggerCallbacks& trackLogger = *callbacks.logger(CalibrateStep::Tracks);
   banner(trackLogger, "************ build tracks        ********************");
   PointTrackStructVector featureTracks = buildTracks(settings, *features, matches, trackLogger, callbacks, cameras);
-  trackLogger.log(10, logLine("TIME for matching ", stopwatch.minutes()));
-  stopwatch.restart();
+  trackLogger.log(10, logLine("TIME for matching ", elapsedMinutes(stopwatch)));
+  stopwatch = currentTicks();
 
   // Calibrate.
   const std::unique_ptr<LoggerCallbacks>& calibrateLogger = callbacks.logger(CalibrateStep::Calibrate);
@@ -220,8 +208,8 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
   range(0, 70);
   PointTrackVector tracks = calibrateScene(settings, sensors, corrections, bandNames, L, callbacks, relations,
                                            featureTracks, features, matches, cameras, controls, scales, orientations);
-  L.log(10, logLine("TIME for calibration ", stopwatch.minutes()));
-  stopwatch.restart();
+  L.log(10, logLine("TIME for calibration ", elapsedMinutes(stopwatch)));
+  stopwatch = currentTicks();
 
   range(70, 76);
   if (cameras.hasRollingShutter()) {
@@ -236,23 +224,17 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
   }
 
   range(76, 79);
-  if (settings.rematchType != 0) {
-    // The rematch bundles on the tie points alone; the feature tracks wait for the cameras the
-    // scene step left unplaced.
-    PointTrackStructVector noAdjustmentData;
-    runRematchStep(settings, sensors, corrections, heights, calibrateLogger, callbacks, noAdjustmentData, cameras,
-                   tracks, controls);
-  }
+  if (settings.rematchType != 0)
+    runRematchStep(settings, sensors, corrections, heights, calibrateLogger, callbacks, featureTracks, cameras, tracks,
+                   controls);
 
   range(79, 82);
   if (cameras.countCalibrated() != cameras.size()) {
     L.log(10, logLine("ADDING CAMERAS : ", cameras.countCalibrated(), " , ", cameras.size()));
-    stopwatch.restart();
-    invTransTracks(cameras, featureTracks, L);  // their rays through the internals as calibrated
+    stopwatch = currentTicks();
     addCamerasWithPosition(featureTracks, cameras, tracks, L);
-    L.log(10, logLine("TIME for add ", stopwatch.minutes()));
+    L.log(10, logLine("TIME for add ", elapsedMinutes(stopwatch)));
   }
-  releaseFeatureTracks(featureTracks);
 
   abortIfCancelled(L, callbacks);
 

@@ -161,7 +161,7 @@ bool ReMatchProcessing::optimize(OptimiseType type) {
   removeTracksByError(tracks_, 2.5, loggers_);
   removeTracksBySize(tracks_, 1, loggers_);
   computeConsistentTracks(tracks_, cameras_, 2.5, loggers_);
-  if (!cameras_.rigs.empty()) removeTracksRig(tracks_, cameras_, loggers_);
+  if (!cameras_.rigs.empty()) tracks_.removeTracksRig(cameras_, loggers_);
   check();
   if (cameras_.countGeolocated() <= 2 && type == OptimiseType::Rematch) {
     loggers_.log(20, "less that 3 geotagged images ");

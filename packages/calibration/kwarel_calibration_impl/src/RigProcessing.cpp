@@ -178,7 +178,7 @@ void CameraRigProcessing::optimise(bool relativesEstimated) {
   removeProjectionsByError(cameras_, tracks_, logger_);
   for (PointTrack& track : tracks_) computeTrackError(cameras_, track);
   removeTracksByError(tracks_, 10.0, logger_);
-  removeTracksRig(tracks_, cameras_, logger_);
+  tracks_.removeTracksRig(cameras_, logger_);
   computeConsistentTracks(tracks_, cameras_, 2.5, logger_);
   logTrackReprojectionStatistics(cameras_, tracks_, "After removing measurments weight", 20, logger_);
 }

@@ -74,7 +74,7 @@ void ReMatchProcessing::rematchRig(const Resources& resources, const PairGenerat
   const TwoImageRelationMatrix relationCopy = relations != nullptr ? *relations : TwoImageRelationMatrix();
   addTracksRig(cameras, matches.pairs, matches.matches, features.keypoints(), features.depths(), 2.5, rigThreshold,
                relationCopy, tracks, loggers);
-  removeTracksRig(tracks, cameras, loggers);
+  tracks.removeTracksRig(cameras, loggers);
   removeProjectionsByError(cameras, tracks, loggers);
 }
 

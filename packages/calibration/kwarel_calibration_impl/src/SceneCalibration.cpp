@@ -54,13 +54,12 @@ void writeCalibratedCamerasAndTracks(const CameraImageVector& cameras, const Poi
 
 void releaseFeatureTracks(PointTrackStructVector& tracks) { PointTrackStructVector().swap(tracks); }
 
-void readCamerasAndTracksAndRunGeoReferencing(const InitialProcessingSettings& settings, const SensorModels& sensors,
-                                              const GeoCorrectionMap& corrections,
+void readCamerasAndTracksAndRunGeoReferencing(uint64_t threads, const InitialProcessingSettings& settings,
+                                              const SensorModels& sensors, const GeoCorrectionMap& corrections,
                                               const PointTrackVector& strategyTracks, const LoggerCallbacks& logger,
                                               const InitialProcessingCallbacks& callbacks, CameraImageVector& cameras,
                                               PointTrackVector& tracks, PointTrackControlVector& controls,
                                               ScaleConstraintVector& scales, OrientationConstraintVector& orientations) {
-  const uint64_t threads = std::max<uint64_t>(settings.maxCPUs, 1);
   const std::vector<std::string> blocks = listBlockRecordFiles(settings.resultsDir);
   GeoreferenceProcessing georeference(threads, sensors, corrections, makeGeoreferenceSettings(settings, blocks),
                                       callbacks.cancel, logger);
@@ -79,10 +78,6 @@ void readCamerasAndTracksAndRunGeoReferencing(const InitialProcessingSettings& s
     std::mt19937 generator(5489u);
     PointTrackControlVector discarded = controls;
     georeference.transformGeoReference(cameras, tracks, discarded, generator);
-    // One block is not merged, and the merge is what writes the calibrated work files of several:
-    // the later steps and the caller read them whatever the block count.
-    writeCalibratedCamerasAndTracks(cameras, tracks, settings.calibratedCameraImageVectorPath,
-                                    settings.calibratedTracksPath, logger);
     return;
   }
   if (!georeference.transformGeoReferenceClusters()) throwCancelledOrFailed(logger, callbacks);
@@ -110,12 +105,9 @@ PointTrackVector calibrateScene(const InitialProcessingSettings& settings, Senso
   logger.reportStatus(LoggerCallbacks::ProgressStatus::Started);
   if (logger.progress) logger.progress(0);
   const ProcessingResources resources{std::max<uint64_t>(settings.maxCPUs, 1), settings.useGpu};
-  if (settings.rigPrimaryCameraAdjustableForMatches && !cameras.rigs.empty())
+  if (settings.rigPrimaryCameraAdjustableForMatches)
     changeRigReferenceCameras(cameras, featureTracks, settings.rigOptimization, cameraInfoOf(cameras, bandNames),
                               logger);
-  // The strategies use the feature tracks up block by block; the whole set stays for the cameras
-  // they leave unplaced.
-  PointTrackStructVector workingTracks = featureTracks;
   PointTrackVector result;
   switch (settings.calibType) {
     case 0: {
@@ -124,16 +116,16 @@ PointTrackVector calibrateScene(const InitialProcessingSettings& settings, Senso
       PointTrackVector strategyTracks;
       {
         CalibrateProcessingEssMatrix strategy(sensors, corrections, makeStandardOptions(settings), resources, cameras,
-                                              controls, workingTracks, features.get(), &matches, callbacks.cancel,
+                                              controls, featureTracks, features.get(), &matches, callbacks.cancel,
                                               logger);
         if (!strategy.calibrate()) throwCancelledOrFailed(logger, callbacks);
         strategyTracks = strategy.calibratedTracks();
       }
       releaseMatchingData(features, matches);
-      releaseFeatureTracks(workingTracks);
+      releaseFeatureTracks(featureTracks);
       logger.progress = createSubProgress(80, 100, phase);
-      readCamerasAndTracksAndRunGeoReferencing(settings, sensors, corrections, strategyTracks, logger, callbacks,
-                                               cameras, result, controls, scales, orientations);
+      readCamerasAndTracksAndRunGeoReferencing(resources.threads, settings, sensors, corrections, strategyTracks,
+                                               logger, callbacks, cameras, result, controls, scales, orientations);
       break;
     }
     case 1: {
@@ -143,14 +135,14 @@ PointTrackVector calibrateScene(const InitialProcessingSettings& settings, Senso
       PointTrackVector strategyTracks;
       {
         CalibrateProcessingSequential strategy(sensors, corrections, makeScalableOptions(settings), cameras, controls,
-                                               workingTracks, callbacks.cancel, logger);
+                                               featureTracks, callbacks.cancel, logger);
         if (!strategy.calibrate()) throwCancelledOrFailed(logger, callbacks);
         strategyTracks = strategy.calibratedTracks();
       }
-      releaseFeatureTracks(workingTracks);
+      releaseFeatureTracks(featureTracks);
       logger.progress = createSubProgress(80, 100, phase);
-      readCamerasAndTracksAndRunGeoReferencing(settings, sensors, corrections, strategyTracks, logger, callbacks,
-                                               cameras, result, controls, scales, orientations);
+      readCamerasAndTracksAndRunGeoReferencing(resources.threads, settings, sensors, corrections, strategyTracks,
+                                               logger, callbacks, cameras, result, controls, scales, orientations);
       break;
     }
     case 2: {
@@ -158,12 +150,13 @@ PointTrackVector calibrateScene(const InitialProcessingSettings& settings, Senso
       {
         CalibrateProcessingHomography strategy(sensors, corrections,
                                                makePlanarOptions(settings, listBlockRecordFiles(settings.resultsDir)),
-                                               resources, cameras, controls, workingTracks, *features, matches, relations,
+                                               resources, cameras, controls, featureTracks, *features, matches, relations,
                                                callbacks.cancel, logger);
         if (!strategy.prepare() || !strategy.run()) throwCancelledOrFailed(logger, callbacks);
         result = strategy.calibratedTracks();
       }
       releaseMatchingData(features, matches);
+      releaseFeatureTracks(featureTracks);
       relations.clear();
       writeCalibratedCamerasAndTracks(cameras, result, settings.calibratedCameraImageVectorPath,
                                       settings.calibratedTracksPath, logger);
@@ -173,13 +166,14 @@ PointTrackVector calibrateScene(const InitialProcessingSettings& settings, Senso
       relations.clear();
       {
         CalibrateProcessingGeoTag strategy(sensors, corrections, makeTrustedLocationOptions(settings), resources,
-                                           cameras, controls, workingTracks, matches, *features, callbacks.cancel,
+                                           cameras, controls, featureTracks, matches, *features, callbacks.cancel,
                                            logger);
         strategy.init();
         if (!strategy.calibrate()) throwCancelledOrFailed(logger, callbacks);
         result = strategy.calibratedTracks();
       }
       releaseMatchingData(features, matches);
+      releaseFeatureTracks(featureTracks);
       writeCalibratedCamerasAndTracks(cameras, result, settings.calibratedCameraImageVectorPath,
                                       settings.calibratedTracksPath, logger);
       break;

@@ -154,30 +154,6 @@ double removeTracksBySize(IntersectionTrackVector& itps, std::size_t minimum, co
   return removeBySize(itps, minimum, [](const ImageMarkSet& itp) { return itp.size(); }, logger);
 }
 
-void removeTracksRig(PointTrackVector& tracks, const CameraImageVector& cameras, const LoggerCallbacks& logger) {
-  const auto station = [&cameras](int32_t image) -> int64_t {
-    if (image < 0 || static_cast<std::size_t>(image) >= cameras.size()) return image;
-    const CameraImage& c = cameras[static_cast<std::size_t>(image)];
-    const bool secondary = c.rigIndex != -1 && c.rigCameraIndex != -1;
-    return secondary && c.rigReferenceImage >= 0 ? c.rigReferenceImage : image;
-  };
-  const std::size_t before = tracks.size();
-  std::vector<bool> flagged(before, true);
-  for (std::size_t i = 0; i < before; ++i) {
-    const auto& observations = tracks[i].observations;
-    if (observations.empty()) continue;
-    const int64_t first = station(observations.front().imageIndex);
-    for (const PointTrackObservation& o : observations)
-      if (station(o.imageIndex) != first) {
-        flagged[i] = false;
-        break;
-      }
-  }
-  eraseFlaggedTracks(flagged, tracks);
-  logger.log(20, "Remove tracks Rig " + std::to_string(before - tracks.size()) + " removed from " +
-                     std::to_string(before));
-}
-
 namespace {
 
 // Keeps the observations in the images `keep` accepts, then the tracks with two or more.
@@ -227,9 +203,8 @@ double uncalibrateAndDropObservations(CameraImageVector& cameras, PointTrackVect
 
 }  // namespace
 
-double filterCameraTracks(CameraImageVector& cameras, PointTrackVector& tracks, std::size_t minTracks,
-                               bool allRigsStandard, const LoggerCallbacks& logger, const std::vector<bool>& mask,
-                               std::vector<int32_t> counts) {
+double filterCameraTracks(CameraImageVector& cameras, PointTrackVector& tracks, int minTracks, bool allRigsStandard,
+                          const LoggerCallbacks& logger, const std::vector<bool>& mask, std::vector<int32_t> counts) {
   const std::size_t n = cameras.size();
   logCalibratedCameras(cameras, logger);
   if (counts.empty()) {
@@ -251,7 +226,7 @@ double filterCameraTracks(CameraImageVector& cameras, PointTrackVector& tracks, 
   for (std::size_t i = 0; i < n; ++i) {
     const CameraImage& image = cameras[i];
     if (!image.calibrated || !judged(image) || !(everyImage || mask[i])) continue;
-    if (static_cast<std::size_t>(std::max(counts[i], 0)) > minTracks) continue;
+    if (counts[i] > minTracks) continue;
     uncalibrate[i] = true;
     logger.log(20, image.fileName() + " uncalibrated: only " + std::to_string(counts[i]) + " tracks");
   }
@@ -268,9 +243,8 @@ double filterCameraTracks(CameraImageVector& cameras, PointTrackVector& tracks, 
   return uncalibrateAndDropObservations(cameras, tracks, uncalibrate, logger);
 }
 
-double filterCameraTracks(CameraImageVector& cameras, PointTrackVector& tracks, std::size_t maxTracks,
-                               bool rigsTogether, const PointTrackControlVector& controls, std::size_t maxControls,
-                               const LoggerCallbacks& logger) {
+double filterCameraTracks(CameraImageVector& cameras, PointTrackVector& tracks, int maxTracks, bool rigsTogether,
+                          const PointTrackControlVector& controls, int maxControls, const LoggerCallbacks& logger) {
   const std::size_t n = cameras.size();
   logCalibratedCameras(cameras, logger);
   std::vector<int32_t> trackCounts(n, 0), controlCounts(n, 0);
@@ -278,10 +252,7 @@ double filterCameraTracks(CameraImageVector& cameras, PointTrackVector& tracks, 
   controls.countObservationsPerImage(controlCounts);
   trackCounts.resize(n, 0);
   controlCounts.resize(n, 0);
-  const auto weak = [&](std::size_t i) {
-    return static_cast<std::size_t>(std::max(trackCounts[i], 0)) <= maxTracks &&
-           static_cast<std::size_t>(std::max(controlCounts[i], 0)) <= maxControls;
-  };
+  const auto weak = [&](std::size_t i) { return trackCounts[i] <= maxTracks && controlCounts[i] <= maxControls; };
   std::vector<bool> uncalibrate(n, false);
   for (std::size_t i = 0; i < n; ++i) {
     const CameraImage& image = cameras[i];
@@ -382,14 +353,14 @@ double removeTracksDist(IntersectionTrackVector& itps, const CameraImageVector& 
 
 void filterUncalibratedCameraITPs(IntersectionTrackVector& itps, const CameraImageVector& cameras,
                                   uint64_t minimumMarks, const LoggerCallbacks& logger) {
+  // An image belongs to the block while it keeps its calibration (the camera filters take it and
+  // leave the status); a mark in no image goes with the marks in images outside the block.
   const auto enabled = [&cameras](int32_t image) {
     return image >= 0 && static_cast<std::size_t>(image) < cameras.size() &&
-           cameras[static_cast<std::size_t>(image)].isCalibratedAndEnabled();
+           cameras[static_cast<std::size_t>(image)].calibrated;
   };
-  // The camera filters disable an image by taking its calibration and leave its status; a mark in
-  // an image of another status has no camera to be triangulated with either.
   if (std::all_of(cameras.images.begin(), cameras.images.end(),
-                  [](const CameraImage& image) { return image.isCalibratedAndEnabled(); }))
+                  [](const CameraImage& image) { return image.calibrated; }))
     return;
   std::size_t marks = 0;
   const std::size_t before = itps.size();

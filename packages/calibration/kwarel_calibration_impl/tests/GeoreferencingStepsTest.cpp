@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -221,7 +222,7 @@ TEST(SceneCalibrationStep, AFailedBlockTaskFailsTheStepInsteadOfMergingBlocksInT
   PointTrackControlVector controls;
   InitialProcessingCallbacks callbacks;
   try {
-    readCamerasAndTracksAndRunGeoReferencing(settings, scene.sensors(), {}, {}, logger, callbacks, merged, tracks,
+    readCamerasAndTracksAndRunGeoReferencing(2, settings, scene.sensors(), {}, {}, logger, callbacks, merged, tracks,
                                              controls, scene.scales, scene.orientations);
     ADD_FAILURE() << "the blocks were merged";
   } catch (const FailedToCalibrateCameras& e) {
@@ -350,6 +351,45 @@ TEST(BlockGeoreferencing, EveryBlockFileIsGeoreferencedAndWrittenBack) {
   fs::remove_all(folder);
 }
 
+// A single block is read back into the scene and georeferenced there, not merged: no calibrated
+// work file is written for it. A block file that cannot be read leaves the strategy's own tracks.
+TEST(SceneCalibrationStep, ASingleBlockIsReadBackWithoutWritingTheCalibratedWorkFiles) {
+  for (const bool readable : {true, false}) {
+    SCOPED_TRACE(readable);
+    Scene scene;
+    Lines lines;
+    const fs::path folder = freshFolder(readable ? "single_block" : "single_unreadable_block");
+    const std::string block = (folder / "block.kwdrec").string();
+    // The block holds two thirds of the tracks, the strategy all of them.
+    const PointTrackVector blockTracks(scene.tracks.begin(), scene.tracks.begin() + 2 * scene.tracks.size() / 3);
+    if (readable) {
+      ASSERT_TRUE(writeCameraTracks(block, scene.block.cameras, blockTracks, scene.controls, false, lines.logger));
+    } else {
+      std::ofstream(block) << "not a block record";
+    }
+    InitialProcessingSettings settings = settingsFor(scene);
+    settings.resultsDir = folder.string();
+    settings.calibratedCameraImageVectorPath = (folder / "cameras_calibrated.kwb").string();
+    settings.calibratedTracksPath = (folder / "tracks_calibrated.kwb").string();
+    const PointTrackVector& strategyTracks = scene.tracks;
+    CameraImageVector cameras = scene.block.cameras;
+    PointTrackVector tracks;
+    PointTrackControlVector controls = scene.controls;
+    InitialProcessingCallbacks callbacks;
+    readCamerasAndTracksAndRunGeoReferencing(2, settings, scene.sensors(), {}, strategyTracks, lines.logger, callbacks,
+                                             cameras, tracks, controls, scene.scales, scene.orientations);
+    // The georeferencing may still thin what it was given.
+    if (readable)
+      EXPECT_TRUE(!tracks.empty() && tracks.size() <= blockTracks.size()) << tracks.size();
+    else
+      EXPECT_GT(tracks.size(), blockTracks.size());
+    EXPECT_EQ(cameras.countCalibratedEnabled(), scene.block.cameras.size());
+    EXPECT_FALSE(fs::exists(settings.calibratedCameraImageVectorPath));
+    EXPECT_FALSE(fs::exists(settings.calibratedTracksPath));
+    fs::remove_all(folder);
+  }
+}
+
 // With control points, the scene step georeferences the blocks once more on them before
 // merging: the merged scene keeps every camera and the blocks carry their flag.
 TEST(SceneCalibrationStep, BlocksWithControlPointsAreFixedOnThemBeforeTheMerge) {
@@ -365,7 +405,7 @@ TEST(SceneCalibrationStep, BlocksWithControlPointsAreFixedOnThemBeforeTheMerge) 
   CameraImageVector merged = scene.block.cameras;
   PointTrackVector tracks;
   InitialProcessingCallbacks callbacks;
-  readCamerasAndTracksAndRunGeoReferencing(settings, scene.sensors(), {}, {}, lines.logger, callbacks, merged, tracks,
+  readCamerasAndTracksAndRunGeoReferencing(2, settings, scene.sensors(), {}, {}, lines.logger, callbacks, merged, tracks,
                                            controls, scene.scales, scene.orientations);
   EXPECT_TRUE(Lines::has(lines.info, "******* GCPProcessing *********"));
   EXPECT_EQ(merged.countCalibratedEnabled(), scene.block.cameras.size());
@@ -602,7 +642,6 @@ TEST(RollingShutter, TrackDivisorCountsTheCalibratedEnabledImages) {
 }
 
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 
 #include "kwarel_calibration_impl/CallbackStream.h"
@@ -882,8 +921,9 @@ TEST(ControlPointProcessing, TiePointFiltersHaveTheirOwnLimits) {
   }
 }
 
-// Marks in images without calibration or not enabled (or in none) go, and the tie points left with
-// fewer than the minimum; with every image usable the tie points stay as they are and nothing is logged.
+// Marks in images without calibration (or in none) go, and the tie points left with fewer than the
+// minimum; with every image calibrated the tie points stay as they are and nothing is logged, also
+// when an image's status is disabled.
 TEST(ControlPointProcessing, TiePointsLoseTheirMarksInUncalibratedCameras) {
   Scene scene;
   const std::size_t p = pointSeenIn(scene, 4);
@@ -894,12 +934,15 @@ TEST(ControlPointProcessing, TiePointsLoseTheirMarksInUncalibratedCameras) {
                                  itpOf(scene, p, {images[1], images[2], images[3]}, "other")};
     return itps;
   };
-  {
+  for (const bool statusDisabled : {false, true}) {
+    Scene all = scene;
+    if (statusDisabled) all.block.cameras[static_cast<std::size_t>(images[0])].status = Disabled;
     IntersectionTrackVector itps = make();
-    itps[2].mark(0).imageIndex = 99;  // not an image, but all images are enabled: nothing is judged
+    itps[2].mark(0).imageIndex = 99;  // not an image, but all images are calibrated: nothing is judged
     Lines lines;
-    filterUncalibratedCameraITPs(itps, scene.block.cameras, 3, lines.logger);
-    EXPECT_EQ(itps.size(), 3u);
+    filterUncalibratedCameraITPs(itps, all.block.cameras, 3, lines.logger);
+    ASSERT_EQ(itps.size(), 3u);
+    EXPECT_EQ(itps[0].size(), 3u);
     EXPECT_TRUE(lines.info.empty());
   }
   const struct {
@@ -911,9 +954,12 @@ TEST(ControlPointProcessing, TiePointsLoseTheirMarksInUncalibratedCameras) {
       {2, {"three", "four", "other"}, "Filter uncalibrated camera ITPs: 0 tracks removed, 3 remaining (removed 2 marks)"},
       {4, {}, "Filter uncalibrated camera ITPs: 3 tracks removed, 0 remaining (removed 2 marks)"},
   };
-  // The camera filter takes an image's calibration and leaves its status; a disabled status counts too.
+  // The camera filter takes an image's calibration and leaves its status: the status does not matter.
   const std::function<void(CameraImage&)> disablers[] = {[](CameraImage& image) { image.calibrated = false; },
-                                                         [](CameraImage& image) { image.status = Disabled; }};
+                                                         [](CameraImage& image) {
+                                                           image.calibrated = false;
+                                                           image.status = Disabled;
+                                                         }};
   for (const auto& disable : disablers) {
     for (const auto& c : cases) {
       Scene disabled = scene;
@@ -939,6 +985,7 @@ TEST(ControlPointProcessing, GeoBundleFiltersTheTiePoints) {
   const std::size_t p = pointSeenIn(scene, 4);
   const std::vector<int32_t> images = imagesOfPoint(scene, p);
   scene.block.cameras[static_cast<std::size_t>(images[0])].status = Disabled;
+  scene.block.cameras[static_cast<std::size_t>(images[0])].calibrated = false;
   // A second point seen by the disabled image and three others.
   std::size_t q = p + 1;
   std::vector<int32_t> four;

@@ -319,7 +319,7 @@ TEST(PlanarStrategy, SceneStepTakesTheMatchingStepsRelations) {
       EXPECT_GT(tracks.size(), 500u);
       EXPECT_EQ(relations.validRelationCount(), 0u);
       EXPECT_EQ(features, nullptr);
-      EXPECT_FALSE(scene.block.tracks.empty());
+      EXPECT_TRUE(scene.block.tracks.empty());
     } else {
       try {
         run();
@@ -335,10 +335,10 @@ TEST(PlanarStrategy, SceneStepTakesTheMatchingStepsRelations) {
 }
 
 // An image none of whose relations the planar placement can use (a photo taken in a banked turn,
-// whose plane normals disagree with the block's) is left unplaced by the scene step; the feature
-// tracks the step keeps still hold its observations, and the camera addition places it from them
-// at its geolocation.
-TEST(PlanarStrategy, AnImageTheSceneStepLeavesUnplacedIsAddedFromTheFeatureTracksItKeeps) {
+// whose plane normals disagree with the block's) is left unplaced by the scene step. The step
+// empties the feature tracks once the strategy has run, so the camera addition that follows in a
+// run finds no candidate for it and the image stays out.
+TEST(PlanarStrategy, AnImageTheSceneStepLeavesUnplacedFindsNoFeatureTracksForTheCameraAddition) {
   PlanarScene scene;
   const std::size_t out = 3;
   PointTrackStructVector others;
@@ -361,13 +361,12 @@ TEST(PlanarStrategy, AnImageTheSceneStepLeavesUnplacedIsAddedFromTheFeatureTrack
   std::filesystem::remove_all(folder);
   ASSERT_FALSE(scene.block.cameras[out].calibrated);
   ASSERT_EQ(scene.block.cameras.countCalibratedEnabled(), 9u);
+  EXPECT_TRUE(scene.block.tracks.empty());
   Lines lines;
   EXPECT_TRUE(addCamerasWithPosition(scene.block.tracks, scene.block.cameras, tracks, lines.logger));
-  EXPECT_TRUE(Lines::has(lines.info, "added camera with index: 3 nrAdd: ")) << ::testing::PrintToString(lines.info);
-  EXPECT_TRUE(scene.block.cameras[out].calibrated);
-  EXPECT_EQ(scene.block.cameras.countCalibratedEnabled(), 10u);
-  const Eigen::Vector3d truth = scene.block.centres[out] + Eigen::Vector3d(100, 100, 0);
-  EXPECT_LT((scene.block.cameras[out].cameraPosition() - truth).norm(), 0.5);
+  EXPECT_TRUE(Lines::has(lines.info, "failed to add: -1 nrMat: 0")) << ::testing::PrintToString(lines.info);
+  EXPECT_FALSE(scene.block.cameras[out].calibrated);
+  EXPECT_EQ(scene.block.cameras.countCalibratedEnabled(), 9u);
 }
 
 // The closing bundle over every calibrated image keeps the tracks not yet used by a block as

@@ -185,7 +185,7 @@ TEST(TrackFilters, TiePointBaselineLogsEachTiePointAndFollowsTheTrackRule) {
   EXPECT_EQ(itpLines.info, std::vector<std::string>{"Remove tracks baseline 4 -> 3"});
   // One line per tie point with its squared deviation over the camera spread: below the factor
   // for the kept ones, at or above it for the removed one.
-  ASSERT_EQ(itpLines.debug.size(), 5u);  // and the relative baselines with their median
+  ASSERT_EQ(itpLines.debug.size(), 4u);
   const std::string names[] = {"near0", "near1", "near2", "far"};
   for (std::size_t i = 0; i < 4; ++i) {
     const std::string prefix = "ITP " + names[i] + " track baseline ";
@@ -194,19 +194,30 @@ TEST(TrackFilters, TiePointBaselineLogsEachTiePointAndFollowsTheTrackRule) {
     if (i < 3) EXPECT_LT(ratio, 1.0);
     else EXPECT_GE(ratio, 1.0);
   }
-  EXPECT_EQ(itpLines.debug[4].rfind("rel baseline [", 0), 0u);
-  // The track form has no names to log.
-  EXPECT_EQ(trackLines.debug.size(), 1u);
+  // The relative baselines with their median go to the trace channel, for both forms; the track
+  // form has no names to log.
+  ASSERT_EQ(itpLines.trace.size(), 1u);
+  EXPECT_EQ(itpLines.trace[0].rfind("rel baseline [ ", 0), 0u) << itpLines.trace[0];
+  const std::string median = " ] median ";
+  const std::size_t at = itpLines.trace[0].find(median);
+  ASSERT_NE(at, std::string::npos) << itpLines.trace[0];
+  EXPECT_NEAR(std::stod(itpLines.trace[0].substr(at + median.size())), itpMedian, 1e-5 * itpMedian);
+  EXPECT_TRUE(trackLines.debug.empty());
+  EXPECT_EQ(trackLines.trace, itpLines.trace);
 
-  // A tie point with one usable mark has no uncertainty and goes; an empty container stays silent.
+  // A tie point with one usable mark has no uncertainty and goes; an empty container removes
+  // nothing, says so and gives a median of 0.
   IntersectionTrackVector single{itpOf(synthetic::trackOf(block, Eigen::Vector3d(8, 1, 0), {0, 0}), "one")};
   Lines singleLines;
   EXPECT_EQ(removeTracksVarianceBaseline(block.cameras, single, singleLines.logger, 1.0, nullptr), 1.0);
   EXPECT_TRUE(single.empty());
   IntersectionTrackVector none;
   Lines quiet;
-  EXPECT_EQ(removeTracksVarianceBaseline(block.cameras, none, quiet.logger, 1.0, nullptr), 0.0);
-  EXPECT_TRUE(quiet.info.empty() && quiet.debug.empty());
+  double noMedian = -1;
+  EXPECT_EQ(removeTracksVarianceBaseline(block.cameras, none, quiet.logger, 1.0, &noMedian), 0.0);
+  EXPECT_EQ(noMedian, 0.0);
+  EXPECT_EQ(quiet.info, std::vector<std::string>{"Remove tracks baseline 0 -> 0"});
+  EXPECT_TRUE(quiet.debug.empty() && quiet.trace.empty());
 }
 
 TEST(TrackFilters, TiePointFormsOfTheTrackFiltersKeepTheTrackResults) {
@@ -349,7 +360,7 @@ TEST(TrackFilters, TracksWithinOneRigStationGo) {
   PointTrackVector tracks;
   for (const auto& c : cases) tracks.push_back(track(c.images));
   Lines lines;
-  removeTracksRig(tracks, block.cameras, lines.logger);
+  tracks.removeTracksRig(block.cameras, lines.logger);
   std::size_t next = 0;
   for (const auto& c : cases) {
     if (!c.kept) continue;

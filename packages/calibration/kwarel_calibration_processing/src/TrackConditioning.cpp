@@ -244,7 +244,6 @@ bool deviationAndSpread(const CameraImageVector& cameras, const PointTrack& trac
 template <typename Container, typename AsTrack, typename Judged>
 double removeByVarianceBaseline(const CameraImageVector& cameras, Container& items, const LoggerCallbacks& logger,
                                 double ratio, double* medianBaseline, const AsTrack& asTrack, const Judged& judged) {
-  if (items.empty()) return 0.0;
   const std::size_t before = items.size();
   std::vector<bool> remove(before, false);
   std::vector<double> baselines;
@@ -274,16 +273,18 @@ double removeByVarianceBaseline(const CameraImageVector& cameras, Container& ite
     if (baselines.empty()) {
       *medianBaseline = 0.0;
     } else {
-      std::ostringstream line;
-      line << "rel baseline [";
-      for (const double b : baselines) line << " " << b;
-      line << " ]";
       *medianBaseline = computeMedian(baselines);
-      line << " median " << *medianBaseline;
-      logger.log(10, line.str());
+      if (logger.trace) {
+        std::ostringstream line;
+        line << "rel baseline [";
+        for (const double b : baselines) line << " " << b;
+        line << " ]" << " median " << *medianBaseline;
+        logger.trace(line.str());
+      }
     }
   }
-  return static_cast<double>(before - items.size()) / static_cast<double>(before);
+  // Nothing removed from an empty container: a fraction of 0, not 0 / 0.
+  return before == 0 ? 0.0 : static_cast<double>(before - items.size()) / static_cast<double>(before);
 }
 
 }  // namespace

@@ -125,6 +125,24 @@ void PointTrackVector::countObservationsPerImage(std::vector<int32_t>& histogram
   }
 }
 
+void PointTrackVector::removeTracksRig(const CameraImageVector& cameras, const LoggerCallbacks& logger) {
+  // The capture of an image: its reference image for a rig secondary, else the image itself.
+  const auto capture = [&cameras](int32_t image) -> int64_t {
+    if (image < 0 || static_cast<std::size_t>(image) >= cameras.size()) return image;
+    const CameraImage& c = cameras[static_cast<std::size_t>(image)];
+    return c.isRigSecondary() && c.rigReferenceImage >= 0 ? c.rigReferenceImage : image;
+  };
+  const std::size_t before = size();
+  std::erase_if(*this, [&capture](const PointTrack& track) {
+    const auto& observations = track.observations;
+    if (observations.empty()) return true;
+    const int64_t first = capture(observations.front().imageIndex);
+    return std::all_of(observations.begin(), observations.end(),
+                       [&](const PointTrackObservation& o) { return capture(o.imageIndex) == first; });
+  });
+  logger.log(20, "Remove tracks Rig " + std::to_string(before - size()) + " removed from " + std::to_string(before));
+}
+
 void PointTrackControlVector::write(BinWriter& writer) const {
   writer.writeInt32(kControlPointVersion);
   GaussNoiseDiagonal<>().write(writer);

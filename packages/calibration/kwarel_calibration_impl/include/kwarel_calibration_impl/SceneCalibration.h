@@ -26,8 +26,7 @@ using BandNameMap = std::unordered_map<uint64_t, std::vector<std::string>>;
 
 // Throws AbortProcessing when cancelled and FailedToCalibrateCameras when the strategy fails or
 // leaves no calibrated camera or no track. Afterwards the feature store and the matches are
-// freed and the relation store is cleared; the feature tracks stay, for the cameras the strategy
-// left unplaced to be added from them.
+// freed, the feature tracks emptied and the relation store cleared.
 PointTrackVector calibrateScene(const InitialProcessingSettings& settings, SensorModels sensors,
                                 const GeoCorrectionMap& corrections, const BandNameMap& bandNames,
                                 LoggerCallbacks logger, const InitialProcessingCallbacks& callbacks,
@@ -40,8 +39,8 @@ PointTrackVector calibrateScene(const InitialProcessingSettings& settings, Senso
 // the pool, then with control points once more on the control points, and then merged) into the
 // cameras and tracks. A record that cannot be read leaves the strategy's own tracks. A block task
 // that failed ends the step with FailedToCalibrateCameras.
-void readCamerasAndTracksAndRunGeoReferencing(const InitialProcessingSettings& settings, const SensorModels& sensors,
-                                              const GeoCorrectionMap& corrections,
+void readCamerasAndTracksAndRunGeoReferencing(uint64_t threads, const InitialProcessingSettings& settings,
+                                              const SensorModels& sensors, const GeoCorrectionMap& corrections,
                                               const PointTrackVector& strategyTracks, const LoggerCallbacks& logger,
                                               const InitialProcessingCallbacks& callbacks, CameraImageVector& cameras,
                                               PointTrackVector& tracks, PointTrackControlVector& controls,

@@ -51,10 +51,10 @@ inline void removeShortTracks(PointTrackVector& tracks, const LoggerCallbacks& l
   removeTracksBySize(tracks, 1, logger);
 }
 
-// Removes every track whose observations all lie in one rig station (an observation in a rig
-// secondary counts as one in its capture's reference image); a track without observations goes
-// too. Logs "Remove tracks Rig <removed> removed from <total>" at info.
-void removeTracksRig(PointTrackVector& tracks, const CameraImageVector& cameras, const LoggerCallbacks& logger);
+// The planar strategy's spelling of PointTrackVector::removeTracksRig.
+inline void removeTracksRig(PointTrackVector& tracks, const CameraImageVector& cameras, const LoggerCallbacks& logger) {
+  tracks.removeTracksRig(cameras, logger);
+}
 
 // Takes the calibration from every calibrated image of the mask (of another size than the images:
 // all) seen by at most minTracks tracks; with allRigsStandard a rig secondary whose reference is
@@ -62,20 +62,20 @@ void removeTracksRig(PointTrackVector& tracks, const CameraImageVector& cameras,
 // lose theirs too, with or without allRigsStandard. Then removes the observations in uncalibrated images and the tracks left with
 // fewer than two. counts gives the tracks per image (empty: counted here). Returns the fraction of
 // the tracks removed.
-double filterCameraTracks(CameraImageVector& cameras, PointTrackVector& tracks, std::size_t minTracks,
-                               bool allRigsStandard, const LoggerCallbacks& logger,
-                               const std::vector<bool>& mask = {}, std::vector<int32_t> counts = {});
+double filterCameraTracks(CameraImageVector& cameras, PointTrackVector& tracks, int minTracks, bool allRigsStandard,
+                          const LoggerCallbacks& logger, const std::vector<bool>& mask = {},
+                          std::vector<int32_t> counts = {});
 
 // Takes the calibration from every image seen by at most maxTracks track observations and at most
 // maxControls control-point observations; with rigsTogether a rig capture goes only as a whole,
 // when its reference and every secondary are that weak. Then removes the observations in
 // uncalibrated images and the tracks left with fewer than two. Returns the fraction of the tracks
 // removed.
-double filterCameraTracks(CameraImageVector& cameras, PointTrackVector& tracks, std::size_t maxTracks,
-                               bool rigsTogether, const PointTrackControlVector& controls, std::size_t maxControls,
-                               const LoggerCallbacks& logger);
+double filterCameraTracks(CameraImageVector& cameras, PointTrackVector& tracks, int maxTracks, bool rigsTogether,
+                          const PointTrackControlVector& controls, int maxControls, const LoggerCallbacks& logger);
 
-// With some image disabled: removes the tie points' marks in disabled images (or in no image)
+// With some image disabled (without its calibration; the status is not looked at): removes the
+// tie points' marks in disabled images (or in no image)
 // and the tie points left with fewer than minimumMarks; logs "Filter uncalibrated camera ITPs: "
 // at info. With every image enabled nothing happens and nothing is logged.
 void filterUncalibratedCameraITPs(IntersectionTrackVector& itps, const CameraImageVector& cameras,

@@ -55,7 +55,8 @@ std::vector<uint64_t> imagesWithObservations(uint64_t threads, const std::vector
 // Removes the tracks whose squared point deviation reaches ratio times the spread of the centres
 // of the cameras seeing them (one per rig capture; an image outside any rig counts once per
 // observation) (and those without an uncertainty); returns the fraction
-// removed. With medianBaseline, it receives the median spread / deviation over the kept tracks.
+// removed (0 for no tracks). With medianBaseline, it receives the median spread / deviation over
+// the kept tracks (0 without any), and the list with its median is logged at trace level.
 double removeTracksVarianceBaseline(const CameraImageVector& cameras, PointTrackVector& tracks,
                                     const LoggerCallbacks& logger, double ratio, double* medianBaseline);
 // The tie-point form, judging each tie point as the track of its marks and logging its

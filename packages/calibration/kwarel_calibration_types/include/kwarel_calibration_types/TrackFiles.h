@@ -55,6 +55,11 @@ class PointTrackVector : public std::vector<PointTrack> {
   // Accepts version 4 only.
   void read(BinReader& reader);
   void countObservationsPerImage(std::vector<int32_t>& histogram) const;
+  // Removes every track whose observations all lie in one rig capture (an observation in a rig
+  // secondary counts as one in its capture's reference image; the observations themselves keep
+  // their images); a track without observations goes too. Logs "Remove tracks Rig <removed>
+  // removed from <total>" at info.
+  void removeTracksRig(const CameraImageVector& cameras, const LoggerCallbacks& logger);
 };
 
 class PointTrackControlVector {
