@@ -457,7 +457,7 @@ void CalibrateProcessingHomography::addTracksForRigsAndOptimiseRigRelatives(Poin
     logRigRelatives(10);
     bundle(blockImages(), noInternals(), OptimExtType::None, 0, 0, 1e-6, 0.05, 2, 0.0, blockTracks);
     removeTracksByWeight(blockTracks, logger, 0.5);
-    removeTracksRig(blockTracks, *common_.cameras, logger);
+    blockTracks.removeTracksRig(*common_.cameras, logger);
     removeShortTracks(blockTracks, logger);
   } else if (!cameras.rigs.empty()) {
     ReMatchProcessing::rematchRig(resources, settings_.pairGeneratorSettings, ReMatchProcessing::GeometryEstimate::Known,
@@ -485,7 +485,7 @@ CalibrateProcessingHomography::BundleStatus CalibrateProcessingHomography::fullB
   PointTrackVector kept = blockTracks;
   removeTracksByWeight(blockTracks, logger, 0.5);
   removeProjectionsByError(cameras, blockTracks, logger);
-  if (!cameras.rigs.empty()) removeTracksRig(blockTracks, cameras, logger);
+  if (!cameras.rigs.empty()) blockTracks.removeTracksRig(cameras, logger);
   removeShortTracks(blockTracks, logger);
   if (blockTracks.size() < 11) {
     logger.log(20, "Reject removing too many tracks");
@@ -507,7 +507,7 @@ void CalibrateProcessingHomography::fullBundle(PointTrackStructVector& restTrack
   removeTracksByWeight(calibratedTracks_, logger, 0.5);
   removeProjectionsByError(cameras, calibratedTracks_, logger);
   removeTracksVarianceBaseline(cameras, calibratedTracks_, logger, 1.0, nullptr);
-  if (!cameras.rigs.empty()) removeTracksRig(calibratedTracks_, cameras, logger);
+  if (!cameras.rigs.empty()) calibratedTracks_.removeTracksRig(cameras, logger);
   removeShortTracks(calibratedTracks_, logger);
 }
 
@@ -751,7 +751,7 @@ CalibrateProcessingHomography::BlockStatus CalibrateProcessingHomography::calibr
   if (cancelled()) return Stop;
   reportProgress(p0 + 95 * z);
   filterCameraTracks(cameras, calibratedTracks_, 20, standard, logger);
-  if (!cameras.rigs.empty()) removeTracksRig(calibratedTracks_, cameras, logger);
+  if (!cameras.rigs.empty()) calibratedTracks_.removeTracksRig(cameras, logger);
   removeShortTracks(calibratedTracks_, logger);
   if (cancelled()) return Stop;
   reportProgress(p0 + 100 * z);

@@ -51,11 +51,6 @@ inline void removeShortTracks(PointTrackVector& tracks, const LoggerCallbacks& l
   removeTracksBySize(tracks, 1, logger);
 }
 
-// The planar strategy's spelling of PointTrackVector::removeTracksRig.
-inline void removeTracksRig(PointTrackVector& tracks, const CameraImageVector& cameras, const LoggerCallbacks& logger) {
-  tracks.removeTracksRig(cameras, logger);
-}
-
 // Takes the calibration from every calibrated image of the mask (of another size than the images:
 // all) seen by at most minTracks tracks; with allRigsStandard a rig secondary whose reference is
 // calibrated is judged with it instead. Rig secondaries whose reference has no calibration left
