@@ -514,9 +514,6 @@ void ApplicationInitializationService::initUIApplication()
         openProjectIfNeeded();
         m_readyAfterLogin = true;
     });
-    connect(m_facade.get(), &ApplicationFacade::startupFailed, this, [](const QString& reason) {
-        NotificationService::showNotificationWithArgument(notification::Code::STORAGE_MIGRATION_FAILED, reason);
-    });
     configureAnalytics();
     m_application->qmlEngine()->load(m_mainQmlUrl);
     if (m_application->qmlEngine()->rootObjects().isEmpty())
