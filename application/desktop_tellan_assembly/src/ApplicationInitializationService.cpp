@@ -5,7 +5,6 @@
 
 #include "kwproject/models/AnnotationModel.h"
 #include "kwimage/ShaderTextureImageProvider.h"
-#include "kwproject/models/AnnotationModel.h"
 
 #include "kwimage/ImageProvider.h"
 #include "kwimage/ImageUrls.h"
