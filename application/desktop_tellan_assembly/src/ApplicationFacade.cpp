@@ -58,7 +58,17 @@ namespace application {
 
 namespace {
 constexpr const char* kLog = "ApplicationFacade: ";
+
+// The user's data cannot be used: the window says so once, and its OK ends the program. Sent
+// after `startupFailed`, so that a headless run ends with the reason rather than this text.
+void publishStorageFailure()
+{
+    NotificationData notification =
+        NotificationService::composeNotification(notification::Type::ERROR, notification::Code::STORAGE_MIGRATION_FAILED, 0);
+    notification.optionCallbacks[notification::OK] = [] { QCoreApplication::quit(); };
+    NotificationService::publish(notification);
 }
+} // namespace
 
 ApplicationFacade::ApplicationFacade(UIApplication* application) : QObject(application), m_application(application)
 {
@@ -292,6 +302,7 @@ void ApplicationFacade::switchToStartupPage()
         if (!local)
             m_loginManager->forceLogout();
         emit startupFailed(reason);
+        publishStorageFailure();
         return;
     }
     CORV_LOG(corv::log::Notice) << QString(kLog + QStringLiteral("opening db: ") + folder).toStdString();
@@ -300,6 +311,7 @@ void ApplicationFacade::switchToStartupPage()
         const QString reason = QStringLiteral("the storage in %1 cannot be opened").arg(folder);
         qCritical().noquote() << kLog + reason;
         emit startupFailed(reason);
+        publishStorageFailure();
         return;
     }
     m_userStorageFolder = folder;
@@ -320,11 +332,8 @@ void ApplicationFacade::migrateUserStorage(const QString& storageFolder, std::fu
 void ApplicationFacade::onStorageMigrated(bool success)
 {
     if (!success) {
-        NotificationData notification =
-            NotificationService::composeNotification(notification::Type::ERROR, notification::Code::STORAGE_MIGRATION_FAILED, 0);
-        notification.optionCallbacks[notification::OK] = [] { QCoreApplication::quit(); };
-        NotificationService::publish(notification);
         emit startupFailed(QStringLiteral("the migration of the user's storage failed"));
+        publishStorageFailure();
         return;
     }
     CORV_LOG(corv::log::Notice) << QString(kLog + QStringLiteral("the user's storage is migrated")).toStdString();

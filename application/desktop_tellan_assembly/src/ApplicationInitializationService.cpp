@@ -5,7 +5,6 @@
 
 #include "kwproject/models/AnnotationModel.h"
 #include "kwimage/ShaderTextureImageProvider.h"
-#include "kwproject/models/AnnotationModel.h"
 
 #include "kwimage/ImageProvider.h"
 #include "kwimage/ImageUrls.h"
@@ -186,9 +185,9 @@ ApplicationInitializationService::~ApplicationInitializationService()
         m_facade->projects()->closeCurrentProject();
     if (m_application)
         m_application->setQmlEngine(nullptr);
-    // The analytics service outlives the facade: it must not keep the facade's cloud provider.
-    if (m_facade)
-        MixpanelService::instance()->initialize(nullptr, ApplicationPaths::logFolder());
+    // Nothing is sent any more, and the analytics service, which outlives the facade, lets go of
+    // the facade's cloud client.
+    MixpanelService::instance()->resetStartupPageReached();
     m_facade.reset();
     // Tasks still running on Qt's shared pool (the dashboard's checks for unavailable data read
     // the store), overview builds on the background service's pool and the map-image readers of
@@ -299,6 +298,8 @@ void ApplicationInitializationService::configureGeoLibraries()
     const char* paths[] = {projBytes.constData(), nullptr};
     OSRSetPROJSearchPaths(paths);
     configureProjSearchPaths(proj);
+    // GDAL's own start comes last, once its data and PROJ folders are set.
+    kwarel::ioimage::initializeGdal();
 }
 
 void ApplicationInitializationService::configureProjSearchPaths(const QString& projDataFolder)
@@ -430,7 +431,7 @@ void ApplicationInitializationService::runHeadlessOperation()
     // failed run would.
     const QUuid id = QUuid::createUuid();
     ApplicationSettings::instance()->setLastHeadlessProject(id.toString(QUuid::WithoutBraces));
-    if (!projects->createEmptyProjectWithId(id)) {
+    if (!projects->createEmptyProjectWithId(id, static_cast<int>(application::ProjectGroupType::NONE), QString())) {
         ApplicationSettings::instance()->setLastHeadlessProject(QString());
         failHeadless(projects->lastError());
         return;
@@ -512,9 +513,6 @@ void ApplicationInitializationService::initUIApplication()
         openProjectIfNeeded();
         m_readyAfterLogin = true;
     });
-    connect(m_facade.get(), &ApplicationFacade::startupFailed, this, [](const QString& reason) {
-        NotificationService::showNotificationWithArgument(notification::Code::STORAGE_MIGRATION_FAILED, reason);
-    });
     configureAnalytics();
     m_application->qmlEngine()->load(m_mainQmlUrl);
     if (m_application->qmlEngine()->rootObjects().isEmpty())
@@ -536,7 +534,7 @@ void ApplicationInitializationService::initUIApplication()
 // log folder (never in the folder the program was started from).
 void ApplicationInitializationService::configureAnalytics()
 {
-    MixpanelService::instance()->initialize(m_facade->apiProvider(), ApplicationPaths::logFolder());
+    MixpanelService::instance()->configure(m_facade->apiProvider(), ApplicationPaths::logFolder());
 }
 
 void ApplicationInitializationService::loadFonts()

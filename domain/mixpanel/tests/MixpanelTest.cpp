@@ -58,7 +58,7 @@ protected:
         auth = std::make_unique<cloud::services::AuthenticationService>();
         ASSERT_TRUE(cloudtest::signIn(*auth, "ada@example.com", "pw"));
         provider = std::make_unique<cloud::services::CloudAPIProvider>(auth.get());
-        MixpanelService::instance()->initialize(provider.get(), folderOf(*events));
+        MixpanelService::instance()->configure(provider.get(), folderOf(*events));
     }
     void TearDown() override
     {
@@ -167,6 +167,24 @@ TEST_F(MixpanelTest, FailedUploadMarksEventOfflineAndRetriesWithTheNextEvent)
     EXPECT_EQ(retried.value("event_name").toString(), "Tillora app PROJECT_CREATED");
     EXPECT_FALSE(retried.value("params").toObject().value("IS_ONLINE").toBool());
     EXPECT_TRUE(bulkBody(uploads()[2]).at(0).toObject().value("params").toObject().value("IS_ONLINE").toBool());
+}
+
+TEST_F(MixpanelTest, AfterTheRunsEndNothingIsSentAndTheCloudClientIsLeftAlone)
+{
+    auto* service = MixpanelService::instance();
+    service->enableSending();
+    service->resetStartupPageReached();
+    EXPECT_FALSE(service->isSendingEnabled());
+    // The cloud client goes with the application: an event after the end must not reach it.
+    provider.reset();
+    service->addEvent("PROJECT_CREATED", {});
+    EXPECT_EQ(service->unsentEventCount(), 1u);
+    EXPECT_EQ(service->sendingState(), 0);
+    // Sending allowed again (a later start page) without a client keeps the event for the store.
+    service->enableSending();
+    cloudtest::waitFor([] { return false; }, 100);
+    EXPECT_TRUE(uploads().empty());
+    EXPECT_EQ(service->unsentEventCount(), 1u);
 }
 
 TEST_F(MixpanelTest, CloseCleanupKeepsTheUploadInFlight)

@@ -45,3 +45,9 @@ struct DesktopCommonProjectsIOControllerBaseForeign {
     QML_FOREIGN(projectsIO::ProjectsIOControllerBase)
     QML_ANONYMOUS
 };
+
+// The archive list's role enumeration travels as a value (variants, queued signals): it is a
+// registered meta-type wherever the module is linked in, before the engine first imports it.
+namespace desktop_common_qml_registration {
+inline const int projectsIOModelRoleMetaType = qRegisterMetaType<projectsIO::ProjectsIOModel::ModelRole>();
+} // namespace desktop_common_qml_registration

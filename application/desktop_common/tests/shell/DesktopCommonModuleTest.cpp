@@ -64,3 +64,12 @@ TEST(DesktopCommonModule, TheRegistrationFunctionRegistersTheServicesUnderTheUri
         EXPECT_GE(qmlTypeId("com.kwarel.DesktopCommon", 1, 0, type), 0) << type;
     EXPECT_LT(qmlTypeId("com.kwarel.DesktopCommon", 1, 0, "NoSuchService"), 0);
 }
+
+// The archive list's role enumeration travels as a value (variants, queued signals) once the module
+// is part of the program.
+TEST(DesktopCommonModule, TheArchiveListsRoleEnumerationIsAKnownMetaType)
+{
+    const QMetaType role = QMetaType::fromName("projectsIO::ProjectsIOModel::ModelRole");
+    ASSERT_TRUE(role.isValid());
+    EXPECT_TRUE(role.flags().testFlag(QMetaType::IsEnumeration));
+}

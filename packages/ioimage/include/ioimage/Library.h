@@ -11,6 +11,13 @@ namespace kwarel::ioimage {
 void initialize();
 void deinitialize();
 
+namespace gdal {
+void initializeGdal();
+}
+// The counted GDAL start (drivers registered once) for callers of the library's own start-up:
+// the shell acquires it after it has pointed GDAL at its data and PROJ folders.
+using gdal::initializeGdal;
+
 void setExiv2LogHandler(std::function<void(int, const std::string&)> handler);
 // Exiv2's notes on the files it reads go to the program's log (errors as warnings, warnings as
 // information) instead of straight to stderr.
