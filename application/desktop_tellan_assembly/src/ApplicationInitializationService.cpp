@@ -187,7 +187,8 @@ ApplicationInitializationService::~ApplicationInitializationService()
         m_application->setQmlEngine(nullptr);
     // Nothing is sent any more, and the analytics service, which outlives the facade, lets go of
     // the facade's cloud client.
-    MixpanelService::instance()->resetStartupPageReached();
+    MixpanelService::instance()->disableSending();
+    MixpanelService::instance()->initialize(nullptr, ApplicationPaths::logFolder());
     m_facade.reset();
     // Tasks still running on Qt's shared pool (the dashboard's checks for unavailable data read
     // the store), overview builds on the background service's pool and the map-image readers of
@@ -534,7 +535,7 @@ void ApplicationInitializationService::initUIApplication()
 // log folder (never in the folder the program was started from).
 void ApplicationInitializationService::configureAnalytics()
 {
-    MixpanelService::instance()->configure(m_facade->apiProvider(), ApplicationPaths::logFolder());
+    MixpanelService::instance()->initialize(m_facade->apiProvider(), ApplicationPaths::logFolder());
 }
 
 void ApplicationInitializationService::loadFonts()

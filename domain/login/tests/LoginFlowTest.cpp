@@ -112,7 +112,7 @@ TEST_F(LoginFlowTest, NewUserSignsInThroughLocalizationThenStoredSessionStartsOn
         ProgramRun run(cloudtest::application());
         installLocalizationTracking();
         MixpanelService::instance()->resetForTests();
-        MixpanelService::instance()->configure(&run.api, QString::fromStdString(tempDir.path().string()));
+        MixpanelService::instance()->initialize(&run.api, QString::fromStdString(tempDir.path().string()));
         run.manager.start();
         ASSERT_TRUE(cloudtest::waitFor([&] { return !run.pages.empty(); }));
         EXPECT_EQ(run.pages.back(), ApplicationPage::LOGIN);

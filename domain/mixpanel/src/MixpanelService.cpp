@@ -59,7 +59,7 @@ void MixpanelService::resetForTests()
     m_eventNamePrefix = QCoreApplication::applicationName() + QStringLiteral(" app ");
 }
 
-void MixpanelService::configure(cloud::interfaces::CloudAPIProviderInterface* provider, const QString& folder)
+void MixpanelService::initialize(cloud::interfaces::CloudAPIProviderInterface* provider, const QString& folder)
 {
     m_provider = provider;
     m_eventsFolder = folder;
@@ -84,12 +84,6 @@ void MixpanelService::enableSending()
 }
 
 void MixpanelService::disableSending() { m_sendingEnabled = false; }
-
-void MixpanelService::resetStartupPageReached()
-{
-    m_sendingEnabled = false;
-    m_provider = nullptr;
-}
 
 void MixpanelService::addEventImpl(const QString& eventName, const QMultiMap<QString, QVariant>& eventProperties)
 {

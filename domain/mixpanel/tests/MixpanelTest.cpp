@@ -58,7 +58,7 @@ protected:
         auth = std::make_unique<cloud::services::AuthenticationService>();
         ASSERT_TRUE(cloudtest::signIn(*auth, "ada@example.com", "pw"));
         provider = std::make_unique<cloud::services::CloudAPIProvider>(auth.get());
-        MixpanelService::instance()->configure(provider.get(), folderOf(*events));
+        MixpanelService::instance()->initialize(provider.get(), folderOf(*events));
     }
     void TearDown() override
     {
@@ -173,7 +173,8 @@ TEST_F(MixpanelTest, AfterTheRunsEndNothingIsSentAndTheCloudClientIsLeftAlone)
 {
     auto* service = MixpanelService::instance();
     service->enableSending();
-    service->resetStartupPageReached();
+    service->disableSending();
+    service->initialize(nullptr, folderOf(*events));
     EXPECT_FALSE(service->isSendingEnabled());
     // The cloud client goes with the application: an event after the end must not reach it.
     provider.reset();

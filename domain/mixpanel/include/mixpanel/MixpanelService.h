@@ -28,14 +28,11 @@ public:
     static MixpanelService* instance();
 
     // The cloud client the events go out through and the folder of the offline store.
-    void configure(cloud::interfaces::CloudAPIProviderInterface* provider, const QString& folder);
+    void initialize(cloud::interfaces::CloudAPIProviderInterface* provider, const QString& folder);
     // Any thread.
     void addEvent(const QString& eventName, const QMultiMap<QString, QVariant>& eventProperties);
     void enableSending();
     void disableSending();
-    // At the end of the run: nothing more is sent, and the cloud client (which goes with the
-    // application) is no longer used. Events still queued stay for the offline store.
-    void resetStartupPageReached();
     bool isSendingEnabled() const { return m_sendingEnabled; }
 
     // Observers for tests and diagnostics.
