@@ -32,10 +32,10 @@ constexpr std::size_t kBorderRoom = 400;
 constexpr double kBorderJitter = 0.001;
 constexpr double kNearlyZero = 1e-10;
 
-void keepInliers(MatchedImagePair& pair, const FittedRelation& relation) {
+void keepInliers(MatchedImagePair& pair, const std::vector<std::uint64_t>& indices) {
   std::vector<DescriptorMatch> inliers;
-  inliers.reserve(relation.inliers.size());
-  for (std::uint64_t index : relation.inliers) inliers.push_back(pair.matches.at(index));
+  inliers.reserve(indices.size());
+  for (std::uint64_t index : indices) inliers.push_back(pair.matches.at(index));
   pair.matches = std::move(inliers);
 }
 
@@ -63,7 +63,7 @@ Eigen::Vector2d scaled(const AbstractCamera& camera, const Eigen::Vector2d& q) {
 
 void rematchGeometric(MatchedImagePair& pair, IDescriptorMatcher& matcher, const FittedRelation& relation) {
   if (!relation.valid) return;
-  keepInliers(pair, relation);
+  keepInliers(pair, relation.inliers);
   const std::size_t anchors = pair.matches.size();
   std::vector<std::vector<std::uint32_t>> neighbourhoods[2] = {std::vector<std::vector<std::uint32_t>>(anchors),
                                                                std::vector<std::vector<std::uint32_t>>(anchors)};
@@ -138,9 +138,10 @@ void rematchGeometric(MatchedImagePair& pair, IDescriptorMatcher& matcher, const
 }
 
 void rematchGeometricHomography(MatchedImagePair& pair, IDescriptorMatcher& matcher,
-                                const FittedRelation& relation, const Eigen::Matrix3d& H, double radius) {
-  if (!relation.valid) return;
-  keepInliers(pair, relation);
+                                const TwoImageRelationHomography& relation, double radius) {
+  if (!relation.isValid()) return;
+  keepInliers(pair, relation.inliers);
+  const Eigen::Matrix3d& H = relation.homography;
   // Eigen inverts a 3 × 3 matrix by cofactors, without a singularity test.
   const Eigen::Matrix3d Hinv = H.inverse();
   const MatchedImage& image0 = pair.images[0];

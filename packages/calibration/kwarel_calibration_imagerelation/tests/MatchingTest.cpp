@@ -128,20 +128,30 @@ Eigen::Matrix3d shiftHomography() {
   return H;
 }
 
+// The fitted homography relation of the pair with the given inliers and status.
+TwoImageRelationHomography homographyRelation(const Eigen::Matrix3d& H, const std::vector<std::uint64_t>& inliers,
+                                              std::int32_t status = RelationValid) {
+  return TwoImageRelationHomography(0, 1, H, {}, inliers.size(), inliers, {}, status);
+}
+
 TEST(GeometricRematching, HomographyFindsEveryCorrespondenceOneToOne) {
   Scene s = shiftedScene(200);
   s.pair.matches = {{0, static_cast<std::uint32_t>(s.truth[0]), 1.0f},
                     {1, static_cast<std::uint32_t>(s.truth[1]), 1.0f},
                     {1, 3, 1.0f}};
   DescMatcherLeftRight matcher;
-  FittedRelation invalid;
-  invalid.inliers = {0};
   const auto before = s.pair.matches;
-  rematchGeometricHomography(s.pair, matcher, invalid, shiftHomography(), 4.0);
-  EXPECT_EQ(s.pair.matches.size(), before.size());
+  // A relation that is not valid, whatever it holds, leaves the list as it was.
+  for (std::int32_t status : {RelationNotEstimated, RelationEstimationFailed, RelationNoPlausibleDecomposition}) {
+    rematchGeometricHomography(s.pair, matcher, homographyRelation(shiftHomography(), {0}, status), 4.0);
+    ASSERT_EQ(s.pair.matches.size(), before.size()) << status;
+    for (std::size_t k = 0; k < before.size(); ++k) {
+      EXPECT_EQ(s.pair.matches[k].first, before[k].first) << status;
+      EXPECT_EQ(s.pair.matches[k].second, before[k].second) << status;
+    }
+  }
 
-  FittedRelation relation{true, {0, 1, 2}};
-  rematchGeometricHomography(s.pair, matcher, relation, shiftHomography(), 4.0);
+  rematchGeometricHomography(s.pair, matcher, homographyRelation(shiftHomography(), {0, 1, 2}), 4.0);
   std::set<std::uint32_t> firsts, seconds;
   for (const DescriptorMatch& m : s.pair.matches) {
     EXPECT_TRUE(firsts.insert(m.first).second) << m.first;
@@ -181,7 +191,7 @@ TEST(GeometricRematching, HomographyRefusesAFarDescriptorAtTheTransferredPositio
   // 50); keypoint 2's candidate lies 10 bits away.
   Scene s = threePartners({0, 60, 10});
   const auto matcher = binaryDistanceFractionMatcher();
-  rematchGeometricHomography(s.pair, *matcher, FittedRelation{true, {0}}, shiftHomography(), 4.0);
+  rematchGeometricHomography(s.pair, *matcher, homographyRelation(shiftHomography(), {0}), 4.0);
   std::vector<std::pair<std::uint32_t, std::uint32_t>> found;
   for (const DescriptorMatch& m : s.pair.matches) found.emplace_back(m.first, m.second);
   std::sort(found.begin(), found.end());
@@ -198,7 +208,7 @@ TEST(GeometricRematching, HomographyLetsOnlyOneQueryTakeAKeypoint) {
   image0.descriptors = descriptors({0, 1, 2, 1});
   s.pair.images[0] = image0;
   const auto matcher = binaryDistanceFractionMatcher();
-  rematchGeometricHomography(s.pair, *matcher, FittedRelation{true, {0}}, shiftHomography(), 4.0);
+  rematchGeometricHomography(s.pair, *matcher, homographyRelation(shiftHomography(), {0}), 4.0);
   std::set<std::uint32_t> firsts, seconds;
   for (const DescriptorMatch& m : s.pair.matches) {
     EXPECT_TRUE(firsts.insert(m.first).second) << m.first;

@@ -185,7 +185,11 @@ void RigFeatureMapper::rematchEntries(IDescriptorMatcher& matcher, const Eigen::
     pair.images[1] = makeMatchedImage(*features_, *cameras_, entry.secondImage);
     if (!pair.images[0].descriptors || !pair.images[1].descriptors) continue;
     pair.matches = entry.matches;
-    rematchGeometricHomography(pair, matcher, FittedRelation{true, inliers}, entryHomography(i, H), threshold);
+    // The relation restricted to this entry: its images, its share of the inliers and the
+    // homography carried into its cameras.
+    const TwoImageRelationHomography relation(entry.firstImage, entry.secondImage, entryHomography(i, H), {},
+                                              entry.matches.size(), inliers, {}, RelationValid);
+    rematchGeometricHomography(pair, matcher, relation, threshold);
     entry.matches = std::move(pair.matches);
   }
 }

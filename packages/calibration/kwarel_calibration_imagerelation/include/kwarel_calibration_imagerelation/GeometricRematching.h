@@ -7,6 +7,7 @@
 
 #include "kwarel_calibration_features/DescriptorMatchers.h"
 #include "kwarel_calibration_imagerelation/MatchedImagePair.h"
+#include "kwarel_calibration_imagerelation/TwoImageRelationHomography.h"
 
 namespace kwarel::calibration {
 
@@ -15,10 +16,11 @@ namespace kwarel::calibration {
 // other image. The list ends sorted by (index 0, index 1) without repeated pairs.
 void rematchGeometric(MatchedImagePair& pair, IDescriptorMatcher& matcher, const FittedRelation& relation);
 
-// Homography relation H (first image to second, on normalised points): every keypoint of image 0
-// is matched against the keypoints of image 1 within `radius` (pixel-scaled) of its transfer,
-// both ways; the list is then made one-to-one, the homography choosing the partner that stays.
+// Homography relation (its homography H takes the first image's normalised points to the
+// second's; its inliers index the pair's match list): every keypoint of image 0 is matched against
+// the keypoints of image 1 within `radius` (pixel-scaled) of its transfer, both ways; the list is
+// then made one-to-one, H choosing the partner that stays.
 void rematchGeometricHomography(MatchedImagePair& pair, IDescriptorMatcher& matcher,
-                                const FittedRelation& relation, const Eigen::Matrix3d& homography, double radius);
+                                const TwoImageRelationHomography& relation, double radius);
 
 }  // namespace kwarel::calibration

@@ -28,8 +28,8 @@ struct MatchedImagePair {
   std::vector<DescriptorMatch> matches;  // keypoint index in image 0, in image 1, score
 };
 
-// What the rematching reads of a fitted two-view relation: its validity, its inlier match
-// indices (into the pair's match list) and, for a homography, the homography.
+// What the essential-matrix rematching reads of a fitted two-view relation: its validity and its
+// inlier match indices (into the pair's match list).
 struct FittedRelation {
   bool valid = false;
   std::vector<std::uint64_t> inliers;
