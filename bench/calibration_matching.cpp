@@ -139,7 +139,7 @@ void BM_VerificationWorkerAllPairs(benchmark::State& state) {
     MatchSet set = p->matched;
     TwoImageRelationMatrix relations;
     relations.imageNames = p->steps.photos.cameras.imagePaths();
-    MatchGeomSettings settings;
+    MatchProcessingGeom::Settings settings;
     MatchProcessingGeom worker(kThreads, false, settings, &p->steps.photos.cameras, p->steps.features.get(), &set,
                                &relations, &quiet);
     worker.runStep("Verifying matches", kThreads, [](int) {});

@@ -36,8 +36,9 @@ std::function<void(int)> subProgress(const std::function<void(int)>& progress, i
   return [progress, from, to](int value) { progress(from + (to - from) * std::clamp(value, 0, 100) / 100); };
 }
 
-MatchGeomSettings makeMatchProcessingGeomSettings(const InitialProcessingSettings& settings, bool verifiedOnly) {
-  MatchGeomSettings out;
+MatchProcessingGeom::Settings makeMatchProcessingGeomSettings(const InitialProcessingSettings& settings,
+                                                              bool verifiedOnly) {
+  MatchProcessingGeom::Settings out;
   out.planar = settings.calibType == 2;
   out.minimalDistanceBetweenImages = settings.minimalDistanceBetweenImages;
   out.useRigMatching = settings.useRigMatching;
@@ -198,8 +199,8 @@ std::vector<std::vector<uint64_t>> inlierBlocks(RigFeatureMapper& mapper, const 
 }
 
 // One fit of the wanted relation over the mapper's current matches.
-void fitRelation(TwoImageRelationBase& relation, RigFeatureMapper& mapper, const MatchGeomSettings& settings,
-                 bool decomposeHomography) {
+void fitRelation(TwoImageRelationBase& relation, RigFeatureMapper& mapper,
+                 const MatchProcessingGeom::Settings& settings, bool decomposeHomography) {
   mapper.collectPointPairs(kGridDivisions);
   const RigPairEntry& first = mapper.entry(0);
   if (auto* homography = dynamic_cast<TwoImageRelationHomography*>(&relation)) {
@@ -208,7 +209,7 @@ void fitRelation(TwoImageRelationBase& relation, RigFeatureMapper& mapper, const
                          decomposeHomography);
   } else {
     // Without rig mode the essential matrix is fitted to the first pair alone: its block of the
-    // correspondences.
+    // correspondences. Only its inliers serve here, so it is not decomposed into a pose.
     auto& essential = static_cast<TwoImageRelationEssentialMatrix&>(relation);
     const uint64_t end = mapper.blockOffsets().size() > 1 ? mapper.blockOffsets()[1] : mapper.pointPairs().size();
     PointPairSet pairs;
@@ -216,7 +217,7 @@ void fitRelation(TwoImageRelationBase& relation, RigFeatureMapper& mapper, const
     for (const WeightedPointPair& p : pairs.pairs)
       if (p.weight > 0) ++pairs.weightedCount;
     essential.estimate(pairs, first.firstImage, first.secondImage, mapper.firstSide().cameras.front(),
-                       mapper.secondSide().cameras.front(), settings.inliersThreshold, true);
+                       mapper.secondSide().cameras.front(), settings.inliersThreshold, false);
   }
 }
 
@@ -226,7 +227,7 @@ std::string percentOf(std::size_t part, std::size_t whole) {
 
 }  // namespace
 
-MatchProcessingGeom::MatchProcessingGeom(uint64_t maxCPUs, bool useGpu, MatchGeomSettings settings,
+MatchProcessingGeom::MatchProcessingGeom(uint64_t maxCPUs, bool useGpu, Settings settings,
                                          const CameraImageVector* images, const FeatureSet* features,
                                          MatchSet* matches, TwoImageRelationMatrix* relations,
                                          const LoggerCallbacks* logger)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <Eigen/SVD>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -110,7 +112,7 @@ std::size_t correctMatches(const std::vector<DescriptorMatch>& matches, const Fe
 // Direct runs of the verification worker over a scene whose bearings are computed.
 struct Verification {
   Scene& scene;
-  MatchGeomSettings settings;
+  MatchProcessingGeom::Settings settings;
   MatchSet matches;
   TwoImageRelationMatrix relations;
 
@@ -222,9 +224,13 @@ TEST(MatchingStep, GeometricVerificationRelatesEveryPair) {
     EXPECT_EQ(matches.matches[k].size(), 200u);
     EXPECT_TRUE(relations.relations[k]->inliers.empty());
     EXPECT_EQ(relations.relations[k]->kind(), 0);
-    // The relative direction between centres is along x.
-    const Eigen::Vector3d c = relations.relations[k]->cameraCentre(0).normalized();
-    EXPECT_NEAR(std::abs(c.x()), 1.0, 1e-3) << k;
+    // The relative direction between centres is along x: the essential matrix's null vector
+    // (the epipole in the first image). The fit leaves the pose undecomposed.
+    const auto& essential = static_cast<const TwoImageRelationEssentialMatrix&>(*relations.relations[k]);
+    const Eigen::JacobiSVD<Eigen::Matrix3d> svd(essential.essentialMatrix, Eigen::ComputeFullV);
+    EXPECT_NEAR(std::abs(svd.matrixV().col(2).x()), 1.0, 1e-3) << k;
+    EXPECT_EQ(essential.centre, Eigen::Vector3d::Zero()) << k;
+    EXPECT_EQ(essential.rotationMatrix, Eigen::Matrix3d::Identity()) << k;
   }
   // Descriptor matching ends at 60, verification at 100.
   EXPECT_NE(std::find(scene.progress.begin(), scene.progress.end(), 60), scene.progress.end());

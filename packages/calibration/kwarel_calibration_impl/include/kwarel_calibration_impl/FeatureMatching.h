@@ -34,21 +34,6 @@ std::vector<DescriptorMatch> matchDescriptors(const DescMat& first, const DescMa
 // Progress mapped onto [from, to] of the given channel.
 std::function<void(int)> subProgress(const std::function<void(int)>& progress, int from, int to);
 
-struct MatchGeomSettings {
-  bool planar = false;  // homographies instead of essential matrices (low-texture planar runs)
-  double minimalDistanceBetweenImages = 0.0;
-  bool useRigMatching = false;
-  bool allRigsStandard = true;
-  double inliersThreshold = 10.0;
-  uint64_t minimalRequiredMatchesCount = 20;
-  bool doMatchesCrossCheck = false;
-  // Pairs added while processing: no guided re-matching, and a pair that fails keeps no matches.
-  bool verifiedOnly = false;
-};
-
-// The verification record of the matching step, from the settings and the caller's final flag.
-MatchGeomSettings makeMatchProcessingGeomSettings(const InitialProcessingSettings& settings, bool verifiedOnly);
-
 // The path of each image index of the images (empty past the end), for the matching logs.
 std::function<std::string(uint64_t)> imagePathOf(const CameraImageVector& images);
 
@@ -99,7 +84,19 @@ class HomPointsCalculator : public Worker {
 // planar run carries the pairs of its secondary cameras.
 class MatchProcessingGeom : public Worker {
  public:
-  MatchProcessingGeom(uint64_t maxCPUs, bool useGpu, MatchGeomSettings settings, const CameraImageVector* images,
+  struct Settings {
+    bool planar = false;  // homographies instead of essential matrices (low-texture planar runs)
+    double minimalDistanceBetweenImages = 0.0;
+    bool useRigMatching = false;
+    bool allRigsStandard = true;
+    double inliersThreshold = 10.0;
+    uint64_t minimalRequiredMatchesCount = 20;
+    bool doMatchesCrossCheck = false;
+    // Pairs added while processing: no guided re-matching, and a pair that fails keeps no matches.
+    bool verifiedOnly = false;
+  };
+
+  MatchProcessingGeom(uint64_t maxCPUs, bool useGpu, Settings settings, const CameraImageVector* images,
                       const FeatureSet* features, MatchSet* matches, TwoImageRelationMatrix* relations,
                       const LoggerCallbacks* logger);
   ~MatchProcessingGeom() override;
@@ -125,7 +122,7 @@ class MatchProcessingGeom : public Worker {
   void log(int level, const std::string& text);
 
   bool useGpu_;
-  MatchGeomSettings settings_;
+  Settings settings_;
   const CameraImageVector* images_;
   const FeatureSet* features_;
   MatchSet* matches_;
@@ -136,6 +133,10 @@ class MatchProcessingGeom : public Worker {
   std::mutex mutex_;
   std::mutex logMutex_;
 };
+
+// The verification record of the matching step, from the settings and the caller's final flag.
+MatchProcessingGeom::Settings makeMatchProcessingGeomSettings(const InitialProcessingSettings& settings,
+                                                              bool verifiedOnly);
 
 // Matching, then (when geometrically verified) verification, in place; false when a worker run
 // failed or was stopped.
