@@ -3544,7 +3544,8 @@ TEST(Window, ServicesWithoutAnAddressAreNamedAsNotConfigured)
     EXPECT_EQ(noteEnd[0], "1024x768") << bare.all;
     EXPECT_GE(noteEnd[1].toInt(), 8) << "the note's last line at the window's bottom edge: " << bare.all;
     EXPECT_EQ(bare.steps.value("satellitePanel"), QStringList({"0", "0"})) << bare.all;
-    EXPECT_EQ(bare.steps.value("basemapRow"), QStringList({"None"})) << bare.all;
+    // The row names the kind of basemap chosen; that the standard one has no address is said on its page.
+    EXPECT_EQ(bare.steps.value("basemapRow"), QStringList({"Standard"})) << bare.all;
     const QStringList page = bare.steps.value("basemapPage");
     ASSERT_EQ(page.size(), 4) << bare.all;
     EXPECT_EQ(page[0], "0") << "the standard basemap offered without an address: " << bare.all;
