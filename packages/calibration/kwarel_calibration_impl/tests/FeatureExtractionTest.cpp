@@ -296,7 +296,8 @@ TEST(FeatureTiles, PanelWindowOfTheNirBandAsGdalReadsIt) {
   weights.range = kwarel::ioimage::PixelRange{0, 65535};
   weights.weightsToObtainLuminance = Eigen::VectorXf::Ones(1);
   const FloatTile tile =
-      readWeightedTile((folder / "IMG_0000_4.tif").string(), weights, TileBox{{660, 490}, {840, 670}}, PixelPoint{1280, 960});
+      readWeightedTile((folder / "IMG_0000_4.tif").string(), weights, TileBox{{660, 490}, {840, 670}},
+                       PixelPoint{1280, 960});
   ASSERT_EQ(tile.rows(), 180);
   ASSERT_EQ(tile.cols(), 180);
   EXPECT_NEAR(tile.cast<double>().mean() * 65535.0, 56093.1, 0.1);
@@ -334,7 +335,8 @@ TEST(FeatureTiles, TexturedTilesGiveKeypointsInImageCoordinates) {
   FeatureSet features = FeatureSet::create(FeatureSettings{}, 0, std::vector<uint64_t>{7});
   TileLoader loader = [](const TileBox& box, const PixelPoint&) {
     const int32_t left = box.min_corner().x();
-    FloatTile tile = FloatTile::Constant(box.max_corner().y() - box.min_corner().y(), box.max_corner().x() - left, 0.1f);
+    FloatTile tile =
+        FloatTile::Constant(box.max_corner().y() - box.min_corner().y(), box.max_corner().x() - left, 0.1f);
     for (int32_t y = 0; y < tile.rows(); ++y)
       for (int32_t x = 0; x < tile.cols(); ++x)
         if (((x + left) / 24 + y / 24) % 3 == 0 && (x % 24) > 4 && (y % 24) > 4) tile(y, x) = 0.9f;
