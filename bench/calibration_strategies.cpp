@@ -593,7 +593,9 @@ void BM_ReadWeightedTile(benchmark::State& state) {
   if (!photo) return;
   const std::string& path = *photo;
   const auto weights = luminanceOf8Bits();
-  for (auto _ : state) benchmark::DoNotOptimize(readWeightedTile(path, weights, {1500, 600, 2500, 1600}, {4000, 2250}));
+  const TileBox box{{1500, 600}, {2500, 1600}};
+  const PixelPoint size{4000, 2250};
+  for (auto _ : state) benchmark::DoNotOptimize(readWeightedTile(path, weights, box, size));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 1000 * 1000 * 3);
 }
 BENCHMARK(BM_ReadWeightedTile)->Unit(benchmark::kMillisecond)->UseRealTime();

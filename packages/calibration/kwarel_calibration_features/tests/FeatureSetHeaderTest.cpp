@@ -40,6 +40,16 @@ void fill(FeatureSet& set, std::size_t i, int n)
 
 } // namespace
 
+TEST(FeatureLoggerChannels, DefaultChannelsAcceptMessagesAndDoNothing)
+{
+    const FeatureLogger logger;
+    for (const auto channel : {&FeatureLogger::error, &FeatureLogger::warning, &FeatureLogger::info,
+                               &FeatureLogger::verbose, &FeatureLogger::debug}) {
+        ASSERT_TRUE(logger.*channel);
+        EXPECT_NO_THROW((logger.*channel)("text"));
+    }
+}
+
 TEST(FeatureSetHeader, FactoryTakesTheHeaderAndTheIds)
 {
     FeatureFileHeader h = header(1, (std::uint64_t{7} << 32) | 0xFFFFFFF6u);

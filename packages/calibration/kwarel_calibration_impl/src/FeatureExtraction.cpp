@@ -73,16 +73,6 @@ void blendRow(const float* top, const float* bottom, const Eigen::Index* column,
 
 }  // namespace
 
-FeatureLogger makeFeatureLogger(const LoggerCallbacks& logger) {
-  FeatureLogger out;
-  out.error = logger.error;
-  out.warning = logger.warning;
-  out.info = logger.info;
-  out.verbose = logger.verbose;
-  out.debug = logger.debug;
-  return out;
-}
-
 std::string pixelTypeName(int32_t pixelType) {
   switch (pixelType) {
     case 0: return "uint8";
@@ -134,14 +124,16 @@ void scaleBilinear(const FloatTile& source, double scale, FloatTile& destination
 }
 
 FloatTile readWeightedTile(const std::string& path, const ioimage::converters::PixelRangeAndWeights& weights,
-                           const TileBox& box, std::pair<int32_t, int32_t> imageSize) {
+                           const TileBox& box, const PixelPoint& imageSize) {
   std::error_code ec;
   const std::filesystem::path file = std::filesystem::u8path(path);
   if (!std::filesystem::is_regular_file(file, ec) || ::access(file.c_str(), R_OK) != 0)
     throw std::runtime_error("Cannot open image " + path);
-  const ioimage::ImageRegion region{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+  const PixelPoint& low = box.min_corner();
+  const PixelPoint& high = box.max_corner();
+  const ioimage::ImageRegion region{low.x(), low.y(), high.x() - low.x(), high.y() - low.y()};
   const ioimage::ImagePtr image =
-      ioimage::readers::readImage(ioimage::ImagePath{path, 0}, region, imageSize.first, imageSize.second);
+      ioimage::readers::readImage(ioimage::ImagePath{path, 0}, region, imageSize.x(), imageSize.y());
   const int64_t channels = image->properties().channels;
   if (channels != weights.weightsToObtainLuminance.size()) {
     throw std::runtime_error("Inconsistent channel count: image " + std::to_string(channels) + " vs. weights " +
@@ -219,10 +211,10 @@ void extractFeaturesFromTiles(TileLoader loader, uint32_t imageIndex, double sca
       }
       FloatTile scaled;
       {
-        const FloatTile tile = loader(TileBox{x0, y0, x1, y1}, {width, height});
+        const FloatTile tile = loader(TileBox{PixelPoint{x0, y0}, PixelPoint{x1, y1}}, PixelPoint{width, height});
         scaleBilinear(tile, scale, scaled, false);
       }
-      features.extractTile(imageIndex, scaled, scale, x0, y0, width, height, useGpu, makeFeatureLogger(logger));
+      features.extractTile(imageIndex, scaled, scale, x0, y0, width, height, useGpu, FeatureLogger(logger));
     }
   }
   // The image is complete: its histogram of descriptors over the vocabulary.
@@ -232,7 +224,7 @@ void extractFeaturesFromTiles(TileLoader loader, uint32_t imageIndex, double sca
 void extractFeatures(const std::string& path, uint32_t imageIndex, double scale, int32_t width, int32_t height,
                      int32_t tileWidth, int32_t tileHeight, const ioimage::converters::PixelRangeAndWeights& weights,
                      bool useGpu, FeatureSet& features, const LoggerCallbacks& logger) {
-  TileLoader loader = [&path, &weights](const TileBox& box, std::pair<int32_t, int32_t> size) {
+  TileLoader loader = [&path, &weights](const TileBox& box, const PixelPoint& size) {
     return readWeightedTile(path, weights, box, size);
   };
   extractFeaturesFromTiles(std::move(loader), imageIndex, scale, width, height, tileWidth, tileHeight, useGpu, features,
@@ -405,7 +397,7 @@ FeatureExtractionResult extractFeatures(const InitialProcessingSettings& setting
   const LoggerCallbacks& logger = *loggerPointer;
   logger.reportStatus(LoggerCallbacks::ProgressStatus::Started);
 
-  FeatureManager manager(makeFeatureLogger(logger), makeFeatureSetSettings(settings), images.imageIds());
+  FeatureManager manager(FeatureLogger(logger), makeFeatureSetSettings(settings), images.imageIds());
 
   const ImageSizeMap sizes = imageSizesBySensor(images);
   bool skipped = false;

@@ -477,7 +477,7 @@ bool matchingSubStep(const InitialProcessingSettings& settings, const std::vecto
     logger.info("************ matching        ************************");
     logger.info(stars);
   }
-  const FeatureLogger featureLogger = makeFeatureLogger(logger);
+  const FeatureLogger featureLogger(logger);
   const std::string& earlier = settings.previousOriginalMatchesPath ? *settings.previousOriginalMatchesPath
                                                                     : settings.originalMatchesPath;
   const std::vector<uint64_t> ids = images.imageIds();

@@ -32,7 +32,7 @@ void ReMatchProcessing::run(bool reoptimize) {
   if (pairTable_ == nullptr) throw std::logic_error("Rematch processing without its pair table and lists");
   loggers_.log(20, std::string("Rematch ") + (reoptimize ? "reoptimize" : ""));
   // Without a set of its own the manager takes the file's settings (keypoint scale and kind).
-  FeatureManager manager(makeFeatureLogger(loggers_));
+  FeatureManager manager{FeatureLogger(loggers_)};
   if (!manager.readFeatures(settings_.featuresPath, cameras_.pathImageIdPairs(), true) || !manager.featureSet)
     throw std::runtime_error("Could not read features for rematch processing.");
   const std::function<void(int)> parent = [this](int p) {

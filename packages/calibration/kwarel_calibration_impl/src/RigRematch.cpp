@@ -16,7 +16,7 @@ MatchSet readRematchMatches(const std::string& path, const CameraImageVector& ca
   std::error_code error;
   const bool present = !path.empty() && std::filesystem::exists(path, error);
   std::optional<MatchSet> read =
-      present ? readMatchSet(path, cameras.imagePaths(), cameras.imageIds(), makeFeatureLogger(loggers))
+      present ? readMatchSet(path, cameras.imagePaths(), cameras.imageIds(), FeatureLogger(loggers))
               : std::nullopt;
   keep = present && !read;
   if (keep)
@@ -85,7 +85,7 @@ void ReMatchProcessing::rematchRigFromFiles(const Resources& resources, const Pa
                                             std::function<bool()> cancel, const LoggerCallbacks& loggers) {
   // Without a set of its own the manager takes the file's settings (keypoint scale and kind). A
   // features file that cannot be read leaves the set as far as it was read, or empty.
-  FeatureManager manager(makeFeatureLogger(loggers));
+  FeatureManager manager{FeatureLogger(loggers)};
   manager.readFeatures(featuresPath, cameras.pathImageIdPairs(), true);
   if (!manager.featureSet) manager.install(FeatureSet::create(FeatureSettings{}, 0, cameras.imageIds()));
   bool unreadable = false;

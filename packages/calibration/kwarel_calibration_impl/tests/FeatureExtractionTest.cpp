@@ -115,6 +115,31 @@ TEST(FeatureTiles, PixelTypeNames) {
   EXPECT_THROW(pixelTypeName(-1), std::out_of_range);
 }
 
+TEST(FeatureLoggerChannels, EachChannelReachesTheCallbackOfItsLevel) {
+  // The five channels by level (40, 30, 20, 15, 10) and the callbacks they must reach.
+  using Channel = FeatureLogger::Callback FeatureLogger::*;
+  using Sink = std::function<void(const std::string&)> LoggerCallbacks::*;
+  const std::pair<Channel, Sink> cases[] = {{&FeatureLogger::error, &LoggerCallbacks::error},
+                                            {&FeatureLogger::warning, &LoggerCallbacks::warning},
+                                            {&FeatureLogger::info, &LoggerCallbacks::info},
+                                            {&FeatureLogger::verbose, &LoggerCallbacks::verbose},
+                                            {&FeatureLogger::debug, &LoggerCallbacks::debug}};
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    std::vector<std::string> received;
+    LoggerCallbacks callbacks;
+    callbacks.*cases[k].second = [&received](const std::string& t) { received.push_back(t); };
+    const FeatureLogger logger(callbacks);
+    for (const auto& [channel, sink] : cases) (logger.*channel)("line");
+    EXPECT_EQ(received, std::vector<std::string>{"line"}) << k;
+  }
+  // A callback the caller left empty stays empty and is skipped.
+  LoggerCallbacks silent;
+  silent.info = nullptr;
+  const FeatureLogger logger(silent);
+  EXPECT_FALSE(logger.info);
+  EXPECT_NO_THROW(logger.logInfo("dropped"));
+}
+
 TEST(ScaleBilinear, ResamplesAsSpecified) {
   FloatTile src(5, 5);
   for (int r = 0; r < 5; ++r)
@@ -201,20 +226,28 @@ TEST(FeatureTiles, TileLoopCoversTheImageWithoutOverlap) {
   for (const Case& c : cases) {
     FeatureSet features = FeatureSet::create(FeatureSettings{}, 0, std::vector<uint64_t>{7});
     std::vector<TileBox> boxes;
-    TileLoader loader = [&boxes](const TileBox& box, std::pair<int32_t, int32_t>) {
+    std::vector<PixelPoint> sizes;
+    TileLoader loader = [&boxes, &sizes](const TileBox& box, const PixelPoint& size) {
       boxes.push_back(box);
-      return FloatTile(FloatTile::Zero(box.y1 - box.y0, box.x1 - box.x0));
+      sizes.push_back(size);
+      return FloatTile(FloatTile::Zero(box.max_corner().y() - box.min_corner().y(),
+                                       box.max_corner().x() - box.min_corner().x()));
     };
     Logged log;
     // Scale 0.1 keeps the detector's work small; the unscaled tiles are 4000 x 3000.
     extractFeaturesFromTiles(loader, 0, 0.1, c.width, 3000, 400, 300, false, features, log.logger);
     std::vector<int32_t> x0;
     for (const TileBox& b : boxes) {
-      x0.push_back(b.x0);
-      EXPECT_EQ(b.y1, 3000);
+      x0.push_back(b.min_corner().x());
+      EXPECT_EQ(b.min_corner().y(), 0);
+      EXPECT_EQ(b.max_corner().y(), 3000);
     }
     EXPECT_EQ(x0, c.x0);
-    EXPECT_EQ(boxes.back().x1, c.tooSmall ? 8000 : c.width);
+    EXPECT_EQ(boxes.back().max_corner().x(), c.tooSmall ? 8000 : c.width);
+    for (const PixelPoint& size : sizes) {
+      EXPECT_EQ(size.x(), c.width);
+      EXPECT_EQ(size.y(), 3000);
+    }
     EXPECT_EQ(std::count(log.debug.begin(), log.debug.end(), "Ignoring tile: too small."), c.tooSmall ? 1 : 0);
     EXPECT_EQ(log.debug.front(), "Processing image " + std::to_string(c.width) +
                                      "x3000 feature scale 0.1 unscaled tile size 4000x3000");
@@ -230,9 +263,10 @@ TEST(FeatureTiles, ATileSizeThatRoundsToZeroIsRejectedBeforeTheLoop) {
   for (const auto& c : cases) {
     FeatureSet features = FeatureSet::create(FeatureSettings{}, 0, std::vector<uint64_t>{7});
     std::size_t reads = 0;
-    TileLoader loader = [&reads](const TileBox& box, std::pair<int32_t, int32_t>) {
+    TileLoader loader = [&reads](const TileBox& box, const PixelPoint&) {
       ++reads;
-      return FloatTile(FloatTile::Zero(box.y1 - box.y0, box.x1 - box.x0));
+      return FloatTile(FloatTile::Zero(box.max_corner().y() - box.min_corner().y(),
+                                       box.max_corner().x() - box.min_corner().x()));
     };
     Logged log;
     EXPECT_THROW(extractFeaturesFromTiles(loader, 0, c.scale, 800, 600, c.tileWidth, 300, false, features, log.logger),
@@ -246,7 +280,7 @@ TEST(FeatureTiles, UnreadableFileAndChannelMismatch) {
   kwarel::ioimage::converters::PixelRangeAndWeights weights;
   weights.weightsToObtainLuminance = Eigen::VectorXf::Ones(1);
   try {
-    readWeightedTile("/nonexistent/photo.jpg", weights, {0, 0, 10, 10}, {10, 10});
+    readWeightedTile("/nonexistent/photo.jpg", weights, TileBox{{0, 0}, {10, 10}}, PixelPoint{10, 10});
     ADD_FAILURE();
   } catch (const std::runtime_error& e) {
     EXPECT_STREQ(e.what(), "Cannot open image /nonexistent/photo.jpg");
@@ -262,7 +296,8 @@ TEST(FeatureTiles, PanelWindowOfTheNirBandAsGdalReadsIt) {
   weights.range = kwarel::ioimage::PixelRange{0, 65535};
   weights.weightsToObtainLuminance = Eigen::VectorXf::Ones(1);
   const FloatTile tile =
-      readWeightedTile((folder / "IMG_0000_4.tif").string(), weights, {660, 490, 840, 670}, {1280, 960});
+      readWeightedTile((folder / "IMG_0000_4.tif").string(), weights, TileBox{{660, 490}, {840, 670}},
+                       PixelPoint{1280, 960});
   ASSERT_EQ(tile.rows(), 180);
   ASSERT_EQ(tile.cols(), 180);
   EXPECT_NEAR(tile.cast<double>().mean() * 65535.0, 56093.1, 0.1);
@@ -288,7 +323,7 @@ TEST(FeatureTiles, PhotoWindowMatchesGdalBandMeans) {
   kwarel::ioimage::converters::PixelRangeAndWeights weights;
   weights.range = kwarel::ioimage::PixelRange{0, 255};
   weights.weightsToObtainLuminance = Eigen::Vector3f(0.299f, 0.587f, 0.114f);
-  const FloatTile tile = readWeightedTile(photo, weights, {1500, 600, 1700, 700}, {4000, 2250});
+  const FloatTile tile = readWeightedTile(photo, weights, TileBox{{1500, 600}, {1700, 700}}, PixelPoint{4000, 2250});
   ASSERT_EQ(tile.rows(), 100);
   ASSERT_EQ(tile.cols(), 200);
   const double expected = (0.299 * means[0] + 0.587 * means[1] + 0.114 * means[2]) / 255.0;
@@ -298,11 +333,13 @@ TEST(FeatureTiles, PhotoWindowMatchesGdalBandMeans) {
 TEST(FeatureTiles, TexturedTilesGiveKeypointsInImageCoordinates) {
   // Bright squares on a dark ground, in two tiles side by side.
   FeatureSet features = FeatureSet::create(FeatureSettings{}, 0, std::vector<uint64_t>{7});
-  TileLoader loader = [](const TileBox& box, std::pair<int32_t, int32_t>) {
-    FloatTile tile = FloatTile::Constant(box.y1 - box.y0, box.x1 - box.x0, 0.1f);
+  TileLoader loader = [](const TileBox& box, const PixelPoint&) {
+    const int32_t left = box.min_corner().x();
+    FloatTile tile =
+        FloatTile::Constant(box.max_corner().y() - box.min_corner().y(), box.max_corner().x() - left, 0.1f);
     for (int32_t y = 0; y < tile.rows(); ++y)
       for (int32_t x = 0; x < tile.cols(); ++x)
-        if (((x + box.x0) / 24 + y / 24) % 3 == 0 && (x % 24) > 4 && (y % 24) > 4) tile(y, x) = 0.9f;
+        if (((x + left) / 24 + y / 24) % 3 == 0 && (x % 24) > 4 && (y % 24) > 4) tile(y, x) = 0.9f;
     return tile;
   };
   Logged log;

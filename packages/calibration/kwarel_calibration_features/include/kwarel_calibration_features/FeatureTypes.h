@@ -1,9 +1,11 @@
 #pragma once
 
 #include <bit>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 namespace kwarel::calibration {
 
@@ -65,14 +67,35 @@ struct SettingsCompatible {
     bool operator()(const FeatureSetSettings& a, const FeatureSetSettings& b) const { return a.isCompatible(b); }
 };
 
-// Five message channels of the feature code; unbound channels drop their messages.
+// Five message channels of the feature code (levels 40, 30, 20, 15 and 10). Each starts as a
+// function that does nothing; a channel set empty afterwards drops its messages.
 struct FeatureLogger {
     using Callback = std::function<void(const std::string&)>;
-    Callback error;
-    Callback warning;
-    Callback info;
-    Callback verbose;
-    Callback debug;
+    Callback error = [](const std::string&) {};
+    Callback warning = [](const std::string&) {};
+    Callback info = [](const std::string&) {};
+    Callback verbose = [](const std::string&) {};
+    Callback debug = [](const std::string&) {};
+
+    FeatureLogger() = default;
+
+    // Copies the five channels of the calibration's logger callbacks. The callbacks record belongs
+    // to the calibration types, which this package neither links nor includes, so any record with
+    // these five channels is taken; the record is complete where the constructor is used.
+    template <class Callbacks>
+        requires(!std::same_as<std::remove_cvref_t<Callbacks>, FeatureLogger>) &&
+                requires(const Callbacks& c) {
+                    Callback(c.error);
+                    Callback(c.warning);
+                    Callback(c.info);
+                    Callback(c.verbose);
+                    Callback(c.debug);
+                }
+    explicit FeatureLogger(const Callbacks& logger)
+        : error(logger.error), warning(logger.warning), info(logger.info), verbose(logger.verbose),
+          debug(logger.debug)
+    {
+    }
 
     void logError(const std::string& m) const { if (error) error(m); }
     void logWarning(const std::string& m) const { if (warning) warning(m); }

@@ -14,6 +14,10 @@
 #include <utility>
 #include <vector>
 
+#include <boost/geometry/core/cs.hpp>
+#include <boost/geometry/geometries/box.hpp>
+#include <boost/geometry/geometries/point_xy.hpp>
+
 #include "ioimage/converters/PixelRangeAndWeights.h"
 #include "kwarel_calibration_features/FeatureSet.h"
 #include "kwarel_calibration_impl/InitialProcessing.h"
@@ -27,14 +31,12 @@ namespace kwarel::calibration {
 using ImageSizeMap = std::map<uint64_t, std::pair<uint64_t, uint64_t>>;
 using PixelRangeMap = std::map<uint64_t, ioimage::converters::PixelRangeAndWeightsConfig>;
 using FloatTile = FloatImage;
-// (tile box min corner, max corner exclusive, image size) -> the tile as one float band.
-struct TileBox {
-  int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-};
-using TileLoader = std::function<FloatTile(const TileBox& box, std::pair<int32_t, int32_t> imageSize)>;
-
-// The five feature channels forwarded to error, warning, info, status and debug.
-FeatureLogger makeFeatureLogger(const LoggerCallbacks& logger);
+// A point in full-resolution image pixels; an image size is the point (width, height).
+using PixelPoint = boost::geometry::model::d2::point_xy<int32_t>;
+// A tile of an image: the min corner inclusive, the max corner exclusive.
+using TileBox = boost::geometry::model::box<PixelPoint>;
+// (tile box, image size) -> the tile as one float band.
+using TileLoader = std::function<FloatTile(const TileBox& box, const PixelPoint& imageSize)>;
 
 // "uint8", "uint12", "uint16", "float32"; std::out_of_range for other values.
 std::string pixelTypeName(int32_t pixelType);
@@ -44,7 +46,7 @@ void scaleBilinear(const FloatTile& source, double scale, FloatTile& destination
 
 // Reads the box of the image file and combines its bands into one float band in 0..1.
 FloatTile readWeightedTile(const std::string& path, const ioimage::converters::PixelRangeAndWeights& weights,
-                           const TileBox& box, std::pair<int32_t, int32_t> imageSize);
+                           const TileBox& box, const PixelPoint& imageSize);
 
 // Tile size (in scaled pixels) so that the largest image's tile fits the budget (MB).
 std::pair<uint32_t, uint32_t> computeFeatureTileSize(const ImageSizeMap& sizes, double scale, double budgetMB,
