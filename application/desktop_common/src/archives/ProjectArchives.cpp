@@ -2,7 +2,6 @@
 
 #include "ArchiveDocumentLimits.h"
 
-#include "dashboard/GroupEntities.h"
 #include "dashboard/ProjectItem.h"
 
 #include "core/ApplicationPaths.h"
@@ -11,8 +10,6 @@
 #include "core/StorageProvider.h"
 #include "core/VectorFiles.h"
 #include "json_storage/DataStorageInterface.h"
-#include "kwproject/helpers/AnnotationHelper.h"
-#include "kwproject/services/AnnotationService.h"
 #include "kwproject/services/project/ProjectImportService.h"
 #include "kwproject/services/project/ProjectService.h"
 
@@ -40,12 +37,9 @@ using application::Result;
 using data::storage::Boundary;
 using data::storage::Layer;
 using data::storage::Project;
-using data::storage::VadudOravurov;
 using data::storage::uuidToString;
 
 namespace {
-
-const QString kDataPrefix = QStringLiteral("Data/");
 
 QString projectFileSuffix() { return Product::instance()->projectFileSuffix(); }
 QString archiveSuffix() { return Product::instance()->projectsIOFileSuffix(); }
@@ -64,33 +58,6 @@ QStringList layerFiles(const Layer& layer)
     return files;
 }
 
-// The key of each kind of project group in a project document.
-QString assignmentKey(application::ProjectGroupType kind)
-{
-    return data::storage::projectAssignmentKeys().value(static_cast<int>(kind));
-}
-
-// The attachment files an annotation file of the data folder names, as paths relative to the data
-// folder. Names come from a file users may edit: only plain relative names inside the folder count.
-QStringList annotationAttachments(const QString& annotationFileName, bool* missingImage = nullptr)
-{
-    const QString dataPath = ApplicationPaths::projectsDataPath();
-    if (annotationFileName.isEmpty() || !fileService::isSafeRelativePath(dataPath, annotationFileName) ||
-        !QFileInfo(dataPath + annotationFileName).isFile())
-        return {};
-    const AnnotationAttachmentList listed =
-        AnnotationService::instance()->listAttachments(dataPath + annotationFileName, nullptr, AnnotationService::ListMissing);
-    if (missingImage)
-        *missingImage = *missingImage || listed.missingImage;
-    QStringList paths;
-    for (const auto& attachment : listed.attachments) {
-        const QString& path = attachment.second;
-        if (AnnotationHelper::isSafeAttachmentPath(path) && fileService::isSafeRelativePath(dataPath, path))
-            paths << path;
-    }
-    return paths;
-}
-
 void deleteDataFiles(const QStringList& relativePaths, QStringList& undeleted)
 {
     const QString dataPath = ApplicationPaths::projectsDataPath();
@@ -104,86 +71,6 @@ void deleteDataFiles(const QStringList& relativePaths, QStringList& undeleted)
 }
 
 } // namespace
-
-ProjectFileList listProjectFiles(interfaces::storage::DataStorageInterface& storage, const QUuid& projectId,
-                                 bool excludeData)
-{
-    ProjectFileList list;
-    list.projectId = projectId;
-    const auto project = storage.project(projectId);
-    if (!project)
-        return list;
-    QJsonObject document = project->toJson();
-    QStringList files;
-    QStringList required; // the files the records cannot do without (side files are optional)
-    QJsonArray layers;
-    for (const QUuid& id : project->layers()) {
-        if (const auto layer = storage.layer(id)) {
-            layers.append(layer->toJson());
-            files << layerFiles(*layer);
-            required << layer->fileName() << layer->annotationFileName();
-            bool missingImage = false;
-            files << annotationAttachments(layer->annotationFileName(), &missingImage);
-            list.hasMissingFiles = list.hasMissingFiles || missingImage;
-        }
-    }
-    document.insert(QStringLiteral("layers"), layers);
-    // The field-insights report of each layer travels in the document (the first one stored).
-    QJsonArray reports;
-    const auto allReports = storage.allVadudOravurov();
-    for (const QUuid& id : project->layers())
-        if (const auto report = data::storage::firstReportOfLayer(allReports, id))
-            reports.append(report->toJson());
-    document.insert(QStringLiteral("vadudOravurov"), reports);
-    if (const auto boundary = project->boundary().isNull() ? nullptr : storage.boundary(project->boundary())) {
-        document.insert(QStringLiteral("boundaries"), boundary->toJson());
-        files << boundary->fileName();
-        required << boundary->fileName();
-    } else {
-        document.insert(QStringLiteral("boundaries"), QJsonValue());
-    }
-    QJsonArray borders;
-    for (const QUuid& id : project->borders()) {
-        if (const auto border = storage.boundary(id)) {
-            borders.append(border->toJson());
-            files << border->fileName();
-        }
-    }
-    if (!borders.isEmpty())
-        document.insert(QStringLiteral("borders"), borders);
-    for (application::ProjectGroupType kind : groupEntities::kKinds)
-        document.insert(assignmentKey(kind),
-                        groupEntities::name(storage, kind, groupEntities::assigned(*project, kind)));
-    document.insert(QStringLiteral("exported"), true);
-    document.insert(QStringLiteral("excludeData"), excludeData);
-    files << ApplicationPaths::projectSnapshotFileName(uuidToString(projectId));
-    list.document = document;
-    list.failed = false;
-    const QString dataPath = ApplicationPaths::projectsDataPath();
-    for (const QString& file : std::as_const(required))
-        if (!file.isEmpty() && !QFileInfo(dataPath + file).isFile())
-            list.hasMissingFiles = true;
-    if (excludeData)
-        return list;
-
-    QSet<QString> seen;
-    for (const QString& file : std::as_const(files)) {
-        if (file.isEmpty() || seen.contains(file))
-            continue;
-        seen.insert(file);
-        if (!fileService::isSafeRelativePath(dataPath, file)) {
-            CORV_LOG(corv::log::Warning) << "ProjectsIOBackend: leaving out a stored file name outside the data folder: "
-                                         << archiveService::printableName(file);
-            continue;
-        }
-        const QFileInfo info(dataPath + file);
-        if (!info.isFile())
-            continue; // listed but gone: left out silently
-        list.files << file;
-        list.totalSize += info.size();
-    }
-    return list;
-}
 
 QString exportFolderName(const QString& productName, const QDateTime& start)
 {
@@ -208,49 +95,6 @@ QString uniqueFileBase(QSet<QString>& usedLowerCase, const QString& projectName)
         candidate = base + QStringLiteral(" (%1)").arg(n);
     usedLowerCase.insert(candidate.toLower());
     return candidate;
-}
-
-PackResult exportProject(const ProjectFileList& files, const QString& exportFolder, const QString& fileBase,
-                         const std::function<bool(float)>& progress)
-{
-    PackResult result;
-    result.projectId = files.projectId;
-    const QString folder = QDir::cleanPath(exportFolder);
-    const QString documentName = fileBase + projectFileSuffix();
-    result.archivePath = folder + QLatin1Char('/') + fileBase + QLatin1Char('.') + archiveSuffix();
-    if (!fileService::isSingleSafeComponent(documentName)) {
-        CORV_LOG(corv::log::Warning) << "ProjectsIOBackend: refusing document name " << archiveService::printableName(documentName);
-        return result;
-    }
-    const QString documentPath = folder + QLatin1Char('/') + documentName;
-    const ResultWrapper written = fileService::writeJsonFile(documentPath, QJsonDocument(files.document));
-    if (written.result != Result::SUCCESS) {
-        result.status = written.result;
-        return result;
-    }
-    QHash<QString, QStringList> byFolder;
-    byFolder.insert(folder, {documentName});
-    QStringList dataEntries;
-    for (const QString& file : files.files)
-        dataEntries << kDataPrefix + file;
-    if (!dataEntries.isEmpty())
-        byFolder.insert(QDir::cleanPath(ApplicationPaths::projectLocation()), dataEntries);
-    CORV_LOG(corv::log::Notice) << "ProjectExporter " << result.archivePath.toStdString() << ", "
-                                << documentName.toStdString() << ", " << folder.toStdString();
-    archiveService::OperationProgressInfo info(progress);
-    info.totalBytes = files.totalSize + QFileInfo(documentPath).size();
-    // Packed beside its final name and renamed when whole: a failed or cancelled archive never
-    // looks finished.
-    const QString partial = result.archivePath + QStringLiteral(".part");
-    result.status = archiveService::archiveFiles(partial, byFolder, info);
-    if (result.status == Result::SUCCESS) {
-        QFile::remove(result.archivePath);
-        if (!QFile::rename(partial, result.archivePath))
-            result.status = Result::FAILED;
-    }
-    if (result.status != Result::SUCCESS)
-        QFile::remove(partial);
-    return result;
 }
 
 void removeNonArchiveFiles(const QString& exportFolder)

@@ -6,6 +6,7 @@
 #include "kwproject/services/OverlayController.h"
 #include "testing/LogCapture.h"
 #include "common/storage/VadudOravurov.h"
+#include "desktop_common/models/ProjectsIOModel.h"
 #include "kwproject/services/AnnotationService.h"
 #include "mixpanel/MixpanelKeys.h"
 #include "mixpanel/MixpanelService.h"
@@ -255,10 +256,16 @@ TEST_F(ProjectArchivesTest, AnnotationAttachmentsTravelWithTheProjectAndOnlySafe
             << entry.toStdString();
 
     // Imported where the attachments are gone (another machine): they come back byte for byte.
-    EXPECT_FALSE(projectsIO::listProjectFiles(*storage, original, true).hasMissingFiles);
+    const auto missingData = [&] {
+        projectsIO::ProjectsIOModel::GroupEntries groups;
+        return projectsIO::ProjectsIOModel::describeProject(*storage->project(original), groups)
+            .value("hasMissingItems")
+            .toBool();
+    };
+    EXPECT_FALSE(missingData());
     ASSERT_TRUE(QFile::remove(data + photo));
     ASSERT_TRUE(QFile::remove(data + note));
-    EXPECT_TRUE(projectsIO::listProjectFiles(*storage, original, true).hasMissingFiles); // a picture is gone
+    EXPECT_TRUE(missingData()); // a picture is gone
     const QUuid imported = importOne(backend, archive);
     ASSERT_FALSE(imported.isNull());
     const auto copiedLayer = storage->layer(storage->project(imported)->layers().first());

@@ -21,23 +21,6 @@ class DataStorageInterface;
 // under "Data/" followed by its path in the projects data folder.
 namespace projectsIO {
 
-// What one export packs of one stored project.
-struct ProjectFileList {
-    QUuid projectId;
-    QJsonObject document;
-    // Paths relative to the projects data folder, of files that exist.
-    QStringList files;
-    qint64 totalSize = 0;
-    // A layer or boundary file that the records name is not on disk.
-    bool hasMissingFiles = false;
-    bool failed = true;
-};
-
-// Builds the document and the file list of a stored project. Files whose stored names would
-// leave the data folder are left out (and logged).
-ProjectFileList listProjectFiles(interfaces::storage::DataStorageInterface& storage, const QUuid& projectId,
-                                 bool excludeData);
-
 // "<product>-export-2024-05-01-14-03-09" for a start at 2024-05-01 14:03:09 local time.
 QString exportFolderName(const QString& productName, const QDateTime& start);
 // The path itself when nothing lies there, else the path followed by " (2)", " (3)", ...
@@ -45,17 +28,6 @@ QString newFolderPath(const QString& path);
 // A file base name made from a project name: never a path (separators, "..", forbidden
 // characters replaced) and unique within one export, compared without regard to case.
 QString uniqueFileBase(QSet<QString>& usedLowerCase, const QString& projectName);
-
-struct PackResult {
-    QUuid projectId;
-    QString archivePath;
-    application::Result status = application::Result::FAILED;
-};
-
-// Writes "<fileBase>.kwf" into the export folder and packs it with the listed data files into
-// "<fileBase>.<archiveSuffix>" there. The progress callback receives 0..1; false cancels.
-PackResult exportProject(const ProjectFileList& files, const QString& exportFolder, const QString& fileBase,
-                         const std::function<bool(float)>& progress);
 
 // Deletes every file directly in the folder whose name does not end with ".<archiveSuffix>".
 void removeNonArchiveFiles(const QString& exportFolder);
