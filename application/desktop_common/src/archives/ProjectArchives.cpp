@@ -1,4 +1,5 @@
 #include "desktop_common/archives/ProjectArchives.h"
+#include "desktop_common/archives/ProjectsIOBackend.h"
 
 #include "ArchiveDocumentLimits.h"
 
@@ -58,18 +59,6 @@ QStringList layerFiles(const Layer& layer)
     return files;
 }
 
-void deleteDataFiles(const QStringList& relativePaths, QStringList& undeleted)
-{
-    const QString dataPath = ApplicationPaths::projectsDataPath();
-    for (const QString& relative : relativePaths) {
-        if (relative.isEmpty() || !fileService::isSafeRelativePath(dataPath, relative))
-            continue;
-        const QString path = dataPath + relative;
-        if (QFileInfo::exists(path) && !QFile::remove(path))
-            undeleted << path;
-    }
-}
-
 } // namespace
 
 QString exportFolderName(const QString& productName, const QDateTime& start)
@@ -104,19 +93,6 @@ void removeNonArchiveFiles(const QString& exportFolder)
     for (const QFileInfo& entry : entries)
         if (!entry.fileName().endsWith(suffix))
             QFile::remove(entry.absoluteFilePath());
-}
-
-QString makeUniqueProjectName(const QSet<QString>& storedNames, const QString& wanted)
-{
-    // Read as a file name: what follows its last separator, without its last dot and what follows.
-    QString name = wanted.section(QLatin1Char('/'), -1);
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    if (dot >= 0)
-        name = name.left(dot);
-    name = name.trimmed();
-    if (name.isEmpty())
-        name = QStringLiteral("Project");
-    return helpers::uniqueName(storedNames, name, true);
 }
 
 ArchiveDocumentReading readArchive(const QString& archivePath, const QString& unpackFolder)
@@ -307,11 +283,7 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
         }
     }
 
-    QSet<QString> storedNames;
-    for (const auto& stored : storage.projects())
-        if (stored)
-            storedNames.insert(stored->name());
-    result.projectName = makeUniqueProjectName(storedNames, wantedName.isEmpty() ? project->name() : wantedName);
+    result.projectName = ProjectsIOBackend::makeUniqueProjectName(wantedName.isEmpty() ? project->name() : wantedName);
     const QUuid newProjectId = QUuid::createUuid();
 
     // Everything but the rasters is unpacked beside the document; the rasters come straight from
@@ -399,30 +371,5 @@ void installUnavailableDataCheck()
 }
 
 void removeUnavailableDataCheck() { ProjectItem::setUnavailableDataCheck({}); }
-
-QStringList removeProject(interfaces::storage::DataStorageInterface& storage, const QUuid& projectId)
-{
-    QStringList undeleted;
-    const auto project = storage.project(projectId);
-    if (!project)
-        return undeleted;
-    for (const QUuid& id : project->layers()) {
-        if (const auto layer = storage.layer(id)) {
-            deleteDataFiles(layerFiles(*layer), undeleted);
-            storage.removeLayer(id);
-        }
-    }
-    QList<QUuid> boundaries = project->borders();
-    boundaries << project->boundary();
-    for (const QUuid& id : boundaries) {
-        if (const auto boundary = id.isNull() ? nullptr : storage.boundary(id)) {
-            deleteDataFiles({boundary->fileName()}, undeleted);
-            storage.removeBoundary(id);
-        }
-    }
-    deleteDataFiles({ApplicationPaths::projectSnapshotFileName(uuidToString(projectId))}, undeleted);
-    storage.removeProject(projectId);
-    return undeleted;
-}
 
 } // namespace projectsIO

@@ -52,14 +52,24 @@ TEST(ProjectArchiveNames, ExportFolderAndFileNames)
         EXPECT_TRUE(fileService::isSingleSafeComponent(base + ".kwf")) << hostile << " -> " << base.toStdString();
         EXPECT_FALSE(base.contains('/')) << hostile;
     }
+}
+
+// An imported project's name: read as a file name, then made unique among the stored projects.
+TEST_F(ProjectArchivesTest, ImportedNamesAreFileBaseNamesUniqueInTheStore)
+{
     struct Case {
-        QSet<QString> stored;
+        QStringList stored;
         QString wanted, expected;
     };
     for (const Case& c : {Case{{}, "Field 2.1", "Field 2"}, Case{{"Field 2"}, "Field 2.1", "Field 2 2"},
                           Case{{"A"}, "A", "A 2"}, Case{{}, "NoDot", "NoDot"},
-                          Case{{}, "old/Field 2.1", "Field 2"}})
-        EXPECT_EQ(projectsIO::makeUniqueProjectName(c.stored, c.wanted), c.expected) << c.wanted.toStdString();
+                          Case{{}, "old/Field 2.1", "Field 2"}, Case{{}, "C:\\old\\Field.kwf", "Field"}}) {
+        for (const auto& project : storage->projects())
+            ASSERT_TRUE(storage->removeProject(project->uuid()));
+        for (const QString& name : c.stored)
+            storeProject(name, "x");
+        EXPECT_EQ(ProjectsIOBackend::makeUniqueProjectName(c.wanted), c.expected) << c.wanted.toStdString();
+    }
 }
 
 TEST_F(ProjectArchivesTest, ExportedProjectImportsBackAsAnIdenticalSecondProject)

@@ -32,10 +32,6 @@ QString uniqueFileBase(QSet<QString>& usedLowerCase, const QString& projectName)
 // Deletes every file directly in the folder whose name does not end with ".<archiveSuffix>".
 void removeNonArchiveFiles(const QString& exportFolder);
 
-// The name under which an archive's project is stored: the name read as a file name (what follows
-// its last "/", without its last dot and what follows), made unique among the stored project names.
-QString makeUniqueProjectName(const QSet<QString>& storedNames, const QString& wanted);
-
 struct ImportResult {
     QUuid projectId; // null when nothing was stored
     QString projectName;
@@ -57,10 +53,6 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
 void installUnavailableDataCheck();
 // No new entry starts the check (checks already running go on to their end).
 void removeUnavailableDataCheck();
-
-// Removes a stored project with its layer and boundary records and their data files.
-// Returns the paths that could not be deleted.
-QStringList removeProject(interfaces::storage::DataStorageInterface& storage, const QUuid& projectId);
 
 // One archive read for its project document, with the step that failed.
 struct ArchiveDocumentReading {
