@@ -251,46 +251,11 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
         CORV_LOG(corv::log::Info) << "ProjectsIOBackend: " << logText << archive.toStdString();
         return result;
     };
-    const QJsonObject document = readArchiveDocument(archivePath, unpackFolder, &result.error);
-    if (document.isEmpty()) {
-        const bool faulty = result.error.startsWith(QStringLiteral("faulty")) || result.error.startsWith(QStringLiteral("no kwf"));
-        return fail(result.error, faulty ? (result.error.startsWith(QStringLiteral("no kwf")) ? "no kwf file in archive "
-                                                                                             : "faulty kwf file in archive ")
-                                         : "error importing ");
-    }
-    const auto project = Project::fromJson(document);
-    if (!project)
-        return fail(QStringLiteral("faulty kwf file in archive"), "faulty kwf file in archive ");
-    if (project->version() > static_cast<int>(application::ProjectVersion::CURRENT))
-        return fail(QStringLiteral("the project was written by a newer version"), "error importing ");
 
-    // Bounded by what the records will take in the store, before anything is stored.
-    StoredSizeBudget budget;
-    bool withinBudget = budget.add(project->toJson());
-    for (const char* key : {"layers", "borders", "vadudOravurov"})
-        for (const QJsonValue& value : document.value(QLatin1String(key)).toArray())
-            withinBudget = withinBudget && (!value.isObject() || budget.add(value.toObject()));
-    if (document.value(QStringLiteral("boundaries")).isObject())
-        withinBudget = withinBudget && budget.add(document.value(QStringLiteral("boundaries")).toObject());
-    if (!withinBudget)
-        return fail(budget.refusal(), "error importing ");
-    // Every file a record names stays inside the data folder, or nothing is imported.
-    const QString dataPath = ApplicationPaths::projectsDataPath();
-    for (const QString& name : namedDataFiles(document)) {
-        if (!fileService::isSafeRelativePath(dataPath, name)) {
-            CORV_LOG(corv::log::Warning) << "ProjectsIOBackend: refusing data file " << archiveService::printableName(name) << " of " << archive.toStdString();
-            return fail(QStringLiteral("a data file outside the projects data folder"), "error importing ");
-        }
-    }
-
-    result.projectName = ProjectsIOBackend::makeUniqueProjectName(wantedName.isEmpty() ? project->name() : wantedName);
-    const QUuid newProjectId = QUuid::createUuid();
-
-    // Everything but the rasters is unpacked beside the document; the rasters come straight from
-    // their entries to their places in the data folder.
+    // Everything but the rasters is unpacked; the rasters come straight from their entries to
+    // their places in the data folder. The extraction refuses unsafe entries and an archive that
+    // would expand beyond its size or the disk's free space.
     const QString folder = QDir::cleanPath(unpackFolder);
-    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
-        QFile::remove(folder + QLatin1Char('/') + name);  // the document read above comes again
     const Result unpacked = archiveService::extractFiles(folder, archivePath, progress, QStringLiteral(".tif"), {}, false);
     if (unpacked == Result::CANCELLED) {
         result.status = Result::CANCELLED;
@@ -305,46 +270,89 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
     const QStringList snapshots = QDir(unpackedData).entryList({QLatin1Char('*') + ApplicationPaths::snapshotFileName()},
                                                                QDir::Files | QDir::NoSymLinks, QDir::Name);
     if (snapshots.isEmpty() ||
-        !ProjectImportService::copyWithoutOverwriting(unpackedData + snapshots.first(),
-                                                      folder + QLatin1Char('/') + ApplicationPaths::snapshotFileName()))
+        fileService::copy(unpackedData + snapshots.first(), folder + QLatin1Char('/') + ApplicationPaths::snapshotFileName()) !=
+            Result::SUCCESS)
         CORV_LOG(corv::log::Info) << "ProjectsIOBackend: no snapshot found for " << archive.toStdString();
 
-    // Each data file is taken from its exact entry "Data/<path>"; an entry the archive lacks (the
-    // file was gone on the exporting machine) is no error, an existing destination is.
-    const archiveService::ArchiveListing listing = archiveService::listFiles(archivePath);
-    const QString unpackPrefix = folder + QLatin1Char('/');
+    // The project document: the first ".kwf" directly in the folder.
+    const QStringList documents =
+        QDir(folder).entryList({QLatin1Char('*') + projectFileSuffix()}, QDir::Files | QDir::NoSymLinks, QDir::Name);
+    if (documents.isEmpty())
+        return fail(QStringLiteral("no kwf file in archive"), "no kwf file in archive ");
+    const QString documentPath = folder + QLatin1Char('/') + documents.first();
+    // Bounded before it is parsed: a small archive never fills the store with a huge document.
+    if (const QString tooLarge = checkDocumentSize(QFileInfo(documentPath).size(), QFileInfo(archivePath).size());
+        !tooLarge.isEmpty())
+        return fail(tooLarge, "error importing ");
+    const QJsonDocument read = fileService::readJsonFile(documentPath);
+    if (!read.isObject())
+        return fail(QStringLiteral("faulty kwf file in archive"), "faulty kwf file in archive ");
+    const QJsonObject document = read.object();
+    if (const QString refused = checkDocumentContent(document); !refused.isEmpty())
+        return fail(refused, "error importing ");
+    const auto project = Project::fromJson(document);
+    if (!project)
+        return fail(QStringLiteral("faulty kwf file in archive"), "faulty kwf file in archive ");
+    if (project->version() > static_cast<int>(application::ProjectVersion::CURRENT))
+        return fail(QStringLiteral("the project was written by a newer version"), "error importing ");
+    // Bounded by what the records will take in the store, before anything is stored.
+    StoredSizeBudget budget;
+    bool withinBudget = budget.add(project->toJson());
+    for (const char* key : {"layers", "borders", "vadudOravurov"})
+        for (const QJsonValue& value : document.value(QLatin1String(key)).toArray())
+            withinBudget = withinBudget && (!value.isObject() || budget.add(value.toObject()));
+    if (document.value(QStringLiteral("boundaries")).isObject())
+        withinBudget = withinBudget && budget.add(document.value(QStringLiteral("boundaries")).toObject());
+    if (!withinBudget)
+        return fail(budget.refusal(), "error importing ");
+    // Every file a record names stays inside the data folder, or nothing is imported.
+    const QString dataPath = ApplicationPaths::projectsDataPath();
+    for (const QString& name : namedDataFiles(document)) {
+        if (!fileService::isSafeRelativePath(dataPath, name)) {
+            CORV_LOG(corv::log::Warning) << "ProjectsIOBackend: refusing data file " << archiveService::printableName(name)
+                                         << " of " << archive.toStdString();
+            return fail(QStringLiteral("a data file outside the projects data folder"), "error importing ");
+        }
+    }
+
+    result.projectName = ProjectsIOBackend::makeUniqueProjectName(wantedName.isEmpty() ? project->name() : wantedName);
+    const QUuid newProjectId = QUuid::createUuid();
+
+    // Each data file is unpacked from the entries whose names end with its path in the unpacking
+    // folder ("Data/<path>"), straight to the destination the service chose.
     bool copyCancelled = false;
     QString refusal; // why the archive was refused while its data files were taken out
     ProjectImportService* running = nullptr;
-    const ProjectImportService::CopyFunction copyFromArchive = [&](const QString& source, const QString& destination) {
+    const ProjectImportService::CopyFunction copyFromArchive =
+        [&](const QString& source, const QString& destination, fileService::ExistingFileHandling,
+            const fileService::ProgressCallback& copyProgress) -> ResultWrapper {
+        if (copyProgress)
+            progress.progress = copyProgress;
         QString entry = source;
         entry.replace(folder, QString());
         entry.remove(0, 1);
-        if (!source.startsWith(unpackPrefix) || !listing.files.contains(entry))
-            return true;
+        if (entry.isEmpty())
+            return ResultWrapper::failure(QStringLiteral("no archive entry for ") + source);
+        // Never over a file already there: it is another project's.
         if (QFileInfo::exists(destination)) {
             CORV_LOG(corv::log::Warning) << "ProjectsIOBackend: a data file exists already: " << destination.toStdString();
-            return false;
+            return ResultWrapper::failure(QStringLiteral("a data file exists already"));
         }
-        const Result extracted = archiveService::extractEntry(archivePath, entry, destination, progress);
+        const Result extracted = archiveService::extractFiles(QFileInfo(destination).absolutePath(), archivePath,
+                                                              progress, entry, destination, true);
         if (refusal.isEmpty())
             refusal = progress.refusal;
         if (extracted == Result::CANCELLED && running) {
             copyCancelled = true;
             running->cancel();
         }
-        return extracted == Result::SUCCESS;
+        return ResultWrapper::withResult(extracted);
     };
     const StoreContents before = StoreContents::read(storage);
     ProjectImportService service(ApplicationPaths::projectLocation(), result.projectName, uuidToString(newProjectId),
                                  ProjectImportService::ImportMode::Import, copyFromArchive);
     running = &service;
-    // The one document at the archive's root, as the check above read it.
-    const QStringList documents =
-        QDir(folder).entryList({QLatin1Char('*') + projectFileSuffix()}, QDir::Files | QDir::NoSymLinks, QDir::Name);
-    if (documents.size() != 1)
-        return fail(QStringLiteral("no kwf file in archive"), "no kwf file in archive ");
-    const auto status = service.importLocalProject(folder + QLatin1Char('/') + documents.first(), false);
+    const auto status = service.importLocalProject(documentPath, false);
     if (status == ProjectImportService::ProjectImportStatus::Success && ProjectImportService::migrateLegacyAnnotationFiles() &&
         storage.project(newProjectId)) {
         result.projectId = newProjectId;

@@ -389,7 +389,8 @@ TEST_F(ProjectArchivesTest, HostileArchivesAreRefusedAndNothingLeavesTheFolders)
         {"dotdot", {QJsonArray{"P.kwf", kwf}, QJsonArray{"../evil.txt", "x"}, QJsonArray{"Data/../../evil2.txt", "x"}}, true},
         {"absolute", {QJsonArray{"P.kwf", kwf}, QJsonArray{root + "/abs.txt", "x"}}, true},
         {"symlink", {QJsonArray{"P.kwf", kwf}, QJsonArray{"Data/link", "/etc/passwd", "symlink"}}, true},
-        {"twoDocuments", {QJsonArray{"P.kwf", kwf}, QJsonArray{"Q.kwf", kwf}}, false},
+        // The first document in name order is the project's.
+        {"twoDocuments", {QJsonArray{"P.kwf", kwf}, QJsonArray{"Q.kwf", "not json"}}, true},
         {"noDocument", QJsonArray{QJsonArray{"Data/a.tif", "x"}}, false},
         {"documentInFolder", QJsonArray{QJsonArray{"sub/P.kwf", kwf}}, false},
         {"symlinkDocument", QJsonArray{QJsonArray{"P.kwf", "/etc/passwd", "symlink"}}, false},
