@@ -668,13 +668,27 @@ TEST_F(ProjectArchivesTest, CancelledSelectionImportRemovesWhatItStoredAndAnEmpt
     auto migrator = std::make_shared<HookMigrator>();
     service->addMigrator(migrator);
     ProjectsIOBackend backend(service, nullptr, nullptr);
-    // The user confirms the cancel question of the progress bar during the second migration.
-    migrator->onSecond = [&] { emit ProgressService::instance()->progressCancelled(); };
+    // The user confirms the cancel question of the progress bar during the second migration, when
+    // each imported project has written a log of its own.
+    QStringList logs;
+    migrator->onSecond = [&] {
+        for (const auto& imported : backend.importedProjects()) {
+            logs << ApplicationPaths::projectLogFilePath(uuidToString(imported.id));
+            QDir().mkpath(QFileInfo(logs.last()).absolutePath());
+            QFile log(logs.last());
+            ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+            log.write("log");
+        }
+        emit ProgressService::instance()->progressCancelled();
+    };
     importSelection(backend, {folder + "Alpha.kwz", folder + "Beta.kwz"});
     EXPECT_EQ(migrator->calls, 2);
     EXPECT_EQ(backend.lastResult(), Result::CANCELLED);
     EXPECT_EQ(storage->projects().size(), 2u);
     EXPECT_EQ(filesBelow(ApplicationPaths::projectsDataPath()), dataBefore);
+    ASSERT_EQ(logs.size(), 2);
+    for (const QString& log : std::as_const(logs))
+        EXPECT_FALSE(QFileInfo::exists(log)) << log.toStdString();
 
     importSelection(backend, {});
     EXPECT_EQ(backend.lastResult(), Result::FAILED);
