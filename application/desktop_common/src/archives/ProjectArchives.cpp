@@ -95,59 +95,6 @@ void removeNonArchiveFiles(const QString& exportFolder)
             QFile::remove(entry.absoluteFilePath());
 }
 
-ArchiveDocumentReading readArchive(const QString& archivePath, const QString& unpackFolder)
-{
-    ArchiveDocumentReading reading;
-    using Failure = ArchiveDocumentReading::Failure;
-    auto fail = [&](Failure failure, const QString& why) {
-        reading.failure = failure;
-        reading.error = why;
-        reading.document = QJsonObject();
-        return reading;
-    };
-    reading.listing = archiveService::listFiles(archivePath);
-    if (reading.listing.result != Result::SUCCESS)
-        return fail(Failure::Listing, QStringLiteral("not a readable archive"));
-    for (const QString& name : std::as_const(reading.listing.files))
-        if (!name.contains(QLatin1Char('/')) && name.endsWith(projectFileSuffix()))
-            reading.documentEntries << name;
-    reading.documentEntries.sort();
-    // Two documents would leave the archive's project undecided: refused rather than guessed.
-    if (reading.documentEntries.size() != 1)
-        return fail(Failure::NoDocument, reading.documentEntries.isEmpty()
-                                             ? QStringLiteral("no kwf file in archive")
-                                             : QStringLiteral("several kwf files at the archive's root"));
-    const QString name = reading.documentEntries.first();
-    if (!fileService::isSingleSafeComponent(name))
-        return fail(Failure::NoDocument, QStringLiteral("unsafe document name"));
-    reading.documentEntry = name;
-    const QString target = QDir::cleanPath(unpackFolder) + QLatin1Char('/') + name;
-    archiveService::OperationProgressInfo info([](float) { return true; });
-    if (archiveService::extractEntry(archivePath, name, target, info) != Result::SUCCESS)
-        return fail(Failure::Extraction, QStringLiteral("error unzipping"));
-    // Bounded before it is parsed: a small archive never fills the store with a huge document.
-    if (const QString tooLarge = checkDocumentSize(QFileInfo(target).size(), QFileInfo(archivePath).size());
-        !tooLarge.isEmpty()) {
-        QFile::remove(target);
-        return fail(Failure::Document, tooLarge);
-    }
-    const QJsonDocument document = fileService::readJsonFile(target);
-    if (!document.isObject())
-        return fail(Failure::Document, QStringLiteral("faulty kwf file in archive"));
-    if (const QString refused = checkDocumentContent(document.object()); !refused.isEmpty())
-        return fail(Failure::Document, refused);
-    reading.document = document.object();
-    return reading;
-}
-
-QJsonObject readArchiveDocument(const QString& archivePath, const QString& unpackFolder, QString* error)
-{
-    ArchiveDocumentReading reading = readArchive(archivePath, unpackFolder);
-    if (error)
-        *error = reading.error;
-    return reading.document;
-}
-
 namespace {
 
 // What the store and the data folder hold before an import, so that a failed one can take back

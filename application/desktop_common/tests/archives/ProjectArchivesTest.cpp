@@ -132,7 +132,7 @@ TEST_F(ProjectArchivesTest, ExportedProjectImportsBackAsAnIdenticalSecondProject
     EXPECT_EQ(copy->name(), "Field A 2");
     EXPECT_EQ(copy->farmId(), farm); // assignments travel as names
     QTemporaryDir unpack(root + "/u-XXXXXX");
-    EXPECT_EQ(projectsIO::readArchiveDocument(archive, unpack.path())["farm"].toString(), "North");
+    EXPECT_EQ(archiveDocument(archive, unpack.path())["farm"].toString(), "North");
     ASSERT_EQ(copy->layers().size(), 1);
     const auto copiedLayer = storage->layer(copy->layers().first());
     ASSERT_TRUE(copiedLayer);
@@ -295,7 +295,7 @@ TEST_F(ProjectArchivesTest, AnnotationAttachmentsTravelWithTheProjectAndOnlySafe
     // An attachment already here is left as it is; an archive naming one outside writes nothing there.
     writeBytes(data + note, "kept");
     QTemporaryDir unpack(root + "/u-XXXXXX");
-    QJsonObject document = projectsIO::readArchiveDocument(archive, unpack.path());
+    QJsonObject document = archiveDocument(archive, unpack.path());
     const QString annotationFile = document["layers"].toArray()[0].toObject()["annotationFileName"].toString();
     pythonZip(root + "/hostile.kwz",
               {QJsonArray{"P.kwf", QString::fromUtf8(QJsonDocument(document).toJson())},
@@ -328,11 +328,11 @@ TEST_F(ProjectArchivesTest, ProjectsWithOneNameGetArchivesOfTheirOwnAndNamesStay
     // Each archive carries its own project.
     for (const QString& file : files) {
         QTemporaryDir unpack(root + "/u-XXXXXX");
-        const QJsonObject document = projectsIO::readArchiveDocument(folder + file, unpack.path());
+        const QJsonObject document = archiveDocument(folder + file, unpack.path());
         EXPECT_FALSE(document.isEmpty()) << file.toStdString();
     }
     QTemporaryDir unpack(root + "/u-XXXXXX");
-    EXPECT_EQ(projectsIO::readArchiveDocument(folder + "same (2).kwz", unpack.path())["name"].toString(), "same");
+    EXPECT_EQ(archiveDocument(folder + "same (2).kwz", unpack.path())["name"].toString(), "same");
 
     // A second export gets a folder of its own even within the same second.
     const QString second = exportProjects(backend, {a});
@@ -369,7 +369,7 @@ TEST_F(ProjectArchivesTest, HostileArchivesAreRefusedAndNothingLeavesTheFolders)
     ProjectsIOBackend backend(nullptr, nullptr, nullptr);
     const QString folder = exportProjects(backend, {stored});
     QTemporaryDir unpack(root + "/u-XXXXXX");
-    QJsonObject document = projectsIO::readArchiveDocument(folder + "Kept.kwz", unpack.path());
+    QJsonObject document = archiveDocument(folder + "Kept.kwz", unpack.path());
     ASSERT_FALSE(document.isEmpty());
     const QString kwf = QString::fromUtf8(QJsonDocument(document).toJson());
     QJsonObject outside = document;
@@ -443,7 +443,7 @@ TEST_F(ProjectArchivesTest, ArchiveExpandingBeyondItsSizeIsRefusedWithWhy)
     ProjectsIOBackend backend(nullptr, nullptr, nullptr);
     const QString folder = exportProjects(backend, {stored});
     QTemporaryDir unpack(root + "/u-XXXXXX");
-    const QJsonObject document = projectsIO::readArchiveDocument(folder + "Kept.kwz", unpack.path());
+    const QJsonObject document = archiveDocument(folder + "Kept.kwz", unpack.path());
     ASSERT_FALSE(document.isEmpty());
     QString raster;
     for (const QString& entry : archiveService::listFiles(folder + "Kept.kwz").files)
@@ -674,10 +674,7 @@ TEST_F(ProjectArchivesTest, CancelledSelectionImportRemovesWhatItStoredAndAnEmpt
     migrator->onSecond = [&] {
         for (const auto& imported : backend.importedProjects()) {
             logs << ApplicationPaths::projectLogFilePath(uuidToString(imported.id));
-            QDir().mkpath(QFileInfo(logs.last()).absolutePath());
-            QFile log(logs.last());
-            ASSERT_TRUE(log.open(QIODevice::WriteOnly));
-            log.write("log");
+            writeBytes(logs.last(), "log");
         }
         emit ProgressService::instance()->progressCancelled();
     };
@@ -704,7 +701,7 @@ TEST_F(ProjectArchivesTest, ArchivesThatWouldBloatTheStoreAreRefusedBeforeAnythi
     ProjectsIOBackend backend(nullptr, nullptr, nullptr);
     const QString folder = exportProjects(backend, {stored});
     QTemporaryDir unpack(root + "/u-XXXXXX");
-    const QJsonObject document = projectsIO::readArchiveDocument(folder + "Kept.kwz", unpack.path());
+    const QJsonObject document = archiveDocument(folder + "Kept.kwz", unpack.path());
     ASSERT_FALSE(document.isEmpty());
     const QJsonObject layer = document["layers"].toArray().first().toObject();
     auto withLayers = [&](int count) {

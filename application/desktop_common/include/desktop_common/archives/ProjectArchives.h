@@ -41,8 +41,9 @@ struct ImportResult {
 
 // Imports one archive as a new stored project: a new id, a unique name and new ids and file names
 // for its layers and boundaries. unpackFolder must be a fresh empty folder of this archive alone.
-// The document is the one ".kwf" at the archive's root; data files are taken from their exact
-// entries "Data/<path>" to destinations inside the projects data folder. Nothing is stored and
+// Everything but the rasters is unpacked into unpackFolder; the document is the first ".kwf"
+// there, checked before anything is stored; each data file is unpacked from the entries ending
+// with "Data/<path>" to its destination inside the projects data folder. Nothing is stored and
 // no data file is left behind when the import fails.
 ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, const QString& archivePath,
                            const QString& unpackFolder, const QString& wantedName,
@@ -53,25 +54,5 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
 void installUnavailableDataCheck();
 // No new entry starts the check (checks already running go on to their end).
 void removeUnavailableDataCheck();
-
-// One archive read for its project document, with the step that failed.
-struct ArchiveDocumentReading {
-    enum class Failure {
-        None,
-        Listing,    // the archive cannot be listed
-        NoDocument, // no single root ".kwf" of a safe name
-        Extraction, // the ".kwf" could not be unpacked
-        Document,   // the unpacked ".kwf" is not an acceptable project document
-    };
-    Failure failure = Failure::None;
-    QString error; // why, for the log
-    archiveService::ArchiveListing listing;
-    QStringList documentEntries; // the root ".kwf" entries met
-    QString documentEntry;       // the one unpacked
-    QJsonObject document;
-};
-ArchiveDocumentReading readArchive(const QString& archivePath, const QString& unpackFolder);
-// The document of the archive (its one root ".kwf"), or an empty object with the reason.
-QJsonObject readArchiveDocument(const QString& archivePath, const QString& unpackFolder, QString* error = nullptr);
 
 } // namespace projectsIO
