@@ -216,9 +216,8 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
     const QString unpackedData = ApplicationPaths::projectDataPath(folder);
     const QStringList snapshots = QDir(unpackedData).entryList({QLatin1Char('*') + ApplicationPaths::snapshotFileName()},
                                                                QDir::Files | QDir::NoSymLinks, QDir::Name);
-    if (snapshots.isEmpty() ||
-        fileService::copy(unpackedData + snapshots.first(), folder + QLatin1Char('/') + ApplicationPaths::snapshotFileName()) !=
-            Result::SUCCESS)
+    const QString snapshot = folder + QLatin1Char('/') + ApplicationPaths::snapshotFileName();
+    if (snapshots.isEmpty() || fileService::copy(unpackedData + snapshots.first(), snapshot) != Result::SUCCESS)
         CORV_LOG(corv::log::Info) << "ProjectsIOBackend: no snapshot found for " << archive.toStdString();
 
     // The project document: the first ".kwf" directly in the folder.
