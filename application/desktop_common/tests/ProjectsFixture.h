@@ -9,6 +9,7 @@
 
 #include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
+#include "core/ArchiveService.h"
 #include "core/FileService.h"
 #include "core/StorageProvider.h"
 #include "json_storage/JsonStorage.h"
@@ -58,6 +59,24 @@ namespace {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
+}
+
+// The project document of an archive: its first root ".kwf" in name order, unpacked into the
+// folder and read; empty when there is none.
+[[maybe_unused]] QJsonObject archiveDocument(const QString& archive, const QString& unpackFolder)
+{
+    QStringList roots;
+    for (const QString& name : archiveService::listFiles(archive).files)
+        if (!name.contains('/') && name.endsWith(".kwf"))
+            roots << name;
+    if (roots.isEmpty())
+        return {};
+    roots.sort();
+    const QString target = unpackFolder + "/" + roots.first();
+    archiveService::OperationProgressInfo info([](float) { return true; });
+    if (archiveService::extractEntry(archive, roots.first(), target, info) != Result::SUCCESS)
+        return {};
+    return QJsonDocument::fromJson(readAll(target)).object();
 }
 
 [[maybe_unused]] QByteArray sha256(const QString& path) { return QCryptographicHash::hash(readAll(path), QCryptographicHash::Sha256).toHex(); }

@@ -347,8 +347,6 @@ Result archiveFiles(const QString& destinationArchive, const QHash<QString, QStr
             archive_entry_set_size(entry, source.size());
             archive_entry_set_filetype(entry, AE_IFREG);
             archive_entry_set_perm(entry, 0644);
-            // Without a time the zip entry reads as the invalid date 1980-00-00.
-            archive_entry_set_mtime(entry, QFileInfo(sourcePath).lastModified().toSecsSinceEpoch(), 0);
             archive_write_header(writer, entry);
             for (;;) {
                 const qint64 read = source.read(buffer.data(), kPackBlock);

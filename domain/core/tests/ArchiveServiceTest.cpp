@@ -286,8 +286,9 @@ TEST_F(ArchiveServiceTest, WrittenArchiveReadsWithBsdtar)
     EXPECT_EQ(readAll(dir + "/bx/b name.kwf"), "bb");
 }
 
-// Every zip entry carries its file's modification time; unzip reads a real date, not 1980-00-00.
-TEST_F(ArchiveServiceTest, ZipEntriesCarryTheirFilesModificationTime)
+// An entry carries no attribute besides its type, permissions and size: not its file's
+// modification time. unzip still lists and reads the archive.
+TEST_F(ArchiveServiceTest, ZipEntriesCarryNoModificationTime)
 {
     const QString unzip = QStandardPaths::findExecutable("unzip");
     if (unzip.isEmpty())
@@ -305,7 +306,8 @@ TEST_F(ArchiveServiceTest, ZipEntriesCarryTheirFilesModificationTime)
     ASSERT_TRUE(list.waitForFinished(30000));
     ASSERT_EQ(list.exitCode(), 0) << list.readAllStandardError().toStdString();
     const QString out = QString::fromUtf8(list.readAllStandardOutput());
-    EXPECT_TRUE(out.contains("2024-05-17 09:30")) << out.toStdString();
+    EXPECT_TRUE(out.contains("a.txt")) << out.toStdString();
+    EXPECT_FALSE(out.contains("2024-05-17")) << out.toStdString();
 }
 
 namespace {

@@ -41,8 +41,11 @@ protected:
     ProjectImportService service(ProjectImportService::ImportMode mode)
     {
         return ProjectImportService(ApplicationPaths::projectLocation(), "Old field", QUuid::createUuid().toString(), mode,
-                                    [](const QString& source, const QString& destination) {
-                                        return !QFileInfo::exists(source) || QFile::copy(source, destination);
+                                    [](const QString& source, const QString& destination, auto, const auto&) {
+                                        return ResultWrapper::withResult(
+                                            !QFileInfo::exists(source) || QFile::copy(source, destination)
+                                                ? application::Result::SUCCESS
+                                                : application::Result::FAILED);
                                     });
     }
 };

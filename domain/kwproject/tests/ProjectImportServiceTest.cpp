@@ -23,6 +23,12 @@ namespace {
 using Status = ProjectImportService::ProjectImportStatus;
 using Mode = ProjectImportService::ImportMode;
 
+// The outcome of a test's own copy, as the import service reads it.
+ResultWrapper copied(bool ok)
+{
+    return ResultWrapper::withResult(ok ? application::Result::SUCCESS : application::Result::FAILED);
+}
+
 bool write(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -107,9 +113,9 @@ protected:
     std::unique_ptr<ProjectImportService> service(Mode mode, ProjectImportService::CopyFunction copy = {})
     {
         if (!copy)
-            copy = [this](const QString& source, const QString& destination) {
+            copy = [this](const QString& source, const QString& destination, auto, const auto&) {
                 ++copies;
-                return !QFileInfo::exists(source) || QFile::copy(source, destination);
+                return copied(!QFileInfo::exists(source) || QFile::copy(source, destination));
             };
         auto result = std::make_unique<ProjectImportService>(ApplicationPaths::projectLocation(), "Old field",
                                                               text(newId), mode, std::move(copy));
@@ -240,9 +246,10 @@ TEST_F(ProjectImportServiceTest, FailuresBeforeAnyRecordLeaveTheStoreAlone)
         QDir(root + "/legacy").removeRecursively();
         const size_t projectsBefore = StorageProvider::storage()->projects().size();
         const QString file = c.prepare();
-        auto copy = [](const QString& source, const QString& destination) {
+        auto copy = [](const QString& source, const QString& destination, auto, const auto&) {
             // The copy of a raster fails (as on a full disk).
-            return !destination.endsWith(".tif") && (!QFileInfo::exists(source) || QFile::copy(source, destination));
+            return copied(!destination.endsWith(".tif") &&
+                          (!QFileInfo::exists(source) || QFile::copy(source, destination)));
         };
         auto import = service(Mode::Migrate, std::string(c.name) == "a data file that cannot be copied"
                                                  ? ProjectImportService::CopyFunction(copy)
@@ -278,9 +285,9 @@ TEST_F(ProjectImportServiceTest, CancelDuringTheFilesStoresNoProject)
 {
     const QString file = makeLegacyProject();
     ProjectImportService* running = nullptr;
-    auto import = service(Mode::Migrate, [&](const QString& source, const QString& destination) {
+    auto import = service(Mode::Migrate, [&](const QString& source, const QString& destination, auto, const auto&) {
         running->cancel();  // the user cancels while the first file is copied
-        return QFile::copy(source, destination);
+        return copied(QFile::copy(source, destination));
     });
     running = import.get();
     EXPECT_EQ(import->importLocalProject(file, true), Status::Canceled);
@@ -310,13 +317,17 @@ TEST_F(ProjectImportServiceTest, ApplicationCopyNeverOverwrites)
     write(root + "/a.bin", "first");
     write(root + "/b.bin", "second");
     write(root + "/tree/sub/c.bin", "third");
-    EXPECT_TRUE(ProjectImportService::copyWithoutOverwriting(root + "/a.bin", root + "/copy.bin"));
+    EXPECT_EQ(ProjectImportService::copyWithoutOverwriting(root + "/a.bin", root + "/copy.bin").result,
+              application::Result::SUCCESS);
     EXPECT_EQ(read(root + "/copy.bin"), "first");
-    EXPECT_FALSE(ProjectImportService::copyWithoutOverwriting(root + "/b.bin", root + "/copy.bin"));
+    EXPECT_EQ(ProjectImportService::copyWithoutOverwriting(root + "/b.bin", root + "/copy.bin").result,
+              application::Result::FAILED);
     EXPECT_EQ(read(root + "/copy.bin"), "first");
-    EXPECT_TRUE(ProjectImportService::copyWithoutOverwriting(root + "/missing.bin", root + "/none.bin"));
+    EXPECT_EQ(ProjectImportService::copyWithoutOverwriting(root + "/missing.bin", root + "/none.bin").result,
+              application::Result::SUCCESS);
     EXPECT_FALSE(QFile::exists(root + "/none.bin"));
-    EXPECT_TRUE(ProjectImportService::copyWithoutOverwriting(root + "/tree", root + "/tree2"));
+    EXPECT_EQ(ProjectImportService::copyWithoutOverwriting(root + "/tree", root + "/tree2").result,
+              application::Result::SUCCESS);
     EXPECT_EQ(read(root + "/tree2/sub/c.bin"), "third");
 }
 

@@ -1,8 +1,8 @@
 #include "desktop_common/archives/ProjectArchives.h"
+#include "desktop_common/archives/ProjectsIOBackend.h"
 
 #include "ArchiveDocumentLimits.h"
 
-#include "dashboard/GroupEntities.h"
 #include "dashboard/ProjectItem.h"
 
 #include "core/ApplicationPaths.h"
@@ -11,8 +11,6 @@
 #include "core/StorageProvider.h"
 #include "core/VectorFiles.h"
 #include "json_storage/DataStorageInterface.h"
-#include "kwproject/helpers/AnnotationHelper.h"
-#include "kwproject/services/AnnotationService.h"
 #include "kwproject/services/project/ProjectImportService.h"
 #include "kwproject/services/project/ProjectService.h"
 
@@ -40,12 +38,9 @@ using application::Result;
 using data::storage::Boundary;
 using data::storage::Layer;
 using data::storage::Project;
-using data::storage::VadudOravurov;
 using data::storage::uuidToString;
 
 namespace {
-
-const QString kDataPrefix = QStringLiteral("Data/");
 
 QString projectFileSuffix() { return Product::instance()->projectFileSuffix(); }
 QString archiveSuffix() { return Product::instance()->projectsIOFileSuffix(); }
@@ -64,126 +59,7 @@ QStringList layerFiles(const Layer& layer)
     return files;
 }
 
-// The key of each kind of project group in a project document.
-QString assignmentKey(application::ProjectGroupType kind)
-{
-    return data::storage::projectAssignmentKeys().value(static_cast<int>(kind));
-}
-
-// The attachment files an annotation file of the data folder names, as paths relative to the data
-// folder. Names come from a file users may edit: only plain relative names inside the folder count.
-QStringList annotationAttachments(const QString& annotationFileName, bool* missingImage = nullptr)
-{
-    const QString dataPath = ApplicationPaths::projectsDataPath();
-    if (annotationFileName.isEmpty() || !fileService::isSafeRelativePath(dataPath, annotationFileName) ||
-        !QFileInfo(dataPath + annotationFileName).isFile())
-        return {};
-    const AnnotationAttachmentList listed =
-        AnnotationService::instance()->listAttachments(dataPath + annotationFileName, nullptr, AnnotationService::ListMissing);
-    if (missingImage)
-        *missingImage = *missingImage || listed.missingImage;
-    QStringList paths;
-    for (const auto& attachment : listed.attachments) {
-        const QString& path = attachment.second;
-        if (AnnotationHelper::isSafeAttachmentPath(path) && fileService::isSafeRelativePath(dataPath, path))
-            paths << path;
-    }
-    return paths;
-}
-
-void deleteDataFiles(const QStringList& relativePaths, QStringList& undeleted)
-{
-    const QString dataPath = ApplicationPaths::projectsDataPath();
-    for (const QString& relative : relativePaths) {
-        if (relative.isEmpty() || !fileService::isSafeRelativePath(dataPath, relative))
-            continue;
-        const QString path = dataPath + relative;
-        if (QFileInfo::exists(path) && !QFile::remove(path))
-            undeleted << path;
-    }
-}
-
 } // namespace
-
-ProjectFileList listProjectFiles(interfaces::storage::DataStorageInterface& storage, const QUuid& projectId,
-                                 bool excludeData)
-{
-    ProjectFileList list;
-    list.projectId = projectId;
-    const auto project = storage.project(projectId);
-    if (!project)
-        return list;
-    QJsonObject document = project->toJson();
-    QStringList files;
-    QStringList required; // the files the records cannot do without (side files are optional)
-    QJsonArray layers;
-    for (const QUuid& id : project->layers()) {
-        if (const auto layer = storage.layer(id)) {
-            layers.append(layer->toJson());
-            files << layerFiles(*layer);
-            required << layer->fileName() << layer->annotationFileName();
-            bool missingImage = false;
-            files << annotationAttachments(layer->annotationFileName(), &missingImage);
-            list.hasMissingFiles = list.hasMissingFiles || missingImage;
-        }
-    }
-    document.insert(QStringLiteral("layers"), layers);
-    // The field-insights report of each layer travels in the document (the first one stored).
-    QJsonArray reports;
-    const auto allReports = storage.allVadudOravurov();
-    for (const QUuid& id : project->layers())
-        if (const auto report = data::storage::firstReportOfLayer(allReports, id))
-            reports.append(report->toJson());
-    document.insert(QStringLiteral("vadudOravurov"), reports);
-    if (const auto boundary = project->boundary().isNull() ? nullptr : storage.boundary(project->boundary())) {
-        document.insert(QStringLiteral("boundaries"), boundary->toJson());
-        files << boundary->fileName();
-        required << boundary->fileName();
-    } else {
-        document.insert(QStringLiteral("boundaries"), QJsonValue());
-    }
-    QJsonArray borders;
-    for (const QUuid& id : project->borders()) {
-        if (const auto border = storage.boundary(id)) {
-            borders.append(border->toJson());
-            files << border->fileName();
-        }
-    }
-    if (!borders.isEmpty())
-        document.insert(QStringLiteral("borders"), borders);
-    for (application::ProjectGroupType kind : groupEntities::kKinds)
-        document.insert(assignmentKey(kind),
-                        groupEntities::name(storage, kind, groupEntities::assigned(*project, kind)));
-    document.insert(QStringLiteral("exported"), true);
-    document.insert(QStringLiteral("excludeData"), excludeData);
-    files << ApplicationPaths::projectSnapshotFileName(uuidToString(projectId));
-    list.document = document;
-    list.failed = false;
-    const QString dataPath = ApplicationPaths::projectsDataPath();
-    for (const QString& file : std::as_const(required))
-        if (!file.isEmpty() && !QFileInfo(dataPath + file).isFile())
-            list.hasMissingFiles = true;
-    if (excludeData)
-        return list;
-
-    QSet<QString> seen;
-    for (const QString& file : std::as_const(files)) {
-        if (file.isEmpty() || seen.contains(file))
-            continue;
-        seen.insert(file);
-        if (!fileService::isSafeRelativePath(dataPath, file)) {
-            CORV_LOG(corv::log::Warning) << "ProjectsIOBackend: leaving out a stored file name outside the data folder: "
-                                         << archiveService::printableName(file);
-            continue;
-        }
-        const QFileInfo info(dataPath + file);
-        if (!info.isFile())
-            continue; // listed but gone: left out silently
-        list.files << file;
-        list.totalSize += info.size();
-    }
-    return list;
-}
 
 QString exportFolderName(const QString& productName, const QDateTime& start)
 {
@@ -210,49 +86,6 @@ QString uniqueFileBase(QSet<QString>& usedLowerCase, const QString& projectName)
     return candidate;
 }
 
-PackResult exportProject(const ProjectFileList& files, const QString& exportFolder, const QString& fileBase,
-                         const std::function<bool(float)>& progress)
-{
-    PackResult result;
-    result.projectId = files.projectId;
-    const QString folder = QDir::cleanPath(exportFolder);
-    const QString documentName = fileBase + projectFileSuffix();
-    result.archivePath = folder + QLatin1Char('/') + fileBase + QLatin1Char('.') + archiveSuffix();
-    if (!fileService::isSingleSafeComponent(documentName)) {
-        CORV_LOG(corv::log::Warning) << "ProjectsIOBackend: refusing document name " << archiveService::printableName(documentName);
-        return result;
-    }
-    const QString documentPath = folder + QLatin1Char('/') + documentName;
-    const ResultWrapper written = fileService::writeJsonFile(documentPath, QJsonDocument(files.document));
-    if (written.result != Result::SUCCESS) {
-        result.status = written.result;
-        return result;
-    }
-    QHash<QString, QStringList> byFolder;
-    byFolder.insert(folder, {documentName});
-    QStringList dataEntries;
-    for (const QString& file : files.files)
-        dataEntries << kDataPrefix + file;
-    if (!dataEntries.isEmpty())
-        byFolder.insert(QDir::cleanPath(ApplicationPaths::projectLocation()), dataEntries);
-    CORV_LOG(corv::log::Notice) << "ProjectExporter " << result.archivePath.toStdString() << ", "
-                                << documentName.toStdString() << ", " << folder.toStdString();
-    archiveService::OperationProgressInfo info(progress);
-    info.totalBytes = files.totalSize + QFileInfo(documentPath).size();
-    // Packed beside its final name and renamed when whole: a failed or cancelled archive never
-    // looks finished.
-    const QString partial = result.archivePath + QStringLiteral(".part");
-    result.status = archiveService::archiveFiles(partial, byFolder, info);
-    if (result.status == Result::SUCCESS) {
-        QFile::remove(result.archivePath);
-        if (!QFile::rename(partial, result.archivePath))
-            result.status = Result::FAILED;
-    }
-    if (result.status != Result::SUCCESS)
-        QFile::remove(partial);
-    return result;
-}
-
 void removeNonArchiveFiles(const QString& exportFolder)
 {
     const QString suffix = QLatin1Char('.') + archiveSuffix();
@@ -260,72 +93,6 @@ void removeNonArchiveFiles(const QString& exportFolder)
     for (const QFileInfo& entry : entries)
         if (!entry.fileName().endsWith(suffix))
             QFile::remove(entry.absoluteFilePath());
-}
-
-QString makeUniqueProjectName(const QSet<QString>& storedNames, const QString& wanted)
-{
-    // Read as a file name: what follows its last separator, without its last dot and what follows.
-    QString name = wanted.section(QLatin1Char('/'), -1);
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    if (dot >= 0)
-        name = name.left(dot);
-    name = name.trimmed();
-    if (name.isEmpty())
-        name = QStringLiteral("Project");
-    return helpers::uniqueName(storedNames, name, true);
-}
-
-ArchiveDocumentReading readArchive(const QString& archivePath, const QString& unpackFolder)
-{
-    ArchiveDocumentReading reading;
-    using Failure = ArchiveDocumentReading::Failure;
-    auto fail = [&](Failure failure, const QString& why) {
-        reading.failure = failure;
-        reading.error = why;
-        reading.document = QJsonObject();
-        return reading;
-    };
-    reading.listing = archiveService::listFiles(archivePath);
-    if (reading.listing.result != Result::SUCCESS)
-        return fail(Failure::Listing, QStringLiteral("not a readable archive"));
-    for (const QString& name : std::as_const(reading.listing.files))
-        if (!name.contains(QLatin1Char('/')) && name.endsWith(projectFileSuffix()))
-            reading.documentEntries << name;
-    reading.documentEntries.sort();
-    // Two documents would leave the archive's project undecided: refused rather than guessed.
-    if (reading.documentEntries.size() != 1)
-        return fail(Failure::NoDocument, reading.documentEntries.isEmpty()
-                                             ? QStringLiteral("no kwf file in archive")
-                                             : QStringLiteral("several kwf files at the archive's root"));
-    const QString name = reading.documentEntries.first();
-    if (!fileService::isSingleSafeComponent(name))
-        return fail(Failure::NoDocument, QStringLiteral("unsafe document name"));
-    reading.documentEntry = name;
-    const QString target = QDir::cleanPath(unpackFolder) + QLatin1Char('/') + name;
-    archiveService::OperationProgressInfo info([](float) { return true; });
-    if (archiveService::extractEntry(archivePath, name, target, info) != Result::SUCCESS)
-        return fail(Failure::Extraction, QStringLiteral("error unzipping"));
-    // Bounded before it is parsed: a small archive never fills the store with a huge document.
-    if (const QString tooLarge = checkDocumentSize(QFileInfo(target).size(), QFileInfo(archivePath).size());
-        !tooLarge.isEmpty()) {
-        QFile::remove(target);
-        return fail(Failure::Document, tooLarge);
-    }
-    const QJsonDocument document = fileService::readJsonFile(target);
-    if (!document.isObject())
-        return fail(Failure::Document, QStringLiteral("faulty kwf file in archive"));
-    if (const QString refused = checkDocumentContent(document.object()); !refused.isEmpty())
-        return fail(Failure::Document, refused);
-    reading.document = document.object();
-    return reading;
-}
-
-QJsonObject readArchiveDocument(const QString& archivePath, const QString& unpackFolder, QString* error)
-{
-    ArchiveDocumentReading reading = readArchive(archivePath, unpackFolder);
-    if (error)
-        *error = reading.error;
-    return reading.document;
 }
 
 namespace {
@@ -431,19 +198,49 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
         CORV_LOG(corv::log::Info) << "ProjectsIOBackend: " << logText << archive.toStdString();
         return result;
     };
-    const QJsonObject document = readArchiveDocument(archivePath, unpackFolder, &result.error);
-    if (document.isEmpty()) {
-        const bool faulty = result.error.startsWith(QStringLiteral("faulty")) || result.error.startsWith(QStringLiteral("no kwf"));
-        return fail(result.error, faulty ? (result.error.startsWith(QStringLiteral("no kwf")) ? "no kwf file in archive "
-                                                                                             : "faulty kwf file in archive ")
-                                         : "error importing ");
+
+    // Everything but the rasters is unpacked; the rasters come straight from their entries to
+    // their places in the data folder. The extraction refuses unsafe entries and an archive that
+    // would expand beyond its size or the disk's free space.
+    const QString folder = QDir::cleanPath(unpackFolder);
+    const Result unpacked = archiveService::extractFiles(folder, archivePath, progress, QStringLiteral(".tif"), {}, false);
+    if (unpacked == Result::CANCELLED) {
+        result.status = Result::CANCELLED;
+        result.error = QStringLiteral("import canceled during unzip");
+        return result;
     }
+    if (unpacked != Result::SUCCESS)
+        return fail(progress.refusal.isEmpty() ? QStringLiteral("error unzipping") : progress.refusal,
+                    "error unzipping ");
+    // The thumbnail goes beside the document, where the import takes the project's picture from.
+    const QString unpackedData = ApplicationPaths::projectDataPath(folder);
+    const QStringList snapshots = QDir(unpackedData).entryList({QLatin1Char('*') + ApplicationPaths::snapshotFileName()},
+                                                               QDir::Files | QDir::NoSymLinks, QDir::Name);
+    const QString snapshot = folder + QLatin1Char('/') + ApplicationPaths::snapshotFileName();
+    if (snapshots.isEmpty() || fileService::copy(unpackedData + snapshots.first(), snapshot) != Result::SUCCESS)
+        CORV_LOG(corv::log::Info) << "ProjectsIOBackend: no snapshot found for " << archive.toStdString();
+
+    // The project document: the first ".kwf" directly in the folder.
+    const QStringList documents =
+        QDir(folder).entryList({QLatin1Char('*') + projectFileSuffix()}, QDir::Files | QDir::NoSymLinks, QDir::Name);
+    if (documents.isEmpty())
+        return fail(QStringLiteral("no kwf file in archive"), "no kwf file in archive ");
+    const QString documentPath = folder + QLatin1Char('/') + documents.first();
+    // Bounded before it is parsed: a small archive never fills the store with a huge document.
+    if (const QString tooLarge = checkDocumentSize(QFileInfo(documentPath).size(), QFileInfo(archivePath).size());
+        !tooLarge.isEmpty())
+        return fail(tooLarge, "error importing ");
+    const QJsonDocument read = fileService::readJsonFile(documentPath);
+    if (!read.isObject())
+        return fail(QStringLiteral("faulty kwf file in archive"), "faulty kwf file in archive ");
+    const QJsonObject document = read.object();
+    if (const QString refused = checkDocumentContent(document); !refused.isEmpty())
+        return fail(refused, "error importing ");
     const auto project = Project::fromJson(document);
     if (!project)
         return fail(QStringLiteral("faulty kwf file in archive"), "faulty kwf file in archive ");
     if (project->version() > static_cast<int>(application::ProjectVersion::CURRENT))
         return fail(QStringLiteral("the project was written by a newer version"), "error importing ");
-
     // Bounded by what the records will take in the store, before anything is stored.
     StoredSizeBudget budget;
     bool withinBudget = budget.add(project->toJson());
@@ -458,77 +255,50 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
     const QString dataPath = ApplicationPaths::projectsDataPath();
     for (const QString& name : namedDataFiles(document)) {
         if (!fileService::isSafeRelativePath(dataPath, name)) {
-            CORV_LOG(corv::log::Warning) << "ProjectsIOBackend: refusing data file " << archiveService::printableName(name) << " of " << archive.toStdString();
+            CORV_LOG(corv::log::Warning) << "ProjectsIOBackend: refusing data file " << archiveService::printableName(name)
+                                         << " of " << archive.toStdString();
             return fail(QStringLiteral("a data file outside the projects data folder"), "error importing ");
         }
     }
 
-    QSet<QString> storedNames;
-    for (const auto& stored : storage.projects())
-        if (stored)
-            storedNames.insert(stored->name());
-    result.projectName = makeUniqueProjectName(storedNames, wantedName.isEmpty() ? project->name() : wantedName);
+    result.projectName = ProjectsIOBackend::makeUniqueProjectName(wantedName.isEmpty() ? project->name() : wantedName);
     const QUuid newProjectId = QUuid::createUuid();
 
-    // Everything but the rasters is unpacked beside the document; the rasters come straight from
-    // their entries to their places in the data folder.
-    const QString folder = QDir::cleanPath(unpackFolder);
-    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
-        QFile::remove(folder + QLatin1Char('/') + name);  // the document read above comes again
-    const Result unpacked = archiveService::extractFiles(folder, archivePath, progress, QStringLiteral(".tif"), {}, false);
-    if (unpacked == Result::CANCELLED) {
-        result.status = Result::CANCELLED;
-        result.error = QStringLiteral("import canceled during unzip");
-        return result;
-    }
-    if (unpacked != Result::SUCCESS)
-        return fail(progress.refusal.isEmpty() ? QStringLiteral("error unzipping") : progress.refusal,
-                    "error unzipping ");
-    // The thumbnail goes beside the document, where the import takes the project's picture from.
-    const QString unpackedData = ApplicationPaths::projectDataPath(folder);
-    const QStringList snapshots = QDir(unpackedData).entryList({QLatin1Char('*') + ApplicationPaths::snapshotFileName()},
-                                                               QDir::Files | QDir::NoSymLinks, QDir::Name);
-    if (snapshots.isEmpty() ||
-        !ProjectImportService::copyWithoutOverwriting(unpackedData + snapshots.first(),
-                                                      folder + QLatin1Char('/') + ApplicationPaths::snapshotFileName()))
-        CORV_LOG(corv::log::Info) << "ProjectsIOBackend: no snapshot found for " << archive.toStdString();
-
-    // Each data file is taken from its exact entry "Data/<path>"; an entry the archive lacks (the
-    // file was gone on the exporting machine) is no error, an existing destination is.
-    const archiveService::ArchiveListing listing = archiveService::listFiles(archivePath);
-    const QString unpackPrefix = folder + QLatin1Char('/');
+    // Each data file is unpacked from the entries whose names end with its path in the unpacking
+    // folder ("Data/<path>"), straight to the destination the service chose.
     bool copyCancelled = false;
     QString refusal; // why the archive was refused while its data files were taken out
     ProjectImportService* running = nullptr;
-    const ProjectImportService::CopyFunction copyFromArchive = [&](const QString& source, const QString& destination) {
+    const ProjectImportService::CopyFunction copyFromArchive =
+        [&](const QString& source, const QString& destination, fileService::ExistingFileHandling,
+            const fileService::ProgressCallback& copyProgress) -> ResultWrapper {
+        if (copyProgress)
+            progress.progress = copyProgress;
         QString entry = source;
         entry.replace(folder, QString());
         entry.remove(0, 1);
-        if (!source.startsWith(unpackPrefix) || !listing.files.contains(entry))
-            return true;
+        if (entry.isEmpty())
+            return ResultWrapper::failure(QStringLiteral("no archive entry for ") + source);
+        // Never over a file already there: it is another project's.
         if (QFileInfo::exists(destination)) {
             CORV_LOG(corv::log::Warning) << "ProjectsIOBackend: a data file exists already: " << destination.toStdString();
-            return false;
+            return ResultWrapper::failure(QStringLiteral("a data file exists already"));
         }
-        const Result extracted = archiveService::extractEntry(archivePath, entry, destination, progress);
+        const Result extracted = archiveService::extractFiles(QFileInfo(destination).absolutePath(), archivePath,
+                                                              progress, entry, destination, true);
         if (refusal.isEmpty())
             refusal = progress.refusal;
         if (extracted == Result::CANCELLED && running) {
             copyCancelled = true;
             running->cancel();
         }
-        return extracted == Result::SUCCESS;
+        return ResultWrapper::withResult(extracted);
     };
     const StoreContents before = StoreContents::read(storage);
     ProjectImportService service(ApplicationPaths::projectLocation(), result.projectName, uuidToString(newProjectId),
                                  ProjectImportService::ImportMode::Import, copyFromArchive);
     running = &service;
-    // The one document at the archive's root, as the check above read it.
-    const QStringList documents =
-        QDir(folder).entryList({QLatin1Char('*') + projectFileSuffix()}, QDir::Files | QDir::NoSymLinks, QDir::Name);
-    if (documents.size() != 1)
-        return fail(QStringLiteral("no kwf file in archive"), "no kwf file in archive ");
-    const auto status = service.importLocalProject(folder + QLatin1Char('/') + documents.first(), false);
+    const auto status = service.importLocalProject(documentPath, false);
     if (status == ProjectImportService::ProjectImportStatus::Success && ProjectImportService::migrateLegacyAnnotationFiles() &&
         storage.project(newProjectId)) {
         result.projectId = newProjectId;
@@ -555,30 +325,5 @@ void installUnavailableDataCheck()
 }
 
 void removeUnavailableDataCheck() { ProjectItem::setUnavailableDataCheck({}); }
-
-QStringList removeProject(interfaces::storage::DataStorageInterface& storage, const QUuid& projectId)
-{
-    QStringList undeleted;
-    const auto project = storage.project(projectId);
-    if (!project)
-        return undeleted;
-    for (const QUuid& id : project->layers()) {
-        if (const auto layer = storage.layer(id)) {
-            deleteDataFiles(layerFiles(*layer), undeleted);
-            storage.removeLayer(id);
-        }
-    }
-    QList<QUuid> boundaries = project->borders();
-    boundaries << project->boundary();
-    for (const QUuid& id : boundaries) {
-        if (const auto boundary = id.isNull() ? nullptr : storage.boundary(id)) {
-            deleteDataFiles({boundary->fileName()}, undeleted);
-            storage.removeBoundary(id);
-        }
-    }
-    deleteDataFiles({ApplicationPaths::projectSnapshotFileName(uuidToString(projectId))}, undeleted);
-    storage.removeProject(projectId);
-    return undeleted;
-}
 
 } // namespace projectsIO

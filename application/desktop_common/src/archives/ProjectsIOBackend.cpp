@@ -5,11 +5,13 @@
 #include "core/BusyStateController.h"
 #include "core/FileService.h"
 #include "core/NotificationService.h"
-#include "core/StorageProvider.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
 #include "kwproject/services/OverlayController.h"
+#include "kwproject/services/project/ProjectService.h"
 #include "migration/MigrationService.h"
 #include "qtgenerics/services/BackgroundService.h"
+
+#include "export/project/ProjectExporter.h"
 
 #include "common/Product.h"
 #include "common/storage/StorageObject.h"
@@ -31,6 +33,13 @@ namespace {
 constexpr float kListingWeight = 0.01f;
 constexpr float kPackingWeight = 0.95f;
 constexpr float kCleanUpWeight = 0.04f;
+
+// The listing task's result: what each selected project packs, in the order of the selection.
+struct CollectedProjectFiles {
+    qint64 totalSize = 0;
+    QList<::ProjectFileList> lists;
+    QList<QUuid> projectIds; // the id of each list's project
+};
 
 // A job on the background service's own pool, not awaited.
 template <typename Job>
@@ -127,7 +136,7 @@ void ProjectsIOBackend::exportProjects(const QUrl& destination, const QVariantLi
             return collectProjectFiles(task, projects, excludeData);
         });
     const QString folder = m_exportFolder;
-    listing->then({0.0f, false, true}, [workflow, folder](WorkflowTask& task) {
+    listing->then({0.0f, false, true}, [workflow, folder, excludeData](WorkflowTask& task) {
         const CollectedProjectFiles* collected =
             task.previousTask() ? task.previousTask()->resultPointer<CollectedProjectFiles>() : nullptr;
         if (!collected)
@@ -136,19 +145,21 @@ void ProjectsIOBackend::exportProjects(const QUrl& destination, const QVariantLi
         QSet<QString> usedNames;
         ArchiveOwners owners;
         const auto count = float(collected->lists.size());
-        for (const ProjectFileList& list : collected->lists) {
-            const QString base = uniqueFileBase(usedNames, list.document.value(QStringLiteral("name")).toString());
+        for (qsizetype i = 0; i < collected->lists.size(); ++i) {
+            // The files take the project's name made a safe file name, unique within the export.
+            ::ProjectFileList list = collected->lists[i];
+            list.projectName = uniqueFileBase(usedNames, list.projectName);
             // With nothing to pack anywhere each project gets an equal share.
             const float weight = collected->totalSize > 0
                                      ? float(double(list.totalSize) * kPackingWeight / double(collected->totalSize))
                                      : kPackingWeight / count;
-            owners.insert(QDir::cleanPath(folder) + QLatin1Char('/') + base + QLatin1Char('.') +
+            owners.insert(QDir::cleanPath(folder) + QLatin1Char('/') + list.projectName + QLatin1Char('.') +
                               Product::instance()->projectsIOFileSuffix(),
-                          list.projectId);
-            workflow->addTask({weight, false, true}, [list, folder, base](WorkflowTask& packing) {
-                const PackResult pack = exportProject(list, folder, base, packing.progressCallback());
-                packing.setResult(ArchiveStatus{pack.archivePath, pack.status});
-                return pack.status == Result::SUCCESS;
+                          collected->projectIds[i]);
+            workflow->addTask({weight, false, true}, [list, folder, excludeData](WorkflowTask& packing) {
+                const ArchiveStatus pack = ProjectExporter::exportProject(list, folder, packing, excludeData);
+                packing.setResult(pack);
+                return pack.second == Result::SUCCESS;
             });
         }
         task.setResult(owners);
@@ -165,11 +176,13 @@ void ProjectsIOBackend::exportProjects(const QUrl& destination, const QVariantLi
 
 bool ProjectsIOBackend::collectProjectFiles(WorkflowTask& task, const QVariantList& projects, bool excludeData)
 {
-    const auto storage = StorageProvider::storage();
     CollectedProjectFiles collected;
     for (const QVariant& entry : projects) {
         const QUuid id = entry.toHash().value(QStringLiteral("projectId")).toUuid();
-        ProjectFileList list = storage ? listProjectFiles(*storage, id, excludeData) : ProjectFileList{};
+        // Every kind, each file counted once; files gone from disk stay listed so that the records
+        // of their layers stay in the document (the packing leaves such files out).
+        ::ProjectFileList list =
+            ProjectService::listProjectFiles(data::storage::uuidToString(id), true, excludeData, 1 | 8, 0);
         if (list.failed) {
             CORV_LOG(corv::log::Warning) << "ProjectsIOBackend: failed to list files for "
                                          << data::storage::uuidToStdString(id);
@@ -177,6 +190,7 @@ bool ProjectsIOBackend::collectProjectFiles(WorkflowTask& task, const QVariantLi
         }
         collected.totalSize += list.totalSize;
         collected.lists << std::move(list);
+        collected.projectIds << id;
     }
     task.setResult(std::move(collected));
     return true;

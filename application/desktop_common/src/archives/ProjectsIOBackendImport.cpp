@@ -3,10 +3,12 @@
 #include "ProjectsIOResults.h"
 
 #include "core/ApplicationPaths.h"
+#include "core/DisplayTexts.h"
 #include "core/FileService.h"
 #include "core/NotificationService.h"
 #include "core/StorageProvider.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
+#include "kwproject/services/project/ProjectService.h"
 #include "migration/MigrationService.h"
 
 #include "mixpanel/MixpanelEventsHelper.h"
@@ -17,6 +19,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -299,12 +302,29 @@ void ProjectsIOBackend::dropImportedProject(const QUuid& id)
     }
 }
 
+QString ProjectsIOBackend::makeUniqueProjectName(const QString& name)
+{
+    // Read as a file name: what follows its last separator, up to its last dot.
+    QString base = name.section(QRegularExpression(QStringLiteral("[/\\\\]")), -1);
+    const int dot = base.lastIndexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        base = base.left(dot);
+    // A stored project always has a name to show and to name its files after.
+    if (base.isEmpty())
+        base = QStringLiteral("Project");
+    QSet<QString> storedNames;
+    if (const auto storage = StorageProvider::storage())
+        for (const auto& stored : storage->projects())
+            if (stored)
+                storedNames.insert(stored->name());
+    return helpers::uniqueName(storedNames, base, true);
+}
+
 void ProjectsIOBackend::removeImportedProject(const ImportedProject& project)
 {
-    const auto storage = StorageProvider::storage();
-    if (!storage)
-        return;
-    const QStringList undeleted = removeProject(*storage, project.id);
+    QStringList undeleted;
+    ProjectService::deleteProject(project.id.toString(QUuid::WithBraces), project.name,
+                                  ApplicationPaths::projectLocation(), undeleted);
     if (undeleted.isEmpty())
         return;
     CORV_LOG(corv::log::Warning) << "ProjectsIOBackend: failed cleanup of following files: ";

@@ -14,12 +14,6 @@
 // the export and the import report.
 namespace projectsIO {
 
-// The listing task's result: what each selected project packs, in the order of the selection.
-struct CollectedProjectFiles {
-    qint64 totalSize = 0;
-    QList<ProjectFileList> lists;
-};
-
 // A packing task's result: the archive path and how its packing ended.
 using ArchiveStatus = std::pair<QString, application::Result>;
 

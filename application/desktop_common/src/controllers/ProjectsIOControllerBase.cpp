@@ -149,13 +149,14 @@ ProjectsIOStorageStatus ProjectsIOControllerBase::storageStatus(qint64 selectedB
 qint64 ProjectsIOControllerBase::storageFreeBytes() const
 {
     const auto storage = StorageProvider::storage();
-    const QString folder = storage ? storage->storagePath() : ApplicationPaths::projectLocation();
-    return std::max<qint64>(0, LowDiskSpaceChecker::check(folder, 0).bytesAvailable);
+    return folderFreeBytes(storage ? storage->storagePath() : ApplicationPaths::projectLocation());
 }
 
 qint64 ProjectsIOControllerBase::folderFreeBytes(const QString& folder) const
 {
-    return std::max<qint64>(0, LowDiskSpaceChecker::check(folder, 0).bytesAvailable);
+    const qint64 free =
+        m_freeSpaceSource ? m_freeSpaceSource(folder) : LowDiskSpaceChecker::check(folder, 0).bytesAvailable;
+    return std::max<qint64>(0, free);
 }
 
 void ProjectsIOControllerBase::updateSelectionInfo()

@@ -6,6 +6,7 @@
 #include "kwproject/services/OverlayController.h"
 #include "testing/LogCapture.h"
 #include "common/storage/VadudOravurov.h"
+#include "desktop_common/models/ProjectsIOModel.h"
 #include "kwproject/services/AnnotationService.h"
 #include "mixpanel/MixpanelKeys.h"
 #include "mixpanel/MixpanelService.h"
@@ -51,14 +52,24 @@ TEST(ProjectArchiveNames, ExportFolderAndFileNames)
         EXPECT_TRUE(fileService::isSingleSafeComponent(base + ".kwf")) << hostile << " -> " << base.toStdString();
         EXPECT_FALSE(base.contains('/')) << hostile;
     }
+}
+
+// An imported project's name: read as a file name, then made unique among the stored projects.
+TEST_F(ProjectArchivesTest, ImportedNamesAreFileBaseNamesUniqueInTheStore)
+{
     struct Case {
-        QSet<QString> stored;
+        QStringList stored;
         QString wanted, expected;
     };
     for (const Case& c : {Case{{}, "Field 2.1", "Field 2"}, Case{{"Field 2"}, "Field 2.1", "Field 2 2"},
                           Case{{"A"}, "A", "A 2"}, Case{{}, "NoDot", "NoDot"},
-                          Case{{}, "old/Field 2.1", "Field 2"}})
-        EXPECT_EQ(projectsIO::makeUniqueProjectName(c.stored, c.wanted), c.expected) << c.wanted.toStdString();
+                          Case{{}, "old/Field 2.1", "Field 2"}, Case{{}, "C:\\old\\Field.kwf", "Field"}}) {
+        for (const auto& project : storage->projects())
+            ASSERT_TRUE(storage->removeProject(project->uuid()));
+        for (const QString& name : c.stored)
+            storeProject(name, "x");
+        EXPECT_EQ(ProjectsIOBackend::makeUniqueProjectName(c.wanted), c.expected) << c.wanted.toStdString();
+    }
 }
 
 TEST_F(ProjectArchivesTest, ExportedProjectImportsBackAsAnIdenticalSecondProject)
@@ -121,7 +132,7 @@ TEST_F(ProjectArchivesTest, ExportedProjectImportsBackAsAnIdenticalSecondProject
     EXPECT_EQ(copy->name(), "Field A 2");
     EXPECT_EQ(copy->farmId(), farm); // assignments travel as names
     QTemporaryDir unpack(root + "/u-XXXXXX");
-    EXPECT_EQ(projectsIO::readArchiveDocument(archive, unpack.path())["farm"].toString(), "North");
+    EXPECT_EQ(archiveDocument(archive, unpack.path())["farm"].toString(), "North");
     ASSERT_EQ(copy->layers().size(), 1);
     const auto copiedLayer = storage->layer(copy->layers().first());
     ASSERT_TRUE(copiedLayer);
@@ -255,10 +266,16 @@ TEST_F(ProjectArchivesTest, AnnotationAttachmentsTravelWithTheProjectAndOnlySafe
             << entry.toStdString();
 
     // Imported where the attachments are gone (another machine): they come back byte for byte.
-    EXPECT_FALSE(projectsIO::listProjectFiles(*storage, original, true).hasMissingFiles);
+    const auto missingData = [&] {
+        projectsIO::ProjectsIOModel::GroupEntries groups;
+        return projectsIO::ProjectsIOModel::describeProject(*storage->project(original), groups)
+            .value("hasMissingItems")
+            .toBool();
+    };
+    EXPECT_FALSE(missingData());
     ASSERT_TRUE(QFile::remove(data + photo));
     ASSERT_TRUE(QFile::remove(data + note));
-    EXPECT_TRUE(projectsIO::listProjectFiles(*storage, original, true).hasMissingFiles); // a picture is gone
+    EXPECT_TRUE(missingData()); // a picture is gone
     const QUuid imported = importOne(backend, archive);
     ASSERT_FALSE(imported.isNull());
     const auto copiedLayer = storage->layer(storage->project(imported)->layers().first());
@@ -278,7 +295,7 @@ TEST_F(ProjectArchivesTest, AnnotationAttachmentsTravelWithTheProjectAndOnlySafe
     // An attachment already here is left as it is; an archive naming one outside writes nothing there.
     writeBytes(data + note, "kept");
     QTemporaryDir unpack(root + "/u-XXXXXX");
-    QJsonObject document = projectsIO::readArchiveDocument(archive, unpack.path());
+    QJsonObject document = archiveDocument(archive, unpack.path());
     const QString annotationFile = document["layers"].toArray()[0].toObject()["annotationFileName"].toString();
     pythonZip(root + "/hostile.kwz",
               {QJsonArray{"P.kwf", QString::fromUtf8(QJsonDocument(document).toJson())},
@@ -311,11 +328,11 @@ TEST_F(ProjectArchivesTest, ProjectsWithOneNameGetArchivesOfTheirOwnAndNamesStay
     // Each archive carries its own project.
     for (const QString& file : files) {
         QTemporaryDir unpack(root + "/u-XXXXXX");
-        const QJsonObject document = projectsIO::readArchiveDocument(folder + file, unpack.path());
+        const QJsonObject document = archiveDocument(folder + file, unpack.path());
         EXPECT_FALSE(document.isEmpty()) << file.toStdString();
     }
     QTemporaryDir unpack(root + "/u-XXXXXX");
-    EXPECT_EQ(projectsIO::readArchiveDocument(folder + "same (2).kwz", unpack.path())["name"].toString(), "same");
+    EXPECT_EQ(archiveDocument(folder + "same (2).kwz", unpack.path())["name"].toString(), "same");
 
     // A second export gets a folder of its own even within the same second.
     const QString second = exportProjects(backend, {a});
@@ -352,7 +369,7 @@ TEST_F(ProjectArchivesTest, HostileArchivesAreRefusedAndNothingLeavesTheFolders)
     ProjectsIOBackend backend(nullptr, nullptr, nullptr);
     const QString folder = exportProjects(backend, {stored});
     QTemporaryDir unpack(root + "/u-XXXXXX");
-    QJsonObject document = projectsIO::readArchiveDocument(folder + "Kept.kwz", unpack.path());
+    QJsonObject document = archiveDocument(folder + "Kept.kwz", unpack.path());
     ASSERT_FALSE(document.isEmpty());
     const QString kwf = QString::fromUtf8(QJsonDocument(document).toJson());
     QJsonObject outside = document;
@@ -372,7 +389,8 @@ TEST_F(ProjectArchivesTest, HostileArchivesAreRefusedAndNothingLeavesTheFolders)
         {"dotdot", {QJsonArray{"P.kwf", kwf}, QJsonArray{"../evil.txt", "x"}, QJsonArray{"Data/../../evil2.txt", "x"}}, true},
         {"absolute", {QJsonArray{"P.kwf", kwf}, QJsonArray{root + "/abs.txt", "x"}}, true},
         {"symlink", {QJsonArray{"P.kwf", kwf}, QJsonArray{"Data/link", "/etc/passwd", "symlink"}}, true},
-        {"twoDocuments", {QJsonArray{"P.kwf", kwf}, QJsonArray{"Q.kwf", kwf}}, false},
+        // The first document in name order is the project's.
+        {"twoDocuments", {QJsonArray{"P.kwf", kwf}, QJsonArray{"Q.kwf", "not json"}}, true},
         {"noDocument", QJsonArray{QJsonArray{"Data/a.tif", "x"}}, false},
         {"documentInFolder", QJsonArray{QJsonArray{"sub/P.kwf", kwf}}, false},
         {"symlinkDocument", QJsonArray{QJsonArray{"P.kwf", "/etc/passwd", "symlink"}}, false},
@@ -425,7 +443,7 @@ TEST_F(ProjectArchivesTest, ArchiveExpandingBeyondItsSizeIsRefusedWithWhy)
     ProjectsIOBackend backend(nullptr, nullptr, nullptr);
     const QString folder = exportProjects(backend, {stored});
     QTemporaryDir unpack(root + "/u-XXXXXX");
-    const QJsonObject document = projectsIO::readArchiveDocument(folder + "Kept.kwz", unpack.path());
+    const QJsonObject document = archiveDocument(folder + "Kept.kwz", unpack.path());
     ASSERT_FALSE(document.isEmpty());
     QString raster;
     for (const QString& entry : archiveService::listFiles(folder + "Kept.kwz").files)
@@ -650,13 +668,24 @@ TEST_F(ProjectArchivesTest, CancelledSelectionImportRemovesWhatItStoredAndAnEmpt
     auto migrator = std::make_shared<HookMigrator>();
     service->addMigrator(migrator);
     ProjectsIOBackend backend(service, nullptr, nullptr);
-    // The user confirms the cancel question of the progress bar during the second migration.
-    migrator->onSecond = [&] { emit ProgressService::instance()->progressCancelled(); };
+    // The user confirms the cancel question of the progress bar during the second migration, when
+    // each imported project has written a log of its own.
+    QStringList logs;
+    migrator->onSecond = [&] {
+        for (const auto& imported : backend.importedProjects()) {
+            logs << ApplicationPaths::projectLogFilePath(uuidToString(imported.id));
+            writeBytes(logs.last(), "log");
+        }
+        emit ProgressService::instance()->progressCancelled();
+    };
     importSelection(backend, {folder + "Alpha.kwz", folder + "Beta.kwz"});
     EXPECT_EQ(migrator->calls, 2);
     EXPECT_EQ(backend.lastResult(), Result::CANCELLED);
     EXPECT_EQ(storage->projects().size(), 2u);
     EXPECT_EQ(filesBelow(ApplicationPaths::projectsDataPath()), dataBefore);
+    ASSERT_EQ(logs.size(), 2);
+    for (const QString& log : std::as_const(logs))
+        EXPECT_FALSE(QFileInfo::exists(log)) << log.toStdString();
 
     importSelection(backend, {});
     EXPECT_EQ(backend.lastResult(), Result::FAILED);
@@ -672,7 +701,7 @@ TEST_F(ProjectArchivesTest, ArchivesThatWouldBloatTheStoreAreRefusedBeforeAnythi
     ProjectsIOBackend backend(nullptr, nullptr, nullptr);
     const QString folder = exportProjects(backend, {stored});
     QTemporaryDir unpack(root + "/u-XXXXXX");
-    const QJsonObject document = projectsIO::readArchiveDocument(folder + "Kept.kwz", unpack.path());
+    const QJsonObject document = archiveDocument(folder + "Kept.kwz", unpack.path());
     ASSERT_FALSE(document.isEmpty());
     const QJsonObject layer = document["layers"].toArray().first().toObject();
     auto withLayers = [&](int count) {

@@ -56,6 +56,11 @@ bool listForExport(ProjectsIOModel& model, bool cancel = false)
 // A controller with a fixed free space and a plain selection text.
 class TestController : public ProjectsIOControllerBase {
 public:
+    TestController()
+    {
+        setFreeSpaceSource([this](const QString&) { return freeBytes; });
+    }
+
     qint64 freeBytes = qint64(1) << 40;
     int listed = 0;
 
@@ -65,8 +70,6 @@ protected:
     {
         return QString("%1/%2").arg(checkedCount).arg(selectedBytes);
     }
-    qint64 storageFreeBytes() const override { return freeBytes; }
-    qint64 folderFreeBytes(const QString&) const override { return freeBytes; }
 };
 
 void waitForListing(TestController& controller)

@@ -21,23 +21,6 @@ class DataStorageInterface;
 // under "Data/" followed by its path in the projects data folder.
 namespace projectsIO {
 
-// What one export packs of one stored project.
-struct ProjectFileList {
-    QUuid projectId;
-    QJsonObject document;
-    // Paths relative to the projects data folder, of files that exist.
-    QStringList files;
-    qint64 totalSize = 0;
-    // A layer or boundary file that the records name is not on disk.
-    bool hasMissingFiles = false;
-    bool failed = true;
-};
-
-// Builds the document and the file list of a stored project. Files whose stored names would
-// leave the data folder are left out (and logged).
-ProjectFileList listProjectFiles(interfaces::storage::DataStorageInterface& storage, const QUuid& projectId,
-                                 bool excludeData);
-
 // "<product>-export-2024-05-01-14-03-09" for a start at 2024-05-01 14:03:09 local time.
 QString exportFolderName(const QString& productName, const QDateTime& start);
 // The path itself when nothing lies there, else the path followed by " (2)", " (3)", ...
@@ -46,23 +29,8 @@ QString newFolderPath(const QString& path);
 // characters replaced) and unique within one export, compared without regard to case.
 QString uniqueFileBase(QSet<QString>& usedLowerCase, const QString& projectName);
 
-struct PackResult {
-    QUuid projectId;
-    QString archivePath;
-    application::Result status = application::Result::FAILED;
-};
-
-// Writes "<fileBase>.kwf" into the export folder and packs it with the listed data files into
-// "<fileBase>.<archiveSuffix>" there. The progress callback receives 0..1; false cancels.
-PackResult exportProject(const ProjectFileList& files, const QString& exportFolder, const QString& fileBase,
-                         const std::function<bool(float)>& progress);
-
 // Deletes every file directly in the folder whose name does not end with ".<archiveSuffix>".
 void removeNonArchiveFiles(const QString& exportFolder);
-
-// The name under which an archive's project is stored: the name read as a file name (what follows
-// its last "/", without its last dot and what follows), made unique among the stored project names.
-QString makeUniqueProjectName(const QSet<QString>& storedNames, const QString& wanted);
 
 struct ImportResult {
     QUuid projectId; // null when nothing was stored
@@ -73,8 +41,9 @@ struct ImportResult {
 
 // Imports one archive as a new stored project: a new id, a unique name and new ids and file names
 // for its layers and boundaries. unpackFolder must be a fresh empty folder of this archive alone.
-// The document is the one ".kwf" at the archive's root; data files are taken from their exact
-// entries "Data/<path>" to destinations inside the projects data folder. Nothing is stored and
+// Everything but the rasters is unpacked into unpackFolder; the document is the first ".kwf"
+// there, checked before anything is stored; each data file is unpacked from the entries ending
+// with "Data/<path>" to its destination inside the projects data folder. Nothing is stored and
 // no data file is left behind when the import fails.
 ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, const QString& archivePath,
                            const QString& unpackFolder, const QString& wantedName,
@@ -85,29 +54,5 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
 void installUnavailableDataCheck();
 // No new entry starts the check (checks already running go on to their end).
 void removeUnavailableDataCheck();
-
-// Removes a stored project with its layer and boundary records and their data files.
-// Returns the paths that could not be deleted.
-QStringList removeProject(interfaces::storage::DataStorageInterface& storage, const QUuid& projectId);
-
-// One archive read for its project document, with the step that failed.
-struct ArchiveDocumentReading {
-    enum class Failure {
-        None,
-        Listing,    // the archive cannot be listed
-        NoDocument, // no single root ".kwf" of a safe name
-        Extraction, // the ".kwf" could not be unpacked
-        Document,   // the unpacked ".kwf" is not an acceptable project document
-    };
-    Failure failure = Failure::None;
-    QString error; // why, for the log
-    archiveService::ArchiveListing listing;
-    QStringList documentEntries; // the root ".kwf" entries met
-    QString documentEntry;       // the one unpacked
-    QJsonObject document;
-};
-ArchiveDocumentReading readArchive(const QString& archivePath, const QString& unpackFolder);
-// The document of the archive (its one root ".kwf"), or an empty object with the reason.
-QJsonObject readArchiveDocument(const QString& archivePath, const QString& unpackFolder, QString* error = nullptr);
 
 } // namespace projectsIO

@@ -55,6 +55,9 @@ public:
     void importSelectedProjects(const QVariantList& projects);
     // Shows the archive files that an import listing could not read.
     void showListingErrors(const QStringList& files);
+    // The name under which an archive's project is stored: the name read as a file name (what
+    // follows its last "/" or "\", up to its last dot), made unique among the stored projects' names.
+    static QString makeUniqueProjectName(const QString& name);
 
     // The running or last operation, its export folder (ends with "/"), outcome and import lists.
     Workflow* workflow() const { return m_workflow; }

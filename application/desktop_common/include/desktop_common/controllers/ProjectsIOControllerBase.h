@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 class Workflow;
 class WorkflowTask;
@@ -66,6 +67,11 @@ public:
     // The status of a selection of that size against the free space of the storage folder.
     static application::ProjectsIOStorageStatus storageStatus(qint64 selectedBytes, qint64 freeBytes);
 
+    // Gives the free bytes on the volume of a folder; the disk itself is asked unless a source
+    // is set (tests set a fixed figure). An empty source goes back to the disk.
+    using FreeSpaceSource = std::function<qint64(const QString& folder)>;
+    void setFreeSpaceSource(FreeSpaceSource source) { m_freeSpaceSource = std::move(source); }
+
     Q_INVOKABLE void listProjectsForImport(const QList<QUrl>& urls);
     Q_INVOKABLE void listProjectsForExport();
     Q_INVOKABLE void importProjects() const;
@@ -100,8 +106,8 @@ protected:
     void startOperationEvent(bool isExport, const QVariantList& selection) const;
     void projectsModelRefresh(std::function<bool(WorkflowTask&)> body, const QString& progressText);
     // Free bytes on the volume of the storage folder (the projects location without storage).
-    virtual qint64 storageFreeBytes() const;
-    virtual qint64 folderFreeBytes(const QString& folder) const;
+    qint64 storageFreeBytes() const;
+    qint64 folderFreeBytes(const QString& folder) const;
 
 private:
     void updateSelectionInfo();
@@ -122,6 +128,7 @@ private:
     QPointer<BusyStateController> m_busyStateController;
     std::shared_ptr<BusyStateHandle> m_busyHandle;
     Workflow* m_workflow = nullptr;
+    FreeSpaceSource m_freeSpaceSource;
 };
 
 } // namespace projectsIO

@@ -85,25 +85,35 @@ QFileInfoList entries(const QString& folder, bool hidden)
 
 ProjectImportService::ProjectImportService(const QString& projectsLocation, const QString& name, const QString& newId,
                                            ImportMode mode, CopyFunction copyFunction)
-    : location(projectsLocation), projectName(name), projectId(newId), importMode(mode), copy(std::move(copyFunction))
+    : location(projectsLocation), projectName(name), projectId(newId), importMode(mode),
+      copyFunction(std::move(copyFunction))
 {
 }
 
-bool ProjectImportService::copyWithoutOverwriting(const QString& source, const QString& destination)
+bool ProjectImportService::copy(const QString& source, const QString& destination) const
+{
+    return copyFunction &&
+           copyFunction(source, destination, fileService::ExistingFileHandling::FAIL, {}) == application::Result::SUCCESS;
+}
+
+ResultWrapper ProjectImportService::copyWithoutOverwriting(const QString& source, const QString& destination,
+                                                           fileService::ExistingFileHandling,
+                                                           const fileService::ProgressCallback&)
 {
     const QFileInfo info(source);
     if (!info.exists())
-        return true;
+        return {};
     if (!info.isFile())
-        return fileService::copyFile(source, destination, fileService::ExistingFileHandling::FAIL, {}) ==
-               application::Result::SUCCESS;
+        return fileService::copyFile(source, destination, fileService::ExistingFileHandling::FAIL, {});
     std::error_code error;
     const bool copied = std::filesystem::copy_file(std::filesystem::path(source.toStdString()),
                                                    std::filesystem::path(destination.toStdString()),
                                                    std::filesystem::copy_options::none, error);
-    if (!copied)
+    if (!copied) {
         CORV_LOG(corv::log::Error) << kLog << "copy of " << source.toStdString() << " failed: " << error.message();
-    return copied;
+        return ResultWrapper::failure(QString::fromStdString(error.message()));
+    }
+    return {};
 }
 
 namespace {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/FileService.h"
+#include "core/ResultWrapper.h"
+
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -33,12 +36,18 @@ class ProjectImportService {
 public:
     enum class ImportMode { Import = 0, Migrate = 1 };
     enum class ProjectImportStatus { Success = 0, NotEnoughSpace = 1, GroupsFailed = 2, Failed = 3, Canceled = 4 };
-    // Copies source to destination without overwriting; true on success (a missing source counts
-    // as copied).
-    using CopyFunction = std::function<bool(const QString& source, const QString& destination)>;
+    // Copies source to destination; the service always asks for FAIL (an existing destination is
+    // an error) and counts a copy as failed when the result is not SUCCESS (a missing source
+    // counts as copied).
+    using CopyFunction = std::function<ResultWrapper(const QString& source, const QString& destination,
+                                                     fileService::ExistingFileHandling handling,
+                                                     const fileService::ProgressCallback& progress)>;
     // The copy the application uses: a file is copied by the kernel (as cp does), never over an
     // existing destination; a folder tree through the file service; a missing source is no error.
-    static bool copyWithoutOverwriting(const QString& source, const QString& destination);
+    static ResultWrapper copyWithoutOverwriting(
+        const QString& source, const QString& destination,
+        fileService::ExistingFileHandling handling = fileService::ExistingFileHandling::FAIL,
+        const fileService::ProgressCallback& progress = {});
     // Whether the folder holding a legacy project file is that project's own, so that it may be
     // removed or moved as a whole: not a root, the home, desktop, documents or downloads folder,
     // the projects location or the application data (nor a folder holding one of them), and no
@@ -105,6 +114,8 @@ private:
     bool resolveProjectGroups(QJsonObject& root);
     static QUuid groupUuid(const QJsonObject& root, int kind);
 
+    // One data file through the copy function, never over an existing destination.
+    bool copy(const QString& source, const QString& destination) const;
     bool moveProjectLog(const QString& legacyFolder);
     bool migrateSnapshot(const QString& legacyFolder);
     bool copyStoredSnapshot(const QJsonObject& root);
@@ -116,7 +127,7 @@ private:
     QString projectName;
     QString projectId;
     ImportMode importMode;
-    CopyFunction copy;
+    CopyFunction copyFunction;
     QStringList toDelete;
     std::atomic<bool> canceled{false};
     SpaceProbe spaceProbe;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "common/enums/ApplicationEnums.h"
+
+#include <QString>
+
+#include <utility>
+
+class WorkflowTask;
+struct ProjectFileList;
+
+// One stored project packed as a project archive: its document "<name>.kwf" written into the
+// export folder, then packed with the listed data files (under "Data/") into "<name>.kwz" there.
+class ProjectExporter {
+public:
+    // The files are named after list.projectName, which must be a single safe file name (the
+    // archive export makes one per project). Data files are packed unless excludeData; listed
+    // files that are gone are left out. Progress goes through the task's progress callback.
+    // Returns the archive path and SUCCESS, the document writer's failure, or the packing's
+    // FAILED or CANCELLED.
+    static std::pair<QString, application::Result> exportProject(const ProjectFileList& list,
+                                                                 const QString& exportFolder, WorkflowTask& task,
+                                                                 bool excludeData);
+};
