@@ -132,6 +132,8 @@ void BM_SequentialStrategyBrighton(benchmark::State& state) {
     const GeoCorrectionMap corrections;
     PointTrackControlVector controls;
     CalibrateProcessingSequential::Settings settings;
+    settings.initialPairCandidates = 10;  // as the scene calibration step sets them
+    settings.maxVarianceTrackFraction = 0.5;
     settings.threads = 4;
     settings.internalsOptimType = {{1, OptimIntType::All}};
     settings.clustersBasePath = (clusters / "clusters.kwb").string();

@@ -54,12 +54,11 @@ void writeCalibratedCamerasAndTracks(const CameraImageVector& cameras, const Poi
 
 void releaseFeatureTracks(PointTrackStructVector& tracks) { PointTrackStructVector().swap(tracks); }
 
-void readCamerasAndTracksAndRunGeoReferencing(uint64_t threads, const InitialProcessingSettings& settings,
-                                              const SensorModels& sensors, const GeoCorrectionMap& corrections,
-                                              const PointTrackVector& strategyTracks, const LoggerCallbacks& logger,
-                                              const InitialProcessingCallbacks& callbacks, CameraImageVector& cameras,
-                                              PointTrackVector& tracks, PointTrackControlVector& controls,
-                                              ScaleConstraintVector& scales, OrientationConstraintVector& orientations) {
+void georeferenceBlockRecords(uint64_t threads, const InitialProcessingSettings& settings, const SensorModels& sensors,
+                              const GeoCorrectionMap& corrections, const PointTrackVector& strategyTracks,
+                              const LoggerCallbacks& logger, const InitialProcessingCallbacks& callbacks,
+                              CameraImageVector& cameras, PointTrackVector& tracks, PointTrackControlVector& controls,
+                              ScaleConstraintVector& scales, OrientationConstraintVector& orientations) {
   const std::vector<std::string> blocks = listBlockRecordFiles(settings.resultsDir);
   GeoreferenceProcessing georeference(threads, sensors, corrections, makeGeoreferenceSettings(settings, blocks),
                                       callbacks.cancel, logger);
@@ -113,36 +112,28 @@ PointTrackVector calibrateScene(const InitialProcessingSettings& settings, Senso
     case 0: {
       relations.clear();
       logger.progress = createSubProgress(0, 80, phase);
-      PointTrackVector strategyTracks;
-      {
-        CalibrateProcessingEssMatrix strategy(sensors, corrections, makeStandardOptions(settings), resources, cameras,
-                                              controls, featureTracks, features.get(), &matches, callbacks.cancel,
-                                              logger);
-        if (!strategy.calibrate()) throwCancelledOrFailed(logger, callbacks);
-        strategyTracks = strategy.calibratedTracks();
-      }
+      // The strategy lives on through the georeferencing, which may fall back to its tracks.
+      CalibrateProcessingEssMatrix strategy(sensors, corrections, makeStandardOptions(settings), resources, cameras,
+                                            controls, featureTracks, features.get(), &matches, callbacks.cancel, logger);
+      if (!strategy.calibrate()) throwCancelledOrFailed(logger, callbacks);
       releaseMatchingData(features, matches);
       releaseFeatureTracks(featureTracks);
       logger.progress = createSubProgress(80, 100, phase);
-      readCamerasAndTracksAndRunGeoReferencing(resources.threads, settings, sensors, corrections, strategyTracks,
-                                               logger, callbacks, cameras, result, controls, scales, orientations);
+      readCamerasAndTracksAndRunGeoReferencing(resources.threads, settings, sensors, corrections, strategy, logger,
+                                               callbacks, cameras, result, controls, scales, orientations);
       break;
     }
     case 1: {
       releaseMatchingData(features, matches);
       relations.clear();
       logger.progress = createSubProgress(0, 80, phase);
-      PointTrackVector strategyTracks;
-      {
-        CalibrateProcessingSequential strategy(sensors, corrections, makeScalableOptions(settings), cameras, controls,
-                                               featureTracks, callbacks.cancel, logger);
-        if (!strategy.calibrate()) throwCancelledOrFailed(logger, callbacks);
-        strategyTracks = strategy.calibratedTracks();
-      }
+      CalibrateProcessingSequential strategy(sensors, corrections, makeScalableOptions(settings), cameras, controls,
+                                             featureTracks, callbacks.cancel, logger);
+      if (!strategy.calibrate()) throwCancelledOrFailed(logger, callbacks);
       releaseFeatureTracks(featureTracks);
       logger.progress = createSubProgress(80, 100, phase);
-      readCamerasAndTracksAndRunGeoReferencing(resources.threads, settings, sensors, corrections, strategyTracks,
-                                               logger, callbacks, cameras, result, controls, scales, orientations);
+      readCamerasAndTracksAndRunGeoReferencing(resources.threads, settings, sensors, corrections, strategy, logger,
+                                               callbacks, cameras, result, controls, scales, orientations);
       break;
     }
     case 2: {

@@ -37,12 +37,23 @@ CalibrateProcessingSequential::CalibrateProcessingSequential(const SensorModels&
       controls_(controls), settings_(settings), rng_(5489u) {
   const auto timing = Stopwatch::create("INSTRUMENTATION: calibration init", 2);
   config_.useGeolocation = settings.useGeolocationInSequence;
-  config_.normalizeScene = !settings.useGeolocationInSequence;
+  config_.periodicAugmentation = settings.periodicAugmentation;
+  config_.postProcessFailedCameras = settings.postProcessFailedCameras;
   config_.threadCount = static_cast<std::size_t>(std::max<uint64_t>(settings.threads, 1));
+  config_.settingsValue = settings.useGPU;
   config_.maxInitialPairs = settings.initialPairCandidates;
   config_.minMatches = settings.minMatches;
+  config_.augmentationPeriod = settings.augmentationPeriod;
+  config_.maxTrialsPerCamera = settings.maxTrialsPerCamera;
+  config_.postProcessingAttempts = settings.postProcessingAttempts;
+  config_.maxUnprojectedTrackFraction = settings.maxUnprojectedTrackFraction;
+  config_.maxVarianceTrackFraction = settings.maxVarianceTrackFraction;
   config_.augmentationReprojectionThreshold = settings.augmentationThreshold;
+  config_.maxCameraCovariance = settings.maxCameraCovariance;
+  config_.neighbourhoodFraction = settings.neighbourhoodFraction;
   config_.internalsOptimisation = settings.internalsOptimType;
+  config_.settingsText = settings.clustersBasePath.wstring();
+  config_.normalizeScene = !settings.useGeolocationInSequence;
   omp_set_num_threads(static_cast<int>(config_.threadCount));
   config_.meanFeatureScale = meanFeatureScale(tracks);
   // sqrt(2) / scale; a scale of 0 (no observation) makes both thresholds infinite.

@@ -1,6 +1,7 @@
 #include "kwarel_calibration_impl/StrategyOptions.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "kwarel_calibration_impl/PairGenerator.h"
 #include "kwarel_calibration_processing/CalibrateProcessingCommon.h"
@@ -64,13 +65,22 @@ CalibrateProcessingEssMatrix::Settings makeStandardOptions(const InitialProcessi
 CalibrateProcessingSequential::Settings makeScalableOptions(const InitialProcessingSettings& settings) {
   CalibrateProcessingSequential::Settings out;
   out.useGeolocationInSequence = settings.scalableStrategyFlag;
+  out.periodicAugmentation = false;
+  out.postProcessFailedCameras = true;
   out.threads = std::max<uint64_t>(settings.maxCPUs, 1);
   out.useGPU = settings.useGpu;
   out.initialPairCandidates = 10;
   out.minMatches = 20;
+  out.augmentationPeriod = 100;
+  out.maxTrialsPerCamera = 5;
+  out.postProcessingAttempts = 5;
+  out.maxUnprojectedTrackFraction = 0.2;
+  out.maxVarianceTrackFraction = 0.5;
   out.augmentationThreshold = 16.0;
+  out.maxCameraCovariance = 64.0;
+  out.neighbourhoodFraction = 0.3;
   out.internalsOptimType = settings.internalsOptimType;
-  out.clustersBasePath = settings.clustersResultsBasePath;
+  out.clustersBasePath = std::filesystem::path(settings.clustersResultsBasePath);
   return out;
 }
 

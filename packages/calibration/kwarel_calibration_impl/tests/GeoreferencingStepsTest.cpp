@@ -5,6 +5,7 @@
 #include <Eigen/Geometry>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -34,6 +36,12 @@ namespace fs = std::filesystem;
 namespace {
 
 using Lines = testlog::LogLines;
+
+// What the georeferencing asks of a finished strategy: its calibrated tracks.
+struct FinishedStrategy {
+  PointTrackVector tracks;
+  const PointTrackVector& calibratedTracks() const { return tracks; }
+};
 
 // The synthetic block at its true poses, geotagged at its true centres, one calibrated track per
 // ground point.
@@ -222,8 +230,8 @@ TEST(SceneCalibrationStep, AFailedBlockTaskFailsTheStepInsteadOfMergingBlocksInT
   PointTrackControlVector controls;
   InitialProcessingCallbacks callbacks;
   try {
-    readCamerasAndTracksAndRunGeoReferencing(2, settings, scene.sensors(), {}, {}, logger, callbacks, merged, tracks,
-                                             controls, scene.scales, scene.orientations);
+    readCamerasAndTracksAndRunGeoReferencing(2, settings, scene.sensors(), {}, FinishedStrategy{}, logger, callbacks,
+                                             merged, tracks, controls, scene.scales, scene.orientations);
     ADD_FAILURE() << "the blocks were merged";
   } catch (const FailedToCalibrateCameras& e) {
     EXPECT_STREQ(e.what(), "Failed to calibrate cameras: Calibration");
@@ -371,12 +379,12 @@ TEST(SceneCalibrationStep, ASingleBlockIsReadBackWithoutWritingTheCalibratedWork
     settings.resultsDir = folder.string();
     settings.calibratedCameraImageVectorPath = (folder / "cameras_calibrated.kwb").string();
     settings.calibratedTracksPath = (folder / "tracks_calibrated.kwb").string();
-    const PointTrackVector& strategyTracks = scene.tracks;
+    const FinishedStrategy strategy{scene.tracks};
     CameraImageVector cameras = scene.block.cameras;
     PointTrackVector tracks;
     PointTrackControlVector controls = scene.controls;
     InitialProcessingCallbacks callbacks;
-    readCamerasAndTracksAndRunGeoReferencing(2, settings, scene.sensors(), {}, strategyTracks, lines.logger, callbacks,
+    readCamerasAndTracksAndRunGeoReferencing(2, settings, scene.sensors(), {}, strategy, lines.logger, callbacks,
                                              cameras, tracks, controls, scene.scales, scene.orientations);
     // The georeferencing may still thin what it was given.
     if (readable)
@@ -405,8 +413,8 @@ TEST(SceneCalibrationStep, BlocksWithControlPointsAreFixedOnThemBeforeTheMerge) 
   CameraImageVector merged = scene.block.cameras;
   PointTrackVector tracks;
   InitialProcessingCallbacks callbacks;
-  readCamerasAndTracksAndRunGeoReferencing(2, settings, scene.sensors(), {}, {}, lines.logger, callbacks, merged, tracks,
-                                           controls, scene.scales, scene.orientations);
+  readCamerasAndTracksAndRunGeoReferencing(2, settings, scene.sensors(), {}, FinishedStrategy{}, lines.logger, callbacks,
+                                           merged, tracks, controls, scene.scales, scene.orientations);
   EXPECT_TRUE(Lines::has(lines.info, "******* GCPProcessing *********"));
   EXPECT_EQ(merged.countCalibratedEnabled(), scene.block.cameras.size());
   EXPECT_FALSE(tracks.empty());
@@ -703,17 +711,42 @@ TEST(SceneFrame, PrincipalAxesAgainstNumpy) {
 #include "kwarel_calibration_processing/TrackConditioning.h"
 #include "kwarel_calibration_processing/TrackOperations.h"
 
-// The removed fraction of an empty container is 0, and an ellipse filter with nothing to compare
-// with keeps the container and says so.
+// The removed fraction of an empty container is 0 / 0, which no threshold test reads as a
+// removal; the cluster filters of the strategies leave nothing removed with 0. An ellipse filter
+// with nothing to compare with keeps the container and says so.
 TEST(TrackFilterFractions, EmptyContainersRemoveNothing) {
   Scene scene;
   Lines lines;
   const LoggerCallbacks logger = withDebugSink(lines.logger);
   PointTrackVector empty;
+  IntersectionTrackVector noItps;
+  PointTrackStructVector noRecords;
+  CameraImageVector cameras = scene.block.cameras;
+  const std::unordered_map<uint64_t, double> distances{{scene.block.cameras[0].sensorId(), 1.0}};
+  const std::vector<std::pair<const char*, std::function<double()>>> fractions = {
+      {"weight", [&] { return removeTracksByWeight(empty, logger, 0.5); }},
+      {"weight itps", [&] { return removeTracksByWeight(noItps, logger, 0.5); }},
+      {"projection", [&] { return removeProjectionsByError(scene.block.cameras, empty, logger); }},
+      {"projection itps", [&] { return removeProjectionsByError(scene.block.cameras, noItps, logger, 2.0); }},
+      {"error", [&] { return removeTracksByError(empty, 1.0, logger); }},
+      {"error itps", [&] { return removeTracksByError(noItps, 1.0, logger); }},
+      {"size", [&] { return removeTracksBySize(empty, 1, logger); }},
+      {"size itps", [&] { return removeTracksBySize(noItps, 1, logger); }},
+      {"distance", [&] { return removeTracksDist(empty, scene.block.cameras, distances, logger); }},
+      {"distance itps", [&] { return removeTracksDist(noItps, scene.block.cameras, distances, logger); }},
+      {"variance baseline", [&] { return removeTracksVarianceBaseline(scene.block.cameras, empty, logger, 1.0, nullptr); }},
+      {"cameras", [&] { return filterCameraTracks(cameras, empty, 20, true, logger); }},
+      {"cameras and controls",
+       [&] { return filterCameraTracks(cameras, empty, 20, true, PointTrackControlVector(), 4, logger); }},
+      {"feature inside", [&] { return removeTracksFeatureInside(noRecords, scene.block.cameras, logger); }},
+  };
+  for (const auto& [name, fraction] : fractions) {
+    const double removed = fraction();
+    EXPECT_TRUE(std::isnan(removed)) << name << " " << removed;
+    EXPECT_FALSE(removed >= 0.2 || removed > 0.5) << name;
+  }
   EXPECT_EQ(removeErrorEllipse(empty, scene.block.cameras, 10.0, logger), 0.0);
   EXPECT_EQ(removeTracksVariance(scene.block.cameras, empty, logger), 0.0);
-  EXPECT_EQ(removeTracksVarianceBaseline(scene.block.cameras, empty, logger, 1.0, nullptr), 0.0);
-  EXPECT_EQ(removeProjectionsByError(scene.block.cameras, empty, logger), 0.0);
   // Tracks without any computable ellipse (one observation each) stay.
   PointTrackVector single;
   for (std::size_t i = 0; i < 3; ++i) {

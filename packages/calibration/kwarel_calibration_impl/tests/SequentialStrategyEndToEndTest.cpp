@@ -108,6 +108,8 @@ TEST(SequentialStrategyEndToEnd, BrightonBeachClustersGeoreferencedAndMergedOnto
   const GeoCorrectionMap corrections;
   PointTrackControlVector controls;
   CalibrateProcessingSequential::Settings settings;
+  settings.initialPairCandidates = 10;  // as the scene calibration step sets them
+  settings.maxVarianceTrackFraction = 0.5;
   settings.threads = 4;
   settings.internalsOptimType = {{1, OptimIntType::All}};
   settings.clustersBasePath = (work / "clusters" / "clusters.kwb").string();

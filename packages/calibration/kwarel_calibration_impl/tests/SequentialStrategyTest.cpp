@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <vector>
 
 #include <unistd.h>
 
@@ -25,6 +26,8 @@ struct Fixture {
   explicit Fixture(synthetic::Block& block, const std::string& clusters = "/nonexistent/clusters.kwb",
                    std::function<bool()> cancel = [] { return false; })
       : block(block), models{block.cameras.size() ? block.cameras[0].camera->internalsHandle() : nullptr} {
+    settings.initialPairCandidates = 10;  // as the scene calibration step sets them
+    settings.maxVarianceTrackFraction = 0.5;
     settings.clustersBasePath = clusters;
     settings.threads = 2;
     strategy = std::make_unique<CalibrateProcessingSequential>(models, corrections, settings, block.cameras, controls,
@@ -87,6 +90,46 @@ TEST(SequentialStrategy, GeolocationInSequenceTurnsOffTheUprightOrientation) {
   EXPECT_FALSE(strategy.config().normalizeScene);
   EXPECT_TRUE(strategy.config().useGeolocation);
   EXPECT_TRUE(Lines::has(lines.info, "Use geolocation in sequence : ON"));
+}
+
+TEST(SequentialStrategy, EverySettingReachesTheIncrementalConfiguration) {
+  synthetic::Block block = synthetic::makeBlock(3, 1, 50);
+  SensorModels models{block.cameras[0].camera->internalsHandle()};
+  GeoCorrectionMap corrections;
+  PointTrackControlVector controls;
+  CalibrateProcessingSequential::Settings settings;
+  settings.periodicAugmentation = true;
+  settings.postProcessFailedCameras = false;
+  settings.threads = 3;
+  settings.useGPU = true;
+  settings.initialPairCandidates = 7;
+  settings.minMatches = 31;
+  settings.augmentationPeriod = 40;
+  settings.maxTrialsPerCamera = 2;
+  settings.postProcessingAttempts = 9;
+  settings.maxUnprojectedTrackFraction = 0.15;
+  settings.maxVarianceTrackFraction = 0.45;
+  settings.augmentationThreshold = 12.0;
+  settings.maxCameraCovariance = 50.0;
+  settings.neighbourhoodFraction = 0.25;
+  settings.internalsOptimType = {{1, OptimIntType::All}};
+  settings.clustersBasePath = "/nonexistent/clusters.kwb";
+  Lines lines;
+  CalibrateProcessingSequential strategy(models, corrections, settings, block.cameras, controls, block.tracks,
+                                         [] { return false; }, lines.logger);
+  const isc::ConfigParameters& c = strategy.config();
+  EXPECT_TRUE(c.periodicAugmentation);
+  EXPECT_FALSE(c.postProcessFailedCameras);
+  EXPECT_EQ(c.threadCount, 3u);
+  EXPECT_EQ(c.settingsValue, 1u);
+  EXPECT_EQ((std::vector<std::size_t>{c.maxInitialPairs, c.minMatches, c.augmentationPeriod, c.maxTrialsPerCamera,
+                                      c.postProcessingAttempts}),
+            (std::vector<std::size_t>{7, 31, 40, 2, 9}));
+  EXPECT_EQ((std::vector<double>{c.maxUnprojectedTrackFraction, c.maxVarianceTrackFraction,
+                                 c.augmentationReprojectionThreshold, c.maxCameraCovariance, c.neighbourhoodFraction}),
+            (std::vector<double>{0.15, 0.45, 12.0, 50.0, 0.25}));
+  EXPECT_EQ(c.internalsOptimisation, settings.internalsOptimType);
+  EXPECT_EQ(c.settingsText, L"/nonexistent/clusters.kwb");
 }
 
 TEST(SequentialStrategy, ClusterFilesAreNamedAfterTheBasePathAndIteration) {

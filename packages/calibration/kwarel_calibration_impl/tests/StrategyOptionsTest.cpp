@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <vector>
+
 #include "kwarel_calibration_impl/PairGenerator.h"
 #include "kwarel_calibration_impl/StrategyOptions.h"
 #include "kwarel_calibration_types/PerspectiveCamera.h"
@@ -74,4 +77,31 @@ TEST(StrategyOptions, RecordsCarryTheRunsGroundPlaneAndDepthSettings) {
   EXPECT_EQ(defaults.groundPlaneHeight, 1.5);
   EXPECT_EQ(defaults.groundPlaneOverlapThreshold, 0.4);
   EXPECT_FALSE(makeTrustedLocationOptions(InitialProcessingSettings()).useDepthInAccurateCameraExternalMeasurementsBundle);
+}
+
+TEST(StrategyOptions, ScalableOptionsFromTheRun) {
+  InitialProcessingSettings run;
+  run.scalableStrategyFlag = true;
+  run.maxCPUs = 6;
+  run.useGpu = true;
+  run.internalsOptimType = {{4, OptimIntType::All}};
+  run.clustersResultsBasePath = "/work/run/clusters.kwb";
+  const CalibrateProcessingSequential::Settings s = makeScalableOptions(run);
+  EXPECT_TRUE(s.useGeolocationInSequence);
+  EXPECT_FALSE(s.periodicAugmentation);
+  EXPECT_TRUE(s.postProcessFailedCameras);
+  EXPECT_EQ(s.threads, 6u);
+  EXPECT_TRUE(s.useGPU);
+  EXPECT_EQ((std::vector<std::size_t>{s.initialPairCandidates, s.minMatches, s.augmentationPeriod,
+                                      s.maxTrialsPerCamera, s.postProcessingAttempts}),
+            (std::vector<std::size_t>{10, 20, 100, 5, 5}));
+  EXPECT_EQ((std::vector<double>{s.maxUnprojectedTrackFraction, s.maxVarianceTrackFraction, s.augmentationThreshold,
+                                 s.maxCameraCovariance, s.neighbourhoodFraction}),
+            (std::vector<double>{0.2, 0.5, 16.0, 64.0, 0.3}));
+  EXPECT_EQ(s.internalsOptimType, run.internalsOptimType);
+  EXPECT_EQ(s.clustersBasePath, std::filesystem::path("/work/run/clusters.kwb"));
+  // The record's own defaults differ from the step's in the pair count and the variance fraction.
+  const CalibrateProcessingSequential::Settings defaults;
+  EXPECT_EQ(defaults.initialPairCandidates, 5u);
+  EXPECT_EQ(defaults.maxVarianceTrackFraction, 0.2);
 }

@@ -283,8 +283,8 @@ double removeByVarianceBaseline(const CameraImageVector& cameras, Container& ite
       }
     }
   }
-  // Nothing removed from an empty container: a fraction of 0, not 0 / 0.
-  return before == 0 ? 0.0 : static_cast<double>(before - items.size()) / static_cast<double>(before);
+  // An empty container gives 0 / 0, which every threshold test reads as nothing removed.
+  return static_cast<double>(before - items.size()) / static_cast<double>(before);
 }
 
 }  // namespace

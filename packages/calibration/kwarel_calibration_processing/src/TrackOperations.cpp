@@ -246,7 +246,7 @@ double removeTracksByWeight(PointTrackVector& tracks, const LoggerCallbacks& log
          << projections;
     logger.debug(text.str());
   }
-  return before ? static_cast<double>(removed) / static_cast<double>(before) : 0.0;
+  return static_cast<double>(removed) / static_cast<double>(before);
 }
 
 double removeProjectionsByError(const CameraImageVector& cameras, PointTrackVector& tracks,
@@ -273,7 +273,7 @@ double removeProjectionsByError(const CameraImageVector& cameras, PointTrackVect
     if (threshold) text << ", err thr: " << std::fixed << std::setprecision(6) << *threshold;
     logger.debug(text.str());
   }
-  return before ? static_cast<double>(removed) / static_cast<double>(before) : 0.0;
+  return static_cast<double>(removed) / static_cast<double>(before);
 }
 
 double removeCameraFromTracks(PointTrackVector& tracks, std::size_t image, const LoggerCallbacks& logger) {
@@ -295,7 +295,7 @@ double removeTracksByError(PointTrackVector& tracks, double threshold, const Log
     text << "Remove tracks error " << static_cast<double>(removed) << " removed from " << before;
     logger.log(20, text.str());
   }
-  return before ? static_cast<double>(removed) / static_cast<double>(before) : 0.0;
+  return static_cast<double>(removed) / static_cast<double>(before);
 }
 
 namespace {
@@ -390,7 +390,7 @@ double removeTracksFeatureInside(PointTrackStructVector& records, const CameraIm
     line << "removeTracksFeatureInside " << static_cast<double>(removed) << " removed from " << before;
     logger.debug(line.str());
   }
-  return before ? static_cast<double>(removed) / static_cast<double>(before) : 0.0;
+  return static_cast<double>(removed) / static_cast<double>(before);
 }
 
 std::vector<Eigen::Vector3d> triangulateBearingPairs(const Eigen::Matrix3d& rotation, const Eigen::Vector3d& translation,

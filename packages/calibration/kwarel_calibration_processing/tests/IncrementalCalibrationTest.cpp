@@ -3,6 +3,7 @@
 #include <Eigen/Geometry>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <random>
 
@@ -296,7 +297,9 @@ TEST(IncrementalCalibration, TwoViewTriangulationAndBaselineFilter) {
   const double removed = removeTracksVarianceBaseline(strip.cameras, strip.tracks, LoggerCallbacks{}, 10.0, &median);
   EXPECT_EQ(removed, 0.0);  // exact points: no deviation at all
   PointTrackVector empty;
-  EXPECT_EQ(removeTracksVarianceBaseline(strip.cameras, empty, LoggerCallbacks{}, 10.0, &median), 0.0);
+  // Nothing to judge: 0 / 0, and the median output 0.
+  EXPECT_TRUE(std::isnan(removeTracksVarianceBaseline(strip.cameras, empty, LoggerCallbacks{}, 10.0, &median)));
+  EXPECT_EQ(median, 0.0);
 }
 
 TEST(IncrementalCalibration, SequenceFromAnInitialPairOnASyntheticStrip) {

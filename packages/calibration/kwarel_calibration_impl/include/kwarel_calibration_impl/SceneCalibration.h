@@ -39,12 +39,24 @@ PointTrackVector calibrateScene(const InitialProcessingSettings& settings, Senso
 // the pool, then with control points once more on the control points, and then merged) into the
 // cameras and tracks. A record that cannot be read leaves the strategy's own tracks. A block task
 // that failed ends the step with FailedToCalibrateCameras.
+void georeferenceBlockRecords(uint64_t threads, const InitialProcessingSettings& settings, const SensorModels& sensors,
+                              const GeoCorrectionMap& corrections, const PointTrackVector& strategyTracks,
+                              const LoggerCallbacks& logger, const InitialProcessingCallbacks& callbacks,
+                              CameraImageVector& cameras, PointTrackVector& tracks, PointTrackControlVector& controls,
+                              ScaleConstraintVector& scales, OrientationConstraintVector& orientations);
+
+// The same for a finished strategy that left cluster records (the standard and the scalable
+// ones); the strategy is still alive and lends its calibrated tracks.
+template <class FinishedStrategy>
 void readCamerasAndTracksAndRunGeoReferencing(uint64_t threads, const InitialProcessingSettings& settings,
                                               const SensorModels& sensors, const GeoCorrectionMap& corrections,
-                                              const PointTrackVector& strategyTracks, const LoggerCallbacks& logger,
+                                              const FinishedStrategy& strategy, const LoggerCallbacks& logger,
                                               const InitialProcessingCallbacks& callbacks, CameraImageVector& cameras,
                                               PointTrackVector& tracks, PointTrackControlVector& controls,
-                                              ScaleConstraintVector& scales, OrientationConstraintVector& orientations);
+                                              ScaleConstraintVector& scales, OrientationConstraintVector& orientations) {
+  georeferenceBlockRecords(threads, settings, sensors, corrections, strategy.calibratedTracks(), logger, callbacks,
+                           cameras, tracks, controls, scales, orientations);
+}
 
 // The cluster records (".kwdrec") in the folder and below it.
 std::vector<std::string> listBlockRecordFiles(const std::string& folder);

@@ -7,6 +7,7 @@
 // initial pair is left. The clusters are merged afterwards by the block merging, never here.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <random>
@@ -35,17 +36,27 @@ struct SequenceCameraState {
 
 class CalibrateProcessingSequential {
  public:
-  // The caller's incremental-calibration settings.
+  // The caller's incremental-calibration settings; the strategy copies them into its
+  // incremental-calibration configuration member by member.
   struct Settings {
     bool useGeolocationInSequence = false;
+    bool periodicAugmentation = false;     // a bundle with track augmentation every augmentationPeriod cameras
+    bool postProcessFailedCameras = true;  // failed cameras are parked and retried after the growth
     uint64_t threads = 1;
     bool useGPU = false;
-    std::size_t initialPairCandidates = 10;
+    std::size_t initialPairCandidates = 5;  // candidate initial pairs tried per iteration
     std::size_t minMatches = 20;
+    std::size_t augmentationPeriod = 100;
+    std::size_t maxTrialsPerCamera = 5;
+    std::size_t postProcessingAttempts = 5;
+    double maxUnprojectedTrackFraction = 0.2;
+    double maxVarianceTrackFraction = 0.2;
     double augmentationThreshold = 16.0;  // pixels
+    double maxCameraCovariance = 64.0;
+    double neighbourhoodFraction = 0.3;
     std::map<uint64_t, OptimIntType> internalsOptimType;
     // The cluster files are <folder of this path>/<its stem>_cls<iteration>.kwdrec.
-    std::string clustersBasePath;
+    std::filesystem::path clustersBasePath;
   };
 
   enum IterationResult : int32_t { SequenceEnded = 0, GoOn = 1, Cancelled = 3 };
