@@ -221,6 +221,12 @@ void fitRelation(TwoImageRelationBase& relation, RigFeatureMapper& mapper,
   }
 }
 
+// The matcher's own account of the matching just done, as the log line's tail.
+std::string matcherReport(const IDescriptorMatcher& matcher) {
+  const std::string report = matcher.name();
+  return report.empty() ? std::string() : " | " + report;
+}
+
 std::string percentOf(std::size_t part, std::size_t whole) {
   return std::to_string(whole == 0 ? 0.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole));
 }
@@ -351,7 +357,7 @@ void MatchProcessingGeom::verifyPair(std::size_t f, IDescriptorMatcher& matcher)
                            std::to_string(features_->keypointCount(entry.firstImage)) + ")," +
                            fs::path(cameras[entry.secondImage].path).filename().string() + "(" +
                            std::to_string(features_->keypointCount(entry.secondImage)) + ")> nr initial " +
-                           std::to_string(matches.size()));
+                           std::to_string(matches.size()) + matcherReport(matcher));
     }
     mapper->setMatches(i, matches);
   }

@@ -559,6 +559,18 @@ TEST(GeometricVerification, FailedPairs) {
   }
 }
 
+TEST(GeometricVerification, PairsMatchedHereNameTheMatcherInTheirLogLine) {
+  Scene scene("fresh", 2);
+  Verification v(scene);
+  ASSERT_TRUE(v.run());
+  const auto line = std::find_if(scene.debug.begin(), scene.debug.end(), [](const std::string& t) {
+    return t.rfind("Pair 0 0,1 <", 0) == 0 && t.find("> nr initial ") != std::string::npos;
+  });
+  ASSERT_NE(line, scene.debug.end());
+  // The matcher's own name follows the count: "CPU Float" or "CPU Sse" on this build.
+  EXPECT_NE(line->find(" | CPU "), std::string::npos) << *line;
+}
+
 TEST(GeometricVerification, GuidedRematchAddsInliers) {
   for (const bool planar : {false, true}) {
     Scene scene(planar ? "guided_planar" : "guided", 2, 10.0, planar ? 10.0 : 14.0);
