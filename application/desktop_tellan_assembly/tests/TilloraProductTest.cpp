@@ -304,3 +304,32 @@ TEST(TilloraProduct, LearnMoreLinksReadTheirDeploymentSetting)
     const DeploymentValues example{{"ExampleDatasetUrl", "https://www.example.invalid/data"}};
     EXPECT_TRUE(product.exampleDatasetUrl().isEmpty());
 }
+
+TEST(TilloraProduct, EachStagingSwitchMovesItsOwnAddresses)
+{
+    const DeploymentValues values{{"AccountHost", "https://account.example.invalid"},
+                                  {"AccountHostStaging", "https://account-dev.example.invalid"},
+                                  {"CloudClientId", "production-id"},
+                                  {"CloudClientIdStaging", "development-id"}};
+    const TilloraProduct product;
+    auto* shared = common::helpers::CommonSettings::instance();
+    auto* application = ApplicationSettings::instance();
+    // A settings suffix (the program's settings option) gives the application settings a store of
+    // their own beside the shared one.
+    const QString suffix = application->suffix();
+    application->setSuffix(QStringLiteral("staging-test"));
+    // The shared settings move the client identifier and the password-reset page, not the sign-up page.
+    shared->setValue("Development", "StagingServers", true);
+    application->setValue("Development", "StagingServers", false);
+    EXPECT_EQ(product.cloudClientId(), "development-id");
+    EXPECT_EQ(product.resetPasswordUrl().host(), "account-dev.example.invalid");
+    EXPECT_EQ(product.signUpUrl().host(), "account.example.invalid");
+    // And the application settings the sign-up page alone.
+    shared->setValue("Development", "StagingServers", false);
+    application->setValue("Development", "StagingServers", true);
+    EXPECT_EQ(product.cloudClientId(), "production-id");
+    EXPECT_EQ(product.resetPasswordUrl().toString(), "https://account.example.invalid/password-reset");
+    EXPECT_EQ(product.signUpUrl().host(), "dev.account.example.invalid");
+    application->setValue("Development", "StagingServers", false);
+    application->setSuffix(suffix);
+}
