@@ -5,7 +5,8 @@
 #include <QMetaMethod>
 #include <QRegularExpression>
 #include <initializer_list>
-#include <sstream>
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -77,18 +78,26 @@ TEST(TilloraProduct, AnswersThroughTheBaseMetaObjectOnly)
     EXPECT_EQ(base.property(base.propertyCount() - 1).name(), QByteArray("isDornal"));
 }
 
+namespace {
+// Keeps the log lines written while it is installed.
+struct RecordingSink : corv::utils::LogFileSink {
+    explicit RecordingSink(std::string* text) : text(text) {}
+    void write(const std::string& line) override { *text += line; }
+    std::string* text;
+};
+} // namespace
+
 TEST(TilloraProduct, LogsItsCreationAtDebugLevel)
 {
-    std::ostringstream out;
-    corv::utils::setLogConsoleStream(&out);
+    std::string text;
+    corv::utils::installLogFileSink(std::make_unique<RecordingSink>(&text));
     const int level = corv::utils::logLevel();
     corv::utils::setLogLevel(corv::log::Debug);
     { const TilloraProduct product; }
     corv::utils::setLogLevel(corv::log::Info);
     { const TilloraProduct product; }
     corv::utils::setLogLevel(level);
-    corv::utils::setLogConsoleStream(nullptr);
-    const std::string text = out.str();
+    corv::utils::logToConsole();
     const auto first = text.find("Creating product: Tillora");
     ASSERT_NE(first, std::string::npos) << text;
     EXPECT_EQ(text.find("Creating product: Tillora", first + 1), std::string::npos) << text;
