@@ -1,5 +1,9 @@
-// The probes start the program as a user who has read this version's release notes: the dialog
-// that greets a new version on the dashboard is closed with its "OK" button as soon as it shows.
+// The probes start the program as a user who has read this version's release notes and ticked
+// "Do not show this again"; should the dialog show all the same (a settings store chosen later),
+// it is closed with its "OK" button as soon as it shows.
+#include "common/Product.h"
+#include "core/ApplicationSettings.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -49,6 +53,12 @@ void clickCentre(QQuickWindow* window, QQuickItem* item)
 
 void closeReleaseNotesWhenShown()
 {
+    // At the first turn of the event loop: the options are read, the dashboard not yet reached.
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        if (const Product* product = Product::instance())
+            ApplicationSettings::instance()->disableDialog(application::OverlayControllerDialog::RELEASE_NOTES,
+                                                           product->releaseNotesVersion());
+    });
     auto* timer = new QTimer(QCoreApplication::instance());
     timer->setInterval(50);
     QObject::connect(timer, &QTimer::timeout, [] {
