@@ -174,7 +174,7 @@ ApplicationInitializationService::ApplicationInitializationService(UIApplication
     CrashReporterConfig config;
     if (const Product* product = Product::instance()) {
         config.environment = product->name().toStdString();
-        config.releasePrefix = product->accountFlowName().toStdString();
+        config.releasePrefix = product->productFlowName().toStdString();
     }
     m_crashReporter = std::make_unique<CrashReporter>(config);
 }

@@ -25,12 +25,12 @@ public:
     QString projectFileSuffix() const override { return QStringLiteral(".kwf"); }
     QString projectsIOFileSuffix() const override { return QStringLiteral("kwz"); }
     QString companyName() const override { return QStringLiteral("KWAREL"); }
-    QString cloudProductName() const override { return QStringLiteral("tillora"); }
+    QString cloudProductCode() const override { return QStringLiteral("tillora"); }
     QString cloudClientId() const override { return cloudClientIdSetting(); }
     // The account service's word for this product ("flow" of its requests).
-    QString accountFlowName() const override { return QStringLiteral("tellan"); }
+    QString productFlowName() const override { return QStringLiteral("tellan"); }
     QString maptilerKey() const override { return maptilerKeySetting(); }
-    QByteArray versionHeaderName() const override { return "X-TILLORA-VERSION"; }
+    QString versionHeaderName() const override { return QStringLiteral("X-TILLORA-VERSION"); }
     QUrl videoTutorialsUrl() const override { return page("VideoTutorialsUrl"); }
     QUrl webinarUrl() const override { return page("WebinarUrl"); }
     QUrl knowledgeBaseUrl() const override { return page("KnowledgeBaseUrl"); }
@@ -97,11 +97,9 @@ public:
     QUrl exportTopsAbzInnovationLearnMoreUrl() const override { return page("ExportTopsAbzInnovationLearnMoreUrl"); }
     QUrl exportTopsDisclaimerMoreInfoUrl() const override { return page("ExportTopsDisclaimerMoreInfoUrl"); }
     QUrl exportTrimbleMoreInfoUrl() const override { return page("ExportTrimbleMoreInfoUrl"); }
-    QUrl exportOutputsUrl(localization::Language) const override { return page("ExportOutputsUrl"); }
-    using Product::exportOutputsUrl;
     QUrl contactUrl() const override { return page("ContactUrl"); }
     QUrl customizePDFReportLearnMoreUrl() const override { return page("PdfReportUrl"); }
-    QUrl stitchingErrorLearnMoreUrl() const override { return page("StitchingErrorUrl"); }
+    QUrl processingFailedLearnMoreUrl() const override { return page("StitchingErrorUrl"); }
     QUrl tooManyPolygonsLearnMoreUrl() const override { return page("TooManyPolygonsUrl"); }
     // A camera the program does not know is described by a camera parameters file: the same article.
     QUrl customCameraLearnMoreUrl() const override { return cameraParametersFileKnowledgeBaseUrl(); }
@@ -125,7 +123,7 @@ public:
     }
     using Product::satelliteOrderNewImageUrl;
     // A help-centre article by its identifier.
-    QUrl supportArticleUrl(const QString& article) const override
+    QUrl helpArticleUrl(const QString& article) const override
     {
         const QString base = deploymentSetting(QStringLiteral("HelpCentreUrl"));
         if (base.isEmpty() || article.isEmpty())
@@ -134,7 +132,7 @@ public:
                     QStringLiteral("hc/en-us/articles/") + article);
     }
     // The support assistant of the web site in the language's section.
-    QUrl supportChatUrl(localization::Language language) const override
+    QUrl supportAssistantUrl(localization::Language language) const override
     {
         return webSiteAddress(QStringLiteral("support-assistant/"), language);
     }
@@ -154,13 +152,15 @@ public:
     {
         return QStringLiteral("qrc:/images/Tillora_logo_with_text_horizontal_dark.svg");
     }
-    QString releaseNotesText() const override { return {}; }
+    // The notes of this program's releases, newest first, as HTML; built anew at each call.
+    QString releaseNotesText() const override;
     QUrl releaseNotesUrl() const override { return page("ReleaseNotesUrl"); }
-    QString releaseNotesVersion() const override { return {}; }
+    QString releaseNotesVersion() const override { return applicationVersion().toString(); }
     // Data of the old storage: the oldest version this one loads and the one that converts older data.
     QString oldestLoadableDataVersion() const override { return QStringLiteral("1.11.0"); }
-    QString requiredIntermediateVersion() const override { return QStringLiteral("2.2.0"); }
+    QString legacyDataBridgeVersion() const override { return QStringLiteral("2.2.0"); }
 
+private:
     // The web site's section of a language: German, Spanish, French, Italian, Japanese ("jp") and
     // Portuguese have one, every other language reads the site's own pages.
     static QString webSiteLanguageCode(localization::Language language)
@@ -188,6 +188,5 @@ public:
         return QUrl(base + QLatin1Char('/') + (code.isEmpty() ? QString() : code + QLatin1Char('/')) + path);
     }
 
-private:
     static QUrl page(const char* key) { return QUrl(deploymentSetting(QString::fromLatin1(key))); }
 };

@@ -2,10 +2,15 @@
 #include "TilloraProduct.h"
 
 #include <QFile>
+#include <QMetaMethod>
+#include <QRegularExpression>
 #include <initializer_list>
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "ReleaseNotes.h"
 #include "common/helpers/SettingsBase.h"
 #include <QImage>
 
@@ -23,9 +28,9 @@ TEST(TilloraProduct, NamesSuffixesAndServiceWords)
     EXPECT_EQ(product.projectFileSuffix(), ".kwf");
     EXPECT_EQ(product.projectsIOFileSuffix(), "kwz");
     // The latest-release path, the account requests' "flow" and the version header.
-    EXPECT_EQ(product.cloudProductName(), "tillora");
-    EXPECT_EQ(product.accountFlowName(), "tellan");
-    EXPECT_EQ(product.versionHeaderName(), QByteArray("X-TILLORA-VERSION"));
+    EXPECT_EQ(product.cloudProductCode(), "tillora");
+    EXPECT_EQ(product.productFlowName(), "tellan");
+    EXPECT_EQ(product.versionHeaderName(), "X-TILLORA-VERSION");
     EXPECT_TRUE(product.exampleDatasetUrl().isEmpty());
 }
 
@@ -35,7 +40,115 @@ TEST(TilloraProduct, CompanyAndOldDataVersions)
     EXPECT_EQ(product.companyName(), "KWAREL");
     // They fill the notice about data of the old storage: load from 1.11.0 on, convert with 2.2.0.
     EXPECT_EQ(product.oldestLoadableDataVersion(), "1.11.0");
-    EXPECT_EQ(product.requiredIntermediateVersion(), "2.2.0");
+    EXPECT_EQ(product.legacyDataBridgeVersion(), "2.2.0");
+    // The notification service asks for the same values under its own names.
+    EXPECT_EQ(product.oldDataConverterVersion(), product.legacyDataBridgeVersion());
+}
+
+TEST(TilloraProduct, VersionsComeFromTheBuild)
+{
+    const TilloraProduct product;
+    const QString version = Product::applicationVersion().toString();
+    EXPECT_TRUE(QRegularExpression(R"(^\d+\.\d+\.\d+$)").match(version).hasMatch()) << version.toStdString();
+    EXPECT_EQ(product.releaseNotesVersion(), version);
+    EXPECT_EQ(product.property("releaseNotesVersion").toString(), version);
+    // The version, a blank and the short source revision in parentheses.
+    const QString full = product.fullVersion();
+    EXPECT_TRUE(QRegularExpression(R"(^\d+\.\d+\.\d+ \([0-9a-f]+\)$)").match(full).hasMatch()) << full.toStdString();
+    EXPECT_TRUE(full.startsWith(version + QStringLiteral(" (")));
+}
+
+TEST(TilloraProduct, AnswersThroughTheBaseMetaObjectOnly)
+{
+    TilloraProduct product;
+    QObject* object = &product;
+    EXPECT_EQ(qobject_cast<TilloraProduct*>(object), &product);
+    EXPECT_EQ(qobject_cast<Product*>(object), &product);
+    const QMetaObject* own = product.metaObject();
+    EXPECT_EQ(own->methodCount(), own->methodOffset());
+    EXPECT_EQ(own->propertyCount(), own->propertyOffset());
+    // The base: two signals and one invokable beyond QObject's.
+    const QMetaObject& base = Product::staticMetaObject;
+    QStringList methods;
+    for (int i = base.methodOffset(); i < base.methodCount(); ++i)
+        methods << QString::fromLatin1(base.method(i).name());
+    EXPECT_EQ(methods, QStringList({"availableNewVersionChanged", "warnPartnerEditionVersionCompatibilityChanged",
+                                    "satelliteOrderNewImageUrl"}));
+    EXPECT_EQ(base.property(base.propertyOffset()).name(), QByteArray("name"));
+    EXPECT_EQ(base.property(base.propertyCount() - 1).name(), QByteArray("isDornal"));
+}
+
+namespace {
+// Keeps the log lines written while it is installed.
+struct RecordingSink : corv::utils::LogFileSink {
+    explicit RecordingSink(std::string* text) : text(text) {}
+    void write(const std::string& line) override { *text += line; }
+    std::string* text;
+};
+} // namespace
+
+TEST(TilloraProduct, LogsItsCreationAtDebugLevel)
+{
+    std::string text;
+    corv::utils::installLogFileSink(std::make_unique<RecordingSink>(&text));
+    const int level = corv::utils::logLevel();
+    corv::utils::setLogLevel(corv::log::Debug);
+    { const TilloraProduct product; }
+    corv::utils::setLogLevel(corv::log::Info);
+    { const TilloraProduct product; }
+    corv::utils::setLogLevel(level);
+    corv::utils::logToConsole();
+    const auto first = text.find("Creating product: Tillora");
+    ASSERT_NE(first, std::string::npos) << text;
+    EXPECT_EQ(text.find("Creating product: Tillora", first + 1), std::string::npos) << text;
+}
+
+TEST(TilloraProduct, ReleaseNotesOfThisRelease)
+{
+    const TilloraProduct product;
+    const QString text = product.releaseNotesText();
+    EXPECT_EQ(text, product.releaseNotesText());
+    EXPECT_EQ(product.property("releaseNotesText").toString(), text);
+    // One release, this one; items of one sentence each.
+    const QString head = QStringLiteral("Changes in release ") + product.releaseNotesVersion() + QStringLiteral(":<ul>");
+    ASSERT_TRUE(text.startsWith(head)) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("Changes in release ")), 1);
+    ASSERT_TRUE(text.endsWith(QStringLiteral("</ul>")));
+    const QString list = text.mid(head.size(), text.size() - head.size() - 5);
+    const QRegularExpression item(R"(<li>\[(New|Change|Fix)\] [A-Z][^<]*\.</li>)");
+    int items = 0;
+    int lastTag = 0;
+    QString rest = list;
+    while (!rest.isEmpty()) {
+        const auto match = item.match(rest, 0, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+        ASSERT_TRUE(match.hasMatch()) << rest.toStdString();
+        const int tag = QStringList({"New", "Change", "Fix"}).indexOf(match.captured(1));
+        EXPECT_GE(tag, lastTag);
+        lastTag = tag;
+        ++items;
+        rest = rest.mid(match.capturedLength());
+    }
+    EXPECT_GE(items, 4);
+    EXPECT_LE(items, 6);
+}
+
+TEST(ReleaseNotes, ReleasesInOrderItemsByTag)
+{
+    const QList<Release> releases = {
+        {"2.1.0",
+         {{ReleaseNoteTag::Fix, "Fixes a.", {}},
+          {ReleaseNoteTag::New, "Adds b.", {}},
+          {ReleaseNoteTag::Change, "Changes c.", {}},
+          {ReleaseNoteTag::New, "Adds d.", {}}}},
+        {"2.0.0", {{ReleaseNoteTag::New, "Supports these drones:", {"Drone One", "Drone Two"}}}},
+        {"1.0.0", {}},
+    };
+    EXPECT_EQ(releaseNotesHtml(releases),
+              "Changes in release 2.1.0:<ul><li>[New] Adds b.</li><li>[New] Adds d.</li><li>[Change] Changes c.</li>"
+              "<li>[Fix] Fixes a.</li></ul>"
+              "Changes in release 2.0.0:<ul><li>[New] Supports these drones:<br>- Drone One.<br>- Drone Two.</li></ul>"
+              "Changes in release 1.0.0:<ul></ul>");
+    EXPECT_TRUE(releaseNotesHtml({}).isEmpty());
 }
 
 TEST(TilloraProduct, PicturesAreResourcesOfTheProgram)
@@ -106,15 +219,15 @@ TEST(TilloraProduct, WebSitePagesTakeTheLanguageSection)
     for (const auto& c : cases)
         EXPECT_EQ(product.satelliteOrderNewImageUrl(c.language).toString(), QString::fromLatin1(c.satellite))
             << c.satellite;
-    EXPECT_EQ(product.supportChatUrl(Language::FR_FR).toString(), "https://www.example.invalid/fr/support-assistant/");
-    EXPECT_EQ(product.supportChatUrl(Language::KO_KR).toString(), "https://www.example.invalid/support-assistant/");
+    EXPECT_EQ(product.supportAssistantUrl(Language::FR_FR).toString(), "https://www.example.invalid/fr/support-assistant/");
+    EXPECT_EQ(product.supportAssistantUrl(Language::KO_KR).toString(), "https://www.example.invalid/support-assistant/");
 }
 
 TEST(TilloraProduct, WithoutDeploymentAddressesThereAreNoLinks)
 {
     const TilloraProduct product;
     EXPECT_TRUE(product.satelliteOrderNewImageUrl(localization::Language::JA_JP).isEmpty());
-    EXPECT_TRUE(product.supportArticleUrl(QStringLiteral("360001")).isEmpty());
+    EXPECT_TRUE(product.helpArticleUrl(QStringLiteral("360001")).isEmpty());
     EXPECT_TRUE(product.signUpUrl().isEmpty());
     EXPECT_TRUE(product.radiometricCorrectionTypeLearnMoreUrl().isEmpty());
     EXPECT_TRUE(product.videoTutorialsUrl().isEmpty());
@@ -125,9 +238,9 @@ TEST(TilloraProduct, HelpArticlesAndTheSignUpPage)
     const DeploymentValues values{{"HelpCentreUrl", "https://help.example.invalid"},
                                   {"AccountHost", "https://account.example.invalid"}};
     const TilloraProduct product;
-    EXPECT_EQ(product.supportArticleUrl(QStringLiteral("360001")).toString(),
+    EXPECT_EQ(product.helpArticleUrl(QStringLiteral("360001")).toString(),
               "https://help.example.invalid/hc/en-us/articles/360001");
-    EXPECT_TRUE(product.supportArticleUrl(QString()).isEmpty());
+    EXPECT_TRUE(product.helpArticleUrl(QString()).isEmpty());
     EXPECT_EQ(product.signUpUrl().toString(), "https://account.example.invalid/signup?flow=tellan&sol=ag");
     // The development servers: the account host with "dev.", read at each call.
     ApplicationSettings::instance()->setValue("Development", "StagingServers", true);
@@ -199,4 +312,33 @@ TEST(TilloraProduct, LearnMoreLinksReadTheirDeploymentSetting)
     // The example data set has no address, whatever the settings hold.
     const DeploymentValues example{{"ExampleDatasetUrl", "https://www.example.invalid/data"}};
     EXPECT_TRUE(product.exampleDatasetUrl().isEmpty());
+}
+
+TEST(TilloraProduct, EachStagingSwitchMovesItsOwnAddresses)
+{
+    const DeploymentValues values{{"AccountHost", "https://account.example.invalid"},
+                                  {"AccountHostStaging", "https://account-dev.example.invalid"},
+                                  {"CloudClientId", "production-id"},
+                                  {"CloudClientIdStaging", "development-id"}};
+    const TilloraProduct product;
+    auto* shared = common::helpers::CommonSettings::instance();
+    auto* application = ApplicationSettings::instance();
+    // A settings suffix (the program's settings option) gives the application settings a store of
+    // their own beside the shared one.
+    const QString suffix = application->suffix();
+    application->setSuffix(QStringLiteral("staging-test"));
+    // The shared settings move the client identifier and the password-reset page, not the sign-up page.
+    shared->setValue("Development", "StagingServers", true);
+    application->setValue("Development", "StagingServers", false);
+    EXPECT_EQ(product.cloudClientId(), "development-id");
+    EXPECT_EQ(product.resetPasswordUrl().host(), "account-dev.example.invalid");
+    EXPECT_EQ(product.signUpUrl().host(), "account.example.invalid");
+    // And the application settings the sign-up page alone.
+    shared->setValue("Development", "StagingServers", false);
+    application->setValue("Development", "StagingServers", true);
+    EXPECT_EQ(product.cloudClientId(), "production-id");
+    EXPECT_EQ(product.resetPasswordUrl().toString(), "https://account.example.invalid/password-reset");
+    EXPECT_EQ(product.signUpUrl().host(), "dev.account.example.invalid");
+    application->setValue("Development", "StagingServers", false);
+    application->setSuffix(suffix);
 }

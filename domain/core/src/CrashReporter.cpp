@@ -116,7 +116,7 @@ CrashReporter::CrashReporter(const CrashReporterConfig& config)
     : m_environment(config.environment), m_debug(config.debug)
 {
     const Product* product = Product::instance();
-    const QString versionString = product ? product->versionString() : QCoreApplication::applicationVersion();
+    const QString versionString = product ? product->fullVersion() : QCoreApplication::applicationVersion();
     const QString literal = QString::fromStdString(versionLiteralOf(versionString));
     const BuildKind kind = classifyVersion(literal);
     m_release = releaseNameFor(literal, config.releasePrefix, product ? product->name().toStdString() : config.environment);

@@ -10,7 +10,7 @@ Dialog {
     objectName: "releaseNotesDialog"
     property QtObject appManager
     readonly property var product: appManager ? appManager.product : null
-    property string releaseNotes
+    property string releaseNotes: product ? product.releaseNotesText || "" : ""
     property string version: product ? product.releaseNotesVersion || "" : ""
 
     width: 650

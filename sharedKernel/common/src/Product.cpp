@@ -70,12 +70,12 @@ void Product::setAvailableNewVersion(const QString& version)
 
 QString Product::uiApplicationName() const { return name(); }
 
-QString Product::versionString() const
+QString Product::fullVersion() const
 {
-    return QStringLiteral("%1 (%2)").arg(QStringLiteral(TILLORA_VERSION_TEXT), QStringLiteral(TILLORA_SOURCE_REVISION));
+    return QStringLiteral("%1 (%2)").arg(applicationVersion().toString(), QStringLiteral(TILLORA_SOURCE_REVISION));
 }
 
-QUrl Product::supportChatUrl(localization::Language) const
+QUrl Product::supportAssistantUrl(localization::Language) const
 {
     // The support-chat page is a deployment setting; "bu" carries the product name.
     const QString page = deploymentSetting(QStringLiteral("SupportChatUrl"));
@@ -91,11 +91,6 @@ QUrl Product::supportChatUrl(localization::Language) const
 QUrl Product::satelliteOrderNewImageUrl(int language) const
 {
     return satelliteOrderNewImageUrl(static_cast<localization::Language>(language));
-}
-
-QUrl Product::exportOutputsUrl(int language) const
-{
-    return exportOutputsUrl(static_cast<localization::Language>(language));
 }
 
 QString Product::maptilerKeySetting() { return deploymentSetting(QStringLiteral("MaptilerKey")); }
@@ -123,7 +118,7 @@ QUrl Product::shareToCloudDriveUrl() const { return {}; }
 QUrl Product::satelliteImagesDemoLearnMoreUrl() const { return {}; }
 QUrl Product::satelliteOrderNewImageUrl(localization::Language) const { return {}; }
 // Articles of the help centre sit below its knowledge base.
-QUrl Product::supportArticleUrl(const QString& article) const { return articleUnder(knowledgeBaseUrl(), article); }
+QUrl Product::helpArticleUrl(const QString& article) const { return articleUnder(knowledgeBaseUrl(), article); }
 
 QUrl Product::articleUnder(const QUrl& base, const QString& article)
 {
@@ -165,6 +160,6 @@ QUrl Product::samToolLearnMoreUrl() const { return {}; }
 QUrl Product::cameraNotOfficiallySuportedLearnMoreUrl() const { return {}; }
 QString Product::companyLogoIconPath() const { return {}; }
 QString Product::productIconWithTextPath() const { return {}; }
-QString Product::oldDataConverterVersion() const { return {}; }
-QUrl Product::processingFailedHelpUrl() const { return {}; }
-QUrl Product::tooManyPolygonsHelpUrl() const { return {}; }
+QString Product::oldDataConverterVersion() const { return legacyDataBridgeVersion(); }
+QUrl Product::processingFailedHelpUrl() const { return processingFailedLearnMoreUrl(); }
+QUrl Product::tooManyPolygonsHelpUrl() const { return tooManyPolygonsLearnMoreUrl(); }

@@ -46,12 +46,11 @@ TEST_F(ProductTest, DefaultsOfTheBase)
     EXPECT_EQ(Product::organizationName(), QStringLiteral("Kwarel"));
 }
 
-TEST_F(ProductTest, VersionStringCarriesVersionAndRevision)
+TEST_F(ProductTest, FullVersionCarriesVersionAndRevision)
 {
-    const QString text = Product::instance()->versionString();
-    EXPECT_TRUE(QRegularExpression(R"(^\d+\.\d+\.\d+(-\w+)? \([0-9a-f]{10}\)$)").match(text).hasMatch())
-        << text.toStdString();
-    EXPECT_EQ(Product::applicationVersion().toString(), text.section(' ', 0, 0).section('-', 0, 0));
+    const QString text = Product::instance()->fullVersion();
+    EXPECT_TRUE(QRegularExpression(R"(^\d+\.\d+\.\d+ \([0-9a-f]{10}\)$)").match(text).hasMatch()) << text.toStdString();
+    EXPECT_EQ(Product::applicationVersion().toString(), text.section(' ', 0, 0));
 }
 
 TEST_F(ProductTest, AvailableNewVersionSignalsOnChange)
@@ -88,25 +87,39 @@ TEST_F(ProductTest, KeysAndHostsComeFromDeploymentSettings)
     settings->setValue("Development", "StagingServers", false);
 }
 
-TEST_F(ProductTest, SupportArticlesLieBelowTheKnowledgeBase)
+TEST_F(ProductTest, HelpArticlesLieBelowTheKnowledgeBase)
 {
-    EXPECT_EQ(Product::instance()->supportArticleUrl("11000000000002").toString(),
+    EXPECT_EQ(Product::instance()->helpArticleUrl("11000000000002").toString(),
               QStringLiteral("https://example.invalid/kb/11000000000002"));
-    EXPECT_TRUE(Product::instance()->supportArticleUrl(QString()).isEmpty());
+    EXPECT_TRUE(Product::instance()->helpArticleUrl(QString()).isEmpty());
 }
 
-TEST_F(ProductTest, SupportChatCarriesProductName)
+TEST_F(ProductTest, SupportAssistantCarriesProductName)
 {
     common::helpers::CommonSettings::instance()->setValue("Deployment", "SupportChatUrl",
                                                           "https://example.invalid/chat");
-    const QUrl url = Product::instance()->supportChatUrl(static_cast<localization::Language>(0));
+    const QUrl url = Product::instance()->supportAssistantUrl(static_cast<localization::Language>(0));
     EXPECT_EQ(url.toString(), QStringLiteral("https://example.invalid/chat?bu=TilloraTest"));
 }
 
-TEST_F(ProductTest, InvokableLanguageGetters)
+TEST_F(ProductTest, InvokableSatelliteOrderPage)
 {
-    QUrl result;
-    ASSERT_TRUE(QMetaObject::invokeMethod(Product::instance(), "exportOutputsUrl", Q_RETURN_ARG(QUrl, result),
+    QUrl result(QStringLiteral("https://example.invalid/unset"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(Product::instance(), "satelliteOrderNewImageUrl", Q_RETURN_ARG(QUrl, result),
                                           Q_ARG(int, 1)));
-    EXPECT_EQ(result.toString(), QStringLiteral("https://example.invalid/out"));
+    EXPECT_TRUE(result.isEmpty());
+}
+
+TEST_F(ProductTest, NotificationNamesAnswerLikeTheProductGetters)
+{
+    // A product whose learn-more articles are set.
+    class LinkedProduct : public TestProduct {
+    public:
+        QUrl processingFailedLearnMoreUrl() const override { return QUrl("https://example.invalid/failed"); }
+        QUrl tooManyPolygonsLearnMoreUrl() const override { return QUrl("https://example.invalid/polygons"); }
+    };
+    const LinkedProduct product;
+    EXPECT_EQ(product.processingFailedHelpUrl(), QUrl("https://example.invalid/failed"));
+    EXPECT_EQ(product.tooManyPolygonsHelpUrl(), QUrl("https://example.invalid/polygons"));
+    EXPECT_EQ(product.oldDataConverterVersion(), product.legacyDataBridgeVersion());
 }

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -78,6 +79,23 @@ QQuickItem* dialogButton(const QString& text)
     };
     walk(JourneyDriver::sceneRoot());
     return found;
+}
+
+// A new version greets the user on the dashboard with its release notes: closed with "OK" while
+// they show; done once the dashboard has stood a second without them.
+JourneyDriver::Step closeReleaseNotes()
+{
+    auto calm = std::make_shared<QElapsedTimer>();
+    return [calm] {
+        if (JourneyDriver::showing(QStringLiteral("releaseNotesTitle"))) {
+            JourneyDriver::click(dialogButton(QStringLiteral("OK")));
+            calm->invalidate();
+            return false;
+        }
+        if (!calm->isValid())
+            calm->start();
+        return calm->elapsed() >= 1000;
+    };
 }
 
 // A visible item of that name, on screen or scrolled out of it.
@@ -156,6 +174,7 @@ public:
                  // Keys go to the active window, as they do once a user clicked into it.
                  d.act([] { JourneyDriver::window()->requestActivate(); }),
                  d.waitFor([] { return JourneyDriver::window()->isActive(); }, QStringLiteral("the window to be active")),
+                 d.waitFor(closeReleaseNotes(), QStringLiteral("the release notes to close")),
                  d.pause(500)},
                 120);
         d.stage(QStringLiteral("new_project"),

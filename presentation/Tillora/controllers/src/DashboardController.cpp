@@ -174,11 +174,11 @@ QList<DashboardController::TutorialCard> DashboardController::tutorialCards() co
     // without one opens nothing).
     auto https = [](const QString& link) { return QUrl(link).scheme() == QLatin1String("https") ? link : QString(); };
     auto help = [product](const char* article) {
-        return product ? product->supportArticleUrl(QLatin1String(article)).toString() : QString();
+        return product ? product->helpArticleUrl(QLatin1String(article)).toString() : QString();
     };
     // The support assistant speaks the interface language the localization service has chosen.
     const QVariant language = m_localization ? m_localization->property("language") : QVariant();
-    const QString chat = product ? product->supportChatUrl(static_cast<localization::Language>(
+    const QString chat = product ? product->supportAssistantUrl(static_cast<localization::Language>(
                                                                language.isValid() ? language.toInt() : 0))
                                        .toString()
                                  : QString();

@@ -3,7 +3,6 @@
 #include "common/Version.h"
 #include "common/enums/ApplicationEnums.h"
 
-#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -115,16 +114,17 @@ public:
     virtual QString name() const = 0;
     virtual QString uiApplicationName() const;
     virtual application::ProductId productId() const = 0;
-    virtual QString versionString() const;
+    // The application version and, in parentheses, the build's short source revision.
+    virtual QString fullVersion() const;
     virtual QString projectFileSuffix() const = 0;
     virtual QString projectsIOFileSuffix() const = 0;
     virtual QString companyName() const = 0;
     // The product key of the latest-release path of the account cloud (a lower-case word).
-    virtual QString cloudProductName() const = 0;
+    virtual QString cloudProductCode() const = 0;
     virtual QString cloudClientId() const = 0;
-    virtual QString accountFlowName() const = 0;
+    virtual QString productFlowName() const = 0;
     virtual QString maptilerKey() const = 0;
-    virtual QByteArray versionHeaderName() const = 0;
+    virtual QString versionHeaderName() const = 0;
     virtual QUrl videoTutorialsUrl() const;
     virtual QUrl webinarUrl() const;
     virtual QUrl knowledgeBaseUrl() const = 0;
@@ -142,8 +142,8 @@ public:
     virtual QUrl shareToCloudDriveUrl() const;
     virtual QUrl satelliteImagesDemoLearnMoreUrl() const;
     virtual QUrl satelliteOrderNewImageUrl(localization::Language language) const;
-    virtual QUrl supportArticleUrl(const QString& article) const;
-    virtual QUrl supportChatUrl(localization::Language language) const;
+    virtual QUrl helpArticleUrl(const QString& article) const;
+    virtual QUrl supportAssistantUrl(localization::Language language) const;
     virtual QUrl imageImportLearnMoreUrl() const;
     virtual QUrl createLayerFromBasemapLearnMoreUrl() const;
     virtual QUrl communityUrl() const = 0;
@@ -175,10 +175,9 @@ public:
     virtual QUrl exportTopsAbzInnovationLearnMoreUrl() const;
     virtual QUrl exportTopsDisclaimerMoreInfoUrl() const;
     virtual QUrl exportTrimbleMoreInfoUrl() const;
-    virtual QUrl exportOutputsUrl(localization::Language language) const = 0;
     virtual QUrl contactUrl() const = 0;
     virtual QUrl customizePDFReportLearnMoreUrl() const = 0;
-    virtual QUrl stitchingErrorLearnMoreUrl() const = 0;
+    virtual QUrl processingFailedLearnMoreUrl() const = 0;
     virtual QUrl tooManyPolygonsLearnMoreUrl() const = 0;
     virtual QUrl customCameraLearnMoreUrl() const = 0;
     virtual QUrl createTOPSLearnMoreUrl() const = 0;
@@ -200,15 +199,13 @@ public:
     virtual QUrl releaseNotesUrl() const = 0;
     virtual QString releaseNotesVersion() const = 0;
     virtual QString oldestLoadableDataVersion() const = 0;
-    virtual QString requiredIntermediateVersion() const = 0;
+    virtual QString legacyDataBridgeVersion() const = 0;
+    // The notification service's names for three of the values above; they answer the same.
     virtual QString oldDataConverterVersion() const;
     virtual QUrl processingFailedHelpUrl() const;
     virtual QUrl tooManyPolygonsHelpUrl() const;
-    // "%1 (%2)": the same text as versionString.
-    QString fullVersion() const { return versionString(); }
 
     Q_INVOKABLE QUrl satelliteOrderNewImageUrl(int language) const;
-    Q_INVOKABLE QUrl exportOutputsUrl(int language) const;
 
 signals:
     void availableNewVersionChanged();
