@@ -8,6 +8,9 @@
 // TILLORA_BENCH_PROJECT_MB sets the project's data size (default 1024, in 32 files). The machine
 // is shared and the page cache warm: compare figures of one run only.
 #include "desktop_common/archives/ProjectArchives.h"
+#include "export/project/ProjectExporter.h"
+#include "kwproject/helpers/Workflow/Workflow.h"
+#include "kwproject/services/project/ProjectService.h"
 
 #include "dashboard/Dashboard.h"
 
@@ -95,11 +98,14 @@ QString exportOnce(Fixture& f, const QString& folder)
 {
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
-    const projectsIO::ProjectFileList files = projectsIO::listProjectFiles(*f.storage, f.project, false);
-    const projectsIO::PackResult pack = projectsIO::exportProject(files, folder, "Bench field", [](float) { return true; });
-    if (pack.status != application::Result::SUCCESS)
+    ::ProjectFileList files =
+        ProjectService::listProjectFiles(data::storage::uuidToString(f.project), true, false, 1 | 8, 0);
+    files.projectName = QStringLiteral("Bench field");
+    WorkflowTask task({}, WorkflowTask::SyncBody([](WorkflowTask&) { return true; }), 1, 1.0f);
+    const auto [archivePath, status] = ProjectExporter::exportProject(files, folder, task, false);
+    if (status != application::Result::SUCCESS)
         std::abort();
-    return pack.archivePath;
+    return archivePath;
 }
 
 void BM_ExportProject(benchmark::State& state)
@@ -133,7 +139,9 @@ void BM_ImportProject(benchmark::State& state)
         if (result.status != application::Result::SUCCESS)
             state.SkipWithError("import failed");
         state.PauseTiming();
-        projectsIO::removeProject(*f.storage, result.projectId);
+        QStringList undeleted;
+        ProjectService::deleteProject(result.projectId.toString(QUuid::WithBraces), QStringLiteral("Bench field"),
+                                      ApplicationPaths::projectLocation(), undeleted);
         state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * f.bytes);
