@@ -401,14 +401,8 @@ TEST_F(MigratorsTest, LegacyBoundariesJoinTheGeometriesAlreadyInTheBoundaryFile)
     GeometryGroup fields = danishFields();
     if (fields.size() < 6)
         GTEST_SKIP() << "shared field boundaries not present";
-    auto legacy = [&](const QString& name, GeometryGroup group) {
-        data::storage::Boundary record;
-        record.setUuid(QUuid::createUuid());
-        record.setDisplayName(name);
-        record.setFileName("legacy_" + name + ".geojson");
-        writeFile(record.fileName(), group);
-        EXPECT_TRUE(storage->saveBoundary(record));
-        return record.uuid();
+    auto legacy = [&](const QString& name, const GeometryGroup& group) {
+        return storeLegacyBoundary(name, "legacy_" + name + ".geojson", group);
     };
     GeometryGroup first(fields.begin(), fields.begin() + 3);
     for (Geometry& g : first)
@@ -495,13 +489,7 @@ TEST_F(MigratorsTest, LegacyBoundariesAreReadAsAnImportOfTheirOwnVisualTypes)
         return g;
     };
     auto legacy = [&](const QString& name, const GeometryGroup& group) {
-        data::storage::Boundary record;
-        record.setUuid(QUuid::createUuid());
-        record.setDisplayName(name);
-        record.setFileName("legacy_" + name + ".geojson");
-        writeFile(record.fileName(), group);
-        EXPECT_TRUE(storage->saveBoundary(record));
-        return record.uuid();
+        return storeLegacyBoundary(name, "legacy_" + name + ".geojson", group);
     };
     // An obstacle with a hole (obstacles hold none), a boundary with a hole (kept), a point
     // marked as a boundary (boundaries are areas) and an untyped point (nothing refuses it).
