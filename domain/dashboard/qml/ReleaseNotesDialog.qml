@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Controls.impl
 import QtQuick.Layouts
+import com.kwarel.Common
 
 // "Welcome to <program> <version>" with the release notes; can be switched off for the version.
 Dialog {
@@ -14,6 +15,8 @@ Dialog {
     property string version: product ? product.releaseNotesVersion || "" : ""
 
     width: 650
+    // In the middle of the window, wherever the overlay host sits.
+    anchors.centerIn: Overlay.overlay
     modal: true
     closePolicy: Popup.CloseOnEscape
     Overlay.modal: Rectangle { color: "#99000000" }
@@ -46,10 +49,11 @@ Dialog {
         anchors.fill: parent
         ScrollView {
             Layout.fillWidth: true
-            Layout.preferredHeight: Math.min(200, notes.implicitHeight)
+            // Every note shows whole up to half a small window's height; longer notes scroll.
+            Layout.preferredHeight: Math.min(400, notes.implicitHeight)
             Label { id: notes; width: dialog.availableWidth; text: dialog.releaseNotes; textFormat: Text.RichText; wrapMode: Text.WordWrap }
         }
-        CheckBox { id: dontShow; text: qsTr("Do not show this again") }
+        CheckBox { id: dontShow; objectName: "releaseNotesDontShow"; text: qsTr("Do not show this again") }
     }
     footer: DialogButtonBox {
         // The style draws the row's texts in the accent colour, which the dark dialog hides: the
@@ -61,11 +65,13 @@ Dialog {
             onClicked: Qt.openUrlExternally(dialog.product.releaseNotesUrl)
         }
         Button {
+            objectName: "releaseNotesOk"
             text: qsTr("OK")
             highlighted: true
             onClicked: {
                 if (dontShow.checked && dialog.appManager && dialog.appManager.settings)
-                    dialog.appManager.settings.disableDialog("RELEASE_NOTES", dialog.version)
+                    dialog.appManager.settings.disableDialog(ApplicationEnum.OverlayControllerDialog.RELEASE_NOTES,
+                                                            dialog.version)
                 dialog.close()
             }
         }

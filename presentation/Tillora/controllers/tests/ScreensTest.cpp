@@ -97,6 +97,12 @@ public:
     bool validStorageFolder = true;
     QUrl lastExportPath;
     Q_INVOKABLE void setStorageFolder(const QUrl&) {}
+    // "<dialog> <version>" for every dialog switched off.
+    QStringList disabledDialogs;
+    Q_INVOKABLE void disableDialog(int dialog, const QString& version)
+    {
+        disabledDialogs << QString("%1 %2").arg(dialog).arg(version);
+    }
 signals:
     void lastExportPathChanged();
 };
@@ -361,7 +367,37 @@ Window {
 }
 )";
 
+const QByteArray kReleaseNotesWindow = R"(
+import QtQuick
+import QtQuick.Window
+import com.kwarel.Dashboard
+Window {
+    id: win
+    required property QtObject appManager
+    width: 1024; height: 768
+    ReleaseNotesDialog { objectName: "releaseNotesDialog"; appManager: win.appManager; Component.onCompleted: open() }
+}
+)";
+
 } // namespace
+
+TEST_F(ScreensTest, ReleaseNotesSwitchedOffStayOffForTheirVersion)
+{
+    ASSERT_TRUE(load(kReleaseNotesWindow)) << warnings.join("\n").toStdString();
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QQuickItem* dontShow = settledItem(window, "releaseNotesDontShow");
+    ASSERT_TRUE(dontShow);
+    // The dialog stands in the middle of the window.
+    const QPointF box = dontShow->parentItem()->mapToScene(QPointF(0, 0));
+    EXPECT_GT(box.x(), 100) << "the dialog sits at the window's left edge";
+    click(window, dontShow);
+    click(window, findItem(window, "releaseNotesOk"));
+    // Switched off under the release notes' own dialog, for the version they show.
+    EXPECT_EQ(settings.disabledDialogs,
+              QStringList{QString("%1 ").arg(int(application::OverlayControllerDialog::RELEASE_NOTES))});
+    EXPECT_FALSE(findItem(window, "releaseNotesOk"));
+}
 
 TEST_F(ScreensTest, DashboardCardsSectionsAndSidebarPages)
 {
