@@ -94,7 +94,7 @@ private:
         steps << [this] { return reveal(QStringLiteral("annotationNameField")); };
         steps << [this] { return click(QStringLiteral("annotationNameField")); };
         pause(2);
-        // The field holds the kind's name given to a new annotation: the user types over it.
+        // The field holds the name proposed for a new annotation: the user types over it.
         steps << [this] {
             key(Qt::Key_A, Qt::ControlModifier);
             return true;

@@ -163,6 +163,8 @@ void ImportGeoTiffBackend::importGeoTiff(const QString& path, const QSet<QString
     checkDiskSpace();
 }
 
+// With room enough for the copy it starts at once; otherwise the user is asked whether to go on.
+// No analytics event records the check.
 void ImportGeoTiffBackend::checkDiskSpace()
 {
     qDebug().noquote() << kLog << "Checking for low disk space...";

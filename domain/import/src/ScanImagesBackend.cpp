@@ -459,16 +459,6 @@ double ScanImagesBackend::estimatedPhotoGsd() const
     return m_settings && m_summary ? import::checks::estimatedPhotoGsd(estimateInput()) : 0.0;
 }
 
-double ScanImagesBackend::fullResolutionMegapixels() const
-{
-    if (!m_settings || !m_summary)
-        return 0.0;
-    import::checks::ProcessingTimeEstimateInput input = estimateInput();
-    input.enableOrthoMinGsd = false;
-    input.maxSizeMegapixels = 0.0;
-    return import::checks::estimatedOrthoMegapixels(input);
-}
-
 import::checks::StageSeconds ScanImagesBackend::estimatedStageSeconds() const
 {
     return m_settings ? import::checks::estimatedStageSeconds(estimateInput()) : import::checks::StageSeconds();

@@ -144,27 +144,32 @@ TEST_F(AnnotationBackendTest, LastLabelIsProposedUniquePerGeometryType)
     EXPECT_EQ(map.mapCursor(), Qt::CrossCursor); // the line is still being drawn
 }
 
-// With no name given to its kind yet, a new annotation is named after its kind and numbered
-// ("Point", "Point 2"), never "" or " 2"; a name cleared by the user is not kept empty either.
-TEST_F(AnnotationBackendTest, NewAnnotationsAreNamedAfterTheirKindAndNeverStoredWithoutAName)
+// A new annotation is proposed the label last given to its kind, made unique among the layer's
+// names; before any label was given that is the empty text. A name the user clears stays cleared,
+// and the cleared label is what the next one of its kind starts from.
+TEST_F(AnnotationBackendTest, NewAnnotationTakesTheLastLabelOfItsKindAndAClearedNameStaysCleared)
 {
     QStringList proposed;
+    const QStringList given{"Stone", "", ""};
     for (int i = 0; i < 3; ++i) {
         backend->addAnnotationStart(GeometryType::POINT);
         backend->addAnnotation(QGeoCoordinate(55.5 + 0.01 * i, 9.5));
         ASSERT_NE(backend->editableAnnotation(), nullptr);
         proposed << backend->editableAnnotation()->displayName();
-        if (i == 2)
-            backend->editableAnnotation()->setDisplayName("  ");
+        backend->editableAnnotation()->setDisplayName(given[i]);
         backend->editAnnotationFinish();
     }
-    EXPECT_EQ(proposed, QStringList({"Point", "Point 2", "Point 3"}));
+    ASSERT_EQ(proposed.size(), 3);
+    EXPECT_EQ(proposed[0], "");
+    EXPECT_EQ(proposed[1], "Stone 2");
+    EXPECT_EQ(proposed[2], " 2"); // the cleared label, already borne by the second one, numbered
     QStringList stored;
     for (const auto* item : model->annotationItems())
         stored << item->displayName();
     stored.sort();
-    EXPECT_EQ(stored, QStringList({"Point", "Point 2", "Point 3"}));
-    EXPECT_EQ(AnnotationBackend::defaultAnnotationName(GeometryType::LINE), "Line");
+    EXPECT_EQ(stored, QStringList({"", "", "Stone"}));
+    // The lists show an annotation stored without a name under its kind's name.
+EXPECT_EQ(AnnotationBackend::defaultAnnotationName(GeometryType::LINE), "Line");
     EXPECT_EQ(AnnotationBackend::defaultAnnotationName(GeometryType::POLYGON), "Area");
 }
 

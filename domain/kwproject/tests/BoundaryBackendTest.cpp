@@ -292,11 +292,11 @@ TEST_F(BoundaryBackendTest, ImportedItemsWithoutNameAreNamedAfterTheirKind)
         names << item->displayName();
     EXPECT_EQ(names, QStringList({"Obstacle", "Obstacle 2"}));
 
-    // A single unnamed feature does not take a name an item already has.
+    // A single unnamed feature takes the kind's name as it is, also when an item has it already.
     importer.itemsToAdd = 1;
     backend.importBoundaries(QUrl::fromLocalFile(writePointFile()), VisualGeometryType::OBSTACLE);
     ASSERT_EQ(layer.boundaryItems().size(), 3);
-    EXPECT_EQ(layer.boundaryItems().last()->displayName(), "Obstacle 3");
+    EXPECT_EQ(layer.boundaryItems().last()->displayName(), "Obstacle");
     // Named features keep their names.
     importer.unnamed = false;
     backend.importBoundaries(QUrl::fromLocalFile(writePointFile()), VisualGeometryType::BOUNDARY);

@@ -91,14 +91,13 @@ TEST(VisualGeometryFactoryTest, UnnamedItemsGetDistinctNames)
     EXPECT_FALSE(names.contains(QString()));
     EXPECT_EQ(named.displayName(), "Kept");
 
-    // One alone keeps the base name while it is free, and is made unique when it is taken:
-    // never two items of one name.
+    // One alone takes the base name as it is, also when an item of the layer bears it already.
     LayerItem alone, blank, free;
     blank.setDisplayName("  ");
     VisualGeometryFactory::nameUnnamedItems({&alone}, {&existing}, "Boundary");
-    EXPECT_EQ(alone.displayName(), "Boundary 2");
+    EXPECT_EQ(alone.displayName(), "Boundary");
     VisualGeometryFactory::nameUnnamedItems({&blank}, {&existing, &alone}, "Boundary");
-    EXPECT_EQ(blank.displayName(), "Boundary 3");
+    EXPECT_EQ(blank.displayName(), "Boundary");
     VisualGeometryFactory::nameUnnamedItems({&free}, {&existing}, "Obstacle");
     EXPECT_EQ(free.displayName(), "Obstacle");
 }

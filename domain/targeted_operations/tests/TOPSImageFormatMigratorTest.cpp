@@ -101,19 +101,39 @@ TEST_F(TOPSImageFormatMigratorTest, RewritesRgbGridsOfEveryProject)
     EXPECT_NE(QImage(dataFile("not_a_tops_layer.png")).format(), QImage::Format_Grayscale8);
 }
 
-TEST_F(TOPSImageFormatMigratorTest, MissingFilesAndUnsafeNamesAreSkippedUnreadableOnesFail)
+TEST_F(TOPSImageFormatMigratorTest, MissingFilesAndUnsafeNamesAreSkipped)
 {
     const QUuid missing = storeProject({storeLayer("tops_zgf_missing.png"), storeLayer("../outside.png")});
     EXPECT_TRUE(run(missing));
     EXPECT_TRUE(run(QUuid::createUuid())); // an unknown project has nothing to do
+}
 
+// A damaged zone grid file among good layers is logged and left as it is; the good layers of its
+// project and of the other projects are migrated, and the migration succeeds.
+TEST_F(TOPSImageFormatMigratorTest, ADamagedZoneGridFileIsSkippedAndTheOtherLayersAreMigrated)
+{
+    writeRgbGrid("tops_zgf_before.png", {5});
+    writeRgbGrid("tops_zgf_after.png", {6});
+    writeRgbGrid("tops_zgf_other.png", {7});
     QFile broken(dataFile("tops_zgf_broken.png"));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-    broken.write("broken");
+    broken.write("\x89PNG\r\n\x1a\n broken");
     broken.close();
-    EXPECT_FALSE(run(storeProject({storeLayer("tops_zgf_broken.png")})));
+    const QUuid damaged = storeProject(
+        {storeLayer("tops_zgf_before.png"), storeLayer("tops_zgf_broken.png"), storeLayer("tops_zgf_after.png")});
+    storeProject({storeLayer("tops_zgf_other.png")});
+
+    EXPECT_TRUE(run(damaged));
+    EXPECT_EQ(QImage(dataFile("tops_zgf_before.png")).format(), QImage::Format_Grayscale8);
+    EXPECT_EQ(QImage(dataFile("tops_zgf_after.png")).format(), QImage::Format_Grayscale8);
+    EXPECT_EQ(QImage(dataFile("tops_zgf_after.png")).constScanLine(0)[0], 6);
+
+    EXPECT_TRUE(run()); // every stored project
+    const QImage other(dataFile("tops_zgf_other.png"));
+    EXPECT_EQ(other.format(), QImage::Format_Grayscale8);
+    EXPECT_EQ(other.constScanLine(3)[3], 7);
     ASSERT_TRUE(broken.open(QIODevice::ReadOnly));
-    EXPECT_EQ(broken.readAll(), QByteArray("broken"));
+    EXPECT_EQ(broken.readAll(), QByteArray("\x89PNG\r\n\x1a\n broken"));
 }
 
 // The run shows itself in the global progress as "Migrating…", without a cancel button, and ends it.

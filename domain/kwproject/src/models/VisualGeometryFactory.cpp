@@ -116,8 +116,12 @@ void nameUnnamedItems(const QList<LayerItem*>& newItems, const QList<LayerItem*>
             unnamed.append(item);
         }
     }
-    // A single unnamed item is made unique too: two items of one name cannot be told apart in the
-    // lists, the exports and the questions that name them.
+    // A single unnamed item takes the base name as it is; several are numbered against the taken
+    // names and each other.
+    if (unnamed.size() == 1) {
+        unnamed.first()->setDisplayName(baseName);
+        return;
+    }
     for (LayerItem* item : unnamed) {
         const QString name = helpers::uniqueName(taken, baseName, false);
         item->setDisplayName(name);

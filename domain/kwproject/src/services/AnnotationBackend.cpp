@@ -350,18 +350,6 @@ QString AnnotationBackend::defaultAnnotationName(GeometryType type)
     }
 }
 
-QString AnnotationBackend::newAnnotationName(GeometryType type, const QUuid& ownId) const
-{
-    QSet<QString> names;
-    if (const AnnotationModel* model = annotationModel())
-        for (const LayerItem* item : model->layerItems())
-            if (item->id() != ownId || ownId.isNull())
-                names.insert(item->displayName());
-    // The last name given to this kind, else the kind's own name; numbered to be unique.
-    const QString last = lastLabelTexts.value(type).trimmed();
-    return helpers::uniqueName(names, last.isEmpty() ? defaultAnnotationName(type) : last, false);
-}
-
 void AnnotationBackend::addAnnotation(const QGeoCoordinate& coordinate)
 {
     if (addedType == GeometryType::INVALID) {
@@ -374,7 +362,13 @@ void AnnotationBackend::addAnnotation(const QGeoCoordinate& coordinate)
     QObject* layer = controller ? static_cast<QObject*>(controller->layer()) : nullptr;
     auto* copy = new EditableAnnotationItem(layer, addedType, coordinate, this);
     VisualGeometryFactory::applyVisualType(copy, visualMode);
-    copy->setDisplayName(newAnnotationName(addedType, {}));
+    // The label last given to this kind (the empty text at first), made unique among the layer's
+    // names.
+    QSet<QString> names;
+    if (const AnnotationModel* model = annotationModel())
+        for (const LayerItem* item : model->layerItems())
+            names.insert(item->displayName());
+    copy->setDisplayName(helpers::uniqueName(names, lastLabelTexts.value(addedType), false));
     workingCopy = copy;
     emit editableAnnotationChanged();
     updateCursor();
@@ -534,9 +528,6 @@ void AnnotationBackend::editAnnotationFinish()
         busy->setBusyState(BusyStateController::BLOCKED);
     // The stored item is a copy of the working copy under an id of its own; attachment files keep
     // their names. Made in this thread: the user interface is blocked meanwhile.
-    // An annotation is never kept without a name: a cleared name becomes the kind's numbered one.
-    if (workingCopy->displayName().trimmed().isEmpty())
-        workingCopy->setDisplayName(newAnnotationName(workingCopy->type(), workingCopy->id()));
     auto* item = EditableAnnotationItem::copy(*workingCopy, workingCopy->imageLayer(), false);
     item->setParent(this);
     storeFinishedEdit(item, adding);

@@ -429,8 +429,8 @@ void BoundaryBackend::importUrl(const QUrl& fileUrl, VisualGeometryType type, bo
         });
 }
 
-// Features without a name (a KML placemark keeps its own in "Name") get the name of their kind,
-// unique among the layer's items.
+// Features without a name (a KML placemark keeps its own in "Name") get the name of their kind:
+// one alone takes it as it is, several are numbered among the layer's items.
 void BoundaryBackend::nameImportedItems(const QList<QPointer<LayerItem>>& imported, VisualGeometryType type)
 {
     QList<LayerItem*> existing;

@@ -69,7 +69,8 @@ bool TOPSImageFormatMigrator::migrateProject(const QUuid& projectId)
     if (!project)
         return true;
     qInfo().noquote() << kPrefix << "going to run migration for project" << projectId.toString(QUuid::WithoutBraces);
-    bool success = true;
+    // A zone grid file that is missing, cannot be read or cannot be written again is logged and left
+    // as it is; the other layers are migrated and the project counts as migrated.
     for (const QUuid& id : project->layers()) {
         const auto layer = storage->layer(id);
         if (!layer || layer->layerType() != static_cast<int>(application::LayerType::TARGETED_OPERATION))
@@ -81,12 +82,11 @@ bool TOPSImageFormatMigrator::migrateProject(const QUuid& projectId)
             continue;
         }
         const auto result = services::zonegridfile::migrateToGrayscale(ApplicationPaths::projectsDataPath() + name);
-        if (result == services::zonegridfile::MigrationResult::Failed) {
-            qCritical().noquote() << kPrefix << "could not rewrite the zone grid file" << name;
-            success = false;
-        }
+        if (result == services::zonegridfile::MigrationResult::Failed)
+            qWarning().noquote() << QStringLiteral("%1could not rewrite the zone grid file %2 of layer %3: it is left as it is")
+                                        .arg(QLatin1String(kPrefix), name, id.toString(QUuid::WithoutBraces));
     }
-    return success;
+    return true;
 }
 
 } // namespace tops::entities

@@ -140,6 +140,8 @@ void zoneQuantile(const corv::zonation::ZonationRates& rates, ZonationSettings& 
     const std::size_t k = inRange.size();
     settings.ranges.push_back(settings.histogramMinValue);
     if (k > 0) {
+        // Equal shares: each zone takes the next k / n cells (rounded up) of the sorted values, and
+        // the value that opens a zone is its lower boundary.
         const std::size_t perZone = (k + n - 1) / n;
         for (std::size_t i = 0; i < k; ++i) {
             map[inRange[i].second] = static_cast<int>(i / perZone) + 1;

@@ -149,7 +149,8 @@ bool buildOverviews(DatasetOverviews& record, const ProgressCallback& progress, 
         removeOverviews(record);
     GDALDatasetH target = ovr ? ovr : record.dataset;
 
-    // For datasets the caller opened; finishOverviews sets it before its own open as well.
+    // GDAL's own threads for this build only, on this thread (readers elsewhere keep theirs): for
+    // datasets the caller opened; finishOverviews sets it before its own open as well.
     const kwarel::ioimage::gdal::ScopedConfigOption threads("GDAL_NUM_THREADS", "ALL_CPUS");
     // GDAL writes the levels of a multi-band file band by band otherwise, and its multithreaded
     // decoding of such a file fails on the extra samples ("Bad value 4 for ExtraSamples").

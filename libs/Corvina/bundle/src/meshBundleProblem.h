@@ -300,6 +300,7 @@ struct LocationPriorGroupOf {
             return;
         }
         Prior prior;
+        // The whole position: its height weighs heightPriorScale times the horizontal axes.
         if constexpr (Size == 3)
             prior = {camera->priorPosition, settings.locationPriorFactor,
                      Eigen::Vector3d(1.0, 1.0, settings.heightPriorScale)};

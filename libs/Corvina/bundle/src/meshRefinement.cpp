@@ -271,6 +271,10 @@ surface::Plane carriedPlane(const surface::Plane& plane, const LocationPriorJudg
     return out;
 }
 
+// One bundle with the cameras free of their GPS bounds and a small share of the location prior
+// weight, then the judge compares the GPS with the freed block. Judged: the block, its ground and
+// its plane are carried onto the GPS by the judgement's similarity and the prior weight scale for
+// the bundles that follow is returned. Not judged: cameras and ground are put back as they were.
 std::optional<double> freeBlockForJudge(graph::ImageGraph& graph, surface::Mesh& mesh, surface::Plane& plane,
                                         const MeshBundleSettings& settings, const MatchesFilterParameters& thresholds,
                                         const LocationPriorJudge& judge, const BundleProgressFunction& progress)

@@ -12,7 +12,7 @@ namespace corv::stitching {
 ThreadSafeProgressHelper::ThreadSafeProgressHelper(ProgressFunction progress, std::uint64_t a, std::uint64_t b)
     : progress_(std::move(progress)), increment_(1.0f / static_cast<float>(a * b))
 {
-    keepAlive_ = [this](float) {
+    threadSafeProgress_ = [this](float) {
         std::lock_guard lock(mutex_);
         return progress_(accumulated_);
     };

@@ -164,7 +164,7 @@ struct MapTileTask {
             twoD = cameraFinder;
         CameraTileFootprints footprints;
         if (!mapTile<T>(*out.groundModel, axial, twoD, inputs, *out.blender, out.layerCameras, footprints,
-                        helper.keepAlive())) {
+                        helper.threadSafeProgress())) {
             out.status = Status::Cancelled;
             return false;
         }
@@ -290,7 +290,7 @@ struct SampleTileTask {
         const RadiometryDebugParameters radiometryDebug{runContext->radiometryDebugPath,
                                                         runContext->radiometryDebugValue};
         sampleTileCameras(out, *sharedState->cameras, runContext->orthoGsd, radiometry, radiometryDebug,
-                          std::max<std::size_t>(1, runContext->threadCount / 2), helper.keepAlive());
+                          std::max<std::size_t>(1, runContext->threadCount / 2), helper.threadSafeProgress());
         return advanceTile(helper, out);
     }
 };
@@ -334,7 +334,7 @@ struct BlendTileTask {
         // a cancelled colour correction stops the tile before anything of it is written
         if (balanceAndBlendTile(out.image, out.layerCameras, out.layerImages, *sharedState->cameras,
                                 *colorBalanceModels, context.colorBalanceParameters, *out.blender,
-                                helper.keepAlive(), context.threadCount, *out.groundModel, *faceMappings,
+                                helper.threadSafeProgress(), context.threadCount, *out.groundModel, *faceMappings,
                                 *validPixelCount) != 0) {
             out.status = Status::Cancelled;
             return false;

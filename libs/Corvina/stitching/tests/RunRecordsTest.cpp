@@ -33,7 +33,7 @@ TEST(ThreadSafeProgressHelper, StopAnswerAndForwarderPassTheCurrentValue)
     std::vector<float> reported;
     ThreadSafeProgressHelper helper([&](float v) { reported.push_back(v); return false; }, 2, 4);
     EXPECT_FALSE(helper.advance());
-    EXPECT_FALSE(helper.keepAlive()(0.9f));
+    EXPECT_FALSE(helper.threadSafeProgress()(0.9f));
     EXPECT_EQ(reported, (std::vector<float>{0.125f, 0.125f}));
 }
 

@@ -438,7 +438,9 @@ void PairGenerator::generateRematchPairs() {
 
 bool PairGenerator::tryAddTrianglePair(std::size_t u, std::size_t v, TriangleContext& context) {
   if (!context.fromGeolocation) {
-    // Viewing directions of the calibrated cameras (camera z axis in the scene).
+    // Viewing directions of the calibrated cameras: the camera z axis in the scene, the third row
+    // of the world-to-camera matrix, which is the third column of the camera-to-world matrix that
+    // the externals keep.
     const Eigen::Vector3d wu = normalisedIfNonZero(images_[u].camera->externals().rotation().matrix().col(2));
     const Eigen::Vector3d wv = normalisedIfNonZero(images_[v].camera->externals().rotation().matrix().col(2));
     if (wu.dot(wv) < 0.95) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <Eigen/Geometry>
+
 #include <algorithm>
 #include <cmath>
 #include <iostream>
@@ -494,6 +496,60 @@ TEST(PairGenerator, RematchTrianglePairsNeedAlikeViewingDirections) {
   auto plain = off.generator(settings);
   plain.generateRematchPairs();
   EXPECT_TRUE(startingWith(off.info, "Add pairs triangle").empty());
+}
+
+TEST(PairGenerator, RematchTrianglePairsCompareTheCamerasOwnViewingAxes) {
+  // Cameras tilted about two axes (omega 20, phi 15 degrees), where the rows and the columns of a
+  // rotation matrix differ. Cameras 0, 1, 3 and 4 look the same way, 1 and 3 turned about their
+  // viewing axis (90 and 180 degrees): their world-to-camera matrices share the third row, their
+  // kept camera-to-world matrices do not. Cameras 2 and 5 are the base orientation turned 180
+  // degrees about the vertical: the camera-to-world matrices keep their third row, but the cameras
+  // look elsewhere (about 50 degrees off). Only cameras that look the same way are paired.
+  const auto axisTurn = [](double degrees) {
+    return Eigen::AngleAxisd(degrees * M_PI / 180.0, Eigen::Vector3d::UnitZ()).toRotationMatrix();
+  };
+  const Eigen::Matrix3d base = Rotation(20.0 * M_PI / 180.0, 15.0 * M_PI / 180.0, 0.0).matrix();
+  const Eigen::Matrix3d orientations[6] = {base, base * axisTurn(90.0), axisTurn(180.0) * base,
+                                           base * axisTurn(180.0), base, axisTurn(180.0) * base};
+  const int group[6] = {0, 0, 1, 0, 0, 1};
+  Block block(6, 0.0);
+  for (std::size_t i = 0; i < 6; ++i) {
+    CameraExternals& externals = block.images[i].camera->externals();
+    externals.setRotation(Rotation(orientations[i]), true);
+    externals.setPosition(Eigen::Vector3d(200.0 + 10.0 * static_cast<double>(i), 300.0, 50.0), true);
+    block.images[i].calibrated = true;
+    // The externals' own projection: a point 7 m along the third column of the kept matrix lies
+    // on the camera's optical axis, 7 m ahead.
+    Eigen::Vector3d camPoint;
+    externals.worldToCamera(nullptr, OptimExtType::None,
+                            externals.positionAt(0.0) + 7.0 * externals.rotation().matrix().col(2), 0.0, nullptr,
+                            nullptr, camPoint);
+    EXPECT_NEAR((camPoint - Eigen::Vector3d(0.0, 0.0, 7.0)).norm(), 0.0, 1e-9) << i;
+  }
+  // The fixture differs where it must: rows against columns.
+  const auto& m0 = block.images[0].camera->externals().rotation().matrix();
+  const auto& m1 = block.images[1].camera->externals().rotation().matrix();
+  const auto& m2 = block.images[2].camera->externals().rotation().matrix();
+  ASSERT_GT(m0.col(2).dot(m1.col(2)), 0.999);
+  ASSERT_LT(m0.row(2).dot(m1.row(2)), 0.95);
+  ASSERT_GT(m0.row(2).dot(m2.row(2)), 0.999);
+  ASSERT_LT(m0.col(2).dot(m2.col(2)), 0.95);
+
+  auto generator = block.generator({});
+  generator.generateRematchPairs();
+  const PairList triangles = generator.collectPairs(PairTriangleSensor);
+  ASSERT_FALSE(triangles.empty());
+  bool turnedAboutTheAxis = false;
+  for (const auto& [a, b] : triangles) {
+    EXPECT_EQ(group[a], group[b]) << a << "," << b;
+    turnedAboutTheAxis |= (a == 0 || a == 1 || a == 3 || a == 4) && (b == 1 || b == 3) && a != b &&
+                          !orientations[a].isApprox(orientations[b]);
+  }
+  EXPECT_TRUE(turnedAboutTheAxis) << "cameras turned about their viewing axis are paired";
+  const auto result = startingWith(block.info, "Add pairs triangle sensor: (all) medDist 100 nrPairs 0 nrRejected: ");
+  ASSERT_EQ(result.size(), 1u);
+  EXPECT_FALSE(result[0].starts_with("Add pairs triangle sensor: (all) medDist 100 nrPairs 0 nrRejected: 0/"))
+      << result[0];
 }
 
 TEST(PairGenerator, BrightonTrianglePairsTieTheFlightLinesTogether) {

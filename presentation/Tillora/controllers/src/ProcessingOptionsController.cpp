@@ -7,7 +7,6 @@
 #include "kwproject/helpers/MeasurementSystemHelper.h"
 
 #include <QDebug>
-#include <QLocale>
 
 #include <cmath>
 #include <limits>
@@ -53,9 +52,6 @@ ProcessingOptionsController::ProcessingOptionsController(QObject* parent) : QObj
         if (ProcessingSettings* s = settings()) {
             s->setEnableOrthoMinGsd(m_enableOrthoMinGsd);
             s->setOrthoMinGsd(m_minGsd);
-            // A resolution chosen on the slider replaces the size limit.
-            if (!m_sizeLimitKept && s->enableOrthoMaxSizeMPixels())
-                s->removeOrthoSizeLimit();
         }
         refreshEstimates();
     });
@@ -88,10 +84,6 @@ void ProcessingOptionsController::load()
         setWeatherCondition(s->weatherCondition());
         setEnableRigRelative(s->enableAlgorithmicRigRelativesCorrection());
         setEnableOrthoMinGsd(s->enableOrthoMinGsd());
-        // A new scan carries the size limit a run without the window has: accepted as it is, the
-        // dialog keeps it, so the window makes what the command line makes.
-        m_sizeLimitKept = s->enableOrthoMaxSizeMPixels() && s->orthoMaxSizeMPixels() > 0.0 && !s->enableOrthoMinGsd();
-        m_sizeLimitMegapixels = s->orthoMaxSizeMPixels();
         const double gsd = s->orthoMinGsd();
         if (std::isnan(gsd) || std::isnan(m_minGsd) || std::abs(gsd - m_minGsd) > std::numeric_limits<double>::min()) {
             m_minGsd = gsd;
@@ -101,8 +93,6 @@ void ProcessingOptionsController::load()
         setEnableFullBlending(s->enableFullBlending());
         // The saved pan-sharpening choice comes back with the others.
         setEnablePanSharpening(s->enablePanSharpening());
-        if (m_sizeLimitKept)
-            emit orthoMinGsdChanged();
     }
     const import::ScanReport* report = m_backend->datasetReport();
     assign(this, m_radiometrySwitch, report && report->radiometryPossible, &ProcessingOptionsController::enableRadiometrySwitchChanged);
@@ -159,15 +149,6 @@ QString ProcessingOptionsController::orthoMinGsdString() const
 {
     MeasurementSystemHelper* lengths = MeasurementSystemHelper::instance();
     const double photoGsd = m_backend ? m_backend->estimatedPhotoGsd() : 0.0;
-    if (m_sizeLimitKept && !m_enableOrthoMinGsd) {
-        const QString limit = tr("at most %1 megapixels").arg(QLocale().toString(m_sizeLimitMegapixels, 'f', 0));
-        const double full = m_backend ? m_backend->fullResolutionMegapixels() : 0.0;
-        if (photoGsd <= 0.0 || full <= 0.0)
-            return limit;
-        // The distance the limit comes to for these photos.
-        const double limited = photoGsd * std::sqrt(std::max(1.0, full / m_sizeLimitMegapixels));
-        return tr("%1 (%2)").arg(lengths->lengthWithOptimalUnit(std::round(limited * 1000.0) / 1000.0), limit);
-    }
     if (!m_enableOrthoMinGsd)
         return tr("unlimited");
     // In the user's measurement system (millimetres or inches and so on).
@@ -180,16 +161,6 @@ QString ProcessingOptionsController::orthoMinGsdString() const
 
 int ProcessingOptionsController::minGSDSliderValue() const
 {
-    // With the size limit kept, the place of the distance it comes to (whole centimetres).
-    if (m_sizeLimitKept && !m_enableOrthoMinGsd && m_backend) {
-        const double photoGsd = m_backend->estimatedPhotoGsd();
-        const double full = m_backend->fullResolutionMegapixels();
-        if (photoGsd > 0.0 && full > m_sizeLimitMegapixels) {
-            const double limited = photoGsd * std::sqrt(full / m_sizeLimitMegapixels);
-            return limited < 0.01 ? int(std::lround(limited * 1000.0)) : int(10 + std::lround(limited * 100.0));
-        }
-        return 0;
-    }
     // Truncated toward zero in double precision, so a few positions come back one step lower
     // (0.29 x 100 is 28.999...). The dialog only writes what the user moves, so opening it again
     // never changes the stored distance.
@@ -200,7 +171,6 @@ int ProcessingOptionsController::minGSDSliderValue() const
 
 void ProcessingOptionsController::setMinGSDSliderValue(int value)
 {
-    m_sizeLimitKept = false;
     if (value <= 0) {
         m_enableOrthoMinGsd = false;
     } else if (value <= 10) {
@@ -224,8 +194,8 @@ void ProcessingOptionsController::writeOptions(bool saveOptions)
         s->setOrthoMinGsd(m_minGsd);
         s->setEnableGPU(m_enableGPU);
         s->setEnableFullBlending(m_enableFullBlending);
-        if (!m_sizeLimitKept)
-            s->removeOrthoSizeLimit();
+        // Applied options carry no size limit: the orthomosaic is made at the resolution chosen.
+        s->removeOrthoSizeLimit();
         s->setEnablePanSharpening(m_enablePanSharpening);
     }
     emit processingOptionsSaved(saveOptions);

@@ -45,7 +45,7 @@ QString keyOf(E value)
 }
 
 // Zone images go to the operation's zone grid; its boundaries, obstacles and spray areas are drawn
-// over them.
+// over them, so the cells of an obstacle carry no rate.
 ZonationService::ZoneImageSink sinkFor(tops::services::CreateOperationBackend* backend)
 {
     tops::services::TOperationBackend* operation = backend ? backend->operationBackend() : nullptr;

@@ -191,35 +191,54 @@ TEST(ProcessingOptionsController, SavedPanSharpeningComesBackWhenTheDialogOpensA
     EXPECT_TRUE(again.enablePanSharpening());
 }
 
-// The options of a new scan, applied as they open, keep the orthomosaic's size limit a run
-// without the window has (50 megapixels), so the window can make what the command line makes;
-// a resolution chosen on the slider replaces the limit.
-TEST(ProcessingOptionsController, AppliedAsTheyOpenTheOptionsKeepTheSizeLimit)
+// A new scan carries the orthomosaic size limit of a run without the window (50 megapixels). The
+// dialog shows the resolution as it stands ("unlimited" with the slider at full resolution) and
+// applying it lifts the limit, whether or not the slider was moved; moving the slider alone, before
+// Apply, leaves the limit as it is.
+TEST(ProcessingOptionsController, ApplyingTheOptionsLiftsTheSizeLimit)
 {
     QTemporaryDir dir;
     auto backend = scannedBackend(dir, false, false);
     ProcessingSettings* settings = backend->processingSettings();
     ASSERT_NE(settings, nullptr);
     ASSERT_TRUE(settings->enableOrthoMaxSizeMPixels());
-    const double limit = settings->orthoMaxSizeMPixels();
+    ASSERT_GT(settings->orthoMaxSizeMPixels(), 0.0);
     {
         ProcessingOptionsController unchanged;
         unchanged.setScanImagesBackend(backend.get());
-        EXPECT_EQ(unchanged.orthoMinGsdString(), QStringLiteral("at most %1 megapixels").arg(limit));
+        EXPECT_EQ(unchanged.orthoMinGsdString(), QStringLiteral("unlimited"));
+        EXPECT_EQ(unchanged.minGSDSliderValue(), 0);
         unchanged.saveProcessingOptions(true);
     }
-    EXPECT_TRUE(settings->enableOrthoMaxSizeMPixels());
-    EXPECT_DOUBLE_EQ(settings->orthoMaxSizeMPixels(), limit);
+    EXPECT_FALSE(settings->enableOrthoMaxSizeMPixels());
+    EXPECT_EQ(settings->orthoMaxSizeMPixels(), 0.0);
     EXPECT_FALSE(settings->enableOrthoMinGsd());
+
+    settings->setOrthoMaxSizeMPixels(50.0);
+    settings->setEnableOrthoMaxSizeMPixels(true);
     {
         ProcessingOptionsController chosen;
         chosen.setScanImagesBackend(backend.get());
         chosen.setMinGSDSliderValue(13);
+        EXPECT_TRUE(settings->enableOrthoMaxSizeMPixels()) << "only Apply lifts the limit";
+        EXPECT_DOUBLE_EQ(settings->orthoMaxSizeMPixels(), 50.0);
         chosen.saveProcessingOptions(true);
     }
     EXPECT_FALSE(settings->enableOrthoMaxSizeMPixels());
+    EXPECT_EQ(settings->orthoMaxSizeMPixels(), 0.0);
     EXPECT_TRUE(settings->enableOrthoMinGsd());
     EXPECT_NEAR(settings->orthoMinGsd(), 0.03, 1e-12);
+
+    // Cancelled options write nothing: the limit stays.
+    settings->setOrthoMaxSizeMPixels(50.0);
+    settings->setEnableOrthoMaxSizeMPixels(true);
+    {
+        ProcessingOptionsController cancelled;
+        cancelled.setScanImagesBackend(backend.get());
+        cancelled.saveProcessingOptions(false);
+    }
+    EXPECT_TRUE(settings->enableOrthoMaxSizeMPixels());
+    EXPECT_DOUBLE_EQ(settings->orthoMaxSizeMPixels(), 50.0);
 }
 
 TEST(ProcessingOptionsController, LoadsTheScanAndFollowsTheWorkflow)

@@ -24,9 +24,9 @@ LayerItem* createLayerItem(GeometryRecord geometry, QObject* layer, geometry::Vi
 LayerItem* createLayerItem(GeometryRecord geometry, QObject* layer, const VisualGeometryTypeSettings& settings,
                            const QString& name = {}, const QUuid& id = {});
 void applyVisualType(EditableAnnotationItem* item, geometry::VisualGeometryType visualType);
-// Names the new items that have no name (or only blanks), in order: each gets the base name made
-// unique against the existing items and the names given before it, so no two items share a
-// name; one alone keeps the base name when no existing item has it.
+// Names the new items that have no name (or only blanks): one alone gets the base name as it is;
+// several, in order, get the base name made unique against the existing items and the names
+// given before it.
 void nameUnnamedItems(const QList<LayerItem*>& newItems, const QList<LayerItem*>& existingItems,
                       const QString& baseName);
 

@@ -58,7 +58,8 @@ public:
 
     AnnotationModel* annotationModel() const;
     QAbstractItemModel* sortedAnnotationModel() const;
-    // A new annotation's name when none was given to its kind yet ("Point", "Line", "Area", ...).
+    // The name of an annotation's kind ("Point", "Line", "Area", ...), which lists show for an
+    // annotation stored without a name, so that it can still be found and picked.
     static QString defaultAnnotationName(application::GeometryType type);
     application::AnnotationState annotationState() const { return state; }
     application::GeometryType addedGeometryType() const { return addedType; }
@@ -170,8 +171,6 @@ private:
     QPointer<AttachmentController> attachments;
     QPointer<SortedDisplayNamesModel> sortedModel;
     QMap<application::GeometryType, QString> lastLabelTexts;
-    // The name of a new annotation of that kind, unique among the layer's others (but `ownId`).
-    QString newAnnotationName(application::GeometryType type, const QUuid& ownId) const;
     application::AnnotationDisplayState displayState = application::AnnotationDisplayState::INVISIBLE;
     application::ProjectState projectState = application::ProjectState::INVALID;
     application::AnnotationState state = application::AnnotationState::INVALID;

@@ -26,14 +26,14 @@ public:
     float increment() const { return increment_; }
     float accumulated() const;
     // Stop check for parallel loops: reports the current value, ignoring its argument.
-    const ProgressFunction& keepAlive() const { return keepAlive_; }
+    const ProgressFunction& threadSafeProgress() const { return threadSafeProgress_; }
 
 private:
     ProgressFunction progress_;
     float increment_;
     float accumulated_ = 0.0f;
     mutable std::mutex mutex_;
-    ProgressFunction keepAlive_;
+    ProgressFunction threadSafeProgress_;
 };
 
 // Paths of the debug tile files of a run, one inner list per image index.

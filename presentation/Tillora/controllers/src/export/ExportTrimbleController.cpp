@@ -74,8 +74,8 @@ QSet<QUuid> idsInsideFootprint(const exportTrimble::Footprint& footprint, const 
 }
 
 // The names the screen shows for a layer's annotations: their own, and for those stored without a
-// name (as earlier versions kept them) their kind's, numbered among the layer's other names as a
-// new annotation's would be ("Point", "Point 2"). The stored names stay as they are.
+// name their kind's, numbered among the layer's other names ("Point", "Point 2"). The stored names
+// stay as they are.
 void nameUnnamedAnnotations(const AnnotationModel& model, QHash<QUuid, QString>& shown)
 {
     QSet<QString> names;

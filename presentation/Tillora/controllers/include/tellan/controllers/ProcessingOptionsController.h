@@ -103,9 +103,6 @@ private:
     bool m_enableRigRelative = false;
     double m_minGsd = 0.0;
     bool m_enableOrthoMinGsd = false;
-    // The scan's orthomosaic size limit holds until a resolution is chosen on the slider.
-    bool m_sizeLimitKept = false;
-    double m_sizeLimitMegapixels = 0.0;
     bool m_enableGPU = false;
     bool m_enableFullBlending = false;
     bool m_enablePanSharpening = false;
