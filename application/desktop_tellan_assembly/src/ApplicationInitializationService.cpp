@@ -544,7 +544,7 @@ void ApplicationInitializationService::loadFonts()
         return;
     const QString folder = ApplicationPaths::fontsPath();
     if (!StyleHelpers::loadFonts(folder))
-        qCritical().noquote() << "Could not load fonts from: " + folder;
+        CORV_LOG(corv::log::Error) << ("Could not load fonts from: " + folder).toStdString();
 }
 
 void ApplicationInitializationService::initQmlEngine()
@@ -609,7 +609,7 @@ void ApplicationInitializationService::checkApplicationLock()
         m_facade->loginController()->start();
         return;
     }
-    qCritical().noquote() << "Application: Unable to obtain lock on application lock file " + lock->path();
+    CORV_LOG(corv::log::Error) << ("Application: Unable to obtain lock on application lock file " + lock->path()).toStdString();
     if (!canShowQuestions()) {
         // Nobody could press the message's OK: the run would wait for ever.
         endRunRefused(secondInstanceReason(*lock));

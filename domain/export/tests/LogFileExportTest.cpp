@@ -9,6 +9,8 @@
 #include "core/NotificationService.h"
 #include "testing/QmlTestSupport.h"
 #include "testing/TempDir.h"
+#include "utils/Log.h"
+#include "utils/RotatingLogFile.h"
 
 #include <gtest/gtest.h>
 
@@ -113,4 +115,42 @@ TEST(LogFileExport, ExportIntoTheProjectFolderThenOpensItOrTellsItFailed)
     QObject::disconnect(connection);
     fileService::setUrlOpener({});
     ApplicationPaths::setPlatformDataLocationProvider(nullptr);
+}
+
+// The gathering is told in the active log at NOTICE, which the default threshold keeps: when the
+// project's log is the active one, its copy ends with the line that points to the original.
+// Failed copies are ERROR lines.
+TEST(LogFileExport, GatheringIsToldInTheActiveLog)
+{
+    TempDir dir;
+    dir.writeFile("Log/applicationLog.log", "app\n");
+    const int previousLevel = corv::utils::logLevel();
+    corv::utils::setLogLevel(corv::log::Notice);
+    corv::utils::logToRotatingFile(q(dir / "Log").toStdString(), "abc123.log", 1 << 20, 2);
+    CORV_LOG(corv::log::Notice) << "Project: Farm (abc123)";
+    const QString out = q(dir / "out/Farm");
+    QDir().mkpath(out);
+    EXPECT_EQ(logFileExporter::copyLogFiles("abc123", out, q(dir / "Log"), q(dir / "Log/applicationLog.log")), 0);
+    EXPECT_EQ(logFileExporter::copyLogFiles("abc123", q(dir / "missing/folder"), q(dir / "Log"),
+                                            q(dir / "Log/applicationLog.log")),
+              2);
+    corv::utils::logToConsole();
+    corv::utils::setLogLevel(previousLevel);
+
+    const QString copied = QString::fromStdString(tillora::testing::readFile(dir / "out/Farm/abc123.log"));
+    const QStringList lines = copied.split('\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.last().contains("NOTICE: Project log file copied for sharing. To see further log messages, "
+                                        "please refer to the original file."))
+        << copied.toStdString();
+    EXPECT_TRUE(copied.contains("NOTICE: Gathering log files into " + out)) << copied.toStdString();
+
+    const std::string log = tillora::testing::readFile(dir / "Log/abc123.log");
+    const std::string missing = q(dir / "missing/folder").toStdString();
+    for (const std::string& line :
+         {"ERROR: Could not copy application log file " + q(dir / "Log/applicationLog.log").toStdString() + " to " +
+              missing + "/applicationLog.log\n",
+          "ERROR: Could not copy project log file " + q(dir / "Log/abc123.log").toStdString() + " to " + missing +
+              "/abc123.log\n"})
+        EXPECT_NE(log.find(line), std::string::npos) << line << "in\n" << log;
 }

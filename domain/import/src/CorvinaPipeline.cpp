@@ -15,6 +15,7 @@
 #include "stitching/Settings.h"
 #include "sys/file/Path.h"
 #include "utils/Config.h"
+#include "utils/Log.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -201,7 +202,7 @@ public:
             blending = text(corv::stitching::blendingAlgorithmName(settings.blendingAlgorithm));
         } catch (const std::exception&) {
         }
-        qInfo().noquote() << kLog + QStringLiteral("Pipeline settings set: ") +
+        CORV_LOG(corv::log::Notice) << (kLog + QStringLiteral("Pipeline settings set: ") +
                                  QStringLiteral("\n  Workflow type: ") + text(corv::pipeline::toString(settings.workflow)) +
                                  QStringLiteral("\n  Radiometric Correction: ") + boolText(settings.radiometry.enabled) +
                                  QStringLiteral("\n  Weather Condition: ") + weather +
@@ -210,7 +211,7 @@ public:
                                  QStringLiteral("\n  Max Size Mpx: ") + QString::number(settings.maxSizeMpx) +
                                  QStringLiteral("\n  Enable GPU: ") + boolText(settings.useGpu != corv::stitching::GpuUsage::No) +
                                  QStringLiteral("\n  Pan Sharpening: ") + boolText(settings.panSharpening) +
-                                 QStringLiteral("\n  Blending algorithm: ") + blending;
+                                 QStringLiteral("\n  Blending algorithm: ") + blending).toStdString();
         m_pipeline->updateSettings(settings);
     }
 
@@ -226,7 +227,7 @@ public:
         m_pipeline->setGeolocatedImageCallback(
             [image](std::uint64_t id, std::unique_ptr<corv::geoimage::GeolocatedImage> geolocated) {
                 if (!geolocated || !geolocated->image()) {
-                    qCritical().noquote() << kLog + QStringLiteral("Did not receive geoTiff from pipeline for capture with ID %1").arg(id);
+                    CORV_LOG(corv::log::Error) << (kLog + QStringLiteral("Did not receive geoTiff from pipeline for capture with ID %1").arg(id)).toStdString();
                     return;
                 }
                 std::optional<WorkerItem> item;

@@ -21,6 +21,7 @@
 #include "kwproject/services/project/LayerService.h"
 #include "mixpanel/MixpanelEventsHelper.h"
 #include "qtgenerics/services/BackgroundService.h"
+#include "utils/Log.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -115,7 +116,7 @@ QString ImportGeoTiffBackend::destination() const
 void ImportGeoTiffBackend::importGeoTiff(const QString& path, const QSet<QString>& existingLayerNames, int layerType,
                                          const QString& sideFileText, int creationType)
 {
-    qInfo().noquote() << kLog + QStringLiteral("Importing GeoTIFF image %1...").arg(path);
+    CORV_LOG(corv::log::Notice) << (kLog + QStringLiteral("Importing GeoTIFF image %1...").arg(path)).toStdString();
     m_requestedPath = path;
     m_sideFileText = sideFileText;
     m_creationType = creationType;
@@ -128,14 +129,14 @@ void ImportGeoTiffBackend::importGeoTiff(const QString& path, const QSet<QString
          {MixpanelProperty::CREATION_TYPE, keyOf(static_cast<application::LayerCreationType>(creationType))}});
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists() || !info.isFile() || !info.isReadable()) {
-        qCritical().noquote() << "File does not exist or not readable.";
+        CORV_LOG(corv::log::Error) << "File does not exist or not readable.";
         importFinished(InternalResult::FAILED_COPY_FILE);
         return;
     }
     // A user's file must be a GeoTIFF itself: a virtual raster under a ".tif" name would make
     // the import read other files on its behalf.
     if (!opensAsGeoTiff(path)) {
-        qCritical().noquote() << kLog + QStringLiteral("'%1' is not a GeoTIFF file.").arg(path);
+        CORV_LOG(corv::log::Error) << (kLog + QStringLiteral("'%1' is not a GeoTIFF file.").arg(path)).toStdString();
         importFinished(InternalResult::FAILED_COPY_FILE);
         return;
     }
@@ -152,7 +153,7 @@ void ImportGeoTiffBackend::importGeoTiff(const QString& path, const QSet<QString
     setImportProperty(MixpanelProperty::IMPORTED_LAYER_TYPE, layerTypeKey(type));
     if (type == -1) {
         setImportProperty(MixpanelProperty::ACTION, QStringLiteral("cancel"));
-        qInfo().noquote() << "Cannot unambigiously determine layer type for file.";
+        CORV_LOG(corv::log::Notice) << "Cannot unambigiously determine layer type for file.";
         emit cannotDetermineLayerType();
         return;
     }
@@ -314,13 +315,13 @@ bool ImportGeoTiffBackend::writeAuxXml(const QString& geoTiffPath, const QString
         return true;
     QSaveFile aux(geoTiffPath + QStringLiteral(".aux.xml"));
     if (!aux.open(QIODevice::WriteOnly)) {
-        qCritical().noquote() << kLog + QStringLiteral("could not create aux file: ") + aux.fileName();
+        CORV_LOG(corv::log::Error) << (kLog + QStringLiteral("could not create aux file: ") + aux.fileName()).toStdString();
         return false;
     }
     const QByteArray bytes = text.toUtf8();
     if (aux.write(bytes) != bytes.size() || !aux.commit()) {
         aux.cancelWriting();
-        qCritical().noquote() << kLog + QStringLiteral("could not write to aux file: ") + aux.fileName();
+        CORV_LOG(corv::log::Error) << (kLog + QStringLiteral("could not write to aux file: ") + aux.fileName()).toStdString();
         return false;
     }
     return true;
@@ -332,9 +333,9 @@ void ImportGeoTiffBackend::addImageToLayer()
     // The GeoTIFF stays usable without its side file.
     writeAuxXml(target, m_sideFileText);
     if (!ImageLayer::writeImageLayerTypeToFile(target, static_cast<application::ImageLayerType>(m_requestedLayerType))) {
-        qCritical().noquote() << "Could not embed layer type into geotiff.";
+        CORV_LOG(corv::log::Error) << "Could not embed layer type into geotiff.";
         if (!fileService::deleteFile(target))
-            qCritical().noquote() << QStringLiteral("Could not remove geotiff: %1 for which type assignement failed.").arg(target);
+            CORV_LOG(corv::log::Error) << QStringLiteral("Could not remove geotiff: %1 for which type assignement failed.").arg(target).toStdString();
         importFinished(InternalResult::FAILED_ADD_IMAGE_TO_LAYER);
         return;
     }
@@ -359,7 +360,7 @@ void ImportGeoTiffBackend::generateOverviews()
         return;
     }
     if (image->hasOverviews()) {
-        qInfo().noquote() << kLog << "the image already has overviews!";
+        CORV_LOG(corv::log::Notice) << kLog << "the image already has overviews!";
         importFinished(InternalResult::SUCCESS);
         return;
     }
@@ -373,8 +374,8 @@ void ImportGeoTiffBackend::generateOverviews()
                              [guard](application::Result result) {
                                  if (!guard)
                                      return;
-                                 qInfo().noquote() << kLog + QStringLiteral("Overviews generation finished with result = ") +
-                                                          keyOf(result);
+                                 CORV_LOG(corv::log::Notice) << (kLog + QStringLiteral("Overviews generation finished with result = ") +
+                                                                       keyOf(result)).toStdString();
                                  guard->importFinished(import::overviewsOutcome<InternalResult>(result));
                              },
                              true);
@@ -382,7 +383,7 @@ void ImportGeoTiffBackend::generateOverviews()
 
 void ImportGeoTiffBackend::importFinished(InternalResult result)
 {
-    qInfo().noquote() << kLog + QStringLiteral("GeoTIFF import finished with result = ") + keyOf(result);
+    CORV_LOG(corv::log::Notice) << (kLog + QStringLiteral("GeoTIFF import finished with result = ") + keyOf(result)).toStdString();
     ApplicationSettings::instance()->setLastLoadingProject(QString());
     m_started = false;
     if (m_busyHandle) {

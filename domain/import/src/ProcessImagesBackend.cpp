@@ -192,7 +192,7 @@ ImageLayer* ProcessImagesBackend::startProcessing(const QString& projectId, cons
     }
     const QString temporaryFolder = ApplicationPaths::tempSubfolder(projectId);
     if (temporaryFolder.isEmpty()) {
-        qCritical().noquote() << kLog + QStringLiteral("Temporary folder %1 not found.").arg(temporaryFolder);
+        CORV_LOG(corv::log::Error) << (kLog + QStringLiteral("Temporary folder %1 not found.").arg(temporaryFolder)).toStdString();
         processingFinished(InternalResult::FAILED_NO_STORAGE_FOLDER);
         return nullptr;
     }
@@ -204,7 +204,7 @@ ImageLayer* ProcessImagesBackend::startProcessing(const QString& projectId, cons
                                                .arg(temporaryFolder);
     }
     if (!QDir().mkpath(temporaryFolder) || m_dataFolder.isEmpty() || !QDir().mkpath(m_dataFolder)) {
-        qCritical().noquote() << kLog + QStringLiteral("Temporary folder %1 not found.").arg(temporaryFolder);
+        CORV_LOG(corv::log::Error) << (kLog + QStringLiteral("Temporary folder %1 not found.").arg(temporaryFolder)).toStdString();
         processingFinished(InternalResult::FAILED_NO_STORAGE_FOLDER);
         return nullptr;
     }
@@ -292,7 +292,7 @@ void ProcessImagesBackend::addProcessedImage(const import::WorkerItem& item, con
 void ProcessImagesBackend::updateItemGeometry(const import::WorkerItem& item)
 {
     if (!m_model) {
-        qCritical().noquote() << kLog << "Cannot update image geometry";
+        CORV_LOG(corv::log::Error) << kLog << "Cannot update image geometry";
         return;
     }
     m_model->updateItemGeometry(item.id, item.transform, item.coordinate, item.visible);
@@ -318,7 +318,7 @@ void ProcessImagesBackend::cancel()
 
 void ProcessImagesBackend::handleWorkerFinished(application::Result result)
 {
-    qInfo().noquote() << kLog + QStringLiteral("Processing files finished with status: ") + keyOf(result);
+    CORV_LOG(corv::log::Notice) << (kLog + QStringLiteral("Processing files finished with status: ") + keyOf(result)).toStdString();
     if (result != application::Result::SUCCESS) {
         if (result != application::Result::CANCELLED && m_worker)
             m_failureReason = m_worker->failureReason();
@@ -387,11 +387,11 @@ void ProcessImagesBackend::generateIndexOrOverviews()
     const bool available = image && std::find(image->availableIndexTypes().begin(), image->availableIndexTypes().end(),
                                               kNdvi) != image->availableIndexTypes().end();
     if (!available) {
-        qCritical().noquote() << kLog + QStringLiteral("Unable to generate index %1, as it is not available.").arg(name);
+        CORV_LOG(corv::log::Error) << (kLog + QStringLiteral("Unable to generate index %1, as it is not available.").arg(name)).toStdString();
         processingFinished(InternalResult::FAILED_INDEX_GENERATION);
         return;
     }
-    qInfo().noquote() << kLog + QStringLiteral("Generating index layer ") + name;
+    CORV_LOG(corv::log::Notice) << (kLog + QStringLiteral("Generating index layer ") + name).toStdString();
     generateIndex();
 }
 
@@ -446,7 +446,7 @@ void ProcessImagesBackend::generateIndex()
 void ProcessImagesBackend::receiveIndexLayer(ImageLayer* layer, bool failed, const QString& name)
 {
     const application::Result result = failed || !layer ? application::Result::FAILED : application::Result::SUCCESS;
-    qInfo().noquote() << kLog + QStringLiteral("Index generation finished with status ") + keyOf(result);
+    CORV_LOG(corv::log::Notice) << (kLog + QStringLiteral("Index generation finished with status ") + keyOf(result)).toStdString();
     if (m_indexLayer)
         clearLayer(m_indexLayer);
     delete std::exchange(m_indexLayer, layer);
@@ -502,13 +502,13 @@ bool ProcessImagesBackend::addOrthoImageLayers(const QStringList& paths)
         layer->setProcessing(false);
         layer->setCreationType(application::LayerCreationType::PROCESSED);
         if (!QFileInfo::exists(path)) {
-            qCritical().noquote() << kLog + QStringLiteral("file %1 NOT found").arg(path);
+            CORV_LOG(corv::log::Error) << (kLog + QStringLiteral("file %1 NOT found").arg(path)).toStdString();
             delete layer;
             return false;
         }
         const QString moved = QFileInfo(path).absolutePath() + QLatin1Char('/') + layer->fileName();
         if (QFileInfo(path).absoluteFilePath() != moved && !QFile::rename(path, moved)) {
-            qCritical().noquote() << kLog + QStringLiteral("rename of %1 to %2 FAILED ").arg(path, moved);
+            CORV_LOG(corv::log::Error) << (kLog + QStringLiteral("rename of %1 to %2 FAILED ").arg(path, moved)).toStdString();
             delete layer;
             return false;
         }
@@ -516,9 +516,9 @@ bool ProcessImagesBackend::addOrthoImageLayers(const QStringList& paths)
         const auto code = layers.loadLayerImage(layer, moved, m_imageManager);
         if (code != application::LayerServiceErrorCode::NONE) {
             if (code == application::LayerServiceErrorCode::CANNOT_LOAD_PIPELINE_GEO_IMAGE)
-                qCritical().noquote() << kLog + QStringLiteral("Failed to add ortho image layer: %1. Cannot load GeoTiffImage.").arg(moved);
+                CORV_LOG(corv::log::Error) << (kLog + QStringLiteral("Failed to add ortho image layer: %1. Cannot load GeoTiffImage.").arg(moved)).toStdString();
             else if (code == application::LayerServiceErrorCode::CANNOT_COMPUTE_HOMOGRAPHY)
-                qCritical().noquote() << kLog + QStringLiteral("Failed to add ortho image layer: %1. Cannot compute homography to plot image on the map.").arg(moved);
+                CORV_LOG(corv::log::Error) << (kLog + QStringLiteral("Failed to add ortho image layer: %1. Cannot compute homography to plot image on the map.").arg(moved)).toStdString();
             // A dropped layer takes its file with it.
             if (m_imageManager)
                 m_imageManager->removeGeoTiffImage(layer->id());
@@ -576,11 +576,11 @@ bool ProcessImagesBackend::addElevationModelImage(const QString& dsmPath)
         return true;
     }
     if (code == application::LayerServiceErrorCode::CANNOT_LOAD_PIPELINE_GEO_IMAGE)
-        qCritical().noquote() << kLog + QStringLiteral("Failed to generate surface model image layer: %1. Cannot load GeoTiffImage.")
-                                            .arg(m_elevationModelLayer->fileName());
+        CORV_LOG(corv::log::Error) << (kLog + QStringLiteral("Failed to generate surface model image layer: %1. Cannot load GeoTiffImage.")
+                                            .arg(m_elevationModelLayer->fileName())).toStdString();
     else if (code == application::LayerServiceErrorCode::CANNOT_COMPUTE_HOMOGRAPHY)
-        qCritical().noquote() << kLog + QStringLiteral("Failed to generate surface model image layer: %1. Cannot compute homography to plot image on the map.")
-                                            .arg(m_elevationModelLayer->fileName());
+        CORV_LOG(corv::log::Error) << (kLog + QStringLiteral("Failed to generate surface model image layer: %1. Cannot compute homography to plot image on the map.")
+                                            .arg(m_elevationModelLayer->fileName())).toStdString();
     return false;
 }
 
@@ -593,7 +593,7 @@ void ProcessImagesBackend::generateOverviews()
         processingFinished(InternalResult::FAILED_OVERVIEWS_GENERATION);
         return;
     }
-    qInfo().noquote() << kLog + QStringLiteral("Generating overviews for layer %1...").arg(target->displayName());
+    CORV_LOG(corv::log::Notice) << (kLog + QStringLiteral("Generating overviews for layer %1...").arg(target->displayName())).toStdString();
     const auto image = m_imageManager ? m_imageManager->geoTiffImage(target->id()) : nullptr;
     if (!image) {
         if (m_failureReason.isEmpty())
@@ -612,8 +612,8 @@ void ProcessImagesBackend::generateOverviews()
                              [guard, timer, file](application::Result result) {
                                  if (!guard)
                                      return;
-                                 qInfo().noquote() << kLog + QStringLiteral("Overviews generation finished with result = ") +
-                                                          keyOf(result);
+                                 CORV_LOG(corv::log::Notice) << (kLog + QStringLiteral("Overviews generation finished with result = ") +
+                                                                       keyOf(result)).toStdString();
                                  import::analytics::recordOverviewsTime(double(timer->elapsed()) / 1000.0);
                                  if (result == application::Result::SUCCESS)
                                      guard->generateElevationOverviews();
@@ -633,7 +633,7 @@ void ProcessImagesBackend::generateElevationOverviews()
         processingFinished(InternalResult::SUCCESS);
         return;
     }
-    qInfo().noquote() << kLog + QStringLiteral("Generating overviews for layer %1...").arg(m_elevationModelLayer->displayName());
+    CORV_LOG(corv::log::Notice) << (kLog + QStringLiteral("Generating overviews for layer %1...").arg(m_elevationModelLayer->displayName())).toStdString();
     QPointer<ProcessImagesBackend> guard(this);
     m_overviewsImage = image;
     const QString file = ApplicationPaths::projectsDataPath() + m_elevationModelLayer->fileName();
@@ -641,8 +641,8 @@ void ProcessImagesBackend::generateElevationOverviews()
                              [guard, file](application::Result result) {
                                  if (!guard)
                                      return;
-                                 qInfo().noquote() << kLog + QStringLiteral("Surface model overviews finished with result = ") +
-                                                          keyOf(result);
+                                 CORV_LOG(corv::log::Notice) << (kLog + QStringLiteral("Surface model overviews finished with result = ") +
+                                                                       keyOf(result)).toStdString();
                                  if (result == application::Result::SUCCESS)
                                      guard->processingFinished(InternalResult::SUCCESS);
                                  else
@@ -681,7 +681,7 @@ void ProcessImagesBackend::processingFinished(InternalResult result)
         return;
     m_finished = true;
     m_internalResult = result;
-    qInfo().noquote() << kLog + QStringLiteral("Processing finished with result = ") + keyOf(result);
+    CORV_LOG(corv::log::Notice) << (kLog + QStringLiteral("Processing finished with result = ") + keyOf(result)).toStdString();
     const QString projectToClean = ApplicationSettings::instance()->takeLoadingProjectId();
     // The id comes from the settings: only a single safe name is ever removed. The run's mark
     // stays until its results are stored or its files are gone (clearRunMark).

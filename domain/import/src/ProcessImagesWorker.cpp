@@ -173,12 +173,12 @@ int ProcessImagesWorker::stepOnce()
     try {
         state = m_pipeline->step();
     } catch (const std::exception& error) {
-        qCritical().noquote() << kLog << "Pipeline execute failed: " + QString::fromUtf8(error.what());
+        CORV_LOG(corv::log::Error) << kLog << "Pipeline execute failed: " << error.what();
         std::lock_guard reason(m_reasonLock);
         m_exceptionText = QString::fromUtf8(error.what());
         state = ERROR;
     } catch (...) {
-        qCritical().noquote() << kLog << "Pipeline execute failed: unknown exception";
+        CORV_LOG(corv::log::Error) << kLog << "Pipeline execute failed: unknown exception";
         std::lock_guard reason(m_reasonLock);
         m_exceptionText = QStringLiteral("unknown exception");
         state = ERROR;
@@ -318,9 +318,10 @@ QString ProcessImagesWorker::failureReasonOf(int state, const QString& exception
                                              const std::vector<std::string>& errorLines)
 {
     QString cause = exceptionText;
-    // Lines of Qt's messages are the application's own words about the failure, not its cause.
+    // Lines of Qt's messages and the worker's own lines are the application's words about the
+    // failure, not its cause.
     for (auto line = errorLines.rbegin(); cause.isEmpty() && line != errorLines.rend(); ++line)
-        if (!line->empty() && line->rfind("qt-msg: ", 0) != 0)
+        if (!line->empty() && line->rfind("qt-msg: ", 0) != 0 && line->rfind(kLog, 0) != 0)
             cause = QString::fromStdString(*line).simplified();
     const QString where = stateName(state);
     if (cause.isEmpty())

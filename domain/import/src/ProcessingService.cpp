@@ -10,6 +10,7 @@
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/ImageLayer.h"
 #include "pipeline/Settings.h"
+#include "utils/Log.h"
 
 #include <QDebug>
 #include <QFile>
@@ -223,7 +224,7 @@ void ProcessingService::onProcessingImagesFinished(ProcessImagesBackend::Result 
                                                    QList<ImageLayer*> orthoLayers, ImageLayer* elevationModelLayer,
                                                    ImageLayer* indexLayer, ImageLayer* layerToBeSelected)
 {
-    qInfo().noquote() << kLog + QStringLiteral(" Project: Processing images completed  with result = ") + keyOf(result);
+    CORV_LOG(corv::log::Notice) << (kLog + QStringLiteral(" Project: Processing images completed  with result = ") + keyOf(result)).toStdString();
     qDebug().noquote() << kLog + QStringLiteral("  Layers: Ortho = %1, Elevation = %2, Index = %3")
                                      .arg(nameOf(orthoLayer), nameOf(elevationModelLayer), nameOf(indexLayer));
     const QString internal = m_processing ? ProcessImagesBackend::key(m_processing->internalResult()) : keyOf(result);

@@ -12,6 +12,7 @@
 #include "pipeline/Pipeline.h"
 #include "pipeline/Settings.h"
 #include "qtgenerics/services/BackgroundService.h"
+#include "utils/Log.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -231,7 +232,7 @@ void ScanImagesBackend::addFilesOrFolder(const QList<QUrl>& filesOrFolder)
     if (filesOrFolder.isEmpty())
         return;
     const int countBefore = m_summary->imageCount();
-    qInfo().noquote() << kLog + QStringLiteral("Scanning %1 files or folder...").arg(filesOrFolder.size());
+    CORV_LOG(corv::log::Notice) << (kLog + QStringLiteral("Scanning %1 files or folder...").arg(filesOrFolder.size())).toStdString();
     // Dornal takes JPEG images only.
     const QStringList filters = imageNameFilters(Product::isDornal() ? FileExtensionHelper::Extension::JPG
                                                                      : m_allowedImageExtension);
@@ -242,7 +243,7 @@ void ScanImagesBackend::addFilesOrFolder(const QList<QUrl>& filesOrFolder)
             if (summary)
                 summary->addFilesOrFolder(filesOrFolder, filters);
             else
-                qCritical().noquote() << kLog << "No scanimages summery available";
+                CORV_LOG(corv::log::Error) << kLog << "No scanimages summery available";
         },
         [this, countBefore, filesOrFolder] {
             if (m_summary->scannedImageType() == ScannedImageType::MIXED) {
@@ -296,7 +297,7 @@ void ScanImagesBackend::generateDatasetReport(ScannedImageType scannedImageType)
     m_cancel.exchange(false);
     m_progress = helpers::progress::ProgressUpdater::create({});
     m_progress->connectCancel(this, [this] {
-        qInfo().noquote() << kLog << "Canceling scanning files...";
+        CORV_LOG(corv::log::Notice) << kLog << "Canceling scanning files...";
         m_cancel.exchange(true);
     });
     m_progress->start(text("Scanning files…"), 3);
@@ -326,7 +327,7 @@ void ScanImagesBackend::generateDatasetReport(ScannedImageType scannedImageType)
 void ScanImagesBackend::finishScan()
 {
     m_scanPending = false;
-    qInfo().noquote() << kLog << "Scanning files thread finished.";
+    CORV_LOG(corv::log::Notice) << kLog << "Scanning files thread finished.";
     m_scanning = {};
     const bool cancelled = m_cancel.load();
     if (m_progress) {
@@ -684,7 +685,7 @@ void ScanImagesBackend::retranslate()
 void ScanImagesBackend::setSequoiaThermDatFilePath(const QUrl& fileUrl, const QString& serialNumber)
 {
     const QString path = fileUrl.toLocalFile();
-    qInfo().noquote() << kLog + QStringLiteral("User selected %1 for %2 at %3").arg(sequoiaThermDatFileName(), serialNumber, path);
+    CORV_LOG(corv::log::Notice) << (kLog + QStringLiteral("User selected %1 for %2 at %3").arg(sequoiaThermDatFileName(), serialNumber, path)).toStdString();
     QString folder;
     if (m_report) {
         for (const auto& capture : m_report->captures) {
@@ -698,13 +699,13 @@ void ScanImagesBackend::setSequoiaThermDatFilePath(const QUrl& fileUrl, const QS
         }
     }
     if (folder.isEmpty()) {
-        qCritical().noquote() << kLog + QStringLiteral("Unable to find the directory which contains the images for the "
-                                                       "Sequoia+ camera with serial number ") + serialNumber;
+        CORV_LOG(corv::log::Error) << (kLog + QStringLiteral("Unable to find the directory which contains the images for the "
+                                                            "Sequoia+ camera with serial number ") + serialNumber).toStdString();
         return;
     }
     const QString target = folder + QLatin1Char('/') + sequoiaThermDatFileName();
     if (QFileInfo::exists(target) || !QFile::copy(path, target)) {
-        qCritical().noquote() << kLog + QStringLiteral("Unable to copy %1 to %2").arg(path, folder);
+        CORV_LOG(corv::log::Error) << (kLog + QStringLiteral("Unable to copy %1 to %2").arg(path, folder)).toStdString();
         return;
     }
     const import::ScanReport fresh = m_pipeline ? m_pipeline->scanReport() : import::ScanReport();
@@ -712,7 +713,7 @@ void ScanImagesBackend::setSequoiaThermDatFilePath(const QUrl& fileUrl, const QS
         if (m_warningsModel)
             m_warningsModel->replaceExtraData(serialNumber, QString());
     } else {
-        qCritical().noquote() << kLog + sequoiaThermDatFileName() + QStringLiteral(" is still missing after copying it.");
+        CORV_LOG(corv::log::Error) << (kLog + sequoiaThermDatFileName() + QStringLiteral(" is still missing after copying it.")).toStdString();
     }
 }
 

@@ -231,6 +231,17 @@ TEST_F(HeadlessImport, EveryStopEndsTheOperationWithOneLineReason)
                           }}};
          },
          "processing ended with FAILED_PROCESSING: in STITCH: Could not compute ortho GSD"},
+        // The worker's own error lines tell what it saw, not why the run failed.
+        {jpegs,
+         [&](ScriptedPipeline& p) {
+             p.report = usableReport({jpegs + "/a.JPG", jpegs + "/sub/b.jpg", jpegs + "/c.JPG"});
+             p.script = {{1, {}},
+                         {10, [](ScriptedPipeline&) {
+                              CORV_LOG(corv::log::Error)
+                                  << "ProcessImagesWorker: Did not receive geoTiff from pipeline for capture with ID 7";
+                          }}};
+         },
+         "processing ended with FAILED_PROCESSING: in SETUP without a logged cause"},
     };
     for (const Case& c : cases) {
         auto [project, operation] = run(c.folder, c.setUp);
@@ -612,4 +623,58 @@ TEST_F(HeadlessImport, TwoCapturesAreTooFewAndTheScanSaysWhatIsNeeded)
               "scan failed: Only 2 capture events were read (a capture event is the 5 images of the bands "
               "taken at once): a map is made of at least 3 overlapping capture events of one flight.");
     EXPECT_TRUE(imageLayers(*project).isEmpty());
+}
+
+// The run's steps reach the log at their levels, NOTICE included, which the default threshold
+// keeps; a failed run's exception text is logged at ERROR and is still the run's reason.
+TEST_F(HeadlessImport, RunStepsAreLoggedAtTheirLevels)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString flight = root.filePath("flight");
+    const QStringList photos = {flight + "/a.JPG", flight + "/b.JPG", flight + "/c.JPG"};
+    for (const QString& photo : photos)
+        touch(photo);
+    const struct Case {
+        const char* name;
+        std::deque<ScriptedPipeline::Action> script;
+        const char* reason; // null: the run succeeds
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"success",
+         {{1, {}}, {2, {}}, {4, {}}, stitchRgb(640, 480, 158.5f), {9, {}}},
+         nullptr,
+         {"NOTICE: ScanImagesBackend: Scanning 1 files or folder...\n",
+          "NOTICE: ScanImagesBackend: Scanning files thread finished.\n",
+          "NOTICE: ProcessImagesBackend: Processing files finished with status: SUCCESS\n",
+          "NOTICE: ProcessImagesBackend: Generating overviews for layer ",
+          "NOTICE: ProcessImagesBackend: Overviews generation finished with result = SUCCESS\n",
+          "NOTICE: ProcessImagesBackend: Processing finished with result = SUCCESS\n",
+          "NOTICE: ProcessingService:  Project: Processing images completed  with result = SUCCESS\n"}},
+        {"exception",
+         {{1, {}}, {-1, [](ScriptedPipeline&) { throw std::runtime_error("out of memory"); }}},
+         "processing ended with FAILED_PROCESSING: in SETUP: out of memory",
+         {"ERROR: ProcessImagesWorker: Pipeline execute failed: out of memory\n",
+          "NOTICE: ProcessImagesBackend: Processing files finished with status: FAILED\n",
+          "NOTICE: ProcessImagesBackend: Processing finished with result = FAILED_PROCESSING\n"}},
+    };
+    // The project's own log file, which the project opens, at the default threshold.
+    const int previousLevel = corv::utils::logLevel();
+    corv::utils::setLogLevel(corv::log::Notice);
+    for (const Case& c : cases) {
+        auto [project, operation] = run(flight, [&](ScriptedPipeline& p) {
+            p.report = usableReport(photos);
+            p.script = c.script;
+        });
+        ASSERT_TRUE(operation->hasEnded()) << c.name;
+        EXPECT_EQ(operation->succeeded(), c.reason == nullptr) << c.name;
+        if (c.reason)
+            EXPECT_EQ(operation->failureReason(), c.reason);
+        QFile file(ApplicationPaths::projectLogFilePath(project->id()));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        const std::string log = file.readAll().toStdString();
+        for (const std::string& line : c.lines)
+            EXPECT_NE(log.find(line), std::string::npos) << c.name << ": " << line << "in\n" << log;
+    }
+    corv::utils::setLogLevel(previousLevel);
 }

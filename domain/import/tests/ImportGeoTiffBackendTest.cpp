@@ -7,6 +7,7 @@
 #include "kwproject/models/ImageLayer.h"
 
 #include "testing/Command.h"
+#include "testing/LogCapture.h"
 #include "testing/SharedData.h"
 
 #include <gdal_alg.h>
@@ -253,4 +254,57 @@ TEST(ImportGeoTiff, RealOrthophotoKeepsItsChecksumsBesideGdalinfo)
     EXPECT_EQ(sums(import.copyOf()).mid(0, expected.size()), expected);
     const std::string info = tillora::testing::runCommand("gdalinfo '" + import.copyOf().toStdString() + "' 2>/dev/null");
     EXPECT_NE(info.find("Overviews:"), std::string::npos);
+}
+
+// The import's steps reach the log at their levels, NOTICE included, which the default threshold
+// keeps; each case checks the lines of one import.
+TEST(ImportGeoTiff, StepsAreLoggedAtTheirLevels)
+{
+    QTemporaryDir sources;
+    const QString rgb = sources.filePath("rgb.tif");
+    ASSERT_TRUE(fixtures::writeRgbGeoTiff(rgb, 300, 200));
+    const QString withOverviews = sources.filePath("pyramid.tif");
+    ASSERT_TRUE(fixtures::writeRgbGeoTiff(withOverviews, 300, 200));
+    const bool gdaladdo = tillora::testing::hasCommand("gdaladdo") &&
+                          tillora::testing::runCommandChecked("gdaladdo -q '" + withOverviews.toStdString() + "' 2 4");
+    const QString height = sources.filePath("height.tif");
+    ASSERT_TRUE(fixtures::writeFloatGeoTiff(height, 120, 80, 158.5f));
+    const QString missing = sources.filePath("missing.tif");
+    const std::string prefix = "ImportGeoTiffBackend: ";
+
+    const struct Case {
+        QString path;
+        bool needsGdaladdo;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {rgb,
+         false,
+         {"NOTICE: " + prefix + "Importing GeoTIFF image " + rgb.toStdString() + "...\n",
+          "NOTICE: " + prefix + "Overviews generation finished with result = SUCCESS\n",
+          "NOTICE: " + prefix + "GeoTIFF import finished with result = SUCCESS\n"}},
+        {withOverviews,
+         true,
+         {"NOTICE: " + prefix + "the image already has overviews!\n",
+          "NOTICE: " + prefix + "GeoTIFF import finished with result = SUCCESS\n"}},
+        {height, false, {"NOTICE: Cannot unambigiously determine layer type for file.\n"}},
+        {missing,
+         false,
+         {"ERROR: File does not exist or not readable.\n",
+          "NOTICE: " + prefix + "GeoTIFF import finished with result = FAILED_COPY_FILE\n"}},
+    };
+    for (const Case& c : cases) {
+        if (c.needsGdaladdo && !gdaladdo)
+            continue;
+        Import import;
+        tillora::testing::LogCapture log(corv::log::Notice);
+        ASSERT_TRUE(import.run(c.path, -1)) << c.path.toStdString();
+        for (const std::string& line : c.lines)
+            EXPECT_TRUE(log.contains(line)) << line << "in\n" << log.text();
+    }
+
+    // The side file that cannot be made or written is an ERROR.
+    tillora::testing::LogCapture log(corv::log::Notice);
+    EXPECT_FALSE(ImportGeoTiffBackend::writeAuxXml(sources.filePath("absent/c.tif"), QStringLiteral("<PAMDataset/>")));
+    EXPECT_TRUE(log.contains("ERROR: " + prefix + "could not create aux file: " + sources.filePath("absent/c.tif.aux.xml").toStdString()))
+        << log.text();
 }

@@ -2,6 +2,8 @@
 
 #include "ProjectDataFolder.h"
 #include "kwproject/models/AnnotationItem.h"
+#include "testing/Command.h"
+#include "testing/LogCapture.h"
 #include "testing/SharedData.h"
 
 #include <QDir>
@@ -73,4 +75,39 @@ TEST_F(GeotaggedImageTest, NamesStopAtTheFirstDotAndFilesWithoutPositionsAreSkip
         AnnotationFileHelpers::createAnnotationFromGeotaggedImage(QUrl::fromLocalFile(text.fileName()), Qt::red, nullptr);
     EXPECT_EQ(skipped.status, CreationStatus::SKIPPED);
     EXPECT_EQ(skipped.item, nullptr);
+}
+
+// A skipped file leaves one NOTICE line, which the default threshold keeps: a photograph tagged
+// within a degree of (0, 0) has no usable position, a file that is no image has no metadata.
+TEST_F(GeotaggedImageTest, SkippedFilesAreNamedAtNotice)
+{
+    TILLORA_REQUIRE_SHARED_DATA(photo, "brighton_beach/DJI_0019.JPG");
+    if (!tillora::testing::hasCommand("exiftool"))
+        GTEST_SKIP() << "exiftool is not installed";
+    const QString nearNull = dir.path() + "/near null.JPG";
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(photo.string()), nearNull));
+    ASSERT_TRUE(tillora::testing::runCommandChecked("exiftool -q -overwrite_original -GPSLatitude=0.5 -GPSLatitudeRef=N "
+                                                    "-GPSLongitude=0.5 -GPSLongitudeRef=E '" +
+                                                    nearNull.toStdString() + "'"));
+    const QString text = dir.path() + "/notes.jpg";
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    file.close();
+
+    const struct {
+        QString path;
+        std::string line;
+    } cases[] = {
+        {nearNull, "NOTICE: AnnotationFileHelper: No GPS data found in file '" + nearNull.toStdString() + "'\n"},
+        {text, "NOTICE: Could not load metadata from file '" + text.toStdString() + "'\n"},
+    };
+    for (const auto& c : cases) {
+        tillora::testing::LogCapture log(corv::log::Notice);
+        const auto skipped =
+            AnnotationFileHelpers::createAnnotationFromGeotaggedImage(QUrl::fromLocalFile(c.path), Qt::red, nullptr);
+        EXPECT_EQ(skipped.status, CreationStatus::SKIPPED) << c.line;
+        EXPECT_EQ(skipped.item, nullptr);
+        EXPECT_TRUE(log.contains(c.line)) << log.text();
+    }
 }

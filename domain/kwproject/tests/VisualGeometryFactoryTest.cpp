@@ -2,6 +2,7 @@
 
 #include "kwproject/helpers/GeometryAttributes.h"
 #include "kwproject/models/AnnotationItem.h"
+#include "testing/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,9 @@ TEST(VisualGeometryFactoryTest, UnsetRoleIsReadFromTheRecord)
     EXPECT_EQ(item->geometry()->visualType(), VisualGeometryType::OBSTACLE);
     EXPECT_EQ(make(areaRecord(), VisualGeometryType::UNSET), nullptr);
     EXPECT_EQ(make(areaRecord(), static_cast<VisualGeometryType>(9)), nullptr);
+    tillora::testing::LogCapture log(corv::log::Notice);
     EXPECT_EQ(make(Record(), VisualGeometryType::BOUNDARY), nullptr);
+    EXPECT_TRUE(log.contains("ERROR: Invalid geometry used to create layer item.\n")) << log.text();
 }
 
 TEST(VisualGeometryFactoryTest, UnnamedItemsGetDistinctNames)

@@ -3,6 +3,7 @@
 #include "targeted_operations/services/OperationModule.h"
 #include "targeted_operations/services/ZonesGridImageHistory.h"
 #include "targeted_operations/services/ZonesGridImageManager.h"
+#include "testing/LogCapture.h"
 
 #include <QMutex>
 #include <QSignalSpy>
@@ -173,7 +174,13 @@ TEST_F(ZonesGridImageHistoryTest, EditRightAfterAResetCanBeUndone)
     change(9);
     manager->waitForIdle();
     ASSERT_TRUE(waitFor([slow] { return slow->hasPendingStep(); }));
-    ASSERT_TRUE(slow->undo());
+    {
+        // Dropping the waiting change is told at NOTICE, which the default threshold keeps.
+        tillora::testing::LogCapture log(corv::log::Notice);
+        ASSERT_TRUE(slow->undo());
+        EXPECT_TRUE(log.contains("NOTICE: ZonesGridImageHistory: there is a queued operation while calling undo, killing the timer\n"))
+            << log.text();
+    }
     manager->waitForIdle();
     EXPECT_EQ(shown(), start);
     EXPECT_FALSE(slow->undo()) << "back at the start";

@@ -2,6 +2,7 @@
 
 #include "core/VectorFiles.h"
 #include "export/utils/ExportHelpers.h"
+#include "utils/Log.h"
 
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/point_xy.hpp>
@@ -178,8 +179,8 @@ core::geometry::GeometryGroup johnDeereFeatures(const core::geometry::GeometryGr
         feature.kind = boundary.kind;
         feature.parts = boundary.parts;
         if (!addObstaclesAsJDInteriorShape(feature, obstacleParts))
-            qCritical() << "ExportBoundariesController: Something went wrong when converting selected obstacle CORV "
-                           "polygons to boost polygons. Cannot continue addObstaclesAsJDInteriorShape.";
+            CORV_LOG(corv::log::Error) << "ExportBoundariesController: Something went wrong when converting selected obstacle CORV "
+                                          "polygons to boost polygons. Cannot continue addObstaclesAsJDInteriorShape.";
         setJohnDeereAttributes(feature, clientName, farmName, fieldName);
         features.push_back(std::move(feature));
     }

@@ -8,6 +8,7 @@
 #include "imageio/TiffIo.h"
 #include "kwimage/ColorMapData.h"
 #include "kwimage/ColorModes.h"
+#include "utils/Log.h"
 
 #include <QPainter>
 
@@ -61,8 +62,8 @@ bool exportRawFile(const QString& source, const QString& destination, const std:
         return corv::imageio::copyImageTiff(destination.toStdString(), source.toStdString(), progress,
                                             application::exports::scaleDivisor(scale), mode);
     } catch (const std::exception& e) {
-        qCritical().noquote() << "Export: Failed to convert and save raw file " + source + " to location " +
-                                     destination + " : " + QString::fromLocal8Bit(e.what());
+        CORV_LOG(corv::log::Error) << ("Export: Failed to convert and save raw file " + source + " to location " +
+                                        destination + " : " + QString::fromLocal8Bit(e.what())).toStdString();
         return false;
     }
 }
@@ -225,8 +226,8 @@ bool exportRgb(const QString& source, const QString& destination, const RgbRende
         return corv::imageio::finishOverviews(target, share(0.8f, 0.2f), overviewsMode(overviews), false, true, "");
     } catch (const std::exception& e) {
         removeFiles({lossless, compressed});
-        qCritical().noquote() << "Export: Failed to convert and save RGB-version of GeoTIFF file " + source +
-                                     " to location " + destination + " : " + QString::fromLocal8Bit(e.what());
+        CORV_LOG(corv::log::Error) << ("Export: Failed to convert and save RGB-version of GeoTIFF file " + source +
+                                        " to location " + destination + " : " + QString::fromLocal8Bit(e.what())).toStdString();
         return false;
     }
 }

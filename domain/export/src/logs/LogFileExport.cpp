@@ -29,14 +29,14 @@ bool copyReplacing(const QString& source, const QString& destination)
 int copyLogFiles(const QString& projectId, const QString& folder, const QString& logFolder,
                  const QString& applicationLogPath)
 {
-    qInfo().noquote() << "Gathering log files into " + folder;
+    CORV_LOG(corv::log::Notice) << ("Gathering log files into " + folder).toStdString();
     int failed = 0;
     const QString applicationCopy = folder + QStringLiteral("/applicationLog.log");
     if (QFileInfo::exists(applicationLogPath) && !copyReplacing(applicationLogPath, applicationCopy)) {
-        qCritical().noquote() << "Could not copy application log file " + applicationLogPath + " to " + applicationCopy;
+        CORV_LOG(corv::log::Error) << ("Could not copy application log file " + applicationLogPath + " to " + applicationCopy).toStdString();
         failed = 1;
     }
-    qInfo() << "Project log file copied for sharing. To see further log messages, please refer to the original file.";
+    CORV_LOG(corv::log::Notice) << "Project log file copied for sharing. To see further log messages, please refer to the original file.";
 
     static const QRegularExpression wildcard(QStringLiteral("[*?\\[\\]]"));
     if (!fileService::isSingleSafeComponent(projectId) || projectId.contains(wildcard)) {
@@ -49,7 +49,7 @@ int copyLogFiles(const QString& projectId, const QString& folder, const QString&
         const QString destination = folder + QLatin1Char('/') + log.fileName();
         if (!copyReplacing(log.absoluteFilePath(), destination)) {
             ++failed;
-            qCritical().noquote() << "Could not copy project log file " + log.absoluteFilePath() + " to " + destination;
+            CORV_LOG(corv::log::Error) << ("Could not copy project log file " + log.absoluteFilePath() + " to " + destination).toStdString();
         }
     }
     return failed;

@@ -5,6 +5,7 @@
 #include "image/GpsPosition.h"
 #include "imageio/Metadata.h"
 #include "kwproject/models/AnnotationItem.h"
+#include "utils/Log.h"
 
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -19,14 +20,14 @@ GeotaggedAnnotation createAnnotationFromGeotaggedImage(const QUrl& fileUrl, cons
     const QString path = fileUrl.toLocalFile();
     corv::image::Metadata metadata;
     if (path.isEmpty() || !corv::imageio::readImageMetadata(path.toStdString(), metadata, true)) {
-        qInfo().noquote() << "Could not load metadata from file '" + path + "'";
+        CORV_LOG(corv::log::Notice) << ("Could not load metadata from file '" + path + "'").toStdString();
         return {};
     }
     const corv::image::GpsPosition position = corv::image::gpsPosition(metadata);
     const bool known = !std::isnan(position.latitude) && !std::isnan(position.longitude) &&
                        (std::abs(position.latitude) >= 1.0 || std::abs(position.longitude) >= 1.0);
     if (!known) {
-        qInfo().noquote() << "AnnotationFileHelper: " + ("No GPS data found in file '" + path + "'");
+        CORV_LOG(corv::log::Notice) << ("AnnotationFileHelper: " + ("No GPS data found in file '" + path + "'")).toStdString();
         return {};
     }
     auto item = std::make_unique<EditableAnnotationItem>(imageLayer);

@@ -4,6 +4,7 @@
 #include "core/DisplayTexts.h"
 #include "kwproject/helpers/GeometryAttributes.h"
 #include "kwproject/models/AnnotationItem.h"
+#include "utils/Log.h"
 
 #include <QLoggingCategory>
 #include <QSet>
@@ -53,7 +54,7 @@ LayerItem* createLayerItem(GeometryRecord geometry, QObject* layer, const Visual
 {
     std::unique_ptr<GeometryItem> shape(GeometryItem::fromGeometry(geometry));
     if (!shape) {
-        qCritical() << "Invalid geometry used to create layer item.";
+        CORV_LOG(corv::log::Error) << "Invalid geometry used to create layer item.";
         return nullptr;
     }
     const int type = static_cast<int>(settings.type);

@@ -2,6 +2,7 @@
 
 #include "core/ApplicationPaths.h"
 #include "core/FileService.h"
+#include "utils/Log.h"
 #include "targeted_operations/entities/export/GenericShapefileGenerator.h"
 #include "targeted_operations/entities/export/IsoxmlGenerator.h"
 #include "targeted_operations/entities/export/KmlAndSpotGenerators.h"
@@ -100,7 +101,7 @@ TOpsExportService::TOpsExportService(std::unique_ptr<entities::TOpsExportData> i
     if (temporaryFolder.isValid())
         qDebug().noquote() << "TOpsExportService: Using temporary folder " + temporaryFolder.path();
     else
-        qCritical().noquote() << "TOpsExportService: Failed to create temporary directory for export";
+        CORV_LOG(corv::log::Error) << "TOpsExportService: Failed to create temporary directory for export";
 }
 
 TOpsExportService::~TOpsExportService()
@@ -249,7 +250,7 @@ bool TOpsExportService::copyResultToDestination(WorkflowTask& task)
     const QString source = exportRoot(from);
     const QString target = exportRoot(to);
     auto failed = [&] {
-        qCritical().noquote() << "TOpsExportService: Unable to copy result to destination folder " + target;
+        CORV_LOG(corv::log::Error) << ("TOpsExportService: Unable to copy result to destination folder " + target).toStdString();
         task.messages().append(fileService::errorMessage(fileService::FileErrorKind::COPY_DIRECTORY, target));
         return false;
     };

@@ -4,6 +4,7 @@
 #include "targeted_operations/services/ZonesGridImageManager.h"
 
 #include "core/ApplicationPaths.h"
+#include "utils/Log.h"
 
 #include <QDebug>
 #include <QMutexLocker>
@@ -144,7 +145,7 @@ bool ZonesGridImageHistory::undo()
             return false;
         m_skipNext = true;
         if (m_pending) {
-            qInfo().noquote() << logPrefix << "there is a queued operation while calling undo, killing the timer";
+            CORV_LOG(corv::log::Notice) << logPrefix << ' ' << "there is a queued operation while calling undo, killing the timer";
             m_pending.reset();
         } else {
             m_steps.pop_front();

@@ -11,6 +11,7 @@
 #include "kwproject/services/AnnotationBackend.h"
 
 #include "core/NotificationService.h"
+#include "utils/Log.h"
 
 #include <QDebug>
 #include <QGeoCoordinate>
@@ -285,7 +286,7 @@ void ZonesGridImageManager::updateColorMap()
 {
     auto image = zonesColorMapImage(m_layer);
     if (!image) {
-        qCritical().noquote() << logPrefix << " Not possible to create color map image";
+        CORV_LOG(corv::log::Error) << logPrefix << ' ' << " Not possible to create color map image";
         return;
     }
     m_colorMapSource = std::make_shared<corv::image::ShaderTextureImageSource>(&m_provider, image);

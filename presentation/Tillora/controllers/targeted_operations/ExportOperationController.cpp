@@ -22,6 +22,7 @@
 #include "targeted_operations/services/TOpsExportService.h"
 #include "targeted_operations/services/TOperationBackend.h"
 #include "targeted_operations/services/ZonesGridImageManager.h"
+#include "utils/Log.h"
 
 #include <QDebug>
 #include <QFile>
@@ -211,7 +212,7 @@ OperationLayer* ExportOperationController::selectedLayer() const
         return nullptr;
     auto* layer = qobject_cast<OperationLayer*>(m_layersToExportModel->selectedLayer());
     if (!layer && m_layersToExportModel->selectedLayer())
-        qCritical().noquote() << "ExportOperationController: Cannot extract OperationLayer.";
+        CORV_LOG(corv::log::Error) << "ExportOperationController: Cannot extract OperationLayer.";
     return layer;
 }
 
@@ -467,11 +468,12 @@ void ExportOperationController::setupXAGpreview()
         if (grid)
             grid->setRotation(std::atan2(b.y() - a.y(), b.x() - a.x()) * 180.0 / M_PI);
     } catch (const std::exception& error) {
-        qCritical().noquote() << QStringLiteral("ExportOperationController: Error when converting coordinate(%1,%2) to "
-                                                "projected coordinate:%3")
-                                     .arg(first.latitude)
-                                     .arg(first.longitude)
-                                     .arg(error.what());
+        CORV_LOG(corv::log::Error) << QStringLiteral("ExportOperationController: Error when converting coordinate(%1,%2) to "
+                                                     "projected coordinate:%3")
+                                          .arg(first.latitude)
+                                          .arg(first.longitude)
+                                          .arg(error.what())
+                                          .toStdString();
         return;
     }
     xagZonesQueue->enqueue(probe);
@@ -529,7 +531,7 @@ void ExportOperationController::onExportFinished(const WorkflowReport& report)
     if (report.result() == application::Result::SUCCESS) {
         if (m_backend)
             m_backend->cancelEditing();
-        qInfo().noquote() << "ExportOperationController: Export operation finished successfully";
+        CORV_LOG(corv::log::Notice) << "ExportOperationController: Export operation finished successfully";
     }
     // Names and opens the folder that holds the files and moves the project on, or shows the failure.
     exportHelpers::finishExportWorkflow(report, exportedFolder);

@@ -1,5 +1,6 @@
 #include "ExportOperationController.h"
 
+#include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
 #include "core/BusyStateController.h"
 #include "kwimage/ShaderTextureImageProvider.h"
@@ -166,6 +167,10 @@ TEST(ExportOperationController, ExportWritesIntoTheChosenFolderAndClearsTheZeroR
     EXPECT_DOUBLE_EQ(summary.meanRate, controller.exportZoneData()->meanRate());
     EXPECT_EQ(summary.colorset, controller.exportZoneData()->colorset());
     fileService::setUrlOpener({});
+    // The success reaches the project's log at NOTICE, which the default threshold keeps.
+    QFile log(ApplicationPaths::projectLogFilePath(open.project->id()));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
+    EXPECT_TRUE(log.readAll().contains("NOTICE: ExportOperationController: Export operation finished successfully\n"));
 }
 
 // The export panel creates the controller from QML with its required back end.

@@ -10,6 +10,7 @@
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/ImageLayer.h"
 #include "testing/Command.h"
+#include "testing/LogCapture.h"
 #include "testing/QmlTestSupport.h"
 #include "testing/SharedData.h"
 
@@ -362,6 +363,8 @@ TEST(ImportImagesController, OnlyLocalFilesAreImported)
     };
     g_messages.clear();
     const auto previous = qInstallMessageHandler(keepMessage);
+    // The import's own lines go to the program's log.
+    tillora::testing::LogCapture log(corv::log::Notice);
     for (const auto& urls : refused) {
         controller.import(application::ImportImagesMode::IMAGES, urls);
         EXPECT_EQ(project->projectState(), application::ProjectState::IMPORT) << urls.last().toString().toStdString();
@@ -370,14 +373,15 @@ TEST(ImportImagesController, OnlyLocalFilesAreImported)
         controller.importGeoTiff(urls.last(), application::LayerCreationType::IMPORT, application::ImageLayerType::INVALID);
     }
     const int refusals = int(g_messages.filter("Refused to import a non-local address").size());
-    const bool started = !g_messages.filter("Importing GeoTIFF").isEmpty();
+    const bool started = log.contains("Importing GeoTIFF");
     // A local file is taken up (here it is missing, so the import fails at once).
     controller.importGeoTiff(QUrl::fromLocalFile(empty.filePath("missing.tif")), application::LayerCreationType::IMPORT,
                              application::ImageLayerType::INVALID);
     qInstallMessageHandler(previous);
     EXPECT_EQ(refusals, 9) << "three refusals for each list";
     EXPECT_FALSE(started) << "no refused address reached the GeoTIFF import";
-    EXPECT_FALSE(g_messages.filter("Importing GeoTIFF").isEmpty()) << g_messages.join("\n").toStdString();
+    EXPECT_TRUE(log.contains("NOTICE: ImportGeoTiffBackend: Importing GeoTIFF image " + empty.filePath("missing.tif").toStdString()))
+        << log.text();
 }
 
 TEST(ProcessingOptionsController, SizeTextFollowsTheFormulaComputedInPython)
