@@ -26,8 +26,7 @@ const OptionSpec kOptions[] = {
     {"processing::stitching::enableOcclusionCheckForDsm", "0", "Setting enableOcclusionCheckForDsm to 0/1"},
     // Holes are filled unless 0 is given: the help states the processing's own default.
     {"processing::stitching::fillOcclusionHoles", "1", "Setting fillOcclusionHoles to 0/1"},
-    {"processing::importFolderPath", "",
-     "Setting import folder path: a local path (relative to the working folder) or a file:// URL"},
+    {"processing::importFolderPath", "", "Setting import folder path, path should start with file:// "},
     {"processing::workflowType", "fast", "Setting workflowType, possible values fast/accurate"},
     {"processing::enableCombinedRGBandMSP", "0",
      "Enable processing of combined RGb and MSP processing, setting enableCombinedRGBandMSP to 0/1"},

@@ -7,6 +7,7 @@
 #include "imageio/Io.h"
 #include "plant_counting/LayerPatch.h"
 #include "plant_counting/duzuz_uvo/DuzuzUvoTileFiles.h"
+#include "testing/LogCapture.h"
 #include "testing/SharedData.h"
 
 #include <QJsonArray>
@@ -256,6 +257,17 @@ TEST_F(DuzuzUvoTileGeneratorTest, EdgeTilesAndAFailedExtractionLeavesNothing)
     QFile::remove(files.pngPath);
     EXPECT_FALSE(generator.extractTileImages(*source, folder, {}, nullptr));
     EXPECT_TRUE(QDir(folder).entryList({"*.tif", "*.png"}, QDir::Files).isEmpty());
+}
+
+TEST_F(DuzuzUvoTileGeneratorTest, ExtractionWithoutLayerFailsAndSaysSo)
+{
+    DuzuzUvoTileGenerator generator(nullptr, 750, nullptr);
+    ASSERT_TRUE(generator.assignCirclesToTiles(labels({{100, 100, 6, true}}), 212, 212));
+    const QString folder = QDir::cleanPath(ApplicationPaths::tempStoragePath());
+    tillora::testing::LogCapture log;
+    EXPECT_FALSE(generator.extractTileImages(TileSource{}, folder, {{TileKey{0, 0}, QUuid::createUuid()}}, nullptr));
+    EXPECT_TRUE(log.contains("Missing image layer for tile extraction")) << log.text();
+    EXPECT_TRUE(generator.tileFiles().isEmpty());
 }
 
 TEST_F(DuzuzUvoTileGeneratorTest, ColourTileWithoutAlphaBandHasAnOpaqueColourPng)

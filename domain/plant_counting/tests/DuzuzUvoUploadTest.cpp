@@ -328,6 +328,20 @@ TEST_F(DuzuzUvoUploadTest, ManagerQueuesUploadsRetriesAndDeletes)
         EXPECT_FALSE(QFile::exists(path));
 }
 
+TEST_F(DuzuzUvoUploadTest, ManagerWithoutProviderSaysSoAndKeepsDatasetsQueued)
+{
+    tillora::testing::LogCapture log;
+    DuzuzUvoManager manager(nullptr, nullptr);
+    EXPECT_TRUE(log.contains("Uploader not set.")) << log.text();
+    manager.start();
+    const DuzuzUvoDataset d = dataset(2);
+    manager.onGenerationFinished(d);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(QFile::exists(folder + "/" + d.fileName()));
+    EXPECT_EQ(manager.queuedCount(), 1);
+    EXPECT_TRUE(services->requests("POST", "/v1/datasets").empty());
+}
+
 TEST_F(DuzuzUvoUploadTest, RestartUploadsQueuedDatasetsAndCleansOrphansAndExpired)
 {
     // What a killed run left: a queued dataset, an expiring one, orphaned tiles, a broken file.

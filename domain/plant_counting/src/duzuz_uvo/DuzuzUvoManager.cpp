@@ -27,10 +27,16 @@ DuzuzUvoManager::DuzuzUvoManager(std::shared_ptr<cloud::interfaces::Authenticati
     : QObject(parent), registry(std::make_shared<DuzuzUvoTileFileRegistry>()), sessionValidationService(sessionValidation_)
 {
     qRegisterMetaType<plant_counting::duzuz_uvo::DuzuzUvoDataset>();
-    uploader = new DuzuzUvoUploader(std::move(provider), this);
-    connect(uploader, &DuzuzUvoUploader::uploadFinished, this, &DuzuzUvoManager::onUploadFinished, Qt::QueuedConnection);
-    connect(uploader, &DuzuzUvoUploader::expirationDateReceived, this, &DuzuzUvoManager::onExpirationDateReceived,
-            Qt::QueuedConnection);
+    // Without an authentication provider no uploader can sign its requests: datasets stay queued.
+    if (provider) {
+        uploader = new DuzuzUvoUploader(std::move(provider), this);
+        connect(uploader, &DuzuzUvoUploader::uploadFinished, this, &DuzuzUvoManager::onUploadFinished,
+                Qt::QueuedConnection);
+        connect(uploader, &DuzuzUvoUploader::expirationDateReceived, this, &DuzuzUvoManager::onExpirationDateReceived,
+                Qt::QueuedConnection);
+    } else {
+        CORV_LOG(corv::log::Error) << "Uploader not set.";
+    }
     connect(this, &DuzuzUvoManager::updateNeeded, this, &DuzuzUvoManager::processQueue);
     if (sessionValidationService)
         connect(sessionValidationService, &login::services::SessionValidationService::sessionBecameValid, this,
@@ -173,7 +179,7 @@ void DuzuzUvoManager::processQueue()
 
 void DuzuzUvoManager::startNextUpload(const QString& userId)
 {
-    if (schedule.uploadInProgress || schedule.retryScheduled)
+    if (!uploader || schedule.uploadInProgress || schedule.retryScheduled)
         return;
     std::optional<std::shared_ptr<DuzuzUvoDataset>> next = queue.takeFirstOwnedBy(userId);
     if (!next)

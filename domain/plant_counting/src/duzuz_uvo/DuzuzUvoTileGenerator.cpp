@@ -191,6 +191,10 @@ bool DuzuzUvoTileGenerator::extractTileImages(const TileSource& source, const QS
         CORV_LOG(corv::log::Debug) << kLog << "No tiles selected for extraction";
         return true;
     }
+    if (source.geoTiffPath.isEmpty()) {
+        CORV_LOG(corv::log::Error) << kLog << "Missing image layer for tile extraction";
+        return false;
+    }
     QDir().mkpath(outputFolder);
     filesByTile.clear();
     QStringList registered;

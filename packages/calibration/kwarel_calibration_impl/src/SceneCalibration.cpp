@@ -169,7 +169,9 @@ PointTrackVector calibrateScene(const InitialProcessingSettings& settings, Senso
                                       settings.calibratedTracksPath, logger);
       break;
     }
-    default: throw std::out_of_range("invalid map<K, T> key");
+    default:
+      logger.log(40, "Invalid calibration type " + std::to_string(settings.calibType));
+      throw FailedToCalibrateCameras("Invalid setting");
   }
   if (callbacks.cancelled()) {
     logger.reportStatus(LoggerCallbacks::ProgressStatus::Aborted);

@@ -334,6 +334,30 @@ TEST(PlanarStrategy, SceneStepTakesTheMatchingStepsRelations) {
   }
 }
 
+// A calibration type that names no strategy is refused by the scene step's dispatcher, which says
+// which value it was given, before any strategy runs.
+TEST(PlanarStrategy, SceneStepRefusesAnUnknownCalibrationType) {
+  PlanarScene scene;
+  TwoImageRelationMatrix relations = scene.relations;
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "planar_scene_step_unknown_type";
+  InitialProcessingSettings settings = planarSceneStepSettings(folder);
+  settings.calibType = 7;
+  auto features = std::make_unique<FeatureSet>();
+  ScaleConstraintVector scales;
+  OrientationConstraintVector orientations;
+  try {
+    calibrateScene(settings, scene.models, scene.corrections, {}, scene.lines.logger, {}, relations,
+                   scene.block.tracks, features, scene.matches, scene.block.cameras, scene.controls, scales,
+                   orientations);
+    ADD_FAILURE() << "an unknown calibration type ran";
+  } catch (const FailedToCalibrateCameras& e) {
+    EXPECT_STREQ(e.what(), "Failed to calibrate cameras: Invalid setting");
+  }
+  EXPECT_TRUE(Lines::has(scene.lines.error, "Invalid calibration type 7"));
+  EXPECT_EQ(scene.block.cameras.countCalibrated(), 0u);
+  std::filesystem::remove_all(folder);
+}
+
 // An image none of whose relations the planar placement can use (a photo taken in a banked turn,
 // whose plane normals disagree with the block's) is left unplaced by the scene step. The step
 // empties the feature tracks once the strategy has run, so the camera addition that follows in a

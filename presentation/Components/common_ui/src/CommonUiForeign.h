@@ -98,7 +98,7 @@ struct ButtonTextsForeign {
     QML_FOREIGN(commonStrings::ButtonTexts)
     QML_NAMED_ELEMENT(ButtonTexts)
     QML_SINGLETON
-    QML_UNCREATABLE("Only creatable in c++")
+    QML_UNCREATABLE("Class only exposes constants to QML.")
 };
 
 struct CompositeLabelsForeign {
@@ -106,7 +106,7 @@ struct CompositeLabelsForeign {
     QML_FOREIGN(commonStrings::CompositeLabels)
     QML_NAMED_ELEMENT(CompositeLabels)
     QML_SINGLETON
-    QML_UNCREATABLE("Only creatable in c++")
+    QML_UNCREATABLE("Class only exposes constants to QML.")
 };
 
 struct FileDialogTextsForeign {
@@ -114,7 +114,7 @@ struct FileDialogTextsForeign {
     QML_FOREIGN(commonStrings::FileDialogTexts)
     QML_NAMED_ELEMENT(FileDialogTexts)
     QML_SINGLETON
-    QML_UNCREATABLE("Only creatable in c++")
+    QML_UNCREATABLE("Class only exposes constants to QML.")
 };
 
 struct HeaderTextsForeign {
@@ -122,7 +122,7 @@ struct HeaderTextsForeign {
     QML_FOREIGN(commonStrings::HeaderTexts)
     QML_NAMED_ELEMENT(HeaderTexts)
     QML_SINGLETON
-    QML_UNCREATABLE("Only creatable in c++")
+    QML_UNCREATABLE("Class only exposes constants to QML.")
 };
 
 struct KeyboardKeyExplanationLabelsForeign {
@@ -130,7 +130,7 @@ struct KeyboardKeyExplanationLabelsForeign {
     QML_FOREIGN(commonStrings::KeyboardKeyExplanationLabels)
     QML_NAMED_ELEMENT(KeyboardKeyExplanationLabels)
     QML_SINGLETON
-    QML_UNCREATABLE("Only creatable in c++")
+    QML_UNCREATABLE("Class only exposes constants to QML.")
 };
 
 struct KeyboardShortcutLabelsForeign {
@@ -138,7 +138,7 @@ struct KeyboardShortcutLabelsForeign {
     QML_FOREIGN(commonStrings::KeyboardShortcutLabels)
     QML_NAMED_ELEMENT(KeyboardShortcutLabels)
     QML_SINGLETON
-    QML_UNCREATABLE("Only creatable in c++")
+    QML_UNCREATABLE("Class only exposes constants to QML.")
 };
 
 struct LayerTypeTextsForeign {
@@ -146,7 +146,7 @@ struct LayerTypeTextsForeign {
     QML_FOREIGN(commonStrings::LayerTypeTexts)
     QML_NAMED_ELEMENT(LayerTypeTexts)
     QML_SINGLETON
-    QML_UNCREATABLE("Only creatable in c++")
+    QML_UNCREATABLE("Class only exposes constants to QML.")
 };
 
 struct LinkTextsForeign {
@@ -154,7 +154,7 @@ struct LinkTextsForeign {
     QML_FOREIGN(commonStrings::LinkTexts)
     QML_NAMED_ELEMENT(LinkTexts)
     QML_SINGLETON
-    QML_UNCREATABLE("Only creatable in c++")
+    QML_UNCREATABLE("Class only exposes constants to QML.")
 };
 
 struct ListLabelsForeign {
@@ -162,7 +162,7 @@ struct ListLabelsForeign {
     QML_FOREIGN(commonStrings::ListLabels)
     QML_NAMED_ELEMENT(ListLabels)
     QML_SINGLETON
-    QML_UNCREATABLE("Only creatable in c++")
+    QML_UNCREATABLE("Class only exposes constants to QML.")
 };
 
 struct MiscTextsForeign {
@@ -170,7 +170,7 @@ struct MiscTextsForeign {
     QML_FOREIGN(commonStrings::MiscTexts)
     QML_NAMED_ELEMENT(MiscTexts)
     QML_SINGLETON
-    QML_UNCREATABLE("Only creatable in c++")
+    QML_UNCREATABLE("Class only exposes constants to QML.")
 };
 
 struct SatelliteLabelsForeign {
@@ -178,7 +178,7 @@ struct SatelliteLabelsForeign {
     QML_FOREIGN(commonStrings::SatelliteLabels)
     QML_NAMED_ELEMENT(SatelliteLabels)
     QML_SINGLETON
-    QML_UNCREATABLE("Only creatable in c++")
+    QML_UNCREATABLE("Class only exposes constants to QML.")
 };
 
 struct SliderLabelsForeign {
@@ -186,7 +186,7 @@ struct SliderLabelsForeign {
     QML_FOREIGN(commonStrings::SliderLabels)
     QML_NAMED_ELEMENT(SliderLabels)
     QML_SINGLETON
-    QML_UNCREATABLE("Only creatable in c++")
+    QML_UNCREATABLE("Class only exposes constants to QML.")
 };
 
 struct SpatialEntityTextsForeign {
@@ -194,7 +194,7 @@ struct SpatialEntityTextsForeign {
     QML_FOREIGN(commonStrings::SpatialEntityTexts)
     QML_NAMED_ELEMENT(SpatialEntityTexts)
     QML_SINGLETON
-    QML_UNCREATABLE("Only creatable in c++")
+    QML_UNCREATABLE("Class only exposes constants to QML.")
 };
 
 struct ToggleSwitchLabelsForeign {
@@ -202,7 +202,7 @@ struct ToggleSwitchLabelsForeign {
     QML_FOREIGN(commonStrings::ToggleSwitchLabels)
     QML_NAMED_ELEMENT(ToggleSwitchLabels)
     QML_SINGLETON
-    QML_UNCREATABLE("Only creatable in c++")
+    QML_UNCREATABLE("Class only exposes constants to QML.")
 };
 
 struct ValueLabelsForeign {
@@ -210,7 +210,7 @@ struct ValueLabelsForeign {
     QML_FOREIGN(commonStrings::ValueLabels)
     QML_NAMED_ELEMENT(ValueLabels)
     QML_SINGLETON
-    QML_UNCREATABLE("Only creatable in c++")
+    QML_UNCREATABLE("Class only exposes constants to QML.")
 };
 
 // Stand-ins that carry a namespace's meta-object under a type name: this Qt's type registration

@@ -5,6 +5,7 @@
 #include "import/ScanImagesSummaryModel.h"
 #include "localization/LocalizationService.h"
 
+#include "CommonUiForeign.h"
 #include "TestProduct.h"
 
 #include <QFile>
@@ -84,6 +85,26 @@ TEST(CommonUiModule, NamespacesTablesAndSingletons)
         ASSERT_TRUE(second) << errors.toStdString();
         EXPECT_NE(second->property("table").value<QObject*>(), object->property("table").value<QObject*>());
     }
+}
+
+// The engine never names a singleton's reason; the type's class information carries it.
+TEST(CommonUiModule, TextTablesGiveTheirOwnUncreatableReason)
+{
+    const auto reason = [](const QMetaObject& type) {
+        const int at = type.indexOfClassInfo("QML.UncreatableReason");
+        return at < 0 ? QByteArray() : QByteArray(type.classInfo(at).value());
+    };
+    for (const QMetaObject* table :
+         {&ButtonTextsForeign::staticMetaObject, &CompositeLabelsForeign::staticMetaObject,
+          &FileDialogTextsForeign::staticMetaObject, &HeaderTextsForeign::staticMetaObject,
+          &KeyboardKeyExplanationLabelsForeign::staticMetaObject, &KeyboardShortcutLabelsForeign::staticMetaObject,
+          &LayerTypeTextsForeign::staticMetaObject, &LinkTextsForeign::staticMetaObject,
+          &ListLabelsForeign::staticMetaObject, &MiscTextsForeign::staticMetaObject,
+          &SatelliteLabelsForeign::staticMetaObject, &SliderLabelsForeign::staticMetaObject,
+          &SpatialEntityTextsForeign::staticMetaObject, &ToggleSwitchLabelsForeign::staticMetaObject,
+          &ValueLabelsForeign::staticMetaObject})
+        EXPECT_EQ(reason(*table), "Class only exposes constants to QML.") << table->className();
+    EXPECT_EQ(reason(LocalizationServiceForeign::staticMetaObject), "Only creatable in c++");
 }
 
 TEST(CommonUiModule, UncreatableAndAnonymousTypes)
