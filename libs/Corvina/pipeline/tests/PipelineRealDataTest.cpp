@@ -439,9 +439,11 @@ TEST_F(PipelineRealData, DamagedPhotosCostOnlyThemselves)
     };
     const Case cases[] = {
         {"cut", {{"DJI_0027", cutToHalf, "is cut short"}}},
-        {"latitude", {{"DJI_0030", latitude1000, "it has no usable GPS position"}}},
+        // The scan's words for the same photo alone.
+        {"latitude", {{"DJI_0030", latitude1000, "Impossible GPS latitude 1000 (must be in range [-90, 90])"}}},
         {"cut_and_latitude",
-         {{"DJI_0027", cutToHalf, "is cut short"}, {"DJI_0030", latitude1000, "it has no usable GPS position"}}},
+         {{"DJI_0027", cutToHalf, "is cut short"},
+          {"DJI_0030", latitude1000, "Impossible GPS latitude 1000 (must be in range [-90, 90])"}}},
         {"claims_65500", {{"DJI_0027", claimedSize(65500), "the file is damaged: its header gives 65500 x 65500"}}},
         {"claims_16", {{"DJI_0027", claimedSize(16), "the file is damaged: its header gives 16 x 16"}}},
     };
@@ -483,6 +485,46 @@ TEST_F(PipelineRealData, DamagedPhotosCostOnlyThemselves)
         pipeline.reset();
         std::filesystem::remove_all(copies);
     }
+}
+
+// Five of the beach's photos painted one grey (their metadata kept: nothing to match), one of them
+// with a header that lies about its size: no capture is placed, and the error that ends the run
+// names the photo the run left out, with why, as a run that succeeds names it.
+TEST_F(PipelineRealData, ARunThatPlacesNoCaptureNamesThePhotosItLeftOut)
+{
+    TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+    if (!tillora::testing::hasCommand("exiftool") || !tillora::testing::hasCommand("convert"))
+        GTEST_SKIP() << "exiftool or ImageMagick not installed";
+    const auto copies = tempDir / "grey";
+    std::filesystem::create_directories(copies);
+    std::vector<std::string> photos;
+    for (const char* name : {"DJI_0018", "DJI_0019", "DJI_0020", "DJI_0021", "DJI_0022"}) {
+        const auto copy = copies / (std::string(name) + ".JPG");
+        ASSERT_TRUE(tillora::testing::runCommandChecked("convert '" + (folder / (std::string(name) + ".JPG")).string() +
+                                                        "' -fill '#808080' -colorize 100 '" + copy.string() + "'"));
+        photos.push_back(copy.string());
+    }
+    const auto lying = copies / "DJI_0020.JPG";
+    const std::string bytes = tillora::testing::withClaimedJpegSize(tillora::testing::readFile(lying), 16, 16);
+    std::ofstream(lying, std::ios::binary | std::ios::trunc) << bytes;
+
+    std::ostringstream logged;
+    utils::logToConsole();
+    utils::setLogConsoleStream(&logged);
+    utils::setLogLevel(corv::log::Error);
+    const auto result = run(photos, WorkflowType::CalibrationOnly);
+    utils::setLogConsoleStream(nullptr);
+    utils::setLogLevel(corv::log::Notice);
+    EXPECT_NE(result.state, PipelineState::END);
+    // The last error is the one the user reads.
+    std::string last;
+    std::istringstream lines(logged.str());
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty()) last = line;
+    EXPECT_NE(last.find("captures"), std::string::npos) << logged.str();
+    EXPECT_NE(last.find("; " + lying.string() + " left out: the file is damaged: its header gives 16 x 16"),
+              std::string::npos)
+        << logged.str();
 }
 
 // The dense workflow on the nine photos: after the graph's bundle adjustment, densification and the
