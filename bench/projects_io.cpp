@@ -38,6 +38,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <random>
 
@@ -53,6 +55,25 @@ bool runTool(const QString& program, const QStringList& arguments, const QString
         process.setWorkingDirectory(folder);
     process.start(program, arguments);
     return process.waitForFinished(-1) && process.exitCode() == 0;
+}
+
+// A layer file that loads as a map image (the import reads each one): a small georeferenced
+// picture followed by random bytes up to the size.
+void writeMapImage(const QString& path, qint64 size, std::uint32_t seed)
+{
+    const QString tail = path + QStringLiteral(".tail");
+    writeRandomFile(tail, size, seed);
+    runTool(QStringLiteral("gdal_create"), {"-q", "-of", "GTiff", "-outsize", "4", "4", "-bands", "3", "-ot", "Byte",
+                                           "-a_srs", "EPSG:4326", "-a_ullr", "10", "50", "10.0001", "49.9999", path});
+    QFile out(path);
+    QFile in(tail);
+    if (out.open(QIODevice::Append) && in.open(QIODevice::ReadOnly)) {
+        const qint64 head = out.size();
+        in.seek(std::min(head, in.size()));
+        while (!in.atEnd())
+            out.write(in.read(1 << 20));
+    }
+    QFile::remove(tail);
 }
 
 // A projects location with one project of generated rasters, in a JSON store.
@@ -79,7 +100,7 @@ struct Fixture {
             layer.setUuid(QUuid::createUuid());
             layer.setLayerType(0);
             layer.setFileName(QStringLiteral("img_%1.tif").arg(data::storage::uuidToString(layer.uuid())));
-            writeRandomFile(ApplicationPaths::projectsDataPath() + layer.fileName(), bytes / files, 7 + i);
+            writeMapImage(ApplicationPaths::projectsDataPath() + layer.fileName(), bytes / files, 7 + i);
             storage->saveLayer(layer);
             record.addLayer(layer.uuid());
         }

@@ -112,7 +112,7 @@ QJsonDocument readJsonFile(const QString& path, QString* why)
                                      << ", error:" << local8(error.errorString());
         if (why)
             *why = (error.error == QJsonParseError::DeepNesting
-                        ? QStringLiteral("it is nested too deep to be read")
+                        ? QStringLiteral("it is nested too deep")
                         : QStringLiteral("it is damaged: ") + error.errorString()) +
                    QStringLiteral(" (at byte %1)").arg(error.offset);
     }
