@@ -487,21 +487,19 @@ TEST_F(PipelineRealData, DamagedPhotosCostOnlyThemselves)
     }
 }
 
-// Five of the beach's photos painted one grey (their metadata kept: nothing to match), one of them
-// with a header that lies about its size: no capture is placed, and the error that ends the run
-// names the photo the run left out, with why, as a run that succeeds names it.
+// Five of the beach's photos far apart along the flight (too little overlap to match), one of
+// them with a header that lies about its size: no capture is placed, and the error that ends the
+// run names the photo it left out, with why, as a run that succeeds names it.
 TEST_F(PipelineRealData, ARunThatPlacesNoCaptureNamesThePhotosItLeftOut)
 {
     TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
-    if (!tillora::testing::hasCommand("exiftool") || !tillora::testing::hasCommand("convert"))
-        GTEST_SKIP() << "exiftool or ImageMagick not installed";
-    const auto copies = tempDir / "grey";
+    if (!tillora::testing::hasCommand("exiftool")) GTEST_SKIP() << "exiftool not installed";
+    const auto copies = tempDir / "spaced";
     std::filesystem::create_directories(copies);
     std::vector<std::string> photos;
-    for (const char* name : {"DJI_0018", "DJI_0019", "DJI_0020", "DJI_0021", "DJI_0022"}) {
+    for (const char* name : {"DJI_0018", "DJI_0020", "DJI_0022", "DJI_0030", "DJI_0034"}) {
         const auto copy = copies / (std::string(name) + ".JPG");
-        ASSERT_TRUE(tillora::testing::runCommandChecked("convert '" + (folder / (std::string(name) + ".JPG")).string() +
-                                                        "' -fill '#808080' -colorize 100 '" + copy.string() + "'"));
+        std::filesystem::copy_file(folder / (std::string(name) + ".JPG"), copy);
         photos.push_back(copy.string());
     }
     const auto lying = copies / "DJI_0020.JPG";
@@ -512,7 +510,7 @@ TEST_F(PipelineRealData, ARunThatPlacesNoCaptureNamesThePhotosItLeftOut)
     utils::logToConsole();
     utils::setLogConsoleStream(&logged);
     utils::setLogLevel(corv::log::Error);
-    const auto result = run(photos, WorkflowType::CalibrationOnly);
+    const auto result = run(photos, WorkflowType::Standard);
     utils::setLogConsoleStream(nullptr);
     utils::setLogLevel(corv::log::Notice);
     EXPECT_NE(result.state, PipelineState::END);
@@ -521,9 +519,9 @@ TEST_F(PipelineRealData, ARunThatPlacesNoCaptureNamesThePhotosItLeftOut)
     std::istringstream lines(logged.str());
     for (std::string line; std::getline(lines, line);)
         if (!line.empty()) last = line;
-    EXPECT_NE(last.find("captures"), std::string::npos) << logged.str();
-    EXPECT_NE(last.find("; " + lying.string() + " left out: the file is damaged: its header gives 16 x 16"),
-              std::string::npos)
+    EXPECT_EQ(last, "ERROR: none of the 4 captures could be placed among the others: too few features matched between "
+                    "them; " + lying.string() + " left out: the file is damaged: its header gives 16 x 16 pixels, where "
+                    "the other photos of its camera have 4000 x 2250")
         << logged.str();
 }
 
