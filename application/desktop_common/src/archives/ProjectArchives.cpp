@@ -203,8 +203,14 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
     auto fail = [&](const QString& why, const char* logText) {
         noteLeftOut();
         result.error = why;
-        if (!result.leftOut.isEmpty())
-            result.error += QStringLiteral("; entries left out: ") + result.leftOut.join(QStringLiteral(", "));
+        // The others than the one the reason names already.
+        QStringList others;
+        for (auto it = progress.leftOut.cbegin(); it != progress.leftOut.cend(); ++it)
+            if (!why.contains(QString::fromStdString(archiveService::printableName(it.key())) + QLatin1Char(' ')))
+                others << QStringLiteral("%1 (%2)").arg(QString::fromStdString(archiveService::printableName(it.key())),
+                                                        it.value());
+        if (!others.isEmpty())
+            result.error += QStringLiteral("; entries left out: ") + others.join(QStringLiteral(", "));
         CORV_LOG(corv::log::Info) << "ProjectsIOBackend: " << logText << archive.toStdString();
         return result;
     };

@@ -513,8 +513,8 @@ with zipfile.ZipFile(source) as a, zipfile.ZipFile(out, "w") as z:
         if (QString(c.mode) != "symlink")
             EXPECT_TRUE(failed.first().contains(" is damaged: it cannot be read as a map image"))
                 << c.mode << ": " << failed.first().toStdString();
-        else
-            EXPECT_TRUE(failed.first().contains("Data/")) << failed.first().toStdString();
+        else // the entry is named once, in the reason
+            EXPECT_EQ(failed.first().count("Data/"), 1) << failed.first().toStdString();
     }
 
     // The sound copy with unsafe entries beside: imported, its raster a map image to GDAL, and the
