@@ -23,6 +23,7 @@
 #include "json_storage/JsonStorage.h"
 
 #include "common/storage/Layer.h"
+#include "ioimage/gdal/GdalSetup.h"
 #include "common/storage/Project.h"
 
 #include "TestProduct.h"
@@ -85,6 +86,8 @@ struct Fixture {
 
     Fixture()
     {
+        // The import reads each layer file as a map image, as the program does after its start.
+        kwarel::ioimage::gdal::initializeGdal();
         Product::setInstance(std::make_unique<TestProduct>());
         ApplicationSettings::instance()->setProjectsLocation(dir.path() + "/projects");
         QDir().mkpath(ApplicationPaths::projectsDataPath());
@@ -157,8 +160,11 @@ void BM_ImportProject(benchmark::State& state)
         QTemporaryDir unpack(f.dir.path() + "/unpack-XXXXXX");
         archiveService::OperationProgressInfo info([](float) { return true; });
         const projectsIO::ImportResult result = projectsIO::importArchive(*f.storage, archive, unpack.path(), {}, info);
-        if (result.status != application::Result::SUCCESS)
-            state.SkipWithError("import failed");
+        if (result.status != application::Result::SUCCESS) {
+            const std::string why = ("import failed: " + result.error).toStdString();
+            state.SkipWithError(why.c_str());
+            break;
+        }
         state.PauseTiming();
         QStringList undeleted;
         ProjectService::deleteProject(result.projectId.toString(QUuid::WithBraces), QStringLiteral("Bench field"),
