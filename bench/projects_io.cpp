@@ -23,6 +23,7 @@
 #include "json_storage/JsonStorage.h"
 
 #include "common/storage/Layer.h"
+#include "ioimage/gdal/GdalSetup.h"
 #include "common/storage/Project.h"
 
 #include "TestProduct.h"
@@ -38,6 +39,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <random>
 
@@ -55,6 +58,25 @@ bool runTool(const QString& program, const QStringList& arguments, const QString
     return process.waitForFinished(-1) && process.exitCode() == 0;
 }
 
+// A layer file that loads as a map image (the import reads each one): a small georeferenced
+// picture followed by random bytes up to the size.
+void writeMapImage(const QString& path, qint64 size, std::uint32_t seed)
+{
+    const QString tail = path + QStringLiteral(".tail");
+    writeRandomFile(tail, size, seed);
+    runTool(QStringLiteral("gdal_create"), {"-q", "-of", "GTiff", "-outsize", "4", "4", "-bands", "3", "-ot", "Byte",
+                                           "-a_srs", "EPSG:4326", "-a_ullr", "10", "50", "10.0001", "49.9999", path});
+    QFile out(path);
+    QFile in(tail);
+    if (out.open(QIODevice::Append) && in.open(QIODevice::ReadOnly)) {
+        const qint64 head = out.size();
+        in.seek(std::min(head, in.size()));
+        while (!in.atEnd())
+            out.write(in.read(1 << 20));
+    }
+    QFile::remove(tail);
+}
+
 // A projects location with one project of generated rasters, in a JSON store.
 struct Fixture {
     QTemporaryDir dir;
@@ -64,6 +86,8 @@ struct Fixture {
 
     Fixture()
     {
+        // The import reads each layer file as a map image, as the program does after its start.
+        kwarel::ioimage::gdal::initializeGdal();
         Product::setInstance(std::make_unique<TestProduct>());
         ApplicationSettings::instance()->setProjectsLocation(dir.path() + "/projects");
         QDir().mkpath(ApplicationPaths::projectsDataPath());
@@ -79,7 +103,7 @@ struct Fixture {
             layer.setUuid(QUuid::createUuid());
             layer.setLayerType(0);
             layer.setFileName(QStringLiteral("img_%1.tif").arg(data::storage::uuidToString(layer.uuid())));
-            writeRandomFile(ApplicationPaths::projectsDataPath() + layer.fileName(), bytes / files, 7 + i);
+            writeMapImage(ApplicationPaths::projectsDataPath() + layer.fileName(), bytes / files, 7 + i);
             storage->saveLayer(layer);
             record.addLayer(layer.uuid());
         }
@@ -136,8 +160,11 @@ void BM_ImportProject(benchmark::State& state)
         QTemporaryDir unpack(f.dir.path() + "/unpack-XXXXXX");
         archiveService::OperationProgressInfo info([](float) { return true; });
         const projectsIO::ImportResult result = projectsIO::importArchive(*f.storage, archive, unpack.path(), {}, info);
-        if (result.status != application::Result::SUCCESS)
-            state.SkipWithError("import failed");
+        if (result.status != application::Result::SUCCESS) {
+            const std::string why = ("import failed: " + result.error).toStdString();
+            state.SkipWithError(why.c_str());
+            break;
+        }
         state.PauseTiming();
         QStringList undeleted;
         ProjectService::deleteProject(result.projectId.toString(QUuid::WithBraces), QStringLiteral("Bench field"),

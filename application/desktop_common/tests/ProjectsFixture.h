@@ -61,6 +61,24 @@ namespace {
     f.write(bytes);
 }
 
+// A layer file that loads as a map image: a small georeferenced picture (4 x 4 pixels, three
+// bands, WGS 84) as gdal_create writes it, followed by `marker`, which tells the files apart; a
+// marker that is a TIFF itself (a real orthomosaic) stays as it is.
+[[maybe_unused]] QByteArray mapImage(const QByteArray& marker)
+{
+    if (marker.startsWith(QByteArray("II*\0", 4)) || marker.startsWith(QByteArray("MM\0*", 4)))
+        return marker;
+    static const QByteArray picture = [] {
+        QTemporaryDir folder;
+        const QString path = folder.path() + "/picture.tif";
+        EXPECT_TRUE(tillora::testing::runCommandChecked(
+            ("gdal_create -q -of GTiff -outsize 4 4 -bands 3 -ot Byte -burn 90 -a_srs EPSG:4326 "
+             "-a_ullr 10 50 10.0001 49.9999 '" + path + "'").toStdString()));
+        return readAll(path);
+    }();
+    return picture + marker;
+}
+
 // The project document of an archive: its first root ".kwf" in name order, unpacked into the
 // folder and read; empty when there is none.
 [[maybe_unused]] QJsonObject archiveDocument(const QString& archive, const QString& unpackFolder)
@@ -127,7 +145,8 @@ protected:
         ApplicationSettings::instance()->setProjectsLocation({});
     }
 
-    // A stored project with an image layer (raster + annotation file) and a boundary file.
+    // A stored project with an image layer (a map image ending with `raster`, and an annotation
+    // file) and a boundary file.
     QUuid storeProject(const QString& name, const QByteArray& raster = "raster", const QByteArray& annotations = "{}",
                        const QString& layerFile = {})
     {
@@ -138,7 +157,7 @@ protected:
                                               : layerFile);
         layer.setAnnotationFileName("ann_" + uuidToString(QUuid::createUuid()) + ".geojson");
         if (layerFile.isEmpty())
-            writeBytes(ApplicationPaths::projectsDataPath() + layer.fileName(), raster);
+            writeBytes(ApplicationPaths::projectsDataPath() + layer.fileName(), mapImage(raster));
         writeBytes(ApplicationPaths::projectsDataPath() + layer.annotationFileName(), annotations);
         EXPECT_TRUE(storage->saveLayer(layer));
         Boundary boundary;

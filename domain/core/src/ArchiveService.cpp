@@ -2,6 +2,7 @@
 
 #include "core/FileService.h"
 
+#include "utils/Archive.h"
 #include "utils/Log.h"
 
 #include <QByteArray>
@@ -284,6 +285,16 @@ const char* unsafeKind(archive_entry* entry)
     return nullptr;
 }
 
+// An unsafe entry's kind in the user's words.
+QString unsafeKindText(const char* kind)
+{
+    if (qstrcmp(kind, "symlink") == 0)
+        return QStringLiteral("a symbolic link");
+    if (qstrcmp(kind, "hardlink") == 0)
+        return QStringLiteral("a hard link");
+    return QStringLiteral("a special file");
+}
+
 } // namespace
 
 std::string printableName(const QString& name)
@@ -342,11 +353,7 @@ Result archiveFiles(const QString& destinationArchive, const QHash<QString, QStr
                                              << " during compress";
                 return finish(Result::FAILED);
             }
-            archive_entry* entry = archive_entry_new();
-            archive_entry_set_pathname_utf8(entry, relative.toUtf8().constData());
-            archive_entry_set_size(entry, source.size());
-            archive_entry_set_filetype(entry, AE_IFREG);
-            archive_entry_set_perm(entry, 0644);
+            archive_entry* entry = corv::utils::newZipFileEntry(relative.toUtf8().toStdString(), source.size());
             archive_write_header(writer, entry);
             for (;;) {
                 const qint64 read = source.read(buffer.data(), kPackBlock);
@@ -485,6 +492,7 @@ Result extractSelected(const QString& destinationFolder, const QString& archiveP
         if (const char* kind = unsafeKind(entry)) {
             CORV_LOG(corv::log::Warning) << "ArchiveService: rejected unsafe archive entry (" << kind
                                          << "): " << printableName(name);
+            info.leftOut.insert(name, unsafeKindText(kind));
             archive_read_data_skip(rw.reader);
             continue;
         }
@@ -495,6 +503,8 @@ Result extractSelected(const QString& destinationFolder, const QString& archiveP
             if (!isSafeEntryPath(destinationFolder, name)) {
                 CORV_LOG(corv::log::Warning) << "ArchiveService: rejected unsafe archive entry (path traversal): "
                                              << printableName(name);
+                info.leftOut.insert(name, QDir::isAbsolutePath(name) ? QStringLiteral("an absolute path")
+                                                                     : QStringLiteral("a path that leads out of its folder"));
                 archive_read_data_skip(rw.reader);
                 continue;
             }
@@ -522,6 +532,9 @@ Result extractSelected(const QString& destinationFolder, const QString& archiveP
         r = archive_write_header(rw.writer, entry);
         if (r < ARCHIVE_OK) {
             CORV_LOG(corv::log::Warning) << "ArchiveService: " << errorText(r, rw.writer);
+            if (r < ARCHIVE_WARN)
+                info.leftOut.insert(name, QStringLiteral("it could not be written: ") +
+                                              QString::fromLocal8Bit(archive_error_string(rw.writer)));
         } else if (!isFolder) {
             r = copyData(rw.reader, rw.writer, info, budget, declaredSize);
             if (r == -1)

@@ -94,18 +94,28 @@ std::map<std::string, std::string> shapefileFieldNames(const GeometryGroup& grou
 
 } // namespace
 
-QJsonDocument readJsonFile(const QString& path)
+QJsonDocument readJsonFile(const QString& path, QString* why)
 {
+    if (why)
+        why->clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         CORV_LOG(corv::log::Warning) << "Could not read json file: " << local8(path);
+        if (why)
+            *why = QStringLiteral("it cannot be opened: ") + file.errorString();
         return {};
     }
     QJsonParseError error;
     QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError)
+    if (error.error != QJsonParseError::NoError) {
         CORV_LOG(corv::log::Warning) << "Error during parsing json file: " << local8(path)
                                      << ", error:" << local8(error.errorString());
+        if (why)
+            *why = (error.error == QJsonParseError::DeepNesting
+                        ? QStringLiteral("it is nested too deep")
+                        : QStringLiteral("it is damaged: ") + error.errorString()) +
+                   QStringLiteral(" (at byte %1)").arg(error.offset);
+    }
     return document;
 }
 

@@ -149,6 +149,20 @@ TEST_F(ArchiveServiceTest, HostileEntriesAreRefusedInZipAndTar)
         EXPECT_GE(log.count("rejected unsafe archive entry (path traversal): "), 3);
         EXPECT_EQ(log.count("rejected unsafe archive entry (symlink): "), 2);
         EXPECT_EQ(log.count("rejected unsafe archive entry (hardlink): "), zip ? 0 : 1);
+        // Each entry left out is recorded once, with why in the user's words.
+        EXPECT_EQ(info.leftOut.value("../outside.txt"), "a path that leads out of its folder");
+        EXPECT_EQ(info.leftOut.value("sub/../../outside.txt"), "a path that leads out of its folder");
+        EXPECT_EQ(info.leftOut.value(sub + "/outside.txt"), "an absolute path");
+        EXPECT_EQ(info.leftOut.value("link"), "a symbolic link");
+        EXPECT_EQ(info.leftOut.value("abslink"), "a symbolic link");
+        // Zip holds neither hard links nor pipes (the writer drops the pipe).
+        EXPECT_EQ(info.leftOut.contains("hard"), !zip);
+        EXPECT_EQ(info.leftOut.contains("pipe"), !zip);
+        if (!zip) {
+            EXPECT_EQ(info.leftOut.value("hard"), "a hard link");
+            EXPECT_EQ(info.leftOut.value("pipe"), "a special file");
+        }
+        EXPECT_FALSE(info.leftOut.contains("good.txt"));
         struct stat st {};
         ASSERT_EQ(::stat(QFile::encodeName(dest + "/folder/setuid.sh").constData(), &st), 0);
         EXPECT_EQ(st.st_mode & 07000, 0u) << "set-id bits must not be restored";

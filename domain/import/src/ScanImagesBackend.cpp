@@ -128,20 +128,60 @@ QString noGpsText(const import::ScanReport& report)
                .arg(productName());
 }
 
-// Fewer positioned captures than a map needs: how many there are, and what a map is made of.
-QString tooFewPositionedText(const import::ScanReport& report, int positioned)
+// The part of a photo's file name that names its capture event: up to the last "_" of its base
+// name ("IMG_0000" of "IMG_0000_3.tif"); empty without one.
+QString eventPrefix(const QString& path)
 {
+    const QString base = QFileInfo(path).completeBaseName();
+    const qsizetype underscore = base.lastIndexOf(QLatin1Char('_'));
+    return underscore > 0 ? base.left(underscore) : QString();
+}
+
+// How many images a capture event of the camera is: the most any event has, counting the files of
+// an event that the scan could not read. Those are told by their names: cameras of several bands
+// name the files of one event alike up to their last "_" (IMG_0000_1.tif ... IMG_0000_5.tif), a
+// prefix that no other event's files share.
+std::size_t imagesPerEvent(const import::ScanReport& report, const QStringList& unread)
+{
+    QHash<QString, int> events; // by prefix: the events whose files all have it
+    std::vector<QString> prefixes;
+    for (const auto& capture : report.captures) {
+        QString prefix = capture.imagePaths.isEmpty() ? QString() : eventPrefix(capture.imagePaths.first());
+        for (const QString& path : capture.imagePaths)
+            if (eventPrefix(path) != prefix)
+                prefix.clear();
+        prefixes.push_back(prefix);
+        if (!prefix.isEmpty())
+            ++events[prefix];
+    }
     std::size_t images = 1;
-    for (const auto& capture : report.captures)
-        images = std::max<std::size_t>(images, capture.imagePaths.size());
+    for (std::size_t i = 0; i < report.captures.size(); ++i) {
+        std::size_t count = std::size_t(report.captures[i].imagePaths.size());
+        if (!prefixes[i].isEmpty() && events.value(prefixes[i]) == 1)
+            count += std::size_t(std::count_if(unread.begin(), unread.end(), [&](const QString& path) {
+                return eventPrefix(path) == prefixes[i];
+            }));
+        images = std::max(images, count);
+    }
+    return images;
+}
+
+// Fewer positioned captures than a map needs: how many there are, what a map is made of, and
+// the files the scan could not read with why (`unread`, "name (why)", by name).
+QString tooFewPositionedText(const import::ScanReport& report, int positioned, const QStringList& unreadPaths,
+                             const QStringList& unread)
+{
+    const std::size_t images = imagesPerEvent(report, unreadPaths);
     const int needed = int(corv::pipeline::kMinCapturesForMap);
     // Every capture read has a position: there are too few of them, whatever their GPS says.
     const bool allPositioned = positioned == int(report.captures.size());
+    const QString leftOut =
+        unread.isEmpty() ? QString() : QLatin1Char(' ') + text("Files left out: %1.").arg(unread.join(QStringLiteral(", ")));
     if (images == 1)
         return (allPositioned ? (positioned == 1 ? text("Only one image was read") : text("Only %1 images were read").arg(positioned))
                 : positioned == 1 ? text("Only one image has a GPS position")
                                   : text("Only %1 images have a GPS position").arg(positioned)) +
-               text(": a map is made of at least %1 overlapping images of one flight.").arg(needed);
+               text(": a map is made of at least %1 overlapping images of one flight.").arg(needed) + leftOut;
     return (allPositioned ? (positioned == 1 ? text("Only one capture event was read")
                                              : text("Only %1 capture events were read").arg(positioned))
             : positioned == 1 ? text("Only one capture event has a GPS position")
@@ -149,7 +189,8 @@ QString tooFewPositionedText(const import::ScanReport& report, int positioned)
            text(" (a capture event is the %1 images of the bands taken at once): a map is made of at least %2 "
                 "overlapping capture events of one flight.")
                .arg(images)
-               .arg(needed);
+               .arg(needed) +
+           leftOut;
 }
 
 } // namespace
@@ -558,9 +599,20 @@ void ScanImagesBackend::updateErrorsModel()
         const double spread = import::checks::captureSpreadMeters(report);
         if (report.capturesWithoutGps.size() == report.captures.size())
             m_errorsModel->addEntry(noGpsText(report), ScanImagesSummaryModel::TEXT);
-        else if (positioned > 0 && positioned < int(corv::pipeline::kMinCapturesForMap))
-            m_errorsModel->addEntry(tooFewPositionedText(report, positioned), ScanImagesSummaryModel::TEXT);
-        else if (spread > import::checks::kMaxCaptureSpreadMeters)
+        else if (positioned > 0 && positioned < int(corv::pipeline::kMinCapturesForMap)) {
+            // The files the scan could not read, each with why, in the order of their names.
+            const QSet<QString> unprocessed = m_summary->unprocessedFiles(report);
+            QStringList paths(unprocessed.begin(), unprocessed.end());
+            paths.sort();
+            const import::GivenPhotos given = import::givenPhotos(m_summary->files(), report);
+            QStringList unread;
+            for (const QString& path : std::as_const(paths)) {
+                const QString why = given.reasons.value(QFileInfo(path).absoluteFilePath());
+                unread << (why.isEmpty() ? QFileInfo(path).fileName()
+                                         : QStringLiteral("%1 (%2)").arg(QFileInfo(path).fileName(), why));
+            }
+            m_errorsModel->addEntry(tooFewPositionedText(report, positioned, paths, unread), ScanImagesSummaryModel::TEXT);
+        } else if (spread > import::checks::kMaxCaptureSpreadMeters)
             m_errorsModel->addEntry(text("The images lie up to %1 km apart: a map is made of the overlapping images of "
                                          "one area. Import the images of each area on their own.")
                                         .arg(QLocale::c().toString(spread / 1000.0, 'f', 0)),

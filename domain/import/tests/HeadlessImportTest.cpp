@@ -610,6 +610,35 @@ TEST_F(HeadlessImport, BrokenJpegsStopTheRealScanWithOneLine)
     EXPECT_TRUE(imageLayers(*project).isEmpty());
 }
 
+// A capture of the five-band camera with band 3 cut to half and band 4 to 200 bytes (copies of
+// the real photos): the scan's one line names the cut files with their reasons, and a capture
+// event is still the camera's five images.
+TEST_F(HeadlessImport, CutBandsAreNamedWithTheirReasons)
+{
+    TILLORA_REQUIRE_SHARED_DATA(folder, "micasense_rededge");
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    for (int band = 1; band <= 5; ++band) {
+        const QString name = QString("IMG_0000_%1.tif").arg(band);
+        ASSERT_TRUE(QFile::copy(QString::fromStdString((folder / name.toStdString()).string()), root.filePath(name)));
+    }
+    QFile half(root.filePath("IMG_0000_3.tif"));
+    ASSERT_TRUE(half.resize(half.size() / 2));
+    QFile tiny(root.filePath("IMG_0000_4.tif"));
+    ASSERT_TRUE(tiny.resize(200));
+    auto [project, operation] = runReal(root.path());
+    ASSERT_TRUE(operation->hasEnded());
+    EXPECT_FALSE(operation->succeeded());
+    const QString reason = operation->failureReason();
+    EXPECT_TRUE(reason.startsWith("scan failed: Only one capture event was read (a capture event is the 5 images of the "
+                                  "bands taken at once): a map is made of at least 3 overlapping capture events of one "
+                                  "flight. Files left out: IMG_0000_3.tif ("))
+        << reason.toStdString();
+    EXPECT_TRUE(reason.contains(", IMG_0000_4.tif (")) << reason.toStdString();
+    EXPECT_FALSE(reason.contains('\n')) << reason.toStdString();
+    EXPECT_TRUE(imageLayers(*project).isEmpty());
+}
+
 // The two captures of a five-band camera are too few for a map: the real scan says so, in the
 // words of its report (both have a position: there are too few, not too few placed), and no run
 // starts.

@@ -193,11 +193,28 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
 {
     ImportResult result;
     const QString archive = archiveService::printableName(archivePath).c_str();
+    // The entries left out as unsafe, named with why: the user learns of them, whatever the end.
+    auto noteLeftOut = [&] {
+        result.leftOut.clear();
+        for (auto it = progress.leftOut.cbegin(); it != progress.leftOut.cend(); ++it)
+            result.leftOut << QStringLiteral("%1 (%2)").arg(QString::fromStdString(archiveService::printableName(it.key())),
+                                                            it.value());
+    };
     auto fail = [&](const QString& why, const char* logText) {
+        noteLeftOut();
         result.error = why;
+        // The others than the one the reason names already.
+        QStringList others;
+        for (auto it = progress.leftOut.cbegin(); it != progress.leftOut.cend(); ++it)
+            if (!why.contains(QString::fromStdString(archiveService::printableName(it.key())) + QLatin1Char(' ')))
+                others << QStringLiteral("%1 (%2)").arg(QString::fromStdString(archiveService::printableName(it.key())),
+                                                        it.value());
+        if (!others.isEmpty())
+            result.error += QStringLiteral("; entries left out: ") + others.join(QStringLiteral(", "));
         CORV_LOG(corv::log::Info) << "ProjectsIOBackend: " << logText << archive.toStdString();
         return result;
     };
+    progress.leftOut.clear();
 
     // Everything but the rasters is unpacked; the rasters come straight from their entries to
     // their places in the data folder. The extraction refuses unsafe entries and an archive that
@@ -230,15 +247,20 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
     if (const QString tooLarge = checkDocumentSize(QFileInfo(documentPath).size(), QFileInfo(archivePath).size());
         !tooLarge.isEmpty())
         return fail(tooLarge, "error importing ");
-    const QJsonDocument read = fileService::readJsonFile(documentPath);
+    QString unreadable;
+    const QJsonDocument read = fileService::readJsonFile(documentPath, &unreadable);
     if (!read.isObject())
-        return fail(QStringLiteral("faulty kwf file in archive"), "faulty kwf file in archive ");
+        return fail(QStringLiteral("faulty kwf file in archive: the project document ") + documents.first() +
+                        (unreadable.isEmpty() ? QStringLiteral(" holds no project") : QStringLiteral(" cannot be read: ") + unreadable),
+                    "faulty kwf file in archive ");
     const QJsonObject document = read.object();
     if (const QString refused = checkDocumentContent(document); !refused.isEmpty())
         return fail(refused, "error importing ");
     const auto project = Project::fromJson(document);
     if (!project)
-        return fail(QStringLiteral("faulty kwf file in archive"), "faulty kwf file in archive ");
+        return fail(QStringLiteral("faulty kwf file in archive: the project document ") + documents.first() +
+                        QStringLiteral(" holds no project"),
+                    "faulty kwf file in archive ");
     if (project->version() > static_cast<int>(application::ProjectVersion::CURRENT))
         return fail(QStringLiteral("the project was written by a newer version"), "error importing ");
     // Bounded by what the records will take in the store, before anything is stored.
@@ -288,6 +310,18 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
                                                               progress, entry, destination, true);
         if (refusal.isEmpty())
             refusal = progress.refusal;
+        // The project's file was in the archive, but only as an entry left out as unsafe: the
+        // project would lack it.
+        if (extracted == Result::SUCCESS && !QFileInfo::exists(destination)) {
+            for (auto it = progress.leftOut.cbegin(); it != progress.leftOut.cend(); ++it) {
+                if (it.key().endsWith(entry)) {
+                    if (refusal.isEmpty())
+                        refusal = QStringLiteral("the project's file %1 is %2 in the archive: it was left out")
+                                      .arg(QString::fromStdString(archiveService::printableName(it.key())), it.value());
+                    return ResultWrapper::failure(refusal);
+                }
+            }
+        }
         if (extracted == Result::CANCELLED && running) {
             copyCancelled = true;
             running->cancel();
@@ -301,9 +335,21 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
     const auto status = service.importLocalProject(documentPath, false);
     if (status == ProjectImportService::ProjectImportStatus::Success && ProjectImportService::migrateLegacyAnnotationFiles() &&
         storage.project(newProjectId)) {
-        result.projectId = newProjectId;
-        result.status = Result::SUCCESS;
-        return result;
+        // Each layer read as the project's load will read it: a damaged file fails the import now,
+        // not when the project is opened.
+        QStringList unreadable;
+        for (const QUuid& layerId : storage.project(newProjectId)->layers())
+            if (const auto layer = storage.layer(layerId))
+                if (const QString why = ProjectService::layerTrouble(*layer); !why.isEmpty())
+                    unreadable << why;
+        if (unreadable.isEmpty()) {
+            noteLeftOut();
+            result.projectId = newProjectId;
+            result.status = Result::SUCCESS;
+            return result;
+        }
+        if (refusal.isEmpty())
+            refusal = QStringLiteral("the project's layers cannot be read: ") + unreadable.join(QStringLiteral("; "));
     }
     // A failed import takes back what it stored and copied.
     takeBack(storage, before, newProjectId);

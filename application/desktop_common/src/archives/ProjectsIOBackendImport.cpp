@@ -149,6 +149,7 @@ bool ProjectsIOBackend::runImportTask(WorkflowTask& task, const QVariantList& en
 {
     m_importedProjects.clear();
     m_failedImports.clear();
+    m_leftOutNotes.clear();
     // The run's own (made with owner-only rights under a name nobody can guess), removed with
     // everything unpacked in it when the task ends.
     const QTemporaryDir temporary(ApplicationPaths::systemTempPath() + QStringLiteral("-import-XXXXXX"));
@@ -204,6 +205,11 @@ void ProjectsIOBackend::import(WorkflowTask& task, const QString& archivePath, c
     switch (result.status) {
     case Result::SUCCESS:
         m_importedProjects << ImportedProject{result.projectId, result.projectName, skipMigration, archivePath};
+        if (!result.leftOut.isEmpty()) {
+            m_leftOutNotes << info.fileName() + QStringLiteral(": entries left out: ") +
+                                  result.leftOut.join(QStringLiteral(", "));
+            CORV_LOG(corv::log::Warning) << "ProjectsIOBackend: " << m_leftOutNotes.last().toStdString();
+        }
         break;
     case Result::CANCELLED:
         task.messages() << kCancelledDuringUnzip;
@@ -336,11 +342,28 @@ namespace {
 
 void reportImportFailure(const WorkflowReport& report)
 {
-    NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::FAILED_PROJECTS_IMPORT);
+    // The message says why, archive by archive.
+    NotificationData failed = NotificationService::composeNotification(notification::Type::ERROR,
+                                                                       notification::Code::FAILED_PROJECTS_IMPORT, 0);
+    QStringList reasons;
+    for (const QString& message : report.messages)
+        if (message != kCancelledDuringUnzip)
+            reasons << message;
+    if (!reasons.isEmpty())
+        failed.message += QStringLiteral(": ") + NotificationService::escapedArgument(reasons.join(QStringLiteral("; ")));
+    NotificationService::publish(failed);
     if (report.messages.empty())
         CORV_LOG(corv::log::Warning) << "ProjectsIOBackend: import failed ";
     for (const QString& message : report.messages)
         CORV_LOG(corv::log::Warning) << "ProjectsIOBackend: import failed for " << message.toStdString();
+}
+
+// An import that stored its projects says which entries of their archives it left out, and why.
+void showLeftOutEntries(const QStringList& notes)
+{
+    if (!notes.isEmpty())
+        NotificationService::showNotice(QCoreApplication::translate("projectsIO::ProjectsIOBackend", "Imported; ") +
+                                        notes.join(QStringLiteral("; ")));
 }
 
 } // namespace
@@ -383,6 +406,7 @@ void ProjectsIOBackend::onImportOneFinished()
         break;
     default:
         CORV_LOG(corv::log::Notice) << "ProjectsIOBackend: import success";
+        showLeftOutEntries(m_leftOutNotes);
         break;
     }
     m_busyState.reset();
@@ -421,9 +445,11 @@ void ProjectsIOBackend::onImportSelectionFinished()
     case Result::INCOMPLETE:
         showErrorList(m_failedImports, tr("Import errors"),
                       tr("The following projects encountered errors during import") + ":");
+        showLeftOutEntries(m_leftOutNotes);
         break;
     default:
         CORV_LOG(corv::log::Notice) << "ProjectsIOBackend: import success";
+        showLeftOutEntries(m_leftOutNotes);
         break;
     }
     m_busyState.reset();

@@ -155,7 +155,7 @@ TEST_F(ProjectArchivesTest, ExportedProjectImportsBackAsAnIdenticalSecondProject
     ASSERT_TRUE(copiedBoundary);
     EXPECT_EQ(readAll(data + copiedBoundary->fileName()), annotations);
     // The original is untouched.
-    EXPECT_EQ(readAll(data + layer->fileName()), raster);
+    EXPECT_EQ(readAll(data + layer->fileName()), mapImage(raster));
     EXPECT_EQ(storage->projects().size(), 2u);
 }
 
@@ -430,9 +430,143 @@ TEST_F(ProjectArchivesTest, HostileArchivesAreRefusedAndNothingLeavesTheFolders)
     EXPECT_EQ(kept->name(), "Kept");
     for (auto it = dataBefore.cbegin(); it != dataBefore.cend(); ++it)
         EXPECT_EQ(readAll(data + it.key()), it.value()) << it.key().toStdString();
-    EXPECT_EQ(readAll(data + storage->layer(kept->layers().first())->fileName()), "kept");
+    EXPECT_EQ(readAll(data + storage->layer(kept->layers().first())->fileName()), mapImage("kept"));
     for (const QString& file : filesBelow(data))
         EXPECT_FALSE(QFileInfo(data + file).isSymLink()) << file.toStdString();
+}
+
+// A layer file that would not load with its project fails the import now, with the load's own
+// reason, and nothing is stored: a raster cut to 100 bytes, one of random bytes, one whose entry
+// is a symbolic link. A sound copy imports, its raster read by gdalinfo; the entries the import
+// left out as unsafe are named, with why, in the notice of a project that was imported.
+TEST_F(ProjectArchivesTest, LayerFilesThatWouldNotLoadFailTheImportWithWhy)
+{
+    const QUuid stored = storeProject("Field", "field");
+    {
+        auto layer = storage->layer(storage->project(stored)->layers().first());
+        layer->setDisplayName("Surface model");
+        ASSERT_TRUE(storage->saveLayer(*layer));
+    }
+    ProjectsIOBackend backend(nullptr, nullptr, nullptr);
+    const QString folder = exportProjects(backend, {stored});
+    ASSERT_EQ(backend.lastResult(), Result::SUCCESS);
+    const QString script = root + "/damage.py";
+    writeBytes(script, R"(import random, sys, zipfile
+source, out, mode, root = sys.argv[1:5]
+with zipfile.ZipFile(source) as a, zipfile.ZipFile(out, "w") as z:
+    for info in a.infolist():
+        data = a.read(info)
+        if info.filename.endswith(".tif"):
+            if mode == "cut":
+                data = data[:100]
+            elif mode == "random":
+                data = random.Random(7).randbytes(len(data))
+            elif mode == "symlink":
+                link = zipfile.ZipInfo(info.filename)
+                link.external_attr = 0o120777 << 16
+                z.writestr(link, "/etc/passwd")
+                continue
+        z.writestr(info, data)
+    if mode == "extras":
+        z.writestr("../evil.txt", "x")
+        z.writestr(root + "/abs.txt", "x")
+        link = zipfile.ZipInfo("Data/link")
+        link.external_attr = 0o120777 << 16
+        z.writestr(link, "/etc/passwd")
+)");
+    auto damaged = [&](const char* mode) {
+        const QString archive = root + "/" + mode + ".kwz";
+        EXPECT_TRUE(tillora::testing::runCommandChecked(
+            QString("python3 '%1' '%2' '%3' '%4' '%5'").arg(script, folder + "Field.kwz", archive, mode, root).toStdString()));
+        return archive;
+    };
+    QStringList messages, notices;
+    QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged, &backend,
+                     [&messages](const NotificationDataPtr& shown) { messages << shown->message; });
+    QObject::connect(NotificationService::instance(), &NotificationService::noticeShown, &backend,
+                     [&notices](const QString& text) { notices << text; });
+
+    struct Case {
+        const char* mode;
+        QString why;
+    };
+    const QList<Case> cases = {
+        {"cut", "the project's layers cannot be read: Layer 'Surface model': its file "},
+        {"random", "the project's layers cannot be read: Layer 'Surface model': its file "},
+        {"symlink", "is a symbolic link in the archive: it was left out"},
+    };
+    const QString data = ApplicationPaths::projectsDataPath();
+    const QStringList dataBefore = filesBelow(data);
+    for (const Case& c : cases) {
+        const size_t before = storage->projects().size();
+        messages.clear();
+        notices.clear();
+        const QString archive = damaged(c.mode);
+        EXPECT_TRUE(importOne(backend, archive).isNull()) << c.mode;
+        EXPECT_EQ(backend.lastResult(), Result::FAILED) << c.mode;
+        EXPECT_EQ(storage->projects().size(), before) << c.mode;
+        EXPECT_EQ(filesBelow(data), dataBefore) << c.mode;
+        EXPECT_TRUE(notices.isEmpty()) << c.mode << ": " << notices.join(" | ").toStdString();
+        const QStringList failed = messages.filter("R0174: Project import failed: " + QFileInfo(archive).fileName() + ": ");
+        ASSERT_EQ(failed.size(), 1) << c.mode << ": " << messages.join(" | ").toStdString();
+        EXPECT_TRUE(failed.first().contains(c.why)) << c.mode << ": " << failed.first().toStdString();
+        if (QString(c.mode) != "symlink")
+            EXPECT_TRUE(failed.first().contains(" is damaged: it cannot be read as a map image"))
+                << c.mode << ": " << failed.first().toStdString();
+        else // the entry is named once, in the reason
+            EXPECT_EQ(failed.first().count("Data/"), 1) << failed.first().toStdString();
+    }
+
+    // The sound copy with unsafe entries beside: imported, its raster a map image to GDAL, and the
+    // entries left out named with why.
+    messages.clear();
+    notices.clear();
+    const QUuid imported = importOne(backend, damaged("extras"));
+    ASSERT_FALSE(imported.isNull()) << messages.join(" | ").toStdString();
+    EXPECT_EQ(backend.lastResult(), Result::SUCCESS);
+    const QString raster = data + storage->layer(storage->project(imported)->layers().first())->fileName();
+    const auto info = tillora::testing::runCommandChecked(("gdalinfo '" + raster + "'").toStdString());
+    ASSERT_TRUE(info);
+    EXPECT_NE(info->find("Size is 4, 4"), std::string::npos) << *info;
+    ASSERT_EQ(notices.size(), 1) << notices.join(" | ").toStdString();
+    const QString notice = notices.first();
+    EXPECT_TRUE(notice.startsWith("Imported; extras.kwz: entries left out: ")) << notice.toStdString();
+    for (const QString& entry : {QString("../evil.txt (a path that leads out of its folder)"),
+                                 QString("Data/link (a symbolic link)")})
+        EXPECT_TRUE(notice.contains(entry)) << notice.toStdString();
+    EXPECT_TRUE(notice.contains("abs.txt (an absolute path)")) << notice.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(root + "/abs.txt"));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(root).absolutePath() + "/evil.txt"));
+}
+
+// A project document that cannot be read says why: nested too deep (100,000 levels), damaged
+// JSON, or JSON that holds no project; nothing is stored.
+TEST_F(ProjectArchivesTest, UnreadableProjectDocumentsSayWhy)
+{
+    const QString deep = QString("{\"a\":").repeated(100000) + "1" + QString("}").repeated(100000);
+    struct Case {
+        const char* name;
+        QString document;
+        QString error;
+    };
+    const QList<Case> cases = {
+        {"deep", deep, "faulty kwf file in archive: the project document P.kwf cannot be read: it is nested too deep (at byte "},
+        {"cut", "{\"name\": \"Field\", \"layers\": [", "faulty kwf file in archive: the project document P.kwf cannot be read: it is damaged: unterminated array (at "
+                "byte "},
+        {"array", "[1, 2]", "faulty kwf file in archive: the project document P.kwf holds no project"},
+    };
+    for (const Case& c : cases) {
+        const QString archive = root + "/" + c.name + ".kwz";
+        pythonZip(archive, QJsonArray{QJsonArray{"P.kwf", c.document}});
+        const size_t before = storage->projects().size();
+        QTemporaryDir unpack(root + "/u-XXXXXX");
+        archiveService::OperationProgressInfo progress([](float) { return true; });
+        const projectsIO::ImportResult result = projectsIO::importArchive(*storage, archive, unpack.path(), {}, progress);
+        storage->waitForPendingWrites();
+        EXPECT_TRUE(result.projectId.isNull()) << c.name;
+        EXPECT_TRUE(result.error.startsWith(c.error)) << c.name << ": " << result.error.toStdString();
+        EXPECT_EQ(storage->projects().size(), before) << c.name;
+    }
 }
 
 // An archive whose layer file would expand far beyond the archive (a few hundred kilobytes of
@@ -507,7 +641,7 @@ TEST_F(ProjectArchivesTest, PictureAndRasterTravelAndTheLogNamesEachArchive)
     EXPECT_EQ(readAll(data + ApplicationPaths::projectSnapshotFileName(uuidToString(imported))), picture);
     EXPECT_FALSE(QFileInfo::exists(data + ApplicationPaths::projectSnapshotFileName(uuidToString(importedBare))));
     const auto layer = storage->layer(storage->project(imported)->layers().first());
-    EXPECT_EQ(readAll(data + layer->fileName()), "raster of the field");
+    EXPECT_EQ(readAll(data + layer->fileName()), mapImage("raster of the field"));
     EXPECT_NE(log.find("Using temp folder: "), std::string::npos) << log;
     EXPECT_NE(log.find("no snapshot found for " + (folder + "Bare.kwz").toStdString()), std::string::npos) << log;
     EXPECT_EQ(log.find("no snapshot found for " + (folder + "Pictured.kwz").toStdString()), std::string::npos) << log;
@@ -541,7 +675,7 @@ TEST_F(ProjectArchivesTest, ArchivesSharingABaseNameImportTheirOwnDocuments)
         ASSERT_TRUE(project);
         contents << readAll(ApplicationPaths::projectsDataPath() + storage->layer(project->layers().first())->fileName());
     }
-    EXPECT_EQ(contents, (QStringList{"alpha", "beta", "beta"}));
+    EXPECT_EQ(contents, (QStringList{mapImage("alpha"), mapImage("beta"), mapImage("beta")}));
 }
 
 TEST_F(ProjectArchivesTest, ProjectWhoseMigrationFailsIsRemovedAndCountsAsFailed)
@@ -841,7 +975,7 @@ TEST_F(ProjectArchivesTest, EveryFileAProjectNamesTravelsToAFreshHome)
         layer.setLayerType(static_cast<int>(type));
         layer.setImageType(static_cast<int>(image));
         layer.setFileName(fileService::layerFileName(application::LayerType::IMAGE, layer.uuid()));
-        writeBytes(data + layer.fileName(), (name + " raster").toUtf8());
+        writeBytes(data + layer.fileName(), mapImage((name + " raster").toUtf8()));
         fill(layer);
         EXPECT_TRUE(storage->saveLayer(layer));
         project->addLayer(layer.uuid());

@@ -3,6 +3,7 @@
 #include "common/enums/ApplicationEnums.h"
 
 #include <QHash>
+#include <QMap>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,9 @@ struct OperationProgressInfo {
     bool entrySeen = false;
     // Why the last extraction with this record was refused, in the user's words; empty when none was.
     QString refusal;
+    // The entries every extraction with this record left out, each once, by name with why, in the
+    // user's words ("a symbolic link", "an absolute path", ...).
+    QMap<QString, QString> leftOut;
 };
 
 struct ArchiveListing {

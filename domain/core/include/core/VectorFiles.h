@@ -19,8 +19,10 @@ namespace fileService {
 // (up to its first dot)/points, 5 the caller's name/points, 6 boundaries/the caller's name.
 using ShapefileLayerNaming = int;
 
-// Null when the file cannot be read or parsed (logged at WARNING).
-QJsonDocument readJsonFile(const QString& path);
+// Null when the file cannot be read or parsed (logged at WARNING); `why`, when given, then says
+// why in the user's words ("it cannot be opened: ...", "it is nested too deep (at byte 5121)",
+// "it is damaged: unterminated object (at byte 17)"), and is emptied otherwise.
+QJsonDocument readJsonFile(const QString& path, QString* why = nullptr);
 // Indented JSON, written atomically: the old file stays whole when the write fails.
 ResultWrapper writeJsonFile(const QString& path, const QJsonDocument& document);
 

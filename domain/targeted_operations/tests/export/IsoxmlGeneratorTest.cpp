@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -82,6 +83,12 @@ TEST(IsoxmlGenerator, WritesTheTaskDataArchive)
     CSLDestroy(entries);
     names.sort();
     EXPECT_EQ(names, QStringList({"GRD00001.bin", "TASKDATA.XML"}));
+    // Each entry is dated 1980-01-01 00:00, not the DOS date 0 (month and day 0).
+    QProcess dates;
+    dates.start("python3", {"-c", "import sys, zipfile; print(sorted({i.date_time for i in "
+                                  "zipfile.ZipFile(sys.argv[1]).infolist()}))", e.zip});
+    ASSERT_TRUE(dates.waitForFinished(-1));
+    EXPECT_EQ(dates.readAllStandardOutput().trimmed(), "[(1980, 1, 1, 0, 0, 0)]") << dates.readAllStandardError().toStdString();
 
     ASSERT_FALSE(e.xml.empty());
     const Element& root = e.xml[0];

@@ -392,6 +392,10 @@ TEST_F(ShapeFileWrapperTest, ArchivePathsInCapitalsAreZippedAndReadThroughTheArc
     ASSERT_TRUE(std::filesystem::is_regular_file(archive));
     const auto back = readShapeFile(archive, true);
     EXPECT_EQ(back.size(), 2u);
+    // Each entry is dated 1980-01-01 00:00, not the DOS date 0 (month and day 0).
+    EXPECT_EQ(run("python3 -c 'import sys, zipfile; print(sorted({i.date_time for i in "
+                  "zipfile.ZipFile(sys.argv[1]).infolist()}))' " + archive),
+              "[(1980, 1, 1, 0, 0, 0)]\n");
     if (!haveOgrTools())
         GTEST_SKIP() << "ogrinfo not installed";
     const std::string info = run("ogrinfo -so /vsizip/" + archive);

@@ -6,11 +6,12 @@
 
 #include "sys/file/FileSystem.h"
 
-#include <cpl_conv.h>
-#include <cpl_vsi.h>
+#include <archive.h>
+#include <archive_entry.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 namespace corv::utils {
 namespace fs = std::filesystem;
@@ -43,7 +44,57 @@ bool writeEmptyZip(const std::string& archivePath)
     }
 }
 
+// One file's or empty folder's entry, its bytes read from `source`.
+bool copyIntoZip(archive* writer, bool folder, const std::string& entryName, const std::string& source,
+                 std::vector<char>& buffer)
+{
+    std::ifstream in;
+    std::int64_t size = 0;
+    if (!folder) {
+        try {
+            const auto path = file::toPath(source);
+            if (!file::isRegularFile(path)) return false;
+            size = static_cast<std::int64_t>(file::fileSize(path));
+            in = file::openInputStream(path, std::ios::binary);
+        } catch (const std::exception&) {
+            return false;
+        }
+        if (!in) return false;
+    }
+    std::unique_ptr<archive_entry, void (*)(archive_entry*)> entry(
+        folder ? newZipFolderEntry(entryName) : newZipFileEntry(entryName, size), archive_entry_free);
+    if (archive_write_header(writer, entry.get()) != ARCHIVE_OK) return false;
+    std::int64_t written = 0;
+    while (!folder && in) {
+        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        const std::streamsize read = in.gcount();
+        if (read <= 0) break;
+        if (archive_write_data(writer, buffer.data(), static_cast<size_t>(read)) != read) return false;
+        written += read;
+    }
+    return folder || (!in.bad() && written == size);
+}
+
 } // namespace
+
+archive_entry* newZipFileEntry(const std::string& pathUtf8, std::int64_t size)
+{
+    archive_entry* entry = archive_entry_new();
+    archive_entry_set_pathname_utf8(entry, pathUtf8.c_str());
+    archive_entry_set_size(entry, size);
+    archive_entry_set_filetype(entry, AE_IFREG);
+    archive_entry_set_perm(entry, 0644);
+    return entry;
+}
+
+archive_entry* newZipFolderEntry(const std::string& pathUtf8)
+{
+    archive_entry* entry = archive_entry_new();
+    archive_entry_set_pathname_utf8(entry, (pathUtf8.empty() || pathUtf8.back() == '/' ? pathUtf8 : pathUtf8 + "/").c_str());
+    archive_entry_set_filetype(entry, AE_IFDIR);
+    archive_entry_set_perm(entry, 0755);
+    return entry;
+}
 
 std::string archivePrefix(const std::string& path)
 {
@@ -88,7 +139,7 @@ bool zipDirectory(const std::string& sourceDir, const std::string& archivePath)
     const std::string prefix = archivePrefix(archivePath);
     if (prefix.empty()) return false;
     if (prefix != kZipPrefix) {
-        // GDAL writes ZIP archives only; a tar or gzip target would end up broken or half written.
+        // Only ZIP archives are written; a tar or gzip target would end up broken or half written.
         CORV_LOG(corv::log::Error) << "Error zipping: only ZIP archives can be written, not " << archivePath;
         return false;
     }
@@ -104,18 +155,34 @@ bool zipDirectory(const std::string& sourceDir, const std::string& archivePath)
         removeFile(archivePath);
         return false;
     }
+    std::unique_ptr<archive, int (*)(archive*)> writer(archive_write_new(), archive_write_free);
+    archive_write_set_format_zip(writer.get());
+    archive_write_set_options(writer.get(), "zip:hdrcharset=UTF-8");
+    if (archive_write_open_filename(writer.get(), archivePath.c_str()) != ARCHIVE_OK) {
+        CORV_LOG(corv::log::Error) << "Error zipping: Cannot write " << archivePath << ": "
+                                   << archive_error_string(writer.get());
+        removeFile(archivePath);
+        return false;
+    }
+    std::vector<char> buffer(1 << 18);
     for (const auto& relative : files) {
         const bool folder = !relative.empty() && relative.back() == '/';
         const std::string entry = folder ? relative.substr(0, relative.size() - 1) : relative;
         const std::string destination = prefix + "{" + archivePath + "}/" + entry;
         const std::string source = sourceDir + "/" + entry;
         CORV_LOG(corv::log::Debug) << "Zipping file " << destination << " from " << source;
-        const int failed = folder ? VSIMkdir(destination.c_str(), 0755) : CPLCopyFile(destination.c_str(), source.c_str());
-        if (failed != 0) {
+        if (!copyIntoZip(writer.get(), folder, relative, source, buffer)) {
             CORV_LOG(corv::log::Error) << "Error zipping into file " << destination << " with " << source;
+            archive_write_close(writer.get());
             removeFile(archivePath);
             return false;
         }
+    }
+    if (archive_write_close(writer.get()) != ARCHIVE_OK) {
+        CORV_LOG(corv::log::Error) << "Error zipping: Cannot write " << archivePath << ": "
+                                   << archive_error_string(writer.get());
+        removeFile(archivePath);
+        return false;
     }
     return true;
 }

@@ -48,6 +48,20 @@ std::string zipContent(const fs::path& archive, const std::string& entry)
     return content;
 }
 
+// The distinct dates of the archive's entries as Python's zipfile reads their DOS fields, such as
+// "[(1980, 1, 1, 0, 0, 0)]".
+std::string zipEntryDates(const fs::path& archive)
+{
+    const std::string command = "python3 -c 'import sys, zipfile; print(sorted({i.date_time for i in "
+                                "zipfile.ZipFile(sys.argv[1]).infolist()}))' '" + archive.string() + "' 2>&1";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::string text;
+    std::array<char, 4096> line{};
+    while (pipe && fgets(line.data(), line.size(), pipe.get())) text += line.data();
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
+}
+
 bool zipToolsPresent()
 {
     return std::system("command -v zipinfo >/dev/null 2>&1 && command -v unzip >/dev/null 2>&1") == 0;
@@ -121,6 +135,28 @@ TEST_F(ArchiveTest, EmptyFoldersArePacked)
     ASSERT_TRUE(zipDirectory((tempDir / "nothing").string(), empty.string()));
     // unzip recognises it as a valid archive without entries (not as a damaged one).
     EXPECT_EQ(std::system(("unzip -l '" + empty.string() + "' 2>&1 | grep -q 'zipfile is empty'").c_str()), 0);
+}
+
+// Every entry carries a real date (1980-01-01 00:00, as the project archives' entries), not the
+// DOS date 0 that unzip shows as 1980-00-00; the files are deflated, the folders are folders.
+TEST_F(ArchiveTest, EntriesCarryAValidDate)
+{
+    if (!zipToolsPresent()) GTEST_SKIP() << "zipinfo/unzip not installed";
+    tempDir.writeFile("d/a.txt", std::string(4000, 'a'));
+    fs::create_directories(tempDir / "d/empty");
+    const auto archive = tempDir / "out.zip";
+    ASSERT_TRUE(zipDirectory((tempDir / "d").string(), archive.string()));
+    EXPECT_EQ(zipEntryDates(archive), "[(1980, 1, 1, 0, 0, 0)]");
+    const std::string command = "unzip -l '" + archive.string() + "'";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::string listing;
+    std::array<char, 4096> line{};
+    while (pipe && fgets(line.data(), line.size(), pipe.get())) listing += line.data();
+    EXPECT_THAT(listing, HasSubstr("1980-01-01 00:00   a.txt"));
+    EXPECT_THAT(listing, HasSubstr("1980-01-01 00:00   empty/"));
+    EXPECT_THAT(listing, ::testing::Not(HasSubstr("1980-00-00")));
+    EXPECT_EQ(zipContent(archive, "a.txt"), std::string(4000, 'a'));
+    EXPECT_LT(fs::file_size(archive), 1000u); // deflated
 }
 
 TEST_F(ArchiveTest, RefusesWhatItCannotWrite)

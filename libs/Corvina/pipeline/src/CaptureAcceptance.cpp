@@ -345,7 +345,7 @@ void GraphBuilderImpl::commitPendingCaptures(bool filterNadir)
 {
     if (!pendingCaptures_.empty()) {
         nextCaptureIndex = pendingCaptures_.back().index + 1;
-        filterCapturesWithInvalidGps(pendingCaptures_, &model_.leftOutImages);
+        filterCapturesWithInvalidGps(pendingCaptures_, &model_.leftOutImages, importWarnings_);
         filterCapturesWithDamagedImageSize(pendingCaptures_, &model_.leftOutImages);
         if (filterNadir)
             filterDjiCapturesWithLargeNadirAngle(pendingCaptures_, 35.0, &model_.leftOutImages);
@@ -383,20 +383,39 @@ void discardCaptures(CaptureQueue& captures, const std::function<bool(const Grap
     captures = std::move(kept);
 }
 
-void filterCapturesWithInvalidGps(CaptureQueue& captures, LeftOutImages* leftOut)
+void filterCapturesWithInvalidGps(CaptureQueue& captures, LeftOutImages* leftOut,
+                                  const std::vector<kwarel::cameracreation::CaptureWarning>& scanWarnings)
 {
-    discardCaptures(
-        captures,
-        [](const GraphBuilderImpl::Capture& capture) {
-            const auto where = geocamera::captureLocation(capture.capture.location);
-            const auto* location = std::get_if<geocamera::LocationValue>(&where);
-            if (!location)
-                return false;
-            const double latitude = location->position.x();
-            const double longitude = location->position.y();
-            return std::isfinite(latitude) && std::isfinite(longitude) && !(latitude == 0.0 && longitude == 0.0);
-        },
-        "missing GPS info", leftOut, "it has no usable GPS position");
+    // The impossible positions the scan found, by file: the text up to its "; ".
+    std::map<std::string, std::string> impossible;
+    for (const auto& warning : scanWarnings) {
+        if (warning.message.rfind("Impossible GPS", 0) != 0)
+            continue;
+        const std::string why = warning.message.substr(0, warning.message.find("; "));
+        for (const auto& image : warning.images)
+            impossible.emplace(image.path, why);
+    }
+    const auto usable = [](const GraphBuilderImpl::Capture& capture) {
+        const auto where = geocamera::captureLocation(capture.capture.location);
+        const auto* location = std::get_if<geocamera::LocationValue>(&where);
+        if (!location)
+            return false;
+        const double latitude = location->position.x();
+        const double longitude = location->position.y();
+        return std::isfinite(latitude) && std::isfinite(longitude) && !(latitude == 0.0 && longitude == 0.0);
+    };
+    if (leftOut && !impossible.empty())
+        for (const auto& capture : captures) {
+            if (usable(capture))
+                continue;
+            const auto files = capture.imagePaths();
+            for (const std::string& file : files)
+                if (const auto found = impossible.find(file); found != impossible.end()) {
+                    leaveOut(*leftOut, files, found->second);
+                    break;
+                }
+        }
+    discardCaptures(captures, usable, "missing GPS info", leftOut, "it has no usable GPS position");
 }
 
 void filterCapturesWithDamagedImageSize(CaptureQueue& captures, LeftOutImages* leftOut)

@@ -205,6 +205,25 @@ TEST(CaptureFilters, CapturesWithoutUsableGpsAreDiscarded)
     EXPECT_EQ(indicesOf(captures), (std::vector<std::uint64_t>{2, 3}));
 }
 
+// A photo whose recorded position the scan found impossible is left out with the scan's own
+// reason, the words the scan gives when it is alone; a photo without a position keeps its own.
+TEST(CaptureFilters, ImpossiblePositionsAreLeftOutWithTheScansReason)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    CaptureQueue captures{captureAt(0, 46.8, -91.9), captureAt(1, nan, nan), captureAt(2, nan, nan)};
+    captures[1].capture.location.reset();
+    captures[2].capture.location.reset();
+    kwarel::cameracreation::CaptureWarning warning;
+    warning.code = 3;
+    warning.images = {{"/photos/IMG_1.JPG", 0, std::nullopt}};
+    warning.message = "Impossible GPS latitude 1000 (must be in range [-90, 90]); the image has no position";
+    LeftOutImages leftOut;
+    filterCapturesWithInvalidGps(captures, &leftOut, {warning});
+    EXPECT_EQ(indicesOf(captures), (std::vector<std::uint64_t>{0}));
+    EXPECT_EQ(leftOut, (LeftOutImages{{"/photos/IMG_1.JPG", "Impossible GPS latitude 1000 (must be in range [-90, 90])"},
+                                      {"/photos/IMG_2.JPG", "it has no usable GPS position"}}));
+}
+
 TEST(CaptureFilters, SteepDjiShotsGoOnlyFromRigsWithVaryingAngles)
 {
     struct Case {

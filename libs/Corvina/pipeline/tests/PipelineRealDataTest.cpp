@@ -439,9 +439,11 @@ TEST_F(PipelineRealData, DamagedPhotosCostOnlyThemselves)
     };
     const Case cases[] = {
         {"cut", {{"DJI_0027", cutToHalf, "is cut short"}}},
-        {"latitude", {{"DJI_0030", latitude1000, "it has no usable GPS position"}}},
+        // The scan's words for the same photo alone.
+        {"latitude", {{"DJI_0030", latitude1000, "Impossible GPS latitude 1000 (must be in range [-90, 90])"}}},
         {"cut_and_latitude",
-         {{"DJI_0027", cutToHalf, "is cut short"}, {"DJI_0030", latitude1000, "it has no usable GPS position"}}},
+         {{"DJI_0027", cutToHalf, "is cut short"},
+          {"DJI_0030", latitude1000, "Impossible GPS latitude 1000 (must be in range [-90, 90])"}}},
         {"claims_65500", {{"DJI_0027", claimedSize(65500), "the file is damaged: its header gives 65500 x 65500"}}},
         {"claims_16", {{"DJI_0027", claimedSize(16), "the file is damaged: its header gives 16 x 16"}}},
     };
@@ -483,6 +485,44 @@ TEST_F(PipelineRealData, DamagedPhotosCostOnlyThemselves)
         pipeline.reset();
         std::filesystem::remove_all(copies);
     }
+}
+
+// Five of the beach's photos far apart along the flight (too little overlap to match), one of
+// them with a header that lies about its size: no capture is placed, and the error that ends the
+// run names the photo it left out, with why, as a run that succeeds names it.
+TEST_F(PipelineRealData, ARunThatPlacesNoCaptureNamesThePhotosItLeftOut)
+{
+    TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+    if (!tillora::testing::hasCommand("exiftool")) GTEST_SKIP() << "exiftool not installed";
+    const auto copies = tempDir / "spaced";
+    std::filesystem::create_directories(copies);
+    std::vector<std::string> photos;
+    for (const char* name : {"DJI_0018", "DJI_0020", "DJI_0022", "DJI_0030", "DJI_0034"}) {
+        const auto copy = copies / (std::string(name) + ".JPG");
+        std::filesystem::copy_file(folder / (std::string(name) + ".JPG"), copy);
+        photos.push_back(copy.string());
+    }
+    const auto lying = copies / "DJI_0020.JPG";
+    const std::string bytes = tillora::testing::withClaimedJpegSize(tillora::testing::readFile(lying), 16, 16);
+    std::ofstream(lying, std::ios::binary | std::ios::trunc) << bytes;
+
+    std::ostringstream logged;
+    utils::logToConsole();
+    utils::setLogConsoleStream(&logged);
+    utils::setLogLevel(corv::log::Error);
+    const auto result = run(photos, WorkflowType::Standard);
+    utils::setLogConsoleStream(nullptr);
+    utils::setLogLevel(corv::log::Notice);
+    EXPECT_NE(result.state, PipelineState::END);
+    // The last error is the one the user reads.
+    std::string last;
+    std::istringstream lines(logged.str());
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty()) last = line;
+    EXPECT_EQ(last, "ERROR: none of the 4 captures could be placed among the others: too few features matched between "
+                    "them; " + lying.string() + " left out: the file is damaged: its header gives 16 x 16 pixels, where "
+                    "the other photos of its camera have 4000 x 2250")
+        << logged.str();
 }
 
 // The dense workflow on the nine photos: after the graph's bundle adjustment, densification and the

@@ -37,14 +37,19 @@ struct ImportResult {
     QString projectName;
     application::Result status = application::Result::FAILED;
     QString error;
+    // The entries the unpacking left out as unsafe, each "<entry> (<why>)", in name order; a
+    // failed import's error names them too.
+    QStringList leftOut;
 };
 
 // Imports one archive as a new stored project: a new id, a unique name and new ids and file names
 // for its layers and boundaries. unpackFolder must be a fresh empty folder of this archive alone.
 // Everything but the rasters is unpacked into unpackFolder; the document is the first ".kwf"
 // there, checked before anything is stored; each data file is unpacked from the entries ending
-// with "Data/<path>" to its destination inside the projects data folder. Nothing is stored and
-// no data file is left behind when the import fails.
+// with "Data/<path>" to its destination inside the projects data folder. Each layer of the stored
+// project is then read as the project's load reads it: a layer whose file is damaged, or whose
+// entry was left out as unsafe, fails the import with the load's reason. Nothing is stored and no
+// data file is left behind when the import fails.
 ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, const QString& archivePath,
                            const QString& unpackFolder, const QString& wantedName,
                            archiveService::OperationProgressInfo& progress);

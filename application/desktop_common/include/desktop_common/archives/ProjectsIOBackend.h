@@ -100,6 +100,8 @@ private:
     QString m_exportFolder;
     QList<ImportedProject> m_importedProjects;
     QStringList m_failedImports;
+    // Per imported archive that had entries left out as unsafe: its file name and those entries.
+    QStringList m_leftOutNotes;
     std::shared_ptr<migration::services::MigrationService> m_migrationService;
     OverlayController* m_overlayController = nullptr;
     BusyStateController* m_busyStateController = nullptr;

@@ -19,6 +19,7 @@
 #include "kwproject/models/LayersListModel.h"
 #include "kwproject/services/project/BoundaryService.h"
 #include "kwproject/services/project/LayerService.h"
+#include "kwimage/ImageManager.h"
 #include "qtgenerics/services/BackgroundService.h"
 #include "utils/Log.h"
 
@@ -326,16 +327,55 @@ QString fileTrouble(const QString& path)
 
 } // namespace
 
+namespace {
+
+// A layer built from its record as a project's load builds it: the layer (owned by the caller)
+// with its creation code, or null and why it gives no layer. The codes of layers that load with
+// a fault of their items come back with the layer.
+struct CheckedLayer {
+    LayerCreationResult created;
+    QString why;
+};
+
+CheckedLayer createCheckedLayer(const data::storage::Layer& record, std::shared_ptr<ImageManager> images)
+{
+    const QString folder = ApplicationPaths::projectsDataPath();
+    const QString path = folder + record.fileName();
+    CheckedLayer checked{LayerService::instance().createLayer(folder, record, std::move(images)), {}};
+    using Code = application::LayerServiceErrorCode;
+    const QString named = QStringLiteral("Layer '%1'").arg(record.displayName());
+    switch (checked.created.error) {
+    case Code::NONE:
+    case Code::PARSE_SHAPE_FILE_ERROR:
+    case Code::PARSE_ANNOTATION_FILE_FAILED:
+        return checked;
+    case Code::CANNOT_LOAD_PIPELINE_GEO_IMAGE:
+        checked.why = named + QStringLiteral(": ") + fileTrouble(path);
+        CORV_LOG(corv::log::Error) << "Failed to load image " << path.toStdString()
+                                   << " for layer: " << path.toStdString();
+        break;
+    default:
+        CORV_LOG(corv::log::Error) << "Failed to compute homography for layer: " << path.toStdString();
+        checked.why = named + QStringLiteral(": its place on the map cannot be computed from its file %1")
+                                  .arg(QFileInfo(path).fileName());
+        break;
+    }
+    delete checked.created.layer;
+    checked.created.layer = nullptr;
+    return checked;
+}
+
+} // namespace
+
 QString ProjectService::loadLayer(const data::storage::Layer& record, Project& project)
 {
     const QString folder = ApplicationPaths::projectsDataPath();
     const QString path = folder + record.fileName();
-    LayerCreationResult created = LayerService::instance().createLayer(folder, record, project.imageManager());
+    CheckedLayer checked = createCheckedLayer(record, project.imageManager());
+    if (!checked.why.isEmpty())
+        return checked.why;
     using Code = application::LayerServiceErrorCode;
-    const QString named = QStringLiteral("Layer '%1'").arg(record.displayName());
-    switch (created.error) {
-    case Code::NONE:
-        break;
+    switch (checked.created.error) {
     case Code::PARSE_SHAPE_FILE_ERROR:
         CORV_LOG(corv::log::Error) << "Failed to load layer: " << path.toStdString();
         NotificationService::showNotificationWithArgument(notification::Type::ERROR,
@@ -350,21 +390,18 @@ QString ProjectService::loadLayer(const data::storage::Layer& record, Project& p
                                                           notification::Code::PARSE_GEOMETRY_INCOMPLETE,
                                                           record.displayName());
         break;
-    case Code::CANNOT_LOAD_PIPELINE_GEO_IMAGE: {
-        const QString why = named + QStringLiteral(": ") + fileTrouble(path);
-        CORV_LOG(corv::log::Error) << "Failed to load image " << path.toStdString()
-                                   << " for layer: " << path.toStdString();
-        delete created.layer;
-        return why;
-    }
     default:
-        CORV_LOG(corv::log::Error) << "Failed to compute homography for layer: " << path.toStdString();
-        delete created.layer;
-        return named + QStringLiteral(": its place on the map cannot be computed from its file %1")
-                           .arg(QFileInfo(path).fileName());
+        break;
     }
-    project.addLayer(created.layer);
+    project.addLayer(checked.created.layer);
     return {};
+}
+
+QString ProjectService::layerTrouble(const data::storage::Layer& record)
+{
+    CheckedLayer checked = createCheckedLayer(record, std::make_shared<ImageManager>());
+    delete checked.created.layer;
+    return checked.why;
 }
 
 QString ProjectService::loadBoundary(const data::storage::Boundary& record, Project& project)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
+
+struct archive_entry;
 
 namespace corv::utils {
 
@@ -14,8 +17,16 @@ bool isArchivePath(const std::string& path);
 // {prefix} for an empty `dir`. `top` marks the call for the root itself.
 std::vector<std::string> listTree(const std::string& dir, const std::string& relativePrefix, bool top);
 
+// The header of one entry of every ZIP archive the program writes (libarchive's; free it with
+// archive_entry_free): its path in UTF-8, its type, permissions 0644 for a file and 0755 for a
+// folder, a file's size, and no other attribute. Without a modification time libarchive writes the
+// earliest DOS date, 1980-01-01 00:00; a zero DOS date would be no date at all (month and day 0).
+archive_entry* newZipFileEntry(const std::string& pathUtf8, std::int64_t size);
+// A folder's entry: its path ends with "/".
+archive_entry* newZipFolderEntry(const std::string& pathUtf8);
+
 // Packs the tree below `sourceDir` (files and empty folders, under their relative paths) into a fresh
-// ZIP archive. Only ZIP can be written; any other target answers false with an ERROR line. A
+// ZIP archive, deflated, with the entries above. Only ZIP can be written; any other target answers false with an ERROR line. A
 // failure leaves no partial archive behind.
 bool zipDirectory(const std::string& sourceDir, const std::string& archivePath);
 

@@ -245,7 +245,12 @@ std::vector<std::size_t> removeGarbageBands(std::vector<image::BandInfo>& bands)
 // them in `leftOut` (when given) with the reason told to the user.
 void discardCaptures(CaptureQueue& captures, const std::function<bool(const GraphBuilderImpl::Capture&)>& keep,
                      const std::string& reason, LeftOutImages* leftOut = nullptr, const std::string& userReason = {});
-void filterCapturesWithInvalidGps(CaptureQueue& captures, LeftOutImages* leftOut = nullptr);
+// Drops the captures without a usable GPS position. A file whose recorded position the scan
+// found impossible (`scanWarnings`, "Impossible GPS latitude 1000 (must be in range [-90, 90]);
+// ...") is left out with that reason, as the scan names it; any other with "it has no usable GPS
+// position".
+void filterCapturesWithInvalidGps(CaptureQueue& captures, LeftOutImages* leftOut = nullptr,
+                                  const std::vector<kwarel::cameracreation::CaptureWarning>& scanWarnings = {});
 // Drops the captures with an image whose header gives a pixel count more than four times off the
 // size most images of its camera (maker, model and place in the capture) have: a damaged file.
 void filterCapturesWithDamagedImageSize(CaptureQueue& captures, LeftOutImages* leftOut = nullptr);

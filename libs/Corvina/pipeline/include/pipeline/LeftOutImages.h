@@ -16,4 +16,14 @@ inline void leaveOut(LeftOutImages& leftOut, const std::vector<std::string>& fil
         leftOut.emplace(file, reason);
 }
 
+// The photos set aside, as a failed run's error names them after its reason, in the words a run
+// that succeeds gives them: "; <file> left out: <why>" for each, in path order; empty for none.
+inline std::string leftOutText(const LeftOutImages& leftOut)
+{
+    std::string text;
+    for (const auto& [file, why] : leftOut)
+        text += "; " + file + " left out: " + why;
+    return text;
+}
+
 } // namespace corv::pipeline

@@ -192,10 +192,12 @@ private:
     void releaseGraph();
     // The files the orthomosaic is made of and those set aside, into the run report.
     void recordImageUse(const GraphModel& model);
-    // After a failure with fewer captures than a map needs, the error that tells the user so.
-    static void logTooFewCaptures(std::uint64_t captures);
-    // After a failure in which enough captures came in but none was placed, the error that says so.
-    static void logNoCapturePlaced(std::uint64_t captures, std::uint64_t placed);
+    // After a failure with fewer captures than a map needs, the error that tells the user so, with
+    // the photos the run had left out and why.
+    static void logTooFewCaptures(std::uint64_t captures, const LeftOutImages& leftOut);
+    // After a failure in which enough captures came in but none was placed, the error that says so,
+    // with the photos the run had left out and why.
+    static void logNoCapturePlaced(std::uint64_t captures, std::uint64_t placed, const LeftOutImages& leftOut);
     // The folder of the run's debug files: the orthomosaic's folder.
     std::string debugPath(const std::string& name) const;
 

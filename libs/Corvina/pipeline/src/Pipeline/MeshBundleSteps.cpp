@@ -201,7 +201,7 @@ bool Pipeline::bundleAdjustmentFull()
                                     progress.getFunctor());
     if (!result.success) {
         CORV_LOG(corv::log::Error) << "Bundle adjustment on plane failed";
-        logTooFewCaptures(graph.nodeCount());
+        logTooFewCaptures(graph.nodeCount(), model.leftOutImages);
         return false;
     }
     normalizeNormal(plane);

@@ -381,20 +381,21 @@ Pipeline::ExecuteStatus Pipeline::bundleAdjustment()
     return DONE;
 }
 
-void Pipeline::logTooFewCaptures(std::uint64_t captures)
+void Pipeline::logTooFewCaptures(std::uint64_t captures, const LeftOutImages& leftOut)
 {
     // The last error is what the user reads: with a handful of captures, what to do about it.
     if (captures < kMinCapturesForMap)
         CORV_LOG(corv::log::Error) << captures << (captures == 1 ? " capture is" : " captures are")
                                    << " too few to make a map: at least " << kMinCapturesForMap
-                                   << " overlapping captures are needed";
+                                   << " overlapping captures are needed" << leftOutText(leftOut);
 }
 
-void Pipeline::logNoCapturePlaced(std::uint64_t captures, std::uint64_t placed)
+void Pipeline::logNoCapturePlaced(std::uint64_t captures, std::uint64_t placed, const LeftOutImages& leftOut)
 {
     if (captures >= kMinCapturesForMap && placed == 0)
         CORV_LOG(corv::log::Error) << "none of the " << captures
-                                   << " captures could be placed among the others: too few features matched between them";
+                                   << " captures could be placed among the others: too few features matched between them"
+                                   << leftOutText(leftOut);
 }
 
 void Pipeline::recordImageUse(const GraphModel& model)
@@ -568,10 +569,11 @@ Pipeline::ExecuteStatus Pipeline::stitch()
     const auto geo = makeGeotiffGenerationSettings(model, pointCloudData_->imageProjections, settings());
     if (geo.gsd == 0.0) {
         CORV_LOG(corv::log::Error) << "Could not compute ortho GSD";
-        logTooFewCaptures(model.geolocatedCameras.size());
+        logTooFewCaptures(model.geolocatedCameras.size(), model.leftOutImages);
         const auto& nodes = model.graph.nodes();
         logNoCapturePlaced(model.geolocatedCameras.size(),
-                           std::count_if(nodes.begin(), nodes.end(), [](const auto& node) { return node.enabled; }));
+                           std::count_if(nodes.begin(), nodes.end(), [](const auto& node) { return node.enabled; }),
+                           model.leftOutImages);
         return FAILED;
     }
     StitchingRun run;

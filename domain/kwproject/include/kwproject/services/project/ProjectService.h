@@ -73,6 +73,10 @@ public:
     // The path ends in the product's project file suffix (letter case counts; the file need
     // not exist).
     static bool isProjectFile(const QString& path);
+    // Why the stored layer would not load with its project, in the words of the load ("Layer 'Surface
+    // model': its file ... is damaged: ..."), read as the load reads it; empty when it loads. Shows
+    // nothing to the user.
+    static QString layerTrouble(const data::storage::Layer& record);
     // Stored projects whose layer list is not empty; 0 without an open storage.
     static int numberOfProjectsWithLayers();
     // Deletes the project's data files (those no other project uses), its records, logs and
