@@ -110,6 +110,10 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
     connect(layers, &LayersListModel::selectedLayerChanged, this, &Project::selectedLayerChanged);
     annotations = new AnnotationBackend(deps.busyStateController, maps, this);
     connect(this, &Project::projectStateChanged, annotations, &AnnotationBackend::onProjectStateChanged);
+    // The cursor the annotation mode gives the map (the cross while an annotation is added) is
+    // the one the picker returns to when the pointer leaves an annotation it pointed at.
+    connect(annotations, &AnnotationBackend::annotationStateChanged, picker,
+            [this] { picker->setDefaultMapCursor(maps->mapCursor()); });
     connect(this, &Project::selectedLayerChanged, annotations, [this] {
         AbstractLayer* layer = selectedLayer();
         annotations->setLayerItemsController(layer ? layer->layerItemsController() : nullptr);
