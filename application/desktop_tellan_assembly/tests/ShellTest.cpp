@@ -114,9 +114,18 @@ RunResult run(const QString& program, const QStringList& arguments, const Sandbo
     result.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
     result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
     result.err = QString::fromLocal8Bit(process.readAllStandardError());
-    // A crash is read from the program's own last words; its sandbox goes with the test.
-    if (result.code == -2)
+    // A crash is read from the program's own last words and from the report its crash handler
+    // wrote (the reason and the backtrace); its sandbox goes with the test.
+    if (result.code == -2) {
         std::cerr << "crashed: " << arguments.join(' ').toStdString() << "\n" << result.err.right(6000).toStdString() << '\n';
+        QDirIterator reports(sandbox.path(""), {"crash-*.txt"}, QDir::Files, QDirIterator::Subdirectories);
+        while (reports.hasNext()) {
+            QFile report(reports.next());
+            if (report.open(QIODevice::ReadOnly))
+                std::cerr << "crash report " << report.fileName().toStdString() << ":\n"
+                          << QString::fromUtf8(report.read(20000)).toStdString() << '\n';
+        }
+    }
     return result;
 }
 
@@ -3690,6 +3699,50 @@ TEST(Window, MultiPointMarkersSelectTheirAnnotationAndADoubleClickEditsIt)
     EXPECT_EQ(steps.value("doubleClicked"), QStringList({"Wells", "ANNOTATE", "EDIT"})) << all;
 }
 
+// Annotations picked by clicks in the real window: a click on an area's outline selects the
+// area, one inside it away from its outline changes nothing, one on a line selects the line, one
+// on a point's marker selects the point, and a double click on the line opens it for editing in
+// the annotate mode.
+TEST(Window, ClicksOnTheMapSelectAnAreaALineAndAPoint)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    QFile annotations(sandbox.path("annotations.geojson"));
+    ASSERT_TRUE(annotations.open(QIODevice::WriteOnly));
+    // The walk clicks at these coordinates.
+    annotations.write(R"({"type":"FeatureCollection","features":[
+{"type":"Feature","properties":{"name":"Yard"},"geometry":{"type":"Polygon","coordinates":[[[-91.99425,46.84236],
+ [-91.99415,46.84236],[-91.99415,46.84244],[-91.99425,46.84244],[-91.99425,46.84236]]]}},
+{"type":"Feature","properties":{"name":"Fence"},"geometry":{"type":"LineString","coordinates":[[-91.99400,46.84250],
+ [-91.99380,46.84250],[-91.99380,46.84265]]}},
+{"type":"Feature","properties":{"name":"Well"},"geometry":{"type":"Point","coordinates":[-91.99365,46.84240]}}]})");
+    annotations.close();
+    sandbox.extra.insert("TILLORA_PROBE_ANNOTATIONS", annotations.fileName());
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    const ExportWalk walk = walkExports(sandbox, "annotation_pick", "--test::annotationPick");
+    const auto& steps = walk.steps;
+    const std::string& all = walk.all;
+    ASSERT_EQ(walk.walked.code, 0) << all << "\n" << walk.walked.err.right(4000).toStdString();
+    EXPECT_EQ(steps.value("qmlWarnings"), QStringList({"0"})) << all;
+    // The area is large enough on the screen for a click inside it to be 5 pixels off its outline.
+    const QStringList area = steps.value("areaPixels").value(0).split('x');
+    ASSERT_EQ(area.size(), 2) << all;
+    EXPECT_GT(area[0].toInt(), 14) << all;
+    EXPECT_GT(area[1].toInt(), 14) << all;
+    // selected annotation | project mode | annotation state (the line stands first in the list)
+    EXPECT_EQ(steps.value("before"), QStringList({"Fence", "DEFAULT", "INVALID"})) << all;
+    EXPECT_EQ(steps.value("outline"), QStringList({"Yard", "DEFAULT", "INVALID"})) << all;
+    EXPECT_EQ(steps.value("inside"), QStringList({"Yard", "DEFAULT", "INVALID"})) << all;
+    EXPECT_EQ(steps.value("line"), QStringList({"Fence", "DEFAULT", "INVALID"})) << all;
+    EXPECT_EQ(steps.value("point"), QStringList({"Well", "DEFAULT", "INVALID"})) << all;
+    // edited annotation | project mode | annotation state
+    EXPECT_EQ(steps.value("doubleClicked"), QStringList({"Fence", "ANNOTATE", "EDIT"})) << all;
+}
+
 // The storage folder changed to another folder and back in the real window, then the program
 // started anew: the orthomosaic keeps its area, point and count annotations (one marker a
 // counted point) and the project its boundary; the annotation file keeps the form the program
@@ -5401,6 +5454,7 @@ TEST(Window, ProjectNameAndDescriptionEditedFromTheToolbar)
     EXPECT_EQ(steps.value("taken"), QStringList({"Another project already has this name.", "0"})) << walk.all;
     for (const char* key : {"emptyEnter", "separatorEnter", "takenEnter"})
         EXPECT_EQ(steps.value(key), QStringList({"1"})) << key << "\n" << walk.all;  // still open, nothing saved
+    EXPECT_EQ(steps.value("descriptionTab"), QStringList({"left", "no tab"})) << walk.all;
     EXPECT_EQ(steps.value("filled"), QStringList({"", "1"})) << walk.all;
     EXPECT_EQ(steps.value("saved"), QStringList({"Renamed field", "North plot, sown in May", "Renamed field", "North plot, sown in May"}))
         << walk.all;

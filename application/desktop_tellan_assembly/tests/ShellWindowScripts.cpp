@@ -501,6 +501,14 @@ void buildRenameScript(Script& script)
     replaceText(script, QStringLiteral("projectNameField"), QStringLiteral("  Renamed field  "));
     script.clickOn(QStringLiteral("projectDescriptionField"));
     replaceText(script, QStringLiteral("projectDescriptionField"), QStringLiteral("North plot, sown in May"));
+    // Tab leaves the description for the next control and puts no tab character into it.
+    script.press(Qt::Key_Tab);
+    script.record([] {
+        QQuickItem* description = visibleItem(QStringLiteral("projectDescriptionField"));
+        return QStringLiteral("descriptionTab|%1|%2")
+            .arg(description && description->hasActiveFocus() ? QStringLiteral("still focused") : QStringLiteral("left"),
+                 fieldText("projectDescriptionField").contains(QLatin1Char('\t')) ? QStringLiteral("tab") : QStringLiteral("no tab"));
+    });
     script.grab(QStringLiteral("rename_filled"));
     script.record([] { return QStringLiteral("filled|%1|%2").arg(errorShown(), flag(saveEnabled())); });
     script.clickOn(QStringLiteral("renameSaveButton"));

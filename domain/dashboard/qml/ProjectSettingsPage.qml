@@ -64,6 +64,10 @@ SidebarPage {
                 projectPage.commitDescription()
         }
         Keys.onEscapePressed: text = projectPage.item ? projectPage.item.description : ""
+        // Tab and Shift+Tab go on to the next or the previous control, as from every other field;
+        // the description holds no tab character.
+        Keys.onTabPressed: (event) => { const next = nextItemInFocusChain(true); if (next) next.forceActiveFocus(Qt.TabFocusReason); event.accepted = true }
+        Keys.onBacktabPressed: (event) => { const previous = nextItemInFocusChain(false); if (previous) previous.forceActiveFocus(Qt.BacktabFocusReason); event.accepted = true }
         Keys.onShortcutOverride: (event) => event.accepted = event.key === Qt.Key_Escape && !readOnly
     }
 

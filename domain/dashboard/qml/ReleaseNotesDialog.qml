@@ -55,6 +55,20 @@ Dialog {
         }
         CheckBox { id: dontShow; objectName: "releaseNotesDontShow"; text: qsTr("Do not show this again") }
     }
+    // OK, the filled button, closes; with the box ticked it first switches the notes off for
+    // their version.
+    function finish() {
+        if (dontShow.checked && dialog.appManager && dialog.appManager.settings)
+            dialog.appManager.settings.disableDialog(ApplicationEnum.OverlayControllerDialog.RELEASE_NOTES, dialog.version)
+        dialog.close()
+    }
+    // Return and Enter press OK, wherever the keyboard focus is in the dialog.
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        enabled: dialog.opened
+        onActivated: dialog.finish()
+    }
+
     footer: DialogButtonBox {
         // The style draws the row's texts in the accent colour, which the dark dialog hides: the
         // dialog's own text colour, and the main button filled.
@@ -68,12 +82,7 @@ Dialog {
             objectName: "releaseNotesOk"
             text: qsTr("OK")
             highlighted: true
-            onClicked: {
-                if (dontShow.checked && dialog.appManager && dialog.appManager.settings)
-                    dialog.appManager.settings.disableDialog(ApplicationEnum.OverlayControllerDialog.RELEASE_NOTES,
-                                                            dialog.version)
-                dialog.close()
-            }
+            onClicked: dialog.finish()
         }
     }
 }

@@ -93,10 +93,15 @@ void SessionValidationService::trySilentRefresh(QObject* context, std::function<
 
 bool SessionValidationService::isTokenExpiringSoon()
 {
+    return isTokenExpiringSoon(QDateTime::currentSecsSinceEpoch());
+}
+
+bool SessionValidationService::isTokenExpiringSoon(qint64 nowSecsSinceEpoch)
+{
     const qint64 expiry = cloud::common::CloudSettings::instance()->tokenExpiry();
     if (expiry < 1)
         return true;
-    return QDateTime::currentSecsSinceEpoch() + 86400 > expiry;
+    return nowSecsSinceEpoch + 86400 > expiry;
 }
 
 bool SessionValidationService::isExampleUploadAllowed()

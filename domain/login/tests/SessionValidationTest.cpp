@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using login::services::SessionValidationService;
 
 class SessionValidationTest : public CloudServerTest {
@@ -82,10 +84,18 @@ TEST_F(SessionValidationTest, TokenExpiryAndExampleUploadRules)
 {
     auto* settings = cloud::common::CloudSettings::instance();
     EXPECT_TRUE(SessionValidationService::isTokenExpiringSoon());
-    settings->setTokenExpiry(QDateTime::currentSecsSinceEpoch() + 86399);
-    EXPECT_TRUE(SessionValidationService::isTokenExpiringSoon());
-    settings->setTokenExpiry(QDateTime::currentSecsSinceEpoch() + 86410);
+    // The day's edge at a moment of the test's own, however long the settings take to write on a
+    // busy machine: 86399 seconds left is soon, 86400 is not; a token past its time is expired.
+    const qint64 now = 1767225600;
+    for (const auto& [left, soon] : {std::pair<qint64, bool>{86399, true}, {86400, false}, {90000, false}, {-5, true}}) {
+        settings->setTokenExpiry(now + left);
+        EXPECT_EQ(SessionValidationService::isTokenExpiringSoon(now), soon) << left;
+    }
+    // Against the clock: a week ahead is not soon, an hour ahead is.
+    settings->setTokenExpiry(QDateTime::currentSecsSinceEpoch() + 7 * 86400);
     EXPECT_FALSE(SessionValidationService::isTokenExpiringSoon());
+    settings->setTokenExpiry(QDateTime::currentSecsSinceEpoch() + 3600);
+    EXPECT_TRUE(SessionValidationService::isTokenExpiringSoon());
 
     setDeployment("StaffMailDomains", "staff.example, team.example");
     cloud::entities::UserInfo(QJsonObject{{"uuid", "u"}, {"email", " Ada@STAFF.example "}}).saveToSettings();

@@ -25,6 +25,8 @@
 #include "kwproject/services/LayerItemsController.h"
 #include "kwproject/services/MapItemPicker.h"
 #include "kwproject/services/MapOverlayController.h"
+#include "kwproject/models/AnnotationItem.h"
+#include "kwproject/models/AnnotationModel.h"
 #include "kwproject/services/AnnotationBackend.h"
 #include "kwproject/services/MeasurementBackend.h"
 #include "kwproject/services/MultiStateBackend.h"
@@ -93,11 +95,25 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
     };
     access.boundariesClickable = [this] { return overlay->boundariesClickable(); };
     access.boundaryItems = [this] { return boundary ? boundary->boundaryItems() : QList<LayerItem*>(); };
+    // The annotations of the selected layer, while the annotation back end lets them be clicked.
+    access.annotationsClickable = [this] { return annotations != nullptr && annotations->annotationsClickable(); };
+    access.annotationItems = [this] {
+        QList<LayerItem*> items;
+        if (AnnotationModel* model = annotations != nullptr ? annotations->annotationModel() : nullptr) {
+            for (AnnotationItem* item : model->annotationItems())
+                items << item;
+        }
+        return items;
+    };
     picker->setProjectAccess(std::move(access));
     connect(this, &Project::projectStateChanged, overlay, &MapOverlayController::onProjectStateChanged);
     connect(layers, &LayersListModel::selectedLayerChanged, this, &Project::selectedLayerChanged);
     annotations = new AnnotationBackend(deps.busyStateController, maps, this);
     connect(this, &Project::projectStateChanged, annotations, &AnnotationBackend::onProjectStateChanged);
+    // The cursor the annotation mode gives the map (the cross while an annotation is added) is
+    // the one the picker returns to when the pointer leaves an annotation it pointed at.
+    connect(annotations, &AnnotationBackend::annotationStateChanged, picker,
+            [this] { picker->setDefaultMapCursor(maps->mapCursor()); });
     connect(this, &Project::selectedLayerChanged, annotations, [this] {
         AbstractLayer* layer = selectedLayer();
         annotations->setLayerItemsController(layer ? layer->layerItemsController() : nullptr);

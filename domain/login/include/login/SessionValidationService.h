@@ -26,6 +26,8 @@ public:
                                    login::LoginManager* loginManager, std::function<void()> work);
     void trySilentRefresh(QObject* context, std::function<void(bool)> callback);
     static bool isTokenExpiringSoon();
+    // The same at the moment `nowSecsSinceEpoch` (seconds since the Unix epoch, UTC).
+    static bool isTokenExpiringSoon(qint64 nowSecsSinceEpoch);
     static bool isExampleUploadAllowed();
 
 signals:

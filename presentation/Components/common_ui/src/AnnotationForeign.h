@@ -77,12 +77,19 @@ struct MeasurementItemForeign {
     QML_UNCREATABLE("Only creatable in c++")
 };
 
-// One attachment of an annotation, as a value.
+// One attachment of an annotation, as a value. QML names value types with a lower-case
+// first letter (an upper-case one is refused with a warning at every start).
 struct AttachmentForeign {
     Q_GADGET
     QML_FOREIGN(Attachment)
-    QML_VALUE_TYPE(Attachment)
+    QML_VALUE_TYPE(attachment)
 };
+// Its kinds by the upper-case name, as QML names enumerations: Attachment.IMAGE.
+namespace AttachmentEnumsForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(Attachment)
+QML_NAMED_ELEMENT(Attachment)
+} // namespace AttachmentEnumsForeign
 struct AttachmentControllerForeign {
     Q_GADGET
     QML_FOREIGN(AttachmentController)

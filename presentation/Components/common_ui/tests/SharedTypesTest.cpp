@@ -240,3 +240,42 @@ TEST(SharedTypes, AttachmentListsIterateAsValues)
     EXPECT_TRUE(view->property("secondUnsupported").toBool());
     EXPECT_EQ(view->property("path").toString(), "ann_att_2.txt");
 }
+
+// The module's types are accepted as they are named: the engine warns of no name at the import
+// (an upper-case value type name, say, is warned of at every start of the program), and the
+// attachment value type answers by its lower-case name while its kinds keep the upper-case one.
+TEST(SharedTypes, TheModuleRegistersWithoutANameWarning)
+{
+    tillora::testing::guiApplication();
+    static QStringList warnings;
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            warnings << message;
+        if (previous)
+            previous(type, context, message);
+    });
+    struct Restore {
+        ~Restore() { qInstallMessageHandler(previous); }
+    } restore;
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(
+        "attachments", QVariant::fromValue(QList<Attachment>{{QUuid::createUuid(), QStringLiteral("ann_att_1.jpg"),
+                                                              QStringLiteral("Stone"), Attachment::IMAGE}}));
+    QString errors;
+    auto view = tillora::testing::createQml(engine, R"(
+        import QtQml
+        import com.kwarel.CommonUI 1.0
+        QtObject {
+            property attachment first: attachments[0]
+            property string name: first.displayName
+            property bool image: first.type === Attachment.IMAGE
+            property int unsupported: Attachment.UNSUPPORTED
+        })", &errors);
+    ASSERT_TRUE(view) << errors.toStdString();
+    EXPECT_EQ(view->property("name").toString(), "Stone");
+    EXPECT_TRUE(view->property("image").toBool());
+    EXPECT_EQ(view->property("unsupported").toInt(), 0);
+    const QStringList names = warnings.filter(QStringLiteral("Invalid QML"));
+    EXPECT_TRUE(names.isEmpty()) << names.join('\n').toStdString();
+}

@@ -82,7 +82,13 @@ public:
     // The names other projects have.
     QStringList otherNames;
     Q_INVOKABLE bool projectNameExists(const QString& name, const QString&) const { return otherNames.contains(name); }
-    Q_INVOKABLE bool setProjectDescription(const QString&, const QString&, const QString&) { return true; }
+    // The descriptions stored, in order.
+    QStringList descriptions;
+    Q_INVOKABLE bool setProjectDescription(const QString&, const QString&, const QString& description)
+    {
+        descriptions << description;
+        return true;
+    }
     Q_INVOKABLE void askDeleteProject(const QString& id, const QString&) { calls << "delete " + id; }
 };
 
@@ -399,6 +405,24 @@ TEST_F(ScreensTest, ReleaseNotesSwitchedOffStayOffForTheirVersion)
     EXPECT_FALSE(findItem(window, "releaseNotesOk"));
 }
 
+// Return presses OK, the dialog's filled button, as Enter does in every dialog of the program:
+// with the box ticked by a click, the notes are switched off for their version and the dialog
+// closes.
+TEST_F(ScreensTest, ReturnPressesOkInTheReleaseNotes)
+{
+    ASSERT_TRUE(load(kReleaseNotesWindow)) << warnings.join("\n").toStdString();
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QQuickItem* dontShow = settledItem(window, "releaseNotesDontShow");
+    ASSERT_TRUE(dontShow);
+    click(window, dontShow);
+    QTest::keyClick(window, Qt::Key_Return);
+    QTest::qWait(400);  // the dialog's fade
+    EXPECT_EQ(settings.disabledDialogs,
+              QStringList{QString("%1 ").arg(int(application::OverlayControllerDialog::RELEASE_NOTES))});
+    EXPECT_FALSE(findItem(window, "releaseNotesOk"));
+}
+
 TEST_F(ScreensTest, DashboardCardsSectionsAndSidebarPages)
 {
     ASSERT_TRUE(load(kDashboardWindow)) << warnings.join("\n").toStdString();
@@ -624,6 +648,35 @@ TEST_F(ScreensTest, ProjectSettingsNameFieldRefusesWhatTheRenameRefuses)
         }
     }
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
+}
+
+// Tab in the project's description goes on to the next control as from the name field: the
+// description typed before it is stored whole, without a tab character.
+TEST_F(ScreensTest, TabLeavesTheProjectDescriptionWithoutATab)
+{
+    ASSERT_TRUE(load(kDashboardWindow)) << warnings.join("\n").toStdString();
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::qWait(200);
+    dashboard.dashboardBackend()->projectsModel()->setSelectedIndex(0);
+    dashboard.dashboardSidebarController()->toggle(DashboardSidebarController::PROJECT);
+    QQuickItem* description = settledItem(window, "projectDescriptionField");
+    ASSERT_TRUE(description);
+    click(window, description);
+    QTest::qWait(50);
+    ASSERT_TRUE(description->hasActiveFocus());
+    QTest::keyClick(window, Qt::Key_End, Qt::ControlModifier);
+    const QString before = description->property("text").toString();
+    for (const char key : {'w', 'e', 't'})
+        QTest::keyClick(window, key);
+    projects.descriptions.clear();
+    QTest::keyClick(window, Qt::Key_Tab);
+    QTest::keyClick(window, 'x');
+    QTest::qWait(50);
+    EXPECT_FALSE(description->hasActiveFocus());
+    EXPECT_EQ(description->property("text").toString(), before + "wet");
+    EXPECT_EQ(projects.descriptions, QStringList{before + "wet"});
+    EXPECT_FALSE(description->property("text").toString().contains('\t'));
 }
 
 // What the user sees of the toolbar, the cards and the sidebar pages, driven by clicks.

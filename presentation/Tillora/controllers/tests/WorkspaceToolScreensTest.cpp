@@ -80,6 +80,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 Q_IMPORT_QML_PLUGIN(ThemePlugin)
@@ -458,6 +459,30 @@ TEST_F(WorkspaceToolScreensTest, OperationCreationSidebarAndZonationPanel)
     zonation->waitForUpdates();
     spin(200);
     EXPECT_GT(panel.shot("zonation_settings.png"), 0);
+    // Tab goes from one bracket box that can be typed in to the next: from the first zone's
+    // lower bound to its upper one, then to the upper bound of the next zone, over the lower
+    // bounds that follow from the zone before.
+    {
+        QList<QQuickItem*> lower = itemsNamed(panel.window->contentItem(), QStringLiteral("rateBracketLower"));
+        QList<QQuickItem*> upper = itemsNamed(panel.window->contentItem(), QStringLiteral("rateBracketUpper"));
+        const auto byRow = [](QQuickItem* a, QQuickItem* b) { return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y(); };
+        std::sort(lower.begin(), lower.end(), byRow);
+        std::sort(upper.begin(), upper.end(), byRow);
+        ASSERT_EQ(upper.size(), 5);
+        ASSERT_EQ(lower.size(), 5);
+        panel.window->requestActivate();
+        (void)QTest::qWaitForWindowActive(panel.window);
+        clickItem(lower[0]);
+        ASSERT_TRUE(lower[0]->hasActiveFocus());
+        const QList<QQuickItem*> order{upper[0], upper[1], upper[2]};
+        for (QQuickItem* next : order) {
+            QTest::keyClick(panel.window, Qt::Key_Tab);
+            zonation->waitForUpdates();
+            spin(50);
+            EXPECT_TRUE(next->hasActiveFocus()) << "upper bound of zone " << upper.indexOf(next) + 1;
+        }
+        EXPECT_EQ(zonation->manualIndexError(), -1) << "passing over the boxes changed no bracket";
+    }
 
     // The last step makes the layer; the tool ends and puts the map overlay back.
     MapOverlayController* overlay = project->mapOverlayController();
@@ -896,8 +921,13 @@ TEST_F(WorkspaceToolScreensTest, GeoTiffImportAsksForTheLayerType)
     auto* dsmButton = question->findChild<QQuickItem*>("dsmTypeButton");
     auto* proceed = question->findChild<QQuickItem*>("layerTypeContinueButton");
     ASSERT_TRUE(dsmButton && proceed);
+    // The continue button holds the keyboard focus and shows it, also after a choice by mouse.
+    EXPECT_TRUE(proceed->hasActiveFocus());
+    EXPECT_TRUE(proceed->property("visualFocus").toBool());
     clickItem(dsmButton);
     EXPECT_TRUE(dsmButton->property("checked").toBool());
+    EXPECT_TRUE(proceed->hasActiveFocus());
+    EXPECT_TRUE(proceed->property("visualFocus").toBool());
     EXPECT_GT(page.shot("import_layer_type_dsm.png"), 0);
     clickItem(proceed);
     ASSERT_TRUE(waitFor([&] { return finished.count() > 0; }, 60000));

@@ -89,6 +89,10 @@ KwfDialog {
                 color: Theme.foregroundColor
                 selectByMouse: true
                 Keys.onEscapePressed: root.close()
+                // Tab and Shift+Tab go on to the next or the previous control, as from every other field;
+                // the description holds no tab character.
+                Keys.onTabPressed: (event) => { const next = nextItemInFocusChain(true); if (next) next.forceActiveFocus(Qt.TabFocusReason); event.accepted = true }
+                Keys.onBacktabPressed: (event) => { const previous = nextItemInFocusChain(false); if (previous) previous.forceActiveFocus(Qt.BacktabFocusReason); event.accepted = true }
                 Keys.onShortcutOverride: (event) => event.accepted = event.key === Qt.Key_Escape
             }
         }

@@ -40,14 +40,25 @@ MapItemGroup {
     width: map ? map.width : 0
     height: map ? map.height : 0
 
-    // The markers of multi-point annotations answer the mouse on the map the annotations are
-    // edited on, while no annotation is being added or reshaped: a click on one selects its
-    // annotation, a double click opens it for editing (in the annotate mode).
+    // The annotations answer the mouse on the map they are edited on, while no annotation is
+    // being added or reshaped: a click on an area's outline or on a line (the map item picker
+    // tells which), or on the marker of a point or of a multi-point, selects the annotation; a
+    // double click opens it for editing (in the annotate mode). While a tool waits for the first
+    // click of a new annotation, that click starts the new one instead.
     readonly property bool pointsPickable: !!backend && !!map && !!project && !!project.mapItemPicker
                                            && mapPosition === ApplicationEnum.MapPosition.LEFT
                                            && annotationsShown && backend.annotationModel === annotationModel
                                            && backend.annotationsClickable && !backend.addingAnnotation
                                            && !backend.editingGeometry
+    readonly property bool shapesPickable: pointsPickable && backend.annotationState !== ApplicationEnum.AnnotationState.ADD
+    Connections {
+        target: root.shapesPickable ? root.project.mapItemPicker : null
+        function onClickAnnotation(id, mouseButton) {
+            if (mouseButton === Qt.LeftButton)
+                Qt.callLater(root.selectPicked, id)
+        }
+        function onDoubleClickAnnotation(id) { Qt.callLater(root.editPicked, id) }
+    }
     // Run after the picker's event: the state change may take the picking item away.
     function selectPicked(id) {
         if (backend)
@@ -240,13 +251,16 @@ MapItemGroup {
             readonly property var annotationId: model.id
             readonly property var geometryItem: model.geometry !== undefined ? model.geometry : null
             readonly property bool multiPoint: geometryType === ApplicationEnum.GeometryType.MULTIPOINT
-            // The picking index follows the stored points: rebuilt when the annotation's points
-            // change (a finished edit), not on every geometry hand-over.
+            // A point's or a multi-point's markers are picked through an index of their points
+            // (the map item picker reports areas and lines only). The index follows the stored
+            // points: rebuilt when the annotation's points change (a finished edit), not on every
+            // geometry hand-over.
             onPolygonsChanged: if (pointPicking.object) pointPicking.object.reset()
 
             Instantiator {
                 id: pointPicking
-                active: root.pointsPickable && annotation.multiPoint && !!annotation.geometryItem
+                active: root.pointsPickable && (annotation.multiPoint || annotation.geometryType === ApplicationEnum.GeometryType.POINT)
+                        && !!annotation.geometryItem
                 delegate: CommonUI.MultiPointGeometryItem {
                     objectName: "annotationMultiPointPicker"
                     mapItemPicker: root.project.mapItemPicker

@@ -18,13 +18,15 @@ KwfDialog {
     function handleEscape() { cancel(); close() }
     signal accept(int layerType)
 
-    onVisibleChanged: if (visible) continueButton.forceActiveFocus()
-    // The continue button takes the keys back when a notification closes.
+    // The continue button holds the keyboard focus, and shows it, as a button reached with Tab
+    // does: when the dialog shows, when a notification over it closes and after a choice.
+    function focusContinue() { continueButton.forceActiveFocus(Qt.TabFocusReason) }
+    onVisibleChanged: if (visible) focusContinue()
     Connections {
         target: AppManager.notificationWindowBackend ? AppManager.notificationWindowBackend : null
         function onVisibleChanged() {
             if (root.visible && !AppManager.notificationWindowBackend.visible)
-                continueButton.forceActiveFocus()
+                root.focusContinue()
         }
     }
 
@@ -66,7 +68,7 @@ KwfDialog {
                     checked: true
                     ButtonGroup.group: types
                     text: LayerTypeTexts.index()
-                    onClicked: continueButton.forceActiveFocus()
+                    onClicked: root.focusContinue()
                 }
                 KwfText {
                     text: qsTr("Vegetation index") + "\n" + qsTr("(e.g NDVI)")
@@ -80,7 +82,7 @@ KwfDialog {
                     objectName: "dsmTypeButton"
                     ButtonGroup.group: types
                     text: qsTr("DSM")
-                    onClicked: continueButton.forceActiveFocus()
+                    onClicked: root.focusContinue()
                 }
                 KwfText {
                     text: qsTr("Digital Surface Model") + "\n" + qsTr("(elevation data)")

@@ -140,7 +140,9 @@ ProjectViewSidebarContent {
                 TextField {
                     objectName: "rateBracketLower"
                     Layout.preferredWidth: 80
-                    readOnly: !(root.manual && bracket.index === 0)
+                    // Only the boxes that can be typed in are enabled, so that Tab goes from one to
+                    // the next and passes over the others.
+                    enabled: root.manual && bracket.index === 0
                     text: root.zonation ? root.bracketText(root.zonation.ranges[bracket.index]) : ""
                     Layout.preferredHeight: 30
                     topPadding: 4
@@ -156,7 +158,7 @@ ProjectViewSidebarContent {
                         border.color: bracket.lowerWrong ? Theme.errorColor : Theme.inactiveColor
                         radius: Theme.smallRadius
                     }
-                    onEditingFinished: if (!readOnly) root.zonation.updateManualIndex(bracket.index, Number(text))
+                    onEditingFinished: if (enabled) root.zonation.updateManualIndex(bracket.index, Number(text))
                 }
                 Image {
                     objectName: "rateBracketInterval"
@@ -169,7 +171,7 @@ ProjectViewSidebarContent {
                 TextField {
                     objectName: "rateBracketUpper"
                     Layout.preferredWidth: 80
-                    readOnly: !root.manual
+                    enabled: root.manual
                     text: root.zonation ? root.bracketText(root.zonation.ranges[bracket.index + 1]) : ""
                     Layout.preferredHeight: 30
                     topPadding: 4
@@ -185,7 +187,7 @@ ProjectViewSidebarContent {
                         border.color: bracket.upperWrong ? Theme.errorColor : Theme.inactiveColor
                         radius: Theme.smallRadius
                     }
-                    onEditingFinished: if (!readOnly) root.zonation.updateManualIndex(bracket.index + 1, Number(text))
+                    onEditingFinished: if (enabled) root.zonation.updateManualIndex(bracket.index + 1, Number(text))
                 }
             }
         }
