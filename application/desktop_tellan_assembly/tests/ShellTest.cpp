@@ -212,7 +212,7 @@ TEST(Headless, PhotosLeftOutAreNamedWithTheCountUsed)
     EXPECT_TRUE(leftOut.contains("Tillora: warning: " + cut +
                                  " left out: it could not be read as a photo (The JPEG is cut short (Premature end of JPEG file))"))
         << lines.join('\n').toStdString();
-    EXPECT_TRUE(leftOut.contains("Tillora: warning: " + lost + " left out: it has no usable GPS position"))
+    EXPECT_TRUE(leftOut.contains("Tillora: warning: " + lost + " left out: Impossible GPS latitude 1000 (must be in range [-90, 90])"))
         << lines.join('\n').toStdString();
     // Every photo not used has its line; the count closes the report.
     EXPECT_EQ(lines.last(), QStringLiteral("Tillora: %1 of 18 photos used").arg(18 - leftOut.size()))

@@ -1,5 +1,9 @@
 #include "targeted_operations/entities/TOPSImageFormatMigrator.h"
 
+#include <QMutex>
+#include <QMutexLocker>
+#include <QStringList>
+
 #include "common/enums/ApplicationEnums.h"
 #include "common/storage/Layer.h"
 #include "common/storage/Project.h"
@@ -123,7 +127,32 @@ TEST_F(TOPSImageFormatMigratorTest, ADamagedZoneGridFileIsSkippedAndTheOtherLaye
         {storeLayer("tops_zgf_before.png"), storeLayer("tops_zgf_broken.png"), storeLayer("tops_zgf_after.png")});
     storeProject({storeLayer("tops_zgf_other.png")});
 
-    EXPECT_TRUE(run(damaged));
+    static QMutex linesMutex;
+    static QStringList lines;
+    lines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        const QMutexLocker lock(&linesMutex);
+        lines << text;
+    });
+    const bool migrated = run(damaged);
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(migrated);
+    // Every line of the migration, its shared file helper's too, carries the migrator's prefix once.
+    {
+        const QMutexLocker lock(&linesMutex);
+        ASSERT_TRUE(lines.contains(QStringLiteral("TOPSImageFormatMigrator: going to run migration for project %1")
+                                       .arg(damaged.toString(QUuid::WithoutBraces))))
+            << lines.join('\n').toStdString();
+        bool namesTheBrokenFile = false;
+        for (const QString& line : lines) {
+            if (!line.contains(QLatin1String("zone grid file")) && !line.contains(QLatin1String("migration")))
+                continue;
+            EXPECT_TRUE(line.startsWith(QLatin1String("TOPSImageFormatMigrator: "))) << line.toStdString();
+            EXPECT_FALSE(line.contains(QLatin1String(":  "))) << line.toStdString();
+            namesTheBrokenFile = namesTheBrokenFile || line.contains(QLatin1String("tops_zgf_broken.png"));
+        }
+        EXPECT_TRUE(namesTheBrokenFile) << lines.join('\n').toStdString();
+    }
     EXPECT_EQ(QImage(dataFile("tops_zgf_before.png")).format(), QImage::Format_Grayscale8);
     EXPECT_EQ(QImage(dataFile("tops_zgf_after.png")).format(), QImage::Format_Grayscale8);
     EXPECT_EQ(QImage(dataFile("tops_zgf_after.png")).constScanLine(0)[0], 6);

@@ -36,9 +36,8 @@ public:
     void setEnableOrthoMinGsd(bool value);
     bool enableOrthoMaxSizeMPixels() const { return m_enableOrthoMaxSizeMPixels; }
     void setEnableOrthoMaxSizeMPixels(bool value);
-    // Options the user confirmed bound the orthomosaic by the chosen resolution only: the size
-    // limit of a new settings object goes. The window's options dialog and a headless run both
-    // confirm this way, so that the same photos give the same orthomosaic in either.
+    // Options the user confirmed in the window's dialog bound the orthomosaic by the chosen
+    // resolution only: the size limit goes. A headless run keeps the limit of its settings.
     void removeOrthoSizeLimit();
     bool enableGPU() const { return m_enableGPU; }
     void setEnableGPU(bool value);

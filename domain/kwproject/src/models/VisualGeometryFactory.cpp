@@ -66,7 +66,7 @@ LayerItem* createLayerItem(GeometryRecord geometry, QObject* layer, const Visual
     std::unique_ptr<LayerItem> item;
     switch (settings.type) {
     case VisualGeometryType::UNSET:
-        qCritical() << "VisualGeometryFactory: " << "No visual geometry type defined for creating a layerItem.";
+        CORV_LOG(corv::log::Error) << "VisualGeometryFactory: No visual geometry type defined for creating a layerItem.";
         return nullptr;
     case VisualGeometryType::BOUNDARY:
     case VisualGeometryType::OBSTACLE:

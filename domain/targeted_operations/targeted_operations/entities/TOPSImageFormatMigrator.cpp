@@ -50,7 +50,7 @@ bool TOPSImageFormatMigrator::migrateAllProjects()
 {
     const auto storage = StorageProvider::storage();
     if (!storage) {
-        qCritical().noquote() << kPrefix << "db connection is not setup!";
+        qCritical().noquote() << QStringLiteral("%1db connection is not setup!").arg(QLatin1String(kPrefix));
         return false;
     }
     bool success = true;
@@ -68,7 +68,7 @@ bool TOPSImageFormatMigrator::migrateProject(const QUuid& projectId)
     const auto project = storage->project(projectId);
     if (!project)
         return true;
-    qInfo().noquote() << kPrefix << "going to run migration for project" << projectId.toString(QUuid::WithoutBraces);
+    qInfo().noquote() << QStringLiteral("%1going to run migration for project %2").arg(QLatin1String(kPrefix), projectId.toString(QUuid::WithoutBraces));
     // A zone grid file that is missing, cannot be read or cannot be written again is logged and left
     // as it is; the other layers are migrated and the project counts as migrated.
     for (const QUuid& id : project->layers()) {
@@ -77,8 +77,8 @@ bool TOPSImageFormatMigrator::migrateProject(const QUuid& projectId)
             continue;
         const QString name = layer->targetedOperationsSettings().zonesGridFileName();
         if (!fileService::isSingleSafeComponent(name)) {
-            qWarning().noquote() << kPrefix << "layer" << id.toString(QUuid::WithoutBraces)
-                                 << "has no usable zone grid file name";
+            qWarning().noquote() << QStringLiteral("%1layer %2 has no usable zone grid file name")
+                                        .arg(QLatin1String(kPrefix), id.toString(QUuid::WithoutBraces));
             continue;
         }
         const auto result = services::zonegridfile::migrateToGrayscale(ApplicationPaths::projectsDataPath() + name);

@@ -116,21 +116,21 @@ OpenResult openOrCreate(const QString& path, int cellsPerSide)
 MigrationResult migrateToGrayscale(const QString& path)
 {
     if (!QFileInfo::exists(path)) {
-        qWarning().noquote() << "ZonesGridMigrator: zone grid file" << path << "does not exist";
+        qWarning().noquote() << QStringLiteral("TOPSImageFormatMigrator: zone grid file %1 does not exist").arg(path);
         return MigrationResult::Missing;
     }
     ensureAllocationLimit();
     QImageReader reader(path);
     const QImage image = reader.read();
     if (image.isNull()) {
-        qCritical().noquote() << "ZonesGridMigrator: cannot read zone grid file" << path << reader.errorString();
+        qCritical().noquote() << QStringLiteral("TOPSImageFormatMigrator: cannot read zone grid file %1: %2").arg(path, reader.errorString());
         return MigrationResult::Failed;
     }
     if (image.format() == QImage::Format_Grayscale8)
         return MigrationResult::AlreadyCurrent;
     const QImage gray = utils::toZoneGridFormat(image);
     if (gray.format() != QImage::Format_Grayscale8) {
-        qCritical().noquote() << "ZonesGridMigrator: zone grid file" << path << "has an unknown pixel format";
+        qCritical().noquote() << QStringLiteral("TOPSImageFormatMigrator: zone grid file %1 has an unknown pixel format").arg(path);
         return MigrationResult::Failed;
     }
     return save(gray, path) ? MigrationResult::Rewritten : MigrationResult::Failed;
