@@ -41,6 +41,21 @@ struct Repositories {
     {
     }
 
+    template <typename F>
+    void forEach(F&& f)
+    {
+        f(project);
+        f(layer);
+        f(boundary);
+        f(indexFormula);
+        f(client);
+        f(company);
+        f(cropType);
+        f(cropVariety);
+        f(farm);
+        f(vadudOravurov);
+    }
+
     void waitForWrites()
     {
         project.waitForWrites();
@@ -117,6 +132,26 @@ void JsonStorage::waitForPendingWrites()
 {
     if (m_repositories)
         m_repositories->waitForWrites();
+}
+
+QStringList JsonStorage::unwrittenFiles()
+{
+    QStringList unwritten;
+    if (!m_repositories)
+        return unwritten;
+    m_repositories->forEach([&](JsonRepositoryBase& repository) {
+        repository.waitForWrites();
+        if (const QString error = repository.writeError(); !error.isEmpty())
+            unwritten << error;
+    });
+    return unwritten;
+}
+
+QStringList JsonStorage::retryUnwrittenFiles()
+{
+    if (m_repositories)
+        m_repositories->forEach([](JsonRepositoryBase& repository) { repository.retryFailedWrite(); });
+    return unwrittenFiles();
 }
 
 bool JsonStorage::ensureStorageFolder()

@@ -68,6 +68,8 @@ public:
 
     // Blocks until every background write of the open store has ended.
     void waitForPendingWrites() override;
+    QStringList unwrittenFiles() override;
+    QStringList retryUnwrittenFiles() override;
 
     bool ensureStorageFolder();
     void createRepositories();
