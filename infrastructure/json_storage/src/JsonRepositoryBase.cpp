@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 namespace json_storage {
@@ -483,8 +485,13 @@ bool JsonRepositoryBase::commitDocument(const QString& path, const QByteArray& d
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         // The flush is checked here: a commit would not see a buffered write that a full disk
         // refused, and would put a truncated file in place of the good one.
+        errno = 0;
         if (file.write(document) != document.size() || !file.flush()) {
-            const QString reason = file.errorString();
+            // The system's own reason ("No space left on device") where the file gives none.
+            const int code = errno;
+            QString reason = file.errorString();
+            if ((reason.isEmpty() || reason == QLatin1String("Unknown error")) && code != 0)
+                reason = QString::fromLocal8Bit(std::strerror(code));
             CORV_LOG(corv::log::Critical) << "JsonRepository: FAILED to write all data to QSaveFile for: "
                                           << path.toStdString() << ": " << reason.toStdString();
             file.cancelWriting();

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <thread>
 
 using data::storage::Farm;
@@ -353,7 +355,7 @@ TEST_F(JsonRepositoryTest, WriteRefusedByTheDiskIsToldAndWrittenAgainOnceThereIs
         repo.waitForWrites();
         const QString error = repo.writeError();
         EXPECT_TRUE(error.startsWith("farms.json: ")) << error.toStdString();
-        EXPECT_GT(error.size(), QString("farms.json: ").size()) << "the reason is given";
+        EXPECT_EQ(error, "farms.json: " + QString::fromLocal8Bit(std::strerror(EFBIG))) << "the system's reason";
         EXPECT_EQ(fileBytes(), before) << "the old file stays whole";
         EXPECT_FALSE(repo.retryFailedWrite()) << "still no room";
         EXPECT_TRUE(log.contains("JsonRepository: FAILED to write all data to QSaveFile for: "));
