@@ -43,6 +43,7 @@
 #include "services/ApplicationPageService.h"
 #include "services/ApplicationProjectsService.h"
 #include "services/InterruptedRunRecovery.h"
+#include "services/ProjectTraces.h"
 #include "shell/UIApplication.h"
 
 #include "utils/Log.h"
@@ -257,6 +258,9 @@ void ApplicationFacade::init()
         CORV_LOG(corv::log::Warning) << "ApplicationFacade: projects.json came back without its last changes: "
                                      << what.toStdString();
     });
+    // Each project's log names the project and the layers added to it: a project lost with the
+    // projects file comes back on its own, under its own name.
+    json_storage::JsonStorage::setTraceProvider([] { return services::projectTracesInLogs(ApplicationPaths::logFolder()); });
 }
 
 

@@ -441,14 +441,28 @@ void ApplicationInitializationService::runHeadlessOperation()
     connect(m_application, &UIApplication::commandLineOperationRunningFinished, this, [this, projectId] {
         m_facade->projects()->closeCurrentProject();
         const auto operation = m_application->commandLineOperation();
-        if (!operation || !operation->succeeded()) {
-            // The project was made for this run only: a failed run leaves no empty project behind.
+        const auto storage = StorageProvider::storage();
+        // A project whose records did not all reach the store (a full disk) is no result: the
+        // run fails as the disk made it.
+        const QStringList unstored = storage ? storage->unwrittenFiles() : QStringList();
+        QStringList unwritten = unstored;
+        const bool succeeded = operation && operation->succeeded() && unstored.isEmpty();
+        if (!succeeded) {
+            // The project was made for this run only: a failed run leaves no project behind. Its
+            // files are gone now, which may leave room for the store's writes that failed.
             m_facade->projects()->deleteProject(projectId);
+            if (storage)
+                storage->waitForPendingWrites();
+            unwritten = storage ? storage->retryUnwrittenFiles() : QStringList();
         }
-        if (const auto storage = StorageProvider::storage())
-            storage->waitForPendingWrites();
-        ApplicationSettings::instance()->setLastHeadlessProject(QString());
-        if (operation && operation->succeeded()) {
+        // While the store may still hold the project, the run stays marked as this one's: the
+        // next start removes what is left of it.
+        if (unwritten.isEmpty())
+            ApplicationSettings::instance()->setLastHeadlessProject(QString());
+        else
+            CORV_LOG(corv::log::Error) << kLog << "the store could not be written (" << unwritten.join("; ").toStdString()
+                                       << "); the run's project " << projectId.toStdString() << " is removed at the next start";
+        if (succeeded) {
             CORV_LOG(corv::log::Notice) << QString(kLog + QStringLiteral("the operation %1 succeeded").arg(operation->name())).toStdString();
             m_headlessEnded = true;
             // A result the user must check before trusting it: a warning line each, and exit code 2.
@@ -460,8 +474,15 @@ void ApplicationInitializationService::runHeadlessOperation()
             std::fflush(stderr);
             m_application->quitApplication(operation->warnings().isEmpty() ? 0 : kHeadlessWarningExitCode);
         } else {
-            failHeadless(operation ? operation->name() + QStringLiteral(": ") + operation->failureReason()
-                                   : QStringLiteral("no operation"));
+            QString reason = !operation ? QStringLiteral("no operation")
+                             : operation->succeeded()
+                                 ? operation->name() + QStringLiteral(": its project could not be stored (%1)")
+                                                           .arg(unstored.join(QStringLiteral("; ")))
+                                 : operation->name() + QStringLiteral(": ") + operation->failureReason();
+            if (!unwritten.isEmpty())
+                reason += QStringLiteral("; the store could not be written (%1): the run's project is removed at the next start")
+                              .arg(unwritten.join(QStringLiteral("; ")));
+            failHeadless(reason);
         }
     }, Qt::SingleShotConnection);
     m_application->runCommandLineOperation(projects->currentProjectObject());

@@ -19,6 +19,7 @@
 #include "kwproject/services/LayerItemsController.h"
 #include "kwproject/services/project/LayerService.h"
 #include "style/Fonts.h"
+#include "testing/FileSizeLimit.h"
 
 #include "utils/Log.h"
 
@@ -708,6 +709,32 @@ public:
                     }
                     storage->saveProject(record);
                     std::raise(SIGTERM);
+                    return;
+                }
+                if (g_outcome == QLatin1String("fullDisk")) {
+                    // A layer handed to the project, as processing hands its placeholder, then the
+                    // disk fills: every write from here on fails, and so does the operation.
+                    const auto storage = StorageProvider::storage();
+                    auto* open = qobject_cast<Project*>(context);
+                    if (!storage || !open) {
+                        operation.fail(QStringLiteral("no open project"));
+                        return;
+                    }
+                    data::storage::Project record;
+                    if (const auto stored = storage->project(QUuid(open->id())))
+                        record.copyFrom(*stored);
+                    record.setUuid(QUuid(open->id()));
+                    record.setName(open->name());
+                    data::storage::Layer layer;
+                    layer.setUuid(QUuid::createUuid());
+                    layer.setDisplayName(QStringLiteral("Orthomosaic"));
+                    layer.setFileName(QStringLiteral("img_%1.tif").arg(layer.uuid().toString(QUuid::WithoutBraces)));
+                    storage->saveLayer(layer);
+                    record.addLayer(layer.uuid());
+                    storage->saveProject(record);
+                    storage->waitForPendingWrites();
+                    static tillora::testing::FileSizeLimit full(1);
+                    operation.fail(QStringLiteral("the disk is full"));
                     return;
                 }
                 if (g_outcome == QLatin1String("fail")) {

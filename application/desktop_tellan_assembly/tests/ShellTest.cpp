@@ -532,6 +532,34 @@ TEST(Headless, FullDiskLeavesSettingsAndStoreWhole)
     EXPECT_EQ(sandbox.storedProjectNames().size(), 2);
 }
 
+// A run whose disk fills after its project and a layer were stored (every write from then on
+// fails, as the process's file size limit makes them): the failure says that the store could not
+// be written, and the next start removes what the store still holds of that project instead of
+// keeping it for processing again.
+TEST(Headless, RunThatFailsOnAFullDiskLeavesNoProject)
+{
+    application();
+    Sandbox sandbox;
+    const RunResult failed = run(TILLORA_PROBE, {"--test::operation", "--test::outcome", "fullDisk"}, sandbox);
+    EXPECT_EQ(failed.code, 1) << failed.err.toStdString();
+    ASSERT_EQ(failed.reasonLines().size(), 1) << failed.err.toStdString();
+    const QString line = failed.reasonLines().first();
+    EXPECT_TRUE(line.startsWith("Tillora: test::operation: the disk is full; the store could not be written (")) << line.toStdString();
+    EXPECT_TRUE(line.contains("projects.json: ")) << line.toStdString();
+    EXPECT_TRUE(line.endsWith("the run's project is removed at the next start")) << line.toStdString();
+    // What the full disk kept: the project and its layer as they were last written.
+    const QStringList stale = sandbox.storedRecords("projects.json").keys();
+    ASSERT_EQ(stale.size(), 1);
+    ASSERT_EQ(sandbox.storedRecords("layers.json").size(), 1);
+
+    const RunResult next = run(TILLORA_PROBE, {"--test::operation"}, sandbox);
+    EXPECT_EQ(next.code, 0) << next.err.toStdString();
+    const QStringList projects = sandbox.storedRecords("projects.json").keys();
+    ASSERT_EQ(projects.size(), 1) << "only the new run's project";
+    EXPECT_NE(projects.first(), stale.first()) << "the failed run's project is gone";
+    EXPECT_TRUE(sandbox.storedRecords("layers.json").isEmpty()) << "and so is its layer";
+}
+
 TEST(Headless, ProjectThatCannotBeCreatedEndsTheRun)
 {
     Sandbox sandbox;
@@ -1182,6 +1210,71 @@ void storeOperationFixtureProject(Sandbox& sandbox, const std::filesystem::path&
     const RunResult made = run(TILLORA_PROBE, {"--test::operation", "--test::outcome", "operationFixture"}, sandbox);
     ASSERT_EQ(made.code, 0) << made.err.toStdString();
     ASSERT_EQ(sandbox.storedProjects(), 1);
+}
+
+// The layer files of the storage folder (the rasters, their boundary and annotation files) are the
+// user's alone under a umask of 022, as the folder that holds them, however their writer made
+// them: here the fixture's GeoTIFF is copied with the shared file's own 0644.
+TEST(Headless, LayerFilesAreOwnerOnly)
+{
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    application();
+    Sandbox sandbox;
+    const mode_t previous = ::umask(022);
+    storeFixtureProject(sandbox, ortho);
+    ::umask(previous);
+    if (HasFatalFailure())
+        return;
+    const QFileInfoList files = QDir(sandbox.path("Tillora/Data")).entryInfoList(QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    bool raster = false;
+    for (const QFileInfo& file : files) {
+        const auto text = tillora::testing::runCommandChecked("stat -c %a '" + file.filePath().toStdString() + "'");
+        ASSERT_TRUE(text) << file.filePath().toStdString();
+        EXPECT_EQ(std::stoul(*text, nullptr, 8), 0600u) << file.fileName().toStdString();
+        raster = raster || file.fileName().endsWith(".tif");
+    }
+    EXPECT_TRUE(raster) << "the layer's raster is among them";
+}
+
+// Every copy of the projects file damaged (the file, the copy of its last write and each rolling
+// backup) while two projects with layers are stored: each comes back on its own, with its name and
+// its layers, from what its log recorded, and the next new project takes neither name.
+TEST(Headless, ProjectsLostWithEveryCopyOfTheStoreFileComeBackOnTheirOwn)
+{
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(run(TILLORA_PROBE, {"--test::operation", "--test::outcome", "fixture"}, sandbox).code, 0);
+    const QHash<QString, QJsonObject> before = sandbox.storedRecords("projects.json");
+    ASSERT_EQ(before.size(), 2);
+    const QString db = sandbox.path("data/Kwarel/Tillora/DBS/local/DB/");
+    QStringList damaged{db + "projects.json", db + "backups/projects.json.written"};
+    for (const QString& name : QDir(db + "backups").entryList({"projects_*.bak"}, QDir::Files))
+        damaged << db + "backups/" + name;
+    for (const QString& file : damaged) {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::ReadWrite));
+        out.resize(out.size() / 2);
+    }
+    const QString record = sandbox.path("record.txt");
+    sandbox.extra.insert("TILLORA_PROBE_RECORD", record);
+    const RunResult result = run(TILLORA_PROBE, {"--test::operation"}, sandbox);
+    EXPECT_EQ(result.code, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains("Tillora: projects.json came back without its last changes: rebuilt "))
+        << result.err.toStdString();
+    const QHash<QString, QJsonObject> after = sandbox.storedRecords("projects.json");
+    for (auto it = before.constBegin(); it != before.constEnd(); ++it) {
+        ASSERT_TRUE(after.contains(it.key())) << it.value().value("name").toString().toStdString();
+        EXPECT_EQ(after.value(it.key()).value("name"), it.value().value("name"));
+        EXPECT_EQ(after.value(it.key()).value("layers"), it.value().value("layers"));
+    }
+    QFile made(record);
+    ASSERT_TRUE(made.open(QIODevice::ReadOnly));
+    EXPECT_EQ(made.readAll(), "Unnamed project 2") << "no lost project's name is given again";
+    EXPECT_EQ(after.size(), 3);
 }
 
 // A layer list that no longer reads and has no readable backup: the run says what is lost, and

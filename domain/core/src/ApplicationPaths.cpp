@@ -313,6 +313,10 @@ bool ApplicationPaths::createProjectFolders()
         !fileService::makePrivatePath(projectsDataPath()) || !fileService::makePrivatePath(log) ||
         !fileService::makePrivatePath(temp))
         return false;
+    // The layer files too, those that an earlier version or a writer left with the umask's modes.
+    if (const int restricted = fileService::restrictFolderFilesToOwner(projectsDataPath()); restricted > 0)
+        CORV_LOG(corv::log::Notice) << kPathsLog << restricted << " files of " << projectsDataPath().toStdString()
+                                    << " made the user's alone";
     if (!tempExisted) {
         // Mark the folder as ours: only a marked Temp folder is ever emptied.
         QFile marker(temp + kTempMarker);

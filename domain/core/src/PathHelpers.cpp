@@ -59,6 +59,30 @@ bool makePrivateFile(const QString& path)
     return info.isFile() && QFile::setPermissions(path, kOwnerOnly);
 }
 
+bool restrictFileToOwner(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink() || !info.isFile())
+        return false;
+    constexpr QFile::Permissions kOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                           QFile::WriteOther | QFile::ExeOther;
+    const QFile::Permissions now = info.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+    if (!(now & kOthers))
+        return true;
+    return QFile::setPermissions(path, now & ~kOthers);
+}
+
+int restrictFolderFilesToOwner(const QString& folder)
+{
+    int restricted = 0;
+    const QDir dir(folder);
+    for (const QFileInfo& file : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks))
+        if (file.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther) &&
+            restrictFileToOwner(file.filePath()))
+            ++restricted;
+    return restricted;
+}
+
 qint64 fileSize(const QString& path) { return QFileInfo(path).size(); }
 
 // The path library's extension rule: a name that only starts with a dot (".kwf") has none.

@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 namespace json_storage {
@@ -391,6 +393,22 @@ void JsonRepositoryBase::waitForWrites()
     }
 }
 
+QString JsonRepositoryBase::writeError()
+{
+    QMutexLocker state(&m_writeStateLock);
+    return m_writeError;
+}
+
+bool JsonRepositoryBase::retryFailedWrite()
+{
+    waitForWrites();
+    if (writeError().isEmpty())
+        return true;
+    sync();
+    waitForWrites();
+    return writeError().isEmpty();
+}
+
 void JsonRepositoryBase::writeFile()
 {
     for (;;) {
@@ -404,6 +422,8 @@ void JsonRepositoryBase::writeFile()
             if (m_writesBlocked) {
                 CORV_LOG(corv::log::Error) << "JsonRepository: not writing " << m_filePath.toStdString()
                                            << ": its unreadable content could not be kept aside";
+                m_writeError = QFileInfo(m_filePath).fileName() +
+                               QStringLiteral(": its unreadable content could not be kept aside");
                 continue;
             }
         }
@@ -425,13 +445,16 @@ void JsonRepositoryBase::writeFile()
         }
         for (const QJsonObject& element : unreadable)
             array.append(element);
-        writeOnce(QJsonDocument(array).toJson(QJsonDocument::Compact));
+        QString error;
+        const bool written = writeOnce(QJsonDocument(array).toJson(QJsonDocument::Compact), &error);
+        QMutexLocker state(&m_writeStateLock);
+        m_writeError = written ? QString() : QFileInfo(m_filePath).fileName() + QStringLiteral(": ") + error;
     }
 }
 
-bool JsonRepositoryBase::writeOnce(const QByteArray& document)
+bool JsonRepositoryBase::writeOnce(const QByteArray& document, QString* error)
 {
-    if (!commitDocument(m_filePath, document))
+    if (!commitDocument(m_filePath, document, error))
         return false;
     ++m_writeCount;
     // The copy that a damaged entity file is restored from, so that no committed record is lost
@@ -443,25 +466,36 @@ bool JsonRepositoryBase::writeOnce(const QByteArray& document)
     return true;
 }
 
-bool JsonRepositoryBase::commitDocument(const QString& path, const QByteArray& document)
+bool JsonRepositoryBase::commitDocument(const QString& path, const QByteArray& document, QString* error)
 {
     QString lastError;
+    const auto fail = [error](const QString& reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
     for (int attempt = 1; attempt <= kCommitAttempts; ++attempt) {
         // A failed commit discards the temporary file, so every attempt writes it anew.
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly)) {
             CORV_LOG(corv::log::Error) << "JsonRepository: Could not open QSaveFile for writing: " << path.toStdString();
-            return false;
+            return fail(file.errorString());
         }
         // The user's records are theirs alone, whatever the umask.
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         // The flush is checked here: a commit would not see a buffered write that a full disk
         // refused, and would put a truncated file in place of the good one.
+        errno = 0;
         if (file.write(document) != document.size() || !file.flush()) {
+            // The system's own reason ("No space left on device") where the file gives none.
+            const int code = errno;
+            QString reason = file.errorString();
+            if ((reason.isEmpty() || reason == QLatin1String("Unknown error")) && code != 0)
+                reason = QString::fromLocal8Bit(std::strerror(code));
             CORV_LOG(corv::log::Critical) << "JsonRepository: FAILED to write all data to QSaveFile for: "
-                                          << path.toStdString();
+                                          << path.toStdString() << ": " << reason.toStdString();
             file.cancelWriting();
-            return false;
+            return fail(reason);
         }
         if (file.commit())
             return true;
@@ -471,7 +505,7 @@ bool JsonRepositoryBase::commitDocument(const QString& path, const QByteArray& d
     CORV_LOG(corv::log::Critical) << "JsonRepository: FAILED to commit new data after " << kCommitAttempts
                                   << " retries for file: " << path.toStdString()
                                   << ", error message: " << lastError.toStdString();
-    return false;
+    return fail(lastError);
 }
 
 } // namespace json_storage

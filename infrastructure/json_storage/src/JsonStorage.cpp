@@ -41,6 +41,21 @@ struct Repositories {
     {
     }
 
+    template <typename F>
+    void forEach(F&& f)
+    {
+        f(project);
+        f(layer);
+        f(boundary);
+        f(indexFormula);
+        f(client);
+        f(company);
+        f(cropType);
+        f(cropVariety);
+        f(farm);
+        f(vadudOravurov);
+    }
+
     void waitForWrites()
     {
         project.waitForWrites();
@@ -117,6 +132,26 @@ void JsonStorage::waitForPendingWrites()
 {
     if (m_repositories)
         m_repositories->waitForWrites();
+}
+
+QStringList JsonStorage::unwrittenFiles()
+{
+    QStringList unwritten;
+    if (!m_repositories)
+        return unwritten;
+    m_repositories->forEach([&](JsonRepositoryBase& repository) {
+        repository.waitForWrites();
+        if (const QString error = repository.writeError(); !error.isEmpty())
+            unwritten << error;
+    });
+    return unwritten;
+}
+
+QStringList JsonStorage::retryUnwrittenFiles()
+{
+    if (m_repositories)
+        m_repositories->forEach([](JsonRepositoryBase& repository) { repository.retryFailedWrite(); });
+    return unwrittenFiles();
 }
 
 bool JsonStorage::ensureStorageFolder()
@@ -245,6 +280,41 @@ void JsonStorage::rebuildLostProjects()
                                      << (members.isEmpty() ? std::string("nothing of it but its id")
                                                            : QStringList(members.keys()).join(QStringLiteral(", ")).toStdString());
     }
+    // The projects' traces: a lost project takes back the stray layers that its trace names, under
+    // the name it last had. Only layers of this store are taken, so a trace of another user's
+    // project (the log folder is shared) takes nothing.
+    const QList<ProjectTrace> traces = traceProvider() ? traceProvider()() : QList<ProjectTrace>();
+    for (const ProjectTrace& trace : traces) {
+        if (trace.id.isNull() || project(trace.id))
+            continue;
+        const QSet<QUuid> named(trace.layers.cbegin(), trace.layers.cend());
+        QList<QUuid> taken;
+        for (const QUuid& layer : std::as_const(strayLayers))
+            if (named.contains(layer) && !placed.contains(layer))
+                taken << layer;
+        auto rebuiltOne = std::find_if(rebuilt.begin(), rebuilt.end(), [&](const auto& p) { return p->uuid() == trace.id; });
+        if (taken.isEmpty() && (rebuiltOne == rebuilt.end() || !(*rebuiltOne)->name().trimmed().isEmpty()))
+            continue;
+        if (rebuiltOne == rebuilt.end()) {
+            auto fromTrace = std::make_shared<data::storage::Project>();
+            fromTrace->setUuid(trace.id);
+            rebuilt.push_back(fromTrace);
+            rebuiltOne = rebuilt.end() - 1;
+            CORV_LOG(corv::log::Warning) << "JsonStorage: the record of project " << trace.id.toString(QUuid::WithoutBraces).toStdString()
+                                         << " is lost; rebuilding it from its log, which names " << taken.size()
+                                         << " of the layers that no project holds";
+        }
+        const auto& target = *rebuiltOne;
+        if (target->name().trimmed().isEmpty())
+            target->setName(trace.name.trimmed());
+        for (const QUuid& layer : std::as_const(taken)) {
+            target->addLayer(layer);
+            placed.insert(layer);
+        }
+        // Its layers are known now: the layers that nothing names go elsewhere.
+        if (target == withoutList && !taken.isEmpty())
+            withoutList.reset();
+    }
     QList<QUuid> unplaced;
     for (const QUuid& layer : std::as_const(strayLayers))
         if (!placed.contains(layer))
@@ -299,6 +369,14 @@ JsonStorage::RebuildObserver& JsonStorage::rebuildObserver()
 }
 
 void JsonStorage::setRebuildObserver(RebuildObserver observer) { rebuildObserver() = std::move(observer); }
+
+JsonStorage::TraceProvider& JsonStorage::traceProvider()
+{
+    static TraceProvider provider;
+    return provider;
+}
+
+void JsonStorage::setTraceProvider(TraceProvider provider) { traceProvider() = std::move(provider); }
 
 void JsonStorage::removeInterruptedWrites()
 {

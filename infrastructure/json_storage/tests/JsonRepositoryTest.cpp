@@ -3,6 +3,7 @@
 #include "common/storage/Boundary.h"
 #include "common/storage/Project.h"
 #include "LogCapture.h"
+#include "testing/FileSizeLimit.h"
 #include "testing/TempDir.h"
 
 #include <QDir>
@@ -12,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <thread>
 
 using data::storage::Farm;
@@ -330,6 +333,36 @@ TEST_F(JsonRepositoryTest, FileThatCannotBeReplacedKeepsOldContentAndMemory)
     repo.waitForWrites();
     EXPECT_TRUE(log.contains("JsonRepository: Could not open QSaveFile for writing: "));
     EXPECT_EQ(repo.get(f.uuid())->name(), QStringLiteral("InMemory"));
+}
+
+// A write that the disk refuses (here: the process's file size limit, which fails writes the way
+// a full disk does) is told with the file and the reason, leaves the old file as it was and is
+// written once there is room again.
+TEST_F(JsonRepositoryTest, WriteRefusedByTheDiskIsToldAndWrittenAgainOnceThereIsRoom)
+{
+    JsonRepository<Farm> repo(filePath(), &base64);
+    const auto first = farm("North");
+    ASSERT_TRUE(repo.save(*first));
+    repo.waitForWrites();
+    EXPECT_TRUE(repo.writeError().isEmpty());
+    const QByteArray before = fileBytes();
+    ASSERT_FALSE(before.isEmpty());
+    const auto big = farm(QString(20000, QLatin1Char('x')));
+    {
+        LogCapture log;
+        tillora::testing::FileSizeLimit full(static_cast<uint64_t>(before.size()) + 100);
+        ASSERT_TRUE(repo.save(*big));
+        repo.waitForWrites();
+        const QString error = repo.writeError();
+        EXPECT_TRUE(error.startsWith("farms.json: ")) << error.toStdString();
+        EXPECT_EQ(error, "farms.json: " + QString::fromLocal8Bit(std::strerror(EFBIG))) << "the system's reason";
+        EXPECT_EQ(fileBytes(), before) << "the old file stays whole";
+        EXPECT_FALSE(repo.retryFailedWrite()) << "still no room";
+        EXPECT_TRUE(log.contains("JsonRepository: FAILED to write all data to QSaveFile for: "));
+    }
+    EXPECT_TRUE(repo.retryFailedWrite());
+    EXPECT_TRUE(repo.writeError().isEmpty());
+    EXPECT_EQ(fileEntities().size(), 2);
 }
 
 TEST_F(JsonRepositoryTest, EntitiesOfOtherKinds)

@@ -8,6 +8,7 @@
 #include "LogCapture.h"
 #include "testing/TempDir.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/stat.h>
 #include <cstdlib>
@@ -658,4 +660,91 @@ TEST_F(JsonStorageTest, ProjectLostWithBothCopiesOfItsFileIsRebuiltFromWhatIsLef
         ASSERT_TRUE(again.open(path));
         ASSERT_EQ(again.projects().size(), 2u);
     }
+}
+
+// The projects file, the copy of its last write and every rolling backup damaged, so that no
+// project record is left: each lost project whose trace (its log) names its layers comes back on
+// its own with its own id and name, so that its name is not given to a new project; the layers
+// that no trace names go to one recovered project, as before.
+TEST_F(JsonStorageTest, ProjectsLostWithEveryCopyComeBackOnTheirOwnFromTheirTraces)
+{
+    const QString path = folder();
+    struct Made {
+        QUuid id;
+        QString name;
+        QList<QUuid> layers;
+    };
+    QList<Made> made;
+    {
+        JsonStorage storage(1);
+        ASSERT_TRUE(storage.open(path));
+        for (int i = 0; i < 3; ++i) {
+            auto p = project(QString("Unnamed project %1").arg(i));
+            Made m{p->uuid(), p->name(), {}};
+            for (const char* name : {"Orthomosaic", "Surface model"}) {
+                data::storage::Layer layer;
+                layer.setUuid(QUuid::createUuid());
+                layer.setDisplayName(name);
+                layer.setFileName("img_" + layer.uuid().toString(QUuid::WithoutBraces) + ".tif");
+                layer.setCreationDate(QDateTime::currentDateTimeUtc().addSecs(i * 10 + m.layers.size()));
+                ASSERT_TRUE(storage.saveLayer(layer));
+                p->addLayer(layer.uuid());
+                m.layers << layer.uuid();
+            }
+            ASSERT_TRUE(storage.saveProject(*p));
+            made << m;
+        }
+    }
+    {
+        JsonStorage storage(1); // a start that takes a rolling backup of the whole file
+        ASSERT_TRUE(storage.open(path));
+        ASSERT_EQ(storage.projects().size(), 3u);
+    }
+    QStringList damaged{path + "projects.json", path + "backups/projects.json.written"};
+    for (const QString& name : QDir(path + "backups").entryList({"projects_*.bak"}, QDir::Files))
+        damaged << path + "backups/" + name;
+    ASSERT_GE(damaged.size(), 3);
+    for (const QString& file : damaged) {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write("[{\"");
+    }
+    // The first two projects' logs are there; the third's is not.
+    JsonStorage::setTraceProvider([&] {
+        QList<JsonStorage::ProjectTrace> traces;
+        for (int i = 0; i < 2; ++i)
+            traces.append({made[i].id, made[i].name, made[i].layers});
+        // Another user's project (the log folder is shared): names no layer of this store.
+        traces.append({QUuid::createUuid(), "Someone else's", {QUuid::createUuid()}});
+        return traces;
+    });
+    QStringList rebuiltTold;
+    JsonStorage::setRebuildObserver([&](const QStringList& rebuilt, const QStringList&) { rebuiltTold << rebuilt; });
+    {
+        JsonStorage storage(1);
+        ASSERT_TRUE(storage.open(path));
+        JsonStorage::setTraceProvider({});
+        JsonStorage::setRebuildObserver({});
+        rebuiltTold.sort();
+        EXPECT_EQ(rebuiltTold, QStringList({"\"Recovered project\" with 2 layers", "\"Unnamed project 0\" with 2 layers",
+                                            "\"Unnamed project 1\" with 2 layers"}));
+        ASSERT_EQ(storage.projects().size(), 3u);
+        for (int i = 0; i < 2; ++i) {
+            const auto back = storage.project(made[i].id);
+            ASSERT_TRUE(back) << i;
+            EXPECT_EQ(back->name(), made[i].name);
+            EXPECT_EQ(back->layers(), made[i].layers);
+        }
+        for (const auto& p : storage.projects())
+            if (p->name() == "Recovered project") {
+                QList<QUuid> layers = p->layers(), expected = made[2].layers;
+                std::sort(layers.begin(), layers.end());
+                std::sort(expected.begin(), expected.end());
+                EXPECT_EQ(layers, expected);
+            }
+        storage.waitForPendingWrites();
+    }
+    JsonStorage again(1);
+    ASSERT_TRUE(again.open(path));
+    EXPECT_EQ(again.projects().size(), 3u);
 }

@@ -133,6 +133,7 @@ InterruptedRun recoverInterruptedRun(ApplicationProjectsService& projects)
                                  << run.projectName.toStdString() << "'): " << run.removedLayers
                                  << " unfinished layers and " << run.removedFiles.size() << " unreferenced files removed; "
                                  << (run.projectRemoved ? "the project made by the run is removed"
+                                     : !project         ? "the project is not in the store"
                                                         : "the project is kept for processing again");
     return run;
 }

@@ -116,6 +116,12 @@ bool makePrivatePath(const QString& path);
 // Makes the file the user's alone (0600), made empty when missing, so that later writes through
 // QSaveFile or a reopening stream keep that mode. False when it cannot be made or restricted.
 bool makePrivateFile(const QString& path);
+// Takes the group's and others' permissions off an existing regular file (never through a
+// symbolic link, never making one): the program's writers (GDAL, Qt) create files with the
+// umask's permissions. False when there is no such file or its mode cannot be changed.
+bool restrictFileToOwner(const QString& path);
+// restrictFileToOwner for every regular file directly in the folder; the number restricted.
+int restrictFolderFilesToOwner(const QString& folder);
 qint64 fileSize(const QString& path);
 QString fileSuffix(const QString& path);
 // An existing regular file whose "." + suffix equals the product's project-file suffix (exact case).

@@ -564,6 +564,9 @@ void Project::addLayer(AbstractLayer* item)
         return;
     }
     if (!loading) {
+        // In the project's log: which project a layer was made in, should its record be lost.
+        CORV_LOG(corv::log::Notice) << "Project " << id().toStdString() << ": layer "
+                                    << item->id().toString(QUuid::WithoutBraces).toStdString() << " added";
         storeLayer(item->id());
         storeProject();
     }

@@ -178,7 +178,10 @@ bool SnapshotService::renderSnapshot(const Task& task)
     // Several renderings may write the snapshot the dashboard reads: each writes its own file beside
     // it and renames it into place.
     QSaveFile file(task.path);
-    if (picture.isNull() || !file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit()) {
+    // The picture of the user's field is theirs alone, like the folder it lies in.
+    if (picture.isNull() || !file.open(QIODevice::WriteOnly) ||
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || !picture.save(&file, "PNG") ||
+        !file.commit()) {
         CORV_LOG(corv::log::Error) << kLog << "Could not write scaled image " << plain(task.layerId) << " in "
                                    << task.path.toStdString();
         return false;

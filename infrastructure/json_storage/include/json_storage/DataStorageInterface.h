@@ -31,6 +31,13 @@ public:
     // Blocks until every change made so far is in the store's files (a store that writes at
     // once has nothing to wait for).
     virtual void waitForPendingWrites() {}
+    // After the pending writes: each store file whose newest content could not be written, as
+    // its name and the reason ("projects.json: No space left on device"); empty when every
+    // change made so far is in the files.
+    virtual QStringList unwrittenFiles() { return {}; }
+    // Writes again every file whose last write failed (room may have been made since); the files
+    // still unwritten afterwards, as `unwrittenFiles` gives them.
+    virtual QStringList retryUnwrittenFiles() { return unwrittenFiles(); }
 
     virtual std::shared_ptr<data::storage::Project> project(const QUuid& uuid) = 0;
     virtual bool saveProject(const data::storage::Project& entity) = 0;

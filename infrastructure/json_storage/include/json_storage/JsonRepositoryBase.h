@@ -41,6 +41,12 @@ public:
     void waitForWrites();
     // Number of times the file was committed since construction.
     int writeCount() const { return m_writeCount.load(); }
+    // Why the newest content is not in the file: empty while the last write succeeded (or none
+    // was needed), else the file's name and the reason ("projects.json: No space left on
+    // device"). Kept until a later write of the file succeeds.
+    QString writeError();
+    // Writes the file again when its last write failed; true when nothing is left unwritten.
+    bool retryFailedWrite();
 
     // Told (on the loading thread) when an unreadable entity file was replaced by a readable copy:
     // the entity file, the copy and where the unreadable file was kept. `complete` when the copy
@@ -77,8 +83,9 @@ protected:
 
     void readEntry(const QJsonValue& element);
     void writeFile();
-    // Commits the document as the entity file, then as its written copy.
-    bool writeOnce(const QByteArray& document);
+    // Commits the document as the entity file, then as its written copy; `error` tells why the
+    // entity file could not be written.
+    bool writeOnce(const QByteArray& document, QString* error = nullptr);
 
     const QString m_filePath;
     QHash<QUuid, QJsonObject> m_jsonObjects;
@@ -100,8 +107,9 @@ private:
     // Takes the complete elements of damaged copies of the file into `entries` (replacing the
     // older ones of the same key); the number taken.
     int takeBackSalvaged(QJsonArray* entries, const QList<QByteArray>& damagedCopies);
-    // Atomically replaces `path` by the document, a few attempts; false when it could not.
-    static bool commitDocument(const QString& path, const QByteArray& document);
+    // Atomically replaces `path` by the document, a few attempts; false when it could not, with
+    // the reason in `error`.
+    static bool commitDocument(const QString& path, const QByteArray& document, QString* error = nullptr);
     static RestoreObserver& restoreObserver();
 
     // Writer state: `dirty` and `writer running` change together under this lock, so a change
@@ -111,6 +119,8 @@ private:
     bool m_writerRunning = false;
     // A file that could not be moved aside is never overwritten.
     bool m_writesBlocked = false;
+    // Why the last write failed; empty after a write that succeeded.
+    QString m_writeError;
     std::atomic<bool> m_restoredWithLosses{false};
     QList<CutRecord> m_cutRecords;
     QFuture<void> m_pendingWrite;

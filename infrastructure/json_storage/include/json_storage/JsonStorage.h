@@ -2,7 +2,9 @@
 
 #include "json_storage/DataStorageInterface.h"
 
+#include <QList>
 #include <QStringList>
+#include <QUuid>
 
 #include <functional>
 #include <memory>
@@ -68,6 +70,8 @@ public:
 
     // Blocks until every background write of the open store has ended.
     void waitForPendingWrites() override;
+    QStringList unwrittenFiles() override;
+    QStringList retryUnwrittenFiles() override;
 
     bool ensureStorageFolder();
     void createRepositories();
@@ -82,6 +86,17 @@ public:
     void rebuildLostProjects();
     using RebuildObserver = std::function<void(const QStringList& rebuilt, const QStringList& notPlaced)>;
     static void setRebuildObserver(RebuildObserver observer);
+    // What the program recorded of a project outside the store (its log): its id, the name it
+    // last had and the layers that were added to it. A rebuild gives each lost project whose
+    // trace names some of the layers that no project holds any more those layers and that name,
+    // instead of putting them all into one project.
+    struct ProjectTrace {
+        QUuid id;
+        QString name;
+        QList<QUuid> layers;
+    };
+    using TraceProvider = std::function<QList<ProjectTrace>()>;
+    static void setTraceProvider(TraceProvider provider);
     // Removes "<store file>.XXXXXX" copies left by a write interrupted between writing the new
     // file and renaming it into place (regular files of exactly that pattern in the store folder,
     // and "<store file>.written.XXXXXX" in its backups folder).
@@ -91,6 +106,7 @@ public:
 
 private:
     static RebuildObserver& rebuildObserver();
+    static TraceProvider& traceProvider();
     void dropRepositories();
 
     QString m_storagePath;

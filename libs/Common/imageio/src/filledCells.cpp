@@ -1,4 +1,5 @@
 #include "imageio/FilledCells.h"
+#include "imageio/TiffWriter.h"
 
 #include <cpl_conv.h>
 #include <cpl_error.h>
@@ -72,8 +73,10 @@ SurfaceModelShares markCells(GDALDatasetH dataset, const std::string& path,
     CPLSetThreadLocalConfigOption("GDAL_TIFF_INTERNAL_MASK", "YES");
     const CPLErr created = GDALCreateDatasetMaskBand(dataset, GMF_PER_DATASET);
     CPLSetThreadLocalConfigOption("GDAL_TIFF_INTERNAL_MASK", nullptr);
-    if (created != CE_None)
-        throw std::runtime_error("The surface model " + path + " cannot take a mask: " + CPLGetLastErrorMsg());
+    if (created != CE_None) {
+        const std::string full = fullDiskReason(path);
+        throw std::runtime_error(full.empty() ? "The surface model " + path + " cannot take a mask: " + CPLGetLastErrorMsg() : full);
+    }
     GDALRasterBandH mask = GDALGetMaskBand(band);
     const int width = GDALGetRasterXSize(dataset), height = GDALGetRasterYSize(dataset);
     std::vector<float> heights(static_cast<std::size_t>(width));
@@ -92,9 +95,12 @@ SurfaceModelShares markCells(GDALDatasetH dataset, const std::string& path,
             shares.cells += valid ? 1 : 0;
             shares.measured += seen ? 1 : 0;
         }
-        if (GDALRasterIO(mask, GF_Write, 0, row, width, 1, marks.data(), width, 1, GDT_Byte, 0, 0) != CE_None)
-            throw std::runtime_error("Cannot write the mask of the surface model " + path + ": " +
-                                     CPLGetLastErrorMsg());
+        if (GDALRasterIO(mask, GF_Write, 0, row, width, 1, marks.data(), width, 1, GDT_Byte, 0, 0) != CE_None) {
+            const std::string full = fullDiskReason(path);
+            throw std::runtime_error(full.empty() ? "Cannot write the mask of the surface model " + path + ": " +
+                                                        CPLGetLastErrorMsg()
+                                                  : full);
+        }
     }
     GDALSetMetadataItem(dataset, kSurfaceCellsItem, std::to_string(shares.cells).c_str(), nullptr);
     GDALSetMetadataItem(dataset, kMeasuredCellsItem, std::to_string(shares.measured).c_str(), nullptr);

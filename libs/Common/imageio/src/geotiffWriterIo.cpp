@@ -27,11 +27,8 @@ namespace {
 
 constexpr double kNoData = kFloatNoData;
 
-std::string freeSpaceMessage(const std::string& path)
-{
-    const std::int64_t free = utils::freeDiskSpace(path);
-    return "Cannot write in " + path + ". Free disk space: " + (free < 0 ? std::string("unknown") : utils::formatByteSize(free));
-}
+// Below this a disk counts as full: a write that fails there failed for want of room.
+constexpr std::int64_t kFullBelowBytes = 1024 * 1024;
 
 std::string fileNameOf(const std::string& path)
 {
@@ -81,6 +78,36 @@ std::vector<std::uint64_t> fileOrder(const std::vector<image::BandInfo>& infos)
 }
 
 } // namespace
+
+std::string writeFailureReason(const std::string& path, const std::string& cause, std::int64_t bytesFree)
+{
+    std::string name = fileNameOf(path);
+    std::string what = name + " could not be written";
+    // The overview files of a raster are its overviews to the user.
+    for (const std::string suffix : {".ovr1", ".ovr"})
+        if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
+            what = "the overviews of " + name.substr(0, name.size() - suffix.size()) + " could not be written";
+            break;
+        }
+    if (bytesFree >= 0 && bytesFree < kFullBelowBytes)
+        return what + ": the disk that holds it is full";
+    const std::string space = bytesFree < 0 ? std::string("free disk space unknown")
+                                            : utils::formatByteSize(bytesFree) + " free on the disk that holds it";
+    return what + " (" + space + ")" + (cause.empty() ? std::string() : ": " + cause);
+}
+
+std::string fullDiskReason(const std::string& path)
+{
+    const std::string folder = directoryPrefixOf(path);
+    const std::int64_t free = utils::freeDiskSpace(folder.empty() ? "." : folder);
+    return free >= 0 && free < kFullBelowBytes ? writeFailureReason(path, {}, free) : std::string();
+}
+
+std::string writeFailureReason(const std::string& path, const std::string& cause)
+{
+    const std::string folder = directoryPrefixOf(path);
+    return writeFailureReason(path, cause, utils::freeDiskSpace(folder.empty() ? "." : folder));
+}
 
 GDALDataType gdalDataTypeOfPixelType(int pixelType)
 {
@@ -225,11 +252,15 @@ TiffWriter::TiffWriter(const std::string& path, std::int64_t rows, std::int64_t 
     char** list = nullptr;
     for (const auto& [name, value] : creationOptions(pixelType, bandInfos, options, cols, false))
         list = CSLSetNameValue(list, name.c_str(), value.c_str());
+    CPLErrorReset();
     d.dataset = GDALCreate(driver, path.c_str(), static_cast<int>(cols), static_cast<int>(rows),
                            static_cast<int>(bandInfos.size()), gdalDataTypeOfPixelType(pixelType), list);
     CSLDestroy(list);
-    if (!d.dataset)
-        throw std::runtime_error("Cannot create image at " + path);
+    if (!d.dataset) {
+        // No room for the file is said as such; any other cause with the file's place.
+        const std::string full = fullDiskReason(path);
+        throw std::runtime_error(full.empty() ? "Cannot create image at " + path : full);
+    }
 
     if (d.isFloat)
         for (int b = 1; b <= GDALGetRasterCount(d.dataset); ++b)
@@ -338,11 +369,11 @@ bool TiffWriter::write(const image::ImageBase& image, std::int64_t top, std::int
                                         const_cast<void*>(bandData(*source, from)), static_cast<int>(source->cols()),
                                         static_cast<int>(source->rows()), bufferType, 0, 0);
         if (err != CE_None) {
-            CORV_LOG(corv::log::Error) << "Error while trying to write layer " << from << " - " << CPLGetLastErrorMsg();
+            CORV_LOG(corv::log::Error) << writeFailureReason(d.path, "band " + std::to_string(from) + ": " + CPLGetLastErrorMsg());
             return false;
         }
         if (CPLGetLastErrorType() != CE_None && CPLGetLastErrorType() != CE_Warning) {
-            CORV_LOG(corv::log::Error) << CPLGetLastErrorMsg() << " -- " << freeSpaceMessage(d.path);
+            CORV_LOG(corv::log::Error) << writeFailureReason(d.path, CPLGetLastErrorMsg());
             return false;
         }
     }
@@ -359,7 +390,7 @@ bool TiffWriter::flush(bool discardOnError, bool logError)
     if (CPLGetLastErrorType() == CE_None || CPLGetLastErrorType() == CE_Warning)
         return true;
     if (logError)
-        CORV_LOG(corv::log::Error) << CPLGetLastErrorMsg() << " -- " << freeSpaceMessage(d.path);
+        CORV_LOG(corv::log::Error) << writeFailureReason(d.path, CPLGetLastErrorMsg());
     if (discardOnError)
         discardOnClose();
     return false;

@@ -95,6 +95,8 @@ std::string createOverviewsLock(const std::string& path)
     std::ofstream out(path + ".ovr.lock", std::ios::binary | std::ios::trunc);
     if (!out)
         return {};
+    // Beside the user's raster, the user's alone like it.
+    ::chmod((path + ".ovr.lock").c_str(), S_IRUSR | S_IWUSR);
     out << token;
     out.close();
     if (!out)

@@ -4,6 +4,7 @@
 #include "imageio/TiffWriter.h"
 #include "ioimage/Library.h"
 #include "ioimage/metadata/Exiv2Compat.h"
+#include "utils/Log.h"
 #include "utils/SoftwareInfo.h"
 #include "testing/TempDir.h"
 
@@ -575,4 +576,86 @@ TEST_F(GeoTiffWriterTest, MultispectralBandsWithOverviewsReadWithoutGdalErrors)
     const auto levels = gdalinfo(path("msp.tif.ovr"));
     for (int b = 0; b < 4; ++b)
         EXPECT_NE(levels["bands"][b]["colorInterpretation"], "Alpha") << "overview band " << b + 1;
+}
+
+// Why a raster could not be written, in the program's words: a full disk is said as such, for the
+// raster and for its overview files, and only another cause is given with the library's text.
+TEST(WriteFailureReason, FullDiskIsSaidInTheProgramsWords)
+{
+    const std::string cause = "TIFFWriteDirectoryTagData:IO error writing tag data";
+    const struct {
+        const char* path;
+        std::int64_t free;
+        std::string reason;
+    } cases[] = {
+        {"/data/img_a.tif", 0, "img_a.tif could not be written: the disk that holds it is full"},
+        {"/data/img_a.tif.ovr1", 0, "the overviews of img_a.tif could not be written: the disk that holds it is full"},
+        {"/data/img_a.tif.ovr", 512 * 1024, "the overviews of img_a.tif could not be written: the disk that holds it is full"},
+        {"/data/img_a.tif", 40LL * 1024 * 1024, "img_a.tif could not be written (40.00 MB free on the disk that holds it): " + cause},
+        {"img_a.tif", -1, "img_a.tif could not be written (free disk space unknown): " + cause},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(imageio::writeFailureReason(c.path, cause, c.free), c.reason) << c.path;
+}
+
+namespace {
+
+// A file system of its own of a few hundred kilobytes (tmpfs), mounted for the object's life;
+// root only.
+struct SmallDisk {
+    std::string folder;
+    bool mounted = false;
+    explicit SmallDisk(std::string at) : folder(std::move(at))
+    {
+        std::filesystem::create_directories(folder);
+        mounted = std::system(("mount -t tmpfs -o size=400k tmpfs '" + folder + "' 2>/dev/null").c_str()) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (mounted)
+            std::system(("umount -l '" + folder + "'").c_str());
+    }
+};
+
+} // namespace
+
+// A raster, or its half-resolution overview level, written onto a disk that fills: the error the
+// run takes as its reason says that the disk is full, never libtiff's own line.
+TEST_F(GeoTiffWriterTest, FullDiskIsTheReasonOfAFailedWrite)
+{
+    const SmallDisk disk(path("small"));
+    if (!disk.mounted)
+        GTEST_SKIP() << "cannot mount a small file system here (needs root)";
+    const struct {
+        const char* name;
+        const char* reason;
+    } cases[] = {
+        {"img_a.tif", "img_a.tif could not be written: the disk that holds it is full"},
+        {"img_b.tif.ovr1", "the overviews of img_b.tif could not be written: the disk that holds it is full"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = disk.folder + "/" + c.name;
+        corv::utils::LogErrorRecorder errors;
+        std::string thrown;
+        bool written = true;
+        try {
+            imageio::TiffWriterOptions options;
+            options.compression = imageio::TiffCompression::None;
+            imageio::TiffWriter writer(file, 1024, 1024, infos({BandType::Red, BandType::Green, BandType::Blue}),
+                                       image::UInt8, options);
+            const auto tile = makeTestImage<std::uint8_t>(256, 256, {BandType::Red, BandType::Green, BandType::Blue}, gradient);
+            for (int top = 0; top < 1024 && written; top += 256)
+                for (int left = 0; left < 1024 && written; left += 256)
+                    written = writer.write(tile, top, left) && writer.flush(false, true);
+        } catch (const std::runtime_error& e) {
+            thrown = e.what();
+        }
+        std::filesystem::remove(file);
+        const std::vector<std::string> lines = errors.lines();
+        ASSERT_TRUE(!written || !thrown.empty() || !lines.empty()) << "the disk never filled";
+        const std::string last = thrown.empty() ? (lines.empty() ? std::string() : lines.back()) : thrown;
+        EXPECT_THAT(last, HasSubstr(c.reason));
+        EXPECT_THAT(last, ::testing::Not(HasSubstr("TIFF")));
+    }
 }

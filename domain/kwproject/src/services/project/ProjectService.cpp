@@ -9,6 +9,7 @@
 #include "common/storage/Layer.h"
 #include "common/storage/Project.h"
 #include "core/ApplicationPaths.h"
+#include "core/FileService.h"
 #include "core/LoggingService.h"
 #include "core/NotificationService.h"
 #include "core/ProgressUpdater.h"
@@ -461,6 +462,9 @@ void ProjectService::unloadCurrentProject()
         current.reset();
     }
     closing.reset();
+    // Whatever the project's writers (GDAL, imports, boundaries) made in the storage folder is the
+    // user's alone, like the folder, whatever the umask.
+    fileService::restrictFolderFilesToOwner(ApplicationPaths::projectsDataPath());
     MixpanelEventsHelper::removeCommonEventProperty(application::mixpanel::MixpanelEventType::NONE,
                                                     application::mixpanel::MixpanelProperty::PROJECT_ID);
     const bool shuttingDown = qtgenerics::services::BackgroundService::instance()->isStopping();

@@ -96,6 +96,16 @@ public:
                   const std::vector<image::BandInfo>& bandInfos, int pixelType, const TiffWriterOptions& options);
 };
 
+// Why a raster (or one of its overview files) could not be written, in the program's words: "the
+// overviews of ortho.tif could not be written: the disk that holds it is full" when less than
+// 1 MB is left (`bytesFree`, negative when unknown), else the free space and GDAL's `cause`.
+std::string writeFailureReason(const std::string& path, const std::string& cause, std::int64_t bytesFree);
+// The same with the free space of the disk that holds `path` now.
+std::string writeFailureReason(const std::string& path, const std::string& cause);
+// That reason when the disk that holds `path` is full now, else empty: a write that failed there
+// failed for want of room, whatever the library said.
+std::string fullDiskReason(const std::string& path);
+
 // ".ovr", ".ovr.lock", ".ovr1", ".aux.xml", ".aux.json".
 std::vector<std::string> sideFileSuffixes();
 // path + each suffix, then the upscaled twin (file name cut at its first dot + "_upscale.tif").
