@@ -664,7 +664,9 @@ void GraphBuilderImpl::addChunkResult(BuildEdgesResult& result)
         const auto size = static_cast<std::uint64_t>(std::max<std::int64_t>(model_.geolocatedCameras.begin()->second->memoryKiB(), 0));
         const std::uint64_t reserve = (threadCount_ * size * 3) / 1024 + 4096;
         const std::uint64_t available = utils::availableMemory();
-        memoryLimitKb_ = available > reserve ? (available - reserve) * 1024 : 0;
+        std::uint64_t limit = available > reserve ? (available - reserve) * 1024 : 0;
+        if (const std::uint64_t ceiling = memoryCeilingKb_; ceiling != 0) limit = std::min(limit, ceiling);
+        memoryLimitKb_ = limit;
         CORV_LOG(corv::log::Debug) << "Setting limit of memory to use to: " << memoryLimitKb_ << " kB";
     }
 

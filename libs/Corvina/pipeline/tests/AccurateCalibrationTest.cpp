@@ -1,4 +1,5 @@
 #include "pipeline/AccurateCalibration.h"
+#include "pipeline/WorkerThreads.h"
 
 #include "LogCapture.h"
 #include "TestCameras.h"
@@ -6,7 +7,10 @@
 #include "testing/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <omp.h>
+#include <opencv2/core/utility.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -216,6 +220,10 @@ TEST_F(AccurateCalibration, ChoicesOfTheDatabaseThermalCamerasAndMemoryFloor)
     EXPECT_EQ(packageMemoryMiB(1500), 2048u);
     EXPECT_NE(logText().find("Only 1500 MB of available memory detected."), std::string::npos);
     EXPECT_EQ(packageMemoryMiB(4096), 4096u);
+    // The user's own limit holds, also below the floor.
+    EXPECT_EQ(packageMemoryMiB(4096, 3000), 3000u);
+    EXPECT_EQ(packageMemoryMiB(1500, 1000), 1000u);
+    EXPECT_EQ(packageMemoryMiB(4096, 8000), 4096u);
     EXPECT_EQ(baseSettings(2.0).calibType, 2);
     const auto distance = baseSettings(2.0).maxDistanceForMatching;
     ASSERT_EQ(distance.index(), 1u);  // relative to the camera spacing
@@ -330,6 +338,24 @@ TEST_F(AccurateCalibration, OutputIsAppliedToPosesInternalsAndTracks)
     const auto seeds = seedTracks(block.tracks);
     EXPECT_EQ(seeds[0].cameraIds, std::vector<uint64_t>{2});
     EXPECT_EQ(block.rigs.at(1).cameras()[0].internals.focalLength, 520.0);
+}
+
+// A run limited to 2 threads and 1500 MB ("max_threads", "max_mem_mb") hands the package those
+// limits: the threads of the step's own thread, the memory of the user's limit.
+TEST_F(AccurateCalibration, TheRunsLimitsReachThePackage)
+{
+    const int before = omp_get_max_threads(), openCv = cv::getNumThreads();
+    Block block;
+    block.choices.memoryLimitMb = 1500;
+    FakePackage package;
+    package.answer = [](const calibpkg::ProgressCallback&, const Cancel&) { return calibpkg::ReconstructedScene{}; };
+    keepThreadsWithin(2);
+    runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results(), block.choices,
+                           kAlwaysGoOn, package.function());
+    omp_set_num_threads(before);
+    cv::setNumThreads(openCv);
+    EXPECT_EQ(package.resources.maxCPUs, std::min<uint64_t>(2, static_cast<uint64_t>(before)));
+    EXPECT_EQ(package.resources.maxRamMB, 1500u);
 }
 
 // The motion the package calibrated for a rolling-shutter image comes back on its camera; a

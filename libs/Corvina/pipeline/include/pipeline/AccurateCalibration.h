@@ -47,6 +47,8 @@ using CalibrationImageInformation =
 struct CalibrationChoices {
     std::unordered_map<uint64_t, int> internalsOptimizationBySensor;
     std::unordered_map<uint64_t, kwarel::cameracreation::RigRelativeSettings> rigRelativesByRig;
+    // The user's memory limit for the run in MiB ("max_mem_mb"); 0: none, the available memory.
+    uint64_t memoryLimitMb = 0;
 };
 
 using TrackList = std::vector<calibpkg::ReconstructedScene::Track>;
@@ -106,7 +108,9 @@ void keepSensorsOfCaptures(calibpkg::CalibrationSettings& settings, const std::v
 // The results folder when it is empty (or missing: then made); else its first sub-folder
 // "accurate_calibration", "accurate_calibration_2", ... that is missing or empty, made.
 std::string calibrationWorkspace(const std::string& resultsFolder);
-uint64_t packageMemoryMiB(uint64_t availableMiB);
+// The package's memory budget: the available memory (at least 2048 MiB), within the user's limit
+// when one is given (0: none), which holds even below 2048.
+uint64_t packageMemoryMiB(uint64_t availableMiB, uint64_t limitMiB = 0);
 // The displacement of a camera's centre over half its rolling-shutter readout, as the package
 // calibrated it; none for a global shutter, or a rolling one it found without motion.
 std::optional<Eigen::Vector3d> rollingShutterMotion(const kwarel::camera::CameraParameter& image);

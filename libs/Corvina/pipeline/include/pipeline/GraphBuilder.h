@@ -61,6 +61,9 @@ public:
     std::uint64_t submittedCaptureCount() const;
     float buildProgress() const;
     std::uint64_t maxMemoryMb() const;
+    // The memory the builder keeps loaded photos in never rises above this once it follows the
+    // photos' measured size (0: no ceiling).
+    void setMemoryCeilingMb(std::uint64_t ceilingMb);
 
     // "UTM", "local" or the definition of a projected system; anything else is logged and ignored.
     void setProjectedCoordinateSystem(const std::string& text);

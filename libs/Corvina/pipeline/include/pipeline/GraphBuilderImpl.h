@@ -122,6 +122,9 @@ public:
     float progress() const;
     std::uint64_t totalCaptures() const;
     std::uint64_t memoryLimitMb() const;
+    // The user's own limit ("max_mem_mb"): the limit that follows the measured capture size and the
+    // available memory never rises above it. 0: none.
+    void setMemoryCeilingKb(std::uint64_t ceilingKb) { memoryCeilingKb_ = ceilingKb; }
     std::uint64_t loadedCaptureCount() const;
     void setCorrectionType(kwarel::radiometry::optical::CorrectionType type);
     // Under the lock: the correction type of every rig camera of the pending captures, chosen anew
@@ -193,6 +196,7 @@ private:
 
     OptimizeInternalsPredicate optimizeInternals_;
     std::atomic<std::uint64_t> memoryLimitKb_;
+    std::atomic<std::uint64_t> memoryCeilingKb_{0};
     std::uint64_t threadCount_;
     ImagesLoadedCallback imagesLoadedCallback;
     std::map<std::uint64_t, std::uint64_t> nodeIndexByCapture_;

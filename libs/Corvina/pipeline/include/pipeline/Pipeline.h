@@ -205,6 +205,8 @@ private:
     Settings settings_;
     mutable std::mutex settingsMutex_;
     std::uint64_t maxThreads_ = 1;
+    // The user's "max_mem_mb" when given, else 0.
+    std::uint64_t memoryLimitMb_ = 0;
     std::uint64_t bundleUpdate_ = 8;
     std::unique_ptr<GraphBuilder> graphBuilder_;
     std::unique_ptr<PointCloudData> pointCloudData_;

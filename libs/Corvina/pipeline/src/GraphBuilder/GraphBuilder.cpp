@@ -51,6 +51,7 @@ std::uint64_t GraphBuilder::cameraCount() const { return impl_->loadedCaptureCou
 std::uint64_t GraphBuilder::submittedCaptureCount() const { return impl_->totalCaptures(); }
 float GraphBuilder::buildProgress() const { return impl_->progress(); }
 std::uint64_t GraphBuilder::maxMemoryMb() const { return impl_->memoryLimitMb(); }
+void GraphBuilder::setMemoryCeilingMb(std::uint64_t ceilingMb) { impl_->setMemoryCeilingKb(ceilingMb * 1024); }
 
 void GraphBuilder::setProjectedCoordinateSystem(const std::string& text) { impl_->setProjectedCoordinateSystem(text); }
 

@@ -103,6 +103,11 @@ Pipeline::Pipeline(const Settings& settings, const config::Config& configuration
     const auto featureUpdate = configuration_.get<std::uint64_t>(kSection, "feature_extraction_update", 8);
     const auto maxMemoryMb = configuration_.get<std::uint64_t>(kSection, "max_mem_mb", defaultMaxMemoryMb(settings_));
     graphBuilder_ = std::make_unique<GraphBuilder>(maxMemoryMb * 1024, maxThreads_, features, featureUpdate, databases);
+    // The user's own limit holds for the whole run, not only for its first photos.
+    if (configuration_.hasKey(kSection, "max_mem_mb")) {
+        memoryLimitMb_ = maxMemoryMb;
+        graphBuilder_->setMemoryCeilingMb(maxMemoryMb);
+    }
     pointCloudData_ = std::make_unique<PointCloudData>();
 
     const auto workflow = configuration_.getString(kSection, "workflow", "");
@@ -255,6 +260,8 @@ Pipeline::ExecuteStatus Pipeline::executeState()
     }
     const bool logLap = current != prev && current != PipelineState::START && current != PipelineState::WAIT_FOR_IMAGES;
     auto lap = stopwatch_.startLap(toString(current), logLap);
+    // Every step, and the engine packages it calls, within the run's "max_threads".
+    keepThreadsWithin(maxThreads_);
     switch (current) {
     case PipelineState::START:
     case PipelineState::END: return DONE;
@@ -535,11 +542,12 @@ Pipeline::ExecuteStatus Pipeline::densification()
         bridgeDenseHoles(tracks, cell, 2, pointCloudData_->densePoints, pointCloudData_->imageProjections);
     // All the photos measured; the ground model only fills what lies outside.
     pointCloudData_->measuredCells = OccupiedCells(cell, pointCloudData_->densePoints);
-    // What the tie points do not reach either is seen at the ground model's height.
+    // What the tie points do not reach either is seen at the ground model's height, away from
+    // anything the photos measured.
     const auto ground = groundModelSamples(model.geolocatedCameras, pointCloudData_->densePoints,
                                            /*spacing=*/1.0);
     const std::size_t filled =
-        bridgeDenseHoles(ground, cell, 1, pointCloudData_->densePoints, pointCloudData_->imageProjections);
+        fillWithGroundModel(ground, pointCloudData_->densePoints, pointCloudData_->imageProjections);
     CORV_LOG(corv::log::Notice) << "Dense cloud holes bridged with " << bridged << " of " << tracks.size()
                                 << " tie points and " << filled << " of " << ground.size()
                                 << " ground model samples";
@@ -710,6 +718,7 @@ bool Pipeline::calibrateCameras(const ProgressCallback& progress)
         }
     }
     CalibrationChoices choices;
+    choices.memoryLimitMb = memoryLimitMb_;
     {
         std::lock_guard lock(graphBuilder_->engine().mutex());
         choices.internalsOptimizationBySensor = graphBuilder_->engine().captureStatistics().internalsOptimization;

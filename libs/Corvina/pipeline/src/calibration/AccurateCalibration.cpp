@@ -219,11 +219,14 @@ std::optional<Eigen::Vector3d> rollingShutterMotion(const kwarel::camera::Camera
     return rolling->halfDisplacement;
 }
 
-uint64_t packageMemoryMiB(uint64_t available)
+uint64_t packageMemoryMiB(uint64_t available, uint64_t limit)
 {
-    if (available >= 2048) return available;
-    CORV_LOG(log::Warning) << "Only " << available << " MB of available memory detected.";
-    return 2048;
+    uint64_t budget = available;
+    if (available < 2048) {
+        CORV_LOG(log::Warning) << "Only " << available << " MB of available memory detected.";
+        budget = 2048;
+    }
+    return limit != 0 ? std::min(budget, limit) : budget;
 }
 
 void convertTrackIndices(TrackList& tracks, const std::vector<kwarel::camera::CameraParameter>& cameras,
@@ -434,7 +437,7 @@ bool runAccurateCalibration(std::map<uint64_t, rig::Rig>& rigs, CameraMap& camer
     utils::releaseFreeMemory();
     calibpkg::Resources resources;
     resources.maxCPUs = workerThreads();
-    resources.maxRamMB = packageMemoryMiB(utils::availableMemory());
+    resources.maxRamMB = packageMemoryMiB(utils::availableMemory(), choices.memoryLimitMb);
     resources.useGpu = true;
     try
     {
