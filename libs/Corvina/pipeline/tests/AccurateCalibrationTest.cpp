@@ -357,6 +357,38 @@ TEST_F(AccurateCalibration, ARollingShuttersMotionComesBackOnItsCamera)
     EXPECT_FALSE(block.cameras.at(5)->rollingShutterMotion());
 }
 
+// A camera the database knows to roll its shutter is handed to the package as a rolling shutter
+// (without it the package calibrates a global one and the map is metres off); one inside a rig
+// stays global, as the package refuses rolling shutters in rigs. The log says which it was.
+TEST_F(AccurateCalibration, ACameraThatRollsItsShutterIsHandedOverAsOne)
+{
+    corv::rig::RigCamera rolling;
+    rolling.rollingShutter = true;
+    rolling.readoutTime = 0.0475;
+    EXPECT_EQ(calibrationShutterType(rolling, false), 1);
+    EXPECT_EQ(calibrationShutterType(rolling, true), 0);
+    EXPECT_EQ(calibrationShutterType(corv::rig::RigCamera{}, false), 0);
+
+    Block block;
+    auto sensors = block.cameras.at(2)->cameras();
+    sensors[0].rollingShutter = true;
+    sensors[0].readoutTime = 0.0475;
+    block.cameras.at(2)->setCameras(sensors, 480, 640);
+    FakePackage package;
+    package.answer = [](const calibpkg::ProgressCallback&, const Cancel&) { return calibpkg::ReconstructedScene{}; };
+    runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results(), block.choices,
+                           kAlwaysGoOn, package.function());
+    ASSERT_EQ(package.captures.size(), 2u);
+    for (const auto& capture : package.captures)
+        EXPECT_EQ(capture.images[0].shutterType, capture.images[0].path == "/photos/IMG_2.JPG" ? 1 : 0)
+            << capture.images[0].path;
+    EXPECT_NE(logText().find("Camera test camera reads its rows one after another (rolling shutter, 47.5 ms from the "
+                             "first row to the last); its photos are calibrated and stitched with the rolling-shutter "
+                             "model"),
+              std::string::npos)
+        << logText();
+}
+
 // The package's comparison of the geotags with the block comes back for the GPS check when it
 // carried the geotags at a worse accuracy than they were sent with (the photos found them worse);
 // geotags kept at their claim, or a run without the comparison, leave nothing.

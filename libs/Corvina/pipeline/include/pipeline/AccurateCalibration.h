@@ -107,6 +107,10 @@ void keepSensorsOfCaptures(calibpkg::CalibrationSettings& settings, const std::v
 // "accurate_calibration", "accurate_calibration_2", ... that is missing or empty, made.
 std::string calibrationWorkspace(const std::string& resultsFolder);
 uint64_t packageMemoryMiB(uint64_t availableMiB);
+// The shutter the package models an image with: 1 (linear rolling shutter) for a camera the
+// database knows to roll its shutter, when the image is not part of a rig; 0 (global) otherwise.
+int calibrationShutterType(const rig::RigCamera& camera, bool inRig);
+
 // The displacement of a camera's centre over half its rolling-shutter readout, as the package
 // calibrated it; none for a global shutter, or a rolling one it found without motion.
 std::optional<Eigen::Vector3d> rollingShutterMotion(const kwarel::camera::CameraParameter& image);

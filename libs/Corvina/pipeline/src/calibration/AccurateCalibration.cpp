@@ -14,6 +14,7 @@
 #include <cmath>
 #include <numbers>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 
 namespace corv::pipeline {
@@ -219,6 +220,13 @@ std::optional<Eigen::Vector3d> rollingShutterMotion(const kwarel::camera::Camera
     return rolling->halfDisplacement;
 }
 
+int calibrationShutterType(const rig::RigCamera& camera, bool inRig)
+{
+    // The package models a rolling shutter for single cameras only and refuses it inside a rig;
+    // a rig's cameras keep the global model they were calibrated with before.
+    return camera.rollingShutter && !inRig ? 1 : 0;
+}
+
 uint64_t packageMemoryMiB(uint64_t available)
 {
     if (available >= 2048) return available;
@@ -252,9 +260,23 @@ struct Captures {
     bool allAtLeast40Mpx = true;
 };
 
+void noteRollingShutter(const geocamera::GeolocatedCamera& camera, const rig::RigCamera& sensor, bool inRig,
+                        std::set<uint64_t>& noted)
+{
+    if (!sensor.rollingShutter || !noted.insert(sensor.hash).second) return;
+    std::ostringstream line;
+    line << "Camera " << camera.cameraName() << " reads its rows one after another (rolling shutter";
+    if (sensor.readoutTime) line << ", " << *sensor.readoutTime * 1000.0 << " ms from the first row to the last";
+    line << ")";
+    if (inRig) line << "; inside a rig it is calibrated as a global shutter";
+    else line << "; its photos are calibrated and stitched with the rolling-shutter model";
+    CORV_LOG(log::Notice) << line.str();
+}
+
 Captures buildCaptures(const CameraMap& cameras, const CalibrationImageInformation& information)
 {
     Captures out;
+    std::set<uint64_t> noted;
     for (const auto& [node, camera] : cameras)
     {
         if (!camera || !camera->isEnabled()) continue;
@@ -271,6 +293,8 @@ Captures buildCaptures(const CameraMap& cameras, const CalibrationImageInformati
             image.pixelRange = info.pixelRange;
             for (const auto& [name, weight] : bandWeights(info.bands)) image.bands.push_back({name, weight});
             image.id = fnv1a64(image.path);
+            image.shutterType = calibrationShutterType(camera->cameras()[i], isRig);
+            noteRollingShutter(*camera, camera->cameras()[i], isRig, noted);
             const double pixels = static_cast<double>(image.sensor.width) * static_cast<double>(image.sensor.height);
             out.allAtMost2Mpx = out.allAtMost2Mpx && pixels <= 2000000.0;
             out.allAtLeast40Mpx = out.allAtLeast40Mpx && pixels >= 40000000.0;
