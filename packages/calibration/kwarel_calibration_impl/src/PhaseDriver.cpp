@@ -206,12 +206,14 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
   };
 
   range(0, 70);
+  const auto givenMotions = takeRollingShutterMotions(cameras);
   PointTrackVector tracks = calibrateScene(settings, sensors, corrections, bandNames, L, callbacks, relations,
                                            featureTracks, features, matches, cameras, controls, scales, orientations);
   L.log(10, logLine("TIME for calibration ", elapsedMinutes(stopwatch)));
   stopwatch = currentTicks();
 
   range(70, 76);
+  restoreRollingShutterMotions(cameras, givenMotions);
   if (cameras.hasRollingShutter()) {
     const auto internals = locksInternalsAfterSceneBuildup(settings.internalsOptimStrategy)
                                ? makeInternalsMapForAllSensors(cameras, OptimIntType::None)
