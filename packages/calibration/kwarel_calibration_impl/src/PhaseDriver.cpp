@@ -213,7 +213,6 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
   stopwatch = currentTicks();
 
   range(70, 76);
-  restoreRollingShutterMotions(cameras, givenMotions);
   if (cameras.hasRollingShutter()) {
     const auto internals = locksInternalsAfterSceneBuildup(settings.internalsOptimStrategy)
                                ? makeInternalsMapForAllSensors(cameras, OptimIntType::None)
@@ -244,6 +243,8 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
   range(82, 91);
   processControlPoints(settings, 1, sensors, corrections, L, callbacks, segmentGraphs, cameras, tracks, itps,
                        controls, scales, orientations, pixelSettings);
+  // The block now stands where its position priors put it, in the frame the given motions are in.
+  restoreRollingShutterMotions(cameras, givenMotions);
   range(91, 94);
   if (!cameras.rigs.empty())
     runRigProcessingStep(settings, sensors, corrections, bandNames, calibrateLogger, callbacks, cameras, tracks,

@@ -20,9 +20,9 @@
 namespace kwarel::calibration {
 
 // The rolling-shutter motions the caller gave (the half displacement of each image's pose model),
-// taken off the images: the scene is built as by still cameras, in a frame of its own, and the
-// motions, given in the frame of the position priors, are put back once the scene is placed
-// there (`restoreRollingShutterMotions`). Images without a motion give none.
+// taken off the images: the scene is built and georeferenced as by still cameras, in frames of its
+// own until the block is placed on its position priors, and the motions, given in the priors'
+// frame, are put back then (`restoreRollingShutterMotions`). Images without a motion give none.
 std::vector<std::optional<Eigen::Vector3d>> takeRollingShutterMotions(CameraImageVector& cameras);
 void restoreRollingShutterMotions(CameraImageVector& cameras,
                                   const std::vector<std::optional<Eigen::Vector3d>>& motions);
