@@ -312,6 +312,12 @@ CameraConfig cameraFrom(const json& j)
     if (const json* v = optionalField(j, "lensModel")) out.lensModel = v->get<std::string>();
     if (const json* v = optionalField(j, "focalLengthLabel")) out.focalLengthLabel = v->get<std::string>();
     if (const json* v = optionalField(j, "digitalZoomRatio")) out.digitalZoomRatio = exifKeyFrom(*v);
+    if (const json* v = optionalField(j, "readoutTimeInMilliseconds")) {
+        const double readout = v->get<double>();
+        if (!std::isfinite(readout) || readout <= 0.0)
+            throw std::runtime_error("readoutTimeInMilliseconds must be a positive number of milliseconds");
+        out.readoutTimeInMilliseconds = readout;
+    }
     if (const json* v = optionalField(j, "proposedSettings"))
         out.proposedSettings = CameraProposedSettings{v->at("internalsOptimization").get<std::string>()};
     return out;

@@ -264,6 +264,8 @@ FileCaptureResult createCapture(const std::string& path, const CameraDatabases& 
         image.rigRelativePosition = sp.rigRelativePosition;
         image.rigRelativeRotation = sp.rigRelativeRotation;
         image.shutterType = shutter;
+        if (shutter == ShutterType::Rolling && camera.readoutTimeInMilliseconds)
+            image.readoutTime = *camera.readoutTimeInMilliseconds / 1000.0;
         image.description = imageDescription(ioimage::ImagePath{path, i}, camera, legacy, user, sp.pixelRanges, props,
                                              fileKind, meta);
         image.source = sp.source;

@@ -297,3 +297,36 @@ TEST(CameraDatabaseJson, BooleansCountAsNumbersOnlyForIntAndFloatFields)
     focal["sensor"]["value"]["focalLengthInMillimeters"]["value"] = true;
     EXPECT_NE(failureOf(modelsText(focal)).find("type must be number, but is boolean"), std::string::npos);
 }
+
+TEST(CameraDatabaseJson, ReadoutTimeOfARollingShutter)
+{
+    json rolling = minimalCamera();
+    rolling["shutterType"] = "Rolling";
+    rolling["readoutTimeInMilliseconds"] = 47.5;
+    EXPECT_EQ(parseCameraModelsDatabase(modelsText(rolling)).cameras[0].readoutTimeInMilliseconds, 47.5);
+    EXPECT_FALSE(parseCameraModelsDatabase(modelsText(minimalCamera())).cameras[0].readoutTimeInMilliseconds);
+    for (const double bad : {0.0, -3.0}) {
+        rolling["readoutTimeInMilliseconds"] = bad;
+        EXPECT_EQ(failureOf(modelsText(rolling)), "readoutTimeInMilliseconds must be a positive number of milliseconds");
+    }
+    rolling["readoutTimeInMilliseconds"] = "47.5";
+    EXPECT_NE(failureOf(modelsText(rolling)).find("type must be number"), std::string::npos);
+}
+
+TEST(CameraDatabaseJson, ShippedDatabaseKnowsTheSequoiasRollingRgbCamera)
+{
+    const auto models = loadCameraDatabase(kShare + "/kwarelCameraModelsDB.json");
+    const CameraModelInfo sequoia{"Parrot", "Sequoia", std::nullopt, "4.9", std::nullopt, std::nullopt};
+    kwarel::ioimage::ImageProperties rgb;
+    rgb.width = 4608;
+    rgb.height = 3456;
+    const auto camera = findCameraConfig(models.cameras, sequoia, rgb);
+    EXPECT_FALSE(isGenericCamera(camera));
+    EXPECT_EQ(camera.shutterType, "Rolling");
+    EXPECT_EQ(camera.readoutTimeInMilliseconds, 47.5);
+    // Its band cameras have global shutters and stay with the generic record.
+    kwarel::ioimage::ImageProperties band = rgb;
+    band.width = 1280;
+    band.height = 960;
+    EXPECT_TRUE(isGenericCamera(findCameraConfig(models.cameras, sequoia, band)));
+}

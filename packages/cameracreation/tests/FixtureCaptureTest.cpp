@@ -250,3 +250,37 @@ TEST_F(FixtureCapture, JpegCutShortIsRefused)
     EXPECT_FALSE(kwarel::ioimage::jpegFileComplete(cut));
     EXPECT_TRUE(kwarel::ioimage::jpegFileComplete(whole));
 }
+
+// The Sequoia writes its RGB photos (4608 x 3456) through a rolling shutter and its band photos
+// (1280 x 960) through global ones, under the same make and model: the size picks the record,
+// and only the RGB one carries the 47.5 ms readout.
+TEST_F(FixtureCapture, SequoiaRgbPhotosRollTheirShutterWithTheRecordsReadout)
+{
+    struct Case {
+        const char* name;
+        int width, height;
+        ShutterType shutter;
+        std::optional<double> readout;
+    };
+    const Case cases[] = {{"rgb", 4608, 3456, ShutterType::Rolling, 0.0475},
+                          {"band", 1280, 960, ShutterType::Global, std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto tif = (tempDir.path() / (std::string(c.name) + ".tif")).string();
+        const auto jpg = (tempDir.path() / (std::string(c.name) + ".jpg")).string();
+        if (!run("gdal_create -of GTiff -outsize " + std::to_string(c.width) + " " + std::to_string(c.height) +
+                 " -bands 3 -ot Byte -burn 90 " + tif) ||
+            !run("gdal_translate -q -of JPEG " + tif + " " + jpg) ||
+            !run("exiftool -q -overwrite_original -Make=Parrot -Model=Sequoia -FocalLength=4.9 "
+                 "-FocalPlaneXResolution=746.2686793 -FocalPlaneYResolution=746.2686793 '-FocalPlaneResolutionUnit#=4' "
+                 "-GPSLatitude=41.43 -GPSLatitudeRef=N -GPSLongitude=81.6 -GPSLongitudeRef=W -GPSAltitude=347 "
+                 "'-GPSAltitudeRef#=0' '-DateTimeOriginal=2016:11:22 16:32:34' " + jpg))
+            GTEST_SKIP() << "gdal_create, gdal_translate or exiftool is not available";
+        const auto result = createCapture(jpg, shipped(), {}, {});
+        ASSERT_EQ(result.entries.size(), 1u);
+        const auto& image = result.entries[0].image;
+        EXPECT_EQ(image.shutterType, c.shutter);
+        ASSERT_EQ(image.readoutTime.has_value(), c.readout.has_value());
+        if (c.readout) EXPECT_DOUBLE_EQ(*image.readoutTime, *c.readout);
+    }
+}

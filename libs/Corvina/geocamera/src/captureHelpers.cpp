@@ -57,6 +57,8 @@ RigInputs rigCamerasFromCapture(const std::vector<CaptureImage>& images, std::ve
         camera.rows = image.height;
         camera.cols = image.width;
         if (i < bands.size()) camera.bands = std::move(bands[i]);
+        camera.rollingShutter = image.shutterType == ShutterType::Rolling;
+        camera.readoutTime = image.readoutTime;
         inputs.cameras.push_back(std::move(camera));
         if (image.rigRelativeRotation) {
             const auto& a = image.rigRelativeRotation->value;

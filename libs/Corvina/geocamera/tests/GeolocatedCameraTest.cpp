@@ -581,3 +581,22 @@ TEST(PipelineRigManager, SequoiaRgbPhotoKeepsRedInTheRedBand)
         EXPECT_NEAR(mean, expected, 0.5) << "band " << b;
     }
 }
+
+// What the camera database says about a camera's shutter reaches the placed camera through the
+// rig: a rolling one with its readout, a global one without.
+TEST(PipelineRigManager, ShutterOfEachCameraReachesThePlacedCamera)
+{
+    RigManager manager;
+    auto capture = syntheticCapture();
+    capture.images[0].shutterType = kwarel::cameracreation::ShutterType::Rolling;
+    capture.images[0].readoutTime = 0.0475;
+    auto inputs = rigCamerasFromCapture(capture.images, bandsOfCameraImages(capture.images));
+    const auto rigId = *manager.addRig(std::move(inputs.cameras), std::move(inputs.initialRelatives), 0);
+    const auto camera = createGeolocatedCamera(manager, capture, {}, 1, rigId, LoadOptions{});
+    ASSERT_TRUE(camera);
+    ASSERT_EQ(camera->cameras().size(), 2u);
+    EXPECT_TRUE(camera->cameras()[0].rollingShutter);
+    EXPECT_EQ(camera->cameras()[0].readoutTime, 0.0475);
+    EXPECT_FALSE(camera->cameras()[1].rollingShutter);
+    EXPECT_FALSE(camera->cameras()[1].readoutTime);
+}

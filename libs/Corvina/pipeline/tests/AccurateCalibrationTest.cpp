@@ -383,6 +383,84 @@ TEST_F(AccurateCalibration, ARollingShuttersMotionComesBackOnItsCamera)
     EXPECT_FALSE(block.cameras.at(5)->rollingShutterMotion());
 }
 
+// A camera the database knows to roll its shutter, with its readout, is handed to the package as a
+// rolling shutter (without it the package calibrates a global one and the map is metres off),
+// moving over half the readout by half the readout time times the flight's velocity; the bundles
+// then adjust position and orientation and leave that motion. One inside a rig, or without a
+// readout, stays global: the package refuses rolling shutters in rigs, and a motion left free
+// takes up whatever else is wrong. The log says which it was.
+TEST_F(AccurateCalibration, ACameraThatRollsItsShutterIsHandedOverAsOne)
+{
+    corv::rig::RigCamera rolling;
+    rolling.rollingShutter = true;
+    rolling.readoutTime = 0.0475;
+    EXPECT_EQ(calibrationShutterType(rolling, false), 1);
+    EXPECT_EQ(calibrationShutterType(rolling, true), 0);
+    EXPECT_EQ(calibrationShutterType(corv::rig::RigCamera{}, false), 0);
+    corv::rig::RigCamera noReadout = rolling;
+    noReadout.readoutTime.reset();
+    EXPECT_EQ(calibrationShutterType(noReadout, false), 0);
+
+    struct Case {
+        const char* name;
+        std::optional<double> readout;
+        int shutter;
+    };
+    const Case cases[] = {{"with readout", 0.0475, 1}, {"without readout", std::nullopt, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        logged.str("");
+        Block block;
+        block.cameras.at(2)->captureTimeText() = "2021:05:01 10:00:04";  // at x = 20
+        block.cameras.at(5)->captureTimeText() = "2021:05:01 10:00:02";  // at x = 50
+        auto sensors = block.cameras.at(2)->cameras();
+        sensors[0].rollingShutter = true;
+        sensors[0].readoutTime = c.readout;
+        block.cameras.at(2)->setCameras(sensors, 480, 640);
+        FakePackage package;
+        package.answer = [](const calibpkg::ProgressCallback&, const Cancel&) { return calibpkg::ReconstructedScene{}; };
+        runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results() + "/" + c.name,
+                               block.choices, kAlwaysGoOn, package.function());
+        ASSERT_EQ(package.captures.size(), 2u);
+        for (const auto& capture : package.captures) {
+            const auto& image = capture.images[0];
+            const bool rolled = image.path == "/photos/IMG_2.JPG";
+            EXPECT_EQ(image.shutterType, rolled ? c.shutter : 0) << image.path;
+            ASSERT_EQ(image.rollingShutterMotion.has_value(), rolled && c.shutter == 1) << image.path;
+            // 30 m west in 2 s: 15 m/s, 0.35625 m over half the 47.5 ms readout.
+            if (image.rollingShutterMotion)
+                EXPECT_TRUE(image.rollingShutterMotion->isApprox(Eigen::Vector3d(-0.35625, 0, 0), 1e-12))
+                    << image.rollingShutterMotion->transpose();
+        }
+        EXPECT_EQ(package.settings.externalsOptimType, c.shutter == 1 ? kPositionAndOrientation : 2);
+        const std::string told = c.readout ? "(rolling shutter, 47.5 ms from the first row to the last); its photos "
+                                             "are calibrated and stitched with the rolling-shutter model"
+                                           : "(rolling shutter); without the readout time it is calibrated as a "
+                                             "global shutter";
+        EXPECT_NE(logText().find("Camera test camera reads its rows one after another " + told), std::string::npos)
+            << logText();
+    }
+}
+
+// The flight's velocity at a capture, from its neighbours in time.
+TEST(AccurateCalibrationPieces, FlightVelocityFromTheNeighbouringCaptures)
+{
+    const std::vector<TimedPosition> line = {{0, {0, 0, 50}}, {5, {60, 0, 50}}, {10, {130, 0, 50}}};
+    EXPECT_TRUE(flightVelocity(line, 1)->isApprox(Eigen::Vector3d(13, 0, 0)));  // mean of 12 and 14 m/s
+    EXPECT_TRUE(flightVelocity(line, 0)->isApprox(Eigen::Vector3d(12, 0, 0)));  // the first: the one after
+    EXPECT_TRUE(flightVelocity(line, 2)->isApprox(Eigen::Vector3d(14, 0, 0)));
+    EXPECT_FALSE(flightVelocity(line, 3));
+    // At a turn the neighbour nearer in time gives the direction.
+    const std::vector<TimedPosition> turn = {{0, {0, 0, 50}}, {4, {48, 0, 50}}, {10, {48, 60, 50}}};
+    EXPECT_TRUE(flightVelocity(turn, 1)->isApprox(Eigen::Vector3d(12, 0, 0)));
+    // A pause of more than 30 s, or a second capture at the same time, tells nothing.
+    const std::vector<TimedPosition> paused = {{0, {0, 0, 50}}, {40, {60, 0, 50}}};
+    EXPECT_FALSE(flightVelocity(paused, 0));
+    const std::vector<TimedPosition> same = {{3, {0, 0, 50}}, {3, {1, 0, 50}}};
+    EXPECT_FALSE(flightVelocity(same, 1));
+    EXPECT_FALSE(flightVelocity({{0, {0, 0, 0}}}, 0));
+}
+
 // The package's comparison of the geotags with the block comes back for the GPS check when it
 // carried the geotags at a worse accuracy than they were sent with (the photos found them worse);
 // geotags kept at their claim, or a run without the comparison, leave nothing.

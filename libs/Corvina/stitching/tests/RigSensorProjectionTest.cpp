@@ -102,6 +102,31 @@ TEST(RigSensorProjection, RollingShutter)
     EXPECT_TRUE(std::isnan(wild.pixel.x()));
 }
 
+// Worked by hand: a nadir camera 100 m above the ground (f 1000 px, principal point 640, 480, 961
+// rows, so a row v is read at t = (v - 480) / 480) flies south, its centre 2 m further south per
+// unit of t. The ground point 3 m east and 9 m south of it is seen at column 640 + 1000 * 3 / 100
+// = 670 and row v = 480 + 1000 * (9 - 2 t) / 100 = 570 - 20 t; with t = (v - 480) / 480 that is
+// v = 590 * 24 / 25 = 566.4, read at t = 0.18. The still camera sees it at row 570.
+TEST(RigSensorProjection, RollingShutterPixelOfAHandWorkedCase)
+{
+    const auto internals = pinhole(1000, 640, 480);
+    const Eigen::Vector3d centre(0, 0, 100), ground(3, -9, 0), motion(0, -2, 0);
+    const auto still = projectWorldPoint(ground, centre, coeffs(kNadir), CameraKind::Perspective, internals);
+    EXPECT_NEAR(still.x(), 670.0, 1e-9);
+    EXPECT_NEAR(still.y(), 570.0, 1e-9);
+    const auto rolled = projectRollingShutter(ground, centre, coeffs(kNadir), CameraKind::Perspective, internals,
+                                              motion, 961);
+    ASSERT_TRUE(rolled.settled);
+    EXPECT_NEAR(rolled.pixel.x(), 670.0, 1e-6);
+    EXPECT_NEAR(rolled.pixel.y(), 566.4, 1e-6);
+    // The same through a rig sensor that is the reference camera itself.
+    const auto sensor = projectThroughRigSensorRollingShutter(ground, centre, coeffs(kNadir), CameraKind::Perspective,
+                                                              internals, Eigen::Vector3d::Zero(), {0, 0, 0, 1},
+                                                              motion, 961);
+    EXPECT_NEAR(sensor.x(), 670.0, 1e-6);
+    EXPECT_NEAR(sensor.y(), 566.4, 1e-6);
+}
+
 TEST(RigSensorProjection, RollingShutterPixelIsOpenCvsAtItsRowsTime)
 {
     const auto internals = pinhole(1000, 640, 480);

@@ -258,6 +258,11 @@ CameraImageVector makeCameraImageVector(const std::vector<Capture>& captures,
         camera.setGeolocation(p.x(), p.y(), p.z());
         externals.setPosition(p, true);
       }
+      if (image.shutterType == 1 && image.rollingShutterMotion && externals.numberOfParameters() >= 9) {
+        std::vector<double> values(externals.parameters(), externals.parameters() + externals.numberOfParameters());
+        for (int k = 0; k < 3; ++k) values[6 + k] = (*image.rollingShutterMotion)[k];
+        externals.setParameters(values.data(), OptimExtType::All, true);
+      }
       if (rigIndex >= 0) {
         const auto reference = static_cast<std::size_t>(capture.referenceImageIndex);
         const int32_t secondary = i == reference ? -1 : static_cast<int32_t>(i < reference ? i : i - 1);

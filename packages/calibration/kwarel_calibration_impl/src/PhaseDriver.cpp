@@ -206,6 +206,7 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
   };
 
   range(0, 70);
+  const auto givenMotions = takeRollingShutterMotions(cameras);
   PointTrackVector tracks = calibrateScene(settings, sensors, corrections, bandNames, L, callbacks, relations,
                                            featureTracks, features, matches, cameras, controls, scales, orientations);
   L.log(10, logLine("TIME for calibration ", elapsedMinutes(stopwatch)));
@@ -242,6 +243,8 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
   range(82, 91);
   processControlPoints(settings, 1, sensors, corrections, L, callbacks, segmentGraphs, cameras, tracks, itps,
                        controls, scales, orientations, pixelSettings);
+  // The block now stands where its position priors put it, in the frame the given motions are in.
+  restoreRollingShutterMotions(cameras, givenMotions);
   range(91, 94);
   if (!cameras.rigs.empty())
     runRigProcessingStep(settings, sensors, corrections, bandNames, calibrateLogger, callbacks, cameras, tracks,

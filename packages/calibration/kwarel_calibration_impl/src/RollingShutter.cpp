@@ -6,6 +6,36 @@
 
 namespace kwarel::calibration {
 
+namespace {
+
+void setHalfDisplacement(CameraExternals& externals, const Eigen::Vector3d& motion) {
+  std::vector<double> values(externals.parameters(), externals.parameters() + externals.numberOfParameters());
+  for (int k = 0; k < 3; ++k) values[6 + k] = motion[k];
+  externals.setParameters(values.data(), OptimExtType::All, true);
+}
+
+}  // namespace
+
+std::vector<std::optional<Eigen::Vector3d>> takeRollingShutterMotions(CameraImageVector& cameras) {
+  std::vector<std::optional<Eigen::Vector3d>> out(cameras.size());
+  for (std::size_t i = 0; i < cameras.size(); ++i) {
+    if (!cameras.images[i].camera) continue;
+    CameraExternals& externals = cameras.images[i].camera->externals();
+    if (externals.numberOfParameters() < 9) continue;
+    const Eigen::Vector3d motion = externals.readoutDisplacement() / 2.0;
+    if (motion.isZero(0.0)) continue;
+    out[i] = motion;
+    setHalfDisplacement(externals, Eigen::Vector3d::Zero());
+  }
+  return out;
+}
+
+void restoreRollingShutterMotions(CameraImageVector& cameras,
+                                  const std::vector<std::optional<Eigen::Vector3d>>& motions) {
+  for (std::size_t i = 0; i < cameras.size() && i < motions.size(); ++i)
+    if (motions[i] && cameras.images[i].camera) setHalfDisplacement(cameras.images[i].camera->externals(), *motions[i]);
+}
+
 bool bundleForRollingShutter(uint64_t threads, const SensorModels& sensors, const GeoCorrectionMap& corrections,
                              int32_t optimizerType, const std::map<uint64_t, OptimIntType>& internals,
                              int32_t externalsOptimType, const std::map<uint64_t, RigSecondaryProcType>& rigTypes,

@@ -545,6 +545,21 @@ TEST(CalibrationEntryInputs, CanonicalOrderAndConversion) {
   EXPECT_EQ(messageOf([&] { makeCameraImageVector(rolling, {}); }), "invalid map<K, T> key");
   rolling[0].images[0].shutterType = 1;
   EXPECT_TRUE(makeCameraImageVector(rolling, {}).hasRollingShutter());
+
+  // A rolling shutter's known motion over half its readout is where its pose model starts; the
+  // position prior and the angles stay as they were.
+  rolling = {capture(7, 1, Eigen::Vector3d(2, 2, 4))};
+  rolling[0].images[0].shutterType = 1;
+  EXPECT_TRUE(makeCameraImageVector(rolling, {}).images[0].camera->externals().readoutDisplacement().isZero(0.0));
+  rolling[0].images[0].rollingShutterMotion = Eigen::Vector3d(0.3, -0.05, 0.01);
+  const CameraImageVector moving = makeCameraImageVector(rolling, {});
+  const CameraExternals& externals = moving.images[0].camera->externals();
+  EXPECT_TRUE(externals.readoutDisplacement().isApprox(Eigen::Vector3d(0.6, -0.1, 0.02)));
+  EXPECT_TRUE(externals.positionAt(1.0).isApprox(Eigen::Vector3d(10.3, 4.95, 100.01)));
+  EXPECT_EQ(externals.position(), Eigen::Vector3d(10, 5, 100));
+  // A global shutter has nowhere to put one.
+  rolling[0].images[0].shutterType = 0;
+  EXPECT_TRUE(makeCameraImageVector(rolling, {}).images[0].camera->externals().readoutDisplacement().isZero(0.0));
 }
 
 TEST(CalibrationEntryInputs, RigsShareTheirRecordAndNumberTheirSecondaries) {

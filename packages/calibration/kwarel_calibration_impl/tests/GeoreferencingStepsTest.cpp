@@ -608,6 +608,34 @@ TEST(RollingShutter, OnlyWithAllExternalsFree) {
   }
 }
 
+// A motion the caller gave is off the rolling-shutter images while the scene is built and back,
+// unchanged, afterwards; global shutters and images without one are left alone.
+TEST(RollingShutter, GivenMotionsAreTakenOffAndPutBack) {
+  OneImageOut scene(ShutterModel::RollingShutterLinear);
+  CameraImageVector& cameras = scene.block.cameras;
+  ASSERT_GE(cameras.size(), 3u);
+  const auto setMotion = [&cameras](std::size_t i, const Eigen::Vector3d& m) {
+    CameraExternals& e = cameras.images[i].camera->externals();
+    std::vector<double> v(e.parameters(), e.parameters() + e.numberOfParameters());
+    for (int k = 0; k < 3; ++k) v[6 + k] = m[k];
+    e.setParameters(v.data(), OptimExtType::All, true);
+  };
+  setMotion(0, Eigen::Vector3d(0.3, -0.01, 0.02));
+  setMotion(1, Eigen::Vector3d::Zero());
+  const Eigen::Vector3d kept = cameras.images[0].camera->externals().position();
+  const auto motions = takeRollingShutterMotions(cameras);
+  ASSERT_EQ(motions.size(), cameras.size());
+  ASSERT_TRUE(motions[0]);
+  EXPECT_TRUE(motions[0]->isApprox(Eigen::Vector3d(0.3, -0.01, 0.02)));
+  EXPECT_FALSE(motions[1]);
+  EXPECT_TRUE(cameras.images[0].camera->externals().readoutDisplacement().isZero(0.0));
+  EXPECT_EQ(cameras.images[0].camera->externals().position(), kept);
+  restoreRollingShutterMotions(cameras, motions);
+  EXPECT_TRUE(cameras.images[0].camera->externals().readoutDisplacement().isApprox(Eigen::Vector3d(0.6, -0.02, 0.04)));
+  EXPECT_TRUE(cameras.images[1].camera->externals().readoutDisplacement().isZero(0.0));
+  EXPECT_EQ(cameras.images[0].camera->externals().position(), kept);
+}
+
 // The track subsamples of the rolling-shutter bundle and of the uncertainty bundle thin by the
 // images that are calibrated and enabled: 150 enabled images not yet calibrated beside the 12
 // calibrated ones leave the divisor at its largest (40) instead of 4000 / 163 = 24.

@@ -134,6 +134,9 @@ struct CameraConfig {
     std::optional<ExifKey> digitalZoomRatio;
     BandsConfig bands;
     std::string shutterType;
+    // Time from the first to the last image row of a rolling shutter, when the maker states it
+    // (optional "readoutTimeInMilliseconds").
+    std::optional<double> readoutTimeInMilliseconds;
     SensorConfig sensor;
     std::vector<TimeConfig> time;
     ExifKey heightAboveTakeOff;

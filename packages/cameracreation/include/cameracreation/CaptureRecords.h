@@ -28,6 +28,7 @@ struct CaptureImage {
     std::optional<ValueAndTolerance> rigRelativePosition;
     std::optional<ValueAndTolerance> rigRelativeRotation;  // omega, phi, kappa in radians
     ShutterType shutterType = ShutterType::Global;
+    std::optional<double> readoutTime;  // seconds from the first to the last row; rolling shutters only
     ImageDescription description;
     CameraModelSource source = CameraModelSource::database;
     CameraModelInfo modelInfo;

@@ -7,6 +7,7 @@
 #include <Eigen/Core>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace corv::rig {
@@ -23,6 +24,10 @@ struct RigCamera {
     int64_t cols = 0;
     std::vector<image::BandInfo> bands;
     OptimizeInternals optimizeInternals;
+    // The camera database says this camera reads its rows one after another (a rolling shutter),
+    // with the time from the first to the last row when the record states it (seconds).
+    bool rollingShutter = false;
+    std::optional<double> readoutTime;
 };
 
 // Bands are compared across cameras by type, central wavelength and width; the name does not count.

@@ -111,6 +111,24 @@ std::string calibrationWorkspace(const std::string& resultsFolder);
 // The package's memory budget: the available memory (at least 2048 MiB), within the user's limit
 // when one is given (0: none), which holds even below 2048.
 uint64_t packageMemoryMiB(uint64_t availableMiB, uint64_t limitMiB = 0);
+// The shutter the package models an image with: 1 (linear rolling shutter) for a camera the
+// database knows to roll its shutter, when the image is not part of a rig; 0 (global) otherwise.
+int calibrationShutterType(const rig::RigCamera& camera, bool inRig);
+
+// The package's (public) externals choice that adjusts position and orientation and leaves the
+// rolling-shutter motion as it was given.
+constexpr int32_t kPositionAndOrientation = 1;
+
+// A capture's time (seconds) and the position it was taken at.
+struct TimedPosition {
+    double time = 0.0;
+    Eigen::Vector3d position = Eigen::Vector3d::Zero();
+};
+// The flight's velocity at capture `index` of a track ordered by time: the mean of the velocities
+// from the capture before and to the capture after when they point the same way, else the one of
+// the neighbour nearer in time; none without a neighbour within 30 s.
+std::optional<Eigen::Vector3d> flightVelocity(const std::vector<TimedPosition>& track, std::size_t index);
+
 // The displacement of a camera's centre over half its rolling-shutter readout, as the package
 // calibrated it; none for a global shutter, or a rolling one it found without motion.
 std::optional<Eigen::Vector3d> rollingShutterMotion(const kwarel::camera::CameraParameter& image);

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <numbers>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 
 namespace corv::pipeline {
@@ -219,6 +220,42 @@ std::optional<Eigen::Vector3d> rollingShutterMotion(const kwarel::camera::Camera
     return rolling->halfDisplacement;
 }
 
+int calibrationShutterType(const rig::RigCamera& camera, bool inRig)
+{
+    // The package models a rolling shutter for single cameras only and refuses it inside a rig;
+    // a rig's cameras keep the global model they were calibrated with before. Without its readout
+    // the motion during the readout is not known, and left free the package's bundle lets it take
+    // up whatever else is wrong (metres where the drone flies centimetres): such a camera stays
+    // global too.
+    return camera.rollingShutter && camera.readoutTime && !inRig ? 1 : 0;
+}
+
+std::optional<Eigen::Vector3d> flightVelocity(const std::vector<TimedPosition>& track, std::size_t index)
+{
+    // Neighbours further apart than this are not the same stretch of the flight.
+    constexpr double kLongestGap = 30.0;
+    if (index >= track.size()) return std::nullopt;
+    const auto between = [&track](std::size_t a, std::size_t b) -> std::optional<std::pair<double, Eigen::Vector3d>> {
+        const double dt = track[b].time - track[a].time;
+        if (!(dt > 0.0) || dt > kLongestGap) return std::nullopt;
+        return std::make_pair(dt, Eigen::Vector3d((track[b].position - track[a].position) / dt));
+    };
+    const auto before = index > 0 ? between(index - 1, index) : std::nullopt;
+    const auto after = index + 1 < track.size() ? between(index, index + 1) : std::nullopt;
+    if (before && after)
+    {
+        const Eigen::Vector3d& a = before->second;
+        const Eigen::Vector3d& b = after->second;
+        // On one straight line the two agree and their mean is the better estimate; at a turn the
+        // nearer neighbour in time tells the direction the photo was taken in.
+        if (a.dot(b) > 0.7 * a.norm() * b.norm()) return Eigen::Vector3d((a + b) / 2.0);
+        return before->first <= after->first ? a : b;
+    }
+    if (before) return before->second;
+    if (after) return after->second;
+    return std::nullopt;
+}
+
 uint64_t packageMemoryMiB(uint64_t available, uint64_t limit)
 {
     uint64_t budget = available;
@@ -250,14 +287,56 @@ using NodeOfImage = std::unordered_map<uint64_t, ImageKey>;
 
 struct Captures {
     std::vector<calibpkg::Capture> captures;
+    std::vector<std::optional<double>> readouts;  // per capture: its reference camera's, rolling shutters only
+    std::vector<std::size_t> timed;               // the captures with a time taken
+    bool knownMotion = false;                     // some image's motion during its readout is known
     NodeOfImage nodeOfImage;
     bool allAtMost2Mpx = true;
     bool allAtLeast40Mpx = true;
 };
 
+void noteRollingShutter(const geocamera::GeolocatedCamera& camera, const rig::RigCamera& sensor, bool inRig,
+                        std::set<uint64_t>& noted)
+{
+    if (!sensor.rollingShutter || !noted.insert(sensor.hash).second) return;
+    std::ostringstream line;
+    line << "Camera " << camera.cameraName() << " reads its rows one after another (rolling shutter";
+    if (sensor.readoutTime) line << ", " << *sensor.readoutTime * 1000.0 << " ms from the first row to the last";
+    line << ")";
+    if (inRig) line << "; inside a rig it is calibrated as a global shutter";
+    else if (!sensor.readoutTime) line << "; without the readout time it is calibrated as a global shutter";
+    else line << "; its photos are calibrated and stitched with the rolling-shutter model";
+    CORV_LOG(log::Notice) << line.str();
+}
+
+// A rolling shutter's camera moves on while the rows are read: over half the readout, half the
+// readout time times the flight's velocity at the capture, from the positions and times of the
+// captures taken before and after it.
+void setRollingShutterMotions(Captures& out)
+{
+    std::sort(out.timed.begin(), out.timed.end(),
+              [&out](std::size_t a, std::size_t b) { return out.captures[a].time < out.captures[b].time; });
+    std::vector<TimedPosition> track;
+    for (const std::size_t c : out.timed)
+        track.push_back({out.captures[c].time, out.captures[c].position->coordinates});
+    for (std::size_t k = 0; k < out.timed.size(); ++k)
+    {
+        calibpkg::Capture& capture = out.captures[out.timed[k]];
+        const auto& readout = out.readouts[out.timed[k]];
+        if (!readout) continue;
+        const auto velocity = flightVelocity(track, k);
+        for (auto& image : capture.images)
+            if (image.shutterType == 1 && velocity) image.rollingShutterMotion = *velocity * (*readout / 2.0);
+    }
+    for (const auto& capture : out.captures)
+        for (const auto& image : capture.images)
+            out.knownMotion = out.knownMotion || image.rollingShutterMotion.has_value();
+}
+
 Captures buildCaptures(const CameraMap& cameras, const CalibrationImageInformation& information)
 {
     Captures out;
+    std::set<uint64_t> noted;
     for (const auto& [node, camera] : cameras)
     {
         if (!camera || !camera->isEnabled()) continue;
@@ -274,6 +353,8 @@ Captures buildCaptures(const CameraMap& cameras, const CalibrationImageInformati
             image.pixelRange = info.pixelRange;
             for (const auto& [name, weight] : bandWeights(info.bands)) image.bands.push_back({name, weight});
             image.id = fnv1a64(image.path);
+            image.shutterType = calibrationShutterType(camera->cameras()[i], isRig);
+            noteRollingShutter(*camera, camera->cameras()[i], isRig, noted);
             const double pixels = static_cast<double>(image.sensor.width) * static_cast<double>(image.sensor.height);
             out.allAtMost2Mpx = out.allAtMost2Mpx && pixels <= 2000000.0;
             out.allAtLeast40Mpx = out.allAtLeast40Mpx && pixels >= 40000000.0;
@@ -287,8 +368,11 @@ Captures buildCaptures(const CameraMap& cameras, const CalibrationImageInformati
         // are ordered by the time they were taken; one without a time is placed by its identifier.
         const auto taken = camera->captureTime();
         capture.time = taken ? taken->seconds : static_cast<double>(camera->captureId());
+        if (taken) out.timed.push_back(out.captures.size());
         out.captures.push_back(std::move(capture));
+        out.readouts.push_back(camera->cameras().empty() ? std::nullopt : camera->referenceCamera().readoutTime);
     }
+    setRollingShutterMotions(out);
     return out;
 }
 
@@ -350,6 +434,9 @@ void applyImages(std::map<uint64_t, rig::Rig>& rigs, CameraMap& cameras,
                         orientationFromOmegaPhiKappa(ref->second->orientation.x(), ref->second->orientation.y(),
                                                     ref->second->orientation.z()));
         camera->setRollingShutterMotion(rollingShutterMotion(*ref->second));
+        if (const auto motion = camera->rollingShutterMotion())
+            CORV_LOG(log::Debug) << "Camera " << node << " moved " << 2.0 * motion->norm()
+                                 << " m while its rolling shutter read its rows (" << motion->transpose() * 2.0 << ")";
         std::vector<geocamera::PlacedRigCamera> sensors = camera->cameras();
         std::vector<const kwarel::camera::CameraParameter*> collected;
         bool isIndependent = false;
@@ -434,6 +521,9 @@ bool runAccurateCalibration(std::map<uint64_t, rig::Rig>& rigs, CameraMap& camer
         baseSettings(featuresImageScale(captures.allAtMost2Mpx, captures.allAtLeast40Mpx));
     applyChoices(settings, choices, rigs);
     keepSensorsOfCaptures(settings, captures.captures);
+    // The motion during a rolling shutter's readout follows from the readout and the flight: the
+    // bundles adjust where the cameras stand and how they are turned, and leave it as it is.
+    if (captures.knownMotion) settings.externalsOptimType = kPositionAndOrientation;
     utils::releaseFreeMemory();
     calibpkg::Resources resources;
     resources.maxCPUs = workerThreads();
