@@ -247,9 +247,21 @@ void rewriteMultiPolygonFiles(const QStringList& paths, const QList<GeometryGrou
                 geometry.attributes["lowestPoint"] = pointAttribute(coordinates[lowest]);
         }
         if (!writeGeometries(paths[i], group, &folder)) {
-            // The rewrite left the file as it was; the backup copy stays beside it.
+            const QString name = QFileInfo(paths[i]).fileName();
             CORV_LOG(corv::log::Warning) << kMultiPolygon << "Failed to save the highest point and the lowest point attributes in "
-                                         << text(QFileInfo(paths[i]).fileName()) << " for MultiPolygon geometries.";
+                                         << text(name) << " for MultiPolygon geometries.";
+            // A shapefile set that was partly replaced has been put back from its backup copies by
+            // the set writer. Any other file is replaced only once its new form is complete, so it
+            // is still the file that was just backed up; the backup copy is copied back only where
+            // the file is gone, never over a file that is still there (that could be an older
+            // copy left by an earlier run whose backup of this run failed).
+            if (QFileInfo(paths[i]).suffix().toLower() != QLatin1String("shp")) {
+                CORV_LOG(corv::log::Info) << kMultiPolygon << "Restore backup file...";
+                if (!QFileInfo::exists(paths[i]) &&
+                    fileService::copy(backup, paths[i]).result != application::Result::SUCCESS)
+                    CORV_LOG(corv::log::Notice) << kMultiPolygon << "Could not restore MultiPolygon geometry file "
+                                                << text(name);
+            }
         }
     }
 }
