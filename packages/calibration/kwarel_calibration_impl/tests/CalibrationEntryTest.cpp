@@ -844,9 +844,9 @@ TEST(CalibrationEntryInputs, ImageRules) {
   resources.maxCPUs = 0;
   resources.maxRamMB = 100;
   EXPECT_EQ(messageOfRun(resources), "Input setting maxCPUs must be greater than zero.");
-  TempFolder folder("calibration_entry_shapes");
+  TempFolder shapesFolder("calibration_entry_shapes");
   resources.maxCPUs = 1;
-  resources.workspace = folder.path.string();
+  resources.workspace = shapesFolder.path.string();
   EXPECT_EQ(messageOfRun(resources), "Capture 0 names no reference image");
 }
 
