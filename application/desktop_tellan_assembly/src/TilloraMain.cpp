@@ -80,7 +80,7 @@ int runTillora(int argc, char* argv[])
                                           [](QList<QString>) {}});
         LoggingService::initialize();
         LoggingService::resumeApplicationLogging(LoggingService::launchReason(QCoreApplication::arguments()));
-        cloud::helpers::SslHelper::activateTlsBackend();
+        cloud::helpers::SslHelper::activateOpenSslBackend();
         CORV_LOG(corv::log::Notice) << "GPU compute: " << kwcGetDeviceCount() << " CUDA devices usable";
 
         auto service = std::make_unique<application::services::ApplicationInitializationService>(&application, QUrl(QStringLiteral("qrc:/Main.qml")));

@@ -104,7 +104,8 @@ QStringList shapefileSet(const QFileInfo& info)
 }
 
 // Copies the file into the backup folder (replacing an older copy there), a ".shp" with its side
-// files; the original stays in place until its rewrite replaces it.
+// files. The original is not deleted: it stays in place until its rewrite replaces it whole, so a
+// crash or a failed write between the backup and the rewrite never leaves the project without it.
 bool backupCopy(const QString& path, const QDir& folder)
 {
     const QFileInfo info(path);
@@ -247,15 +248,27 @@ void rewriteMultiPolygonFiles(const QStringList& paths, const QList<GeometryGrou
                 geometry.attributes["lowestPoint"] = pointAttribute(coordinates[lowest]);
         }
         if (!writeGeometries(paths[i], group, &folder)) {
-            // The rewrite left the file as it was; the backup copy stays beside it.
+            const QString name = QFileInfo(paths[i]).fileName();
             CORV_LOG(corv::log::Warning) << kMultiPolygon << "Failed to save the highest point and the lowest point attributes in "
-                                         << text(QFileInfo(paths[i]).fileName()) << " for MultiPolygon geometries.";
+                                         << text(name) << " for MultiPolygon geometries.";
+            // A shapefile set that was partly replaced has been put back from its backup copies by
+            // the set writer. Any other file is replaced only once its new form is complete, so it
+            // is still the file that was just backed up; the backup copy is copied back only where
+            // the file is gone, never over a file that is still there (that could be an older
+            // copy left by an earlier run whose backup of this run failed).
+            if (QFileInfo(paths[i]).suffix().toLower() != QLatin1String("shp")) {
+                CORV_LOG(corv::log::Info) << kMultiPolygon << "Restore backup file...";
+                if (!QFileInfo::exists(paths[i]) &&
+                    fileService::copy(backup, paths[i]).result != application::Result::SUCCESS)
+                    CORV_LOG(corv::log::Notice) << kMultiPolygon << "Could not restore MultiPolygon geometry file "
+                                                << text(name);
+            }
         }
     }
 }
 
 bool analyseForMultiPolygons(Storage& storage, const std::shared_ptr<data::storage::Project>& project,
-                             Workflow* run)
+                             MultiPolygonGeometryMigrator& migrator)
 {
     if (!project) {
         CORV_LOG(corv::log::Warning) << kMultiPolygon << "found invalid project data.";
@@ -299,6 +312,20 @@ bool analyseForMultiPolygons(Storage& storage, const std::shared_ptr<data::stora
         return true;
     }
     CORV_LOG(corv::log::Notice) << kMultiPolygon << "start migrating annotation/boundary geometries.";
+    migrator.migrate(paths, groups);
+    return true;
+}
+
+} // namespace
+
+MultiPolygonGeometryMigrator::MultiPolygonGeometryMigrator(QObject* parent) : QObject(parent) {}
+MultiPolygonGeometryMigrator::~MultiPolygonGeometryMigrator() = default;
+
+void MultiPolygonGeometryMigrator::migrate(const QStringList& paths, const QList<GeometryGroup>& groups)
+{
+    Workflow* run = m_workflow.get();
+    if (!run)
+        return;
     const QDir folder = backupFolder("backup_migrated_multipolygon");
     run->addTask(WorkflowTaskOptions{0.5f}, [paths, groups, folder, run](WorkflowTask&) {
         if (!QDir().mkpath(folder.path())) {
@@ -320,18 +347,12 @@ bool analyseForMultiPolygons(Storage& storage, const std::shared_ptr<data::stora
         });
         return true;
     });
-    return true;
 }
-
-} // namespace
-
-MultiPolygonGeometryMigrator::MultiPolygonGeometryMigrator(QObject* parent) : QObject(parent) {}
-MultiPolygonGeometryMigrator::~MultiPolygonGeometryMigrator() = default;
 
 void MultiPolygonGeometryMigrator::migrateIfNeeded(QObject* parent, std::function<void(bool)> done, QUuid project)
 {
     Workflow* run = startMigrationRun(m_workflow, this, parent, std::move(done), kMultiPolygon);
-    run->addTask(WorkflowTaskOptions{}, [run, project](WorkflowTask&) {
+    run->addTask(WorkflowTaskOptions{}, [this, project](WorkflowTask&) {
         const auto storage = StorageProvider::storage();
         if (!storage) {
             CORV_LOG(corv::log::Error) << kMultiPolygon << "storage is not opened!";
@@ -340,7 +361,7 @@ void MultiPolygonGeometryMigrator::migrateIfNeeded(QObject* parent, std::functio
         CORV_LOG(corv::log::Info) << kMultiPolygon << "analyzing " << text(storage->storagePath()) << " Status: "
                                   << (storage->isOpen() ? 1 : 0);
         for (const auto& record : projectsOf(*storage, project))
-            if (!analyseForMultiPolygons(*storage, record, run))
+            if (!analyseForMultiPolygons(*storage, record, *this))
                 return false;
         return true;
     });

@@ -14,6 +14,7 @@
 #include "common/storage/VisualTypeForms.h"
 
 #include "testing/Command.h"
+#include "testing/LogCapture.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
 #include "utils/Log.h"
@@ -249,6 +250,32 @@ TEST_F(MigratorsTest, MultiPolygonFilesGetExtremePointsAndKeepTheirFeatures)
     }
     // A project id the storage does not know fails the run.
     EXPECT_FALSE(run(migrator, QUuid::createUuid()));
+}
+
+TEST_F(MigratorsTest, FailedMultiPolygonRewriteKeepsTheFileAndSaysItRestores)
+{
+    GeometryGroup fields = danishFields();
+    if (fields.size() < 10)
+        GTEST_SKIP() << "shared field boundaries not present";
+    const QString path = writeFile("ann_locked.geojson", firstTwoAsOneMultiPolygon(fields, 5));
+    const QByteArray before = readAll(path);
+    // A folder where the rewrite stages its new file makes the rewrite fail.
+    const QString staging = ApplicationPaths::projectsDataPath() + ".migrating-ann_locked.geojson";
+    ASSERT_TRUE(QDir().mkpath(staging + "/inner"));
+    const QUuid project = storeProject({storeLayer("ann_locked.geojson", application::LayerType::IMAGE)});
+
+    MultiPolygonGeometryMigrator migrator;
+    tillora::testing::LogCapture log(corv::log::Debug);
+    EXPECT_TRUE(run(migrator, project)); // a file neither rewritten nor restored does not fail the run
+    EXPECT_TRUE(log.contains("MultiPolygonGeometryMigrator: Failed to save the highest point and the lowest point "
+                             "attributes in ann_locked.geojson for MultiPolygon geometries."))
+        << log.text();
+    EXPECT_TRUE(log.contains("MultiPolygonGeometryMigrator: Restore backup file...")) << log.text();
+    EXPECT_FALSE(log.contains("Could not restore MultiPolygon geometry file")) << log.text();
+    // Nothing lost: the file is as it was, and so is its backup copy.
+    EXPECT_EQ(readAll(path), before);
+    EXPECT_EQ(readAll(root + "/projects/backup_migrated_multipolygon/ann_locked.geojson"), before);
+    QDir(staging).removeRecursively();
 }
 
 TEST_F(MigratorsTest, PlainShapefileSetIsRewrittenWholeWithItsBackupBeside)

@@ -82,7 +82,7 @@ protected:
 
 TEST_F(TlsTrustTest, OnlyConfiguredAuthoritiesAreTrusted)
 {
-    cloud::helpers::SslHelper::activateTlsBackend();
+    cloud::helpers::SslHelper::activateOpenSslBackend();
     EXPECT_EQ(QSslSocket::activeBackend(), "openssl");
     {
         cloudtest::LogCapture log;

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QStringList>
 
 #include <memory>
 
@@ -30,6 +31,9 @@ public:
     ~MultiPolygonGeometryMigrator() override;
     int id() const override { return 13; }
     void migrateIfNeeded(QObject* parent, std::function<void(bool)> done, QUuid project) override;
+    // Starts the file work of one project: adds the backup task (which adds the rewrite task) to
+    // the current workflow. Called by the analysis of a project with multipolygon files.
+    void migrate(const QStringList& paths, const QList<core::geometry::GeometryGroup>& groups);
 
 private:
     // The workflow of the latest call; the next call replaces it.

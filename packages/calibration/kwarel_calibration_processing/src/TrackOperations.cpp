@@ -404,8 +404,12 @@ std::vector<Eigen::Vector3d> triangulateBearingPairs(const Eigen::Matrix3d& rota
     const Eigen::Vector3d d = -rotation * b2;
     const double m11 = b1.dot(b1), m12 = b1.dot(d), m22 = d.dot(d);
     const double det = m11 * m22 - m12 * m12;
-    if (std::abs(det) < 1e-14) {
-      points.push_back(b1 * 1e6);
+    // Parallel rays (det = |b1|^2 |d|^2 sin^2 of their angle, so the bound is relative and the
+    // bearings' lengths do not matter) have no closest point: instead of the infinite or NaN
+    // components the division would give, the point is put far out along the first ray, which
+    // keeps the callers' side-of-camera and distance checks on finite numbers.
+    if (!(std::abs(det) > 1e-14 * m11 * m22)) {
+      points.push_back(b1.normalized() * 1e6);
       continue;
     }
     const double l1 = (m22 * b1.dot(e) - m12 * d.dot(e)) / det;

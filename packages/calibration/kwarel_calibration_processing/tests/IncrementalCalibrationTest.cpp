@@ -249,6 +249,26 @@ TEST(IncrementalCalibration, BearingPairTriangulationIgnoresBearingLengths) {
   for (const auto& p : points)
     EXPECT_TRUE(p.isApprox(Eigen::Vector3d(0, 0, 1), 1e-12)) << p.transpose();
   EXPECT_TRUE(triangulateBearingPairs(Eigen::Matrix3d::Identity(), t, {}).empty());
+
+  // Very short bearings of well separated rays still meet at (0, 0, 1).
+  const auto tiny = triangulateBearingPairs(Eigen::Matrix3d::Identity(), t, {{{0, 0, 1e-4}, {1e-4, 0, 1e-4}}});
+  ASSERT_EQ(tiny.size(), 1u);
+  EXPECT_TRUE(tiny[0].isApprox(Eigen::Vector3d(0, 0, 1), 1e-9)) << tiny[0].transpose();
+}
+
+TEST(IncrementalCalibration, BearingPairTriangulationOfParallelRaysStaysFinite) {
+  // Parallel rays have no closest point: the result is a finite point far out along the first
+  // ray, the same for bearings of any length.
+  const Eigen::Vector3d t(1, 0, 0);
+  const auto points =
+      triangulateBearingPairs(Eigen::Matrix3d::Identity(), t, {{{0, 0, 1}, {0, 0, 1}}, {{0, 0, 1e-5}, {0, 0, 3}}});
+  ASSERT_EQ(points.size(), 2u);
+  for (const auto& p : points) {
+    ASSERT_TRUE(p.allFinite()) << p.transpose();
+    EXPECT_NEAR(p.x(), 0.0, 1e-12);
+    EXPECT_NEAR(p.y(), 0.0, 1e-12);
+    EXPECT_NEAR(p.z(), 1e6, 1e-6);
+  }
 }
 
 TEST(IncrementalCalibration, BearingPairTriangulationTakesTheFirstFrameFromTheSecond) {

@@ -177,7 +177,9 @@ void checkCommon(Settings& settings, const Cameras& cameras, const ImageProvider
     if (settings.windowSize > camera.sensor.width || settings.windowSize > camera.sensor.height)
       throw std::invalid_argument("Window size exceed camera image size");
   }
-  // The window side is windowSize << pyramidLevel: a negative or huge level has no meaning.
+  // Image positions are scaled by 1 << pyramidLevel and the level is taken as an unsigned image
+  // level: a negative level would wrap to a huge one and make the shift undefined, one above 16
+  // would push windows far past any image, so such a level is refused before anything is read.
   if (settings.pyramidLevel < 0 || settings.pyramidLevel > 16) throw std::invalid_argument("Invalid pyramid level");
 }
 

@@ -63,8 +63,8 @@ MapMaterialShader::MapMaterialShader(const QString& vertexFile, const QString& f
     setShaderFileName(FragmentStage, QStringLiteral(":/shaders/") + fragmentFile);
 }
 
-bool MapMaterialShader::updateHeader(RenderState& state, const MapGeoTransformationSetter& current,
-                                     const MapGeoTransformationSetter* old)
+bool MapMaterialShader::updateUniformData(RenderState& state, const MapGeoTransformationSetter& newSetter,
+                                          const MapGeoTransformationSetter* oldSetter)
 {
     m_writer = std::make_unique<core::helpers::UniformBufferWriter>(state.uniformData());
     bool changed = false;
@@ -75,15 +75,15 @@ bool MapMaterialShader::updateHeader(RenderState& state, const MapGeoTransformat
         }
     });
     m_writer->addOrSkipData(8, [&](const auto& write) {
-        if (!old || MapGeoTransformationSetter::originsDiffer(current.originCoordinate, old->originCoordinate)) {
-            const float origin[2] = {float(current.originCoordinate.x()), float(current.originCoordinate.y())};
+        if (!oldSetter || MapGeoTransformationSetter::originsDiffer(newSetter.originCoordinate, oldSetter->originCoordinate)) {
+            const float origin[2] = {float(newSetter.originCoordinate.x()), float(newSetter.originCoordinate.y())};
             write(origin);
             changed = true;
         }
     });
     m_writer->addOrSkipData(4, [&](const auto& write) {
-        if (!old || MapGeoTransformationSetter::zoomFactorsDiffer(float(current.zoomFactor), float(old->zoomFactor))) {
-            const float factor = float(current.zoomFactor);
+        if (!oldSetter || MapGeoTransformationSetter::zoomFactorsDiffer(float(newSetter.zoomFactor), float(oldSetter->zoomFactor))) {
+            const float factor = float(newSetter.zoomFactor);
             write(&factor);
             changed = true;
         }
@@ -168,6 +168,8 @@ const M* oldAs(QSGMaterial* old)
     return static_cast<const M*>(old);
 }
 
+} // namespace
+
 class MapPolygonBorderShader : public MapMaterialShader {
 public:
     MapPolygonBorderShader() : MapMaterialShader("PolygonBorderLineShader.vert", "PolygonBorderLineShader.frag") {}
@@ -176,7 +178,7 @@ public:
     {
         const auto* m = static_cast<const MapPolygonBorderMaterial*>(newMaterial);
         const auto* o = oldAs<MapPolygonBorderMaterial>(oldMaterial);
-        bool changed = updateHeader(state, *m, o);
+        bool changed = MapMaterialShader::updateUniformData(state, *m, o);
         const bool colours = !o || m->color != o->color || m->highlightColor != o->highlightColor || state.isOpacityDirty();
         addFloat(!o || floatsDiffer(m->lineWidth, o->lineWidth), float(m->lineWidth), changed);
         addColor(colours, m->color, state.opacity(), true, changed);
@@ -206,7 +208,7 @@ public:
     {
         const auto* m = static_cast<const MapPolygonColorMaterial*>(newMaterial);
         const auto* o = oldAs<MapPolygonColorMaterial>(oldMaterial);
-        bool changed = updateHeader(state, *m, o);
+        bool changed = MapMaterialShader::updateUniformData(state, *m, o);
         // The header ends at 76; the colour starts on the next 16-byte row.
         addColor(!o || m->color() != o->color() || state.isOpacityDirty(), m->color(), state.opacity(), true, changed);
         return changed;
@@ -221,7 +223,7 @@ public:
     {
         const auto* m = static_cast<const MapPolygonTextureMaterial*>(newMaterial);
         const auto* o = oldAs<MapPolygonTextureMaterial>(oldMaterial);
-        bool changed = updateHeader(state, *m, o);
+        bool changed = MapMaterialShader::updateUniformData(state, *m, o);
         writer()->addOrSkipData(16, [&](const auto& w) {
             if (!o || m->color != o->color) {
                 const float c[4] = {float(m->color.redF()), float(m->color.greenF()), float(m->color.blueF()), 255.0f};
@@ -274,7 +276,7 @@ public:
     {
         const auto* m = static_cast<const MapPointMaterial*>(newMaterial);
         const auto* o = oldAs<MapPointMaterial>(oldMaterial);
-        bool changed = updateHeader(state, *m, o);
+        bool changed = MapMaterialShader::updateUniformData(state, *m, o);
         const bool colours = !o || m->color != o->color || m->highlightColor != o->highlightColor || state.isOpacityDirty();
         addFloat(!o || floatsDiffer(m->antialiasRadius, o->antialiasRadius), float(m->antialiasRadius), changed);
         addColor(colours, m->color, state.opacity(), true, changed);
@@ -294,7 +296,7 @@ public:
     {
         const auto* m = static_cast<const DashedBoundingBoxMaterial*>(newMaterial);
         const auto* o = oldAs<DashedBoundingBoxMaterial>(oldMaterial);
-        bool changed = updateHeader(state, *m, o);
+        bool changed = MapMaterialShader::updateUniformData(state, *m, o);
         addFloat(!o || m->width != o->width, m->width, changed);
         // The frame is not faded by the item's opacity.
         addColor(!o || m->color != o->color || state.isOpacityDirty(), m->color, 1.0f, false, changed);
@@ -305,7 +307,6 @@ public:
     }
 };
 
-} // namespace
 
 MapPolygonBorderMaterial::MapPolygonBorderMaterial()
 {

@@ -38,6 +38,12 @@ public:
     MapTextureMaterial();
 };
 
+class MapPolygonBorderShader;
+class MapPolygonColorFillShader;
+class MapPolygonTextureShader;
+class MapPointMaterialShader;
+class DashedBoundingBoxShader;
+
 // Base of every map shader: files under ":/shaders/" and the uniform header
 // (mat4 matrix at 0, vec2 originCoordinate at 64, float zoomFactor at 72).
 class MapMaterialShader : public QSGMaterialShader {
@@ -45,10 +51,6 @@ public:
     MapMaterialShader(const QString& vertexFile, const QString& fragmentFile);
 
 protected:
-    // Starts a new writer over the state's uniform buffer and writes the header; the concrete
-    // shader appends its members through writer() afterwards.
-    bool updateHeader(RenderState& state, const MapGeoTransformationSetter& current,
-                      const MapGeoTransformationSetter* old);
     core::helpers::UniformBufferWriter* writer() const { return m_writer.get(); }
 
     // Helpers for the members after the header: each reserves its place and writes when asked.
@@ -58,6 +60,17 @@ protected:
     void addVec2(bool write, float x, float y, bool& changed);
 
 private:
+    // Starts a new writer over the state's uniform buffer and writes the header; the concrete
+    // shader (a friend) appends its members through writer() afterwards.
+    bool updateUniformData(RenderState& state, const MapGeoTransformationSetter& newSetter,
+                           const MapGeoTransformationSetter* oldSetter);
+
+    friend class MapPolygonBorderShader;
+    friend class MapPolygonColorFillShader;
+    friend class MapPolygonTextureShader;
+    friend class MapPointMaterialShader;
+    friend class DashedBoundingBoxShader;
+
     std::unique_ptr<core::helpers::UniformBufferWriter> m_writer;
 };
 
