@@ -123,7 +123,9 @@ vulkan::EngineParameters gpuEngineParameters(const CameraMap& cameras, const Gpu
     p.tileSize = std::uint64_t(setup.tiler->maxCols());
     p.maxImageSize = maxImageSize(cameras);
     p.occlusionTileWindow = overMesh ? 0u : std::uint32_t(setup.options.occlusionWindowSize);
-    // the fast blend always mixes the two nearest cameras, whatever the record's image count
+    // The fast blend (mode 0) always reads the two nearest cameras' images, weights and mappings,
+    // whatever the record's image count: with fewer nearest-camera images allocated its blend
+    // pass would read attachments that do not exist. A count of 0 is taken as 1.
     const std::uint64_t images = std::uint64_t(std::max(setup.blender.numImages, 1));
     p.nearestCameraCount = setup.blender.blenderType == 3 ? 1 : p.blendingType == 0 ? std::max<std::uint64_t>(images, 2) : images;
     p.layerCount = cameras.begin()->second->lensCount();
