@@ -180,7 +180,7 @@ std::unique_ptr<vulkan::StitchingPipeline> createStitchingPipeline(vulkan::Vulka
                                                                    const std::vector<image::BandInfo>& outputBands)
 {
     utils::ScopedStopwatch stopwatch("Creating");
-    vulkan::PoolSizes budget =
+    GpuMemoryBudget budget =
         initialGpuMemoryBudget(context.physicalDevice(), setup.maxThreads, setup.debugTilesPath);
     while (true) {
         const vulkan::EngineParameters parameters = gpuEngineParameters(cameras, setup, false);
@@ -188,7 +188,7 @@ std::unique_ptr<vulkan::StitchingPipeline> createStitchingPipeline(vulkan::Vulka
         const DsmLoaderWrapper dsm{setup.options.gpuDsmLoader, setup.tiler};
         try {
             return std::make_unique<vulkan::StitchingPipeline>(context, dsm, images, cameraSet, outputBands,
-                                                               setup.failureLogLevel, parameters, budget);
+                                                               setup.failureLogLevel, parameters, budget.poolSizes());
         } catch (...) {
             if (!outOfMemory(std::current_exception())) throw;
             const auto smaller = reduceGpuMemoryBudget(budget);
@@ -207,7 +207,7 @@ std::unique_ptr<vulkan::StitchingPipeline> createStitchingPipeline(vulkan::Vulka
                                                                    const MeshTileCallbackFunc& meshTiles)
 {
     utils::ScopedStopwatch stopwatch("Creating GPU pipeline");
-    vulkan::PoolSizes budget =
+    GpuMemoryBudget budget =
         initialGpuMemoryBudget(context.physicalDevice(), setup.maxThreads, setup.debugTilesPath);
     std::exception_ptr stored;
     for (int attempt = 0; attempt < 10; ++attempt) {
@@ -215,7 +215,7 @@ std::unique_ptr<vulkan::StitchingPipeline> createStitchingPipeline(vulkan::Vulka
         const GpuImageLoader images = imageLoaderFor(cameras, setup, parameters);
         try {
             return std::make_unique<vulkan::StitchingPipeline>(context, mesh, meshTiles, images, cameraSet,
-                                                               outputBands, setup.failureLogLevel, parameters, budget);
+                                                               outputBands, setup.failureLogLevel, parameters, budget.poolSizes());
         } catch (...) {
             if (!outOfMemory(std::current_exception())) throw;
             stored = std::current_exception();
