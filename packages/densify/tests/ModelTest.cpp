@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kwarel_densify/Errors.h"
+#include "kwarel_densify/Progress.h"
 #include "kwarel_model/CallbackTimer.h"
 #include "kwarel_model/Progress.h"
 
@@ -50,6 +51,22 @@ TEST(ProgressTask, AdvancesPropagateThroughLevelsAndStayInRange) {
     EXPECT_LE(p, 100.0);
   }
   EXPECT_THROW(root.splitByWeights("c", {}), std::invalid_argument);
+}
+
+// Propagation adds to the task itself, clamped at its end, and to each ancestor times its
+// child's weight, returning the root's value; the densification reaches the tree by its own names.
+TEST(ProgressTask, PropagateCarriesAnAmountToTheRoot) {
+  kwarel::densify::ProgressTask root("densification");
+  std::vector<kwarel::densify::ProgressTask> top = root.split({kwarel::densify::Subtask(1.0f, "a"), {3.0, "b"}});
+  auto inner = top[1].splitByWeights("cluster", {1.0, 3.0});
+  EXPECT_DOUBLE_EQ(inner[1].propagate(0.5), 0.5 * 0.75 * 0.75);
+  EXPECT_DOUBLE_EQ(inner[1].current(), 0.5);
+  EXPECT_DOUBLE_EQ(top[1].current(), 0.375);
+  EXPECT_DOUBLE_EQ(inner[1].propagate(4.0), 1.0);  // each level clamps at its end
+  EXPECT_DOUBLE_EQ(inner[1].current(), 1.0);
+  EXPECT_DOUBLE_EQ(top[1].current(), 1.0);
+  EXPECT_DOUBLE_EQ(root.current(), 1.0);
+  EXPECT_DOUBLE_EQ(advanceProgressTask(root, 0.25), 1.0);
 }
 
 TEST(ProgressTask, ZeroWeightFinishLogsAndAsksCancel) {

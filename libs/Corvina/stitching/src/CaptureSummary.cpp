@@ -20,7 +20,7 @@ struct Range {
         any = true;
     }
     std::int64_t middle() const { return first + (last - first) / 2; }
-    float span() const { return static_cast<float>(last - first); }
+    std::int64_t span() const { return last - first; }
 };
 
 } // namespace
@@ -49,7 +49,11 @@ CaptureTimeSummaryText captureTimeSummaryText(const CameraMap& cameras)
         const auto& text = camera->captureTimeText();
         if (text.empty() || text.front() != '2')
             continue;
-        // Read as UTC only to compare and average: the zone stays unknown.
+        // Read as UTC only to compare and average: the zone stays unknown. Read as the host's
+        // local time instead, texts on both sides of the host's daylight-saving change would come
+        // out an hour too far apart or too close (and the middle's text an hour off), although
+        // the host's zone is not the captures' zone at all; in UTC every day has 86400 s, so the
+        // middle and the duration are those the texts themselves give.
         const auto t = utils::parseTime(text, "%Y:%m:%d %T", true);
         if (t > 0)
             range.add(t);
@@ -61,7 +65,7 @@ CaptureTimeSummaryText captureTimeSummaryText(const CameraMap& cameras)
     CORV_LOG(log::Notice) << "Middle valid capture at " << utils::formatTime(range.middle(), "%F %T", true);
     CORV_LOG(log::Notice) << "Acquisition duration: " << range.last - range.first << " s";
     // the form of the TIFF and EXIF date-time tags
-    return {utils::formatTime(range.middle(), "%Y:%m:%d %T", true), range.span()};
+    return {utils::formatTime(range.middle(), "%Y:%m:%d %T", true), static_cast<float>(range.span())};
 }
 
 std::vector<std::string> makerAndModelTexts(const CameraMap& cameras)

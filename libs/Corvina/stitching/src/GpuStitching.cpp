@@ -123,7 +123,9 @@ vulkan::EngineParameters gpuEngineParameters(const CameraMap& cameras, const Gpu
     p.tileSize = std::uint64_t(setup.tiler->maxCols());
     p.maxImageSize = maxImageSize(cameras);
     p.occlusionTileWindow = overMesh ? 0u : std::uint32_t(setup.options.occlusionWindowSize);
-    // the fast blend always mixes the two nearest cameras, whatever the record's image count
+    // The fast blend (mode 0) always reads the two nearest cameras' images, weights and mappings,
+    // whatever the record's image count: with fewer nearest-camera images allocated its blend
+    // pass would read attachments that do not exist. A count of 0 is taken as 1.
     const std::uint64_t images = std::uint64_t(std::max(setup.blender.numImages, 1));
     p.nearestCameraCount = setup.blender.blenderType == 3 ? 1 : p.blendingType == 0 ? std::max<std::uint64_t>(images, 2) : images;
     p.layerCount = cameras.begin()->second->lensCount();
@@ -178,7 +180,7 @@ std::unique_ptr<vulkan::StitchingPipeline> createStitchingPipeline(vulkan::Vulka
                                                                    const std::vector<image::BandInfo>& outputBands)
 {
     utils::ScopedStopwatch stopwatch("Creating");
-    vulkan::PoolSizes budget =
+    GpuMemoryBudget budget =
         initialGpuMemoryBudget(context.physicalDevice(), setup.maxThreads, setup.debugTilesPath);
     while (true) {
         const vulkan::EngineParameters parameters = gpuEngineParameters(cameras, setup, false);
@@ -186,7 +188,7 @@ std::unique_ptr<vulkan::StitchingPipeline> createStitchingPipeline(vulkan::Vulka
         const DsmLoaderWrapper dsm{setup.options.gpuDsmLoader, setup.tiler};
         try {
             return std::make_unique<vulkan::StitchingPipeline>(context, dsm, images, cameraSet, outputBands,
-                                                               setup.failureLogLevel, parameters, budget);
+                                                               setup.failureLogLevel, parameters, budget.poolSizes());
         } catch (...) {
             if (!outOfMemory(std::current_exception())) throw;
             const auto smaller = reduceGpuMemoryBudget(budget);
@@ -205,7 +207,7 @@ std::unique_ptr<vulkan::StitchingPipeline> createStitchingPipeline(vulkan::Vulka
                                                                    const MeshTileCallbackFunc& meshTiles)
 {
     utils::ScopedStopwatch stopwatch("Creating GPU pipeline");
-    vulkan::PoolSizes budget =
+    GpuMemoryBudget budget =
         initialGpuMemoryBudget(context.physicalDevice(), setup.maxThreads, setup.debugTilesPath);
     std::exception_ptr stored;
     for (int attempt = 0; attempt < 10; ++attempt) {
@@ -213,7 +215,7 @@ std::unique_ptr<vulkan::StitchingPipeline> createStitchingPipeline(vulkan::Vulka
         const GpuImageLoader images = imageLoaderFor(cameras, setup, parameters);
         try {
             return std::make_unique<vulkan::StitchingPipeline>(context, mesh, meshTiles, images, cameraSet,
-                                                               outputBands, setup.failureLogLevel, parameters, budget);
+                                                               outputBands, setup.failureLogLevel, parameters, budget.poolSizes());
         } catch (...) {
             if (!outOfMemory(std::current_exception())) throw;
             stored = std::current_exception();

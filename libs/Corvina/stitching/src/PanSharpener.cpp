@@ -220,8 +220,10 @@ void PanSharpener::sharpenTile(std::uint64_t index, image::Image<T>& image)
             for (std::size_t k = 0; k < count; ++k)
                 a[k] += static_cast<Acc>(p[k]) * w;
         }
-        // A weighted sum of at most ε (all weighted bands 0, or a negative sum) says nothing about
-        // the pixel's brightness: its ratio is 1 so the pixel keeps its values.
+        // A weighted sum of at most ε (all weighted bands 0, or a negative sum with negative
+        // weights) says nothing about the pixel's brightness: its ratio is 1 so the pixel keeps
+        // its values. Dividing by ε instead would push every band of the pixel to the top of its
+        // range (or, in float tiles, to values millions of times too large).
         for (std::size_t k = 0; k < count; ++k)
             a[k] = a[k] > epsilon ? static_cast<Acc>(pan[first + k]) / a[k] : Acc(1);
         for (auto* band : layers.sharpen) {

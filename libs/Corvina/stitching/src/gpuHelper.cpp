@@ -164,7 +164,7 @@ Eigen::Matrix3d rigCameraRotation(const Eigen::Quaterniond& q, const Eigen::Matr
     return q.toRotationMatrix() * M.inverse();
 }
 
-vulkan::GpuCameraSet buildGpuCameras(const CameraMap& cameras, const std::set<std::uint64_t>& usedIds,
+GpuCameraSetup buildGpuCameras(const CameraMap& cameras, const std::set<std::uint64_t>& usedIds,
                                      const std::vector<Eigen::Vector2d>& verticalCentres,
                                      const GpuColorBalance& colorBalance, const Eigen::Vector2d& originOffset,
                                      GpuCameraMode mode)
@@ -253,7 +253,7 @@ vulkan::GpuCameraSet buildGpuCameras(const CameraMap& cameras, const std::set<st
     return set;
 }
 
-vulkan::GpuCameraSet prepareGpuCameras(const CameraMap& cameras, const TileCameraLists& tileCameras,
+GpuCameraSetup prepareGpuCameras(const CameraMap& cameras, const TileCameraLists& tileCameras,
                                        const std::vector<Eigen::Vector2d>& verticalCentres,
                                        const GpuColorBalance& colorBalance, const Eigen::Vector2d& originOffset,
                                        bool verticalCentre, bool oblique)
@@ -286,14 +286,14 @@ vulkan::TileInfo makeTileInfo(std::uint64_t index, const Tiler::TileInfo& tile, 
     return info;
 }
 
-vulkan::PoolSizes initialGpuMemoryBudget(const vk::PhysicalDeviceMemoryProperties& memory, std::uint64_t maxThreads,
+GpuMemoryBudget initialGpuMemoryBudget(const vk::PhysicalDeviceMemoryProperties& memory, std::uint64_t maxThreads,
                                          const std::string& debugTilesPath)
 {
-    vulkan::PoolSizes budget;
-    budget.samplingWorkerCount = maxThreads;
-    budget.samplingDataCount = maxThreads;
-    budget.frameCount = 3;
-    budget.keepIntermediates = !debugTilesPath.empty();
+    GpuMemoryBudget budget;
+    budget.loaderThreads = maxThreads;
+    budget.imageSlots = maxThreads;
+    budget.framesInFlight = 3;
+    budget.downloadIntermediates = !debugTilesPath.empty();
     std::set<std::uint32_t> heaps;
     for (std::uint32_t t = 0; t < memory.memoryTypeCount; ++t)
         if (memory.memoryTypes[t].propertyFlags & vk::MemoryPropertyFlagBits::eDeviceLocal)
@@ -303,26 +303,26 @@ vulkan::PoolSizes initialGpuMemoryBudget(const vk::PhysicalDeviceMemoryPropertie
         if (heap < memory.memoryHeapCount) sum += memory.memoryHeaps[heap].size;
     const double mib = double(sum) / double(1u << 20);
     CORV_LOG(log::Info) << "Max GPU memory " << mib << " MB";
-    if (mib < 6000.0) budget.frameCount = 1;
+    if (mib < 6000.0) budget.framesInFlight = 1;
     return budget;
 }
 
-vulkan::PoolSizes initialGpuMemoryBudget(vk::PhysicalDevice device, std::uint64_t maxThreads,
+GpuMemoryBudget initialGpuMemoryBudget(vk::PhysicalDevice device, std::uint64_t maxThreads,
                                          const std::string& debugTilesPath)
 {
     return initialGpuMemoryBudget(device.getMemoryProperties(), maxThreads, debugTilesPath);
 }
 
-std::optional<vulkan::PoolSizes> reduceGpuMemoryBudget(const vulkan::PoolSizes& budget)
+std::optional<GpuMemoryBudget> reduceGpuMemoryBudget(const GpuMemoryBudget& budget)
 {
-    vulkan::PoolSizes next = budget;
-    if (next.frameCount > 1) {
-        next.frameCount = 1;
+    GpuMemoryBudget next = budget;
+    if (next.framesInFlight > 1) {
+        next.framesInFlight = 1;
         return next;
     }
-    if (next.samplingDataCount > 1) {
-        next.samplingDataCount /= 2;
-        next.samplingWorkerCount = std::max(next.samplingWorkerCount, next.samplingDataCount);
+    if (next.imageSlots > 1) {
+        next.imageSlots /= 2;
+        next.loaderThreads = std::max(next.loaderThreads, next.imageSlots);
         return next;
     }
     CORV_LOG(log::Notice) << "Could not reduce GPU memory further";

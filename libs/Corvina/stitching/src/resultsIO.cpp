@@ -23,7 +23,7 @@ imageio::TiffWriterOptions mosaicOptions(const CameraMap& cameras, const Blender
     const auto middle = captureTimeSummaryUtc(cameras);
     if (middle.middle >= 1) {
         options.acquisitionTimeUtc = middle.middle;
-        options.acquisitionDuration = middle.duration;
+        options.acquisitionDuration = static_cast<float>(middle.duration);
     } else {
         const auto text = captureTimeSummaryText(cameras);
         options.acquisitionDateTimeUnknownZone = text.middle;

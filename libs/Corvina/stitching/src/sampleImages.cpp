@@ -34,7 +34,10 @@ namespace corv::colorbalance {
 
 namespace {
 
-// Statistics and counts in the pixel type: integers truncate toward zero and saturate.
+// Statistics and counts in the pixel type: integers truncate toward zero and saturate at the
+// type's range instead of keeping the low bits. Wrapped values would misread the diagnostics (a
+// grid point with 256 observations would show 0 in an 8-bit raster, as if it had none; a total
+// weight of 300.7 would show 44), and converting an out-of-range double is undefined.
 template <class T>
 T toPixel(double value)
 {

@@ -107,23 +107,23 @@ TEST(GpuMemoryBudget, DeviceLocalHeapsCountedOnceAgainstSixThousandMiB)
     };
     for (const auto& c : cases) {
         const auto budget = initialGpuMemoryBudget(memoryOf(c.heaps, c.typeHeaps), 6, "");
-        EXPECT_EQ(budget.frameCount, c.frames);
-        EXPECT_EQ(budget.samplingWorkerCount, 6u);
-        EXPECT_EQ(budget.samplingDataCount, 6u);
-        EXPECT_FALSE(budget.keepIntermediates);
+        EXPECT_EQ(budget.framesInFlight, c.frames);
+        EXPECT_EQ(budget.loaderThreads, 6u);
+        EXPECT_EQ(budget.imageSlots, 6u);
+        EXPECT_FALSE(budget.downloadIntermediates);
     }
     LogCapture log(corv::log::Info);
-    EXPECT_TRUE(initialGpuMemoryBudget(memoryOf({{2048 * MiB, true}}, {0}), 1, "/tmp/debug").keepIntermediates);
+    EXPECT_TRUE(initialGpuMemoryBudget(memoryOf({{2048 * MiB, true}}, {0}), 1, "/tmp/debug").downloadIntermediates);
     EXPECT_NE(log.text().find("Max GPU memory 2048 MB"), std::string::npos) << log.text();
 }
 
 TEST(GpuMemoryBudget, ShrinksFramesThenHalvesImageSlots)
 {
     std::vector<std::array<std::uint64_t, 3>> seen;
-    std::optional<corv::vulkan::PoolSizes> budget = corv::vulkan::PoolSizes{4, 4, 3, false};
+    std::optional<GpuMemoryBudget> budget = GpuMemoryBudget{4, 4, 3, false};
     LogCapture log(corv::log::Notice);
     while ((budget = reduceGpuMemoryBudget(*budget)))
-        seen.push_back({budget->samplingWorkerCount, budget->samplingDataCount, budget->frameCount});
+        seen.push_back({budget->loaderThreads, budget->imageSlots, budget->framesInFlight});
     const std::vector<std::array<std::uint64_t, 3>> expected{{4, 4, 1}, {4, 2, 1}, {4, 1, 1}};
     EXPECT_EQ(seen, expected);
     EXPECT_NE(log.text().find("Could not reduce GPU memory further"), std::string::npos);
@@ -131,8 +131,14 @@ TEST(GpuMemoryBudget, ShrinksFramesThenHalvesImageSlots)
     // loaders never go down, and never below the image slots
     const auto next = reduceGpuMemoryBudget({1, 8, 1, false});
     ASSERT_TRUE(next);
-    EXPECT_EQ(next->samplingDataCount, 4u);
-    EXPECT_EQ(next->samplingWorkerCount, 4u);
+    EXPECT_EQ(next->imageSlots, 4u);
+    EXPECT_EQ(next->loaderThreads, 4u);
+    // the pipeline takes the budget as its pool sizes, member for member
+    const corv::vulkan::PoolSizes sizes = GpuMemoryBudget{5, 3, 2, true}.poolSizes();
+    EXPECT_EQ(sizes.samplingWorkerCount, 5u);
+    EXPECT_EQ(sizes.samplingDataCount, 3u);
+    EXPECT_EQ(sizes.frameCount, 2u);
+    EXPECT_TRUE(sizes.keepIntermediates);
 }
 
 TEST(GpuMemoryBudget, MemoryErrorsRethrownWithTheirCodes)

@@ -161,7 +161,7 @@ TEST(CaptureTimes, UtcMiddleAndDuration)
     LogCapture log(log::Info);
     const auto one = captureTimeSummaryUtc({{1, only.get()}});
     EXPECT_EQ(one.middle, 1466699519);
-    EXPECT_EQ(one.duration, 0.0f);
+    EXPECT_EQ(one.duration, 0);
     EXPECT_NE(log.text().find("Middle valid capture at 2016-06-23 16:31:59 UTC"), std::string::npos) << log.text();
     EXPECT_NE(log.text().find("Acquisition duration: 0 s"), std::string::npos);
     auto later = timedCapture(1466699644, "");
@@ -169,8 +169,11 @@ TEST(CaptureTimes, UtcMiddleAndDuration)
     disabled->disable();
     const auto two = captureTimeSummaryUtc({{1, only.get()}, {2, later.get()}, {3, disabled.get()}});
     EXPECT_EQ(two.middle, 1466699519 + 62);
-    EXPECT_EQ(two.duration, 125.0f);
+    EXPECT_EQ(two.duration, 125);
     EXPECT_EQ(captureTimeSummaryUtc({}).middle, 0);
+    // whole seconds, also where a float would round (2^24 + 1 s apart)
+    auto farLater = timedCapture(1466699519 + 16777217, "");
+    EXPECT_EQ(captureTimeSummaryUtc({{1, only.get()}, {2, farLater.get()}}).duration, 16777217);
 }
 
 TEST(CaptureTimes, TextsInTheDateTimeTagForm)

@@ -87,6 +87,21 @@ TEST(TileData, MovesOwnershipAndLeavesAnEmptySource)
 
     record = std::move(moved); // the emptied source can be assigned again
     EXPECT_TRUE(record.blender);
+
+    // Assigned to itself, a record keeps its lists, maps and owners.
+    record.layerImages.resize(2);
+    record.footprints[7].record(1, 2, 3.0);
+    record.cameraGsd[7] = {0.05};
+    auto& same = record;
+    record = std::move(same);
+    EXPECT_EQ(record.index, 3u);
+    EXPECT_TRUE(record.blender);
+    EXPECT_TRUE(record.hasGround());
+    EXPECT_EQ(record.layerCameras.size(), 3u);
+    EXPECT_EQ(record.layerImages.size(), 2u);
+    EXPECT_EQ(record.footprints.size(), 1u);
+    EXPECT_EQ(record.cameraGsd.size(), 1u);
+    EXPECT_EQ(record.groundModelCache.faceHint, 9u);
     TileData<float, DsmGroundModel> withoutGround;
     EXPECT_FALSE(withoutGround.hasGround());
 }

@@ -12,7 +12,7 @@
 #include "kwarel_densify/ExpandScene.h"
 #include "kwarel_densify/Forecast.h"
 #include "kwarel_densify/Scene.h"
-#include "kwarel_model/Progress.h"
+#include "kwarel_densify/Progress.h"
 #include "kwarel_patchscores/gpu/ImageFilters.h"
 
 namespace kwarel::densify {

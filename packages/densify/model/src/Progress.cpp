@@ -32,14 +32,14 @@ ProgressTask::~ProgressTask() {
 void ProgressTask::complete() {
   const double rest = end_ - current_;
   current_ = end_;
-  if (parent_ != nullptr) advanceProgressTask(*parent_, rest * weight_);
+  if (parent_ != nullptr) parent_->propagate(rest * weight_);
 }
 
-double advanceProgressTask(ProgressTask& task, double amount) {
-  task.current_ = std::min(task.current_ + amount, task.end_);
-  double value = task.current_;
-  const ProgressTask* child = &task;
-  for (ProgressTask* p = task.parent_; p != nullptr; p = p->parent_) {
+double ProgressTask::propagate(double amount) {
+  current_ = std::min(current_ + amount, end_);
+  double value = current_;
+  const ProgressTask* child = this;
+  for (ProgressTask* p = parent_; p != nullptr; p = p->parent_) {
     amount *= child->weight_;
     p->current_ = std::min(p->current_ + amount, p->end_);
     value = p->current_;
@@ -61,7 +61,7 @@ void ProgressTask::advance(double amount, const LogFunction& log, const CancelFu
                            const ProgressFunction& progress) {
   const double d = amount * scale_;
   current_ = std::min(current_ + d, end_);
-  const double root = parent_ != nullptr ? advanceProgressTask(*parent_, d * weight_) : current_;
+  const double root = parent_ != nullptr ? parent_->propagate(d * weight_) : current_;
   report(root, log, cancel, progress);
 }
 
@@ -69,7 +69,7 @@ void ProgressTask::finish(const LogFunction& log, const CancelFunction& cancel, 
                           LogLevel level) {
   const double rest = end_ - current_;
   current_ = end_;
-  const double root = parent_ != nullptr ? advanceProgressTask(*parent_, rest * weight_) : end_;
+  const double root = parent_ != nullptr ? parent_->propagate(rest * weight_) : end_;
   callProgress(progress, std::clamp(root * 100.0, 0.0, 100.0));
   callLog(log, level, "Task: " + printTaskPath(*this) + " finished.");
   if (callCancel(cancel)) {

@@ -14,7 +14,7 @@ using CameraMap = std::map<std::uint64_t, const geocamera::GeolocatedCamera*>;
 
 struct CaptureTimeSummaryUtc {
     std::int64_t middle = 0; // seconds since 1970 UTC, 0 when no camera has a timestamp
-    float duration = 0.0f;   // seconds between the first and the last capture
+    std::int64_t duration = 0; // whole seconds between the first and the last capture
 };
 struct CaptureTimeSummaryText {
     std::string middle; // "%Y:%m:%d %T" of unknown zone, empty when no date-time text parses

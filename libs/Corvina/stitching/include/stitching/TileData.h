@@ -86,7 +86,25 @@ struct TileData {
 
     TileData() = default;
     TileData(TileData&&) noexcept = default;
-    TileData& operator=(TileData&&) noexcept = default;
+    // Member by member; a record assigned to itself keeps everything (the standard containers
+    // would otherwise empty themselves on a self-move and the tile's work would be lost).
+    TileData& operator=(TileData&& other) noexcept
+    {
+        if (this == &other)
+            return *this;
+        index = other.index;
+        tileInfo = other.tileInfo;
+        groundModel = std::move(other.groundModel);
+        blender = std::move(other.blender);
+        layerCameras = std::move(other.layerCameras);
+        layerImages = std::move(other.layerImages);
+        image = std::move(other.image);
+        footprints = std::move(other.footprints);
+        cameraGsd = std::move(other.cameraGsd);
+        groundModelCache = std::move(other.groundModelCache);
+        status = other.status;
+        return *this;
+    }
     TileData(const TileData&) = delete;
     TileData& operator=(const TileData&) = delete;
 

@@ -37,6 +37,20 @@ class RadiometryWrapper;
 
 // Per camera id: 6 x bands colour-balance coefficients (rows: 1, x, y, x^2, y^2, x*y).
 using GpuColorBalance = std::vector<Eigen::MatrixXd>;
+
+// The cameras and masks of a GPU stitching run, as the pipeline takes them.
+using GpuCameraSetup = vulkan::GpuCameraSet;
+
+// How much of the device a GPU stitching run may take: started from the device's memory, made a
+// step smaller each time the pipeline's construction runs out of memory, and handed to the
+// pipeline as its pool sizes.
+struct GpuMemoryBudget {
+    std::uint64_t loaderThreads = 2;    // parallel workers of the sampling step
+    std::uint64_t imageSlots = 4;       // camera images held on the device at once
+    std::uint64_t framesInFlight = 1;   // tiles in flight
+    bool downloadIntermediates = false; // per-tile intermediate images read back to the host
+    vulkan::PoolSizes poolSizes() const { return {loaderThreads, imageSlots, framesInFlight, downloadIntermediates}; }
+};
 // Camera-selection modes of the mapping shader.
 enum class GpuCameraMode : int { Plain = 0, VerticalCentre = 1, Oblique = 2 };
 
@@ -62,14 +76,14 @@ Eigen::Matrix3d rigCameraRotation(const Eigen::Quaterniond& q, const Eigen::Matr
 // verticalCentres and colorBalance are indexed by camera id and may be empty; an id past their end
 // takes the defaults (the camera's own shifted centre; identity colour columns).
 // std::runtime_error "Spherical camera is not supported!".
-vulkan::GpuCameraSet buildGpuCameras(const CameraMap& cameras, const std::set<std::uint64_t>& usedIds,
+GpuCameraSetup buildGpuCameras(const CameraMap& cameras, const std::set<std::uint64_t>& usedIds,
                                      const std::vector<Eigen::Vector2d>& verticalCentres,
                                      const GpuColorBalance& colorBalance, const Eigen::Vector2d& originOffset,
                                      GpuCameraMode mode);
 
 // The mode from the flags and the used cameras of tileCameras, then buildGpuCameras.
 // std::runtime_error "Vertical center not valid for oblique".
-vulkan::GpuCameraSet prepareGpuCameras(const CameraMap& cameras, const TileCameraLists& tileCameras,
+GpuCameraSetup prepareGpuCameras(const CameraMap& cameras, const TileCameraLists& tileCameras,
                                        const std::vector<Eigen::Vector2d>& verticalCentres,
                                        const GpuColorBalance& colorBalance, const Eigen::Vector2d& originOffset,
                                        bool verticalCentre, bool oblique);
@@ -80,12 +94,12 @@ vulkan::TileInfo makeTileInfo(std::uint64_t index, const Tiler::TileInfo& tile, 
 
 // The first budget: max threads loaders and image slots, three frames in flight (one below
 // 6000 MiB of device-local memory, each heap counted once), intermediates kept for debug tiles.
-vulkan::PoolSizes initialGpuMemoryBudget(const vk::PhysicalDeviceMemoryProperties& memory, std::uint64_t maxThreads,
+GpuMemoryBudget initialGpuMemoryBudget(const vk::PhysicalDeviceMemoryProperties& memory, std::uint64_t maxThreads,
                                          const std::string& debugTilesPath);
-vulkan::PoolSizes initialGpuMemoryBudget(vk::PhysicalDevice device, std::uint64_t maxThreads,
+GpuMemoryBudget initialGpuMemoryBudget(vk::PhysicalDevice device, std::uint64_t maxThreads,
                                          const std::string& debugTilesPath);
 // One step smaller: one frame in flight, then half the image slots; none below (1 slot, 1 frame).
-std::optional<vulkan::PoolSizes> reduceGpuMemoryBudget(const vulkan::PoolSizes& budget);
+std::optional<GpuMemoryBudget> reduceGpuMemoryBudget(const GpuMemoryBudget& budget);
 // Rethrows host or device memory exhaustion with the "tried too many times" texts, else as it is.
 [[noreturn]] void rethrowMemoryExhausted(std::exception_ptr error);
 

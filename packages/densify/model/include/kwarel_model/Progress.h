@@ -43,7 +43,9 @@ class ProgressTask {
               LogLevel level = LogLevel::Debug);
   std::vector<ProgressTask> split(const std::vector<Subtask>& subtasks);
   std::vector<ProgressTask> splitByWeights(const std::string& base, const std::vector<double>& subtaskWeights);
-  friend double advanceProgressTask(ProgressTask& task, double amount);
+  // Adds an amount to this task, clamped at its end, and carries it up to the root, each
+  // ancestor taking it times its child's weight; returns the root's value.
+  double propagate(double amount);
 
   const std::string& name() const { return name_; }
   double current() const { return current_; }
@@ -65,9 +67,8 @@ class ProgressTask {
   double weight_ = 1.0;
 };
 
-// Adds an amount to the task, clamped at its end, and carries it up to the root, each ancestor
-// taking it times its child's weight; returns the root's value.
-double advanceProgressTask(ProgressTask& task, double amount);
+// The same as task.propagate(amount), for the surface-model package.
+inline double advanceProgressTask(ProgressTask& task, double amount) { return task.propagate(amount); }
 
 // The task's path from the root: "[root]/[child]/...".
 std::string printTaskPath(const ProgressTask& task);
