@@ -582,6 +582,8 @@ bool ProjectImportService::copySideFile(const QString& legacyDataFolder, const Q
                                    << destination.toStdString() << "' file when migrating project: " << projectName.toStdString();
         return true;
     }
+    // Copied side files go with their data file: otherwise each overview left in the legacy
+    // folder would count as a file of the user's and keep the whole folder as a backup.
     addItemToDelete(*source);
     return false;
 }
