@@ -604,7 +604,7 @@ bool ProjectImportService::migrateShapefileFolder(const QString& folder, int lay
     newName = fileService::layerFileName(static_cast<application::LayerType>(layerType), QUuid::createUuid(),
                                          QStringLiteral("zip"));
     const QString destination = dataFolder() + newName;
-    const int naming = layerType == int(application::LayerType::ZONATION) ? 1 : 0;
+    const int naming = layerType == int(application::LayerType::ZONATION) ? 3 : 0;
     if (fileService::writeShapefile(destination, group, naming) != application::Result::SUCCESS) {
         CORV_LOG(corv::log::Error) << "Failed to migrate legacy shapefile folder: Cannot write shapefile as zip: "
                                    << destination.toStdString();
