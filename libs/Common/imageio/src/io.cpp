@@ -268,7 +268,8 @@ void readRasterIntoBuffer(const std::string& path, int pixelType, std::int64_t a
         throw std::runtime_error("Image at " + path + " has " + std::to_string(bands) +
                                  " bands but the buffer holds " + std::to_string(a) + " per pixel");
     }
-    // Without a line spacing GDAL packs the lines at pixel spacing x width samples.
+    // Without a line spacing GDAL packs the lines at pixel spacing x width samples: counting only
+    // the width would let a multi-band read write past the buffer.
     const std::int64_t needed = height * e * (l != 0 ? l : a * width);
     if (capacity < needed) {
         GDALClose(ds);
