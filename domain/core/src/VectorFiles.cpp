@@ -123,6 +123,8 @@ ResultWrapper writeJsonFile(const QString& path, const QJsonDocument& document)
 {
     CORV_LOG(corv::log::Debug) << "FileService: Writing JSON file " << local8(path);
     checkNotInDataFolder(path);
+    // Written through a temporary file and renamed, so a crash or a full disk never leaves half a
+    // JSON file in place of the previous one.
     if (!writeFileAtomically(path, document.toJson(QJsonDocument::Indented))) {
         CORV_LOG(corv::log::Warning) << "Could not write json file: " << local8(path);
         return ResultWrapper::failure(errorMessage(FileErrorKind::WRITE_FILE, path));
@@ -158,6 +160,8 @@ ResultWrapper readShapefile(const QString& path, GeometryGroup& output, bool kee
         group = core::vectorcodec::readFeatures(path.toStdString(), true);
     } catch (const std::exception& e) {
         CORV_LOG(corv::log::Error) << "Cannot parse shape file: " << local8(path) << " with reason: " << e.what();
+        // A read failure has its own text: the write text would tell the user a file they opened
+        // could not be written.
         return ResultWrapper::failure(errorMessage(FileErrorKind::READ_FILE, path));
     }
     normalizeTitleAttribute(group);
@@ -367,6 +371,8 @@ bool removeKmlFolderTags(const QString& path) { return rewriteKml(path, liftPlac
 
 bool finishKml(const QString& path)
 {
+    // Besides the folder clean-up, each placemark gets its item's colour: without a style of its
+    // own every placemark is drawn in the writer's default red.
     return rewriteKml(path, [](QDomDocument& document) {
         liftPlacemarksOutOfFolders(document);
         styleColouredPlacemarks(document);
@@ -425,6 +431,8 @@ ResultWrapper writeShapefile(const QString& path, GeometryGroup group, Shapefile
     default:
         break;
     }
+    // The path is used as given: decoding "%XX" in it would write another file than the one asked
+    // for (a folder or file whose name holds a real "%41") or reach outside the chosen folder.
     try {
         if (core::vectorcodec::writeShapeFile(path.toStdString(), group, polygonName, pointName, fieldNames))
             return ResultWrapper::withResult(application::Result::SUCCESS);

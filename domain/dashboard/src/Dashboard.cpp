@@ -10,6 +10,7 @@
 #include "kwimage/ImageManager.h"
 #include "kwmap/MapSettings.h"
 #include "kwproject/models/ThirdPartyLicenseModel.h"
+#include "kwproject/services/project/ProjectService.h"
 #include "localization/LocalizationService.h"
 #include "mixpanel/MixpanelEventsHelper.h"
 #include "pipeline/Settings.h"
@@ -227,12 +228,8 @@ void Dashboard::fillProjectModel()
 
 bool Dashboard::storeProjectGroup(const QString& projectId, ProjectGroupType groupType, const QUuid& id)
 {
-    const auto storage = StorageProvider::storage();
-    const auto project = storage ? storage->project(QUuid(projectId)) : nullptr;
-    if (!project)
-        return false;
-    groupEntities::assign(*project, groupType, id);
-    return storage->saveProject(*project);
+    const QString groupId = id.isNull() ? QString() : id.toString(QUuid::WithoutBraces);
+    return !ProjectService::setProjectGroup(projectId, groupType, groupId);
 }
 
 void Dashboard::appendProjectGroup(ProjectGroupType groupType, const QString& value)
@@ -268,8 +265,7 @@ bool Dashboard::renameProjectGroup(ProjectGroupType groupType, const QString& ol
 {
     if (newValue == oldValue || !m_backend)
         return false;
-    const auto storage = StorageProvider::storage();
-    if (!storage || !groupEntities::rename(*storage, groupType, oldValue, newValue)) {
+    if (!ProjectService::renameProjectGroup(groupType, oldValue, newValue)) {
         NotificationService::publish(
             withValue(notification::Type::ERROR, codesOf(groupType).assignmentFailed, 0, newValue));
         return false;

@@ -79,21 +79,6 @@ QUuid getOrCreateGroupEntity(Storage& storage, ProjectGroupType kind, const QStr
     return helpers::projectGroups::findOrCreateProjectGroup(storage, kind, name);
 }
 
-bool rename(Storage& storage, ProjectGroupType kind, const QString& oldName, const QString& newName)
-{
-    if (!isGroupKind(kind))
-        return false;
-    return withKind(storage, kind, [&](const auto& records, auto&& save, auto&&, auto&&) {
-        for (const auto& record : records) {
-            if (record && record->name() == oldName) {
-                record->setName(newName);
-                return bool(save(*record));
-            }
-        }
-        return false;
-    });
-}
-
 bool removeGroupEntity(Storage& storage, ProjectGroupType kind, const QString& name)
 {
     return helpers::projectGroups::deleteProjectGroup(storage, kind, name);
@@ -116,29 +101,6 @@ QUuid assigned(const Project& project, ProjectGroupType kind)
         break;
     }
     return {};
-}
-
-void assign(Project& project, ProjectGroupType kind, const QUuid& id)
-{
-    switch (kind) {
-    case ProjectGroupType::FARM:
-        project.setFarmId(id);
-        break;
-    case ProjectGroupType::CLIENT:
-        project.setClientId(id);
-        break;
-    case ProjectGroupType::COMPANY:
-        project.setCompanyId(id);
-        break;
-    case ProjectGroupType::CROP_TYPE:
-        project.setCropTypeId(id);
-        break;
-    case ProjectGroupType::CROP_VARIETY:
-        project.setCropVarietyId(id);
-        break;
-    case ProjectGroupType::NONE:
-        break;
-    }
 }
 
 } // namespace groupEntities

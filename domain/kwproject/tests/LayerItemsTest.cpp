@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QThread>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -272,6 +273,33 @@ TEST_F(LayerItemsFilesTest, SavingKeepsThePreviousFileUntilTheRecordIsStored)
     ASSERT_NE(again.itemsModel(), nullptr);
     ASSERT_EQ(again.itemsModel()->rowCount(), 2);
     EXPECT_EQ(again.itemsModel()->selectedItem()->displayName(), "Field 2");
+}
+
+// A writer that cannot create the file names the format it was writing.
+TEST_F(LayerItemsFilesTest, AFailedWriteNamesItsFormat)
+{
+    std::unique_ptr<LayerItem> item(polygonItem("North field"));
+    const auto feature = item->toFeature(true);
+    const struct {
+        const char* name;
+        const char* expected;
+    } cases[] = {{"fields.geojson", "ERROR: LayerItemsFileHelpers: Failed to write geojson file to "},
+                 {"fields.kml", "ERROR: LayerItemsFileHelpers: Failed to write kml file to "},
+                 {"fields.shp", "ERROR: Failed to write shape file to "}};
+    for (const auto& c : cases) {
+        const QString path = data + "no such folder/" + c.name;
+        std::ostringstream log;
+        corv::utils::logToConsole();
+        corv::utils::setLogConsoleStream(&log);
+        const bool written = writeLayerItemsFile({feature}, path);
+        corv::utils::setLogConsoleStream(nullptr);
+        EXPECT_FALSE(written) << c.name;
+        EXPECT_NE(log.str().find(c.expected + path.toStdString()), std::string::npos) << log.str();
+        const int failures = int(std::count_if(cases, cases + 3, [&](const auto& other) {
+            return log.str().find(other.expected) != std::string::npos;
+        }));
+        EXPECT_EQ(failures, 1) << log.str();
+    }
 }
 
 // Extreme points and attachments are lists of texts, which a shapefile cannot hold: a saved

@@ -346,3 +346,30 @@ TEST_F(ProjectImportServiceTest, MigrateLeavesAFolderThatIsNotTheProjectsOwn)
     EXPECT_FALSE(QFileInfo::exists(root + "/projects/backup_migrated_projects"));
     EXPECT_FALSE(ProjectImportService::isProjectsOwnFolder(QDir::homePath() + "/x.kwf", ".kwf"));
 }
+
+// A legacy zones folder becomes a zipped shapefile whose polygon layer is named after the file.
+TEST_F(ProjectImportServiceTest, LegacyZonesFolderBecomesAZipNamedAfterItsFile)
+{
+    const QUuid zonesId = QUuid::createUuid();
+    write(root + "/zones.geojson",
+          R"({"type":"FeatureCollection","features":[{"type":"Feature","properties":{"zone":1},)"
+          R"("geometry":{"type":"Polygon","coordinates":[[[9.5,55.5],[9.6,55.5],[9.6,55.6],[9.5,55.5]]]}}]})");
+    QDir().mkpath(legacy + "/Data/zones");
+    QProcess ogr2ogr;
+    ogr2ogr.start("ogr2ogr", {"-f", "ESRI Shapefile", legacy + "/Data/zones", root + "/zones.geojson"});
+    ASSERT_TRUE(ogr2ogr.waitForFinished(60000));
+    ASSERT_EQ(ogr2ogr.exitCode(), 0) << ogr2ogr.readAllStandardError().toStdString();
+    const QString file = makeLegacyProject({{"layers", QJsonArray{layer(zonesId, "Zones", "zones", 1)}}});
+    auto import = service(Mode::Import);
+    ASSERT_EQ(import->importLocalProject(file, false), Status::Success);
+    const auto zones = storedLayer("Zones");
+    ASSERT_TRUE(zones);
+    ASSERT_TRUE(zones->fileName().endsWith(".zip")) << zones->fileName().toStdString();
+    QProcess ogrinfo;
+    ogrinfo.start("ogrinfo", {"-ro", "-q", "/vsizip/" + ApplicationPaths::projectsDataPath() + zones->fileName()});
+    ASSERT_TRUE(ogrinfo.waitForFinished(60000));
+    const QString layers = QString::fromUtf8(ogrinfo.readAllStandardOutput());
+    const QString baseName = zones->fileName().section('.', 0, 0);
+    EXPECT_TRUE(layers.contains("1: " + baseName + " (")) << layers.toStdString();
+    EXPECT_FALSE(layers.contains("zonation")) << layers.toStdString();
+}

@@ -412,3 +412,47 @@ TEST_F(ProjectServiceTest, ClosingAProjectStoresTheMainMapCentre)
     ProjectService::instance()->unloadCurrentProject();
     EXPECT_NEAR(MapSettings::instance()->storedLastMapCenter().latitude(), centre.latitude(), 1e-9);
 }
+
+TEST_F(ProjectServiceTest, RenamingAGroupValueRenamesTheFirstOfThatNameOnly)
+{
+    auto storage = StorageProvider::storage();
+    QList<QUuid> ids;
+    for (int i = 0; i < 2; ++i) {
+        data::storage::Farm farm;
+        farm.setUuid(QUuid::createUuid());
+        farm.setName("North");
+        ASSERT_TRUE(storage->saveFarm(farm));
+        ids << farm.uuid();
+    }
+    const QUuid first = storage->farms().front()->uuid();
+    EXPECT_TRUE(ProjectService::renameProjectGroup(application::ProjectGroupType::FARM, "North", "North West"));
+    QStringList names;
+    for (const auto& farm : storage->farms())
+        names << (farm->uuid() == first ? "first:" : "other:") + farm->name();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"first:North West", "other:North"}));
+    EXPECT_FALSE(ProjectService::renameProjectGroup(application::ProjectGroupType::FARM, "Nobody", "X"));
+    EXPECT_FALSE(ProjectService::renameProjectGroup(application::ProjectGroupType::NONE, "North", "X"));
+    EXPECT_FALSE(ProjectService::renameProjectGroup(application::ProjectGroupType::CLIENT, "North", "X"));
+}
+
+TEST_F(ProjectServiceTest, AssigningAGroupValueAnswersTrueOnFailure)
+{
+    auto storage = StorageProvider::storage();
+    const QUuid farm = QUuid::createUuid();
+    const QUuid project = storeRecord({});
+    EXPECT_FALSE(ProjectService::setProjectGroup(project.toString(), application::ProjectGroupType::FARM,
+                                                 farm.toString(QUuid::WithoutBraces)));
+    EXPECT_EQ(storage->project(project)->farmId(), farm);
+    EXPECT_TRUE(storage->project(project)->clientId().isNull());
+
+    // An unknown project answers true and stores nothing.
+    const QUuid unknown = QUuid::createUuid();
+    EXPECT_TRUE(ProjectService::setProjectGroup(unknown.toString(), application::ProjectGroupType::FARM,
+                                                farm.toString(QUuid::WithoutBraces)));
+    EXPECT_FALSE(storage->project(unknown));
+
+    // An empty group id clears the assignment and saves.
+    EXPECT_FALSE(ProjectService::setProjectGroup(project.toString(), application::ProjectGroupType::FARM, QString()));
+    EXPECT_TRUE(storage->project(project)->farmId().isNull());
+}

@@ -5,13 +5,16 @@
 #include "LayerTestSupport.h"
 
 #include "core/ProgressService.h"
+#include "utils/Log.h"
 
 #include <QSignalSpy>
 #include <QThread>
 #include <QThreadPool>
 
+#include <any>
 #include <atomic>
 #include <chrono>
+#include <sstream>
 #include <thread>
 
 using layer_testing::waitUntil;
@@ -96,6 +99,25 @@ TEST(Workflow, OutcomeOfItsTasks)
     EXPECT_EQ(typed.resultPointers<QString>().size(), 1u);
     EXPECT_TRUE(manager.createWorkflow(nullptr, [](const WorkflowReport&) {})->report().taskResults.empty());
     EXPECT_FALSE(manager.hasRunningWorkflow());
+}
+
+TEST(Workflow, ResultsOfAnotherTypeAreLoggedAsCastingFailures)
+{
+    WorkflowsManager manager;
+    const WorkflowReport report = runToEnd(manager, [](Workflow& w) {
+        w.addTask({}, [](WorkflowTask& t) { t.setResult(7); return true; });
+    });
+    std::ostringstream log;
+    corv::utils::logToConsole();
+    corv::utils::setLogConsoleStream(&log);
+    const int previous = corv::utils::logLevel();
+    corv::utils::setLogLevel(corv::log::Debug);
+    EXPECT_TRUE(report.resultPointers<QString>().empty());
+    corv::utils::setLogLevel(previous);
+    corv::utils::setLogConsoleStream(nullptr);
+    const std::string expected = std::string("WorkflowReport: casting failed. ") + std::bad_any_cast().what();
+    EXPECT_NE(log.str().find(expected), std::string::npos) << log.str();
+    EXPECT_EQ(log.str().find(" from "), std::string::npos) << log.str();
 }
 
 TEST(Workflow, QueuedTasksRunOneAtATimeAndAbortStopsTheRest)

@@ -169,7 +169,9 @@ void AuthenticationService::refreshToken()
                      m_refreshing = false;
                  }
                  if (stale) {
-                     // Signed out or signed in anew meanwhile: the old session stays ended.
+                     // Signed out or signed in anew meanwhile: the late answer is dropped, so it
+                     // never brings a signed-out session's token back into memory and the settings
+                     // nor overwrites the new session's token.
                      CORV_LOG(2) << "AuthenticationService: " << "refresh answer of an ended session dropped.";
                      emit tokenRefreshFinish(GenericStatus::AUTHENTICATION_ERROR, {});
                      return;

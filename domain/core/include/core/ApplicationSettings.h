@@ -153,7 +153,7 @@ public:
 
     void removeObsoleteKeys();
     void removeObsoleteSettings() { removeObsoleteKeys(); }
-    void removeLegacyLoginKeys();
+    void removeRootTokenEntries();
 
     void enableCombinedRGBandMSP() { m_combinedRGBandMSPEnabled = true; }
     bool isCombinedRGBandMSPEnabled() const { return m_combinedRGBandMSPEnabled; }

@@ -30,11 +30,9 @@ QString name(Storage& storage, application::ProjectGroupType kind, const QUuid& 
 QUuid find(Storage& storage, application::ProjectGroupType kind, const QString& name);
 // The first value with that name, made and stored when there is none; null when it cannot be saved.
 QUuid getOrCreateGroupEntity(Storage& storage, application::ProjectGroupType kind, const QString& name);
-bool rename(Storage& storage, application::ProjectGroupType kind, const QString& oldName, const QString& newName);
 bool removeGroupEntity(Storage& storage, application::ProjectGroupType kind, const QString& name);
 
 QUuid assigned(const data::storage::Project& project, application::ProjectGroupType kind);
-void assign(data::storage::Project& project, application::ProjectGroupType kind, const QUuid& id);
 
 constexpr application::ProjectGroupType kKinds[] = {
     application::ProjectGroupType::FARM, application::ProjectGroupType::CLIENT, application::ProjectGroupType::COMPANY,

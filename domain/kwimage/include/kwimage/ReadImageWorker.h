@@ -18,7 +18,8 @@ class ReadImageWorker : public QObject {
 public:
     // The file is opened by the first read, in the worker's thread (opening a GeoTIFF costs
     // milliseconds of GDAL and PROJ work that the map's thread need not wait for); a file that does
-    // not open fails each read.
+    // not open fails each read with its reason, so every request of the map gets an answer instead
+    // of none, and an exception never leaves the map's thread half through making the worker.
     explicit ReadImageWorker(const QString& sourcePath, QObject* parent = nullptr);
     ~ReadImageWorker() override;
 

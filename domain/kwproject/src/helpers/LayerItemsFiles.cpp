@@ -45,28 +45,33 @@ Features withoutTextLists(Features features)
 
 bool writeLayerItemsFile(const Features& features, const QString& path)
 {
+    // Written with the geometry library's writers, not the export writers of the file service:
+    // those drop the attachment attributes and turn the rings round for other programs, and an
+    // items file must keep every attribute of its items as they are.
     const QString suffix = lowerSuffix(path);
     const std::string target = path.toStdString();
+    const bool geoJson = suffix == QLatin1String("geojson") || suffix == QLatin1String("json");
+    const bool kml = suffix == QLatin1String("kml");
+    bool written = false;
     try {
-        if (suffix == QLatin1String("geojson") || suffix == QLatin1String("json")) {
-            if (corv::geometryio::writeGeoJson(target, features))
-                return true;
-            CORV_LOG(corv::log::Error) << "LayerItemsFileHelpers: Failed to write geojson file to " << target;
-            return false;
-        }
-        if (suffix == QLatin1String("kml")) {
-            if (corv::geometryio::writeKml(target, features))
-                return true;
-            CORV_LOG(corv::log::Error) << "LayerItemsFileHelpers: Failed to write kml file to " << target;
-            return false;
-        }
-        const std::string layerName = QFileInfo(path).completeBaseName().toStdString();
-        if (corv::geometryio::writeShapeFile(target, withoutTextLists(features), layerName))
-            return true;
+        if (geoJson)
+            written = corv::geometryio::writeGeoJson(target, features);
+        else if (kml)
+            written = corv::geometryio::writeKml(target, features);
+        else
+            written = corv::geometryio::writeShapeFile(target, withoutTextLists(features),
+                                                       QFileInfo(path).completeBaseName().toStdString());
     } catch (const std::exception& error) {
         CORV_LOG(corv::log::Error) << "LayerItemsFileHelpers: " << error.what();
     }
-    CORV_LOG(corv::log::Error) << "Failed to write shape file to " << target;
+    if (written)
+        return true;
+    if (geoJson)
+        CORV_LOG(corv::log::Error) << "LayerItemsFileHelpers: Failed to write geojson file to " << target;
+    else if (kml)
+        CORV_LOG(corv::log::Error) << "LayerItemsFileHelpers: Failed to write kml file to " << target;
+    else
+        CORV_LOG(corv::log::Error) << "Failed to write shape file to " << target;
     return false;
 }
 

@@ -72,7 +72,9 @@ void AbstractAsyncStatistics::requestStatistics(ProgressCallback progressCallbac
     isReady = false;
     progress = std::make_shared<ProgressCallback>(std::move(progressCallback));
     Functor functor = makeCalculationFunctor();
-    // A computation that throws answers every value absent; the message goes to the log.
+    // A computation that throws (a damaged or vanished raster) answers every value absent, with
+    // its reason in the log: the object becomes ready instead of staying pending forever, which
+    // would leave the side panel's figures spinning and never ask again.
     auto task = [functor = std::move(functor)]() -> application::Measurement {
         try {
             return functor();
@@ -91,7 +93,8 @@ void AbstractAsyncStatistics::requestStatistics(ProgressCallback progressCallbac
         });
     future = started;
     if (future.isCanceled() && future.isFinished()) {
-        // No pool (the service is shutting down): nothing will run.
+        // No pool (the service is shutting down): nothing will run, so the object is made ready
+        // with absent values rather than left pending with no task to end it.
         isPending = false;
         isReady = true;
         progress.reset();

@@ -35,7 +35,8 @@ std::optional<TrimWindow> windowOf(const LatLngGroup& group, const geoimage::Geo
     window.row0 = std::max<std::int64_t>(extent.row0, 0);
     window.col0 = std::max<std::int64_t>(extent.col0, 0);
     // The extent ends where its last vertex lies (a vertex on a pixel corner ends it before that
-    // pixel); a polygon reaching past the raster keeps the raster's last row and column.
+    // pixel); a polygon reaching past the raster keeps the raster's last row and column: the
+    // window's end is exclusive, so a field covering the whole raster loses no row or column.
     window.row1 = std::min<std::int64_t>(extent.row1, height);
     window.col1 = std::min<std::int64_t>(extent.col1, width);
     // Differences in a wider type: the empty box holds the extreme values.
@@ -99,7 +100,7 @@ imageio::InfoAndImage TileTrimmer::processTile(imageio::InfoAndImage&& tile)
     const agIndex::PixelGroup pixels = agIndex::toPixelGeometry(geometries_, transform);
     const image::MaskMatrix mask =
         agIndex::rasterizeGeometry(tile.image->image()->rows(), tile.image->image()->cols(), pixels);
-    // Never write a tile that could not be masked.
+    // Never write a tile that could not be masked: it would carry the pixels outside the field.
     if (!tile.image->maskOutside(mask, true))
         return out;
     out.image = std::move(tile.image);

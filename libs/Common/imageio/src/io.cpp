@@ -135,6 +135,8 @@ cv::Mat readImageFileAsMat(const std::string& path, int flags)
 {
     std::string why;
     cv::Mat decoded = decodeImageFile(path, flags, why);
+    // Most callers only see an empty picture: the reason is logged here, so a photo that drops
+    // out of a run (cut short, damaged, empty) is never left out without a word.
     if (decoded.empty())
         CORV_LOG(corv::log::Error) << "Refusing " << path << ": " << why;
     return decoded;
@@ -158,6 +160,8 @@ bool writeMatToFile(const std::string& path, const cv::Mat& matrix)
         if (!cv::imencode(ext, matrix, bytes))
             return false;
     } catch (const cv::Exception& e) {
+        // An unsupported extension or depth makes OpenCV throw: reported as a failed write
+        // instead of ending the run.
         CORV_LOG(corv::log::Warning) << "Cannot encode " << path << ": " << e.what();
         return false;
     }
@@ -264,7 +268,8 @@ void readRasterIntoBuffer(const std::string& path, int pixelType, std::int64_t a
         throw std::runtime_error("Image at " + path + " has " + std::to_string(bands) +
                                  " bands but the buffer holds " + std::to_string(a) + " per pixel");
     }
-    // Without a line spacing GDAL packs the lines at pixel spacing x width samples.
+    // Without a line spacing GDAL packs the lines at pixel spacing x width samples: counting only
+    // the width would let a multi-band read write past the buffer.
     const std::int64_t needed = height * e * (l != 0 ? l : a * width);
     if (capacity < needed) {
         GDALClose(ds);

@@ -79,17 +79,17 @@ struct CopyControllerTest : ::testing::Test {
 
 } // namespace
 
-TEST_F(CopyControllerTest, CopyToAnnotationsFollowsTheProjectsImageLayers)
+TEST_F(CopyControllerTest, CopyToAnnotationsIsTakenAtConstruction)
 {
     TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
     LayerItemsCopyController without;
     EXPECT_TRUE(without.backend());
     EXPECT_FALSE(without.copyToAnnotationsEnabled());
     QSignalSpy opened(&without, &LayerItemsCopyController::copyToAnnotationsEnabledChanged);
-    // An image layer added while the controller lives opens the copy at once.
+    // The flag is taken once, at construction: an image layer added later leaves it closed.
     imageLayer(*project, "ortho", QString::fromStdString(ortho.string()));
-    EXPECT_TRUE(without.copyToAnnotationsEnabled());
-    EXPECT_EQ(opened.size(), 1);
+    EXPECT_FALSE(without.copyToAnnotationsEnabled());
+    EXPECT_EQ(opened.size(), 0);
 
     LayerItemsCopyController with;
     EXPECT_TRUE(with.copyToAnnotationsEnabled());
@@ -143,4 +143,14 @@ TEST_F(CopyControllerTest, SelectorOffersImageLayersWithDataAndCopiesNeedAChecke
     EXPECT_EQ(selector.checkedLayers(false).size(), 1);
     // With a layer checked but no boundary to copy, the back end copies nothing and the call returns.
     controller.copyAllItemsToCheckedLayers(geometry::VisualGeometryType::BOUNDARY);
+}
+
+TEST_F(CopyControllerTest, QmlSeesBackendChangedBeforeTheCopyFlagsSignal)
+{
+    const QMetaObject& meta = LayerItemsCopyController::staticMetaObject;
+    const int backend = meta.indexOfSignal("backendChanged()");
+    const int flag = meta.indexOfSignal("copyToAnnotationsEnabledChanged()");
+    ASSERT_GE(backend, meta.methodOffset());
+    ASSERT_GE(flag, meta.methodOffset());
+    EXPECT_LT(backend, flag);
 }

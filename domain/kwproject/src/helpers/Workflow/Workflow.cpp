@@ -1,5 +1,7 @@
 #include "kwproject/helpers/Workflow/Workflow.h"
 
+#include <any>
+
 #include "core/BusyStateController.h"
 #include "core/NotificationTypes.h"
 #include "core/ProgressService.h"
@@ -62,9 +64,9 @@ application::Result WorkflowReport::result() const
     return canceled > 0 ? application::Result::CANCELLED : application::Result::SUCCESS;
 }
 
-void WorkflowReport::logCastFailure(const std::any& value)
+void WorkflowReport::logCastFailure(const std::any&)
 {
-    CORV_LOG(corv::log::Debug) << "WorkflowReport: casting failed. bad any_cast from " << value.type().name();
+    CORV_LOG(corv::log::Debug) << "WorkflowReport: casting failed. " << std::bad_any_cast().what();
 }
 
 // --- task ---
@@ -141,7 +143,7 @@ void WorkflowTask::cancelTask()
 
 void WorkflowTask::logCastFailure() const
 {
-    CORV_LOG(corv::log::Debug) << "WorkflowTask: casting failed. bad any_cast from " << stored.type().name();
+    CORV_LOG(corv::log::Debug) << "WorkflowTask: casting failed. " << std::bad_any_cast().what();
 }
 
 // --- workflow ---
@@ -307,6 +309,9 @@ void Workflow::runTask(const std::shared_ptr<WorkflowTask>& task)
                         state->sinceCancel.start();
                     }
                 }, Qt::DirectConnection);
+                // A cancelled task whose body never calls finish (a dropped network reply, a body
+                // that ignores cancel) is ended as failed after the grace, or at once while the
+                // workflow is destroyed, so neither the run nor the destructor waits forever.
                 QTimer watchdog;
                 watchdog.setInterval(50);
                 connect(&watchdog, &QTimer::timeout, &loop, [this, state, end] {

@@ -269,7 +269,9 @@ QList<QGeoPolygon> unitePolygons(const QList<QGeoPolygon>& polygons, bool withHo
     QList<QGeoPolygon> result;
     if (polygons.isEmpty())
         return result;
-    // Boost's union of an invalid ring gives an empty or too small shape: repair every input first.
+    // Boost's union of an invalid ring (a bow-tie, a self-touching outline) gives an empty or too
+    // small shape, silently losing area: every input is repaired first, and when one cannot be
+    // repaired the inputs come back un-united (with a warning) rather than as a wrong union.
     std::vector<BoostMultiPolygon> inputs;
     bool allValid = true;
     for (const QGeoPolygon& polygon : polygons) {

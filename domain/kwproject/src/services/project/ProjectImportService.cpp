@@ -582,6 +582,8 @@ bool ProjectImportService::copySideFile(const QString& legacyDataFolder, const Q
                                    << destination.toStdString() << "' file when migrating project: " << projectName.toStdString();
         return true;
     }
+    // Copied side files go with their data file: otherwise each overview left in the legacy
+    // folder would count as a file of the user's and keep the whole folder as a backup.
     addItemToDelete(*source);
     return false;
 }
@@ -602,7 +604,7 @@ bool ProjectImportService::migrateShapefileFolder(const QString& folder, int lay
     newName = fileService::layerFileName(static_cast<application::LayerType>(layerType), QUuid::createUuid(),
                                          QStringLiteral("zip"));
     const QString destination = dataFolder() + newName;
-    const int naming = layerType == int(application::LayerType::ZONATION) ? 1 : 0;
+    const int naming = layerType == int(application::LayerType::ZONATION) ? 3 : 0;
     if (fileService::writeShapefile(destination, group, naming) != application::Result::SUCCESS) {
         CORV_LOG(corv::log::Error) << "Failed to migrate legacy shapefile folder: Cannot write shapefile as zip: "
                                    << destination.toStdString();

@@ -244,6 +244,82 @@ int ProjectService::numberOfProjectsWithLayers()
                              [](const auto& project) { return project && !project->layers().isEmpty(); }));
 }
 
+namespace {
+
+// The first record of the list named `oldName` takes `newName` and is saved. A save that fails
+// answers false, so the dashboard keeps and shows the old name rather than one the store lacks.
+template <typename Records, typename Save>
+bool renameFirst(const Records& records, const QString& oldName, const QString& newName, Save save)
+{
+    for (const auto& record : records) {
+        if (record && record->name() == oldName) {
+            record->setName(newName);
+            return bool(save(*record));
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool ProjectService::renameProjectGroup(application::ProjectGroupType type, const QString& oldName,
+                                        const QString& newName)
+{
+    using application::ProjectGroupType;
+    auto storage = StorageProvider::storage();
+    if (!storage) {
+        return false;
+    }
+    auto& s = *storage;
+    switch (type) {
+    case ProjectGroupType::FARM:
+        return renameFirst(s.farms(), oldName, newName, [&s](const auto& e) { return s.saveFarm(e); });
+    case ProjectGroupType::CLIENT:
+        return renameFirst(s.clients(), oldName, newName, [&s](const auto& e) { return s.saveClient(e); });
+    case ProjectGroupType::COMPANY:
+        return renameFirst(s.companies(), oldName, newName, [&s](const auto& e) { return s.saveCompany(e); });
+    case ProjectGroupType::CROP_TYPE:
+        return renameFirst(s.cropTypes(), oldName, newName, [&s](const auto& e) { return s.saveCropType(e); });
+    case ProjectGroupType::CROP_VARIETY:
+        return renameFirst(s.cropVarieties(), oldName, newName,
+                           [&s](const auto& e) { return s.saveCropVariety(e); });
+    default:
+        return false;
+    }
+}
+
+bool ProjectService::setProjectGroup(const QString& projectId, application::ProjectGroupType type,
+                                     const QString& groupId)
+{
+    using application::ProjectGroupType;
+    auto storage = StorageProvider::storage();
+    auto project = storage ? storage->project(QUuid(projectId)) : nullptr;
+    if (!project) {
+        return true;
+    }
+    const QUuid id(groupId);
+    switch (type) {
+    case ProjectGroupType::FARM:
+        project->setFarmId(id);
+        break;
+    case ProjectGroupType::CLIENT:
+        project->setClientId(id);
+        break;
+    case ProjectGroupType::COMPANY:
+        project->setCompanyId(id);
+        break;
+    case ProjectGroupType::CROP_TYPE:
+        project->setCropTypeId(id);
+        break;
+    case ProjectGroupType::CROP_VARIETY:
+        project->setCropVarietyId(id);
+        break;
+    default:
+        break;
+    }
+    return !storage->saveProject(*project);
+}
+
 std::unique_ptr<Project> ProjectService::loadProjectData(const data::storage::Project& stored,
                                                          application::ProjectState startState,
                                                          const ProjectDependencies& dependencies)
@@ -297,7 +373,8 @@ std::unique_ptr<Project> ProjectService::loadProjectData(const data::storage::Pr
         advance();
     }
     if (!failures.isEmpty()) {
-        // The count, then each one with why.
+        // The count, then each failed layer or boundary with why: a count alone leaves the user
+        // no way to tell which file is damaged or missing.
         NotificationData failed = NotificationService::composeNotification(
             notification::Type::ERROR, notification::Code::PROJECT_LOAD_FAIL, int(failures.size()));
         failed.message += QLatin1Char(' ') + NotificationService::escapedArgument(failures.join(QStringLiteral("; "))) +

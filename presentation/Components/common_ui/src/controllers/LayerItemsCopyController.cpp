@@ -36,10 +36,7 @@ LayerItemsCopyController::LayerItemsCopyController(QObject* parent)
     Project* project = openProject();
     if (!project || !project->layersModel())
         return;
-    // An orthomosaic added or removed while the list is shown opens or closes the copy.
-    if (ProjectStatistics* statistics = project->statistics())
-        connect(statistics, &ProjectStatistics::numAvailableImageLayersChanged, this,
-                &LayerItemsCopyController::updateCopyOptions);
+    // Asked once, at construction.
     updateCopyOptions();
 }
 

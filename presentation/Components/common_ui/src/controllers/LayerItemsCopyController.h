@@ -49,8 +49,8 @@ public:
     void setLayerSelector(commonUI::utils::LayerSelector* selector);
 
 signals:
-    void copyToAnnotationsEnabledChanged();
     void backendChanged();
+    void copyToAnnotationsEnabledChanged();
 
 protected:
     // The layers offered as copy targets; image layers by default.

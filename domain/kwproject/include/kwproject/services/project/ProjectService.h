@@ -79,6 +79,14 @@ public:
     static QString layerTrouble(const data::storage::Layer& record);
     // Stored projects whose layer list is not empty; 0 without an open storage.
     static int numberOfProjectsWithLayers();
+    // Gives the first stored farm, client, company, crop type or crop variety named `oldName` the
+    // name `newName` and saves it; false when none has that name or the kind is none of these.
+    static bool renameProjectGroup(application::ProjectGroupType type, const QString& oldName,
+                                   const QString& newName);
+    // Assigns the group value `groupId` (uuid text; empty or unreadable clears the assignment) of
+    // that kind to the stored project and saves it. True on failure: no such project, or the save
+    // failed.
+    static bool setProjectGroup(const QString& projectId, application::ProjectGroupType type, const QString& groupId);
     // Deletes the project's data files (those no other project uses), its records, logs and
     // snapshot. Files that could not be deleted are appended to `notDeleted`.
     static void deleteProject(const QString& projectId, const QString& projectName, const QString& projectsLocation,
