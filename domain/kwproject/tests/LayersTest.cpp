@@ -122,6 +122,10 @@ TEST_F(LayersTest, CancellingStatisticsLeavesNothingPending)
     EXPECT_FALSE(layer.layerAsyncStatistics()->pending());
     EXPECT_FALSE(layer.layerAsyncStatisticsVisible()->pending());
     EXPECT_FALSE(layer.layerAsyncStatistics()->ready());
+    layer.requestStatistics();
+    layer.refreshStatistics();
+    EXPECT_FALSE(layer.layerAsyncStatistics()->pending());
+    EXPECT_FALSE(layer.layerAsyncStatisticsVisible()->pending());
 }
 
 TEST_F(LayersTest, RenamingAndEquality)

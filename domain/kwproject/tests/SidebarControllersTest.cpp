@@ -41,6 +41,13 @@ TEST(ProjectSidebarController, SwitchesAnnouncedOnce)
     sidebar.setSidebarCollapsed(true);
     sidebar.setSidebarCollapsed(true);
     EXPECT_EQ(collapsed.count(), 1);
+    sidebar.setContent(application::SidebarContent::ANNOTATE, "qrc:/Annotate.qml");
+    EXPECT_EQ(sidebar.sidebarContent(), application::SidebarContent::ANNOTATE);
+    EXPECT_EQ(sidebar.sidebarContentPath(), "qrc:/Annotate.qml");
+    sidebar.clearContent();
+    EXPECT_EQ(sidebar.sidebarContent(), application::SidebarContent::INVALID);
+    EXPECT_TRUE(sidebar.sidebarContentPath().isEmpty());
+    EXPECT_EQ(changed.count(), 3);
 }
 
 TEST(LayerSettingsController, TabsFollowTheSelectedLayer)

@@ -63,6 +63,9 @@ void UserContactDetails::fromJson(const QJsonObject& object)
     addressText = object.value(QStringLiteral("address")).toString();
     phoneText = object.value(QStringLiteral("phoneNumber")).toString();
     emailText = object.value(QStringLiteral("emailAddress")).toString();
+    // The stored name is later joined to the user folder and deleted or read there, so only a name
+    // of the form this program writes (logo_<uuid>.<image suffix>) is kept; anything else, such
+    // as a path reaching outside that folder, is dropped.
     const QString logo = object.value(QStringLiteral("logoFileName")).toString();
     logoName = UserStaticDataController::isAcceptedLogoFileName(logo) ? logo : QString();
 }
@@ -200,6 +203,8 @@ void UserStaticDataController::saveLogoFile(const QUrl& userFilePath)
     const QFileInfo sourceInfo(source);
     if (!sourceInfo.isFile())
         return;
+    // The suffix becomes part of the stored file name, so it is lower-cased and must be one of the
+    // accepted image suffixes: a file that is no image would only fail later in the PDF report.
     const QString suffix = sourceInfo.suffix().toLower();
     const auto fail = [] {
         NotificationService::instance()->notify(notification::Type::ERROR,

@@ -24,6 +24,7 @@ class QNetworkReply;
 // multipart upload whose parts are read from the file one at a time, at most 10 in flight and at
 // most 550 MiB of part buffers; a failed or cancelled multipart upload is aborted on the server.
 // Progress and the end are reported on the uploader's thread, the end exactly once.
+// It signs and sends its requests itself because the platform has no packaged AWS SDK for C++.
 class AwsUploader : public QObject {
     Q_OBJECT
 public:

@@ -15,6 +15,8 @@ using image::PixelCoordT;
 using Wide = __int128;
 
 // Calls f(a, b) for every edge of the ring, the closing edge included when the ring is open.
+// Without it a ring stored open would have a gap: its area and its crossings would be wrong and a
+// span could run on to the raster's edge.
 template <class Point, class F>
 void forEachEdge(const std::vector<Point>& ring, F&& f)
 {

@@ -62,10 +62,10 @@ void ProjectLeftSidebarController::updateContentFromProjectState(ProjectState ol
         const QString path = pagePath(newState);
         switch (newState) {
         case ProjectState::DEFAULT:
-            setSidebarContentAndPath(SidebarContent::DEFAULT, path);
+            setContent(SidebarContent::DEFAULT, path);
             break;
         case ProjectState::INDEX:
-            setSidebarContentAndPath(SidebarContent::GENERATE_INDICES, path);
+            setContent(SidebarContent::GENERATE_INDICES, path);
             break;
         case ProjectState::MAGIC_TOOL:
         case ProjectState::PLANT_COUNTING:
@@ -73,36 +73,36 @@ void ProjectLeftSidebarController::updateContentFromProjectState(ProjectState ol
             setSidebarContentPath(path);
             break;
         case ProjectState::INDEX_CALCULATOR:
-            setSidebarContentAndPath(SidebarContent::INDEX_CALCULATOR, path);
+            setContent(SidebarContent::INDEX_CALCULATOR, path);
             break;
         case ProjectState::COMPARE:
-            setSidebarContentAndPath(SidebarContent::COMPARISON, path);
+            setContent(SidebarContent::COMPARISON, path);
             break;
         case ProjectState::ANNOTATE:
-            setSidebarContentAndPath(SidebarContent::ANNOTATE, path);
+            setContent(SidebarContent::ANNOTATE, path);
             break;
         case ProjectState::IMPORT:
-            setSidebarContentAndPath(SidebarContent::IMPORT_IMAGES, path);
+            setContent(SidebarContent::IMPORT_IMAGES, path);
             break;
         case ProjectState::SCAN_IMAGES_SUMMARY:
-            setSidebarContentAndPath(SidebarContent::SCAN_IMAGES_SUMMARY, path);
+            setContent(SidebarContent::SCAN_IMAGES_SUMMARY, path);
             break;
         case ProjectState::TRIM:
-            setSidebarContentAndPath(SidebarContent::TRIM_LAYERS, path);
+            setContent(SidebarContent::TRIM_LAYERS, path);
             break;
         case ProjectState::BOUNDARY:
             // Coming back from the basemap tool its page stays.
             if (oldState != ProjectState::BASEMAP_LAYER)
-                setSidebarContentAndPath(SidebarContent::DEFAULT, path);
+                setContent(SidebarContent::DEFAULT, path);
             break;
         case ProjectState::TARGETED_OPERATION:
-            setSidebarContentAndPath(SidebarContent::TARGETED_OPERATIONS, path);
+            setContent(SidebarContent::TARGETED_OPERATIONS, path);
             break;
         case ProjectState::BASEMAP_LAYER:
-            setSidebarContentAndPath(SidebarContent::BASEMAP_LAYER, path);
+            setContent(SidebarContent::BASEMAP_LAYER, path);
             break;
         default: // MEASURE, EXPORT, SATELLITE_IMPORT, INVALID
-            resetSidebar();
+            clearContent();
             break;
         }
     }
@@ -121,7 +121,7 @@ ProjectRightSidebarController::ProjectRightSidebarController(QObject* parent)
         // Before the layer-settings controller reacts to the same signals.
         connect(m_project, &Project::selectedLayerAboutToBeChanged, this, [this] {
             if (m_state == ProjectState::DEFAULT)
-                resetSidebar();
+                clearContent();
         });
         connect(m_project, &Project::selectedLayerChanged, this, [this](AbstractLayer* layer) {
             if (m_state == ProjectState::DEFAULT)
@@ -199,14 +199,14 @@ void ProjectRightSidebarController::setSidebarContent(SidebarContent content)
 {
     const SidebarContent published = publishedContent(content);
     if (published == SidebarContent::INVALID)
-        resetSidebar();
+        clearContent();
     else
-        setSidebarContentAndPath(published, pagePath(content));
+        setContent(published, pagePath(content));
 }
 
 void ProjectRightSidebarController::showLayer(AbstractLayer* layer)
 {
-    resetSidebar();
+    clearContent();
     if (layer && (layer->layerType() == application::LayerType::IMAGE
                   || layer->layerType() == application::LayerType::TARGETED_OPERATION))
         setSidebarContent(SidebarContent::DEFAULT);
@@ -235,7 +235,7 @@ void ProjectRightSidebarController::updateContentFromProjectState(ProjectState o
         setSidebarCollapsed(false);
         break;
     default:
-        resetSidebar();
+        clearContent();
         break;
     }
 }

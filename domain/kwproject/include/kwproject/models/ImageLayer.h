@@ -88,6 +88,8 @@ public:
     // Discards the layer's pending statistics and those of its eligible annotations, so that the
     // next request computes them again. Exports call it when the user cancels.
     void cancelStatistics();
+    // The name the export screens use: the same operation.
+    void refreshStatistics() { cancelStatistics(); }
 
     bool operator==(const ImageLayer& other) const;
 

@@ -27,6 +27,9 @@ public:
     void setSidebarContentPath(const QString& value);
     void setSidebarContentAndPath(application::SidebarContent value, const QString& file);
     void resetSidebar();
+    // The names the workspace pages use; the same operations as the two above.
+    void setContent(application::SidebarContent value, const QString& file) { setSidebarContentAndPath(value, file); }
+    void clearContent() { resetSidebar(); }
 
 signals:
     void sidebarContentPathChanged();

@@ -187,6 +187,7 @@ void EAVisionGenerator::generate(WorkflowTask& task)
     report(task, 0.3417f);
     if (data->layer.boundaries.size() != 1) {
         qCritical().noquote() << "EAVisionGenerator: This export does not suported more than 1 boundary.";
+        // The user is told why nothing was written; the log line alone leaves a bare "failed".
         task.messages().append(tr("This export needs exactly one field boundary."));
         task.finish(false);
         return;

@@ -36,6 +36,8 @@ public:
 
     void setLayerFilter(LayerFilter value) { filter = std::move(value); }
     void setListedLayerCallback(ListedLayerCallback value) { listed = std::move(value); }
+    // The name the export controllers use: the same operation.
+    void setLayerCallback(ListedLayerCallback value) { setListedLayerCallback(std::move(value)); }
     void connectToProject();
     // The checked layers that still have data, in row order or by name (natural, ignoring case).
     QList<AbstractLayer*> checkedLayers(bool sorted) const;

@@ -376,7 +376,7 @@ void AbstractPdfController::onCancelled()
     CORV_LOG(corv::log::Notice) << "Export cancelled";
     for (AbstractLayer* layer : checkedLayers(false)) {
         if (ImageLayer* image = exportHelpers::toImageLayer(layer)) {
-            image->cancelStatistics();
+            image->refreshStatistics();
         }
     }
     exportCancelled = true;

@@ -20,7 +20,7 @@ void PdfController::initLayerSelector()
     if (!selector) {
         return;
     }
-    selector->setListedLayerCallback([](AbstractLayer* layer) {
+    selector->setLayerCallback([](AbstractLayer* layer) {
         if (layer) {
             layer->setHasVadudOravurov(exportLayersPdf::FieldReport::forLayer(layer->id()).has_value());
         }
