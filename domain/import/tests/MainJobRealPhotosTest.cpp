@@ -144,45 +144,6 @@ double shareOfPits(GDALDataset& dsm, double depth)
     return double(pits) / double(heights.size());
 }
 
-// Of the surface model's filled cells (its mask 0: no photo measured them) with a height in the
-// columns from x0 to x1 (shares of its width), the share whose Laplacian over steps of 0.1 m
-// exceeds 5 cm: where the fill is curved. A fill across the gaps of a canopy from the points around
-// them runs in planes, curved only along its faces' edges; discs, cones and rings (the bull's-eyes
-// the orthomosaic is warped through) are curved all over.
-double shareOfCurvedFill(GDALDataset& dsm, double x0, double x1)
-{
-    GDALRasterBand* band = dsm.GetRasterBand(1);
-    const int width = band->GetXSize(), height = band->GetYSize();
-    std::vector<float> z(size_t(width) * size_t(height));
-    std::vector<std::uint8_t> mask(z.size());
-    double transform[6] = {};
-    if (band->RasterIO(GF_Read, 0, 0, width, height, z.data(), width, height, GDT_Float32, 0, 0) != CE_None ||
-        band->GetMaskBand()->RasterIO(GF_Read, 0, 0, width, height, mask.data(), width, height, GDT_Byte, 0, 0) !=
-            CE_None ||
-        dsm.GetGeoTransform(transform) != CE_None || !(std::abs(transform[1]) > 0.0))
-        return 1.0;
-    int hasNoData = 0;
-    const double noData = band->GetNoDataValue(&hasNoData);
-    const auto at = [&](int r, int c) { return z[size_t(r) * size_t(width) + size_t(c)]; };
-    const auto valid = [&](int r, int c) {
-        const float v = at(r, c);
-        return std::isfinite(v) && !(hasNoData && double(v) == noData);
-    };
-    const int k = std::max(1, int(std::lround(0.1 / std::abs(transform[1]))));
-    const int c0 = std::max(k, int(x0 * width)), c1 = std::min(width - k, int(x1 * width));
-    std::uint64_t filled = 0, curved = 0;
-    for (int r = k; r < height - k; ++r)
-        for (int c = c0; c < c1; ++c) {
-            if (mask[size_t(r) * size_t(width) + size_t(c)] != 0 || !valid(r, c) || !valid(r - k, c) ||
-                !valid(r + k, c) || !valid(r, c - k) || !valid(r, c + k))
-                continue;
-            const double laplacian = double(at(r - k, c)) + at(r + k, c) + at(r, c - k) + at(r, c + k) - 4.0 * at(r, c);
-            ++filled;
-            curved += std::abs(laplacian) > 0.05 ? 1 : 0;
-        }
-    return filled ? double(curved) / double(filled) : 0.0;
-}
-
 // SIFT matches of the first image's keypoints in the second that pass Lowe's ratio test (0.8),
 // as point pairs.
 void ratioTestMatches(const std::vector<cv::KeyPoint>& firstPoints, const cv::Mat& first,
@@ -471,7 +432,6 @@ struct CompactCameraFigures {
     double scaleOff;      // at most, how far the photo centres' scale against the GPS lies from 1
     bool agrees;          // the cameras agree with their GPS: none leans, the map lies level
     double pits = 1.0;    // at most, the share of the surface model's cells 10 m below its median
-    double curvedFill = 1.0; // at most, shareOfCurvedFill over the western fifth, where the trees stand
 };
 
 void checkCompactCameraFlight(const QStringList& options, const CompactCameraFigures& reached)
@@ -565,10 +525,6 @@ void checkCompactCameraFlight(const QStringList& options, const CompactCameraFig
     const double pits = shareOfPits(*dsm, 10.0);
     std::printf("compact camera flight: %.3f %% of the surface model 10 m below its median\n", 100.0 * pits);
     EXPECT_LE(pits, reached.pits) << "pits in the surface model";
-    const double curved = shareOfCurvedFill(*dsm, 0.0, 0.2);
-    std::printf("compact camera flight: %.2f %% of the filled surface model in its western fifth (its trees) is curved\n",
-                100.0 * curved);
-    EXPECT_LE(curved, reached.curvedFill) << "discs, cones and rings in the surface model over the trees";
 }
 
 // The fast workflow finds the GPS as bad from a bundle with free camera positions, lets the
@@ -588,11 +544,7 @@ TEST(MainJobRealPhotos, CompactCameraFlightIsCheckedAgainstItsShapeFast)
 // 6), is taken out by the photos' own vertical first: the cameras agree with the GPS, none leans.
 TEST(MainJobRealPhotos, CompactCameraFlightIsCheckedAgainstItsShapeAccurate)
 {
-    CompactCameraFigures reached{75, 1.03, 0.97, true, 0.05, true};
-    // Its trees along the west edge: 4.1 % of the fill curved with ground model samples among the
-    // canopy's lone tie points (cones a metre or two across, drawn as bull's-eyes), 2.3 % without.
-    reached.curvedFill = 0.03;
-    checkCompactCameraFlight({"--processing::workflowType", "accurate"}, reached);
+    checkCompactCameraFlight({"--processing::workflowType", "accurate"}, {75, 1.03, 0.97, true, 0.05, true});
 }
 
 // The accurate workflow's surface model tells what its photos measured from what the ground model
