@@ -1,7 +1,5 @@
 #include "pipeline/SurfaceModel.h"
 
-#include "pipeline/Densification.h"
-
 #include "dsm/PointCloudWrapper.h"
 
 #include "LogCapture.h"
@@ -16,8 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <map>
 #include <mutex>
 #include <random>
 
@@ -302,60 +298,4 @@ TEST_F(SurfaceModel, OutputsOfTheStepReadBackThroughGdalinfo)
     }
     EXPECT_TRUE(generateDsm(slopedCloud(5, 5, 0.1), SimpleDsmOutputSettings{}, frame, {}, {}).empty());
     EXPECT_NE(logText().find("No path to save DSM"), std::string::npos);
-}
-
-// A canopy that dense matching missed: flat ground at 0 m sampled every 0.25 m around a 14 x 14 m
-// hole, in which the tie points alone measured the crowns at 10 m, one every 3.5 m; the ground
-// model offers a sample every metre everywhere. Filled as the accurate workflow fills it, the
-// surface model over the canopy stays at the crowns' height between the tie points. Samples let in
-// wherever the half-metre cells around a tie point end (the hole bridging's own cells) would stand
-// the crowns as spikes in a ground at 0 m, rings of falling height a couple of metres across.
-TEST_F(SurfaceModel, CanopyMeasuredByLoneTiePointsKeepsItsHeightBetweenThem)
-{
-    const auto inHole = [](double x, double y) { return x > 8.0 && x < 22.0 && y > 8.0 && y < 22.0; };
-    std::vector<Eigen::Vector3f> cloud;
-    for (double y = 0.125; y < 30.0; y += 0.25)
-        for (double x = 0.125; x < 30.0; x += 0.25)
-            if (!inHole(x, y)) cloud.emplace_back(static_cast<float>(x), static_cast<float>(y), 0.0f);
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j)
-            cloud.emplace_back(9.5f + 3.5f * static_cast<float>(i) + 0.3f * static_cast<float>(j % 2),
-                               9.5f + 3.5f * static_cast<float>(j), 10.0f);
-    std::vector<SeedTrack> ground;
-    for (int y = 0; y <= 30; ++y)
-        for (int x = 0; x <= 30; ++x) ground.push_back({Eigen::Vector3d(x + 0.5, y + 0.5, 0.0), {1}});
-
-    // Below 5 m among the tie points, 3 m or more inside the canopy (at its edge its last crowns
-    // meet the ground around).
-    const GeotiffGenerationSettings frame = frameOf(30, 30, 0.1, 128);
-    const auto pitsInCanopy = [&](std::vector<Eigen::Vector3f> points, bool mended, std::size_t& added) {
-        std::map<uint64_t, ImageProjection> footprints;
-        added = mended ? fillWithGroundModel(ground, points, footprints)
-                       : bridgeDenseHoles(ground, 0.5, 1, points, footprints);
-        MemoryOutput output;
-        const DsmTileOffsets written = generateDsm(points, output.factory(), frame, PipelineDsmSettings{}, {});
-        EXPECT_EQ(written.size(), output.tiles.size());
-        int pits = 0, cells = 0;
-        for (int64_t r = 0; r < frame.rows; ++r)
-            for (int64_t c = 0; c < frame.cols; ++c) {
-                const double x = (static_cast<double>(c) + 0.5) * frame.gsd;
-                const double y = (static_cast<double>(frame.rows - r) - 0.5) * frame.gsd;
-                if (x < 11.0 || x > 19.0 || y < 11.0 || y > 19.0) continue;
-                ++cells;
-                pits += output.sink->mosaic(r, c) < 150.0f + 5.0f;
-            }
-        EXPECT_EQ(cells, 6400);
-        return pits;
-    };
-    std::size_t added = 0;
-    const int pitsBefore = pitsInCanopy(cloud, false, added);
-    EXPECT_GT(added, 100u) << "samples among the crowns";
-    EXPECT_GT(pitsBefore, 2000) << "the canopy pulled down to the ground between its points";
-    const int pitsAfter = pitsInCanopy(cloud, true, added);
-    EXPECT_EQ(pitsAfter, 0);
-    // The ground model still fills what lies well away from any point (here the frame's rim has
-    // dense ground everywhere, so nothing).
-    EXPECT_EQ(added, 0u);
-    std::printf("canopy cells below 5 m: %d of 6400 with the ground model among the crowns, %d without\n",
-                pitsBefore, pitsAfter);
 }

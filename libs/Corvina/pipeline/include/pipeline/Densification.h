@@ -96,15 +96,6 @@ std::vector<kwarel::camera::CameraParameter> makeDensifyCameras(const CameraMap&
 std::size_t bridgeDenseHoles(const std::vector<SeedTrack>& tracks, double cellSize, std::size_t minObservations,
                              std::vector<Eigen::Vector3f>& points, std::map<uint64_t, ImageProjection>& footprints);
 
-// The ground model's samples (groundModelSamples) joined to a cloud that already holds the tie
-// points, through bridgeDenseHoles with one observation and cells of 2 m: a sample joins only
-// where its cell and the eight around it hold no point, so none lies within 2 m of anything the
-// photos measured. A canopy or a car measured at a point every few metres keeps its height between
-// them (the surface model bridges those gaps from the points around), where ground samples among
-// them would pull it down to the ground around each point. Returns the number added.
-std::size_t fillWithGroundModel(const std::vector<SeedTrack>& samples, std::vector<Eigen::Vector3f>& points,
-                                std::map<uint64_t, ImageProjection>& footprints);
-
 // The ground model of a run without a ground mesh: the robust ground plane of the dense cloud
 // (its points within 2 m of it), sampled on a grid of `spacing`
 // metres over the enabled cameras' image footprints on it, each sample listing the cameras that

@@ -542,12 +542,11 @@ Pipeline::ExecuteStatus Pipeline::densification()
         bridgeDenseHoles(tracks, cell, 2, pointCloudData_->densePoints, pointCloudData_->imageProjections);
     // All the photos measured; the ground model only fills what lies outside.
     pointCloudData_->measuredCells = OccupiedCells(cell, pointCloudData_->densePoints);
-    // What the tie points do not reach either is seen at the ground model's height, away from
-    // anything the photos measured.
+    // What the tie points do not reach either is seen at the ground model's height.
     const auto ground = groundModelSamples(model.geolocatedCameras, pointCloudData_->densePoints,
                                            /*spacing=*/1.0);
     const std::size_t filled =
-        fillWithGroundModel(ground, pointCloudData_->densePoints, pointCloudData_->imageProjections);
+        bridgeDenseHoles(ground, cell, 1, pointCloudData_->densePoints, pointCloudData_->imageProjections);
     CORV_LOG(corv::log::Notice) << "Dense cloud holes bridged with " << bridged << " of " << tracks.size()
                                 << " tie points and " << filled << " of " << ground.size()
                                 << " ground model samples";

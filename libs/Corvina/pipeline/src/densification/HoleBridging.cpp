@@ -23,8 +23,6 @@ constexpr double kBelowGround = 5.0;
 constexpr double kAboveCloud = 40.0;
 // How far from the ground plane a dense point still counts as ground, in metres.
 constexpr double kGroundBand = 2.0;
-// The cell of the ground model's fill, in metres: no sample within one cell of a measured point.
-constexpr double kGroundClearance = 2.0;
 // How far from the point below a camera the ground model reaches, in camera heights over the
 // plane: rays up to 76 degrees from the plane's normal, beyond which a view only grazes the ground.
 constexpr double kReach = 4.0;
@@ -72,12 +70,6 @@ std::size_t bridgeDenseHoles(const std::vector<SeedTrack>& tracks, double cellSi
         for (const uint64_t id : track.cameraIds) grow(footprints[id], point);
     }
     return added;
-}
-
-std::size_t fillWithGroundModel(const std::vector<SeedTrack>& samples, std::vector<Eigen::Vector3f>& points,
-                                std::map<uint64_t, ImageProjection>& footprints)
-{
-    return bridgeDenseHoles(samples, kGroundClearance, 1, points, footprints);
 }
 
 std::vector<SeedTrack> groundModelSamples(const CameraMap& cameras, const std::vector<Eigen::Vector3f>& points,
