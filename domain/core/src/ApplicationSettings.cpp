@@ -467,7 +467,7 @@ void ApplicationSettings::removeObsoleteKeys()
         remove(QString::fromLatin1(key));
 }
 
-void ApplicationSettings::removeRootTokenEntries()
+void ApplicationSettings::removeLegacyLoginKeys()
 {
     for (const char* key : {"s", "n", "h"})
         remove(QString::fromLatin1(key));

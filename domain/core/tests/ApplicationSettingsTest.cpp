@@ -153,7 +153,7 @@ TEST_F(ApplicationSettingsTest, ObsoleteAndLegacyKeysAreRemoved)
     for (const char* key : {"syncEnabled", "AutoMigrateProjects", "s", "n", "h", "keep"})
         settings.setValue("", key, 1);
     settings.removeObsoleteKeys();
-    settings.removeRootTokenEntries();
+    settings.removeLegacyLoginKeys();
     for (const char* key : {"syncEnabled", "AutoMigrateProjects", "s", "n", "h"})
         EXPECT_FALSE(settings.value("", key).isValid()) << key;
     EXPECT_TRUE(settings.value("", "keep").isValid());

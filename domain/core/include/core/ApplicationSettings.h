@@ -153,7 +153,7 @@ public:
 
     void removeObsoleteKeys();
     void removeObsoleteSettings() { removeObsoleteKeys(); }
-    void removeRootTokenEntries();
+    void removeLegacyLoginKeys();
 
     void enableCombinedRGBandMSP() { m_combinedRGBandMSPEnabled = true; }
     bool isCombinedRGBandMSPEnabled() const { return m_combinedRGBandMSPEnabled; }
