@@ -183,23 +183,17 @@ image::Image<std::uint8_t> colorizeIndexImage(const image::Image<float>& image, 
         return out;
     }
 
-    // The level of a value depends only on the table entry it falls into: one colour per entry.
     const std::size_t m = table.size();
-    std::vector<RgbBytes> entryColor(m);
-    for (std::size_t k = 0; k < m; ++k) {
-        const float u = m > 1 ? std::floor(static_cast<float>(m - 1) * table[k]) / static_cast<float>(m - 1)
-                              : table[k];
-        entryColor[k] = rgbBytes(colorFromValue(u, map));
-    }
     const float minimum = static_cast<float>(transfer.min);
     const float span = static_cast<float>(transfer.max) - minimum;
-    const float mf = static_cast<float>(m);
     for (std::int64_t i = 0; i < n; ++i) {
         if (a[i] == 0)
             continue;
         const float x = std::min(1.0f, std::max(0.0f, (values[i] - minimum) / span));
-        const std::size_t k = std::min(m - 1, static_cast<std::size_t>(mf * x));
-        paint(i, entryColor[k]);
+        // A one-value table has no (n - 1) to divide by: its single value is the level, where the
+        // general formula would give NaN (0 / 0) and paint the pixel black.
+        const float u = m > 1 ? image::Histogram<float>::lookup(transfer, x) : table[0];
+        paint(i, rgbBytes(colorFromValue(u, map)));
     }
     return out;
 }
