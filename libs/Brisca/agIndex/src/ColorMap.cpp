@@ -139,6 +139,7 @@ image::Image<std::uint8_t> colorizeIndexImage(const image::Image<float>& image, 
     out.resizeFilled(4, rows, cols, true, 0);
     out.setBandInfos({BandType::Blue, BandType::Green, BandType::Red, BandType::Alpha});
     image::fillPixels(out.band(3).pixels, std::uint8_t(255));
+    // An image without bands has no band 0 to read: it gives the empty four-band image.
     if (image.bandCount() == 0 || rows * cols == 0)
         return out;
     std::uint8_t* __restrict b = out.band(0).pixels.data();
@@ -203,6 +204,7 @@ image::Image<std::uint8_t> mapToUcharImage(const image::Image<float>& image, Col
 {
     if (bins < 2)
         throw std::invalid_argument("Number of bins must be greater than 1.");
+    // No band 0 to take a histogram of (reading it would run past the band list).
     if (image.bandCount() == 0)
         return colorizeIndexImage(image, {}, map, range);
     const auto histogram = image::bandHistogram(image, 0, bins);

@@ -178,3 +178,11 @@ TEST(ColorMap, OneValueTableGivesThatLevel)
     for (int c = 0; c < 3; ++c)
         EXPECT_EQ(pixel(out, c), (RGB{255, 255, 0}));
 }
+
+TEST(ColorMap, ImageWithoutBandsGivesTheEmptyColourImage)
+{
+    const image::Image<float> none;
+    const auto out = agIndex::mapToUcharImage(none, agIndex::TURBO, {0, 1, 0}, false, 256);
+    EXPECT_EQ(out.bandCount(), 4u);
+    EXPECT_EQ(out.rows() * out.cols(), 0);
+}
