@@ -51,18 +51,17 @@ AwsUploader::~AwsUploader()
 
 S3Endpoint AwsUploader::endpoint() const
 {
-    S3Endpoint configured = zovuvov::s3EndpointFromSettings(settings.region);
-    if (configured.pathStyle)
-        return configured;
     if (!settings.accelerated) {
         CORV_LOG(4) << kLog << "Bucket acceleration is disabled.";
-        return configured;
+        return zovuvov::s3EndpointFromSettings(settings.region);
     }
     if (!settings.endpointOverride.isEmpty()) {
         QUrl url(settings.endpointOverride.contains(QLatin1String("://")) ? settings.endpointOverride
                                                                           : QStringLiteral("https://") +
                                                                                 settings.endpointOverride);
         url.setPath({});
+        // The requests carry the session token and a signature of the credentials: they never go
+        // in clear to another host, so a plain-http override (loopback aside) is refused.
         if (zovuvov::isAcceptableS3Url(url))
             return {url, url.scheme() == QLatin1String("http")};
         CORV_LOG(1) << kLog << "endpoint override is not an https address; the acceleration endpoint is used.";
@@ -103,8 +102,6 @@ void AwsUploader::upload()
         QTimer::singleShot(0, this, [this] { fail(QStringLiteral("cannot open ") + settings.localFilePath); });
         return;
     }
-    CORV_LOG(4) << kLog << "uploading " << settings.localFilePath.toStdString() << " (" << fileSize << " bytes) to s3://"
-                << settings.bucket.toStdString() << '/' << settings.objectKey.toStdString();
     if (fileSize < kPartSize)
         putWhole();
     else
@@ -122,7 +119,6 @@ QNetworkReply* AwsUploader::send(const QByteArray& method, const QList<QPair<QBy
     request.setTransferTimeout(kRequestTimeoutMs);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
     request.setHeader(QNetworkRequest::ContentLengthHeader, device ? device->size() : body.size());
-    CORV_LOG(5) << kLog << method.constData() << ' ' << cloud::helpers::RequestHelper::loggableUrl(request.url()).toStdString();
     QNetworkReply* reply = device ? manager->sendCustomRequest(request, method, device)
                                   : manager->sendCustomRequest(request, method, body);
     running.append(reply);
@@ -167,21 +163,13 @@ void AwsUploader::putWhole()
 void AwsUploader::createMultipart()
 {
     QNetworkReply* reply = send("POST", {{"uploads", {}}}, {});
-    creating = reply;
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         running.removeAll(reply);
-        creating = nullptr;
         reply->deleteLater();
+        if (ending)
+            return;
         const QByteArray body = reply->readAll();
         uploadId = succeeded(reply) ? xmlElement(body, "UploadId") : QByteArray();
-        if (ending) {
-            // Cancelled while the upload was being created: the server's upload is dropped too.
-            if (uploadId.isEmpty())
-                emit aboutToFinish(false);
-            else
-                abortMultipart();
-            return;
-        }
         if (!succeeded(reply) || uploadId.isEmpty()) {
             uploadId.clear();
             fail(QStringLiteral("CreateMultipartUpload failed: ") + describe(reply));
@@ -261,45 +249,28 @@ void AwsUploader::fail(const QString& reason)
 {
     if (ending || finishedFlag)
         return;
+    CORV_LOG(1) << kLog << "error while transfering. " << reason.toStdString();
+    stop();
+}
+
+void AwsUploader::stop()
+{
     ending = true;
-    if (!cancelling)
-        CORV_LOG(1) << kLog << "error while transfering. " << reason.toStdString();
-    // A multipart upload being created is let finish, so that it can be aborted on the server.
     const auto replies = running;
     running.clear();
     for (const QPointer<QNetworkReply>& reply : replies)
-        if (reply && reply != creating) {
+        if (reply) {
             reply->abort();
             reply->deleteLater();
         }
-    if (creating)
-        running.append(creating);
-    else if (uploadId.isEmpty())
-        emit aboutToFinish(false);
-    else
-        abortMultipart();
-}
-
-void AwsUploader::abortMultipart()
-{
-    // The parts stored so far are dropped on the server; the end is reported after the answer.
-    QNetworkReply* reply = send("DELETE", {{"uploadId", zovuvov::s3UriEncode(uploadId, false)}}, {});
-    running.clear();
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
-        if (!succeeded(reply))
-            CORV_LOG(2) << kLog << "AbortMultipartUpload was not accepted: " << describe(reply).toStdString();
-        reply->deleteLater();
-        emit aboutToFinish(false);
-    });
+    emit aboutToFinish(false);
 }
 
 void AwsUploader::cancel()
 {
     if (!started || finishedFlag || ending)
         return;
-    CORV_LOG(3) << kLog << "upload of " << settings.objectKey.toStdString() << " cancelled.";
-    cancelling = true;
-    fail(QStringLiteral("cancelled"));
+    stop();
 }
 
 void AwsUploader::onAboutToFinish(bool ok)

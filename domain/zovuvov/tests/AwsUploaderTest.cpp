@@ -1,6 +1,6 @@
 // The S3 uploader: single PUT and multipart uploads stored byte-equal by s3rver, every request
 // of a multipart upload re-signed by botocore (same Authorization), cancellation and refused
-// parts aborting the upload on the server, endpoints, and nothing secret in the log.
+// parts ending the upload once, endpoints, and nothing secret in the log.
 #include "ShareCloudTestSupport.h"
 
 #include "cloud/testing/CloudTestSupport.h"
@@ -229,6 +229,10 @@ TEST_F(AwsUploaderTest, EveryMultipartRequestSignedAsBotocoreSignsIt)
     }
     EXPECT_EQ(index, requests.size());
 
+    // The transfer writes no lines of its own while it goes well.
+    EXPECT_FALSE(log.contains("AWSUploader: uploading")) << log.text();
+    EXPECT_FALSE(log.contains("AWSUploader: PUT")) << log.text();
+    EXPECT_FALSE(log.contains("AWSUploader: POST")) << log.text();
     // Neither the keys, the token nor the signature reach the log.
     EXPECT_FALSE(log.contains("session/token"));
     EXPECT_FALSE(log.contains("S3RVER/"));
@@ -236,9 +240,10 @@ TEST_F(AwsUploaderTest, EveryMultipartRequestSignedAsBotocoreSignsIt)
     EXPECT_FALSE(log.contains("Authorization"));
 }
 
-TEST_F(AwsUploaderTest, CancelAndRefusedPartsAbortTheMultipartUpload)
+TEST_F(AwsUploaderTest, CancelAndRefusedPartsEndTheUploadOnce)
 {
     S3Stub stub;
+    cloudtest::LogCapture log;
     sharetest::setDeployment("S3Endpoint", QString::fromStdString(stub.server.baseUrl()));
     const QString path = file("two-parts.bin", AwsUploader::kPartSize + 1024);
 
@@ -275,11 +280,12 @@ TEST_F(AwsUploaderTest, CancelAndRefusedPartsAbortTheMultipartUpload)
     QCoreApplication::processEvents();
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(outcome);
-    const auto aborts = stub.requests("DELETE");
-    ASSERT_EQ(aborts.size(), 1u);
-    EXPECT_EQ(queryOf(aborts[0].target), "uploadId=up%2Fload%2Bid%3D1");
     ASSERT_TRUE(waitUntil([&] { return api.runningUploads() == 0; }));
     EXPECT_EQ(stub.requests("POST").size(), 1u);  // never completed
+    // A cancel is no transfer error: nothing is logged for it, and nothing more is sent.
+    EXPECT_FALSE(log.contains("AWSUploader: error while transfering.")) << log.text();
+    EXPECT_FALSE(log.contains("cancelled")) << log.text();
+    EXPECT_TRUE(stub.requests("DELETE").empty());
 
     // A refused part ends the upload the same way.
     stub.partDelayMs = 0;
@@ -288,7 +294,8 @@ TEST_F(AwsUploaderTest, CancelAndRefusedPartsAbortTheMultipartUpload)
     AwsUploader refused(settings(path, "uploads/p/NDVI.tif"));
     ASSERT_TRUE(runToEnd(refused));
     EXPECT_EQ(results, std::vector<bool>{false});
-    EXPECT_EQ(stub.requests("DELETE").size(), 2u);
+    EXPECT_TRUE(log.contains("ERROR: AWSUploader: error while transfering. UploadPart 2 failed: HTTP 500")) << log.text();
+    EXPECT_TRUE(stub.requests("DELETE").empty());
 
     // Upload twice: one transfer.
     stub.refusedPart = 0;
@@ -327,6 +334,16 @@ TEST_F(AwsUploaderTest, EndpointsAndRefusedInputs)
     EXPECT_TRUE(loopback.pathStyle);
     sharetest::setDeployment("S3Endpoint", "http://s3.example.com");
     EXPECT_FALSE(endpointOf(false, "").base.isValid());
+    // A configured S3 storage takes the place of the regional endpoint only: the line is written
+    // for every bucket that is not accelerated, and an accelerated one keeps its endpoints.
+    sharetest::setDeployment("S3Endpoint", "http://127.0.0.1:9000");
+    cloudtest::LogCapture storageLog;
+    const auto storage = endpointOf(false, "https://bucket-override.example.com");
+    EXPECT_EQ(storage.base.toString(), "http://127.0.0.1:9000");
+    EXPECT_TRUE(storage.pathStyle);
+    EXPECT_TRUE(storageLog.contains("AWSUploader: Bucket acceleration is disabled.")) << storageLog.text();
+    EXPECT_EQ(endpointOf(true, "").base.toString(), "https://s3-accelerate.amazonaws.com");
+    EXPECT_EQ(endpointOf(true, "https://accel.example.com").base.toString(), "https://accel.example.com");
 
     // Bad settings end as a failure without a request.
     S3Stub stub;

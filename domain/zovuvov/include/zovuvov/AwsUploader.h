@@ -22,7 +22,7 @@ class QNetworkReply;
 // Version 4 (session token, UNSIGNED-PAYLOAD), over Qt Network in the thread that created it
 // (which must run an event loop). A file below the part size goes in one PUT; a larger one as a
 // multipart upload whose parts are read from the file one at a time, at most 10 in flight and at
-// most 550 MiB of part buffers; a failed or cancelled multipart upload is aborted on the server.
+// most 550 MiB of part buffers.
 // Progress and the end are reported on the uploader's thread, the end exactly once.
 // It signs and sends its requests itself because the platform has no packaged AWS SDK for C++.
 class AwsUploader : public QObject {
@@ -55,14 +55,14 @@ public:
     bool isStarted() const { return started; }
     bool isFinished() const { return finishedFlag; }
 
-    // Where requests go for these settings: the "Deployment"/"S3Endpoint" setting (path style)
-    // when set; for an accelerated bucket the endpoint override (https only, http only on
-    // loopback) or the global acceleration endpoint; else the regional endpoint.
+    // Where requests go for these settings: for a bucket that is not accelerated the regional
+    // endpoint (or the "Deployment"/"S3Endpoint" storage, path style, when that is set); for an
+    // accelerated one the endpoint override (https only, http only on loopback) or the global
+    // acceleration endpoint.
     zovuvov::S3Endpoint endpoint() const;
 
 public slots:
-    // Aborts the running requests and the multipart upload and reports false once. Never blocks;
-    // nothing before upload.
+    // Aborts the running requests and reports false once. Never blocks; nothing before upload.
     void cancel();
 
 signals:
@@ -80,7 +80,7 @@ private:
     void sendMoreParts();
     void completeMultipart();
     void fail(const QString& reason);
-    void abortMultipart();
+    void stop();
     void reportProgress();
     void tearDown();
 
@@ -91,7 +91,6 @@ private:
     bool started = false;
     std::atomic_bool finishedFlag{false};
     bool ending = false;
-    bool cancelling = false;
     qint64 fileSize = 0;
     QByteArray uploadId;
     int partCount = 0;
@@ -101,6 +100,5 @@ private:
     qint64 doneBytes = 0;                     // bytes of parts that were stored
     qint64 bufferedBytes = 0;
     qint64 reportedBytes = 0;
-    QPointer<QNetworkReply> creating;
     QList<QPointer<QNetworkReply>> running;
 };

@@ -139,6 +139,7 @@ image::Image<std::uint8_t> colorizeIndexImage(const image::Image<float>& image, 
     out.resizeFilled(4, rows, cols, true, 0);
     out.setBandInfos({BandType::Blue, BandType::Green, BandType::Red, BandType::Alpha});
     image::fillPixels(out.band(3).pixels, std::uint8_t(255));
+    // An image without bands has no band 0 to read: it gives the empty four-band image.
     if (image.bandCount() == 0 || rows * cols == 0)
         return out;
     std::uint8_t* __restrict b = out.band(0).pixels.data();
@@ -183,23 +184,17 @@ image::Image<std::uint8_t> colorizeIndexImage(const image::Image<float>& image, 
         return out;
     }
 
-    // The level of a value depends only on the table entry it falls into: one colour per entry.
     const std::size_t m = table.size();
-    std::vector<RgbBytes> entryColor(m);
-    for (std::size_t k = 0; k < m; ++k) {
-        const float u = m > 1 ? std::floor(static_cast<float>(m - 1) * table[k]) / static_cast<float>(m - 1)
-                              : table[k];
-        entryColor[k] = rgbBytes(colorFromValue(u, map));
-    }
     const float minimum = static_cast<float>(transfer.min);
     const float span = static_cast<float>(transfer.max) - minimum;
-    const float mf = static_cast<float>(m);
     for (std::int64_t i = 0; i < n; ++i) {
         if (a[i] == 0)
             continue;
         const float x = std::min(1.0f, std::max(0.0f, (values[i] - minimum) / span));
-        const std::size_t k = std::min(m - 1, static_cast<std::size_t>(mf * x));
-        paint(i, entryColor[k]);
+        // A one-value table has no (n - 1) to divide by: its single value is the level, where the
+        // general formula would give NaN (0 / 0) and paint the pixel black.
+        const float u = m > 1 ? image::Histogram<float>::lookup(transfer, x) : table[0];
+        paint(i, rgbBytes(colorFromValue(u, map)));
     }
     return out;
 }
@@ -209,6 +204,7 @@ image::Image<std::uint8_t> mapToUcharImage(const image::Image<float>& image, Col
 {
     if (bins < 2)
         throw std::invalid_argument("Number of bins must be greater than 1.");
+    // No band 0 to take a histogram of (reading it would run past the band list).
     if (image.bandCount() == 0)
         return colorizeIndexImage(image, {}, map, range);
     const auto histogram = image::bandHistogram(image, 0, bins);

@@ -169,6 +169,9 @@ double ringSignedArea(const PixelRing& ring)
 ScanlineRasterizer::ScanlineRasterizer(const image::DimensionsT& size, PixelGroup group) : size_(size)
 {
     for (auto& geometry : group) {
+        // Lines and points cover no area. Their open edges would otherwise add a winding to every
+        // pixel right of them (or, closed by the implied edge, fill the shape they outline), so a
+        // boundary drawn next to a field would put pixels in the field's statistics and mask.
         if (!geometry::isPolygonKind(geometry.kind))
             continue;
         for (auto& part : geometry.parts) {

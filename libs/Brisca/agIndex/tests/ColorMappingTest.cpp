@@ -146,3 +146,43 @@ TEST(ColorMap, FewerThanTwoBinsThrows)
     EXPECT_THROW(agIndex::mapToUcharImage(ramp(4), agIndex::TURBO, {0, 3, 0}, false, 1), std::invalid_argument);
     EXPECT_NO_THROW(agIndex::mapToUcharImage(ramp(4), agIndex::TURBO, {0, 3, 0}, false, 2));
 }
+
+TEST(ColorMap, EachPixelTakesTheColourOfItsTransferLevel)
+{
+    // An uneven table: every pixel's colour is the ramp's colour of the table's level of it.
+    const int cols = 97;
+    image::Image<float> img = ramp(cols);
+    image::Histogram<float> table;
+    table.min = 0;
+    table.max = cols - 1;
+    for (int k = 0; k < 7; ++k)
+        table.buckets.push_back(std::sqrt((k + 1) / 7.0f));
+    for (auto map : {agIndex::RED_GREEN, agIndex::GLOW, agIndex::TURBO, agIndex::RAINBOW}) {
+        const auto out = agIndex::colorizeIndexImage(img, table, map, std::nullopt);
+        for (int c = 0; c < cols; ++c) {
+            const float x = static_cast<float>(c) / static_cast<float>(cols - 1);
+            EXPECT_EQ(pixel(out, c), bytes(image::Histogram<float>::lookup(table, x), map)) << c;
+            EXPECT_EQ(alpha(out, c), 255);
+        }
+    }
+}
+
+TEST(ColorMap, OneValueTableGivesThatLevel)
+{
+    image::Image<float> img = ramp(3);
+    image::Histogram<float> table;
+    table.min = 0;
+    table.max = 2;
+    table.buckets = {0.5f};
+    const auto out = agIndex::colorizeIndexImage(img, table, agIndex::RED_GREEN, std::nullopt);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(pixel(out, c), (RGB{255, 255, 0}));
+}
+
+TEST(ColorMap, ImageWithoutBandsGivesTheEmptyColourImage)
+{
+    const image::Image<float> none;
+    const auto out = agIndex::mapToUcharImage(none, agIndex::TURBO, {0, 1, 0}, false, 256);
+    EXPECT_EQ(out.bandCount(), 4u);
+    EXPECT_EQ(out.rows() * out.cols(), 0);
+}

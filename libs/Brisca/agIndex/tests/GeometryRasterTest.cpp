@@ -314,6 +314,23 @@ TEST(ScanlineRasterizer, BordersEmptyGroupsAndStopping)
     EXPECT_EQ(agIndex::rasterizeMask({6, 6}, polygons({{open, {}}})).cast<int>().sum(), 9);
 }
 
+TEST(ScanlineRasterizer, LinesAndPointsOfTheGroupCoverNoPixel)
+{
+    // A square and, beside it, an L-shaped line and a point: only the square's nine pixels count.
+    auto group = polygons({{ring({{1, 1}, {1, 4}, {4, 4}, {4, 1}, {1, 1}}), {}}});
+    Geometry<PixelCoordT> line;
+    line.kind = geometry::LINE;
+    line.parts.push_back({ring({{0, 5}, {6, 5}, {6, 8}}), {}});
+    group.push_back(line);
+    Geometry<PixelCoordT> point;
+    point.kind = geometry::MULTIPOINT;
+    point.parts.push_back({ring({{7, 7}}), {}});
+    group.push_back(point);
+    const auto mask = agIndex::rasterizeMask({10, 10}, group);
+    EXPECT_EQ(mask.cast<int>().sum(), 9);
+    EXPECT_EQ(spans(10, 10, group).size(), 3u);
+}
+
 TEST(ScanlineRasterizer, SignedAreaAndPointTests)
 {
     EXPECT_EQ(agIndex::ringSignedArea(ring({{1, 1}, {1, 4}, {4, 4}, {4, 1}, {1, 1}})), -18.0);

@@ -26,7 +26,8 @@ using PixelRing = std::vector<image::PixelCoordT>;
 double ringSignedArea(const PixelRing& ring);
 
 // The edge list of a converted group, swept row by row. Outer rings and holes are oriented
-// oppositely so that a hole's edges cancel the winding of its polygon; only polygon kinds count.
+// oppositely so that a hole's edges cancel the winding of its polygon. Only polygon kinds give
+// edges: a line or a point covers no pixel, and its open edges would wind the pixels beside it.
 class ScanlineRasterizer {
 public:
     ScanlineRasterizer(const image::DimensionsT& size, PixelGroup group);

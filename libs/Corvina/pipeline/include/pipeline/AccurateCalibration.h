@@ -54,8 +54,9 @@ struct CalibrationChoices {
 using TrackList = std::vector<calibpkg::ReconstructedScene::Track>;
 
 // Runs the package over the enabled cameras and applies its output. Answers whether an output
-// was applied: false after a package error, a cancellation or a failure while applying (then
-// logged; changes made before the failure stay). Checks before the package runs throw. The
+// was applied, so that a run whose calibration failed does not go on with uncalibrated cameras:
+// false after a package error, a cancellation or a failure while applying (then logged; changes
+// made before the failure stay). Checks before the package runs throw. The
 // package works in the results folder when it is empty, else in a new empty sub-folder of it.
 // When the photos found the GPS worse than it claims, fromPhotos (if given) receives what they
 // found; otherwise it is reset.
@@ -106,10 +107,11 @@ void applyChoices(calibpkg::CalibrationSettings& settings, const CalibrationChoi
                   const std::map<uint64_t, rig::Rig>& rigs);
 void keepSensorsOfCaptures(calibpkg::CalibrationSettings& settings, const std::vector<calibpkg::Capture>& captures);
 // The results folder when it is empty (or missing: then made); else its first sub-folder
-// "accurate_calibration", "accurate_calibration_2", ... that is missing or empty, made.
+// "accurate_calibration", "accurate_calibration_2", ... that is missing or empty, made: the
+// package refuses a folder that is not empty, and earlier results in it stay untouched.
 std::string calibrationWorkspace(const std::string& resultsFolder);
 // The package's memory budget: the available memory (at least 2048 MiB), within the user's limit
-// when one is given (0: none), which holds even below 2048.
+// "max_mem_mb" when one is given (0: none), which keeps the run within it even below 2048.
 uint64_t packageMemoryMiB(uint64_t availableMiB, uint64_t limitMiB = 0);
 // The shutter the package models an image with: 1 (linear rolling shutter) for a camera the
 // database knows to roll its shutter, when the image is not part of a rig; 0 (global) otherwise.

@@ -356,7 +356,6 @@ Pipeline::ExecuteStatus Pipeline::bundleAdjustment()
     }
     writeDebugGraph("graph.adj.geo.json");
     if (!ok) return FAILED;
-    commitReferenceCounters(model.graph);
     disableObliqueCameras(model.graph, model.groundPlane.normal);
     checkGpsAgreement();
     if (computeRigRelatives()) {
@@ -374,7 +373,9 @@ Pipeline::ExecuteStatus Pipeline::bundleAdjustment()
     updateCapturesFromGraph(model.graph, model.geolocatedCameras);
     processReport_.featureCounts = graphBuilder_->featureCountStatistics();
     processReport_.geolocationAccuracy = graphBuilder_->geolocationAccuracyStatistics();
-    // Told while the edges still hold their matches.
+    // Each photo left out is named with its own reason: the general "too few features matched its
+    // neighbours" would be false for one whose matches were sound but did not fit its GPS position.
+    // The reasons are read from the matches, so they are taken before the lists are emptied.
     const auto quality = cameraQualitySettings(configuration_);
     placementFailures_.clear();
     for (const auto& node : model.graph.nodes())

@@ -196,6 +196,9 @@ void keepSensorsOfCaptures(calibpkg::CalibrationSettings& settings, const std::v
     std::erase_if(settings.sensorSpecificSettings, [&sensors](const auto& entry) { return !sensors.count(entry.first); });
 }
 
+// The package refuses a workspace that is not an empty folder, and a results folder that earlier
+// runs filled would end every later calibration at once: the package then works in a new, empty
+// sub-folder of it, and the previous results stay untouched.
 std::string calibrationWorkspace(const std::string& resultsFolder)
 {
     namespace fs = std::filesystem;
@@ -256,6 +259,8 @@ std::optional<Eigen::Vector3d> flightVelocity(const std::vector<TimedPosition>& 
     return std::nullopt;
 }
 
+// The user's "max_mem_mb" bounds every step of a run, this one too: it keeps the package within
+// the user's limit, and is the only way the package is told less than 2048 MiB.
 uint64_t packageMemoryMiB(uint64_t available, uint64_t limit)
 {
     uint64_t budget = available;
@@ -476,6 +481,8 @@ void applyImages(std::map<uint64_t, rig::Rig>& rigs, CameraMap& cameras,
         setSensors(*camera, sensors, rig);
     }
     if (independent.empty()) return;
+    // Keeps the run within the user's limits: workerThreads() holds the run's "max_threads" (and
+    // OMP_NUM_THREADS and the processors this program may run on).
     const unsigned threads = workerThreads();
     utils::parallelForEach({}, threads, independent.begin(), independent.end(), [&](auto& entry) {
         geocamera::GeolocatedCamera& camera = *cameras.at(entry.first);
@@ -526,6 +533,8 @@ bool runAccurateCalibration(std::map<uint64_t, rig::Rig>& rigs, CameraMap& camer
     if (captures.knownMotion) settings.externalsOptimType = kPositionAndOrientation;
     utils::releaseFreeMemory();
     calibpkg::Resources resources;
+    // Keeps the package within the user's limits: no more threads than the run's "max_threads" (see
+    // workerThreads) and no more memory than its "max_mem_mb".
     resources.maxCPUs = workerThreads();
     resources.maxRamMB = packageMemoryMiB(utils::availableMemory(), choices.memoryLimitMb);
     resources.useGpu = true;
@@ -533,6 +542,7 @@ bool runAccurateCalibration(std::map<uint64_t, rig::Rig>& rigs, CameraMap& camer
     {
         if (!calibrate) throw std::runtime_error("no calibration package");
         resources.workspace = calibrationWorkspace(resultsFolder);
+        // Said when it is not the folder asked for, so that the package's files can be found.
         if (resources.workspace != std::filesystem::path(resultsFolder).string())
             CORV_LOG(log::Notice) << "Calibration works in " << resources.workspace;
         calibpkg::CalibrationOutput package =

@@ -35,14 +35,7 @@ bool Pipeline::alignRigsOfRun(const ProgressCallback& progress)
     const bool aligned = alignRigs(model.graph, model.mesh, model.groundPlane, model.geolocatedCameras,
                                    processReport_.bundleReport, model.rigs(), processReport_.rigRelativesOptimization,
                                    progress, debugRig ? debugPath("rigError.m") : std::string(), maxThreads_);
-    if (debugRig) {
-        // A debug file must not end the run: a selection that fails here is only logged.
-        try {
-            geometryio::writeGeoJson(debugPath("rigAlignment.geo.json"), rigAlignmentGeometry(*this));
-        } catch (const std::exception& e) {
-            CORV_LOG(corv::log::Warning) << "rig alignment debug geometry not written: " << e.what();
-        }
-    }
+    if (debugRig) geometryio::writeGeoJson(debugPath("rigAlignment.geo.json"), rigAlignmentGeometry(*this));
     return aligned;
 }
 
