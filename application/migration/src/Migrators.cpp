@@ -29,6 +29,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace migration::services {
@@ -120,12 +121,40 @@ bool backupCopy(const QString& path, const QDir& folder)
     return copied;
 }
 
+// Writes a geometry file at the given path; true when it was written.
+using GeometryWriter = std::function<bool(const QString& target, const GeometryGroup& group)>;
+
+// The layer-items file writer, as the program writes its own items files: the format follows the
+// file's suffix, a shapefile's layer takes the file's name.
+bool writeItemsFile(const QString& target, const GeometryGroup& group)
+{
+    return helpers::layerItems::writeLayerItemsFile(fileService::toLibraryFeatures(group), target);
+}
+
+// The file service's writer of the target's format (KML, a shapefile for ".zip" and ".shp",
+// GeoJSON otherwise); a shapefile's layers are named by `naming`.
+GeometryWriter fileServiceWriter(fileService::ShapefileLayerNaming naming)
+{
+    return [naming](const QString& target, const GeometryGroup& group) {
+        const QFileInfo info(target);
+        const QString suffix = info.suffix().toLower();
+        ResultWrapper written;
+        if (suffix == QLatin1String("kml"))
+            written = fileService::writeKml(target, group);
+        else if (suffix == QLatin1String("zip") || suffix == QLatin1String("shp"))
+            written = fileService::writeShapefile(target, group, naming, info.fileName().section('.', 0, 0));
+        else
+            written = fileService::writeGeoJson(target, group);
+        return written.result == application::Result::SUCCESS;
+    };
+}
+
 // A plain shapefile set cannot be replaced in one step: the new set is written whole into a
 // staging folder beside it, then its files are renamed over their namesakes, the ".shp" last. A
 // side file the new set does not have stays as it was. When a rename fails, the set is put back
 // from its backup copies, when there are any, so that it is not left half old, half new.
 bool writeShapefileSet(const QFileInfo& info, const GeometryGroup& group, const QDir* backup,
-                       fileService::ShapefileLayerNaming naming)
+                       const GeometryWriter& writer)
 {
     const QDir folder = info.absoluteDir();
     QDir staging(folder.filePath(QStringLiteral(".migrating-") + info.completeBaseName()));
@@ -133,8 +162,7 @@ bool writeShapefileSet(const QFileInfo& info, const GeometryGroup& group, const 
     if (!QDir().mkpath(staging.path()))
         return false;
     const QString staged = staging.filePath(info.fileName());
-    const ResultWrapper written = fileService::writeShapefile(staged, group, naming, info.fileName().section('.', 0, 0));
-    if (written.result != application::Result::SUCCESS || !QFileInfo::exists(staged)) {
+    if (!writer(staged, group) || !QFileInfo::exists(staged)) {
         staging.removeRecursively();
         return false;
     }
@@ -161,34 +189,28 @@ bool writeShapefileSet(const QFileInfo& info, const GeometryGroup& group, const 
     return false;
 }
 
-// Writes the records in the file's own format to a sibling and renames it over the path: the
-// old file stays whole until the new one is complete. A ".shp" set is written as a whole set.
-// A shapefile's layers are named by `naming` (5: after the file, as the file had them).
+// Writes the records with the writer under the file's own name in a staging folder beside it
+// and renames the new file over the path: the old file stays whole until the new one is
+// complete. A ".shp" set is written as a whole set.
 bool writeGeometries(const QString& path, const GeometryGroup& group, const QDir* backup = nullptr,
-                     fileService::ShapefileLayerNaming naming = 5)
+                     const GeometryWriter& writer = writeItemsFile)
 {
     const QFileInfo info(path);
-    const QString suffix = info.suffix().toLower();
-    if (suffix == QLatin1String("shp"))
-        return writeShapefileSet(info, group, backup, naming);
-    const QString temporary = info.absolutePath() + QStringLiteral("/.migrating-") + info.fileName();
-    QFile::remove(temporary);
-    ResultWrapper written;
-    if (suffix == QLatin1String("kml"))
-        written = fileService::writeKml(temporary, group);
-    else if (suffix == QLatin1String("zip"))
-        written = fileService::writeShapefile(temporary, group, naming, info.fileName().section('.', 0, 0));
-    else
-        written = fileService::writeGeoJson(temporary, group);
-    if (written.result != application::Result::SUCCESS || !QFileInfo::exists(temporary)) {
-        QFile::remove(temporary);
+    if (info.suffix().toLower() == QLatin1String("shp"))
+        return writeShapefileSet(info, group, backup, writer);
+    QDir staging(info.absoluteDir().filePath(QStringLiteral(".migrating-") + info.fileName()));
+    staging.removeRecursively();
+    if (!QDir().mkpath(staging.path()))
+        return false;
+    const QString staged = staging.filePath(info.fileName());
+    if (!writer(staged, group) || !QFileInfo::exists(staged)) {
+        staging.removeRecursively();
         return false;
     }
-    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
-        QFile::remove(temporary);
-        return false;
-    }
-    return true;
+    const bool renamed =
+        std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(path).constData()) == 0;
+    staging.removeRecursively();
+    return renamed;
 }
 
 bool hasLayerFile(const data::storage::Layer& layer) { return !layer.annotationFileName().isEmpty(); }
@@ -702,7 +724,7 @@ void BoundaryMigrator::migrate(const std::shared_ptr<data::storage::Project>& pr
             geometries.insert(geometries.end(), converted.begin(), converted.end());
         }
         // The layers keep the shapefile writer's own names ("boundaries", "points").
-        if (!writeGeometries(dataFile(boundary->fileName()), geometries, nullptr, 0))
+        if (!writeGeometries(dataFile(boundary->fileName()), geometries, nullptr, fileServiceWriter(0)))
             CORV_LOG(corv::log::Warning) << kBoundary << "failed to write shapefile " << text(boundary->fileName());
         storage->saveBoundary(*boundary);
         // The legacy ids stay: a later run finds their files in the backup folder and reads

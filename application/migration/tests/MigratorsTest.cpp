@@ -5,8 +5,10 @@
 #include "core/FileService.h"
 #include "core/ProgressService.h"
 #include "core/StorageProvider.h"
+#include "core/VectorFeatures.h"
 #include "core/VectorFiles.h"
 #include "json_storage/JsonStorage.h"
+#include "kwproject/helpers/LayerItemsFiles.h"
 
 #include "common/storage/Boundary.h"
 #include "common/storage/Layer.h"
@@ -259,9 +261,13 @@ TEST_F(MigratorsTest, FailedMultiPolygonRewriteKeepsTheFileAndSaysItRestores)
         GTEST_SKIP() << "shared field boundaries not present";
     const QString path = writeFile("ann_locked.geojson", firstTwoAsOneMultiPolygon(fields, 5));
     const QByteArray before = readAll(path);
-    // A folder where the rewrite stages its new file makes the rewrite fail.
+    // A file where the rewrite makes its staging folder makes the rewrite fail.
     const QString staging = ApplicationPaths::projectsDataPath() + ".migrating-ann_locked.geojson";
-    ASSERT_TRUE(QDir().mkpath(staging + "/inner"));
+    {
+        QFile blocker(staging);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.write("in the way");
+    }
     const QUuid project = storeProject({storeLayer("ann_locked.geojson", application::LayerType::IMAGE)});
 
     MultiPolygonGeometryMigrator migrator;
@@ -275,7 +281,62 @@ TEST_F(MigratorsTest, FailedMultiPolygonRewriteKeepsTheFileAndSaysItRestores)
     // Nothing lost: the file is as it was, and so is its backup copy.
     EXPECT_EQ(readAll(path), before);
     EXPECT_EQ(readAll(root + "/projects/backup_migrated_multipolygon/ann_locked.geojson"), before);
-    QDir(staging).removeRecursively();
+    EXPECT_EQ(readAll(staging), QByteArray("in the way"));
+    QFile::remove(staging);
+}
+
+// A migrated file is written as the program writes its own items files: the same bytes as the
+// layer-items file writer gives for the same records, and a zipped shapefile without the list
+// fields a shapefile cannot hold.
+TEST_F(MigratorsTest, MigratedFilesAreWrittenByTheLayerItemsFileWriter)
+{
+    Geometry second = smallField();
+    for (auto& point : second.parts[0].outer)
+        point.longitude += 0.02;
+    Geometry multi = smallField();
+    multi.kind = GeometryKind::MULTIPOLYGON;
+    multi.parts.push_back(second.parts[0]);
+    multi.attributes["name"] = AttributeValue::fromText("two fields");
+    Geometry single = smallField();
+    for (auto& point : single.parts[0].outer)
+        point.latitude += 0.02;
+    const GeometryGroup group{multi, single};
+    const QString data = ApplicationPaths::projectsDataPath();
+    const QString annotations = writeFile("ann_own.geojson", group);
+    ASSERT_EQ(fileService::writeShapefile(data + "bdr_own.zip", group, 3).result, application::Result::SUCCESS);
+    data::storage::Boundary legacy;
+    legacy.setUuid(QUuid::createUuid());
+    legacy.setFileName("bdr_own.zip");
+    ASSERT_TRUE(storage->saveBoundary(legacy));
+    const QUuid project = storeProject({storeLayer("ann_own.geojson", application::LayerType::IMAGE)}, {legacy.uuid()});
+
+    // The records as the migrator reads them.
+    GeometryGroup expected = read(annotations);
+
+    MultiPolygonGeometryMigrator migrator;
+    std::string log;
+    EXPECT_TRUE(runLogged(migrator, log, project));
+    const GeometryGroup after = read(annotations);
+    ASSERT_EQ(after.size(), 2u);
+    ASSERT_EQ(expected.size(), 2u);
+    for (size_t i = 0; i < after.size(); ++i)
+        for (const char* key : {"highestPoint", "lowestPoint"}) {
+            ASSERT_EQ(after[i].attributes.at(key).type, AttributeValue::TEXT_LIST) << i << key;
+            expected[i].attributes[key] = after[i].attributes.at(key);
+        }
+    ASSERT_TRUE(
+        helpers::layerItems::writeLayerItemsFile(fileService::toLibraryFeatures(expected), data + "ann_same.geojson"));
+    EXPECT_EQ(readAll(annotations), readAll(data + "ann_same.geojson"));
+
+    EXPECT_TRUE(QFileInfo::exists(root + "/projects/backup_migrated_multipolygon/bdr_own.zip"));
+    EXPECT_EQ(read(data + "bdr_own.zip").size(), 2u);
+    EXPECT_EQ(log.find("StringList not valid on shapefile"), std::string::npos) << log;
+    if (tillora::testing::hasCommand("ogrinfo")) {
+        const std::string info = tillora::testing::runCommand("ogrinfo -ro -al -so '/vsizip/" + data.toStdString() +
+                                                              "bdr_own.zip'");
+        EXPECT_NE(info.find("Layer name: bdr_own"), std::string::npos) << info;
+        EXPECT_NE(info.find("Feature Count: 2"), std::string::npos) << info;
+    }
 }
 
 TEST_F(MigratorsTest, PlainShapefileSetIsRewrittenWholeWithItsBackupBeside)

@@ -63,7 +63,6 @@ protected:
         services.reset();
         ProjectTest::TearDown();
         LayerItemsController::setAnnotationModelFactory({});
-        LayerItemsImportManager::setItemFactory({});
     }
     // The annotations of the selected layer (none before its model is loaded).
     int annotationCount() const

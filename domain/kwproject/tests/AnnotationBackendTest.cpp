@@ -59,7 +59,6 @@ protected:
         backend.reset();
         layer.reset();
         LayerItemsController::setAnnotationModelFactory({});
-        LayerItemsImportManager::setItemFactory({});
         ProjectFolderTest::TearDown();
     }
 

@@ -4,6 +4,7 @@
 #include "kwproject/models/AnnotationModel.h"
 #include "kwproject/models/AsyncStatistics.h"
 #include "kwproject/models/ImageLayer.h"
+#include "kwproject/models/VisualGeometryFactory.h"
 #include "kwproject/services/LayerItemsController.h"
 #include "kwproject/services/project/LayerService.h"
 #include "localization/LocalizationService.h"
@@ -35,7 +36,6 @@ protected:
     void TearDown() override
     {
         LayerItemsController::setAnnotationModelFactory({});
-        LayerItemsImportManager::setItemFactory({});
         ProjectFolderTest::TearDown();
     }
 };
@@ -106,7 +106,7 @@ TEST_F(AnnotationModelFilesTest, BoundaryLayersKeepThePlainModel)
 TEST_F(AnnotationModelFilesTest, UnreadableGeometryMakesNoItem)
 {
     corv::geometry::Geometry<> empty;
-    EXPECT_EQ(AnnotationModel::createItem(empty, nullptr, geometry::VisualGeometryType::ANNOTATION), nullptr);
+    EXPECT_EQ(VisualGeometryFactory::createLayerItem(empty, nullptr, geometry::VisualGeometryType::ANNOTATION), nullptr);
 }
 
 TEST(AnnotationModelTest, RolesTypedAccessAndRefusedItems)

@@ -1,4 +1,5 @@
 #include "kwproject/helpers/LayerItemsFiles.h"
+#include "kwproject/models/AnnotationItem.h"
 #include "kwproject/models/EditableGeometryItem.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/LayerItem.h"
@@ -13,6 +14,10 @@
 #include "utils/Log.h"
 
 #include <QAbstractItemModelTester>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QThread>
@@ -20,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <thread>
 
 using namespace helpers::layerItems;
 using layer_testing::q;
@@ -332,6 +338,95 @@ TEST_F(LayerItemsFilesTest, ShapefilesLeaveTheTextListsOutQuietly)
     const auto json = corv::geometryio::readShapeFileAttributes((data + "fields.geojson").toStdString());
     ASSERT_EQ(json.size(), 1u);
     EXPECT_EQ(json[0].attributes.at("highestPoint").type, corv::geometry::TEXT_LIST);
+}
+
+// An items file is written by the file service's writers: a GeoJSON file is standard GeoJSON, its
+// outer rings counter-clockwise (RFC 7946), and it reads back in the program's own orientation.
+TEST_F(LayerItemsFilesTest, ItemsFilesAreWrittenByTheFileServiceWriters)
+{
+    std::unique_ptr<LayerItem> item(polygonItem("North field"));
+    const auto feature = item->toFeature(true);
+    ASSERT_EQ(feature.parts.size(), 1u);
+    // Twice the signed area of a ring in longitude/latitude: positive when counter-clockwise.
+    auto signedArea = [](const auto& ring) {
+        double area = 0.0;
+        for (std::size_t i = 0; i + 1 < ring.size(); ++i)
+            area += ring[i].first * ring[i + 1].second - ring[i + 1].first * ring[i].second;
+        return area;
+    };
+    std::vector<std::pair<double, double>> inProgram;
+    for (const auto& point : feature.parts[0].outer)
+        inProgram.emplace_back(point.longitude, point.latitude);
+    inProgram.push_back(inProgram.front());
+    ASSERT_LT(signedArea(inProgram), 0.0); // the program's outer rings are clockwise
+
+    const QString path = data + "ann_fields.geojson";
+    ASSERT_TRUE(writeLayerItemsFile({feature}, path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject collection = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonArray features = collection.value("features").toArray();
+    ASSERT_EQ(features.size(), 1);
+    const QJsonObject geometry = features.at(0).toObject().value("geometry").toObject();
+    ASSERT_EQ(geometry.value("type").toString(), "Polygon");
+    std::vector<std::pair<double, double>> written;
+    for (const QJsonValue& position : geometry.value("coordinates").toArray().at(0).toArray())
+        written.emplace_back(position.toArray().at(0).toDouble(), position.toArray().at(1).toDouble());
+    EXPECT_GT(signedArea(written), 0.0);
+    EXPECT_EQ(features.at(0).toObject().value("properties").toObject().value("name").toString(), "North field");
+
+    Features read;
+    ASSERT_TRUE(LayerItemsImportManager::importFromFile(path, read).testFlag(NONE));
+    ASSERT_EQ(read.size(), 1u);
+    std::vector<std::pair<double, double>> back;
+    for (const auto& point : read[0].parts[0].outer)
+        back.emplace_back(point.longitude, point.latitude);
+    if (back.front() != back.back())
+        back.push_back(back.front());
+    EXPECT_LT(signedArea(back), 0.0);
+}
+
+// Items are made by the visual geometry factory whatever was installed before: an annotation
+// becomes an annotation item, a boundary a plain item. The per-item callback sees each kept item
+// on the reading thread, before the item is moved to the application's thread.
+TEST_F(LayerItemsFilesTest, ImportMakesItemsWithTheFactoryAndShowsEachToTheCallbackOnTheReadingThread)
+{
+    const std::string ring = R"("geometry":{"type":"Polygon","coordinates":[[[9.5,55.5],[9.51,55.5],[9.51,55.51],[9.5,55.5]]]}})";
+    const std::string annotation = R"({"type":"Feature","properties":{"name":"stone","visualType":"ANNOTATION"},)" + ring;
+    const std::string boundary = R"({"type":"Feature","properties":{"name":"field","visualType":"BOUNDARY"},)" + ring;
+    const QString file = q(tempDir.writeFile("kinds.geojson", R"({"type":"FeatureCollection","features":[)" + annotation +
+                                                                  "," + boundary + "]}"));
+    QStringList seen;
+    int offThread = 0;
+    LayerItemsImportManager::ImportResult result;
+    std::thread reader([&] {
+        QThread* const reading = QThread::currentThread();
+        result = LayerItemsImportManager::importFile(file, nullptr, geometry::VisualGeometryType::UNSET,
+                                                     [&](const LayerItem* item) {
+                                                         if (QThread::currentThread() != reading ||
+                                                             item->thread() != reading)
+                                                             ++offThread;
+                                                         seen.append(item->displayName());
+                                                     });
+    });
+    reader.join();
+    auto& [items, flags] = result;
+    EXPECT_EQ(flags, IOErrorCodes(NONE));
+    EXPECT_EQ(seen, (QStringList{"stone", "field"}));
+    EXPECT_EQ(offThread, 0);
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_NE(qobject_cast<AnnotationItem*>(items[0]), nullptr);
+    EXPECT_EQ(qobject_cast<AnnotationItem*>(items[1]), nullptr);
+    for (LayerItem* made : items) {
+        EXPECT_EQ(made->thread(), QCoreApplication::instance()->thread());
+        EXPECT_EQ(made->parent(), nullptr);
+    }
+    qDeleteAll(items);
+
+    // Without a callback the same items come back.
+    auto [again, againFlags] = LayerItemsImportManager::importFile(file, nullptr, geometry::VisualGeometryType::UNSET);
+    EXPECT_EQ(again.size(), 2);
+    qDeleteAll(again);
 }
 
 TEST_F(LayerItemsFilesTest, RefusedRecordKeepsTheItemsOfTheStoredOne)

@@ -201,13 +201,17 @@ TEST_F(ProjectImportServiceTest, MigrateEmptiesTheLegacyFolderOrBacksUpWhatIsLef
     struct Case {
         const char* name;
         bool strayFile;
+        bool overview;
     };
-    for (const Case& c : {Case{"only locks and empty folders left", false}, Case{"a stray file left", true}}) {
+    for (const Case& c : {Case{"only locks and empty folders left", false, false}, Case{"a stray file left", true, false},
+                          Case{"a copied side file left", false, true}}) {
         SCOPED_TRACE(c.name);
         QDir(root + "/legacy").removeRecursively();
         QDir(root + "/projects/backup_migrated_projects").removeRecursively();
         newId = QUuid::createUuid();
         const QString file = makeLegacyProject();
+        if (!c.overview)
+            QFile::remove(legacy + "/Data/ortho.tif.ovr");
         QDir().mkpath(legacy + "/Empty");
         if (c.strayFile)
             write(legacy + "/notes.txt", "mine");
@@ -215,12 +219,20 @@ TEST_F(ProjectImportServiceTest, MigrateEmptiesTheLegacyFolderOrBacksUpWhatIsLef
         ASSERT_EQ(import->importLocalProject(file, false), Status::Success);
         EXPECT_TRUE(StorageProvider::storage()->project(newId));
         EXPECT_FALSE(QFileInfo::exists(legacy));
+        // The data files are listed for deletion, the side files copied beside them are not.
+        EXPECT_TRUE(import->itemsToDelete().contains(legacy + "/Data/ortho.tif"));
+        EXPECT_FALSE(import->itemsToDelete().contains(legacy + "/Data/ortho.tif.ovr"));
         const QStringList backups = QDir(root + "/projects/backup_migrated_projects").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-        if (c.strayFile) {
+        if (c.strayFile || c.overview) {
             ASSERT_EQ(backups.size(), 1);
             EXPECT_TRUE(backups.first().startsWith("Old field_"));
             EXPECT_FALSE(backups.first().contains(':'));
-            EXPECT_EQ(read(root + "/projects/backup_migrated_projects/" + backups.first() + "/notes.txt"), "mine");
+            const QString kept = root + "/projects/backup_migrated_projects/" + backups.first();
+            if (c.strayFile)
+                EXPECT_EQ(read(kept + "/notes.txt"), "mine");
+            if (c.overview)
+                EXPECT_EQ(read(kept + "/Data/ortho.tif.ovr"), "overview bytes");
+            EXPECT_FALSE(QFileInfo::exists(kept + "/Data/ortho.tif"));
         } else {
             EXPECT_TRUE(backups.isEmpty());
         }

@@ -16,7 +16,9 @@
 #include "NotificationRecorder.h"
 #include "testing/SharedData.h"
 
+#include "core/ApplicationPaths.h"
 #include "core/ProgressUpdater.h"
+#include <QFile>
 #include <QMutex>
 
 #include "common/storage/Boundary.h"
@@ -29,6 +31,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <stdexcept>
 
 using application::LayerServiceErrorCode;
@@ -62,6 +65,7 @@ public:
     void startProgress(quint32 flags) override { add(QString("start %1").arg(flags)); }
     void setProgressMessage(const QString& message) override { add(message); }
     void incrementProgress(float step) override { add(QString("+%1").arg(step, 0, 'f', 2)); }
+    void setProgress(float value) override { add(QString("=%1").arg(value, 0, 'f', 2)); }
     void completeProgress() override { add("complete"); }
     void stopProgress() override { add("stop"); }
     QStringList calls() const
@@ -69,15 +73,25 @@ public:
         QMutexLocker lock(&mutex);
         return recorded;
     }
+    // What `watch` answered at each call, when it is set.
+    QStringList watched() const
+    {
+        QMutexLocker lock(&mutex);
+        return seen;
+    }
+    std::function<QString()> watch;
 
 private:
     void add(const QString& call)
     {
         QMutexLocker lock(&mutex);
         recorded.append(call);
+        if (watch)
+            seen.append(watch());
     }
     mutable QMutex mutex;
     QStringList recorded;
+    QStringList seen;
 };
 
 class ProjectServiceTest : public layer_testing::ProjectFolderTest {
@@ -150,12 +164,27 @@ TEST_F(ProjectServiceTest, StoredProjectOpensInTheBackgroundWithItsLayersAndBoun
     QObject context;
     QSignalSpy changed(ProjectService::instance(), &ProjectService::currentProjectChanged);
     ProgressRecorder progress;
+    // Which of the load's two notices the project's log file held when the bar was told something.
+    const QString logFile = ApplicationPaths::projectLogFilePath(projectId.toString(QUuid::WithoutBraces));
+    auto logged = [logFile] {
+        corv::utils::flushLog();
+        QFile file(logFile);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    progress.watch = [logged] {
+        const QString text = logged();
+        return QString(text.contains("Loading project with name North field and id: ") ? "L" : "-") +
+               QString(text.contains("Load: Total time: ") ? "T" : "-");
+    };
     ASSERT_EQ(load(projectId, &context), 1);
     EXPECT_EQ(changed.count(), 1);
-    // One layer left and the boundary: a tenth, then two shares of 0.9 / 2.
+    // One layer left and the boundary: 0, a tenth, then two shares of 0.9 / 2.
     // The load's own steps come first (the snapshot's overviews of the opened project may follow).
-    EXPECT_EQ(progress.calls().mid(0, 6), (QStringList{"start 2", QString("Loading project\u2026"), "+0.10", "+0.45",
-                                                       "+0.45", "complete"}));
+    EXPECT_EQ(progress.calls().mid(0, 7), (QStringList{"start 2", QString("Loading project\u2026"), "=0.00", "=0.10",
+                                                       "+0.45", "+0.45", "complete"}));
+    // The start notice comes between 0 and a tenth; the total time once the bar is complete.
+    EXPECT_EQ(progress.watched().mid(0, 7), (QStringList{"--", "--", "--", "L-", "L-", "L-", "L-"}));
+    EXPECT_TRUE(logged().contains("Load: Total time: ")) << logged().toStdString();
     std::shared_ptr<Project> project = ProjectService::instance()->currentProject();
     ASSERT_TRUE(project);
     EXPECT_EQ(project->id(), projectId.toString(QUuid::WithoutBraces));
@@ -357,12 +386,13 @@ TEST_F(ProjectServiceTest, LayersThatFailToLoadAreCountedAndTheRestOpens)
               logged.end())
         << ::testing::PrintToString(logged);
     EXPECT_EQ(recorder.codes(), QList<notification::Code>{notification::Code::PROJECT_LOAD_FAIL});
-    // The message names the layer and says why.
+    // The message gives the count of what could not be loaded, and the log no extra line of it.
     ASSERT_EQ(recorder.published.size(), 1);
     const QString message = recorder.published.first()->message;
-    EXPECT_TRUE(message.endsWith(" could not be loaded. Layer 'Broken': its file img_broken.tif is damaged: it cannot "
-                                 "be read as a map image."))
-        << message.toStdString();
+    EXPECT_TRUE(message.endsWith("1 layer(s) or boundary(s) could not be loaded.")) << message.toStdString();
+    EXPECT_EQ(std::count_if(logged.begin(), logged.end(), [](const std::string& line) { return line.rfind("Load: ", 0) == 0; }),
+              0)
+        << ::testing::PrintToString(logged);
     ASSERT_NE(project->layer(good), nullptr);
     EXPECT_TRUE(project->layer(good)->dataItemAvailable());
     EXPECT_EQ(project->layer(unreadable), nullptr);

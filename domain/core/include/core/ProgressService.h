@@ -24,7 +24,7 @@ public:
     void stopProgress() override;
     void cancelProgress();
     void completeProgress() override;
-    void setProgress(float value);
+    void setProgress(float value) override;
     void incrementProgress(float valueStep) override;
     void setProgressMessage(const QString& message) override;
     void setCancelNotificationCode(notification::Code code);

@@ -20,6 +20,8 @@ public:
     virtual void startProgress(quint32 flags) = 0;
     virtual void setProgressMessage(const QString& message) = 0;
     virtual void incrementProgress(float valueStep) = 0;
+    // Sets the bar to a value between 0 and 1.
+    virtual void setProgress(float value) { (void)value; }
     virtual void completeProgress() = 0;
     virtual void stopProgress() = 0;
     // The run's expected length in seconds, for the remaining time before its pace is known.

@@ -9,14 +9,13 @@
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/helpers/ProjectHelpers.h"
 #include "kwproject/models/GeometryItem.h"
+#include "kwproject/models/VisualGeometryFactory.h"
 #include "kwproject/models/VisualGeometryTypeSettings.h"
 
-#include "geometryio/ShapeFileWrapper.h"
 #include "utils/Log.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QMutex>
 #include <QThread>
 
 #include <algorithm>
@@ -32,8 +31,10 @@ QString lowerSuffix(const QString& path)
     return QFileInfo(path).suffix().toLower();
 }
 
-// A shapefile has no column for a list of texts: the lists an item carries (its extreme points,
-// its attachments) are left out of a shapefile; they are rebuilt or kept elsewhere.
+// A shapefile has no column for a list of texts: the file service's shapefile writer leaves the
+// lists an item carries (its extreme points, its attachments) out of the file, with a warning for
+// every such field of every save. They are taken out here first, so that a save writes the same
+// file and logs nothing the user could act on; they are rebuilt or kept elsewhere.
 Features withoutTextLists(Features features)
 {
     for (auto& feature : features)
@@ -41,37 +42,33 @@ Features withoutTextLists(Features features)
                       [](const auto& attribute) { return attribute.second.type == corv::geometry::TEXT_LIST; });
     return features;
 }
+
+// The shapefile's layer takes the file's base name.
+constexpr fileService::ShapefileLayerNaming kLayerNamedAfterFile = 3;
+
+bool succeeded(const ResultWrapper& result) { return result.result == application::Result::SUCCESS; }
 } // namespace
 
 bool writeLayerItemsFile(const Features& features, const QString& path)
 {
-    // Written with the geometry library's writers, not the export writers of the file service:
-    // those drop the attachment attributes and turn the rings round for other programs, and an
-    // items file must keep every attribute of its items as they are.
     const QString suffix = lowerSuffix(path);
     const std::string target = path.toStdString();
-    const bool geoJson = suffix == QLatin1String("geojson") || suffix == QLatin1String("json");
-    const bool kml = suffix == QLatin1String("kml");
-    bool written = false;
-    try {
-        if (geoJson)
-            written = corv::geometryio::writeGeoJson(target, features);
-        else if (kml)
-            written = corv::geometryio::writeKml(target, features);
-        else
-            written = corv::geometryio::writeShapeFile(target, withoutTextLists(features),
-                                                       QFileInfo(path).completeBaseName().toStdString());
-    } catch (const std::exception& error) {
-        CORV_LOG(corv::log::Error) << "LayerItemsFileHelpers: " << error.what();
-    }
-    if (written)
-        return true;
-    if (geoJson)
+    if (suffix == QLatin1String("geojson") || suffix == QLatin1String("json")) {
+        if (succeeded(fileService::writeGeoJson(path, fileService::fromLibraryFeatures(features))))
+            return true;
         CORV_LOG(corv::log::Error) << "LayerItemsFileHelpers: Failed to write geojson file to " << target;
-    else if (kml)
+        return false;
+    }
+    if (suffix == QLatin1String("kml")) {
+        if (succeeded(fileService::writeKml(path, fileService::fromLibraryFeatures(features))))
+            return true;
         CORV_LOG(corv::log::Error) << "LayerItemsFileHelpers: Failed to write kml file to " << target;
-    else
-        CORV_LOG(corv::log::Error) << "Failed to write shape file to " << target;
+        return false;
+    }
+    if (succeeded(fileService::writeShapefile(path, fileService::fromLibraryFeatures(withoutTextLists(features)),
+                                              kLayerNamedAfterFile)))
+        return true;
+    CORV_LOG(corv::log::Error) << "Failed to write shape file to " << target;
     return false;
 }
 
@@ -150,13 +147,6 @@ IOErrorCodes readLayerItemsFile(const QString& path, Features& features, bool ke
 using namespace helpers::layerItems;
 
 namespace {
-QMutex factoryMutex;
-LayerItemsImportManager::ItemFactory& installedFactory()
-{
-    static LayerItemsImportManager::ItemFactory factory;
-    return factory;
-}
-
 bool acceptsKind(geometry::VisualGeometryType type, corv::geometry::GeometryKind kind)
 {
     return VisualGeometryTypeSettings(type).isGeometryTypeAllowed(kind);
@@ -186,35 +176,9 @@ IOErrorCodes LayerItemsImportManager::importFromFile(const QString& path, geomet
     return readLayerItemsFile(path, features, settings.holesAllowed, removeFeature);
 }
 
-void LayerItemsImportManager::setItemFactory(ItemFactory factory)
-{
-    QMutexLocker lock(&factoryMutex);
-    installedFactory() = std::move(factory);
-}
-
-LayerItem* LayerItemsImportManager::createLayerItem(const corv::geometry::Geometry<>& feature, ImageLayer* layer,
-                                                    geometry::VisualGeometryType visualType)
-{
-    ItemFactory factory;
-    {
-        QMutexLocker lock(&factoryMutex);
-        factory = installedFactory();
-    }
-    if (factory)
-        return factory(feature, layer, visualType);
-    GeometryItem* shape = GeometryItem::fromGeometry(feature);
-    if (!shape)
-        return nullptr;
-    if (visualType != geometry::VisualGeometryType::UNSET)
-        shape->setVisualType(visualType);
-    auto* item = new LayerItem();
-    item->setGeometry(shape);
-    item->setFromFeature(QString(), feature, VisualGeometryTypeSettings(shape->visualType()));
-    return item;
-}
-
 LayerItemsImportManager::ImportResult LayerItemsImportManager::importFile(const QString& path, ImageLayer* layer,
-                                                                          geometry::VisualGeometryType type)
+                                                                          geometry::VisualGeometryType type,
+                                                                          const ItemCallback& onItem)
 {
     Features features;
     IOErrorCodes flags = type == geometry::VisualGeometryType::UNSET ? importFromFile(path, features)
@@ -227,13 +191,15 @@ LayerItemsImportManager::ImportResult LayerItemsImportManager::importFile(const 
     QThread* mainThread = QCoreApplication::instance() ? QCoreApplication::instance()->thread() : nullptr;
     QList<LayerItem*> items;
     for (const auto& feature : features) {
-        LayerItem* item = createLayerItem(feature, layer, type);
+        LayerItem* item = VisualGeometryFactory::createLayerItem(feature, layer, type, QString(), QUuid());
         if (!item) {
             flags &= ~IOErrorCodes(NONE);
             flags |= DATA_INCOMPLETE;
             continue;
         }
         if (!item->geometry() || item->geometry()->hasValidSize()) {
+            if (onItem)
+                onItem(item);
             if (mainThread && item->thread() != mainThread)
                 item->moveToThread(mainThread);
             items.append(item);

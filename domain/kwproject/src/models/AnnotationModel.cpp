@@ -140,16 +140,9 @@ void AnnotationModel::notifyRowOf(const QUuid& id)
     emit dataChanged(at, at, {});
 }
 
-LayerItem* AnnotationModel::createItem(const corv::geometry::Geometry<>& feature, ImageLayer* layer,
-                                       geometry::VisualGeometryType visualType)
-{
-    return VisualGeometryFactory::createLayerItem(feature, layer, visualType);
-}
-
 void AnnotationModel::install()
 {
     LayerItemsController::setAnnotationModelFactory([] { return new AnnotationModel(); });
-    LayerItemsImportManager::setItemFactory(&AnnotationModel::createItem);
 }
 
 void AnnotationModel::updateAnnotationsByColor()

@@ -24,11 +24,12 @@ namespace helpers::layerItems {
 using Features = corv::geometry::GeometryGroup<>;
 using FeaturePredicate = std::function<bool(const corv::geometry::Geometry<>&)>;
 
-// Writes the features as GeoJSON (".geojson", ".json"), KML (".kml") or a zipped shapefile
-// (anything else) chosen by the path's suffix. False (logged) when the writer fails.
+// Writes the features through the file service's writers as GeoJSON (".geojson", ".json"), KML
+// (".kml") or a shapefile (anything else; zipped for ".zip", its layer named after the file),
+// chosen by the path's suffix. False (logged) when the writer fails.
 bool writeLayerItemsFile(const Features& features, const QString& path);
 
-// Reads a vector file through the geometry library's reader (its allowed drivers only). Features
+// Reads a vector file through the file service's reader (the allowed drivers only). Features
 // selected by removeFeatureIf are dropped; holes are dropped from the polygons of features selected
 // by removeHolesIf, and from all of them when keepHoles is false.
 IOErrorCodes readLayerItemsFile(const QString& path, Features& features, bool keepHoles,
@@ -41,9 +42,7 @@ IOErrorCodes readLayerItemsFile(const QString& path, Features& features, bool ke
 class LayerItemsImportManager {
 public:
     using ImportResult = GenericResult<QList<LayerItem*>, helpers::layerItems::IOErrorCodes>;
-    // Builds the item of one feature (an annotation kind for annotation roles); null on failure.
-    using ItemFactory = std::function<LayerItem*(const corv::geometry::Geometry<>& feature, ImageLayer* layer,
-                                                 geometry::VisualGeometryType visualType)>;
+    using ItemCallback = std::function<void(const LayerItem*)>;
 
     // Untyped: each feature's own "visualType" decides what it may hold.
     static helpers::layerItems::IOErrorCodes importFromFile(const QString& path, helpers::layerItems::Features& features);
@@ -51,14 +50,12 @@ public:
     static helpers::layerItems::IOErrorCodes importFromFile(const QString& path, geometry::VisualGeometryType type,
                                                             helpers::layerItems::Features& features);
     // The items (no parent, in the application's thread) and the flags; the caller owns the items.
-    static ImportResult importFile(const QString& path, ImageLayer* layer, geometry::VisualGeometryType type);
+    // Items are made by VisualGeometryFactory (UNSET: each feature's "visualType" decides);
+    // onItem, when given, sees every kept item on the reading thread before it is moved.
+    static ImportResult importFile(const QString& path, ImageLayer* layer, geometry::VisualGeometryType type,
+                                   const ItemCallback& onItem = {});
 
     // One point annotation per geotagged photo (the photo attached); photos without a position are
     // left out (DATA_INCOMPLETE), none at all is FAILED. The caller owns the items.
     static ImportResult createPointAnnotations(const QList<QUrl>& fileUrls, const QColor& color, ImageLayer* layer);
-
-    // The annotation module installs the factory of its item kinds; by default plain items are made.
-    static void setItemFactory(ItemFactory factory);
-    static LayerItem* createLayerItem(const corv::geometry::Geometry<>& feature, ImageLayer* layer,
-                                      geometry::VisualGeometryType visualType);
 };

@@ -55,13 +55,8 @@ public:
     // The colour index of the last update; null before the first.
     std::shared_ptr<AnnotationColorIndex> annotationsByColor() const { return colorFilter; }
 
-    // Makes every layer's items annotations: installs this model for annotation layers and the
-    // annotation item for items read or imported from files.
+    // Installs this model for the items of annotation layers.
     static void install();
-    // The item of one stored or imported feature (an annotation for annotation roles); null when
-    // its geometry cannot be read.
-    static LayerItem* createItem(const corv::geometry::Geometry<>& feature, ImageLayer* layer,
-                                 geometry::VisualGeometryType visualType);
 
 private:
     void connectItem(AnnotationItem* item);

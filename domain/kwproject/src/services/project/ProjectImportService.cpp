@@ -525,6 +525,8 @@ bool ProjectImportService::migrateLayerDataFile(data::storage::Layer& record, Na
             newName = fileNameMap.value(legacyName);
         } else {
             newName = fileService::layerFileName(type, newUuid, QFileInfo(*source).completeSuffix());
+            // A type without a file-name pattern has no new name: a copy to it would write over
+            // the projects Data folder itself. Its record keeps the legacy base name (below).
             if (!newName.isEmpty()) {
                 const QString destination = dataFolder() + newName;
                 if (!copy(*source, destination)) {
@@ -582,9 +584,6 @@ bool ProjectImportService::copySideFile(const QString& legacyDataFolder, const Q
                                    << destination.toStdString() << "' file when migrating project: " << projectName.toStdString();
         return true;
     }
-    // Copied side files go with their data file: otherwise each overview left in the legacy
-    // folder would count as a file of the user's and keep the whole folder as a backup.
-    addItemToDelete(*source);
     return false;
 }
 

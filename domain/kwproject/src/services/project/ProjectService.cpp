@@ -330,24 +330,30 @@ std::unique_ptr<Project> ProjectService::loadProjectData(const data::storage::Pr
     removeMissingLayers(record);
     auto storage = StorageProvider::storage();
     auto project = makeProjectFromRecord(record, dependencies);
-    CORV_LOG(corv::log::Notice) << "Loading project with name " << record.name().toStdString() << " and id: "
-                                << record.uuid().toString().toStdString();
-    project->setLoading();
 
-    // The progress bar: a tenth at start, then an equal share per layer and for the boundary. It
-    // is completed however the load ends.
     using helpers::progress::ProgressTarget;
     ProgressTarget* progress = ProgressTarget::target();
     if (progress != nullptr) {
         progress->startProgress(2u); // bar visible, no cancel, no time estimation
-        progress->setProgressMessage(QCoreApplication::translate("privateScope", "Loading project\u2026"));
-        progress->incrementProgress(0.1f);
+        progress->setProgressMessage(Product::isDornal()
+                                         ? QCoreApplication::translate("privateScope", "Loading map\u2026")
+                                         : QCoreApplication::translate("privateScope", "Loading project\u2026"));
+        progress->setProgress(0.0f);
     }
-    CallOnExit completeProgress([progress] {
-        if (progress != nullptr) {
+    // When a layer's load throws, the bar is completed all the same: it would otherwise stay up
+    // over the window, with no load behind it, for the rest of the session.
+    bool progressCompleted = false;
+    CallOnExit completeOnThrow([progress, &progressCompleted] {
+        if (progress != nullptr && !progressCompleted) {
             progress->completeProgress();
         }
     });
+    CORV_LOG(corv::log::Notice) << "Loading project with name " << record.name().toStdString() << " and id: "
+                                << record.uuid().toString().toStdString();
+    project->setLoading();
+    if (progress != nullptr) {
+        progress->setProgress(0.1f);
+    }
     const float step = 0.9f / static_cast<float>(record.layers().size() + 1);
     auto advance = [progress, step] {
         if (progress != nullptr) {
@@ -355,37 +361,35 @@ std::unique_ptr<Project> ProjectService::loadProjectData(const data::storage::Pr
         }
     };
 
-    QStringList failures;
+    int failures = 0;
     for (const QUuid& layerId : record.layers()) {
         if (auto stored = storage->layer(layerId)) {
-            if (const QString why = loadLayer(*stored, *project); !why.isEmpty()) {
-                failures.append(why);
+            if (!loadLayer(*stored, *project)) {
+                ++failures;
             }
         }
         advance();
     }
     if (!record.boundary().isNull()) {
         if (auto stored = storage->boundary(record.boundary())) {
-            if (const QString why = loadBoundary(*stored, *project); !why.isEmpty()) {
-                failures.append(why);
+            if (!loadBoundary(*stored, *project)) {
+                ++failures;
             }
         }
         advance();
     }
-    if (!failures.isEmpty()) {
-        // The count, then each failed layer or boundary with why: a count alone leaves the user
-        // no way to tell which file is damaged or missing.
-        NotificationData failed = NotificationService::composeNotification(
-            notification::Type::ERROR, notification::Code::PROJECT_LOAD_FAIL, int(failures.size()));
-        failed.message += QLatin1Char(' ') + NotificationService::escapedArgument(failures.join(QStringLiteral("; "))) +
-                          QLatin1Char('.');
-        CORV_LOG(corv::log::Error) << "Load: " << failures.join(QStringLiteral("; ")).toStdString();
-        NotificationService::publish(failed);
+    if (failures > 0) {
+        NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::PROJECT_LOAD_FAIL,
+                                                failures);
     }
     if (auto* app = QCoreApplication::instance(); app != nullptr && project->thread() != app->thread()) {
         project->moveToThread(app->thread());
     }
     project->finishLoading(startState);
+    if (progress != nullptr) {
+        progress->completeProgress();
+    }
+    progressCompleted = true;
     CORV_LOG(corv::log::Notice) << "Load: Total time: " << project->elapsedSinceOpen() << "ms";
     return project;
 }
@@ -445,13 +449,13 @@ CheckedLayer createCheckedLayer(const data::storage::Layer& record, std::shared_
 
 } // namespace
 
-QString ProjectService::loadLayer(const data::storage::Layer& record, Project& project)
+bool ProjectService::loadLayer(const data::storage::Layer& record, Project& project)
 {
     const QString folder = ApplicationPaths::projectsDataPath();
     const QString path = folder + record.fileName();
     CheckedLayer checked = createCheckedLayer(record, project.imageManager());
     if (!checked.why.isEmpty())
-        return checked.why;
+        return false;
     using Code = application::LayerServiceErrorCode;
     switch (checked.created.error) {
     case Code::PARSE_SHAPE_FILE_ERROR:
@@ -472,7 +476,7 @@ QString ProjectService::loadLayer(const data::storage::Layer& record, Project& p
         break;
     }
     project.addLayer(checked.created.layer);
-    return {};
+    return true;
 }
 
 QString ProjectService::layerTrouble(const data::storage::Layer& record)
@@ -482,7 +486,7 @@ QString ProjectService::layerTrouble(const data::storage::Layer& record)
     return checked.why;
 }
 
-QString ProjectService::loadBoundary(const data::storage::Boundary& record, Project& project)
+bool ProjectService::loadBoundary(const data::storage::Boundary& record, Project& project)
 {
     const QString path = ApplicationPaths::projectsDataPath() + record.fileName();
     auto [layer, codes] = BoundaryService::loadBoundaryLayer(record);
@@ -491,12 +495,7 @@ QString ProjectService::loadBoundary(const data::storage::Boundary& record, Proj
         if (value & boundaryRejectingCodes) {
             CORV_LOG(corv::log::Warning) << "Invalid or unsupported boundary: " << path.toStdString();
         }
-        const QFileInfo file(path);
-        const QString why = !file.exists() ? QStringLiteral("its file %1 is missing").arg(file.fileName())
-                            : (value & boundaryRejectingCodes) != 0
-                                ? QStringLiteral("its file %1 holds no outline that can be used").arg(file.fileName())
-                                : QStringLiteral("its file %1 is damaged: it cannot be read").arg(file.fileName());
-        return QStringLiteral("The boundary: ") + why;
+        return false;
     }
     if (value & helpers::layerItems::FAILED) {
         CORV_LOG(corv::log::Warning) << "Failed to load boundary: " << path.toStdString();
@@ -506,7 +505,7 @@ QString ProjectService::loadBoundary(const data::storage::Boundary& record, Proj
     }
     layer->setFieldSize(project.projectData()->record().fieldSize());
     project.addLayer(layer.release());
-    return {};
+    return true;
 }
 
 void ProjectService::unloadCurrentProject()
