@@ -4899,7 +4899,8 @@ TEST(Window, RunEndsCleanlyWhileAnOutlineIsOpen)
 // ExportDialogsProbe.inc): the PDF report of every layer, the operation layer with a field
 // boundary among them, saved under a typed new name; saved again under that name after the
 // overwrite question was answered Yes; the operation layer as TaskData into a folder typed after
-// Ctrl+L and opened without Enter. Each finished export says where its files are.
+// Ctrl+L and opened without Enter. The finished report's folder is shown; the TaskData export
+// says where its files are.
 TEST(Window, ExportDialogsTakeTypedNamesAndFolders)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -4927,8 +4928,9 @@ TEST(Window, ExportDialogsTakeTypedNamesAndFolders)
     const QString pdfFolder = walk.exports + "/pdf";
     EXPECT_EQ(steps.value("newReportDialog"), QStringList({pdfFolder, "field report", "1"})) << all;
     EXPECT_EQ(steps.value("newReport").value(1), "field report.pdf") << all;
-    // Each finished export tells the user where its files are.
-    EXPECT_EQ(steps.value("newReportNotice"), QStringList({"Export finished: the files are in " + pdfFolder})) << all;
+    // The finished report's folder is shown in the system's file browser, with no notice of its own.
+    EXPECT_EQ(steps.value("newReportShown"), QStringList({pdfFolder})) << all;
+    EXPECT_EQ(steps.value("newReportNotice"), QStringList({"none"})) << all;
     EXPECT_GT(steps.value("newReportSize").value(0).toLongLong(), 1000) << all;
     // The same name: asked first, then written over (the probe had cut the file to 10 bytes).
     EXPECT_FALSE(steps.value("overwriteQuestion").value(0).isEmpty()) << all;

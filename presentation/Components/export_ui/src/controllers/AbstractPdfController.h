@@ -92,8 +92,6 @@ signals:
     void reportDescriptionChanged();
     void includeVadudOravurovChanged();
     void canExportVadudOravurovChanged();
-    // After the result of an export was handled (tests and screens wait for it).
-    void exportFinished(application::Result result);
 
 protected:
     // Builds `generator` for the next export; false starts nothing.
