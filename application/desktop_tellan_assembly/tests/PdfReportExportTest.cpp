@@ -891,7 +891,9 @@ namespace {
 // A controller whose report generator cannot be made.
 class NoGeneratorController : public exportUI::controllers::AbstractPdfController {
 protected:
+    void initLayerSelector() override {}
     bool createReportGenerator() override { return false; }
+    bool hasSelectedAnnotationColors() const override { return false; }
 };
 
 } // namespace

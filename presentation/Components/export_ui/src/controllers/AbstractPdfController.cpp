@@ -74,13 +74,8 @@ void AbstractPdfController::classBegin()
 void AbstractPdfController::setLayerSelector(commonUI::utils::LayerSelector* value)
 {
     selector = value;
-    connect(this, &AbstractPdfController::mapServiceChanged, this, &AbstractPdfController::prepareLayerSelector,
+    connect(this, &AbstractPdfController::mapServiceChanged, this, &AbstractPdfController::initLayerSelector,
             Qt::UniqueConnection);
-}
-
-void AbstractPdfController::prepareLayerSelector()
-{
-    initLayerSelector();
 }
 
 void AbstractPdfController::setMapService(MapService* value)
