@@ -63,7 +63,7 @@ RgbRendering colorMapRendering(const ColorMapData& colorMap, const corv::image::
 
 // How the colour GeoTIFF is encoded: losslessly as red, green, blue and alpha (what the cloud and
 // machine services read), or red, green and blue JPEG compressed (YCbCr) with the valid pixels as an
-// exact internal mask (the layer export's smaller file).
+// exact internal mask (a smaller file).
 enum class RgbEncoding { LosslessRgba, JpegWithMask };
 
 // The 8-bit colour GeoTIFF of the layer as shown on the map, scaled and with overviews as for the
