@@ -33,6 +33,7 @@
 #include <QUuid>
 
 #include "testing/SharedData.h"
+#include "testing/TextScan.h"
 #include "imageio/TiffReader.h"
 #include "imageio/TiffWriter.h"
 
@@ -4308,11 +4309,12 @@ TEST(Window, ExportPagesWriteTheirFiles)
         return sums;
     };
     EXPECT_EQ(checksums(surface), checksums(quarter));
-    // The colour file: three JPEG bands and an exact mask where the orthomosaic has no pixels.
+    // The colour file: red, green, blue and the alpha band that marks where the orthomosaic has
+    // no pixels.
     const std::string rgbInfo =
         tillora::testing::runCommand("gdalinfo '" + (exports + "/layers/" + name + "/Orthomosaic.rgb.tif").toStdString() + "'");
-    EXPECT_NE(rgbInfo.find("COMPRESSION=YCbCr JPEG"), std::string::npos) << rgbInfo;
-    EXPECT_NE(rgbInfo.find("Mask Flags: PER_DATASET"), std::string::npos) << rgbInfo;
+    EXPECT_EQ(tillora::testing::gdalinfoBandsOfType(rgbInfo, "Byte"), 4) << rgbInfo;
+    EXPECT_NE(rgbInfo.find("ColorInterp=Alpha"), std::string::npos) << rgbInfo;
 
     // Boundaries: the shapefile of the John Deere form with both fields.
     // The page shows the boundaries on the map while it is open, and leaves them as they were.
