@@ -25,6 +25,8 @@
 #include "common/storage/VadudOravurov.h"
 #include "export/controllers/UserStaticDataController.h"
 #include "core/FileService.h"
+#include "core/NotificationService.h"
+#include "core/NotificationTypes.h"
 #include "core/StorageProvider.h"
 #include "core/ProgressService.h"
 #include "core/ApplicationPaths.h"
@@ -50,6 +52,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFutureWatcher>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -59,6 +62,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -174,20 +178,34 @@ protected:
         return made;
     }
 
-    // Runs the export and waits for its handled result.
+    // Runs the export and waits for its handled result: the controller's future watcher reports
+    // to the controller first, so this connection made after it sees the result once handled.
     Result run(application::exports::PdfController& pdf, const QString& file, bool cancel = false)
     {
-        QSignalSpy finished(&pdf, &application::exports::PdfController::exportFinished);
         pdf.doExport(QUrl::fromLocalFile(file));
+        const auto watchers = pdf.findChildren<QFutureWatcher<ExportResult>*>();
+        if (watchers.isEmpty()) {
+            ADD_FAILURE() << "the export did not start";
+            return Result::FAILED;
+        }
+        QFutureWatcher<ExportResult>* watcher = watchers.last();
+        std::optional<Result> handled;
+        QObject::connect(watcher, &QFutureWatcherBase::finished, &pdf, [watcher, &handled] {
+            try {
+                handled = watcher->result().result;
+            } catch (...) {
+                handled = Result::FAILED;
+            }
+        });
         if (cancel) {
             ProgressService::instance()->cancelProgress();
             emit ProgressService::instance()->progressCancelled();
         }
-        if (!finished.wait(240000)) {
+        if (!QTest::qWaitFor([&handled] { return handled.has_value(); }, 240000)) {
             ADD_FAILURE() << "the export did not finish";
             return Result::FAILED;
         }
-        return finished.first().first().value<Result>();
+        return *handled;
     }
 
     QString artefact(const QString& name) const
@@ -370,22 +388,37 @@ TEST_F(PdfReportExport, CancelledExportKeepsTheEarlierFile)
 
 TEST_F(PdfReportExport, UnwritableTargetFailsWithoutAFile)
 {
-    const QString file = QString::fromStdString((out.path() / "missing" / "folder" / "report.pdf").string());
-    auto pdf = controller(application::exports::PaperSize::A4);
-    // A failed export leaves the workspace where it was, so the screen keeps what the user typed;
-    // no folder is shown, as nothing was written.
-    fixture->project->setProjectState(application::ProjectState::EXPORT);
-    ASSERT_EQ(fixture->project->projectState(), application::ProjectState::EXPORT);
-    QSignalSpy stateChanged(fixture->project.get(), &Project::projectStateChanged);
-    int opened = 0;
-    fileService::setUrlOpener([&opened](const QUrl&) { return ++opened > 0; });
-    EXPECT_EQ(run(*pdf, file), Result::FAILED);
-    fileService::setUrlOpener([](const QUrl&) { return true; });
-    EXPECT_FALSE(QFile::exists(file));
-    EXPECT_EQ(opened, 0);
-    EXPECT_EQ(stateChanged.count(), 0);
-    EXPECT_EQ(fixture->project->projectState(), application::ProjectState::EXPORT);
-    EXPECT_EQ(pdf->reportTitle(), QStringLiteral("Spring survey"));
+    // A failed export tells the user, then shows the folder and leaves the export state like a
+    // finished one. Two unwritable targets: a file in a folder that does not exist (nothing to
+    // show, only logged) and a name that is an existing folder (that folder itself is shown).
+    const QString missing = QString::fromStdString((out.path() / "missing" / "folder" / "report.pdf").string());
+    const QString folder = QString::fromStdString((out.path() / "taken.pdf").string());
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const auto& [file, shown] : {std::pair{missing, QStringList{}},
+                                      std::pair{folder, QStringList{QUrl::fromLocalFile(folder + "/").toString()}}}) {
+        SCOPED_TRACE(file.toStdString());
+        auto pdf = controller(application::exports::PaperSize::A4);
+        fixture->project->setProjectState(application::ProjectState::EXPORT);
+        ASSERT_EQ(fixture->project->projectState(), application::ProjectState::EXPORT);
+        QSignalSpy stateChanged(fixture->project.get(), &Project::projectStateChanged);
+        QSignalSpy notifications(NotificationService::instance(), &NotificationService::notificationChanged);
+        QStringList opened;
+        fileService::setUrlOpener([&opened](const QUrl& url) {
+            opened << url.toString();
+            return true;
+        });
+        EXPECT_EQ(run(*pdf, file), Result::FAILED);
+        fileService::setUrlOpener([](const QUrl&) { return true; });
+        EXPECT_FALSE(QFileInfo(file).isFile());
+        EXPECT_EQ(opened, shown);
+        std::vector<notification::Code> codes;
+        for (const auto& call : notifications)
+            codes.push_back(call.at(0).value<NotificationDataPtr>()->code);
+        EXPECT_EQ(codes, std::vector{notification::Code::EXPORT_FAILED});
+        EXPECT_GE(stateChanged.count(), 1);
+        EXPECT_NE(fixture->project->projectState(), application::ProjectState::EXPORT);
+        EXPECT_EQ(pdf->reportTitle(), QStringLiteral("Spring survey"));
+    }
 }
 
 TEST_F(PdfReportExport, LayerWithoutPagesMakesTheReportIncompleteButWritten)
@@ -858,7 +891,9 @@ namespace {
 // A controller whose report generator cannot be made.
 class NoGeneratorController : public exportUI::controllers::AbstractPdfController {
 protected:
+    void initLayerSelector() override {}
     bool createReportGenerator() override { return false; }
+    bool hasSelectedAnnotationColors() const override { return false; }
 };
 
 } // namespace
@@ -867,17 +902,18 @@ TEST_F(PdfReportExport, ExportWithoutGeneratorEndsAsFailedAndCanRunAgain)
 {
     NoGeneratorController pdf;
     pdf.setLayerSelector(new commonUI::utils::LayerSelector(&pdf));
-    QSignalSpy finished(&pdf, &exportUI::controllers::AbstractPdfController::exportFinished);
+    QSignalSpy notifications(NotificationService::instance(), &NotificationService::notificationChanged);
     QSignalSpy completed(ProgressService::instance(), &ProgressService::requestCompleteProgress);
     const QString file = QString::fromStdString((out.path() / "none.pdf").string());
     pdf.doExport(QUrl::fromLocalFile(file));
-    ASSERT_EQ(finished.count(), 1);
-    EXPECT_EQ(finished.first().first().value<Result>(), Result::FAILED);
+    ASSERT_EQ(notifications.count(), 1);
+    EXPECT_EQ(notifications.first().at(0).value<NotificationDataPtr>()->code, notification::Code::EXPORT_FAILED);
     EXPECT_EQ(completed.count(), 1); // the progress does not stay open
     EXPECT_FALSE(pdf.exportRunning());
     EXPECT_FALSE(QFile::exists(file));
     pdf.doExport(QUrl::fromLocalFile(file));
-    EXPECT_EQ(finished.count(), 2);
+    EXPECT_EQ(completed.count(), 2);
+    EXPECT_EQ(notifications.count(), 2);
 }
 
 TEST_F(PdfReportExport, EmptyLayerListSucceedsWithoutPages)

@@ -33,6 +33,7 @@
 #include <QUuid>
 
 #include "testing/SharedData.h"
+#include "testing/TextScan.h"
 #include "imageio/TiffReader.h"
 #include "imageio/TiffWriter.h"
 
@@ -4308,11 +4309,12 @@ TEST(Window, ExportPagesWriteTheirFiles)
         return sums;
     };
     EXPECT_EQ(checksums(surface), checksums(quarter));
-    // The colour file: three JPEG bands and an exact mask where the orthomosaic has no pixels.
+    // The colour file: red, green, blue and the alpha band that marks where the orthomosaic has
+    // no pixels.
     const std::string rgbInfo =
         tillora::testing::runCommand("gdalinfo '" + (exports + "/layers/" + name + "/Orthomosaic.rgb.tif").toStdString() + "'");
-    EXPECT_NE(rgbInfo.find("COMPRESSION=YCbCr JPEG"), std::string::npos) << rgbInfo;
-    EXPECT_NE(rgbInfo.find("Mask Flags: PER_DATASET"), std::string::npos) << rgbInfo;
+    EXPECT_EQ(tillora::testing::gdalinfoBandsOfType(rgbInfo, "Byte"), 4) << rgbInfo;
+    EXPECT_NE(rgbInfo.find("ColorInterp=Alpha"), std::string::npos) << rgbInfo;
 
     // Boundaries: the shapefile of the John Deere form with both fields.
     // The page shows the boundaries on the map while it is open, and leaves them as they were.
@@ -4899,7 +4901,8 @@ TEST(Window, RunEndsCleanlyWhileAnOutlineIsOpen)
 // ExportDialogsProbe.inc): the PDF report of every layer, the operation layer with a field
 // boundary among them, saved under a typed new name; saved again under that name after the
 // overwrite question was answered Yes; the operation layer as TaskData into a folder typed after
-// Ctrl+L and opened without Enter. Each finished export says where its files are.
+// Ctrl+L and opened without Enter. The finished report's folder is shown; the TaskData export
+// says where its files are.
 TEST(Window, ExportDialogsTakeTypedNamesAndFolders)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -4927,8 +4930,9 @@ TEST(Window, ExportDialogsTakeTypedNamesAndFolders)
     const QString pdfFolder = walk.exports + "/pdf";
     EXPECT_EQ(steps.value("newReportDialog"), QStringList({pdfFolder, "field report", "1"})) << all;
     EXPECT_EQ(steps.value("newReport").value(1), "field report.pdf") << all;
-    // Each finished export tells the user where its files are.
-    EXPECT_EQ(steps.value("newReportNotice"), QStringList({"Export finished: the files are in " + pdfFolder})) << all;
+    // The finished report's folder is shown in the system's file browser, with no notice of its own.
+    EXPECT_EQ(steps.value("newReportShown"), QStringList({pdfFolder})) << all;
+    EXPECT_EQ(steps.value("newReportNotice"), QStringList({"none"})) << all;
     EXPECT_GT(steps.value("newReportSize").value(0).toLongLong(), 1000) << all;
     // The same name: asked first, then written over (the probe had cut the file to 10 bytes).
     EXPECT_FALSE(steps.value("overwriteQuestion").value(0).isEmpty()) << all;

@@ -1167,6 +1167,9 @@ public:
             QQuickItem* notice = item(QStringLiteral("exportDoneText"));
             appendRecord(key + QStringLiteral("Notice|")
                          + (notice && notice->isVisible() ? notice->property("text").toString() : QStringLiteral("none")));
+            // The folder last handed to the system's file browser.
+            appendRecord(key + QStringLiteral("Shown|")
+                         + (opened.isEmpty() ? QStringLiteral("none") : QDir::cleanPath(opened.last().toLocalFile())));
             return true;
         };
     }

@@ -13,6 +13,7 @@
 #include "core/NotificationService.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
+#include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/ImageLayer.h"
 #include "mixpanel/MixpanelEventsHelper.h"
 
@@ -100,10 +101,13 @@ protected:
         QDir().mkpath(out);
         connection = QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
                                       [this](NotificationDataPtr n) { notifications << n; });
+        noticeConnection = QObject::connect(NotificationService::instance(), &NotificationService::noticeShown,
+                                            [this](const QString& text) { notices << text; });
     }
     void TearDown() override
     {
         QObject::disconnect(connection);
+        QObject::disconnect(noticeConnection);
         open.reset();
         fileService::setUrlOpener({});
         ApplicationPaths::setPlatformDataLocationProvider(nullptr);
@@ -119,12 +123,19 @@ protected:
         o.neededBytes = 1;
         return o;
     }
-    // Waits for the end of a started export; the result, or INVALID when none came.
-    static std::optional<application::Result> waitForEnd(ExportLayersBackend&, QSignalSpy& finished)
+    // Waits for the end of a started export (the backend handles it first, being connected to the
+    // workflow first); the workflow's result, or none when no workflow ran or it did not end.
+    static std::optional<application::Result> waitForEnd(ExportLayersBackend& backend)
     {
-        if (finished.isEmpty() && !finished.wait(120000))
+        Workflow* workflow = backend.workflow();
+        if (!workflow)
             return std::nullopt;
-        return finished.first().first().value<application::Result>();
+        if (workflow->isRunning()) {
+            QSignalSpy ended(workflow, &Workflow::uiProcessFinished);
+            if (!ended.wait(120000))
+                return std::nullopt;
+        }
+        return workflow->report().result();
     }
     bool hasNotification(notification::Code code) const
     {
@@ -147,15 +158,16 @@ protected:
     QString out;
     QList<QUrl> opened;
     QList<NotificationDataPtr> notifications;
+    QStringList notices;
     QMetaObject::Connection connection;
+    QMetaObject::Connection noticeConnection;
 };
 
 TEST_F(ExportLayersBackendTest, BothKindsWithLegendsReadBackByGdal)
 {
     ExportLayersBackend backend;
-    QSignalSpy finished(&backend, &ExportLayersBackend::exportFinished);
     backend.startExport({open->layer, ndvi}, options(LayerExportType::BOTH));
-    ASSERT_EQ(waitForEnd(backend, finished), application::Result::SUCCESS);
+    ASSERT_EQ(waitForEnd(backend), application::Result::SUCCESS);
     EXPECT_FALSE(MixpanelEventsHelper::isPending(application::mixpanel::MixpanelEventType::ITEMS_EXPORTED));
 
     // One orthomosaic and one index with BOTH: share 0.5, 0.95 of it split 0.1 / 0.9, legend 0.05.
@@ -171,32 +183,34 @@ TEST_F(ExportLayersBackendTest, BothKindsWithLegendsReadBackByGdal)
                                                   "NDVI.legend.png", "NDVI.rgb.tif"}));
     EXPECT_EQ(checksums((folder + "/Field 1.data.tif").toStdString()), checksums(ortho->string()));
     EXPECT_EQ(checksums((folder + "/NDVI.data.tif").toStdString()), checksums(ndviPath.string()));
-    // The colour renderings: red, green and blue in JPEG, the valid pixels as their mask.
+    // The colour renderings, written in place by the raster writers: four 8-bit bands, the last
+    // the alpha band that keeps which pixels are valid exactly.
     for (const char* rgb : {"/Field 1.rgb.tif", "/NDVI.rgb.tif"}) {
         const std::string file = (folder + rgb).toStdString();
-        EXPECT_EQ(byteBands(file), 3) << rgb;
+        EXPECT_EQ(byteBands(file), 4) << rgb;
         const std::string info = runCommand("gdalinfo " + shellQuoted(file) + " 2>/dev/null");
-        EXPECT_NE(info.find("COMPRESSION=YCbCr JPEG"), std::string::npos) << info;
-        EXPECT_NE(info.find("Mask Flags: PER_DATASET"), std::string::npos) << info;
+        EXPECT_NE(info.find("ColorInterp=Alpha"), std::string::npos) << info;
     }
     const QImage legend(folder + "/NDVI.legend.png");
     EXPECT_EQ(legend.width(), 1000);
     EXPECT_TRUE(legend.hasAlphaChannel());
+    // The folder is shown in the file browser, with no notice besides.
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(QDir::cleanPath(opened.first().toLocalFile()), folder);
+    EXPECT_TRUE(notices.isEmpty()) << notices.join('\n').toStdString();
+    EXPECT_TRUE(notifications.isEmpty());
 }
 
 TEST_F(ExportLayersBackendTest, SurfaceModelAtAQuarterWithOverviews)
 {
     ExportLayersBackend backend;
-    QSignalSpy finished(&backend, &ExportLayersBackend::exportFinished);
     auto o = options(LayerExportType::BOTH, ImageScale::SCALE_25);
     o.overviewsType = static_cast<int>(OverviewsType::EMBEDDED);
     // A folder already named like the project is used as it is.
     QDir().mkpath(out + "/Farm");
     o.destination = QUrl::fromLocalFile(out + "/Farm");
     backend.startExport({surface}, o);
-    ASSERT_EQ(waitForEnd(backend, finished), application::Result::SUCCESS);
+    ASSERT_EQ(waitForEnd(backend), application::Result::SUCCESS);
     const QString folder = out + "/Farm";
     EXPECT_EQ(exportedFiles(folder), QStringList({"Surface.data.tif", "Surface.legend.png", "Surface.rgb.tif"}));
     EXPECT_FALSE(QDir(folder + "/Farm").exists());
@@ -219,7 +233,6 @@ TEST_F(ExportLayersBackendTest, OverwriteQuestionCoversBothPathsOfEveryLayer)
     earlier.close();
 
     ExportLayersBackend backend;
-    QSignalSpy finished(&backend, &ExportLayersBackend::exportFinished);
     // Only the colour file is wanted, but the existing data file still asks.
     backend.startExport({surface}, options(LayerExportType::RGB));
     const NotificationDataPtr question = lastNotification(notification::Code::CONFIRM_TO_OVERWRITE_FILES);
@@ -229,10 +242,23 @@ TEST_F(ExportLayersBackendTest, OverwriteQuestionCoversBothPathsOfEveryLayer)
     EXPECT_EQ(backend.workflow(), nullptr);
     EXPECT_FALSE(QFileInfo::exists(out + "/Farm/Surface.rgb.tif"));
 
+    // A selected entry that is no image layer is written nowhere, but its paths are looked at too.
+    AbstractLayer* boundaries = open->project->boundaryLayer();
+    ASSERT_NE(boundaries, nullptr);
+    const QString boundaryName = boundaries->displayName();
+    ASSERT_FALSE(boundaryName.isEmpty());
+    ASSERT_TRUE(QFile::rename(out + "/Farm/Surface.data.tif", out + "/Farm/" + boundaryName + ".rgb.tif"));
+    const qsizetype asked = notifications.size();
+    backend.startExport({boundaries, surface}, options(LayerExportType::RGB));
+    ASSERT_EQ(notifications.size(), asked + 1);
+    EXPECT_EQ(notifications.last()->code, notification::Code::CONFIRM_TO_OVERWRITE_FILES);
+    notifications.last()->optionCallbacks[notification::NO]();
+    ASSERT_TRUE(QFile::rename(out + "/Farm/" + boundaryName + ".rgb.tif", out + "/Farm/Surface.data.tif"));
+
     backend.startExport({surface}, options(LayerExportType::RGB));
     lastNotification(notification::Code::CONFIRM_TO_OVERWRITE_FILES)->optionCallbacks[notification::YES]();
-    ASSERT_EQ(waitForEnd(backend, finished), application::Result::SUCCESS);
-    EXPECT_EQ(byteBands((out + "/Farm/Surface.rgb.tif").toStdString()), 3);
+    ASSERT_EQ(waitForEnd(backend), application::Result::SUCCESS);
+    EXPECT_EQ(byteBands((out + "/Farm/Surface.rgb.tif").toStdString()), 4);
     earlier.open(QIODevice::ReadOnly);
     EXPECT_EQ(earlier.readAll(), QByteArray("earlier"));
 }
@@ -240,7 +266,6 @@ TEST_F(ExportLayersBackendTest, OverwriteQuestionCoversBothPathsOfEveryLayer)
 TEST_F(ExportLayersBackendTest, LowSpaceWarningLetsTheUserGoOnOrDrop)
 {
     ExportLayersBackend backend;
-    QSignalSpy finished(&backend, &ExportLayersBackend::exportFinished);
     auto o = options(LayerExportType::DATA);
     o.neededBytes = qint64(1) << 60;
     backend.startExport({surface}, o);
@@ -253,20 +278,19 @@ TEST_F(ExportLayersBackendTest, LowSpaceWarningLetsTheUserGoOnOrDrop)
 
     backend.startExport({surface}, o);
     lastNotification(notification::Code::LOW_DISK_SPACE_FOR_LAYER_EXPORT)->optionCallbacks[notification::YES]();
-    ASSERT_EQ(waitForEnd(backend, finished), application::Result::SUCCESS);
+    ASSERT_EQ(waitForEnd(backend), application::Result::SUCCESS);
     EXPECT_TRUE(QFileInfo::exists(out + "/Farm/Surface.data.tif"));
 }
 
 TEST_F(ExportLayersBackendTest, CancelRemovesEveryFileOfTheRun)
 {
     ExportLayersBackend backend;
-    QSignalSpy finished(&backend, &ExportLayersBackend::exportFinished);
     backend.startExport({open->layer, surface, ndvi}, options(LayerExportType::BOTH));
     ASSERT_NE(backend.workflow(), nullptr);
     // Cancel once something has been written.
-    ASSERT_TRUE(waitUntil([&] { return !exportedFiles(out + "/Farm").isEmpty() || !finished.isEmpty(); }, 60000));
+    ASSERT_TRUE(waitUntil([&] { return !exportedFiles(out + "/Farm").isEmpty() || !backend.workflow()->isRunning(); }, 60000));
     backend.workflow()->cancel();
-    const auto result = waitForEnd(backend, finished);
+    const auto result = waitForEnd(backend);
     ASSERT_TRUE(result.has_value());
     if (*result == application::Result::SUCCESS)
         GTEST_SKIP() << "the export ended before the cancel arrived";
@@ -283,9 +307,8 @@ TEST_F(ExportLayersBackendTest, UnreadableLayerMakesTheRunIncomplete)
     file.write("no tiff");
     file.close();
     ExportLayersBackend backend;
-    QSignalSpy finished(&backend, &ExportLayersBackend::exportFinished);
     backend.startExport({surface, ndvi}, options(LayerExportType::BOTH));
-    ASSERT_EQ(waitForEnd(backend, finished), application::Result::INCOMPLETE);
+    ASSERT_EQ(waitForEnd(backend), application::Result::INCOMPLETE);
     EXPECT_TRUE(hasNotification(notification::Code::EXPORT_INCOMPLETE));
     EXPECT_TRUE(QFileInfo::exists(out + "/Farm/NDVI.data.tif"));
     EXPECT_TRUE(opened.isEmpty());
@@ -307,9 +330,8 @@ TEST_F(ExportLayersBackendTest, FolderThatCannotBeMadeWritesNothing)
 TEST_F(ExportLayersBackendTest, EmptySelectionSucceedsWithoutFiles)
 {
     ExportLayersBackend backend;
-    QSignalSpy finished(&backend, &ExportLayersBackend::exportFinished);
     backend.startExport({}, options(LayerExportType::BOTH));
-    ASSERT_EQ(waitForEnd(backend, finished), application::Result::SUCCESS);
+    ASSERT_EQ(waitForEnd(backend), application::Result::SUCCESS);
     EXPECT_EQ(exportedFiles(out + "/Farm"), QStringList());
 }
 
@@ -317,9 +339,8 @@ TEST_F(ExportLayersBackendTest, LayersOfTheSameNameWriteDistinctFiles)
 {
     ndvi->setDisplayName("Surface");
     ExportLayersBackend backend;
-    QSignalSpy finished(&backend, &ExportLayersBackend::exportFinished);
     backend.startExport({surface, ndvi}, options(LayerExportType::DATA));
-    ASSERT_EQ(waitForEnd(backend, finished), application::Result::SUCCESS);
+    ASSERT_EQ(waitForEnd(backend), application::Result::SUCCESS);
     EXPECT_EQ(exportedFiles(out + "/Farm"), QStringList({"Surface (2).data.tif", "Surface (2).legend.png",
                                                          "Surface.data.tif", "Surface.legend.png"}));
     EXPECT_EQ(checksums((out + "/Farm/Surface (2).data.tif").toStdString()), checksums(ndviPath.string()));

@@ -131,9 +131,9 @@ std::vector<std::uint8_t> validity(const std::string& path)
     return values;
 }
 
-// The orthomosaic's colour rendering: three Byte bands in JPEG (YCbCr) at the chosen size, as the
-// export dialog promises, with the source's valid pixels exactly as an internal mask.
-TEST(LayerFiles, OrthomosaicRgbIsJpegWithAnExactMaskAtTheChosenSize)
+// The orthomosaic's colour rendering, written in place by the RGBA converter: four Byte bands at the
+// chosen size with the source's valid pixels exactly in the alpha band, and nothing beside it.
+TEST(LayerFiles, OrthomosaicRgbIsRgbaWithExactValidityAtTheChosenSize)
 {
     if (!hasCommand("gdalinfo"))
         GTEST_SKIP() << "GDAL tools missing";
@@ -153,17 +153,13 @@ TEST(LayerFiles, OrthomosaicRgbIsJpegWithAnExactMaskAtTheChosenSize)
                                                        OverviewsType::EMBEDDED));
         const std::string info = runCommand("gdalinfo " + shellQuoted(paths.rgb.toStdString()));
         EXPECT_EQ(sizeOf(paths.rgb.toStdString()), std::make_pair(w / divisor, h / divisor)) << info;
-        EXPECT_EQ(tillora::testing::gdalinfoBandsOfType(info, "Byte"), 3) << info;
-        EXPECT_NE(info.find("COMPRESSION=YCbCr JPEG"), std::string::npos) << info;
-        EXPECT_NE(info.find("Mask Flags: PER_DATASET"), std::string::npos) << info;
+        EXPECT_EQ(tillora::testing::gdalinfoBandsOfType(info, "Byte"), 4) << info;
+        EXPECT_NE(info.find("ColorInterp=Alpha"), std::string::npos) << info;
         EXPECT_NE(info.find("Overviews:"), std::string::npos) << info;
-        // The band names of its XMP follow its bands.
-        const std::string names = runCommand("exiftool -s -BandName " + shellQuoted(paths.rgb.toStdString()));
-        EXPECT_NE(names.find("Red, Green, Blue\n"), std::string::npos) << names;
         if (divisor == 1) {
             EXPECT_EQ(validity(paths.rgb.toStdString()), validity(source)) << "the valid pixels are kept exactly";
         }
-        // Nothing of the intermediate files stays beside it.
+        // No other file is made beside it.
         EXPECT_EQ(QDir(QString::fromStdString(dir.path().string())).entryList(QDir::Files).filter("Ortho").size(), 1);
     }
     EXPECT_FALSE(exportLayers::exportOrthomosaicRgb(QString::fromStdString((dir / "missing.tif").string()),

@@ -171,7 +171,7 @@ TEST_F(UserStaticDataTest, LogoCopyIsByteEqualAndDeletedAgain)
     const QString logo = QUrl(controller.logoFilePath()).toLocalFile();
     ASSERT_FALSE(logo.isEmpty());
     EXPECT_TRUE(UserStaticDataController::isAcceptedLogoFileName(QFileInfo(logo).fileName()));
-    EXPECT_EQ(QFileInfo(logo).suffix(), "png");
+    EXPECT_EQ(QFileInfo(logo).suffix(), "PNG"); // the chosen file's suffix, unchanged
     QFile a(source), b(logo);
     ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
     EXPECT_EQ(a.readAll(), b.readAll());

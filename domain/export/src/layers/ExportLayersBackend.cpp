@@ -40,15 +40,15 @@ ExportLayersBackend::ExportLayersBackend(QObject* parent) : QObject(parent) {}
 
 ExportLayersBackend::~ExportLayersBackend()
 {
-    // The tasks read this backend: stop them and wait before the members go.
+    // The pool tasks read this backend's members: deleting it while they run (its project closed
+    // under a running export) would free them under those threads, so the run is cancelled and
+    // waited for first.
     if (exportWorkflow && exportWorkflow->isRunning()) {
         exportWorkflow->cancel();
         while (exportWorkflow->isRunning())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
 }
-
-bool ExportLayersBackend::isRunning() const { return exportWorkflow && exportWorkflow->isRunning(); }
 
 void ExportLayersBackend::startExport(const QList<QObject*>& selected, const ExportLayersOptions& options)
 {
@@ -124,12 +124,11 @@ QStringList ExportLayersBackend::fileBaseNames() const
     QStringList names;
     QSet<QString> used;
     for (const QPointer<QObject>& layer : layers) {
-        const auto* image = qobject_cast<ImageLayer*>(layer.data());
-        if (!image)
-            continue;
-        QString name = image->displayName();
+        const auto* named = qobject_cast<AbstractLayer*>(layer.data());
+        const QString displayName = named ? named->displayName() : QString();
+        QString name = displayName;
         for (int n = 2; used.contains(exportHelpers::safeFileComponent(name).toLower()); ++n)
-            name = image->displayName() + QStringLiteral(" (%1)").arg(n);
+            name = displayName + QStringLiteral(" (%1)").arg(n);
         used.insert(exportHelpers::safeFileComponent(name).toLower());
         names << name;
     }
@@ -147,12 +146,11 @@ void ExportLayersBackend::collectJobs()
     const auto project = ProjectService::instance()->currentProject();
     const QString folder = destinationUrl.toLocalFile();
     const QStringList names = fileBaseNames();
-    qsizetype next = 0;
-    for (const QPointer<QObject>& entry : layers) {
-        ImageLayer* image = exportHelpers::toImageLayer(entry.data());
+    for (qsizetype entry = 0; entry < layers.size(); ++entry) {
+        ImageLayer* image = exportHelpers::toImageLayer(layers.at(entry).data());
         if (!image)
             continue;
-        const QString fileBase = names.value(next++);
+        const QString fileBase = names.value(entry);
         LayerJob job;
         job.layer = image;
         job.id = image->id();
@@ -166,6 +164,7 @@ void ExportLayersBackend::collectJobs()
             job.rendering.orthomosaic = true;
             job.rendering.composite = image->falseColorComposite();
             if (tiff) {
+                // The image's stored value range, as the map stretches it.
                 job.rendering.minimum = tiff->displayMinValue();
                 job.rendering.maximum = tiff->displayMaxValue();
             }
@@ -254,8 +253,8 @@ bool ExportLayersBackend::exportRawFile(WorkflowTask& task, const LayerJob& job)
 
 bool ExportLayersBackend::exportRgbVersion(WorkflowTask& task, const LayerJob& job)
 {
-    const bool ok = exportLayers::exportRgb(job.source, job.paths.rgb, job.rendering, task.progressCallback(), scaleType,
-                                            overviewsType, exportLayers::RgbEncoding::JpegWithMask);
+    const bool ok = exportLayers::exportLayerRgb(job.source, job.paths.rgb, job.rendering, task.progressCallback(),
+                                                 scaleType, overviewsType);
     if (ok || task.isCanceled())
         task.setResult(job.paths.rgb);
     if (ok)
@@ -289,10 +288,31 @@ void ExportLayersBackend::onExportFinished()
     MixpanelEventsHelper::setEventProperty(MixpanelEventType::ITEMS_EXPORTED, MixpanelProperty::EXPORT_RESULT,
                                            application::exports::keyOf(result));
     MixpanelEventsHelper::finishEvent(MixpanelEventType::ITEMS_EXPORTED);
-    if (result == application::Result::SUCCESS)
+    switch (result) {
+    case application::Result::SUCCESS:
         CORV_LOG(corv::log::Notice) << "Export layers finished successfully";
-    exportHelpers::finishExportWorkflow(report, destinationUrl.toLocalFile());
-    emit exportFinished(result);
+        fileService::openUrlInFileBrowser(destinationUrl);
+        if (const auto project = ProjectService::instance()->currentProject())
+            project->goToNextProjectState();
+        break;
+    case application::Result::FAILED:
+        if (report.messages.empty())
+            NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::EXPORT_FAILED);
+        for (const QString& message : report.messages)
+            NotificationService::showNotificationWithArgument(notification::Type::ERROR,
+                                                              notification::Code::EXPORT_FAILED_WITH_MESSAGE, message);
+        break;
+    case application::Result::CANCELLED: {
+        QStringList written;
+        for (const QString& path : report.resultsOf<QString>())
+            written << path;
+        exportLayers::removeExportedFiles(written);
+        break;
+    }
+    case application::Result::INCOMPLETE:
+        NotificationService::instance()->notify(notification::Type::WARNING, notification::Code::EXPORT_INCOMPLETE);
+        break;
+    }
 }
 
 void ExportLayersBackend::startAnalyticsEvent()

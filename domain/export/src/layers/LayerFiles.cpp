@@ -75,7 +75,30 @@ bool exportOrthomosaicRgb(const QString& source, const QString& destination, dou
     RgbRendering rendering;
     rendering.minimum = minimum;
     rendering.maximum = maximum;
-    return exportRgb(source, destination, rendering, progress, scale, overviews, RgbEncoding::JpegWithMask);
+    return exportLayerRgb(source, destination, rendering, progress, scale, overviews);
+}
+
+bool exportLayerRgb(const QString& source, const QString& destination, const RgbRendering& rendering,
+                    const std::function<bool(float)>& progress, application::exports::ImageScale scale,
+                    application::exports::OverviewsType overviews)
+{
+    try {
+        corv::imageio::GeoTiffReader reader(source.toStdString());
+        const double divisor = application::exports::scaleDivisor(scale);
+        if (rendering.orthomosaic)
+            return corv::imageio::convertToRGBAU8(destination.toStdString(), reader, {rendering.minimum, rendering.maximum},
+                                                  rendering.composite, progress, true, divisor, overviewsMode(overviews));
+        const corv::agIndex::OutOfRangeProperties range{rendering.rangeMinimum, rendering.rangeMaximum,
+                                                        rendering.solidOutOfRange ? 1 : 0};
+        return corv::agIndex::colorMapFromIndex(destination.toStdString(), reader,
+                                                static_cast<corv::agIndex::ColorMap>(rendering.colorMap),
+                                                rendering.transfer, progress, true, range, divisor,
+                                                overviewsMode(overviews));
+    } catch (const std::exception& e) {
+        CORV_LOG(corv::log::Error) << ("Export: Failed to convert and save RGB-version of GeoTIFF file " + source +
+                                        " to location " + destination + " : " + QString::fromLocal8Bit(e.what())).toStdString();
+        return false;
+    }
 }
 
 RgbRendering colorMapRendering(const ColorMapData& colorMap, const corv::image::Histogram<std::uint64_t>& histogram)

@@ -1,6 +1,7 @@
 #include "targeted_operations/entities/export/KmlAndSpotGenerators.h"
 
 #include "ExportFixture.h"
+#include "utils/Log.h"
 
 #include <gdal.h>
 #include <ogr_api.h>
@@ -16,6 +17,7 @@
 
 #include <cmath>
 #include <map>
+#include <sstream>
 
 using namespace tops::entities;
 using namespace tops::common;
@@ -266,15 +268,36 @@ TEST(EAVisionGenerator, FieldDocumentWithHolesAsNoSprayAreas)
     EXPECT_EQ(features[2]["visualType"], "OBSTACLE");
 }
 
-TEST(EAVisionGenerator, TwoBoundariesAreRefused)
+// Two boundaries or none: the task fails with one ERROR line and no message of its own, and
+// nothing is written.
+TEST(EAVisionGenerator, OtherThanOneBoundaryIsRefused)
 {
     tops_test::ExportField field;
-    auto snapshot = field.layer();
-    snapshot.boundaries.append(field.rectangle(kO + 90, kO, kO + 100, kO + 10));
-    WriterRun<EAVisionGenerator> run(dataWith(field, EAVISION_KML, field.zones, snapshot));
-    EXPECT_FALSE(run.ok);
-    EXPECT_EQ(run.messages.size(), 1);
-    EXPECT_FALSE(QFile::exists(boundaryKmlPath(run.paths())));
+    for (const int count : {2, 0}) {
+        SCOPED_TRACE(count);
+        auto snapshot = field.layer();
+        if (count == 2)
+            snapshot.boundaries.append(field.rectangle(kO + 90, kO, kO + 100, kO + 10));
+        else
+            snapshot.boundaries.clear();
+        std::ostringstream log;
+        const int level = corv::utils::logLevel();
+        corv::utils::setLogLevel(corv::log::Debug);
+        corv::utils::setLogConsoleStream(&log);
+        WriterRun<EAVisionGenerator> run(dataWith(field, EAVISION_KML, field.zones, snapshot));
+        corv::utils::setLogConsoleStream(nullptr);
+        corv::utils::setLogLevel(level);
+        EXPECT_FALSE(run.ok);
+        EXPECT_TRUE(run.messages.isEmpty()) << run.messages.join(";").toStdString();
+        EXPECT_FALSE(QFile::exists(boundaryKmlPath(run.paths())));
+        std::vector<std::string> refusals;
+        std::istringstream lines(log.str());
+        for (std::string line; std::getline(lines, line);)
+            if (line.find("EAVisionGenerator: This export does not suported more than 1 boundary.") != std::string::npos)
+                refusals.push_back(line);
+        ASSERT_EQ(refusals.size(), 1u) << log.str();
+        EXPECT_NE(refusals[0].find("ERROR"), std::string::npos) << refusals[0];
+    }
 }
 
 TEST(XAGKmlGenerator, JsonGridOfTheFieldBlock)

@@ -248,7 +248,8 @@ TEST_F(ExportControllersTest, LayerControllerFromQmlListsImageLayersAndEstimates
     ExportLayersBackend* backend = controller->backend();
     ASSERT_NE(backend, nullptr);
     EXPECT_EQ(backend->parent(), open->project.get());
-    QSignalSpy finished(backend, &ExportLayersBackend::exportFinished);
+    ASSERT_NE(backend->workflow(), nullptr);
+    QSignalSpy finished(backend->workflow(), &Workflow::uiProcessFinished);
     ASSERT_TRUE(finished.wait(60000));
     EXPECT_TRUE(QFileInfo::exists(out + "/Farm/Surface.data.tif"));
     EXPECT_FALSE(QFileInfo::exists(out + "/Farm/Surface.rgb.tif"));
@@ -836,7 +837,8 @@ TEST_F(ExportControllersTest, EveryExportOfOneProjectCheckedAndCancelled)
         ASSERT_NE(controller, nullptr);
         controller->layerSelector()->layersCheckableModel()->checkAll();
         controller->showTermsAndExport(QUrl::fromLocalFile(out + "/layers"));
-        QSignalSpy finished(controller->backend(), &ExportLayersBackend::exportFinished);
+        ASSERT_NE(controller->backend()->workflow(), nullptr);
+        QSignalSpy finished(controller->backend()->workflow(), &Workflow::uiProcessFinished);
         ASSERT_TRUE(finished.wait(120000));
         const QString folder = out + "/layers/Farm";
         EXPECT_EQ(filesIn(folder), QStringList({"Field 1.data.tif", "Field 1.rgb.tif", "Field DSM.data.tif",
@@ -846,10 +848,12 @@ TEST_F(ExportControllersTest, EveryExportOfOneProjectCheckedAndCancelled)
         EXPECT_EQ(QImage(folder + "/Field DSM.legend.png").width(), 1000);
         // A cancelled run removes what it wrote.
         controller->showTermsAndExport(QUrl::fromLocalFile(out + "/layers-cancelled"));
-        QSignalSpy cancelled(controller->backend(), &ExportLayersBackend::exportFinished);
+        Workflow* run = controller->backend()->workflow();
+        ASSERT_NE(run, nullptr);
+        QSignalSpy cancelled(run, &Workflow::uiProcessFinished);
         emit ProgressService::instance()->progressCancelled();
         ASSERT_TRUE(cancelled.wait(120000));
-        EXPECT_EQ(cancelled.first().first().value<application::Result>(), application::Result::CANCELLED);
+        EXPECT_EQ(run->report().result(), application::Result::CANCELLED);
         EXPECT_EQ(filesIn(out + "/layers-cancelled/Farm"), QStringList());
     }
     // Boundaries in the three formats and the annotations, read by OGR.

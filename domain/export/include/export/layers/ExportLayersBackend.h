@@ -58,14 +58,9 @@ public:
     // State read by the controller and tests.
     QUrl destination() const { return destinationUrl; }
     Workflow* workflow() const { return exportWorkflow.get(); }
-    bool isRunning() const;
     const std::vector<LayerJob>& jobs() const { return layerJobs; }
     // Weights of the tasks the planning step added, in order (data, RGB per layer, then legends).
     std::vector<float> plannedWeights() const;
-
-signals:
-    // After the end of the workflow's completion (whatever the result).
-    void exportFinished(application::Result result);
 
 private slots:
     void onExportFinished();
@@ -85,7 +80,7 @@ protected:
 
 private:
     void collectJobs();
-    // The file base name of every image layer in order: its display name, made distinct.
+    // The file base name of every entry in order: its display name, made distinct.
     QStringList fileBaseNames() const;
 
     application::exports::LayerExportType exportType = application::exports::LayerExportType::BOTH;

@@ -37,7 +37,7 @@ bool exportRawFile(const QString& source, const QString& destination, const std:
                    application::exports::ImageScale scale, application::exports::OverviewsType overviews);
 
 // The orthomosaic as shown on the map with its default band mapping, as the layer export writes it
-// (RgbEncoding::JpegWithMask), stretching [minimum, maximum] to 0..255 ({0, 0}: each tile's own range), scaled and
+// (exportLayerRgb), stretching [minimum, maximum] to 0..255 ({0, 0}: each tile's own range), scaled and
 // with overviews as for the data file. False (with an ERROR line) as for exportRawFile.
 bool exportOrthomosaicRgb(const QString& source, const QString& destination, double minimum, double maximum,
                           const std::function<bool(float)>& progress, application::exports::ImageScale scale,
@@ -63,7 +63,7 @@ RgbRendering colorMapRendering(const ColorMapData& colorMap, const corv::image::
 
 // How the colour GeoTIFF is encoded: losslessly as red, green, blue and alpha (what the cloud and
 // machine services read), or red, green and blue JPEG compressed (YCbCr) with the valid pixels as an
-// exact internal mask (the layer export's smaller file).
+// exact internal mask (a smaller file).
 enum class RgbEncoding { LosslessRgba, JpegWithMask };
 
 // The 8-bit colour GeoTIFF of the layer as shown on the map, scaled and with overviews as for the
@@ -72,6 +72,14 @@ enum class RgbEncoding { LosslessRgba, JpegWithMask };
 bool exportRgb(const QString& source, const QString& destination, const RgbRendering& rendering,
                const std::function<bool(float)>& progress, application::exports::ImageScale scale,
                application::exports::OverviewsType overviews, RgbEncoding encoding = RgbEncoding::LosslessRgba);
+
+// The layer export's colour GeoTIFF: one call of the raster writers at the destination (the RGBA
+// converter for orthomosaics, the index colour mapper otherwise) with JPEG compression asked for,
+// scaled and with overviews as for the data file. False on a write error or a cancel; an exception
+// is logged at ERROR and gives false.
+bool exportLayerRgb(const QString& source, const QString& destination, const RgbRendering& rendering,
+                    const std::function<bool(float)>& progress, application::exports::ImageScale scale,
+                    application::exports::OverviewsType overviews);
 
 // The layer's colour legend as the exports draw it: 1000 pixels wide, transparent background,
 // black texts, the histogram for index layers, the user's range markers when asked. A null image

@@ -7,6 +7,7 @@
 #include "kwproject/helpers/Workflow/Workflow.h"
 #include "kwproject/helpers/geometry/PolygonHelpers.h"
 #include "utils/Archive.h"
+#include "utils/Log.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -55,6 +56,34 @@ void uniteInto(corv::geometry::Geometry<>& target, const corv::geometry::Geometr
 bool sameCoordinate(double a, double b)
 {
     return std::abs(a - b) <= 2.220446049250313e-16 * std::max({1.0, std::abs(a), std::abs(b)});
+}
+
+// Moves every hole of the geometry into `target` (as a polygon of the reversed ring) and leaves
+// outer rings only.
+void moveHolesInto(corv::geometry::Geometry<>& geometry, corv::geometry::Geometry<>& target)
+{
+    for (Part& part : geometry.parts) {
+        for (const auto& hole : part.holes)
+            uniteInto(target, polygonOfRing(std::vector<corv::coordinates::LatLng>(hole.rbegin(), hole.rend())));
+        part.holes.clear();
+    }
+}
+
+// One polygon: polygon; more: multipolygon; none: left as it is.
+void setKindFromParts(corv::geometry::Geometry<>& geometry)
+{
+    if (!geometry.parts.empty())
+        geometry.kind = geometry.parts.size() == 1 ? corv::geometry::POLYGON : corv::geometry::MULTIPOLYGON;
+}
+
+// The four text attributes of a field document placemark.
+void setPlacemark(corv::geometry::Geometry<>& feature, const QString& projectName, const char* description,
+                  const char* visualType, const char* type)
+{
+    EAVisionGenerator::setTextAttribute(feature, "name", projectName.toUtf8());
+    EAVisionGenerator::setTextAttribute(feature, "description", description);
+    EAVisionGenerator::setTextAttribute(feature, "visualType", visualType);
+    EAVisionGenerator::setTextAttribute(feature, "type", type);
 }
 
 } // namespace
@@ -118,63 +147,21 @@ void HylioBoundaryGenerator::generate(WorkflowTask& task)
     task.finish(ok);
 }
 
-// --- shared KML document ---
+// --- EAVision ---
 
-void FieldKmlWriter::setTextAttribute(Geometry& feature, const QByteArray& name, const QByteArray& value)
+void EAVisionGenerator::setTextAttribute(Geometry& feature, const QByteArray& name, const QByteArray& value)
 {
     feature.attributes[name.toStdString()] = corv::geometry::AttributeValue(value.toStdString());
 }
 
-bool FieldKmlWriter::writeKml(WorkflowTask& task, const QString& path, const std::vector<Geometry>& features,
-                              const QString& className)
+bool EAVisionGenerator::writeKml(WorkflowTask& task, const QString& path, const std::vector<Geometry>& features)
 {
     if (fileService::writeKml(path, toFileGroup(features)) == application::Result::SUCCESS)
         return true;
-    qCritical().noquote() << className + QStringLiteral(": Failed to write kml file ") + path;
+    CORV_LOG(corv::log::Error) << ("EAVisionGenerator: Failed to write kml file " + path).toStdString();
     task.messages().append(fileService::errorMessage(fileService::FileErrorKind::WRITE_FILE, path));
     return false;
 }
-
-void FieldKmlWriter::moveHolesInto(Geometry& geometry, Geometry& target)
-{
-    for (Part& part : geometry.parts) {
-        for (const auto& hole : part.holes)
-            uniteInto(target, polygonOfRing(std::vector<corv::coordinates::LatLng>(hole.rbegin(), hole.rend())));
-        part.holes.clear();
-    }
-}
-
-void FieldKmlWriter::setPlacemark(Geometry& feature, const char* description, const char* visualType,
-                                  const char* type) const
-{
-    setTextAttribute(feature, "name", data->projectName.toUtf8());
-    setTextAttribute(feature, "description", description);
-    setTextAttribute(feature, "visualType", visualType);
-    setTextAttribute(feature, "type", type);
-}
-
-std::vector<FieldKmlWriter::Geometry> FieldKmlWriter::placemarks(WorkflowTask& task, Geometry boundary,
-                                                                Geometry noSpray, Geometry obstacles) const
-{
-    std::vector<Geometry> features;
-    setPlacemark(boundary, "Boundaries", "BOUNDARY", "boundary");
-    features.push_back(std::move(boundary));
-    setPlacemark(noSpray, "No-Spray Areas", "BOUNDARY", "nospray");
-    features.push_back(std::move(noSpray));
-    report(task, 0.925f);
-    setKindFromParts(obstacles);
-    setPlacemark(obstacles, "Obstacles", "OBSTACLE", "obstacle");
-    features.push_back(std::move(obstacles));
-    return features;
-}
-
-void FieldKmlWriter::setKindFromParts(Geometry& geometry)
-{
-    if (!geometry.parts.empty())
-        geometry.kind = geometry.parts.size() == 1 ? corv::geometry::POLYGON : corv::geometry::MULTIPOLYGON;
-}
-
-// --- EAVision ---
 
 void EAVisionGenerator::generate(WorkflowTask& task)
 {
@@ -186,9 +173,7 @@ void EAVisionGenerator::generate(WorkflowTask& task)
     Geometry obstacles = unitedObstacles();
     report(task, 0.3417f);
     if (data->layer.boundaries.size() != 1) {
-        qCritical().noquote() << "EAVisionGenerator: This export does not suported more than 1 boundary.";
-        // The user is told why nothing was written; the log line alone leaves a bare "failed".
-        task.messages().append(tr("This export needs exactly one field boundary."));
+        CORV_LOG(corv::log::Error) << "EAVisionGenerator: This export does not suported more than 1 boundary.";
         task.finish(false);
         return;
     }
@@ -197,8 +182,16 @@ void EAVisionGenerator::generate(WorkflowTask& task)
     moveHolesInto(boundary, noSpray);
     report(task, 0.5833f);
     report(task, 0.6833f);
-    const std::vector<Geometry> features = placemarks(task, boundary, noSpray, obstacles);
-    const bool ok = writeKml(task, common::boundaryKmlPath(paths), features, QStringLiteral("EAVisionGenerator"));
+    std::vector<Geometry> features;
+    setPlacemark(boundary, data->projectName, "Boundaries", "BOUNDARY", "boundary");
+    features.push_back(std::move(boundary));
+    setPlacemark(noSpray, data->projectName, "No-Spray Areas", "BOUNDARY", "nospray");
+    features.push_back(std::move(noSpray));
+    report(task, 0.925f);
+    setKindFromParts(obstacles);
+    setPlacemark(obstacles, data->projectName, "Obstacles", "OBSTACLE", "obstacle");
+    features.push_back(std::move(obstacles));
+    const bool ok = writeKml(task, common::boundaryKmlPath(paths), features);
     report(task, 1.0f);
     task.finish(ok);
 }
@@ -232,13 +225,30 @@ void XAGKmlGenerator::generate(WorkflowTask& task)
     report(task, 0.5833f);
     report(task, 0.6833f);
     setKindFromParts(boundary);
-    const std::vector<Geometry> features = placemarks(task, boundary, noSpray, obstacles);
-    bool ok = writeKml(task, common::boundaryKmlPath(paths), features, QStringLiteral("XAGKmlGenerator"));
+    std::vector<Geometry> features;
+    setPlacemark(boundary, data->projectName, "Boundaries", "BOUNDARY", "boundary");
+    features.push_back(std::move(boundary));
+    setPlacemark(noSpray, data->projectName, "No-Spray Areas", "BOUNDARY", "nospray");
+    features.push_back(std::move(noSpray));
+    report(task, 0.925f);
+    setKindFromParts(obstacles);
+    setPlacemark(obstacles, data->projectName, "Obstacles", "OBSTACLE", "obstacle");
+    features.push_back(std::move(obstacles));
+    bool ok = writeKml(task, common::boundaryKmlPath(paths), features);
     // A JSON export without its grid is no JSON export.
     if (ok && json)
         ok = writePrescriptionGrid(task, common::xagJsonPath(paths));
     report(task, 1.0f);
     task.finish(ok);
+}
+
+bool XAGKmlGenerator::writeKml(WorkflowTask& task, const QString& path, const std::vector<Geometry>& features)
+{
+    if (fileService::writeKml(path, toFileGroup(features)) == application::Result::SUCCESS)
+        return true;
+    CORV_LOG(corv::log::Error) << ("XAGKmlGenerator: Failed to write kml file " + path).toStdString();
+    task.messages().append(fileService::errorMessage(fileService::FileErrorKind::WRITE_FILE, path));
+    return false;
 }
 
 bool XAGKmlGenerator::writePrescriptionGrid(WorkflowTask& task, const QString& path)

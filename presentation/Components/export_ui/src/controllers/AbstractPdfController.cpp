@@ -68,20 +68,14 @@ AbstractPdfController::~AbstractPdfController()
 
 void AbstractPdfController::classBegin()
 {
-    auto* extension = qobject_cast<commonUI::utils::LayerSelector*>(qmlExtendedObject(this));
-    setLayerSelector(extension ? extension : new commonUI::utils::LayerSelector(this));
+    setLayerSelector(qobject_cast<commonUI::utils::LayerSelector*>(qmlExtendedObject(this)));
 }
 
 void AbstractPdfController::setLayerSelector(commonUI::utils::LayerSelector* value)
 {
     selector = value;
-    connect(this, &AbstractPdfController::mapServiceChanged, this, &AbstractPdfController::prepareLayerSelector,
+    connect(this, &AbstractPdfController::mapServiceChanged, this, &AbstractPdfController::initLayerSelector,
             Qt::UniqueConnection);
-}
-
-void AbstractPdfController::prepareLayerSelector()
-{
-    initLayerSelector();
 }
 
 void AbstractPdfController::setMapService(MapService* value)
@@ -223,6 +217,9 @@ void AbstractPdfController::showTermsAndExport(const QUrl& fileUrl)
 
 void AbstractPdfController::doExport(const QUrl& fileUrl)
 {
+    // The running task calls the generator the next export would replace and delete: a second
+    // start before the result came back (a queued click, a script) would free it under the pool
+    // thread, so it is refused.
     if (running) {
         CORV_LOG(corv::log::Warning) << "Export: a PDF export is already running";
         return;
@@ -337,28 +334,20 @@ void AbstractPdfController::handleResult(QFutureWatcher<ExportResult>* watcher, 
         for (const QString& file : result.files) {
             fileService::deleteFile(file);
         }
-        emit exportFinished(result.result);
         return;
     case application::Result::FAILED:
-        for (const QString& message : result.messages) {
-            CORV_LOG(corv::log::Error) << "Export: " << message.toStdString();
-        }
         NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::EXPORT_FAILED);
-        // Nothing was written: the screen stays, with the title and choices the user made, for
-        // another try; no folder to show.
-        emit exportFinished(result.result);
-        return;
+        break;
     case application::Result::INCOMPLETE:
         NotificationService::instance()->notify(notification::Type::WARNING, notification::Code::EXPORT_INCOMPLETE);
         break;
     default:
         break;
     }
-    exportHelpers::showExportedFiles(folder.toLocalFile());
+    fileService::openUrlInFileBrowser(folder);
     if (const auto project = ProjectService::instance()->currentProject()) {
         project->goToNextProjectState();
     }
-    emit exportFinished(result.result);
 }
 
 void AbstractPdfController::handleExportFailure(const QString& message)
@@ -368,7 +357,6 @@ void AbstractPdfController::handleExportFailure(const QString& message)
     completeAnalytics(exportHelpers::exportResultWithStatus(application::Result::FAILED));
     NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::EXPORT_FAILED);
     endProgress();
-    emit exportFinished(application::Result::FAILED);
 }
 
 void AbstractPdfController::onCancelled()

@@ -92,14 +92,13 @@ signals:
     void reportDescriptionChanged();
     void includeVadudOravurovChanged();
     void canExportVadudOravurovChanged();
-    // After the result of an export was handled (tests and screens wait for it).
-    void exportFinished(application::Result result);
 
 protected:
+    // Prepares the layer selector (again on every new map service).
+    virtual void initLayerSelector() = 0;
     // Builds `generator` for the next export; false starts nothing.
     virtual bool createReportGenerator() = 0;
-    virtual void initLayerSelector() {}
-    virtual bool hasSelectedAnnotationColors() const { return annotations; }
+    virtual bool hasSelectedAnnotationColors() const = 0;
     void setGenerator(std::unique_ptr<AbstractPdfReportGenerator> value) { generator = std::move(value); }
     QList<AbstractLayer*> checkedLayers(bool sorted) const;
     void setCanExportVadudOravurov(bool value);
@@ -108,7 +107,6 @@ protected:
 
 private slots:
     void connectToAnnotationDisplayState();
-    void prepareLayerSelector();
 
 private:
     void doExportImpl(const QUrl& fileUrl);

@@ -5,6 +5,7 @@
 #include "export/utils/ExportHelpers.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/helpers/FileSizeEstimator.h"
+#include "kwproject/helpers/Workflow/Workflow.h"
 #include "kwproject/models/AbstractLayer.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/services/project/ProjectService.h"
@@ -44,7 +45,7 @@ ExportLayersController::ExportLayersController(QObject* parent) : QObject(parent
 ExportLayersController::~ExportLayersController()
 {
     // A running back end belongs to the project until its workflow has ended.
-    if (exportBackend && !exportBackend->isRunning())
+    if (exportBackend && !(exportBackend->workflow() && exportBackend->workflow()->isRunning()))
         delete exportBackend.data();
 }
 
@@ -142,8 +143,8 @@ void ExportLayersController::startExport(const QUrl& destinationPath)
     const auto project = ProjectService::instance()->currentProject();
     // The previous back end goes now unless its workflow still runs: then it ends with its run.
     if (exportBackend) {
-        if (exportBackend->isRunning())
-            connect(exportBackend.data(), &ExportLayersBackend::exportFinished, exportBackend.data(), &QObject::deleteLater);
+        if (Workflow* running = exportBackend->workflow(); running && running->isRunning())
+            connect(running, &Workflow::uiProcessFinished, exportBackend.data(), &QObject::deleteLater);
         else
             delete exportBackend.data();
     }

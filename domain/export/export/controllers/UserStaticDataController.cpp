@@ -203,14 +203,15 @@ void UserStaticDataController::saveLogoFile(const QUrl& userFilePath)
     const QFileInfo sourceInfo(source);
     if (!sourceInfo.isFile())
         return;
-    // The suffix becomes part of the stored file name, so it is lower-cased and must be one of the
-    // accepted image suffixes: a file that is no image would only fail later in the PDF report.
-    const QString suffix = sourceInfo.suffix().toLower();
+    // The copy keeps the chosen file's suffix as it is; that suffix (in any case) must be one of
+    // the readable image formats, or the save would report success and the PDF report would fail
+    // later on a logo it cannot read.
+    const QString suffix = sourceInfo.suffix();
     const auto fail = [] {
         NotificationService::instance()->notify(notification::Type::ERROR,
                                                 notification::Code::FAILED_TO_SAVE_PDF_CUSTOM_LOGO_FILE);
     };
-    if (!acceptedLogoSuffixes().contains(suffix)) {
+    if (!acceptedLogoSuffixes().contains(suffix.toLower())) {
         logError("refusing a logo file that is not a readable image: ", sourceInfo.fileName());
         fail();
         return;
