@@ -7,10 +7,10 @@
 #include "common/helpers/CoordinatesHelpers.h"
 #include "utils/Log.h"
 
-#include <QColor>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTextStream>
 
 #include <algorithm>
@@ -160,9 +160,7 @@ ResultWrapper readShapefile(const QString& path, GeometryGroup& output, bool kee
         group = core::vectorcodec::readFeatures(path.toStdString(), true);
     } catch (const std::exception& e) {
         CORV_LOG(corv::log::Error) << "Cannot parse shape file: " << local8(path) << " with reason: " << e.what();
-        // A read failure has its own text: the write text would tell the user a file they opened
-        // could not be written.
-        return ResultWrapper::failure(errorMessage(FileErrorKind::READ_FILE, path));
+        return ResultWrapper::failure(errorMessage(FileErrorKind::WRITE_FILE, path));
     }
     normalizeTitleAttribute(group);
     bool dropped = false;
@@ -193,7 +191,7 @@ ResultWrapper readShapefileMetadata(const QString& path, GeometryGroup& output)
     } catch (const std::exception& e) {
         CORV_LOG(corv::log::Error) << "Cannot parse shape file meta data: " << local8(path)
                                    << " with reason: " << e.what();
-        return ResultWrapper::failure(errorMessage(FileErrorKind::READ_FILE, path));
+        return ResultWrapper::failure(errorMessage(FileErrorKind::WRITE_FILE, path));
     }
     return ResultWrapper::withResult(application::Result::SUCCESS);
 }
@@ -236,7 +234,7 @@ ResultWrapper writeKml(const QString& path, GeometryGroup group)
         CORV_LOG(corv::log::Error) << "Cannot write kml file: " << local8(path) << " with reason: " << e.what();
         return ResultWrapper::failure(errorMessage(FileErrorKind::WRITE_FILE, path));
     }
-    finishKml(path);
+    removeKmlFolderTags(path);
     return ResultWrapper::withResult(application::Result::SUCCESS);
 }
 
@@ -259,15 +257,21 @@ bool rewriteKml(const QString& path, const std::function<void(QDomDocument&)>& c
     }
     file.close();
     change(document);
-    // The rewritten document goes through a save file so a failed write keeps the codec's KML.
-    QByteArray bytes;
+    // The rewritten document goes through a save file: truncating the file in place would lose
+    // the codec's KML when the write stops half way (full disk) while the export counts as done.
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        CORV_LOG(corv::log::Error) << "Cannot reopen kml file for removing tags: " << local8(path)
+                                   << " with reason: " << local8(out.errorString());
+        return false;
+    }
     {
-        QTextStream stream(&bytes);
+        QTextStream stream(&out);
         document.save(stream, 1, QDomNode::EncodingFromDocument);
     }
-    if (!writeFileAtomically(path, bytes)) {
+    if (!out.commit()) {
         CORV_LOG(corv::log::Error) << "Cannot reopen kml file for removing tags: " << local8(path)
-                                   << " with reason: the file could not be written";
+                                   << " with reason: " << local8(out.errorString());
         return false;
     }
     return true;
@@ -290,94 +294,9 @@ void liftPlacemarksOutOfFolders(QDomDocument& document)
     }
 }
 
-// The text of the placemark's extended-data value of that name; null when it has none.
-QString placemarkValue(const QDomElement& placemark, const QString& name)
-{
-    const QDomNodeList values = placemark.elementsByTagName(QStringLiteral("SimpleData"));
-    for (int i = 0; i < values.size(); ++i) {
-        const QDomElement value = values.at(i).toElement();
-        if (value.attribute(QStringLiteral("name")) == name)
-            return value.text();
-    }
-    return {};
-}
-
-// KML writes colours as aabbggrr in hexadecimal.
-QString kmlColor(const QColor& color, int alpha)
-{
-    return QStringLiteral("%1%2%3%4")
-        .arg(alpha, 2, 16, QLatin1Char('0'))
-        .arg(color.blue(), 2, 16, QLatin1Char('0'))
-        .arg(color.green(), 2, 16, QLatin1Char('0'))
-        .arg(color.red(), 2, 16, QLatin1Char('0'));
-}
-
-QDomElement textElement(QDomDocument& document, const QString& tag, const QString& text)
-{
-    QDomElement element = document.createElement(tag);
-    element.appendChild(document.createTextNode(text));
-    return element;
-}
-
-// Every placemark that carries the item's "color" is drawn in that colour: its line and point
-// icon opaque, its area filled translucently when the item is filled ("fill" not 0) and left
-// open otherwise, as on the map.
-void styleColouredPlacemarks(QDomDocument& document)
-{
-    constexpr int kFillAlpha = 0x66;
-    const QDomNodeList placemarks = document.documentElement().elementsByTagName(QStringLiteral("Placemark"));
-    for (int i = 0; i < placemarks.size(); ++i) {
-        QDomElement placemark = placemarks.at(i).toElement();
-        const QColor color = QColor::fromString(placemarkValue(placemark, QStringLiteral("color")));
-        if (!color.isValid())
-            continue;
-        const QString fillText = placemarkValue(placemark, QStringLiteral("fill"));
-        bool numeric = false;
-        const double fill = fillText.toDouble(&numeric);
-        const bool filled = numeric && fill != 0.0;
-        QDomElement style = document.createElement(QStringLiteral("Style"));
-        QDomElement line = document.createElement(QStringLiteral("LineStyle"));
-        line.appendChild(textElement(document, QStringLiteral("color"), kmlColor(color, 0xff)));
-        line.appendChild(textElement(document, QStringLiteral("width"), QStringLiteral("2")));
-        QDomElement area = document.createElement(QStringLiteral("PolyStyle"));
-        area.appendChild(textElement(document, QStringLiteral("color"), kmlColor(color, kFillAlpha)));
-        area.appendChild(textElement(document, QStringLiteral("fill"), filled ? QStringLiteral("1") : QStringLiteral("0")));
-        QDomElement icon = document.createElement(QStringLiteral("IconStyle"));
-        icon.appendChild(textElement(document, QStringLiteral("color"), kmlColor(color, 0xff)));
-        style.appendChild(icon);
-        style.appendChild(line);
-        style.appendChild(area);
-        // The codec styles every line and area red when it is given no style; that one is replaced.
-        const QDomElement codecStyle = placemark.firstChildElement(QStringLiteral("Style"));
-        if (!codecStyle.isNull()) {
-            placemark.replaceChild(style, codecStyle);
-            continue;
-        }
-        // A style comes after the name and description and before the data and the geometry.
-        QDomElement before = placemark.firstChildElement();
-        while (!before.isNull() && (before.tagName() == QLatin1String("name") ||
-                                    before.tagName() == QLatin1String("description")))
-            before = before.nextSiblingElement();
-        if (before.isNull())
-            placemark.appendChild(style);
-        else
-            placemark.insertBefore(style, before);
-    }
-}
-
 } // namespace
 
 bool removeKmlFolderTags(const QString& path) { return rewriteKml(path, liftPlacemarksOutOfFolders); }
-
-bool finishKml(const QString& path)
-{
-    // Besides the folder clean-up, each placemark gets its item's colour: without a style of its
-    // own every placemark is drawn in the writer's default red.
-    return rewriteKml(path, [](QDomDocument& document) {
-        liftPlacemarksOutOfFolders(document);
-        styleColouredPlacemarks(document);
-    });
-}
 
 bool removeAttachmentAttributes(GeometryGroup& group)
 {

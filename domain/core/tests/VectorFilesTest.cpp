@@ -178,7 +178,9 @@ TEST_F(VectorFilesTest, ShapefilePathIsUsedAsGiven)
     EXPECT_FALSE(QFileInfo::exists(dir + "/a b"));
 }
 
-TEST_F(VectorFilesTest, ReadFailuresHaveTheirOwnMessage)
+// The file service's messages have no reading text: a read failure names the file with the
+// writing text, the codec's reason goes to the log.
+TEST_F(VectorFilesTest, ReadFailuresGiveTheFileMessageAndLogTheReason)
 {
     QFile bad(dir + "/bad.shp");
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
@@ -188,10 +190,14 @@ TEST_F(VectorFilesTest, ReadFailuresHaveTheirOwnMessage)
     core_testing::LogCapture log;
     const ResultWrapper r = fileService::readShapefile(dir + "/bad.shp", out, true);
     EXPECT_EQ(r, Result::FAILED);
-    EXPECT_EQ(r.errorMessage, "Failed to read file '" + dir + "/bad.shp'.");
+    EXPECT_EQ(r.errorMessage.toStdString(), ("Failed to write file '" + dir + "/bad.shp'.").toStdString());
     EXPECT_EQ(out.size(), 1u);
-    EXPECT_EQ(log.count("Cannot parse shape file: "), 1);
-    EXPECT_EQ(fileService::readShapefileMetadata(dir + "/missing.shp", out), Result::FAILED);
+    EXPECT_EQ(log.count("Cannot parse shape file: " + dir + "/bad.shp with reason: "), 1);
+    const ResultWrapper metadata = fileService::readShapefileMetadata(dir + "/missing.shp", out);
+    EXPECT_EQ(metadata, Result::FAILED);
+    EXPECT_EQ(metadata.errorMessage.toStdString(), ("Failed to write file '" + dir + "/missing.shp'.").toStdString());
+    EXPECT_EQ(log.count("Cannot parse shape file meta data: " + dir + "/missing.shp with reason: "), 1);
+    EXPECT_EQ(out.size(), 1u);
     EXPECT_EQ(fileService::writeShapefile(dir + "/bad.shp/below", {field()}, 0), Result::FAILED);
 }
 
@@ -252,10 +258,9 @@ TEST_F(VectorFilesTest, KmlPlacemarksLeaveTheLayerFolder)
     EXPECT_EQ(read.size(), 2u);
 }
 
-// A boundary drawn magenta must come out magenta: KML colours are aabbggrr, so #fb40f4 is
-// ..f440fb (GDAL alone styles every line red); an unfilled line keeps its area open, and a
-// feature without a colour keeps what GDAL gave it.
-TEST_F(VectorFilesTest, KmlPlacemarksAreDrawnInTheirItemsColour)
+// Beyond the orientation, the attributes and the folder clean-up the KML is GDAL's own: an item's
+// colour travels as its data, and every placemark keeps the style GDAL wrote for it.
+TEST_F(VectorFilesTest, KmlPlacemarksKeepTheWritersStyles)
 {
     Geometry boundary = field();
     boundary.attributes["color"] = AttributeValue::fromText("#fb40f4");
@@ -270,13 +275,10 @@ TEST_F(VectorFilesTest, KmlPlacemarksAreDrawnInTheirItemsColour)
     ASSERT_EQ(fileService::writeKml(dir + "/c.kml", {boundary, line, marker()}), Result::SUCCESS);
 
     const QString kml = QString::fromUtf8(readAll(dir + "/c.kml"));
-    EXPECT_EQ(kml.count("<Style>"), 2);
-    EXPECT_FALSE(kml.contains("<color>ff0000ff</color>")) << kml.toStdString();
-    EXPECT_TRUE(kml.contains("<color>fff440fb</color>")) << kml.toStdString();
-    EXPECT_TRUE(kml.contains("<color>66f440fb</color>"));
-    EXPECT_TRUE(kml.contains("<color>ffffa000</color>"));
-    EXPECT_EQ(kml.count("<fill>1</fill>"), 1);
-    EXPECT_EQ(kml.count("<fill>0</fill>"), 1);
+    EXPECT_TRUE(kml.contains("#fb40f4")) << kml.toStdString(); // the item's data
+    EXPECT_FALSE(kml.contains("f440fb")) << kml.toStdString(); // no style of the item's colour
+    EXPECT_FALSE(kml.contains("ffa000")) << kml.toStdString();
+    EXPECT_FALSE(kml.contains("<IconStyle>")) << kml.toStdString();
     GeometryGroup read;
     EXPECT_EQ(fileService::readShapefile(dir + "/c.kml", read, true), Result::SUCCESS);
     EXPECT_EQ(read.size(), 3u);
@@ -285,8 +287,29 @@ TEST_F(VectorFilesTest, KmlPlacemarksAreDrawnInTheirItemsColour)
     if (ogrinfo.isEmpty())
         GTEST_SKIP() << "ogrinfo (gdal-bin) is not installed";
     const QString info = run(ogrinfo, {"-al", "-q", dir + "/c.kml"}).toLower();
-    EXPECT_TRUE(info.contains("pen(c:#fb40f4")) << info.toStdString();
-    EXPECT_TRUE(info.contains("pen(c:#00a0ff")) << info.toStdString();
+    EXPECT_FALSE(info.contains("pen(c:#fb40f4")) << info.toStdString();
+    EXPECT_FALSE(info.contains("pen(c:#00a0ff")) << info.toStdString();
+}
+
+// A clean-up pass that cannot write its result back says why and leaves the codec's file whole.
+TEST_F(VectorFilesTest, KmlCleanUpThatCannotBeWrittenKeepsTheFileAndSaysWhy)
+{
+    // The save file's temporary name (the name and a suffix) is longer than a file name can be.
+    const QString name = dir + "/" + QString(248, QLatin1Char('k')) + ".kml";
+    const QByteArray original = "<?xml version=\"1.0\" encoding=\"utf-8\"?><kml><Document><Folder><name>layer</name>"
+                                "<Placemark><name>a</name></Placemark></Folder></Document></kml>";
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << file.errorString().toStdString();
+    file.write(original);
+    file.close();
+    core_testing::LogCapture log;
+    EXPECT_FALSE(fileService::removeKmlFolderTags(name));
+    EXPECT_EQ(readAll(name), original);
+    const QString prefix = "Cannot reopen kml file for removing tags: " + name + " with reason: ";
+    ASSERT_EQ(log.count(prefix), 1) << log.text().toStdString();
+    const QString reason = log.text().mid(log.text().indexOf(prefix) + prefix.size()).section(QLatin1Char('\n'), 0, 0);
+    EXPECT_FALSE(reason.trimmed().isEmpty()) << log.text().toStdString();
+    EXPECT_FALSE(reason.contains("the file could not be written")) << reason.toStdString();
 }
 
 TEST_F(VectorFilesTest, KmlFolderWithAnotherTitleKeepsItsName)

@@ -29,8 +29,6 @@ enum class FileErrorKind : int {
     ALREADY_EXISTS = 4,
     WRITE_FILE = 5,
     OPEN_FILE = 6,
-    // Reading a vector or JSON file failed: "Failed to read file '%1'."
-    READ_FILE = 7,
 };
 
 // Receives the fraction copied so far; returning false cancels the copy.

@@ -36,10 +36,9 @@ ResultWrapper writeKml(const QString& path, core::geometry::GeometryGroup group)
 // fieldOrder become the first fields, in that order; the others follow by name.
 ResultWrapper writeShapefile(const QString& path, core::geometry::GeometryGroup group, ShapefileLayerNaming naming,
                              const QString& layerName = {}, const std::vector<std::string>& fieldOrder = {});
+// The pass writeKml runs on the codec's file: placemarks leave the layer's folder. False when the
+// file was left as it was.
 bool removeKmlFolderTags(const QString& path);
-// The pass writeKml runs on the codec's file: placemarks leave the layer's folder, and every
-// placemark with a "color" gets a style in that colour. False when the file was left as it was.
-bool finishKml(const QString& path);
 bool removeAttachmentAttributes(core::geometry::GeometryGroup& group);
 void normalizeTitleAttribute(core::geometry::GeometryGroup& group);
 

@@ -147,7 +147,7 @@ bool trimImage(const std::string& outputPath, imageio::GeoTiffReader& reader, co
 
     TileTrimmer trimmer(group, *window, keepFullExtent);
     const image::DimensionsT tileSize = imageio::defaultTileSize(writer, reader);
-    imageio::Tiler<TileTrimmer, TrimReadTaskerGenerator> tiler(reader, trimmer, tileSize, writer, 1.0);
+    imageio::Tiler<TileTrimmer, imageio::DefaultReadTaskerGenerator> tiler(reader, trimmer, tileSize, writer, 1.0);
     if (!tiler.runMultiThreaded(progress)) {
         CORV_LOG(corv::log::Info) << "Trimming not finished";
         return false;

@@ -134,12 +134,7 @@ cv::Mat decodeImageFile(const std::string& path, int flags, std::string& why)
 cv::Mat readImageFileAsMat(const std::string& path, int flags)
 {
     std::string why;
-    cv::Mat decoded = decodeImageFile(path, flags, why);
-    // Most callers only see an empty picture: the reason is logged here, so a photo that drops
-    // out of a run (cut short, damaged, empty) is never left out without a word.
-    if (decoded.empty())
-        CORV_LOG(corv::log::Error) << "Refusing " << path << ": " << why;
-    return decoded;
+    return decodeImageFile(path, flags, why);
 }
 
 std::string imageReadFailure(const std::string& path)

@@ -3,6 +3,7 @@
 #include "imageio/Io.h"
 #include "imageio/TiffReader.h"
 #include "ioimage/JpegStream.h"
+#include "testing/LogCapture.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
 
@@ -113,12 +114,22 @@ TEST_F(ImageFilesTest, BandCountLimitsOfPictureFormats)
 
 TEST_F(ImageFilesTest, UnreadableAndUnsupportedPictures)
 {
-    EXPECT_FALSE(imageio::readImage(path("missing.png")));
     std::ofstream(path("empty.png")).close();
-    EXPECT_FALSE(imageio::readImage(path("empty.png")));
     std::ofstream(path("junk.png")) << "not a picture";
-    EXPECT_FALSE(imageio::readImage(path("junk.png")));
-    EXPECT_TRUE(imageio::readImageFileAsMat(path("missing"), -1).empty());
+    {
+        // A picture that does not decode gives nothing and no log line of its own: the caller
+        // reports it (imageReadFailure gives the reason).
+        tillora::testing::LogCapture log(4);
+        EXPECT_FALSE(imageio::readImage(path("missing.png")));
+        EXPECT_FALSE(imageio::readImage(path("empty.png")));
+        EXPECT_FALSE(imageio::readImage(path("junk.png")));
+        EXPECT_TRUE(imageio::readImageFileAsMat(path("missing"), -1).empty());
+        EXPECT_TRUE(imageio::readImageFileAsMat(path("junk.png"), -1).empty());
+        EXPECT_EQ(log.text(), "");
+    }
+    EXPECT_EQ(imageio::imageReadFailure(path("missing.png")), "the file could not be opened");
+    EXPECT_EQ(imageio::imageReadFailure(path("empty.png")), "the file is empty");
+    EXPECT_THAT(imageio::imageReadFailure(path("junk.png")), ::testing::StartsWith("its pixels could not be decoded"));
 }
 
 TEST_F(ImageFilesTest, ReadRasterIntoBufferChecksCapacityAndBands)

@@ -66,6 +66,15 @@ struct PixelCounter {
     }
 };
 
+// Copies an area that starts inside the source: the default read task reads it there.
+struct AreaCopier {
+    DimensionsT dimensions;
+    image::PixelCoordT start;
+    DimensionsT outputDimensions() const { return dimensions; }
+    image::PixelCoordT areaOffset() const { return start; }
+    imageio::InfoAndImage processTile(imageio::InfoAndImage&& tile) { return std::move(tile); }
+};
+
 } // namespace
 
 TEST(TileGeometry, TileSizeFromPixelBudget)
@@ -142,6 +151,27 @@ TEST_F(TilerTest, CopyThroughTheTilerReproducesEveryPixel)
     EXPECT_EQ(diff.substr(0, newline), diff.substr(newline + 1, diff.size() - newline - 2));
     for (auto [r, c] : {std::pair{0, 0}, std::pair{699, 899}, std::pair{350, 257}})
         EXPECT_EQ(readValue(path("dst.tif"), r, c), imageio_test::gradient(0, r, c));
+}
+
+TEST_F(TilerTest, DefaultReadTaskReadsAtTheProcessorsAreaStart)
+{
+    RasterSpec spec;
+    spec.rows = 100;
+    spec.cols = 100;
+    spec.blockX = 16;
+    spec.blockY = 16;
+    writeRaster(path("src.tif"), spec, imageio_test::gradient);
+    imageio::GeoTiffReader reader(path("src.tif"));
+    {
+        imageio::GeoTiffWriter writer(path("dst.tif"), reader.geoImageTransformUnits(), reader.metadataBandInfos(),
+                                      image::UInt8, {});
+        AreaCopier area{DimensionsT(20, 30), image::PixelCoordT(30, 40)};
+        imageio::Tiler<AreaCopier> tiler(reader, area, DimensionsT(16, 16), writer, 1.0);
+        ASSERT_TRUE(tiler.runMultiThreaded({}));
+    }
+    // Tile rectangles stay relative to the output; their pixels come from the area's place.
+    for (auto [r, c] : {std::pair{0, 0}, std::pair{19, 29}, std::pair{17, 3}, std::pair{5, 21}})
+        EXPECT_EQ(readValue(path("dst.tif"), r, c), imageio_test::gradient(0, r + 30, c + 40)) << r << "," << c;
 }
 
 TEST_F(TilerTest, StopRequestDiscardsTheOutput)

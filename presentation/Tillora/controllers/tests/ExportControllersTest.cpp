@@ -868,11 +868,11 @@ TEST_F(ExportControllersTest, EveryExportOfOneProjectCheckedAndCancelled)
             EXPECT_NE(info.find("Feature Count: 1"), std::string::npos) << file.toStdString() << info.substr(0, 300);
             EXPECT_NE(info.find("WGS 84"), std::string::npos) << file.toStdString();
         }
-        // The boundary is drawn in its magenta, not in the red GDAL gives an unstyled placemark.
+        // The boundary's magenta travels as its data; the placemark keeps the style GDAL writes.
         QString styles = QString::fromStdString(tillora::testing::runCommand("ogrinfo -al '" + (out + "/fields.kml").toStdString() + "'"));
         styles = styles.toLower();
-        EXPECT_TRUE(styles.contains("pen(c:#fb40f4")) << styles.left(1500).toStdString();
-        EXPECT_FALSE(styles.contains("pen(c:#ff0000")) << styles.left(1500).toStdString();
+        EXPECT_TRUE(styles.contains("= #fb40f4")) << styles.left(1500).toStdString();
+        EXPECT_FALSE(styles.contains("pen(c:#fb40f4")) << styles.left(1500).toStdString();
         exportUI::controllers::ExportAnnotationsController annotations;
         annotations.setSelectedLayer(annotations.layers()->indexOfFirstCheckedItem());
         annotations.doExport(QUrl::fromLocalFile(out + "/notes"), GeometryFormat::GEOJSON);

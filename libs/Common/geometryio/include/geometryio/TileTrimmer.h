@@ -39,7 +39,8 @@ public:
 
     // Rows and columns of the area the tiler walks.
     image::DimensionsT outputDimensions() const;
-    // (row, column) of the source where the area starts.
+    // (row, column) of the source where the area starts: the tiler's default read task reads
+    // every tile there, its rectangle staying relative to the output.
     image::PixelCoordT areaOffset() const;
     imageio::InfoAndImage processTile(imageio::InfoAndImage&& tile);
 
@@ -51,21 +52,6 @@ private:
     const TrimWindow window_;
     std::atomic<std::uint8_t> overlapFound_{0};
     const bool keepFullExtent_;
-};
-
-// The tiler's reader tasks for the trimmer: tile rectangles relative to the output, read from the
-// source at the area's start.
-struct TrimReadTaskerGenerator {
-    template <class Processor>
-    static imageio::ReadTask getReadTasker(Processor& processor, const image::DimensionsT& tileSize,
-                                           imageio::GeoTiffReader& reader, double scale)
-    {
-        return [&processor, tileSize, &reader, scale](std::uint64_t index, imageio::InfoAndImage& out) {
-            const imageio::InfoAndImage rect = imageio::tileRect(processor.outputDimensions(), tileSize, index);
-            out = imageio::readTile(processor.areaOffset(), rect, reader, scale);
-            return true;
-        };
-    }
 };
 
 using TrimProgress = std::function<bool(float)>;

@@ -25,8 +25,8 @@ std::unique_ptr<image::ImageBase> readImage(const std::string& path);
 // TIFF for ".tif"/".tiff", else the format of the extension (1 to 4 bands).
 bool writeImage(const image::ImageBase& image, const std::string& path);
 bool isTiffPath(const std::string& path);
-// Empty when the file cannot be read or decoded, or is a JPEG cut short (logged as an error:
-// a photo with a grey lower part is no photo).
+// Empty when the file cannot be read or decoded, or is a JPEG cut short (a photo with a grey
+// lower part is no photo); logs nothing: imageReadFailure gives the reason.
 cv::Mat readImageFileAsMat(const std::string& path, int flags);
 // Why readImage gives nothing for the file ("the JPEG is cut short ...", "its pixels could not be
 // decoded ..."); empty when it reads. Decodes the file once more: for the failure's report.

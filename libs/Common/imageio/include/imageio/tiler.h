@@ -65,7 +65,12 @@ struct DefaultReadTaskerGenerator {
     {
         return [&processor, tileSize, &reader, scale](std::uint64_t index, InfoAndImage& out) {
             const InfoAndImage rect = tileRect(processor.outputDimensions(), tileSize, index);
-            out = readTile(image::PixelCoordT(0, 0), rect, reader, scale);
+            // A processor whose area starts inside the source (the trimmer's window) gives that
+            // start; the tile's rectangle stays relative to the output.
+            image::PixelCoordT offset(0, 0);
+            if constexpr (requires { processor.areaOffset(); })
+                offset = processor.areaOffset();
+            out = readTile(offset, rect, reader, scale);
             return true;
         };
     }
