@@ -8,10 +8,23 @@
 #include <QLoggingCategory>
 #include <QThread>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 
 namespace utils {
 namespace {
+
+// Set when the GUI thread's event loop ends: calls queued to it after that would never run.
+std::atomic<bool> guiLoopEnded{false};
+
+void watchGuiLoop()
+{
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] { guiLoopEnded = true; });
+}
+Q_COREAPP_STARTUP_FUNCTION(watchGuiLoop)
 
 constexpr double kHectare = 10000.0;
 constexpr double kAcre = 4046.8564224;
@@ -237,6 +250,54 @@ void runInThreadOf(QObject* owner, const std::function<void()>& work)
         return;
     }
     QMetaObject::invokeMethod(owner, work, Qt::BlockingQueuedConnection);
+}
+
+bool runInGuiThread(const std::function<void()>& work)
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application) {
+        return false;
+    }
+    if (application->thread() == QThread::currentThread()) {
+        work();
+        return true;
+    }
+    struct Call {
+        std::mutex mutex;
+        std::condition_variable finished;
+        bool started = false;
+        bool done = false;
+        bool abandoned = false;
+    };
+    const auto call = std::make_shared<Call>();
+    // `work` is only touched while the caller waits: the call is abandoned before it starts or
+    // waited for until it is done.
+    const std::function<void()>* task = &work;
+    QMetaObject::invokeMethod(
+        application,
+        [call, task] {
+            {
+                std::lock_guard lock(call->mutex);
+                if (call->abandoned) {
+                    return;
+                }
+                call->started = true;
+            }
+            (*task)();
+            std::lock_guard lock(call->mutex);
+            call->done = true;
+            call->finished.notify_all();
+        },
+        Qt::QueuedConnection);
+    std::unique_lock lock(call->mutex);
+    // The GUI thread gives no sign when it stops taking events; the wait looks again now and then.
+    while (!call->finished.wait_for(lock, std::chrono::milliseconds(100), [&] { return call->done; })) {
+        if (!call->started && (guiLoopEnded || QCoreApplication::closingDown())) {
+            call->abandoned = true;
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace utils

@@ -67,4 +67,10 @@ std::shared_ptr<QImage> loadZoneGridImage(const QString& path);
 // owner, or when the owner's thread has no running event loop to take it.
 void runInThreadOf(QObject* owner, const std::function<void()>& work);
 
+// Runs `work` in the application's GUI thread and waits for it (at once when called there); true
+// when it ran. False without an application, and when the GUI thread stopped taking events (the
+// application is quitting) before `work` started: it then never runs, so that a worker waiting
+// here cannot hold up a GUI thread that waits for the workers at the end.
+bool runInGuiThread(const std::function<void()>& work);
+
 } // namespace utils
