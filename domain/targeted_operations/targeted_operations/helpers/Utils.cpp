@@ -242,6 +242,61 @@ std::shared_ptr<QImage> loadZoneGridImage(const QString& path)
     return std::make_shared<QImage>(toZoneGridFormat(image));
 }
 
+namespace {
+
+// Posts `work` to the thread of `context` and waits until it is done there; false, with `work`
+// never run, when that thread stops taking events before it started.
+bool callAndWait(QObject* context, const std::function<void()>& work)
+{
+    struct Call {
+        std::mutex mutex;
+        std::condition_variable finished;
+        bool started = false;
+        bool done = false;
+        bool abandoned = false;
+        bool released = false; // the posted call is gone, run or dropped (its context deleted)
+    };
+    const auto call = std::make_shared<Call>();
+    // `work` is only touched while the caller waits: the call is abandoned before it starts or
+    // waited for until it is done.
+    const std::function<void()>* task = &work;
+    // Held by the posted call only: it says so when the call is gone, run or dropped.
+    std::shared_ptr<void> token(nullptr, [call](void*) {
+        std::lock_guard lock(call->mutex);
+        call->released = true;
+        call->finished.notify_all();
+    });
+    QMetaObject::invokeMethod(
+        context,
+        [call, task, token = std::move(token)] {
+            {
+                std::lock_guard lock(call->mutex);
+                if (call->abandoned) {
+                    return;
+                }
+                call->started = true;
+            }
+            (*task)();
+            std::lock_guard lock(call->mutex);
+            call->done = true;
+        },
+        Qt::QueuedConnection);
+    QThread* target = context->thread();
+    const bool gui = QCoreApplication::instance() && target == QCoreApplication::instance()->thread();
+    std::unique_lock lock(call->mutex);
+    // A thread gives no sign when it stops taking events; the wait looks again now and then.
+    while (!call->finished.wait_for(lock, std::chrono::milliseconds(100), [&] { return call->released; })) {
+        const bool ended = target->isFinished() || (gui && (guiLoopEnded || QCoreApplication::closingDown()));
+        if (!call->started && ended) {
+            call->abandoned = true;
+            return false;
+        }
+    }
+    return call->done;
+}
+
+} // namespace
+
 void runInThreadOf(QObject* owner, const std::function<void()>& work)
 {
     QThread* target = owner ? owner->thread() : nullptr;
@@ -249,7 +304,7 @@ void runInThreadOf(QObject* owner, const std::function<void()>& work)
         work();
         return;
     }
-    QMetaObject::invokeMethod(owner, work, Qt::BlockingQueuedConnection);
+    callAndWait(owner, work);
 }
 
 bool runInGuiThread(const std::function<void()>& work)
@@ -262,42 +317,7 @@ bool runInGuiThread(const std::function<void()>& work)
         work();
         return true;
     }
-    struct Call {
-        std::mutex mutex;
-        std::condition_variable finished;
-        bool started = false;
-        bool done = false;
-        bool abandoned = false;
-    };
-    const auto call = std::make_shared<Call>();
-    // `work` is only touched while the caller waits: the call is abandoned before it starts or
-    // waited for until it is done.
-    const std::function<void()>* task = &work;
-    QMetaObject::invokeMethod(
-        application,
-        [call, task] {
-            {
-                std::lock_guard lock(call->mutex);
-                if (call->abandoned) {
-                    return;
-                }
-                call->started = true;
-            }
-            (*task)();
-            std::lock_guard lock(call->mutex);
-            call->done = true;
-            call->finished.notify_all();
-        },
-        Qt::QueuedConnection);
-    std::unique_lock lock(call->mutex);
-    // The GUI thread gives no sign when it stops taking events; the wait looks again now and then.
-    while (!call->finished.wait_for(lock, std::chrono::milliseconds(100), [&] { return call->done; })) {
-        if (!call->started && (guiLoopEnded || QCoreApplication::closingDown())) {
-            call->abandoned = true;
-            return false;
-        }
-    }
-    return true;
+    return callAndWait(application, work);
 }
 
 } // namespace utils
