@@ -7,6 +7,7 @@
 #include "targeted_operations/services/ZoneGridFile.h"
 
 #include "kwmap/MapService.h"
+#include "testing/LogCapture.h"
 #include "testing/QmlTestSupport.h"
 
 #include <QFile>
@@ -17,6 +18,13 @@
 #include <gtest/gtest.h>
 
 using namespace tops_test;
+
+// The program's compiled-in resources taken away and given back: the zone-colour item's (with the
+// other workspace files) and the grid-lines item's. Outside any namespace, as the macros need.
+static void removeZoneColoursItem() { Q_CLEANUP_RESOURCE(workspace_qml); }
+static void restoreZoneColoursItem() { Q_INIT_RESOURCE(workspace_qml); }
+static void removeGridLinesItem() { Q_CLEANUP_RESOURCE(kwfmapwidgets_grid_qml); }
+static void restoreGridLinesItem() { Q_INIT_RESOURCE(kwfmapwidgets_grid_qml); }
 
 namespace {
 
@@ -127,6 +135,41 @@ TEST_F(TOpsZoneOverlay, ZoneOpacityAndMissingTextures)
     ASSERT_TRUE(noColours.has_value());
     EXPECT_EQ(at(*noColours, 80, 80).alpha(), 0);
     EXPECT_GT(at(*noColours, 100, 80).alpha(), 0); // the lines stay
+}
+
+// An item that cannot be made leaves the render without zone overlay and says which one; after the
+// zone colours the grid lines are not tried.
+TEST_F(TOpsZoneOverlay, AnItemThatCannotBeMadeLeavesNoOverlayAndSaysWhich)
+{
+    struct Case {
+        void (*remove)();
+        void (*restore)();
+        const char* logged;
+        const char* notLogged;
+    };
+    for (const Case& item : {Case{removeZoneColoursItem, restoreZoneColoursItem, "TOpsMapRenderer: Coudn't create zone overlay",
+                                  "grid overlay"},
+                             Case{removeGridLinesItem, restoreGridLinesItem, "TOpsMapRenderer: Coudn't create grid overlay",
+                                  "zone overlay"}}) {
+        std::optional<QImage> overlay;
+        std::string log;
+        {
+            tillora::testing::LogCapture capture;
+            item.remove();
+            overlay = TOpsMapRenderer::renderZoneOverlay(twoByTwo());
+            item.restore();
+            log = capture.text();
+        }
+        ASSERT_TRUE(overlay.has_value()) << item.logged;
+        EXPECT_TRUE(overlay->isNull()) << item.logged;
+        EXPECT_NE(log.find(item.logged), std::string::npos) << log;
+        EXPECT_EQ(log.find(item.notLogged), std::string::npos) << log;
+        EXPECT_NE(log.find("ERROR"), std::string::npos) << log;
+    }
+    // Both back: drawn again.
+    const std::optional<QImage> again = TOpsMapRenderer::renderZoneOverlay(twoByTwo());
+    ASSERT_TRUE(again.has_value());
+    expectTwoByTwo(*again);
 }
 
 // The overlay of a render as the report draws it, with the painted picture beside it.
