@@ -1,7 +1,6 @@
 #include "targeted_operations/export/TOpsMapRenderer.h"
 
 #include "targeted_operations/GridSetupHandler.h"
-#include "targeted_operations/TOpsCommon.h"
 #include "targeted_operations/entities/OperationLayer.h"
 #include "targeted_operations/entities/ZoneDataModel.h"
 #include "targeted_operations/helpers/OffscreenQMLRenderer.h"
