@@ -29,7 +29,7 @@ private:
     // "<slider text>|<cells' opacity>|<base picture's opacity>|<palette's opacity>".
     QString opacities() const
     {
-        return text(QStringLiteral("layerOpacityText")) + QLatin1Char('|') + number(QStringLiteral("topsZoneColours"), "overlayOpacity")
+        return text(QStringLiteral("layerOpacityText")) + QLatin1Char('|') + number(QStringLiteral("topsZoneColours"), "shaderOpacity")
                + QLatin1Char('|') + number(QStringLiteral("selectedLayerImage"), "opacity") + QLatin1Char('|')
                + number(QStringLiteral("topsOpacitySlider"), "value");
     }

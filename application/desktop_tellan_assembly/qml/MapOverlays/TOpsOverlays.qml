@@ -4,6 +4,7 @@ import Theme
 import com.kwarel.Common
 import com.kwarel.Tellan 1.0
 import "../Components/TOps"
+import "../Components/KwImage"
 
 // The zone overlay of one map view while it shows an operation layer: the visible part of the zone
 // grid in the zone colours and the lines of its non-empty cells, placed by the grid renderer around
@@ -75,8 +76,8 @@ Item {
             shift: root.grid ? root.grid.clipStart : Qt.point(0, 0)
             numberOfVisibleGridCells: root.grid ? root.grid.numberOfVisibleGridCells : Qt.size(0, 0)
             cellSizeInPixels: root.grid ? root.grid.cellSizeInPixels : Qt.size(1, 1)
-            transformationMatrix: root.grid ? root.grid.transformationMatrix : Qt.matrix4x4()
-            overlayOpacity: root.shownBackend ? (root.shownBackend.operationLayer ? root.shownBackend.operationLayer.zonesOpacity : 1)
+            gridTransformMatrix: root.grid ? root.grid.transformationMatrix : Qt.matrix4x4()
+            shaderOpacity: root.shownBackend ? (root.shownBackend.operationLayer ? root.shownBackend.operationLayer.zonesOpacity : 1)
                           : root.toolbar && root.shown ? root.toolbar.opacity * 0.01 : (root.toolbar ? 0 : 1)
         }
 
@@ -125,48 +126,22 @@ Item {
         }
 
         // The lines of the non-empty cells, in the same place as the colours.
-        Item {
+        ShaderBasedGrid {
             objectName: root.shownBackend ? "shownLayerGridLines" : "topsGridLines"
             z: Theme.mapTopsGridZIndex
             visible: root.manager !== null && (root.creation === null || root.creation.gridVisible) && root.shown
                      && zones.status === Image.Ready
-            readonly property size cell: root.grid ? root.grid.cellSizeInPixels : Qt.size(1, 1)
-            readonly property size cells: Qt.size(zones.implicitWidth, zones.implicitHeight)
-            readonly property size visibleCells: root.grid ? root.grid.numberOfVisibleGridCells : Qt.size(0, 0)
-            transform: Matrix4x4 { matrix: root.grid ? root.grid.transformationMatrix : Qt.matrix4x4() }
-            ShaderEffect {
-                id: lines
-                x: -parent.cell.width / 2
-                y: -parent.cell.height / 2
-                width: (parent.cells.width + 1) * parent.cell.width
-                height: (parent.cells.height + 1) * parent.cell.height
-                transform: [
-                    Scale {
-                        xScale: lines.parent.cells.width > 0 ? lines.parent.visibleCells.width / lines.parent.cells.width : 1
-                        yScale: lines.parent.cells.height > 0 ? lines.parent.visibleCells.height / lines.parent.cells.height : 1
-                    },
-                    Translate {
-                        x: root.grid ? root.grid.clipStart.x * lines.parent.cell.width : 0
-                        y: root.grid ? root.grid.clipStart.y * lines.parent.cell.height : 0
-                    }
-                ]
-                readonly property size u_numberOfRenderCells: Qt.size(parent.cells.width + 1, parent.cells.height + 1)
-                readonly property size u_pixelsPerRenderCell: Qt.size(width / Math.max(1, u_numberOfRenderCells.width),
-                                                                      height / Math.max(1, u_numberOfRenderCells.height))
-                readonly property size u_numberOfGridCells: parent.cells
-                readonly property int u_gridCellsValid: 1
-                readonly property color u_color: Theme.topsGridLineColor
-                readonly property real u_lineThicknessInPixels: 0.5
-                readonly property real u_lineSmoothingInPixels: 1.0
-                readonly property real u_gridCellGlowOpacity: 0.0
-                readonly property real u_gridCellGlowWidthInPixels: 0.0
-                readonly property int u_predictionsBrushSize: 0
-                readonly property point u_hoveredGridCell: Qt.point(-1, -1)
-                // Automatic opacity (lines fading when cells are small) is off while editing.
-                readonly property int u_opacityHandlingEnabled: root.manager && root.manager.editableMode ? 0 : 1
-                readonly property var u_gridCells: zones
-                fragmentShader: "qrc:/shaders/Grid.frag"
-            }
+            gridCellsImage: zones
+            numberOfGridCells: root.grid ? root.grid.numberOfGridCells : Qt.size(0, 0)
+            numberOfVisibleGridCells: root.grid ? root.grid.numberOfVisibleGridCells : Qt.size(0, 0)
+            shift: root.grid ? root.grid.clipStart : Qt.point(0, 0)
+            cellSizeInPixels: root.grid ? root.grid.cellSizeInPixels : Qt.size(1, 1)
+            gridTransformMatrix: root.grid ? root.grid.transformationMatrix : Qt.matrix4x4()
+            color: Theme.topsGridLineColor
+            lineThicknessInPixels: 0.5
+            lineSmoothingInPixels: 1.0
+            // Automatic opacity (lines fading when cells are small) is off while editing.
+            opacityHandlingEnabled: !(root.manager && root.manager.editableMode)
         }
     }
 

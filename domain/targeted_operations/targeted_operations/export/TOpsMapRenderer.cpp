@@ -1,23 +1,32 @@
 #include "targeted_operations/export/TOpsMapRenderer.h"
 
 #include "targeted_operations/GridSetupHandler.h"
-#include "targeted_operations/TOpsCommon.h"
 #include "targeted_operations/entities/OperationLayer.h"
 #include "targeted_operations/entities/ZoneDataModel.h"
+#include "targeted_operations/helpers/OffscreenQMLRenderer.h"
 #include "targeted_operations/helpers/Utils.h"
+#include "targeted_operations/services/OperationModule.h"
+#include "targeted_operations/services/TOpsGridRenderBackend.h"
 #include "targeted_operations/services/ZoneGridFile.h"
 
 #include "kwimage/GridDefinition.h"
+#include "kwimage/ShaderTextureImageProvider.h"
 #include "kwproject/models/GeometryItem.h"
 #include "utils/Log.h"
 
 #include <QGeoPath>
-#include <QGeoPolygon>
+#include <QGuiApplication>
 #include <QPainter>
-#include <QPainterPath>
 #include <QTransform>
+#include <QVariantMap>
+
+#include <cmath>
 
 namespace {
+
+constexpr auto kLog = "TOpsMapRenderer: ";
+const QString zoneColoursItem = QStringLiteral("qrc:/Components/TOps/ShaderBasedColoredGridImage.qml");
+const QString gridLinesItem = QStringLiteral("qrc:/Components/KwImage/ShaderBasedGrid.qml");
 
 QGeoCoordinate gridCorner(const corv::image::GridDefinition& grid, double x, double y)
 {
@@ -43,8 +52,6 @@ TOpsMapRenderer::TOpsMapRenderer(const MapRenderer& other, OperationLayer* opera
                 }
                 const QGeoRectangle box = boundary->geoBoundingBox();
                 boundariesRectangle = boundariesRectangle.isValid() ? boundariesRectangle.united(box) : box;
-                for (const QGeoPolygon& polygon : boundary->geoPolygons())
-                    boundaryRings.append(polygon.perimeter());
             }
         });
     }
@@ -83,24 +90,92 @@ QGeoRectangle TOpsMapRenderer::operationExtent() const
     return gridRectangle;
 }
 
-QImage TOpsMapRenderer::renderZoneOverlay(const MapRenderData& data, const Settings& settings) const
+std::optional<TOpsMapRenderer::ZoneOverlayParameters> TOpsMapRenderer::zoneOverlayParameters(const Settings& settings) const
 {
     auto* operation = qobject_cast<OperationLayer*>(settings.layer);
-    if (!operation || !grid || !zones || zones->isNull() || !data.hasProjection) {
+    if (!operation) {
+        return std::nullopt;
+    }
+    ZoneOverlayParameters parameters;
+    parameters.settings = settings;
+    parameters.colorMapImage = zonesColorMapImage(operation);
+    parameters.shaderOpacity = operation->zonesOpacity();
+    parameters.zoneImage = zones;
+    if (grid) {
+        const tops::services::TOpsGridRenderBackend backend(grid, settings.geoRectangle, settings.geoRectangle.center(),
+                                                            settings.zoomLevel);
+        parameters.cellSizeInPixels = backend.cellSizeInPixels();
+        parameters.numberOfGridCells = backend.numberOfGridCells();
+        parameters.gridTransformMatrix = backend.transformationMatrix();
+    }
+    return parameters;
+}
+
+std::optional<QImage> TOpsMapRenderer::renderZoneOverlay(const ZoneOverlayParameters& parameters)
+{
+    std::optional<QImage> overlay;
+    // Qt Quick windows belong to the GUI thread; the report renders on a pool thread.
+    const bool ran = utils::runInGuiThread([&] {
+        if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+            return;
+        }
+        auto* provider = new tops::services::ShaderTextureImageProvider(
+            QString::fromLatin1(tops::services::ShaderTextureImageProvider::offscreenProviderName));
+        tops::helpers::OffscreenQMLRenderer renderer;
+        renderer.addImageProvider(provider->providerName(), provider);
+        // The software scene graph leaves the shader effects out: nothing of the zones would show.
+        if (!renderer.drawsShaderEffects()) {
+            return;
+        }
+        // Declared after the renderer, so gone before its engine deletes the provider.
+        const corv::image::ShaderTextureImageSource zoneSource(provider, parameters.zoneImage);
+        const corv::image::ShaderTextureImageSource colorMapSource(provider, parameters.colorMapImage);
+        const QSize size = parameters.settings.size;
+        const QVariantMap zoneColours{
+            {QStringLiteral("cellSizeInPixels"), parameters.cellSizeInPixels},
+            {QStringLiteral("shaderOpacity"), parameters.shaderOpacity},
+            {QStringLiteral("gridTransformMatrix"), parameters.gridTransformMatrix},
+            {QStringLiteral("grayscaleGridImageSource"), zoneSource.url()},
+            {QStringLiteral("colorMapSource"), colorMapSource.url()},
+            {QStringLiteral("numberOfGridCells"), parameters.numberOfGridCells}};
+        if (!renderer.load(zoneColoursItem, size, zoneColours)) {
+            CORV_LOG(corv::log::Error) << kLog << "Coudn't create zone overlay";
+            overlay = QImage();
+            return;
+        }
+        const QVariantMap gridLines{{QStringLiteral("color"), QColor(QStringLiteral("#80FFFFFF"))},
+                                    {QStringLiteral("lineThicknessInPixels"), 0},
+                                    {QStringLiteral("lineSmoothingInPixels"), 1.5},
+                                    {QStringLiteral("gridCellGlowOpacity"), 0},
+                                    {QStringLiteral("gridCellGlowWidthInPixels"), 10},
+                                    {QStringLiteral("gridCellsImageSource"), zoneSource.url()},
+                                    {QStringLiteral("numberOfGridCells"), parameters.numberOfGridCells},
+                                    {QStringLiteral("cellSizeInPixels"), parameters.cellSizeInPixels},
+                                    {QStringLiteral("gridTransformMatrix"), parameters.gridTransformMatrix}};
+        if (!renderer.load(gridLinesItem, size, gridLines)) {
+            CORV_LOG(corv::log::Error) << kLog << "Coudn't create grid overlay";
+            overlay = QImage();
+            return;
+        }
+        overlay = renderer.render(size, 1.0F);
+    });
+    return ran ? overlay : std::nullopt;
+}
+
+QImage TOpsMapRenderer::paintZoneOverlay(const MapRenderData& data, const ZoneOverlayParameters& parameters) const
+{
+    const std::shared_ptr<QImage>& colorMap = parameters.colorMapImage;
+    const std::shared_ptr<QImage>& zoneImage = parameters.zoneImage;
+    if (!grid || !zoneImage || zoneImage->isNull() || !colorMap || !data.hasProjection) {
         return {};
     }
-    const std::shared_ptr<QImage> colorMap = zonesColorMapImage(operation);
-    if (!colorMap) {
-        return {};
-    }
-    // The zone image as colours: zone value v takes pixel v of the colour map, the empty cells
-    // their own colour, everything else stays transparent.
-    QImage cells = zones->convertToFormat(QImage::Format_Indexed8);
+    // Zone value v takes pixel v of the colour map; empty cells (0) and values beyond the colour
+    // map stay transparent, as the map's shader draws them.
+    QImage cells = zoneImage->convertToFormat(QImage::Format_Indexed8);
     QList<QRgb> table(256, qRgba(0, 0, 0, 0));
-    for (int v = 1; v < colorMap->width(); ++v) {
+    for (int v = 1; v < std::min(colorMap->width(), 256); ++v) {
         table[v] = colorMap->pixel(v, 0);
     }
-    table[tops::common::INNER_BOUNDARY] = QColor(QStringLiteral("#ff5252")).rgba();
     cells.setColorTable(table);
     const double n = grid->numberOfCells();
     const QList<QPointF> corners = data.toItemPositions(
@@ -111,32 +186,39 @@ QImage TOpsMapRenderer::renderZoneOverlay(const MapRenderData& data, const Setti
                                 QPolygonF(corners), gridToOutput)) {
         return {};
     }
-    QImage overlay(settings.size, QImage::Format_ARGB32_Premultiplied);
+    QImage overlay(parameters.settings.size, QImage::Format_ARGB32_Premultiplied);
     overlay.fill(Qt::transparent);
     QPainter painter(&overlay);
-    // Cells that the boundary line crosses are drawn up to the line, as the field is.
-    if (!boundaryRings.isEmpty()) {
-        QPainterPath field;
-        field.setFillRule(Qt::WindingFill);
-        for (const QList<QGeoCoordinate>& ring : boundaryRings)
-            field.addPolygon(QPolygonF(data.toItemPositions(ring)));
-        painter.setClipPath(field);
-    }
-    painter.setOpacity(operation->zonesOpacity());
+    painter.setOpacity(parameters.shaderOpacity);
     painter.setTransform(QTransform::fromScale(n / cells.width(), n / cells.height()) * gridToOutput);
     painter.drawImage(QPointF(0, 0), cells);
-    // Cell borders where cells are at least 4 pixels wide.
+    // The lines around the non-empty cells, each cell edge once, where cells are at least 4 pixels
+    // wide.
     const QPointF cellSize = gridToOutput.map(QPointF(1, 0)) - gridToOutput.map(QPointF(0, 0));
-    if (std::hypot(cellSize.x(), cellSize.y()) >= 4 && n <= 2000) {
+    if (std::hypot(cellSize.x(), cellSize.y()) >= 4 && cells.width() == int(n) && cells.height() == int(n)) {
+        const auto on = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < cells.width() && y < cells.height() && cells.constScanLine(y)[x] != 0;
+        };
+        // Only the cells in view: the grid's square of the output's corners.
+        QRectF view = gridToOutput.inverted().map(QPolygonF(QRectF(QPointF(0, 0), QSizeF(parameters.settings.size))))
+                          .boundingRect();
+        view = view.intersected(QRectF(0, 0, n, n));
+        QList<QLineF> lines;
+        for (int y = int(std::floor(view.top())); y <= int(std::ceil(view.bottom())); ++y) {
+            for (int x = int(std::floor(view.left())); x <= int(std::ceil(view.right())); ++x) {
+                if (on(x, y) || on(x, y - 1))
+                    lines.append(gridToOutput.map(QLineF(x, y, x + 1, y)));
+                if (on(x, y) || on(x - 1, y))
+                    lines.append(gridToOutput.map(QLineF(x, y, x, y + 1)));
+            }
+        }
         painter.setOpacity(1.0);
         painter.setTransform(QTransform());
+        painter.setRenderHint(QPainter::Antialiasing);
         QPen pen(QColor(255, 255, 255, 128));
         pen.setWidthF(1.5);
         painter.setPen(pen);
-        for (int i = 0; i <= int(n); ++i) {
-            painter.drawLine(gridToOutput.map(QLineF(i, 0, i, n)));
-            painter.drawLine(gridToOutput.map(QLineF(0, i, n, i)));
-        }
+        painter.drawLines(lines);
     }
     painter.end();
     return overlay;
@@ -144,8 +226,17 @@ QImage TOpsMapRenderer::renderZoneOverlay(const MapRenderData& data, const Setti
 
 void TOpsMapRenderer::drawOverlays(QPainter& painter, const MapRenderData& data, const Settings& settings)
 {
-    const QImage overlay = renderZoneOverlay(data, settings);
-    if (!overlay.isNull()) {
-        painter.drawImage(QPointF(0, 0), overlay);
+    const std::optional<ZoneOverlayParameters> parameters = zoneOverlayParameters(settings);
+    if (!parameters) {
+        return;
+    }
+    std::optional<QImage> overlay = renderZoneOverlay(*parameters);
+    if (!overlay) {
+        // Without a scene graph that draws shaders (the offscreen platform of headless runs and
+        // tests has only the software one) the same cells and lines are painted here.
+        overlay = paintZoneOverlay(data, *parameters);
+    }
+    if (!overlay->isNull()) {
+        painter.drawImage(QPointF(0, 0), *overlay);
     }
 }

@@ -4,8 +4,12 @@
 
 #include <QGeoRectangle>
 #include <QImage>
+#include <QMatrix4x4>
+#include <QSize>
+#include <QSizeF>
 
 #include <memory>
+#include <optional>
 
 class OperationLayer;
 
@@ -13,16 +17,27 @@ namespace corv::image {
 class GridDefinition;
 }
 
-// The map renderer of operation layers: draws the zone grid (every cell in its zone's colour at
-// the layer's zone opacity, with light cell borders) over the base layer. The grid definition, the
-// zone image and the boundaries' rectangle are read once, when the renderer is made (the
-// boundaries in the layer's own thread, which the report thread waits for). Any thread may
-// render: the overlay is painted directly, without a Qt Quick window.
+// The map renderer of operation layers: draws the zone grid over the base layer with the map's own
+// QML items (every cell in its zone's colour at the layer's zone opacity, light lines around the
+// non-empty cells), drawn offscreen in the GUI thread. The grid definition, the zone image and
+// the boundaries' rectangle are read once, when the renderer is made (the boundaries in the
+// layer's own thread, which the report thread waits for). Any thread may render.
 class TOpsMapRenderer : public MapRenderer {
     Q_OBJECT
 public:
     TOpsMapRenderer(const MapRenderer& other, OperationLayer* layer, QObject* parent = nullptr);
     ~TOpsMapRenderer() override;
+
+    // What the zone overlay of one render is drawn from.
+    struct ZoneOverlayParameters {
+        Settings settings;               // of the render in progress; its size is the overlay's
+        QSizeF cellSizeInPixels;         // of one grid cell in the view
+        double shaderOpacity = 1.0;      // the layer's zones opacity
+        std::shared_ptr<QImage> colorMapImage; // pixel i + 1: the colour of zone i
+        QSize numberOfGridCells;
+        QMatrix4x4 gridTransformMatrix;  // grid pixels to pixels from the view's centre
+        std::shared_ptr<QImage> zoneImage;
+    };
 
     void drawOverlays(QPainter& painter, const MapRenderData& data, const Settings& settings) override;
 
@@ -35,14 +50,19 @@ public:
 
     // The grid of the layer's stored settings (the default grid when no cell size is stored).
     static std::shared_ptr<const corv::image::GridDefinition> gridDefinitionOf(const OperationLayer* layer);
-    // The zone overlay of one render: the output-sized image drawn at (0, 0).
-    QImage renderZoneOverlay(const MapRenderData& data, const Settings& settings) const;
+    // The overlay of a render whose layer is an operation layer; none for any other layer.
+    std::optional<ZoneOverlayParameters> zoneOverlayParameters(const Settings& settings) const;
+    // The zone overlay drawn by the map's QML items in the GUI thread: the output-sized image
+    // drawn at (0, 0); a null image (and an ERROR line) when an item cannot be made. None when
+    // that scene graph cannot draw the items' shaders (the software one of the offscreen and
+    // minimal platforms) or no GUI thread takes the work.
+    static std::optional<QImage> renderZoneOverlay(const ZoneOverlayParameters& parameters);
+    // The same picture painted without Qt Quick, for where the above has none.
+    QImage paintZoneOverlay(const MapRenderData& data, const ZoneOverlayParameters& parameters) const;
 
 private:
     OperationLayer* layer;
     std::shared_ptr<const corv::image::GridDefinition> grid;
     std::shared_ptr<QImage> zones;
     QGeoRectangle boundariesRectangle;
-    // The outer rings of the operation's boundaries: the zone grid is drawn inside them only.
-    QList<QList<QGeoCoordinate>> boundaryRings;
 };

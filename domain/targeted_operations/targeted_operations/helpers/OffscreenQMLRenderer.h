@@ -33,6 +33,9 @@ public:
     bool load(const QString& url, const QSize& size, const QVariantMap& initialProperties);
     QImage render(const QSize& size, float scale);
     QQmlEngine* engine() const { return m_engine; }
+    // False under the software scene graph (the offscreen and minimal platforms have no other):
+    // it leaves shader effects out and draws on an opaque background.
+    bool drawsShaderEffects() const;
 
 private:
     QQuickWindow* m_window = nullptr;

@@ -8,10 +8,23 @@
 #include <QLoggingCategory>
 #include <QThread>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 
 namespace utils {
 namespace {
+
+// Set when the GUI thread's event loop ends: calls queued to it after that would never run.
+std::atomic<bool> guiLoopEnded{false};
+
+void watchGuiLoop()
+{
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] { guiLoopEnded = true; });
+}
+Q_COREAPP_STARTUP_FUNCTION(watchGuiLoop)
 
 constexpr double kHectare = 10000.0;
 constexpr double kAcre = 4046.8564224;
@@ -229,6 +242,61 @@ std::shared_ptr<QImage> loadZoneGridImage(const QString& path)
     return std::make_shared<QImage>(toZoneGridFormat(image));
 }
 
+namespace {
+
+// Posts `work` to the thread of `context` and waits until it is done there; false, with `work`
+// never run, when that thread stops taking events before it started.
+bool callAndWait(QObject* context, const std::function<void()>& work)
+{
+    struct Call {
+        std::mutex mutex;
+        std::condition_variable finished;
+        bool started = false;
+        bool done = false;
+        bool abandoned = false;
+        bool released = false; // the posted call is gone, run or dropped (its context deleted)
+    };
+    const auto call = std::make_shared<Call>();
+    // `work` is only touched while the caller waits: the call is abandoned before it starts or
+    // waited for until it is done.
+    const std::function<void()>* task = &work;
+    // Held by the posted call only: it says so when the call is gone, run or dropped.
+    std::shared_ptr<void> token(nullptr, [call](void*) {
+        std::lock_guard lock(call->mutex);
+        call->released = true;
+        call->finished.notify_all();
+    });
+    QMetaObject::invokeMethod(
+        context,
+        [call, task, token = std::move(token)] {
+            {
+                std::lock_guard lock(call->mutex);
+                if (call->abandoned) {
+                    return;
+                }
+                call->started = true;
+            }
+            (*task)();
+            std::lock_guard lock(call->mutex);
+            call->done = true;
+        },
+        Qt::QueuedConnection);
+    QThread* target = context->thread();
+    const bool gui = QCoreApplication::instance() && target == QCoreApplication::instance()->thread();
+    std::unique_lock lock(call->mutex);
+    // A thread gives no sign when it stops taking events; the wait looks again now and then.
+    while (!call->finished.wait_for(lock, std::chrono::milliseconds(100), [&] { return call->released; })) {
+        const bool ended = target->isFinished() || (gui && (guiLoopEnded || QCoreApplication::closingDown()));
+        if (!call->started && ended) {
+            call->abandoned = true;
+            return false;
+        }
+    }
+    return call->done;
+}
+
+} // namespace
+
 void runInThreadOf(QObject* owner, const std::function<void()>& work)
 {
     QThread* target = owner ? owner->thread() : nullptr;
@@ -236,7 +304,20 @@ void runInThreadOf(QObject* owner, const std::function<void()>& work)
         work();
         return;
     }
-    QMetaObject::invokeMethod(owner, work, Qt::BlockingQueuedConnection);
+    callAndWait(owner, work);
+}
+
+bool runInGuiThread(const std::function<void()>& work)
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application) {
+        return false;
+    }
+    if (application->thread() == QThread::currentThread()) {
+        work();
+        return true;
+    }
+    return callAndWait(application, work);
 }
 
 } // namespace utils

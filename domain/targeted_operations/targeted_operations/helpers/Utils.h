@@ -64,7 +64,15 @@ QImage toZoneGridFormat(const QImage& image);
 std::shared_ptr<QImage> loadZoneGridImage(const QString& path);
 
 // Runs `work` in the thread of `owner` and waits for it: at once when already there, without an
-// owner, or when the owner's thread has no running event loop to take it.
+// owner, or when the owner's thread has no running event loop to take it. When that thread stops
+// taking events before `work` started (the GUI thread at the end of the program), `work` is left
+// out.
 void runInThreadOf(QObject* owner, const std::function<void()>& work);
+
+// Runs `work` in the application's GUI thread and waits for it (at once when called there); true
+// when it ran. False without an application, and when the GUI thread stopped taking events (the
+// application is quitting) before `work` started: it then never runs, so that a worker waiting
+// here cannot hold up a GUI thread that waits for the workers at the end.
+bool runInGuiThread(const std::function<void()>& work);
 
 } // namespace utils

@@ -2,6 +2,7 @@
 // table, and the boundaries-and-obstacles data and table rows.
 #include "../OperationLayerFixture.h"
 
+#include "targeted_operations/TOpsCommon.h"
 #include "targeted_operations/entities/ZoneDataModel.h"
 #include "targeted_operations/export/TOpsMapRenderer.h"
 #include "targeted_operations/export/pdf/TOpsBoundariesObstaclesPdfPages.h"
@@ -244,8 +245,11 @@ TEST_F(TOpsReportPages, PrescriptionAreasAreTheCellsCutToTheBoundary)
     EXPECT_NEAR(model->appliedArea(), 320.0, 0.02);
 }
 
-// The report's zone map ends at the boundary line: a cell the line crosses is drawn inside it only.
-TEST_F(TOpsReportPages, ZoneMapIsClippedToTheBoundary)
+// The report's zone map shows the cells as the map does: a cell the boundary line crosses is drawn
+// whole, cells outside the field (value 0) and values beyond the zone colours not at all, and the
+// lines lie around the non-empty cells only. Here the picture is painted (no scene graph that draws
+// shaders on the offscreen platform).
+TEST_F(TOpsReportPages, ZoneMapShowsWholeCellsAndLinesAroundTheNonEmptyOnes)
 {
     auto record = operationRecord(20);
     OperationLayer layer(*record, nullptr);
@@ -254,24 +258,36 @@ TEST_F(TOpsReportPages, ZoneMapIsClippedToTheBoundary)
     ASSERT_TRUE(grid);
     const int n = grid->numberOfCells();
     ASSERT_GE(n, 14);
+    // The cells a boundary from 2.5 to 12.5 and 2.5 to 10.5 touches, as the geometry pass leaves
+    // them; one column of "inside the field, no zone yet" (251).
     QImage zones(n, n, QImage::Format_Grayscale8);
-    zones.fill(1);
+    zones.fill(0);
+    for (int y = 2; y <= 10; ++y) {
+        for (int x = 2; x <= 12; ++x)
+            zones.scanLine(y)[x] = x == 12 ? tops::common::INNER_BOUNDARY : 1;
+    }
     ASSERT_TRUE(tops::services::zonegridfile::save(zones, zoneGridFilePath(&layer)));
     addItem(layer, gridPolygonItem(*grid, rectangle(2.5, 2.5, 12.5, 10.5), geometry::VisualGeometryType::BOUNDARY_TOPS));
 
     OverlayProbe probe(base, &layer);
     const QImage overlay = probe.overlay(gridSquare(*grid), QSize(800, 800));
     ASSERT_FALSE(overlay.isNull());
-    const auto alphaAt = [&](double x, double y) {
+    const auto at = [&](double x, double y) {
         const QPoint p = probe.pixelOf(x, y);
-        return overlay.rect().contains(p) ? qAlpha(overlay.pixel(p)) : -1;
+        return overlay.rect().contains(p) ? overlay.pixelColor(p) : QColor();
     };
-    // Inside the field the zone colour, in the cut cells' outer halves and beyond nothing.
-    EXPECT_GT(alphaAt(7.4, 6.4), 0);
-    EXPECT_GT(alphaAt(2.7, 6.4), 0);
-    EXPECT_EQ(alphaAt(2.2, 6.4), 0);
-    EXPECT_EQ(alphaAt(12.8, 6.4), 0);
-    EXPECT_EQ(alphaAt(7.4, 2.2), 0);
-    EXPECT_EQ(alphaAt(7.4, 10.8), 0);
-    EXPECT_EQ(alphaAt(1.4, 1.4), 0);
+    const QColor zone = zonesColorMapImage(&layer)->pixelColor(1, 0);
+    const QColor inside = at(7.4, 6.4);
+    EXPECT_NEAR(inside.alpha(), 255 * layer.zonesOpacity(), 2);
+    EXPECT_NEAR(inside.red(), zone.red(), 2);
+    EXPECT_NEAR(inside.green(), zone.green(), 2);
+    EXPECT_GT(at(2.2, 6.4).alpha(), 0); // the crossed cell's outer part
+    EXPECT_EQ(at(1.5, 6.5).alpha(), 0); // outside the field
+    EXPECT_EQ(at(12.5, 6.5).alpha(), 0); // no zone yet: no colour
+    EXPECT_EQ(at(1.5, 1.5).alpha(), 0);
+    // Lines: white over the zone colour on a cell edge inside, on the empty column's far edge, none
+    // between two empty cells.
+    EXPECT_GT(at(7.0, 6.5).blue(), inside.blue() + 20);
+    EXPECT_GT(at(13.0, 6.5).alpha(), 0);
+    EXPECT_EQ(at(1.0, 6.5).alpha(), 0);
 }

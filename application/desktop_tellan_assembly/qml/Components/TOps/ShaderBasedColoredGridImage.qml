@@ -9,22 +9,51 @@ Item {
 
     // The visible part of the zone grid (a hidden Image: one pixel per cell, or fewer when cells
     // are smaller than a screen pixel) and the colour map (an Image, one pixel per zone value).
+    // The map hands over its own Image items; a report gives the images' URLs instead.
     property var grayscaleGridImage: null
     property var colorMap: null
-    // The first visible cell and the number of visible cells of the whole grid.
+    property string grayscaleGridImageSource: ""
+    property string colorMapSource: ""
+    // The first visible cell and the number of visible cells of the whole grid (the whole grid
+    // when no visible part is given).
     property point shift: Qt.point(0, 0)
+    property size numberOfGridCells: Qt.size(0, 0)
     property size numberOfVisibleGridCells: Qt.size(0, 0)
     property size cellSizeInPixels: Qt.size(1, 1)
-    property matrix4x4 transformationMatrix: Qt.matrix4x4()
-    property real overlayOpacity: 1.0
+    property matrix4x4 gridTransformMatrix: Qt.matrix4x4()
+    property real shaderOpacity: 1.0
 
-    readonly property bool gridLoaded: grayscaleGridImage !== null && grayscaleGridImage.status === Image.Ready
-    readonly property bool colorMapLoaded: colorMap !== null && colorMap.status === Image.Ready
+    readonly property var gridImage: grayscaleGridImage !== null ? grayscaleGridImage
+                                                                : grayscaleGridImageSource !== "" ? ownGridImage : null
+    readonly property var colorMapImage: colorMap !== null ? colorMap : colorMapSource !== "" ? ownColorMap : null
+    readonly property size visibleCells: numberOfVisibleGridCells.width > 0 && numberOfVisibleGridCells.height > 0
+                                         ? numberOfVisibleGridCells : numberOfGridCells
+    readonly property bool gridLoaded: gridImage !== null && gridImage.status === Image.Ready
+    readonly property bool colorMapLoaded: colorMapImage !== null && colorMapImage.status === Image.Ready
     // The grid cells the shader sees: the image's when it has loaded, else the visible ones.
-    readonly property size gridCells: gridLoaded ? Qt.size(grayscaleGridImage.implicitWidth, grayscaleGridImage.implicitHeight)
-                                                 : numberOfVisibleGridCells
+    readonly property size gridCells: gridLoaded ? Qt.size(gridImage.implicitWidth, gridImage.implicitHeight)
+                                                 : visibleCells
 
-    transform: Matrix4x4 { matrix: root.transformationMatrix }
+    transform: Matrix4x4 { matrix: root.gridTransformMatrix }
+
+    // One pixel per cell, nearest sampling, never cached (the same URL can carry a new image);
+    // loaded at once, so that an offscreen grab right after creation has them.
+    Image {
+        id: ownGridImage
+        visible: false
+        smooth: false
+        cache: false
+        asynchronous: false
+        source: root.grayscaleGridImage === null ? root.grayscaleGridImageSource : ""
+    }
+    Image {
+        id: ownColorMap
+        visible: false
+        smooth: false
+        cache: false
+        asynchronous: false
+        source: root.colorMap === null ? root.colorMapSource : ""
+    }
 
     ShaderEffect {
         id: effect
@@ -40,8 +69,8 @@ Item {
         // A reduced image is stretched back over its cells, then moved to the first visible cell.
         transform: [
             Scale {
-                xScale: root.gridCells.width > 0 ? root.numberOfVisibleGridCells.width / root.gridCells.width : 1
-                yScale: root.gridCells.height > 0 ? root.numberOfVisibleGridCells.height / root.gridCells.height : 1
+                xScale: root.gridCells.width > 0 && root.visibleCells.width > 0 ? root.visibleCells.width / root.gridCells.width : 1
+                yScale: root.gridCells.height > 0 && root.visibleCells.height > 0 ? root.visibleCells.height / root.gridCells.height : 1
             },
             Translate {
                 x: root.shift.x * root.cellSizeInPixels.width
@@ -55,12 +84,12 @@ Item {
         readonly property size u_numberOfGridCells: root.gridCells
         readonly property int u_grayscaleGridImageValid: root.gridLoaded ? 1 : 0
         readonly property int u_colorMapValid: root.gridLoaded && root.colorMapLoaded ? 1 : 0
-        readonly property int u_numberOfColors: root.colorMapLoaded ? root.colorMap.implicitWidth : 0
+        readonly property int u_numberOfColors: root.colorMapLoaded ? root.colorMapImage.implicitWidth : 0
         readonly property int u_transparentColorIndex: 0
         readonly property real u_lineSmoothingInPixels: 1.5
-        readonly property real u_opacity: root.overlayOpacity
-        readonly property var u_grayscaleGridImage: root.grayscaleGridImage
-        readonly property var u_colorMap: root.colorMap
+        readonly property real u_opacity: root.shaderOpacity
+        readonly property var u_grayscaleGridImage: root.gridImage
+        readonly property var u_colorMap: root.colorMapImage
         fragmentShader: "qrc:/shaders/ColoredGridImage.frag"
     }
 }
