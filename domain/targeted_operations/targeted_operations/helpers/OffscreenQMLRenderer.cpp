@@ -27,7 +27,8 @@ OffscreenQMLRenderer::OffscreenQMLRenderer(QObject* parent)
 
 OffscreenQMLRenderer::~OffscreenQMLRenderer()
 {
-    // Items made by the engine go before it, and before the window that draws them.
+    // Items made by the engine go before it, and before the window that draws them: an item
+    // deleted after its engine reaches the engine's freed type data on destruction (a crash).
     qDeleteAll(m_items);
     m_items.clear();
     delete m_root;
