@@ -1,0 +1,25 @@
+// The program's compiled-in QML at the paths that resolve from the first line of main on: the
+// window's and root screens' files, the project screens' files, and the folders beside them.
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+TEST(StartupResources, RootAndWorkspaceFilesResolve)
+{
+    for (const char* path : {":/Main.qml", ":/MainBase.qml", ":/MainPage.qml", ":/MainStatusBar.qml", ":/SplashScreen.qml",
+                             ":/OverlayController.qml", ":/MainBusyIndicator.qml", ":/GettingStarted.qml",
+                             ":/StatusMessageWindow.qml", ":/Login.qml", ":/Localization.qml", ":/ProjectView.qml",
+                             ":/ProjectViewMapsOverlay.qml", ":/ProjectViewToolbar.qml", ":/ProjectMapOverlayTools.qml",
+                             ":/TellanHelpers.js", ":/isoxml/isoxml.html"})
+        EXPECT_TRUE(QFileInfo(QString::fromLatin1(path)).isFile()) << path;
+}
+
+TEST(StartupResources, ScreenFoldersHoldTheirFiles)
+{
+    for (const char* folder : {":/AppWidgets", ":/Dashboard", ":/Workspace", ":/Components", ":/MapOverlays", ":/Sidebar"})
+        EXPECT_FALSE(QDir(QString::fromLatin1(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty()) << folder;
+    // The map tools' own files, which the map tools item of the project view imports.
+    const QStringList tools = QDir(QStringLiteral(":/MapOverlayTools")).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(tools, (QStringList{"BasemapTypeButton.qml", "MapToolButton.qml", "PlaceSearchTool.qml", "ToolRow.qml"}));
+}
