@@ -19,6 +19,10 @@ TEST(StartupResources, ScreenFoldersHoldTheirFiles)
 {
     for (const char* folder : {":/AppWidgets", ":/Dashboard", ":/Workspace", ":/Components", ":/MapOverlays", ":/Sidebar"})
         EXPECT_FALSE(QDir(QString::fromLatin1(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty()) << folder;
+    // The module description files of the program's QML modules.
+    for (const char* qmldir : {":/KwfWidgets/qmldir", ":/com/kwarel/Tellan/qmldir", ":/com/kwarel/CommonUI/qmldir",
+                               ":/com/kwarel/DesktopTellanAssembly/qmldir"})
+        EXPECT_TRUE(QFileInfo(QString::fromLatin1(qmldir)).isFile()) << qmldir;
     // The map tools' own files, which the map tools item of the project view imports.
     const QStringList tools = QDir(QStringLiteral(":/MapOverlayTools")).entryList(QDir::Files, QDir::Name);
     EXPECT_EQ(tools, (QStringList{"BasemapTypeButton.qml", "MapToolButton.qml", "PlaceSearchTool.qml", "ToolRow.qml"}));
