@@ -192,6 +192,23 @@ TEST_F(ItemUploadAPITest, FileBytesArePutWithProgress)
     EXPECT_FLOAT_EQ(progress.back(), 1.0f);
 }
 
+// An empty file has no fraction to report: whatever the reply says of it, the progress seen is a
+// number between 0 and 1, never the not-a-number of 0 / 0.
+TEST_F(ItemUploadAPITest, EmptyFileIsPutWithoutNonsenseProgress)
+{
+    tillora::testing::TempDir dir;
+    const auto file = dir.writeFile("empty.zip", "");
+    const QString location = QString::fromStdString(center.baseUrl()) + "/platform/files/f-2";
+    std::optional<GenericStatus> status;
+    std::vector<float> progress;
+    upload.uploadFile(location, QString::fromStdString(file.string()), &context, [&](GenericStatus s) { status = s; },
+                      [&](float f) { progress.push_back(f); });
+    ASSERT_TRUE(cloudtest::waitFor([&] { return status.has_value(); }));
+    EXPECT_EQ(*status, GenericStatus::SUCCESS);
+    for (const float f : progress)
+        EXPECT_TRUE(f >= 0.0f && f <= 1.0f) << f;
+}
+
 TEST_F(ItemUploadAPITest, BoundaryRingsFollowHoleAndObstacleStyles)
 {
     struct Case {
