@@ -47,7 +47,9 @@ TEST(PdfQmlRegistration, QmlCreatesTheReportControllerFromTheWorkspaceModule)
 {
     tillora::testing::guiApplication();
     QQmlEngine engine;
-    for (const char* import : {"import com.kwarel.Tellan 1.0", "import com.kwarel.Tellan"}) {
+    // As the PDF page does: the export screens' module registers the controller's base with the
+    // layer selector as its extension, which the controller has through that base.
+    for (const char* import : {"import com.kwarel.ExportUI\nimport com.kwarel.Tellan 1.0", "import com.kwarel.Tellan"}) {
         const Made made = make(engine, "ExportPdfController { reportTitle: \"Field 7\" }", import);
         ASSERT_NE(made.object, nullptr) << import << ": " << made.errors.toStdString();
         auto* controller = qobject_cast<application::exports::PdfController*>(made.object.get());

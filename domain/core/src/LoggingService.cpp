@@ -257,6 +257,9 @@ QString LoggingService::maskSecrets(const QString& text)
     return out;
 }
 
+// The launch line lists every argument, but the values of secret options (a password, a token)
+// are masked: the line is written to the application log, which users send with their reports,
+// and a password given on the command line would otherwise be kept there in clear text.
 QString LoggingService::launchReason(const QStringList& arguments)
 {
     return QStringLiteral("Launching app with arguments: '%1'").arg(maskedArguments(arguments).join(QLatin1Char(' ')));

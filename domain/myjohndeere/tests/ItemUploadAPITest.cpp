@@ -1,9 +1,15 @@
 #include "MyJohnDeereTestSupport.h"
 
 #include "myjohndeere/api/ItemUploadAPI.h"
+#include "myjohndeere/entities/UploadEntries.h"
 #include "myjohndeere/services/MyJohnDeereAPIProvider.h"
 
+#include "kwimage/GeoTiffImage.h"
+
 #include <QElapsedTimer>
+
+#include <gdal_priv.h>
+#include <ogr_spatialref.h>
 
 using cloud::GenericStatus;
 using myjohndeere::api::ItemUploadAPI;
@@ -32,6 +38,40 @@ Geometry polygonWithHoles(int holes)
     return g;
 }
 
+// A GeoTIFF of cols x rows pixels of `size` metres in UTM zone 32N, its top-left corner at (x, y).
+bool writeUtmTiff(const std::string& path, int cols, int rows, double x, double y, double size)
+{
+    GDALAllRegister();
+    GDALDatasetH out = GDALCreate(GDALGetDriverByName("GTiff"), path.c_str(), cols, rows, 1, GDT_Byte, nullptr);
+    if (!out)
+        return false;
+    double transform[6] = {x, size, 0.0, y, 0.0, -size};
+    GDALSetGeoTransform(out, transform);
+    OGRSpatialReference utm;
+    utm.importFromEPSG(32632);
+    char* wkt = nullptr;
+    utm.exportToWkt(&wkt);
+    GDALSetProjection(out, wkt);
+    CPLFree(wkt);
+    std::vector<unsigned char> pixels(std::size_t(cols) * rows, 100);
+    const bool ok = GDALRasterIO(GDALGetRasterBand(out, 1), GF_Write, 0, 0, cols, rows, pixels.data(), cols, rows, GDT_Byte, 0, 0) == CE_None;
+    GDALClose(out);
+    return ok;
+}
+
+// A UTM point as GDAL's own transformation gives it in WGS 84 (latitude, longitude).
+LatLng wgs84Of(double x, double y)
+{
+    OGRSpatialReference utm, wgs84;
+    utm.importFromEPSG(32632);
+    wgs84.importFromEPSG(4326);
+    wgs84.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+    std::unique_ptr<OGRCoordinateTransformation> transform(OGRCreateCoordinateTransformation(&utm, &wgs84));
+    double lon = x, lat = y;
+    transform->Transform(1, &lon, &lat);
+    return {lat, lon};
+}
+
 } // namespace
 
 class ItemUploadAPITest : public MyJohnDeereServerTest {
@@ -50,19 +90,28 @@ protected:
 
 TEST_F(ItemUploadAPITest, MapLayerChainPassesEachLocationToTheNextCall)
 {
+    UploadLayer entry("org1", field);
+    entry.setMapLayerSummaryName("Title");
+    entry.setMapLayerSummaryDescription("Text");
+    entry.setAcquisitionDateTime(QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5), Qt::UTC));
+    entry.setTempFilePath("/tmp/x/layer.png");
+    tillora::testing::TempDir dir;
+    const std::string tiff = (dir / "working.tif").string();
+    ASSERT_TRUE(writeUtmTiff(tiff, 40, 20, 500000.0, 6100000.0, 0.5));
+    auto image = std::make_shared<GeoTiffImage>();
+    ASSERT_TRUE(image->open(QString::fromStdString(tiff)));
+
     const auto summary = waitLocation([&](auto cb) {
-        upload.createMapLayerSummary("org1", field, mjdapi::mapLayerSummaryBody("org1", "Title", "Text", MapLayerType::DRONE, "2024-01-02T03:04:05Z"),
-                                     &context, cb);
+        upload.createMapLayerSummary("org1", field, mjdapi::mapLayerSummaryBody(entry), &context, cb);
     });
     ASSERT_EQ(summary.first, GenericStatus::SUCCESS);
     const auto layer = waitLocation([&](auto cb) {
-        upload.createMapLayer(summary.second, mjdapi::mapLayerBody("ORTHOMOSAIC", "", {}, {1, 2, 3, 4}), &context, cb);
+        upload.createMapLayer(summary.second, mjdapi::mapLayerBody(entry, image, ""), &context, cb);
     });
     ASSERT_EQ(layer.first, GenericStatus::SUCCESS);
     EXPECT_TRUE(layer.second.startsWith(summary.second + "/mapLayers/")) << layer.second.toStdString();
     const auto resource = waitLocation([&](auto cb) {
-        upload.createMapLayerFileResource(layer.second, mjdapi::mapLayerFileResourceBody("org1", "/tmp/x/layer.png", QDateTime::currentDateTimeUtc()),
-                                          &context, cb);
+        upload.createMapLayerFileResource(layer.second, mjdapi::mapLayerFileResourceBody(entry), &context, cb);
     });
     ASSERT_EQ(resource.first, GenericStatus::SUCCESS);
 
@@ -70,7 +119,9 @@ TEST_F(ItemUploadAPITest, MapLayerChainPassesEachLocationToTheNextCall)
     ASSERT_EQ(posts.size(), 3u);
     EXPECT_EQ(posts[0].target, "/platform/organizations/org1/fields/aaaaaaaa-1111-4222-8333-444455556666/mapLayerSummaries");
     const QJsonObject body = mjdtest::parse(posts[0].body);
-    EXPECT_EQ(body.value("mapType").toString(), "DRONE");
+    EXPECT_EQ(body.value("title").toString(), "Title");
+    EXPECT_EQ(body.value("text").toString(), "Text");
+    EXPECT_EQ(body.value("mapType").toString(), "OTHER") << "an entry without an orthomosaic layer";
     EXPECT_EQ(body.value("dateCreated").toString(), "2024-01-02T03:04:05Z");
     const QJsonArray links = body.value("links").toArray();
     ASSERT_EQ(links.size(), 2);
@@ -80,7 +131,20 @@ TEST_F(ItemUploadAPITest, MapLayerChainPassesEachLocationToTheNextCall)
               QString::fromStdString(center.baseUrl()) + "/platform/contributionDefinitions/0c1d2e3f-0000-4000-8000-000000000001");
     const QJsonObject layerBody = mjdtest::parse(posts[1].body);
     EXPECT_EQ(layerBody.value("legends").toObject().value("unitId").toString(), "seeds1ha-1");
-    EXPECT_EQ(layerBody.value("extent").toObject().value("maximumLatitude").toDouble(), 2);
+    // The corners of the image as GDAL's transformation puts them: the top-left pixel's corner and
+    // the outer edge of the bottom-right pixel.
+    const QJsonObject extent = layerBody.value("extent").toObject();
+    const LatLng topLeft = wgs84Of(500000.0, 6100000.0);
+    const LatLng bottomRight = wgs84Of(500020.0, 6099990.0);
+    EXPECT_NEAR(extent.value("maximumLatitude").toDouble(), topLeft.latitude, 1e-9);
+    EXPECT_NEAR(extent.value("minimumLongitude").toDouble(), topLeft.longitude, 1e-9);
+    EXPECT_NEAR(extent.value("minimumLatitude").toDouble(), bottomRight.latitude, 1e-9);
+    EXPECT_NEAR(extent.value("maximumLongitude").toDouble(), bottomRight.longitude, 1e-9);
+    const QJsonArray metadata = layerBody.value("metadata").toArray();
+    ASSERT_EQ(metadata.size(), 2) << "no layer: its creation and the GSD";
+    EXPECT_EQ(metadata[0].toObject().value("name").toString(), "Layer created at ");
+    EXPECT_EQ(metadata[1].toObject().value("name").toString(), "GSD");
+    EXPECT_EQ(metadata[1].toObject().value("value").toString(), "0.5");
     const QJsonObject resourceBody = mjdtest::parse(posts[2].body);
     EXPECT_EQ(resourceBody.value("mimeType").toString(), "image/png");
     EXPECT_EQ(resourceBody.value("metadata").toArray()[0].toObject().value("value").toString(), "layer.png");
@@ -128,6 +192,23 @@ TEST_F(ItemUploadAPITest, FileBytesArePutWithProgress)
     EXPECT_FLOAT_EQ(progress.back(), 1.0f);
 }
 
+// An empty file has no fraction to report: whatever the reply says of it, the progress seen is a
+// number between 0 and 1, never the not-a-number of 0 / 0.
+TEST_F(ItemUploadAPITest, EmptyFileIsPutWithoutNonsenseProgress)
+{
+    tillora::testing::TempDir dir;
+    const auto file = dir.writeFile("empty.zip", "");
+    const QString location = QString::fromStdString(center.baseUrl()) + "/platform/files/f-2";
+    std::optional<GenericStatus> status;
+    std::vector<float> progress;
+    upload.uploadFile(location, QString::fromStdString(file.string()), &context, [&](GenericStatus s) { status = s; },
+                      [&](float f) { progress.push_back(f); });
+    ASSERT_TRUE(cloudtest::waitFor([&] { return status.has_value(); }));
+    EXPECT_EQ(*status, GenericStatus::SUCCESS);
+    for (const float f : progress)
+        EXPECT_TRUE(f >= 0.0f && f <= 1.0f) << f;
+}
+
 TEST_F(ItemUploadAPITest, BoundaryRingsFollowHoleAndObstacleStyles)
 {
     struct Case {
@@ -142,8 +223,7 @@ TEST_F(ItemUploadAPITest, BoundaryRingsFollowHoleAndObstacleStyles)
                           Case{BoundaryHoleStyle::HOLE, ObstacleStyle::PASSABLE, true, true},
                           Case{BoundaryHoleStyle::OBSTACLE, ObstacleStyle::IMPASSABLE, false, false},
                           Case{BoundaryHoleStyle::OBSTACLE, ObstacleStyle::PASSABLE, true, true}}) {
-        const QJsonObject body = mjdapi::boundaryBody("Field 7", boundary, obstacles, c.holes, c.obstacles);
-        const QJsonArray polygons = body.value("multipolygons").toArray();
+        const QJsonArray polygons = mjdapi::boundaryMultipolygons(boundary, obstacles, c.holes, c.obstacles);
         ASSERT_EQ(polygons.size(), 3);
         const QJsonArray rings = polygons[0].toObject().value("rings").toArray();
         ASSERT_EQ(rings.size(), 3);
@@ -164,9 +244,14 @@ TEST_F(ItemUploadAPITest, BoundaryRingsFollowHoleAndObstacleStyles)
         EXPECT_EQ(first.value("lat").toDouble(), 55.0);
         EXPECT_EQ(first.value("lon").toDouble(), 10.0);
     }
+    UploadBoundaryItem entry("org1", field);
+    entry.setBoundaryName("B");
+    const QJsonObject body = mjdapi::boundaryBody(entry);
+    EXPECT_EQ(body.value("name").toString(), "B");
+    EXPECT_EQ(body.value("@type").toString(), "Boundary");
+    EXPECT_TRUE(body.value("multipolygons").toArray().isEmpty()) << "an entry without a boundary item";
     std::optional<GenericStatus> status;
-    upload.uploadBoundary("org1", field, mjdapi::boundaryBody("B", boundary, {}, BoundaryHoleStyle::HOLE, ObstacleStyle::PASSABLE),
-                          &context, [&](GenericStatus s) { status = s; });
+    upload.uploadBoundary("org1", field, body, &context, [&](GenericStatus s) { status = s; });
     ASSERT_TRUE(cloudtest::waitFor([&] { return status.has_value(); }));
     EXPECT_EQ(*status, GenericStatus::SUCCESS);
     EXPECT_EQ(center.requestsWith("POST", "/fields/aaaaaaaa-1111-4222-8333-444455556666/boundaries").size(), 1u);
@@ -182,7 +267,10 @@ TEST(ItemUploadBodies, MediaTypeFromTheCompleteSuffix)
                           Case{"/t/a.TIFF", MapLayerMimeType::TIFF}, Case{"/t/a.zip", MapLayerMimeType::ZIP},
                           Case{"/t/a.b.tif", MapLayerMimeType::PNG}, Case{"/t/noext", MapLayerMimeType::PNG}})
         EXPECT_EQ(mjdapi::mimeTypeOfFile(c.file), c.type) << c.file;
-    EXPECT_EQ(mjdapi::fileIdBody("Rx 1"), (QJsonObject{{"name", "Rx 1.zip"}}));
+    UploadPrescriptionItem prescription("org1", QUuid::createUuid());
+    prescription.setShapefileName("Rx 1");
+    EXPECT_EQ(mjdapi::fileIdBody(&prescription), (QJsonObject{{"name", "Rx 1.zip"}}));
+    EXPECT_EQ(mjdapi::fileIdBody(nullptr), QJsonObject()) << "no entry, an empty object";
 }
 
 class APIProviderTest : public MyJohnDeereServerTest {

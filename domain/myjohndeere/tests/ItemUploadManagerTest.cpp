@@ -21,6 +21,7 @@
 
 #include <gdal.h>
 
+#include <cmath>
 #include <vector>
 
 using cloud::GenericStatus;
@@ -81,12 +82,27 @@ WarpedGrid gdalwarpGrid(const QString& source, const QString& warped)
     return grid;
 }
 
+// The corners are the warped copy's own, as gdalinfo reads them, also at the far corner of a
+// large scene.
 void expectExtent(const QJsonObject& extent, const WarpedGrid& grid)
 {
     EXPECT_NEAR(extent.value("minimumLongitude").toDouble(), grid.west, 1e-9);
     EXPECT_NEAR(extent.value("maximumLatitude").toDouble(), grid.north, 1e-9);
     EXPECT_NEAR(extent.value("maximumLongitude").toDouble(), grid.east, 1e-9);
     EXPECT_NEAR(extent.value("minimumLatitude").toDouble(), grid.south, 1e-9);
+}
+
+// The "GSD" of the map layer's metadata is in metres: gdalinfo's pixel size of the warped copy
+// in degrees brought to metres on the ground at the grid's middle latitude, within 1 %.
+void expectGsdInMetres(const QJsonArray& metadata, const WarpedGrid& grid)
+{
+    ASSERT_FALSE(metadata.isEmpty());
+    ASSERT_EQ(metadata.last().toObject().value("name").toString(), "GSD");
+    const double gsd = metadata.last().toObject().value("value").toString().toDouble();
+    const double latitude = (grid.north + grid.south) / 2 * M_PI / 180;
+    const double degreesX = (grid.east - grid.west) / grid.width, degreesY = (grid.north - grid.south) / grid.height;
+    const double metres = std::sqrt(degreesX * 111319.49 * std::cos(latitude) * degreesY * 110946.0);
+    EXPECT_NEAR(gsd, metres, metres * 0.01) << metadata.last().toObject().value("value").toString().toStdString();
 }
 
 } // namespace
@@ -289,7 +305,7 @@ TEST_F(ItemUploadManagerTest, OrthophotoMapLayerAgainstGdalwarp)
     const QJsonObject resource = mjdtest::parse(posts[2].body);
     EXPECT_EQ(resource.value("mimeType").toString(), "image/png");
     const QJsonArray metadata = mjdtest::parse(posts[1].body).value("metadata").toArray();
-    EXPECT_EQ(metadata.last().toObject().value("name").toString(), "GSD");
+    expectGsdInMetres(metadata, grid);
 }
 
 namespace {
@@ -354,6 +370,7 @@ TEST_F(ItemUploadManagerTest, LandsatNdviMapLayerAgainstGdalwarp)
     const WarpedGrid grid = gdalwarpGrid(QString::fromStdString(ndvi), QString::fromStdString((dir / "warped.tif").string()));
     ASSERT_GT(grid.width, 0);
     expectExtent(mapLayer.value("extent").toObject(), grid);
+    expectGsdInMetres(mapLayer.value("metadata").toArray(), grid);
     const auto puts = center.requestsWith("PUT", "");
     ASSERT_EQ(puts.size(), 1u);
     const QImage png = QImage::fromData(QByteArray::fromStdString(puts[0].body), "PNG");

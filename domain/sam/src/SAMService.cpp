@@ -56,7 +56,10 @@ SAMService::SAMService(cloud::interfaces::AuthenticationProviderInterface* authe
 
 SAMService::~SAMService() {
   CORV_LOG(corv::log::Notice) << "SAMService destroying...";
-  // The project closed last may go after the next one has its service: leave that one's pipeline.
+  // A closed project can be destroyed only after the next project's service was made (the old
+  // project object lives on while something still holds it). Its service then stops and empties
+  // the process-wide pipeline only while that pipeline is still its own: emptying the next
+  // project's pipeline would leave that project's AI tools without a pipeline, doing nothing.
   const bool mine = processPipeline.get() == ownPipeline;
   if (mine) stopPipeline();
   delete provider;
@@ -163,13 +166,6 @@ void SAMService::startPipelineOrDownloadModel() {
     provider->startDownloading();
     return;
   }
-  // No cloud or no model service to download from (the map tools' choices ask before they arm
-  // the tool; this is another way in): told, and the tool is left at once.
-  if (!checkModelObtainable()) {
-    stopPipeline();
-    if (const auto project = ProjectService::instance()->currentProject()) project->goToNextProjectState();
-    return;
-  }
   login::services::SessionValidationService::ensureValidSession(this, authenticationProvider, loginManager,
                                                                 [this] { provider->startDownloading(); });
 }
@@ -188,6 +184,9 @@ void SAMService::onModelDownloadFinished(application::Result result) {
     NotificationService::instance()->notify(notification::Type::ERROR,
                                             notification::Code::FAILED_TO_DOWLOAD_SAM_MODELS);
   }
+  if (result != application::Result::FAILED && result != application::Result::INCOMPLETE &&
+      result != application::Result::CANCELLED)
+    return;
   stopPipeline();
   const auto project = ProjectService::instance()->currentProject();
   if (!project) return;

@@ -11,6 +11,7 @@
 #include "kwsam/SAMModelProvider.h"
 #include "kwsam/SAMPipeline.h"
 #include "kwsam/SAMService.h"
+#include "login/LoginManager.h"
 #include "testing/LoopbackHttpServer.h"
 
 #include <QElapsedTimer>
@@ -232,6 +233,30 @@ TEST_F(ModelDownloadTest, TheModelCanBeHadFromItsFilesOrAService) {
     EXPECT_TRUE(service.checkModelObtainable());
     EXPECT_EQ(notified.count(), 0);
   }
+}
+
+// With a login manager a missing model is asked for only through the session check, whatever
+// the model service: where no cloud is configured the user hears that from the check, nothing is
+// downloaded and the drawing mode stays as it was.
+TEST_F(ModelDownloadTest, WithALoginManagerTheSessionCheckComesFirst) {
+  TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+  addOrthophoto(ortho);
+  if (login::LoginManager::cloudConfigured()) GTEST_SKIP() << "a cloud is configured on this machine";
+  settings.remove(kModelsServiceGroup, kModelsServiceKey);
+  project->setProjectState(application::ProjectState::ANNOTATE);
+  login::LoginManager login(nullptr, nullptr, nullptr, nullptr, nullptr);
+  SAMService service(&user, &login);
+  QSignalSpy notified(NotificationService::instance(), &NotificationService::notificationChanged);
+  QSignalSpy finished(service.modelProvider(), &SAMModelProvider::downloadFinished);
+  samtest::LogCapture log;
+  project->annotationBackend()->addPolygonStart(geometry::VisualGeometryType::ANNOTATION_SAM);
+  ASSERT_EQ(notified.count(), 1);
+  EXPECT_EQ(notified.last().first().value<NotificationDataPtr>()->title, "No cloud configured");
+  EXPECT_FALSE(log.contains("the tool stays off")) << log.text();
+  EXPECT_EQ(project->projectState(), application::ProjectState::ANNOTATE) << "the mode does not change";
+  QTest::qWait(50);
+  EXPECT_EQ(finished.count(), 0) << "nothing is downloaded";
+  EXPECT_FALSE(SAMService::pipeline()->isStarted());
 }
 
 TEST_F(ModelDownloadTest, ServiceFollowsTheDrawingModes) {

@@ -2,6 +2,7 @@
 // over a real surface model with a chosen boundary, and leaving it before the end.
 #include "OperationLayerFixture.h"
 #include "core/ProgressService.h"
+#include "mixpanel/MixpanelService.h"
 #include "targeted_operations/TOpsSettings.h"
 #include "targeted_operations/services/CreateOperationBackend.h"
 #include "targeted_operations/services/OperationModule.h"
@@ -498,6 +499,10 @@ TEST_F(CreateOperationBackendTest, ZonationStepsWaitForTheCalculations)
     // A finished zonation sets the zones of the layer.
     tops::services::ZonationParameters parameters;
     parameters.numberOfZones = 3;
+    parameters.binGenerationMode = 1;   // QUANTILE
+    parameters.indexCellMode = 2;       // MAX
+    parameters.exclusionPercentage = 40;
+    parameters.mergeCells = 2;
     wizard->setZonationParameters(parameters);
     EXPECT_EQ(layer->prescriptionRates().size(), 3);
     EXPECT_TRUE(wizard->slideOutBoxActive());
@@ -507,6 +512,13 @@ TEST_F(CreateOperationBackendTest, ZonationStepsWaitForTheCalculations)
     EXPECT_TRUE(wizard->slideOutBoxCollapsed());
 
     // The last step waits for the final calculation before the layer is added.
+    QList<QMultiMap<QString, QVariant>> events;
+    QList<QString> names;
+    auto connection = QObject::connect(MixpanelService::instance(), &MixpanelService::eventReceived,
+                                       [&](const QString& name, const QMultiMap<QString, QVariant>& properties) {
+                                           names << name;
+                                           events << properties;
+                                       });
     QSignalSpy finished(wizard.data(), &CreateOperationBackend::workflowFinished);
     wizard->goToNextState();
     EXPECT_FALSE(wizard->zonationSettingsVisible());
@@ -518,6 +530,17 @@ TEST_F(CreateOperationBackendTest, ZonationStepsWaitForTheCalculations)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(project->projectState(), application::ProjectState::DEFAULT);
     EXPECT_NE(project->layer(id), nullptr);
+    QCoreApplication::processEvents();
+    QObject::disconnect(connection);
+    // The creation's report names the zonation's choices from the parameters it was handed.
+    const int created = names.indexOf("TOPS_LAYER_CREATED");
+    ASSERT_GE(created, 0) << names.join(",").toStdString();
+    EXPECT_EQ(events.at(created).value("LAYER_OPERATE_OPTION").toString(), "ZONATION");
+    EXPECT_EQ(events.at(created).value("NUMBER_OF_ZONES").toUInt(), 3u);
+    EXPECT_EQ(events.at(created).value("ZONE_CREATION").toString(), "QUANTILE");
+    EXPECT_EQ(events.at(created).value("INDEX_VALUE_OF_CELL").toString(), "MAX");
+    EXPECT_EQ(events.at(created).value("VISIBLE_PIXELS_SETTINGS").toUInt(), 40u);
+    EXPECT_EQ(events.at(created).value("ZONE_DETAIL").toUInt(), 2u);
     // The stored record has the zones and the grid file.
     const auto stored = open.storage->layer(id);
     ASSERT_TRUE(stored);

@@ -50,6 +50,8 @@ public:
     const corv::geoimage::GeoImageTransform& geoImageTransform() const { return m_info.transform; }
     std::string crs() const { return m_info.transform.crs(); }
     double pixelSizeInMeters() const;
+    // The ground sampling distance: the pixel size in metres.
+    double gsd() const { return pixelSizeInMeters(); }
     std::pair<Eigen::Vector2d, Eigen::Vector2d> projectedExtent() const;
     const std::vector<corv::image::BandInfo>& bandInfos() const { return m_info.bandInfos; }
     std::int32_t colorBandCount() const { return m_info.colorBandCount; }

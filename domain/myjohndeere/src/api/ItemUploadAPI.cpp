@@ -2,9 +2,16 @@
 
 #include "cloud/entities/CloudChannel.h"
 #include "myjohndeere/helpers/Endpoints.h"
+#include "myjohndeere/entities/UploadEntries.h"
 #include "myjohndeere/helpers/JsonGenerator.h"
 
+#include "kwimage/GeoTiffImage.h"
+#include "kwproject/models/ImageLayer.h"
+
 #include <QFileInfo>
+
+#include <gdal.h>
+#include <ogr_spatialref.h>
 
 namespace myjohndeere::api {
 
@@ -70,32 +77,89 @@ void ItemUploadAPI::uploadFile(const QString& location, const QString& filePath,
     auto reply = [done = std::move(done)](const CloudRequest&, GenericStatus status, const QByteArray&) { done(status); };
     auto request = req::generatePutRequest(location, QFileInfo(filePath), std::move(reply), context);
     if (progress)
-        connect(request->replyHandle.get(), &cloud::entities::CloudReplyHandle::uploadProgress,
-                context ? context : this, [progress](qint64 sent, qint64 total) {
+        connect(request->replyHandle.get(), &cloud::entities::CloudReplyHandle::uploadProgress, context,
+                [progress](qint64 sent, qint64 total) {
+                    // Qt reports an unknown total as -1 and an empty body as 0: a fraction of
+                    // those would hand the progress display a negative or not-a-number value.
                     if (total > 0)
                         progress(float(sent) / float(total));
                 });
     req::sendToApi(*m_channel, request);
 }
 
-QJsonObject fileIdBody(const QString& shapefileName) { return gen::nameObject(shapefileName + QStringLiteral(".zip")); }
-
-QJsonObject mapLayerSummaryBody(const QString& organizationId, const QString& title, const QString& text,
-                                entities::MapLayerType type, const QString& dateCreatedIso)
+QJsonObject fileIdBody(const entities::UploadPrescriptionItem* entry)
 {
-    const QJsonArray links{gen::owningOrganizationLink(urls::organizationUrl(organizationId)),
+    return entry ? gen::nameObject(entry->shapefileName() + QStringLiteral(".zip")) : QJsonObject();
+}
+
+QJsonObject mapLayerSummaryBody(const entities::UploadLayer& entry)
+{
+    const QJsonArray links{gen::owningOrganizationLink(urls::organizationUrl(entry.organizationId())),
                            gen::contributionDefinitionLink(urls::contributionDefinitionUrl())};
     const QJsonArray metadata{gen::metadataItem(QStringLiteral("Uploaded at "),
                                                 QDateTime::currentDateTimeUtc().toString(Qt::ISODate))};
-    return gen::mapLayerSummary(links, title, text, type, metadata, dateCreatedIso);
+    return gen::mapLayerSummary(links, entry.mapLayerSummaryName(), entry.mapLayerSummaryDescription(), entry.itemKind(),
+                                metadata, entry.acquisitionDateTimeIso());
 }
 
-QJsonObject mapLayerBody(const QString& title, const QString& text, const QJsonArray& metadata,
-                         const MapLayerExtent& extent)
+namespace {
+
+QDateTime creationDateOf(const entities::AbstractUploadLayer& entry)
 {
+    const auto* layer = qobject_cast<const AbstractLayer*>(entry.layer());
+    return layer ? layer->metadata().creationDate : QDateTime();
+}
+
+// The corners of a GeoTIFF in latitude and longitude (WGS 84, as the prepared copy is) read from
+// the file's own geotransform. The image's georeferencing holds a latitude/longitude file as an
+// affine grid in UTM, which puts the far corners of a large scene metres off (2 m on a Landsat
+// scene): the platform would draw the layer stretched by that much. False when the file is not
+// in latitude and longitude.
+bool geographicCorners(const GeoTiffImage& image, corv::coordinates::LatLng& topLeft,
+                       corv::coordinates::LatLng& bottomRight)
+{
+    GDALDatasetH dataset = GDALOpen(image.sourcePath().toUtf8().constData(), GA_ReadOnly);
+    if (!dataset)
+        return false;
+    double t[6];
+    OGRSpatialReference system(GDALGetProjectionRef(dataset));
+    const bool geographic = GDALGetGeoTransform(dataset, t) == CE_None && system.IsGeographic();
+    if (geographic) {
+        const double cols = GDALGetRasterXSize(dataset), rows = GDALGetRasterYSize(dataset);
+        topLeft = {t[3], t[0]};
+        bottomRight = {t[3] + cols * t[4] + rows * t[5], t[0] + cols * t[1] + rows * t[2]};
+    }
+    GDALClose(dataset);
+    return geographic;
+}
+
+} // namespace
+
+QJsonObject mapLayerBody(const entities::UploadLayer& entry, const std::shared_ptr<GeoTiffImage>& image,
+                         const QString& text)
+{
+    const auto* layer = qobject_cast<const ImageLayer*>(entry.layer());
+    const QString title =
+        layer ? QString::fromLatin1(QMetaEnum::fromType<application::ImageLayerType>().valueToKey(int(layer->imageLayerType())))
+              : QString();
+    QJsonArray metadata{gen::metadataItem(QStringLiteral("Layer created at "), creationDateOf(entry).toString(Qt::ISODate))};
+    if (layer && layer->hasProcessingOptions()) {
+        metadata.append(gen::metadataItem(QStringLiteral("Creation type"), QStringLiteral("Image processing")));
+        metadata.append(gen::metadataItem(QStringLiteral("Processing work flow type"),
+                                          layer->processingOptions().value(QStringLiteral("workFlowType")).toVariant().toString()));
+    }
+    if (layer && layer->isSatelliteLayer())
+        metadata.append(gen::metadataItem(QStringLiteral("Creation type"), QStringLiteral("Satellite")));
+    metadata.append(gen::metadataItem(QStringLiteral("GSD"), QString::number(image ? image->gsd() : 0.0, 'g', 6)));
+    // The top-left corner and the outer edge of the bottom-right pixel.
+    corv::coordinates::LatLng topLeft{}, bottomRight{};
+    if (image && !geographicCorners(*image, topLeft, bottomRight)) {
+        const auto& transform = image->geoImageTransform();
+        topLeft = transform.pixelToLatLng(0.0, 0.0);
+        bottomRight = transform.pixelToLatLng(double(image->height()), double(image->width()));
+    }
     return gen::mapLayer(title, text, metadata,
-                         gen::extent(extent.minimumLatitude, extent.maximumLatitude, extent.minimumLongitude,
-                                     extent.maximumLongitude),
+                         gen::extent(bottomRight.latitude, topLeft.latitude, topLeft.longitude, bottomRight.longitude),
                          gen::legends(QStringLiteral("seeds1ha-1"), {}));
 }
 
@@ -108,12 +172,11 @@ entities::MapLayerMimeType mimeTypeOfFile(const QString& filePath)
     return ok && !suffix.isEmpty() ? entities::MapLayerMimeType(value) : entities::MapLayerMimeType::PNG;
 }
 
-QJsonObject mapLayerFileResourceBody(const QString& organizationId, const QString& filePath,
-                                     const QDateTime& layerCreationDate)
+QJsonObject mapLayerFileResourceBody(const entities::UploadLayer& entry)
 {
-    const QJsonArray links{gen::owningOrganizationLink(urls::organizationUrl(organizationId))};
-    const QJsonArray metadata{gen::metadataItem(QStringLiteral("filename"), QFileInfo(filePath).fileName())};
-    return gen::fileResource(links, mimeTypeOfFile(filePath), metadata, layerCreationDate);
+    const QJsonArray links{gen::owningOrganizationLink(urls::organizationUrl(entry.organizationId()))};
+    const QJsonArray metadata{gen::metadataItem(QStringLiteral("filename"), QFileInfo(entry.tempFilePath()).fileName())};
+    return gen::fileResource(links, mimeTypeOfFile(entry.tempFilePath()), metadata, creationDateOf(entry));
 }
 
 QJsonArray ringPoints(const std::vector<corv::coordinates::LatLng>& ring)
@@ -143,11 +206,10 @@ QJsonArray boundaryMultipolygons(const corv::geometry::Geometry<>& boundary,
     return polygons;
 }
 
-QJsonObject boundaryBody(const QString& name, const corv::geometry::Geometry<>& boundary,
-                         const std::vector<corv::geometry::Geometry<>>& obstacles, BoundaryHoleStyle holeStyle,
-                         ObstacleStyle obstacleStyle)
+QJsonObject boundaryBody(const entities::UploadBoundaryItem& entry)
 {
-    return gen::boundary(name, boundaryMultipolygons(boundary, obstacles, holeStyle, obstacleStyle));
+    return gen::boundary(entry.boundaryName(), boundaryMultipolygons(entry.boundaryGeometry(), entry.obstacleGeometries(),
+                                                                     entry.holeStyle(), entry.obstacleStyle()));
 }
 
 } // namespace myjohndeere::api

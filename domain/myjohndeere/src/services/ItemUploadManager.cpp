@@ -3,6 +3,7 @@
 #include "cloud/GenericStatus.h"
 #include "core/ApplicationPaths.h"
 #include "core/NotificationService.h"
+#include "kwimage/GeoTiffImage.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
 #include "kwproject/models/LayerItem.h"
 #include "myjohndeere/api/ItemUploadAPI.h"
@@ -140,8 +141,7 @@ void ItemUploadManager::uploadBoundaryTask(WorkflowTask& task)
         task.finish(false);
         return;
     }
-    const QJsonObject body = api::boundaryBody(entry->boundaryName(), boundary, entry->obstacleGeometries(),
-                                               entry->holeStyle(), entry->obstacleStyle());
+    const QJsonObject body = api::boundaryBody(*entry);
     const QString itemId = entry->boundary() ? entry->boundary()->idString() : QString();
     m_api->uploadBoundary(entry->organizationId(), entry->fieldId(), body, task.contextObject(),
                           [&task, itemId](GenericStatus status) {
@@ -236,7 +236,7 @@ void ItemUploadManager::createPrescriptionFileIdTask(WorkflowTask& task)
         task.finish(false);
         return;
     }
-    m_api->createFileId(entry->organizationId(), api::fileIdBody(entry->shapefileName()), task.contextObject(),
+    m_api->createFileId(entry->organizationId(), api::fileIdBody(entry.get()), task.contextObject(),
                         [&task, entry](GenericStatus s, QString l) {
                             answer(task, [entry](const QString& location) { entry->setFileResourceLocation(location); },
                                    [entry] { return "create file ID is done! Shapefile name: " + entry->shapefileName().toStdString(); },
@@ -295,9 +295,7 @@ void ItemUploadManager::createMapLayerSummaryTask(WorkflowTask& task)
         task.finish(false);
         return;
     }
-    const QJsonObject body =
-        api::mapLayerSummaryBody(entry->organizationId(), entry->mapLayerSummaryName(), entry->mapLayerSummaryDescription(),
-                                 entry->itemKind(), entry->acquisitionDateTimeIso());
+    const QJsonObject body = api::mapLayerSummaryBody(*entry);
     m_api->createMapLayerSummary(
         entry->organizationId(), entry->fieldId(), body, task.contextObject(), [&task, entry](GenericStatus s, QString l) {
             answer(task, [entry](const QString& location) { entry->mapLayerSummaryLocation = location; },
@@ -314,11 +312,14 @@ void ItemUploadManager::createMapLayerTask(WorkflowTask& task)
         task.finish(false);
         return;
     }
-    QJsonObject body;
-    if (!mapLayerBodyOf(*entry, body)) {
+    const QString working = toTifPath(entry->tempFilePath());
+    const std::shared_ptr<GeoTiffImage> image = openGeoTiffImage(working);
+    if (!image) {
+        CORV_LOG(corv::log::Error) << kLog << "failed to get GeoTiffImage for file " << working.toStdString();
         task.finish(false);
         return;
     }
+    const QJsonObject body = api::mapLayerBody(*entry, image, QString());
     m_api->createMapLayer(entry->mapLayerSummaryLocation, body, task.contextObject(), [&task, entry](GenericStatus s, QString l) {
         answer(task, [entry](const QString& location) { entry->mapLayerLocation = location; },
                [entry] { return "John Deere map layer " + entry->uploadLayerName().toStdString() + " is uploaded!"; },
@@ -334,8 +335,7 @@ void ItemUploadManager::createMapLayerFileResourceTask(WorkflowTask& task)
         task.finish(false);
         return;
     }
-    const QJsonObject body =
-        api::mapLayerFileResourceBody(entry->organizationId(), entry->tempFilePath(), layerCreationDate(*entry));
+    const QJsonObject body = api::mapLayerFileResourceBody(*entry);
     m_api->createMapLayerFileResource(entry->mapLayerLocation, body, task.contextObject(),
                                       [&task, entry](GenericStatus s, QString l) {
                                           answer(task, [entry](const QString& location) { entry->setFileResourceLocation(location); },

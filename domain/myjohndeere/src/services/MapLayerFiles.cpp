@@ -39,37 +39,6 @@ const char* kLog = "JohnDeere ItemUploadManager: ";
 
 const ImageLayer* imageLayerOf(const UploadLayer& entry) { return qobject_cast<const ImageLayer*>(entry.layer()); }
 
-struct Extent {
-    bool valid = false;
-    api::MapLayerExtent box;
-    double gsdMetres = 0;
-};
-
-// Corners of a geographic GeoTIFF: top-left and the outer edge of the bottom-right pixel.
-Extent extentOf(const QString& path)
-{
-    Extent extent;
-    GDALDatasetH dataset = GDALOpen(path.toUtf8().constData(), GA_ReadOnly);
-    if (!dataset)
-        return extent;
-    double t[6];
-    if (GDALGetGeoTransform(dataset, t) == CE_None) {
-        const int cols = GDALGetRasterXSize(dataset);
-        const int rows = GDALGetRasterYSize(dataset);
-        extent.box.minimumLongitude = t[0];
-        extent.box.maximumLatitude = t[3];
-        extent.box.maximumLongitude = t[0] + cols * t[1] + rows * t[2];
-        extent.box.minimumLatitude = t[3] + cols * t[4] + rows * t[5];
-        const double latitude = (extent.box.minimumLatitude + extent.box.maximumLatitude) / 2 * M_PI / 180;
-        extent.gsdMetres = std::abs(t[1]) * 111319.49079327357 * std::cos(latitude);
-        extent.valid = true;
-    }
-    GDALClose(dataset);
-    return extent;
-}
-
-QString shortNumber(double value) { return QString::number(value, 'g', 6); }
-
 } // namespace
 
 QString ItemUploadManager::sourceTiffPath(const UploadLayer& entry)
@@ -79,12 +48,6 @@ QString ItemUploadManager::sourceTiffPath(const UploadLayer& entry)
     const QString recorded = layer ? QFileInfo(layer->fileName()).fileName() : QString();
     return ApplicationPaths::projectsDataPath() +
            (recorded.isEmpty() ? QStringLiteral("img_%1.tif").arg(entry.layerIdString()) : recorded);
-}
-
-QDateTime ItemUploadManager::layerCreationDate(const UploadLayer& entry)
-{
-    const auto* layer = qobject_cast<const AbstractLayer*>(entry.layer());
-    return layer ? layer->metadata().creationDate : QDateTime();
 }
 
 std::shared_ptr<GeoTiffImage> ItemUploadManager::openGeoTiffImage(const QString& path)
@@ -325,31 +288,6 @@ void ItemUploadManager::convertMapLayerFileResourceTask(WorkflowTask& task)
         return;
     }
     task.finish(true);
-}
-
-bool ItemUploadManager::mapLayerBodyOf(const UploadLayer& entry, QJsonObject& body)
-{
-    const QString working = toTifPath(entry.tempFilePath());
-    const Extent extent = extentOf(working);
-    if (!extent.valid) {
-        CORV_LOG(corv::log::Error) << kLog << "failed to get GeoTiffImage for file " << working.toStdString();
-        return false;
-    }
-    namespace gen = helpers::jsonGenerator;
-    const ImageLayer* layer = imageLayerOf(entry);
-    QJsonArray metadata{gen::metadataItem(QStringLiteral("Layer created at "), layerCreationDate(entry).toString(Qt::ISODate))};
-    if (layer && layer->hasProcessingOptions()) {
-        metadata.append(gen::metadataItem(QStringLiteral("Creation type"), QStringLiteral("Image processing")));
-        metadata.append(gen::metadataItem(QStringLiteral("Processing work flow type"),
-                                          layer->processingOptions().value(QStringLiteral("workFlowType")).toVariant().toString()));
-    }
-    if (layer && layer->isSatelliteLayer())
-        metadata.append(gen::metadataItem(QStringLiteral("Creation type"), QStringLiteral("Satellite")));
-    metadata.append(gen::metadataItem(QStringLiteral("GSD"), shortNumber(extent.gsdMetres)));
-    const QString title = layer ? QString::fromLatin1(QMetaEnum::fromType<application::ImageLayerType>().valueToKey(int(layer->imageLayerType())))
-                                : QString();
-    body = api::mapLayerBody(title, QString(), metadata, extent.box);
-    return true;
 }
 
 } // namespace myjohndeere::services

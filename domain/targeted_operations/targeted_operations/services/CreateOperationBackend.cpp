@@ -225,7 +225,10 @@ void CreateOperationBackend::goToNextState()
             controller->setAnnotationsVisible(false);
         }
         const bool zonation = m_fillingType == FillingType::ZONATION;
-        const QList<ItemCopy> items = operationItemCopies(selectedBoundaryItems());
+        QList<LayerItem*> items;
+        for (QObject* object : selectedBoundaryItems())
+            if (auto* item = qobject_cast<LayerItem*>(object))
+                items.append(item);
         m_capturedGeometries.clear();
         startWorkflow(tr("Creating operation\u2026"),
                       [this, zonation, items](WorkflowTask& task) {
@@ -234,7 +237,14 @@ void CreateOperationBackend::goToNextState()
                               CORV_LOG(corv::log::Error) << kLog << " Couldn't access project.";
                               return false;
                           }
-                          return createOperationLayer(project->selectedLayer(), items, zonation, task);
+                          createOperationLayer(project->selectedLayer(), items, m_capturedGeometries, zonation, &task);
+                          // The previews show the new layer's own boundaries and obstacles too.
+                          if (AbstractLayer* layer = m_createdLayerRaw)
+                              onGuiThread(this, [this, layer] {
+                                  if (auto* annotations = qobject_cast<AnnotationModel*>(layer->annotationModel()))
+                                      m_combinedModel->addModel(annotations);
+                              });
+                          return true;
                       },
                       &CreateOperationBackend::onCreationFinished);
         break;
@@ -327,14 +337,17 @@ void CreateOperationBackend::startWorkflow(const QString& message, std::function
     m_workflow->start();
 }
 
-bool CreateOperationBackend::createOperationLayer(AbstractLayer* baseLayer, const QList<ItemCopy>& items, bool zonation,
-                                                  WorkflowTask& task)
+void CreateOperationBackend::createOperationLayer(QObject* baseLayer, const QList<LayerItem*>& items,
+                                                  QList<corv::geometry::Geometry<>>& capturedGeometries, bool zonation,
+                                                  WorkflowTask* task)
 {
     auto* base = qobject_cast<ImageLayer*>(baseLayer);
     const auto project = currentProject();
+    // No selected image layer (or the project closed meanwhile): there is nothing to build the
+    // operation on, and going on would use a null layer.
     if (!base || !project) {
         CORV_LOG(corv::log::Error) << kLog << "no image layer to build the operation on";
-        return false;
+        return;
     }
     QSet<QString> names;
     for (AbstractLayer* layer : project->layersModel()->availableLayers())
@@ -346,49 +359,46 @@ bool CreateOperationBackend::createOperationLayer(AbstractLayer* baseLayer, cons
     auto images = project->imageManager();
     const ColorMapData* colors = base->colorMapData();
     AbstractLayer* layer = createOperationLayerOver(
-        *base, name, images, [&task] { return task.isCanceled(); }, [zonation, colors](data::storage::Layer& record) {
+        *base, name, images, [task] { return task && task->isCanceled(); }, [zonation, colors](data::storage::Layer& record) {
             if (zonation) {
                 record.targetedOperationsSettings().setZonesOpacity(1.0);
                 record.targetedOperationsSettings().setGridColorset(colors ? static_cast<int>(colors->mode()) : 0);
             }
         });
     if (!layer)
-        return false;
+        return;
     if (auto* operation = qobject_cast<OperationLayer*>(layer))
         if (const auto image = images ? images->geoTiffImage(layer->id()) : nullptr)
             operation->setGeoImageInfo(image->geoImageTransform());
-    if (task.isCanceled()) {
-        // Thrown away on the GUI thread with what it registered, like one cancelled later.
-        layer->moveToThread(QCoreApplication::instance()->thread());
-        m_createdLayerRaw = layer;
-        return false;
+    if (layer->layerItemsController()) {
+        const QList<QObject*> chosen(items.begin(), items.end());
+        for (LayerItem* item : addOperationItems(*layer, operationItemCopies(chosen)))
+            capturedGeometries.append(item->toFeature(true));
     }
-    if (layer->layerItemsController())
-        for (LayerItem* item : addOperationItems(*layer, items))
-            m_capturedGeometries.append(item->toFeature(true));
-    task.setResult<AbstractLayer*>(layer);
+    if (task)
+        task->setResult<AbstractLayer*>(layer);
     layer->moveToThread(QCoreApplication::instance()->thread());
     m_createdLayerRaw = layer;
-    return true;
 }
 
 void CreateOperationBackend::onCreationFinished()
 {
     const auto result = m_workflow ? m_workflow->report().result() : application::Result::FAILED;
-    AbstractLayer* layer = std::exchange(m_createdLayerRaw, nullptr);
+    AbstractLayer* made = std::exchange(m_createdLayerRaw, nullptr);
     const auto project = currentProject();
-    // A cancel that came while the layer was made, or even after its items were saved, leaves
-    // no half layer behind: neither in the image manager nor as an items file in the data folder.
+    const auto results = m_workflow ? m_workflow->report().resultsOf<AbstractLayer*>() : std::vector<AbstractLayer*>();
+    AbstractLayer* layer = results.empty() ? nullptr : results.front();
     if (result != application::Result::SUCCESS || !layer || !project) {
-        discardOperationLayer(layer, project ? project->imageManager() : nullptr);
+        // A layer made by a creation that did not succeed (cancelled while the layer was made or
+        // its items saved) never joins the project, so removing it from the project later finds
+        // nothing: thrown away here with its image registration and its items file, else both
+        // would stay behind as orphans in the image manager and the project's data folder.
+        discardOperationLayer(made, project ? project->imageManager() : nullptr);
         if (result == application::Result::CANCELLED)
             exitMode();
         return;
     }
     m_createdLayer = layer;
-    // The previews show the new layer's own boundaries and obstacles too.
-    if (auto* annotations = qobject_cast<AnnotationModel*>(layer->annotationModel()))
-        m_combinedModel->addModel(annotations);
     project->addLayer(layer);
     project->selectAndCenterLayer(layer->id());
     setState(m_fillingType == FillingType::ANNOTATIONS ? PageState::ANNOTATIONS_SELECTION
@@ -434,8 +444,9 @@ void CreateOperationBackend::addLayerAndExit()
 void CreateOperationBackend::restoreTopsGeometries()
 {
     // The spray areas moved in from annotations were only there to pre-fill the grid: the layer
-    // keeps its own boundaries and obstacles.
-    auto* layer = createdLayer();
+    // (the selected one since its creation) keeps its own boundaries and obstacles.
+    const auto project = currentProject();
+    auto* layer = project ? qobject_cast<ImageLayer*>(project->selectedLayer()) : nullptr;
     LayerItemsController* controller = layer ? layer->layerItemsController() : nullptr;
     LayerItemsModel* model = controller ? controller->itemsModel() : nullptr;
     if (!model)
@@ -449,25 +460,9 @@ void CreateOperationBackend::restoreTopsGeometries()
 void CreateOperationBackend::onAddLayerFinished()
 {
     const auto result = m_workflow ? m_workflow->report().result() : application::Result::FAILED;
-    {
-        CreationSummary summary;
-        summary.fillingType = m_fillingType;
-        summary.checkedAnnotations = m_annotationsModel->numberOfCheckedItems();
-        summary.gridSetupSeconds = m_gridSetupSeconds;
-        if (m_fillingType == FillingType::ZONATION) {
-            static const char* const creations[] = {"LINEAR", "QUANTILE", "MANUAL"};
-            static const char* const values[] = {"MEAN", "MIN", "MAX"};
-            const auto& zonation = m_zonationParameters;
-            summary.numberOfZones = static_cast<unsigned>(std::max(0, zonation.numberOfZones));
-            if (zonation.binGenerationMode >= 0 && zonation.binGenerationMode < 3)
-                summary.zoneCreation = QString::fromLatin1(creations[zonation.binGenerationMode]);
-            if (zonation.indexCellMode >= 0 && zonation.indexCellMode < 3)
-                summary.indexValueOfCell = QString::fromLatin1(values[zonation.indexCellMode]);
-            summary.visiblePixels = static_cast<unsigned>(std::max(0, zonation.exclusionPercentage));
-            summary.zoneDetail = static_cast<unsigned>(std::max(0, zonation.mergeCells));
-        }
-        m_analytics = std::make_unique<MixpanelEventGenerator>(m_operationBackend.data(), summary);
-    }
+    m_analytics = std::make_unique<MixpanelEventGenerator>(
+        m_operationBackend.data(), CreationSummary{static_cast<int>(m_fillingType), m_annotationsModel->numberOfCheckedItems(),
+                                                   m_gridSetupSeconds, &m_zonationParameters});
     if (result == application::Result::CANCELLED) {
         exitMode();
         return;

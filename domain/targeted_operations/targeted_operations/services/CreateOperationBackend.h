@@ -134,9 +134,10 @@ private:
     void setSlideOutBox(bool collapsed, bool active);
     void startWorkflow(const QString& message, std::function<bool(WorkflowTask&)> body,
                        void (CreateOperationBackend::*finished)());
-    // One chosen boundary or obstacle, read on the GUI thread before the creation task runs.
-    using ItemCopy = OperationItemCopy;
-    bool createOperationLayer(AbstractLayer* base, const QList<ItemCopy>& items, bool zonation, WorkflowTask& task);
+    // The creation task's work: the layer over the base with copies of the chosen boundaries and
+    // obstacles, whose features go to `capturedGeometries`; the layer is the task's result.
+    void createOperationLayer(QObject* baseLayer, const QList<LayerItem*>& items,
+                              QList<corv::geometry::Geometry<>>& capturedGeometries, bool zonation, WorkflowTask* task);
     void onCreationFinished();
     void addLayerAndExit();
     void onAddLayerFinished();

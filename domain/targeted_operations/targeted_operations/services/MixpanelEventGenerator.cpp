@@ -2,6 +2,7 @@
 
 #include "targeted_operations/entities/OperationLayer.h"
 #include "targeted_operations/entities/ZoneDataModel.h"
+#include "targeted_operations/services/CreateOperationBackend.h"
 #include "targeted_operations/services/TOperationBackend.h"
 #include "targeted_operations/services/TOperationToolbarService.h"
 #include "targeted_operations/services/ZonesGridImageManager.h"
@@ -106,25 +107,48 @@ MixpanelEventGenerator::MixpanelEventGenerator(TOperationBackend* backend, const
         return;
     const auto unit = m_layer->zoneDataModel() ? m_layer->zoneDataModel()->prescriptionUnit()
                                                : tops::common::PrescriptionUnit::VOLUME;
-    MixpanelEventsHelper::startEvent(MixpanelEventType::TOPS_LAYER_CREATED,
-                                     {{MixpanelProperty::BASE_LAYER_TYPE, baseLayerType()},
-                                      {MixpanelProperty::BOUNDARY_AREA, boundaryAreaHectares()},
-                                      {MixpanelProperty::BASE_LAYER_GSD, baseLayerPixelSize()},
-                                      {MixpanelProperty::OBSTACLES_SELECTED, obstaclesPresent()},
-                                      {MixpanelProperty::LAYER_OPERATE_OPTION, keyOf(summary.fillingType)},
-                                      {MixpanelProperty::PRESCRIPTION_UNIT, keyOf(unit)},
-                                      {MixpanelProperty::NUMBER_OF_SELECTED_ANNOTATIONS, summary.checkedAnnotations},
-                                      {MixpanelProperty::GRID_CREATION_TIME, summary.gridSetupSeconds},
-                                      {MixpanelProperty::CELL_SIZE, cellSize()},
-                                      {MixpanelProperty::LAYER_NAME, m_layer->displayName()}});
-    if (summary.fillingType == tops::common::OperationFillingType::ZONATION) {
-        MixpanelEventsHelper::updateEventProperties(
+    const QVariant baseType = baseLayerType(), area = boundaryAreaHectares(), gsd = baseLayerPixelSize(),
+                   obstacles = obstaclesPresent(), cell = cellSize(), name = m_layer->displayName();
+    const QVariant option = keyOf(static_cast<tops::common::OperationFillingType>(summary.fillingType)),
+                   unitKey = keyOf(unit);
+    if (summary.fillingType == static_cast<int>(tops::common::OperationFillingType::ZONATION) && summary.zonation) {
+        static const char* const creations[] = {"LINEAR", "QUANTILE", "MANUAL"};
+        static const char* const values[] = {"MEAN", "MIN", "MAX"};
+        const ZonationParameters& zonation = *summary.zonation;
+        const auto keyIn = [](const char* const (&keys)[3], int value) {
+            return value >= 0 && value < 3 ? QString::fromLatin1(keys[value]) : QString();
+        };
+        // The zonation's five are part of the event from its start: an event takes updates only of
+        // the properties it was started with.
+        MixpanelEventsHelper::startEvent(
             MixpanelEventType::TOPS_LAYER_CREATED,
-            {{MixpanelProperty::NUMBER_OF_ZONES, summary.numberOfZones},
-             {MixpanelProperty::ZONE_CREATION, summary.zoneCreation},
-             {MixpanelProperty::VISIBLE_PIXELS_SETTINGS, summary.visiblePixels},
-             {MixpanelProperty::INDEX_VALUE_OF_CELL, summary.indexValueOfCell},
-             {MixpanelProperty::ZONE_DETAIL, summary.zoneDetail}});
+            {{MixpanelProperty::BASE_LAYER_TYPE, baseType},
+             {MixpanelProperty::BOUNDARY_AREA, area},
+             {MixpanelProperty::BASE_LAYER_GSD, gsd},
+             {MixpanelProperty::OBSTACLES_SELECTED, obstacles},
+             {MixpanelProperty::LAYER_OPERATE_OPTION, option},
+             {MixpanelProperty::PRESCRIPTION_UNIT, unitKey},
+             {MixpanelProperty::NUMBER_OF_SELECTED_ANNOTATIONS, summary.checkedAnnotations},
+             {MixpanelProperty::GRID_CREATION_TIME, summary.gridSetupSeconds},
+             {MixpanelProperty::CELL_SIZE, cell},
+             {MixpanelProperty::LAYER_NAME, name},
+             {MixpanelProperty::NUMBER_OF_ZONES, static_cast<unsigned>(std::max(0, zonation.numberOfZones))},
+             {MixpanelProperty::ZONE_CREATION, keyIn(creations, zonation.binGenerationMode)},
+             {MixpanelProperty::VISIBLE_PIXELS_SETTINGS, static_cast<unsigned>(std::max(0, zonation.exclusionPercentage))},
+             {MixpanelProperty::INDEX_VALUE_OF_CELL, keyIn(values, zonation.indexCellMode)},
+             {MixpanelProperty::ZONE_DETAIL, static_cast<unsigned>(std::max(0, zonation.mergeCells))}});
+    } else {
+        MixpanelEventsHelper::startEvent(MixpanelEventType::TOPS_LAYER_CREATED,
+                                         {{MixpanelProperty::BASE_LAYER_TYPE, baseType},
+                                          {MixpanelProperty::BOUNDARY_AREA, area},
+                                          {MixpanelProperty::BASE_LAYER_GSD, gsd},
+                                          {MixpanelProperty::OBSTACLES_SELECTED, obstacles},
+                                          {MixpanelProperty::LAYER_OPERATE_OPTION, option},
+                                          {MixpanelProperty::PRESCRIPTION_UNIT, unitKey},
+                                          {MixpanelProperty::NUMBER_OF_SELECTED_ANNOTATIONS, summary.checkedAnnotations},
+                                          {MixpanelProperty::GRID_CREATION_TIME, summary.gridSetupSeconds},
+                                          {MixpanelProperty::CELL_SIZE, cell},
+                                          {MixpanelProperty::LAYER_NAME, name}});
     }
     MixpanelEventsHelper::finishEvent(MixpanelEventType::TOPS_LAYER_CREATED);
 }

@@ -16,17 +16,16 @@ namespace tops::services {
 
 class TOperationBackend;
 
-// What the creation of an operation layer reports.
+struct ZonationParameters;
+
+// What the creation of an operation layer reports, in this order: the filling type, the number of
+// checked annotations, the grid setup time and the creation's zonation parameters (read for the
+// zonation filling only).
 struct CreationSummary {
-    tops::common::OperationFillingType fillingType = tops::common::OperationFillingType::MANUAL;
+    int fillingType = 0;
     int checkedAnnotations = 0;
     double gridSetupSeconds = 0.0;
-    // The zonation's parameters; read for the zonation filling only.
-    unsigned numberOfZones = 0;
-    QString zoneCreation;    // "LINEAR", "QUANTILE" or "MANUAL"
-    unsigned visiblePixels = 0;
-    QString indexValueOfCell; // "MEAN", "MIN" or "MAX"
-    unsigned zoneDetail = 0;
+    const ZonationParameters* zonation = nullptr;
 };
 
 // What an export of a prescription reports.

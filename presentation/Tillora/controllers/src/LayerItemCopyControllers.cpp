@@ -49,7 +49,13 @@ bool askWithBackend(commonUI::controllers::LayerItemsCopyController* controller,
 
 } // namespace
 
+} // namespace tellan::controllers
+
 // --- annotations ---
+
+using commonUI::controllers::openProject;
+using tellan::controllers::confirm;
+using Kind = geometry::VisualGeometryType;
 
 AnnotationCopyController::AnnotationCopyController(QObject* parent) : LayerItemsCopyController(parent)
 {
@@ -131,6 +137,8 @@ void AnnotationCopyController::doCopyAnnotation(const QUuid& id) { copyItem(id, 
 void AnnotationCopyController::doCopyAnnotationToCheckedLayers(const QUuid& id) { copyItemToCheckedLayers(id, Kind::ANNOTATION); }
 void AnnotationCopyController::doCopyToBoundary(const QUuid& id) { convertItem(id, Kind::ANNOTATION, Kind::BOUNDARY); }
 void AnnotationCopyController::doCopyToObstacle(const QUuid& id) { convertItem(id, Kind::ANNOTATION, Kind::OBSTACLE); }
+
+namespace tellan::controllers {
 
 // --- project boundaries and obstacles ---
 

@@ -16,11 +16,13 @@
 #include <QGeoPolygon>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
 
+Q_IMPORT_QML_PLUGIN(com_kwarel_CommonUIPlugin)
+
 using Kind = geometry::VisualGeometryType;
-using tellan::controllers::AnnotationCopyController;
 using tellan::controllers::BoundaryCopyController;
 
 namespace {
@@ -137,7 +139,8 @@ TEST_F(CopyControllersTest, QmlElementsCarryTheLayerList)
     QQmlEngine engine;
     for (const char* type : {"AnnotationCopyController", "BoundaryCopyController", "TOpsBoundaryCopyController"}) {
         QQmlComponent component(&engine);
-        component.setData(QByteArray("import QtQml\nimport com.kwarel.Tellan\n") + type
+        // As the pages do: the common UI module registers the controllers' base with the layer list.
+        component.setData(QByteArray("import QtQml\nimport com.kwarel.CommonUI\nimport com.kwarel.Tellan\n") + type
                               + " { property bool listed: layersCheckableModel() !== null }",
                           QUrl("qrc:/copy.qml"));
         std::unique_ptr<QObject> object(component.create());

@@ -59,12 +59,16 @@ TEST(TOpsModule, AreaCalculatorIsCreatableWithItsRequiredProperties)
 TEST(TOpsModule, BackEndsAreRefusedWithTheirReason)
 {
     QQmlEngine engine;
-    for (const char* type : {"TOperationBackend", "TOperationService", "OperationLayer", "BaseLayerHandler",
-                             "ZoneDataModel", "TopsGridRenderBackend", "ZonesGridImageManager",
-                             "TOperationToolbarService"}) {
+    // What only the program makes, and what only the program uses.
+    const std::pair<const char*, const char*> cases[] = {
+        {"TOperationBackend", "Only creatable in c++"},     {"TOperationService", "Only creatable in c++"},
+        {"OperationLayer", "Only creatable in c++"},        {"BaseLayerHandler", "Only creatable in c++"},
+        {"ZoneDataModel", "Only creatable in c++"},         {"TopsGridRenderBackend", "Only creatable in c++"},
+        {"ZonesGridImageManager", "Only usable in c++"},    {"TOperationToolbarService", "Only usable in c++"}};
+    for (const auto& [type, reason] : cases) {
         QString errors;
         EXPECT_EQ(make(engine, QString("QtObject { property var x: %1 {} }").arg(type), &errors), nullptr) << type;
-        EXPECT_TRUE(errors.contains("Only creatable in c++")) << type << ": " << errors.toStdString();
+        EXPECT_TRUE(errors.contains(reason)) << type << ": " << errors.toStdString();
     }
 }
 

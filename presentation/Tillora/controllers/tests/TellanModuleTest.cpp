@@ -126,11 +126,11 @@ TEST(TellanModule, CropStepOptionListIsCreatableAndItsControllerIsNot)
     EXPECT_STREQ(list.object->metaObject()->className(), "plant_counting::DuzuzUvoCropOptionModel");
     EXPECT_EQ(list.object->parent(), nullptr);
 
-    // The crop step's controller comes from its tool's controller; it is refused with the program's
-    // one reason, as the back ends are.
+    // The crop step's controller comes from its tool's controller; it is refused with its own
+    // spelling of the reason ("C++" in capitals).
     const Made choice = make(engine, "QtObject { property var x: DuzuzUvoCropSelectionController {} }");
     EXPECT_EQ(choice.object, nullptr);
-    EXPECT_TRUE(choice.errors.contains("Only creatable in c++")) << choice.errors.toStdString();
+    EXPECT_TRUE(choice.errors.contains("Only creatable in C++")) << choice.errors.toStdString();
 }
 
 TEST(TellanModule, ModuleDescriptionAmongTheResources)

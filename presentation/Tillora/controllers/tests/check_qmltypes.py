@@ -4,9 +4,12 @@ entry is registered with its QML name, class, creatable flag and layer-list exte
 import re
 import sys
 
+# The layer list that a type has through its base class, which the base's own module registers with
+# that extension: the type declares no extension of its own.
+BASE = "through the base"
 # QML name: (class, creatable, extension); from the module's table.
 TABLE = {
-    "AnnotationCopyController": ("tellan::controllers::AnnotationCopyController", True, "commonUI::utils::LayerSelector"),
+    "AnnotationCopyController": ("AnnotationCopyController", True, BASE),
     "BaseLayerHandler": ("BaseLayerHandler", False, None),
     "BasemapLayerBackend": ("basemap_layer::BasemapLayerBackend", False, None),
     "BasemapLayer": ("BasemapLayer", False, None),
@@ -35,11 +38,11 @@ TABLE = {
     "ZoneAreaCalculator": ("tops::helpers::ZoneAreaCalculator", True, None),
     "ZoneDataModel": ("tops::entities::ZoneDataModel", False, None),
     "ZonesGridImageManager": ("tops::services::ZonesGridImageManager", False, None),
-    "ExportPdfController": ("application::exports::PdfController", True, "commonUI::utils::LayerSelector"),
+    "ExportPdfController": ("application::exports::PdfController", True, BASE),
     "BasemapLayerController": ("tellan::controllers::BasemapLayerController", True, None),
     "BoundariesController": ("tellan::controllers::BoundariesController", True, None),
     "BoundariesObstaclesController": ("tellan::controllers::BoundariesObstaclesController", False, None),
-    "BoundaryCopyController": ("tellan::controllers::BoundaryCopyController", True, "commonUI::utils::LayerSelector"),
+    "BoundaryCopyController": ("tellan::controllers::BoundaryCopyController", True, BASE),
     "CreateOperationController": ("tellan::controllers::CreateOperationController", True, None),
     "DashboardController": ("tellan::controllers::DashboardController", True, None),
     "ExportBoundariesController": ("tellan::controllers::ExportBoundariesController", True, None),
@@ -68,8 +71,7 @@ TABLE = {
     "TrimChecker": ("tellan::controllers::TrimChecker", True, None),
     "TrimLayersController": ("tellan::controllers::TrimLayersController", True, None),
     "ZonationSettingsController": ("tellan::controllers::ZonationSettingsController", True, None),
-    "TOpsBoundaryCopyController": ("tellan::controllers::targeted_operations::TOpsBoundaryCopyController", True,
-                                   "commonUI::utils::LayerSelector"),
+    "TOpsBoundaryCopyController": ("tellan::controllers::targeted_operations::TOpsBoundaryCopyController", True, BASE),
     "TopsMouseArea": ("tellan::entities::TopsMouseArea", True, None),
     "ProjectsIOController": ("projectsIO::ProjectsIOController", True, None),
     # Value types: QML reads them and never creates them.
@@ -125,7 +127,10 @@ def main(path):
                 failures.append(f"{qml}: class {name}, expected {cls}")
             if creatable != want_creatable:
                 failures.append(f"{qml}: creatable {creatable}, expected {want_creatable}")
-            if want_extension and extension != want_extension:
+            if want_extension == BASE:
+                if extension is not None:
+                    failures.append(f"{qml}: extension {extension} of its own, expected it through the base")
+            elif want_extension and extension != want_extension:
                 failures.append(f"{qml}: extension {extension}, expected {want_extension}")
     # The base layer list model is registered without a QML name, so pages can use its members.
     anonymous = [c for c in components(text) if c[0] == "BaseLayerListModel"]

@@ -14,9 +14,15 @@
 #include <memory>
 #include <vector>
 
+class GeoTiffImage;
 namespace cloud::entities {
 class CloudChannel;
 }
+namespace myjohndeere::entities {
+class UploadBoundaryItem;
+class UploadLayer;
+class UploadPrescriptionItem;
+} // namespace myjohndeere::entities
 namespace cloud::interfaces {
 class AuthenticationProviderInterface;
 }
@@ -56,20 +62,16 @@ private:
     std::shared_ptr<cloud::entities::CloudChannel> m_channel;
 };
 
-// Request bodies from plain values.
-QJsonObject fileIdBody(const QString& shapefileName);
-QJsonObject mapLayerSummaryBody(const QString& organizationId, const QString& title, const QString& text,
-                                entities::MapLayerType type, const QString& dateCreatedIso);
-struct MapLayerExtent {
-    double minimumLatitude = 0;
-    double maximumLatitude = 0;
-    double minimumLongitude = 0;
-    double maximumLongitude = 0;
-};
-QJsonObject mapLayerBody(const QString& title, const QString& text, const QJsonArray& metadata,
-                         const MapLayerExtent& extent);
-QJsonObject mapLayerFileResourceBody(const QString& organizationId, const QString& filePath,
-                                     const QDateTime& layerCreationDate);
+// Request bodies from the upload entries.
+// {"name": the shapefile name followed by ".zip"}; an empty object without an entry.
+QJsonObject fileIdBody(const entities::UploadPrescriptionItem* entry);
+QJsonObject mapLayerSummaryBody(const entities::UploadLayer& entry);
+// The map layer of the entry over the prepared GeoTIFF: its extent from the image's corners, its
+// ground sampling distance in the metadata.
+QJsonObject mapLayerBody(const entities::UploadLayer& entry, const std::shared_ptr<GeoTiffImage>& image,
+                         const QString& text);
+QJsonObject mapLayerFileResourceBody(const entities::UploadLayer& entry);
+QJsonObject boundaryBody(const entities::UploadBoundaryItem& entry);
 // "image/png" unless the file's complete suffix is one of the media keys.
 entities::MapLayerMimeType mimeTypeOfFile(const QString& filePath);
 QJsonArray ringPoints(const std::vector<corv::coordinates::LatLng>& ring);
@@ -78,8 +80,5 @@ QJsonArray ringPoints(const std::vector<corv::coordinates::LatLng>& ring);
 QJsonArray boundaryMultipolygons(const corv::geometry::Geometry<>& boundary,
                                  const std::vector<corv::geometry::Geometry<>>& obstacles,
                                  entities::BoundaryHoleStyle holeStyle, entities::ObstacleStyle obstacleStyle);
-QJsonObject boundaryBody(const QString& name, const corv::geometry::Geometry<>& boundary,
-                         const std::vector<corv::geometry::Geometry<>>& obstacles,
-                         entities::BoundaryHoleStyle holeStyle, entities::ObstacleStyle obstacleStyle);
 
 } // namespace myjohndeere::api

@@ -64,9 +64,6 @@ public:
     double preScaledRatio(const std::shared_ptr<entities::UploadLayer>& entry) const;
     // The layer's source GeoTIFF in the project data folder.
     static QString sourceTiffPath(const entities::UploadLayer& entry);
-    static QDateTime layerCreationDate(const entities::UploadLayer& entry);
-    // The createMapLayer body from the entry and its working GeoTIFF; false (logged) without one.
-    static bool mapLayerBodyOf(const entities::UploadLayer& entry, QJsonObject& body);
 
 signals:
     void uploadFinished();

@@ -6,15 +6,12 @@
 #include <QUuid>
 #include <QtQml/qqmlregistration.h>
 
-namespace tellan::controllers {
-
 // The copy menus of the selected layer's annotations: duplicate, copy to other image layers,
-// convert area annotations to boundaries or obstacles.
+// convert area annotations to boundaries or obstacles. Like the other copy controllers it has the
+// layer list of its base's QML extension (the common UI module registers the base with it).
 class AnnotationCopyController : public commonUI::controllers::LayerItemsCopyController {
     Q_OBJECT
     QML_ELEMENT
-    // Declared here too: the common UI module that registers the base may not be imported.
-    QML_EXTENDED(commonUI::utils::LayerSelector)
     Q_PROPERTY(bool copyToBoundariesEnabled READ copyToBoundariesEnabled NOTIFY copyToBoundariesEnabledChanged)
     Q_PROPERTY(bool copyToDifferentLayersEnabled READ copyToDifferentLayersEnabled NOTIFY copyToDifferentLayersEnabledChanged)
 public:
@@ -48,12 +45,12 @@ private:
     bool m_copyToDifferentLayers = false;
 };
 
+namespace tellan::controllers {
+
 // The copy menus of the project's boundaries and obstacles (the boundary layer).
 class BoundaryCopyController : public commonUI::controllers::LayerItemsCopyController {
     Q_OBJECT
     QML_ELEMENT
-    // Declared here too: the common UI module that registers the base may not be imported.
-    QML_EXTENDED(commonUI::utils::LayerSelector)
 public:
     using LayerItemsCopyController::LayerItemsCopyController;
 
@@ -78,8 +75,6 @@ namespace targeted_operations {
 class TOpsBoundaryCopyController : public commonUI::controllers::LayerItemsCopyController {
     Q_OBJECT
     QML_ELEMENT
-    // Declared here too: the common UI module that registers the base may not be imported.
-    QML_EXTENDED(commonUI::utils::LayerSelector)
 public:
     using LayerItemsCopyController::LayerItemsCopyController;
 

@@ -19,9 +19,8 @@
 #include <QtQml/qqmlregistration.h>
 
 #define TOPS_CREATED_BY_PROGRAM "Only creatable in c++"
-// The zone grid image manager and the editing tools are only used by the program's own code;
-// QML is refused them with the program's one uncreatable reason.
-#define TOPS_USED_BY_PROGRAM TOPS_CREATED_BY_PROGRAM
+// The zone grid image manager and the editing tools are only used by the program's own code.
+#define TOPS_USED_BY_PROGRAM "Only usable in c++"
 
 struct ZonesGridImageManagerForeign {
     Q_GADGET

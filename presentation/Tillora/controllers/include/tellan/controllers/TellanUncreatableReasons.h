@@ -1,7 +1,8 @@
 #pragma once
 
-// The program's one uncreatable reason, for every type of the module that only the program makes
-// or uses.
+// Why QML may not create a type of the module: most are made only by the program's own code; the
+// crop selection step's controller says so with "C++" written in capitals; a few are only used by
+// the program's own code.
 #define TELLAN_CREATED_BY_PROGRAM "Only creatable in c++"
-#define TELLAN_CREATED_BY_PROGRAM_CROP TELLAN_CREATED_BY_PROGRAM
-#define TELLAN_USED_BY_PROGRAM TELLAN_CREATED_BY_PROGRAM
+#define TELLAN_CREATED_BY_PROGRAM_CROP "Only creatable in C++"
+#define TELLAN_USED_BY_PROGRAM "Only usable in c++"

@@ -3,6 +3,8 @@ import Theme
 import KwfWidgets
 import com.kwarel.Common
 import com.kwarel.CommonUI
+// The report controller's base and its layer list.
+import com.kwarel.ExportUI
 import com.kwarel.Tellan 1.0
 import ".."
 import "../../../../Workspace/Sidebar"

@@ -11,12 +11,11 @@ namespace application::exports {
 
 // The project report's export controller, which the PDF panel creates as `ExportPdfController`:
 // which layers carry field reports, the annotation colours to include and the report generator
-// that writes the file. The layer selector extends it, so the panel reaches the layer list on the
-// controller itself.
+// that writes the file. The layer selector that extends its base (registered so by the export
+// screens' module) extends it too, so the panel reaches the layer list on the controller itself.
 class PdfController : public exportUI::controllers::AbstractPdfController {
     Q_OBJECT
     QML_NAMED_ELEMENT(ExportPdfController)
-    QML_EXTENDED(commonUI::utils::LayerSelector)
 public:
     explicit PdfController(QObject* parent = nullptr);
 
