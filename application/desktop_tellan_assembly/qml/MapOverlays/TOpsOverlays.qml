@@ -4,7 +4,7 @@ import Theme
 import com.kwarel.Common
 import com.kwarel.Tellan 1.0
 import "../Components/TOps"
-import "../Components/KwImage"
+import "qrc:/Components/KwImage"
 
 // The zone overlay of one map view while it shows an operation layer: the visible part of the zone
 // grid in the zone colours and the lines of its non-empty cells, placed by the grid renderer around
