@@ -49,7 +49,7 @@ TEST(PatchBuffers, RecordsNameTheirArraysInOrderAndCreationReservesOneBatch) {
   const std::size_t P = 5, R = 30, Q = 180;
   ASSERT_EQ(projectionSlotCount(p), R);
   ASSERT_EQ(quadCount(p), Q);
-  const PatchBuffers<patchscores::ReferenceTextures> buffers(3, p);
+  const PatchBuffers<patchscores::CpuScoreComputer> buffers(3, p);
 
   struct Record {
     const char* name;
@@ -98,8 +98,8 @@ TEST(PatchBuffers, RecordsNameTheirArraysInOrderAndCreationReservesOneBatch) {
   EXPECT_TRUE(buffers.markGrids.empty());
   // One seed scratch per thread, its single bucket keyed from the fewest projections with room for
   // twice the thread's share P / T = 1.
-  ASSERT_EQ(buffers.newPatches.threadSeeds.size(), 3u);
-  for (const ThreadSeedBuckets& t : buffers.newPatches.threadSeeds) {
+  ASSERT_EQ(buffers.newPatches.threadBuckets().size(), 3u);
+  for (const ThreadSeedBuckets& t : buffers.newPatches.threadBuckets()) {
     EXPECT_EQ(t.minViewCount(), p.init.minProjectionsCount);
     ASSERT_EQ(t.bucketCount(), 1u);
     EXPECT_EQ(t.positions[0].capacity(), 2u);
@@ -116,7 +116,7 @@ TEST(PatchBuffers, RecordsNameTheirArraysInOrderAndCreationReservesOneBatch) {
 // adds its heap storage), the thread buckets and the score computer's host bytes; its device bytes
 // apart. Filling arrays within their room changes nothing.
 TEST(PatchBuffers, MemoryUsageAddsTheRecordsAndTheScoreComputer) {
-  PatchBuffers<patchscores::ReferenceTextures> buffers(2, smallBatch());
+  PatchBuffers<patchscores::CpuScoreComputer> buffers(2, smallBatch());
   buffers.markGrids.push_back(MarkGrid::make(4, 80, 48));  // 20 columns x 12 rows
   uint64_t seeds = 0;
   for (const ThreadSeedBuckets& t : buffers.newPatches.threadSeeds) seeds += t.memoryUsage();
@@ -154,7 +154,7 @@ TEST(PatchBuffers, MemoryUsageAddsTheRecordsAndTheScoreComputer) {
 // device bytes as the score computer counts them.
 TEST(PatchBuffers, TheGpuKindHoldsTheDeviceScoreComputer) {
   patchscores::testing::FakeDevice device;
-  const PatchBuffers<patchscores::GpuScoreWorkspace> buffers(2, smallBatch(), device);
+  const PatchBuffers<patchscores::GpuScoreComputer> buffers(2, smallBatch(), device);
   ASSERT_NE(buffers.scorer, nullptr);
   const auto scorer = patchscores::memoryUsage(*buffers.scorer);
   EXPECT_EQ(buffers.memoryUsage().second, scorer.second);
@@ -166,7 +166,7 @@ TEST(PatchBuffers, AnUnknownDerivativeMethodStopsCreation) {
   Parameters p = smallBatch();
   p.opt.diffMethod = static_cast<DiffMethod>(7);
   try {
-    PatchBuffers<patchscores::ReferenceTextures> buffers(2, p);
+    PatchBuffers<patchscores::CpuScoreComputer> buffers(2, p);
     FAIL() << "created";
   } catch (const std::logic_error& e) {
     EXPECT_STREQ(e.what(), "Unknown DiffMethod enumeration value (7)");

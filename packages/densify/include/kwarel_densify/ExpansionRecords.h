@@ -259,6 +259,7 @@ using SeedScratch = ThreadSeedBuckets;
 
 // The candidate patches of one iteration, as parallel arrays; positions and normals hold three
 // floats per candidate.
+// Each thread's seeds first, then the arrays in the order the run's patch buffers declare them.
 struct CandidatePatches {
   std::vector<ThreadSeedBuckets> threadSeeds;
   std::vector<uint8_t> poppedSeedFlags;
@@ -266,22 +267,25 @@ struct CandidatePatches {
   std::vector<float> positions;
   std::vector<float> normals;
   std::vector<int32_t> seedCameraOffsets{0};
-  std::vector<uint16_t> seedCameras;
-  std::vector<uint16_t> seedReferenceCameras;
-  std::vector<uint8_t> seedLevels;
-  std::vector<uint16_t> referenceCameras;
   std::vector<int32_t> cameraOffsets;
   std::vector<int32_t> cameraCounts;
+  std::vector<int32_t> acceptedIndices;
+  std::vector<uint16_t> seedCameras;
+  std::vector<uint16_t> seedReferenceCameras;
+  std::vector<uint16_t> referenceCameras;
   std::vector<uint16_t> cameraIndices;
-  std::vector<uint8_t> cameraLevels;
-  std::vector<float> cameraScores;
+  std::vector<uint8_t> seedLevels;
   std::vector<uint8_t> levels;
+  std::vector<uint8_t> cameraLevels;
   std::vector<CandidateStatus> statuses;
   std::vector<float> optimizationValues;
+  std::vector<float> cameraScores;
   std::vector<float> qualities;
-  std::vector<int32_t> acceptedIndices;
 
   int size() const { return static_cast<int>(positions.size() / 3); }
+  // The seed scratch of every thread, by the name the run's patch buffers give it.
+  std::vector<ThreadSeedBuckets>& threadBuckets() { return threadSeeds; }
+  const std::vector<ThreadSeedBuckets>& threadBuckets() const { return threadSeeds; }
 
  private:
   template <typename Self>
@@ -374,7 +378,7 @@ using MarkGrid = CellGrid;
 using CameraSelectionBuffer = CandidateEvaluationWorkspace;
 
 // Every array that a batch of patches needs, in one object: the run keeps one, built for the score
-// back end in use (`Scorer`: the CPU reference textures or the GPU workspace), and lends it to the
+// back end in use (`Scorer`: the CpuScoreComputer or the GpuScoreComputer), and lends it to the
 // processing of every cluster. Created with every array reserved for the batch the settings allow;
 // the engine's steps then only set sizes.
 template <typename Scorer>
