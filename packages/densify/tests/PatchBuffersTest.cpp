@@ -156,9 +156,26 @@ TEST(PatchBuffers, TheGpuKindHoldsTheDeviceScoreComputer) {
   patchscores::testing::FakeDevice device;
   const PatchBuffers<patchscores::GpuScoreComputer> buffers(2, smallBatch(), device);
   ASSERT_NE(buffers.scorer, nullptr);
+  EXPECT_EQ(buffers.scorer->switchThreshold, smallBatch().exp.switchToCPUThreshold);
   const auto scorer = patchscores::memoryUsage(*buffers.scorer);
   EXPECT_EQ(buffers.memoryUsage().second, scorer.second);
   EXPECT_EQ(buffers.projections.quads.capacity(), 8u * 180u);
+}
+
+// The run's score back ends make their patch buffers so, for the run's settings and threads.
+TEST(PatchBuffers, TheRunsBackEndsMakeThemForOneBatch) {
+  Parameters p = smallBatch();
+  p.exp.switchToCPUThreshold = 77;
+  const CpuScoreBackend cpu(3, p);
+  EXPECT_EQ(cpu.buffers.newPatches.threadBuckets().size(), 3u);
+  EXPECT_EQ(cpu.buffers.jacobians.quadProjJac.capacity(), 24u * 180u);
+  ASSERT_NE(cpu.buffers.scorer, nullptr);
+  patchscores::testing::FakeDevice device;
+  const GpuScoreBackend gpu(2, p, device);
+  ASSERT_NE(gpu.buffers.scorer, nullptr);
+  EXPECT_EQ(gpu.buffers.scorer->switchThreshold, 77);
+  EXPECT_EQ(gpu.buffers.newPatches.threadBuckets().size(), 2u);
+  EXPECT_EQ(gpu.buffers.cameraSelection.refRays.capacity(), 3u * 30u);
 }
 
 // An unknown derivative method stops creation with the method's value.

@@ -103,8 +103,11 @@ struct PyramidRoutinesOf<patchscores::GpuImageSet> {
 // The CPU score back end of a run: working buffers and the patch score back end holding the
 // cluster's pyramids.
 struct CpuScoreBackend {
-  ExpansionState<patchscores::ReferenceTextures> buffers;
+  ExpansionState<patchscores::CpuScoreComputer> buffers;
   patchscores::CpuImageSetPtr images = patchscores::createCpuImageSet();
+  CpuScoreBackend() = default;
+  // The run's back end: its patch buffers made for one batch of the settings on `threads` threads.
+  CpuScoreBackend(int threads, const Parameters& settings) : buffers(threads, settings) {}
   void clear() { patchscores::clearImages(*images); }
 };
 
@@ -117,6 +120,10 @@ struct GpuScoreBackend {
       : images(patchscores::createGpuImageSet(device)) {
     buffers.referenceData = patchscores::createGpuScoreWorkspace(switchThreshold, device);
   }
+  // The run's back end: its patch buffers, with the score computer of the settings' switch
+  // threshold, made for one batch of the settings on `threads` threads.
+  GpuScoreBackend(int threads, const Parameters& settings, patchscores::DeviceApi& device = patchscores::cudaDevice())
+      : buffers(threads, settings, device), images(patchscores::createGpuImageSet(device)) {}
   void clear() { patchscores::releaseHostImages(*images); }
 };
 
