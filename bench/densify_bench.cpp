@@ -192,14 +192,14 @@ void Optimiser(benchmark::State& state) {
   JacobianBuffers jb;
   patchscores::ReferenceTextures reference;
   OptimizerBuffer ob;
-  std::vector<PatchFrame> frames;
-  std::vector<float> parameters, scores, values;
+  PatchStateBuffer patchStates;
+  std::vector<float> scores, values;
   uint64_t patches = 0;
   for (auto _ : state) {
     std::vector<float> positions = input.positions, normals = input.normals;
     optimizePatches(8, opt, score, block().imageSet, block().cameras, block().luts, input.refs, input.levels,
                     input.offsets, input.views, input.viewLevels, positions, normals, scores, values, nullptr, pb, jb,
-                    reference, ob, frames, parameters);
+                    reference, ob, patchStates);
     patches += input.refs.size();
   }
   state.counters["patches/s"] = benchmark::Counter(static_cast<double>(patches), benchmark::Counter::kIsRate);

@@ -30,23 +30,26 @@ MapViewConnector::MapViewConnector(MapService* service, MapView* view, MapPositi
         if (m_view)
             m_view->setZoomLevel(value.toDouble());
     });
-    connect(service, &MapService::requestMoveMap, view, [this](MapPosition map, const QGeoRectangle& region) {
-        if (map != m_position)
+    // The service's requests are answered by this join, so they end with it: another join of the
+    // same view (the right map's, once its position is set) must not find this one's answers still
+    // connected. A view that goes first is checked for in each answer.
+    connect(service, &MapService::requestMoveMap, this, [this](MapPosition map, const QGeoRectangle& region) {
+        if (map != m_position || !m_view)
             return;
         const auto [centre, zoom] = m_view->cameraFitting(region);
         moveTo(centre, zoom);
     });
-    connect(service, &MapService::requestCenterMap, view, [this](MapPosition map, const QGeoCoordinate& centre) {
+    connect(service, &MapService::requestCenterMap, this, [this](MapPosition map, const QGeoCoordinate& centre) {
         if (map == m_position)
             moveTo(centre, std::numeric_limits<qreal>::quiet_NaN());
     });
-    connect(service, &MapService::requestZoomMap, view, [this](MapPosition map, float zoom) {
+    connect(service, &MapService::requestZoomMap, this, [this](MapPosition map, float zoom) {
         if (map == m_position)
             moveTo(QGeoCoordinate(), zoom);
     });
     // Answered at once, in the same call chain, as the viewport protocol requires.
-    connect(service, &MapService::requestViewport, view, [this](MapPosition map) {
-        if (map != m_position)
+    connect(service, &MapService::requestViewport, this, [this](MapPosition map) {
+        if (map != m_position || !m_view)
             return;
         emit m_service->sendViewport(m_position, m_view->visibleRegion(),
                                      QSize(static_cast<int>(m_view->width()), static_cast<int>(m_view->height())),
@@ -56,7 +59,9 @@ MapViewConnector::MapViewConnector(MapService* service, MapView* view, MapPositi
     connect(view, &MapView::zoomLevelChanged, this, [this] { report(&MapService::mapZoomLevelChanged); });
     connect(view, &QQuickItem::widthChanged, this, [this] { report(&MapService::mapWidthChanged); });
     connect(view, &QQuickItem::heightChanged, this, [this] { report(&MapService::mapHeightChanged); });
-    connect(service, &MapService::mapTypeChanged, view, [this] {
+    connect(service, &MapService::mapTypeChanged, this, [this] {
+        if (!m_view)
+            return;
         const int type = static_cast<int>(m_service->mapType());
         m_view->setActiveMapType(type < 0 ? 3 : type);
     });

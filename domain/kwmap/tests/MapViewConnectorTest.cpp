@@ -112,3 +112,69 @@ TEST(MapViewConnector, AGlideOutlivingItsViewEndsQuietly)
     QTest::qWait(500); // the glides run out without a view
     SUCCEED();
 }
+
+namespace {
+
+// The service with the number of receivers of its signals readable.
+struct WatchedService : MapService {
+    std::vector<int> receiverCounts() const
+    {
+        return {receivers(SIGNAL(requestViewport(application::MapPosition))),
+                receivers(SIGNAL(requestMoveMap(application::MapPosition, QGeoRectangle))),
+                receivers(SIGNAL(requestCenterMap(application::MapPosition, QGeoCoordinate))),
+                receivers(SIGNAL(requestZoomMap(application::MapPosition, float))), receivers(SIGNAL(mapTypeChanged()))};
+    }
+};
+
+} // namespace
+
+// A join replaced on the same view (the right map's page joins its view first at the default
+// position, then at its own) leaves none of its answers behind: the service's requests for the
+// old position go unanswered, move nothing, and the requests for the new position are answered
+// once, by the new join.
+TEST(MapViewConnector, AJoinReplacedOnTheSameViewLeavesNoAnswerBehind)
+{
+    WatchedService service;
+    MapView view;
+    view.setSize(QSizeF(800, 600));
+    view.setZoomLevel(12);
+    view.setCenter(QGeoCoordinate(47.05, 8.10));
+    const std::vector<int> unjoined = service.receiverCounts();
+    ASSERT_EQ(unjoined[0], 0);
+    auto join = std::make_unique<MapViewConnector>(&service, &view, MapPosition::LEFT);
+    ASSERT_EQ(service.receiverCounts()[0], 1);
+    join.reset();
+    EXPECT_EQ(service.receiverCounts(), unjoined);
+
+    join = std::make_unique<MapViewConnector>(&service, &view, MapPosition::RIGHT);
+    QSignalSpy viewports(&service, &MapService::sendViewport);
+    const QGeoCoordinate start = view.center();
+    emit service.requestViewport(MapPosition::LEFT);
+    emit service.requestMoveMap(MapPosition::LEFT, away);
+    emit service.requestCenterMap(MapPosition::LEFT, QGeoCoordinate(40.0, 2.0));
+    emit service.requestZoomMap(MapPosition::LEFT, 3.0f);
+    EXPECT_EQ(viewports.count(), 0);
+    EXPECT_LT(view.center().distanceTo(start), 1.0);
+    EXPECT_DOUBLE_EQ(view.zoomLevel(), 12.0);
+
+    emit service.requestViewport(MapPosition::RIGHT);
+    ASSERT_EQ(viewports.count(), 1);
+    EXPECT_EQ(viewports.at(0).at(0).value<MapPosition>(), MapPosition::RIGHT);
+}
+
+// The view can go before its join: the service's requests then reach no view and get no answer.
+TEST(MapViewConnector, RequestsAfterTheViewWentAreLeftUnanswered)
+{
+    MapService service;
+    auto view = std::make_unique<MapView>();
+    view->setSize(QSizeF(800, 600));
+    MapViewConnector connector(&service, view.get(), MapPosition::LEFT);
+    view.reset();
+    QSignalSpy viewports(&service, &MapService::sendViewport);
+    emit service.requestViewport(MapPosition::LEFT);
+    emit service.requestMoveMap(MapPosition::LEFT, away);
+    emit service.requestCenterMap(MapPosition::LEFT, QGeoCoordinate(40.0, 2.0));
+    emit service.requestZoomMap(MapPosition::LEFT, 3.0f);
+    emit service.mapTypeChanged();
+    EXPECT_EQ(viewports.count(), 0);
+}

@@ -324,9 +324,12 @@ DensificationTimes runDensification(const std::vector<camera::CameraParameter>& 
       for (std::size_t i = 0; i < N; ++i) weights.push_back(static_cast<double>(clusters->cameraCount(i)));
       clusterTasks = tasks[5].splitByWeights("cluster", weights);
     }
+    // One set of patch buffers for the run, made for the back end in use and lent to every cluster.
     ScoreBackend backends;
-    if (resources.useGPU) backends.emplace<GpuScoreBackend>(p.exp.switchToCPUThreshold);
-    std::visit([&](auto& backend) { reservePatchBuffers(backend.buffers, threads, p); }, backends);
+    if (resources.useGPU)
+      backends.emplace<GpuScoreBackend>(threads, p);
+    else
+      backends.emplace<CpuScoreBackend>(threads, p);
     for (std::size_t j = 1; j <= N; ++j) {
       const std::string prefix = "Scene [" + std::to_string(j) + "/" + std::to_string(N);
       std::vector<ProgressTask> parts =

@@ -183,12 +183,12 @@ TEST(PatchOptimizer, UnknownDifferentiationMethodIsRejected) {
   JacobianBuffers jb;
   kwarel::patchscores::ReferenceTextures ref;
   OptimizerBuffer ob;
-  std::vector<PatchFrame> frames;
+  PatchStateBuffer states;
   kwarel::patchscores::CpuImageSet images;
   PerspectiveCameraSet cameras;
   try {
     optimizePatches(1, o, ScoreSettings{}, images, cameras, CameraLuts{}, c, l, off, c, l, v, v, v, v, nullptr, pb, jb,
-                    ref, ob, frames, v);
+                    ref, ob, states);
     FAIL();
   } catch (const std::logic_error& e) {
     EXPECT_STREQ(e.what(), "unknown differentiation method enumeration value (5)");

@@ -172,13 +172,13 @@ TEST(SeedQueue, ViewCountsClampAndOnlyGrow) {
 TEST(CandidatePatches, CellListsCountTheirHeapStorageOnly) {
   CandidatePatches cp;
   cp.patchCells.resize(2);
-  const uint64_t base = cp.memoryBytes();
+  const uint64_t base = cp.memoryUsage();
   EXPECT_EQ(base, cp.patchCells.capacity() * sizeof(PatchCellList) + cp.seedCameraOffsets.capacity() * 4);
   for (uint16_t k = 0; k < 10; ++k) cp.patchCells[0].push_back({k, k, 0});
   ASSERT_EQ(cp.patchCells[0].capacity(), 10u);
-  EXPECT_EQ(cp.memoryBytes(), base);
+  EXPECT_EQ(cp.memoryUsage(), base);
   cp.patchCells[1].reserve(16);
-  EXPECT_EQ(cp.memoryBytes(), base + cp.patchCells[1].capacity() * sizeof(ProjectionEntry));
+  EXPECT_EQ(cp.memoryUsage(), base + cp.patchCells[1].capacity() * sizeof(ProjectionEntry));
 }
 
 TEST(ThreadSeedBuckets, ResetKeepsCapacitiesAndReserveSpreadsTheShare) {

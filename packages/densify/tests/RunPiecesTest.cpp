@@ -519,7 +519,7 @@ TEST(Forecast, PatchBuffersAreReservedForOneBatch) {
     p.init.maxProjectionsCount = c.maxProjections;
     p.init.cameraSelectionBatchSize = c.selectionBatch;
     p.opt.diffMethod = c.diff;
-    PatchBuffers buffers;
+    ExpansionState<patchscores::ReferenceTextures> buffers;
     const uint64_t before = buffers.memoryUsage().first;
     reservePatchBuffers(buffers, c.threads, p);
     const std::size_t P = c.patches, R = c.slots, Q = c.quads;
@@ -547,8 +547,10 @@ TEST(Forecast, PatchBuffersAreReservedForOneBatch) {
     EXPECT_GE(buffers.evaluationWorkspace.refRays.capacity(), 3 * R);
     EXPECT_GE(buffers.optimizationBuffers.states.capacity(), P);
     EXPECT_GE(buffers.optimizationBuffers.jacobians.capacity(), 3 * R);
-    EXPECT_GE(buffers.patchFrames.frames.capacity(), P);
-    EXPECT_GE(buffers.patchFrames.parameters.capacity(), 3 * P);
+    EXPECT_GE(buffers.patchFrames.patchParams.capacity(), P);
+    EXPECT_GE(buffers.patchFrames.depthYawPitch.capacity(), 3 * P);
+    EXPECT_GE(buffers.patchFrames.status.capacity(), P);
+    EXPECT_GE(buffers.patchFrames.sigmas.capacity(), 3 * P);
     // One seed scratch per thread, one bucket each, keyed from the fewest projections.
     ASSERT_EQ(cp.threadSeeds.size(), static_cast<std::size_t>(c.threads));
     uint64_t seedBytes = 0;
@@ -572,7 +574,7 @@ TEST(Forecast, PatchBuffersAreReservedForOneBatch) {
   // An unknown derivative method stops the reservation before anything is made.
   Parameters unknown;
   unknown.opt.diffMethod = static_cast<DiffMethod>(7);
-  PatchBuffers untouched;
+  ExpansionState<patchscores::ReferenceTextures> untouched;
   EXPECT_THROW(reservePatchBuffers(untouched, 4, unknown), std::logic_error);
   EXPECT_EQ(untouched.projectionBuffers.quads.capacity(), 0u);
   EXPECT_TRUE(untouched.candidates.threadSeeds.empty());

@@ -183,8 +183,7 @@ inline void prepareCluster(const SyntheticBlock& block, PreparedCluster& out, in
   optimizePatches(threads, s.opt, stdScore, block.imageSet, block.cameras, block.luts, cp.referenceCameras, cp.levels,
                   cp.cameraOffsets, cp.cameraIndices, cp.cameraLevels, cp.positions, cp.normals, cp.cameraScores,
                   cp.optimizationValues, nullptr, out.state.projectionBuffers, out.state.jacobianBuffers,
-                  *out.state.referenceData, out.state.optimizationBuffers, out.state.patchFrames.frames,
-                  out.state.patchFrames.parameters);
+                  *out.state.referenceData, out.state.optimizationBuffers, out.state.patchFrames);
   layoutPatchViewArrays(s.init.maxProjectionsCount, initial, m, cp.referenceCameras, cp.acceptedIndices, cp.statuses,
                         cp.cameraOffsets, cp.cameraCounts, cp.cameraIndices, cp.cameraLevels, cp.cameraScores);
   const CandidateEvaluationArrays a = evaluationArrays(cp, m);

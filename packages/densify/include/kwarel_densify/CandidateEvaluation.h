@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "kwarel_densify/CameraLut.h"
@@ -43,6 +45,7 @@ inline const CameraLut& rayGridOf(const CameraLuts& luts, uint64_t key) {
   return found->second;
 }
 
+// The working arrays of candidate evaluation and camera selection, reused from batch to batch.
 struct CandidateEvaluationWorkspace {
   std::vector<int32_t> kept;  // candidate indices that fit their reference image
   std::vector<uint8_t> flags;
@@ -69,6 +72,25 @@ struct CandidateEvaluationWorkspace {
   std::vector<ViewLevelList> searchLevels;
   std::vector<float> refRays;  // camera selection: 3 floats per listed entry
 
+ private:
+  // The arrays that camera selection and the batch's judging share, by the names the run's patch
+  // buffers give them: per patch its id, frame, parameters (depth, yaw, pitch) and validity, its
+  // views (offsets, counts, cameras, levels, scores) with their rays, and a scratch list each of
+  // integers per patch and of floats per view.
+  template <typename Self>
+  static auto fieldsOf(Self& w) {
+    return std::make_tuple(std::pair{"refRays", &w.refRays}, std::pair{"patchIds", &w.kept},
+                           std::pair{"scores", &w.viewScores}, std::pair{"camSizes", &w.viewCounts},
+                           std::pair{"levelIds", &w.viewLevels}, std::pair{"camIds", &w.viewCameras},
+                           std::pair{"camIndex", &w.viewOffsets}, std::pair{"isPatchCameraSelectionValid", &w.flags},
+                           std::pair{"patchParams", &w.frames}, std::pair{"dyp", &w.parameters},
+                           std::pair{"floats", &w.weights}, std::pair{"ints", &w.pending});
+  }
+
+ public:
+  auto fieldList() const { return fieldsOf(*this); }
+  auto fieldList() { return fieldsOf(*this); }
+
   // Room for P candidates with R views between them.
   void reserve(std::size_t P, std::size_t R) {
     for (auto* a : {&kept, &viewCounts, &pending, &next, &batch, &remaining, &accepted}) a->reserve(P);
@@ -87,7 +109,7 @@ struct CandidateEvaluationWorkspace {
     refRays.reserve(3 * R);
   }
 
-  uint64_t memoryBytes() const {
+  uint64_t memoryUsage() const {
     return kept.capacity() * 4 + flags.capacity() + frames.capacity() * sizeof(PatchFrame) +
            (parameters.capacity() + centres.capacity() + normals.capacity() + dispersions.capacity()) * 4 +
            refCams.capacity() * 2 + refLevels.capacity() + (viewOffsets.capacity() + viewCounts.capacity()) * 4 +

@@ -17,34 +17,11 @@
 
 namespace kwarel::densify {
 
-using PatchBuffers = ExpansionState<patchscores::ReferenceTextures>;
-
-// Gives the buffers of a run their room once, before the clusters, for one batch of the settings
-// (P patches, R projection slots, Q quads) and the run's thread count T: one seed scratch per
-// thread with a single bucket, then the reservations in this order: the score back end's
-// reference data (P, Q, grid size), the projections (P, Q), the candidate evaluation (P, R), the
-// patch states (P), the optimiser (P, R), the Jacobians (P, Q) and the candidates (P, R) with
-// every thread's seeds given the share P / T. Batches then only set sizes.
+// Gives the run's patch buffers their room once, before the clusters, for one batch of the
+// settings and the run's thread count (see PatchBuffers::reserve). Batches then only set sizes.
 template <typename Reference>
-void reservePatchBuffers(ExpansionState<Reference>& buffers, int threads, const Parameters& parameters) {
-  const std::size_t P = parameters.exp.maxProcessingPatchCount;
-  const std::size_t R = projectionSlotCount(parameters);
-  const std::size_t Q = quadCount(parameters);
-  const auto narrow = [](std::size_t n) {
-    if (n > static_cast<std::size_t>(std::numeric_limits<int>::max()))
-      throw std::length_error("patch buffers: batch too large to reserve");
-    return static_cast<int>(n);
-  };
-  const int gridSize = std::max(parameters.score.gridSize, 0);
-  buffers.candidates.threadSeeds.assign(static_cast<std::size_t>(std::max(threads, 0)),
-                                        ThreadSeedBuckets(parameters.init.minProjectionsCount, 1));
-  if (buffers.referenceData) patchscores::reserve(*buffers.referenceData, narrow(P), narrow(Q), gridSize);
-  buffers.projectionBuffers.reserve(P, Q);
-  buffers.evaluationWorkspace.reserve(P, R);
-  buffers.patchFrames.reserve(P);
-  buffers.optimizationBuffers.reserve(P, R);
-  buffers.jacobianBuffers.reserve(P, Q);
-  buffers.candidates.reserve(P, R);
+void reservePatchBuffers(PatchBuffers<Reference>& buffers, int threads, const Parameters& parameters) {
+  buffers.reserve(threads, parameters);
 }
 
 // The level filter applied to every pyramid level: (source, destination, rows, columns).
@@ -126,8 +103,11 @@ struct PyramidRoutinesOf<patchscores::GpuImageSet> {
 // The CPU score back end of a run: working buffers and the patch score back end holding the
 // cluster's pyramids.
 struct CpuScoreBackend {
-  ExpansionState<patchscores::ReferenceTextures> buffers;
+  ExpansionState<patchscores::CpuScoreComputer> buffers;
   patchscores::CpuImageSetPtr images = patchscores::createCpuImageSet();
+  CpuScoreBackend() = default;
+  // The run's back end: its patch buffers made for one batch of the settings on `threads` threads.
+  CpuScoreBackend(int threads, const Parameters& settings) : buffers(threads, settings) {}
   void clear() { patchscores::clearImages(*images); }
 };
 
@@ -140,6 +120,10 @@ struct GpuScoreBackend {
       : images(patchscores::createGpuImageSet(device)) {
     buffers.referenceData = patchscores::createGpuScoreWorkspace(switchThreshold, device);
   }
+  // The run's back end: its patch buffers, with the score computer of the settings' switch
+  // threshold, made for one batch of the settings on `threads` threads.
+  GpuScoreBackend(int threads, const Parameters& settings, patchscores::DeviceApi& device = patchscores::cudaDevice())
+      : buffers(threads, settings, device), images(patchscores::createGpuImageSet(device)) {}
   void clear() { patchscores::releaseHostImages(*images); }
 };
 
@@ -350,8 +334,7 @@ void initializeSceneExpansion(int threads, int32_t minSharedPointCount, Expansio
     optimizePatches(threads, opt, stdScore, images, cameras, luts, cp.referenceCameras, cp.levels, cp.cameraOffsets,
                     cp.cameraIndices, cp.cameraLevels, cp.positions, cp.normals, cp.cameraScores,
                     cp.optimizationValues, nullptr, buffers.projectionBuffers, buffers.jacobianBuffers,
-                    *buffers.referenceData, buffers.optimizationBuffers, buffers.patchFrames.frames,
-                    buffers.patchFrames.parameters);
+                    *buffers.referenceData, buffers.optimizationBuffers, buffers.patchFrames);
     layoutPatchViewArrays(2147483647, G0, m, cp.referenceCameras, cp.acceptedIndices, cp.statuses, cp.cameraOffsets,
                           cp.cameraCounts, cp.cameraIndices, cp.cameraLevels, cp.cameraScores);
     const CandidateEvaluationArrays a = evaluationArrays(cp, m);

@@ -69,7 +69,7 @@ ExpansionResult expandScene(int threads, ExpansionSettings settings, const InitS
                       cp.cameraScores, cp.optimizationValues,
                       settings.qualityMetrics == QualityMethod::Uncertainty ? &cp.qualities : nullptr,
                       state.projectionBuffers, state.jacobianBuffers, *state.referenceData,
-                      state.optimizationBuffers, state.patchFrames.frames, state.patchFrames.parameters);
+                      state.optimizationBuffers, state.patchFrames);
     });
     int K1 = 0;
     timed("finalizePatches", [&] {

@@ -11,12 +11,15 @@
 #include <functional>
 #include <future>
 #include <iosfwd>
+#include <limits>
 #include <memory>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "kwarel_densify/CandidateEvaluation.h"
+#include "kwarel_densify/Forecast.h"
 #include "kwarel_densify/PatchOptimizer.h"
 #include "kwarel_densify/PointStore.h"
 
@@ -128,6 +131,12 @@ uint64_t seedArrayBytes(const std::vector<boost::container::small_vector<T, N>>&
   for (const auto& list : a)
     if (list.capacity() > inlineRoom) bytes += list.capacity() * sizeof(T);
   return bytes;
+}
+
+// An array of small lists in a named field list counts as seedArrayBytes does.
+template <typename T, std::size_t N>
+uint64_t fieldArrayBytes(const std::vector<boost::container::small_vector<T, N>>& a) {
+  return seedArrayBytes(a);
 }
 
 inline uint64_t SeedBucket::memoryUsage() const {
@@ -250,6 +259,7 @@ using SeedScratch = ThreadSeedBuckets;
 
 // The candidate patches of one iteration, as parallel arrays; positions and normals hold three
 // floats per candidate.
+// Each thread's seeds first, then the arrays in the order the run's patch buffers declare them.
 struct CandidatePatches {
   std::vector<ThreadSeedBuckets> threadSeeds;
   std::vector<uint8_t> poppedSeedFlags;
@@ -257,36 +267,53 @@ struct CandidatePatches {
   std::vector<float> positions;
   std::vector<float> normals;
   std::vector<int32_t> seedCameraOffsets{0};
-  std::vector<uint16_t> seedCameras;
-  std::vector<uint16_t> seedReferenceCameras;
-  std::vector<uint8_t> seedLevels;
-  std::vector<uint16_t> referenceCameras;
   std::vector<int32_t> cameraOffsets;
   std::vector<int32_t> cameraCounts;
+  std::vector<int32_t> acceptedIndices;
+  std::vector<uint16_t> seedCameras;
+  std::vector<uint16_t> seedReferenceCameras;
+  std::vector<uint16_t> referenceCameras;
   std::vector<uint16_t> cameraIndices;
-  std::vector<uint8_t> cameraLevels;
-  std::vector<float> cameraScores;
+  std::vector<uint8_t> seedLevels;
   std::vector<uint8_t> levels;
+  std::vector<uint8_t> cameraLevels;
   std::vector<CandidateStatus> statuses;
   std::vector<float> optimizationValues;
+  std::vector<float> cameraScores;
   std::vector<float> qualities;
-  std::vector<int32_t> acceptedIndices;
 
   int size() const { return static_cast<int>(positions.size() / 3); }
+  // The seed scratch of every thread, by the name the run's patch buffers give it.
+  std::vector<ThreadSeedBuckets>& threadBuckets() { return threadSeeds; }
+  const std::vector<ThreadSeedBuckets>& threadBuckets() const { return threadSeeds; }
 
-  // Room for P candidates with R cameras between them, and for every thread's seeds its share of P.
+ private:
+  template <typename Self>
+  static auto fieldsOf(Self& c) {
+    return std::make_tuple(
+        std::pair{"newMetrics", &c.qualities}, std::pair{"newScores", &c.cameraScores},
+        std::pair{"newCosts", &c.optimizationValues}, std::pair{"newOutcomes", &c.statuses},
+        std::pair{"newPatchIds", &c.acceptedIndices}, std::pair{"newCamSize", &c.cameraCounts},
+        std::pair{"newLevelIds", &c.cameraLevels}, std::pair{"newCamIds", &c.cameraIndices},
+        std::pair{"newCamIndex", &c.cameraOffsets}, std::pair{"newRefLevelIds", &c.levels},
+        std::pair{"newRefCamIds", &c.referenceCameras}, std::pair{"newRefLevelIdHints", &c.seedLevels},
+        std::pair{"newRefCamIdHints", &c.seedReferenceCameras}, std::pair{"newCandidateRefCamIds", &c.seedCameras},
+        std::pair{"newCandidateRefCamIndex", &c.seedCameraOffsets}, std::pair{"newNormals", &c.normals},
+        std::pair{"newCenters", &c.positions}, std::pair{"projs", &c.patchCells},
+        std::pair{"booleans", &c.poppedSeedFlags});
+  }
+
+ public:
+  // The arrays by the names of the patches that expansion produces (each thread's seeds apart);
+  // reservation and byte counts are taken over this list.
+  auto fieldList() const { return fieldsOf(*this); }
+  auto fieldList() { return fieldsOf(*this); }
+
+  // Room for P candidates with R cameras between them (centres and normals three floats each, the
+  // offsets one per candidate and a final one), and for every thread's seeds its share of P.
   void reserve(std::size_t P, std::size_t R) {
-    for (auto* a : {&positions, &normals}) a->reserve(3 * P);
-    for (auto* a : {&seedCameraOffsets, &cameraOffsets}) a->reserve(P + 1);
-    for (auto* a : {&cameraCounts, &acceptedIndices}) a->reserve(P);
-    for (auto* a : {&seedCameras, &cameraIndices}) a->reserve(R);
-    for (auto* a : {&seedReferenceCameras, &referenceCameras}) a->reserve(P);
-    for (auto* a : {&poppedSeedFlags, &seedLevels, &levels}) a->reserve(P);
-    cameraLevels.reserve(R);
-    cameraScores.reserve(R);
-    for (auto* a : {&optimizationValues, &qualities}) a->reserve(P);
-    statuses.reserve(P);
-    patchCells.reserve(P);
+    const std::size_t entries[] = {P, R, P, P, P, P, R, R, P + 1, P, P, P, P, R, P + 1, 3 * P, 3 * P, P, P};
+    reserveFields(fieldList(), entries);
     if (threadSeeds.empty()) return;
     const std::size_t share = P / threadSeeds.size();
     for (auto& seeds : threadSeeds) seeds.reserve(share);
@@ -303,19 +330,16 @@ struct CandidatePatches {
     seedCameraOffsets.push_back(0);
   }
 
-  uint64_t memoryBytes() const {
+  // Bytes held: every thread's seeds and the named arrays (capacities).
+  uint64_t memoryUsage() const {
     uint64_t n = 0;
     for (const auto& s : threadSeeds) n += s.memoryUsage();
-    n += poppedSeedFlags.capacity() + seedArrayBytes(patchCells);
-    n += (positions.capacity() + normals.capacity()) * 4 + seedCameraOffsets.capacity() * 4 +
-         seedCameras.capacity() * 2 + seedReferenceCameras.capacity() * 2 + seedLevels.capacity() +
-         referenceCameras.capacity() * 2 + cameraOffsets.capacity() * 4 + cameraCounts.capacity() * 4 +
-         cameraIndices.capacity() * 2 + cameraLevels.capacity() + cameraScores.capacity() * 4 + levels.capacity() +
-         statuses.capacity() + optimizationValues.capacity() * 4 + qualities.capacity() * 4 +
-         acceptedIndices.capacity() * 4;
-    return n;
+    return n + fieldListBytes(fieldList());
   }
 };
+// The patches that expansion produces, as the run's patch buffers name them: the first member
+// (threadSeeds) holds one ThreadSeedBuckets per thread.
+using NewPatchBuffer = CandidatePatches;
 
 // The candidate arrays as candidate evaluation sees them, judging the first `count` entries of
 // `acceptedIndices`.
@@ -337,21 +361,8 @@ inline CandidateEvaluationArrays evaluationArrays(CandidatePatches& cp, int coun
   return a;
 }
 
-// The frames and parameters of the patches being optimised.
-struct PatchStateBuffer {
-  std::vector<PatchFrame> frames;
-  std::vector<float> parameters;
-  // Room for P patches: a frame and three parameters each.
-  void reserve(std::size_t P) {
-    frames.reserve(P);
-    parameters.reserve(3 * P);
-  }
-  uint64_t memoryBytes() const { return frames.capacity() * sizeof(PatchFrame) + parameters.capacity() * 4; }
-};
-
-// The state of one run: the cell grids (one per camera), the candidates, the reference data of
-// the score back end and the phases' work buffers.
-// The CPU reference data is made with the state; a GPU workspace comes from its factory.
+// The reference data a state starts with: the CPU score back end's is made with it, a GPU
+// workspace comes from its factory.
 template <typename Reference>
 std::unique_ptr<Reference> defaultReferenceData() {
   if constexpr (std::is_default_constructible_v<Reference>) {
@@ -361,28 +372,94 @@ std::unique_ptr<Reference> defaultReferenceData() {
   }
 }
 
-template <typename Reference>
-struct ExpansionState {
-  std::vector<CellGrid> cellGrids;
-  CandidatePatches candidates;
-  std::unique_ptr<Reference> referenceData = defaultReferenceData<Reference>();
-  ProjectionBuffers projectionBuffers;
-  OptimizerBuffer optimizationBuffers;
-  CandidateEvaluationWorkspace evaluationWorkspace;
-  PatchStateBuffer patchFrames;
-  JacobianBuffers jacobianBuffers;
+// The per-camera grids of expansion and the patch buffers' other records, by the names the run
+// gives them.
+using MarkGrid = CellGrid;
+using CameraSelectionBuffer = CandidateEvaluationWorkspace;
 
-  // Host and device bytes.
+// Every array that a batch of patches needs, in one object: the run keeps one, built for the score
+// back end in use (`Scorer`: the CpuScoreComputer or the GpuScoreComputer), and lends it to the
+// processing of every cluster. Created with every array reserved for the batch the settings allow;
+// the engine's steps then only set sizes.
+template <typename Scorer>
+struct PatchBuffers {
+  std::vector<MarkGrid> markGrids;
+  NewPatchBuffer newPatches;
+  std::unique_ptr<Scorer> scorer = defaultReferenceData<Scorer>();
+  ProjectionBuffer projections;
+  OptimizerBuffer optimizer;
+  CameraSelectionBuffer cameraSelection;
+  PatchStateBuffer patchStates;
+  JacobianBuffer jacobians;
+
+  PatchBuffers() = default;
+  // The CPU kind: an empty score computer of its own.
+  PatchBuffers(int threads, Parameters settings) { reserve(threads, settings); }
+  // The GPU kind: its score computer, which sends batches below the settings' switch threshold to
+  // the CPU, on the given device.
+  PatchBuffers(int threads, Parameters settings, patchscores::DeviceApi& device)
+      : scorer(patchscores::createGpuScoreWorkspace(settings.exp.switchToCPUThreshold, device)) {
+    reserve(threads, settings);
+  }
+  PatchBuffers(const PatchBuffers&) = delete;
+  PatchBuffers& operator=(const PatchBuffers&) = delete;
+
+  // Room for one batch of the settings (P patches, R projection slots, Q quads) and T threads: one
+  // seed scratch per thread with a single bucket keyed from the fewest projections, then the
+  // reservations in this order: the score computer (P, Q, grid size), the projections (P, Q), the
+  // camera selection (P, R), the patch states (P), the optimiser (P, R), the Jacobians (P, Q) and
+  // the new patches (P, R), which give every thread's seeds the share P / T.
+  void reserve(int threads, const Parameters& settings) {
+    const std::size_t P = settings.exp.maxProcessingPatchCount;
+    const std::size_t R = projectionSlotCount(settings);
+    const std::size_t Q = quadCount(settings);
+    const auto narrow = [](std::size_t n) {
+      if (n > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        throw std::length_error("patch buffers: batch too large to reserve");
+      return static_cast<int>(n);
+    };
+    const int gridSize = std::max(settings.score.gridSize, 0);
+    newPatches.threadSeeds.assign(static_cast<std::size_t>(std::max(threads, 0)),
+                                  ThreadSeedBuckets(settings.init.minProjectionsCount, 1));
+    if (scorer) patchscores::reserve(*scorer, narrow(P), narrow(Q), gridSize);
+    projections.reserve(P, Q);
+    cameraSelection.reserve(P, R);
+    patchStates.reserve(P);
+    optimizer.reserve(P, R);
+    jacobians.reserve(P, Q);
+    newPatches.reserve(P, R);
+  }
+
+  // Host and device bytes held: the grids' cells, every record's arrays (capacities) and the score
+  // computer's own.
   patchscores::MemoryFootprint memoryUsage() const {
     uint64_t host = 0;
-    for (const auto& g : cellGrids) host += static_cast<uint64_t>(g.cols * g.rows);
-    host += candidates.memoryBytes() + fieldListBytes(projectionBuffers.fieldList()) +
-            optimizationBuffers.memoryBytes() + evaluationWorkspace.memoryBytes() + patchFrames.memoryBytes() +
-            fieldListBytes(jacobianBuffers.fieldList());
-    const auto reference =
-        referenceData ? patchscores::memoryUsage(*referenceData) : patchscores::MemoryFootprint{0, 0};
-    return {host + reference.first, reference.second};
+    for (const MarkGrid& g : markGrids) host += static_cast<uint64_t>(g.cols * g.rows);
+    host += newPatches.memoryUsage() + fieldListBytes(projections.fieldList()) + optimizer.memoryUsage() +
+            cameraSelection.memoryUsage() + patchStates.memoryUsage() + fieldListBytes(jacobians.fieldList());
+    const auto own = scorer ? patchscores::memoryUsage(*scorer) : patchscores::MemoryFootprint{0, 0};
+    return {host + own.first, own.second};
   }
+};
+
+// The state of one run as its phases see it: the cell grids (one per camera), the candidates, the
+// reference data of the score back end and the phases' work buffers, which are the run's patch
+// buffers under the names the phases give them.
+template <typename Reference>
+struct ExpansionState : PatchBuffers<Reference> {
+  using PatchBuffers<Reference>::PatchBuffers;
+
+  std::vector<CellGrid>& cellGrids = this->markGrids;
+  CandidatePatches& candidates = this->newPatches;
+  std::unique_ptr<Reference>& referenceData = this->scorer;
+  ProjectionBuffers& projectionBuffers = this->projections;
+  OptimizerBuffer& optimizationBuffers = this->optimizer;
+  CandidateEvaluationWorkspace& evaluationWorkspace = this->cameraSelection;
+  PatchStateBuffer& patchFrames = this->patchStates;
+  JacobianBuffers& jacobianBuffers = this->jacobians;
+
+  // Host and device bytes.
+  patchscores::MemoryFootprint memoryUsage() const { return PatchBuffers<Reference>::memoryUsage(); }
 };
 
 }  // namespace kwarel::densify

@@ -11,12 +11,15 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "kwarel_densify/CameraLut.h"
 #include "kwarel_patchscores/ParallelErrors.h"
 #include "kwarel_patchscores/PatchCosts.h"
+#include "kwarel_patchscores/ScoreDrivers.h"
 
 namespace kwarel::densify {
 
@@ -196,8 +199,6 @@ struct OptimizerBuffer {
   std::vector<uint8_t> jacobianMask;
   std::vector<uint8_t> active;
   std::vector<float> finalCosts;
-  std::vector<uint8_t> statuses;
-  std::vector<float> sigmas;  // depth, theta and phi deviations per patch
 
   // Room for P patches with R residuals between them (three Jacobian entries per residual).
   void reserve(std::size_t P, std::size_t R) {
@@ -208,24 +209,50 @@ struct OptimizerBuffer {
     jacobianMask.reserve(P);
     active.reserve(P);
     finalCosts.reserve(P);
-    statuses.reserve(P);
-    sigmas.reserve(3 * P);
   }
 
-  uint64_t memoryBytes() const {
+  uint64_t memoryUsage() const {
     return states.capacity() * sizeof(PatchOptimizerState) + residuals.capacity() * 4 + jacobians.capacity() * 4 +
-           scoreMask.capacity() + jacobianMask.capacity() + active.capacity() + finalCosts.capacity() * 4 +
-           statuses.capacity() + sigmas.capacity() * 4;
+           scoreMask.capacity() + jacobianMask.capacity() + active.capacity() + finalCosts.capacity() * 4;
   }
+};
+
+// The state of the patches being optimised, declared in the reverse order of the named field
+// list: per patch its parameters (frame), the optimised depth, yaw and pitch, the optimiser's
+// termination reason and the standard deviations of depth, yaw and pitch.
+struct PatchStateBuffer {
+  std::vector<PatchFrame> patchParams;
+  std::vector<float> depthYawPitch;
+  std::vector<uint8_t> status;
+  std::vector<float> sigmas;
+
+ private:
+  template <typename Self>
+  static auto fieldsOf(Self& b) {
+    return std::make_tuple(std::pair{"sigmas", &b.sigmas}, std::pair{"status", &b.status},
+                           std::pair{"depthYawPitch", &b.depthYawPitch}, std::pair{"patchParams", &b.patchParams});
+  }
+
+ public:
+  auto fieldList() const { return fieldsOf(*this); }
+  auto fieldList() { return fieldsOf(*this); }
+
+  // Room for P patches: three sigmas, a status, three parameters and a frame each.
+  void reserve(std::size_t P) {
+    const std::size_t entries[] = {3 * P, P, 3 * P, P};
+    reserveFields(fieldList(), entries);
+  }
+  uint64_t memoryUsage() const { return fieldListBytes(fieldList()); }
 };
 
 // The batched run: every active patch is stepped, then all patches that asked for an evaluation
 // are evaluated together, until no patch is active. `offsets` are the patches' residual ranges;
 // `parameters` hold three floats per patch and receive the results. When `sigmas` is given it
-// receives the standard deviations of the three parameters of each patch.
+// receives the standard deviations of the three parameters of each patch, when `statuses` is given
+// each patch's termination reason.
 template <typename Cost>
 void solvePatchBatch(int threads, Cost& cost, const OptSettings& settings, int P, const std::vector<int32_t>& offsets,
-                       float* parameters, OptimizerBuffer& b, float* sigmas) {
+                       float* parameters, OptimizerBuffer& b, float* sigmas, uint8_t* statuses = nullptr) {
   const int workers = resolveThreadCount(threads);
   const std::size_t E = static_cast<std::size_t>(offsets[P]);
   b.states.resize(P);
@@ -236,7 +263,6 @@ void solvePatchBatch(int threads, Cost& cost, const OptSettings& settings, int P
   b.jacobianMask.assign(P, 1);
   b.active.assign(P, 1);
   b.finalCosts.assign(P, 0.0f);
-  b.statuses.assign(P, 0);
   if (P == 0) return;
   cost.evaluate(b.scoreMask.data(), b.jacobianMask.data(), parameters, b.residuals.data(), b.jacobians.data());
   std::vector<int32_t> active(P);
@@ -287,15 +313,15 @@ void solvePatchBatch(int threads, Cost& cost, const OptSettings& settings, int P
   }
   for (int p = 0; p < P; ++p) {
     b.finalCosts[p] = static_cast<float>(b.states[p].finalCost);
-    b.statuses[p] = static_cast<uint8_t>(b.states[p].status);
+    if (statuses != nullptr) statuses[p] = static_cast<uint8_t>(b.states[p].status);
   }
 }
 
 template <typename CameraSet, typename ImageSet, typename Reference>
 void dispatchPatchOptimizer(int threads, PatchScoreEvaluator<CameraSet, ImageSet, Reference>& cost,
                             const OptSettings& settings, int P, const std::vector<int32_t>& offsets, float* parameters,
-                            OptimizerBuffer& buffers, float* sigmas) {
-  std::visit([&](auto& c) { solvePatchBatch(threads, c, settings, P, offsets, parameters, buffers, sigmas); },
+                            OptimizerBuffer& buffers, float* sigmas, uint8_t* statuses) {
+  std::visit([&](auto& c) { solvePatchBatch(threads, c, settings, P, offsets, parameters, buffers, sigmas, statuses); },
              cost);
 }
 
@@ -310,7 +336,9 @@ void optimizePatches(int threads, const OptSettings& settings, ScoreSettings sco
                      std::vector<float>& positions, std::vector<float>& normals, std::vector<float>& cameraScores,
                      std::vector<float>& optimizationValues, std::vector<float>* qualities,
                      ProjectionBuffers& projectionBuffers, JacobianBuffers& jacobianBuffers, Reference& reference,
-                     OptimizerBuffer& buffers, std::vector<PatchFrame>& frames, std::vector<float>& parameters) {
+                     OptimizerBuffer& buffers, PatchStateBuffer& patchStates) {
+  std::vector<PatchFrame>& frames = patchStates.patchParams;
+  std::vector<float>& parameters = patchStates.depthYawPitch;
   const int n = static_cast<int>(referenceCameras.size());
   optimizationValues.resize(n);
   cameraScores.resize(cameraIndices.size());
@@ -342,11 +370,12 @@ void optimizePatches(int threads, const OptSettings& settings, ScoreSettings sco
     }
   };
   Variant cost = make();
-  buffers.sigmas.resize(qualities != nullptr ? 3 * static_cast<std::size_t>(n) : 0);
+  patchStates.sigmas.resize(qualities != nullptr ? 3 * static_cast<std::size_t>(n) : 0);
+  patchStates.status.assign(n, 0);
   dispatchPatchOptimizer(threads, cost, settings, n, offsets, parameters.data(), buffers,
-                         qualities != nullptr ? buffers.sigmas.data() : nullptr);
+                         qualities != nullptr ? patchStates.sigmas.data() : nullptr, patchStates.status.data());
   if (qualities != nullptr)
-    for (int p = 0; p < n; ++p) (*qualities)[p] = buffers.sigmas[3 * p];
+    for (int p = 0; p < n; ++p) (*qualities)[p] = patchStates.sigmas[3 * p];
   for (int p = 0; p < n; ++p) optimizationValues[p] = buffers.finalCosts[p];
   std::vector<int32_t> ids(n);
   for (int p = 0; p < n; ++p) ids[p] = p;

@@ -79,6 +79,8 @@ class GpuScoreWorkspace {
   std::vector<DeviceBuffer*> buffers();
 };
 using GpuScoreWorkspacePtr = std::unique_ptr<GpuScoreWorkspace>;
+// The GPU patch-score computer: the workspace of its device buffers and its switch threshold.
+using GpuScoreComputer = GpuScoreWorkspace;
 GpuScoreWorkspacePtr createGpuScoreWorkspace(int32_t threshold, DeviceApi& device = cudaDevice());
 
 template <InterpAnchor A>

@@ -88,16 +88,22 @@ struct JacobianBuffers {
   }
 };
 
+// The same records by the names the run's patch buffers give them.
+using ProjectionBuffer = ProjectionBuffers;
+using JacobianBuffer = JacobianBuffers;
+
+// The bytes one array of a field list holds: its capacity times its entry size (a flag array, one
+// byte per flag, counts the same way).
+template <typename Array>
+uint64_t fieldArrayBytes(const Array& array) {
+  return static_cast<uint64_t>(array.capacity() * sizeof(typename Array::value_type));
+}
+
 // The bytes reserved by the arrays of a named field list (capacities, not sizes).
 template <typename FieldList>
 uint64_t fieldListBytes(const FieldList& fields) {
-  return std::apply(
-      [](const auto&... field) {
-        return (uint64_t{0} + ... +
-                static_cast<uint64_t>(field.second->capacity() *
-                                      sizeof(typename std::remove_pointer_t<decltype(field.second)>::value_type)));
-      },
-      fields);
+  return std::apply([](const auto&... field) { return (uint64_t{0} + ... + fieldArrayBytes(*field.second)); },
+                    fields);
 }
 
 inline void resizeProjectionBuffers(ProjectionBuffers& b, std::size_t P, std::size_t E) {

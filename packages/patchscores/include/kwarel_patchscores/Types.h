@@ -47,6 +47,8 @@ struct ReferenceTextures {
   std::vector<float> textures;  // patchSize^2 per patch
 };
 using ReferenceTexturesPtr = std::unique_ptr<ReferenceTextures>;
+// The CPU patch-score computer: its reference textures are all it keeps between batches.
+using CpuScoreComputer = ReferenceTextures;
 ReferenceTexturesPtr createReferenceTextures();
 
 using ImageList = std::vector<std::vector<uint8_t>>;
