@@ -402,8 +402,98 @@ TEST(DensificationGraph, AGraphThatDoesNotMatchTheCamerasIsRefused)
     }
 }
 
-// The synthetic block as a calibrated run: posed captures whose images are files, the graph, and
-// the seeds as calibrated tracks naming node indices; a disabled camera takes no part.
+// Nadir cameras 8 m over ground at 2 m (f 500, 640 x 480: 10.24 x 7.68 m on the ground): a tie
+// point matched in two photos takes the other photos that image it, and only those (not one far
+// off, not one under the ground that it would project into with the sign of depth untested, not
+// an identifier without a capture); one matched in three photos and one no other photo images
+// keep their lists.
+TEST(DensificationSeeds, FewViewSeedsTakeThePhotosThatImageThem)
+{
+    CameraMap cameras;
+    const Eigen::Quaterniond nadir(Eigen::AngleAxisd(M_PI, Eigen::Vector3d::UnitX()));
+    const std::vector<std::pair<uint64_t, Eigen::Vector3d>> centres = {
+        {1, {0, 0, 10}}, {2, {4, 0, 10}}, {3, {100, 0, 10}}, {4, {0, 2, 10}}, {5, {1, 0, -6}}, {6, {2, 1, 10}}};
+    for (const auto& [id, centre] : centres) {
+        cameras[id] = pipeline_test::makeCamera("c.jpg");
+        cameras[id]->setPose(true, centre, nadir);
+    }
+    ASSERT_TRUE(cameraSees(*cameras.at(5), Eigen::Vector3d(1, 0, 2)));  // behind it, yet inside its image
+    std::vector<SeedTrack> seeds = {
+        {Eigen::Vector3d(1, 0, 2), {2, 1}},
+        {Eigen::Vector3d(1, 0, 2), {1, 2, 4}},
+        {Eigen::Vector3d(60, 60, 2), {1}},
+    };
+    const std::vector<uint64_t> ids = {1, 2, 3, 4, 5, 6, 8};
+    EXPECT_EQ(addViewsToFewViewSeeds(seeds, cameras, ids, 3), 2u);
+    EXPECT_EQ(seeds[0].cameraIds, (std::vector<uint64_t>{2, 1, 4, 6}));
+    EXPECT_EQ(seeds[1].cameraIds, (std::vector<uint64_t>{1, 2, 4}));
+    EXPECT_EQ(seeds[2].cameraIds, (std::vector<uint64_t>{1}));
+    EXPECT_EQ(seeds[0].position, Eigen::Vector3d(1, 0, 2));
+}
+
+namespace {
+
+// The synthetic block as a calibrated run: posed captures whose images are files and the graph;
+// camera 7 is not calibrated.
+struct CalibratedBlock {
+    SyntheticBlock block{{TexturedPlane{Eigen::Vector3d(0, 0, 0), Eigen::Vector3d(0, 0, 1)}}, 2, 4};
+    tillora::testing::TempDir dir;
+    CameraMap cameras;
+    corv::graph::ImageGraph graph;
+
+    CalibratedBlock()
+    {
+        omp_set_num_threads(2);
+        kwarel::ioimage::initialize();
+        for (size_t i = 0; i < block.calib.size(); ++i)
+        {
+            const std::string path = (dir.path() / ("block" + std::to_string(i) + ".png")).string();
+            if (!cv::imwrite(path, block.images[i])) throw std::runtime_error("cannot write " + path);
+            auto camera = pipeline_test::makeCamera(path, SyntheticBlock::kHeight, SyntheticBlock::kWidth,
+                                                    SyntheticBlock::kFocal);
+            const Eigen::Vector3d centre(SyntheticBlock::kSpacing * static_cast<double>(i % 4),
+                                         SyntheticBlock::kSpacing * static_cast<double>(i / 4),
+                                         SyntheticBlock::kHeightAbove);
+            camera->setPose(true, centre, corv::pipeline::calibration::orientationFromOmegaPhiKappa(0, 0, 0));
+            cameras.emplace(i, std::move(camera));
+            graph.addNode().enabled = true;
+        }
+        cameras.at(7)->clearPose();
+    }
+
+    // 100 ground tracks seen by at least three cameras, each keeping at most `kept` of its
+    // observations (in camera order).
+    std::vector<kwarel::calibration::ReconstructedScene::Track> tracks(std::size_t kept) const
+    {
+        std::vector<kwarel::calibration::ReconstructedScene::Track> out;
+        std::mt19937 rng(5);
+        std::uniform_real_distribution<double> ux(-5.0, SyntheticBlock::kSpacing * 3 + 5.0),
+            uy(-5.0, SyntheticBlock::kSpacing + 5.0);
+        while (out.size() < 100)
+        {
+            const Eigen::Vector3f X(static_cast<float>(ux(rng)), static_cast<float>(uy(rng)), 0.0f);
+            kwarel::calibration::ReconstructedScene::Track track;
+            track.position = X.cast<double>();
+            for (size_t c = 0; c < block.cameras.size(); ++c)
+            {
+                kwarel::densify::Vec2f px;
+                if (block.cameras.project(c, X, px)) {
+                    kwarel::calibration::ReconstructedScene::Observation& o = track.observations.emplace_back();
+                    o.cameraIndex = c;
+                    o.pixel = Eigen::Vector2d(px.x(), px.y());
+                }
+            }
+            if (track.observations.size() < 3) continue;
+            if (track.observations.size() > kept) track.observations.resize(kept);
+            out.push_back(track);
+        }
+        return out;
+    }
+};
+
+} // namespace
+
+// Seeds as calibrated tracks naming node indices; a camera without a pose takes no part.
 TEST(DensificationGraph, CalibratedTracksOfPosedCapturesGiveTheDenseGround)
 {
     omp_set_num_threads(2);
@@ -454,6 +544,24 @@ TEST(DensificationGraph, CalibratedTracksOfPosedCapturesGiveTheDenseGround)
     EXPECT_LT(heights[heights.size() / 2], SyntheticBlock::kHeightAbove / SyntheticBlock::kFocal * 2.0);
     EXPECT_FALSE(projections.count(7));
     EXPECT_TRUE(projections.count(0));
+}
+
+// A sparse flight's tie points are matched in two photos each: the dense matcher, which starts
+// from points seen in three, still finds the ground from them (without the photos that image
+// them added it dropped every seed and found nothing).
+TEST(DensificationGraph, TracksMatchedInTwoPhotosStillGiveTheDenseGround)
+{
+    CalibratedBlock b;
+    const auto tracks = b.tracks(2);
+    DensifySettings settings;
+    settings.imageScale = 1;
+    const auto [points, projections] = densify(b.cameras, b.graph, corv::surface::Mesh{}, tracks, settings, {});
+    ASSERT_GT(points.size(), 10 * tracks.size());
+    std::vector<float> heights;
+    for (const auto& p : points) heights.push_back(std::abs(p.z()));
+    std::nth_element(heights.begin(), heights.begin() + heights.size() / 2, heights.end());
+    EXPECT_LT(heights[heights.size() / 2], SyntheticBlock::kHeightAbove / SyntheticBlock::kFocal * 2.0);
+    EXPECT_FALSE(projections.count(7));
 }
 
 // The cameras handed to the package project a ground point where the capture's own pinhole pose

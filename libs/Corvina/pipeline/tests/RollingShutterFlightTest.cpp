@@ -227,9 +227,13 @@ TEST_F(RollingShutterFlight, RgbMapOfTheSequoiaLiesOnItsMultispectralMap)
     // rolling-shutter model with its motion from the readout a median 1.13 m and 6.72 m, 79 tiles.
     // A motion left free to the bundles took up metres of other errors and left holes (5 tiles
     // measured), and one put on the scene before it was georeferenced tilted every camera (none
-    // measured). The aim is 0.5 m and 1.5 m; what holds today is a map that lies on the other
-    // about as the global one did.
+    // measured). Its tie points are mostly matched in two photos; while the dense matcher dropped
+    // them (it starts from points seen in three) it densified 3 of the 28 photos, the surface
+    // model stood 89 % filled, and the map lay a median 0.86 m and a 95th percentile 7.29 m off
+    // (max 8.72 m, 58 of 145 tiles). With those points seen by every photo that images them:
+    // 0.63 m and 3.31 m (max 5.64 m, 56 tiles). The aim is 0.5 m and 1.5 m; what is left is
+    // mostly where two photos alone see the ground and the surface model is still filled.
     ASSERT_GE(a.measured, 50u);
-    EXPECT_LE(a.median, 1.25);
-    EXPECT_LE(a.p95, 7.5);
+    EXPECT_LE(a.median, 0.8);
+    EXPECT_LE(a.p95, 4.5);
 }

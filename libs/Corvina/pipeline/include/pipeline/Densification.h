@@ -60,6 +60,18 @@ struct SeedTrack {
 // are left out (a track none of whose cameras is known keeps an empty list).
 void addTrackSeeds(const std::vector<SeedTrack>& tracks, DensifyScene& scene);
 // Calibrated tracks as seeds: their observations name node indices (camera identifiers).
+// The dense matcher starts only from tie points seen in at least this many photos (its
+// minimum projection count); with fewer it drops them.
+constexpr std::size_t kMinSeedViews = 3;
+
+// A tie point matched in fewer than `minViews` photos (a sparse flight's tie points are mostly
+// matched in two) would be dropped by the dense matcher, and a photo left with fewer than its
+// minimum of shared seeds has no neighbours there: such a point takes every other photo of
+// `cameraIds` in whose image it lies, in front of the camera. Seeds matched in `minViews` photos
+// or more keep their lists. Returns the number of views added.
+std::size_t addViewsToFewViewSeeds(std::vector<SeedTrack>& seeds, const CameraMap& cameras,
+                                   const std::vector<uint64_t>& cameraIds, std::size_t minViews);
+
 std::vector<SeedTrack> seedTracks(const std::vector<kwarel::calibration::ReconstructedScene::Track>& tracks);
 
 // Image loading of one camera as the densification needs it: 8-bit luminance.

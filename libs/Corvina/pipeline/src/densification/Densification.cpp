@@ -124,6 +124,35 @@ Eigen::Matrix<uint8_t, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor> loadGray
     return out;
 }
 
+std::size_t addViewsToFewViewSeeds(std::vector<SeedTrack>& seeds, const CameraMap& cameras,
+                                   const std::vector<uint64_t>& cameraIds, std::size_t minViews)
+{
+    std::size_t added = 0, widened = 0;
+    for (SeedTrack& seed : seeds)
+    {
+        if (seed.cameraIds.size() >= minViews) continue;
+        const std::size_t before = seed.cameraIds.size();
+        for (const uint64_t id : cameraIds)
+        {
+            if (std::find(seed.cameraIds.begin(), seed.cameraIds.end(), id) != seed.cameraIds.end()) continue;
+            const auto it = cameras.find(id);
+            if (it == cameras.end() || !it->second) continue;
+            const geocamera::GeolocatedCamera& camera = *it->second;
+            // In front of the camera and inside its image.
+            if (!(geocamera::toCameraFrame(seed.position, camera).z() > 0.0) || !cameraSees(camera, seed.position))
+                continue;
+            seed.cameraIds.push_back(id);
+        }
+        added += seed.cameraIds.size() - before;
+        widened += seed.cameraIds.size() > before ? 1 : 0;
+    }
+    if (added > 0)
+        CORV_LOG(log::Info) << "Densification seeds: " << widened << " of " << seeds.size()
+                            << " tie points seen in fewer than " << minViews << " photos take " << added
+                            << " more photos that image them";
+    return added;
+}
+
 std::vector<SeedTrack> seedTracks(const std::vector<kwarel::calibration::ReconstructedScene::Track>& tracks)
 {
     std::vector<SeedTrack> out;
@@ -167,7 +196,11 @@ DensifyResult densify(const CameraMap& cameras, graph::ImageGraph& graph, const 
     scene.cameras = makeDensifyCameras(cameras, scene.cameraIds);
     if (scene.cameras.empty()) return {};
     if (!tracks.empty())
-        addTrackSeeds(seedTracks(tracks), scene);
+    {
+        std::vector<SeedTrack> seeds = seedTracks(tracks);
+        addViewsToFewViewSeeds(seeds, cameras, scene.cameraIds, kMinSeedViews);
+        addTrackSeeds(seeds, scene);
+    }
     else
     {
         const SparsePointCloud cloud = computeSparsePointCloud(cameras, graph, mesh, 10);
