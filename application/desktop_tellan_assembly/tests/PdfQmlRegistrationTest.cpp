@@ -3,9 +3,12 @@
 #include "tellan/controllers/export/PdfController.h"
 
 #include "LayerSelector.h"
+#include "localization/LocalizationService.h"
 #include "testing/QmlTestSupport.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
+#include <QStringList>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
@@ -91,4 +94,31 @@ TEST(PdfQmlRegistration, ControllerBaseIsExtendedByTheLayerSelector)
         EXPECT_TRUE(made.object->property("completed").isValid()) << c.body;
     }
     expectLayerListReadable(engine, "PlainReportController", "import ReportTest 1.0");
+}
+
+// The localization service is typed on the controller, and the export is started through the
+// project report's controller: the base lists no invokable of its own for it.
+TEST(PdfQmlRegistration, ControllerMembersAsTheScreenUsesThem)
+{
+    tillora::testing::guiApplication();
+    const QMetaObject& base = exportUI::controllers::AbstractPdfController::staticMetaObject;
+    const int property = base.indexOfProperty("localizationService");
+    ASSERT_GE(property, 0);
+    EXPECT_STREQ(base.property(property).typeName(), "LocalizationService*");
+    QStringList own;
+    for (int i = base.methodOffset(); i < base.methodCount(); ++i)
+        own << QString::fromLatin1(base.method(i).name());
+    EXPECT_FALSE(own.contains("doExport")) << own.join(' ').toStdString();
+    EXPECT_EQ(own.indexOf("showTermsAndExport"), own.size() - 1) << own.join(' ').toStdString();
+
+    const QMetaObject& report = application::exports::PdfController::staticMetaObject;
+    QStringList invokables;
+    for (int i = report.methodOffset(); i < report.methodCount(); ++i)
+        invokables << QString::fromLatin1(report.method(i).name());
+    EXPECT_EQ(invokables, QStringList({"doExport", "setIncludeAnnotations", "hasAnnotationsWithColor"}));
+
+    application::exports::PdfController controller;
+    LocalizationService service(QCoreApplication::instance());
+    EXPECT_TRUE(controller.setProperty("localizationService", QVariant::fromValue(&service)));
+    EXPECT_EQ(controller.localizationService(), &service);
 }

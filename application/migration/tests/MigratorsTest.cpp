@@ -287,7 +287,7 @@ TEST_F(MigratorsTest, FailedMultiPolygonRewriteKeepsTheFileAndSaysItRestores)
 
 // A migrated file is written as the program writes its own items files: the same bytes as the
 // layer-items file writer gives for the same records, and a zipped shapefile without the list
-// fields a shapefile cannot hold.
+// fields a shapefile cannot hold (its writer leaves them out and warns).
 TEST_F(MigratorsTest, MigratedFilesAreWrittenByTheLayerItemsFileWriter)
 {
     Geometry second = smallField();
@@ -329,8 +329,12 @@ TEST_F(MigratorsTest, MigratedFilesAreWrittenByTheLayerItemsFileWriter)
     EXPECT_EQ(readAll(annotations), readAll(data + "ann_same.geojson"));
 
     EXPECT_TRUE(QFileInfo::exists(root + "/projects/backup_migrated_multipolygon/bdr_own.zip"));
-    EXPECT_EQ(read(data + "bdr_own.zip").size(), 2u);
-    EXPECT_EQ(log.find("StringList not valid on shapefile"), std::string::npos) << log;
+    const GeometryGroup boundaries = read(data + "bdr_own.zip");
+    ASSERT_EQ(boundaries.size(), 2u);
+    for (const auto& boundary : boundaries)
+        for (const char* key : {"highestPoint", "highestPoi", "lowestPoint", "lowestPoin"})
+            EXPECT_EQ(boundary.attributes.count(key), 0u) << key;
+    EXPECT_NE(log.find("StringList not valid on shapefile"), std::string::npos) << log;
     if (tillora::testing::hasCommand("ogrinfo")) {
         const std::string info = tillora::testing::runCommand("ogrinfo -ro -al -so '/vsizip/" + data.toStdString() +
                                                               "bdr_own.zip'");

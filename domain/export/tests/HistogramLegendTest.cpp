@@ -2,6 +2,7 @@
 // model, the colour strip against the colour lookup, labels and markers, and the degenerate
 // inputs (too few legend values, empty histograms, invalid colour maps).
 #include "export/HistogramLegendItem.h"
+#include "export/layers/LayerFiles.h"
 
 #include "kwimage/ColorMapData.h"
 #include "kwimage/HistogramLegendData.h"
@@ -9,7 +10,10 @@
 
 #include "testing/QmlTestSupport.h"
 #include "testing/SharedData.h"
+#include "style/Fonts.h"
 
+#include <QFile>
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 
@@ -239,4 +243,46 @@ TEST(HistogramLegend, ValueLabelsKeepTheFontsSizeOrShrinkToFit)
     EXPECT_EQ(p.valueLabelPixelSize(20), -1);
     p.numLegendValues = 0;
     EXPECT_EQ(p.valueLabelPixelSize(320), -1);
+}
+
+// The layer export's legend picture writes its labels in the theme's regular font, as the PDF
+// legends do: the same pixels as a legend set up with that font, other pixels than with the
+// toolkit's default font.
+TEST(HistogramLegend, ExportedLegendTextsUseTheThemesRegularFont)
+{
+    tillora::testing::guiApplication();
+    const QString fonts = QStringLiteral(TILLORA_FONTS_DIR);
+    if (!QFile::exists(fonts + "/Roboto-Regular.ttf"))
+        GTEST_SKIP() << "the shipped fonts are not in the build";
+    ASSERT_TRUE(StyleHelpers::loadFonts(fonts));
+    StyleHelpers::installFontSubstitutions();
+    QFont themed;
+    themed.setFamilies(style::Fonts::regularFamilies());
+    if (QFontInfo(themed).family() == QFontInfo(QFont()).family())
+        GTEST_SKIP() << "the default font is the theme's own";
+
+    auto data = makeData(ramp(64, -0.2, 0.9), -0.2, 0.9);
+    const QImage exported = exportLayers::renderLegend(&data->histogram, data->colorMap.get(), true, false);
+    ASSERT_FALSE(exported.isNull());
+    ASSERT_EQ(exported.width(), 1000);
+
+    const auto legendWith = [&](const QFont& font) {
+        HistogramLegendProperties p;
+        p.padding = 10;
+        p.backgroundColor = Qt::transparent;
+        p.backgroundRadius = 0;
+        p.legendFont = font;
+        p.legendFont.setPixelSize(35);
+        p.legendFont.setWeight(QFont::Medium);
+        p.showHistogram = true;
+        p.showUserSetIndicator = false;
+        p.legendColor = Qt::black;
+        p.setHistogramLegendData(&data->histogram);
+        p.setColorMapData(data->colorMap.get());
+        p.updateHistogram();
+        p.updateColorTable();
+        return paint(p, 1000);
+    };
+    EXPECT_EQ(exported, legendWith(themed));
+    EXPECT_NE(exported, legendWith(QFont()));
 }

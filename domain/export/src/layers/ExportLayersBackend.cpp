@@ -140,56 +140,29 @@ QStringList ExportLayersBackend::outputFilePaths() const
     return exportLayers::outputFilePaths(destinationUrl.toLocalFile(), fileBaseNames(), dataFileSuffix);
 }
 
-void ExportLayersBackend::collectJobs()
-{
-    layerJobs.clear();
-    const auto project = ProjectService::instance()->currentProject();
-    const QString folder = destinationUrl.toLocalFile();
-    const QStringList names = fileBaseNames();
-    for (qsizetype entry = 0; entry < layers.size(); ++entry) {
-        ImageLayer* image = exportHelpers::toImageLayer(layers.at(entry).data());
-        if (!image)
-            continue;
-        const QString fileBase = names.value(entry);
-        LayerJob job;
-        job.layer = image;
-        job.id = image->id();
-        job.displayName = image->displayName();
-        job.type = image->imageLayerType();
-        job.source = ApplicationPaths::projectsDataPath() + image->fileName();
-        job.paths = exportLayers::layerFilePaths(folder, fileBase, dataFileSuffix);
-        const std::shared_ptr<GeoTiffImage> tiff =
-            project && project->imageManager() ? project->imageManager()->geoTiffImage(job.id) : nullptr;
-        if (job.type == application::ImageLayerType::ORTHOMOSAIC) {
-            job.rendering.orthomosaic = true;
-            job.rendering.composite = image->falseColorComposite();
-            if (tiff) {
-                // The image's stored value range, as the map stretches it.
-                job.rendering.minimum = tiff->displayMinValue();
-                job.rendering.maximum = tiff->displayMaxValue();
-            }
-        } else if (image->colorMapData()) {
-            job.rendering =
-                exportLayers::colorMapRendering(*image->colorMapData(), tiff ? tiff->histogram() : corv::image::Histogram<std::uint64_t>{});
-        }
-        layerJobs.push_back(std::move(job));
-    }
-}
-
 void ExportLayersBackend::exportLayers()
 {
-    collectJobs();
+    layerPaths.clear();
+    const QString folder = destinationUrl.toLocalFile();
+    const QStringList names = fileBaseNames();
+    for (qsizetype entry = 0; entry < layers.size(); ++entry)
+        if (const auto* image = qobject_cast<ImageLayer*>(layers.at(entry).data()))
+            layerPaths.insert(image, exportLayers::layerFilePaths(folder, names.value(entry), dataFileSuffix));
     weights.clear();
     exportWorkflow = std::make_unique<Workflow>(exportHelpers::exportWorkflowSettings());
     connect(exportWorkflow.get(), &Workflow::uiProcessFinished, this, &ExportLayersBackend::onExportFinished);
-    const auto entries = static_cast<int>(layers.size());
-    exportWorkflow->addTask({0.0f, false, true}, [this, entries](WorkflowTask&) {
+    exportWorkflow->addTask({0.0f, false, true}, [this](WorkflowTask&) {
+        const auto entries = static_cast<int>(layers.size());
         if (entries == 0)
             return true;
-        const bool legends =
-            exportLegends && std::any_of(layerJobs.begin(), layerJobs.end(), [](const LayerJob& j) { return hasLegend(j.type); });
+        int legendLayers = 0;
+        if (exportLegends)
+            for (const QPointer<QObject>& entry : layers)
+                if (const ImageLayer* image = exportHelpers::toImageLayer(entry.data());
+                    image && hasLegend(image->imageLayerType()))
+                    ++legendLayers;
         const float share = 1.0f / static_cast<float>(entries);
-        if (!legends) {
+        if (legendLayers == 0) {
             exportLayerImages(share);
         } else {
             exportLayerImages(0.95f * share);
@@ -205,19 +178,23 @@ void ExportLayersBackend::exportLayerImages(float weight)
     const float dataWeight = exportType == LayerExportType::BOTH ? 0.1f * weight : weight;
     const float rgbWeight = exportType == LayerExportType::BOTH ? 0.9f * weight : weight;
     QStringList types;
-    for (const LayerJob& job : layerJobs) {
-        const QString key = application::exports::keyOf(job.type);
+    for (const QPointer<QObject>& entry : layers) {
+        ImageLayer* image = exportHelpers::toImageLayer(entry.data());
+        if (!image)
+            continue;
+        const QString key = application::exports::keyOf(image->imageLayerType());
         if (!types.contains(key))
             types << key;
+        const QPointer<ImageLayer> layer(image);
         if (exportType != LayerExportType::RGB) {
             weights.push_back(dataWeight);
             exportWorkflow->addTask({dataWeight, false, true},
-                                    [this, &job](WorkflowTask& task) { return exportRawFile(task, job); });
+                                    [this, layer](WorkflowTask& task) { return exportRawFile(task, layer.data()); });
         }
         if (exportType != LayerExportType::DATA) {
             weights.push_back(rgbWeight);
             exportWorkflow->addTask({rgbWeight, false, true},
-                                    [this, &job](WorkflowTask& task) { return exportRgbVersion(task, job); });
+                                    [this, layer](WorkflowTask& task) { return exportRgbVersion(task, layer.data()); });
         }
     }
     MixpanelEventsHelper::setEventProperty(MixpanelEventType::ITEMS_EXPORTED, MixpanelProperty::EXPORTED_LAYER_TYPES,
@@ -228,54 +205,80 @@ void ExportLayersBackend::exportImageLegends(float weight)
 {
     if (!exportLegends)
         return;
-    for (const LayerJob& job : layerJobs)
-        if (hasLegend(job.type)) {
-            weights.push_back(weight);
-            exportWorkflow->addTask({weight, false, true},
-                                    [this, &job](WorkflowTask& task) { return exportImageLegend(task, job); });
-        }
+    for (const QPointer<QObject>& entry : layers) {
+        auto* image = qobject_cast<ImageLayer*>(entry.data());
+        if (!image || !hasLegend(image->imageLayerType()))
+            continue;
+        const QPointer<ImageLayer> layer(image);
+        weights.push_back(weight);
+        exportWorkflow->addTask({weight, false, true},
+                                [this, layer](WorkflowTask& task) { return exportImageLegend(task, layer.data()); });
+    }
 }
 
 std::vector<float> ExportLayersBackend::plannedWeights() const { return weights; }
 
-bool ExportLayersBackend::exportRawFile(WorkflowTask& task, const LayerJob& job)
+bool ExportLayersBackend::exportRawFile(WorkflowTask& task, ImageLayer* layer)
 {
-    const bool ok =
-        exportLayers::exportRawFile(job.source, job.paths.data, task.progressCallback(), scaleType, overviewsType);
-    if (ok || task.isCanceled())
-        task.setResult(job.paths.data);
-    if (ok)
-        MixpanelEventsHelper::setEventProperty(MixpanelEventType::ITEMS_EXPORTED,
-                                               MixpanelProperty::NEEDED_DISK_SPACE_LAYER_EXPORT,
-                                               QFileInfo(job.source).size(), MixpanelEventsHelper::PropertyUpdateMode::Add);
-    return ok;
-}
-
-bool ExportLayersBackend::exportRgbVersion(WorkflowTask& task, const LayerJob& job)
-{
-    const bool ok = exportLayers::exportLayerRgb(job.source, job.paths.rgb, job.rendering, task.progressCallback(),
-                                                 scaleType, overviewsType);
-    if (ok || task.isCanceled())
-        task.setResult(job.paths.rgb);
-    if (ok)
-        MixpanelEventsHelper::setEventProperty(MixpanelEventType::ITEMS_EXPORTED,
-                                               MixpanelProperty::NEEDED_DISK_SPACE_LAYER_EXPORT,
-                                               QFileInfo(job.paths.rgb).size(), MixpanelEventsHelper::PropertyUpdateMode::Add);
-    return ok;
-}
-
-bool ExportLayersBackend::exportImageLegend(WorkflowTask& task, const LayerJob& job)
-{
-    ImageLayer* image = job.layer.data();
-    if (!image)
+    if (!layer)
         return false;
-    const QImage legend = exportLayers::renderLegend(image->histogramLegendData(), image->colorMapData(),
-                                                     job.type == application::ImageLayerType::INDEX, showUserSetIndicator);
+    const QString source = ApplicationPaths::projectsDataPath() + layer->fileName();
+    const QString destination = layerPaths.value(layer).data;
+    const bool ok = exportLayers::exportRawFile(source, destination, task.progressCallback(), scaleType, overviewsType);
+    if (ok || task.isCanceled())
+        task.setResult(destination);
+    if (ok)
+        MixpanelEventsHelper::setEventProperty(MixpanelEventType::ITEMS_EXPORTED,
+                                               MixpanelProperty::NEEDED_DISK_SPACE_LAYER_EXPORT,
+                                               QFileInfo(source).size(), MixpanelEventsHelper::PropertyUpdateMode::Add);
+    return ok;
+}
+
+bool ExportLayersBackend::exportRgbVersion(WorkflowTask& task, ImageLayer* layer)
+{
+    if (!layer)
+        return false;
+    const QString source = ApplicationPaths::projectsDataPath() + layer->fileName();
+    const QString destination = layerPaths.value(layer).rgb;
+    const auto project = ProjectService::instance()->currentProject();
+    const std::shared_ptr<GeoTiffImage> tiff =
+        project && project->imageManager() ? project->imageManager()->geoTiffImage(layer->id()) : nullptr;
+    exportLayers::RgbRendering rendering;
+    if (layer->imageLayerType() == application::ImageLayerType::ORTHOMOSAIC) {
+        rendering.composite = layer->falseColorComposite();
+        if (tiff) {
+            // The image's stored value range, as the map stretches it.
+            rendering.minimum = tiff->displayMinValue();
+            rendering.maximum = tiff->displayMaxValue();
+        }
+    } else if (layer->colorMapData()) {
+        rendering = exportLayers::colorMapRendering(*layer->colorMapData(),
+                                                    tiff ? tiff->histogram() : corv::image::Histogram<std::uint64_t>{});
+    }
+    const bool ok = exportLayers::exportLayerRgb(source, destination, rendering, task.progressCallback(), scaleType,
+                                                 overviewsType);
+    if (ok || task.isCanceled())
+        task.setResult(destination);
+    if (ok)
+        MixpanelEventsHelper::setEventProperty(MixpanelEventType::ITEMS_EXPORTED,
+                                               MixpanelProperty::NEEDED_DISK_SPACE_LAYER_EXPORT,
+                                               QFileInfo(destination).size(), MixpanelEventsHelper::PropertyUpdateMode::Add);
+    return ok;
+}
+
+bool ExportLayersBackend::exportImageLegend(WorkflowTask& task, ImageLayer* layer)
+{
+    if (!layer)
+        return false;
+    const QImage legend =
+        exportLayers::renderLegend(layer->histogramLegendData(), layer->colorMapData(),
+                                   layer->imageLayerType() == application::ImageLayerType::INDEX, showUserSetIndicator);
     if (task.isCanceled() || legend.isNull())
         return false;
-    if (!legend.save(job.paths.legend))
+    const QString path = layerPaths.value(layer).legend;
+    if (!legend.save(path))
         return false;
-    task.setResult(job.paths.legend);
+    task.setResult(path);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "imageio/TiffIo.h"
 #include "kwimage/ColorMapData.h"
 #include "kwimage/ColorModes.h"
+#include "style/Fonts.h"
 #include "utils/Log.h"
 
 #include <QPainter>
@@ -261,6 +262,7 @@ QImage renderLegend(HistogramLegendData* legend, ColorMapData* colorMap, bool wi
     properties.padding = 10;
     properties.backgroundColor = Qt::transparent;
     properties.backgroundRadius = 0;
+    properties.legendFont.setFamilies(style::Fonts::regularFamilies());
     properties.legendFont.setPixelSize(35);
     properties.legendFont.setWeight(QFont::Medium);
     properties.showHistogram = withHistogram;

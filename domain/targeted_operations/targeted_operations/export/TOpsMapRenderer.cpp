@@ -7,7 +7,6 @@
 #include "targeted_operations/helpers/Utils.h"
 #include "targeted_operations/services/OperationModule.h"
 #include "targeted_operations/services/TOpsGridRenderBackend.h"
-#include "targeted_operations/services/ZoneGridFile.h"
 
 #include "kwimage/GridDefinition.h"
 #include "kwimage/ShaderTextureImageProvider.h"
@@ -37,24 +36,9 @@ QGeoCoordinate gridCorner(const corv::image::GridDefinition& grid, double x, dou
 } // namespace
 
 TOpsMapRenderer::TOpsMapRenderer(const MapRenderer& other, OperationLayer* operationLayer, QObject* parent)
-    : MapRenderer(other, parent), layer(operationLayer), grid(gridDefinitionOf(operationLayer))
+    : MapRenderer(other, parent), layer(operationLayer), grid(gridDefinitionOf(operationLayer)),
+      zones(std::make_shared<QImage>(zoneGridFilePath(operationLayer)))
 {
-    if (layer && grid) {
-        const auto loaded = tops::services::zonegridfile::load(zoneGridFilePath(layer), grid->numberOfCells());
-        zones = loaded.image;
-    }
-    if (layer) {
-        // The items belong to the layer's thread; the report runs on a pool thread.
-        utils::runInThreadOf(layer, [this] {
-            for (const GeometryItem* boundary : layer->topsBoundaries()) {
-                if (!boundary) {
-                    continue;
-                }
-                const QGeoRectangle box = boundary->geoBoundingBox();
-                boundariesRectangle = boundariesRectangle.isValid() ? boundariesRectangle.united(box) : box;
-            }
-        });
-    }
 }
 
 TOpsMapRenderer::~TOpsMapRenderer() = default;
@@ -84,6 +68,22 @@ QGeoRectangle TOpsMapRenderer::operationExtent() const
     const QGeoPath square({gridCorner(*grid, 0, 0), gridCorner(*grid, n, 0), gridCorner(*grid, n, n),
                            gridCorner(*grid, 0, n)});
     const QGeoRectangle gridRectangle = square.boundingGeoRectangle();
+    QGeoRectangle boundariesRectangle;
+    if (layer) {
+        // The boundary items belong to the layer's thread; a report asks from a pool thread, which
+        // would read them while the user edits them.
+        utils::runInThreadOf(layer, [this, &boundariesRectangle] {
+            bool first = true;
+            for (const GeometryItem* boundary : layer->topsBoundaries()) {
+                if (!boundary) {
+                    continue;
+                }
+                const QGeoRectangle box = boundary->geoBoundingBox();
+                boundariesRectangle = first ? box : boundariesRectangle.united(box);
+                first = false;
+            }
+        });
+    }
     if (boundariesRectangle.isValid() && gridRectangle.contains(boundariesRectangle)) {
         return boundariesRectangle;
     }

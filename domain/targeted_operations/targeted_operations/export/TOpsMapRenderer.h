@@ -19,11 +19,10 @@ class GridDefinition;
 
 // The map renderer of operation layers: draws the zone grid over the base layer with the map's own
 // QML items (every cell in its zone's colour at the layer's zone opacity, light lines around the
-// non-empty cells), drawn offscreen in the GUI thread. The grid definition, the zone image and
-// the boundaries' rectangle are read once, when the renderer is made (the boundaries in the
-// layer's own thread, which the report thread waits for). Any thread may render.
+// non-empty cells), drawn offscreen in the GUI thread. The grid definition and the zone image are
+// read once, when the renderer is made; the zone image is a null image when its file cannot be
+// read. Any thread may render.
 class TOpsMapRenderer : public MapRenderer {
-    Q_OBJECT
 public:
     TOpsMapRenderer(const MapRenderer& other, OperationLayer* layer, QObject* parent = nullptr);
     ~TOpsMapRenderer() override;
@@ -43,8 +42,8 @@ public:
 
     std::shared_ptr<const corv::image::GridDefinition> gridDefinition() const { return grid; }
     std::shared_ptr<QImage> zoneImage() const { return zones; }
-    // The boundaries' rectangle when the grid square holds it, else the grid square's; invalid
-    // without a grid.
+    // The boundaries' rectangle (read from the layer at each call) when the grid square holds it,
+    // else the grid square's; invalid without a grid.
     QGeoRectangle operationExtent() const;
     OperationLayer* operationLayer() const { return layer; }
 
@@ -64,5 +63,4 @@ private:
     OperationLayer* layer;
     std::shared_ptr<const corv::image::GridDefinition> grid;
     std::shared_ptr<QImage> zones;
-    QGeoRectangle boundariesRectangle;
 };

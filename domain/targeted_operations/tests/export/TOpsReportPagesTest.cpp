@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QPainter>
 
 using namespace tops_test;
@@ -100,16 +101,46 @@ TEST_F(TOpsReportPages, GridFollowsTheStoredSettingsAndTheExtentTheBoundaries)
     EXPECT_NEAR(whole.topLeft().distanceTo(square.topLeft()), 0.0, 0.01);
     EXPECT_NEAR(whole.bottomRight().distanceTo(square.bottomRight()), 0.0, 0.01);
 
-    // A boundary inside the grid square becomes the extent; one reaching beyond it does not.
+    // A boundary inside the grid square becomes the extent; one reaching beyond it does not. The
+    // same renderer sees boundaries drawn after it was made.
     addItem(layer, gridPolygonItem(*grid, rectangle(2, 2, 6, 6), geometry::VisualGeometryType::BOUNDARY_TOPS));
-    const QGeoRectangle inner = TOpsMapRenderer(base, &layer).operationExtent();
+    const QGeoRectangle inner = renderer.operationExtent();
     EXPECT_LT(inner.width(), whole.width());
+    EXPECT_NEAR(TOpsMapRenderer(base, &layer).operationExtent().width(), inner.width(), 1e-9);
     addItem(layer, gridPolygonItem(*grid, rectangle(-5, -5, 6, 6), geometry::VisualGeometryType::BOUNDARY_TOPS));
-    const QGeoRectangle beyond = TOpsMapRenderer(base, &layer).operationExtent();
+    const QGeoRectangle beyond = renderer.operationExtent();
     EXPECT_NEAR(beyond.width(), whole.width(), 1e-9);
 
     EXPECT_FALSE(TOpsMapRenderer(base, nullptr).operationExtent().isValid());
     EXPECT_EQ(TOpsMapRenderer(base, nullptr).gridDefinition(), nullptr);
+}
+
+// The zone image is the layer's zone grid file as it stands, in the format read from the file, or
+// a null image: never a missing one.
+TEST_F(TOpsReportPages, ZoneImageIsTheFileAsReadOrANullImage)
+{
+    const TOpsMapRenderer without(base, nullptr);
+    ASSERT_NE(without.zoneImage(), nullptr);
+    EXPECT_TRUE(without.zoneImage()->isNull());
+
+    auto record = operationRecord(20);
+    OperationLayer layer(*record, nullptr);
+    QImage colours(3, 5, QImage::Format_RGB32);
+    colours.fill(QColor(10, 20, 30));
+    ASSERT_TRUE(colours.save(zoneGridFilePath(&layer), "PNG"));
+    const TOpsMapRenderer renderer(base, &layer);
+    ASSERT_NE(renderer.zoneImage(), nullptr);
+    EXPECT_EQ(renderer.zoneImage()->size(), QSize(3, 5));
+    EXPECT_EQ(renderer.zoneImage()->pixelColor(1, 1), QColor(10, 20, 30));
+
+    QFile::remove(zoneGridFilePath(&layer));
+    QFile broken(zoneGridFilePath(&layer));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not an image");
+    broken.close();
+    const TOpsMapRenderer unreadable(base, &layer);
+    ASSERT_NE(unreadable.zoneImage(), nullptr);
+    EXPECT_TRUE(unreadable.zoneImage()->isNull());
 }
 
 TEST_F(TOpsReportPages, PrescriptionTableHasZoneEmptyCellsAndTotalRows)
@@ -121,7 +152,8 @@ TEST_F(TOpsReportPages, PrescriptionTableHasZoneEmptyCellsAndTotalRows)
 
     // Zones 1 to 3 in columns, one row of empty cells: areas by counting cells of 4 m².
     TOpsMapRenderer renderer(base, &layer);
-    ASSERT_EQ(renderer.zoneImage(), nullptr); // no zone file yet
+    ASSERT_NE(renderer.zoneImage(), nullptr); // no zone file yet: a null image
+    EXPECT_TRUE(renderer.zoneImage()->isNull());
     const int n = TOpsMapRenderer::gridDefinitionOf(&layer)->numberOfCells();
     ASSERT_GE(n, 4);
     QImage zones(n, n, QImage::Format_Grayscale8);
@@ -135,6 +167,7 @@ TEST_F(TOpsReportPages, PrescriptionTableHasZoneEmptyCellsAndTotalRows)
     ASSERT_TRUE(tops::services::zonegridfile::save(zones, zoneGridFilePath(&layer)));
     TOpsMapRenderer withZones(base, &layer);
     ASSERT_NE(withZones.zoneImage(), nullptr);
+    EXPECT_EQ(withZones.zoneImage()->size(), QSize(n, n));
     auto* model = exportLayersPdf::TOpsLayerPdfPages::updatedZoneDataModel(layer, withZones, 0.1f);
     ASSERT_EQ(model, layer.zoneDataModel());
     ASSERT_GE(model->areas().size(), 8u);

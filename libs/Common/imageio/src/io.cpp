@@ -5,6 +5,7 @@
 #include "imageio/TiffIo.h"
 #include "imageio/TiffReader.h"
 #include "ioimage/JpegStream.h"
+#include "ioimage/gdal/GdalSetup.h"
 #include "utils/FileUtils.h"
 #include "utils/Log.h"
 #include "utils/Strings.h"
@@ -13,7 +14,9 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
 
+#include <algorithm>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 
@@ -242,7 +245,14 @@ bool writeImage(const image::ImageBase& image, const std::string& path)
 void readRasterIntoBuffer(const std::string& path, int pixelType, std::int64_t a, std::int64_t l,
                           std::int64_t capacity, void* buffer)
 {
-    GDALDatasetH ds = GDALOpen(path.c_str(), GA_ReadOnly);
+    // Only the picture formats are opened, and no virtual file system path: a virtual raster, or a
+    // /vsicurl/ or /vsizip/ name, would make GDAL read other files or URLs on the file's behalf.
+    if (path.rfind("/vsi", 0) == 0)
+        throw std::runtime_error("Could not open image at: " + path);
+    const std::unique_ptr<void, void (*)(GDALDatasetH)> ds(
+        GDALOpenEx(path.c_str(), GDAL_OF_RASTER | GDAL_OF_READONLY, kwarel::ioimage::gdal::allowedImageDrivers().data(),
+                   nullptr, nullptr),
+        [](GDALDatasetH dataset) { GDALClose(dataset); });
     if (!ds)
         throw std::runtime_error("Could not open image at: " + path);
     std::int64_t e = 1;
@@ -253,30 +263,32 @@ void readRasterIntoBuffer(const std::string& path, int pixelType, std::int64_t a
     case 3: e = 4; type = GDT_Int32; break;
     default: break;
     }
-    const std::int64_t width = GDALGetRasterXSize(ds);
-    const std::int64_t height = GDALGetRasterYSize(ds);
-    const int bands = GDALGetRasterCount(ds);
+    const std::int64_t width = GDALGetRasterXSize(ds.get());
+    const std::int64_t height = GDALGetRasterYSize(ds.get());
+    const int bands = GDALGetRasterCount(ds.get());
     // The bands of a pixel are interleaved within its pixel spacing: more bands than that would
-    // write into the next pixel and, for the last one, past the buffer.
-    if (bands > a) {
-        GDALClose(ds);
+    // write into the next pixel and, for the last one, past the buffer. A file without bands has
+    // nothing to read.
+    if (bands > a || bands == 0)
         throw std::runtime_error("Image at " + path + " has " + std::to_string(bands) +
                                  " bands but the buffer holds " + std::to_string(a) + " per pixel");
-    }
+    // A picture wider than the caller's rows would run each line into the next and the last one
+    // past the buffer.
+    if (l != 0 && width * a > l)
+        throw std::runtime_error("Image at " + path + " is " + std::to_string(width) +
+                                 " pixels wide but the buffer rows hold " + std::to_string(l / std::max<std::int64_t>(a, 1)));
     // Without a line spacing GDAL packs the lines at pixel spacing x width samples: counting only
     // the width would let a multi-band read write past the buffer.
     const std::int64_t needed = height * e * (l != 0 ? l : a * width);
     if (capacity < needed) {
-        GDALClose(ds);
         std::ostringstream text;
         text << "Not enough space in buffer to load image. " << static_cast<double>(needed) / 1024.0
              << " kB needed but only " << static_cast<double>(capacity) / 1024.0 << " kB available";
         throw std::runtime_error(text.str());
     }
-    const CPLErr err = GDALDatasetRasterIO(ds, GF_Read, 0, 0, static_cast<int>(width), static_cast<int>(height),
+    const CPLErr err = GDALDatasetRasterIO(ds.get(), GF_Read, 0, 0, static_cast<int>(width), static_cast<int>(height),
                                            buffer, static_cast<int>(width), static_cast<int>(height), type, bands,
                                            nullptr, static_cast<int>(a * e), static_cast<int>(l * e), static_cast<int>(e));
-    GDALClose(ds);
     if (err != CE_None)
         throw std::runtime_error("Error while trying to read image");
 }

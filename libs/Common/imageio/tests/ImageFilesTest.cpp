@@ -13,6 +13,7 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -162,6 +163,44 @@ TEST_F(ImageFilesTest, ReadRasterIntoBufferChecksCapacityAndBands)
                                                single.data()),
                  std::runtime_error);
     EXPECT_THROW(imageio::readRasterIntoBuffer(path("none.tif"), 0, 1, 0, 10, single.data()), std::runtime_error);
+}
+
+// A picture is read from its own file only, and never into rows narrower than its own: a virtual
+// raster or a /vsi path would make GDAL read other files or URLs, a wider picture would run each
+// row into the next. Nothing is written into the buffer when refused.
+TEST_F(ImageFilesTest, ReadRasterIntoBufferRefusesOtherFilesAndNarrowRows)
+{
+    imageio_test::RasterSpec spec;
+    spec.rows = 4;
+    spec.cols = 10;
+    spec.bands = 3;
+    spec.gdalType = GDT_Byte;
+    imageio_test::writeRaster(path("rgb.tif"), spec, gradient);
+    const auto refusal = [](const std::string& file, std::int64_t line) {
+        std::vector<std::uint8_t> guard(1024, 5);
+        try {
+            imageio::readRasterIntoBuffer(file, 0, 4, line, static_cast<std::int64_t>(guard.size()), guard.data());
+        } catch (const std::runtime_error& e) {
+            EXPECT_TRUE(std::all_of(guard.begin(), guard.end(), [](std::uint8_t v) { return v == 5; })) << file;
+            return std::string(e.what());
+        }
+        return std::string("read");
+    };
+    EXPECT_EQ(refusal(path("rgb.tif"), 4 * 12), "read");
+    EXPECT_EQ(refusal(path("rgb.tif"), 4 * 8),
+              "Image at " + path("rgb.tif") + " is 10 pixels wide but the buffer rows hold 8");
+
+    const std::string vrt = path("rgb.vrt");
+    GDALDatasetH source = GDALOpen(path("rgb.tif").c_str(), GA_ReadOnly);
+    ASSERT_NE(source, nullptr);
+    GDALClose(GDALCreateCopy(GDALGetDriverByName("VRT"), vrt.c_str(), source, FALSE, nullptr, nullptr, nullptr));
+    GDALClose(source);
+    GDALDatasetH plain = GDALOpen(vrt.c_str(), GA_ReadOnly);
+    ASSERT_NE(plain, nullptr) << "GDAL itself reads the virtual raster";
+    GDALClose(plain);
+    EXPECT_EQ(refusal(vrt, 4 * 12), "Could not open image at: " + vrt);
+    const std::string zipped = "/vsizip/" + path("none.zip") + "/rgb.tif";
+    EXPECT_EQ(refusal(zipped, 4 * 12), "Could not open image at: " + zipped);
 }
 
 TEST(ImageFilesReal, DronePhotoDecodes)

@@ -4,6 +4,7 @@
 #include "stitching/colorBalanceProcessing.h"
 #include "stitching/OrthoPlane.h"
 
+#include "imageio/Io.h"
 #include "imageio/TiffIo.h"
 #include "ioimage/gdal/GdalSetup.h"
 
@@ -410,46 +411,13 @@ void copyMatricesToBuffer(const std::vector<image::Matrix<float>>& matrices, std
     }
 }
 
-void readCaptureToBuffer(const std::string& path, int pixelType, std::uint64_t channels, std::uint64_t lineSamples,
-                         std::uint64_t bufferBytes, void* buffer)
-{
-    const DatasetCloser closer(openCapture(path));
-    GDALDatasetH ds = closer.ds;
-    std::uint64_t e = 1;
-    GDALDataType type = GDT_Byte;
-    switch (pixelType) {
-    case 1: e = 2, type = GDT_UInt16; break;
-    case 2: e = 4, type = GDT_Float32; break;
-    case 3: e = 4, type = GDT_Int32; break;
-    default: break;
-    }
-    const auto width = std::uint64_t(GDALGetRasterXSize(ds)), height = std::uint64_t(GDALGetRasterYSize(ds));
-    const auto bands = std::uint64_t(GDALGetRasterCount(ds));
-    const std::uint64_t line = lineSamples != 0 ? lineSamples : channels * width;
-    if (bands > channels || bands == 0)
-        throw std::runtime_error("Image at " + path + " has " + std::to_string(bands) +
-                                 " bands but the buffer holds " + std::to_string(channels) + " per pixel");
-    if (width * channels > line)
-        throw std::runtime_error("Image at " + path + " is " + std::to_string(width) +
-                                 " pixels wide but the buffer rows hold " +
-                                 std::to_string(line / std::max<std::uint64_t>(channels, 1)));
-    if (bufferBytes < height * line * e) {
-        std::ostringstream text;
-        text << "Not enough space in buffer to load image. " << double(height * line * e) / 1024.0
-             << " kB needed but only " << double(bufferBytes) / 1024.0 << " kB available";
-        throw std::runtime_error(text.str());
-    }
-    const CPLErr err = GDALDatasetRasterIO(ds, GF_Read, 0, 0, int(width), int(height), buffer, int(width), int(height),
-                                           type, int(bands), nullptr, int(channels * e), int(line * e), int(e));
-    if (err != CE_None) throw std::runtime_error("Error while trying to read image");
-}
-
 void loadImageToFMatrices(const std::string& path, std::vector<image::Matrix<float>>& matrices)
 {
     if (matrices.empty()) throw std::runtime_error("loadImageToFMatrices: received empty matrix vector");
     if (matrices.size() == 1) {
         auto& m = matrices.front();
-        readCaptureToBuffer(path, 2, 1, std::uint64_t(m.cols()), std::uint64_t(m.size()) * sizeof(float), m.data());
+        imageio::readImageToBuffer(path, 2, 1, std::int64_t(m.cols()), std::int64_t(m.size()) * std::int64_t(sizeof(float)),
+                                   m.data());
         return;
     }
     if (matrices.size() > 3)
@@ -510,7 +478,8 @@ bool GpuImageLoader::operator()(std::size_t cameraId, std::size_t layer, std::si
             loadCorrectedImage(*camera, layer, *radiometry, channels * rowWidth, bufferBytes, buffer);
             return true;
         }
-        readCaptureToBuffer(files[layer], camera->pixelType(), channels, channels * rowWidth, bufferBytes, buffer);
+        imageio::readImageToBuffer(files[layer], camera->pixelType(), std::int64_t(channels),
+                                   std::int64_t(channels * rowWidth), std::int64_t(bufferBytes), buffer);
         return true;
     } catch (const std::exception& error) {
         CORV_LOG(log::Error) << "Could not load image (id: " << cameraId << ", layer: " << layer << ")\n"

@@ -5,6 +5,7 @@
 #include "TestMeshes.h"
 #include "testing/SharedData.h"
 
+#include "imageio/Io.h"
 #include "stitching/RadiometryWrapper.h"
 #include "coordinates/Coordinates.h"
 
@@ -402,13 +403,13 @@ TEST(GpuLoaders, UploadBufferRowsNeverOverrun)
     EXPECT_TRUE(refused({a, M::Constant(3, 3, 0)}, 16, 64 * 4)); // planes of other sizes
 }
 
-TEST(GpuLoaders, CaptureReaderRefusesWhatWouldRunPastTheBuffer)
+TEST(GpuLoaders, TheLoadersImageReaderRefusesWhatWouldRunPastTheBuffer)
 {
     const auto dir = tempFolder("reader");
     const std::string rgb = (dir / "rgb.tif").string();
     writeRaster(rgb, 10, 4, 3);
     std::vector<std::uint8_t> buffer(4 * 12 * 4, 99);
-    readCaptureToBuffer(rgb, 0, 4, 4 * 12, buffer.size(), buffer.data());
+    corv::imageio::readImageToBuffer(rgb, 0, 4, 4 * 12, std::int64_t(buffer.size()), buffer.data());
     EXPECT_EQ(buffer[0], 0);
     EXPECT_EQ(buffer[1], 50);
     EXPECT_EQ(buffer[2], 100);
@@ -418,7 +419,7 @@ TEST(GpuLoaders, CaptureReaderRefusesWhatWouldRunPastTheBuffer)
     const auto reason = [&](const std::string& path, std::uint64_t line, std::uint64_t bytes) {
         std::vector<std::uint8_t> guard(1024, 5);
         try {
-            readCaptureToBuffer(path, 0, 4, line, bytes, guard.data());
+            corv::imageio::readImageToBuffer(path, 0, 4, std::int64_t(line), std::int64_t(bytes), guard.data());
         } catch (const std::runtime_error& e) {
             EXPECT_TRUE(std::all_of(guard.begin(), guard.end(), [](std::uint8_t v) { return v == 5; }));
             return std::string(e.what());

@@ -10,7 +10,6 @@
 // its valid pixels) when the layer shows it; otherwise renders exactly as the renderer it was
 // made from. Any thread may render.
 class BasemapMapRenderer : public MapRenderer {
-    Q_OBJECT
 public:
     BasemapMapRenderer(const MapRenderer& source, BasemapLayer* layer, QObject* parent = nullptr);
     ~BasemapMapRenderer() override;

@@ -4,6 +4,7 @@
 #include "common/enums/ApplicationEnums.h"
 #include "export/layers/LayerFiles.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -38,18 +39,6 @@ struct ExportLayersOptions {
 class ExportLayersBackend : public QObject {
     Q_OBJECT
 public:
-    // What one layer's tasks need, taken on the GUI thread before the workflow starts so that the
-    // pool threads never read the live layer.
-    struct LayerJob {
-        QPointer<ImageLayer> layer;
-        QUuid id;
-        QString displayName;
-        application::ImageLayerType type = application::ImageLayerType::ORTHOMOSAIC;
-        QString source;
-        exportLayers::LayerFilePaths paths;
-        exportLayers::RgbRendering rendering;
-    };
-
     explicit ExportLayersBackend(QObject* parent = nullptr);
     ~ExportLayersBackend() override;
 
@@ -58,7 +47,6 @@ public:
     // State read by the controller and tests.
     QUrl destination() const { return destinationUrl; }
     Workflow* workflow() const { return exportWorkflow.get(); }
-    const std::vector<LayerJob>& jobs() const { return layerJobs; }
     // Weights of the tasks the planning step added, in order (data, RGB per layer, then legends).
     std::vector<float> plannedWeights() const;
 
@@ -72,14 +60,15 @@ protected:
     void exportLayers();
     void exportLayerImages(float weight);
     void exportImageLegends(float weight);
-    bool exportRawFile(WorkflowTask& task, const LayerJob& job);
-    bool exportRgbVersion(WorkflowTask& task, const LayerJob& job);
-    bool exportImageLegend(WorkflowTask& task, const LayerJob& job);
+    // The task bodies, each bound to one layer when its task is made; a null layer (one removed
+    // while the export runs) fails its task.
+    bool exportRawFile(WorkflowTask& task, ImageLayer* layer);
+    bool exportRgbVersion(WorkflowTask& task, ImageLayer* layer);
+    bool exportImageLegend(WorkflowTask& task, ImageLayer* layer);
     QStringList outputFilePaths() const;
     void startAnalyticsEvent();
 
 private:
-    void collectJobs();
     // The file base name of every entry in order: its display name, made distinct.
     QStringList fileBaseNames() const;
 
@@ -92,7 +81,8 @@ private:
     QString dataFileSuffix;
     bool showUserSetIndicator = false;
     QList<QPointer<QObject>> layers;
-    std::vector<LayerJob> layerJobs;
+    // The files of every image layer of the list, made before the workflow starts.
+    QHash<const ImageLayer*, exportLayers::LayerFilePaths> layerPaths;
     std::vector<float> weights;
     std::unique_ptr<Workflow> exportWorkflow;
 };

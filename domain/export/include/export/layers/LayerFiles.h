@@ -58,7 +58,7 @@ struct RgbRendering {
     bool solidOutOfRange = false;
 };
 
-// The rendering of a layer's colour map over its image histogram (GUI thread).
+// The rendering of a layer's colour map over its image histogram.
 RgbRendering colorMapRendering(const ColorMapData& colorMap, const corv::image::Histogram<std::uint64_t>& histogram);
 
 // How the colour GeoTIFF is encoded: losslessly as red, green, blue and alpha (what the cloud and

@@ -40,8 +40,10 @@ void imageFromMat(const cv::Mat& matrix, image::Image<float>& image);
 void imageFromMat(const cv::Mat& matrix, image::Image<std::int32_t>& image);
 bool applyBandInfosFromMetadata(image::ImageBase& image, const image::Metadata& metadata);
 // Every band of a raster into the caller's pixel-interleaved buffer (pixelType: 0 byte, 1
-// uint16, 2 float, 3 int32; spacings in samples). Throws std::runtime_error when the raster
-// cannot be read, holds more bands than a pixel has room for, or does not fit the capacity.
+// uint16, 2 float, 3 int32; spacings in samples). Opens picture formats only (no virtual rasters,
+// no /vsi paths). Throws std::runtime_error, before writing anything, when the raster cannot be
+// opened or read, has no band or more bands than a pixel has room for, is wider than the line
+// spacing, or does not fit the capacity.
 void readRasterIntoBuffer(const std::string& path, int pixelType, std::int64_t pixelSpacing,
                           std::int64_t lineSpacing, std::int64_t capacityBytes, void* buffer);
 inline void readImageToBuffer(const std::string& path, int pixelType, std::int64_t pixelSpacing,

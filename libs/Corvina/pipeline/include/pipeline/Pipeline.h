@@ -178,7 +178,8 @@ private:
     void updatePlaneFromGraph(std::uint64_t nodeCount, std::uint64_t edgeCount);
     // The live display's projection of an adjusted camera onto the plane under it.
     void projectOnPlane(std::uint64_t node, const surface::Plane& plane);
-    // The standard or the independent rig alignment, as the dataset needs; false when not aligned.
+    // The standard or the independent rig alignment, as the dataset needs; false when not aligned
+    // (the standard one then logs so, before its debug geometry is written).
     bool alignRigsOfRun(const ProgressCallback& progress);
     // The accurate workflow's calibration of every camera; false when no output was applied.
     bool calibrateCameras(const ProgressCallback& progress);

@@ -260,7 +260,9 @@ Pipeline::ExecuteStatus Pipeline::executeState()
     }
     const bool logLap = current != prev && current != PipelineState::START && current != PipelineState::WAIT_FOR_IMAGES;
     auto lap = stopwatch_.startLap(toString(current), logLap);
-    // Every step, and the engine packages it calls, within the run's "max_threads".
+    // Lowers OpenMP's and OpenCV's program-wide thread counts to the run's "max_threads" before
+    // every state: the engine packages otherwise take every core for the steps that are not
+    // handed a thread count themselves, so a user's limit would hold for some steps only.
     keepThreadsWithin(maxThreads_);
     switch (current) {
     case PipelineState::START:
@@ -362,8 +364,7 @@ Pipeline::ExecuteStatus Pipeline::bundleAdjustment()
         auto lap = laps.startLap("rig alignment");
         bundle::PercentageCallbackBundle progress(progressCallback_);
         progress.setRange(stepRange(RigAlignmentStep));
-        if (!alignRigsOfRun(progress.getFunctor()))
-            CORV_LOG(corv::log::Notice) << "Could not compute rig relatives";
+        alignRigsOfRun(progress.getFunctor());
         if (progress.cancelled) return FAILED;
     }
     // A calibration-only run ends here: its cameras leave in the units of the projected system.
@@ -373,9 +374,11 @@ Pipeline::ExecuteStatus Pipeline::bundleAdjustment()
     updateCapturesFromGraph(model.graph, model.geolocatedCameras);
     processReport_.featureCounts = graphBuilder_->featureCountStatistics();
     processReport_.geolocationAccuracy = graphBuilder_->geolocationAccuracyStatistics();
-    // Each photo left out is named with its own reason: the general "too few features matched its
-    // neighbours" would be false for one whose matches were sound but did not fit its GPS position.
-    // The reasons are read from the matches, so they are taken before the lists are emptied.
+    // Keeps, for every camera the adjustment disabled, the reason it was left out, so that the run
+    // names each photo it leaves out with its own reason: the general "too few features matched
+    // its neighbours" would be false for one whose matches were sound but did not fit its GPS
+    // position. The reasons are read from the matches, so they are taken before the lists are
+    // emptied below.
     const auto quality = cameraQualitySettings(configuration_);
     placementFailures_.clear();
     for (const auto& node : model.graph.nodes())

@@ -35,6 +35,7 @@ bool Pipeline::alignRigsOfRun(const ProgressCallback& progress)
     const bool aligned = alignRigs(model.graph, model.mesh, model.groundPlane, model.geolocatedCameras,
                                    processReport_.bundleReport, model.rigs(), processReport_.rigRelativesOptimization,
                                    progress, debugRig ? debugPath("rigError.m") : std::string(), maxThreads_);
+    if (!aligned) CORV_LOG(corv::log::Notice) << "Could not compute rig relatives";
     if (debugRig) geometryio::writeGeoJson(debugPath("rigAlignment.geo.json"), rigAlignmentGeometry(*this));
     return aligned;
 }

@@ -116,17 +116,11 @@ std::uint64_t gpuChannelCount(int imageFormat, bool radiometry);
 void copyMatricesToBuffer(const std::vector<image::Matrix<float>>& matrices, std::uint64_t rowPitch,
                           std::uint64_t bufferBytes, void* buffer);
 
-// Reads a capture file into a pixel-interleaved buffer of lineSamples samples per row. Only the
-// image formats of captures are opened (no virtual or network files); refuses an image wider
-// than the line or taller than the buffer before writing anything.
-void readCaptureToBuffer(const std::string& path, int pixelType, std::uint64_t channels, std::uint64_t lineSamples,
-                         std::uint64_t bufferBytes, void* buffer);
-
 // Float planes of a capture file: one plane read straight as floats (it must have the file's
 // size), two or three planes from an 8-bit file of that many bands (resized to it, values 0-255).
 // std::runtime_error "loadImageToFMatrices: received empty matrix vector", "Image ... has an
 // unexpected number of layers (n)", "Failed to load image ...", "Modified RGB image ... has an
-// unexpected format : (...)" and the reader's refusals.
+// unexpected format : (...)" and the refusals of imageio::readImageToBuffer.
 void loadImageToFMatrices(const std::string& path, std::vector<image::Matrix<float>>& matrices);
 
 // Rig camera k's file, radiometrically corrected, into the upload buffer at rowPitch floats per

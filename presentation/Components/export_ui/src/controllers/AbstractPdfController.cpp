@@ -86,7 +86,7 @@ void AbstractPdfController::setMapService(MapService* value)
     }
 }
 
-void AbstractPdfController::setLocalizationService(QObject* value)
+void AbstractPdfController::setLocalizationService(LocalizationService* value)
 {
     if (localization != value) {
         localization = value;

@@ -17,6 +17,7 @@
 #include <memory>
 
 class AbstractLayer;
+class LocalizationService;
 class MapService;
 
 namespace exportUI::controllers {
@@ -30,9 +31,10 @@ class AbstractPdfController : public QObject, public QQmlParserStatus {
     QML_ANONYMOUS
     QML_EXTENDED(commonUI::utils::LayerSelector)
     Q_MOC_INCLUDE("kwmap/MapService.h")
+    Q_MOC_INCLUDE("localization/LocalizationService.h")
     Q_PROPERTY(MapService* mapService READ mapService WRITE setMapService NOTIFY mapServiceChanged)
-    Q_PROPERTY(QObject* localizationService READ localizationService WRITE setLocalizationService NOTIFY
-                   localizationServiceChanged)
+    Q_PROPERTY(LocalizationService* localizationService READ localizationService WRITE setLocalizationService
+                   NOTIFY localizationServiceChanged)
     Q_PROPERTY(QString reportTitle READ reportTitle WRITE setReportTitle NOTIFY reportTitleChanged)
     Q_PROPERTY(QString reportDescription READ reportDescription WRITE setReportDescription NOTIFY
                    reportDescriptionChanged)
@@ -52,8 +54,8 @@ public:
 
     MapService* mapService() const { return maps; }
     void setMapService(MapService* value);
-    QObject* localizationService() const { return localization; }
-    void setLocalizationService(QObject* value);
+    LocalizationService* localizationService() const { return localization; }
+    void setLocalizationService(LocalizationService* value);
     QString reportTitle() const { return title; }
     void setReportTitle(const QString& value);
     QString reportDescription() const { return description; }
@@ -73,7 +75,8 @@ public:
     Q_INVOKABLE void setPaperSize(application::exports::PaperSize paperSize) { paper = paperSize; }
     Q_INVOKABLE void setUseCustomizedContactDetails(bool value) { useCustomizedContactDetails = value; }
     Q_INVOKABLE void showTermsAndExport(const QUrl& fileUrl);
-    Q_INVOKABLE virtual void doExport(const QUrl& fileUrl);
+    // Starts an export; QML reaches it through the concrete controllers.
+    virtual void doExport(const QUrl& fileUrl);
 
     // The selector whose checked layers are reported (the QML extension object, or set by C++).
     void setLayerSelector(commonUI::utils::LayerSelector* selector);
@@ -122,7 +125,7 @@ private:
     QString description;
     std::unique_ptr<AbstractPdfReportGenerator> generator;
     commonUI::utils::LayerSelector* selector = nullptr;
-    QObject* localization = nullptr;
+    LocalizationService* localization = nullptr;
     bool controlDisplayState = false;
     bool basemap = true;
     bool vadudOravurov = false;
