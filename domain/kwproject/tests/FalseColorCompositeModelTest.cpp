@@ -105,7 +105,8 @@ TEST(FalseColorCompositeModelTest, BandsOfUnknownKindAreOfferedByTheirNumbers)
         if (model.data(model.index(row), FalseColorCompositeModel::TypeRole).toInt() >= 300)
             names << model.data(model.index(row), FalseColorCompositeModel::NameRole).toString();
     EXPECT_EQ(names, (QStringList{"Band 1", "Band 2", "Band 3", "Band 4", "Band 5", "Band 6", "Band 7"}));
-    EXPECT_EQ(model.falseColorCompositeData(302).channels.at(BandType::Red).label, "Band 3");
+    // The single band's description carries the name stored with the band, not the list's.
+    EXPECT_EQ(model.falseColorCompositeData(302).channels.at(BandType::Red).label, "band 2");
 }
 
 TEST(FalseColorCompositeModelTest, DescriptionsBeforeAnalysisAreEmpty)

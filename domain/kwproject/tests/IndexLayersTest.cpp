@@ -420,6 +420,23 @@ TEST_F(IndexLayersTest, AFailedRunReportsFailureAndKeepsNothing)
     EXPECT_TRUE(indexFiles().isEmpty());
 }
 
+TEST_F(IndexLayersTest, ASourceWhoseStoredFileNameLeavesTheFolderMakesNothing)
+{
+    ImageLayer* source = addLandsat();
+    // A stored project names the source's file "../outside.tif": a readable raster beside the
+    // data folder, not in it.
+    const QString outside = QDir(data + "..").absolutePath() + "/outside.tif";
+    ASSERT_TRUE(QFile::copy(data + source->fileName(), outside));
+    source->setFileName("../outside.tif");
+    IndexGeneratorBackend generator(project->layersModel(), project->selectedLayer(), project->imageManager());
+    ASSERT_EQ(generator.checkedIndexCount(), 1);
+    auto [layers, code] = generator.generateIndices(data, data, project->layerNames(), project->thread());
+    EXPECT_EQ(code, application::Result::FAILED);
+    EXPECT_TRUE(layers.isEmpty());
+    EXPECT_TRUE(indexFiles().isEmpty());
+    QFile::remove(outside);
+}
+
 TEST_F(IndexLayersTest, AFormulaOnAnIndexLayerNamesItsBandIndex)
 {
     ImageLayer* source = addLandsat();

@@ -89,8 +89,12 @@ FalseColorCompositeModel::FalseColorCompositeModel(QPointer<ImageLayer> imageLay
     connect(
         this, &FalseColorCompositeModel::compositeDataReady, this,
         [this] {
-            // Only a map showing the layer reads it again; a layer selected later is read then.
-            // (Each map reads one layer: a read for another one replaces the shown layer's read.)
+            // Only a map showing the layer reads it again. Each map reads one layer, and a read asked
+            // for another layer replaces the shown one's: with several orthomosaics, every finished
+            // analysis would otherwise put its own layer on the left map in place of the selected
+            // one. The right map showing the layer is read again as well, or it would keep the
+            // picture drawn before the layer's composite was known. A layer selected later is read
+            // when it is selected.
             const auto project = ProjectService::instance()->currentProject();
             if (!project || !layer)
                 return;
@@ -370,7 +374,8 @@ fcc::FalseColorCompositeData FalseColorCompositeModel::falseColorCompositeData(i
         fcc::FalseColorCompositeData single;
         fcc::ChannelSource source;
         source.bandIndex = band;
-        source.label = bandName(band).toStdString();
+        if (band < image->bandInfos().size())
+            source.label = image->bandInfos()[band].name;
         for (BandType channel : {BandType::Red, BandType::Green, BandType::Blue})
             single.channels.emplace(channel, source);
         single.valueRanges = ranges;

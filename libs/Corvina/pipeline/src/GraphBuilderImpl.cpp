@@ -216,7 +216,7 @@ void GraphBuilderImpl::setMatcherDeviceSelector(MatcherDeviceSelector selector)
     matcherDeviceSelector_ = std::move(selector);
 }
 
-void GraphBuilderImpl::setProjectedCoordinateSystem(const std::string& text)
+bool GraphBuilderImpl::setProjectedCoordinateSystem(const std::string& text)
 {
     std::lock_guard lock(mutex_);
     if (text == "UTM") {
@@ -224,12 +224,11 @@ void GraphBuilderImpl::setProjectedCoordinateSystem(const std::string& text)
     } else if (text == "local") {
         projectionKind_ = 1;
     } else if (!text.empty()) {
-        if (coordinates::isValidDefinition(text, true))
-            model_.coordinateSystem.emplace(text);
-        else
-            CORV_LOG(corv::log::Critical) << "Supplied Projected Coordinate System not supported. UTM will be used.\n"
-                                          << text;
+        if (!coordinates::isValidDefinition(text, true))
+            return false;
+        model_.coordinateSystem.emplace(text);
     }
+    return true;
 }
 
 void GraphBuilderImpl::addImagePaths(const std::vector<std::string>& paths, const ProgressFunction& progress)

@@ -156,7 +156,11 @@ TEST_F(GraphBuilderFacade, CoordinateSystemChoices)
     builder->setProjectedCoordinateSystem("");
     builder->setProjectedCoordinateSystem("UTM");
     EXPECT_EQ(logText().find("not supported"), std::string::npos);
+    // The refusal is the facade's line: its source is the graph builder's own file.
+    corv::utils::setLogPrefixItems({corv::log::Level, corv::log::SourceLocation});
     builder->setProjectedCoordinateSystem("utm");  // not a mode: checked as a definition, refused
+    corv::utils::setLogPrefixItems({corv::log::Level});
+    EXPECT_NE(logText().find("CRITICAL [GraphBuilder.cpp:"), std::string::npos) << logText();
     EXPECT_NE(logText().find("Supplied Projected Coordinate System not supported. UTM will be used.\nutm"),
               std::string::npos);
     EXPECT_FALSE(builder->model().coordinateSystem.has_value());

@@ -11,6 +11,7 @@
 
 #include <fstream>
 #include <thread>
+#include <type_traits>
 
 using namespace corv;
 using namespace corv::pipeline;
@@ -210,4 +211,8 @@ TEST_F(PipelineSettingsOverrides, RadiometryOverriddenFromConfiguration)
     s.radiometry.weatherCondition = stitching::WeatherCondition::Sunny;
     pipeline.updateSettings(s);
     EXPECT_EQ(logText().find("overridden"), std::string::npos);
+    // The record is the one the stitching takes: it is handed over as it stands.
+    const stitching::RadiometricCorrectionSettings& handed = pipeline.settings().radiometry;
+    EXPECT_TRUE(handed.enabled);
+    static_assert(std::is_same_v<decltype(Settings::radiometry), stitching::RadiometricCorrectionSettings>);
 }

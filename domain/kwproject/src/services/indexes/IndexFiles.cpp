@@ -47,6 +47,8 @@ bool loadIndexLayerImage(ImageLayer* layer, const QString& path, const std::shar
     else if (code == application::LayerServiceErrorCode::CANNOT_COMPUTE_HOMOGRAPHY)
         CORV_LOG(corv::log::Error) << logStart << layer->displayName().toStdString()
                                    << ". Cannot compute homography to plot image on the map.";
+    // A half-loaded image stays in the image manager under the id of a layer that is about to be
+    // deleted: dropped, so that it neither holds its memory nor keeps the file open.
     if (images)
         images->removeGeoTiffImage(layer->id());
     return false;

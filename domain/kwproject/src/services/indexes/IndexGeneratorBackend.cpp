@@ -162,6 +162,9 @@ GenericResult<QList<ImageLayer*>, application::Result> IndexGeneratorBackend::ge
     QList<ImageLayer*> made;
     ImageLayer* source = selectedSourceLayer();
     const std::vector<int> types = selectedIndexTypes();
+    // The source's file name comes from the stored project and is joined to the data folder: a
+    // name with a folder part ("../x.tif") or an absolute path would read a file outside the
+    // project. Such a source, like a missing one, makes nothing.
     if (!source || !indexes::isSafeLayerFileName(source->fileName())) {
         CORV_LOG(corv::log::Error) << kLog << "source layer unavailable";
         return {made, application::Result::FAILED};
@@ -203,7 +206,9 @@ GenericResult<QList<ImageLayer*>, application::Result> IndexGeneratorBackend::ge
 
     application::Result code = application::Result::SUCCESS;
     if (*cancelled) {
-        // Nothing of a cancelled run stays: neither the layers nor their rasters.
+        // The layers are deleted, and with them their rasters and the images loaded for them: no
+        // layer refers to those files any more, so they would stay in the project folder (and the
+        // images in the image manager) for good.
         indexes::discardLayers(made, images, destinationFolder);
     } else if (made.isEmpty()) {
         code = application::Result::FAILED;
@@ -239,6 +244,8 @@ IndexGeneratorBackend::LayerResult IndexGeneratorBackend::generateIndexLayer(
     if (!computeIndexFile(sourcePath, indexType, destination, progress))
         return {};
     if (!createIndexImageLayer(layer.get(), destination, target, imageManager)) {
+        // The raster was written but no layer will hold it, and the next try writes under a new
+        // layer id: removed, or it would be left in the project folder for good.
         indexes::removeRasterFiles(destination);
         return {};
     }

@@ -106,8 +106,9 @@ public:
     // the software device with it).
     void setMatcherDeviceSelector(MatcherDeviceSelector selector);
     // "UTM" and "local" choose how the system is derived from the first capture; an empty text
-    // changes nothing; another supported projected system becomes the graph's system.
-    void setProjectedCoordinateSystem(const std::string& text);
+    // changes nothing; another supported projected system becomes the graph's system. False, with
+    // nothing changed, for any other text (the facade reports it).
+    bool setProjectedCoordinateSystem(const std::string& text);
 
     void addImagePaths(const std::vector<std::string>& paths, const ProgressFunction& progress = {});
     void removeImagePaths(const std::vector<std::string>& paths);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pipeline/OutputSettings.h"
+#include "stitching/RadiometryWrapper.h"
 #include "stitching/Settings.h"
 
 #include <Eigen/Core>
@@ -25,12 +26,6 @@ enum class WorkflowType : std::int32_t { Standard = 0, DetailedDsm = 1, Accurate
 // "standard", "detailed_dsm", "accurate", "calibration_only"; "unknown" for other values.
 std::string toString(WorkflowType workflow);
 
-// The radiometric correction switch and the weather of the flight, handed to stitching as one record.
-struct RadiometricCorrectionSettings {
-    bool enabled = false;
-    stitching::WeatherCondition weatherCondition = stitching::WeatherCondition::Unknown;
-};
-
 // Surface-model heights of tile (row, col) into the given array; false when there are none.
 using DsmTileLoader = std::function<bool(int row, int col, Eigen::Ref<Eigen::ArrayXXf> heights)>;
 
@@ -44,7 +39,8 @@ struct Settings : stitching::Settings {
 
     // Elevation of stitching when useDsm is set; assigned by the stitching state.
     DsmTileLoader dsmTileLoader;
-    RadiometricCorrectionSettings radiometry;
+    // The radiometric correction switch and the weather of the flight, handed to stitching as one record.
+    stitching::RadiometricCorrectionSettings radiometry;
     // Default of "compute_rig_relatives": whether the relative poses of multi-camera rigs are computed.
     bool rigAlignment = true;
     // Output coordinate system: "UTM", "local" or a projected system's definition; "cs" replaces it.

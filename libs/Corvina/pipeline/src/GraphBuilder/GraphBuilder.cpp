@@ -53,7 +53,12 @@ float GraphBuilder::buildProgress() const { return impl_->progress(); }
 std::uint64_t GraphBuilder::maxMemoryMb() const { return impl_->memoryLimitMb(); }
 void GraphBuilder::setMemoryCeilingMb(std::uint64_t ceilingMb) { impl_->setMemoryCeilingKb(ceilingMb * 1024); }
 
-void GraphBuilder::setProjectedCoordinateSystem(const std::string& text) { impl_->setProjectedCoordinateSystem(text); }
+void GraphBuilder::setProjectedCoordinateSystem(const std::string& text)
+{
+    if (!impl_->setProjectedCoordinateSystem(text))
+        CORV_LOG(corv::log::Critical) << "Supplied Projected Coordinate System not supported. UTM will be used.\n"
+                                      << text;
+}
 
 std::int32_t GraphBuilder::overrideCorrectionType(const std::string& text)
 {
@@ -124,7 +129,9 @@ bool GraphBuilder::updateNodeHomography(std::uint64_t index, const surface::Plan
 {
     auto& model = impl_->model();
     if (index >= model.nodeCount()) return false;
-    // A node whose capture could not be loaded has no camera: nothing to show.
+    // A capture whose photo could not be read keeps its node but never gets a camera. Such a node
+    // is skipped (false) rather than failing the lookup: the homographies are refreshed over every
+    // node after each ground-plane estimate, and one unreadable photo must not abort the whole run.
     const auto found = model.geolocatedCameras.find(index);
     if (found == model.geolocatedCameras.end()) return false;
     const auto& camera = found->second;
@@ -141,6 +148,8 @@ bool GraphBuilder::updateNodeHomography(std::uint64_t index, const surface::Plan
     Eigen::Matrix3d homography = Eigen::Matrix3d::Identity();
     const Eigen::Vector3d world = model.origin() + node.position;
     if (flat) {
+        // The homography and the position are taken in the model's coordinate system; before one
+        // is chosen there is nothing to project into (reading it would dereference an empty value).
         if (!model.coordinateSystem) return false;
         const surface::Plane moved{plane.normal, plane.distance + plane.normal.dot(model.origin())};
         Eigen::Matrix3d h;
@@ -150,6 +159,8 @@ bool GraphBuilder::updateNodeHomography(std::uint64_t index, const surface::Plan
             return false;
         homography = h / h(2, 2);
     }
+    // Without a coordinate system the node has no latitude/longitude to report; the listener
+    // only ever receives geographic positions.
     if (model.coordinateSystem)
         impl_->notifyGraphCallback(camera->captureId(), homography,
                                    model.coordinateSystem->metersToLatLng(world.head<2>()), flat);
@@ -171,7 +182,8 @@ void clampNadirAngles(GraphModel& model, std::uint64_t count, const surface::Pla
         auto& node = model.graph.node(i);
         if (!node.enabled) continue;
         const Eigen::Vector3d v = node.rotation * Eigen::Vector3d::UnitZ();
-        // Clamped: for an exactly nadir camera the dot product may round past -1.
+        // Clamped: for an exactly nadir camera the dot product may round past -1, and acos would
+        // give NaN, which would otherwise turn the camera by a NaN rotation.
         const double angle = std::acos(std::clamp(nadir.dot(v), -1.0, 1.0));
         if (!(angle > t)) continue;  // also leaves a NaN angle alone
         CORV_LOG(corv::log::Notice) << "Camera id " << i << " has large angle with nadir: "

@@ -170,7 +170,7 @@ StitchingOutcome stitchGroups(const StitchingGroups& groups, Settings s, const S
         request.dsmLoader = DsmTileReader::compositionLoader(reader);
         request.mesh = run.mesh;
         request.tilePositions = run.dsmTiles;
-        request.radiometricCorrection = {s.radiometry.enabled, s.radiometry.weatherCondition};
+        request.radiometricCorrection = s.radiometry;
         request.radiometryInfo = run.radiometryInfo;
         request.imageInfos = run.imageInfos;
         request.rigs = run.rigs;

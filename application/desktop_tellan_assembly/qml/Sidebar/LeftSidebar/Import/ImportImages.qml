@@ -136,7 +136,6 @@ ProjectViewSidebarContent {
         }
         ImportImageButtonGrid {
             Layout.leftMargin: root.itemMargin * 3
-            imageSource: "qrc:/images/orthomosaic.svg"
             button.objectName: "importGeoTiffButton"
             button.text: qsTr("GeoTIFF")
             button.onClicked: root.openFileDialog(ApplicationEnum.ImportImagesMode.GEO_TIFF)
@@ -152,7 +151,6 @@ ProjectViewSidebarContent {
         }
         ImportImageButtonGrid {
             Layout.leftMargin: root.itemMargin * 3
-            imageSource: "qrc:/images/map.svg"
             button.objectName: "basemapLayerButton"
             button.text: ButtonTexts.createLayer()
             button.enabled: root.project !== null

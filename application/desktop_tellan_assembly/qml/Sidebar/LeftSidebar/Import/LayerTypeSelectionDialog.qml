@@ -20,7 +20,7 @@ KwfDialog {
 
     // The continue button holds the keyboard focus, and shows it, as a button reached with Tab
     // does: when the dialog shows, when a notification over it closes and after a choice.
-    function focusContinue() { continueButton.forceActiveFocus(Qt.TabFocusReason) }
+    function focusContinue() { buttons.rightButton.forceActiveFocus(Qt.TabFocusReason) }
     onVisibleChanged: if (visible) focusContinue()
     Connections {
         target: AppManager.notificationWindowBackend ? AppManager.notificationWindowBackend : null
@@ -34,7 +34,7 @@ KwfDialog {
     // closed before it took the keyboard focus back with it.
     Shortcut {
         sequences: ["Return", "Enter"]
-        enabled: root.opened && continueButton.enabled
+        enabled: root.opened && buttons.rightButton.enabled
         onActivated: root.proceed()
     }
     function proceed() {
@@ -62,7 +62,7 @@ KwfDialog {
         RowLayout {
             spacing: 30
             ColumnLayout {
-                RadioButton {
+                KwfRadioButton {
                     id: indexButton
                     objectName: "indexTypeButton"
                     checked: true
@@ -77,7 +77,7 @@ KwfDialog {
                 }
             }
             ColumnLayout {
-                RadioButton {
+                KwfRadioButton {
                     id: dsmButton
                     objectName: "dsmTypeButton"
                     ButtonGroup.group: types
@@ -91,21 +91,16 @@ KwfDialog {
                 }
             }
         }
-        RowLayout {
+        KwfDialogButtonRow {
+            id: buttons
             Layout.fillWidth: true
-            Button {
-                text: ButtonTexts.cancel()
-                onClicked: { root.cancel(); root.close() }
-            }
-            Item { Layout.fillWidth: true }
-            Button {
-                id: continueButton
-                objectName: "layerTypeContinueButton"
-                text: ButtonTexts.continueStr()
-                highlighted: true
-                enabled: types.checkedButton !== null
-                onClicked: root.proceed()
-            }
+            leftButton.text: ButtonTexts.cancel()
+            rightButton.objectName: "layerTypeContinueButton"
+            rightButton.text: ButtonTexts.continueStr()
+            rightButton.enabled: types.checkedButton !== null
+            onLeftButtonClicked: { root.cancel(); root.close() }
+            onRightButtonClicked: root.proceed()
+            onEscapePressed: { root.cancel(); root.close() }
         }
     }
 }

@@ -35,7 +35,7 @@ KwfDialog {
                                 ? AppManager.overlayController.dialogProperties.ProcessingSettingsMode : modeNew
     readonly property var product: AppManager.product
 
-    function focusApply() { applyButton.forceActiveFocus() }
+    function focusApply() { buttons.selectButton(KwfDialogButtonRow.Button.RIGHT) }
     function productUrl(name) { return product && product[name] !== undefined ? String(product[name]) : "" }
     function apply() { controller.saveProcessingOptions(true) }
     function cancelDialog() {
@@ -162,7 +162,7 @@ KwfDialog {
                     rightIconVisible: true
                     rightIconComponent: Row {
                         spacing: 12
-                        RadioButton {
+                        KwfRadioButton {
                             objectName: "overcastButton"
                             autoExclusive: false
                             text: qsTr("Overcast")
@@ -170,7 +170,7 @@ KwfDialog {
                             checked: controller.weatherCondition === root.weatherOvercast
                             onClicked: controller.weatherCondition = checked ? root.weatherOvercast : root.weatherUnset
                         }
-                        RadioButton {
+                        KwfRadioButton {
                             objectName: "clearSkyButton"
                             autoExclusive: false
                             text: qsTr("Clear sky")
@@ -179,19 +179,6 @@ KwfDialog {
                             onClicked: controller.weatherCondition = checked ? root.weatherSunny : root.weatherUnset
                         }
                     }
-                }
-
-                // Why the weather cannot be chosen.
-                KwfText {
-                    objectName: "weatherDisabledReason"
-                    Layout.fillWidth: true
-                    visible: !controller.enableWeatherButtons
-                    wrapMode: Text.WordWrap
-                    text: !controller.enableRadiometrySwitch
-                          ? qsTr("The weather is not needed: this dataset has no radiometric correction.")
-                          : qsTr("Turn on radiometric correction under Advanced settings to choose the weather.")
-                    font: Theme.light12
-                    color: Theme.inactiveColor
                 }
 
                 Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.backgroundDarkColor }
@@ -255,50 +242,32 @@ KwfDialog {
                         isChecked: controller.enableRadiometry
                         onClicked: controller.enableRadiometry = !controller.enableRadiometry
                     }
-                    // The row itself stays enabled, so that its information button tells why GPU
-                    // acceleration may be unavailable; clicks change it only while it is offered.
                     KwfSidebarMenuSwitchInformative {
-                        id: gpuRow
                         objectName: "gpuSwitch"
                         Layout.fillWidth: true
-                        readonly property bool offered: controller.enableGPUSwitch
+                        enabled: controller.enableGPUSwitch
                         leftText: qsTr("GPU acceleration")
                         leftTextFont: Theme.normal13
-                        leftIconColor: offered ? Theme.foregroundLightColor : Theme.inactiveColor
                         toolTipText: qsTr("GPU acceleration reduces processing time. Disable if you prefer to use CPU processing only. Available only for RGB datasets.")
                         isChecked: controller.enableGPU
-                        mouseAreaEnabled: offered
-                        rightIconComponent: KwfSwitch {
-                            objectName: "switch"
-                            isChecked: gpuRow.isChecked
-                            isHovered: gpuRow.isHovered
-                            enabled: gpuRow.offered
-                        }
                         onClicked: controller.enableGPU = !controller.enableGPU
                     }
                 }
             }
         }
 
-        RowLayout {
+        KwfDialogButtonRow {
+            id: buttons
             Layout.fillWidth: true
-            Button {
-                objectName: "processingCancelButton"
-                text: ButtonTexts.cancel()
-                enabled: applyButton.enabled
-                onClicked: root.cancelDialog()
-            }
-            Item { Layout.fillWidth: true }
-            Button {
-                id: applyButton
-                objectName: "processingApplyButton"
-                text: qsTr("Apply")
-                highlighted: true
-                enabled: root.scanImagesBackend !== null
-                Keys.onReturnPressed: root.apply()
-                Keys.onEnterPressed: root.apply()
-                onClicked: root.apply()
-            }
+            leftButton.objectName: "processingCancelButton"
+            leftButton.text: ButtonTexts.cancel()
+            leftButton.enabled: rightButton.enabled
+            rightButton.objectName: "processingApplyButton"
+            rightButton.text: qsTr("Apply")
+            rightButton.enabled: root.scanImagesBackend !== null
+            onLeftButtonClicked: root.cancelDialog()
+            onRightButtonClicked: root.apply()
+            onEscapePressed: root.cancelDialog()
         }
     }
 
