@@ -69,7 +69,8 @@ bool TOPSImageFormatMigrator::migrateProject(const QUuid& projectId)
         return true;
     qInfo().noquote() << QStringLiteral("%1going to run migration for project %2").arg(QLatin1String(kPrefix), projectId.toString(QUuid::WithoutBraces));
     // A zone grid file that is missing, cannot be read or cannot be written again is logged and left
-    // as it is; the other layers are migrated and the project counts as migrated.
+    // as it is (a damaged file is never written over, so it can still be recovered); the other
+    // layers are migrated and the project counts as migrated.
     for (const QUuid& id : project->layers()) {
         const auto layer = storage->layer(id);
         if (!layer || layer->layerType() != static_cast<int>(application::LayerType::TARGETED_OPERATION))
