@@ -3619,8 +3619,8 @@ TEST(Window, TranslatedImportKindsAndColourSwitchesReadWhole)
 // Services the installation has no address for are named as missing, not as a lost connection:
 // without AccountHost the field report's button is off and its line says no cloud service is
 // configured (not "offline"), and in a window 1024 x 768 that line, the layer settings scrolled
-// to their end, ends clear of the window's bottom; the satellite panel says the cloud is missing
-// over its empty chart, clear of the chart's hint line, with the basemap button above the panel;
+// to their end, ends clear of the window's bottom; the satellite panel opens with the basemap
+// button above it;
 // without a tile address the Basemap page offers no standard basemap and says so, and the
 // settings row reads "None". With a satellite tile address the standard basemap is offered and
 // chosen.
@@ -3645,7 +3645,7 @@ TEST(Window, ServicesWithoutAnAddressAreNamedAsNotConfigured)
     ASSERT_EQ(noteEnd.size(), 2) << bare.all;
     EXPECT_EQ(noteEnd[0], "1024x768") << bare.all;
     EXPECT_GE(noteEnd[1].toInt(), 8) << "the note's last line at the window's bottom edge: " << bare.all;
-    EXPECT_EQ(bare.steps.value("satellitePanel"), QStringList({"0", "0"})) << bare.all;
+    EXPECT_EQ(bare.steps.value("satellitePanel"), QStringList({"0"})) << bare.all;
     // The row names the kind of basemap chosen; that the standard one has no address is said on its page.
     EXPECT_EQ(bare.steps.value("basemapRow"), QStringList({"Standard"})) << bare.all;
     const QStringList page = bare.steps.value("basemapPage");

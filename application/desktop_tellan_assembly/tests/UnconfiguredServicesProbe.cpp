@@ -76,13 +76,11 @@ private:
             grab(QStringLiteral("field_report_button"));
             return click(QStringLiteral("layersSatelliteButton"));
         };
-        waitFor(QStringLiteral("satelliteCloudProblem"), QStringLiteral("no cloud problem on the satellite panel"));
+        waitFor(QStringLiteral("satelliteMainBox"), QStringLiteral("no satellite panel"));
         pause(10);
-        // The basemap button stands clear of the panel, and the panel's cloud problem clear of the
-        // chart's hint line.
+        // The basemap button stands clear of the panel.
         record(QStringLiteral("satellitePanel"), [this] {
-            return meet(QStringLiteral("mapTypeButton"), QStringLiteral("satelliteMainBox")) + QStringLiteral("|")
-                   + meet(QStringLiteral("satelliteCloudProblem"), QStringLiteral("addBoundaryText"));
+            return meet(QStringLiteral("mapTypeButton"), QStringLiteral("satelliteMainBox"));
         });
         steps << [this] {
             grab(QStringLiteral("satellite_panel"));

@@ -391,10 +391,9 @@ TEST(ModelManager, RunInputsAndUnknownNames)
     EXPECT_NEAR(reinterpret_cast<const float*>(out.data.data())[2], 1.0f, 1e-6f);
 }
 
-// A large batch runs as parts on overlapping copies of the network (the last part overlapping
-// its neighbour): the joined output has one row per cell, in the cells' order, with each cell's
-// own features, and equals the rows of the same cells run in small batches.
-TEST(ModelManager, ALargeBatchRunsInPartsAndKeepsTheCellOrder)
+// A large batch has one output row per cell, in the cells' order, with each cell's own features,
+// equal to the rows of the same cells run alone.
+TEST(ModelManager, ALargeBatchKeepsTheCellOrder)
 {
     ScopedModelKey key;
     didar_adar::utils::ONNXModelManager manager(didar_adar::utils::kCellFeaturesModelName);
@@ -420,7 +419,7 @@ TEST(ModelManager, ALargeBatchRunsInPartsAndKeepsTheCellOrder)
             worst = std::max(worst, std::abs(mean / (s * s) - features[i * 3 + c]));
         }
     EXPECT_LT(worst, 1e-6);
-    // The cells around the parts' borders, run alone, give the same bits.
+    // Cells spread over the batch, run alone, give the same bits.
     for (const std::uint64_t i : {0ull, 1024ull, 1025ull, 2050ull, 3073ull, 3074ull, 3075ull, 4098ull}) {
         didar_adar::utils::ONNXModelRun one(manager, {{"input", kwarel::infer::TensorType::float32, {1, 3, s, s}}});
         one.fillInput("input", 0, 0, 0, values.data() + i * 3 * s * s, static_cast<std::int32_t>(3 * s * s));

@@ -170,7 +170,8 @@ TEST_F(UserStaticDataTest, LogoCopyIsByteEqualAndDeletedAgain)
     controller.saveLogoFile(QUrl::fromLocalFile(source));
     const QString logo = QUrl(controller.logoFilePath()).toLocalFile();
     ASSERT_FALSE(logo.isEmpty());
-    EXPECT_TRUE(UserStaticDataController::isAcceptedLogoFileName(QFileInfo(logo).fileName()));
+    EXPECT_TRUE(QFileInfo(logo).fileName().startsWith("logo_"));
+    EXPECT_FALSE(QUuid::fromString(QFileInfo(logo).completeBaseName().mid(5)).isNull());
     EXPECT_EQ(QFileInfo(logo).suffix(), "PNG"); // the chosen file's suffix, unchanged
     QFile a(source), b(logo);
     ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
@@ -197,28 +198,50 @@ TEST_F(UserStaticDataTest, LogoCopyIsByteEqualAndDeletedAgain)
 
 TEST_F(UserStaticDataTest, StoredLogoNamesAreCheckedAndFilesMustExist)
 {
+    // A plain file name is taken as stored; one that reaches outside the user's folder is dropped.
     struct Case {
         const char* name;
-        bool accepted;
+        bool kept;
     };
     const Case cases[] = {
         {"logo_0b1f4a52-9c39-4d0c-9a57-2f2a3c4d5e6f.png", true},
         {"logo_0b1f4a52-9c39-4d0c-9a57-2f2a3c4d5e6f.JPG", true},
+        {"logo_0b1f4a52-9c39-4d0c-9a57-2f2a3c4d5e6f.exe", true},
+        {"logo_x.png", true},
         {"../../../../etc/passwd", false},
         {"logo_0b1f4a52-9c39-4d0c-9a57-2f2a3c4d5e6f.png/../../x.png", false},
-        {"logo_0b1f4a52-9c39-4d0c-9a57-2f2a3c4d5e6f.exe", false},
-        {"logo_x.png", false},
+        {"..\\..\\secret.png", false},
         {"/tmp/logo_0b1f4a52-9c39-4d0c-9a57-2f2a3c4d5e6f.png", false},
+        {"..", false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(UserStaticDataController::isAcceptedLogoFileName(c.name), c.accepted) << c.name;
-
-    // A "cd.dat" naming a path outside the folder loads without logo.
+    for (const auto& c : cases) {
+        UserContactDetails details;
+        details.fromJson(QJsonObject{{"name", "N"}, {"logoFileName", c.name}});
+        EXPECT_EQ(details.logoFileName(), c.kept ? QString(c.name) : QString()) << c.name;
+    }
     UserContactDetails details;
-    details.fromJson(QJsonObject{{"name", "N"}, {"logoFileName", "../../secret.png"}});
-    EXPECT_TRUE(details.logoFileName().isEmpty());
     details.fromJson(QJsonObject{{"logoFileName", "logo_0b1f4a52-9c39-4d0c-9a57-2f2a3c4d5e6f.png"}});
     EXPECT_FALSE(details.empty()); // only a logo set
+
+    // "delete logo" after a "cd.dat" that names a file outside the folder removes nothing there.
+    const QString outside = writeImage("outside.png");
+    UserStaticDataController stored;
+    ASSERT_TRUE(stored.setUserId(userId));
+    ASSERT_TRUE(QDir().mkpath(stored.userFolder()));
+    {
+        const QJsonObject contact{{"name", "N"}, {"logoFileName", QDir(stored.userFolder()).relativeFilePath(outside)}};
+        QFile file(stored.userFolder() + "/cd.dat");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QJsonDocument(QJsonObject{{"info", QString::fromUtf8(EncryptionUtils::encrypt(
+                                                          QJsonDocument(contact).toJson()))}})
+                       .toJson());
+    }
+    UserStaticDataController reloaded;
+    ASSERT_TRUE(reloaded.setUserId(userId));
+    EXPECT_TRUE(reloaded.userContactDetails()->logoFileName().isEmpty());
+    reloaded.deleteLogoFile();
+    EXPECT_TRUE(QFile::exists(outside));
+
     // ...whose file does not exist: no path.
     UserStaticDataController controller;
     controller.setUserId(userId);
@@ -226,20 +249,22 @@ TEST_F(UserStaticDataTest, StoredLogoNamesAreCheckedAndFilesMustExist)
     EXPECT_TRUE(controller.logoFilePath().isEmpty());
 }
 
-TEST_F(UserStaticDataTest, RefusedOrFailedLogosNotifyAndLeaveNothing)
+TEST_F(UserStaticDataTest, AnySuffixIsKeptAndFailedLogosNotifyAndLeaveNothing)
 {
     UserStaticDataController controller;
     ASSERT_TRUE(controller.setUserId(userId));
     QSignalSpy notifications(NotificationService::instance(), &NotificationService::notificationChanged);
 
-    // Not an image suffix the program reads.
-    const QString bad = QString::fromStdString((dir / "logo.sh").string());
-    QFile(bad).open(QIODevice::WriteOnly);
-    controller.saveLogoFile(QUrl::fromLocalFile(bad));
+    // Any suffix is kept as chosen.
+    const QString other = QString::fromStdString((dir / "logo.sh").string());
+    QFile(other).open(QIODevice::WriteOnly);
+    controller.saveLogoFile(QUrl::fromLocalFile(other));
+    EXPECT_EQ(QFileInfo(QUrl(controller.logoFilePath()).toLocalFile()).suffix(), "sh");
+    controller.deleteLogoFile();
     EXPECT_TRUE(controller.logoFilePath().isEmpty());
     // A missing file: nothing at all.
     controller.saveLogoFile(QUrl::fromLocalFile("/nonexistent/logo.png"));
-    EXPECT_EQ(codesOf(notifications), std::vector{notification::Code::FAILED_TO_SAVE_PDF_CUSTOM_LOGO_FILE});
+    EXPECT_TRUE(codesOf(notifications).empty());
 
     // A folder that cannot be written: the details change stays in memory and the user is told.
     if (geteuid() != 0) {
@@ -251,7 +276,7 @@ TEST_F(UserStaticDataTest, RefusedOrFailedLogosNotifyAndLeaveNothing)
         chmod(folder.toLocal8Bit().constData(), 0700);
         const auto codes = codesOf(notifications);
         EXPECT_EQ(std::count(codes.begin(), codes.end(), notification::Code::FAILED_TO_SAVE_PDF_CUSTOM_USER_DETAILS), 1);
-        EXPECT_EQ(std::count(codes.begin(), codes.end(), notification::Code::FAILED_TO_SAVE_PDF_CUSTOM_LOGO_FILE), 2);
+        EXPECT_EQ(std::count(codes.begin(), codes.end(), notification::Code::FAILED_TO_SAVE_PDF_CUSTOM_LOGO_FILE), 1);
         EXPECT_TRUE(controller.logoFilePath().isEmpty());
         EXPECT_TRUE(QDir(folder).entryList({"logo_*"}).isEmpty());
     }

@@ -328,17 +328,21 @@ TEST_F(DuzuzUvoUploadTest, ManagerQueuesUploadsRetriesAndDeletes)
         EXPECT_FALSE(QFile::exists(path));
 }
 
-TEST_F(DuzuzUvoUploadTest, ManagerWithoutProviderSaysSoAndKeepsDatasetsQueued)
+// Without an authentication provider the manager still has its uploader: the upload fails for want
+// of a signed-in user, nothing is sent and the dataset keeps its files for the retry.
+TEST_F(DuzuzUvoUploadTest, ManagerWithoutProviderSendsNothingAndKeepsTheDataset)
 {
     tillora::testing::LogCapture log;
     DuzuzUvoManager manager(nullptr, nullptr);
-    EXPECT_TRUE(log.contains("Uploader not set.")) << log.text();
+    EXPECT_FALSE(log.contains("Uploader not set.")) << log.text();
     manager.start();
     const DuzuzUvoDataset d = dataset(2);
     manager.onGenerationFinished(d);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(waitUntil([&] { return log.contains("DuzuzUvoManager: Dataset upload failed: "); }, 60000))
+        << log.text();
     EXPECT_TRUE(QFile::exists(folder + "/" + d.fileName()));
-    EXPECT_EQ(manager.queuedCount(), 1);
+    for (const QString& path : d.tileFilePaths())
+        EXPECT_TRUE(QFile::exists(path));
     EXPECT_TRUE(services->requests("POST", "/v1/datasets").empty());
 }
 

@@ -159,7 +159,6 @@ TEST_F(ZoneGridFileTest, OlderRgbGridsAreRewrittenAsGreyscale)
     EXPECT_EQ(converted.constScanLine(2)[1], 3);
     EXPECT_EQ(converted.constScanLine(4)[4], 250);
     EXPECT_EQ(converted.constScanLine(0)[0], 251);
-    EXPECT_EQ(zgf::migrateToGrayscale(file), zgf::MigrationResult::AlreadyCurrent);
     if (const auto after = runTool("gdalinfo", {file}); after && !after->isEmpty()) {
         EXPECT_TRUE(after->contains("Type=Byte, ColorInterp=Gray"));
         EXPECT_FALSE(after->contains("Band 2"));
@@ -176,6 +175,46 @@ TEST_F(ZoneGridFileTest, OlderRgbGridsAreRewrittenAsGreyscale)
     QFile f(broken);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("broken")); // left as it was
+}
+
+// The migration does not look at the file first: an 8-bit greyscale grid (here written with the
+// strongest compression) and an indexed one are read and written again, with their values.
+TEST_F(ZoneGridFileTest, EveryReadableGridIsWrittenAgain)
+{
+    QImage grey(4, 4, QImage::Format_Grayscale8);
+    grey.fill(0);
+    grey.scanLine(0)[1] = 1;
+    grey.scanLine(0)[2] = 2;
+    grey.scanLine(3)[3] = 251;
+    const QString file = path("tops_zgf_grey.png");
+    ASSERT_TRUE(grey.save(file, "PNG", 0));
+    QFile before(file);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray compressed = before.readAll();
+    before.close();
+
+    EXPECT_EQ(zgf::migrateToGrayscale(file), zgf::MigrationResult::Rewritten);
+    QFile after(file);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_NE(after.readAll(), compressed); // written again, uncompressed
+    const QImage reread(file);
+    ASSERT_EQ(reread.format(), QImage::Format_Grayscale8);
+    EXPECT_EQ(reread.constScanLine(0)[1], 1);
+    EXPECT_EQ(reread.constScanLine(0)[2], 2);
+    EXPECT_EQ(reread.constScanLine(3)[3], 251);
+    EXPECT_EQ(reread.constScanLine(1)[1], 0);
+
+    QImage indexed(3, 3, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(0, 0, 0), qRgb(7, 7, 7), qRgb(200, 10, 10)});
+    indexed.fill(1);
+    indexed.setPixel(2, 2, 2);
+    const QString other = path("tops_zgf_indexed.png");
+    ASSERT_TRUE(indexed.save(other, "PNG"));
+    EXPECT_EQ(zgf::migrateToGrayscale(other), zgf::MigrationResult::Rewritten);
+    const QImage kept(other);
+    ASSERT_FALSE(kept.isNull());
+    EXPECT_EQ(kept.pixel(0, 0), qRgb(7, 7, 7));
+    EXPECT_EQ(kept.pixel(2, 2), qRgb(200, 10, 10));
 }
 
 } // namespace

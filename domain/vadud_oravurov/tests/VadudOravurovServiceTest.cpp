@@ -124,7 +124,6 @@ TEST(VadudOravurovService, ReportOfAnNdviLayerIsRequestedStoredShownAndRemoved)
     service.generateReport("Wheat", QDate(2024, 3, 10), QDate(2024, 6, 1), true);
     ASSERT_TRUE(available.wait(60000));
     EXPECT_EQ(overlay.currentDialog(), application::OverlayControllerDialog::VADUD_ORAVUROV_REPORT);
-    EXPECT_TRUE(layer->hasVadudOravurov());
 
     // Stored under the layer that was asked for, and shown by the report item.
     const auto stored = VadudOravurovStorageService::instance().load(layer->id());
@@ -196,20 +195,12 @@ TEST(VadudOravurovService, ReportOfAnNdviLayerIsRequestedStoredShownAndRemoved)
         }
     }
 
-    // A service made later (the project opened again) marks the layer from the stored report.
-    layer->setHasVadudOravurov(false);
-    {
-        const VadudOravurovService reopened(open.project);
-        EXPECT_TRUE(layer->hasVadudOravurov());
-    }
-
     // Removal for another layer does nothing; for the selected one it removes the report.
     QSignalSpy removed(&service, &VadudOravurovService::reportRemoved);
     service.removeReport(QUuid::createUuid());
     EXPECT_EQ(removed.count(), 0);
     service.removeReport(layer->id());
     EXPECT_EQ(removed.count(), 1);
-    EXPECT_FALSE(layer->hasVadudOravurov());
     EXPECT_EQ(VadudOravurovStorageService::instance().load(layer->id()), nullptr);
 }
 
@@ -226,4 +217,26 @@ TEST(VadudOravurovService, WithoutServiceSettingsNothingIsRequested)
     QTest::qWait(500);
     EXPECT_EQ(crops.count(), 0);
     EXPECT_TRUE(log.contains("no field-report service is configured")) << log.text();
+}
+
+// A layer removed from storage takes its stored report with it; the other layer's report stays and
+// no removal signal follows.
+TEST(VadudOravurovService, ALayerRemovedFromStorageTakesItsReport)
+{
+    vadud_test::OpenProject open;
+    VadudOravurovService service(open.project);
+    QSignalSpy removed(&service, &VadudOravurovService::reportRemoved);
+    const QUuid gone = QUuid::createUuid(), kept = QUuid::createUuid();
+    for (const QUuid& layer : {gone, kept}) {
+        auto report = std::make_shared<data::storage::VadudOravurov>();
+        report->setLayerId(layer);
+        report->setStatus("success");
+        ASSERT_EQ(VadudOravurovStorageService::instance().saveReport(report), application::Result::SUCCESS);
+    }
+    auto record = std::make_shared<data::storage::Layer>();
+    record->setUuid(gone);
+    emit open.project->onLayerRemovedFromStorage(record);
+    EXPECT_EQ(VadudOravurovStorageService::instance().load(gone), nullptr);
+    EXPECT_NE(VadudOravurovStorageService::instance().load(kept), nullptr);
+    EXPECT_EQ(removed.count(), 0);
 }

@@ -7,7 +7,6 @@
 #include <opencv2/dnn.hpp>
 
 #include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <cstring>
@@ -25,15 +24,12 @@ namespace kwarel::infer::onnx {
 
 namespace fs = std::filesystem;
 
-// The network and its copies for overlapping runs: a run takes an idle copy, or makes one from
-// the model while fewer than `limit` exist, or waits for one.
+// The network. OpenCV's network keeps each run's buffers in itself, so runs that overlap from
+// several threads (the magic tool runs tiles at once) take turns on it under the mutex instead of
+// overwriting each other's inputs and outputs.
 struct ONNXSession::Impl {
   std::mutex mutex;
-  std::condition_variable freed;
-  std::vector<cv::dnn::Net> idle;
-  std::size_t made = 0;
-  std::size_t limit = 1;
-  std::function<std::vector<uint8_t>()> modelBytes;  // the model again, for another copy
+  cv::dnn::Net net;
 };
 
 namespace {
@@ -67,18 +63,6 @@ cv::Mat toMat(const Tensor& tensor) {
   if (sizes.size() == 1) sizes.push_back(1);  // a one-dimensional matrix is n x 1
   return cv::Mat(static_cast<int>(sizes.size()), sizes.data(), CV_MAKETYPE(depth, 1),
                  const_cast<uint8_t*>(tensor.data.data()));
-}
-
-// Rows [first, first + rows) of the tensor's first dimension, in place.
-cv::Mat rowsOf(const Tensor& tensor, uint64_t first, uint64_t rows) {
-  if (tensor.shape.empty() || rows == 0 || first + rows > tensor.shape[0])
-    throw InferenceError("An input has no rows " + std::to_string(first) + " to " + std::to_string(first + rows));
-  std::vector<int> sizes(tensor.shape.begin(), tensor.shape.end());
-  sizes[0] = static_cast<int>(rows);
-  if (sizes.size() == 1) sizes.push_back(1);
-  const std::size_t offset = first * tensor.strides[0] * elementSize(tensor.type);
-  return cv::Mat(static_cast<int>(sizes.size()), sizes.data(), CV_MAKETYPE(cvDepth(tensor.type), 1),
-                 const_cast<uint8_t*>(tensor.data.data() + offset));
 }
 
 cv::dnn::Net makeNet(const std::vector<uint8_t>& bytes) {
@@ -232,7 +216,6 @@ ONNXSession::ONNXSession(const std::string& modelPath, Backend backend, int32_t 
         send(0, "ONNXSession", "Loading pre-optimized model.");
         try {
           loadFromBytes(readPlainFile(cache));
-          impl_->modelBytes = [cache] { return readPlainFile(cache); };
         } catch (const std::exception& e) {
           send(2, "ONNXSession",
                "Could not load pre-optimized model (" + cachePath +
@@ -243,7 +226,6 @@ ONNXSession::ONNXSession(const std::string& modelPath, Backend backend, int32_t 
         send(0, "ONNXSession", "Optimizing model for the first time. This will be slow.");
         const std::vector<uint8_t> bytes = decrypt_file(modelPath);
         loadFromBytes(bytes);
-        impl_->modelBytes = [modelPath] { return decrypt_file(modelPath); };
         try {
           writeCacheFile(cache, bytes);
         } catch (const std::exception& e) {
@@ -276,8 +258,7 @@ void ONNXSession::loadFromBytes(const std::vector<uint8_t>& bytes) {
   if (bytes.empty()) throw std::runtime_error("The model is empty");
   ModelGraph graph = readModelGraph(bytes.data(), bytes.size());
   cv::dnn::Net net = makeNet(bytes);
-  impl_->idle.assign(1, std::move(net));
-  impl_->made = 1;
+  impl_->net = std::move(net);
   graph_ = std::move(graph);
 }
 
@@ -285,71 +266,17 @@ void ONNXSession::loadEncryptedModel(const std::string& modelPath) {
   std::vector<uint8_t> bytes = decrypt_file(modelPath);
   loadFromBytes(bytes);
   std::fill(bytes.begin(), bytes.end(), 0);
-  impl_->modelBytes = [modelPath] { return decrypt_file(modelPath); };
 }
 
-void ONNXSession::setConcurrentRuns(std::size_t runs) {
-  const std::lock_guard lock(impl_->mutex);
-  impl_->limit = std::max<std::size_t>(runs, 1);
-}
-
-TensorsMap ONNXSession::infer(const TensorsMap& inputs) { return run(inputs, 0, 0, true); }
-
-TensorsMap ONNXSession::inferRows(const TensorsMap& inputs, uint64_t firstRow, uint64_t rows) {
-  return run(inputs, firstRow, rows, false);
-}
-
-TensorsMap ONNXSession::run(const TensorsMap& inputs, uint64_t firstRow, uint64_t rows, bool wholeTensors) {
+TensorsMap ONNXSession::infer(const TensorsMap& inputs) {
   if (inputs.size() != inputCount)
     throw InferenceError("The numbers of inputs (" + std::to_string(inputs.size()) +
                          ") does not match what the model expect (" + std::to_string(inputCount) + ")");
   std::vector<cv::Mat> matrices;
-  for (const auto& entry : inputs)
-    matrices.push_back(wholeTensors ? toMat(entry.second) : rowsOf(entry.second, firstRow, rows));
+  for (const auto& entry : inputs) matrices.push_back(toMat(entry.second));
 
-  // An idle copy of the network, or a new one while the limit allows, or the next one freed.
-  cv::dnn::Net net;
-  {
-    std::unique_lock lock(impl_->mutex);
-    for (;;) {
-      if (!impl_->idle.empty()) {
-        net = std::move(impl_->idle.back());
-        impl_->idle.pop_back();
-        break;
-      }
-      if (impl_->made < impl_->limit && impl_->modelBytes) {
-        ++impl_->made;
-        lock.unlock();
-        try {
-          std::vector<uint8_t> bytes = impl_->modelBytes();
-          net = makeNet(bytes);
-          std::fill(bytes.begin(), bytes.end(), 0);
-        } catch (...) {
-          lock.lock();
-          --impl_->made;
-          impl_->limit = impl_->made;  // no more copies: runs wait for the ones there are
-          impl_->freed.notify_all();
-          lock.unlock();
-          herald_(makeHerald(2, "ONNXSession::infer", "Cannot make another copy of the network; runs take turns"));
-          net = cv::dnn::Net();
-          lock.lock();
-          continue;
-        }
-        break;
-      }
-      impl_->freed.wait(lock);
-    }
-  }
-  struct GiveBack {
-    Impl& impl;
-    cv::dnn::Net& net;
-    ~GiveBack() {
-      const std::lock_guard lock(impl.mutex);
-      impl.idle.push_back(std::move(net));
-      impl.freed.notify_one();
-    }
-  } giveBack{*impl_, net};
-
+  const std::lock_guard lock(impl_->mutex);
+  cv::dnn::Net& net = impl_->net;
   std::vector<cv::Mat> outputs;
   try {
     std::size_t i = 0;

@@ -3,25 +3,7 @@
 #include "kwarel_infer/Errors.h"
 #include "kwarel_infer/OnnxSession.h"
 
-#include <cstring>
-
 namespace kwarel::infer {
-
-TensorsMap InferenceSession::inferRows(const TensorsMap& inputs, uint64_t firstRow, uint64_t rows) {
-  TensorsMap part;
-  for (const auto& [name, tensor] : inputs) {
-    if (tensor.shape.empty() || firstRow + rows > tensor.shape[0] || rows == 0)
-      throw InferenceError("The input " + name + " has no rows " + std::to_string(firstRow) + " to " +
-                           std::to_string(firstRow + rows));
-    std::vector<uint64_t> shape = tensor.shape;
-    shape[0] = rows;
-    Tensor slice(tensor.type, shape);
-    const std::size_t rowBytes = tensor.strides[0] * elementSize(tensor.type);
-    std::memcpy(slice.data.data(), tensor.data.data() + firstRow * rowBytes, rows * rowBytes);
-    part.emplace(name, std::move(slice));
-  }
-  return infer(part);
-}
 
 std::unique_ptr<InferenceSession> createSession(Backend backend, const std::string& modelPath, int32_t deviceId,
                                                 const herald::HeraldCallback& herald, bool enableProfiling,

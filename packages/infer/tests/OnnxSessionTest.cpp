@@ -100,25 +100,6 @@ TEST_F(OnnxSessionTest, ConcurrentRunsOnOneSession) {
   EXPECT_EQ(wrongConcurrentAnswers(session), 0);
 }
 
-// Runs that may overlap each take a copy of the network; the answers stay each caller's own.
-TEST_F(OnnxSessionTest, OverlappingRunsOnCopiesOfTheNetwork) {
-  ONNXSession session(dataFile("two_inputs.eonnx"), Backend::CPU, 0, record, false, false);
-  session.setConcurrentRuns(3);
-  EXPECT_EQ(wrongConcurrentAnswers(session), 0);
-}
-
-// A run on some rows of the inputs reads them in place and answers for those rows only.
-TEST_F(OnnxSessionTest, RowsOfTheInputs) {
-  ONNXSession session(dataFile("two_inputs.eonnx"), Backend::CPU, 0, record, false, false);
-  TensorsMap in{{"a", floats({3, 4}, {0, 1, 2, 3, 10, 11, 12, 13, 20, 21, 22, 23})},
-                {"b", floats({3, 4}, {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3})}};
-  const auto rows = session.inferRows(in, 1, 2);
-  EXPECT_EQ(rows.at("sum").shape, (std::vector<uint64_t>{2, 4}));
-  EXPECT_EQ(values(rows.at("sum")), (std::vector<float>{12, 13, 14, 15, 23, 24, 25, 26}));
-  EXPECT_THROW(session.inferRows(in, 2, 2), InferenceError);
-  EXPECT_THROW(session.inferRows(in, 0, 0), InferenceError);
-}
-
 TEST_F(OnnxSessionTest, InputCountIsCheckedFirst) {
   ONNXSession session(dataFile("two_inputs.eonnx"), Backend::CPU, 0, record, false, false);
   try {

@@ -65,11 +65,6 @@ public:
     QString logoFilePath() const;
     QString userFolder() const;
 
-    // A stored logo name is used only when it is "logo_<uuid>.<image suffix>".
-    static bool isAcceptedLogoFileName(const QString& name);
-    // The image suffixes a logo may have (those the program reads).
-    static QStringList acceptedLogoSuffixes();
-
     Q_INVOKABLE void deleteLogoFile();
     Q_INVOKABLE void saveLogoFile(const QUrl& userFilePath);
 

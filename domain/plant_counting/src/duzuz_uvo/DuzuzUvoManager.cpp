@@ -27,16 +27,13 @@ DuzuzUvoManager::DuzuzUvoManager(std::shared_ptr<cloud::interfaces::Authenticati
     : QObject(parent), registry(std::make_shared<DuzuzUvoTileFileRegistry>()), sessionValidationService(sessionValidation_)
 {
     qRegisterMetaType<plant_counting::duzuz_uvo::DuzuzUvoDataset>();
-    // Without an authentication provider no uploader can sign its requests: datasets stay queued.
-    if (provider) {
-        uploader = new DuzuzUvoUploader(std::move(provider), this);
-        connect(uploader, &DuzuzUvoUploader::uploadFinished, this, &DuzuzUvoManager::onUploadFinished,
-                Qt::QueuedConnection);
-        connect(uploader, &DuzuzUvoUploader::expirationDateReceived, this, &DuzuzUvoManager::onExpirationDateReceived,
-                Qt::QueuedConnection);
-    } else {
-        CORV_LOG(corv::log::Error) << "Uploader not set.";
-    }
+    uploader = new DuzuzUvoUploader(std::move(provider), this);
+    if (!uploader)
+        CORV_LOG(corv::log::Error) << kLog << "Uploader not set.";
+    connect(uploader, &DuzuzUvoUploader::uploadFinished, this, &DuzuzUvoManager::onUploadFinished,
+            Qt::QueuedConnection);
+    connect(uploader, &DuzuzUvoUploader::expirationDateReceived, this, &DuzuzUvoManager::onExpirationDateReceived,
+            Qt::QueuedConnection);
     connect(this, &DuzuzUvoManager::updateNeeded, this, &DuzuzUvoManager::processQueue);
     if (sessionValidationService)
         connect(sessionValidationService, &login::services::SessionValidationService::sessionBecameValid, this,
@@ -54,7 +51,9 @@ void DuzuzUvoManager::scheduleUpdate()
 
 void DuzuzUvoManager::start()
 {
-    // Every member is touched on the manager's thread: the loading runs there.
+    // start() is called from the GUI thread while the manager lives on its own thread: the loading is
+    // posted to the manager's thread, so the queue, the current dataset and the registry are never
+    // touched from two threads at once.
     QMetaObject::invokeMethod(
         this,
         [this] {
@@ -100,6 +99,9 @@ void DuzuzUvoManager::expire(const std::shared_ptr<DuzuzUvoDataset>& dataset)
     clearDataset(*dataset);
 }
 
+// The tile paths come from the dataset's JSON file, which anything may have edited: only paths of
+// tile files inside the storage folder are removed, so a stored path such as "../../Documents/x.tif"
+// or an absolute path elsewhere never deletes a file outside that folder.
 QStringList DuzuzUvoManager::safeTilePaths(const DuzuzUvoDataset& dataset) const
 {
     const QString folder = storageFolder();
@@ -179,7 +181,7 @@ void DuzuzUvoManager::processQueue()
 
 void DuzuzUvoManager::startNextUpload(const QString& userId)
 {
-    if (!uploader || schedule.uploadInProgress || schedule.retryScheduled)
+    if (schedule.uploadInProgress || schedule.retryScheduled)
         return;
     std::optional<std::shared_ptr<DuzuzUvoDataset>> next = queue.takeFirstOwnedBy(userId);
     if (!next)
@@ -208,7 +210,6 @@ void DuzuzUvoManager::onUploadFinished(QUuid datasetId, bool success)
         if (currentDataset && currentDataset->id == datasetId) {
             CORV_LOG(corv::log::Info) << kLog << "Dataset uploaded successfully: " << braced(datasetId);
             clearDataset(*currentDataset);
-            currentDataset.reset();
         }
         schedule.uploadInProgress = false;
         scheduleUpdate();
@@ -221,10 +222,8 @@ void DuzuzUvoManager::onUploadFinished(QUuid datasetId, bool success)
 void DuzuzUvoManager::onRetryTimeout()
 {
     schedule.retryScheduled = false;
-    if (currentDataset) {
+    if (currentDataset)
         requeueOrExpire(currentDataset);
-        currentDataset.reset();
-    }
     schedule.uploadInProgress = false;
     scheduleUpdate();
 }

@@ -53,11 +53,10 @@ bool TOPSImageFormatMigrator::migrateAllProjects()
         qCritical().noquote() << QStringLiteral("%1db connection is not setup!").arg(QLatin1String(kPrefix));
         return false;
     }
-    bool success = true;
     for (const auto& record : storage->projects())
-        if (record)
-            success = migrateProject(record->uuid()) && success; // a failed project does not stop the others
-    return success;
+        if (record && !migrateProject(record->uuid()))
+            return false;
+    return true;
 }
 
 bool TOPSImageFormatMigrator::migrateProject(const QUuid& projectId)
@@ -70,12 +69,16 @@ bool TOPSImageFormatMigrator::migrateProject(const QUuid& projectId)
         return true;
     qInfo().noquote() << QStringLiteral("%1going to run migration for project %2").arg(QLatin1String(kPrefix), projectId.toString(QUuid::WithoutBraces));
     // A zone grid file that is missing, cannot be read or cannot be written again is logged and left
-    // as it is; the other layers are migrated and the project counts as migrated.
+    // as it is (a damaged file is never written over, so it can still be recovered); the other
+    // layers are migrated and the project counts as migrated.
     for (const QUuid& id : project->layers()) {
         const auto layer = storage->layer(id);
         if (!layer || layer->layerType() != static_cast<int>(application::LayerType::TARGETED_OPERATION))
             continue;
         const QString name = layer->targetedOperationsSettings().zonesGridFileName();
+        // The file name comes from the stored layer: a name with a folder part, "..", or an absolute
+        // path would make the migration read and overwrite a file outside the projects data folder,
+        // so such a layer is skipped and said so.
         if (!fileService::isSingleSafeComponent(name)) {
             qWarning().noquote() << QStringLiteral("%1layer %2 has no usable zone grid file name")
                                         .arg(QLatin1String(kPrefix), id.toString(QUuid::WithoutBraces));

@@ -126,13 +126,9 @@ MigrationResult migrateToGrayscale(const QString& path)
         qCritical().noquote() << QStringLiteral("TOPSImageFormatMigrator: cannot read zone grid file %1: %2").arg(path, reader.errorString());
         return MigrationResult::Failed;
     }
-    if (image.format() == QImage::Format_Grayscale8)
-        return MigrationResult::AlreadyCurrent;
+    // An older 32-bit grid becomes 8-bit greyscale; any other image, an 8-bit greyscale one included,
+    // is written back as read.
     const QImage gray = utils::toZoneGridFormat(image);
-    if (gray.format() != QImage::Format_Grayscale8) {
-        qCritical().noquote() << QStringLiteral("TOPSImageFormatMigrator: zone grid file %1 has an unknown pixel format").arg(path);
-        return MigrationResult::Failed;
-    }
     return save(gray, path) ? MigrationResult::Rewritten : MigrationResult::Failed;
 }
 

@@ -45,8 +45,9 @@ struct OpenResult {
 };
 OpenResult openOrCreate(const QString& path, int cellsPerSide);
 
-enum class MigrationResult { Rewritten, AlreadyCurrent, Missing, Failed };
-// Rewrites an older 32-bit zone grid file as 8-bit greyscale in place, atomically.
+enum class MigrationResult { Rewritten, Missing, Failed };
+// Reads a zone grid file and writes it again in place, atomically: an older 32-bit one as 8-bit
+// greyscale, any other as read.
 MigrationResult migrateToGrayscale(const QString& path);
 
 } // namespace tops::services::zonegridfile

@@ -77,21 +77,9 @@ VadudOravurovService::VadudOravurovService(std::weak_ptr<Project> project, QObje
         connect(alive.get(), &Project::onLayerRemovedFromStorage, this,
                 [](std::shared_ptr<data::storage::Layer> record) {
                     if (record)
-                        VadudOravurovStorageService::instance().removeReportsOfRemovedLayer(record->uuid());
+                        VadudOravurovStorageService::instance().removeReportForLayer(record->uuid());
                 });
-        // Whether each layer has a stored report: for the layers now and for each one selected.
-        if (LayersListModel* layers = alive->layersModel())
-            for (int row = 0; row < layers->rowCount(); ++row)
-                markStoredReport(layers->itemAt(row));
-        connect(alive.get(), &Project::selectedLayerChanged, this, [](AbstractLayer* layer) { markStoredReport(layer); });
     }
-}
-
-void VadudOravurovService::markStoredReport(AbstractLayer* layer)
-{
-    if (layer)
-        layer->setHasVadudOravurov(VadudOravurovStorageService::instance().findReportIdForLayer(layer->id()).second ==
-                                   application::Result::SUCCESS);
 }
 
 VadudOravurovService::~VadudOravurovService()
@@ -260,6 +248,9 @@ VadudOravurovService::HistogramSummary VadudOravurovService::summarizeHistogram(
     for (int j = 0; j < m; ++j) {
         data::storage::HistogramBucket bucket;
         bucket.bucket = j;
+        // A bucket of a large layer can hold more than 2^31 - 1 pixels: its count is clamped to
+        // the largest 32-bit count and the counts are summed in 64 bits, where truncating them
+        // would send negative counts and a signed 32-bit sum would overflow into a wrong average.
         bucket.counts = int(std::min<std::uint64_t>(merged[std::size_t(j)], std::uint64_t(INT_MAX)));
         bucket.midpoint = histogram.min + j * width + 0.5 * width;
         const QColor colour = properties.colorForValue(bucket.midpoint);
@@ -294,6 +285,7 @@ VadudOravurovService::LayerSnapshot VadudOravurovService::snapshotOf(AbstractLay
         return snapshot;
     snapshot.imageLayer = true;
     snapshot.statistics = image->layerAsyncStatistics();
+    snapshot.image = image;
     snapshot.indexKind = image->imageIndexName();
     if (snapshot.indexKind.isEmpty() && image->creationType() == application::LayerCreationType::SATELLITE)
         snapshot.indexKind = QStringLiteral("NDVI");
@@ -337,12 +329,14 @@ void VadudOravurovService::generateReport(const QString& crop, const QDate& plan
     const auto project = lockProject();
     if (!project)
         return;
-    // Everything the request needs of the layer is read here, on the GUI thread.
+    // Everything the request needs of the layer is read here, on the GUI thread, and the layer's
+    // statistics are asked for here too: the task on its worker thread only waits for their
+    // answer. A task that called into the GUI thread for them would deadlock whenever the GUI
+    // thread is itself waiting for the task (a workflow being replaced or deleted waits for it).
     std::optional<LayerSnapshot> snapshot;
     if (AbstractLayer* layer = project->selectedLayer())
         snapshot = snapshotOf(layer);
     if (snapshot && snapshot->statistics) {
-        // Asked for here; the task only waits for the answer.
         auto wait = std::make_shared<StatisticsWait>();
         LayerAsyncStatistics* statistics = snapshot->statistics;
         const auto store = [wait, statistics] {
@@ -405,11 +399,6 @@ void VadudOravurovService::getReport(WorkflowTask& task, const LayerSnapshot& la
         task.finish(false);
         return;
     }
-    if (!api::VadudOravurovAPI::isConfigured()) {
-        CORV_LOG(corv::log::Error) << kPrefix << "No field-report service is configured; no report is requested";
-        task.finish(false);
-        return;
-    }
     data::storage::RequestData request =
         requestFor(layer, crop, plantingDate, acquisitionDate, irrigated, reportLocale(locales, system), userId);
     const auto progress = task.progressCallback();
@@ -424,6 +413,14 @@ void VadudOravurovService::getReport(WorkflowTask& task, const LayerSnapshot& la
             QMutexLocker lock(&wait->mutex);
             wait->progress = progress;
         }
+        // A cancelled report stops the layer's statistics run as well (on the layer's thread).
+        if (layer.image) {
+            ImageLayer* image = layer.image.data();
+            QObject::connect(&task, &WorkflowTask::canceled, image, [image] { image->refreshStatistics(); },
+                             Qt::SingleShotConnection);
+        }
+        // The wait looks at the answer and at cancellation every 100 ms rather than blocking on
+        // the GUI thread (see generateReport).
         for (;;) {
             {
                 QMutexLocker lock(&wait->mutex);
@@ -491,7 +488,6 @@ void VadudOravurovService::onReportWorkflowFinished()
             report = m_lastReport;
         }
         if (VadudOravurovStorageService::instance().saveReport(report) == application::Result::SUCCESS) {
-            setLayerHasReport(report->layerId(), true);
             emit reportAvailable();
         }
     } else if (result == application::Result::FAILED) {
@@ -505,15 +501,6 @@ void VadudOravurovService::onReportWorkflowFinished()
     }
 }
 
-void VadudOravurovService::setLayerHasReport(const QUuid& layerId, bool value)
-{
-    const auto project = lockProject();
-    LayersListModel* layers = project ? project->layersModel() : nullptr;
-    for (int row = 0; layers && row < layers->rowCount(); ++row)
-        if (AbstractLayer* layer = layers->itemAt(row); layer && layer->id() == layerId)
-            layer->setHasVadudOravurov(value);
-}
-
 void VadudOravurovService::removeReport(const QUuid& layerId)
 {
     const auto project = lockProject();
@@ -522,10 +509,8 @@ void VadudOravurovService::removeReport(const QUuid& layerId)
     AbstractLayer* selected = project->selectedLayer();
     if (!selected || selected->id() != layerId)
         return;
-    if (VadudOravurovStorageService::instance().removeReportForLayer(layerId) == application::Result::SUCCESS) {
-        selected->setHasVadudOravurov(false);
+    if (VadudOravurovStorageService::instance().removeReportForLayer(layerId) == application::Result::SUCCESS)
         emit reportRemoved();
-    }
 }
 
 } // namespace vadud_oravurov::services

@@ -20,6 +20,7 @@
 
 class AbstractLayer;
 class ColorMapData;
+class ImageLayer;
 class LayerAsyncStatistics;
 class Project;
 class Workflow;
@@ -41,9 +42,6 @@ class VadudOravurovService : public QObject {
     QML_NAMED_ELEMENT(VadudOravurovService)
     QML_UNCREATABLE("Only creatable in c++")
 public:
-    // Sets the layer's report flag from whether a report of it is stored.
-    static void markStoredReport(AbstractLayer* layer);
-
     // The histogram part of a request: at most ten buckets with their midpoints and colours.
     struct HistogramSummary {
         double minimum = 0.0;
@@ -73,6 +71,7 @@ public:
         QString colorScheme;
         HistogramSummary histogram;
         QPointer<LayerAsyncStatistics> statistics;
+        QPointer<ImageLayer> image;
         std::shared_ptr<StatisticsWait> statisticsWait;
     };
 
@@ -129,7 +128,6 @@ private:
                    application::MeasurementSystem system, const QUuid& userId);
     void onCropsWorkflowFinished();
     void onReportWorkflowFinished();
-    void setLayerHasReport(const QUuid& layerId, bool value);
 
     api::VadudOravurovAPI* m_api = nullptr;
     VadudOravurovAuthenticationProvider* m_provider = nullptr;

@@ -22,9 +22,6 @@ public:
     // Gives the report a new id and stores it.
     application::Result saveReport(const std::shared_ptr<data::storage::VadudOravurov>& report) const;
     application::Result removeReportForLayer(const QUuid& layerId) const;
-    // Removes every stored report of a layer that is gone; a layer without one (most layers) has
-    // nothing to remove. FAILED only when a stored report could not be removed.
-    application::Result removeReportsOfRemovedLayer(const QUuid& layerId) const;
 
     // The stored report of a layer, or null: findReportIdForLayer, then loadReport.
     std::shared_ptr<data::storage::VadudOravurov> load(const QUuid& layerId) const;

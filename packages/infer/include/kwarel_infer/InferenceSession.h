@@ -29,13 +29,6 @@ public:
   InferenceSession& operator=(const InferenceSession&) = delete;
 
   virtual TensorsMap infer(const TensorsMap& inputs) = 0;
-  // The same on rows [firstRow, firstRow + rows) of every input's first dimension, read in place
-  // where the backend allows (this default copies the rows). Throws InferenceError when an input
-  // has no such rows.
-  virtual TensorsMap inferRows(const TensorsMap& inputs, uint64_t firstRow, uint64_t rows);
-  // How many runs may overlap, each on its own copy of the network made when first needed
-  // (memory grows with each copy); 1, the default, runs one at a time.
-  virtual void setConcurrentRuns(std::size_t runs) { (void)runs; }
 
   const Backend backend;
 };

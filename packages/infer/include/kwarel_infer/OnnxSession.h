@@ -38,8 +38,6 @@ public:
 
   // Runs the model; inputs are matched by name. Safe to call from several threads.
   TensorsMap infer(const TensorsMap& inputs) override;
-  TensorsMap inferRows(const TensorsMap& inputs, uint64_t firstRow, uint64_t rows) override;
-  void setConcurrentRuns(std::size_t runs) override;
 
   uint64_t inputCount = 0;
   uint64_t outputCount = 0;
@@ -48,7 +46,6 @@ public:
 private:
   struct Impl;
   void loadFromBytes(const std::vector<uint8_t>& bytes);
-  TensorsMap run(const TensorsMap& inputs, uint64_t firstRow, uint64_t rows, bool wholeTensors);
   void loadEncryptedModel(const std::string& modelPath);
 
   herald::HeraldCallback herald_;

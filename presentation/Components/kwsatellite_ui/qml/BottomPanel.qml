@@ -145,34 +145,6 @@ Item {
         }
     }
 
-    // Without a cloud nothing here can work: said as the panel opens, over the chart's empty grid
-    // (the chart's own hint line above the grid stays readable).
-    Rectangle {
-        objectName: "satelliteCloudProblem"
-        visible: satelliteController.cloudProblem !== ""
-        // The chart's grid: 130 high, its bottom 15 above the bottom of the area that starts 55
-        // below the chart's top and is 185 high.
-        readonly property int gridTop: 55 + 185 - 15 - 130
-        x: mainBox.x + chartSlot.x + (chartSlot.width - width) / 2
-        y: mainBox.y + gridTop + Math.max(4, (130 - height) / 2)
-        width: Math.min(chartSlot.width - 16, cloudProblemText.implicitWidth + 24)
-        height: cloudProblemText.implicitHeight + 16
-        color: Theme.backgroundColor
-        border.color: Theme.errorColor
-        radius: Theme.barRadius
-        KwfText {
-            id: cloudProblemText
-            objectName: "satelliteCloudProblemText"
-            anchors.fill: parent
-            anchors.margins: 8
-            text: satelliteController.cloudProblem
-            font: Theme.bold12
-            color: Theme.foregroundLightColor
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-        }
-    }
-
     PreviewToolbar {
         id: previewToolbar
         objectName: "satellitePreviewToolbar"

@@ -133,7 +133,7 @@ Item {
                     return
                 root.controller.newImageRequested()
                 const language = AppManager.localizationService ? AppManager.localizationService.language : 0
-                const page = root.controller.orderNewImageUrl(language)
+                const page = AppManager.product ? AppManager.product.satelliteOrderNewImageUrl(language) : ""
                 if (String(page) !== "")
                     Qt.openUrlExternally(page)
             }

@@ -64,7 +64,7 @@ Rectangle {
             objectName: "hdLearnMoreButton"
             Layout.leftMargin: 25
             Layout.rightMargin: 5
-            link: root.controller ? root.controller.hdLearnMoreUrl : ""
+            link: AppManager.product ? AppManager.product.satelliteHDLearnMoreUrl : ""
             visible: String(link) !== ""
         }
     }

@@ -84,15 +84,32 @@ TEST_F(SatelliteControllerTest, WithoutBoundariesThePanelIsEmpty)
     EXPECT_EQ(controller.boundaryState(), SatelliteController::BoundaryState::MODEL_EMPTY);
 }
 
-// Without a cloud the panel says so as it opens, naming the setting; with one it says nothing.
-TEST_F(SatelliteControllerTest, APanelWithoutACloudSaysSoAtOnce)
+// A new boundary list replaces the old one with one change signal, by which the list is already
+// the new one (a view never sees the list go null), and the old list outlives that signal.
+TEST_F(SatelliteControllerTest, TheBoundaryListIsReplacedWithOneSignal)
 {
-    satellite_testing::setDeployment("AccountHost", QString());
+    LayerItemsModel* items = boundaries();
+    ASSERT_TRUE(items);
+    items->addItem(squareBoundary(1000.0, "Small"));
+    OrdersMonitor monitor(manager);
     SatelliteController controller;
-    EXPECT_TRUE(controller.property("cloudProblem").toString().contains("AccountHost"));
-    satellite_testing::setDeployment("AccountHost", QStringLiteral("https://account.invalid"));
-    EXPECT_EQ(controller.property("cloudProblem").toString(), QString());
-    satellite_testing::setDeployment("AccountHost", QString());
+    controller.setAuthProvider(&provider);
+    controller.setMonitor(&monitor);
+    ASSERT_NE(controller.satelliteBoundaryModel(), nullptr);
+    QPointer<SortedDisplayNamesModel> first = controller.satelliteBoundaryModel();
+    std::vector<SortedDisplayNamesModel*> seen;
+    bool oldAliveAtSignal = false;
+    QObject::connect(&controller, &SatelliteController::satelliteBoundaryModelChanged, &controller, [&] {
+        seen.push_back(controller.satelliteBoundaryModel());
+        oldAliveAtSignal = !first.isNull();
+    });
+    controller.changeResolution(Resolution::HIGH_RESOLUTION); // nothing selected: the list is made again
+    ASSERT_EQ(seen.size(), 1u);
+    ASSERT_NE(seen.front(), nullptr);
+    EXPECT_NE(seen.front(), first.data());
+    EXPECT_TRUE(oldAliveAtSignal);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull()); // deleted once the views have the new list
 }
 
 TEST_F(SatelliteControllerTest, ThePermissionNoticeShowsTheEscapedOrganisationOnce)
@@ -311,47 +328,3 @@ TEST_F(SatelliteModelTest, ABoundaryWithAHoleIsWarnedAboutAndStillPrepared)
     EXPECT_EQ(shownWith(notification::Code::SATELLITE_BOUNDARY_WITH_HOLES).size(), 1u);
 }
 
-namespace {
-
-// A product whose satellite pages are what the test sets; "%1" in the order page becomes the
-// language's code, as the program's product does.
-class PagesProduct : public TestProduct {
-public:
-    QUrl satelliteHDLearnMoreUrl() const override { return QUrl(page); }
-    QUrl satelliteOrderNewImageUrl(localization::Language language) const override
-    {
-        return QUrl(page.contains("%1") ? page.arg(localization::languageCode(language)) : page);
-    }
-    using Product::satelliteOrderNewImageUrl;
-    QString page;
-};
-
-} // namespace
-
-TEST_F(SatelliteControllerTest, LearnMoreAndOrderPagesOpenOnlyAsHttpsAddresses)
-{
-    auto owned = std::make_unique<PagesProduct>();
-    PagesProduct* product = owned.get();
-    Product::setInstance(std::move(owned));
-    struct Case {
-        const char* page;
-        const char* opened;
-    };
-    const Case cases[] = {{"https://help.example.org/satellite", "https://help.example.org/satellite"},
-                          {"https://shop.example.org/order?lang=%1", "https://shop.example.org/order?lang=de_DE"},
-                          {"http://help.example.org/satellite", ""},
-                          {"javascript:alert(1)//", ""},
-                          {"file:///etc/passwd", ""},
-                          {"https:///no-host", ""},
-                          {"", ""}};
-    SatelliteController controller;
-    for (const Case& c : cases) {
-        product->page = QString::fromLatin1(c.page);
-        const QString opened = QString::fromLatin1(c.opened);
-        if (!opened.contains("lang=")) {
-            EXPECT_EQ(controller.hdLearnMoreUrl().toString(), opened) << c.page;
-        }
-        EXPECT_EQ(controller.orderNewImageUrl(static_cast<int>(localization::Language::DE_DE)).toString(), opened) << c.page;
-    }
-    Product::setInstance(std::make_unique<TestProduct>());
-}

@@ -3,9 +3,11 @@
 #include "core/ApplicationSettings.h"
 #include "core/BusyStateController.h"
 #include "kwproject/entities/Project.h"
+#include "kwproject/entities/ProjectStatistics.h"
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/LayersListModel.h"
+#include "kwproject/services/project/ProjectService.h"
 
 #include <QDebug>
 
@@ -46,31 +48,23 @@ void ImportImagesController::import(application::ImportImagesMode mode, const QL
 {
     if (mode == application::ImportImagesMode::INVALID || urls.isEmpty())
         return;
-    // Only files of this computer: resource and network addresses are refused.
-    for (const QUrl& url : urls)
-        if (!url.isLocalFile()) {
-            qWarning().noquote() << "ImportImagesController: Refused to import a non-local address: " +
-                                        url.toDisplayString(QUrl::RemoveUserInfo);
-            return;
-        }
     if (mode == application::ImportImagesMode::IMAGES || mode == application::ImportImagesMode::FOLDER) {
         try {
-            Project* project = m_service ? m_service->project() : nullptr;
-            if (!project)
+            const auto project = ProjectService::instance()->currentProject();
+            // The scan runs in the processing service: without one (the page has not bound it yet)
+            // or without an open project there is nothing to start it in.
+            if (!project || !m_service)
                 return;
             QVariantList types;
-            int layers = 0;
-            for (int row = 0; row < project->layersModel()->rowCount(); ++row) {
-                ++layers;
+            for (int row = 0; row < project->layersModel()->rowCount(); ++row)
                 if (auto* image = qobject_cast<ImageLayer*>(project->layersModel()->itemAt(row))) {
                     const QVariant type = int(image->imageLayerType());
                     if (!types.contains(type))
                         types.append(type);
                 }
-            }
             project->setProjectState(application::ProjectState::SCAN_IMAGES_SUMMARY);
             ScanImagesBackend* scan = m_service->createScanImagesBackend();
-            scan->importImages(urls, layers, types);
+            scan->importImages(urls, project->statistics()->numLayersAndBoundaries(), types);
         } catch (const std::exception& error) {
             qCritical().noquote() << "Failure during image import: " + QString::fromUtf8(error.what());
         }
@@ -96,14 +90,9 @@ void ImportImagesController::setLayerTypeCancelled() { release(); }
 void ImportImagesController::importGeoTiff(const QUrl& fileUrl, application::LayerCreationType creationType,
                                            application::ImageLayerType type)
 {
-    if (!fileUrl.isLocalFile()) {
-        qWarning().noquote() << "ImportImagesController: Refused to import a non-local address: " +
-                                    fileUrl.toDisplayString(QUrl::RemoveUserInfo);
-        return;
-    }
-    Project* project = m_service ? m_service->project() : nullptr;
+    Project* project = ProjectService::instance()->currentProject().get();
     if (!project)
-        return;
+        return; // no open project to import into
     release();
     m_import = std::make_unique<ImportGeoTiffBackend>(project->imageManager(),
                                                       qobject_cast<BusyStateController*>(project->busyStateController()),
@@ -114,8 +103,7 @@ void ImportImagesController::importGeoTiff(const QUrl& fileUrl, application::Lay
                 release();
                 using Code = ImportGeoTiffBackend::ResultCode;
                 if (result.code == Code::SUCCESS && result.layer) {
-                    if (creationType != application::LayerCreationType::UNKNOWN)
-                        result.layer->setCreationType(creationType);
+                    result.layer->setCreationType(creationType);
                     if (target) {
                         target->addLayer(result.layer);
                         if (result.layer->dataItemAvailable())
@@ -133,7 +121,6 @@ void ImportImagesController::importGeoTiff(const QUrl& fileUrl, application::Lay
                 if (target && (result.code == Code::FAILED_DELETE_PROJECT ||
                                result.code == Code::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS))
                     emit target->triggerDeleteProject(result.code == Code::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS);
-                emit geoTiffImportFinished(result.code);
             });
     connect(m_import.get(), &ImportGeoTiffBackend::cannotDetermineLayerType, this, &ImportImagesController::askToSetLayerType);
     m_import->importGeoTiff(fileUrl.toLocalFile(), project->layerNames(), int(type), QString(), int(creationType));

@@ -9,6 +9,7 @@
 #include "localization/LocalizationSettings.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/ImageLayer.h"
+#include "kwproject/models/LayersListModel.h"
 #include "testing/Command.h"
 #include "testing/LogCapture.h"
 #include "testing/QmlTestSupport.h"
@@ -321,11 +322,13 @@ TEST(ProcessingOptionsController, SavingAsksForTheWeatherOnceAndWritesEverything
 // import page; without a processing service nothing happens.
 TEST(ImportImagesController, ChosenImagesOpenTheSummaryAndAFailedScanTheImportPage)
 {
-    auto project = Project::createEmptyProject(QUuid::createUuid(), "Import", {});
-    project->finishLoading(application::ProjectState::DEFAULT);
-    project->setProjectState(application::ProjectState::IMPORT);
     ImportImagesController controller;
     QTemporaryDir empty;
+    controller.import(application::ImportImagesMode::FOLDER, {QUrl::fromLocalFile(empty.path())}); // no project
+    ProjectService::instance()->setCurrentProject(Project::createEmptyProject(QUuid::createUuid(), "Import", {}));
+    const std::shared_ptr<Project> project = ProjectService::instance()->currentProject();
+    project->finishLoading(application::ProjectState::DEFAULT);
+    project->setProjectState(application::ProjectState::IMPORT);
     controller.import(application::ImportImagesMode::FOLDER, {QUrl::fromLocalFile(empty.path())});
     EXPECT_EQ(project->projectState(), application::ProjectState::IMPORT) << "no processing service: nothing";
 
@@ -340,48 +343,7 @@ TEST(ImportImagesController, ChosenImagesOpenTheSummaryAndAFailedScanTheImportPa
     ASSERT_TRUE(done.wait(5000));
     EXPECT_EQ(project->projectState(), application::ProjectState::IMPORT);
     EXPECT_EQ(service->scanImagesBackend(), nullptr) << "leaving the summary drops its scan";
-}
-
-namespace {
-QStringList g_messages;
-void keepMessage(QtMsgType, const QMessageLogContext&, const QString& text) { g_messages << text; }
-} // namespace
-
-TEST(ImportImagesController, OnlyLocalFilesAreImported)
-{
-    auto project = Project::createEmptyProject(QUuid::createUuid(), "Import", {});
-    project->finishLoading(application::ProjectState::DEFAULT);
-    project->setProjectState(application::ProjectState::IMPORT);
-    ImportImagesController controller;
-    auto* service = new ProcessingService(project.get());
-    controller.setProcessingService(service);
-    QTemporaryDir empty;
-    const QList<QList<QUrl>> refused = {
-        {QUrl("qrc:/images/a.jpg")},
-        {QUrl("http://127.0.0.1/a.jpg")},
-        {QUrl::fromLocalFile(empty.path()), QUrl("https://127.0.0.1/b.jpg")},
-    };
-    g_messages.clear();
-    const auto previous = qInstallMessageHandler(keepMessage);
-    // The import's own lines go to the program's log.
-    tillora::testing::LogCapture log(corv::log::Notice);
-    for (const auto& urls : refused) {
-        controller.import(application::ImportImagesMode::IMAGES, urls);
-        EXPECT_EQ(project->projectState(), application::ProjectState::IMPORT) << urls.last().toString().toStdString();
-        EXPECT_EQ(service->scanImagesBackend(), nullptr);
-        controller.import(application::ImportImagesMode::GEO_TIFF, urls);
-        controller.importGeoTiff(urls.last(), application::LayerCreationType::IMPORT, application::ImageLayerType::INVALID);
-    }
-    const int refusals = int(g_messages.filter("Refused to import a non-local address").size());
-    const bool started = log.contains("Importing GeoTIFF");
-    // A local file is taken up (here it is missing, so the import fails at once).
-    controller.importGeoTiff(QUrl::fromLocalFile(empty.filePath("missing.tif")), application::LayerCreationType::IMPORT,
-                             application::ImageLayerType::INVALID);
-    qInstallMessageHandler(previous);
-    EXPECT_EQ(refusals, 9) << "three refusals for each list";
-    EXPECT_FALSE(started) << "no refused address reached the GeoTIFF import";
-    EXPECT_TRUE(log.contains("NOTICE: ImportGeoTiffBackend: Importing GeoTIFF image " + empty.filePath("missing.tif").toStdString()))
-        << log.text();
+    ProjectService::instance()->setCurrentProject(nullptr);
 }
 
 TEST(ProcessingOptionsController, SizeTextFollowsTheFormulaComputedInPython)
@@ -436,7 +398,7 @@ TEST(ImportImagesController, OneBandGeoTiffAsksForTheLayerTypeAndTheAnswerImport
     ImportImagesController controller;
     controller.setProcessingService(new ProcessingService(project.get()));
     QSignalSpy asked(&controller, &ImportImagesController::askToSetLayerType);
-    QSignalSpy finished(&controller, &ImportImagesController::geoTiffImportFinished);
+    const int layersBefore = project->layersModel()->rowCount();
     controller.import(application::ImportImagesMode::GEO_TIFF, {QUrl::fromLocalFile(first)});
     ASSERT_TRUE(waitForSignal(asked, 1, 30000));
     QPointer<ImportGeoTiffBackend> waiting = controller.runningImport();
@@ -445,15 +407,15 @@ TEST(ImportImagesController, OneBandGeoTiffAsksForTheLayerTypeAndTheAnswerImport
     ASSERT_TRUE(waitForSignal(asked, 2, 30000));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(waiting.isNull()) << "the first import is gone";
-    EXPECT_EQ(finished.count(), 0);
+    EXPECT_EQ(project->projectState(), application::ProjectState::IMPORT);
+    EXPECT_EQ(project->layersModel()->rowCount(), layersBefore);
 
     // The dialog's answer: the same file as a surface model.
     controller.importGeoTiff(QUrl::fromLocalFile(second), application::LayerCreationType::IMPORT,
                              application::ImageLayerType::DSM);
-    ASSERT_TRUE(finished.wait(60000));
-    ASSERT_EQ(finished.count(), 1) << "only the answered import reports";
-    EXPECT_EQ(finished.first().at(0).value<ImportGeoTiffBackend::ResultCode>(), ImportGeoTiffBackend::ResultCode::SUCCESS);
-    EXPECT_EQ(project->projectState(), application::ProjectState::DEFAULT);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return project->projectState() == application::ProjectState::DEFAULT; }, 60000));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(project->layersModel()->rowCount(), layersBefore + 1) << "only the answered import adds a layer";
     auto* layer = qobject_cast<ImageLayer*>(project->selectedLayer());
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->imageLayerType(), application::ImageLayerType::DSM);
@@ -465,7 +427,18 @@ TEST(ImportImagesController, OneBandGeoTiffAsksForTheLayerTypeAndTheAnswerImport
     controller.setLayerTypeCancelled();
     EXPECT_EQ(controller.runningImport(), nullptr);
     QCoreApplication::processEvents();
-    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(project->layersModel()->rowCount(), layersBefore + 1);
+
+    // The new layer always takes the creation type the import was started with, UNKNOWN included.
+    project->setProjectState(application::ProjectState::IMPORT);
+    controller.importGeoTiff(QUrl::fromLocalFile(first), application::LayerCreationType::UNKNOWN,
+                             application::ImageLayerType::DSM);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return project->projectState() == application::ProjectState::DEFAULT; }, 60000));
+    ASSERT_EQ(project->layersModel()->rowCount(), layersBefore + 2);
+    auto* unknown = qobject_cast<ImageLayer*>(project->selectedLayer());
+    ASSERT_NE(unknown, nullptr);
+    ASSERT_NE(unknown, layer);
+    EXPECT_EQ(unknown->creationType(), application::LayerCreationType::UNKNOWN);
 }
 
 // A failed GeoTIFF import whose back end was told to give the project up (the edition that makes a

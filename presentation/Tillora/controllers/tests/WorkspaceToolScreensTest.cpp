@@ -910,7 +910,6 @@ TEST_F(WorkspaceToolScreensTest, GeoTiffImportAsksForTheLayerType)
     // What the accepted file dialog hands over.
     fileDialog->setProperty("lastUrl", QUrl::fromLocalFile(copy));
     QSignalSpy asked(controller, &ImportImagesController::askToSetLayerType);
-    QSignalSpy finished(controller, &ImportImagesController::geoTiffImportFinished);
     QMetaObject::invokeMethod(page.page, "importUrls", Q_ARG(QVariant, int(application::ImportImagesMode::GEO_TIFF)),
                               Q_ARG(QVariant, QVariant::fromValue(QVariantList{QUrl::fromLocalFile(copy)})));
     ASSERT_TRUE(waitFor([&] { return asked.count() > 0; }, 30000));
@@ -930,8 +929,7 @@ TEST_F(WorkspaceToolScreensTest, GeoTiffImportAsksForTheLayerType)
     EXPECT_TRUE(proceed->property("visualFocus").toBool());
     EXPECT_GT(page.shot("import_layer_type_dsm.png"), 0);
     clickItem(proceed);
-    ASSERT_TRUE(waitFor([&] { return finished.count() > 0; }, 60000));
-    EXPECT_EQ(finished.first().at(0).value<ImportGeoTiffBackend::ResultCode>(), ImportGeoTiffBackend::ResultCode::SUCCESS);
+    ASSERT_TRUE(waitFor([&] { return project->projectState() == application::ProjectState::DEFAULT; }, 60000));
     const QList<ImageLayer*> added = addedImageLayers(*project, before);
     ASSERT_EQ(added.size(), 1);
     EXPECT_EQ(added.first()->imageLayerType(), application::ImageLayerType::DSM);

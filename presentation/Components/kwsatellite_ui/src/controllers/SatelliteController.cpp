@@ -228,9 +228,8 @@ void SatelliteController::updateSatelliteBoundaryModel()
         if (anyUnusable && !SatelliteService::instance()->hasBoundaryCreationMode() &&
             (*reasons & (Validator::kBoundingBoxInvalid | Validator::kAreaTooLarge)) != 0)
             publishNotification(notification::Type::WARNING, notification::Code::SATELLITE_INVALID_BOUNDARY_TOO_LARGE);
-        // The sorted list refers to the filter and is its child: QML lets go of the list before
-        // both go, later, so that no binding reads a deleted model.
-        dropSortedBoundaries();
+        // Deleted later: the sorted list (the filter's child) and the views bound to it still read
+        // the old filter until the list refresh below has handed them the new list.
         if (m_boundaryFilter)
             m_boundaryFilter->deleteLater();
         m_boundaryFilter = new BoundaryFilterModel(items);
@@ -238,17 +237,6 @@ void SatelliteController::updateSatelliteBoundaryModel()
         m_boundaryFilter->addFilter([usable](LayerItem* item) mutable { return usable(item); });
     }
     emit boundaryModelChanged();
-}
-
-void SatelliteController::dropSortedBoundaries()
-{
-    if (!m_sortedBoundaries)
-        return;
-    SortedDisplayNamesModel* old = m_sortedBoundaries;
-    m_sortedBoundaries = nullptr;
-    emit satelliteBoundaryModelChanged();
-    // A pending deletion is dropped when its parent filter goes first.
-    old->deleteLater();
 }
 
 void SatelliteController::refreshBoundaryList()
@@ -262,7 +250,7 @@ void SatelliteController::refreshBoundaryList()
         setBoundaryState(BoundaryState::MODEL_EMPTY);
         return;
     }
-    dropSortedBoundaries();
+    SortedDisplayNamesModel* old = m_sortedBoundaries;
     m_sortedBoundaries = new SortedDisplayNamesModel(m_boundaryFilter);
     m_sortedBoundaries->setSourceModel(m_boundaryFilter);
     if (entered)
@@ -271,6 +259,11 @@ void SatelliteController::refreshBoundaryList()
         m_sortedBoundaries->setSelectedProxyIndex(-1);
     setSelectedBoundary(m_sortedBoundaries->selectedProxyIndex());
     emit satelliteBoundaryModelChanged();
+    // The old list is deleted only after the signal: a view that still shows it must not read a
+    // deleted model before it has taken the new one. (When its parent filter goes first, it goes
+    // with it and this pending deletion is dropped.)
+    if (old)
+        old->deleteLater();
 }
 
 void SatelliteController::selectNewestBoundary()
@@ -303,14 +296,6 @@ void SatelliteController::setSelectedBoundary(int proxyIndex)
             project->selectAndCenterBoundary(selected->id());
             resetSatelliteModel();
         }
-}
-
-QString SatelliteController::cloudProblem()
-{
-    if (login::LoginManager::cloudConfigured())
-        return {};
-    return tr("No cloud is configured, so satellite imagery cannot be searched or bought here: set AccountHost "
-              "under [Deployment] in the settings file, then sign in.");
 }
 
 void SatelliteController::resetSatelliteModel()
@@ -589,19 +574,6 @@ void SatelliteController::importBoundary(const QUrl& fileUrl)
 }
 
 void SatelliteController::createNewBoundary() { SatelliteService::instance()->startBoundaryCreation(m_resolution); }
-
-QUrl SatelliteController::hdLearnMoreUrl() const
-{
-    const Product* product = Product::instance();
-    return product ? openablePage(product->satelliteHDLearnMoreUrl().toString()) : QUrl();
-}
-
-QUrl SatelliteController::orderNewImageUrl(int language) const
-{
-    const Product* product = Product::instance();
-    return product ? openablePage(product->satelliteOrderNewImageUrl(static_cast<localization::Language>(language)).toString())
-                   : QUrl();
-}
 
 void SatelliteController::newImageRequested()
 {

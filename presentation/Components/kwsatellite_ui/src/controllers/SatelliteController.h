@@ -40,10 +40,6 @@ class SatelliteController : public QObject {
     Q_PROPERTY(bool bufferOptionEnabled READ bufferOptionEnabled NOTIFY bufferOptionEnabledChanged)
     Q_PROPERTY(double minimumArea READ minimumArea NOTIFY minimumAreaChanged)
     Q_PROPERTY(bool resolutionConfirmed READ resolutionConfirmed NOTIFY resolutionConfirmedChanged)
-    Q_PROPERTY(QUrl hdLearnMoreUrl READ hdLearnMoreUrl CONSTANT)
-    // Why no imagery can be searched or bought on this installation (no cloud configured); empty
-    // when the cloud is there.
-    Q_PROPERTY(QString cloudProblem READ cloudProblem CONSTANT)
 public:
     enum class BoundaryState : int { MODEL_NOT_INITIALIZED = 0, MODEL_EMPTY = 1, BOUNDARY_NOT_SELECTED = 2, BOUNDARY_SELECTED = 3 };
     Q_ENUM(BoundaryState)
@@ -70,7 +66,6 @@ public:
     bool resolutionConfirmed() const { return m_resolutionConfirmed; }
     kwsatellite::services::DataPurchaseBackend* purchaseBackend() const { return m_purchaseBackend; }
 
-    static QString cloudProblem();
     Q_INVOKABLE void importBoundary(const QUrl& fileUrl);
     Q_INVOKABLE void setSelectedBoundary(int proxyIndex);
     Q_INVOKABLE void createNewBoundary();
@@ -78,9 +73,6 @@ public:
     Q_INVOKABLE void changeResolution(kwsatellite::Resolution resolution);
     Q_INVOKABLE void showTermsAndPurchase();
     Q_INVOKABLE void newImageRequested();
-    // The product's pages that the panel opens, empty unless they are https addresses.
-    QUrl hdLearnMoreUrl() const;
-    Q_INVOKABLE QUrl orderNewImageUrl(int language) const;
 
     virtual void resetSatelliteModel();
 
@@ -110,7 +102,6 @@ private:
     void connectPurchaseBackend();
     void updateSatelliteBoundaryModel();
     void refreshBoundaryList();
-    void dropSortedBoundaries();
     void doResetSatelliteModel();
     void createSatelliteModel(const corv::geometry::Geometry<>& geometry, const QString& name, const QUuid& id,
                               const ProcessedGeometry& processed);

@@ -42,8 +42,6 @@ public:
 signals:
     void processingServiceChanged();
     void askToSetLayerType();
-    // The GeoTIFF import ended (the layer, when made, is in the project).
-    void geoTiffImportFinished(ImportGeoTiffBackend::ResultCode code);
 
 private:
     void release();
