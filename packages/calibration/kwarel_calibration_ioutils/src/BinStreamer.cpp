@@ -201,6 +201,8 @@ BinWriter& BinWriter::operator=(BinWriter&& other) noexcept {
 
 BinWriter::~BinWriter() {
   if (!impl_ || impl_->fd < 0) return;
+  // A writer left by an exception, or one whose write failed, holds an incomplete file: it is
+  // dropped, so that it never replaces the previous file as if it were whole.
   if (std::uncaught_exceptions() > impl_->uncaughtAtOpen || impl_->failed) {
     impl_->discard();
   } else {
@@ -221,9 +223,19 @@ bool BinWriter::open(const std::string& path) {
 
   const std::filesystem::path target(path);
   const std::filesystem::path parent = target.parent_path();
-  if (!parent.empty() && !std::filesystem::exists(parent)) {
-    std::filesystem::create_directories(parent);
-    if (!std::filesystem::is_directory(parent)) return false;
+  // A folder the file system refuses to create is a failed open like any other (false, errno
+  // set), not an exception: the work-file writers report a failed open themselves ("Unable to
+  // write ..."), and an exception escaping them would end the whole calibration run over a file
+  // it can go without.
+  if (!parent.empty()) {
+    std::error_code error;
+    if (!std::filesystem::exists(parent, error)) {
+      std::filesystem::create_directories(parent, error);
+      if (error) {
+        errno = error.value();
+        return false;
+      }
+    }
   }
   // The bytes go to a temporary file beside the target, which close() syncs and renames onto
   // it: a crash or a full disk in the middle of a write never leaves a torn file at the path

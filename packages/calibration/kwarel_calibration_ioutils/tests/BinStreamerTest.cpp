@@ -182,8 +182,10 @@ TEST_F(BinStreamerTest, OpenCreatesMissingFoldersAndRefusesBadPaths) {
   writeBytes(regular, {1});
   EXPECT_FALSE(writer.open((regular / "below.kwb").string()));
   EXPECT_FALSE(writer.isOpen());
-  // A folder that cannot be created below a regular file: the file system's error comes through.
-  EXPECT_THROW(writer.open((regular / "sub" / "below.kwb").string()), fs::filesystem_error);
+  // A folder that cannot be created below a regular file: a failed open that says why in errno.
+  errno = 0;
+  EXPECT_FALSE(writer.open((regular / "sub" / "below.kwb").string()));
+  EXPECT_NE(errno, 0);
   EXPECT_FALSE(writer.isOpen());
 }
 
