@@ -79,6 +79,8 @@ struct ProjectsIOBackend::OperationData {
             CORV_LOG(corv::log::Warning) << "ProjectsIOBackend: failed migration for " << project.name.toStdString()
                                          << ", " << project.id.toString().toStdString();
             removeImportedProject(project);
+            // The removed project no longer counts as imported: the outcome would otherwise say
+            // success for a project that is gone.
             backend->dropImportedProject(project.id);
         }
         if (index + 1 < importedProjects.size()) {
