@@ -276,11 +276,8 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
     // Every file a record names stays inside the data folder, or nothing is imported.
     const QString dataPath = ApplicationPaths::projectsDataPath();
     for (const QString& name : namedDataFiles(document)) {
-        if (!fileService::isSafeRelativePath(dataPath, name)) {
-            CORV_LOG(corv::log::Warning) << "ProjectsIOBackend: refusing data file " << archiveService::printableName(name)
-                                         << " of " << archive.toStdString();
+        if (!fileService::isSafeRelativePath(dataPath, name))
             return fail(QStringLiteral("a data file outside the projects data folder"), "error importing ");
-        }
     }
 
     result.projectName = ProjectsIOBackend::makeUniqueProjectName(wantedName.isEmpty() ? project->name() : wantedName);
@@ -301,11 +298,10 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
         entry.remove(0, 1);
         if (entry.isEmpty())
             return ResultWrapper::failure(QStringLiteral("no archive entry for ") + source);
-        // Never over a file already there: it is another project's.
-        if (QFileInfo::exists(destination)) {
-            CORV_LOG(corv::log::Warning) << "ProjectsIOBackend: a data file exists already: " << destination.toStdString();
+        // Never over a file already there: the data folder is shared, and a file there belongs to
+        // another stored project, whose data the import would overwrite.
+        if (QFileInfo::exists(destination))
             return ResultWrapper::failure(QStringLiteral("a data file exists already"));
-        }
         const Result extracted = archiveService::extractFiles(QFileInfo(destination).absolutePath(), archivePath,
                                                               progress, entry, destination, true);
         if (refusal.isEmpty())
@@ -336,7 +332,8 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
     if (status == ProjectImportService::ProjectImportStatus::Success && ProjectImportService::migrateLegacyAnnotationFiles() &&
         storage.project(newProjectId)) {
         // Each layer read as the project's load will read it: a damaged file fails the import now,
-        // not when the project is opened.
+        // instead of a damaged archive being reported as imported and failing when the project
+        // is opened.
         QStringList unreadable;
         for (const QUuid& layerId : storage.project(newProjectId)->layers())
             if (const auto layer = storage.layer(layerId))
@@ -351,7 +348,9 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
         if (refusal.isEmpty())
             refusal = QStringLiteral("the project's layers cannot be read: ") + unreadable.join(QStringLiteral("; "));
     }
-    // A failed import takes back what it stored and copied.
+    // A failed import takes back what it stored and copied: no half-imported project (records
+    // without their files, files without a record) stays in the store for the dashboard to show
+    // and open as if whole.
     takeBack(storage, before, newProjectId);
     if (copyCancelled || status == ProjectImportService::ProjectImportStatus::Canceled) {
         result.status = Result::CANCELLED;

@@ -79,6 +79,8 @@ struct ProjectsIOBackend::OperationData {
             CORV_LOG(corv::log::Warning) << "ProjectsIOBackend: failed migration for " << project.name.toStdString()
                                          << ", " << project.id.toString().toStdString();
             removeImportedProject(project);
+            // The removed project no longer counts as imported: the outcome would otherwise say
+            // success for a project that is gone.
             backend->dropImportedProject(project.id);
         }
         if (index + 1 < importedProjects.size()) {
@@ -157,6 +159,8 @@ bool ProjectsIOBackend::runImportTask(WorkflowTask& task, const QVariantList& en
         CORV_LOG(corv::log::Error) << "ProjectsIOBackend: Temporary directory is invalid";
         return false;
     }
+    // Without an open store there is nowhere to put a project: the import fails here instead of
+    // reaching for a store that is not there.
     if (!StorageProvider::storage()) {
         CORV_LOG(corv::log::Error) << "ProjectsIOBackend: the project store is not open";
         return false;
@@ -205,11 +209,9 @@ void ProjectsIOBackend::import(WorkflowTask& task, const QString& archivePath, c
     switch (result.status) {
     case Result::SUCCESS:
         m_importedProjects << ImportedProject{result.projectId, result.projectName, skipMigration, archivePath};
-        if (!result.leftOut.isEmpty()) {
+        if (!result.leftOut.isEmpty())
             m_leftOutNotes << info.fileName() + QStringLiteral(": entries left out: ") +
                                   result.leftOut.join(QStringLiteral(", "));
-            CORV_LOG(corv::log::Warning) << "ProjectsIOBackend: " << m_leftOutNotes.last().toStdString();
-        }
         break;
     case Result::CANCELLED:
         task.messages() << kCancelledDuringUnzip;
@@ -247,6 +249,9 @@ void ProjectsIOBackend::migrateSingleImport(WorkflowTask& task)
                         running->finish(false);
                     return;
                 }
+                // A project that cannot be brought to the current form is taken back and its
+                // archive counts as failed: otherwise the import would be reported as a success and
+                // a project the program cannot read would be opened.
                 if (!ok) {
                     CORV_LOG(corv::log::Warning) << "ProjectsIOBackend: failed migration for " << project.name.toStdString()
                                                  << ", " << project.id.toString().toStdString();
@@ -315,9 +320,6 @@ QString ProjectsIOBackend::makeUniqueProjectName(const QString& name)
     const int dot = base.lastIndexOf(QLatin1Char('.'));
     if (dot >= 0)
         base = base.left(dot);
-    // A stored project always has a name to show and to name its files after.
-    if (base.isEmpty())
-        base = QStringLiteral("Project");
     QSet<QString> storedNames;
     if (const auto storage = StorageProvider::storage())
         for (const auto& stored : storage->projects())
@@ -342,23 +344,17 @@ namespace {
 
 void reportImportFailure(const WorkflowReport& report)
 {
-    // The message says why, archive by archive.
-    NotificationData failed = NotificationService::composeNotification(notification::Type::ERROR,
-                                                                       notification::Code::FAILED_PROJECTS_IMPORT, 0);
-    QStringList reasons;
-    for (const QString& message : report.messages)
-        if (message != kCancelledDuringUnzip)
-            reasons << message;
-    if (!reasons.isEmpty())
-        failed.message += QStringLiteral(": ") + NotificationService::escapedArgument(reasons.join(QStringLiteral("; ")));
-    NotificationService::publish(failed);
+    NotificationService::publish(NotificationService::composeNotification(
+        notification::Type::ERROR, notification::Code::FAILED_PROJECTS_IMPORT, 0));
+    // The report's messages say why, archive by archive.
     if (report.messages.empty())
         CORV_LOG(corv::log::Warning) << "ProjectsIOBackend: import failed ";
     for (const QString& message : report.messages)
         CORV_LOG(corv::log::Warning) << "ProjectsIOBackend: import failed for " << message.toStdString();
 }
 
-// An import that stored its projects says which entries of their archives it left out, and why.
+// An import that stored its projects says which entries of their archives it left out, and why:
+// a project imported without some of its archive's entries is not passed off as a whole one.
 void showLeftOutEntries(const QStringList& notes)
 {
     if (!notes.isEmpty())

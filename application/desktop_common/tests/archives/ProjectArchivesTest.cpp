@@ -63,7 +63,8 @@ TEST_F(ProjectArchivesTest, ImportedNamesAreFileBaseNamesUniqueInTheStore)
     };
     for (const Case& c : {Case{{}, "Field 2.1", "Field 2"}, Case{{"Field 2"}, "Field 2.1", "Field 2 2"},
                           Case{{"A"}, "A", "A 2"}, Case{{}, "NoDot", "NoDot"},
-                          Case{{}, "old/Field 2.1", "Field 2"}, Case{{}, "C:\\old\\Field.kwf", "Field"}}) {
+                          Case{{}, "old/Field 2.1", "Field 2"}, Case{{}, "C:\\old\\Field.kwf", "Field"},
+                          Case{{}, ".kwf", ""}}) {
         for (const auto& project : storage->projects())
             ASSERT_TRUE(storage->removeProject(project->uuid()));
         for (const QString& name : c.stored)
@@ -412,7 +413,7 @@ TEST_F(ProjectArchivesTest, HostileArchivesAreRefusedAndNothingLeavesTheFolders)
         EXPECT_EQ(storage->projects().size(), before + (c.imports ? 1 : 0)) << c.name;
         if (!c.imports) {
             EXPECT_EQ(backend.lastResult(), Result::FAILED) << c.name;
-            EXPECT_EQ(messages.filter(QRegularExpression("^R0174: Project import failed")).size(), 1)
+            EXPECT_EQ(messages.filter(QRegularExpression("^R0174: Project import failed$")).size(), 1)
                 << c.name << ": " << messages.join(" | ").toStdString();
             // The log says why, not only that it failed.
             const std::string why = "import failed for " + QFileInfo(archive).fileName().toStdString() + ": ";
@@ -502,19 +503,24 @@ with zipfile.ZipFile(source) as a, zipfile.ZipFile(out, "w") as z:
         messages.clear();
         notices.clear();
         const QString archive = damaged(c.mode);
+        const tillora::testing::LogCapture log(int(corv::log::Warning));
         EXPECT_TRUE(importOne(backend, archive).isNull()) << c.mode;
         EXPECT_EQ(backend.lastResult(), Result::FAILED) << c.mode;
         EXPECT_EQ(storage->projects().size(), before) << c.mode;
         EXPECT_EQ(filesBelow(data), dataBefore) << c.mode;
         EXPECT_TRUE(notices.isEmpty()) << c.mode << ": " << notices.join(" | ").toStdString();
-        const QStringList failed = messages.filter("R0174: Project import failed: " + QFileInfo(archive).fileName() + ": ");
-        ASSERT_EQ(failed.size(), 1) << c.mode << ": " << messages.join(" | ").toStdString();
-        EXPECT_TRUE(failed.first().contains(c.why)) << c.mode << ": " << failed.first().toStdString();
+        // The notification is the plain failure; the log line of the archive says why.
+        EXPECT_EQ(messages.filter("R0174"), QStringList{"R0174: Project import failed"}) << c.mode << ": " << messages.join(" | ").toStdString();
+        const std::string prefix = "import failed for " + QFileInfo(archive).fileName().toStdString() + ": ";
+        const size_t at = log.text().find(prefix);
+        ASSERT_NE(at, std::string::npos) << c.mode << ": " << log.text();
+        const QString failed = QString::fromStdString(log.text().substr(at, log.text().find('\n', at) - at));
+        EXPECT_TRUE(failed.contains(c.why)) << c.mode << ": " << failed.toStdString();
         if (QString(c.mode) != "symlink")
-            EXPECT_TRUE(failed.first().contains(" is damaged: it cannot be read as a map image"))
-                << c.mode << ": " << failed.first().toStdString();
+            EXPECT_TRUE(failed.contains(" is damaged: it cannot be read as a map image"))
+                << c.mode << ": " << failed.toStdString();
         else // the entry is named once, in the reason
-            EXPECT_EQ(failed.first().count("Data/"), 1) << failed.first().toStdString();
+            EXPECT_EQ(failed.count("Data/"), 1) << failed.toStdString();
     }
 
     // The sound copy with unsafe entries beside: imported, its raster a map image to GDAL, and the

@@ -267,8 +267,8 @@ TEST_F(ProjectsIOWorkflowTest, ImportRunsAsOneWorkflowAndLogsWhyItFailed)
     const tillora::testing::LogCapture log(int(corv::log::Warning));
     importSelection(backend, {root + "/empty.kwz"});
     EXPECT_EQ(backend.lastResult(), Result::FAILED);
-    // The catalogue's message, then each archive's reason.
-    EXPECT_EQ(notices.filter(QRegularExpression("^R0174: Project import failed: empty.kwz: no kwf file in archive$")).size(), 1)
+    // The catalogue's message as it stands; each archive's reason goes to the log.
+    EXPECT_EQ(notices.filter(QRegularExpression("^R0174: Project import failed$")).size(), 1)
         << notices.join(" | ").toStdString();
     EXPECT_NE(log.text().find("ProjectsIOBackend: import failed for empty.kwz: no kwf file in archive"), std::string::npos)
         << log.text();

@@ -131,7 +131,7 @@ std::optional<SparseMatrixD> schurStructureCameraMatrixInverse(const SparseMatri
       for (SparseMatrixD::InnerIterator it(s, c); it; ++it) marks.emplace_back(it.row(), c, it.value() != 0.0);
     pattern.setFromTriplets(marks.begin(), marks.end());
     if (!strategy->invert(s, nullDirections, pattern, sinv)) {
-      logWarning() << "Camera uncertainty calculation failed";
+      logWarning().setLocation(KWAREL_CALIBRATION_LOCATION) << "Camera uncertainty calculation failed";
       return std::nullopt;
     }
   }

@@ -4,6 +4,7 @@
 
 #include <Eigen/Dense>
 
+#include <mutex>
 #include <random>
 
 #include "BundleAdjusterCeresImpl.h"
@@ -11,6 +12,7 @@
 #include "BundleTestScenes.h"
 #include "kwarel_calibration_bundle/IMatrixInversion.h"
 #include "kwarel_calibration_bundle/SchurStructureCameraMatrixInverse.h"
+#include "kwarel_calibration_ioutils/CalibrationLog.h"
 
 namespace kwarel::calibration {
 namespace {
@@ -187,6 +189,39 @@ TEST(SchurStructure, WithoutCameraParametersEachPointKeepsItsOwnInverse) {
   ASSERT_TRUE(cov);
   EXPECT_TRUE(Eigen::MatrixXd(cov->topLeftCorner(3, 3)).isApprox(a.topLeftCorner(3, 3).inverse(), 1e-12));
   EXPECT_TRUE(std::isnan(cov->coeff(4, 4)));
+}
+
+class RecordingSink : public LogSink {
+ public:
+  void consume(const LogRecord& record) override {
+    std::lock_guard lock(mutex);
+    records.push_back(record);
+  }
+  std::mutex mutex;
+  std::vector<LogRecord> records;
+};
+
+TEST(SchurStructure, FailedCameraInversionWarnsUnderThisSourceFile) {
+  // V = 2 I (its off-diagonal zeros stored), B = (1 0 0), U = 0.5: the reduced camera matrix is
+  // exactly 0, so the LDLT of the Takahashi strategy meets a zero pivot.
+  Eigen::MatrixXd a = Eigen::MatrixXd::Zero(4, 4);
+  a.topLeftCorner(3, 3) = 2 * Eigen::Matrix3d::Identity();
+  a(3, 0) = a(0, 3) = 1.0;
+  a(3, 3) = 0.5;
+  SparseMatrixD s = sparse(a);
+  for (int c = 0; c < 3; ++c)
+    for (int r = 0; r < 3; ++r) s.coeffRef(r, c) = a(r, c);
+  const double point[3] = {0, 0, 0};
+  const BlockPositions positions{{point, {0, 3}}};
+  RecordingSink sink;
+  ASSERT_TRUE(logSource().addSink(&sink));
+  const auto cov = schurStructureCameraMatrixInverse(s, 3, 0, false, {point}, {}, positions);
+  logSource().removeSink(&sink);
+  EXPECT_FALSE(cov);
+  ASSERT_EQ(sink.records.size(), 1u);
+  EXPECT_EQ(sink.records[0].level, LevelWarning);
+  EXPECT_EQ(sink.records[0].text, "Camera uncertainty calculation failed");
+  EXPECT_EQ(sink.records[0].file, "SchurStructureCameraMatrixInverse.cpp");
 }
 
 TEST(SchurStructure, PointBlocksMustBeFullThreeByThree) {

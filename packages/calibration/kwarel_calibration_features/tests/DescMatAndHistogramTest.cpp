@@ -135,6 +135,35 @@ TEST(DescriptorHistogram, FloatRowsAndTiesAndNaN)
     EXPECT_EQ(g.bins[11], 1);
 }
 
+TEST(DescriptorHistogram, RowsOfAnUnsupportedWidthLeaveTheHistogramAsItWas)
+{
+    struct Case {
+        std::uint8_t histogramType;
+        std::uint64_t wordsPerRow;
+    };
+    // Float histograms take 64-word rows only; binary ones 1, 2, 4, 8 or 16 words.
+    const Case cases[] = {{1, 2}, {1, 16}, {1, 65}, {0, 3}, {0, 64}};
+    for (const Case& c : cases) {
+        DescMat d;
+        d.type = c.histogramType;
+        d.wordsPerRow = c.wordsPerRow;
+        d.rows = 2;
+        d.words.assign(2 * c.wordsPerRow, 0x5555555555555555ull);
+        DescriptorHistogram h(c.histogramType);
+        h.bins[7] = 4;
+        h.bins[900] = 1;
+        h.compute(d);
+        EXPECT_EQ(h.bins[7], 4) << int(c.histogramType) << " " << c.wordsPerRow;
+        EXPECT_EQ(h.bins[900], 1) << int(c.histogramType) << " " << c.wordsPerRow;
+    }
+
+    // No rows at all: the histogram is cleared whatever the empty matrix's width.
+    DescriptorHistogram h(1);
+    h.bins[7] = 4;
+    h.compute(DescMat());
+    EXPECT_EQ(h.bins[7], 0);
+}
+
 TEST(DescriptorHistogram, BinaryTieGoesToLowestCodeword)
 {
     // A row halfway between codeword 0 and the first codeword k at an even distance from it (a

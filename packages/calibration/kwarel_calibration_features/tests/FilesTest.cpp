@@ -225,8 +225,8 @@ TEST(MatchSetTest, PairsResetsAndRemapping)
     // (10 -> 20) as (0, 1); a swapped pair starts unmatched.
     LevelSink info(LevelInfo);
     s.remapPairs({{2, 1}, {1, 2}, {0, 0}}, {30, 20, 10});
-    // Only the pair that starts empty is announced, by its image identifiers.
-    EXPECT_EQ(info.texts, (std::vector<std::string>{"Found new pair 30,30"}));
+    // Remapping announces nothing, not even the pair that starts empty.
+    EXPECT_TRUE(info.texts.empty());
     ASSERT_EQ(s.pairs.size(), 3u);
     EXPECT_TRUE(s.matched[0]);
     ASSERT_EQ(s.matches[0].size(), 1u);
@@ -265,6 +265,24 @@ TEST_F(MatchFiles, ContainerRoundTripKeepsUnmatchedPairs)
     // A path beneath a regular file cannot be written.
     std::ofstream((tempDir / "plain").string()) << "x";
     EXPECT_FALSE(writeMatchSet((tempDir / "plain/matches.bin").string(), s));
+}
+
+TEST_F(MatchFiles, AContainerThatCannotBeConvertedIsReported)
+{
+    // A matches container without the score attribute.
+    ViewContainer c = kwarel::ylm::createMatchContainer(1, 0);
+    kwarel::ylm::View view;
+    view.key = {10, 20};
+    view.itemCount = 1;
+    view.itemAttributes.push_back({kwarel::ylm::kFeatureIndicesAttribute, 8});
+    c.views.push_back(view);
+    layOutForWriting(c);
+    const auto path = (tempDir / "matches.bin").string();
+    ASSERT_TRUE(kwarel::ylm::writeMatchContainer(c, path).has_value());
+    Messages msg;
+    EXPECT_FALSE(readMatchSet(path, {"a", "b"}, {10, 20}, msg.logger()));
+    ASSERT_EQ(msg.error.size(), 1u);
+    EXPECT_EQ(msg.error[0].rfind("Error converting VESK matches: ", 0), 0u) << msg.error[0];
 }
 
 // Enough matches (about 55 MB) that writing and reading spread over several threads.

@@ -64,13 +64,8 @@ bool BinReader::loadFile(const std::string& path) {
   const auto size = static_cast<uint64_t>(end);
   stream.seekg(0, std::ios::beg);
 
-  // An empty file clears what the reader held before: decoding it must not see stale bytes.
-  data_.clear();
+  if (size == 0) return true;
   cursor_ = 0;
-  if (size == 0) {
-    path_ = path;
-    return true;
-  }
   data_.resize(size);
   for (uint64_t offset = 0; offset < size; offset += kStreamChunkBytes) {
     const uint64_t length = std::min<uint64_t>(kStreamChunkBytes, size - offset);
@@ -78,9 +73,6 @@ bool BinReader::loadFile(const std::string& path) {
       const int error = errno;
       logError().setLocation(KWAREL_CALIBRATION_LOCATION)
           << "Cannot read from file: " << path << " error: " << errnoText(error);
-      data_.clear();
-      cursor_ = -1;
-      path_.clear();
       return false;
     }
   }
@@ -144,6 +136,8 @@ constexpr std::size_t kWriteBufferBytes = 1 << 20;
 std::atomic<uint64_t> temporaryCounter{0};
 }  // namespace
 
+// Small values are gathered in a buffer, as a file stream's own buffer would, and go out in one
+// system call per buffer (each value would otherwise be its own write).
 struct BinWriter::Impl {
   std::string path;
   std::string temporaryPath;
@@ -180,6 +174,8 @@ struct BinWriter::Impl {
     throw std::runtime_error("Cannot write to file: " + path + " error: " + errnoText(error));
   }
 
+  // Removes the temporary file of a failed or abandoned write, so that no partial file is left
+  // behind (the target itself was never touched).
   void discard() {
     if (fd >= 0) ::close(fd);
     fd = -1;
@@ -205,6 +201,8 @@ BinWriter& BinWriter::operator=(BinWriter&& other) noexcept {
 
 BinWriter::~BinWriter() {
   if (!impl_ || impl_->fd < 0) return;
+  // A writer left by an exception, or one whose write failed, holds an incomplete file: it is
+  // dropped, so that it never replaces the previous file as if it were whole.
   if (std::uncaught_exceptions() > impl_->uncaughtAtOpen || impl_->failed) {
     impl_->discard();
   } else {
@@ -225,6 +223,10 @@ bool BinWriter::open(const std::string& path) {
 
   const std::filesystem::path target(path);
   const std::filesystem::path parent = target.parent_path();
+  // A folder the file system refuses to create is a failed open like any other (false, errno
+  // set), not an exception: the work-file writers report a failed open themselves ("Unable to
+  // write ..."), and an exception escaping them would end the whole calibration run over a file
+  // it can go without.
   if (!parent.empty()) {
     std::error_code error;
     if (!std::filesystem::exists(parent, error)) {
@@ -235,6 +237,10 @@ bool BinWriter::open(const std::string& path) {
       }
     }
   }
+  // The bytes go to a temporary file beside the target, which close() syncs and renames onto
+  // it: a crash or a full disk in the middle of a write never leaves a torn file at the path
+  // that a later run would read as whole, and the previous file stays until the new one is
+  // complete.
   impl_->temporaryPath = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(temporaryCounter++);
   impl_->fd = ::open(impl_->temporaryPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (impl_->fd < 0) {
@@ -274,6 +280,8 @@ void BinWriter::writeString(const std::string& s) {
   write(s.data(), s.size());
 }
 
+// Returns whether the file is now at its path. A failed sync or rename is reported, not
+// swallowed: the caller would otherwise count a file that was never published as written.
 bool BinWriter::close() {
   if (!impl_ || impl_->fd < 0) {
     if (impl_) impl_->path.clear();

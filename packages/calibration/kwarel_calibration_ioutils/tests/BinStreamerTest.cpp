@@ -72,17 +72,24 @@ TEST_F(BinStreamerTest, ReaderStatesBeforeAndAfterLoading) {
   EXPECT_EQ(reader.cursor(), -1);
 }
 
-TEST_F(BinStreamerTest, EmptyFileLoadsAndClearsWhatWasHeld) {
+TEST_F(BinStreamerTest, EmptyFileLoadsAndLeavesTheReaderAsItWas) {
   const fs::path full = tempDir / "full.kwb";
   const fs::path empty = tempDir / "empty.kwb";
   writeBytes(full, {7, 0, 0, 0});
   writeBytes(empty, {});
+  BinReader fresh;
+  ASSERT_TRUE(fresh.loadFile(empty.string()));
+  EXPECT_EQ(fresh.cursor(), -1);
+  EXPECT_TRUE(fresh.path().empty());
+  expectFileTooSmall([&] { fresh.readInt32(); });
+
+  // Loading an empty file into a reader that holds a file changes nothing.
   BinReader reader;
   ASSERT_TRUE(reader.loadFile(full.string()));
   ASSERT_TRUE(reader.loadFile(empty.string()));
-  EXPECT_EQ(reader.remaining(), 0u);
-  EXPECT_EQ(reader.path(), empty.string());
-  expectFileTooSmall([&] { reader.readInt32(); });
+  EXPECT_EQ(reader.path(), full.string());
+  EXPECT_EQ(reader.cursor(), 0);
+  EXPECT_EQ(reader.readInt32(), 7);
 }
 
 TEST_F(BinStreamerTest, ClearResetsEverything) {
@@ -174,6 +181,11 @@ TEST_F(BinStreamerTest, OpenCreatesMissingFoldersAndRefusesBadPaths) {
   const fs::path regular = tempDir / "regular";
   writeBytes(regular, {1});
   EXPECT_FALSE(writer.open((regular / "below.kwb").string()));
+  EXPECT_FALSE(writer.isOpen());
+  // A folder that cannot be created below a regular file: a failed open that says why in errno.
+  errno = 0;
+  EXPECT_FALSE(writer.open((regular / "sub" / "below.kwb").string()));
+  EXPECT_NE(errno, 0);
   EXPECT_FALSE(writer.isOpen());
 }
 

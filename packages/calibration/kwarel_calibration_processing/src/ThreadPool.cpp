@@ -109,13 +109,11 @@ std::string ThreadPool::errorText() const {
 void ThreadPool::recordFailure(std::string text) {
   {
     std::lock_guard lock(mutex_);
-    if (!failed_) {
-      failed_ = true;
-      errorText_ = std::move(text);
-    }
+    failed_ = true;
+    errorText_ = std::move(text);
     stopping_ = true;
-    // Only this task stops counting as running: the others still complete and count down.
-    --running_;
+    // The pool counts as idle at once; tasks still running on other threads finish unseen.
+    running_ = 0;
     queue_.clear();
   }
   workAvailable_.notify_all();
@@ -148,7 +146,8 @@ void ThreadPool::loop() {
     entry.task = nullptr;
     // Finishing a task and taking the next one share one hold of the lock.
     lock.lock();
-    --running_;
+    // After a failure the count is already 0: a late completion must not wrap it round.
+    if (running_ > 0) --running_;
     taskFinished_.notify_all();
   }
 }

@@ -45,19 +45,20 @@ TEST(ThreadPool, CounterPrioritiesKeepQueueingOrder) {
   for (int i = 0; i < 20; ++i) EXPECT_EQ(order[i], i);
 }
 
-TEST(ThreadPool, FailureDropsQueuedTasksAndLetsRunningOnesComplete) {
+TEST(ThreadPool, FailureDropsQueuedTasksAndIsIdleAtOnce) {
   struct Case {
     bool withText;
     std::string expected;
   };
   for (const Case& c : {Case{true, "boom"}, Case{false, ""}}) {
     ThreadPool pool(2);
+    std::atomic<bool> release{false};
     std::atomic<bool> slowDone{false};
     std::atomic<int> later{0};
     std::atomic<bool> slowStarted{false};
     pool.enqueue([&] {
       slowStarted = true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
       slowDone = true;
     }, 0);
     while (!slowStarted) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -65,17 +66,43 @@ TEST(ThreadPool, FailureDropsQueuedTasksAndLetsRunningOnesComplete) {
       if (c.withText) throw std::runtime_error("boom");
       throw 42;
     }, 0);
-    for (int i = 0; i < 50; ++i) pool.enqueue([&] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); ++later; }, 0);
+    for (int i = 0; i < 50; ++i) pool.enqueue([&] { ++later; }, 0);
+    while (!pool.failed()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // The slow task is still held, yet nothing counts as running and waiting for idleness returns.
+    EXPECT_EQ(pool.runningCount(), 0u);
     pool.waitIdle();
-    EXPECT_TRUE(slowDone);
+    EXPECT_FALSE(slowDone);
     EXPECT_TRUE(pool.failed());
     EXPECT_EQ(pool.errorText(), c.expected);
     EXPECT_EQ(pool.queuedCount(), 0u);
     EXPECT_EQ(pool.runningCount(), 0u);
-    EXPECT_LT(later.load(), 50);
+    EXPECT_EQ(later.load(), 0);
     // A stopping pool takes no more work.
     EXPECT_FALSE(pool.enqueue([] {}, 0));
+    // The held task completes when released, and its completion leaves the count at 0.
+    release = true;
+    pool.shutdown();
+    EXPECT_TRUE(slowDone);
+    EXPECT_EQ(pool.runningCount(), 0u);
   }
+}
+
+TEST(ThreadPool, ALaterFailureReplacesTheErrorText) {
+  ThreadPool pool(2);
+  std::atomic<bool> secondStarted{false}, releaseSecond{false};
+  pool.enqueue([&] {
+    secondStarted = true;
+    while (!releaseSecond) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    throw std::runtime_error("second");
+  }, 0);
+  while (!secondStarted) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  pool.enqueue([] { throw std::runtime_error("first"); }, 0);
+  pool.waitIdle();
+  EXPECT_EQ(pool.errorText(), "first");
+  releaseSecond = true;
+  pool.shutdown();
+  EXPECT_EQ(pool.errorText(), "second");
+  EXPECT_EQ(pool.runningCount(), 0u);
 }
 
 TEST(ThreadPool, ShutdownFromOwnTaskIsRefused) {

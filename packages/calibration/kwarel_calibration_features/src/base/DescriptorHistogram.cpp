@@ -144,8 +144,10 @@ DescriptorHistogram::DescriptorHistogram(std::uint8_t descriptorType) : type(des
 void DescriptorHistogram::compute(const DescMat& descriptors)
 {
     if (type == 1) {
+        if (descriptors.rows != 0 && descriptors.wordsPerRow != 64)
+            return;
         bins.fill(0);
-        if (descriptors.rows == 0 || descriptors.wordsPerRow != 64)
+        if (descriptors.rows == 0)
             return;
         const DescMat& book = histogramCodebook(1);
         for (std::int64_t r = 0; r < descriptors.rows; ++r) {

@@ -84,10 +84,8 @@ void MatchSet::remapPairs(const std::vector<ImagePair>& newPairs, const std::vec
         const std::size_t old = p == npos || q == npos
                                     ? npos
                                     : findPair({static_cast<std::uint32_t>(p), static_cast<std::uint32_t>(q)});
-        if (old == npos) {
-            logInfo() << "Found new pair " << newUids[i] << "," << newUids[j];
+        if (old == npos)
             continue;
-        }
         flags[k] = matched[old];
         lists[k] = std::move(matches[old]);
     }
@@ -109,6 +107,9 @@ bool writeMatchSet(const std::string& path, const MatchSet& set)
         const auto [a, b] = set.pairs[k];
         view.key = {a < set.cameraUids.size() ? set.cameraUids[a] : 0, b < set.cameraUids.size() ? set.cameraUids[b] : 0};
         view.itemCount = static_cast<std::uint32_t>(set.matches[k].size());
+        // Each pair's matched flag is stored with it: a rig rematch whose matching failed writes
+        // the set back, and a pair never matched must not come back as matched with no matches
+        // (it would never be matched again and its matches would be lost for good).
         view.attributes.push_back({kMatchedAttribute, 1});
         view.itemAttributes.push_back({ylm::kFeatureIndicesAttribute, 8});
         view.itemAttributes.push_back({ylm::kScoreAttribute, 4});
@@ -278,7 +279,7 @@ std::optional<MatchSet> readMatchSet(const std::string& path, const std::vector<
     try {
         return convertContainer(loaded.value(), cameraUids);
     } catch (const std::exception& e) {
-        logger.logError(std::string("Error converting YLM matches: ") + e.what());
+        logger.logError(std::string("Error converting VESK matches: ") + e.what());
         return std::nullopt;
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // A fixed pool of calibration threads taking prioritised tasks from one queue. The first task
-// that fails stops the pool: its text is kept, queued tasks are dropped, running ones complete.
+// that fails stops the pool: its text is kept (a later failure replaces it), queued tasks are
+// dropped and the pool counts as idle at once; tasks running elsewhere still complete.
 
 #include <chrono>
 #include <concepts>
