@@ -42,11 +42,11 @@ void BM_Prosac(benchmark::State& state)
     std::size_t inliers = 0;
     for (auto _ : state) {
         std::mt19937 generator(0);
-        PairHomographyModel model;
+        pipeline::HomographyModel model;
         std::vector<std::uint64_t> found;
-        fitting::Ransac<PairHomographyModel>::run(generator, model, pairs, 3.0, found,
-                                                  static_cast<fitting::RefinementMode>(state.range(0)), true, 0.995,
-                                                  20, 1500);
+        fitting::Ransac<pipeline::HomographyModel>::run(generator, model, pairs, 3.0, found,
+                                                        static_cast<fitting::RefinementMode>(state.range(0)), true,
+                                                        0.995, 20, 1500);
         inliers = found.size();
         benchmark::DoNotOptimize(model);
     }

@@ -282,6 +282,13 @@ TEST(BandReflectance, TablesAndPolynomials)
     EXPECT_FALSE(reflectanceFor(line, {846, 0}));
     EXPECT_FALSE(reflectanceFor(line, {399, 0}));
     EXPECT_FALSE(reflectanceFor(line, {0, 0}));
+    // an area's factor is that of its description
+    ReflectArea area;
+    area.reflectance = line;
+    EXPECT_FLOAT_EQ(*reflectanceFactor(area, {400, 0}), 0.5f);
+    EXPECT_FALSE(reflectanceFactor(area, {846, 0}));
+    area.reflectance = table;
+    EXPECT_EQ(reflectanceFactor(area, {650, 16}), 0.5f);
 }
 
 TEST(PanelCatalogue, Lookups)

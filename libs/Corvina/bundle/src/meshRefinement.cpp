@@ -83,7 +83,7 @@ void splitAndReassign(surface::Mesh& mesh, std::uint64_t a, std::uint64_t b)
     std::uint64_t start = mesh.vertices()[m].faces.front();
     for (const surface::FacePayload& face : removed)
         for (const surface::FaceMeasurement& measurement : face.measurements) {
-            const std::uint64_t landed = mesh.addMeasurement(measurement, start);
+            const std::uint64_t landed = measurement.addToMesh(mesh, start);
             if (landed != 0) start = landed;
         }
 }
@@ -298,7 +298,7 @@ std::optional<double> freeBlockForJudge(graph::ImageGraph& graph, surface::Mesh&
     free.locationPriorFactor *= kFreeBlockPriorShare;
     CORV_LOG(corv::log::Info) << "Bundle step with free camera positions, location prior weight "
                               << free.locationPriorFactor;
-    optimizeMesh(graph, graph.nodeCount(), mesh, plane, {}, {}, progress, free);
+    runMeshOptimization(graph, graph.nodeCount(), mesh, plane, {}, {}, progress, free);
     for (std::size_t i = 0; i < saved.size(); ++i) graph.node(i).gpsAccuracy = saved[i].accuracy;
     const std::optional<LocationPriorJudgement> judgement = judge(graph);
     if (!judgement) {
@@ -408,13 +408,15 @@ MeshBundleSettings prepareGraphBundleSettings(const graph::ImageGraph& graph, su
                                               const surface::Plane& plane, const MatchesFilterParameters& thresholds,
                                               const MeshBundleSettings& base)
 {
-    mesh.clearFaceMeasurements();
+    mesh.resetFaceValues();
     addGraphMeasurementsToMesh(graph, mesh, plane, thresholds, "");
     Eigen::Vector4d transferMean, transferDeviation;
     transferErrorStatistics(graph, mesh, transferMean, transferDeviation);
     Eigen::Vector3d heightMean, heightDeviation;
     edgeHeightStatistics(mesh, heightMean, heightDeviation);
     MeshBundleSettings settings = base;
+    // Without a usable measurement the statistics are 0 / 0: a NaN or infinite prior weight would
+    // turn every residual of the next solve into NaN and wreck the poses, so the base weight stays.
     const double locationWeight = 0.2 * (transferMean.norm() + transferDeviation.norm());
     if (std::isfinite(locationWeight)) settings.locationPriorFactor = locationWeight;
     const double faceWeight = settings.locationPriorFactor / (heightMean.norm() + heightDeviation.norm());
@@ -495,7 +497,7 @@ double refineAndOptimize(graph::ImageGraph& graph, surface::Mesh& mesh, const su
         {
             const auto lap = stopwatches.startLap("optimize", false);
             costBefore = averageCostMeters(graph, mesh, 20.0);
-            result = optimizeMeshWithFixedPoses(graph, mesh, plane, {}, progress.nextStep(), settings);
+            result = runMeshBundle(graph, mesh, plane, {}, progress.nextStep(), settings);
             costAfter = averageCostMeters(graph, mesh, 20.0);
         }
         summary.meshFailedIterations += result.unsuccessfulSteps;
@@ -540,8 +542,8 @@ bool refineMesh(graph::ImageGraph& graph, surface::Mesh& mesh, const surface::Pl
             double graphCost;
             {
                 const auto lap = stopwatches.startLap("graph", false);
-                addGraphSteps(optimizeMesh(graph, graph.nodeCount(), mesh, plane, noFixedCameras, cameraCallback,
-                                           stepped.nextStep(), stepSettings));
+                addGraphSteps(runMeshOptimization(graph, graph.nodeCount(), mesh, plane, noFixedCameras,
+                                                  cameraCallback, stepped.nextStep(), stepSettings));
                 graphCost = averageCostMeters(graph, mesh, metres);
                 if (stepped.cancelled()) return false;
             }
@@ -549,7 +551,7 @@ bool refineMesh(graph::ImageGraph& graph, surface::Mesh& mesh, const surface::Pl
             CORV_LOG(corv::log::Info) << "Measurement error reduction ratio: " << ratio;
             if (ratio > refinement.min_relative_cost_change) {
                 const auto lap = stopwatches.startLap("mesh", false);
-                mesh.clearFaceMeasurements();
+                mesh.resetFaceValues();
                 addGraphMeasurementsToMesh(graph, mesh, plane, thresholds, "");
                 const double newCost = refineAndOptimize(graph, mesh, plane, stepSettings, refinement, stepped, summary);
                 if (stepped.cancelled()) return false;
@@ -588,12 +590,12 @@ bool refineMesh(graph::ImageGraph& graph, surface::Mesh& mesh, const surface::Pl
         disconnected = prepareGraphBundleSettings(graph, mesh, ground, disconnectedCollection(thresholds), disconnected);
         disconnected.locationPriorFactor *= priorScale;
         CORV_LOG(corv::log::Info) << "Bundle step with threshold " << t;
-        addGraphSteps(optimizeMesh(graph, graph.nodeCount(), mesh, ground, noFixedCameras, cameraCallback,
-                                   stepped.nextStep(), disconnected));
+        addGraphSteps(runMeshOptimization(graph, graph.nodeCount(), mesh, ground, noFixedCameras, cameraCallback,
+                                          stepped.nextStep(), disconnected));
         if (stepped.cancelled()) return false;
     }
 
-    mesh.clearFaceMeasurements();
+    mesh.resetFaceValues();
     mesh.mergeCornerHeights();
     MatchesFilterParameters last = thresholds;
     last.epipolar_error_threshold = 1.0;
@@ -603,7 +605,7 @@ bool refineMesh(graph::ImageGraph& graph, surface::Mesh& mesh, const surface::Pl
 
     MeshBundleSettings finalSettings = settings;
     finalSettings.robustLossMeters = 5.0;
-    optimizeMeshWithFixedPoses(graph, mesh, ground, cameraCallback, stepped.nextStep(), finalSettings);
+    runMeshBundle(graph, mesh, ground, cameraCallback, stepped.nextStep(), finalSettings);
     if (stepped.cancelled()) return false;
 
     summary.finalCostMeters = averageCostMeters(graph, mesh, metres);

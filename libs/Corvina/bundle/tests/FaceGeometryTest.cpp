@@ -114,6 +114,29 @@ TEST(FaceGeometry, TransferResiduals)
     EXPECT_TRUE((hit - Eigen::Vector3d(0, 0, 0)).norm() < 1e-12);
 }
 
+// The face costs' names give the residuals and hits of the routines they stand for.
+TEST(FaceGeometry, SymmetricPixelErrorsAreThePlaneTransfers)
+{
+    const Eigen::Vector3d ci(0, 0, 100), cj(20, 0, 100), up(0, 0.1, 1);
+    const Eigen::Vector3d bi = bearingTo({5, 8, 0}, ci, kNadir), bj = bearingTo({6, 7, 1}, cj, kNadir);
+    double ours[4], theirs[4];
+    ASSERT_TRUE(symmetricPixelError<double>(kNadir, ci, 2000, kNadir, cj, 3000, up, 0.5, bi, bj, ours));
+    ASSERT_TRUE(planeTransferResidual<double>(kNadir, ci, 2000, kNadir, cj, 3000, up, 0.5, bi, bj, theirs));
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(ours[k], theirs[k]) << k;
+    EXPECT_FALSE(symmetricPixelError<double>(kNadir, ci, 2000, kNadir, cj, 3000, up, 0.5, {1, 0, 0}, bj, ours));
+
+    const Eigen::Vector2d oi(12, -30), oj(-4, 25);
+    ASSERT_TRUE(symmetricFocalPixelError<double>(kNadir, ci, 2100, kNadir, cj, 2900, up, 0.5, oi, oj, ours));
+    ASSERT_TRUE(planeTransferResidualWithFocal<double>(kNadir, ci, 2100, kNadir, cj, 2900, up, 0.5, oi, oj, theirs));
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(ours[k], theirs[k]) << k;
+
+    Eigen::Vector3d a, b;
+    ASSERT_TRUE(bearingPlaneIntersection<double>(bi, ci, kNadir, Eigen::Vector3d(0, 0, 1), 0.0, a));
+    ASSERT_TRUE(castRayOnPlane<double>(bi, ci, kNadir, Eigen::Vector3d(0, 0, 1), 0.0, b));
+    EXPECT_EQ(a, b);
+    EXPECT_LT((a - Eigen::Vector3d(5, 8, 0)).norm(), 1e-9);
+}
+
 namespace {
 
 // Pixel transfer over a face whose corner heights are unknowns: blocks qi, ci, qj, cj, heights.

@@ -261,6 +261,32 @@ TEST(MeshOptimization, FixedPosesSolveTheHeightsWhateverTypeIsGiven)
     EXPECT_LT(worstHeightError(scene, mesh), 0.1);
 }
 
+// The refinement's names for the two solves give the same results as the solves themselves.
+TEST(MeshOptimization, RunMeshBundleAndRunMeshOptimizationAreTheSolves)
+{
+    MeshBundleScene scene;
+    Mesh disturbed = scene.truthMesh;
+    for (auto& v : disturbed.vertices()) v.position.z() += 0.5;
+    MeshBundleSettings settings;
+    settings.optimizationType = 3;
+    settings.horizontalPriorFactor = 0;
+    const Plane plane{{0, 0, 1}, 0};
+    corv::graph::ImageGraph g1 = scene.truthGraph, g2 = scene.truthGraph;
+    Mesh m1 = disturbed, m2 = disturbed;
+    const auto viaFixedPoses = optimizeMeshWithFixedPoses(g1, m1, plane, {}, {}, settings);
+    const auto viaBundle = runMeshBundle(g2, m2, plane, {}, {}, settings);
+    ASSERT_TRUE(viaBundle.usable);
+    EXPECT_EQ(viaBundle.usable, viaFixedPoses.usable);
+    for (std::size_t i = 0; i < m1.vertices().size(); ++i)
+        EXPECT_LT((m2.vertices()[i].position - m1.vertices()[i].position).norm(), 1e-9) << i;
+    corv::graph::ImageGraph g3 = scene.truthGraph, g4 = scene.truthGraph;
+    Mesh m3 = disturbed, m4 = disturbed;
+    optimizeMesh(g3, g3.nodeCount(), m3, plane, {}, {}, {}, settings);
+    runMeshOptimization(g4, g4.nodeCount(), m4, plane, {}, {}, {}, settings);
+    for (std::size_t i = 0; i < m3.vertices().size(); ++i)
+        EXPECT_LT((m4.vertices()[i].position - m3.vertices()[i].position).norm(), 1e-9) << i;
+}
+
 TEST(MeshOptimization, CancellingAtTheFirstCallAbortsTheSolve)
 {
     MeshBundleScene scene;

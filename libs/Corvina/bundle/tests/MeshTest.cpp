@@ -131,6 +131,22 @@ TEST(Mesh, MeasurementsGoToTheFaceUnderTheirPoint)
     }
 }
 
+// The refinement's names: a measurement put into the mesh by point location, the lists emptied.
+TEST(Mesh, AddToMeshAndResetFaceValuesAreTheMeshOperations)
+{
+    Mesh mesh = square();
+    FaceMeasurement m;
+    m.point = {0.2, 0.9, 0.0};
+    EXPECT_EQ(m.addToMesh(mesh, 1), 2u);
+    ASSERT_EQ(mesh.faces().at(2).measurements.size(), 1u);
+    m.point = {3, 3, 0};
+    EXPECT_EQ(m.addToMesh(mesh, 0), 0u); // on no face: nothing stored
+    EXPECT_EQ(mesh.faces().at(1).measurements.size() + mesh.faces().at(2).measurements.size(), 1u);
+    mesh.resetFaceValues();
+    EXPECT_TRUE(mesh.faces().at(2).measurements.empty());
+    EXPECT_TRUE(mesh.faces().at(2).enabled);
+}
+
 TEST(Mesh, ObjDumpWritesThreeVerticesPerFace)
 {
     tillora::testing::TempDir dir;

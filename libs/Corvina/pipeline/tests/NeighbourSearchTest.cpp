@@ -97,7 +97,7 @@ TEST(PairHomography, MinimalFitIsExactAndDegenerateSamplesAreRefused)
 {
     const Eigen::Matrix3d h = knownHomography();
     const auto pairs = syntheticPairs(h, 4, 0, 0.0, 3);
-    PairHomographyModel model;
+    pipeline::HomographyModel model;
     model.minimalFit({pairs[0], pairs[1], pairs[2], pairs[3]});
     EXPECT_TRUE(model.transform.matrix.isApprox(h, 1e-8));
     for (const auto& p : pairs)
@@ -117,11 +117,11 @@ TEST(PairHomography, ProsacAgreesWithOpenCv)
     for (const std::size_t outliers : {std::size_t{2}, std::size_t{5}}) {
         const auto pairs = syntheticPairs(h, 600, outliers, 0.5, 5);
         std::mt19937 generator(0);
-        PairHomographyModel model;
+        pipeline::HomographyModel model;
         std::vector<std::uint64_t> inliers;
-        ASSERT_TRUE(fitting::Ransac<PairHomographyModel>::run(generator, model, pairs, 3.0, inliers,
-                                                              fitting::RefinementMode::LocalOptimization, true,
-                                                              0.995, 20, 1500));
+        ASSERT_TRUE(fitting::Ransac<pipeline::HomographyModel>::run(generator, model, pairs, 3.0, inliers,
+                                                                    fitting::RefinementMode::LocalOptimization,
+                                                                    true, 0.995, 20, 1500));
         std::vector<cv::Point2f> a, b;
         for (const auto& p : pairs)
             a.emplace_back(float(p.x1), float(p.y1)), b.emplace_back(float(p.x2), float(p.y2));

@@ -11,52 +11,52 @@
 
 namespace corv::stitching {
 
-void logCameraSelectionStats(const std::vector<CameraSelectionHistogram>& slots, std::int64_t rowOffset,
+void logCameraSelectionStats(const std::vector<CameraSelectionCounts>& slots, std::int64_t rowOffset,
                              std::int64_t colOffset)
 {
-    const CameraSelectionHistogram* first = nullptr;
+    const CameraSelectionCounts* first = nullptr;
     for (const auto& slot : slots)
-        if (!slot.bins.empty()) {
+        if (!slot.histogram.empty()) {
             first = &slot;
             break;
         }
     if (first == nullptr)
         return;
-    CameraSelectionHistogram total;
-    total.bins.resize(first->bins.size());
+    CameraSelectionCounts total;
+    total.histogram.resize(first->histogram.size());
     for (const auto& slot : slots) {
-        if (slot.bins.empty())
+        if (slot.histogram.empty())
             continue;
-        if (slot.bins.size() != total.bins.size())
-            throw std::logic_error("size mismatch: first operand has length " + std::to_string(total.bins.size()) +
-                                   " vs second " + std::to_string(slot.bins.size()));
-        for (std::size_t k = 0; k < total.bins.size(); ++k) {
-            total.bins[k].foundPixels += slot.bins[k].foundPixels;
-            total.bins[k].selectedPixels += slot.bins[k].selectedPixels;
+        if (slot.histogram.size() != total.histogram.size())
+            throw std::logic_error("size mismatch: first operand has length " + std::to_string(total.histogram.size()) +
+                                   " vs second " + std::to_string(slot.histogram.size()));
+        for (std::size_t k = 0; k < total.histogram.size(); ++k) {
+            total.histogram[k].found += slot.histogram[k].found;
+            total.histogram[k].selected += slot.histogram[k].selected;
         }
-        total.processedPixels += slot.processedPixels;
+        total.holes += slot.holes;
     }
     CORV_LOG(log::Debug) << "In mapping of tile at (" << rowOffset << ", " << colOffset << ")";
-    const auto& bins = total.bins;
+    const auto& bins = total.histogram;
     std::uint64_t succeeded = 0, useful = 0;
     for (std::size_t k = 1; k < bins.size(); ++k) {
-        succeeded += bins[k].foundPixels;
-        useful += bins[k].selectedPixels;
+        succeeded += bins[k].found;
+        useful += bins[k].selected;
     }
-    const std::uint64_t failed = bins[0].foundPixels;
-    const std::uint64_t useless = bins[0].selectedPixels - bins[0].foundPixels;
+    const std::uint64_t failed = bins[0].found;
+    const std::uint64_t useless = bins[0].selected - bins[0].found;
     const std::uint64_t processed = succeeded + failed;
     auto pct = [&](std::uint64_t v) {
         return processed == 0 ? 0.0f : static_cast<float>(v) * 100.0f / static_cast<float>(processed);
     };
     for (std::size_t k = 0; k < bins.size(); ++k) {
-        if (bins[k].foundPixels + bins[k].selectedPixels == 0)
+        if (bins[k].found + bins[k].selected == 0)
             continue;
         std::ostringstream line;
         line << std::fixed << std::setprecision(2) << "Finder returned " << (k + 1 < bins.size() ? "exactly" : "at least")
-             << " " << k << " cameras on " << bins[k].foundPixels << " px (" << pct(bins[k].foundPixels)
-             << "%); Blender used exactly " << k << " cameras on " << bins[k].selectedPixels << " px ("
-             << pct(bins[k].selectedPixels) << "%)";
+             << " " << k << " cameras on " << bins[k].found << " px (" << pct(bins[k].found)
+             << "%); Blender used exactly " << k << " cameras on " << bins[k].selected << " px ("
+             << pct(bins[k].selected) << "%)";
         if (k == 0)
             line << " (occluded/useless cameras)";
         CORV_LOG(log::Debug) << line.str();
@@ -75,7 +75,7 @@ void logCameraSelectionStats(const std::vector<CameraSelectionHistogram>& slots,
     row("returned useless results: ", useless, true);
     summary << "\n";
     row("Total processed px count: ", processed, false);
-    row("Px with holes in ground model: ", total.processedPixels, false);
+    row("Px with holes in ground model: ", total.holes, false);
     CORV_LOG(log::Debug) << summary.str();
 }
 

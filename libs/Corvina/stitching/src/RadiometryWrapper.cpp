@@ -232,7 +232,7 @@ reflectanceFactorTable(const std::vector<kwarel::reflectancetarget::ReflectArea>
     optical::ReflectanceFactors table(areas.size(), std::vector<float>(bands.size(), 0.0f));
     for (std::size_t n = 0; n < areas.size(); ++n) {
         for (std::size_t b = 0; b < bands.size(); ++b) {
-            const auto factor = kwarel::reflectancetarget::reflectanceFor(areas[n].reflectance, bands[b]);
+            const auto factor = kwarel::reflectancetarget::reflectanceFactor(areas[n], bands[b]);
             if (!factor)
                 throw std::runtime_error("missing reflectance factor in selected reflectance target");
             table[n][b] = *factor;
@@ -253,7 +253,10 @@ void RadiometryWrapper::evaluateReflectanceTargets(WeatherCondition weather, con
             continue;
         }
         const ImageInfo& loading = utils::lookup(imageInfos_, id);
-        // digital numbers, scaled as the correction wants them
+        // The panel is read as digital numbers and scaled by its pixel type's range, exactly as
+        // correctImage scales every image of this rig camera before the same correction chain. A
+        // sensitivity derived in another scale (the rig camera's normalization) would be applied to
+        // images in this one, and every corrected value would be off by the ratio of the two scales.
         auto bands = kwarel::ioimage::converters::readScaledBands(observation.imagePath, {1.0, 0.0});
         optical::PixelPolygons polygons;
         for (const auto& area : observation.target.reflectAreas)
@@ -264,7 +267,7 @@ void RadiometryWrapper::evaluateReflectanceTargets(WeatherCondition weather, con
         const auto factors = reflectanceFactorTable(observation.target.reflectAreas, keys);
         const auto& sensor = utils::lookup(targetImages, id);
 
-        optical::RadiometricCorrectionInput inputs;
+        optical::CorrectionInputs inputs;
         inputs.sensorInfo = sensor;
         inputs.imageInfo = observation.imageInfo;
         inputs.loadingTransformation = scaleForCorrection(observation.imageInfo.pixelType, bands);
@@ -275,11 +278,12 @@ void RadiometryWrapper::evaluateReflectanceTargets(WeatherCondition weather, con
 
         const auto sky = skyModels.find(type->second);
         const bool clearSky = sky != skyModels.end() && sky->second.first == SkyModelKind::ClearSky;
-        optical::TargetSensitivity result;
+        optical::TargetEvaluation result;
         try {
             if (clearSky) {
                 inputs.skyModel = sky->second.second.get();
-                result = optical::targetDerivedSensitivity(polygons, factors, inputs, type->second, bands, {});
+                result = optical::evaluateReflectanceTargetWithSkyModel(polygons, factors, inputs, type->second, bands,
+                                                                        {});
             } else {
                 double fraction = 0.1;
                 if (weather == WeatherCondition::Sunny && optical::usesSunAngle(type->second)) {
@@ -287,13 +291,13 @@ void RadiometryWrapper::evaluateReflectanceTargets(WeatherCondition weather, con
                     photo.location = position;
                     fraction = clearSkyDirectSunlightFraction({{sensor, observation.imageInfo, photo}});
                 }
-                // only the sun-angle types use the local axes; a target without position lies at
-                // (0, 0), which many projected systems cannot express
+                // Only the sun-angle types read the local axes. A target without position lies at
+                // (0, 0), which many projected systems cannot express: asking for its axes would throw
+                // and end the whole set-up for a target whose type never uses them.
                 const auto system = optical::usesSunAngle(type->second) ? locationOf(position, coordinates)
                                                                         : kwarel::radiometry::CoordinateSystemInfo{};
-                result = optical::targetDerivedSensitivityWithSkyModel(polygons, factors, observation.target.orientation,
-                                                                       inputs, system, fraction, type->second, bands,
-                                                                       {});
+                result = optical::evaluateReflectanceTarget(polygons, factors, observation.target.orientation, inputs,
+                                                            system, fraction, type->second, bands, {});
             }
         } catch (const kwarel::radiometry::Error& error) {
             throw std::runtime_error("Evaluating reflectance target image " + observation.imagePath + ": " +

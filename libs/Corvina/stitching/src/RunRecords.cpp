@@ -73,19 +73,19 @@ void writeGpuRunVrts(const TileOutputFiles& files, const std::string& debugDirec
     writeDebugVrts(files.occlusion, debugDirectory, "gpu_occlusion");
 }
 
-void CameraSelectionHistogram::record(std::size_t found, std::size_t selected, bool countPixel)
+void CameraSelectionCounts::record(std::size_t found, std::size_t selected, bool hole)
 {
-    if (countPixel) {
-        ++processedPixels;
+    if (hole) {
+        ++holes;
         if (found == 0)
             return;
     }
-    if (found >= bins.size())
+    if (found >= histogram.size())
         throw std::runtime_error("Count of found cameras exceeds histogram bounds.");
-    if (selected >= bins.size())
+    if (selected >= histogram.size())
         throw std::runtime_error("Count of selected cameras exceeds histogram bounds.");
-    ++bins[found].foundPixels;
-    ++bins[selected].selectedPixels;
+    ++histogram[found].found;
+    ++histogram[selected].selected;
 }
 
 void appendTimings(const utils::StopwatchCollection& stopwatches, std::vector<TimingEntry>& timings)

@@ -50,9 +50,9 @@ void mapTileRows(TileIndexQueue& queue, const Ground& ground, const AxialCameraF
     FootprintMap footprints;
     CameraCandidates candidates;
     TwoDTreeCameraFinder::Search search;
-    CameraSelectionHistogram histogram;
+    CameraSelectionHistogram counts;
     if (statistics != nullptr) {
-        histogram.bins.resize(std::max(cameraCount, k) + 1);
+        counts.histogram.resize(std::max(cameraCount, k) + 1);
         candidates.reserve(cameraCount);
     }
     TileMappingContext<T, Ground> context(ground, inputs, observations, footprints);
@@ -73,13 +73,13 @@ void mapTileRows(TileIndexQueue& queue, const Ground& ground, const AxialCameraF
             if (selection.accepted == 0)
                 context.fillOcclusionHole(row, col, selection);
             if (statistics != nullptr)
-                histogram.record(selection.candidatesGiven ? list->size() : 0,
-                                 static_cast<std::size_t>(selection.accepted), !selection.candidatesGiven);
+                counts.record(selection.candidatesGiven ? list->size() : 0,
+                              static_cast<std::size_t>(selection.accepted), !selection.candidatesGiven);
             observations.finishPixel(static_cast<std::size_t>(row), static_cast<std::size_t>(col));
         }
     }
     if (statistics != nullptr)
-        *statistics = std::move(histogram);
+        *statistics = std::move(counts);
     sharedFootprints.merge(footprints);
 }
 

@@ -53,13 +53,13 @@ bool SampleCollector::addObservation(std::int64_t row, std::int64_t col, std::in
     observation.col = col + colOffset;
     observation.cameraId = static_cast<std::int32_t>(cameraId);
     Eigen::Vector2d reference;
-    if (!ground.projectToCamera(row, col, cameraId, reference, observation.bandPixels))
+    if (!ground.projectToCamera(row, col, cameraId, reference, observation.pixelPositions()))
         return false;
     const Eigen::Vector2d uv = stitching::normalizedImagePoint(cameras, cameraId, pixel, verticalCenter);
     observation.u = uv.x();
     observation.v = uv.y();
     observation.weight = observationWeight(direction, pixel, camera.cols(), camera.rows());
-    keepObservation(std::move(observation));
+    add(std::move(observation));
     ++pointObservationCount;
     return pointObservationCount == static_cast<int>(maxObservations);
 }

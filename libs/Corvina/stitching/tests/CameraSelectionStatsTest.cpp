@@ -14,10 +14,10 @@ using namespace corv::stitching;
 
 namespace {
 
-CameraSelectionHistogram histogramOf(std::size_t bins)
+CameraSelectionCounts histogramOf(std::size_t bins)
 {
-    CameraSelectionHistogram h;
-    h.bins.resize(bins);
+    CameraSelectionCounts h;
+    h.histogram.resize(bins);
     return h;
 }
 
@@ -32,7 +32,7 @@ TEST(CameraSelectionStats, MergesSlotsAndLogsTheSummary)
     b.record(0, 0, false);
     b.record(0, 0, true);
     LogCapture log(corv::log::Debug);
-    logCameraSelectionStats({a, CameraSelectionHistogram{}, b}, 256, 512);
+    logCameraSelectionStats({a, CameraSelectionCounts{}, b}, 256, 512);
     const std::string text = log.text();
     EXPECT_NE(text.find("In mapping of tile at (256, 512)"), std::string::npos);
     EXPECT_NE(text.find("Finder returned exactly 0 cameras on 1 px (33.33%); Blender used exactly 0 cameras on 2 px "
@@ -54,7 +54,7 @@ TEST(CameraSelectionStats, MergesSlotsAndLogsTheSummary)
 TEST(CameraSelectionStats, EmptySlotsLogNothingAndLengthsMustAgree)
 {
     LogCapture log(corv::log::Debug);
-    logCameraSelectionStats({CameraSelectionHistogram{}, CameraSelectionHistogram{}}, 0, 0);
+    logCameraSelectionStats({CameraSelectionCounts{}, CameraSelectionCounts{}}, 0, 0);
     EXPECT_TRUE(log.text().empty());
     try {
         logCameraSelectionStats({histogramOf(5), histogramOf(6)}, 0, 0);
@@ -85,7 +85,7 @@ TEST(CameraSelectionStats, DiagnosticReportsItsWorkersSlots)
     CameraSelectionDiagnostic diagnostic(3);
     ASSERT_EQ(diagnostic.counts().size(), 3u);
     for (const auto& slot : diagnostic.counts())
-        EXPECT_TRUE(slot.bins.empty());
+        EXPECT_TRUE(slot.histogram.empty());
     EXPECT_THROW(diagnostic.slot(3), std::out_of_range);
     {
         LogCapture log(corv::log::Debug);

@@ -138,6 +138,37 @@ TEST(ColorSamples, GridPointsGetTheirNearestCamerasObservations)
     EXPECT_EQ(tileCameras, (std::vector<std::size_t>{1, 2, 3}));
 }
 
+// The stitching's names for the collector, its store and the observation's members reach the
+// same records as the colour balancing's.
+TEST(ColorSamples, ObservationCollectorAddKeepsTheNearestObservationsOfAPoint)
+{
+    SampleScene scene;
+    scene.parameters.num_nearest_observations = 1;
+    ObservationStore store;
+    ObservationCollector collector(store, scene.cameras, scene.parameters);
+    Observation first;
+    first.u = 0.25;
+    first.v = -0.5;
+    first.row = 4;
+    first.col = 8;
+    first.cameraId = 2;
+    first.values() = {1.5f, 2.5f};
+    first.pixelPositions().push_back({10, 20});
+    Observation second = first;
+    second.cameraId = 3;
+    collector.add(first);
+    collector.add(second);
+    ASSERT_EQ(store.perCamera.size(), 2u); // every observation goes to its camera's list
+    ASSERT_EQ(store.points.at({4, 8}).observations.size(), 1u);
+    const auto& kept = store.points.at({4, 8}).observations[0];
+    EXPECT_EQ(kept.cameraId, 2);
+    EXPECT_EQ(kept.normalizedPosition(), Eigen::Vector2d(0.25, -0.5));
+    EXPECT_EQ(kept.bandValues, (std::vector<float>{1.5f, 2.5f}));
+    ASSERT_EQ(kept.bandPixels.size(), 1u);
+    EXPECT_EQ(kept.pixelPositions()[0], Eigen::Vector2d(10, 20));
+    EXPECT_EQ(collector.cameraIds(), (std::vector<std::size_t>{2}));
+}
+
 TEST(ColorSamples, AxialCandidatesObservationLimitsAndUnknownCameras)
 {
     SampleScene scene;

@@ -236,6 +236,29 @@ TEST(PanSharpener, SampledBandsAreTheLayersThenThePanchromaticBand)
     EXPECT_TRUE(panOnly->second.empty());
 }
 
+// The colour balancing and the image composition reach the pan-sharpener under their own names.
+TEST(PanSharpener, ColourBalancingAndCompositionNamesReachTheSameOperations)
+{
+    const std::vector<BandInfo> bands = {BandInfo(BandType::Red), BandInfo(BandType::Green),
+                                         BandInfo(BandType::Panchromatic)};
+    stitching::PanSharpener sharpener(true, true, false);
+    EXPECT_EQ(sharpener.sampledBands(bands), sharpener.bandsToSample(bands));
+
+    sharpener.fitWeights({{bands[0], {1, 2, 3, 4}}, {bands[1], {2, 1, 2, 1}}, {bands[2], {4, 5, 8, 9}}});
+    ASSERT_EQ(sharpener.weights().size(), 2u);
+    EXPECT_NEAR(sharpener.weights()[0], 2.0, 1e-9); // pan = 2 red + 1 green
+    EXPECT_NEAR(sharpener.weights()[1], 1.0, 1e-9);
+    ASSERT_EQ(sharpener.bandInfos().size(), 2u);
+
+    auto viaMember = pixelTile<float>({BandType::Red, BandType::Green, BandType::Panchromatic}, {10, 20, 80});
+    auto viaComposition = viaMember;
+    sharpener.sharpenTile(0, viaMember);
+    stitching::panSharpenTile(sharpener, 0, viaComposition);
+    for (std::size_t b = 0; b < 3; ++b)
+        EXPECT_EQ(viaComposition.band(b).pixels(0, 0), viaMember.band(b).pixels(0, 0)) << b;
+    EXPECT_NEAR(viaComposition.band(0).pixels(0, 0), 20.0f, 1e-4f); // 10 × 80 / (2·10 + 20)
+}
+
 TEST(PanSharpener, FittedWeightsReproduceThePanchromaticSamples)
 {
     // pan = 0.5 red + 0.3 green - 0.1 nir at every grid point

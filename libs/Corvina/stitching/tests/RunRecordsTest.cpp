@@ -73,27 +73,27 @@ TEST(InvalidInputError, IsAStandardExceptionWithItsMessage)
     }
 }
 
-TEST(CameraSelectionHistogram, CountsWithinItsBins)
+TEST(CameraSelectionCounts, CountsWithinItsBins)
 {
-    CameraSelectionHistogram histogram;
-    histogram.bins.resize(3);
-    histogram.record(2, 2, true);
-    EXPECT_EQ(histogram.bins[2].foundPixels, 1u);
-    EXPECT_EQ(histogram.bins[2].selectedPixels, 1u);
-    histogram.record(0, 0, true);
-    EXPECT_EQ(histogram.processedPixels, 2u);
-    EXPECT_EQ(histogram.bins[0].foundPixels, 0u);
-    histogram.record(0, 0, false); // the finder found nothing for a pixel with ground
-    EXPECT_EQ(histogram.bins[0].foundPixels, 1u);
-    EXPECT_EQ(histogram.bins[0].selectedPixels, 1u);
+    CameraSelectionCounts counts;
+    counts.histogram.resize(3);
+    counts.record(2, 2, true);
+    EXPECT_EQ(counts.histogram[2].found, 1u);
+    EXPECT_EQ(counts.histogram[2].selected, 1u);
+    counts.record(0, 0, true);
+    EXPECT_EQ(counts.holes, 2u);
+    EXPECT_EQ(counts.histogram[0].found, 0u);
+    counts.record(0, 0, false); // the finder found nothing for a pixel with ground
+    EXPECT_EQ(counts.histogram[0].found, 1u);
+    EXPECT_EQ(counts.histogram[0].selected, 1u);
     try {
-        histogram.record(3, 5, false);
+        counts.record(3, 5, false);
         ADD_FAILURE() << "no exception";
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Count of found cameras exceeds histogram bounds.");
     }
-    EXPECT_THROW(histogram.record(1, 3, false), std::runtime_error);
-    EXPECT_EQ(histogram.bins[1].foundPixels, 0u);
+    EXPECT_THROW(counts.record(1, 3, false), std::runtime_error);
+    EXPECT_EQ(counts.histogram[1].found, 0u);
 }
 
 TEST(DebugVrts, OneMosaicPerImageIndex)

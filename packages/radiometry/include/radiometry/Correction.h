@@ -39,6 +39,7 @@ struct RadiometricCorrectionInput {
     LinearTransformation loadingTransformation;
     std::vector<double> targetSensitivity;  // per band; empty without a reflectance target
 };
+using CorrectionInputs = RadiometricCorrectionInput;
 
 namespace corrector {
 class ICorrector;

@@ -68,6 +68,27 @@ TargetSensitivity targetDerivedSensitivityWithSkyModel(const PixelPolygons& poly
                                                        const CoordinateSystemInfo& system, double directFraction,
                                                        CorrectionType type, const Bands& channels, WindowOrigin offset);
 
+// The names the stitching's target evaluation uses: the evaluation with measurements of the
+// illumination (sun sensor and direct fraction) and the one with a clear sky model, and their result.
+using TargetEvaluation = TargetSensitivity;
+inline TargetEvaluation evaluateReflectanceTarget(const PixelPolygons& polygons, const ReflectanceFactors& factors,
+                                                  const std::optional<Eigen::Vector3d>& pose,
+                                                  const RadiometricCorrectionInput& record,
+                                                  const CoordinateSystemInfo& system, double directFraction,
+                                                  CorrectionType type, const Bands& channels, WindowOrigin offset)
+{
+    return targetDerivedSensitivityWithSkyModel(polygons, factors, pose, record, system, directFraction, type, channels,
+                                                offset);
+}
+inline TargetEvaluation evaluateReflectanceTargetWithSkyModel(const PixelPolygons& polygons,
+                                                              const ReflectanceFactors& factors,
+                                                              const RadiometricCorrectionInput& record,
+                                                              CorrectionType type, const Bands& channels,
+                                                              WindowOrigin offset)
+{
+    return targetDerivedSensitivity(polygons, factors, record, type, channels, offset);
+}
+
 // Throws InvalidData when the factor table cannot give a sensitivity.
 void checkReflectanceFactors(const PixelPolygons& polygons, const ReflectanceFactors& factors, CorrectionType type,
                              size_t channelCount);

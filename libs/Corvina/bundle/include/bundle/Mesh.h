@@ -22,12 +22,17 @@ using ImageGraph = Graph<NodePayload, EdgePayload>;
 
 namespace corv::surface {
 
+class Mesh;
+
 // A keypoint match assigned to the face under its point's (x, y).
 struct FaceMeasurement {
     std::uint64_t edge = 0;
     std::uint64_t firstKeypoint = 0;
     std::uint64_t secondKeypoint = 0;
     Eigen::Vector3d point = Eigen::Vector3d::Zero();
+
+    // Mesh::addMeasurement of this measurement, searching from startFace.
+    std::uint64_t addToMesh(Mesh& mesh, std::uint64_t startFace) const;
 };
 
 struct VertexPayload {
@@ -110,6 +115,8 @@ public:
 
     std::uint64_t addMeasurement(const FaceMeasurement& measurement, std::uint64_t hint);
     void clearFaceMeasurements();
+    // The mesh refinement's name for clearFaceMeasurements.
+    void resetFaceValues() { clearFaceMeasurements(); }
     // Nearest front-facing hit over all faces in ascending id (ties: lowest id).
     RayHit closestIntersection(const Ray& ray) const;
     void initCornerHeights();
@@ -122,5 +129,10 @@ private:
     std::vector<VertexPayload> vertices_;
     std::map<std::uint64_t, FacePayload> faces_;
 };
+
+inline std::uint64_t FaceMeasurement::addToMesh(Mesh& mesh, std::uint64_t startFace) const
+{
+    return mesh.addMeasurement(*this, startFace);
+}
 
 } // namespace corv::surface

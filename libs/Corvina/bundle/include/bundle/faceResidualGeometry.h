@@ -86,6 +86,15 @@ bool planeTransferResidual(const Vector4<T>& qi, const Vector3<T>& ci, double fi
     return true;
 }
 
+// The face costs' name for planeTransferResidual.
+template <typename T, typename S>
+bool symmetricPixelError(const Vector4<T>& qi, const Vector3<T>& ci, double fi, const Vector4<T>& qj,
+                         const Vector3<T>& cj, double fj, const Vector3<T>& normal, const T& offset,
+                         const Eigen::Matrix<S, 3, 1>& bearingI, const Eigen::Matrix<S, 3, 1>& bearingJ, T* out)
+{
+    return planeTransferResidual<T, S>(qi, ci, fi, qj, cj, fj, normal, offset, bearingI, bearingJ, out);
+}
+
 // As planeTransferResidual with focal lengths that may be unknowns: the rays are the pixel offsets
 // from the principal point with the focal length as depth.
 template <typename T>
@@ -104,6 +113,15 @@ bool planeTransferResidualWithFocal(const Vector4<T>& qi, const Vector3<T>& ci, 
     out[2] = offsetJ.x() - (fj / pj.z()) * pj.x();
     out[3] = offsetJ.y() - (fj / pj.z()) * pj.y();
     return true;
+}
+
+// The face costs' name for planeTransferResidualWithFocal.
+template <typename T>
+bool symmetricFocalPixelError(const Vector4<T>& qi, const Vector3<T>& ci, const T& fi, const Vector4<T>& qj,
+                              const Vector3<T>& cj, const T& fj, const Vector3<T>& normal, const T& offset,
+                              const Eigen::Vector2d& offsetI, const Eigen::Vector2d& offsetJ, T* out)
+{
+    return planeTransferResidualWithFocal<T>(qi, ci, fi, qj, cj, fj, normal, offset, offsetI, offsetJ, out);
 }
 
 } // namespace corv::bundle

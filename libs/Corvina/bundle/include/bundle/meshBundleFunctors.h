@@ -49,8 +49,8 @@ struct PixelError {
         Vector3<T> normal;
         T offset;
         detail::facePlane(vertices, *z0, *z1, *z2, normal, offset);
-        return planeTransferResidual<T>(Vector4<T>(q1), Vector3<T>(c1), s1, Vector4<T>(q2), Vector3<T>(c2), s2, normal,
-                                        offset, u1, u2, residuals);
+        return symmetricPixelError<T>(Vector4<T>(q1), Vector3<T>(c1), s1, Vector4<T>(q2), Vector3<T>(c2), s2, normal,
+                                      offset, u1, u2, residuals);
     }
 
     double s1, s2;
@@ -93,8 +93,8 @@ struct FixedLocationPixelError {
         Vector3<T> normal;
         T offset;
         detail::facePlane(vertices, *z0, *z1, *z2, normal, offset);
-        return planeTransferResidual<T>(Vector4<T>(q1), c1, s1, Vector4<T>(q2), c2, s2, normal, offset, u1, u2,
-                                        residuals);
+        return symmetricPixelError<T>(Vector4<T>(q1), c1, s1, Vector4<T>(q2), c2, s2, normal, offset, u1, u2,
+                                      residuals);
     }
 
     const graph::NodePayload* camera1;
@@ -137,9 +137,9 @@ struct FixedLocationWithFocalLengthPixelError {
         Vector3<T> normal;
         T offset;
         detail::facePlane(vertices, *z0, *z1, *z2, normal, offset);
-        return planeTransferResidualWithFocal<T>(Vector4<T>(q1), detail::constantVector<T>(camera1->position), *f1,
-                                                 Vector4<T>(q2), detail::constantVector<T>(camera2->position), *f2,
-                                                 normal, offset, p1, p2, residuals);
+        return symmetricFocalPixelError<T>(Vector4<T>(q1), detail::constantVector<T>(camera1->position), *f1,
+                                           Vector4<T>(q2), detail::constantVector<T>(camera2->position), *f2,
+                                           normal, offset, p1, p2, residuals);
     }
 
     template <typename T>

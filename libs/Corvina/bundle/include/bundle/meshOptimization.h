@@ -45,6 +45,22 @@ MeshBundleResult optimizeMeshWithFixedPoses(graph::ImageGraph& graph, surface::M
                                             const BundleProgressFunction& progress,
                                             const MeshBundleSettings& settings);
 
+// The names the mesh refinement calls the two solves by.
+inline MeshBundleResult runMeshOptimization(graph::ImageGraph& graph, std::uint64_t cameraLimit, surface::Mesh& mesh,
+                                            const surface::Plane& plane, const std::set<std::uint64_t>& fixedCameras,
+                                            const PlaneUnderCameraFunction& projectionFunction,
+                                            const BundleProgressFunction& progress,
+                                            const MeshBundleSettings& settings)
+{
+    return optimizeMesh(graph, cameraLimit, mesh, plane, fixedCameras, projectionFunction, progress, settings);
+}
+inline MeshBundleResult runMeshBundle(graph::ImageGraph& graph, surface::Mesh& mesh, const surface::Plane& plane,
+                                      const PlaneUnderCameraFunction& projectionFunction,
+                                      const BundleProgressFunction& progress, const MeshBundleSettings& settings)
+{
+    return optimizeMeshWithFixedPoses(graph, mesh, plane, projectionFunction, progress, settings);
+}
+
 // Turns the solver's iteration count into progress, log-shaped so early iterations count most,
 // and stops the solve when the progress function asks to cancel.
 class PercentageCallbackCeres : public ceres::IterationCallback {

@@ -51,4 +51,12 @@ bool castRayOnPlane(const Vector3<T>& ray, const Vector3<T>& centre, const Vecto
     return intersectRayWithPlane(normal, offset, centre, worldRayDirection(ray, q), hit);
 }
 
+// The face costs' name for castRayOnPlane: a camera-frame bearing from the centre onto the plane.
+template <typename T>
+bool bearingPlaneIntersection(const Vector3<T>& bearing, const Vector3<T>& centre, const Vector4<T>& q,
+                              const Vector3<T>& normal, const T& offset, Vector3<T>& hit)
+{
+    return castRayOnPlane(bearing, centre, q, normal, offset, hit);
+}
+
 } // namespace corv::bundle

@@ -43,7 +43,8 @@ inline double symmetricTransferError(const HomographyTransform& h, const fitting
 }
 
 // The point-pair homography as a robust-fitting model: H maps the first image onto the second.
-struct PairHomographyModel {
+// (Within the pipeline the name stands for this model; corv::HomographyModel is its H/inverse record.)
+struct HomographyModel {
     using Sample = fitting::PointPair;
     static constexpr std::size_t kSampleSize = 4;
 

@@ -10,9 +10,9 @@
 namespace corv::stitching {
 
 // Combines the workers' histograms of one tile and logs them at debug level; nothing when every
-// slot is empty. The mapping counts its pixels without ground (holes) as the counted pixels.
+// slot is empty; the summary ends with the pixels without ground (holes).
 // Histograms of different lengths throw std::logic_error.
-void logCameraSelectionStats(const std::vector<CameraSelectionHistogram>& slots, std::int64_t rowOffset,
+void logCameraSelectionStats(const std::vector<CameraSelectionCounts>& slots, std::int64_t rowOffset,
                              std::int64_t colOffset);
 
 // The camera selection counts of one tile's mapping, one slot per mapping worker; each worker
@@ -20,8 +20,8 @@ void logCameraSelectionStats(const std::vector<CameraSelectionHistogram>& slots,
 class CameraSelectionDiagnostic {
 public:
     explicit CameraSelectionDiagnostic(std::size_t slotCount) : slots_(slotCount) {}
-    CameraSelectionHistogram& slot(std::size_t worker) { return slots_.at(worker); }
-    const std::vector<CameraSelectionHistogram>& counts() const { return slots_; }
+    CameraSelectionCounts& slot(std::size_t worker) { return slots_.at(worker); }
+    const std::vector<CameraSelectionCounts>& counts() const { return slots_; }
     // logCameraSelectionStats over the slots, for the tile at (rowOffset, colOffset).
     void report(std::int64_t rowOffset, std::int64_t colOffset) const
     {
@@ -29,7 +29,7 @@ public:
     }
 
 private:
-    std::vector<CameraSelectionHistogram> slots_;
+    std::vector<CameraSelectionCounts> slots_;
 };
 
 // Runs the per-camera sampling of a tile over the camera ids, in order, on `threads` threads.

@@ -33,6 +33,11 @@ public:
     // then the panchromatic band (the last one). Empty unless weights are to be calculated and
     // there is a panchromatic band.
     std::vector<std::size_t> bandsToSample(const std::vector<image::BandInfo>& bands) const;
+    // The colour balancing asks for the bands to sample under this name.
+    std::vector<std::size_t> sampledBands(const std::vector<image::BandInfo>& bands) const
+    {
+        return bandsToSample(bands);
+    }
     // The panchromatic band (the last one when several) and the bands to sharpen, in band order;
     // none without a panchromatic band.
     static std::optional<std::pair<std::size_t, std::vector<std::size_t>>>
@@ -46,6 +51,8 @@ public:
     };
     // An empty list clears the weighted layers and keeps the weights.
     void computeWeights(const std::vector<BandSamples>& samples);
+    // The colour balancing hands its samples over under this name.
+    void fitWeights(const std::vector<BandSamples>& samples) { computeWeights(samples); }
 
     // Householder least squares of pan over the bands' samples; logs (INFO) "pan weights N=...,
     // rel err=..." with the band names and the weights.
@@ -90,6 +97,13 @@ private:
     std::vector<double> weights_;
     std::atomic<bool> warnedNoWeights{false};
 };
+
+// The image composition's tile pan sharpening, one per pixel type: PanSharpener::sharpenTile.
+template <class T>
+void panSharpenTile(PanSharpener& sharpener, std::uint64_t index, image::Image<T>& image)
+{
+    sharpener.sharpenTile(index, image);
+}
 
 extern template void PanSharpener::sharpenTile(std::uint64_t, image::Image<std::uint8_t>&);
 extern template void PanSharpener::sharpenTile(std::uint64_t, image::Image<std::uint16_t>&);

@@ -49,18 +49,20 @@ struct TileOutputFiles {
 };
 
 // Per mapping worker: how many cameras the finder found and the blender used, per pixel count.
-struct CameraSelectionHistogram {
+struct CameraSelectionCounts {
     struct Bin {
-        std::uint64_t foundPixels = 0;
-        std::uint64_t selectedPixels = 0;
+        std::uint64_t found = 0;    // pixels for which the finder returned k cameras
+        std::uint64_t selected = 0; // pixels for which the blender used k cameras
     };
-    std::vector<Bin> bins;
-    std::uint64_t processedPixels = 0;
+    std::vector<Bin> histogram; // indexed by the camera count k
+    std::uint64_t holes = 0;    // pixels without a ground height
 
-    // A counted pixel with nothing found only raises processedPixels (the mapping counts its pixels
-    // without ground this way). std::runtime_error when a count has no bin (histogram unchanged).
-    void record(std::size_t found, std::size_t selected, bool countPixel);
+    // A hole adds one to holes and, with nothing found, nothing else. std::runtime_error when a
+    // count has no bin (histogram unchanged).
+    void record(std::size_t found, std::size_t selected, bool hole);
 };
+// The name the image composition's mapping workers know the slot by.
+using CameraSelectionHistogram = CameraSelectionCounts;
 
 // An entry of the run report's timing list.
 struct TimingEntry {

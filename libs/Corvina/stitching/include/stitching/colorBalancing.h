@@ -31,6 +31,13 @@ struct Observation {
     std::vector<float> bandValues;           // filled when the images are sampled
     std::vector<Eigen::Vector2d> bandPixels; // the point in every band image of the capture
     std::int32_t cameraId = 0;
+
+    // The names the stitching's observation weighting and image loading use for the members above.
+    Eigen::Vector2d normalizedPosition() const { return {u, v}; }
+    std::vector<float>& values() { return bandValues; }
+    const std::vector<float>& values() const { return bandValues; }
+    std::vector<Eigen::Vector2d>& pixelPositions() { return bandPixels; }
+    const std::vector<Eigen::Vector2d>& pixelPositions() const { return bandPixels; }
 };
 
 // Weighted statistics of one colour band at a grid point.
@@ -98,6 +105,7 @@ public:
                         std::uint64_t cameraId);
     // Stores the observation with its camera; the point keeps the first numNearestObservations.
     void keepObservation(Observation observation);
+    void add(Observation observation) { keepObservation(std::move(observation)); }
     std::vector<std::size_t> cameraIds() const { return {keptCameras.begin(), keptCameras.end()}; }
     void startPoint() { pointObservationCount = 0; }
 
@@ -111,6 +119,10 @@ private:
     int pointObservationCount = 0;
     std::uint64_t numNearestObservations;
 };
+
+// The stitching knows the collector and its sample store by these names.
+using ObservationCollector = SampleCollector;
+using ObservationStore = TileSamples;
 
 // One sampling worker's view of a tile: the ground model with its caches, its own footprints and
 // its collector.

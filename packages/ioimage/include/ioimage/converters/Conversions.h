@@ -17,6 +17,10 @@ ScaleOffset scaleAndOffset(const PixelRange& range);
 ScaleOffset scaleAndOffset(const Image& image, const PixelRangeSetting& setting);
 // Bands in logical order.
 BandList toScaledBands(const Image& image, const ScaleOffset& scaleOffset);
+inline BandList bandsAsFloat(const Image& image, const ScaleOffset& scaleOffset)
+{
+    return toScaledBands(image, scaleOffset);
+}
 BandList toNormalizedBands(const Image& image, const PixelRangeSetting& setting);
 BandList readScaledBands(const std::string& path, const ScaleOffset& scaleOffset,
                          const std::optional<ImageFormat>& hint = std::nullopt);

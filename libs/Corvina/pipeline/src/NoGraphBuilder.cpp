@@ -83,7 +83,7 @@ double squaredDistance(const PlanarNode& a, const PlanarNode& b)
 } // namespace
 
 
-void PairHomographyModel::minimalFit(const std::array<Sample, kSampleSize>& samples)
+void HomographyModel::minimalFit(const std::array<Sample, kSampleSize>& samples)
 {
     std::array<Eigen::Vector2d, 4> first, second;
     for (std::size_t i = 0; i < 4; ++i) {
@@ -110,15 +110,15 @@ void PairHomographyModel::minimalFit(const std::array<Sample, kSampleSize>& samp
     transform.inverse = h.inverse();
 }
 
-void PairHomographyModel::fit(const std::vector<Sample>& samples)
+void HomographyModel::fit(const std::vector<Sample>& samples)
 {
     if (samples.size() < kSampleSize)
         return;
     estimateHomography(samples, transform);
 }
 
-fitting::Score PairHomographyModel::score(const std::vector<Sample>& samples, double threshold,
-                                          std::vector<bool>& mask) const
+fitting::Score HomographyModel::score(const std::vector<Sample>& samples, double threshold,
+                                      std::vector<bool>& mask) const
 {
     const double limit = threshold * threshold;
     const bool writeMask = mask.size() >= samples.size();
@@ -138,8 +138,8 @@ fitting::Score PairHomographyModel::score(const std::vector<Sample>& samples, do
     return result;
 }
 
-std::vector<std::uint64_t> PairHomographyModel::inlierIndices(const std::vector<Sample>& samples,
-                                                              double threshold) const
+std::vector<std::uint64_t> HomographyModel::inlierIndices(const std::vector<Sample>& samples,
+                                                          double threshold) const
 {
     const double limit = threshold * threshold;
     std::vector<std::uint64_t> out;
@@ -149,8 +149,8 @@ std::vector<std::uint64_t> PairHomographyModel::inlierIndices(const std::vector<
     return out;
 }
 
-bool PairHomographyModel::isValidSample(const std::vector<Sample>& samples, const std::vector<std::uint64_t>& accepted,
-                                        std::uint64_t candidate) const
+bool HomographyModel::isValidSample(const std::vector<Sample>& samples, const std::vector<std::uint64_t>& accepted,
+                                    std::uint64_t candidate) const
 {
     const auto point = [&](std::uint64_t i, int image) {
         const auto& s = samples[i];
@@ -306,11 +306,11 @@ bool relationFromMatches(const std::vector<M>& matches, const RelationNode& a, c
     CORV_LOG(log::Debug) << "Average uncertainty is " << u << " pixels.";
 
     std::mt19937 generator(0);
-    PairHomographyModel model;
+    HomographyModel model;
     std::vector<std::uint64_t> inliers;
-    const bool ok = fitting::Ransac<PairHomographyModel>::run(generator, model, samples, 3.0 * u, inliers,
-                                                              fitting::RefinementMode::LocalOptimization, true,
-                                                              0.995, 20, 1500);
+    const bool ok = fitting::Ransac<HomographyModel>::run(generator, model, samples, 3.0 * u, inliers,
+                                                          fitting::RefinementMode::LocalOptimization, true,
+                                                          0.995, 20, 1500);
     Eigen::Matrix3d h = Eigen::Matrix3d::Identity();
     if (ok && inliers.size() >= 20) {
         h = model.transform.matrix;
