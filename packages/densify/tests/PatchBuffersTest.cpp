@@ -106,7 +106,7 @@ TEST(PatchBuffers, RecordsNameTheirArraysInOrderAndCreationReservesOneBatch) {
   }
   // The optimiser's states and Jacobian store, and the CPU score computer's reference textures.
   EXPECT_EQ(buffers.optimizer.states.capacity(), P);
-  EXPECT_EQ(buffers.optimizer.jacobians.capacity(), 3 * R);
+  EXPECT_EQ(buffers.optimizer.jacobianStore.capacity(), 3 * R);
   ASSERT_NE(buffers.scorer, nullptr);
   const auto n = static_cast<std::size_t>(p.score.gridSize);
   EXPECT_GE(buffers.scorer->textures.capacity(), P * n * n);
