@@ -92,6 +92,18 @@ struct SeedBucket {
   std::vector<uint8_t> refLevelIdHints;
   std::vector<SeedCell> cells;  // the cell in the reference camera
 
+  // The same arrays as candidate selection reads them.
+  std::vector<SeedCameraList>& cameras() { return camIdLists; }
+  const std::vector<SeedCameraList>& cameras() const { return camIdLists; }
+  std::vector<SeedCellList>& cameraCells() { return camValueLists; }
+  const std::vector<SeedCellList>& cameraCells() const { return camValueLists; }
+  std::vector<uint16_t>& referenceCameras() { return refCamIdHints; }
+  const std::vector<uint16_t>& referenceCameras() const { return refCamIdHints; }
+  std::vector<uint8_t>& levels() { return refLevelIdHints; }
+  const std::vector<uint8_t>& levels() const { return refLevelIdHints; }
+  std::vector<SeedCell>& referenceCells() { return cells; }
+  const std::vector<SeedCell>& referenceCells() const { return cells; }
+
   std::size_t size() const { return positions.size(); }
   bool empty() const { return positions.empty(); }
   template <typename F>
