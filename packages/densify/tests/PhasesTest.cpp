@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <utility>
 
 #include "SyntheticBlock.h"
 
@@ -95,6 +96,21 @@ TEST(ExpansionRecords, StampsBucketsAndMemory) {
   EXPECT_GE(ViewCameraList().capacity(), 30u);
   EXPECT_GE(ViewLevelList().capacity(), 30u);
   EXPECT_EQ(ViewLevelList().capacity(), ViewCameraList().capacity());
+}
+
+// The patch buffers' mark grids are the cell grids: their epoch is the grid's stamp counter.
+TEST(ExpansionRecords, MarkGridEpochIsTheStamp) {
+  MarkGrid g = MarkGrid::make(4, 80, 48);
+  EXPECT_EQ(g.epoch(), 1);
+  EXPECT_EQ(&g.epoch(), &g.stamp);
+  g.advanceStamp(1);
+  EXPECT_EQ(g.epoch(), 2);
+  g.epoch() = 127;
+  g.at(0, 0) = 0x80 | 0x7F;
+  g.advanceStamp(1);
+  EXPECT_EQ(g.epoch(), 1);
+  EXPECT_EQ(std::as_const(g).epoch(), 1);
+  EXPECT_EQ(g.at(0, 0), 0x80);
 }
 
 TEST(SeedBuckets, KeysClampAndGrowOnlyUpwards) {

@@ -68,6 +68,9 @@ struct CellGrid {
   bool inside(int64_t x, int64_t y) const { return x >= 0 && y >= 0 && x < cols && y < rows; }
   uint8_t& at(int64_t x, int64_t y) { return cells[static_cast<std::size_t>(x * rows + y)]; }
   uint8_t at(int64_t x, int64_t y) const { return cells[static_cast<std::size_t>(x * rows + y)]; }
+  // The stamp counter as the patch buffers' mark grids call it.
+  uint8_t& epoch() { return stamp; }
+  uint8_t epoch() const { return stamp; }
 
   void advanceStamp(int threads) {
     if (stamp == 127) {
