@@ -543,8 +543,8 @@ TEST(Forecast, PatchBuffersAreReservedForOneBatch) {
     EXPECT_GE(cp.patchCells.capacity(), P);
     EXPECT_TRUE(cp.positions.empty());
     EXPECT_EQ(cp.seedCameraOffsets, std::vector<int32_t>{0});
-    EXPECT_GE(buffers.evaluationWorkspace.viewCameras.capacity(), R);
-    EXPECT_GE(buffers.evaluationWorkspace.refRays.capacity(), 3 * R);
+    EXPECT_GE(buffers.cameraSelection.viewCameras.capacity(), R);
+    EXPECT_GE(buffers.cameraSelection.refRays.capacity(), 3 * R);
     EXPECT_GE(buffers.optimizationBuffers.states.capacity(), P);
     EXPECT_GE(buffers.optimizationBuffers.jacobianStore.capacity(), 3 * R);
     EXPECT_GE(buffers.patchFrames.patchParams.capacity(), P);

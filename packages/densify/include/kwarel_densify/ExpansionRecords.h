@@ -387,10 +387,8 @@ std::unique_ptr<Reference> defaultReferenceData() {
   }
 }
 
-// The per-camera grids of expansion and the patch buffers' other records, by the names the run
-// gives them.
+// The per-camera grids of expansion, by the name the run's patch buffers give them.
 using MarkGrid = CellGrid;
-using CameraSelectionBuffer = CandidateEvaluationWorkspace;
 
 // Every array that a batch of patches needs, in one object: the run keeps one, built for the score
 // back end in use (`Scorer`: the CpuScoreComputer or the GpuScoreComputer), and lends it to the
@@ -460,21 +458,39 @@ struct PatchBuffers {
 // The state of one run as its phases see it: the cell grids (one per camera), the candidates, the
 // reference data of the score back end and the phases' work buffers, which are the run's patch
 // buffers under the names the phases give them.
+// The candidate evaluation's workspace works on the patch buffers' camera selection buffer and
+// adds the judging's own arrays, reserved with them.
 template <typename Reference>
 struct ExpansionState : PatchBuffers<Reference> {
-  using PatchBuffers<Reference>::PatchBuffers;
+  ExpansionState() = default;
+  ExpansionState(int threads, Parameters settings) : PatchBuffers<Reference>(threads, settings) {
+    reserveEvaluation(settings);
+  }
+  ExpansionState(int threads, Parameters settings, patchscores::DeviceApi& device)
+      : PatchBuffers<Reference>(threads, settings, device) {
+    reserveEvaluation(settings);
+  }
 
   std::vector<CellGrid>& cellGrids = this->markGrids;
   CandidatePatches& candidates = this->newPatches;
   std::unique_ptr<Reference>& referenceData = this->scorer;
   ProjectionBuffers& projectionBuffers = this->projections;
   OptimizerBuffer& optimizationBuffers = this->optimizer;
-  CandidateEvaluationWorkspace& evaluationWorkspace = this->cameraSelection;
+  CandidateEvaluationWorkspace evaluationWorkspace{this->cameraSelection};
   PatchStateBuffer& patchFrames = this->patchStates;
   JacobianBuffers& jacobianBuffers = this->jacobians;
 
-  // Host and device bytes.
-  patchscores::MemoryFootprint memoryUsage() const { return PatchBuffers<Reference>::memoryUsage(); }
+  // Host and device bytes: the patch buffers' and the judging's own arrays.
+  patchscores::MemoryFootprint memoryUsage() const {
+    patchscores::MemoryFootprint bytes = PatchBuffers<Reference>::memoryUsage();
+    bytes.first += evaluationWorkspace.memoryUsage();
+    return bytes;
+  }
+
+ private:
+  void reserveEvaluation(const Parameters& settings) {
+    evaluationWorkspace.reserve(settings.exp.maxProcessingPatchCount, projectionSlotCount(settings));
+  }
 };
 
 }  // namespace kwarel::densify
