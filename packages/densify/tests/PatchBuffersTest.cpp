@@ -106,7 +106,7 @@ TEST(PatchBuffers, RecordsNameTheirArraysInOrderAndCreationReservesOneBatch) {
   }
   // The optimiser's states and Jacobian store, and the CPU score computer's reference textures.
   EXPECT_EQ(buffers.optimizer.states.capacity(), P);
-  EXPECT_EQ(buffers.optimizer.jacobians.capacity(), 3 * R);
+  EXPECT_EQ(buffers.optimizer.jacobianStore.capacity(), 3 * R);
   ASSERT_NE(buffers.scorer, nullptr);
   const auto n = static_cast<std::size_t>(p.score.gridSize);
   EXPECT_GE(buffers.scorer->textures.capacity(), P * n * n);
@@ -127,10 +127,8 @@ TEST(PatchBuffers, MemoryUsageAddsTheRecordsAndTheScoreComputer) {
                            fieldListBytes(buffers.jacobians.fieldList()) + buffers.optimizer.memoryUsage();
   const auto scorer = patchscores::memoryUsage(*buffers.scorer);
   const patchscores::MemoryFootprint used = buffers.memoryUsage();
-  // The camera selection buffer also holds the judging's own arrays, which count too.
-  EXPECT_GE(used.first, 240 + records + scorer.first);
-  EXPECT_EQ(used.first - 240 - scorer.first - (records - fieldListBytes(buffers.cameraSelection.fieldList())),
-            buffers.cameraSelection.memoryUsage());
+  EXPECT_EQ(used.first, 240 + records + scorer.first);
+  EXPECT_EQ(buffers.cameraSelection.memoryUsage(), fieldListBytes(buffers.cameraSelection.fieldList()));
   EXPECT_EQ(used.second, 0u);
 
   buffers.newPatches.positions.resize(15);
@@ -145,9 +143,14 @@ TEST(PatchBuffers, MemoryUsageAddsTheRecordsAndTheScoreComputer) {
   // The phases see the same arrays under their own names.
   ExpansionState<patchscores::ReferenceTextures> state(2, smallBatch());
   EXPECT_EQ(&state.candidates, &state.newPatches);
-  EXPECT_EQ(&state.evaluationWorkspace, &state.cameraSelection);
+  EXPECT_EQ(&state.evaluationWorkspace.selection, &state.cameraSelection);
   EXPECT_EQ(&state.patchFrames, &state.patchStates);
-  EXPECT_EQ(state.memoryUsage(), state.PatchBuffers::memoryUsage());
+  // The candidate evaluation's own arrays are reserved for the batch and count in the state's bytes.
+  EXPECT_GE(state.evaluationWorkspace.viewDispersions.capacity(), 30u);
+  EXPECT_GE(state.evaluationWorkspace.searchCameras.capacity(), 5u);
+  EXPECT_GT(state.evaluationWorkspace.memoryUsage(), 0u);
+  EXPECT_EQ(state.memoryUsage().first,
+            state.PatchBuffers::memoryUsage().first + state.evaluationWorkspace.memoryUsage());
 }
 
 // The GPU kind: its score computer on the device, with the settings' switch threshold, and the

@@ -88,8 +88,10 @@ TEST(PatchOptimizer, ReachesTheMinimumOfCeres) {
   std::vector<float> params{0.5f, 0.5f, 0.0f, -0.5f, 0.5f, 1.5f, 0.5f, -0.5f, 0.2f};
   const std::vector<float> start = params;
   OptimizerBuffer buffers;
-  std::vector<float> sigmas(9);
-  solvePatchBatch(2, cost, tightSettings(), 3, cost.offsets, params.data(), buffers, sigmas.data());
+  std::vector<float> sigmas(9), residuals(28), finalCosts(3);
+  std::vector<uint8_t> statuses(3, 9);
+  solvePatchBatch(2, cost, tightSettings(), 3, cost.offsets, params.data(), residuals.data(), finalCosts.data(),
+                  statuses.data(), sigmas.data(), buffers);
   for (int p = 0; p < 3; ++p) {
     double x[3] = {start[3 * p], start[3 * p + 1], start[3 * p + 2]};
     ceres::Problem problem;
@@ -111,9 +113,58 @@ TEST(PatchOptimizer, ReachesTheMinimumOfCeres) {
     ceres::Solver::Summary summary;
     ceres::Solve(options, &problem, &summary);
     for (int j = 0; j < 3; ++j) EXPECT_NEAR(params[3 * p + j], x[j], 2e-3) << "problem " << p << " parameter " << j;
-    EXPECT_NEAR(buffers.finalCosts[p], summary.final_cost, 1e-4);
+    EXPECT_NEAR(finalCosts[p], summary.final_cost, 1e-4);
+    EXPECT_EQ(statuses[p], static_cast<uint8_t>(buffers.states[p].status));
     for (int j = 0; j < 3; ++j) EXPECT_TRUE(std::isfinite(sigmas[3 * p + j]));
   }
+}
+
+// The work record of a batch: per patch the views of its residuals, Jacobian rows and parameters,
+// three Jacobian floats per residual, both flags cleared once a patch has stopped and no patch left
+// iterating. An empty batch touches nothing.
+TEST(PatchOptimizer, BatchWorkRecordViewsThePatches) {
+  CurveCost cost;
+  cost.curves = {makeCurve(1.0, 0.8, 0.5, 4, 0.01), makeCurve(-0.7, 0.3, 2.0, 6, 0.02)};
+  cost.offsets = {0, 4, 10};
+  std::vector<float> params{0.5f, 0.5f, 0.0f, -0.5f, 0.5f, 1.5f};
+  std::vector<float> residuals(10, 5.0f), finalCosts(2, -1.0f);
+  OptimizerBuffer b;
+  b.reserve(2, 10);
+  EXPECT_EQ(b.memoryUsage(), 2 * 2 * sizeof(OptimizerView) + 2 * sizeof(float*) + 30 * 4 + 2 + 2 + 2 * 4 +
+                                 2 * sizeof(PatchOptimizerState));
+  solvePatchBatch(1, cost, tightSettings(), 2, cost.offsets, params.data(), residuals.data(), finalCosts.data(),
+                  nullptr, nullptr, b);
+  ASSERT_EQ(b.residualViews.size(), 2u);
+  EXPECT_EQ(b.residualViews[1].start, 4);
+  EXPECT_EQ(b.residualViews[1].count, 6);
+  EXPECT_EQ(b.jacobianViews[1].start, 12);
+  EXPECT_EQ(b.jacobianViews[1].count, 6);
+  EXPECT_EQ(b.parameterViews[0], params.data());
+  EXPECT_EQ(b.parameterViews[1], params.data() + 3);
+  EXPECT_EQ(b.jacobianStore.size(), 30u);
+  EXPECT_EQ(b.needsValue, (std::vector<uint8_t>{0, 0}));
+  EXPECT_EQ(b.needsDerivatives, (std::vector<uint8_t>{0, 0}));
+  EXPECT_TRUE(b.activeList.empty());
+  ASSERT_EQ(b.states.size(), 2u);
+  for (int p = 0; p < 2; ++p) {
+    EXPECT_EQ(finalCosts[p], static_cast<float>(b.states[p].finalCost));
+    double cost2 = 0.0;  // the residual buffer holds each patch's residuals at its final point
+    for (int k = cost.offsets[p]; k < cost.offsets[p + 1]; ++k) cost2 += 0.5 * residuals[k] * residuals[k];
+    EXPECT_NEAR(cost2, b.states[p].finalCost, 1e-6);
+  }
+
+  OptimizerBuffer untouched;
+  CurveCost none;
+  none.offsets = {0};
+  float residual = 3.0f, finalCost = 4.0f;
+  uint8_t status = 7;
+  solvePatchBatch(1, none, tightSettings(), 0, none.offsets, params.data(), &residual, &finalCost, &status, nullptr,
+                  untouched);
+  EXPECT_EQ(none.evaluations, 0);
+  EXPECT_TRUE(untouched.states.empty());
+  EXPECT_EQ(residual, 3.0f);
+  EXPECT_EQ(finalCost, 4.0f);
+  EXPECT_EQ(status, 7);
 }
 
 TEST(PatchOptimizer, StepMachineEdgeCases) {

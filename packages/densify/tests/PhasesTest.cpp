@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <utility>
 
 #include "SyntheticBlock.h"
 
@@ -34,6 +35,13 @@ void addSeed(SeedBucket& b, Float3 position, uint16_t reference, SeedCell refCel
   b.refCamIdHints.push_back(reference);
   b.refLevelIdHints.push_back(0);
   b.cells.push_back(refCell);
+}
+
+// A selection whose candidates land in the state's own candidate arrays, as the run keeps them.
+void selectSeeds(int threads, ExpansionSettings s, State& state, SeedQueue& q) {
+  CandidatePatches& cp = state.candidates;
+  selectCandidatePatches(threads, s, state, q, cp.positions, cp.normals, cp.seedCameras, cp.seedCameraOffsets,
+                         cp.seedReferenceCameras, cp.seedLevels, cp);
 }
 
 // Candidates on the ground at the given points, each seen from `reference` with the views that
@@ -88,6 +96,21 @@ TEST(ExpansionRecords, StampsBucketsAndMemory) {
   EXPECT_GE(ViewCameraList().capacity(), 30u);
   EXPECT_GE(ViewLevelList().capacity(), 30u);
   EXPECT_EQ(ViewLevelList().capacity(), ViewCameraList().capacity());
+}
+
+// The patch buffers' mark grids are the cell grids: their epoch is the grid's stamp counter.
+TEST(ExpansionRecords, MarkGridEpochIsTheStamp) {
+  MarkGrid g = MarkGrid::make(4, 80, 48);
+  EXPECT_EQ(g.epoch(), 1);
+  EXPECT_EQ(&g.epoch(), &g.stamp);
+  g.advanceStamp(1);
+  EXPECT_EQ(g.epoch(), 2);
+  g.epoch() = 127;
+  g.at(0, 0) = 0x80 | 0x7F;
+  g.advanceStamp(1);
+  EXPECT_EQ(g.epoch(), 1);
+  EXPECT_EQ(std::as_const(g).epoch(), 1);
+  EXPECT_EQ(g.at(0, 0), 0x80);
 }
 
 TEST(SeedBuckets, KeysClampAndGrowOnlyUpwards) {
@@ -244,7 +267,7 @@ TEST(SelectCandidatePatches, TakesUsefulSeedsAndKeepsOverlappingOnes) {
   addSeed(top, {2, 0, 0}, 0, {2, 2}, {{1, {2, 2}}, {2, {3, 3}}});
   // A seed with a cell outside its grid counts only its cells inside.
   addSeed(q.buckets[0], {3, 0, 0}, 2, {50, 1}, {{1, {5, 5}}});
-  selectCandidatePatches(2, s, state, q);
+  selectSeeds(2, s, state, q);
   const CandidatePatches& cp = state.candidates;
   ASSERT_EQ(cp.size(), 2);
   EXPECT_FLOAT_EQ(cp.positions[0], 2.0f);
@@ -256,7 +279,7 @@ TEST(SelectCandidatePatches, TakesUsefulSeedsAndKeepsOverlappingOnes) {
   EXPECT_TRUE(q.buckets[0].empty());
   EXPECT_EQ(state.cellGrids[0].at(2, 2), 0x80 | state.cellGrids[0].stamp);
   // The next selection takes it: earlier stamps no longer count.
-  selectCandidatePatches(2, s, state, q);
+  selectSeeds(2, s, state, q);
   EXPECT_EQ(state.candidates.size(), 1);
 
   // At most maxProcessingPatchCount seeds are taken; the others stay.
@@ -264,9 +287,47 @@ TEST(SelectCandidatePatches, TakesUsefulSeedsAndKeepsOverlappingOnes) {
   for (int i = 0; i < 10; ++i)
     addSeed(many.buckets[0], {float(i), 0, 0}, 0, {int16_t(i), 0}, {{1, {int16_t(i), 0}}});
   s.maxProcessingPatchCount = 5;
-  selectCandidatePatches(2, s, state, many);
+  selectSeeds(2, s, state, many);
   EXPECT_EQ(state.candidates.size(), 5);
   EXPECT_EQ(many.seedCount(), 5u);
+}
+
+// The taken seeds go to the arrays the caller names, in increasing bucket position when a bucket
+// is emptied; the queue's arrays are read under the selection's names.
+TEST(SelectCandidatePatches, FillsTheGivenArraysInBucketOrder) {
+  State state;
+  makeGrids(state, 3, 4, 40, 40);
+  ExpansionSettings s;
+  s.minFilledCells = 1;
+  s.selectionPercentile = 1.0;  // planned 0: the lower bound alone
+  s.minProcessingPatchCount = 1;
+  SeedQueue q(3, 3);  // one bucket: it is visited
+  SeedBucket& only = q.buckets[0];
+  addSeed(only, {0, 0, 0}, 2, {0, 0}, {{1, {0, 0}}});
+  addSeed(only, {1, 0, 0}, 0, {1, 1}, {});
+  addSeed(only, {2, 0, 0}, 1, {2, 2}, {{0, {2, 2}}, {2, {3, 3}}});
+  only.levels() = {4, 5, 6};
+  EXPECT_EQ(&only.cameras(), &only.camIdLists);
+  EXPECT_EQ(&only.cameraCells(), &only.camValueLists);
+  EXPECT_EQ(&only.referenceCameras(), &only.refCamIdHints);
+  EXPECT_EQ(&only.referenceCells(), &only.cells);
+
+  std::vector<float> positions{9.0f}, normals;
+  std::vector<uint16_t> seedCameras{7}, seedReferenceCameras;
+  std::vector<int32_t> seedCameraOffsets{0, 1};
+  std::vector<uint8_t> seedLevels;
+  CandidatePatches& cp = state.candidates;
+  selectCandidatePatches(2, s, state, q, positions, normals, seedCameras, seedCameraOffsets, seedReferenceCameras,
+                         seedLevels, cp);
+  EXPECT_EQ(positions, (std::vector<float>{0, 0, 0, 1, 0, 0, 2, 0, 0}));
+  EXPECT_EQ(normals, (std::vector<float>{0, 0, 1, 0, 0, 1, 0, 0, 1}));
+  EXPECT_EQ(seedCameras, (std::vector<uint16_t>{2, 1, 0, 1, 0, 2}));
+  EXPECT_EQ(seedCameraOffsets, (std::vector<int32_t>{0, 2, 3, 6}));
+  EXPECT_EQ(seedReferenceCameras, (std::vector<uint16_t>{2, 0, 1}));
+  EXPECT_EQ(seedLevels, (std::vector<uint8_t>{4, 5, 6}));
+  EXPECT_EQ(cp.poppedSeedFlags, (std::vector<uint8_t>{1, 1, 1}));
+  EXPECT_TRUE(cp.positions.empty());  // only the given arrays receive candidates
+  EXPECT_TRUE(only.empty());
 }
 
 TEST(FilterPatches, BetterCandidatesClaimCellsFirst) {

@@ -543,10 +543,10 @@ TEST(Forecast, PatchBuffersAreReservedForOneBatch) {
     EXPECT_GE(cp.patchCells.capacity(), P);
     EXPECT_TRUE(cp.positions.empty());
     EXPECT_EQ(cp.seedCameraOffsets, std::vector<int32_t>{0});
-    EXPECT_GE(buffers.evaluationWorkspace.viewCameras.capacity(), R);
-    EXPECT_GE(buffers.evaluationWorkspace.refRays.capacity(), 3 * R);
+    EXPECT_GE(buffers.cameraSelection.viewCameras.capacity(), R);
+    EXPECT_GE(buffers.cameraSelection.refRays.capacity(), 3 * R);
     EXPECT_GE(buffers.optimizationBuffers.states.capacity(), P);
-    EXPECT_GE(buffers.optimizationBuffers.jacobians.capacity(), 3 * R);
+    EXPECT_GE(buffers.optimizationBuffers.jacobianStore.capacity(), 3 * R);
     EXPECT_GE(buffers.patchFrames.patchParams.capacity(), P);
     EXPECT_GE(buffers.patchFrames.depthYawPitch.capacity(), 3 * P);
     EXPECT_GE(buffers.patchFrames.status.capacity(), P);
@@ -568,7 +568,7 @@ TEST(Forecast, PatchBuffersAreReservedForOneBatch) {
     resizeProjectionBuffers(buffers.projectionBuffers, P, Q);
     buffers.candidates.positions.resize(3 * P);
     buffers.candidates.cameraIndices.resize(R);
-    buffers.optimizationBuffers.jacobians.resize(3 * R);
+    buffers.optimizationBuffers.jacobianStore.resize(3 * R);
     EXPECT_EQ(buffers.memoryUsage().first, reserved);
   }
   // An unknown derivative method stops the reservation before anything is made.

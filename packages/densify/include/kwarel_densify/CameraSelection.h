@@ -130,7 +130,7 @@ int initializePatches(int threads, const InitSettings& init, const ScoreSettings
     cp.cameraCounts.assign(n, 0);
   };
   sizeProjectionSlots();
-  std::vector<float>& rays = state.evaluationWorkspace.refRays;
+  std::vector<float>& rays = state.cameraSelection.refRays;
   rays.resize(3 * static_cast<std::size_t>(o[n]));
 
   // Keeps the cameras that see the candidate well inside the image and from its front side.

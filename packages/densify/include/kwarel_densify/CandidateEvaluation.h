@@ -45,38 +45,26 @@ inline const CameraLut& rayGridOf(const CameraLuts& luts, uint64_t key) {
   return found->second;
 }
 
-// The working arrays of candidate evaluation and camera selection, reused from batch to batch.
-struct CandidateEvaluationWorkspace {
-  std::vector<int32_t> kept;  // candidate indices that fit their reference image
-  std::vector<uint8_t> flags;
-  std::vector<PatchFrame> frames;
+// The patches of a batch with their candidate cameras, as camera selection and the batch's judging
+// share them, reused from batch to batch. Declared in the reverse order of the named field list:
+// a scratch list of integers per patch and of floats per view, per patch its parameters (depth,
+// yaw, pitch), frame and validity, its views (offsets, cameras, levels, counts, scores), the ids of
+// the patches and the rays of the listed entries.
+struct CameraSelectionBuffer {
+  std::vector<int32_t> pending;
+  std::vector<float> weights;
   std::vector<float> parameters;
-  std::vector<uint16_t> refCams;
-  std::vector<uint8_t> refLevels;
-  std::vector<float> centres;
-  std::vector<float> normals;
-  std::vector<float> dispersions;
+  std::vector<PatchFrame> frames;
+  std::vector<uint8_t> flags;
   std::vector<int32_t> viewOffsets;
-  std::vector<int32_t> viewCounts;
   std::vector<uint16_t> viewCameras;
   std::vector<uint8_t> viewLevels;
+  std::vector<int32_t> viewCounts;
   std::vector<float> viewScores;
-  std::vector<float> viewDispersions;
-  std::vector<float> weights;
-  std::vector<int32_t> pending;
-  std::vector<int32_t> next;
-  std::vector<int32_t> batch;
-  std::vector<int32_t> remaining;
-  std::vector<int32_t> accepted;
-  std::vector<ViewCameraList> searchCameras;
-  std::vector<ViewLevelList> searchLevels;
+  std::vector<int32_t> kept;   // candidate indices that fit their reference image
   std::vector<float> refRays;  // camera selection: 3 floats per listed entry
 
  private:
-  // The arrays that camera selection and the batch's judging share, by the names the run's patch
-  // buffers give them: per patch its id, frame, parameters (depth, yaw, pitch) and validity, its
-  // views (offsets, counts, cameras, levels, scores) with their rays, and a scratch list each of
-  // integers per patch and of floats per view.
   template <typename Self>
   static auto fieldsOf(Self& w) {
     return std::make_tuple(std::pair{"refRays", &w.refRays}, std::pair{"patchIds", &w.kept},
@@ -91,33 +79,54 @@ struct CandidateEvaluationWorkspace {
   auto fieldList() const { return fieldsOf(*this); }
   auto fieldList() { return fieldsOf(*this); }
 
-  // Room for P candidates with R views between them.
+  // Room for P patches with R listed cameras between them.
   void reserve(std::size_t P, std::size_t R) {
-    for (auto* a : {&kept, &viewCounts, &pending, &next, &batch, &remaining, &accepted}) a->reserve(P);
-    viewOffsets.reserve(P + 1);
-    flags.reserve(P);
-    frames.reserve(P);
+    const std::size_t entries[] = {3 * R, P, R, P, R, R, P + 1, P, P, 3 * P, R, P};
+    reserveFields(fieldList(), entries);
+  }
+  uint64_t memoryUsage() const { return fieldListBytes(fieldList()); }
+};
+
+// The working arrays of candidate evaluation: the batch's camera selection buffer and the
+// judging's own arrays (reference cameras and levels, planes, dispersions, the view search lists
+// and the batches of the view scoring), reused from batch to batch.
+struct CandidateEvaluationWorkspace {
+  CameraSelectionBuffer& selection;
+  std::vector<uint16_t> refCams;
+  std::vector<uint8_t> refLevels;
+  std::vector<float> centres;
+  std::vector<float> normals;
+  std::vector<float> dispersions;
+  std::vector<float> viewDispersions;
+  std::vector<int32_t> next;
+  std::vector<int32_t> batch;
+  std::vector<int32_t> remaining;
+  std::vector<int32_t> accepted;
+  std::vector<ViewCameraList> searchCameras;
+  std::vector<ViewLevelList> searchLevels;
+
+  explicit CandidateEvaluationWorkspace(CameraSelectionBuffer& s) : selection(s) {}
+  CandidateEvaluationWorkspace(const CandidateEvaluationWorkspace&) = delete;
+  CandidateEvaluationWorkspace& operator=(const CandidateEvaluationWorkspace&) = delete;
+
+  // Room for P candidates with R views between them (the selection buffer has its own).
+  void reserve(std::size_t P, std::size_t R) {
+    for (auto* a : {&next, &batch, &remaining, &accepted}) a->reserve(P);
     refCams.reserve(P);
     refLevels.reserve(P);
-    for (auto* a : {&parameters, &centres, &normals}) a->reserve(3 * P);
+    for (auto* a : {&centres, &normals}) a->reserve(3 * P);
     dispersions.reserve(P);
-    viewCameras.reserve(R);
-    viewLevels.reserve(R);
-    for (auto* a : {&viewScores, &viewDispersions, &weights}) a->reserve(R);
+    viewDispersions.reserve(R);
     searchCameras.reserve(P);
     searchLevels.reserve(P);
-    refRays.reserve(3 * R);
   }
 
+  // Bytes of the judging's own arrays (the selection buffer apart).
   uint64_t memoryUsage() const {
-    return kept.capacity() * 4 + flags.capacity() + frames.capacity() * sizeof(PatchFrame) +
-           (parameters.capacity() + centres.capacity() + normals.capacity() + dispersions.capacity()) * 4 +
-           refCams.capacity() * 2 + refLevels.capacity() + (viewOffsets.capacity() + viewCounts.capacity()) * 4 +
-           viewCameras.capacity() * 2 + viewLevels.capacity() +
-           (viewScores.capacity() + viewDispersions.capacity() + weights.capacity()) * 4 +
-           (pending.capacity() + next.capacity() + batch.capacity() + remaining.capacity() + accepted.capacity()) * 4 +
-           searchCameras.capacity() * sizeof(ViewCameraList) + searchLevels.capacity() * sizeof(ViewLevelList) +
-           refRays.capacity() * 4;
+    return (centres.capacity() + normals.capacity() + dispersions.capacity() + viewDispersions.capacity()) * 4 +
+           refCams.capacity() * 2 + refLevels.capacity() +
+           (next.capacity() + batch.capacity() + remaining.capacity() + accepted.capacity()) * 4 +
+           searchCameras.capacity() * sizeof(ViewCameraList) + searchLevels.capacity() * sizeof(ViewLevelList);
   }
 };
 
@@ -220,9 +229,9 @@ int applyDispersionFilter(int threads, const ScoreSettings& score, float low, fl
     }
   }
   if (n == 0) return 0;
-  w.parameters.resize(3 * static_cast<std::size_t>(n));
+  w.selection.parameters.resize(3 * static_cast<std::size_t>(n));
   grabPatchReferenceTextures(threads, score, images, cameras, luts, w.refCams.data(), w.refLevels.data(),
-                             w.centres.data(), w.normals.data(), n, w.frames, reference, w.parameters.data(), buffers);
+                             w.centres.data(), w.normals.data(), n, w.selection.frames, reference, w.selection.parameters.data(), buffers);
   if (score.dMethod == DispersionMethod::Std) {
     patchscores::copyReferenceDeviations(reference, w.dispersions);
   } else if (score.dMethod == DispersionMethod::Mad) {
@@ -230,7 +239,7 @@ int applyDispersionFilter(int threads, const ScoreSettings& score, float low, fl
   } else {
     throw std::runtime_error("Unknown dispersion measure method");
   }
-  w.flags.resize(n);
+  w.selection.flags.resize(n);
 #pragma omp parallel for schedule(static) num_threads(threads)
   for (int j = 0; j < n; ++j) {
     const int p = a.indices[j];
@@ -240,7 +249,7 @@ int applyDispersionFilter(int threads, const ScoreSettings& score, float low, fl
     }
     const float t = dispersionThreshold(low, high, a.levels[p], levelCountOf(images, a.referenceCameras[p]));
     const bool ok = d >= t;
-    w.flags[j] = ok ? 1 : 0;
+    w.selection.flags[j] = ok ? 1 : 0;
     if (!ok) a.statuses[p] = CandidateStatus::LowDispersion;
   }
   return n;
@@ -258,13 +267,13 @@ void findCandidateViews(int threads, float cosMaxAngle, float cosMinAngle, int m
   for (int j = 0; j < n; ++j) {
     w.searchCameras[j].clear();
     w.searchLevels[j].clear();
-    if (w.flags[j] == 0) continue;
+    if (w.selection.flags[j] == 0) continue;
     const uint16_t c = w.refCams[j];
     const Vec3f x(w.centres[3 * j], w.centres[3 * j + 1], w.centres[3 * j + 2]);
     const Vec3f m(w.normals[3 * j], w.normals[3 * j + 1], w.normals[3 * j + 2]);
     Vec2f pixel;
     if (!cameras.project(c, x, pixel)) {
-      w.flags[j] = 0;
+      w.selection.flags[j] = 0;
       continue;
     }
     Vec3f r = x - Vec3f(cameras.centerAtPixel(c, pixel));
@@ -285,40 +294,40 @@ void findCandidateViews(int threads, float cosMaxAngle, float cosMinAngle, int m
         w.searchLevels[j].push_back(level);
       }
     }
-    w.flags[j] = static_cast<int>(w.searchCameras[j].size()) >= minViews ? 1 : 0;
+    w.selection.flags[j] = static_cast<int>(w.searchCameras[j].size()) >= minViews ? 1 : 0;
   }
-  w.viewOffsets.resize(n + 1);
-  w.viewOffsets[0] = 0;
-  for (int j = 0; j < n; ++j) w.viewOffsets[j + 1] = w.viewOffsets[j] + static_cast<int32_t>(w.searchCameras[j].size());
-  const std::size_t total = static_cast<std::size_t>(w.viewOffsets[n]);
-  w.viewCameras.resize(total);
-  w.viewLevels.resize(total);
+  w.selection.viewOffsets.resize(n + 1);
+  w.selection.viewOffsets[0] = 0;
+  for (int j = 0; j < n; ++j) w.selection.viewOffsets[j + 1] = w.selection.viewOffsets[j] + static_cast<int32_t>(w.searchCameras[j].size());
+  const std::size_t total = static_cast<std::size_t>(w.selection.viewOffsets[n]);
+  w.selection.viewCameras.resize(total);
+  w.selection.viewLevels.resize(total);
 #pragma omp parallel for schedule(dynamic, 32) num_threads(threads)
   for (int j = 0; j < n; ++j) {
-    std::copy(w.searchCameras[j].begin(), w.searchCameras[j].end(), w.viewCameras.begin() + w.viewOffsets[j]);
-    std::copy(w.searchLevels[j].begin(), w.searchLevels[j].end(), w.viewLevels.begin() + w.viewOffsets[j]);
+    std::copy(w.searchCameras[j].begin(), w.searchCameras[j].end(), w.selection.viewCameras.begin() + w.selection.viewOffsets[j]);
+    std::copy(w.searchLevels[j].begin(), w.searchLevels[j].end(), w.selection.viewLevels.begin() + w.selection.viewOffsets[j]);
   }
-  w.weights.resize(total);
+  w.selection.weights.resize(total);
   if (n > 0) {
-    computeViewWeights(threads, w.centres.data(), cameras, w.refCams.data(), n, w.viewOffsets.data(),
-                       w.viewCameras.data(), w.viewLevels.data(), w.weights.data());
+    computeViewWeights(threads, w.centres.data(), cameras, w.refCams.data(), n, w.selection.viewOffsets.data(),
+                       w.selection.viewCameras.data(), w.selection.viewLevels.data(), w.selection.weights.data());
   }
 #pragma omp parallel for schedule(dynamic, 32) num_threads(threads)
   for (int j = 0; j < n; ++j) {
-    const int first = w.viewOffsets[j], K = w.viewOffsets[j + 1] - first;
+    const int first = w.selection.viewOffsets[j], K = w.selection.viewOffsets[j + 1] - first;
     if (K <= maxViews) continue;
     std::vector<int> order(K);
     for (int k = 0; k < K; ++k) order[k] = k;
     std::nth_element(order.begin(), order.begin() + maxViews, order.end(),
-                     [&](int u, int v) { return w.weights[first + u] > w.weights[first + v]; });
+                     [&](int u, int v) { return w.selection.weights[first + u] > w.selection.weights[first + v]; });
     std::vector<uint16_t> cams(K);
     std::vector<uint8_t> levels(K);
     for (int k = 0; k < K; ++k) {
-      cams[k] = w.viewCameras[first + order[k]];
-      levels[k] = w.viewLevels[first + order[k]];
+      cams[k] = w.selection.viewCameras[first + order[k]];
+      levels[k] = w.selection.viewLevels[first + order[k]];
     }
-    std::copy(cams.begin(), cams.end(), w.viewCameras.begin() + first);
-    std::copy(levels.begin(), levels.end(), w.viewLevels.begin() + first);
+    std::copy(cams.begin(), cams.end(), w.selection.viewCameras.begin() + first);
+    std::copy(levels.begin(), levels.end(), w.selection.viewLevels.begin() + first);
   }
 }
 
@@ -329,57 +338,57 @@ void scoreCandidateViews(int threads, ScoreSettings score, float low, float high
                          int maxViews, int minViews, const CameraSet& cameras, const ImageSet& images,
                          Reference& reference, int n, ProjectionBuffers& buffers, CandidateEvaluationWorkspace& w) {
   w.next.resize(n), w.batch.resize(n), w.remaining.resize(n), w.accepted.resize(n);
-  w.viewScores.resize(w.viewCameras.size());
-  w.viewDispersions.resize(w.viewCameras.size());
-  w.pending.clear();
+  w.selection.viewScores.resize(w.selection.viewCameras.size());
+  w.viewDispersions.resize(w.selection.viewCameras.size());
+  w.selection.pending.clear();
   for (int j = 0; j < n; ++j) {
-    w.remaining[j] = w.viewOffsets[j + 1] - w.viewOffsets[j];
+    w.remaining[j] = w.selection.viewOffsets[j + 1] - w.selection.viewOffsets[j];
     w.accepted[j] = 0;
-    w.next[j] = w.viewOffsets[j];
+    w.next[j] = w.selection.viewOffsets[j];
     w.batch[j] = std::min({w.remaining[j], batchSize, maxViews});
-    if (w.flags[j] != 0 && w.batch[j] >= 1) w.pending.push_back(j);
+    if (w.selection.flags[j] != 0 && w.batch[j] >= 1) w.selection.pending.push_back(j);
   }
-  while (!w.pending.empty()) {
-    const int P = static_cast<int>(w.pending.size());
+  while (!w.selection.pending.empty()) {
+    const int P = static_cast<int>(w.selection.pending.size());
     const int workers = workersFor(threads, P);
-    evaluatePatchScores(workers, score, images, cameras, reference, P, w.pending.data(), w.frames.data(),
-                        w.parameters.data(), w.next.data(), w.batch.data(), w.viewCameras.data(), w.viewLevels.data(),
-                        w.viewScores.data(), w.viewDispersions.data(), buffers);
+    evaluatePatchScores(workers, score, images, cameras, reference, P, w.selection.pending.data(), w.selection.frames.data(),
+                        w.selection.parameters.data(), w.next.data(), w.batch.data(), w.selection.viewCameras.data(), w.selection.viewLevels.data(),
+                        w.selection.viewScores.data(), w.viewDispersions.data(), buffers);
 #pragma omp parallel for schedule(dynamic, 32) num_threads(workers)
     for (int i = 0; i < P; ++i) {
-      const int j = w.pending[i];
+      const int j = w.selection.pending[i];
       const int start = w.next[j], B = w.batch[j];
       int kept = start;
       for (int s = start; s < start + B; ++s) {
-        const uint16_t k = w.viewCameras[s];
-        const float t = dispersionThreshold(low, high, w.viewLevels[s], levelCountOf(images, k));
-        if (!(w.viewDispersions[s] >= t) || !(w.viewScores[s] > zncc)) continue;
-        w.viewCameras[kept] = k;
-        w.viewLevels[kept] = w.viewLevels[s];
-        w.viewScores[kept] = w.viewScores[s];
+        const uint16_t k = w.selection.viewCameras[s];
+        const float t = dispersionThreshold(low, high, w.selection.viewLevels[s], levelCountOf(images, k));
+        if (!(w.viewDispersions[s] >= t) || !(w.selection.viewScores[s] > zncc)) continue;
+        w.selection.viewCameras[kept] = k;
+        w.selection.viewLevels[kept] = w.selection.viewLevels[s];
+        w.selection.viewScores[kept] = w.selection.viewScores[s];
         w.viewDispersions[kept] = w.viewDispersions[s];
         ++kept;
       }
       const int t = std::min(maxViews - w.accepted[j], kept - start);
       w.accepted[j] += t;
       w.remaining[j] -= B;
-      const int to = w.viewOffsets[j] + w.accepted[j];
+      const int to = w.selection.viewOffsets[j] + w.accepted[j];
       const int from = start + B;
       for (int s = 0; s < w.remaining[j]; ++s) {
-        w.viewCameras[to + s] = w.viewCameras[from + s];
-        w.viewLevels[to + s] = w.viewLevels[from + s];
+        w.selection.viewCameras[to + s] = w.selection.viewCameras[from + s];
+        w.selection.viewLevels[to + s] = w.selection.viewLevels[from + s];
       }
       w.next[j] = to;
       w.batch[j] = std::min({w.remaining[j], batchSize, maxViews - w.accepted[j]});
     }
     std::vector<int32_t> still;
-    for (int j : w.pending)
+    for (int j : w.selection.pending)
       if (w.batch[j] >= 1 && w.accepted[j] < maxViews) still.push_back(j);
-    w.pending.swap(still);
+    w.selection.pending.swap(still);
   }
   // A candidate that lost its flag earlier stays rejected even when no views are required.
 #pragma omp parallel for schedule(static) num_threads(threads)
-  for (int j = 0; j < n; ++j) w.flags[j] = (w.flags[j] != 0 && w.accepted[j] >= minViews) ? 1 : 0;
+  for (int j = 0; j < n; ++j) w.selection.flags[j] = (w.selection.flags[j] != 0 && w.accepted[j] >= minViews) ? 1 : 0;
 }
 
 // Judges the first a.count candidates of the index list; returns the number accepted, which lead
@@ -392,13 +401,13 @@ int evaluateCandidatePatches(int threads, const InitSettings& init, const ScoreS
                              Reference& reference, CandidateEvaluationWorkspace& w) {
   const int workers = resolveThreadCount(threads);
   const int count = a.count;
-  w.flags.resize(count);
-  w.viewOffsets.resize(count + 1);
+  w.selection.flags.resize(count);
+  w.selection.viewOffsets.resize(count + 1);
   if (count == 0) return 0;
   const float low = scaleForDispersionMethod(init.entropyThreshold, score.dMethod);
   const float high = scaleForDispersionMethod(init.entropyThresholdUpperBound, score.dMethod);
   const int n = applyDispersionFilter(workers, score, low, high, cameras, luts, images, a, reference, buffers, w);
-  w.kept.assign(a.indices, a.indices + n);
+  w.selection.kept.assign(a.indices, a.indices + n);
   const int minViews = init.minProjectionsCount - 1;
   findCandidateViews(workers, init.cosMaxAngle, init.cosMinAngle, minViews, init.maxProjectionsCount, cameras,
                      images, neighbours, n, w);
@@ -409,13 +418,13 @@ int evaluateCandidatePatches(int threads, const InitSettings& init, const ScoreS
                       n, buffers, w);
   int accepted = 0, rejected = 0;
   for (int j = 0; j < n; ++j) {
-    const int p = w.kept[j];
-    if (w.flags[j] != 0) {
+    const int p = w.selection.kept[j];
+    if (w.selection.flags[j] != 0) {
       a.indices[accepted++] = p;
-      const int k = w.accepted[j], from = w.viewOffsets[j], to = a.cameraOffsets[p];
-      std::copy(w.viewCameras.begin() + from, w.viewCameras.begin() + from + k, a.cameraIndices + to);
-      std::copy(w.viewLevels.begin() + from, w.viewLevels.begin() + from + k, a.cameraLevels + to);
-      std::copy(w.viewScores.begin() + from, w.viewScores.begin() + from + k, a.cameraScores + to);
+      const int k = w.accepted[j], from = w.selection.viewOffsets[j], to = a.cameraOffsets[p];
+      std::copy(w.selection.viewCameras.begin() + from, w.selection.viewCameras.begin() + from + k, a.cameraIndices + to);
+      std::copy(w.selection.viewLevels.begin() + from, w.selection.viewLevels.begin() + from + k, a.cameraLevels + to);
+      std::copy(w.selection.viewScores.begin() + from, w.selection.viewScores.begin() + from + k, a.cameraScores + to);
       a.cameraCounts[p] = k;
       a.statuses[p] = CandidateStatus::Accepted;
     } else {

@@ -54,7 +54,10 @@ ExpansionResult expandScene(int threads, ExpansionSettings settings, const InitS
     if (settings.minExpansionRate && expansionRate <= *settings.minExpansionRate) break;
     peakHostBytes = std::max(peakHostBytes, patchscores::memoryUsage(images).first + state.memoryUsage().first +
                                                 queue.memoryBytes());
-    timed("selectCandidatePatches", [&] { selectCandidatePatches(threads, settings, state, queue); });
+    timed("selectCandidatePatches", [&] {
+      selectCandidatePatches(threads, settings, state, queue, cp.positions, cp.normals, cp.seedCameras,
+                             cp.seedCameraOffsets, cp.seedReferenceCameras, cp.seedLevels, cp);
+    });
     const int n = cp.size();
     if (n == 0) continue;
     // The last iterations take few seeds: they run on the workers their seeds can keep busy.

@@ -18,16 +18,21 @@ namespace kwarel::densify {
 using ExpansionSettings = ExpansionParameters;
 
 // Takes the iteration's seeds from the queue, highest view count first: a seed whose cells are
-// covered is dropped, one that overlaps the seeds taken in this selection stays queued.
+// covered is dropped, one that overlaps the seeds taken in this selection stays queued. The taken
+// seeds become the candidates: their positions, normals, listed cameras (reference first) with
+// their offsets, reference cameras and levels go to the six arrays given; `candidates` holds the
+// per-bucket taken/dropped flags.
 template <typename Reference>
 void selectCandidatePatches(int threads, ExpansionSettings settings, ExpansionState<Reference>& state,
-                            SeedQueue& queue) {
-  CandidatePatches& cp = state.candidates;
-  cp.positions.clear(), cp.normals.clear(), cp.seedCameras.clear(), cp.seedReferenceCameras.clear();
-  cp.seedLevels.clear();
-  cp.seedCameraOffsets.assign(1, 0);
-  cp.positions.reserve(3 * settings.maxProcessingPatchCount);
-  cp.normals.reserve(3 * settings.maxProcessingPatchCount);
+                            SeedQueue& queue, std::vector<float>& positions, std::vector<float>& normals,
+                            std::vector<uint16_t>& seedCameras, std::vector<int32_t>& seedCameraOffsets,
+                            std::vector<uint16_t>& seedReferenceCameras, std::vector<uint8_t>& seedLevels,
+                            CandidatePatches& candidates) {
+  positions.clear(), normals.clear(), seedCameras.clear(), seedReferenceCameras.clear();
+  seedLevels.clear();
+  seedCameraOffsets.assign(1, 0);
+  positions.reserve(3 * settings.maxProcessingPatchCount);
+  normals.reserve(3 * settings.maxProcessingPatchCount);
   for (CellGrid& g : state.cellGrids) g.advanceStamp(threads);
   const uint64_t Q = queue.size();
   const uint64_t planned = static_cast<uint64_t>((1.0 - settings.selectionPercentile) * static_cast<double>(Q));
@@ -51,11 +56,17 @@ void selectCandidatePatches(int threads, ExpansionSettings settings, ExpansionSt
     if (!g.inside(cell.x, cell.y)) return nullptr;
     return &g.cells[static_cast<std::size_t>(cell.x * g.rows + cell.y)];
   };
+  std::vector<uint8_t>& poppedSeedFlags = candidates.poppedSeedFlags;
   uint64_t taken = 0;
   for (int b = m; b >= e && b >= 0; --b) {
     SeedBucket& bucket = queue.buckets[b];
+    const auto& cameras = bucket.cameras();
+    const auto& cameraCells = bucket.cameraCells();
+    const auto& referenceCameras = bucket.referenceCameras();
+    const auto& levels = bucket.levels();
+    const auto& referenceCells = bucket.referenceCells();
     const std::size_t B = bucket.size();
-    cp.poppedSeedFlags.clear();
+    poppedSeedFlags.clear();
     std::size_t removed = 0;
     for (std::size_t q = B; q-- > 0;) {
       int empty = 0, stamped = 0;
@@ -65,9 +76,8 @@ void selectCandidatePatches(int threads, ExpansionSettings settings, ExpansionSt
         empty += (*byte >> 7) & 1;
         stamped += ((*byte & 0x7F) == state.cellGrids[camera].stamp) ? 1 : 0;
       };
-      count(bucket.refCamIdHints[q], bucket.cells[q]);
-      for (std::size_t k = 0; k < bucket.camIdLists[q].size(); ++k)
-        count(bucket.camIdLists[q][k], bucket.camValueLists[q][k]);
+      count(referenceCameras[q], referenceCells[q]);
+      for (std::size_t k = 0; k < cameras[q].size(); ++k) count(cameras[q][k], cameraCells[q][k]);
       const bool useful = empty >= settings.minFilledCells;
       if (useful && stamped <= settings.maxSelectionOverlap) {
         auto stamp = [&](uint16_t camera, SeedCell cell) {
@@ -76,29 +86,26 @@ void selectCandidatePatches(int threads, ExpansionSettings settings, ExpansionSt
           uint8_t& byte = g.at(cell.x, cell.y);
           byte = static_cast<uint8_t>((byte & 0x80) | g.stamp);
         };
-        stamp(bucket.refCamIdHints[q], bucket.cells[q]);
-        for (std::size_t k = 0; k < bucket.camIdLists[q].size(); ++k)
-          stamp(bucket.camIdLists[q][k], bucket.camValueLists[q][k]);
+        stamp(referenceCameras[q], referenceCells[q]);
+        for (std::size_t k = 0; k < cameras[q].size(); ++k) stamp(cameras[q][k], cameraCells[q][k]);
       }
       if (!useful || stamped <= settings.maxSelectionOverlap) {
         bucket.swapSeeds(q, B - 1 - removed);
-        cp.poppedSeedFlags.push_back(useful ? 1 : 0);
+        poppedSeedFlags.push_back(useful ? 1 : 0);
         ++removed;
         taken += useful ? 1 : 0;
       }
       if (taken == settings.maxProcessingPatchCount) break;
     }
     for (std::size_t q = B - removed; q < B; ++q) {
-      if (cp.poppedSeedFlags[B - 1 - q] == 0) continue;
-      for (int a = 0; a < 3; ++a) {
-        cp.positions.push_back(bucket.positions[q][a]);
-      }
-      for (int a = 0; a < 3; ++a) cp.normals.push_back(bucket.normals[q][a]);
-      cp.seedCameras.push_back(bucket.refCamIdHints[q]);
-      cp.seedCameras.insert(cp.seedCameras.end(), bucket.camIdLists[q].begin(), bucket.camIdLists[q].end());
-      cp.seedCameraOffsets.push_back(static_cast<int32_t>(cp.seedCameras.size()));
-      cp.seedReferenceCameras.push_back(bucket.refCamIdHints[q]);
-      cp.seedLevels.push_back(bucket.refLevelIdHints[q]);
+      if (poppedSeedFlags[B - 1 - q] == 0) continue;
+      for (int a = 0; a < 3; ++a) positions.push_back(bucket.positions[q][a]);
+      for (int a = 0; a < 3; ++a) normals.push_back(bucket.normals[q][a]);
+      seedCameras.push_back(referenceCameras[q]);
+      seedCameras.insert(seedCameras.end(), cameras[q].begin(), cameras[q].end());
+      seedCameraOffsets.push_back(static_cast<int32_t>(seedCameras.size()));
+      seedReferenceCameras.push_back(referenceCameras[q]);
+      seedLevels.push_back(levels[q]);
     }
     bucket.resize(B - removed);
     if (taken == settings.maxProcessingPatchCount) break;

@@ -68,6 +68,9 @@ struct CellGrid {
   bool inside(int64_t x, int64_t y) const { return x >= 0 && y >= 0 && x < cols && y < rows; }
   uint8_t& at(int64_t x, int64_t y) { return cells[static_cast<std::size_t>(x * rows + y)]; }
   uint8_t at(int64_t x, int64_t y) const { return cells[static_cast<std::size_t>(x * rows + y)]; }
+  // The stamp counter as the patch buffers' mark grids call it.
+  uint8_t& epoch() { return stamp; }
+  uint8_t epoch() const { return stamp; }
 
   void advanceStamp(int threads) {
     if (stamp == 127) {
@@ -91,6 +94,18 @@ struct SeedBucket {
   std::vector<uint16_t> refCamIdHints;
   std::vector<uint8_t> refLevelIdHints;
   std::vector<SeedCell> cells;  // the cell in the reference camera
+
+  // The same arrays as candidate selection reads them.
+  std::vector<SeedCameraList>& cameras() { return camIdLists; }
+  const std::vector<SeedCameraList>& cameras() const { return camIdLists; }
+  std::vector<SeedCellList>& cameraCells() { return camValueLists; }
+  const std::vector<SeedCellList>& cameraCells() const { return camValueLists; }
+  std::vector<uint16_t>& referenceCameras() { return refCamIdHints; }
+  const std::vector<uint16_t>& referenceCameras() const { return refCamIdHints; }
+  std::vector<uint8_t>& levels() { return refLevelIdHints; }
+  const std::vector<uint8_t>& levels() const { return refLevelIdHints; }
+  std::vector<SeedCell>& referenceCells() { return cells; }
+  const std::vector<SeedCell>& referenceCells() const { return cells; }
 
   std::size_t size() const { return positions.size(); }
   bool empty() const { return positions.empty(); }
@@ -372,10 +387,8 @@ std::unique_ptr<Reference> defaultReferenceData() {
   }
 }
 
-// The per-camera grids of expansion and the patch buffers' other records, by the names the run
-// gives them.
+// The per-camera grids of expansion, by the name the run's patch buffers give them.
 using MarkGrid = CellGrid;
-using CameraSelectionBuffer = CandidateEvaluationWorkspace;
 
 // Every array that a batch of patches needs, in one object: the run keeps one, built for the score
 // back end in use (`Scorer`: the CpuScoreComputer or the GpuScoreComputer), and lends it to the
@@ -445,21 +458,39 @@ struct PatchBuffers {
 // The state of one run as its phases see it: the cell grids (one per camera), the candidates, the
 // reference data of the score back end and the phases' work buffers, which are the run's patch
 // buffers under the names the phases give them.
+// The candidate evaluation's workspace works on the patch buffers' camera selection buffer and
+// adds the judging's own arrays, reserved with them.
 template <typename Reference>
 struct ExpansionState : PatchBuffers<Reference> {
-  using PatchBuffers<Reference>::PatchBuffers;
+  ExpansionState() = default;
+  ExpansionState(int threads, Parameters settings) : PatchBuffers<Reference>(threads, settings) {
+    reserveEvaluation(settings);
+  }
+  ExpansionState(int threads, Parameters settings, patchscores::DeviceApi& device)
+      : PatchBuffers<Reference>(threads, settings, device) {
+    reserveEvaluation(settings);
+  }
 
   std::vector<CellGrid>& cellGrids = this->markGrids;
   CandidatePatches& candidates = this->newPatches;
   std::unique_ptr<Reference>& referenceData = this->scorer;
   ProjectionBuffers& projectionBuffers = this->projections;
   OptimizerBuffer& optimizationBuffers = this->optimizer;
-  CandidateEvaluationWorkspace& evaluationWorkspace = this->cameraSelection;
+  CandidateEvaluationWorkspace evaluationWorkspace{this->cameraSelection};
   PatchStateBuffer& patchFrames = this->patchStates;
   JacobianBuffers& jacobianBuffers = this->jacobians;
 
-  // Host and device bytes.
-  patchscores::MemoryFootprint memoryUsage() const { return PatchBuffers<Reference>::memoryUsage(); }
+  // Host and device bytes: the patch buffers' and the judging's own arrays.
+  patchscores::MemoryFootprint memoryUsage() const {
+    patchscores::MemoryFootprint bytes = PatchBuffers<Reference>::memoryUsage();
+    bytes.first += evaluationWorkspace.memoryUsage();
+    return bytes;
+  }
+
+ private:
+  void reserveEvaluation(const Parameters& settings) {
+    evaluationWorkspace.reserve(settings.exp.maxProcessingPatchCount, projectionSlotCount(settings));
+  }
 };
 
 }  // namespace kwarel::densify

@@ -190,30 +190,42 @@ struct PatchOptimizerState {
   }
 };
 
-// Work record of the optimisation step, reused from batch to batch.
+// Where one patch's entries lie in a batch array: the first entry and the count (of residuals, or
+// of Jacobian rows of three).
+struct OptimizerView {
+  int64_t start = 0;
+  int64_t count = 0;
+};
+
+// Work record of the optimisation step, reused from batch to batch: per patch the views of its
+// residuals, its Jacobian rows and its three parameters, the Jacobian store (three floats per
+// residual), the two evaluation flags, the patches still iterating and the optimiser states.
 struct OptimizerBuffer {
+  std::vector<OptimizerView> residualViews;
+  std::vector<OptimizerView> jacobianViews;
+  std::vector<float*> parameterViews;
+  std::vector<float> jacobianStore;
+  std::vector<uint8_t> needsValue;
+  std::vector<uint8_t> needsDerivatives;
+  std::vector<int32_t> activeList;
   std::vector<PatchOptimizerState, Eigen::aligned_allocator<PatchOptimizerState>> states;
-  std::vector<float> residuals;
-  std::vector<float> jacobians;
-  std::vector<uint8_t> scoreMask;
-  std::vector<uint8_t> jacobianMask;
-  std::vector<uint8_t> active;
-  std::vector<float> finalCosts;
 
   // Room for P patches with R residuals between them (three Jacobian entries per residual).
   void reserve(std::size_t P, std::size_t R) {
+    residualViews.reserve(P);
+    jacobianViews.reserve(P);
+    parameterViews.reserve(P);
+    jacobianStore.reserve(3 * R);
+    needsValue.reserve(P);
+    needsDerivatives.reserve(P);
+    activeList.reserve(P);
     states.reserve(P);
-    residuals.reserve(R);
-    jacobians.reserve(3 * R);
-    scoreMask.reserve(P);
-    jacobianMask.reserve(P);
-    active.reserve(P);
-    finalCosts.reserve(P);
   }
 
   uint64_t memoryUsage() const {
-    return states.capacity() * sizeof(PatchOptimizerState) + residuals.capacity() * 4 + jacobians.capacity() * 4 +
-           scoreMask.capacity() + jacobianMask.capacity() + active.capacity() + finalCosts.capacity() * 4;
+    return (residualViews.capacity() + jacobianViews.capacity()) * sizeof(OptimizerView) +
+           parameterViews.capacity() * sizeof(float*) + jacobianStore.capacity() * 4 + needsValue.capacity() +
+           needsDerivatives.capacity() + activeList.capacity() * 4 + states.capacity() * sizeof(PatchOptimizerState);
   }
 };
 
@@ -246,63 +258,74 @@ struct PatchStateBuffer {
 };
 
 // The batched run: every active patch is stepped, then all patches that asked for an evaluation
-// are evaluated together, until no patch is active. `offsets` are the patches' residual ranges;
-// `parameters` hold three floats per patch and receive the results. When `sigmas` is given it
-// receives the standard deviations of the three parameters of each patch, when `statuses` is given
-// each patch's termination reason.
+// are evaluated together, until no patch is active. `offsets` are the patches' ranges in
+// `residuals` (the residual buffer); `parameters` hold three floats per patch and receive the
+// results, `finalCosts` each patch's final cost, `statuses` (when given) its termination reason and
+// `sigmas` (when given) the standard deviations of its three parameters.
 template <typename Cost>
 void solvePatchBatch(int threads, Cost& cost, const OptSettings& settings, int P, const std::vector<int32_t>& offsets,
-                       float* parameters, OptimizerBuffer& b, float* sigmas, uint8_t* statuses = nullptr) {
+                     float* parameters, float* residuals, float* finalCosts, uint8_t* statuses, float* sigmas,
+                     OptimizerBuffer& b) {
+  if (P == 0) return;
   const int workers = resolveThreadCount(threads);
   const std::size_t E = static_cast<std::size_t>(offsets[P]);
+  b.residualViews.resize(P);
+  b.jacobianViews.resize(P);
+  b.parameterViews.resize(P);
+  for (int p = 0; p < P; ++p) {
+    const int64_t first = offsets[p], K = offsets[p + 1] - offsets[p];
+    b.residualViews[p] = {first, K};
+    b.jacobianViews[p] = {3 * first, K};
+    b.parameterViews[p] = parameters + 3 * p;
+  }
+  b.jacobianStore.assign(3 * E, 0.0f);
+  std::fill(residuals, residuals + E, 0.0f);
   b.states.resize(P);
   for (auto& s : b.states) s.configure(settings);
-  b.residuals.assign(E, 0.0f);
-  b.jacobians.assign(3 * E, 0.0f);
-  b.scoreMask.assign(P, 1);
-  b.jacobianMask.assign(P, 1);
-  b.active.assign(P, 1);
-  b.finalCosts.assign(P, 0.0f);
-  if (P == 0) return;
-  cost.evaluate(b.scoreMask.data(), b.jacobianMask.data(), parameters, b.residuals.data(), b.jacobians.data());
-  std::vector<int32_t> active(P);
-  for (int p = 0; p < P; ++p) active[p] = p;
-  while (!active.empty()) {
-    const int A = static_cast<int>(active.size());
+  b.needsValue.assign(P, 1);
+  b.needsDerivatives.assign(P, 1);
+  b.activeList.resize(P);
+  for (int p = 0; p < P; ++p) b.activeList[p] = p;
+  auto evaluate = [&] {
+    cost.evaluate(b.needsValue.data(), b.needsDerivatives.data(), parameters, residuals, b.jacobianStore.data());
+  };
+  evaluate();
+  while (!b.activeList.empty()) {
+    const int A = static_cast<int>(b.activeList.size());
 #pragma omp parallel for schedule(dynamic, 32) num_threads(workersFor(workers, A))
     for (int t = 0; t < A; ++t) {
-      const int p = active[t];
-      const int first = offsets[p], K = offsets[p + 1] - offsets[p];
+      const int p = b.activeList[t];
+      const OptimizerView rv = b.residualViews[p], jv = b.jacobianViews[p];
+      const int K = static_cast<int>(rv.count);
+      float* xp = b.parameterViews[p];
       Eigen::VectorXd r(K);
       PatchOptimizerState::Jacobian J(K, 3);
       for (int k = 0; k < K; ++k) {
-        r[k] = b.residuals[first + k];
-        for (int j = 0; j < 3; ++j) J(k, j) = b.jacobians[3 * first + j * K + k];
+        r[k] = residuals[rv.start + k];
+        for (int j = 0; j < 3; ++j) J(k, j) = b.jacobianStore[jv.start + j * K + k];
       }
-      Eigen::Vector3d x(parameters[3 * p], parameters[3 * p + 1], parameters[3 * p + 2]);
+      Eigen::Vector3d x(xp[0], xp[1], xp[2]);
       bool needJacobian = false;
       const bool more = b.states[p].step(r, J, x, needJacobian);
-      for (int j = 0; j < 3; ++j) parameters[3 * p + j] = static_cast<float>(x[j]);
-      b.scoreMask[p] = more && !needJacobian ? 1 : 0;
-      b.jacobianMask[p] = more && needJacobian ? 1 : 0;
+      for (int j = 0; j < 3; ++j) xp[j] = static_cast<float>(x[j]);
+      b.needsValue[p] = more && !needJacobian ? 1 : 0;
+      b.needsDerivatives[p] = more && needJacobian ? 1 : 0;
       // An accepted trial point keeps the residuals it was evaluated with; only its Jacobian is new.
-      for (int k = 0; k < K && k < r.size(); ++k) b.residuals[first + k] = static_cast<float>(r[k]);
-      if (!more) b.active[p] = 0;
+      for (int k = 0; k < K && k < r.size(); ++k) residuals[rv.start + k] = static_cast<float>(r[k]);
     }
-    std::erase_if(active, [&](int p) { return b.active[p] == 0; });
-    if (!active.empty()) {
-      cost.evaluate(b.scoreMask.data(), b.jacobianMask.data(), parameters, b.residuals.data(), b.jacobians.data());
-    }
+    std::erase_if(b.activeList, [&](int p) { return b.needsValue[p] == 0 && b.needsDerivatives[p] == 0; });
+    if (!b.activeList.empty()) evaluate();
   }
   if (sigmas != nullptr) {
     // Standard deviations of the three parameters from the Jacobians at the final point.
-    std::fill(b.scoreMask.begin(), b.scoreMask.end(), 0);
-    std::fill(b.jacobianMask.begin(), b.jacobianMask.end(), 1);
-    cost.evaluate(b.scoreMask.data(), b.jacobianMask.data(), parameters, b.residuals.data(), b.jacobians.data());
+    std::fill(b.needsValue.begin(), b.needsValue.end(), 0);
+    std::fill(b.needsDerivatives.begin(), b.needsDerivatives.end(), 1);
+    evaluate();
 #pragma omp parallel for schedule(dynamic, 32) num_threads(workers)
     for (int p = 0; p < P; ++p) {
-      const int first = offsets[p], K = offsets[p + 1] - offsets[p];
-      const Eigen::Map<const Eigen::Matrix<float, Eigen::Dynamic, 3>> J(b.jacobians.data() + 3 * first, K, 3);
+      const OptimizerView jv = b.jacobianViews[p];
+      const Eigen::Map<const Eigen::Matrix<float, Eigen::Dynamic, 3>> J(b.jacobianStore.data() + jv.start,
+                                                                          jv.count, 3);
       const Eigen::Matrix3f A = J.transpose() * J;
       Eigen::CompleteOrthogonalDecomposition<Eigen::Matrix3f> cod;
       cod.setThreshold(3.5762787e-7f);
@@ -312,7 +335,7 @@ void solvePatchBatch(int threads, Cost& cost, const OptSettings& settings, int P
     }
   }
   for (int p = 0; p < P; ++p) {
-    b.finalCosts[p] = static_cast<float>(b.states[p].finalCost);
+    finalCosts[p] = static_cast<float>(b.states[p].finalCost);
     if (statuses != nullptr) statuses[p] = static_cast<uint8_t>(b.states[p].status);
   }
 }
@@ -320,9 +343,13 @@ void solvePatchBatch(int threads, Cost& cost, const OptSettings& settings, int P
 template <typename CameraSet, typename ImageSet, typename Reference>
 void dispatchPatchOptimizer(int threads, PatchScoreEvaluator<CameraSet, ImageSet, Reference>& cost,
                             const OptSettings& settings, int P, const std::vector<int32_t>& offsets, float* parameters,
-                            OptimizerBuffer& buffers, float* sigmas, uint8_t* statuses) {
-  std::visit([&](auto& c) { solvePatchBatch(threads, c, settings, P, offsets, parameters, buffers, sigmas, statuses); },
-             cost);
+                            float* residuals, float* finalCosts, uint8_t* statuses, float* sigmas,
+                            OptimizerBuffer& buffers) {
+  std::visit(
+      [&](auto& c) {
+        solvePatchBatch(threads, c, settings, P, offsets, parameters, residuals, finalCosts, statuses, sigmas, buffers);
+      },
+      cost);
 }
 
 // Refines the planes of n candidates against their views: grabs the reference textures, runs the
@@ -372,11 +399,12 @@ void optimizePatches(int threads, const OptSettings& settings, ScoreSettings sco
   Variant cost = make();
   patchStates.sigmas.resize(qualities != nullptr ? 3 * static_cast<std::size_t>(n) : 0);
   patchStates.status.assign(n, 0);
-  dispatchPatchOptimizer(threads, cost, settings, n, offsets, parameters.data(), buffers,
-                         qualities != nullptr ? patchStates.sigmas.data() : nullptr, patchStates.status.data());
+  // The views' scores serve as the residual buffer until the final scores replace them.
+  dispatchPatchOptimizer(threads, cost, settings, n, offsets, parameters.data(), cameraScores.data(),
+                         optimizationValues.data(), patchStates.status.data(),
+                         qualities != nullptr ? patchStates.sigmas.data() : nullptr, buffers);
   if (qualities != nullptr)
     for (int p = 0; p < n; ++p) (*qualities)[p] = patchStates.sigmas[3 * p];
-  for (int p = 0; p < n; ++p) optimizationValues[p] = buffers.finalCosts[p];
   std::vector<int32_t> ids(n);
   for (int p = 0; p < n; ++p) ids[p] = p;
   evaluatePatchScores(threads, score, images, cameras, reference, n, ids.data(), frames.data(), parameters.data(),
