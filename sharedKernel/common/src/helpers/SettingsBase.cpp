@@ -3,7 +3,6 @@
 #include "common/Product.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -82,9 +81,8 @@ bool SettingsBase::writeAtomically(const std::function<void(QSettings&)>& change
     // disk cut short leaves the file as it was.
     QTemporaryFile copy(path + QStringLiteral(".XXXXXX"));
     QTemporaryFile check(path + QStringLiteral(".XXXXXX"));
-    if (!copy.open() || !check.open()) {
+    if (!copy.open() || !check.open())
         return false;
-    }
     copy.close();
     check.close();
     QHash<QString, QString> expected;
@@ -97,9 +95,8 @@ bool SettingsBase::writeAtomically(const std::function<void(QSettings&)>& change
         for (const QString& name : next.allKeys())
             expected.insert(name, comparable(next.value(name)));
         next.sync();
-        if (next.status() != QSettings::NoError) {
+        if (next.status() != QSettings::NoError)
             return false;
-        }
     }
     QFile written(copy.fileName());
     QFile reread(check.fileName());
@@ -113,9 +110,8 @@ bool SettingsBase::writeAtomically(const std::function<void(QSettings&)>& change
         QHash<QString, QString> found;
         for (const QString& name : back.allKeys())
             found.insert(name, comparable(back.value(name)));
-        if (back.status() != QSettings::NoError || found != expected) { is the disk full?)";
+        if (back.status() != QSettings::NoError || found != expected)
             return false;
-        }
     }
     copy.setAutoRemove(false);
     if (::rename(QFile::encodeName(copy.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
