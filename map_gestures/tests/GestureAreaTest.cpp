@@ -584,6 +584,44 @@ TEST(GestureAreaFlick, AcrossTheAntimeridianTheShortWay)
         EXPECT_GT(std::abs(lon), 150.0) << "the flick went the long way round";
 }
 
+// A throw to the right moves the centre west, straight there: every centre on the way lies
+// between the release and the end.
+TEST(GestureAreaFlick, ARightwardThrowGlidesWestTheShortWay)
+{
+    MapFixture f(QGeoCoordinate(20, 10), 10);
+    std::vector<double> longitudes;
+    QObject::connect(f.map, &MapView::centerChanged, [&](const QGeoCoordinate& c) { longitudes.push_back(c.longitude()); });
+    SignalLog log(f.area);
+    fastDrag(f.window.get(), QPoint(60, 200), QPoint(40, 0), 5);
+    ASSERT_TRUE(log.has("flickStarted")) << "moves came too slowly on this machine";
+    const double released = f.map->center().longitude();
+    longitudes.clear();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.has("flickFinished"); }, 5000));
+    const double end = f.map->center().longitude();
+    EXPECT_LT(end, released);
+    ASSERT_FALSE(longitudes.empty());
+    for (double lon : longitudes) {
+        EXPECT_LE(lon, released + 1e-9) << "the flick went the long way round";
+        EXPECT_GE(lon, end - 1e-9);
+    }
+}
+
+// A diagonal throw away from the equator glides along the throw: as many screen pixels across
+// as down.
+TEST(GestureAreaFlick, ADiagonalThrowGlidesAlongTheThrow)
+{
+    MapFixture f(QGeoCoordinate(45, 10), 10);
+    SignalLog log(f.area);
+    fastDrag(f.window.get(), QPoint(60, 60), QPoint(40, 40), 5);
+    ASSERT_TRUE(log.has("flickStarted")) << "moves came too slowly on this machine";
+    const QPointF released = MapCamera::mercator(f.map->center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.has("flickFinished"); }, 5000));
+    const QPointF travel = (MapCamera::mercator(f.map->center()) - released) * f.map->camera().worldSize();
+    EXPECT_LT(travel.x(), -20.0);
+    EXPECT_LT(travel.y(), -20.0);
+    EXPECT_NEAR(travel.x(), travel.y(), 2.0);
+}
+
 TEST(GestureAreaFlick, TowardThePoleStopsAtTheMercatorLimit)
 {
     MapFixture f(QGeoCoordinate(84, 0), 3);

@@ -357,6 +357,7 @@ void ApplicationInitializationService::startHeadless()
     // overwrite the first one's records with its own view of them.
     auto lock = m_application->lockFile();
     if (!lock->tryLock()) {
+        CORV_LOG(corv::log::Error) << ("Application: Unable to obtain lock on application lock file " + lock->path()).toStdString();
         const QString reason = secondInstanceReason(*lock);
         QTimer::singleShot(0, this, [this, reason] { failHeadless(reason); });
         return;

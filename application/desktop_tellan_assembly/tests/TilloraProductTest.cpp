@@ -30,6 +30,9 @@ TEST(TilloraProduct, NamesSuffixesAndServiceWords)
     // The latest-release path, the account requests' "flow" and the version header.
     EXPECT_EQ(product.cloudProductCode(), "tillora");
     EXPECT_EQ(product.productFlowName(), "tellan");
+    // The same two under the names the cloud client uses.
+    EXPECT_EQ(product.cloudProductKey(), "tillora");
+    EXPECT_EQ(product.accountFlowName(), "tellan");
     EXPECT_EQ(product.versionHeaderName(), "X-TILLORA-VERSION");
     EXPECT_TRUE(product.exampleDatasetUrl().isEmpty());
 }

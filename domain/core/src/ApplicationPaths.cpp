@@ -169,8 +169,9 @@ QString ApplicationPaths::lockFileExtension() { return kLockExtension; }
 
 QString ApplicationPaths::lockFilePath()
 {
-    // Beside what it guards, not in the session's runtime folder: two logins of one user (a
-    // desktop and an ssh session, a sudo -u) have runtime folders of their own but one store.
+    // Beside what it guards rather than in the system temporary folder: that folder is shared by
+    // every account of the machine, where another user's running program, or a file someone else
+    // left under this name, would keep this user from starting at all.
     QString root = applicationDataRoot();
     if (root.isEmpty())
         root = helpers::withTrailingSlash(QStandardPaths::writableLocation(QStandardPaths::TempLocation));
@@ -180,6 +181,8 @@ QString ApplicationPaths::lockFilePath()
 QString ApplicationPaths::userDatabasePath(const QString& userId)
 {
     const QString dbs = underRoot(QStringLiteral("DBS"));
+    // The id comes from the server: one like "../x" or "a/b" would put the user's store outside
+    // DBS/, so only a single plain name makes a path.
     if (dbs.isEmpty() || !fileService::isSingleSafeComponent(userId)) {
         CORV_LOG(corv::log::Error) << "ApplicationPaths: refusing user database path for user id '"
                                    << userId.toStdString() << "'";
@@ -191,6 +194,7 @@ QString ApplicationPaths::userDatabasePath(const QString& userId)
 QString ApplicationPaths::userDataPath(const QString& userId)
 {
     const QString dbs = underRoot(QStringLiteral("DBS"));
+    // As for the database path: an id that is not a single plain name never leaves DBS/.
     if (dbs.isEmpty() || !fileService::isSingleSafeComponent(userId)) {
         CORV_LOG(corv::log::Error) << "ApplicationPaths: refusing user data path for user id '"
                                    << userId.toStdString() << "'";
@@ -213,6 +217,8 @@ QString ApplicationPaths::tempSubfolder(const QString& folderName) { return temp
 
 bool ApplicationPaths::removeTempSubfolder(const QString& folderName)
 {
+    // The name is read back from the settings: "..", "" or "a/../.." would remove the Temp folder
+    // itself or folders outside it with everything in them.
     if (!fileService::isSingleSafeComponent(folderName)) {
         CORV_LOG(corv::log::Warning) << "ApplicationPaths: refusing to remove temporary folder named '"
                                      << folderName.toStdString() << "'";
@@ -246,6 +252,9 @@ QString ApplicationPaths::projectLogFolder(const QString& folder) { return helpe
 
 QString ApplicationPaths::systemTempPath()
 {
+    // A fixed name in the system temporary folder can be made first by another account (a folder
+    // it reads, or a link into this user's files); each run works in a folder of its own made
+    // with a random name and mode 0700, whose run.lock tells the next start that it is in use.
     RunFolder& run = runFolder();
     // Without its lock the folder would look abandoned to the next start: the features' folders
     // then lie in the system temp folder itself.
@@ -308,17 +317,18 @@ bool ApplicationPaths::createProjectFolders()
         return false;
     const QString temp = tempPath();
     const bool tempExisted = QFileInfo(temp).isDir();
-    // The projects, their working files and the logs are the user's alone, whatever the umask.
-    if (!fileService::makePrivatePath(applicationDataRoot()) || !fileService::makePrivatePath(projectLocation()) ||
-        !fileService::makePrivatePath(projectsDataPath()) || !fileService::makePrivatePath(log) ||
-        !fileService::makePrivatePath(temp))
+    // The projects, the logs and the user's stores below the data root are the user's alone,
+    // whatever the umask: the folders are made with mode 0700, so other accounts of the machine
+    // can read none of the files in them.
+    if (!fileService::makePrivatePath(projectLocation()) || !fileService::makePrivatePath(projectsDataPath()))
         return false;
-    // The layer files too, those that an earlier version or a writer left with the umask's modes.
-    if (const int restricted = fileService::restrictFolderFilesToOwner(projectsDataPath()); restricted > 0)
-        CORV_LOG(corv::log::Notice) << kPathsLog << restricted << " files of " << projectsDataPath().toStdString()
-                                    << " made the user's alone";
+    if (!fileService::makePrivatePath(applicationDataRoot()) || !fileService::makePrivatePath(log))
+        return false;
+    if (!fileService::makePrivatePath(temp))
+        return false;
     if (!tempExisted) {
-        // Mark the folder as ours: only a marked Temp folder is ever emptied.
+        // Mark the folder as ours: only a marked Temp folder is ever emptied, never a "Temp" of the
+        // user's own that was already in a folder chosen as the projects location.
         QFile marker(temp + kTempMarker);
         if (!marker.open(QIODevice::WriteOnly))
             return false;
@@ -331,11 +341,14 @@ bool ApplicationPaths::createProjectFolders()
 bool ApplicationPaths::cleanTempFolder()
 {
     const QString temp = tempPath();
+    // Emptying the folder under another running instance would delete the working folders of
+    // its runs; only the holder of the single-instance lock empties it, and says why not else.
     if (!ApplicationInstanceLock::isHeldByThisProcess()) {
         CORV_LOG(corv::log::Warning) << "ApplicationPaths: not cleaning " << temp.toStdString()
                                      << ": the single-instance lock is not held";
         return false;
     }
+    // A Temp folder this program did not make holds the user's own files: it is left alone.
     if (!QFileInfo::exists(temp + kTempMarker)) {
         CORV_LOG(corv::log::Warning) << "ApplicationPaths: not cleaning " << temp.toStdString()
                                      << ": the folder was not made by this program";
@@ -382,13 +395,16 @@ bool ApplicationInstanceLock::tryLock()
     m_heldElsewhere = false;
     m_error.clear();
     QDir().mkpath(QFileInfo(m_path).absolutePath());
+    // A lock of the kernel's on the file, taken once without waiting, rather than a lock file that
+    // names its holder: the kernel lets go of it when the holder ends however it ends, so neither
+    // a crash nor a process id that a later process took over keeps the next start out. The
+    // shell logs a refusal and tells the user why (held by another instance, or the reason the
+    // file cannot be opened).
     const int fd = lockExclusively(m_path);
     if (fd < 0) {
         const int error = errno;
         m_heldElsewhere = error == EWOULDBLOCK;
         m_error = QString::fromLocal8Bit(std::strerror(error));
-        CORV_LOG(corv::log::Error) << "Application: Unable to " << (m_heldElsewhere ? "obtain lock on" : "open")
-                                   << " application lock file " << m_path.toStdString() << ": " << m_error.toStdString();
         return false;
     }
     // The holder's process id, for people who look; the lock does not depend on it, so a disk too

@@ -301,3 +301,34 @@ TEST_F(ApplicationPathsTest, NoDataRootMeansNoPathsAndFailedFolderCreation)
     ApplicationPaths::setPlatformDataLocationProvider(nullptr);
     EXPECT_FALSE(QFileInfo::exists("/Log"));
 }
+
+// A refused lock is the shell's to report: the lock itself writes nothing.
+TEST_F(ApplicationPathsTest, RefusedInstanceLockLogsNothingOfItsOwn)
+{
+    ApplicationInstanceLock lock;
+    ASSERT_TRUE(lock.tryLock());
+    core_testing::LogCapture log;
+    ApplicationInstanceLock second;
+    EXPECT_FALSE(second.tryLock());
+    EXPECT_TRUE(second.isHeldElsewhere());
+    EXPECT_TRUE(log.text().isEmpty()) << log.text().toStdString();
+}
+
+// The folders are made the user's alone; files already in them keep their own modes and the
+// folders are made without a word.
+TEST_F(ApplicationPathsTest, ProjectFoldersArePrivateAndTheirFilesUntouched)
+{
+    touch(projects + "/Data/layer.tif");
+    const auto modes = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(projects + "/Data/layer.tif", modes));
+    ApplicationInstanceLock lock;
+    ASSERT_TRUE(lock.tryLock());
+    core_testing::LogCapture log;
+    EXPECT_TRUE(ApplicationPaths::createProjectFolders());
+    EXPECT_TRUE(log.text().isEmpty()) << log.text().toStdString();
+    const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    for (const QString& folder : {projects, projects + "/Data", root, root + "/Log", projects + "/Temp"})
+        EXPECT_EQ(QFileInfo(folder).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), ownerOnly)
+            << folder.toStdString();
+    EXPECT_EQ(QFileInfo(projects + "/Data/layer.tif").permissions() & ~(QFile::ReadUser | QFile::WriteUser), modes);
+}

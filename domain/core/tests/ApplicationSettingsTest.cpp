@@ -157,6 +157,13 @@ TEST_F(ApplicationSettingsTest, ObsoleteAndLegacyKeysAreRemoved)
     for (const char* key : {"syncEnabled", "AutoMigrateProjects", "s", "n", "h"})
         EXPECT_FALSE(settings.value("", key).isValid()) << key;
     EXPECT_TRUE(settings.value("", "keep").isValid());
+    // The sign-in's name for the same removal.
+    for (const char* key : {"s", "n", "h"})
+        settings.setValue("", key, 1);
+    settings.removeRootTokenEntries();
+    for (const char* key : {"s", "n", "h"})
+        EXPECT_FALSE(settings.value("", key).isValid()) << key;
+    EXPECT_TRUE(settings.value("", "keep").isValid());
 }
 
 TEST_F(ApplicationSettingsTest, DashboardKeysAreStoredAsKeyNamesInProjectInfo)

@@ -28,6 +28,9 @@ TEST(AreaHelpersTest, OrthophotoAreaInItsUtmZone)
     EXPECT_EQ(steps, (QList<double>{0.45, 0.9}));
     EXPECT_EQ(helpers::area::calculateUnionArea({file.string()}, [](double) { return false; }, 15.0), 0.0);
     EXPECT_EQ(helpers::area::calculateUnionArea({}, {}, 15.0), 0.0);
+    // The footprint service's names measure the same.
+    EXPECT_EQ(AreaHelpers::footprintArea(file.string(), 15.0), area);
+    EXPECT_NEAR(AreaHelpers::unionFootprintArea({file.string()}, [](double) { return true; }, 15.0), *area, 1e-6);
     EXPECT_EQ(QDir(QString::fromStdString(file.parent_path().string())).entryList(QDir::Files), before);
 
     // While overviews are written the file is skipped.

@@ -139,7 +139,7 @@ TEST(AnnotationColorIndexTest, GroupsAnnotationsByPaletteColourUntilTheNextUpdat
         model.addItem(item);
 
     model.updateAnnotationsByColor();
-    const std::shared_ptr<AnnotationColorIndex> index = model.annotationsByColor();
+    const std::shared_ptr<AnnotationColorFilter> index = model.annotationsByColor();
     ASSERT_NE(index, nullptr);
     EXPECT_EQ(index->itemsOfColor(palette.at(0)), (QList<AnnotationItem*>{first, second}));
     EXPECT_EQ(index->itemsOfColor(palette.at(1)), QList<AnnotationItem*>{other});

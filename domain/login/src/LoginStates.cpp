@@ -179,7 +179,7 @@ void AuthenticateState::setCredentials(const QString& email, const QString& pass
 void AuthenticateState::onEntry(QEvent* event)
 {
     // Token keys of old releases at the top level of the settings.
-    ApplicationSettings::instance()->removeLegacyLoginKeys();
+    ApplicationSettings::instance()->removeRootTokenEntries();
     StateBase::onEntry(event);
     CORV_LOG(5) << "AuthenticateState: Authenticating...";
     m_authentication->logIn(m_email, m_password);

@@ -82,6 +82,19 @@ TEST_F(CloudOptimizedTest, CopyIsCloudOptimisedAndCancellable)
     EXPECT_THROW(gdal::createCloudOptimizedCopy((tempDir / "none.tif").string(), destination, {}, {}), FileAccessError);
 }
 
+// A copy GDAL cannot write names the destination, and only that.
+TEST_F(CloudOptimizedTest, FailedCopyNamesTheDestination)
+{
+    const auto source = writeTiff(tempDir / "in.tif", 64);
+    const auto destination = (tempDir / "no-such-folder" / "out.tif").string();
+    try {
+        gdal::createCloudOptimizedCopy(source, destination, {}, {});
+        ADD_FAILURE() << "a copy into a missing folder is an error";
+    } catch (const FileAccessError& error) {
+        EXPECT_EQ(std::string(error.what()), "Unable to create image " + destination);
+    }
+}
+
 TEST_F(CloudOptimizedTest, PicsVersionTagRoundTripsAndTiffinfoSeesIt)
 {
     const tiff::PicsVersion version{2, 0};

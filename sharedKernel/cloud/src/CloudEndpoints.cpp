@@ -89,7 +89,7 @@ QString latestProductReleaseUrl()
 {
     const Product* product = Product::instance();
     return cloudHost() + QStringLiteral("/rest/releases/v4/product_release/%1/latest/")
-                             .arg(product ? product->cloudProductCode() : QString());
+                             .arg(product ? product->cloudProductKey() : QString());
 }
 bool analyticsHostConfigured()
 {

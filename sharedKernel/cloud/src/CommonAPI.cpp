@@ -93,7 +93,7 @@ void CommonAPI::resendConfirmationEmail(const QString& email, QObject* context, 
 {
     const Product* product = Product::instance();
     const QJsonObject body{{QStringLiteral("email"), email},
-                           {QStringLiteral("flow"), product ? product->productFlowName() : QString()}};
+                           {QStringLiteral("flow"), product ? product->accountFlowName() : QString()}};
     send(helpers::resendVerificationEmailUrl(), CloudRequest::Method::POST, context,
          [callback = std::move(callback)](const CloudRequest&, GenericStatus status, const QByteArray&) {
              callback(status);

@@ -4,6 +4,7 @@
 #include "testing/TempDir.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -77,4 +78,25 @@ TEST_F(SettingsBaseTest, StagingServersReadOnEveryCall)
     EXPECT_TRUE(CommonSettings::instance()->stagingServers());
     CommonSettings::instance()->setValue("Development", "StagingServers", "false");
     EXPECT_FALSE(CommonSettings::instance()->stagingServers());
+}
+
+// A store that cannot be written (its folder is a plain file here) loses the write without a word.
+TEST_F(SettingsBaseTest, UnwritableStoreLosesTheWriteSilently)
+{
+    SettingsBase settings;
+    const QString folder = QString::fromStdString(tempDir.path().string()) + QLatin1Char('/') + Product::organizationName();
+    {
+        QFile blocker(folder);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    static QStringList messages;
+    messages.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { messages << text; });
+    settings.setValue("G", "K", 5);
+    settings.remove("G", "K");
+    settings.remove("K");
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(settings.value("G", "K", 0).toInt(), 0);
 }

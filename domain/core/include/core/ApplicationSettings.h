@@ -154,6 +154,8 @@ public:
     void removeObsoleteKeys();
     void removeObsoleteSettings() { removeObsoleteKeys(); }
     void removeLegacyLoginKeys();
+    // The name the sign-in knows it by: the login keys of older versions stored at the top level.
+    void removeRootTokenEntries() { removeLegacyLoginKeys(); }
 
     void enableCombinedRGBandMSP() { m_combinedRGBandMSPEnabled = true; }
     bool isCombinedRGBandMSPEnabled() const { return m_combinedRGBandMSPEnabled; }

@@ -65,7 +65,7 @@ FootprintMixpanelEvent startCalculation(const FootprintQueue& queue, QHash<QUuid
                 continue;
             const QString path = data + layer->fileName();
             if (!cache.contains(layerId)) {
-                const std::optional<double> area = ::helpers::area::calculateArea(path.toStdString(), kMaxMegapixels);
+                const std::optional<double> area = ::AreaHelpers::footprintArea(path.toStdString(), kMaxMegapixels);
                 if (!area) {
                     CORV_LOG(corv::log::Info) << "FootprintAreaService: " << "skipping ortho with in-progress overviews: "
                                               << path.toStdString();
@@ -88,7 +88,7 @@ FootprintMixpanelEvent startCalculation(const FootprintQueue& queue, QHash<QUuid
     for (const auto& [category, message] : order) {
         if (queue.isStopRequested())
             break;
-        unique[category] = ::helpers::area::calculateUnionArea(paths[category], cancel, kMaxMegapixels);
+        unique[category] = ::AreaHelpers::unionFootprintArea(paths[category], cancel, kMaxMegapixels);
         CORV_LOG(corv::log::Info) << "FootprintAreaService: " << message << unique[category];
     }
     event.satelliteArea = single[SATELLITE];

@@ -147,5 +147,5 @@ void AnnotationModel::install()
 
 void AnnotationModel::updateAnnotationsByColor()
 {
-    colorFilter = std::make_shared<AnnotationColorIndex>(annotationItems());
+    colorFilter = std::make_shared<AnnotationColorFilter>(annotationItems());
 }

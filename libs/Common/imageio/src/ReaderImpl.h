@@ -20,8 +20,6 @@ struct TiffReader::Impl {
     bool noDataAlpha = false;
     // The georeference with its coordinate system, made on first use (building the system's
     // transformations costs far more than a small read).
-    std::once_flag transformOnce;
-    std::unique_ptr<geoimage::GeoImageTransform> transform;
 };
 
 // Pixel-type code of a GDAL data type; 0 with *ok false (and a log line) for unsupported types.

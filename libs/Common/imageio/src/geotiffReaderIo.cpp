@@ -181,12 +181,9 @@ TiffReader::TiffReader(const std::string& path, bool verbose) : impl_(std::make_
     auto& d = *impl_;
     d.path = path;
     d.verbose = verbose;
-    CPLErrorReset();
     d.dataset = GDALOpen(path.c_str(), GA_ReadOnly);
-    if (!d.dataset) {
-        const std::string cause = CPLGetLastErrorMsg();
-        throw std::runtime_error("Cannot open image at " + path + (cause.empty() ? "" : ": " + cause));
-    }
+    if (!d.dataset)
+        throw std::runtime_error("Cannot open image at " + path);
     d.overviews.path = path;
     d.overviews.dataset = d.dataset;
     try {
@@ -205,12 +202,6 @@ TiffReader::TiffReader(const std::string& path, bool verbose) : impl_(std::make_
         std::vector<image::BandInfo> types;
         for (int b = 1; b <= count; ++b)
             types.emplace_back(bandTypeOfColourInterpretation(GDALGetRasterColorInterpretation(GDALGetRasterBand(d.dataset, b))));
-        // GDAL calls band 1 of every grey-scale file Gray; beside other bands that tells nothing
-        // of the band, which is then of unknown kind like the others.
-        const auto alphas = std::count_if(types.begin(), types.end(),
-                                          [](const image::BandInfo& b) { return b.type == image::BandType::Alpha; });
-        if (count - alphas > 1 && types.front().type == image::BandType::Gray)
-            types.front().type = image::BandType::Unknown;
         image::writeBandInfosToMetadata(types, {}, d.metadata, false);
         char** xmp = GDALGetMetadata(d.dataset, "xml:XMP");
         if (xmp && xmp[0] && xmp[0][0] != '\0') {
@@ -377,8 +368,7 @@ std::unique_ptr<image::ImageBase> TiffReader::readImpl(std::int64_t top, std::in
                 if (GDALRasterIO(GDALGetRasterBand(d.dataset, i + 1), GF_Read, static_cast<int>(left),
                                  static_cast<int>(top), static_cast<int>(width), static_cast<int>(height), data,
                                  static_cast<int>(cols), static_cast<int>(rows), fileType, 0, 0) != CE_None) {
-                    CORV_LOG(corv::log::Error) << "Error while trying to read layer " << i << " of " << d.path << ": "
-                                               << CPLGetLastErrorMsg();
+                    CORV_LOG(corv::log::Error) << "Error while trying to read layer " << i;
                     return nullptr;
                 }
             }
@@ -465,11 +455,9 @@ GeoTiffReader::GeoTiffReader(const std::string& path, bool verbose, bool convert
 
 const geoimage::GeoImageTransformUnits& GeoTiffReader::geoImageTransformUnits() const { return impl_->units; }
 
-const geoimage::GeoImageTransform& GeoTiffReader::geoImageTransform() const
+geoimage::GeoImageTransform GeoTiffReader::geoImageTransform() const
 {
-    std::call_once(impl_->transformOnce,
-                   [this] { impl_->transform = std::make_unique<geoimage::GeoImageTransform>(impl_->units); });
-    return *impl_->transform;
+    return geoimage::GeoImageTransform(impl_->units);
 }
 
 std::unique_ptr<geoimage::GeolocatedImage> GeoTiffReader::wrap(std::unique_ptr<image::ImageBase> image,

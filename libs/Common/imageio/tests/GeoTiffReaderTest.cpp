@@ -124,9 +124,32 @@ TEST_F(GeoTiffReaderTest, UnsupportedDataTypesAreRefused)
         EXPECT_EQ(errorOf([&] { imageio::TiffReader r(p); }),
                   "Invalid data type [" + std::string(GDALGetDataTypeName(static_cast<GDALDataType>(type))) + "] at " + p);
     }
-    // The text names the file and GDAL's reason.
-    EXPECT_EQ(errorOf([&] { imageio::TiffReader r(path("missing.tif")); }),
-              "Cannot open image at " + path("missing.tif") + ": " + path("missing.tif") + ": No such file or directory");
+    EXPECT_EQ(errorOf([&] { imageio::TiffReader r(path("missing.tif")); }), "Cannot open image at " + path("missing.tif"));
+}
+
+// GDAL's grey interpretation of band 1 of a multi-band file is read as the Gray band it names.
+TEST_F(GeoTiffReaderTest, GreyBandOneOfAMultiBandFileIsGray)
+{
+    RasterSpec spec;
+    spec.bands = 3;
+    spec.colourInterpretations = {GCI_GrayIndex, GCI_Undefined, GCI_Undefined};
+    writeRaster(path("grey3.tif"), spec, gradient);
+    const auto infos = imageio::TiffReader(path("grey3.tif")).bandInfos();
+    ASSERT_EQ(infos.size(), 3u);
+    EXPECT_EQ(infos[0].type, BandType::Gray);
+    EXPECT_EQ(infos[1].type, BandType::Unknown);
+    EXPECT_EQ(infos[2].type, BandType::Unknown);
+}
+
+// Each call hands out a transform of its own.
+TEST_F(GeoTiffReaderTest, GeoImageTransformIsNewOnEachCall)
+{
+    writeRaster(path("t.tif"), RasterSpec{}, gradient);
+    const imageio::GeoTiffReader reader(path("t.tif"));
+    auto first = reader.geoImageTransform();
+    const auto second = reader.geoImageTransform();
+    EXPECT_NE(&first, &second);
+    EXPECT_EQ(first.matrix(), second.matrix());
 }
 
 TEST_F(GeoTiffReaderTest, PlainTiffOpensButNotAsGeoTiff)

@@ -123,6 +123,10 @@ public:
     virtual QString cloudProductCode() const = 0;
     virtual QString cloudClientId() const = 0;
     virtual QString productFlowName() const = 0;
+    // The names the cloud client knows these two by: the product key of the latest-release path
+    // and the "flow" word of the account requests.
+    QString cloudProductKey() const { return cloudProductCode(); }
+    QString accountFlowName() const { return productFlowName(); }
     virtual QString maptilerKey() const = 0;
     virtual QString versionHeaderName() const = 0;
     virtual QUrl videoTutorialsUrl() const;

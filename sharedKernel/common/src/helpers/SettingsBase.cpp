@@ -3,7 +3,6 @@
 #include "common/Product.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -65,7 +64,10 @@ void SettingsBase::remove(const QString& key)
 
 bool SettingsBase::writeAtomically(const std::function<void(QSettings&)>& change) const
 {
-    // One change at a time in this process: each works on a copy of the whole file.
+    // The store is replaced whole by a copy that was written and read back beside it, so that a
+    // crash or a full disk in the middle of a write leaves the old file, never a torn one; a write
+    // that cannot be made is lost silently. One change at a time in this process: each works on a
+    // copy of the whole file, so two at once would each drop the other's change.
     static QMutex writing;
     QMutexLocker locker(&writing);
     QString path;
@@ -79,10 +81,8 @@ bool SettingsBase::writeAtomically(const std::function<void(QSettings&)>& change
     // disk cut short leaves the file as it was.
     QTemporaryFile copy(path + QStringLiteral(".XXXXXX"));
     QTemporaryFile check(path + QStringLiteral(".XXXXXX"));
-    if (!copy.open() || !check.open()) {
-        qWarning().noquote() << "Settings: cannot write" << path << "(no room for a copy beside it)";
+    if (!copy.open() || !check.open())
         return false;
-    }
     copy.close();
     check.close();
     QHash<QString, QString> expected;
@@ -95,16 +95,13 @@ bool SettingsBase::writeAtomically(const std::function<void(QSettings&)>& change
         for (const QString& name : next.allKeys())
             expected.insert(name, comparable(next.value(name)));
         next.sync();
-        if (next.status() != QSettings::NoError) {
-            qWarning().noquote() << "Settings: cannot write" << path << "(the copy could not be written)";
+        if (next.status() != QSettings::NoError)
             return false;
-        }
     }
     QFile written(copy.fileName());
     QFile reread(check.fileName());
     if (!written.open(QIODevice::ReadOnly) || !reread.open(QIODevice::WriteOnly) ||
         reread.write(written.readAll()) != written.size() || !reread.flush()) {
-        qWarning().noquote() << "Settings: cannot write" << path << "(the copy could not be checked)";
         return false;
     }
     reread.close();
@@ -113,15 +110,12 @@ bool SettingsBase::writeAtomically(const std::function<void(QSettings&)>& change
         QHash<QString, QString> found;
         for (const QString& name : back.allKeys())
             found.insert(name, comparable(back.value(name)));
-        if (back.status() != QSettings::NoError || found != expected) {
-            qWarning().noquote() << "Settings: not writing" << path << "(the new copy did not read back whole; is the disk full?)";
+        if (back.status() != QSettings::NoError || found != expected)
             return false;
-        }
     }
     copy.setAutoRemove(false);
     if (::rename(QFile::encodeName(copy.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
         QFile::remove(copy.fileName());
-        qWarning().noquote() << "Settings: cannot replace" << path;
         return false;
     }
     return true;

@@ -39,3 +39,6 @@ private:
     QHash<QString, QList<AnnotationItem*>> byColor;
     QList<AnnotationItem*> items;
 };
+
+// The annotation models know the index by this name.
+using AnnotationColorFilter = AnnotationColorIndex;

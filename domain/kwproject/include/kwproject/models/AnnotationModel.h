@@ -53,7 +53,7 @@ public:
     // Rebuilds the colour index from the current annotations; it is not kept up to date otherwise.
     void updateAnnotationsByColor();
     // The colour index of the last update; null before the first.
-    std::shared_ptr<AnnotationColorIndex> annotationsByColor() const { return colorFilter; }
+    std::shared_ptr<AnnotationColorFilter> annotationsByColor() const { return colorFilter; }
 
     // Installs this model for the items of annotation layers.
     static void install();
@@ -62,7 +62,7 @@ private:
     void connectItem(AnnotationItem* item);
     void notifyRowOf(const QUuid& id);
 
-    std::shared_ptr<AnnotationColorIndex> colorFilter;
+    std::shared_ptr<AnnotationColorFilter> colorFilter;
 };
 
 // The rows of an annotation model whose shape has one of the accepted visual roles (none at first).

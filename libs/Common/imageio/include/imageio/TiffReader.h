@@ -101,9 +101,9 @@ public:
         return readGeolocatedRgba(top, left, height, width, scale);
     }
     const geoimage::GeoImageTransformUnits& geoImageTransformUnits() const;
-    // Made once per reader; fails with the coordinate-system errors on every call while the file's
+    // A new transform on each call; fails with the coordinate-system errors while the file's
     // system cannot be used.
-    const geoimage::GeoImageTransform& geoImageTransform() const;
+    geoimage::GeoImageTransform geoImageTransform() const;
 
 private:
     std::unique_ptr<geoimage::GeolocatedImage> wrap(std::unique_ptr<image::ImageBase> image, std::int64_t top,

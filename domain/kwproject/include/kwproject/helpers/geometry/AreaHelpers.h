@@ -26,3 +26,19 @@ double calculateUnionArea(const std::vector<std::string>& paths, const std::func
 UtmPolygons polygonizeInUtm(const std::string& path, double maxMegapixels);
 
 } // namespace helpers::area
+
+// The same two measures under the names the footprint area service calls them by.
+namespace AreaHelpers {
+
+inline std::optional<double> footprintArea(const std::string& path, double maxMegapixels)
+{
+    return helpers::area::calculateArea(path, maxMegapixels);
+}
+
+inline double unionFootprintArea(const std::vector<std::string>& paths, const std::function<bool(double)>& progress,
+                                 double maxMegapixels)
+{
+    return helpers::area::calculateUnionArea(paths, progress, maxMegapixels);
+}
+
+} // namespace AreaHelpers
