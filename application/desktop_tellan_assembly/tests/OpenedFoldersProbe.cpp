@@ -167,6 +167,14 @@ private:
                          QStringLiteral("the layer type was not asked"));
         };
         pause(5);
+        // The question shows the keyboard focus on CONTINUE, also after the file dialog closed.
+        record(QStringLiteral("layerTypeFocus"), [this] {
+            QQuickItem* proceed = item(QStringLiteral("layerTypeContinueButton"));
+            if (!proceed)
+                return QStringLiteral("none");
+            return proceed->hasActiveFocus() && proceed->property("visualFocus").toBool() ? QStringLiteral("shown")
+                                                                                           : QStringLiteral("not shown");
+        });
         steps << [this] {
             grab(QStringLiteral("layer_type"));
             key(Qt::Key_Return);

@@ -3169,6 +3169,7 @@ TEST(Window, OpenDialogsStartWhereTheirKindWasLastOpened)
     for (const char* key : {"photosFirst", "photoFolderFirst", "geotiffFirst"})
         EXPECT_EQ(walk.steps.value(key), QStringList({home})) << key << "\n" << walk.all;
     // Return in the layer type dialog presses CONTINUE, and the layer comes.
+    EXPECT_EQ(walk.steps.value("layerTypeFocus"), QStringList({"shown"})) << walk.all;
     EXPECT_EQ(walk.steps.value("layerTypeReturn"), QStringList({"answered"})) << walk.all;
     EXPECT_FALSE(walk.steps.contains("failed")) << walk.all;
     // Kept for the next start, apart from the exports' folder.

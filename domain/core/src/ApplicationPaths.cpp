@@ -326,6 +326,11 @@ bool ApplicationPaths::createProjectFolders()
         return false;
     if (!fileService::makePrivatePath(temp))
         return false;
+    // The layer files too: a run ended by a crash or a kill before its project closed leaves the
+    // files it wrote with the umask's modes, which the close would have made the user's alone.
+    if (const int restricted = fileService::restrictFolderFilesToOwner(projectsDataPath()); restricted > 0)
+        CORV_LOG(corv::log::Notice) << kPathsLog << restricted << " files of " << projectsDataPath().toStdString()
+                                    << " made the user's alone";
     if (!tempExisted) {
         // Mark the folder as ours: only a marked Temp folder is ever emptied, never a "Temp" of the
         // user's own that was already in a folder chosen as the projects location.

@@ -314,9 +314,9 @@ TEST_F(ApplicationPathsTest, RefusedInstanceLockLogsNothingOfItsOwn)
     EXPECT_TRUE(log.text().isEmpty()) << log.text().toStdString();
 }
 
-// The folders are made the user's alone; files already in them keep their own modes and the
-// folders are made without a word.
-TEST_F(ApplicationPathsTest, ProjectFoldersArePrivateAndTheirFilesUntouched)
+// The folders are made the user's alone, and so is a layer file that a run ended before its
+// project closed left with the umask's modes; the start says how many files it restricted.
+TEST_F(ApplicationPathsTest, ProjectFoldersAndLeftLayerFilesAreMadePrivate)
 {
     touch(projects + "/Data/layer.tif");
     const auto modes = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
@@ -325,10 +325,12 @@ TEST_F(ApplicationPathsTest, ProjectFoldersArePrivateAndTheirFilesUntouched)
     ASSERT_TRUE(lock.tryLock());
     core_testing::LogCapture log;
     EXPECT_TRUE(ApplicationPaths::createProjectFolders());
-    EXPECT_TRUE(log.text().isEmpty()) << log.text().toStdString();
+    EXPECT_TRUE(log.text().contains("NOTICE")) << log.text().toStdString();
+    EXPECT_TRUE(log.text().contains(" made the user's alone")) << log.text().toStdString();
     const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
     for (const QString& folder : {projects, projects + "/Data", root, root + "/Log", projects + "/Temp"})
         EXPECT_EQ(QFileInfo(folder).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), ownerOnly)
             << folder.toStdString();
-    EXPECT_EQ(QFileInfo(projects + "/Data/layer.tif").permissions() & ~(QFile::ReadUser | QFile::WriteUser), modes);
+    EXPECT_EQ(QFileInfo(projects + "/Data/layer.tif").permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+              QFile::ReadOwner | QFile::WriteOwner);
 }

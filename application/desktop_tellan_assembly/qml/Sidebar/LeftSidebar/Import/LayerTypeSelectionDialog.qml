@@ -12,6 +12,10 @@ KwfDialog {
     id: root
     objectName: "layerTypeSelectionDialog"
     width: 400
+    // The dialog holds the keyboard focus as a popup: a dialog that closes while this one opens
+    // (the file dialog that named the GeoTIFF) then hands the focus back to it, and so to CONTINUE,
+    // instead of to the window beneath.
+    focus: true
 
     signal cancel()
     // The window's Escape acts as Cancel.
