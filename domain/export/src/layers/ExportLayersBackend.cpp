@@ -291,31 +291,10 @@ void ExportLayersBackend::onExportFinished()
     MixpanelEventsHelper::setEventProperty(MixpanelEventType::ITEMS_EXPORTED, MixpanelProperty::EXPORT_RESULT,
                                            application::exports::keyOf(result));
     MixpanelEventsHelper::finishEvent(MixpanelEventType::ITEMS_EXPORTED);
-    switch (result) {
-    case application::Result::SUCCESS:
+    exportHelpers::finishExportWorkflow(report, [this] {
         CORV_LOG(corv::log::Notice) << "Export layers finished successfully";
         fileService::openUrlInFileBrowser(destinationUrl);
-        if (const auto project = ProjectService::instance()->currentProject())
-            project->goToNextProjectState();
-        break;
-    case application::Result::FAILED:
-        if (report.messages.empty())
-            NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::EXPORT_FAILED);
-        for (const QString& message : report.messages)
-            NotificationService::showNotificationWithArgument(notification::Type::ERROR,
-                                                              notification::Code::EXPORT_FAILED_WITH_MESSAGE, message);
-        break;
-    case application::Result::CANCELLED: {
-        QStringList written;
-        for (const QString& path : report.resultsOf<QString>())
-            written << path;
-        exportLayers::removeExportedFiles(written);
-        break;
-    }
-    case application::Result::INCOMPLETE:
-        NotificationService::instance()->notify(notification::Type::WARNING, notification::Code::EXPORT_INCOMPLETE);
-        break;
-    }
+    });
 }
 
 void ExportLayersBackend::startAnalyticsEvent()

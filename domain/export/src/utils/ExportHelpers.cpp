@@ -110,9 +110,14 @@ void showExportedFiles(const QString& path)
 
 void finishExportWorkflow(const WorkflowReport& report, const QString& openPath)
 {
+    finishExportWorkflow(report, [&openPath] { showExportedFiles(openPath); });
+}
+
+void finishExportWorkflow(const WorkflowReport& report, const std::function<void()>& showResult)
+{
     switch (report.result()) {
     case application::Result::SUCCESS:
-        showExportedFiles(openPath);
+        showResult();
         if (const auto project = ProjectService::instance()->currentProject())
             project->goToNextProjectState();
         break;

@@ -9,6 +9,8 @@
 #include "kwproject/models/LayersListModel.h"
 #include "kwproject/services/project/ProjectService.h"
 
+#include "utils/Log.h"
+
 #include <QDebug>
 
 #include <exception>
@@ -66,14 +68,14 @@ void ImportImagesController::import(application::ImportImagesMode mode, const QL
             ScanImagesBackend* scan = m_service->createScanImagesBackend();
             scan->importImages(urls, project->statistics()->numLayersAndBoundaries(), types);
         } catch (const std::exception& error) {
-            qCritical().noquote() << "Failure during image import: " + QString::fromUtf8(error.what());
+            CORV_LOG(corv::log::Error) << "Failure during image import: " << error.what();
         }
         return;
     }
     try {
         importGeoTiff(urls.first(), application::LayerCreationType::IMPORT, application::ImageLayerType::INVALID);
     } catch (const std::runtime_error& error) {
-        qCritical().noquote() << "Failure while reading file's metadata.: " + QString::fromUtf8(error.what());
+        CORV_LOG(corv::log::Error) << "Failure while reading file's metadata.: " << error.what();
     }
 }
 

@@ -47,6 +47,8 @@ void showExportedFiles(const QString& path);
 // CANCELLED deletes every existing regular file named by a text result of its tasks; INCOMPLETE
 // shows EXPORT_INCOMPLETE.
 void finishExportWorkflow(const WorkflowReport& report, const QString& openPath);
+// The same end, with `showResult` doing SUCCESS's showing of the files instead.
+void finishExportWorkflow(const WorkflowReport& report, const std::function<void()>& showResult);
 
 // The settings of an export workflow: the global progress display with the message, cancellable,
 // the open project blocked while it runs.
