@@ -105,10 +105,30 @@ TEST_F(TOPSImageFormatMigratorTest, RewritesRgbGridsOfEveryProject)
     EXPECT_NE(QImage(dataFile("not_a_tops_layer.png")).format(), QImage::Format_Grayscale8);
 }
 
+// A missing file is skipped; a stored name that leads out of the data folder is left out without a
+// word, and the file it names is neither read nor written.
 TEST_F(TOPSImageFormatMigratorTest, MissingFilesAndUnsafeNamesAreSkipped)
 {
-    const QUuid missing = storeProject({storeLayer("tops_zgf_missing.png"), storeLayer("../outside.png")});
-    EXPECT_TRUE(run(missing));
+    writeRgbGrid("../outside.png", {3});
+    const QUuid unsafe = storeLayer("../outside.png");
+    const QUuid missing = storeProject({storeLayer("tops_zgf_missing.png"), unsafe});
+    static QMutex linesMutex;
+    static QStringList lines;
+    lines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        const QMutexLocker lock(&linesMutex);
+        lines << text;
+    });
+    const bool migrated = run(missing);
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(migrated);
+    {
+        const QMutexLocker lock(&linesMutex);
+        for (const QString& line : lines)
+            EXPECT_FALSE(line.contains(QLatin1String("outside")) || line.contains(unsafe.toString(QUuid::WithoutBraces)))
+                << line.toStdString();
+    }
+    EXPECT_NE(QImage(dataFile("../outside.png")).format(), QImage::Format_Grayscale8);
     EXPECT_TRUE(run(QUuid::createUuid())); // an unknown project has nothing to do
 }
 

@@ -68,9 +68,9 @@ bool TOPSImageFormatMigrator::migrateProject(const QUuid& projectId)
     if (!project)
         return true;
     qInfo().noquote() << QStringLiteral("%1going to run migration for project %2").arg(QLatin1String(kPrefix), projectId.toString(QUuid::WithoutBraces));
-    // A zone grid file that is missing, cannot be read or cannot be written again is logged and left
-    // as it is (a damaged file is never written over, so it can still be recovered); the other
-    // layers are migrated and the project counts as migrated.
+    // A zone grid file that is missing or cannot be read is logged and left as it is (a damaged file
+    // is never written over, so it can still be recovered); one that cannot be written again is left
+    // as it was. The other layers are migrated and the project counts as migrated.
     for (const QUuid& id : project->layers()) {
         const auto layer = storage->layer(id);
         if (!layer || layer->layerType() != static_cast<int>(application::LayerType::TARGETED_OPERATION))
@@ -78,16 +78,10 @@ bool TOPSImageFormatMigrator::migrateProject(const QUuid& projectId)
         const QString name = layer->targetedOperationsSettings().zonesGridFileName();
         // The file name comes from the stored layer: a name with a folder part, "..", or an absolute
         // path would make the migration read and overwrite a file outside the projects data folder,
-        // so such a layer is skipped and said so.
-        if (!fileService::isSingleSafeComponent(name)) {
-            qWarning().noquote() << QStringLiteral("%1layer %2 has no usable zone grid file name")
-                                        .arg(QLatin1String(kPrefix), id.toString(QUuid::WithoutBraces));
+        // so such a layer is left out.
+        if (!fileService::isSingleSafeComponent(name))
             continue;
-        }
-        const auto result = services::zonegridfile::migrateToGrayscale(ApplicationPaths::projectsDataPath() + name);
-        if (result == services::zonegridfile::MigrationResult::Failed)
-            qWarning().noquote() << QStringLiteral("%1could not rewrite the zone grid file %2 of layer %3: it is left as it is")
-                                        .arg(QLatin1String(kPrefix), name, id.toString(QUuid::WithoutBraces));
+        services::zonegridfile::migrateToGrayscale(ApplicationPaths::projectsDataPath() + name);
     }
     return true;
 }

@@ -129,7 +129,13 @@ MigrationResult migrateToGrayscale(const QString& path)
     // An older 32-bit grid becomes 8-bit greyscale; any other image, an 8-bit greyscale one included,
     // is written back as read.
     const QImage gray = utils::toZoneGridFormat(image);
-    return save(gray, path) ? MigrationResult::Rewritten : MigrationResult::Failed;
+    // Written through a save file: a rewrite that fails leaves the file as it was, and is not told.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !gray.save(&file, "PNG", 100) || !file.commit()) {
+        file.cancelWriting();
+        return MigrationResult::Failed;
+    }
+    return MigrationResult::Rewritten;
 }
 
 } // namespace tops::services::zonegridfile
