@@ -24,7 +24,8 @@ public:
     int id() const override { return 28; }
     void migrateIfNeeded(QObject* parent, std::function<void(bool)> done, QUuid project) override;
 
-    // The work of one project; false when a zone grid file exists but could not be rewritten.
+    // The work of one project: false only without a storage; a missing, unreadable or unwritable zone
+    // grid file leaves the project migrated.
     static bool migrateProject(const QUuid& project);
     static bool migrateAllProjects();
 
