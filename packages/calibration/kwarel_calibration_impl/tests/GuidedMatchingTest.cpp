@@ -193,7 +193,12 @@ TEST(GuidedMatching, RematchingAddsTheUntrackedPointsAsTracks) {
   const std::size_t before = scene.tracks.size();
   LoggerCallbacks logger;
   std::vector<std::string> info;
-  logger.info = [&info](const std::string& t) { info.push_back(t); };
+  // The rematch logs from its worker threads.
+  std::mutex infoMutex;
+  logger.info = [&info, &infoMutex](const std::string& t) {
+    const std::lock_guard lock(infoMutex);
+    info.push_back(t);
+  };
   ReMatchProcessing processing(scene.block.cameras, scene.tracks, {}, {2, false}, [] { return false; }, {}, logger);
   ASSERT_TRUE(processing.rematchCalibratedCameras(scene.features));
   // The odd points had no track: the matches between the even ones' keypoints bring them in.
