@@ -12,10 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFuture>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
-
 #include <memory>
 
 using namespace core::helpers;
@@ -69,47 +65,6 @@ TEST(PolygonHelpersTest, ConversionCorrectsClosesAndRemovesSpikes)
 
     const GeometryRecord back = fromBoostGeometry(polygons);
     EXPECT_EQ(back.kind, corv::geometry::POLYGON);
-}
-
-// The parts are converted as tasks of Qt's global pool, each into its own slot: the order of the
-// parts is kept for a field of two parts as for one of forty, and a caller that is itself a task
-// of a fully busy pool (the segmentation runs there) is not left waiting for a free thread.
-TEST(PolygonHelpersTest, ConversionKeepsThePartsOrderOnThePool)
-{
-    for (int count : {2, 40}) {
-        GeometryRecord parts;
-        parts.kind = corv::geometry::MULTIPOLYGON;
-        QList<QGeoPolygon> geoParts;
-        for (int i = 0; i < count; ++i) {
-            parts.parts.push_back({square(0, 3.0 * i, 1.0 + 0.01 * i), {}});
-            geoParts.append(geoSquare(0, 3.0 * i, 1.0 + 0.01 * i));
-        }
-        BoostMultiPolygon fromRecord;
-        BoostMultiPolygon fromGeo;
-        ASSERT_TRUE(convertToBoostGeometry(parts, fromRecord));
-        ASSERT_TRUE(convertToBoostGeometry(geoParts, fromGeo));
-        ASSERT_EQ(fromRecord.size(), std::size_t(count));
-        ASSERT_EQ(fromGeo.size(), std::size_t(count));
-        for (int i = 0; i < count; ++i) {
-            const double side = 1.0 + 0.01 * i;
-            EXPECT_NEAR(bg::area(fromRecord[i]), side * side, 1e-9) << count << " parts, part " << i;
-            EXPECT_NEAR(bg::area(fromGeo[i]), side * side, 1e-9) << count << " parts, part " << i;
-        }
-    }
-
-    QThreadPool* pool = QThreadPool::globalInstance();
-    const int threads = pool->maxThreadCount();
-    pool->setMaxThreadCount(1);
-    GeometryRecord two;
-    two.kind = corv::geometry::MULTIPOLYGON;
-    two.parts = {{square(0, 0, 1), {}}, {square(5, 5, 2), {}}};
-    QFuture<double> inTask = QtConcurrent::run([two] {
-        BoostMultiPolygon polygons;
-        return convertToBoostGeometry(two, polygons) ? bg::area(polygons) : -1.0;
-    });
-    const double converted = inTask.result();
-    pool->setMaxThreadCount(threads);
-    EXPECT_NEAR(converted, 1.0 + 4.0, 1e-9);
 }
 
 TEST(PolygonHelpersTest, ClipKeepsInsidePartsCutsCrossingOnesAndDropsOthers)

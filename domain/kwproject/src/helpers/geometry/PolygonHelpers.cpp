@@ -66,6 +66,20 @@ QList<int> indexes(std::size_t count)
     return list;
 }
 
+// Runs `work` for every index: on the pool when there are enough parts to share, otherwise here
+// (waking pool threads for a field or two costs more than the conversion itself).
+template <class Work>
+void forEachPart(std::size_t count, Work&& work)
+{
+    constexpr std::size_t kPartsWorthThePool = 16;
+    if (count < kPartsWorthThePool) {
+        for (std::size_t i = 0; i < count; ++i)
+            work(static_cast<int>(i));
+        return;
+    }
+    QtConcurrent::blockingMap(indexes(count), std::forward<Work>(work));
+}
+
 GeometryRecord recordFromPolygons(const BoostMultiPolygon& polygons)
 {
     GeometryRecord record;
@@ -140,16 +154,14 @@ bool makeValid(BoostMultiPolygon& polygons)
 bool convertToBoostGeometry(const GeometryRecord& geometry, BoostMultiPolygon& output)
 {
     output.assign(geometry.parts.size(), BoostPolygon());
-    QtConcurrent::blockingMap(indexes(geometry.parts.size()),
-                              [geometry, &output](int i) { output[i] = toBoostPolygon(geometry.parts[i]); });
+    forEachPart(geometry.parts.size(), [&geometry, &output](int i) { output[i] = toBoostPolygon(geometry.parts[i]); });
     return makeValid(output);
 }
 
 bool convertToBoostGeometry(const QList<QGeoPolygon>& polygons, BoostMultiPolygon& output)
 {
     output.assign(static_cast<std::size_t>(polygons.size()), BoostPolygon());
-    QtConcurrent::blockingMap(indexes(output.size()),
-                              [polygons, &output](int i) { output[i] = toCorrectedBoostPolygon(polygons.at(i)); });
+    forEachPart(output.size(), [&polygons, &output](int i) { output[i] = toCorrectedBoostPolygon(polygons.at(i)); });
     return makeValid(output);
 }
 
