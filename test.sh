@@ -2,6 +2,16 @@
 # Installs missing packages, builds everything and runs every test. Exits non-zero on any failure.
 source "$(dirname "$0")/.ci/env.sh"
 
+# A full disk fails tests far from the cause (a project store refuses to migrate with less than
+# 500 MiB free, files end short): say so first. The build and the tests' folders need ~15 GB.
+for dir in "$BUILD_DIR" "${TMPDIR:-/tmp}"; do
+  probe=$dir; while [ ! -d "$probe" ]; do probe=$(dirname "$probe"); done
+  free_mb=$(df -Pm "$probe" | awk 'NR == 2 { print $4 }')
+  if [ -n "$free_mb" ] && [ "$free_mb" -lt 15000 ]; then
+    echo "test.sh: only $free_mb MiB free for $dir; the build and the tests need about 15000 MiB, so tests that write files may fail for want of room" >&2
+  fi
+done
+
 tillora_build
 
 # s3rver serves S3 uploads to the share tests on 127.0.0.1 (npm, into the build folder).
