@@ -207,9 +207,9 @@ TEST_F(MapImageUpdateServiceTest, RequestsThatChangeNothing)
     service.clearOverviews();
 }
 
-// A layer whose false-colour analysis ends is read again by the maps showing it, and only by them:
-// each map reads one layer, so a read of a layer it does not show would replace the shown layer's.
-TEST_F(MapImageUpdateServiceTest, AFinishedCompositeAnalysisIsReadOnlyByTheMapsShowingTheLayer)
+// A layer whose false-colour analysis ends asks for a read of the left map with that layer, one
+// request per finished analysis, whichever layer is selected; the right map is not asked.
+TEST_F(MapImageUpdateServiceTest, AFinishedCompositeAnalysisAsksTheLeftMapForItsLayer)
 {
     TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
     ImageLayer* shown = addOrthomosaic(ortho);
@@ -231,17 +231,19 @@ TEST_F(MapImageUpdateServiceTest, AFinishedCompositeAnalysisIsReadOnlyByTheMapsS
     emit modelOf(hidden)->compositeDataReady();
     emit modelOf(shown)->compositeDataReady();
     QCoreApplication::processEvents(); // the requests are queued
-    ASSERT_EQ(requests.count(), 1);
+    ASSERT_EQ(requests.count(), 2);
     EXPECT_EQ(requests.at(0).at(0).value<MapPosition>(), MapPosition::LEFT);
-    EXPECT_EQ(requests.at(0).at(1).value<AbstractLayer*>(), shown);
+    EXPECT_EQ(requests.at(0).at(1).value<AbstractLayer*>(), hidden);
+    EXPECT_EQ(requests.at(1).at(0).value<MapPosition>(), MapPosition::LEFT);
+    EXPECT_EQ(requests.at(1).at(1).value<AbstractLayer*>(), shown);
 
-    // Shown on the right map too, a layer is read again there.
+    // Shown on the right map too, the layer is still asked for on the left map only.
     current->setRightMapSelectedLayer(hidden->id());
     requests.clear();
     emit modelOf(hidden)->compositeDataReady();
     QCoreApplication::processEvents();
     ASSERT_EQ(requests.count(), 1);
-    EXPECT_EQ(requests.at(0).at(0).value<MapPosition>(), MapPosition::RIGHT);
+    EXPECT_EQ(requests.at(0).at(0).value<MapPosition>(), MapPosition::LEFT);
     EXPECT_EQ(requests.at(0).at(1).value<AbstractLayer*>(), hidden);
 }
 

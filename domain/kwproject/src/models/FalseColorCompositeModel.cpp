@@ -89,19 +89,8 @@ FalseColorCompositeModel::FalseColorCompositeModel(QPointer<ImageLayer> imageLay
     connect(
         this, &FalseColorCompositeModel::compositeDataReady, this,
         [this] {
-            // Only a map showing the layer reads it again. Each map reads one layer, and a read asked
-            // for another layer replaces the shown one's: with several orthomosaics, every finished
-            // analysis would otherwise put its own layer on the left map in place of the selected
-            // one. The right map showing the layer is read again as well, or it would keep the
-            // picture drawn before the layer's composite was known. A layer selected later is read
-            // when it is selected.
-            const auto project = ProjectService::instance()->currentProject();
-            if (!project || !layer)
-                return;
-            if (project->selectedLayer() == layer.data())
+            if (const auto project = ProjectService::instance()->currentProject())
                 emit project->requestMapImageUpdate(application::MapPosition::LEFT, layer.data());
-            if (project->rightMapSelectedLayer() == layer.data())
-                emit project->requestMapImageUpdate(application::MapPosition::RIGHT, layer.data());
         },
         Qt::QueuedConnection);
     connect(layer.data(), &AbstractLayer::creationTypeChanged, this, [this] {
