@@ -151,7 +151,13 @@ TEST_F(SettingsBaseTest, WriteCutShortLeavesTheStoredValues)
     QFile after(file);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), contents);
-    EXPECT_EQ(settings.value("G", "A").toInt(), 1);
-    EXPECT_EQ(settings.value("G", "B").toString(), QStringLiteral("before"));
+    // A copy of the file, read by a reader of its own (this process's store keeps the unsaved
+    // change in memory and tries it again at the next write), holds the values as they were.
+    const QString copy = QString::fromStdString(tempDir.path().string()) + QStringLiteral("/copy.ini");
+    ASSERT_TRUE(QFile::copy(file, copy));
+    const QSettings stored(copy, QSettings::IniFormat);
+    EXPECT_EQ(stored.value("G/A").toInt(), 1);
+    EXPECT_EQ(stored.value("G/B").toString(), QStringLiteral("before"));
+    QFile::remove(copy);
     EXPECT_EQ(QFileInfo(file).dir().entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(file).fileName()});
 }
