@@ -207,9 +207,10 @@ TEST_F(MapImageUpdateServiceTest, RequestsThatChangeNothing)
     service.clearOverviews();
 }
 
-// A layer whose false-colour analysis ends asks for a read of the left map with that layer, one
-// request per finished analysis, whichever layer is selected; the right map is not asked.
-TEST_F(MapImageUpdateServiceTest, AFinishedCompositeAnalysisAsksTheLeftMapForItsLayer)
+// A layer whose false-colour analysis ends is read again on the left map when it is the selected
+// one: a read of another layer would take the left map's requester away from the selected layer's
+// read. The right map is not asked.
+TEST_F(MapImageUpdateServiceTest, AFinishedCompositeAnalysisAsksTheLeftMapForTheSelectedLayer)
 {
     TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
     ImageLayer* shown = addOrthomosaic(ortho);
@@ -231,20 +232,19 @@ TEST_F(MapImageUpdateServiceTest, AFinishedCompositeAnalysisAsksTheLeftMapForIts
     emit modelOf(hidden)->compositeDataReady();
     emit modelOf(shown)->compositeDataReady();
     QCoreApplication::processEvents(); // the requests are queued
-    ASSERT_EQ(requests.count(), 2);
+    ASSERT_EQ(requests.count(), 1);
     EXPECT_EQ(requests.at(0).at(0).value<MapPosition>(), MapPosition::LEFT);
-    EXPECT_EQ(requests.at(0).at(1).value<AbstractLayer*>(), hidden);
-    EXPECT_EQ(requests.at(1).at(0).value<MapPosition>(), MapPosition::LEFT);
-    EXPECT_EQ(requests.at(1).at(1).value<AbstractLayer*>(), shown);
+    EXPECT_EQ(requests.at(0).at(1).value<AbstractLayer*>(), shown);
 
-    // Shown on the right map too, the layer is still asked for on the left map only.
+    // Shown on the right map, the layer is not asked for there.
     current->setRightMapSelectedLayer(hidden->id());
     requests.clear();
     emit modelOf(hidden)->compositeDataReady();
+    emit modelOf(shown)->compositeDataReady();
     QCoreApplication::processEvents();
     ASSERT_EQ(requests.count(), 1);
     EXPECT_EQ(requests.at(0).at(0).value<MapPosition>(), MapPosition::LEFT);
-    EXPECT_EQ(requests.at(0).at(1).value<AbstractLayer*>(), hidden);
+    EXPECT_EQ(requests.at(0).at(1).value<AbstractLayer*>(), shown);
 }
 
 TEST_F(MapImageUpdateServiceTest, SelectionSignalsAndCustomProperties)

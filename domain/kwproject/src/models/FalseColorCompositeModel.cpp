@@ -89,8 +89,17 @@ FalseColorCompositeModel::FalseColorCompositeModel(QPointer<ImageLayer> imageLay
     connect(
         this, &FalseColorCompositeModel::compositeDataReady, this,
         [this] {
-            if (const auto project = ProjectService::instance()->currentProject())
-                emit project->requestMapImageUpdate(application::MapPosition::LEFT, layer.data());
+            const auto project = ProjectService::instance()->currentProject();
+            if (!project)
+                return;
+            // The left map's requester follows one image at a time: a read asked for another layer
+            // disconnects it from the selected layer's running read, whose picture is then never
+            // placed (the selected orthomosaic stays blank until the map moves), and a hidden layer
+            // would be read for nothing. So only the selected layer, or a layer that is gone
+            // (null, which reads nothing), is asked for.
+            if (layer && project->selectedLayer() != layer.data())
+                return;
+            emit project->requestMapImageUpdate(application::MapPosition::LEFT, layer.data());
         },
         Qt::QueuedConnection);
     connect(layer.data(), &AbstractLayer::creationTypeChanged, this, [this] {
