@@ -3,6 +3,7 @@
 // when it is installed, bodies read back with Python's email parser), retries, the background
 // manager's queue, retry timer, expiry, restart and orphan clean-up.
 #include "plant_counting/duzuz_uvo/DuzuzUvoManager.h"
+#include "DuzuzUvoManagerTestAccess.h"
 #include "plant_counting/duzuz_uvo/DuzuzUvoTileFiles.h"
 #include "plant_counting/duzuz_uvo/DuzuzUvoUploader.h"
 

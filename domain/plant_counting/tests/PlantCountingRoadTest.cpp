@@ -11,6 +11,7 @@
 #include "imageio/TiffReader.h"
 #include "plant_counting/PlantCountingSettings.h"
 #include "plant_counting/duzuz_uvo/DuzuzUvoManager.h"
+#include "DuzuzUvoManagerTestAccess.h"
 #include "plant_counting/duzuz_uvo/DuzuzUvoUploader.h"
 #include "testing/LogCapture.h"
 #include "testing/SharedData.h"

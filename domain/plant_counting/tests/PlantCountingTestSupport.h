@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/ApplicationPaths.h"
-#include "plant_counting/duzuz_uvo/DuzuzUvoManager.h"
 #include "core/ApplicationSettings.h"
 #include "core/StorageProvider.h"
 #include "json_storage/JsonStorage.h"
@@ -133,13 +132,3 @@ protected:
 };
 
 } // namespace plant_counting_testing
-
-namespace plant_counting::duzuz_uvo {
-
-// The manager's test hooks: a shorter retry delay and the queue's length.
-struct DuzuzUvoManagerTestAccess {
-    static void setRetryDelay(DuzuzUvoManager& manager, int milliseconds) { manager.setRetryDelay(milliseconds); }
-    static int queuedCount(const DuzuzUvoManager& manager) { return manager.queuedCount(); }
-};
-
-} // namespace plant_counting::duzuz_uvo
