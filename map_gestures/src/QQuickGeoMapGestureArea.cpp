@@ -1,6 +1,5 @@
 #include "geogestures/QQuickGeoMapGestureArea.h"
 
-#include "kwmapview/MapCamera.h"
 #include "kwmapview/MapView.h"
 
 #include <QEasingCurve>
@@ -892,21 +891,13 @@ void QQuickGeoMapGestureArea::startFlick(int dx, int dy, int timeMs)
     QMatrix4x4 rotation;
     rotation.rotate(float(mapEngine->cameraBearing()), 0.0f, 0.0f, 1.0f);
     const QPointF delta = rotation.map(QPointF(dx, dy));
-    // The map content travels by delta pixels, so the centre moves the opposite way, measured in
-    // Web-Mercator pixels at the current zoom. Degrees divided by 2^zoom would not do: a degree of
-    // latitude grows on the screen away from the equator, so the glide would leave in another
-    // direction than the throw (at 45 degrees of latitude a diagonal throw glides 10 degrees
-    // steeper, near the poles it jumps several times the flick's length) and its length would
-    // not be the pixels the deceleration gives.
-    const double world = declarativeMap->camera().worldSize();
-    const QPointF m = MapCamera::mercator(from);
-    double longitude = from.longitude() - delta.x() * 360.0 / world;
-    const double y = std::clamp(m.y() - delta.y() / world, 0.0, 1.0);
-    const double latitude = MapCamera::fromMercator({m.x(), y}).latitude();
+    const double z = std::pow(2.0, declarativeMap->zoomLevel());
+    double longitude = from.longitude() - delta.x() / z;
+    const double latitude = from.latitude() + delta.y() / z;
 
-    // The centre moves west when the content is pulled east. The animation's direction is the way
-    // its longitude runs (West: decreasing), so it must follow the centre: the other way round, a
-    // flick of a few pixels would spin the map once around the globe.
+    // A throw to the right moves the centre west (its longitude falls). The animation's direction
+    // is the way its longitude runs (West: decreasing), so it follows the centre; set the other
+    // way round, a flick of a few pixels would spin the map once around the globe.
     animation->setProperty("direction", delta.x() > 0 ? kDirectionWest : kDirectionEast);
     if (longitude > 180.0)
         longitude -= 360.0;

@@ -3,7 +3,6 @@
 
 #include "geogestures/QQuickGeoMapGestureArea.h"
 
-#include "kwmapview/MapCamera.h"
 #include "kwmapview/MapView.h"
 
 #include <QEasingCurve>
@@ -540,17 +539,18 @@ TEST(GestureAreaFlick, AFastReleaseFlicksWithTheDecelerationRule)
     ASSERT_TRUE(log.has("flickStarted")) << "moves came too slowly on this machine";
     EXPECT_EQ(log.after("flickStarted", log.at("panFinished")), log.at("panFinished") + 1);
     EXPECT_TRUE(f.area->isPanActive());
-    const QPointF released = MapCamera::mercator(f.map->center());
+    const QGeoCoordinate released = f.map->center();
     const int duration = animation->property("duration").toInt();
     EXPECT_GT(duration, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return log.has("flickFinished"); }, 5000));
     EXPECT_EQ(log.names.back(), "panActiveChanged");
     EXPECT_FALSE(f.area->isPanActive());
-    // speed = 2.5 px/ms^2 x duration; travel = duration x speed / 2000, to the left of the drag.
-    const double travel = (MapCamera::mercator(f.map->center()).x() - released.x()) * f.map->camera().worldSize();
+    // speed = 2.5 px/ms^2 x duration; travel = duration x speed / 2000 pixels, to the left of the
+    // drag, and a pixel is 1 / 2^zoom degrees.
+    const double travel = (f.map->center().longitude() - released.longitude()) * std::pow(2.0, f.map->zoomLevel());
     const double expected = duration * (duration * 2.5) / 2000.0;
     EXPECT_NEAR(-travel, expected, 0.0025 * duration + 1.5) << duration;
-    EXPECT_NEAR(MapCamera::mercator(f.map->center()).y(), released.y(), 1e-12);
+    EXPECT_NEAR(f.map->center().latitude(), released.latitude(), 1e-12);
 }
 
 TEST(GestureAreaFlick, SlowReleaseGivesNoFlick)
@@ -606,20 +606,24 @@ TEST(GestureAreaFlick, ARightwardThrowGlidesWestTheShortWay)
     }
 }
 
-// A diagonal throw away from the equator glides along the throw: as many screen pixels across
-// as down.
-TEST(GestureAreaFlick, ADiagonalThrowGlidesAlongTheThrow)
+// A diagonal throw away from the equator glides as many degrees of longitude west as of latitude
+// north: each pixel of the throw is 1 / 2^zoom degrees on either axis.
+TEST(GestureAreaFlick, ADiagonalThrowGlidesEqualDegreesOnBothAxes)
 {
     MapFixture f(QGeoCoordinate(45, 10), 10);
     SignalLog log(f.area);
     fastDrag(f.window.get(), QPoint(60, 60), QPoint(40, 40), 5);
     ASSERT_TRUE(log.has("flickStarted")) << "moves came too slowly on this machine";
-    const QPointF released = MapCamera::mercator(f.map->center());
+    QObject* animation = flickAnimation(f.area);
+    const QGeoCoordinate from = animation->property("from").value<QGeoCoordinate>();
+    const QGeoCoordinate to = animation->property("to").value<QGeoCoordinate>();
+    const double z = std::pow(2.0, f.map->zoomLevel());
+    EXPECT_LT((to.longitude() - from.longitude()) * z, -20.0);
+    EXPECT_GT((to.latitude() - from.latitude()) * z, 20.0);
+    EXPECT_NEAR((from.longitude() - to.longitude()) * z, (to.latitude() - from.latitude()) * z, 1.0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return log.has("flickFinished"); }, 5000));
-    const QPointF travel = (MapCamera::mercator(f.map->center()) - released) * f.map->camera().worldSize();
-    EXPECT_LT(travel.x(), -20.0);
-    EXPECT_LT(travel.y(), -20.0);
-    EXPECT_NEAR(travel.x(), travel.y(), 2.0);
+    EXPECT_NEAR(f.map->center().longitude(), to.longitude(), 1e-6);
+    EXPECT_NEAR(f.map->center().latitude(), to.latitude(), 1e-6);
 }
 
 TEST(GestureAreaFlick, TowardThePoleStopsAtTheMercatorLimit)

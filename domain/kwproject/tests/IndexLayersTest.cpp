@@ -360,7 +360,6 @@ TEST_F(IndexLayersTest, CancelledRunsLeaveNothing)
     EXPECT_TRUE(cancelled);
     EXPECT_TRUE(recorder.published.isEmpty());
     EXPECT_EQ(project->layersModel()->rowCount(), layersBefore);
-    EXPECT_TRUE(indexFiles().isEmpty());
     EXPECT_GE(stopped.count(), 1);
     EXPECT_EQ(completed.count(), 0);
 
@@ -383,6 +382,39 @@ TEST_F(IndexLayersTest, CancelledRunsLeaveNothing)
     EXPECT_EQ(completed.count(), 0);
     QObject::disconnect(moved);
     QObject::disconnect(set);
+}
+
+// A cancel once the first index is made (its image is loaded) deletes the layers of the run
+// (SUCCESS, empty list); the raster the first index wrote stays where it was written.
+TEST_F(IndexLayersTest, CancelDeletesTheLayersAndLeavesTheirFiles)
+{
+    addLandsat();
+    IndexGeneratorBackend generator(project->layersModel(), project->selectedLayer(), project->imageManager());
+    auto* model = generator.availableIndicesModel();
+    ASSERT_GE(model->rowCount(), 2);
+    for (int row = 0; row < model->rowCount(); ++row)
+        generator.setAvaliableIndexChecked(row, row < 2);
+    ASSERT_EQ(generator.checkedIndexCount(), 2);
+    ProgressService* progress = ProgressService::instance();
+    const auto imagesBefore = project->imageManager()->geoTiffImages().size();
+    bool cancelled = false;
+    const auto check = [&] {
+        if (!cancelled && project->imageManager()->geoTiffImages().size() > imagesBefore) {
+            cancelled = true;
+            emit progress->progressCancelled();
+        }
+    };
+    auto moved = QObject::connect(progress, &ProgressService::requestIncrementProgress, progress,
+                                  [&](float) { check(); }, Qt::DirectConnection);
+    auto set = QObject::connect(progress, &ProgressService::requestSetProgress, progress, [&](float) { check(); },
+                                Qt::DirectConnection);
+    auto [layers, code] = generator.generateIndices(data, data, project->layerNames(), project->thread());
+    QObject::disconnect(moved);
+    QObject::disconnect(set);
+    ASSERT_TRUE(cancelled);
+    EXPECT_EQ(code, application::Result::SUCCESS);
+    EXPECT_TRUE(layers.isEmpty());
+    EXPECT_GE(indexFiles().size(), 1) << dataFiles().join(' ').toStdString();
 }
 
 TEST_F(IndexLayersTest, PreviewsDroppedWhenClearedOrWhenTheEditorGoes)

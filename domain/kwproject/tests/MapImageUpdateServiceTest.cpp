@@ -207,9 +207,10 @@ TEST_F(MapImageUpdateServiceTest, RequestsThatChangeNothing)
     service.clearOverviews();
 }
 
-// A layer whose false-colour analysis ends is read again by the maps showing it, and only by them:
-// each map reads one layer, so a read of a layer it does not show would replace the shown layer's.
-TEST_F(MapImageUpdateServiceTest, AFinishedCompositeAnalysisIsReadOnlyByTheMapsShowingTheLayer)
+// A layer whose false-colour analysis ends is read again on the left map when it is the selected
+// one: a read of another layer would take the left map's requester away from the selected layer's
+// read. The right map is not asked.
+TEST_F(MapImageUpdateServiceTest, AFinishedCompositeAnalysisAsksTheLeftMapForTheSelectedLayer)
 {
     TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
     ImageLayer* shown = addOrthomosaic(ortho);
@@ -235,14 +236,15 @@ TEST_F(MapImageUpdateServiceTest, AFinishedCompositeAnalysisIsReadOnlyByTheMapsS
     EXPECT_EQ(requests.at(0).at(0).value<MapPosition>(), MapPosition::LEFT);
     EXPECT_EQ(requests.at(0).at(1).value<AbstractLayer*>(), shown);
 
-    // Shown on the right map too, a layer is read again there.
+    // Shown on the right map, the layer is not asked for there.
     current->setRightMapSelectedLayer(hidden->id());
     requests.clear();
     emit modelOf(hidden)->compositeDataReady();
+    emit modelOf(shown)->compositeDataReady();
     QCoreApplication::processEvents();
     ASSERT_EQ(requests.count(), 1);
-    EXPECT_EQ(requests.at(0).at(0).value<MapPosition>(), MapPosition::RIGHT);
-    EXPECT_EQ(requests.at(0).at(1).value<AbstractLayer*>(), hidden);
+    EXPECT_EQ(requests.at(0).at(0).value<MapPosition>(), MapPosition::LEFT);
+    EXPECT_EQ(requests.at(0).at(1).value<AbstractLayer*>(), shown);
 }
 
 TEST_F(MapImageUpdateServiceTest, SelectionSignalsAndCustomProperties)

@@ -3,6 +3,7 @@
 // when it is installed, bodies read back with Python's email parser), retries, the background
 // manager's queue, retry timer, expiry, restart and orphan clean-up.
 #include "plant_counting/duzuz_uvo/DuzuzUvoManager.h"
+#include "DuzuzUvoManagerTestAccess.h"
 #include "plant_counting/duzuz_uvo/DuzuzUvoTileFiles.h"
 #include "plant_counting/duzuz_uvo/DuzuzUvoUploader.h"
 
@@ -304,7 +305,7 @@ TEST_F(DuzuzUvoUploadTest, ManagerQueuesUploadsRetriesAndDeletes)
 {
     auto provider = std::make_shared<TokenProvider>();
     DuzuzUvoManager manager(provider, nullptr);
-    manager.setRetryDelay(200);
+    plant_counting::duzuz_uvo::DuzuzUvoManagerTestAccess::setRetryDelay(manager, 200);
     manager.start();
     QCoreApplication::processEvents();
     // A generated dataset is saved, queued, uploaded (after one failed attempt and a retry) and deleted.
@@ -317,7 +318,7 @@ TEST_F(DuzuzUvoUploadTest, ManagerQueuesUploadsRetriesAndDeletes)
     for (const QString& path : d.tileFilePaths())
         EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(services->requests("POST", "/v1/datasets").size(), 4u);
-    EXPECT_EQ(manager.queuedCount(), 0);
+    EXPECT_EQ(plant_counting::duzuz_uvo::DuzuzUvoManagerTestAccess::queuedCount(manager), 0);
 
     // With the opt-in off a generated dataset is discarded with its tiles.
     plant_counting::PlantCountingSettings::instance()->setDuzuzUvoEnabled(false);

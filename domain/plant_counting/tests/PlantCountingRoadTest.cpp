@@ -11,6 +11,7 @@
 #include "imageio/TiffReader.h"
 #include "plant_counting/PlantCountingSettings.h"
 #include "plant_counting/duzuz_uvo/DuzuzUvoManager.h"
+#include "DuzuzUvoManagerTestAccess.h"
 #include "plant_counting/duzuz_uvo/DuzuzUvoUploader.h"
 #include "testing/LogCapture.h"
 #include "testing/SharedData.h"
@@ -177,7 +178,7 @@ TEST_F(PlantCountingRoadTest, CountSavedAsAnnotationAndSharedAsDataset)
     const QString storage = QDir::cleanPath(ApplicationPaths::tempStoragePath());
     ASSERT_TRUE(waitUntil([&] { return services->server->requests().size() >= 1; }, 60000))
         << QDir(storage).entryList().join(",").toStdString() << " generating " << service.isExporting()
-        << " queued " << manager->queuedCount();
+        << " queued " << plant_counting::duzuz_uvo::DuzuzUvoManagerTestAccess::queuedCount(*manager);
     ASSERT_TRUE(waitUntil([&] { return services->requests("POST", "/bucket").size() >= 2; }, 60000));
     ASSERT_TRUE(waitUntil([&] {
         return QDir(storage).entryList({"*.json", "*.tif", "*.png"}, QDir::Files).isEmpty() && !service.isExporting();
@@ -252,7 +253,7 @@ TEST_F(PlantCountingRoadTest, WorkingLayerWithoutAreaSharesNoDataset)
     EXPECT_TRUE(log.contains("PlantCountingService: The trimmed working layer's statistics hold no area for DuzuzUvo"))
         << log.text();
     EXPECT_FALSE(log.contains("PlantCountingService: Starting DuzuzUvo tile generation"));
-    EXPECT_EQ(manager->queuedCount(), 0);
+    EXPECT_EQ(plant_counting::duzuz_uvo::DuzuzUvoManagerTestAccess::queuedCount(*manager), 0);
     QTest::qWait(200);
     EXPECT_TRUE(services->requests("POST", "/v1/datasets").empty());
     ASSERT_TRUE(QFile::rename(file + ".gone", file));

@@ -5,9 +5,14 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using common::helpers::CommonSettings;
 using common::helpers::SettingsBase;
@@ -99,4 +104,60 @@ TEST_F(SettingsBaseTest, UnwritableStoreLosesTheWriteSilently)
     qInstallMessageHandler(previous);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(settings.value("G", "K", 0).toInt(), 0);
+}
+
+// The values go into the platform store's own file (native format under organisation and product
+// name) and a fresh reader of that file sees them at once.
+TEST_F(SettingsBaseTest, WriteGoesToTheNativeStoreAndReadsBack)
+{
+    SettingsBase settings;
+    settings.setValue("G", "K", QStringLiteral("kept"), "S");
+    const QSettings raw(QSettings::NativeFormat, QSettings::UserScope, Product::organizationName(),
+                        settings.applicationName());
+    EXPECT_EQ(QFileInfo(raw.fileName()).absolutePath(),
+              QString::fromStdString(tempDir.path().string()) + QLatin1Char('/') + Product::organizationName());
+    EXPECT_TRUE(QFileInfo::exists(raw.fileName()));
+    const QSettings ini(raw.fileName(), QSettings::IniFormat);
+    EXPECT_EQ(ini.value("G/K/S").toString(), QStringLiteral("kept"));
+    EXPECT_EQ(SettingsBase().value("G", "K", {}, "S").toString(), QStringLiteral("kept"));
+}
+
+// A write that the disk cuts short (here: a file-size limit far below the new contents) leaves the
+// stored file and every value in it as it was, with no temporary file left behind.
+TEST_F(SettingsBaseTest, WriteCutShortLeavesTheStoredValues)
+{
+    SettingsBase settings;
+    settings.setValue("G", "A", 1);
+    settings.setValue("G", "B", QStringLiteral("before"));
+    const QString file = QSettings(QSettings::NativeFormat, QSettings::UserScope, Product::organizationName(),
+                                   settings.applicationName()).fileName();
+    QFile before(file);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray contents = before.readAll();
+    before.close();
+    ASSERT_FALSE(contents.isEmpty());
+
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 8;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    settings.setValue("G", "B", QString(4096, QLatin1Char('x')));
+    settings.remove("G", "A");
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QFile after(file);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), contents);
+    // A copy of the file, read by a reader of its own (this process's store keeps the unsaved
+    // change in memory and tries it again at the next write), holds the values as they were.
+    const QString copy = QString::fromStdString(tempDir.path().string()) + QStringLiteral("/copy.ini");
+    ASSERT_TRUE(QFile::copy(file, copy));
+    const QSettings stored(copy, QSettings::IniFormat);
+    EXPECT_EQ(stored.value("G/A").toInt(), 1);
+    EXPECT_EQ(stored.value("G/B").toString(), QStringLiteral("before"));
+    QFile::remove(copy);
+    EXPECT_EQ(QFileInfo(file).dir().entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(file).fileName()});
 }

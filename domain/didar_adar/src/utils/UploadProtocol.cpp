@@ -177,7 +177,7 @@ void processUploadQueue(QObject* context, UploadSchedule& schedule, const Waitin
         return;
     if (queue.isEmpty())
         return;
-    if (session && login::services::SessionValidationService::isTokenExpiringSoon())
+    if (session && login::isAccessTokenExpiringSoon())
         return;
     const QString userId = cloud::entities::UserInfo::fromSettings().uuid();
     if (!queue.anyOwnedBy(userId)) {

@@ -89,19 +89,17 @@ FalseColorCompositeModel::FalseColorCompositeModel(QPointer<ImageLayer> imageLay
     connect(
         this, &FalseColorCompositeModel::compositeDataReady, this,
         [this] {
-            // Only a map showing the layer reads it again. Each map reads one layer, and a read asked
-            // for another layer replaces the shown one's: with several orthomosaics, every finished
-            // analysis would otherwise put its own layer on the left map in place of the selected
-            // one. The right map showing the layer is read again as well, or it would keep the
-            // picture drawn before the layer's composite was known. A layer selected later is read
-            // when it is selected.
             const auto project = ProjectService::instance()->currentProject();
-            if (!project || !layer)
+            if (!project)
                 return;
-            if (project->selectedLayer() == layer.data())
-                emit project->requestMapImageUpdate(application::MapPosition::LEFT, layer.data());
-            if (project->rightMapSelectedLayer() == layer.data())
-                emit project->requestMapImageUpdate(application::MapPosition::RIGHT, layer.data());
+            // The left map's requester follows one image at a time: a read asked for another layer
+            // disconnects it from the selected layer's running read, whose picture is then never
+            // placed (the selected orthomosaic stays blank until the map moves), and a hidden layer
+            // would be read for nothing. So only the selected layer, or a layer that is gone
+            // (null, which reads nothing), is asked for.
+            if (layer && project->selectedLayer() != layer.data())
+                return;
+            emit project->requestMapImageUpdate(application::MapPosition::LEFT, layer.data());
         },
         Qt::QueuedConnection);
     connect(layer.data(), &AbstractLayer::creationTypeChanged, this, [this] {

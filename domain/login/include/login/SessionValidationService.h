@@ -38,3 +38,14 @@ private:
 };
 
 } // namespace login::services
+
+namespace login {
+
+// The uploaders' name for the token-expiry test: true when the stored access-token expiry is
+// unknown or less than a day away.
+inline bool isAccessTokenExpiringSoon()
+{
+    return services::SessionValidationService::isTokenExpiringSoon();
+}
+
+} // namespace login

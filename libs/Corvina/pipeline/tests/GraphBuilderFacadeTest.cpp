@@ -222,3 +222,43 @@ TEST_F(GraphBuilderFacade, NodeHomographiesReachTheListener)
     model.graph.addNode(enabledNode(nadir(0)));
     EXPECT_FALSE(builder->updateNodeHomography(3, kGround));
 }
+
+// The refresh after a ground-plane estimate walks every node: a node whose photo could not be read
+// (no camera) is passed over and the nodes after it still reach the listener.
+TEST_F(GraphBuilderFacade, NodeWithoutCameraDoesNotStopTheRefresh)
+{
+    auto builder = makeBuilder();
+    auto& model = builder->model();
+    model.coordinateSystem.emplace("EPSG:32615");
+    model.center = Eigen::Vector3d(700000, 4500000, 0);
+    model.groundPlane = kGround;
+    for (int i = 0; i < 3; ++i) {
+        auto node = enabledNode(nadir(0.3 * i));
+        node.position = Eigen::Vector3d(10.0 * i, 0, 40);
+        model.graph.addNode(node);
+        if (i != 1)
+            model.geolocatedCameras[i] = camera(100 + i);
+    }
+    std::vector<std::uint64_t> heard;
+    builder->setNodeHomographyListener(
+        [&](std::uint64_t id, Eigen::Matrix3d, coordinates::LatLng, bool) { heard.push_back(id); });
+    EXPECT_NO_THROW(builder->updateNodeHomographies({}));
+    EXPECT_EQ(heard, (std::vector<std::uint64_t>{100, 102}));
+}
+
+// Before a coordinate system is chosen a flat node has nothing to project into: it is reported as
+// failed and the listener hears nothing (instead of reading an empty coordinate system).
+TEST_F(GraphBuilderFacade, FlatNodeWithoutCoordinateSystemFails)
+{
+    auto builder = makeBuilder();
+    auto& model = builder->model();
+    model.groundPlane = kGround;
+    auto node = enabledNode(nadir(0));
+    node.position = Eigen::Vector3d(0, 0, 40);
+    model.graph.addNode(node);
+    model.geolocatedCameras[0] = camera(100);
+    int heard = 0;
+    builder->setNodeHomographyListener([&](std::uint64_t, Eigen::Matrix3d, coordinates::LatLng, bool) { ++heard; });
+    EXPECT_FALSE(builder->updateNodeHomography(0, kGround));
+    EXPECT_EQ(heard, 0);
+}

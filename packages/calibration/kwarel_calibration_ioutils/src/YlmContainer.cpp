@@ -264,14 +264,11 @@ Result<void> writeContainer(const ViewContainer& container, const std::string& p
     }
     writer.write(container.data.data(), container.data.size());
   } catch (const std::runtime_error&) {
-    if (!writer.failed()) {
-      writer.abandon();
-      throw;
-    }
-    writer.abandon();
+    if (!writer.failed()) throw;
     return IoError::WriteFailed;
   }
-  if (!writer.close()) return IoError::WriteFailed;
+  writer.close();
+  if (writer.failed()) return IoError::WriteFailed;
   return boost::outcome_v2::success();
 }
 

@@ -606,6 +606,7 @@ TEST_F(TracksTest, FullDiskIsReportedByTheTrackWriters) {
               0u)
         << b.error().what();
   }
-  EXPECT_FALSE(fs::exists(calibrated));
-  EXPECT_FALSE(fs::exists(initial));
+  // What fitted stays on disk.
+  EXPECT_LE(fs::file_size(calibrated), 4096u);
+  EXPECT_LE(fs::file_size(initial), 4096u);
 }

@@ -51,7 +51,8 @@ inline std::vector<uint8_t> writtenBytes(const tillora::testing::TempDir& dir,
     calibration::BinWriter writer;
     if (!writer.open(path.string())) throw std::runtime_error("cannot open test file");
     write(writer);
-    if (!writer.close()) throw std::runtime_error("cannot close test file");
+    writer.close();
+    if (writer.failed()) throw std::runtime_error("cannot close test file");
   }
   calibration::BinReader reader;
   reader.loadFile(path.string());

@@ -95,7 +95,10 @@ void ImportImagesController::importGeoTiff(const QUrl& fileUrl, application::Lay
     Project* project = ProjectService::instance()->currentProject().get();
     if (!project)
         return; // no open project to import into
-    release();
+    if (m_import) {
+        m_import->disconnect(this);
+        m_import.reset();
+    }
     m_import = std::make_unique<ImportGeoTiffBackend>(project->imageManager(),
                                                       qobject_cast<BusyStateController*>(project->busyStateController()),
                                                       project->id(), false);

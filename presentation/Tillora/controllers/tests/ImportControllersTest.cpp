@@ -404,9 +404,8 @@ TEST(ImportImagesController, OneBandGeoTiffAsksForTheLayerTypeAndTheAnswerImport
     QPointer<ImportGeoTiffBackend> waiting = controller.runningImport();
     ASSERT_FALSE(waiting.isNull());
     controller.importGeoTiff(QUrl::fromLocalFile(second), application::LayerCreationType::IMPORT);
+    EXPECT_TRUE(waiting.isNull()) << "the first import is deleted when the second starts";
     ASSERT_TRUE(waitForSignal(asked, 2, 30000));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(waiting.isNull()) << "the first import is gone";
     EXPECT_EQ(project->projectState(), application::ProjectState::IMPORT);
     EXPECT_EQ(project->layersModel()->rowCount(), layersBefore);
 

@@ -3,15 +3,7 @@
 #include "common/Product.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QHash>
-#include <QMutex>
 #include <QSettings>
-#include <QTemporaryFile>
-
-#include <cstdio>
 
 namespace common::helpers {
 namespace {
@@ -47,87 +39,35 @@ QVariant SettingsBase::value(const QString& group, const QString& key, const QVa
 
 void SettingsBase::setValue(const QString& group, const QString& key, const QVariant& value, const QString& subKey)
 {
-    const QString name = group.isEmpty() ? key : group + QLatin1Char('/') + keyPath(key, subKey);
-    writeAtomically([&](QSettings& settings) { settings.setValue(name, value); });
+    // QSettings saves its file through a temporary file renamed over the old one (atomic sync is
+    // its default) and takes its own lock file, so a write that cannot be made leaves the stored
+    // values as they were; nothing is reported, the write is lost.
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, Product::organizationName(), applicationName());
+    if (group.isEmpty()) {
+        settings.setValue(key, value);
+        return;
+    }
+    settings.beginGroup(group);
+    settings.setValue(keyPath(key, subKey), value);
+    settings.endGroup();
 }
 
 void SettingsBase::remove(const QString& group, const QString& key)
 {
-    const QString name = group.isEmpty() ? key : group + QLatin1Char('/') + key;
-    writeAtomically([&](QSettings& settings) { settings.remove(name); });
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, Product::organizationName(), applicationName());
+    if (group.isEmpty()) {
+        settings.remove(key);
+        return;
+    }
+    settings.beginGroup(group);
+    settings.remove(key);
+    settings.endGroup();
 }
 
 void SettingsBase::remove(const QString& key)
 {
-    writeAtomically([&](QSettings& settings) { settings.remove(key); });
-}
-
-bool SettingsBase::writeAtomically(const std::function<void(QSettings&)>& change) const
-{
-    // The store is replaced whole by a copy that was written and read back beside it, so that a
-    // crash or a full disk in the middle of a write leaves the old file, never a torn one; a write
-    // that cannot be made is lost silently. One change at a time in this process: each works on a
-    // copy of the whole file, so two at once would each drop the other's change.
-    static QMutex writing;
-    QMutexLocker locker(&writing);
-    QString path;
-    {
-        const QSettings current(QSettings::NativeFormat, QSettings::UserScope, Product::organizationName(), applicationName());
-        path = current.fileName();
-    }
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    // The copy is written by QSettings itself (the same format), then read back from the disk by a
-    // reader of its own; only a copy that reads back whole replaces the file. A write that a full
-    // disk cut short leaves the file as it was.
-    QTemporaryFile copy(path + QStringLiteral(".XXXXXX"));
-    QTemporaryFile check(path + QStringLiteral(".XXXXXX"));
-    if (!copy.open() || !check.open())
-        return false;
-    copy.close();
-    check.close();
-    QHash<QString, QString> expected;
-    {
-        const QSettings current(QSettings::NativeFormat, QSettings::UserScope, Product::organizationName(), applicationName());
-        QSettings next(copy.fileName(), QSettings::IniFormat);
-        for (const QString& name : current.allKeys())
-            next.setValue(name, current.value(name));
-        change(next);
-        for (const QString& name : next.allKeys())
-            expected.insert(name, comparable(next.value(name)));
-        next.sync();
-        if (next.status() != QSettings::NoError)
-            return false;
-    }
-    QFile written(copy.fileName());
-    QFile reread(check.fileName());
-    if (!written.open(QIODevice::ReadOnly) || !reread.open(QIODevice::WriteOnly) ||
-        reread.write(written.readAll()) != written.size() || !reread.flush()) {
-        return false;
-    }
-    reread.close();
-    {
-        const QSettings back(check.fileName(), QSettings::IniFormat);
-        QHash<QString, QString> found;
-        for (const QString& name : back.allKeys())
-            found.insert(name, comparable(back.value(name)));
-        if (back.status() != QSettings::NoError || found != expected)
-            return false;
-    }
-    copy.setAutoRemove(false);
-    if (::rename(QFile::encodeName(copy.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
-        QFile::remove(copy.fileName());
-        return false;
-    }
-    return true;
-}
-
-QString SettingsBase::comparable(const QVariant& value)
-{
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QChar(0x1f));
-    if (value.typeId() == QMetaType::QByteArray)
-        return QString::fromLatin1(value.toByteArray().toHex());
-    return value.canConvert<QString>() ? value.toString() : QString::fromLatin1(value.typeName());
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, Product::organizationName(), applicationName());
+    settings.remove(key);
 }
 
 CommonSettings* CommonSettings::instance()

@@ -40,9 +40,6 @@ public:
     // (callable from any thread); runs once.
     void start();
     std::shared_ptr<DuzuzUvoTileFileRegistry> tileFileRegistry() const { return registry; }
-    // The delay before a failed upload is tried again (tests shorten it).
-    void setRetryDelay(int milliseconds) { retryDelayMs = milliseconds; }
-    int queuedCount() const;
 
 signals:
     void updateNeeded();
@@ -57,6 +54,11 @@ private slots:
     void onRetryTimeout();
 
 private:
+    // Tests shorten the retry delay and look at the queue's length.
+    friend struct DuzuzUvoManagerTestAccess;
+    void setRetryDelay(int milliseconds) { retryDelayMs = milliseconds; }
+    int queuedCount() const;
+
     void loadUnfinished();
     void requeueOrExpire(const std::shared_ptr<DuzuzUvoDataset>& dataset);
     void expire(const std::shared_ptr<DuzuzUvoDataset>& dataset);

@@ -129,9 +129,11 @@ bool GraphBuilder::updateNodeHomography(std::uint64_t index, const surface::Plan
 {
     auto& model = impl_->model();
     if (index >= model.nodeCount()) return false;
-    // A capture whose photo could not be read keeps its node but never gets a camera. Such a node
-    // is skipped (false) rather than failing the lookup: the homographies are refreshed over every
-    // node after each ground-plane estimate, and one unreadable photo must not abort the whole run.
+    // A capture whose photo could not be read keeps its node (nodes are made for every capture
+    // before the photos load) but never gets a camera. Such a node is skipped (false) instead of
+    // failing the lookup with std::out_of_range: updateNodeHomographies runs over every node after
+    // each ground-plane estimate, and that exception would end the whole run in the error state
+    // over one unreadable photo.
     const auto found = model.geolocatedCameras.find(index);
     if (found == model.geolocatedCameras.end()) return false;
     const auto& camera = found->second;
@@ -148,8 +150,10 @@ bool GraphBuilder::updateNodeHomography(std::uint64_t index, const surface::Plan
     Eigen::Matrix3d homography = Eigen::Matrix3d::Identity();
     const Eigen::Vector3d world = model.origin() + node.position;
     if (flat) {
-        // The homography and the position are taken in the model's coordinate system; before one
-        // is chosen there is nothing to project into (reading it would dereference an empty value).
+        // The homography and the position are taken in the model's coordinate system. Before one
+        // is chosen (a refused definition leaves it empty until the set-up picks UTM) there is
+        // nothing to project into: dereferencing the empty optional would be undefined behaviour,
+        // a crash or a homography computed from garbage. The node is then reported as failed.
         if (!model.coordinateSystem) return false;
         const surface::Plane moved{plane.normal, plane.distance + plane.normal.dot(model.origin())};
         Eigen::Matrix3d h;
@@ -159,8 +163,8 @@ bool GraphBuilder::updateNodeHomography(std::uint64_t index, const surface::Plan
             return false;
         homography = h / h(2, 2);
     }
-    // Without a coordinate system the node has no latitude/longitude to report; the listener
-    // only ever receives geographic positions.
+    // Without a coordinate system the node has no latitude/longitude to convert to (the same empty
+    // optional): the listener, which only takes geographic positions, is not called.
     if (model.coordinateSystem)
         impl_->notifyGraphCallback(camera->captureId(), homography,
                                    model.coordinateSystem->metersToLatLng(world.head<2>()), flat);

@@ -3,10 +3,6 @@
 #include <QString>
 #include <QVariant>
 
-#include <functional>
-
-class QSettings;
-
 namespace common::helpers {
 
 // Base of the per-module settings accessors. Every call opens the platform settings store of
@@ -33,14 +29,8 @@ public:
 
 protected:
     void setNameSuffix(QString nameSuffix) { m_nameSuffix = std::move(nameSuffix); }
-    // Applies the change to a copy of the settings file and puts the copy in place only when it
-    // reads back whole: a full disk never leaves a shortened file. False (and the file as it was)
-    // when the copy could not be written.
-    bool writeAtomically(const std::function<void(QSettings&)>& change) const;
 
 private:
-    static QString comparable(const QVariant& value);
-
     QString m_nameSuffix;
 };
 
