@@ -384,8 +384,8 @@ TEST_F(IndexLayersTest, CancelledRunsLeaveNothing)
     QObject::disconnect(set);
 }
 
-// A cancel once the first index is made (its image is loaded) deletes the layers of the run
-// (SUCCESS, empty list); the raster the first index wrote stays where it was written.
+// A cancel during the second index deletes the layers of the run (SUCCESS, empty list); the raster
+// the first index wrote stays where it was written.
 TEST_F(IndexLayersTest, CancelDeletesTheLayersAndLeavesTheirFiles)
 {
     addLandsat();
@@ -396,18 +396,28 @@ TEST_F(IndexLayersTest, CancelDeletesTheLayersAndLeavesTheirFiles)
         generator.setAvaliableIndexChecked(row, row < 2);
     ASSERT_EQ(generator.checkedIndexCount(), 2);
     ProgressService* progress = ProgressService::instance();
-    const auto imagesBefore = project->imageManager()->geoTiffImages().size();
+    float total = 0.0f;
     bool cancelled = false;
     const auto check = [&] {
-        if (!cancelled && project->imageManager()->geoTiffImages().size() > imagesBefore) {
+        if (!cancelled && total > 0.501f) {
             cancelled = true;
             emit progress->progressCancelled();
         }
     };
-    auto moved = QObject::connect(progress, &ProgressService::requestIncrementProgress, progress,
-                                  [&](float) { check(); }, Qt::DirectConnection);
-    auto set = QObject::connect(progress, &ProgressService::requestSetProgress, progress, [&](float) { check(); },
-                                Qt::DirectConnection);
+    auto moved = QObject::connect(
+        progress, &ProgressService::requestIncrementProgress, progress,
+        [&](float step) {
+            total += step;
+            check();
+        },
+        Qt::DirectConnection);
+    auto set = QObject::connect(
+        progress, &ProgressService::requestSetProgress, progress,
+        [&](float value) {
+            total = value;
+            check();
+        },
+        Qt::DirectConnection);
     auto [layers, code] = generator.generateIndices(data, data, project->layerNames(), project->thread());
     QObject::disconnect(moved);
     QObject::disconnect(set);
