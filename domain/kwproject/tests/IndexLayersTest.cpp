@@ -360,6 +360,7 @@ TEST_F(IndexLayersTest, CancelledRunsLeaveNothing)
     EXPECT_TRUE(cancelled);
     EXPECT_TRUE(recorder.published.isEmpty());
     EXPECT_EQ(project->layersModel()->rowCount(), layersBefore);
+    EXPECT_TRUE(indexFiles().isEmpty());
     EXPECT_GE(stopped.count(), 1);
     EXPECT_EQ(completed.count(), 0);
 
@@ -382,49 +383,6 @@ TEST_F(IndexLayersTest, CancelledRunsLeaveNothing)
     EXPECT_EQ(completed.count(), 0);
     QObject::disconnect(moved);
     QObject::disconnect(set);
-}
-
-// A cancel during the second index deletes the layers of the run (SUCCESS, empty list); the raster
-// the first index wrote stays where it was written.
-TEST_F(IndexLayersTest, CancelDeletesTheLayersAndLeavesTheirFiles)
-{
-    addLandsat();
-    IndexGeneratorBackend generator(project->layersModel(), project->selectedLayer(), project->imageManager());
-    auto* model = generator.availableIndicesModel();
-    ASSERT_GE(model->rowCount(), 2);
-    for (int row = 0; row < model->rowCount(); ++row)
-        generator.setAvaliableIndexChecked(row, row < 2);
-    ASSERT_EQ(generator.checkedIndexCount(), 2);
-    ProgressService* progress = ProgressService::instance();
-    float total = 0.0f;
-    bool cancelled = false;
-    const auto check = [&] {
-        if (!cancelled && total > 0.501f) {
-            cancelled = true;
-            emit progress->progressCancelled();
-        }
-    };
-    auto moved = QObject::connect(
-        progress, &ProgressService::requestIncrementProgress, progress,
-        [&](float step) {
-            total += step;
-            check();
-        },
-        Qt::DirectConnection);
-    auto set = QObject::connect(
-        progress, &ProgressService::requestSetProgress, progress,
-        [&](float value) {
-            total = value;
-            check();
-        },
-        Qt::DirectConnection);
-    auto [layers, code] = generator.generateIndices(data, data, project->layerNames(), project->thread());
-    QObject::disconnect(moved);
-    QObject::disconnect(set);
-    ASSERT_TRUE(cancelled);
-    EXPECT_EQ(code, application::Result::SUCCESS);
-    EXPECT_TRUE(layers.isEmpty());
-    EXPECT_GE(indexFiles().size(), 1) << dataFiles().join(' ').toStdString();
 }
 
 TEST_F(IndexLayersTest, PreviewsDroppedWhenClearedOrWhenTheEditorGoes)

@@ -206,8 +206,10 @@ GenericResult<QList<ImageLayer*>, application::Result> IndexGeneratorBackend::ge
 
     application::Result code = application::Result::SUCCESS;
     if (*cancelled) {
-        qDeleteAll(made);
-        made.clear();
+        // The layers are deleted, and with them their rasters and the images loaded for them: no
+        // layer refers to those files any more, so they would stay in the project folder (and the
+        // images in the image manager) for good.
+        indexes::discardLayers(made, images, destinationFolder);
     } else if (made.isEmpty()) {
         code = application::Result::FAILED;
     } else if (made.size() < static_cast<qsizetype>(types.size())) {
@@ -241,8 +243,12 @@ IndexGeneratorBackend::LayerResult IndexGeneratorBackend::generateIndexLayer(
     const QString destination = destinationFolder + layer->fileName();
     if (!computeIndexFile(sourcePath, indexType, destination, progress))
         return {};
-    if (!createIndexImageLayer(layer.get(), destination, target, imageManager))
+    if (!createIndexImageLayer(layer.get(), destination, target, imageManager)) {
+        // The raster was written but no layer will hold it, and the next try writes under a new
+        // layer id: removed, or it would be left in the project folder for good.
+        indexes::removeRasterFiles(destination);
         return {};
+    }
     MixpanelEventsHelper::setEventProperty(MixpanelEventType::INDEX_GENERATION,
                                            MixpanelProperty::NEEDED_DISK_SPACE_INDEX_GENERATION,
                                            fileService::fileSize(destination),
@@ -253,20 +259,8 @@ IndexGeneratorBackend::LayerResult IndexGeneratorBackend::generateIndexLayer(
 bool IndexGeneratorBackend::createIndexImageLayer(ImageLayer* layer, const QString& path, QThread* target,
                                                   const std::shared_ptr<ImageManager>& imageManager)
 {
-    const auto code = LayerService::instance().loadLayerImage(layer, path, imageManager);
-    if (code == application::LayerServiceErrorCode::NONE) {
-        if (target)
-            layer->moveToThread(target);
-        return true;
-    }
-    if (code == application::LayerServiceErrorCode::CANNOT_LOAD_PIPELINE_GEO_IMAGE)
-        CORV_LOG(corv::log::Error) << kLog << "Failed to create index image layer: "
-                                   << layer->displayName().toStdString() << ". Cannot load GeoTiffImage.";
-    else if (code == application::LayerServiceErrorCode::CANNOT_COMPUTE_HOMOGRAPHY)
-        CORV_LOG(corv::log::Error) << kLog << "Failed to create index image layer: "
-                                   << layer->displayName().toStdString()
-                                   << ". Cannot compute homography to plot image on the map.";
-    return false;
+    return indexes::loadIndexLayerImage(layer, path, imageManager, target,
+                                        "Generate Indices: Failed to create index image layer: ");
 }
 
 bool IndexGeneratorBackend::computeIndexFile(const QString& sourcePath, int indexType, const QString& destinationPath,
