@@ -232,10 +232,10 @@ std::optional<std::runtime_error> writeImageRelations(const TwoImageRelationMatr
     }
   } catch (const std::exception& error) {
     const int code = errno;
+    writer.abandon();
     return std::runtime_error(failure::writeRelations(path, error.what(), std::strerror(code)));
   }
-  writer.close();
-  if (writer.failed())
+  if (!writer.close())
     return std::runtime_error(failure::writeRelations(path, "Cannot close file", std::strerror(errno)));
   return std::nullopt;
 }

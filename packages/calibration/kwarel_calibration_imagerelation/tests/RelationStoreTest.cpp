@@ -210,9 +210,7 @@ TEST(ImageRelationsWorkFile, FailedWritesKeepThePreviousFile) {
   }
   ASSERT_TRUE(error);
   EXPECT_EQ(std::string(error->what()).rfind("Unable to write " + path + ": ", 0), 0u) << error->what();
-  // The path was truncated at open: what fitted stays, the earlier file is gone.
-  EXPECT_NE(readAll(path), previous);
-  EXPECT_LE(std::filesystem::file_size(path), 4096u);
+  EXPECT_EQ(readAll(path), previous);
 
   const std::optional<std::runtime_error> unopened = writeImageRelations(small, "");
   ASSERT_TRUE(unopened);

@@ -82,11 +82,11 @@ bool writeCameraTracksFile(const std::string& path, const CameraImageVector& ima
     tracks.write(writer);
     controls.write(writer);
   } catch (const std::exception& e) {
+    writer.abandon();
     logger.log(30, "Unable to write " + path + ": " + e.what());
     return false;
   }
-  writer.close();
-  if (writer.failed()) {
+  if (!writer.close()) {
     logger.log(30, "Unable to write " + path + ": " + std::strerror(errno));
     return false;
   }

@@ -220,7 +220,7 @@ TEST(ClusterRecords, ShortAndNewerFilesAreRefused) {
   fs::remove_all(path.parent_path());
 }
 
-TEST(ClusterRecords, FailedWriteIsAWarningAndLeavesThePartialRecord) {
+TEST(ClusterRecords, FailedWriteKeepsTheEarlierRecord) {
   const fs::path path = scratch("full_000.kwdrec");
   Lines lines;
   ASSERT_TRUE(writeCameraTracks(path.string(), fourImages(), someTracks(2), {}, false, lines.logger));
@@ -232,16 +232,15 @@ TEST(ClusterRecords, FailedWriteIsAWarningAndLeavesThePartialRecord) {
   }
   ASSERT_EQ(lines.warning.size(), 1u);
   EXPECT_EQ(lines.warning[0].rfind("Unable to write " + path.string() + ": ", 0), 0u) << lines.warning[0];
-  // The record was truncated at open and holds what fitted; no other file appears beside it.
-  EXPECT_NE(bytesOf(path), before);
-  EXPECT_LE(fs::file_size(path), 4096u);
+  EXPECT_EQ(bytesOf(path), before);
+  // No temporary file is left, and none of the leftovers would be listed as a record.
   EXPECT_EQ(listClusterRecords(path.parent_path().string()), std::vector<std::string>{path.string()});
   std::size_t entries = 0;
   for ([[maybe_unused]] const auto& e : fs::directory_iterator(path.parent_path())) ++entries;
   EXPECT_EQ(entries, 1u);
-  // A folder where no file can be created.
+  // An unwritable folder.
   Lines denied;
-  EXPECT_FALSE(writeCameraTracks("/proc/x_000.kwdrec", fourImages(), {}, {}, false, denied.logger));
+  EXPECT_FALSE(writeCameraTracks("/proc/no_such_folder/x_000.kwdrec", fourImages(), {}, {}, false, denied.logger));
   EXPECT_EQ(denied.warning.size(), 1u);
   fs::remove_all(path.parent_path());
 }

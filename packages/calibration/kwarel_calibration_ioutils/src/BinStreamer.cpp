@@ -1,9 +1,13 @@
 #include "kwarel_calibration_ioutils/BinStreamer.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cerrno>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -128,54 +132,146 @@ std::string BinReader::readString() {
 // Writer
 
 namespace {
-std::string streamFailureText() {
-  const int error = errno;
-  return error != 0 ? errnoText(error) : std::string("stream failure");
-}
+constexpr std::size_t kWriteBufferBytes = 1 << 20;
+std::atomic<uint64_t> temporaryCounter{0};
 }  // namespace
 
+// Small values are gathered in a buffer, as a file stream's own buffer would, and go out in one
+// system call per buffer (each value would otherwise be its own write).
 struct BinWriter::Impl {
   std::string path;
-  std::ofstream stream;
+  std::string temporaryPath;
+  int fd = -1;
+  bool failed = false;
+  int uncaughtAtOpen = 0;
+  std::vector<char> buffer;  // capacity kWriteBufferBytes, never grows
+  std::size_t used = 0;
+
+  void writeRaw(const char* bytes, std::size_t n) {
+    while (n > 0) {
+      const std::size_t piece = std::min(n, kStreamChunkBytes);
+      const ssize_t written = ::write(fd, bytes, piece);
+      if (written < 0) {
+        if (errno == EINTR) continue;
+        fail(errno);
+      }
+      if (written == 0) fail(EIO);
+      bytes += written;
+      n -= static_cast<std::size_t>(written);
+    }
+  }
+
+  void flushBuffer() {
+    if (used == 0) return;
+    const std::size_t n = used;
+    used = 0;
+    writeRaw(buffer.data(), n);
+  }
+
+  [[noreturn]] void fail(int error) {
+    failed = true;
+    errno = error;
+    throw std::runtime_error("Cannot write to file: " + path + " error: " + errnoText(error));
+  }
+
+  // Removes the temporary file of a failed or abandoned write, so that no partial file is left
+  // behind (the target itself was never touched).
+  void discard() {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+    used = 0;
+    if (!temporaryPath.empty()) {
+      std::error_code ignored;
+      std::filesystem::remove(temporaryPath, ignored);
+    }
+    temporaryPath.clear();
+    path.clear();
+  }
 };
 
 BinWriter::BinWriter() : impl_(std::make_unique<Impl>()) {}
 BinWriter::BinWriter(BinWriter&&) noexcept = default;
-BinWriter& BinWriter::operator=(BinWriter&&) noexcept = default;
-BinWriter::~BinWriter() = default;
+BinWriter& BinWriter::operator=(BinWriter&& other) noexcept {
+  if (this != &other) {
+    if (impl_ && impl_->fd >= 0) impl_->discard();
+    impl_ = std::move(other.impl_);
+  }
+  return *this;
+}
+
+BinWriter::~BinWriter() {
+  if (!impl_ || impl_->fd < 0) return;
+  // A writer left by an exception, or one whose write failed, holds an incomplete file: it is
+  // dropped, so that it never replaces the previous file as if it were whole.
+  if (std::uncaught_exceptions() > impl_->uncaughtAtOpen || impl_->failed) {
+    impl_->discard();
+  } else {
+    const int saved = errno;
+    close();
+    errno = saved;
+  }
+}
 
 BinWriter BinWriter::create() { return BinWriter(); }
 
 bool BinWriter::open(const std::string& path) {
   if (!impl_) impl_ = std::make_unique<Impl>();
   if (path.empty()) return false;
+  if (impl_->fd >= 0) close();
   impl_->path.clear();
-  if (impl_->stream.is_open()) impl_->stream.close();
-  impl_->stream.clear();
+  impl_->failed = false;
 
-  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-  if (!parent.empty() && !std::filesystem::exists(parent)) {
-    std::filesystem::create_directories(parent);
-    if (!std::filesystem::is_directory(parent)) return false;
+  const std::filesystem::path target(path);
+  const std::filesystem::path parent = target.parent_path();
+  // A folder the file system refuses to create is a failed open like any other (false, errno
+  // set), not an exception: the work-file writers report a failed open themselves ("Unable to
+  // write ..."), and an exception escaping them would end the whole calibration run over a file
+  // it can go without.
+  if (!parent.empty()) {
+    std::error_code error;
+    if (!std::filesystem::exists(parent, error)) {
+      std::filesystem::create_directories(parent, error);
+      if (error) {
+        errno = error.value();
+        return false;
+      }
+    }
   }
-  impl_->stream.open(std::filesystem::path(path), std::ios::binary | std::ios::out | std::ios::trunc);
-  if (!impl_->stream.is_open()) return false;
+  // The bytes go to a temporary file beside the target, which close() syncs and renames onto
+  // it: a crash or a full disk in the middle of a write never leaves a torn file at the path
+  // that a later run would read as whole, and the previous file stays until the new one is
+  // complete.
+  impl_->temporaryPath = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(temporaryCounter++);
+  impl_->fd = ::open(impl_->temporaryPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (impl_->fd < 0) {
+    impl_->temporaryPath.clear();
+    return false;
+  }
+  if (impl_->buffer.size() != kWriteBufferBytes) impl_->buffer.resize(kWriteBufferBytes);
+  impl_->used = 0;
   impl_->path = path;
+  impl_->uncaughtAtOpen = std::uncaught_exceptions();
   return true;
 }
 
 void BinWriter::write(const void* bytes, std::size_t n) {
-  if (!impl_) impl_ = std::make_unique<Impl>();
   Impl& impl = *impl_;
+  if (impl.fd < 0) impl.fail(EBADF);
+  if (impl.failed) impl.fail(EIO);
+  // An empty string or container may hand over a null pointer, which memcpy must never see.
+  if (n == 0) return;
   const char* p = static_cast<const char*>(bytes);
-  while (n > 0) {
-    const std::size_t piece = std::min(n, kStreamChunkBytes);
-    errno = 0;
-    impl.stream.write(p, static_cast<std::streamsize>(piece));
-    if (!impl.stream)
-      throw std::runtime_error("Cannot write to file: " + impl.path + " error: " + streamFailureText());
-    p += piece;
-    n -= piece;
+  if (n <= kWriteBufferBytes - impl.used) {
+    std::memcpy(impl.buffer.data() + impl.used, p, n);
+    impl.used += n;
+    return;
+  }
+  impl.flushBuffer();
+  if (n < kWriteBufferBytes / 2) {
+    std::memcpy(impl.buffer.data(), p, n);
+    impl.used = n;
+  } else {
+    impl.writeRaw(p, n);
   }
 }
 
@@ -184,14 +280,48 @@ void BinWriter::writeString(const std::string& s) {
   write(s.data(), s.size());
 }
 
-void BinWriter::close() {
-  if (!impl_) return;
-  impl_->path.clear();
-  if (impl_->stream.is_open()) impl_->stream.close();
+// Returns whether the file is now at its path. A failed sync or rename is reported, not
+// swallowed: the caller would otherwise count a file that was never published as written.
+bool BinWriter::close() {
+  if (!impl_ || impl_->fd < 0) {
+    if (impl_) impl_->path.clear();
+    return true;
+  }
+  Impl& impl = *impl_;
+  int error = 0;
+  if (!impl.failed) {
+    try {
+      impl.flushBuffer();
+    } catch (const std::exception&) {
+      error = errno;
+    }
+  }
+  if (error == 0 && impl.failed) error = EIO;
+  if (error == 0 && ::fsync(impl.fd) != 0 && errno != EINVAL && errno != EROFS) error = errno;
+  if (::close(impl.fd) != 0 && error == 0) error = errno;
+  impl.fd = -1;
+  if (error == 0) {
+    std::error_code renameError;
+    std::filesystem::rename(impl.temporaryPath, impl.path, renameError);
+    if (renameError) error = renameError.value() != 0 ? renameError.value() : EIO;
+  }
+  if (error != 0) {
+    impl.failed = true;
+    impl.discard();
+    errno = error;
+    return false;
+  }
+  impl.temporaryPath.clear();
+  impl.path.clear();
+  return true;
 }
 
-bool BinWriter::isOpen() const { return impl_ && impl_->stream.is_open(); }
-bool BinWriter::failed() const { return impl_ && impl_->stream.fail(); }
+void BinWriter::abandon() {
+  if (impl_) impl_->discard();
+}
+
+bool BinWriter::isOpen() const { return impl_ && impl_->fd >= 0; }
+bool BinWriter::failed() const { return impl_ && impl_->failed; }
 const std::string& BinWriter::path() const {
   static const std::string empty;
   return impl_ ? impl_->path : empty;

@@ -264,11 +264,14 @@ Result<void> writeContainer(const ViewContainer& container, const std::string& p
     }
     writer.write(container.data.data(), container.data.size());
   } catch (const std::runtime_error&) {
-    if (!writer.failed()) throw;
+    if (!writer.failed()) {
+      writer.abandon();
+      throw;
+    }
+    writer.abandon();
     return IoError::WriteFailed;
   }
-  writer.close();
-  if (writer.failed()) return IoError::WriteFailed;
+  if (!writer.close()) return IoError::WriteFailed;
   return boost::outcome_v2::success();
 }
 

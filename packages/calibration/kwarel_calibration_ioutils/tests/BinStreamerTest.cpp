@@ -131,8 +131,7 @@ TEST_F(BinStreamerTest, WriterProducesGoldenBytes) {
     writer.writeDouble(1.0);
     writer.writeByte(0xAB);
     writer.writeString("hi");
-    writer.close();
-    ASSERT_FALSE(writer.failed());
+    ASSERT_TRUE(writer.close());
   }
   const std::vector<uint8_t> expected{0xFE, 0xFF, 0xFF, 0xFF, 4, 3, 2, 1, 8, 7, 6, 5, 4, 3, 2, 1,
                                       0, 0, 0, 0, 0, 0, 0xF0, 0x3F, 0xAB, 2, 0, 0, 0, 'h', 'i'};
@@ -150,8 +149,7 @@ TEST_F(BinStreamerTest, WriterProducesGoldenBytes) {
 }
 
 // Empty blocks (an empty vector's data() may be null) add nothing, also under
-// UndefinedBehaviorSanitizer: no chunk is passed to the stream, so even a writer without a file
-// takes them; a byte it refuses.
+// UndefinedBehaviorSanitizer, and a failed writer still refuses them.
 TEST_F(BinStreamerTest, EmptyWritesAddNothing) {
   const fs::path path = tempDir / "empty.kwb";
   {
@@ -162,13 +160,11 @@ TEST_F(BinStreamerTest, EmptyWritesAddNothing) {
     writer.write(nullptr, 0);
     writer.writeString("");
     writer.writeByte(7);
-    writer.close();
-    ASSERT_FALSE(writer.failed());
+    ASSERT_TRUE(writer.close());
   }
   EXPECT_EQ(readBytes(path), (std::vector<uint8_t>{0, 0, 0, 0, 7}));
   BinWriter closed;
-  EXPECT_NO_THROW(closed.write(nullptr, 0));
-  EXPECT_THROW(closed.writeByte(1), std::runtime_error);
+  EXPECT_THROW(closed.write(nullptr, 0), std::runtime_error);
 }
 
 TEST_F(BinStreamerTest, OpenCreatesMissingFoldersAndRefusesBadPaths) {
@@ -178,8 +174,7 @@ TEST_F(BinStreamerTest, OpenCreatesMissingFoldersAndRefusesBadPaths) {
   ASSERT_TRUE(writer.open(nested.string()));
   EXPECT_EQ(writer.path(), nested.string());
   writer.writeInt32(1);
-  writer.close();
-  EXPECT_FALSE(writer.failed());
+  ASSERT_TRUE(writer.close());
   EXPECT_TRUE(writer.path().empty());
   EXPECT_EQ(fs::file_size(nested), 4u);
 
@@ -187,22 +182,21 @@ TEST_F(BinStreamerTest, OpenCreatesMissingFoldersAndRefusesBadPaths) {
   writeBytes(regular, {1});
   EXPECT_FALSE(writer.open((regular / "below.kwb").string()));
   EXPECT_FALSE(writer.isOpen());
-  // A folder that cannot be created below a regular file: the file system's error propagates.
-  EXPECT_THROW(writer.open((regular / "sub" / "below.kwb").string()), fs::filesystem_error);
+  // A folder that cannot be created below a regular file: a failed open that says why in errno.
+  errno = 0;
+  EXPECT_FALSE(writer.open((regular / "sub" / "below.kwb").string()));
+  EXPECT_NE(errno, 0);
   EXPECT_FALSE(writer.isOpen());
 }
 
-// The path itself is opened and truncated: no other file appears beside it.
-TEST_F(BinStreamerTest, OpenTruncatesThePathItself) {
+TEST_F(BinStreamerTest, TargetAppearsOnlyAtCloseAndKeepsNoTemporary) {
   const fs::path path = tempDir / "cameras.kwb";
-  writeBytes(path, {9, 9, 9, 9, 9, 9});
   BinWriter writer;
   ASSERT_TRUE(writer.open(path.string()));
-  EXPECT_EQ(fs::file_size(path), 0u);
   writer.writeInt32(34);
-  writer.close();
-  EXPECT_FALSE(writer.failed());
-  EXPECT_EQ(readBytes(path), (std::vector<uint8_t>{34, 0, 0, 0}));
+  EXPECT_FALSE(fs::exists(path));
+  ASSERT_TRUE(writer.close());
+  EXPECT_TRUE(fs::exists(path));
   int files = 0;
   for (const auto& entry : fs::directory_iterator(tempDir.path())) {
     (void)entry;
@@ -211,9 +205,7 @@ TEST_F(BinStreamerTest, OpenTruncatesThePathItself) {
   EXPECT_EQ(files, 1);
 }
 
-// A write cut off by an exception leaves what was written so far on disk, in place of the
-// previous file.
-TEST_F(BinStreamerTest, AnInterruptedWriteLeavesThePartialFile) {
+TEST_F(BinStreamerTest, FailureWhileWritingLeavesThePreviousFile) {
   const fs::path path = tempDir / "tracks.kwb";
   writeBytes(path, {9, 9, 9});
   try {
@@ -223,10 +215,16 @@ TEST_F(BinStreamerTest, AnInterruptedWriteLeavesThePartialFile) {
     throw std::runtime_error("interrupted");
   } catch (const std::runtime_error&) {
   }
-  EXPECT_EQ(readBytes(path), (std::vector<uint8_t>{4, 0, 0, 0}));
+  EXPECT_EQ(readBytes(path), (std::vector<uint8_t>{9, 9, 9}));
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(tempDir.path())) {
+    (void)entry;
+    ++files;
+  }
+  EXPECT_EQ(files, 1);
 }
 
-TEST_F(BinStreamerTest, DestructionWithoutCloseClosesTheFile) {
+TEST_F(BinStreamerTest, DestructionWithoutCloseStillPublishes) {
   const fs::path path = tempDir / "implicit.kwb";
   {
     BinWriter writer;
@@ -234,6 +232,16 @@ TEST_F(BinStreamerTest, DestructionWithoutCloseClosesTheFile) {
     writer.writeString("kept");
   }
   EXPECT_EQ(fs::file_size(path), 8u);
+}
+
+TEST_F(BinStreamerTest, AbandonDropsTheWrite) {
+  const fs::path path = tempDir / "abandoned.kwb";
+  BinWriter writer;
+  ASSERT_TRUE(writer.open(path.string()));
+  writer.writeInt32(1);
+  writer.abandon();
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_TRUE(writer.close());
 }
 
 TEST_F(BinStreamerTest, WriteWithoutOpenFileRaises) {
@@ -255,10 +263,9 @@ TEST_F(BinStreamerTest, LargeWritesAndReadsCrossTheChunkSize) {
   {
     BinWriter writer;
     ASSERT_TRUE(writer.open(path.string()));
-    writer.writeByte(1);  // unaligned start, in the stream's buffer before the large write
+    writer.writeByte(1);  // unaligned start, buffered before the large write
     writer.write(payload.data(), payload.size());
-    writer.close();
-    ASSERT_FALSE(writer.failed());
+    ASSERT_TRUE(writer.close());
   }
   BinReader reader;
   ASSERT_TRUE(reader.loadFile(path.string()));
@@ -287,9 +294,7 @@ std::size_t fileCount(const fs::path& folder) {
 }
 }  // namespace
 
-// The stream fails on the chunk that does not fit: the write raises at once, the bytes that fit
-// stay in the file (the previous file is gone: the path was truncated), and close raises nothing.
-TEST_F(BinStreamerTest, FullDiskDuringALargeWriteRaisesAndLeavesThePartialFile) {
+TEST_F(BinStreamerTest, FullDiskDuringALargeWriteRaisesAndKeepsThePreviousFile) {
   const fs::path path = tempDir / "cameras_calibrated.kwb";
   writeBytes(path, {1, 2, 3});
   const std::vector<uint8_t> big(4 << 20, 7);
@@ -305,27 +310,24 @@ TEST_F(BinStreamerTest, FullDiskDuringALargeWriteRaisesAndLeavesThePartialFile) 
     }
     EXPECT_TRUE(writer.failed());
     EXPECT_THROW(writer.writeInt32(1), std::runtime_error);
-    EXPECT_NO_THROW(writer.close());
-    EXPECT_TRUE(writer.failed());
+    EXPECT_FALSE(writer.close());
   }
-  EXPECT_EQ(fs::file_size(path), std::uintmax_t(1) << 20);
+  EXPECT_EQ(readBytes(path), (std::vector<uint8_t>{1, 2, 3}));
   EXPECT_EQ(fileCount(tempDir.path()), 1u);
 }
 
-// Small values wait in the stream's buffer; a disk that is full when they go out at close sets the
-// failure state without raising.
-TEST_F(BinStreamerTest, FullDiskWhileClosingSetsTheFailureState) {
+TEST_F(BinStreamerTest, FullDiskWhileFlushingMakesCloseFail) {
   const fs::path path = tempDir / "tracks.kwb";
   {
     tillora::testing::FileSizeLimit limit(1000);
     BinWriter writer;
     ASSERT_TRUE(writer.open(path.string()));
-    for (int i = 0; i < 1000; ++i) writer.writeInt32(i);
-    EXPECT_FALSE(writer.failed());
-    EXPECT_NO_THROW(writer.close());
+    for (int i = 0; i < 1000; ++i) writer.writeInt32(i);  // buffered: no failure yet
+    errno = 0;
+    EXPECT_FALSE(writer.close());
+    EXPECT_EQ(errno, EFBIG);
     EXPECT_TRUE(writer.failed());
-    EXPECT_TRUE(writer.path().empty());
   }
-  EXPECT_TRUE(fs::exists(path));
-  EXPECT_LE(fs::file_size(path), 1000u);
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_EQ(fileCount(tempDir.path()), 0u);
 }

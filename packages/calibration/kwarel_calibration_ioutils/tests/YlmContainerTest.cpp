@@ -216,8 +216,7 @@ TEST_F(YlmContainerTest, IdLimitsAndAttributeCountLimit) {
   } catch (const std::runtime_error& e) {
     EXPECT_STREQ(e.what(), "String exceeds maximum allowed size of 255 characters.");
   }
-  // The path was truncated at open: it holds what was written before the id, not the earlier file.
-  EXPECT_NE(fileBytes(path), before);
+  EXPECT_EQ(fileBytes(path), before);  // the previous file stays whole
 
   c.views[0].attributes.assign(65536, AttributeDescriptor{"a", 1});
   EXPECT_THROW(
@@ -232,7 +231,7 @@ TEST_F(YlmContainerTest, IdLimitsAndAttributeCountLimit) {
       std::runtime_error);
 }
 
-TEST_F(YlmContainerTest, FullDiskIsAWriteErrorAndLeavesThePartialFile) {
+TEST_F(YlmContainerTest, FullDiskIsAWriteErrorAndLeavesNoFile) {
   const fs::path path = tempDir / "features.bin";
   ViewContainer c = createFeatureContainer();
   View view;
@@ -247,8 +246,7 @@ TEST_F(YlmContainerTest, FullDiskIsAWriteErrorAndLeavesThePartialFile) {
     ASSERT_FALSE(result);
     EXPECT_EQ(result.error(), IoError::WriteFailed);
   }
-  ASSERT_TRUE(fs::exists(path));
-  EXPECT_LE(fs::file_size(path), std::uintmax_t(1) << 20);
+  EXPECT_FALSE(fs::exists(path));
 }
 
 namespace {

@@ -105,11 +105,11 @@ WriteResult CameraImageVector::writeFile(const std::string& path) const {
     write(writer);
   } catch (const std::exception& e) {
     const int error = errno;
+    writer.abandon();
     return ResultError("Camera Images writing: Unable to write camera vector: " + std::string(e.what()) +
                               ": " + std::strerror(error));
   }
-  writer.close();
-  if (writer.failed()) {
+  if (!writer.close()) {
     const int error = errno;
     return ResultError("Camera Images writing: Unable to write " + path + ": " + std::strerror(error));
   }

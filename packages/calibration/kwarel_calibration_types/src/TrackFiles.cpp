@@ -59,12 +59,13 @@ WriteResult PointTrackStructVector::write(const std::string& path) const {
   try {
     write(writer);
   } catch (const std::ios_base::failure&) {
+    writer.abandon();
     return ResultError("Initial tracks writing: Writing to '" + path + "' failed: I/O error");
   } catch (const std::exception& e) {
+    writer.abandon();
     return ResultError("Initial tracks writing: Writing to '" + path + "' failed: " + e.what());
   }
-  writer.close();
-  if (writer.failed()) {
+  if (!writer.close()) {
     const int error = errno;
     return ResultError("Initial tracks writing: Writing to '" + path + "' failed: " + std::strerror(error));
   }
@@ -87,11 +88,11 @@ WriteResult PointTrackVector::write(const std::string& path) const {
     write(writer);
   } catch (const std::exception& e) {
     const int error = errno;
+    writer.abandon();
     return ResultError("Tracks writing: Unable to write: " + std::string(e.what()) + ": " +
                               std::strerror(error));
   }
-  writer.close();
-  if (writer.failed()) {
+  if (!writer.close()) {
     const int error = errno;
     return ResultError("Tracks writing: Unable to write " + path + ": " + std::strerror(error));
   }

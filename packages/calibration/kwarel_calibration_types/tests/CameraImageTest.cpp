@@ -581,9 +581,7 @@ TEST(CameraImageVector, GeolocationBiasNeedsThreeImages) {
   EXPECT_EQ(lines.back(), "E:computeNoiseDistribution : Unable to estimate bias transformation.");
 }
 
-// A disk that fills up is reported; the file holds what fitted, and reading it back stops with
-// "file too small".
-TEST_F(CameraImageTest, FullDiskIsReportedAndLeavesThePartialCamerasFile) {
+TEST_F(CameraImageTest, FullDiskNeverLeavesATruncatedCamerasFile) {
   CameraImageVector v;
   for (int i = 0; i < 50; ++i) v.images.push_back(makeImage("/flight/img" + std::to_string(i) + ".jpg"));
   const fs::path path = tempDir / "cameras_initial.kwb";
@@ -596,11 +594,12 @@ TEST_F(CameraImageTest, FullDiskIsReportedAndLeavesThePartialCamerasFile) {
     ASSERT_FALSE(result);
     EXPECT_EQ(std::string(result.error().what()).rfind("Camera Images writing: Unable to write ", 0), 0u);
   }
-  EXPECT_LE(fs::file_size(path), size / 2);
+  EXPECT_EQ(fs::file_size(path), size);
   BinReader reader;
   ASSERT_TRUE(reader.loadFile(path.string()));
   CameraImageVector back;
-  EXPECT_THROW(back.read(reader), std::runtime_error);
+  back.read(reader);
+  EXPECT_EQ(back.size(), 50u);
 }
 
 TEST_F(CameraImageTest, BiasBlocksOfVersionsNineteenAndTwentyEight) {

@@ -606,7 +606,6 @@ TEST_F(TracksTest, FullDiskIsReportedByTheTrackWriters) {
               0u)
         << b.error().what();
   }
-  // What fitted stays on disk.
-  EXPECT_LE(fs::file_size(calibrated), 4096u);
-  EXPECT_LE(fs::file_size(initial), 4096u);
+  EXPECT_FALSE(fs::exists(calibrated));
+  EXPECT_FALSE(fs::exists(initial));
 }

@@ -51,8 +51,7 @@ inline std::vector<uint8_t> writtenBytes(const tillora::testing::TempDir& dir,
     calibration::BinWriter writer;
     if (!writer.open(path.string())) throw std::runtime_error("cannot open test file");
     write(writer);
-    writer.close();
-    if (writer.failed()) throw std::runtime_error("cannot close test file");
+    if (!writer.close()) throw std::runtime_error("cannot close test file");
   }
   calibration::BinReader reader;
   reader.loadFile(path.string());

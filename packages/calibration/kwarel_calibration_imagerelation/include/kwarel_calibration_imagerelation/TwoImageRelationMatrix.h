@@ -66,8 +66,8 @@ class TwoImageRelationMatrix {
   mutable std::mutex mutex_;
 };
 
-// Writes the "image_relations.kwb" work file; the error, when there is one, names the path and
-// the cause (what was written before the failure stays in the file).
+// Writes the "image_relations.kwb" work file through a temporary file renamed into place; the
+// error, when there is one, names the path and the cause, and the previous file stays as it was.
 std::optional<std::runtime_error> writeImageRelations(const TwoImageRelationMatrix& store, const std::string& path);
 
 }  // namespace kwarel::calibration

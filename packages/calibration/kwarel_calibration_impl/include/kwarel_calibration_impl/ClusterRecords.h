@@ -38,8 +38,9 @@ ClusterSummary summarizeCluster(const CameraImageVector& images, const PointTrac
                                 const PointTrackControlVector& controls, bool constrained);
 
 // Writes the record from its own copy of the images; with a mask, every image whose flag is
-// clear is written uncalibrated. A failed write is logged as a warning and the result is false
-// (the partial file stays).
+// clear is written uncalibrated. The file is written under a temporary name beside the target
+// and renamed into place on success, so a failed write leaves any earlier record whole; the
+// failure is logged as a warning and the result is false.
 bool writeCameraTracks(const std::string& path, CameraImageVector images, const PointTrackVector& tracks,
                        const PointTrackControlVector& controls, bool constrained, const LoggerCallbacks& logger,
                        const std::vector<bool>& clusterMask = {});

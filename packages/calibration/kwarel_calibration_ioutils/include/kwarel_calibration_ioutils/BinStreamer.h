@@ -138,7 +138,9 @@ class BinReader {
   std::string path_;
 };
 
-// Appends values to a work file opened (and truncated) at its path.
+// Writes a work file to a temporary name beside the target and renames it into place on a
+// successful close, so an interrupted or failed write never leaves a truncated file under the
+// target name. Small values are buffered; the buffer never grows.
 class BinWriter {
  public:
   BinWriter();
@@ -146,19 +148,16 @@ class BinWriter {
   BinWriter& operator=(BinWriter&&) noexcept;
   BinWriter(const BinWriter&) = delete;
   BinWriter& operator=(const BinWriter&) = delete;
-  // Closes the stream if it is still open.
+  // Closes (and publishes) a file still open, unless an exception is unwinding through the
+  // owner since open: then the temporary file is removed and the target is left as it was.
   ~BinWriter();
 
   static BinWriter create();
 
-  // Creates the missing parent folders (a file-system error doing so propagates as
-  // std::filesystem::filesystem_error), then opens the path for binary output, truncating it.
-  // False for an empty path, a parent that is not a folder or a file that cannot be opened.
-  // Closes a file already open first.
+  // False for an empty path, a parent folder that cannot be created or a file that cannot be
+  // opened (errno tells why). Closes a file already open first.
   bool open(const std::string& path);
-  // Passes the bytes to the stream in chunks of at most 64 MiB; throws std::runtime_error
-  // "Cannot write to file: <path> error: <reason>" when the stream fails on a chunk (earlier
-  // chunks stay written, the partial file stays on disk).
+  // Throws std::runtime_error "Cannot write to file: <path> error: <reason>" on failure.
   void write(const void* bytes, std::size_t n);
   template <class T>
   void writeValue(T value) {
@@ -177,12 +176,14 @@ class BinWriter {
   // uint32 low 32 bits of the size, then the bytes.
   void writeString(const std::string& s);
 
-  // Empties the path and closes the stream. A failed close sets the stream's failure state
-  // (see failed()); nothing is raised.
-  void close();
+  // Flushes, syncs, closes and renames the file into place. False when any step failed (the
+  // failure state is set, errno tells why, and the target is left as it was). True when no file
+  // was open.
+  bool close();
+  // Drops the temporary file without touching the target.
+  void abandon();
 
   bool isOpen() const;
-  // The stream's failure state: a write or the close failed.
   bool failed() const;
   // Target path while a file is open; empty otherwise.
   const std::string& path() const;

@@ -126,7 +126,8 @@ ViewContainer createMatchContainer(uint16_t major = 1, uint16_t minor = 0);
 
 Result<ViewContainer> readFeatureContainer(const std::string& path);
 Result<ViewContainer> readMatchContainer(const std::string& path);
-// More than 65535 attributes in a list or an id of 256 bytes or more raise std::runtime_error.
+// Written to a temporary name and renamed into place. More than 65535 attributes in a list or
+// an id of 256 bytes or more raise std::runtime_error (the target is not touched).
 Result<void> writeFeatureContainer(const ViewContainer& container, const std::string& path);
 Result<void> writeMatchContainer(const ViewContainer& container, const std::string& path);
 

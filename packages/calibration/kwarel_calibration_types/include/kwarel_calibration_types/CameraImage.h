@@ -126,7 +126,7 @@ class CameraImageVector {
   // and "file too small" for short data. Returns true.
   bool read(BinReader& reader);
   void write(BinWriter& writer) const;
-  // I/O failures of the writes give an error result.
+  // Written to a temporary name and renamed into place; never throws for I/O failures.
   WriteResult writeFile(const std::string& path) const;
 
   void clear() { images.clear(); }
