@@ -5,10 +5,7 @@
 
 #include "cloud/helpers/SslHelper.h"
 #include "core/LoggingService.h"
-#include "kwarcuda/kwarcuda.h"
-#include "utils/Log.h"
 #include "login/CommandLineOptionsHelper.h"
-#include "pipeline/WorkerThreads.h"
 #include "shell/QmlDiskCache.h"
 #include "shell/TerminationSignals.h"
 #include "shell/UIApplication.h"
@@ -47,10 +44,10 @@ bool hasDisplay() { return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentV
 
 int runTillora(int argc, char* argv[])
 {
-    // First of all, so that little runs twice when the program starts again.
-    corv::pipeline::restartWithPassiveWaitUnlessChosen(argv);
     qputenv("QT_BEARER_POLL_TIMEOUT", "-1");
-    // The program's name and version, nothing else: the line a user quotes in a report.
+    // The program's name and version, nothing else: the line a user quotes in a report (README's
+    // "./run.sh --version"). It is answered before anything is set up, so that asking for the
+    // version never needs a display, never opens the log files and never touches the settings.
     if (hasArgument(argc, argv, {"--version", "-v"})) {
         std::printf("Tillora %s\n", TILLORA_VERSION);
         return 0;
@@ -81,17 +78,19 @@ int runTillora(int argc, char* argv[])
         LoggingService::initialize();
         LoggingService::resumeApplicationLogging(LoggingService::launchReason(QCoreApplication::arguments()));
         cloud::helpers::SslHelper::activateOpenSslBackend();
-        CORV_LOG(corv::log::Notice) << "GPU compute: " << kwcGetDeviceCount() << " CUDA devices usable";
 
         auto service = std::make_unique<application::services::ApplicationInitializationService>(&application, QUrl(QStringLiteral("qrc:/Main.qml")));
         if (noDisplay)
             service->setWindowUnavailableReason(
                 QStringLiteral("no display: the window needs DISPLAY (or WAYLAND_DISPLAY); headless operations such as "
                                "--import::process run without one"));
-        // A request to terminate ends the run as quitting does: writes in progress finish.
+        // A request to terminate (SIGTERM, Ctrl+C, a closed terminal) ends the run as quitting does:
+        // without it the process would die in the middle of a project or store write and leave a
+        // half-written file behind.
         TerminationSignals termination;
         service->start();
-        // The password has been read: it no longer shows in the process list.
+        // The password given on the command line has been read: it is overwritten in the process
+        // arguments, so that other users of the machine cannot read it from the process list.
         login::helpers::CommandLineOptionsHelper::scrubPasswordArgument(argc, argv);
         code = application.exec();
         service.reset();

@@ -50,7 +50,8 @@ TEST(VisualGeometryTypeTest, UnknownOrMisspelledTextsReadAsUnset)
     EXPECT_EQ(geometryVisualType(record), VisualGeometryType::ANNOTATION);
 }
 
-// Earlier versions wrote the role as its number ("visualType": 1); those files must still open.
+// The visual-type migration of earlier builds wrote the role as its number ("visualType": 1, or
+// "1" in a text column); the projects it migrated must still show those items.
 TEST(VisualGeometryTypeTest, EveryStoredFormOfTheRoleReadsBack)
 {
     using corv::geometry::AttributeValue;
@@ -206,9 +207,29 @@ TEST(GeometryAttributesTest, FillFlagDependsOnKindAndValue)
         ASSERT_TRUE(geometryFilled(polygon, filled));
         EXPECT_EQ(filled, c.filled) << c.value;
     }
-    polygon.attributes["fill"] = corv::geometry::AttributeValue::fromInteger(1);
-    ASSERT_TRUE(geometryFilled(polygon, filled));
-    EXPECT_TRUE(filled);
+    // A value of another form than a number counts as no flag at all.
+    for (const auto& other : {corv::geometry::AttributeValue::fromInteger(1), corv::geometry::AttributeValue("1")}) {
+        polygon.attributes["fill"] = other;
+        filled = true;
+        EXPECT_FALSE(geometryFilled(polygon, filled)) << other.type;
+        EXPECT_FALSE(filled);
+    }
+}
+
+TEST(GeometryAttributesTest, NumberAttributeOfAnotherFormIsNotFound)
+{
+    GeometryRecord record;
+    double value = 7.0;
+    record.attributes["fill"] = corv::geometry::AttributeValue::fromInteger(1);
+    EXPECT_FALSE(geometryNumberAttribute(record, QStringLiteral("fill"), value));
+    EXPECT_EQ(value, 7.0);
+    // The wrong form under the full name hides the cut name: no second lookup.
+    record.attributes["creationDate"] = corv::geometry::AttributeValue("2026-01-01T00:00:00Z");
+    record.attributes["creationDa"] = corv::geometry::AttributeValue(3.0);
+    EXPECT_FALSE(geometryNumberAttribute(record, QStringLiteral("creationDate"), value));
+    record.attributes.erase("creationDate");
+    ASSERT_TRUE(geometryNumberAttribute(record, QStringLiteral("creationDate"), value));
+    EXPECT_EQ(value, 3.0);
 }
 
 TEST(GeometryAttributesTest, ColorAndCreationDateRoundTrip)

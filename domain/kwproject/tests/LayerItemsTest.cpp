@@ -622,6 +622,42 @@ TEST(EditableLayerItemTest, AGivenGeometryIsCopiedAsAnEditableOneAndConsumed)
     EXPECT_TRUE(first.isNull());
 }
 
+// A working copy takes name, id, geometry, colour and fill of its source; its creation date is
+// the time it was made, as for every new item.
+TEST(EditableLayerItemTest, ACopyTakesNameIdGeometryColourAndFillButNotTheDate)
+{
+    std::unique_ptr<LayerItem> stored(polygonItem("Field"));
+    stored->setColor(QColor("#12ab34"));
+    stored->setFilled(false);
+    stored->setCreationTime(QDateTime(QDate(2024, 5, 17), QTime(9, 41, 3), Qt::UTC));
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
+
+    EditableLayerItem edit(*stored);
+    std::unique_ptr<EditableLayerItem> duplicate(EditableLayerItem::copyWithNewId(*stored));
+    for (const EditableLayerItem* copy : {static_cast<const EditableLayerItem*>(&edit),
+                                          static_cast<const EditableLayerItem*>(duplicate.get())}) {
+        EXPECT_EQ(copy->displayName(), "Field");
+        EXPECT_EQ(copy->color(), QColor("#12ab34"));
+        EXPECT_FALSE(copy->filled());
+        ASSERT_NE(copy->geometry(), nullptr);
+        EXPECT_EQ(copy->geometry()->geoPolygons(), stored->geometry()->geoPolygons());
+        EXPECT_GE(copy->creationDate(), before);
+    }
+    EXPECT_EQ(edit.id(), stored->id());
+    EXPECT_NE(duplicate->id(), stored->id());
+}
+
+// QML sees a layer item's geometry only; colour and fill reach QML through the model's roles.
+TEST(LayerItemTest, QmlSeesTheGeometryAsTheOnlyPropertyOfItsOwn)
+{
+    const QMetaObject& meta = LayerItem::staticMetaObject;
+    QStringList own;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
+        own << QString::fromLatin1(meta.property(i).name());
+    EXPECT_EQ(own, QStringList({"geometry"}));
+    EXPECT_FALSE(meta.property(meta.indexOfProperty("geometry")).isWritable());
+}
+
 TEST(EditableLayerItemTest, ANewOutlineIsAnAreaStartedAtItsFirstPoint)
 {
     EditableLayerItem drawn("Boundary 1", QGeoCoordinate(55.5, 9.5));

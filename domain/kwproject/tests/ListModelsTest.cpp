@@ -83,7 +83,8 @@ TEST_F(ListModelsTest, BoundaryFilterChainsSelection)
     EXPECT_GE(inner.count(), 1);
     EXPECT_EQ(boundaries.displayNameRole(), LayerItemsModel::DisplayName);
 
-    // A renamed boundary moves to its place by name.
+    // A rename alone announces nothing; the boundary editor renames and then gives the item its
+    // new shape, whose change notification moves the item to its place by name.
     const auto names = [&sorted] {
         QStringList texts;
         for (int row = 0; row < sorted.rowCount(); ++row)
@@ -91,7 +92,15 @@ TEST_F(ListModelsTest, BoundaryFilterChainsSelection)
         return texts;
     };
     EXPECT_EQ(names(), QStringList({"b1", "b2"}));
-    source.itemAt(0)->setDisplayName(QStringLiteral("b3"));
+    QSignalSpy changed(&source, &QAbstractItemModel::dataChanged);
+    LayerItem* renamed = source.itemAt(0);
+    renamed->setDisplayName(QStringLiteral("b3"));
+    EXPECT_EQ(changed.count(), 0);
+    auto* reshaped = new GeometryItem(application::GeometryType::POLYGON);
+    reshaped->setGeoPolygonsSilently(renamed->geometry()->geoPolygons());
+    reshaped->setVisualType(geometry::VisualGeometryType::BOUNDARY);
+    renamed->setGeometry(reshaped);
+    EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(names(), QStringList({"b2", "b3"}));
 
     boundaries.addFilter([](LayerItem*) { return false; });

@@ -51,8 +51,9 @@ TEST_F(MultiStateBackendTest, TheNewestBackEndIsTheProjectsActiveOne)
     EXPECT_EQ(project->activeMultiStateBackend(), newer);
     delete older;  // not the registered one: the newer stays
     EXPECT_EQ(project->activeMultiStateBackend(), newer);
+    EXPECT_EQ(project->activeBackend(), newer);
     delete newer;
-    EXPECT_EQ(project->activeMultiStateBackend(), nullptr);
+    EXPECT_EQ(project->activeBackend(), nullptr);
 }
 
 TEST_F(MultiStateBackendTest, NameSourceModelsAndDiscardAnswer)

@@ -219,6 +219,17 @@ TEST_F(ProjectEditingTest, TheAssignmentNamesComeFromTheStoredGroups)
     EXPECT_EQ(project->assignmentName(int(ProjectGroupType::FARM)), "Hill Farm");
     EXPECT_EQ(project->assignmentName(int(ProjectGroupType::CLIENT)), QString());
     EXPECT_EQ(project->assignmentName(int(ProjectGroupType::NONE)), QString());
+    EXPECT_EQ(project->projectGroupName(ProjectGroupType::FARM), "Hill Farm");
+    EXPECT_EQ(project->projectGroupName(ProjectGroupType::COMPANY), QString());
+}
+
+// QML asks the project to warn when the selected item's data is missing.
+TEST_F(ProjectEditingTest, AMissingDataItemIsAWarning)
+{
+    NotificationRecorder recorder;
+    ASSERT_TRUE(QMetaObject::invokeMethod(project.get(), "notifyItemMissingData"));
+    ASSERT_EQ(recorder.codes(), QList<notification::Code>({notification::Code::UNAVAILABLE_DATA_ITEM}));
+    EXPECT_EQ(recorder.published.first()->type, notification::Type::WARNING);
 }
 
 TEST_F(ProjectEditingTest, RenamingCleansTheNameAndRefusesAnUnchangedOne)

@@ -10,6 +10,8 @@ KwfTextAreaBase {
 
     leftPadding: 0
     // A read-only state set on the area is the user's: undo, redo and the intent signals follow it.
+    // The area itself stays read-only too: a read-only text area still selects and copies by mouse
+    // and keyboard, and an editable one would let keys change a text that may not be changed.
     onReadOnlyChanged: if (userReadOnly !== readOnly) userReadOnly = readOnly
     // The placeholder shows only on an empty area that is not being typed in.
     placeholderTextColor: text.length > 0 || activeFocus ? "transparent" : Theme.foregroundDarkerColor

@@ -38,8 +38,8 @@ TextArea {
     onTextChanged: editor.updateTextStates(text, cursorPosition)
     onEditingFinished: {
         if (!readOnly) {
-            editor.clearUndoRedo()
             enterPressedOrFocusLost()
+            editor.clearUndoRedo()
         }
     }
     Component.onCompleted: editor.initialize(textDocument, text)
@@ -62,7 +62,7 @@ TextArea {
         } else if (event.key === Qt.Key_Tab) {
             tabPressed()
             event.accepted = true
-        } else if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && !ctrl) {
+        } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
             // The line break goes in first, so a form that commits on Enter keeps it.
             root.insert(root.cursorPosition, "\n")
             event.accepted = true

@@ -125,6 +125,31 @@ TEST(TextControls, AreaUndoesAndRedoesItsOwnHistory)
     EXPECT_EQ(cancel.count(), 1);
 }
 
+// Editing finished: the form hears of it while the history is still there, then it is cleared.
+TEST(TextControls, AreaReportsFinishedEditingBeforeItForgetsItsHistory)
+{
+    TextFixture f;
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    f.type(f.area, "ab");
+    // A form's handler that asks for an undo when the editing finishes.
+    QQmlComponent handler(&f.engine);
+    handler.setData(R"(
+        import QtQuick
+        Connections {
+            function onEnterPressedOrFocusLost() { target.stateEditor.undo() }
+        }
+    )", QUrl("qrc:/text_handler.qml"));
+    std::unique_ptr<QObject> connections(handler.create());
+    ASSERT_TRUE(connections) << handler.errorString().toStdString();
+    connections->setProperty("target", QVariant::fromValue(static_cast<QObject*>(f.area)));
+    QSignalSpy finished(f.area, SIGNAL(enterPressedOrFocusLost()));
+    f.field->forceActiveFocus(); // focus loss finishes the editing
+    ASSERT_EQ(finished.count(), 1);
+    QTest::qWait(20); // the restored text arrives from the event loop
+    // The undo asked from the handler still found the step to go back to.
+    EXPECT_EQ(f.area->property("text").toString(), "a");
+}
+
 // Enter in a text area puts in the line break, then commits (Shift+Enter only breaks the line);
 // Escape stays with the area (claimed before the window's shortcuts) while it is typed in; a read-only state set on the area is the user's;
 // the placeholder goes while there is text or focus.
@@ -150,6 +175,11 @@ TEST(TextControls, AreaCommitsOnEnterAndKeepsEscape)
     EXPECT_EQ(f.area->property("text").toString(), "a\nb\n");
     EXPECT_EQ(finished.count(), 1);
     EXPECT_EQ(enter.count(), 1);
+    // Ctrl held changes nothing: the break goes in and both signals come.
+    QTest::keyClick(f.window.get(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(f.area->property("text").toString(), "a\nb\n\n");
+    EXPECT_EQ(finished.count(), 2);
+    EXPECT_EQ(enter.count(), 2);
 
     // Whether the area claims Escape before the window's shortcuts see it.
     const auto claimsEscape = [&] {
@@ -167,6 +197,10 @@ TEST(TextControls, AreaCommitsOnEnterAndKeepsEscape)
     EXPECT_FALSE(claimsEscape());
     QTest::keyClick(f.window.get(), Qt::Key_Escape);
     EXPECT_EQ(cancel.count(), 1);
+    // It stays read-only: keys do not change its text.
+    const QString kept = f.area->property("text").toString();
+    QTest::keyClick(f.window.get(), 'c');
+    EXPECT_EQ(f.area->property("text").toString(), kept);
     f.area->setProperty("readOnly", false);
     EXPECT_FALSE(f.area->property("userReadOnly").toBool());
 

@@ -135,7 +135,7 @@ QMap<QUuid, QVariant> ProjectsIOModel::listExistingProjects(GroupEntries& groupE
     const auto storage = StorageProvider::storage();
     if (!storage)
         return descriptions;
-    for (const auto& project : storage->projects())
+    for (const auto& project : storage->listProjects())
         if (project)
             descriptions.insert(project->uuid(), describeProject(*project, groupEntries));
     return descriptions;
@@ -196,11 +196,11 @@ bool ProjectsIOModel::listProjectsForImport(WorkflowTask& task, const QList<QUrl
     for (const QUrl& url : urls) {
         const QString fileName = url.fileName(QUrl::FullyDecoded);
         const QString localPath = url.toLocalFile();
-        CORV_LOG(corv::log::Notice) << "ProjectsIOModel:  -- ENTRY -- " << printable(tempPath + '/' + fileName);
+        CORV_LOG(corv::log::Notice) << " -- ENTRY -- " << printable(tempPath + '/' + fileName);
         if (!(tempPath + '/' + fileName).endsWith(suffix))
             continue;
-        CORV_LOG(corv::log::Notice) << "ProjectsIOModel:  archive File: " << printable(localPath);
-        const archiveService::ArchiveListing listing = archiveService::listFiles(localPath);
+        CORV_LOG(corv::log::Notice) << " archive File: " << printable(localPath);
+        const archiveService::ArchiveListing listing = archiveService::listEntries(localPath);
         if (listing.result != application::Result::SUCCESS) {
             result.failedArchives << fileName;
             CORV_LOG(corv::log::Error) << "ProjectsIOModel: Failed to list archive " << printable(localPath);
@@ -208,7 +208,7 @@ bool ProjectsIOModel::listProjectsForImport(WorkflowTask& task, const QList<QUrl
         }
         QString entry;
         for (const QString& name : listing.files) {
-            CORV_LOG(corv::log::Notice) << "ProjectsIOModel: file in archive: " << printable(name);
+            CORV_LOG(corv::log::Notice) << "file in archive: " << printable(name);
             if (name.endsWith(projectFileSuffix, Qt::CaseInsensitive))
                 entry = name;
         }
@@ -217,7 +217,7 @@ bool ProjectsIOModel::listProjectsForImport(WorkflowTask& task, const QList<QUrl
             CORV_LOG(corv::log::Error) << "ProjectsIOModel: no project file in archive " << printable(localPath);
             continue;
         }
-        CORV_LOG(corv::log::Notice) << "ProjectsIOModel: extracting in [" << printable(tempPath) << "]"
+        CORV_LOG(corv::log::Notice) << "extracting in [" << printable(tempPath) << "]"
                                     << printable(entry);
         archiveService::OperationProgressInfo info([](float) { return true; });
         // A name that leads out of the temporary folder is never extracted, so nothing there may be read.
@@ -242,10 +242,10 @@ bool ProjectsIOModel::listProjectsForImport(WorkflowTask& task, const QList<QUrl
         }
         const bool excludeData = object.value(QStringLiteral("excludeData")).toBool(false);
         result.projectNames << project->name();
-        CORV_LOG(corv::log::Notice) << "ProjectsIOModel: localfile: " << printable(url.toString())
+        CORV_LOG(corv::log::Notice) << "localfile: " << printable(url.toString())
                                     << ", project file: " << printable(entry)
                                     << ", projectName: " << printable(project->name());
-        CORV_LOG(corv::log::Notice) << "ProjectsIOModel: parsed project " << printable(project->name()) << " created "
+        CORV_LOG(corv::log::Notice) << "parsed project " << printable(project->name()) << " created "
                                     << project->creationDate().toString(Qt::ISODate).toStdString() << " modified "
                                     << project->modificationDate().toString(Qt::ISODate).toStdString();
         QVariantHash description;

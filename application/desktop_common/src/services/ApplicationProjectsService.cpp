@@ -385,7 +385,7 @@ void ApplicationProjectsService::askForClosing(std::function<void()> closeAction
         boundaries->askForCancel(onYes);
         return;
     }
-    if (MultiStateBackend* tool = project->activeMultiStateBackend()) {
+    if (MultiStateBackend* tool = project->activeBackend()) {
         // The tool asks itself when it has work to lose; the project closes only on its yes.
         if (tool->confirmDiscardOnClose([closeAction](bool close) {
                 if (close)
@@ -440,7 +440,7 @@ bool ApplicationProjectsService::exitCurrentMode()
         return true;
     if (BoundaryBackend* boundaries = project->boundaryBackend(); boundaries && boundaries->exitCurrentState())
         return true;
-    if (MultiStateBackend* tool = project->activeMultiStateBackend(); tool && tool->exitCurrentState())
+    if (MultiStateBackend* tool = project->activeBackend(); tool && tool->exitCurrentState())
         return true;
     const application::ProjectState state = project->projectState();
     if (state == application::ProjectState::INDEX_CALCULATOR && m_busy && m_busy->isBusy())

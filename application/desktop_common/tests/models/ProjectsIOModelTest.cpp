@@ -261,6 +261,13 @@ TEST_F(ProjectsIOModelTest, ImportListingReportsBadArchivesAndMarksPresentProjec
                                     std::string("parsed project Alpha")})
         EXPECT_TRUE(log.contains(line)) << line << "\n" << log.text();
     EXPECT_FALSE(log.contains("archive File: " + in + "Upper.KWZ"));
+    // The progress lines of the listing carry no prefix; only the failures do.
+    for (const char* step : {" -- ENTRY -- ", " archive File: ", "file in archive: ", "extracting in [", "localfile: ",
+                             "parsed project "}) {
+        EXPECT_TRUE(log.contains(step)) << step;
+        EXPECT_FALSE(log.contains(std::string("ProjectsIOModel: ") + step)) << step;
+        EXPECT_FALSE(log.contains(std::string("ProjectsIOModel:") + step)) << step;
+    }
     EXPECT_EQ(result->projectNames, (QStringList{"Alpha", "Beta"}));
     EXPECT_EQ(result->failedArchives, (QStringList{"broken.kwz", "nodoc.kwz", "badjson.kwz", "escape.kwz"}));
     // The stored project is a duplicate and starts unchecked; the other one is checked. Entries

@@ -67,6 +67,8 @@ application::Result extractEntry(const QString& archivePath, const QString& entr
                                  OperationProgressInfo& info);
 
 ArchiveListing listFiles(const QString& archivePath);
+// The same listing under the name the project listings use.
+inline ArchiveListing listEntries(const QString& archivePath) { return listFiles(archivePath); }
 
 // The name with control characters (line feeds, escapes, ...) and backslashes escaped, for logs.
 std::string printableName(const QString& name);

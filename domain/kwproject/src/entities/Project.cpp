@@ -440,7 +440,7 @@ void Project::selectAndCenterLayer(const QUuid& id)
     afterEditingAnswered(annotations, !isSelectedLayer(id), [self, id] {
         if (!self)
             return;
-        self->selectLayerOnMap(id, application::MapPosition::LEFT);
+        self->setSelectedLayer(id, application::MapPosition::LEFT);
         self->centerLayer(id);
     });
 }
@@ -457,13 +457,19 @@ void Project::setSelectedLayer(const QUuid& id)
     QPointer<Project> self(this);
     afterEditingAnswered(annotations, !isSelectedLayer(id), [self, id] {
         if (self)
-            self->selectLayerOnMap(id, application::MapPosition::LEFT);
+            self->setSelectedLayer(id, application::MapPosition::LEFT);
     });
 }
 
 void Project::setRightMapSelectedLayer(const QUuid& id)
 {
-    selectLayerOnMap(id, application::MapPosition::RIGHT);
+    setSelectedLayer(id, application::MapPosition::RIGHT);
+}
+
+void Project::notifyItemMissingData() const
+{
+    NotificationService::publish(NotificationService::composeNotification(
+        notification::Type::WARNING, notification::Code::UNAVAILABLE_DATA_ITEM, 1));
 }
 
 bool Project::isSelectedLayer(const QUuid& id) const
@@ -472,7 +478,7 @@ bool Project::isSelectedLayer(const QUuid& id) const
     return selected != nullptr ? selected->id() == id : id.isNull();
 }
 
-void Project::selectLayerOnMap(const QUuid& id, application::MapPosition map)
+void Project::setSelectedLayer(const QUuid& id, application::MapPosition map)
 {
     AbstractLayer* item = id.isNull() ? nullptr : layers->layerById(id);
     if (item != nullptr && !item->dataItemAvailable()) {
@@ -483,8 +489,9 @@ void Project::selectLayerOnMap(const QUuid& id, application::MapPosition map)
     if (item != nullptr) {
         emit requestMapImageUpdate(map, item);
     } else if (map == application::MapPosition::LEFT && projectState() == application::ProjectState::ANNOTATE) {
-        // Annotations are drawn on the main map's layer: without one there is nothing to annotate.
-        // The right map is cleared while leaving the comparison, also for annotation mode.
+        // Only the main map's layer ends annotation mode. Leaving the comparison for annotation
+        // mode clears the right map after the state has become ANNOTATE; resetting the state for
+        // the right map too would throw the user, who asked to annotate, back to the default mode.
         setProjectState(application::ProjectState::DEFAULT);
     }
     if (map == application::MapPosition::RIGHT) {
@@ -529,7 +536,8 @@ void Project::removeCustomProperty(const QString& key)
     disconnect(propertyWatches.take(key));
     const QVariant value = properties->value(key);
     properties->clear(key);
-    // What its publisher owns is left to it: deleting it here would delete it twice.
+    // What its publisher owns is left to it: deleting it here too would delete it twice (a crash
+    // when the project closes while, for instance, a segmentation outline is open).
     if (publisherOwnedProperties.remove(key))
         return;
     if (QObject* object = value.value<QObject*>()) {
@@ -699,9 +707,9 @@ void Project::onLayersAboutToBeRemoved(const QModelIndex&, int first, int last)
     if (removed == nullptr)
         return;
     if (removed == selectedLayer())
-        selectLayerOnMap({}, application::MapPosition::LEFT);
+        setSelectedLayer({}, application::MapPosition::LEFT);
     if (removed == rightMapSelectedLayer())
-        selectLayerOnMap({}, application::MapPosition::RIGHT);
+        setSelectedLayer({}, application::MapPosition::RIGHT);
 }
 
 void Project::setBoundaryLayer(BoundaryLayer* layer)
@@ -904,6 +912,6 @@ void Project::storeLayer(QUuid itemId)
     }
 }
 
-MultiStateBackend* Project::activeMultiStateBackend() const { return qobject_cast<MultiStateBackend*>(activeTool.data()); }
+MultiStateBackend* Project::activeBackend() const { return qobject_cast<MultiStateBackend*>(activeTool.data()); }
 
-void Project::setActiveMultiStateBackend(MultiStateBackend* backend) { activeTool = backend; }
+void Project::setActiveBackend(MultiStateBackend* backend) { activeTool = backend; }

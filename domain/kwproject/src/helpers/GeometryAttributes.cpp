@@ -91,18 +91,12 @@ bool geometryTextAttribute(const GeometryRecord& record, const QString& name, QS
     return true;
 }
 
-// Integer values count as numbers: files written by other programs may store 0 and 1 as integers.
 bool geometryNumberAttribute(const GeometryRecord& record, const QString& name, double& value)
 {
     const AttributeValue* found = findWithShortName(record, name);
-    if (!found)
+    if (!found || found->type != AttributeType::NUMBER)
         return false;
-    if (found->type == AttributeType::NUMBER)
-        value = found->number;
-    else if (found->type == AttributeType::INTEGER)
-        value = found->integer;
-    else
-        return false;
+    value = found->number;
     return true;
 }
 
@@ -149,16 +143,28 @@ void setGeometryVisualType(GeometryRecord& record, ::geometry::VisualGeometryTyp
     setGeometryAttribute(record, nameOf(Key::VISUAL_TYPE), ::geometry::visualGeometryTypeName(type));
 }
 
-// The role's name, or the role number that earlier versions wrote as a number.
+// The role's name. Besides the names, this also reads the role numbers that the visual-type
+// migration of earlier builds wrote into the annotation files of projects it migrated (an integer
+// "visualType", or its decimal text where the shapefile column also held names and was therefore
+// written as text). Those projects are marked migrated and never rewritten again, so reading such
+// a record as UNSET would make no item of it: its annotation or obstacle would vanish from the
+// map and be deleted from the file at the next save.
 ::geometry::VisualGeometryType geometryVisualType(const GeometryRecord& record)
 {
-    QString text;
-    if (geometryTextAttribute(record, nameOf(Key::VISUAL_TYPE), text))
-        return ::geometry::visualGeometryTypeFromName(text);
-    double number = 0.0;
-    if (geometryNumberAttribute(record, nameOf(Key::VISUAL_TYPE), number))
-        return static_cast<::geometry::VisualGeometryType>(data::storage::visualTypeFromNumber(number));
-    return ::geometry::VisualGeometryType::UNSET;
+    const auto it = record.attributes.find(nameOf(Key::VISUAL_TYPE).toStdString());
+    if (it == record.attributes.end())
+        return ::geometry::VisualGeometryType::UNSET;
+    const AttributeValue& stored = it->second;
+    switch (stored.type) {
+    case AttributeType::TEXT:
+        return ::geometry::visualGeometryTypeFromName(QString::fromStdString(stored.text));
+    case AttributeType::INTEGER:
+        return static_cast<::geometry::VisualGeometryType>(data::storage::visualTypeFromNumber(stored.integer));
+    case AttributeType::NUMBER:
+        return static_cast<::geometry::VisualGeometryType>(data::storage::visualTypeFromNumber(stored.number));
+    default:
+        return ::geometry::VisualGeometryType::UNSET;
+    }
 }
 
 void setGeometryFilled(GeometryRecord& record, bool filled)

@@ -161,7 +161,6 @@ EditableLayerItem* EditableLayerItem::copyWithNewId(const LayerItem& source, QOb
 void EditableLayerItem::copyFrom(const LayerItem& source)
 {
     setDisplayName(source.displayName());
-    setCreationTime(source.creationTime());
     setColor(source.color());
     setFilled(source.filled());
     if (source.geometry())

@@ -85,8 +85,6 @@ void LayerItemsModel::adopt(LayerItem* item)
     }
     item->setParent(this);
     const QUuid id = item->id();
-    // A renamed item moves in the lists sorted by name.
-    connect(item, &NamedItemBase::displayNameChanged, this, [this, id] { notifyItemChanged(id); });
     connect(item, &LayerItem::geometryChanged, this, [this, item, id] {
         if (GeometryItem* shape = item->geometry())
             connect(shape, &GeometryItem::visualTypeChanged, this, [this, id] { notifyItemChanged(id); },

@@ -125,7 +125,9 @@ Code importFailedCode(VisualGeometryType type)
     }
 }
 
-// Every kind of area has a text, so an import with invalid areas is always reported.
+// Every kind of area has a text, so an import with invalid areas is always reported: with NONE the
+// import report of an obstacle file would drop its invalid areas without a word (it shows nothing
+// for NONE), and the user would not learn that some obstacles were not imported.
 Code invalidAreaCode(VisualGeometryType type)
 {
     switch (familyOf(type)) {

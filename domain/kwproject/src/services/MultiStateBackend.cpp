@@ -16,13 +16,13 @@ MultiStateBackend::MultiStateBackend(QObject* parent) : StateControllerBase(pare
         return;
     if (AbstractLayer* selected = openProject->selectedLayer())
         previousLayerId = selected->id();
-    openProject->setActiveMultiStateBackend(this);
+    openProject->setActiveBackend(this);
 }
 
 MultiStateBackend::~MultiStateBackend()
 {
     if (openProject && openProject->activeMultiStateBackend() == this)
-        openProject->setActiveMultiStateBackend(nullptr);
+        openProject->setActiveBackend(nullptr);
     delete sourceModel;
 }
 

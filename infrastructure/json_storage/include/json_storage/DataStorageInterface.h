@@ -43,6 +43,8 @@ public:
     virtual bool saveProject(const data::storage::Project& entity) = 0;
     virtual bool removeProject(const QUuid& uuid) = 0;
     virtual std::vector<std::shared_ptr<data::storage::Project>> projects() = 0;
+    // The same, under the name the project listings use.
+    std::vector<std::shared_ptr<data::storage::Project>> listProjects() { return projects(); }
     virtual std::shared_ptr<data::storage::Boundary> boundary(const QUuid& uuid) = 0;
     virtual bool saveBoundary(const data::storage::Boundary& entity) = 0;
     virtual std::vector<std::shared_ptr<data::storage::Boundary>> boundaries() = 0;

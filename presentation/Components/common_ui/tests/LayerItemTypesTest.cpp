@@ -60,7 +60,7 @@ TEST(LayerItemTypes, QmlHoldsThemInTypedProperties)
             property LayerItem stored: storedItem
             property EditableLayerItem edited: editedItem
             property SortedDisplayNamesModel sorted: sortedItems
-            property bool filled: stored.filled
+            property bool fillHidden: stored.filled === undefined && stored.color === undefined
             property bool hasGeometry: stored.geometry !== null
             property string editedName: edited.displayName
             property int firstRow: sorted.selectedSourceIndex()
@@ -68,7 +68,8 @@ TEST(LayerItemTypes, QmlHoldsThemInTypedProperties)
     ASSERT_TRUE(view) << errors.toStdString();
     EXPECT_EQ(view->property("stored").value<QObject*>(), item);
     EXPECT_EQ(view->property("edited").value<QObject*>(), &edit);
-    EXPECT_TRUE(view->property("filled").toBool());
+    // Colour and fill reach QML through the model's roles, not as properties of the item.
+    EXPECT_TRUE(view->property("fillHidden").toBool());
     EXPECT_TRUE(view->property("hasGeometry").toBool());
     EXPECT_EQ(view->property("editedName").toString(), "North field");
     EXPECT_EQ(view->property("firstRow").toInt(), 0);

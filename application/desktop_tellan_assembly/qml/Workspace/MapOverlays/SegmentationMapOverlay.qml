@@ -36,8 +36,9 @@ Item {
     readonly property color shapeColor: {
         if (annotating && annotationBackend.editableAnnotation)
             return annotationBackend.editableAnnotation.color
+        // Boundaries and obstacles of the boundary layer are drawn in their layer's colour.
         if (outliningBoundary && boundaryBackend.editableBoundary)
-            return boundaryBackend.editableBoundary.color
+            return "#FB40F4"
         return Theme.primaryColor
     }
     readonly property var controller: controllerLoader.item

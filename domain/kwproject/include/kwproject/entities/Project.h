@@ -98,6 +98,8 @@ public:
     void setDescription(const QString& description);
 
     QString assignmentName(int kind) const override;
+    // The name of the farm, client, company, crop type or crop variety the project is assigned to.
+    QString projectGroupName(application::ProjectGroupType type) const { return assignmentName(static_cast<int>(type)); }
     std::shared_ptr<ImageManager> imageManager() const override { return images; }
     QObject* busyStateController() const override;
     BoundaryLayer* boundaryLayer() const override;
@@ -132,6 +134,8 @@ public:
     Q_INVOKABLE ImageInformation gatherImageInformationForLayer(const QUuid& id) const override;
     // Moves the main map to the layer's bounds, clear of the panels' margins.
     Q_INVOKABLE void centerLayer(const QUuid& id);
+    // Warns that the selected item's data is missing (its storage folder is not the one in use).
+    Q_INVOKABLE void notifyItemMissingData() const;
     void clearRightMapSelection() { setRightMapSelectedLayer({}); }
 
     MapService* mapService() const { return maps; }
@@ -165,14 +169,18 @@ public:
     QUuid rememberedLayerId() const { return rememberedLayer; }
     void selectRememberedLayer() { setSelectedLayer(rememberedLayer); }
     // The step-by-step tool back end asked before the project closes (null: none).
-    MultiStateBackend* activeMultiStateBackend() const;
-    void setActiveMultiStateBackend(MultiStateBackend* backend);
+    MultiStateBackend* activeBackend() const;
+    void setActiveBackend(MultiStateBackend* backend);
+    MultiStateBackend* activeMultiStateBackend() const { return activeBackend(); }
+    void setActiveMultiStateBackend(MultiStateBackend* backend) { setActiveBackend(backend); }
     bool isProcessing() const { return processing; }
     void setProcessing(bool value);
     QQmlPropertyMap* customProperties() const { return properties; }
     // Who deletes a QObject published as a custom property: the project (a per-project service
     // handed over to it), or its publisher, which owns it and only shows it to QML (an editing
-    // controller, a page's controller).
+    // controller, a page's controller). The project must never delete what its publisher owns:
+    // closing the project while a segmentation outline was open deleted its editing controller
+    // twice (once here, once by its owner) and crashed the program on quit.
     enum class PropertyOwner { PROJECT, PUBLISHER };
     // Publishes a value for QML under `key`; a published QObject that is destroyed elsewhere
     // leaves an invalid value behind.
@@ -193,38 +201,38 @@ public:
     QVariantList imageLayerTypes() const;
 
 signals:
+    void projectStateAboutToBeChanged(application::ProjectState oldState, application::ProjectState newState);
+    void projectStateChanged(application::ProjectState oldState, application::ProjectState newState);
     void mapDisplayModeChanged(application::MapDisplayMode mapDisplayMode);
     void selectedLayerAboutToBeChanged(AbstractLayer* oldLayer, AbstractLayer* newLayer);
     void selectedLayerChanged(AbstractLayer* layer);
     void rightMapSelectedLayerAboutToBeChanged(AbstractLayer* oldLayer, AbstractLayer* newLayer);
     void rightMapSelectedLayerChanged(AbstractLayer* layer);
+    void measurementBackendChanged();
+    void boundaryBackendChanged();
+    void compositeChanged();
     void endProjectLoading();
+    // A failed processing run asks for the project's deletion (with its logs exported first).
+    void triggerDeleteProject(bool exportLogs);
+    void requestMapImageUpdate(application::MapPosition map, AbstractLayer* layer);
+    void setSelectedLayersFinished();
+    void customPropertiesChanged();
     void projectAboutToBeClosed();
+    void isProcessingChanged();
     void onStoreProjectFailed();
     void onStoreBoundaryFailed(QString boundaryName);
     void onStoreLayerFaield(QString layerName);
     void onLayerStored(QUuid layerId);
-    void boundaryModelChanged();
-    void requestMapImageUpdate(application::MapPosition map, AbstractLayer* layer);
-    void projectStateAboutToBeChanged(application::ProjectState oldState, application::ProjectState newState);
-    void projectStateChanged(application::ProjectState oldState, application::ProjectState newState);
-    void boundaryBackendChanged();
-    void measurementBackendChanged();
-    void isProcessingChanged();
-    void itemAdded(QUuid id);
-    void compositeChanged();
     void onLayerRemovedFromStorage(std::shared_ptr<data::storage::Layer> record);
     void onLayerRemoveFromStorageFailed(QString layerName);
-    void setSelectedLayersFinished();
-    void customPropertiesChanged();
-    // A failed processing run asks for the project's deletion (with its logs exported first).
-    void triggerDeleteProject(bool exportLogs);
+    void itemAdded(QUuid id);
     // The field report dialog asks for the PDF export options (the project is in the export state).
     void goToPdfExport();
+    void boundaryModelChanged();
 
 private slots:
     void onLayersAboutToBeRemoved(const QModelIndex& parent, int first, int last);
-    void selectLayerOnMap(const QUuid& id, application::MapPosition map);
+    void setSelectedLayer(const QUuid& id, application::MapPosition map);
     void onLayerAdded(QUuid id, AbstractLayer* layer);
     void onLayerRemoved(QUuid id, application::LayerType layerType);
     void onLayerChanged(QUuid id, application::LayerType layerType);

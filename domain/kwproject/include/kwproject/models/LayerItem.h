@@ -43,8 +43,6 @@ class LayerItem : public NamedItemBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Only creatable in c++")
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
-    Q_PROPERTY(bool filled READ filled WRITE setFilled NOTIFY filledChanged)
     Q_PROPERTY(GeometryItem* geometry READ geometry NOTIFY geometryChanged)
 public:
     // A named item under a given id (the item factory gives the stored one).
@@ -101,11 +99,12 @@ class EditableLayerItem : public LayerItem {
     // corners cannot).
     Q_PROPERTY(bool isEditGeometrySupported READ isEditGeometrySupported CONSTANT)
 public:
-    // A copy of a stored item under the same id.
+    // A copy of a stored item under the same id (name, geometry copy, colour, fill); the copy's
+    // creation date is its own.
     explicit EditableLayerItem(const LayerItem& stored, QObject* parent = nullptr);
     // A new area whose outline starts at a coordinate.
     EditableLayerItem(const QString& name, const QGeoCoordinate& first, QObject* parent = nullptr);
-    // A copy under a new random id (name, geometry copy, colour, fill).
+    // A copy under a new random id (name, geometry copy, colour, fill; its own creation date).
     static EditableLayerItem* copyWithNewId(const LayerItem& source, QObject* parent = nullptr);
 
     EditableGeometryItem* geometry() const override { return editableGeometry(); }
