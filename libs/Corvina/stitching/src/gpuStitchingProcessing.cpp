@@ -203,7 +203,7 @@ void blendTileOnCpu(std::unique_ptr<image::ImageBase>& slot, vulkan::TileResults
 {
     if (blender.blenderType != static_cast<int>(BlenderType::NadirsRobust))
         throw std::logic_error("CPU blending not implemented for blender type " +
-                               toString(static_cast<BlenderType>(blender.blenderType)));
+                               blenderTypeName(blender.blenderType));
     // input the device never delivers; refused before anything changes
     if (cameras.empty() || results.nearestMaps.empty() || results.nearestImages.empty())
         throw std::logic_error("CPU blending needs cameras, a mapping and layer images");
@@ -228,18 +228,18 @@ void blendTileOnCpu(std::unique_ptr<image::ImageBase>& slot, vulkan::TileResults
         layers.push_back(std::move(static_cast<image::Image<T>&>(*layer)));
     }
     const auto& bands = cameras.begin()->second->bands();
-    auto output = std::make_unique<image::Image<T>>();
-    output->resize(bands.size(), tile.rows, tile.cols, true);
-    output->setBandInfos(bands);
+    slot = std::make_unique<image::Image<T>>();
+    auto& output = static_cast<image::Image<T>&>(*slot);
+    output.resize(bands.size(), tile.rows, tile.cols, true);
+    output.setBandInfos(bands);
     {
         auto blend = createBlender<T>(blender, tile.rows, tile.cols, std::max<std::size_t>(maxThreads, 1), gsd);
         blend->weightPlanes() = results.blendWeights;
-        blend->blend(layers, *output);
+        blend->blend(layers, output);
     }
     const image::MaskMatrix mask = (mapping.array() >= 0).template cast<std::uint8_t>();
-    if (!output->applyMask(mask, false))
+    if (!output.applyMask(mask, false))
         CORV_LOG(log::Error) << "Wrong image mask";
-    slot = std::move(output);
 }
 
 GpuColorBalance gpuColorBalance(const std::vector<colorbalance::BandColorCorrection>& corrections)

@@ -18,6 +18,8 @@ enum class WindowType : int { Meter = 0, Pixel = 1, Ratio = 2 };
 
 // Configuration and log names; "UNKNOWN!" for values outside the kinds.
 std::string toString(BlenderType type);
+// The blender type's name for a raw type value: "UNKNOWN!" outside 0-4.
+inline std::string blenderTypeName(int type) { return toString(static_cast<BlenderType>(type)); }
 std::string toString(WindowType type);
 // The value whose name is the whole text (case-sensitive), else the fallback.
 BlenderType parseBlenderType(const std::string& text, BlenderType fallback);
