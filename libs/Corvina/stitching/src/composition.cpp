@@ -343,7 +343,7 @@ int composeImage(ComposeImageRequest request, StitchingReport& report, Radiometr
         throw InvalidInputError(text.str());
     }
     if (!run.tileCallback)
-        logFreeDiskSpace(run.orthoPath, true, 0, "");
+        logFreeDiskSpace(run.tilesDir, true, 0, "");
     BoundingBox box;
     box.grow(request.bboxMin);
     box.grow(request.bboxMax);

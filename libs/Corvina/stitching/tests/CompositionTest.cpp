@@ -620,7 +620,10 @@ TEST_F(CompositionRun, FreeDiskSpaceIsLoggedBeforeTheOrthoSizeAndOnlyForAFile)
     std::string fileRun;
     {
         WholeComposition whole;
-        whole.request.run.orthoPath = (tempDir / "sized.tif").string();
+        // the line names the tiles folder's place, not the orthomosaic's
+        std::filesystem::create_directories(tempDir / "ortho");
+        whole.request.run.orthoPath = (tempDir / "ortho" / "sized.tif").string();
+        whole.request.run.tilesDir = (tempDir / "tiles").string();
         LogCapture capture(log::Notice);
         EXPECT_EQ(composeImage(whole.request, whole.report), 0);
         fileRun = capture.text();

@@ -156,6 +156,7 @@ StitchingOutcome stitchGroups(const StitchingGroups& groups, Settings s, const S
         request.run.fillOcclusionHoles = s.fillOcclusionHoles;
         request.run.orthoPath = s.orthomosaicPath();
         request.run.elevationPath = s.dsmPath();
+        request.run.tilesDir = s.tilesDir;
         request.run.deghost = s.blendingAlgorithm == stitching::BlendingAlgorithm::Deghost;
         request.run.useGpu = s.useGpu;
         request.run.gpu = s.gpu;
