@@ -369,8 +369,10 @@ Captures buildCaptures(const CameraMap& cameras, const CalibrationImageInformati
         capture.referenceImageIndex = camera->referenceCameraIndex();
         capture.position = calibpkg::PositionPrior{camera->position(),
                                                    camera->gpsAccuracy().value_or(Eigen::Vector3d(5.0, 5.0, 10.0))};
-        // Calibration pairs each photo with the ones taken just before and after it, so captures
-        // are ordered by the time they were taken; one without a time is placed by its identifier.
+        // The capture's time: the rolling-shutter motion is found from the flight between the
+        // captures taken before and after (setRollingShutterMotions), and the package's time
+        // matching pairs each photo with its neighbours in time; without it those pairs would be
+        // taken in file order. One without a time is placed by its identifier.
         const auto taken = camera->captureTime();
         capture.time = taken ? taken->seconds : static_cast<double>(camera->captureId());
         if (taken) out.timed.push_back(out.captures.size());
