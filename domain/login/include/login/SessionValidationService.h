@@ -38,3 +38,8 @@ private:
 };
 
 } // namespace login::services
+
+namespace login {
+// Whether this build and user may share data with us: the example-upload rule of the session check.
+inline bool isDataSharingAllowed() { return services::SessionValidationService::isExampleUploadAllowed(); }
+} // namespace login
