@@ -125,7 +125,7 @@ void wholeRun(benchmark::State& state, bool sequential)
         tiles.push_back(static_cast<std::size_t>(i));
     const TwoDTreeCameraFinder finder(cameraFinderPositions(s.cameras, true));
     BlenderParameters blender;
-    blender.blenderType = static_cast<int>(BlenderType::Nadirs);
+    blender.blenderType = BlenderType::Nadirs;
     blender.numImages = 3;
     const std::string path = s.folder + "/mosaic.tif";
     std::vector<TimingEntry> timings;

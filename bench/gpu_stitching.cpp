@@ -144,8 +144,8 @@ Scene& scene()
 BlenderParameters blenderOf(bool deghost)
 {
     BlenderParameters blender;
-    blender.blenderType = static_cast<int>(deghost ? BlenderType::NadirsRobust : BlenderType::Window);
-    blender.windowType = static_cast<int>(WindowType::Pixel);
+    blender.blenderType = deghost ? BlenderType::NadirsRobust : BlenderType::Window;
+    blender.windowType = WindowType::Pixel;
     blender.windowAmount = 10;
     blender.numImages = deghost ? 15 : 2;
     return blender;
@@ -351,7 +351,7 @@ void BM_BlendTileOnCpu(benchmark::State& state)
         0, 0, 0, 0, 0, "", "camera");
     const CameraMap cameras{{1, &camera}};
     BlenderParameters blender;
-    blender.blenderType = static_cast<int>(BlenderType::NadirsRobust);
+    blender.blenderType = BlenderType::NadirsRobust;
     blender.numImages = BlendLayers::count;
     const auto fill = [&](vulkan::TileResults& results) {
         results = {};

@@ -210,7 +210,7 @@ void ImportGeoTiffBackend::copyGeoTiffToDataFolder()
         // 8- or 16-bit index would come out an orthomosaic.
         layer = layers.createImageLayer(name, m_imageManager, application::LayerCreationType::UNKNOWN, requested);
     else
-        layer = layers.createEmptyRecordLayer(name, m_imageManager);
+        layer = layers.createDefaultImageLayer(name, m_imageManager);
     delete m_layer;
     m_layer = layer;
     if (!m_layer) {
@@ -261,7 +261,9 @@ application::Result ImportGeoTiffBackend::copyTask(const QString& source, const 
             m_progress->update(share);
     };
     auto result = fileService::copyFileWithProgress(source, target, [&](float fraction) {
-        if (fraction > mainSeen) {
+        if (m_silent)
+            emit progressChanged(0.34f * fraction);
+        else if (fraction > mainSeen) {
             mainSeen = fraction;
             report(0.34f * fraction);
         }
@@ -332,7 +334,7 @@ void ImportGeoTiffBackend::addImageToLayer()
     const QString target = destination();
     // The GeoTIFF stays usable without its side file.
     writeAuxXml(target, m_sideFileText);
-    if (!ImageLayer::writeImageLayerTypeToFile(target, static_cast<application::ImageLayerType>(m_requestedLayerType))) {
+    if (!ImageLayer::embedLayerType(target, static_cast<application::ImageLayerType>(m_requestedLayerType))) {
         CORV_LOG(corv::log::Error) << "Could not embed layer type into geotiff.";
         if (!fileService::deleteFile(target))
             CORV_LOG(corv::log::Error) << QStringLiteral("Could not remove geotiff: %1 for which type assignement failed.").arg(target).toStdString();
@@ -355,6 +357,8 @@ void ImportGeoTiffBackend::addImageToLayer()
 void ImportGeoTiffBackend::generateOverviews()
 {
     const auto image = m_imageManager ? m_imageManager->geoTiffImage(m_layer->id()) : nullptr;
+    // The image manager may have let the layer's image go in the meantime (a project closed
+    // during the import): the import then ends as failed instead of using a missing image.
     if (!image) {
         importFinished(InternalResult::FAILED_OVERVIEWS_GENERATION);
         return;
@@ -411,15 +415,7 @@ void ImportGeoTiffBackend::importFinished(InternalResult result)
     if (m_layer) {
         if (m_imageManager && m_imageManager->geoTiffImage(m_layer->id()))
             m_imageManager->removeGeoTiffImage(m_layer->id());
-        const QString target = destination();
-        for (const QString& file : QStringList{target} + [&] {
-                 QStringList sides;
-                 for (const std::string& suffix : corv::imageio::sideFileSuffixes())
-                     sides.append(target + QString::fromStdString(suffix));
-                 return sides;
-             }())
-            if (QFileInfo::exists(file))
-                QFile::remove(file);
+        fileService::removeLayerFiles(m_layer->fileName());
     }
     switch (result) {
     case InternalResult::CANCELLED_COPY_FILE:

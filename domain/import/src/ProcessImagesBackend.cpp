@@ -304,8 +304,8 @@ ScanImagesBackend* ProcessImagesBackend::recreateScanImagesBackend(QObject* pare
                                                                    const QString& cameraParametersFile,
                                                                    MapService* mapService)
 {
-    auto* scan = new ScanImagesBackend(configuration, cameraParametersFile, m_settings.release(), false, parent,
-                                       mapService);
+    auto* scan = new ScanImagesBackend(mapService, configuration, cameraParametersFile, m_settings.release(),
+                                       m_busyStateController, false, parent);
     scan->addFilesOrFolder(m_images);
     return scan;
 }

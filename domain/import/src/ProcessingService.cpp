@@ -60,8 +60,9 @@ const corv::config::Config& ProcessingService::engineConfiguration() const
 ScanImagesBackend* ProcessingService::createScanImagesBackend()
 {
     // The project's map: the capture events show on it, and it moves to them.
-    auto* backend = new ScanImagesBackend(engineConfiguration(), ApplicationPaths::cameraParametersFile(), nullptr, true,
-                                          this, m_project ? m_project->mapService() : nullptr);
+    auto* backend = new ScanImagesBackend(
+        m_project ? m_project->mapService() : nullptr, engineConfiguration(), ApplicationPaths::cameraParametersFile(),
+        nullptr, m_project ? qobject_cast<BusyStateController*>(m_project->busyStateController()) : nullptr, true, this);
     setScanImagesBackend(backend);
     return backend;
 }

@@ -1,5 +1,7 @@
 #include "import/ScanImagesBackend.h"
 
+#include "core/BusyStateController.h"
+
 #include "common/Product.h"
 #include "core/ApplicationSettings.h"
 #include "core/NotificationService.h"
@@ -195,11 +197,13 @@ QString tooFewPositionedText(const import::ScanReport& report, int positioned, c
 
 } // namespace
 
-ScanImagesBackend::ScanImagesBackend(const corv::config::Config& configuration, const QString& cameraParametersFile,
-                                     ProcessingSettings* settings,
-                                     bool showProcessingSettingsOnFirstReport, QObject* parent, MapService* mapService)
+ScanImagesBackend::ScanImagesBackend(MapService* mapService, const corv::config::Config& configuration,
+                                     const QString& cameraParametersFile, ProcessingSettings* settings,
+                                     BusyStateController* busyStateController,
+                                     bool showProcessingSettingsOnFirstReport, QObject* parent)
     : QObject(parent),
       m_circles(new CaptureEventCircleRenderBackend(mapService, this)),
+      m_busyStateController(busyStateController),
       m_summary(new ScanImagesSummary(this)),
       m_settings(settings ? settings : new ProcessingSettings()),
       m_showProcessingSettingsOnFirstReport(showProcessingSettingsOnFirstReport)
@@ -259,13 +263,17 @@ void ScanImagesBackend::importImages(const QList<QUrl>& filesOrFolder, int exist
 
 QStringList ScanImagesBackend::imageNameFilters(FileExtensionHelper::Extension allowed)
 {
-    const QStringList tif{"*.tif", "*.tiff", "*.TIF", "*.TIFF"};
-    const QStringList jpg{"*.jpg", "*.jpeg", "*.JPG", "*.JPEG"};
-    if (allowed == FileExtensionHelper::Extension::TIF)
-        return tif;
-    if (allowed == FileExtensionHelper::Extension::JPG)
-        return jpg;
-    return tif + jpg;
+    using Extension = FileExtensionHelper::Extension;
+    const QStringList patterns =
+        FileExtensionHelper::nameFilters(allowed == Extension::INVALID ? Extension::TIF_AND_JPG : allowed);
+    // The folder walk matches names case-sensitively, and cameras write ".JPG" and ".TIF": with
+    // the lower-case patterns alone a camera's folder would give no image at all. Each pattern is
+    // therefore also taken in upper case.
+    QStringList filters = patterns;
+    for (const QString& pattern : patterns)
+        if (!filters.contains(pattern.toUpper()))
+            filters << pattern.toUpper();
+    return filters;
 }
 
 void ScanImagesBackend::addFilesOrFolder(const QList<QUrl>& filesOrFolder)
@@ -274,19 +282,23 @@ void ScanImagesBackend::addFilesOrFolder(const QList<QUrl>& filesOrFolder)
         return;
     const int countBefore = m_summary->imageCount();
     CORV_LOG(corv::log::Notice) << (kLog + QStringLiteral("Scanning %1 files or folder...").arg(filesOrFolder.size())).toStdString();
-    // Dornal takes JPEG images only.
-    const QStringList filters = imageNameFilters(Product::isDornal() ? FileExtensionHelper::Extension::JPG
-                                                                     : m_allowedImageExtension);
+    const QStringList filters = imageNameFilters(m_allowedImageExtension);
     QPointer<ScanImagesSummary> summary = m_summary;
+    const std::shared_ptr<BusyStateHandle> busy =
+        m_busyStateController ? m_busyStateController->createHandle() : nullptr;
     m_collection = qtgenerics::services::BackgroundService::instance()->runInThread(
         this,
-        [summary, filesOrFolder, filters] {
+        [summary, filesOrFolder, filters, busy] {
+            if (busy)
+                busy->setBusyState(BusyStateController::BUSY);
             if (summary)
                 summary->addFilesOrFolder(filesOrFolder, filters);
             else
                 CORV_LOG(corv::log::Error) << kLog << "No scanimages summery available";
         },
-        [this, countBefore, filesOrFolder] {
+        [this, countBefore, filesOrFolder, busy] {
+            if (busy)
+                busy->setBusyState(BusyStateController::IDLE);
             if (m_summary->scannedImageType() == ScannedImageType::MIXED) {
                 emit showRestrictScannedImageTypeDialog();
                 return;
@@ -304,8 +316,7 @@ void ScanImagesBackend::addFilesOrFolder(const QList<QUrl>& filesOrFolder)
                 if (folder)
                     NotificationService::showNotificationWithArgument(
                         notification::Type::ERROR, notification::Code::FAILED_IMPORTING_MORE_IMAGE_FOLDER,
-                        m_summary->scannedImageType() == ScannedImageType::TIF ? QStringLiteral(".tif .tiff")
-                                                                               : QStringLiteral(".jpg .jpeg"));
+                        FileExtensionHelper::asString(m_allowedImageExtension));
                 return;
             }
             generateDatasetReport(m_summary->scannedImageType());
@@ -328,6 +339,8 @@ void ScanImagesBackend::generateDatasetReport(ScannedImageType scannedImageType)
         emit allowedImageExtensionChanged();
     }
     import::analytics::startImagesScanned(import::keyOf(scannedImageType));
+    // No pipeline could be made (none registered, or its camera database failed): the read would
+    // use a missing pipeline; the scan fails with the reason instead.
     if (!m_pipeline) {
         fail(QStringLiteral("the processing pipeline could not be created"), false);
         return;
@@ -341,6 +354,9 @@ void ScanImagesBackend::generateDatasetReport(ScannedImageType scannedImageType)
         CORV_LOG(corv::log::Notice) << kLog << "Canceling scanning files...";
         m_cancel.exchange(true);
     });
+    m_scanBusy = m_busyStateController ? m_busyStateController->createHandle() : nullptr;
+    if (m_scanBusy)
+        m_scanBusy->setBusyState(BusyStateController::BUSY);
     m_progress->start(text("Scanning files…"), 3);
     // The bar's Cancel asks first, whatever work showed the bar before.
     ProgressService::instance()->setCancelNotificationCode(notification::Code::CONFIRM_CANCEL_PROCESSING);
@@ -371,14 +387,23 @@ void ScanImagesBackend::finishScan()
     CORV_LOG(corv::log::Notice) << kLog << "Scanning files thread finished.";
     m_scanning = {};
     const bool cancelled = m_cancel.load();
+    if (m_scanBusy) {
+        m_scanBusy->setBusyState(BusyStateController::IDLE);
+        m_scanBusy.reset();
+    }
     if (m_progress) {
         m_progress->update(1.0f);
+        // FAILED stops the bar (a cancelled scan), SUCCESS completes it.
         m_progress->finish(cancelled ? application::Result::FAILED : application::Result::SUCCESS);
         m_progress.reset();
     }
     if (!cancelled && m_pipeline) {
+        // A photo whose position lies alone far from the flight (a fix taken before take-off, a
+        // GPS glitch of thousands of kilometres) would stretch the map over empty ground: the run
+        // would plan an output far beyond any disk and fail hours later. Such captures are set
+        // aside with their reason, which the log and the report give.
         setAsideStrayCaptures();
-        applyDatasetReport(pipelineReport());
+        updateDatasetReport(pipelineReport());
     }
     emit scanningImagesCompleted(cancelled ? application::Result::CANCELLED : application::Result::SUCCESS);
 }
@@ -413,10 +438,10 @@ import::ScanReport ScanImagesBackend::pipelineReport() const
 void ScanImagesBackend::updateDatasetReport()
 {
     if (m_pipeline)
-        applyDatasetReport(pipelineReport());
+        updateDatasetReport(pipelineReport());
 }
 
-void ScanImagesBackend::applyDatasetReport(const import::ScanReport& report)
+void ScanImagesBackend::updateDatasetReport(const import::ScanReport& report)
 {
     const bool first = !m_report.has_value();
     if (first && m_settings) {
@@ -775,7 +800,7 @@ void ScanImagesBackend::removeImagePaths(const QStringList& paths)
         return;
     m_summary->removeFiles(paths);
     m_pipeline->removeImagePaths(paths);
-    applyDatasetReport(pipelineReport());
+    updateDatasetReport(pipelineReport());
 }
 
 void ScanImagesBackend::removeHighlightedCaptureEvents() { askRemoveImagePaths(m_circles->highlightedCaptureEventPaths()); }

@@ -1,4 +1,5 @@
 #include "import/ScanImagesBackend.h"
+#include "core/BusyStateController.h"
 #include "import/ScanImagesSummary.h"
 
 #include "ScriptedPipeline.h"
@@ -202,7 +203,7 @@ TEST_F(ScanBackend, FirstReportPresetsTheSettingsAndOffersThem)
         p.report.rigRelativesAvailable = true;
         p.report.gpuAllowed = false;
     });
-    ScanImagesBackend backend(corv::config::Config(), {}, nullptr, true);
+    ScanImagesBackend backend(nullptr, corv::config::Config(), {}, nullptr, nullptr, true);
     QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
     QSignalSpy offered(&backend, &ScanImagesBackend::showProcessingSettings);
     backend.importImages({QUrl::fromLocalFile(root.path())}, 0, {});
@@ -253,7 +254,7 @@ TEST_F(ScanBackend, ErrorsOfAReportThatCannotBeProcessed)
         QTemporaryDir root;
         touch(root.filePath("a.jpg"));
         useScriptedPipeline([&](ScriptedPipeline& p) { c.fill(p.report, root.filePath("a.jpg")); });
-        ScanImagesBackend backend(corv::config::Config(), {}, nullptr, true);
+        ScanImagesBackend backend(nullptr, corv::config::Config(), {}, nullptr, nullptr, true);
         QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
         QSignalSpy offered(&backend, &ScanImagesBackend::showProcessingSettings);
         backend.addFilesOrFolder({QUrl::fromLocalFile(root.path())});
@@ -326,7 +327,7 @@ TEST_F(ScanBackend, UnsupportedCameraEntriesLinkToTheCameraParametersHelp)
             if (c.supportedBeside)
                 p.report.cameras.push_back({true, "DJI", "FC6310", "", "8.8", "5472x3648", ""});
         });
-        ScanImagesBackend backend(corv::config::Config(), {}, nullptr, true);
+        ScanImagesBackend backend(nullptr, corv::config::Config(), {}, nullptr, nullptr, true);
         QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
         backend.addFilesOrFolder({QUrl::fromLocalFile(root.path())});
         ASSERT_TRUE(completed.wait(5000)) << c.name;
@@ -377,7 +378,7 @@ TEST_F(ScanBackend, DewarpedDjiImagesGiveOneWarningWithTheHelpLink)
             addOneImageCapture(p.report, root.filePath("a.jpg"), true);
             p.report.importWarnings = c.warnings;
         });
-        ScanImagesBackend backend(corv::config::Config(), {}, nullptr, true);
+        ScanImagesBackend backend(nullptr, corv::config::Config(), {}, nullptr, nullptr, true);
         QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
         backend.addFilesOrFolder({QUrl::fromLocalFile(root.path())});
         ASSERT_TRUE(completed.wait(5000)) << c.name;
@@ -420,7 +421,7 @@ TEST_F(ScanBackend, MixedFolderWaitsForAChoiceAndCancelStopsTheRead)
     });
     // The program's progress relay, whose confirmed cancel the scan listens to.
     ProgressService* progressService = ProgressService::instance();
-    ScanImagesBackend backend(corv::config::Config(), {}, nullptr, true);
+    ScanImagesBackend backend(nullptr, corv::config::Config(), {}, nullptr, nullptr, true);
     QSignalSpy restrict(&backend, &ScanImagesBackend::showRestrictScannedImageTypeDialog);
     QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
     backend.addFilesOrFolder({QUrl::fromLocalFile(root.path())});
@@ -438,6 +439,30 @@ TEST_F(ScanBackend, MixedFolderWaitsForAChoiceAndCancelStopsTheRead)
     EXPECT_FALSE(backend.datasetReportAvailable());
 }
 
+// The file collection and the metadata read each hold a busy handle of the controller the back
+// end was given, busy while they run; both are gone once the scan has completed.
+TEST_F(ScanBackend, CollectionAndReadAreBusyOnTheController)
+{
+    QTemporaryDir root;
+    touch(root.filePath("a.jpg"));
+    std::atomic<bool> release{false};
+    auto record = useScriptedPipeline([&](ScriptedPipeline& p) {
+        p.onAddImages = [&release](const QStringList&, const import::ProcessingPipeline::Progress&) {
+            while (!release)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        };
+    });
+    BusyStateController controller(0);
+    ScanImagesBackend backend(nullptr, corv::config::Config(), {}, nullptr, &controller, true);
+    QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
+    backend.addFilesOrFolder({QUrl::fromLocalFile(root.path())});
+    QTRY_VERIFY_WITH_TIMEOUT(controller.isBusy(), 5000);
+    release = true;
+    ASSERT_TRUE(completed.wait(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(!controller.isBusy(), 5000);
+    EXPECT_EQ(record->addedPaths.size(), 1);
+}
+
 // The first metadata scan fixes the kind of image file that further additions collect, by name
 // pattern in either case.
 TEST_F(ScanBackend, FirstScanFixesTheAllowedImageKind)
@@ -446,7 +471,7 @@ TEST_F(ScanBackend, FirstScanFixesTheAllowedImageKind)
     touch(root.filePath("a.tif"));
     touch(root.filePath("b.tiff"));
     auto record = useScriptedPipeline([](ScriptedPipeline&) {});
-    ScanImagesBackend backend(corv::config::Config(), {}, nullptr, true);
+    ScanImagesBackend backend(nullptr, corv::config::Config(), {}, nullptr, nullptr, true);
     EXPECT_EQ(backend.allowedImageExtension(), int(FileExtensionHelper::Extension::INVALID));
     QSignalSpy changed(&backend, &ScanImagesBackend::allowedImageExtensionChanged);
     QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
@@ -463,8 +488,8 @@ TEST_F(ScanBackend, FirstScanFixesTheAllowedImageKind)
     } cases[] = {
         {E::TIF, {"*.tif", "*.tiff", "*.TIF", "*.TIFF"}},
         {E::JPG, {"*.jpg", "*.jpeg", "*.JPG", "*.JPEG"}},
-        {E::TIF_AND_JPG, {"*.tif", "*.tiff", "*.TIF", "*.TIFF", "*.jpg", "*.jpeg", "*.JPG", "*.JPEG"}},
-        {E::INVALID, {"*.tif", "*.tiff", "*.TIF", "*.TIFF", "*.jpg", "*.jpeg", "*.JPG", "*.JPEG"}},
+        {E::TIF_AND_JPG, {"*.tif", "*.tiff", "*.jpg", "*.jpeg", "*.TIF", "*.TIFF", "*.JPG", "*.JPEG"}},
+        {E::INVALID, {"*.tif", "*.tiff", "*.jpg", "*.jpeg", "*.TIF", "*.TIFF", "*.JPG", "*.JPEG"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ScanImagesBackend::imageNameFilters(c.allowed), c.patterns) << int(c.allowed);
@@ -475,7 +500,7 @@ TEST_F(ScanBackend, NothingToReadFailsAndAnEmptyListDoesNothing)
     QTemporaryDir root;
     touch(root.filePath("a.png"));
     useScriptedPipeline([](ScriptedPipeline&) {});
-    ScanImagesBackend backend(corv::config::Config(), {}, nullptr, true);
+    ScanImagesBackend backend(nullptr, corv::config::Config(), {}, nullptr, nullptr, true);
     QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
     backend.addFilesOrFolder({});
     QTest::qWait(20);
@@ -510,7 +535,7 @@ TEST_F(ScanBackend, RealBeachPhotosBecomeEighteenCapturesAtTheirExifPositions)
 {
     TILLORA_REQUIRE_SHARED_DATA(beach, "brighton_beach");
     import::setPipelineFactory(import::corvinaPipelineFactory());
-    ScanImagesBackend backend(corv::config::Config(), {}, nullptr, true);
+    ScanImagesBackend backend(nullptr, corv::config::Config(), {}, nullptr, nullptr, true);
     QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
     backend.addFilesOrFolder({QUrl::fromLocalFile(QString::fromStdString(beach.string()))});
     ASSERT_TRUE(completed.wait(120000));
@@ -599,7 +624,7 @@ TEST_F(ScanBackend, RealFlightsTellTheirBandsRigAndCameraToTheProcessingEvent)
         ASSERT_EQ(sizes.size(), 1);
 
         import::analytics::startProcessingFinished(0, {});
-        ScanImagesBackend backend(corv::config::Config(), {}, nullptr, true);
+        ScanImagesBackend backend(nullptr, corv::config::Config(), {}, nullptr, nullptr, true);
         QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
         backend.addFilesOrFolder({QUrl::fromLocalFile(folder)});
         ASSERT_TRUE(completed.wait(300000));
@@ -665,7 +690,7 @@ TEST_F(ScanBackend, ThermalCalibrationFileIsLocatedOnceAndRadiometryTogglesItsWa
         p.report.reflectanceTargetDetection = 2;
         p.report.sequoiaSerialsMissingThermalFile = {"PI040416AA0001"};
     });
-    ScanImagesBackend backend(corv::config::Config(), {}, nullptr, true);
+    ScanImagesBackend backend(nullptr, corv::config::Config(), {}, nullptr, nullptr, true);
     QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
     backend.addFilesOrFolder({QUrl::fromLocalFile(root.path())});
     ASSERT_TRUE(completed.wait(5000));
@@ -696,7 +721,7 @@ TEST_F(ScanBackend, RemovingImagesAsksFirstAndALateAnswerDoesNothing)
     touch(root.filePath("a.jpg"));
     touch(root.filePath("b.jpg"));
     auto record = useScriptedPipeline([](ScriptedPipeline&) {});
-    auto backend = std::make_unique<ScanImagesBackend>(corv::config::Config(), QString(), nullptr, true);
+    auto backend = std::make_unique<ScanImagesBackend>(nullptr, corv::config::Config(), QString(), nullptr, nullptr, true);
     QSignalSpy completed(backend.get(), &ScanImagesBackend::scanningImagesCompleted);
     backend->addFilesOrFolder({QUrl::fromLocalFile(root.path())});
     ASSERT_TRUE(completed.wait(5000));
@@ -753,7 +778,7 @@ TEST_F(ScanBackend, RedEdgeCapturesShowTheirRigBandsAndCorrection)
 {
     TILLORA_REQUIRE_SHARED_DATA(rededge, "micasense_rededge");
     import::setPipelineFactory(import::corvinaPipelineFactory());
-    ScanImagesBackend backend(corv::config::Config(), {}, nullptr, true);
+    ScanImagesBackend backend(nullptr, corv::config::Config(), {}, nullptr, nullptr, true);
     QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
     backend.addFilesOrFolder({QUrl::fromLocalFile(QString::fromStdString(rededge.string()))});
     ASSERT_TRUE(completed.wait(120000));
@@ -790,7 +815,7 @@ TEST_F(ScanBackend, UnreadBandIsListedWithLibtiffsReason)
     ASSERT_TRUE(libtiff.startsWith("TIFFReadDirectory:")) << gdal.toStdString();
 
     import::setPipelineFactory(import::corvinaPipelineFactory());
-    ScanImagesBackend backend(corv::config::Config(), {}, nullptr, true);
+    ScanImagesBackend backend(nullptr, corv::config::Config(), {}, nullptr, nullptr, true);
     QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
     backend.addFilesOrFolder({QUrl::fromLocalFile(root.path())});
     ASSERT_TRUE(completed.wait(120000));
@@ -839,7 +864,7 @@ TEST_F(ScanBackend, CustomCameraFileReachesThePipelineOnlyWhenValid)
             given = cameraFile;
             return std::make_unique<ScriptedPipeline>(std::make_shared<ScriptedPipeline::Record>());
         });
-        ScanImagesBackend backend(corv::config::Config(), c.file, nullptr, true);
+        ScanImagesBackend backend(nullptr, corv::config::Config(), c.file, nullptr, nullptr, true);
         EXPECT_EQ(given, c.reaches) << c.file.toStdString();
     }
 }
@@ -876,7 +901,7 @@ TEST_F(ScanBackend, ReadingTheImagesMovesTheProgressBar)
                 progress(f);
         };
     });
-    ScanImagesBackend backend(corv::config::Config(), {}, nullptr, true);
+    ScanImagesBackend backend(nullptr, corv::config::Config(), {}, nullptr, nullptr, true);
     QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
     backend.addFilesOrFolder({QUrl::fromLocalFile(root.path())});
     ASSERT_TRUE(completed.wait(5000));
@@ -886,4 +911,25 @@ TEST_F(ScanBackend, ReadingTheImagesMovesTheProgressBar)
     for (const float step : bar.steps)
         EXPECT_FLOAT_EQ(step, 0.25f);
     EXPECT_TRUE(bar.completed);
+}
+
+// A folder that adds no new image is refused with the suffixes of the kind the scan reads.
+TEST_F(ScanBackend, AFolderWithoutNewImagesNamesTheAllowedSuffixes)
+{
+    QTemporaryDir root;
+    touch(root.filePath("a.tif"));
+    auto record = useScriptedPipeline([](ScriptedPipeline&) {});
+    ScanImagesBackend backend(nullptr, corv::config::Config(), {}, nullptr, nullptr, true);
+    QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
+    backend.addFilesOrFolder({QUrl::fromLocalFile(root.path())});
+    ASSERT_TRUE(completed.wait(5000));
+    NotificationDataPtr refusal;
+    const auto connection = QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
+                                             [&](NotificationDataPtr n) { refusal = n; });
+    backend.addFilesOrFolder({QUrl::fromLocalFile(root.path())});
+    QTRY_VERIFY_WITH_TIMEOUT(refusal != nullptr, 5000);
+    QObject::disconnect(connection);
+    EXPECT_EQ(refusal->code, notification::Code::FAILED_IMPORTING_MORE_IMAGE_FOLDER);
+    EXPECT_TRUE(refusal->message.contains("'.tif .tiff'")) << refusal->message.toStdString();
+    EXPECT_EQ(completed.count(), 1);
 }

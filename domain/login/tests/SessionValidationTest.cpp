@@ -109,6 +109,7 @@ TEST_F(SessionValidationTest, TokenExpiryAndExampleUploadRules)
         QCoreApplication::setApplicationVersion(c.version);
         common::helpers::CommonSettings::instance()->setValue("Development", "StagingServers", c.staging);
         EXPECT_EQ(SessionValidationService::isExampleUploadAllowed(), c.allowed) << c.version;
+        EXPECT_EQ(login::isDataSharingAllowed(), c.allowed) << c.version;
     }
     cloud::entities::UserInfo(QJsonObject{{"uuid", "u"}, {"email", "ada@elsewhere.example"}}).saveToSettings();
     common::helpers::CommonSettings::instance()->setValue("Development", "StagingServers", false);

@@ -27,7 +27,7 @@ void PlantCountingSettings::setUserValue(const QString& name, const QVariant& va
     setValue(kGroup, userKey(), value, name);
 }
 
-bool PlantCountingSettings::duzuzUvoAvailable() const { return login::services::SessionValidationService::isExampleUploadAllowed(); }
+bool PlantCountingSettings::duzuzUvoAvailable() const { return login::isDataSharingAllowed(); }
 
 bool PlantCountingSettings::duzuzUvoEnabled() const
 {

@@ -11,7 +11,9 @@
 #include "kwimage/GeoTiffImage.h"
 #include "kwimage/ImageConverter.h"
 #include "kwimage/ImageManager.h"
+#include "common/helpers/GeometryHelpers.h"
 #include "kwproject/entities/Project.h"
+#include "kwproject/helpers/geometry/PolygonHelpers.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
 #include "kwproject/models/AbstractLayer.h"
 #include "kwproject/services/project/ProjectService.h"
@@ -47,16 +49,13 @@ QGeoRectangle imageBounds(const readImage::Result& imageDetails) {
 
 QGeoRectangle intersectWithSelectedLayer(const QGeoRectangle& rectangle) {
   AbstractLayer* layer = selectedLayer(ProjectService::instance()->currentProject());
-  if (!layer || !rectangle.isValid()) return {};
-  // Both are north-up rectangles: their clipped area is their common rectangle.
-  const QGeoRectangle bounds = layer->bounds();
-  if (!bounds.intersects(rectangle)) return {};
-  const double top = std::min(rectangle.topLeft().latitude(), bounds.topLeft().latitude());
-  const double bottom = std::max(rectangle.bottomRight().latitude(), bounds.bottomRight().latitude());
-  const double left = std::max(rectangle.topLeft().longitude(), bounds.topLeft().longitude());
-  const double right = std::min(rectangle.bottomRight().longitude(), bounds.bottomRight().longitude());
-  if (!(top > bottom) || !(right > left)) return {};
-  return QGeoRectangle(QGeoCoordinate(top, left), QGeoCoordinate(bottom, right));
+  if (!layer) return {};
+  using core::helpers::GeometryRecord;
+  const GeometryRecord clipped =
+      core::helpers::clipGeometry(helpers::coordinates::toGeometry<GeometryRecord>(rectangle),
+                                  helpers::coordinates::toGeometry<GeometryRecord>(layer->bounds()));
+  if (clipped.parts.empty()) return {};
+  return QGeoRectangle(helpers::coordinates::toGeoCoordinates(clipped.parts.front().outer));
 }
 
 SAMPipeline::MapImageEncoderImpl::MapImageEncoderImpl(std::string path, SAMPipeline* owner)
@@ -115,11 +114,11 @@ void SAMPipeline::MapImageEncoderImpl::init() {
       emit initFinished(false);
     }
   });
-  workflow->addTask(WorkflowTaskOptions{1.0f, true, true},
+  workflow->addTask(WorkflowTaskSettings{1.0f, true, true},
                     [this](WorkflowTask& task) { return waitForGeneralOverviewEmbedding(task); });
-  auto sessions = workflow->addTask(WorkflowTaskOptions{0.0f, true, true},
+  auto sessions = workflow->addTask(WorkflowTaskSettings{0.0f, true, true},
                                     [this](WorkflowTask& task) { return initSessions(task); });
-  sessions->then(WorkflowTaskOptions{0.0f, true, true},
+  sessions->then(WorkflowTaskSettings{0.0f, true, true},
                  [this](WorkflowTask& task) { return generateGeneralOverviewEmbedding(task); });
   workflow->start();
 }
@@ -181,14 +180,9 @@ bool SAMPipeline::MapImageEncoderImpl::generateGeneralOverviewEmbedding(Workflow
   const QGeoRectangle layerBounds = layer->bounds();
   const auto image = project->imageManager()->geoTiffImage(layerId);
   if (!image) return false;
-  std::unique_ptr<corv::geoimage::GeolocatedImage> read;
-  try {
-    corv::imageio::GeoTiffRegionReader reader(image->sourcePath().toStdString(), 1, 0.0);
-    read = reader.read(reader.requestForMaxMegapixels(1.0));
-  } catch (const std::exception& e) {
-    CORV_LOG(corv::log::Error) << kLog << "cannot read the layer's raster: " << e.what();
-    return false;
-  }
+  // a raster that cannot be read throws out of the task: the workflow logs it and fails the task
+  corv::imageio::GeoTiffRegionReader reader(image->sourcePath().toStdString(), 1, 0.0);
+  const std::unique_ptr<corv::geoimage::GeolocatedImage> read = reader.read(reader.requestForMaxMegapixels(1.0));
   if (!read || !read->image()) return false;
   const QImage picture = ImageConverter::toQImage(*read->image(), {}, 0.0f, 0.0f, false);
   if (picture.isNull()) return false;

@@ -116,12 +116,12 @@ void SAMModelProvider::startDownloading() {
     if (result == application::Result::SUCCESS && !modelExists()) result = application::Result::INCOMPLETE;
     emit downloadFinished(result);
   });
-  auto folder = workflow->addTask(WorkflowTaskOptions{0.0f, true, true}, [](WorkflowTask&) {
+  auto folder = workflow->addTask(WorkflowTaskSettings{0.0f, true, true}, [](WorkflowTask&) {
     const QString path = modelsFolder();
     return QDir(path).exists() || QDir().mkpath(path);
   });
   std::weak_ptr<Workflow> weak = workflow;
-  folder->then(WorkflowTaskOptions{0.1f, true, true}, [this, weak](WorkflowTask& task) {
+  folder->then(WorkflowTaskSettings{0.1f, true, true}, [this, weak](WorkflowTask& task) {
     const QString url = common::helpers::SettingsBase()
                             .value(QString::fromLatin1(kModelsServiceGroup), QString::fromLatin1(kModelsServiceKey),
                                    QString())
@@ -181,7 +181,7 @@ void SAMModelProvider::onCredentialsReply(WorkflowTask& task, const std::shared_
   for (const QJsonValue& file : files) {
     if (!file.isString()) continue;
     const QString name = file.toString();
-    workflow->addTask(WorkflowTaskOptions{weight, true, true},
+    workflow->addTask(WorkflowTaskSettings{weight, true, true},
                       [credentials, name](WorkflowTask& download) { return downloadFile(download, credentials, name); });
   }
   task.finish(true);

@@ -21,6 +21,8 @@
 namespace helpers::progress {
 class ProgressUpdater;
 }
+class BusyStateController;
+class BusyStateHandle;
 
 namespace import {
 // The import summary's lines on the camera rig: per rig its camera count and bands, then the
@@ -74,10 +76,12 @@ public:
 
     // `settings` is taken over (defaults when null). The pipeline comes from the registered
     // factory, made with the engine configuration; a custom camera file that does not exist is
-    // not used.
-    ScanImagesBackend(const corv::config::Config& configuration, const QString& cameraParametersFile,
-                      ProcessingSettings* settings,
-                      bool showProcessingSettingsOnFirstReport, QObject* parent = nullptr, MapService* mapService = nullptr);
+    // not used. The busy-state controller (may be null) gets a busy handle for the file collection
+    // and one for each metadata read.
+    ScanImagesBackend(MapService* mapService, const corv::config::Config& configuration,
+                      const QString& cameraParametersFile, ProcessingSettings* settings,
+                      BusyStateController* busyStateController, bool showProcessingSettingsOnFirstReport,
+                      QObject* parent = nullptr);
     ~ScanImagesBackend() override;
 
     ScanImagesSummary* scanImagesSummary() const { return m_summary; }
@@ -142,7 +146,7 @@ public slots:
 
 private slots:
     void generateDatasetReport(scanImages::ScannedImageType scannedImageType);
-    void applyDatasetReport(const import::ScanReport& report);
+    void updateDatasetReport(const import::ScanReport& report);
 
 private:
     void finishScan();
@@ -156,6 +160,7 @@ private:
     void updateErrorsModel();
 
     CaptureEventCircleRenderBackend* m_circles;
+    QPointer<BusyStateController> m_busyStateController;
     ScanImagesSummary* m_summary;
     FileExtensionHelper::Extension m_allowedImageExtension = FileExtensionHelper::Extension::INVALID;
     QPointer<ScanImagesSummaryModel> m_warningsModel;
@@ -168,6 +173,7 @@ private:
     QFuture<void> m_scanning;
     QFuture<void> m_collection;
     std::shared_ptr<helpers::progress::ProgressUpdater> m_progress;
+    std::shared_ptr<BusyStateHandle> m_scanBusy;
     bool m_scanPending = false;
     bool m_unsupportedCamerasDetected = false;
     bool m_showProcessingSettingsOnFirstReport;

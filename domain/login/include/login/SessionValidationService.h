@@ -48,4 +48,6 @@ inline bool isAccessTokenExpiringSoon()
     return services::SessionValidationService::isTokenExpiringSoon();
 }
 
+// Whether this build and user may share data with us: the example-upload rule of the session check.
+inline bool isDataSharingAllowed() { return services::SessionValidationService::isExampleUploadAllowed(); }
 } // namespace login

@@ -30,15 +30,15 @@ bool onlyPolygons(const LatLngGroup& group)
 std::optional<TrimWindow> windowOf(const LatLngGroup& group, const geoimage::GeoImageTransform& transform,
                                    std::int64_t height, std::int64_t width)
 {
-    const TrimWindow extent = polygonsPixelExtent(group, transform);
+    const agIndex::PixelBox extent = agIndex::pixelBoundingBox(agIndex::toPixelGeometry(group, transform));
     TrimWindow window;
-    window.row0 = std::max<std::int64_t>(extent.row0, 0);
-    window.col0 = std::max<std::int64_t>(extent.col0, 0);
+    window.row0 = std::max<std::int64_t>(extent.minRow, 0);
+    window.col0 = std::max<std::int64_t>(extent.minCol, 0);
     // The extent ends where its last vertex lies (a vertex on a pixel corner ends it before that
     // pixel); a polygon reaching past the raster keeps the raster's last row and column: the
     // window's end is exclusive, so a field covering the whole raster loses no row or column.
-    window.row1 = std::min<std::int64_t>(extent.row1, height);
-    window.col1 = std::min<std::int64_t>(extent.col1, width);
+    window.row1 = std::min<std::int64_t>(extent.maxRow, height);
+    window.col1 = std::min<std::int64_t>(extent.maxCol, width);
     // Differences in a wider type: the empty box holds the extreme values.
     if (static_cast<long double>(window.row1) - window.row0 < 1 || static_cast<long double>(window.col1) - window.col0 < 1) {
         CORV_LOG(corv::log::Warning) << "Image not trimmed because there is no intersection!";
@@ -51,18 +51,8 @@ std::optional<TrimWindow> windowOf(const LatLngGroup& group, const geoimage::Geo
 
 TrimWindow polygonsPixelExtent(const LatLngGroup& group, const geoimage::GeoImageTransform& transform)
 {
-    TrimWindow extent{std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::max(),
-                      std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::min()};
-    for (const auto& geometry : group)
-        for (const auto& part : geometry.parts)
-            for (const auto& vertex : part.outer) {
-                const auto [row, col] = transform.latLngToRowCol(vertex);
-                extent.row0 = std::min(extent.row0, row);
-                extent.row1 = std::max(extent.row1, row);
-                extent.col0 = std::min(extent.col0, col);
-                extent.col1 = std::max(extent.col1, col);
-            }
-    return extent;
+    const agIndex::PixelBox box = agIndex::pixelBoundingBox(agIndex::toPixelGeometry(group, transform));
+    return TrimWindow{box.minRow, box.minCol, box.maxRow, box.maxCol};
 }
 
 TileTrimmer::TileTrimmer(LatLngGroup geometries, const TrimWindow& window, bool keepFullExtent)

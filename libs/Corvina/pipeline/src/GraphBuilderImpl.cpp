@@ -440,8 +440,10 @@ void GraphBuilderImpl::processChunk(const ChunkCallback& callback, bool filterNa
 
     BuildEdgesResult result;
     while (built.pop(result)) {
-        // A capture that could not be loaded is left out of the map with its reason; its node stays
-        // disabled, without a camera.
+        // A capture that could not be loaded is left out of the map with its reason, said in the
+        // log and listed with the left-out images of the report: dropped without a word, the
+        // photo would leave a hole in the map that nothing explains. Its node stays disabled,
+        // without a camera.
         for (const auto& unloaded : result.unloaded) {
             CORV_LOG(corv::log::Warning) << "Leaving out " << joinedPaths(unloaded.files, ", ") << ": " << unloaded.reason;
             leaveOut(model_.leftOutImages, unloaded.files, unloaded.reason);
@@ -782,7 +784,7 @@ kwarel::cameracreation::MetadataCallback GraphBuilderImpl::makeMetadataCallback(
 {
     return [this](const kwarel::ioimage::ImagePath& path, std::uint64_t imageId,
                   const kwarel::ioimage::ImageProperties& properties, const kwarel::ioimage::metadata::ExifView& view,
-                  const kwarel::ioimage::ImageFile&) {
+                  const kwarel::ioimage::readers::MetadataReader&) {
         ImageMetadataEntry entry{path, properties, {}};
         try {
             kwarel::radiometry::ImageInfo info;

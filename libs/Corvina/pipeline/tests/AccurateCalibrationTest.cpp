@@ -37,7 +37,7 @@ struct Block {
     CameraMap cameras;
     std::map<uint64_t, corv::rig::Rig> rigs;
     CalibrationImageInformation information;
-    CalibrationChoices choices;
+    corv::geocamera::PipelineRigManager choices;
     TrackList tracks;
 
     // The rig's fused frame is computed over the image size: the size cases leave the rig out.
@@ -188,7 +188,7 @@ TEST(AccurateCalibrationPieces, ProgressOfWeightedStepsAndCancellationFromTheAns
 TEST_F(AccurateCalibration, ChoicesOfTheDatabaseThermalCamerasAndMemoryFloor)
 {
     calibpkg::CalibrationSettings s = baseSettings(1.0);
-    CalibrationChoices choices;
+    corv::geocamera::PipelineRigManager choices;
     choices.internalsOptimizationBySensor = {{11, 0}, {12, 2}};
     choices.rigRelativesByRig = {{40, {3, true}}};
     std::map<uint64_t, corv::rig::Rig> rigs;
@@ -275,7 +275,7 @@ TEST_F(AccurateCalibration, FeatureScaleFollowsTheImageSizesOfTheEnabledCameras)
         FakePackage package;
         package.answer = [](auto&, auto&) { return calibpkg::Cancelled{}; };
         EXPECT_FALSE(runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results(),
-                                            block.choices, kAlwaysGoOn, package.function()));
+                                            block.choices, kAlwaysGoOn, 0, package.function()));
         EXPECT_DOUBLE_EQ(package.settings.featuresImageScale, c.scale) << c.cols;
     }
     Block none;
@@ -283,7 +283,7 @@ TEST_F(AccurateCalibration, FeatureScaleFollowsTheImageSizesOfTheEnabledCameras)
     FakePackage package;
     package.answer = [](auto&, auto&) { return calibpkg::Cancelled{}; };
     runAccurateCalibration(none.rigs, none.cameras, none.tracks, none.information, results(), none.choices,
-                           kAlwaysGoOn, package.function());
+                           kAlwaysGoOn, 0, package.function());
     EXPECT_TRUE(package.captures.empty());
     EXPECT_DOUBLE_EQ(package.settings.featuresImageScale, 2.0);
 }
@@ -304,7 +304,7 @@ TEST_F(AccurateCalibration, OutputIsAppliedToPosesInternalsAndTracks)
         return out;
     };
     EXPECT_TRUE(runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results(),
-                                       block.choices, kAlwaysGoOn, package.function()));
+                                       block.choices, kAlwaysGoOn, 0, package.function()));
     // What the package was given: the enabled cameras with their paths, identifiers and accuracies.
     ASSERT_EQ(package.captures.size(), 2u);
     const calibpkg::Capture& c = package.captures[0];
@@ -346,12 +346,11 @@ TEST_F(AccurateCalibration, TheRunsLimitsReachThePackage)
 {
     const int before = omp_get_max_threads(), openCv = cv::getNumThreads();
     Block block;
-    block.choices.memoryLimitMb = 1500;
-    FakePackage package;
+        FakePackage package;
     package.answer = [](const calibpkg::ProgressCallback&, const Cancel&) { return calibpkg::ReconstructedScene{}; };
     keepThreadsWithin(2);
     runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results(), block.choices,
-                           kAlwaysGoOn, package.function());
+                           kAlwaysGoOn, 1500, package.function());
     omp_set_num_threads(before);
     cv::setNumThreads(openCv);
     EXPECT_EQ(package.resources.maxCPUs, std::min<uint64_t>(2, static_cast<uint64_t>(before)));
@@ -375,7 +374,7 @@ TEST_F(AccurateCalibration, ARollingShuttersMotionComesBackOnItsCamera)
     };
     block.cameras.at(5)->setRollingShutterMotion(Eigen::Vector3d(1, 1, 1));
     ASSERT_TRUE(runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results(),
-                                       block.choices, kAlwaysGoOn, package.function()));
+                                       block.choices, kAlwaysGoOn, 0, package.function()));
     ASSERT_EQ(package.captures.size(), 2u);
     for (const auto& capture : package.captures) EXPECT_EQ(capture.images[0].shutterType, 0);
     ASSERT_TRUE(block.cameras.at(2)->rollingShutterMotion());
@@ -420,7 +419,7 @@ TEST_F(AccurateCalibration, ACameraThatRollsItsShutterIsHandedOverAsOne)
         FakePackage package;
         package.answer = [](const calibpkg::ProgressCallback&, const Cancel&) { return calibpkg::ReconstructedScene{}; };
         runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results() + "/" + c.name,
-                               block.choices, kAlwaysGoOn, package.function());
+                               block.choices, kAlwaysGoOn, 0, package.function());
         ASSERT_EQ(package.captures.size(), 2u);
         for (const auto& capture : package.captures) {
             const auto& image = capture.images[0];
@@ -495,7 +494,7 @@ TEST_F(AccurateCalibration, ThePhotosFindingOnTheGpsComesBack)
         };
         std::optional<GpsFromPhotos> fromPhotos = GpsFromPhotos{};
         ASSERT_TRUE(runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information,
-                                           results() + "/" + c.name, block.choices, kAlwaysGoOn, package.function(),
+                                           results() + "/" + c.name, block.choices, kAlwaysGoOn, 0, package.function(),
                                            &fromPhotos))
             << c.name;
         ASSERT_EQ(fromPhotos.has_value(), c.found) << c.name;
@@ -517,7 +516,7 @@ TEST_F(AccurateCalibration, CapturesAreOrderedByTheTimeTheirPhotosWereTaken)
     FakePackage package;
     package.answer = [](const calibpkg::ProgressCallback&, const Cancel&) { return calibpkg::ReconstructedScene{}; };
     runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results(), block.choices,
-                           kAlwaysGoOn, package.function());
+                           kAlwaysGoOn, 0, package.function());
     ASSERT_EQ(package.captures.size(), 2u);
     const auto two = block.cameras.at(2)->captureTime();
     const auto five = block.cameras.at(5)->captureTime();
@@ -531,7 +530,7 @@ TEST_F(AccurateCalibration, CapturesAreOrderedByTheTimeTheirPhotosWereTaken)
     FakePackage again;
     again.answer = package.answer;
     runAccurateCalibration(untimed.rigs, untimed.cameras, untimed.tracks, untimed.information, results(),
-                           untimed.choices, kAlwaysGoOn, again.function());
+                           untimed.choices, kAlwaysGoOn, 0, again.function());
     ASSERT_EQ(again.captures.size(), 2u);
     EXPECT_DOUBLE_EQ(again.captures[0].time, static_cast<double>(untimed.cameras.at(2)->captureId()));
 }
@@ -574,7 +573,7 @@ TEST_F(AccurateCalibration, ErrorsCancellationAndFailuresWhileApplyingAnswerFals
         package.answer = c.answer;
         const std::function<bool(float)> progress = [&](float) { return std::string(c.name) != "cancel"; };
         EXPECT_FALSE(runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results(),
-                                            block.choices, progress, package.function()))
+                                            block.choices, progress, 0, package.function()))
             << c.name;
         EXPECT_FALSE(block.cameras.at(2)->hasPose()) << c.name;
         EXPECT_TRUE(block.cameras.at(5)->isEnabled()) << c.name;
@@ -589,7 +588,7 @@ TEST_F(AccurateCalibration, MissingImageInformationStopsBeforeThePackage)
     block.information.clear();
     FakePackage package;
     EXPECT_THROW(runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results(),
-                                        block.choices, kAlwaysGoOn, package.function()),
+                                        block.choices, kAlwaysGoOn, 0, package.function()),
                  std::out_of_range);
     EXPECT_EQ(package.calls, 0);
 }
@@ -630,7 +629,7 @@ TEST_F(AccurateCalibration, AFolderWithFilesGetsAnEmptySubFolderForTheRun)
     FakePackage package;
     package.answer = [](auto&, auto&) { return calibpkg::Cancelled{}; };
     runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results(), block.choices,
-                           kAlwaysGoOn, package.function());
+                           kAlwaysGoOn, 0, package.function());
     EXPECT_EQ(package.resources.workspace, second);
     EXPECT_NE(logText().find("Calibration works in " + second), std::string::npos);
 }

@@ -34,32 +34,32 @@ TEST(StitchingSetupTest, BlendingAlgorithmsChooseTheirBlenders)
     s.blendingAlgorithm = stitching::BlendingAlgorithm::Fast;
     auto fastPlain = stitchingParameters(s, config);
     // Fast blending blends across seams too; its window follows the camera spacing.
-    EXPECT_EQ(fastPlain.blender.blenderType, 2);
-    EXPECT_EQ(fastPlain.blender.windowType, 1);
+    EXPECT_EQ(int(fastPlain.blender.blenderType), 2);
+    EXPECT_EQ(int(fastPlain.blender.windowType), 1);
     EXPECT_EQ(fastPlain.blender.windowAmount, 0.0);
-    EXPECT_FALSE(fastPlain.colorBalance.vertical_center);
+    EXPECT_FALSE(fastPlain.colorBalance.verticalCenter);
     s.radiometry.enabled = true;
     s.panSharpening = true;
     auto fast = stitchingParameters(s, config);
-    EXPECT_EQ(fast.blender.blenderType, 2);
-    EXPECT_EQ(fast.blender.windowType, 1);
+    EXPECT_EQ(int(fast.blender.blenderType), 2);
+    EXPECT_EQ(int(fast.blender.windowType), 1);
     EXPECT_EQ(fast.blender.windowAmount, 10.0);
-    EXPECT_TRUE(fast.colorBalance.vertical_center);
+    EXPECT_TRUE(fast.colorBalance.verticalCenter);
     EXPECT_TRUE(fast.blender.panSharpening);
     s.blendingAlgorithm = stitching::BlendingAlgorithm::Full;
     auto full = stitchingParameters(s, config);
     EXPECT_FALSE(full.colorBalance.enable);
-    EXPECT_EQ(full.blender.blenderType, 3);
-    EXPECT_EQ(full.blender.numImages, 10);
+    EXPECT_EQ(int(full.blender.blenderType), 3);
+    EXPECT_EQ(full.blender.numImages, 10u);
     s.blendingAlgorithm = stitching::BlendingAlgorithm::Deghost;
     auto deghost = stitchingParameters(s, config);
-    EXPECT_EQ(deghost.blender.blenderType, 4);
-    EXPECT_EQ(deghost.blender.numImages, 15);
+    EXPECT_EQ(int(deghost.blender.blenderType), 4);
+    EXPECT_EQ(deghost.blender.numImages, 15u);
     // Any other configured word leaves the record's own blender, which still blends.
     s.blendingAlgorithm = stitching::BlendingAlgorithm::None;
     auto other = stitchingParameters(s, config);
-    EXPECT_EQ(other.blender.blenderType, 2);
-    EXPECT_EQ(other.blender.windowType, 1);
+    EXPECT_EQ(int(other.blender.blenderType), 2);
+    EXPECT_EQ(int(other.blender.windowType), 1);
     EXPECT_EQ(other.blender.windowAmount, 0.0);
     EXPECT_TRUE(other.colorBalance.enable);
     // The configuration has the last word.

@@ -111,7 +111,7 @@ vulkan::EngineParameters gpuEngineParameters(const CameraMap& cameras, const Gpu
 {
     vulkan::EngineParameters p;
     p.imageFormat = std::uint32_t(selectGpuImageFormat(cameras, setup.radiometry != nullptr));
-    p.blendingType = std::uint32_t(gpuBlendMode(setup.blender.blenderType));
+    p.blendingType = std::uint32_t(gpuBlendMode(static_cast<int>(setup.blender.blenderType)));
     p.blendWindow = setup.blender.windowAmount;
     for (const auto& [id, camera] : cameras) {
         if (!camera->cameras().empty() && camera->cameras().front().kind == geocamera::CameraKind::Fisheye)
@@ -126,8 +126,8 @@ vulkan::EngineParameters gpuEngineParameters(const CameraMap& cameras, const Gpu
     // The fast blend (mode 0) always reads the two nearest cameras' images, weights and mappings,
     // whatever the record's image count: with fewer nearest-camera images allocated its blend
     // pass would read attachments that do not exist. A count of 0 is taken as 1.
-    const std::uint64_t images = std::uint64_t(std::max(setup.blender.numImages, 1));
-    p.nearestCameraCount = setup.blender.blenderType == 3 ? 1 : p.blendingType == 0 ? std::max<std::uint64_t>(images, 2) : images;
+    const std::uint64_t images = std::max<std::uint64_t>(setup.blender.numImages, 1);
+    p.nearestCameraCount = setup.blender.blenderType == BlenderType::Nadirs ? 1 : p.blendingType == 0 ? std::max<std::uint64_t>(images, 2) : images;
     p.layerCount = cameras.begin()->second->lensCount();
     p.pyramidLevels = 8;
     return p;

@@ -162,6 +162,32 @@ void markInliers(const ObservationMatrix& observations, ObservationMatrix& scrat
     }
 }
 
+template <class T>
+void robustWeightedMean(image::Image<T>& output, std::int64_t row, std::int64_t col, std::size_t n,
+                        std::size_t minSamples, std::size_t bands, const ObservationMatrix& samples,
+                        ObservationMatrix& work, std::vector<std::uint8_t>& mask, std::vector<float>& weights)
+{
+    if (n < minSamples) {
+        for (std::size_t b = 0; b < bands; ++b)
+            output.band(b).pixels(row, col) = detail::storeRounded<T>(samples(static_cast<Eigen::Index>(b), 0));
+        return;
+    }
+    robustInlierMask(samples, work, n, mask, 3.0f);
+    if (countFlags(mask, n) > 0)
+        for (std::size_t j = 0; j < n; ++j)
+            if (mask[j] == 0)
+                weights[j] = 0.0f;
+    float total = 0.0f;
+    for (std::size_t j = 0; j < n; ++j)
+        total += weights[j];
+    for (std::size_t b = 0; b < bands; ++b) {
+        float sum = 0.0f;
+        for (std::size_t j = 0; j < n; ++j)
+            sum += samples(static_cast<Eigen::Index>(b), static_cast<Eigen::Index>(j)) * weights[j];
+        output.band(b).pixels(row, col) = detail::storeRounded<T>(sum / total);
+    }
+}
+
 namespace {
 
 // Runs rowRule(samples, row) for every row of the layers, rows spread over threads; each worker
@@ -178,8 +204,7 @@ bool forEachSampledRow(const std::vector<image::Image<T>>& layers, std::size_t b
     });
 }
 
-// The robust inlier blend of row r: with three or more usable samples the outliers' weights are
-// dropped (while an inlier is left) before the weighted mean; one or two give the first sample.
+// The robust inlier blend of row r: every pixel with a usable sample gets robustWeightedMean.
 template <class T>
 void blendInliersRow(const std::vector<image::Image<T>>& layers, const std::vector<WeightPlane>& weightPlanes,
                      std::size_t bands, image::Image<T>& output, PixelSamples& s, std::int64_t r)
@@ -188,25 +213,7 @@ void blendInliersRow(const std::vector<image::Image<T>>& layers, const std::vect
         collectSamples(layers, weightPlanes, bands, r, c, s);
         if (s.count == 0)
             continue;
-        if (s.count < 3) {
-            for (std::size_t b = 0; b < bands; ++b)
-                output.band(b).pixels(r, c) = detail::storeRounded<T>(s.values(static_cast<Eigen::Index>(b), 0));
-            continue;
-        }
-        markInliers(s.values, s.scratch, s.count, s.flags, 3.0f);
-        if (countFlags(s.flags, s.count) > 0)
-            for (std::size_t j = 0; j < s.count; ++j)
-                if (s.flags[j] == 0)
-                    s.weights[j] = 0.0f;
-        float total = 0.0f;
-        for (std::size_t j = 0; j < s.count; ++j)
-            total += s.weights[j];
-        for (std::size_t b = 0; b < bands; ++b) {
-            float sum = 0.0f;
-            for (std::size_t j = 0; j < s.count; ++j)
-                sum += s.values(static_cast<Eigen::Index>(b), static_cast<Eigen::Index>(j)) * s.weights[j];
-            output.band(b).pixels(r, c) = detail::storeRounded<T>(sum / total);
-        }
+        robustWeightedMean(output, r, c, s.count, 3, bands, s.values, s.scratch, s.flags, s.weights);
     }
 }
 
@@ -282,6 +289,9 @@ void writeMovingObjectsDebug(const Tiler& tiler, std::uint64_t tileIndex, const 
 }
 
 #define CORV_ROBUST_BLENDING_INSTANCE(T)                                                                               \
+    template void robustWeightedMean(image::Image<T>&, std::int64_t, std::int64_t, std::size_t, std::size_t,          \
+                                     std::size_t, const ObservationMatrix&, ObservationMatrix&,                       \
+                                     std::vector<std::uint8_t>&, std::vector<float>&);                                \
     template bool blendInliers(const std::vector<image::Image<T>>&, const std::vector<WeightPlane>&,                  \
                                image::Image<T>&, std::size_t);                                                        \
     template void generateDebugImage(const std::vector<image::Image<T>>&, const std::vector<WeightPlane>&,            \

@@ -168,7 +168,7 @@ int balanceAndBlendTile(image::Image<T>& output, const std::vector<CameraIndexPl
 {
     if (!corrections.empty() &&
         !correctLayerColors(layers, cameras, corrections, cameraIndexPlanes, ground, faceMappingCache, progress,
-                            colorBalance.vertical_center, threadCount))
+                            colorBalance.verticalCenter, threadCount))
         return 1;
     blender.blend(layers, output);
     image::MaskMatrix mask;

@@ -27,11 +27,11 @@ std::size_t ColorBalanceParameters::samplingStride(std::uint64_t pixelCount, dou
 {
     // a GSD that is not a positive number has no spacing to aim at: the coarsest stride
     const double desired = std::ceil(2.5 / gsd);
-    const std::uint64_t wanted = gsd > 0.0 && desired < static_cast<double>(maxSamplingStride)
+    const std::uint64_t wanted = gsd > 0.0 && desired < static_cast<double>(maxSampleStride)
                                      ? static_cast<std::uint64_t>(desired)
-                                     : maxSamplingStride;
-    std::uint64_t stride = std::max<std::uint64_t>(std::min<std::uint64_t>(wanted, maxSamplingStride),
-                                                   minSamplingStride);
+                                     : maxSampleStride;
+    std::uint64_t stride = std::max<std::uint64_t>(std::min<std::uint64_t>(wanted, maxSampleStride),
+                                                   minSampleStride);
     std::uint64_t points = pixelCount / (stride * stride);
     CORV_LOG(log::Info) << "Desired sampling frequency (pixels): " << stride;
     CORV_LOG(log::Info) << "Number of points needed: " << points;
@@ -40,8 +40,8 @@ std::size_t ColorBalanceParameters::samplingStride(std::uint64_t pixelCount, dou
         stride = std::max<std::uint64_t>(stride, 1);
         points = minSamplePoints;
     }
-    if (sample_grid_stride != 0) {
-        stride = sample_grid_stride;
+    if (sampleGridStride != 0) {
+        stride = sampleGridStride;
         points = pixelCount / (stride * stride);
     }
     CORV_LOG(log::Info) << "Actual sampling frequency (pixels): " << stride;
@@ -52,9 +52,9 @@ std::size_t ColorBalanceParameters::samplingStride(std::uint64_t pixelCount, dou
 float ColorBalanceParameters::kernelRadius(double sampleSpacing, double imageGsd) const
 {
     auto r = static_cast<float>(sampleSpacing * 0.5 * 0.75 / imageGsd);
-    r = std::max(minKernelRadius, std::min(r, maxKernelRadius));
-    if (sampling_kernel_radius > 0.0f)
-        r = sampling_kernel_radius;
+    r = std::max(samplingValueA, std::min(r, samplingValueB));
+    if (samplingKernelRadius > 0.0f)
+        r = samplingKernelRadius;
     CORV_LOG(log::Info) << "Using sample kernel radius: " << r;
     return r;
 }
@@ -226,7 +226,7 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
                            double& medianImageGsd)
 {
     const auto panBands = panSharpener.sampledBands(bands);
-    if (!parameters.enable && !parameters.computeMapping && panBands.empty())
+    if (!parameters.enable && !parameters.auxiliarySwitch && panBands.empty())
         return Status::Success;
     // the samples name their capture in 32 bits: a wider key would be cut and then not found
     if (!cameras.empty() && cameras.rbegin()->first > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
@@ -248,7 +248,7 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
     colorbalance::TileSamples samples;
     samples.samplingStride = parameters.samplingStride(pixelCount, gsd);
     CORV_LOG(log::Info) << "Number of nearest observations for color balancing set to "
-                        << parameters.num_nearest_observations << " observations";
+                        << parameters.numNearestObservations << " observations";
     utils::logMemoryStatistics(log::Debug);
 
     CameraTileFootprints footprints;
@@ -310,7 +310,7 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
     }
     utils::logMemoryStatistics(log::Debug);
     if (deghost) // the points' own observations carry no band values yet: this changes nothing so far
-        colorbalance::excludeOutlierObservations(samples, parameters.num_nearest_observations, maxThreads);
+        colorbalance::excludeOutlierObservations(samples, parameters.numNearestObservations, maxThreads);
     if (!samples.accumulateBandStatistics(bandCount, statisticsProgress))
         return Status::Cancelled;
 
@@ -348,9 +348,9 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
     utils::logMemoryStatistics(log::Debug);
     if (corrections.empty())
         return Status::Cancelled;
-    if (!parameters.sample_image_path.empty()) {
+    if (!parameters.sampleImagePath.empty()) {
         image::Image<T> average;
-        colorbalance::writeSampleImages(samples, tiler, bands, parameters.sample_image_path, average);
+        colorbalance::writeSampleImages(samples, tiler, bands, parameters.sampleImagePath, average);
     }
     return Status::Success;
 }

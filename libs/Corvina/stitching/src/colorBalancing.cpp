@@ -36,9 +36,10 @@ double observationWeight(const Eigen::Vector3d& direction, const Eigen::Vector2d
 
 SampleCollector::SampleCollector(TileSamples& result_, const CameraMap& cameras_,
                                  const ColorBalanceParameters& parameters)
-    : result(result_), cameras(cameras_), verticalCenter(parameters.vertical_center),
-      maxObservations(parameters.max_observations), maxObservationsGiven(parameters.maxObservationsGiven),
-      numNearestObservations(parameters.num_nearest_observations)
+    : result(result_), cameras(cameras_), verticalCenter(parameters.verticalCenter),
+      maxObservations(static_cast<std::uint32_t>(std::max(parameters.maxObservations.value_or(20), 0))),
+      maxObservationsGiven(parameters.maxObservations.has_value()),
+      numNearestObservations(parameters.numNearestObservations)
 {
 }
 
@@ -231,8 +232,9 @@ void findCandidates(AxialQuery& query, const ColorBalanceParameters& parameters,
                     CameraCandidates& candidates)
 {
     const auto& finder = query.finder;
-    const std::size_t request = stitching::candidateCameraCount(parameters.max_observations,
-                                                                parameters.maxObservationsGiven, true,
+    const std::size_t request = stitching::candidateCameraCount(
+        static_cast<std::size_t>(std::max(parameters.maxObservations.value_or(20), 0)),
+        parameters.maxObservations.has_value(), true,
                                                                 finder.flatFacade());
     finder.find(point, request, candidates);
 }
@@ -240,7 +242,8 @@ void findCandidates(AxialQuery& query, const ColorBalanceParameters& parameters,
 void findCandidates(TwoDTreeQuery& query, const ColorBalanceParameters& parameters, const Eigen::Vector3d& point,
                     CameraCandidates& candidates)
 {
-    query.finder.nearestCameras(point.head<2>(), parameters.max_observations, query.search, candidates);
+    query.finder.nearestCameras(point.head<2>(), static_cast<std::size_t>(std::max(parameters.maxObservations.value_or(20), 0)),
+                                query.search, candidates);
 }
 
 } // namespace

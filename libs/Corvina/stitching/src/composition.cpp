@@ -27,12 +27,12 @@ namespace corv::stitching {
 
 void fitWindowToSpacing(BlenderParameters& blender, double spacing, double orthoGsd)
 {
-    if (blender.blenderType != static_cast<int>(BlenderType::Window))
+    if (blender.blenderType != BlenderType::Window)
         return;
-    if (blender.windowType == static_cast<int>(WindowType::Pixel) && blender.windowAmount == 0.0) {
+    if (blender.windowType == WindowType::Pixel && blender.windowAmount == 0.0) {
         blender.windowAmount = std::clamp(0.1 * spacing / orthoGsd, 5.0, 20.0);
-    } else if (blender.windowType == static_cast<int>(WindowType::Ratio)) {
-        blender.windowType = static_cast<int>(WindowType::Pixel);
+    } else if (blender.windowType == WindowType::Ratio) {
+        blender.windowType = WindowType::Pixel;
         blender.windowAmount = spacing / orthoGsd * blender.windowAmount;
     }
 }
@@ -75,9 +75,9 @@ void runComposition(image::Image<T>& output, const CameraMap& cameras,
     const int gpuFailureLogLevel = useGpu == GpuUsage::Yes ? log::Error : log::Warning;
     utils::StopwatchCollection stopwatch("Stitching time", false);
 
-    CORV_LOG(log::Notice) << "Using blender: " << toString(static_cast<BlenderType>(blender.blenderType));
-    if (blender.blenderType == static_cast<int>(BlenderType::Window))
-        CORV_LOG(log::Notice) << "Blender window type: " << toString(static_cast<WindowType>(blender.windowType))
+    CORV_LOG(log::Notice) << "Using blender: " << toString(blender.blenderType);
+    if (blender.blenderType == BlenderType::Window)
+        CORV_LOG(log::Notice) << "Blender window type: " << toString(blender.windowType)
                               << ", with parameter " << blender.windowAmount;
 
     PanSharpener panSharpener(blender.panSharpening, blender.panSharpeningCalculateWeights,
@@ -95,10 +95,10 @@ void runComposition(image::Image<T>& output, const CameraMap& cameras,
         };
 
     if (useGpu != GpuUsage::No) {
-        colorBalance.computeMapping = true;
-        if (blender.blenderType == static_cast<int>(BlenderType::Nadirs) ||
-            blender.blenderType == static_cast<int>(BlenderType::NadirsRobust))
-            colorBalance.num_nearest_observations = static_cast<std::uint64_t>(std::max(blender.numImages, 0));
+        colorBalance.auxiliarySwitch = true;
+        if (blender.blenderType == BlenderType::Nadirs ||
+            blender.blenderType == BlenderType::NadirsRobust)
+            colorBalance.numNearestObservations = blender.numImages;
     }
 
     {
@@ -150,7 +150,7 @@ void runComposition(image::Image<T>& output, const CameraMap& cameras,
                 inputs.orthoGsd = orthoGsd;
                 inputs.elevationGsd = elevationGsd;
                 inputs.tiler = &tiler;
-                inputs.verticalCenter = colorBalance.vertical_center;
+                inputs.verticalCenter = colorBalance.verticalCenter;
                 if constexpr (std::is_same_v<Finder, TwoDTreeCameraFinder>)
                     inputs.verticalCentres = searchPointsById(finder);
                 inputs.blenderParams = blender;
@@ -159,7 +159,7 @@ void runComposition(image::Image<T>& output, const CameraMap& cameras,
                 inputs.fillOcclusionHoles = fillOcclusionHoles;
                 inputs.orthoPath = orthoPath;
                 inputs.elevationPath = elevationPath;
-                inputs.debugTilesPath = colorBalance.debug_tiles_path;
+                inputs.debugTilesPath = colorBalance.debugTilesPath;
                 inputs.tileCallback = tileCallback;
                 inputs.gpuOptions = gpuOptions;
                 const auto result = gpuOptions.stitching(inputs);
@@ -241,11 +241,11 @@ void composeTyped(image::Image<T>& output, const CameraMap& cameras,
     }
     std::vector<TwoDTreeCameraFinder::GroundPoint> positions;
     if constexpr (std::is_same_v<Ground, MeshGroundModel>)
-        positions = cameraFinderPositions(cameras, colorBalance.vertical_center, groundSource);
+        positions = cameraFinderPositions(cameras, colorBalance.verticalCenter, groundSource);
     else
-        positions = cameraFinderPositions(cameras, colorBalance.vertical_center);
+        positions = cameraFinderPositions(cameras, colorBalance.verticalCenter);
     const TwoDTreeCameraFinder finder(positions);
-    if (blenderParams.blenderType == static_cast<int>(BlenderType::Window))
+    if (blenderParams.blenderType == BlenderType::Window)
         fitWindowToSpacing(blenderParams, meanCameraSpacing(cameras, positions, finder), orthoGsd);
     runComposition<T, Ground, TwoDTreeCameraFinder>(
         output, cameras, groundSource, bbox, orthoGsd, elevationGsd, tiler, tiles, finder, colorBalance,
@@ -332,9 +332,9 @@ int composeImage(ComposeImageRequest request, StitchingReport& report, Radiometr
 {
     CompositionRequest& run = request.run;
     if (run.oblique != ObliqueMode::Vertical) {
-        if (run.colorBalance.vertical_center)
+        if (run.colorBalance.verticalCenter)
             CORV_LOG(log::Info) << "Changing to center projection for oblique algorithm";
-        run.colorBalance.vertical_center = false;
+        run.colorBalance.verticalCenter = false;
     }
     utils::ScopedStopwatch stopwatch("Compose Image");
     if (!(request.bboxMin.x() < request.bboxMax.x()) || !(request.bboxMin.y() < request.bboxMax.y())) {
@@ -343,7 +343,7 @@ int composeImage(ComposeImageRequest request, StitchingReport& report, Radiometr
         throw InvalidInputError(text.str());
     }
     if (!run.tileCallback)
-        logFreeDiskSpace(run.orthoPath, true, 0, "");
+        logFreeDiskSpace(run.tilesDir, true, 0, "");
     BoundingBox box;
     box.grow(request.bboxMin);
     box.grow(request.bboxMax);

@@ -51,6 +51,7 @@ struct RunContext {
     colorbalance::ColorBalanceParameters colorBalanceParameters;
     BlenderParameters blenderParameters;
     MappingParameters mappingParameters;
+    CandidateOption candidates; // the configured candidate count, or the ground model's default
     std::string radiometryDebugPath;
     float radiometryDebugValue = 0.0f;
 };
@@ -145,7 +146,7 @@ struct MapTileTask {
                                        context.orthoGsd);
         if (!out.blender)
             throw std::runtime_error("Unknown BlenderType with value: " +
-                                     std::to_string(context.blenderParameters.blenderType) +
+                                     std::to_string(static_cast<int>(context.blenderParameters.blenderType)) +
                                      " encountered during mapping.");
         out.image.resizeFilled(bandInfos.size(), tile.rows, tile.cols, true, T(0));
         out.image.setBandInfos(bandInfos);
@@ -153,7 +154,7 @@ struct MapTileTask {
         TileMappingInputs inputs;
         inputs.cameras = sharedState->cameras;
         inputs.fillOcclusionHoles = context.fillOcclusionHoles;
-        inputs.candidates = context.mappingParameters.numNearestImageCandidates;
+        inputs.candidates = context.candidates;
         inputs.threads = context.threadCount;
         inputs.logCameraSelectionStats = context.mappingParameters.logCameraSelectionStats;
         const AxialCameraFinder* axial = nullptr;
@@ -322,7 +323,7 @@ struct BlendTileTask {
         }
         const auto& context = *runContext;
         const auto& tiler = *sharedState->tiler;
-        const std::string& debugPath = context.colorBalanceParameters.debug_tiles_path;
+        const std::string& debugPath = context.colorBalanceParameters.debugTilesPath;
         const auto bands = out.image.bandInfos();
         if (!debugPath.empty())
             writeTileImages(tiler, out.index, bands, out.layerImages, debugPath, "non_balanced_nearest",
@@ -521,8 +522,10 @@ int cpuStitchingProcessing(const CameraMap& cameras, const typename GroundSource
                                             4);
     shared.progressHelper = &progressHelper;
 
-    if (mappingParameters.numNearestImageCandidates.value == 0)
-        mappingParameters.numNearestImageCandidates = {kDefaultCandidates<GroundModel>, false};
+    const auto& configured = mappingParameters.numNearestImageCandidates;
+    const CandidateOption candidates = configured.value_or(0) != 0
+                                           ? CandidateOption{*configured, true}
+                                           : CandidateOption{kDefaultCandidates<GroundModel>, false};
     if (utils::logLevel() < log::Debug) {
         if (mappingParameters.logCameraSelectionStats)
             CORV_LOG(log::Info) << "Camera selection stats logging only available on debug log level. Disabled.";
@@ -540,6 +543,7 @@ int cpuStitchingProcessing(const CameraMap& cameras, const typename GroundSource
     context.colorBalanceParameters = colorBalanceParameters;
     context.blenderParameters = blenderParameters;
     context.mappingParameters = mappingParameters;
+    context.candidates = candidates;
     context.radiometryDebugPath = radiometryDebug.correctedPath;
     context.radiometryDebugValue = radiometryDebug.correctedMaxValue;
 
@@ -581,7 +585,7 @@ int cpuStitchingProcessing(const CameraMap& cameras, const typename GroundSource
         appendTimings(mapTask.stopwatches, timings);
         appendTimings(sampleTask.stopwatches, timings);
         appendTimings(blendTask.stopwatches, timings);
-        writeCpuRunVrts(outputFiles, colorBalanceParameters.debug_tiles_path,
+        writeCpuRunVrts(outputFiles, colorBalanceParameters.debugTilesPath,
                         blenderParameters.movingObjectsDebugPath);
         if (tiler.rows() > 0 && tiler.cols() > 0)
             coverage +=

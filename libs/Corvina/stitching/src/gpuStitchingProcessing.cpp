@@ -50,7 +50,7 @@ std::unique_ptr<vulkan::VulkanBase> openContext(const GpuProcessingRequest& requ
 // Deghosting runs on the device only with enough input attachments and their dynamic indexing.
 void checkDeghosting(const vulkan::VulkanBase& context, const BlenderParameters& blender, GpuStitchingOptions& options)
 {
-    if (blender.blenderType != static_cast<int>(BlenderType::NadirsRobust))
+    if (blender.blenderType != BlenderType::NadirsRobust)
         return;
     const std::uint64_t needed = static_cast<std::uint64_t>(static_cast<std::uint32_t>(blender.numImages));
     const std::uint32_t available = context.maxInputAttachments();
@@ -133,7 +133,7 @@ GpuProcessingResult gpuStitchingProcessing(const GpuProcessingRequest& request,
     checkDeghosting(*context, request.blender, options);
     const GpuColorBalance noBalance;
     const GpuColorBalance& colorBalance =
-        request.blender.blenderType == static_cast<int>(BlenderType::Nadirs) ? noBalance : request.colorBalance;
+        request.blender.blenderType == BlenderType::Nadirs ? noBalance : request.colorBalance;
 
     // released before the context it runs on
     std::unique_ptr<GpuStitching> gpu = makeFor<Ground>(request, colorBalance, options, *context, groundModel);
@@ -201,9 +201,9 @@ template <class T>
 void blendTileOnCpu(std::unique_ptr<image::ImageBase>& slot, vulkan::TileResults& results, const CameraMap& cameras,
                     const BlenderParameters& blender, const Tiler::TileInfo& tile, std::size_t maxThreads, double gsd)
 {
-    if (blender.blenderType != static_cast<int>(BlenderType::NadirsRobust))
+    if (blender.blenderType != BlenderType::NadirsRobust)
         throw std::logic_error("CPU blending not implemented for blender type " +
-                               toString(static_cast<BlenderType>(blender.blenderType)));
+                               blenderTypeName(static_cast<int>(blender.blenderType)));
     // input the device never delivers; refused before anything changes
     if (cameras.empty() || results.nearestMaps.empty() || results.nearestImages.empty())
         throw std::logic_error("CPU blending needs cameras, a mapping and layer images");
@@ -228,18 +228,18 @@ void blendTileOnCpu(std::unique_ptr<image::ImageBase>& slot, vulkan::TileResults
         layers.push_back(std::move(static_cast<image::Image<T>&>(*layer)));
     }
     const auto& bands = cameras.begin()->second->bands();
-    auto output = std::make_unique<image::Image<T>>();
-    output->resize(bands.size(), tile.rows, tile.cols, true);
-    output->setBandInfos(bands);
+    slot = std::make_unique<image::Image<T>>();
+    auto& output = static_cast<image::Image<T>&>(*slot);
+    output.resize(bands.size(), tile.rows, tile.cols, true);
+    output.setBandInfos(bands);
     {
         auto blend = createBlender<T>(blender, tile.rows, tile.cols, std::max<std::size_t>(maxThreads, 1), gsd);
         blend->weightPlanes() = results.blendWeights;
-        blend->blend(layers, *output);
+        blend->blend(layers, output);
     }
     const image::MaskMatrix mask = (mapping.array() >= 0).template cast<std::uint8_t>();
-    if (!output->applyMask(mask, false))
+    if (!output.applyMask(mask, false))
         CORV_LOG(log::Error) << "Wrong image mask";
-    slot = std::move(output);
 }
 
 GpuColorBalance gpuColorBalance(const std::vector<colorbalance::BandColorCorrection>& corrections)

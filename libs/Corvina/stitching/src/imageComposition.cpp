@@ -272,18 +272,18 @@ template <class T>
 std::unique_ptr<Blender<T>> createBlender(const BlenderParameters& parameters, std::int64_t rows, std::int64_t cols,
                                           std::size_t threadCount, double gsd)
 {
-    const auto images = static_cast<std::size_t>(std::max(parameters.numImages, 0));
+    const auto images = static_cast<std::size_t>(parameters.numImages);
     switch (parameters.blenderType) {
-    case static_cast<int>(BlenderType::None):
+    case BlenderType::None:
         return std::make_unique<BlenderNone<T>>(rows, cols);
-    case static_cast<int>(BlenderType::Linear):
+    case BlenderType::Linear:
         return std::make_unique<BlenderLinear<T>>(rows, cols);
-    case static_cast<int>(BlenderType::Window):
+    case BlenderType::Window:
         return std::make_unique<BlenderWindow<T>>(rows, cols, gsd, parameters.windowAmount,
-                                                  static_cast<WindowType>(parameters.windowType));
-    case static_cast<int>(BlenderType::Nadirs):
+                                                  parameters.windowType);
+    case BlenderType::Nadirs:
         return std::make_unique<BlenderNadirs<T>>(rows, cols, images);
-    case static_cast<int>(BlenderType::NadirsRobust):
+    case BlenderType::NadirsRobust:
         return std::make_unique<BlenderNadirsRobust<T>>(rows, cols, images, threadCount);
     default:
         return nullptr;

@@ -49,7 +49,7 @@ void readStitchingConfig(const config::Config& config, Settings& settings,
         settings.blendingAlgorithm = BlendingAlgorithm::Deghost;
     readValue(config, "stitching", "max_size_mpx", settings.maxSizeMpx);
     readValue(config, "stitching", "min_gsd", settings.minGsd);
-    readValue(config, "stitching", "vertical_center", colorBalance.vertical_center);
+    readValue(config, "stitching", "vertical_center", colorBalance.verticalCenter);
     static const std::pair<const char*, GpuUsage> gpuWords[] = {
         {"yes", GpuUsage::Yes}, {"no", GpuUsage::No}, {"auto", GpuUsage::Auto}};
     readWord(config, "stitching", "use_gpu", gpuWords, settings.useGpu);
@@ -72,28 +72,25 @@ void readStitchingConfig(const config::Config& config, Settings& settings,
 
     if (!config.get<bool>("color_balance", "enable", true))
         colorBalance.enable = false;
-    unsigned long value = colorBalance.num_nearest_observations;
+    unsigned long value = colorBalance.numNearestObservations;
     readValue(config, "color_balance", "num_nearest_observations", value);
-    colorBalance.num_nearest_observations = value;
-    readValue(config, "color_balance", "debug_tiles_path", colorBalance.debug_tiles_path);
-    readValue(config, "color_balance", "sample_image_path", colorBalance.sample_image_path);
-    readValue(config, "color_balance", "sample_vertical_point", colorBalance.sample_vertical_point);
-    value = colorBalance.sample_grid_stride;
+    colorBalance.numNearestObservations = value;
+    readValue(config, "color_balance", "debug_tiles_path", colorBalance.debugTilesPath);
+    readValue(config, "color_balance", "sample_image_path", colorBalance.sampleImagePath);
+    readValue(config, "color_balance", "sample_vertical_point", colorBalance.sampleVerticalPoint);
+    value = colorBalance.sampleGridStride;
     readValue(config, "color_balance", "sample_grid_stride", value);
-    colorBalance.sample_grid_stride = value;
-    readValue(config, "color_balance", "sampling_kernel_radius", colorBalance.sampling_kernel_radius);
-    const bool observationsGiven = config.hasKey("color_balance", "max_observations");
-    const int observations = config.get<int>("color_balance", "max_observations",
-                                             static_cast<int>(colorBalance.max_observations));
-    colorBalance.maxObservationsGiven = observationsGiven;
-    if (observationsGiven)
-        colorBalance.max_observations = static_cast<std::uint32_t>(std::max(observations, 0));
+    colorBalance.sampleGridStride = value;
+    readValue(config, "color_balance", "sampling_kernel_radius", colorBalance.samplingKernelRadius);
+    if (config.hasKey("color_balance", "max_observations"))
+        colorBalance.maxObservations =
+            config.get<int>("color_balance", "max_observations", colorBalance.maxObservations.value_or(20));
+    else
+        colorBalance.maxObservations.reset();
     readValue(config, "color_balance", "robust", colorBalance.robust);
 
     readValue(config, "blender", "window_amount", blender.windowAmount);
-    int images = blender.numImages;
-    images = static_cast<int>(config.get<unsigned long>("blender", "num_images", static_cast<unsigned long>(images)));
-    blender.numImages = images;
+    blender.numImages = config.get<unsigned long>("blender", "num_images", blender.numImages);
     readValue(config, "blender", "generate_stitched_tiles", blender.generateStitchedTiles);
     readValue(config, "blender", "debug_tiles", blender.debugTiles);
     readValue(config, "blender", "moving_objects_debug_path", blender.movingObjectsDebugPath);
@@ -101,21 +98,20 @@ void readStitchingConfig(const config::Config& config, Settings& settings,
     readValue(config, "blender", "write_blocky_tiff", blender.writeBlockyTiff);
     readValue(config, "blender", "far_tiles_margin_factor", blender.farTilesMarginFactor);
     const std::string blenderWord = config.getString("blender", "blender_type", "");
-    blender.blenderType = static_cast<int>(
-        parseBlenderType(blenderWord, static_cast<BlenderType>(blender.blenderType)));
+    blender.blenderType = parseBlenderType(blenderWord, blender.blenderType);
     const std::string windowWord = config.getString("blender", "window_type", "");
-    blender.windowType = static_cast<int>(parseWindowType(windowWord, static_cast<WindowType>(blender.windowType)));
+    blender.windowType = parseWindowType(windowWord, blender.windowType);
     readValue(config, "blender", "precreate_ovr1", blender.precreateOvr1);
     readValue(config, "blender", "pan_sharpening", blender.panSharpening);
     readValue(config, "blender", "pan_sharpening_calculate_weights", blender.panSharpeningCalculateWeights);
     readValue(config, "blender", "pan_sharpening_allow_negative_weights",
               blender.panSharpeningAllowNegativeWeights);
 
-    mapping.numNearestImageCandidates.set = config.hasKey("mapping", "num_nearest_image_candidates");
-    mapping.numNearestImageCandidates.value = config.get<unsigned long>(
-        "mapping", "num_nearest_image_candidates", mapping.numNearestImageCandidates.value);
-    if (!mapping.numNearestImageCandidates.set)
-        mapping.numNearestImageCandidates.value = 0;
+    if (config.hasKey("mapping", "num_nearest_image_candidates"))
+        mapping.numNearestImageCandidates = config.get<unsigned long>(
+            "mapping", "num_nearest_image_candidates", mapping.numNearestImageCandidates.value_or(0));
+    else
+        mapping.numNearestImageCandidates.reset();
     readValue(config, "mapping", "log_camera_selection_stats", mapping.logCameraSelectionStats);
 }
 

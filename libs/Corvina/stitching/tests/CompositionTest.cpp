@@ -59,7 +59,7 @@ struct Composition {
         request.orthoGsd = 1.0;
         request.elevationGsd = 2.0;
         request.threads = 2;
-        request.colorBalance.vertical_center = true;
+        request.colorBalance.verticalCenter = true;
         output.resize(1, 0, 0, false);
         output.band(0).type = image::BandType::Gray;
     }
@@ -241,7 +241,7 @@ TEST_F(CompositionRun, TheGpuAttemptGetsTheFindersSearchPoints)
     for (const bool vertical : {false, true}) {
         SCOPED_TRACE(vertical);
         Composition run;
-        run.request.colorBalance.vertical_center = vertical;
+        run.request.colorBalance.verticalCenter = vertical;
         run.request.orthoPath = (tempDir / "ortho.tif").string();
         std::vector<Eigen::Vector2d> centres;
         run.request.gpu.stitching = [&](const GpuStitchingInputs& inputs) {
@@ -262,15 +262,15 @@ TEST_F(CompositionRun, TheGpuAttemptGetsTheFindersSearchPoints)
 TEST(CompositionWindow, FitsTheWindowToTheCameraSpacing)
 {
     struct Case {
-        int windowType;
+        WindowType windowType;
         double amount;
         double spacing;
-        int expectedType;
+        WindowType expectedType;
         double expectedAmount;
     };
-    const int pixel = static_cast<int>(WindowType::Pixel);
-    const int ratio = static_cast<int>(WindowType::Ratio);
-    const int meter = static_cast<int>(WindowType::Meter);
+    const auto pixel = WindowType::Pixel;
+    const auto ratio = WindowType::Ratio;
+    const auto meter = WindowType::Meter;
     const Case cases[] = {
         {pixel, 0.0, 40.0, pixel, 8.0},   {pixel, 0.0, 2.0, pixel, 5.0},    {pixel, 0.0, 400.0, pixel, 20.0},
         {pixel, 0.0, 0.0, pixel, 5.0},    {ratio, 0.5, 40.0, pixel, 40.0},  {pixel, 3.0, 40.0, pixel, 3.0},
@@ -278,15 +278,15 @@ TEST(CompositionWindow, FitsTheWindowToTheCameraSpacing)
     };
     for (const auto& c : cases) {
         BlenderParameters blender;
-        blender.blenderType = static_cast<int>(BlenderType::Window);
+        blender.blenderType = BlenderType::Window;
         blender.windowType = c.windowType;
         blender.windowAmount = c.amount;
         fitWindowToSpacing(blender, c.spacing, 0.5);
-        EXPECT_EQ(blender.windowType, c.expectedType) << c.windowType << " " << c.amount << " " << c.spacing;
-        EXPECT_DOUBLE_EQ(blender.windowAmount, c.expectedAmount) << c.windowType << " " << c.amount << " " << c.spacing;
+        EXPECT_EQ(blender.windowType, c.expectedType) << int(c.windowType) << " " << c.amount << " " << c.spacing;
+        EXPECT_DOUBLE_EQ(blender.windowAmount, c.expectedAmount) << int(c.windowType) << " " << c.amount << " " << c.spacing;
     }
     BlenderParameters linear;
-    linear.blenderType = static_cast<int>(BlenderType::Linear);
+    linear.blenderType = BlenderType::Linear;
     linear.windowType = ratio;
     linear.windowAmount = 0.5;
     fitWindowToSpacing(linear, 40.0, 0.5);
@@ -336,7 +336,7 @@ TEST_F(CompositionRun, TheAxialFinderLeavesDisabledCamerasOut)
         run.request.useGpu = GpuUsage::No;
         run.request.oblique = mode;
         run.request.colorBalance.enable = false;
-        run.request.mappingParams.numNearestImageCandidates = {1, true};
+        run.request.mappingParams.numNearestImageCandidates = 1;
         run.request.orthoPath = (tempDir / "oblique.tif").string();
         run.owned.push_back(rampCamera(kX0 + 25, kY0 - 35, 5000)); // 6 from pixel (20, 30)'s ground
         run.owned.back()->disable();
@@ -397,20 +397,20 @@ TEST_F(CompositionRun, AWindowBlenderRunKeepsItsFittedWindow)
 {
     Composition run;
     run.request.useGpu = GpuUsage::No;
-    run.request.blenderParams.blenderType = static_cast<int>(BlenderType::Window);
-    run.request.blenderParams.windowType = static_cast<int>(WindowType::Ratio);
+    run.request.blenderParams.blenderType = BlenderType::Window;
+    run.request.blenderParams.windowType = WindowType::Ratio;
     run.request.blenderParams.windowAmount = 0.5;
     run.request.orthoPath = (tempDir / "ortho.tif").string();
     ASSERT_EQ(run.dsmRun(), 0);
     // the cameras stand sqrt(120^2 + 40^2) apart
-    EXPECT_EQ(run.request.blenderParams.windowType, static_cast<int>(WindowType::Pixel));
+    EXPECT_EQ(run.request.blenderParams.windowType, WindowType::Pixel);
     EXPECT_NEAR(run.request.blenderParams.windowAmount, 0.5 * std::hypot(120.0, 40.0), 1e-9);
 }
 
 TEST_F(CompositionRun, ADsmRunNeedsTheVerticalCentre)
 {
     Composition run;
-    run.request.colorBalance.vertical_center = false;
+    run.request.colorBalance.verticalCenter = false;
     run.request.orthoPath = (tempDir / "ortho.tif").string();
     try {
         run.dsmRun();
@@ -427,9 +427,9 @@ TEST_F(CompositionRun, ObliqueRunsTakeTheAxialFinder)
         Composition run;
         run.request.useGpu = GpuUsage::No;
         run.request.oblique = mode;
-        run.request.colorBalance.vertical_center = false; // not needed on the axial path
-        run.request.blenderParams.blenderType = static_cast<int>(BlenderType::Window);
-        run.request.blenderParams.windowType = static_cast<int>(WindowType::Ratio);
+        run.request.colorBalance.verticalCenter = false; // not needed on the axial path
+        run.request.blenderParams.blenderType = BlenderType::Window;
+        run.request.blenderParams.windowType = WindowType::Ratio;
         run.request.blenderParams.windowAmount = 0.5;
         run.request.orthoPath = (tempDir / "oblique.tif").string();
         std::string log;
@@ -441,7 +441,7 @@ TEST_F(CompositionRun, ObliqueRunsTakeTheAxialFinder)
         const bool facade = mode == ObliqueMode::Facade;
         EXPECT_NE(log.find("Using axial camera finder"), std::string::npos) << log;
         EXPECT_EQ(log.find("assuming a flat facade") != std::string::npos, facade) << log;
-        EXPECT_EQ(run.request.blenderParams.windowType, static_cast<int>(WindowType::Ratio)) << "window left alone";
+        EXPECT_EQ(run.request.blenderParams.windowType, WindowType::Ratio) << "window left alone";
         EXPECT_NE(log.find("Blender window type: Ratio, with parameter 0.5"), std::string::npos) << log;
     }
 }
@@ -483,7 +483,7 @@ struct WholeComposition {
         request.run.cameras = {{1, owned[0].get()}, {2, owned[1].get()}};
         request.run.threads = 2;
         request.run.elevationGsd = 2.0;
-        request.run.colorBalance.vertical_center = true;
+        request.run.colorBalance.verticalCenter = true;
         request.run.useGpu = GpuUsage::No;
         request.bboxMin = {kX0, kY0 - 160};
         request.bboxMax = {kX0 + 260, kY0};
@@ -620,7 +620,10 @@ TEST_F(CompositionRun, FreeDiskSpaceIsLoggedBeforeTheOrthoSizeAndOnlyForAFile)
     std::string fileRun;
     {
         WholeComposition whole;
-        whole.request.run.orthoPath = (tempDir / "sized.tif").string();
+        // the line names the tiles folder's place, not the orthomosaic's
+        std::filesystem::create_directories(tempDir / "ortho");
+        whole.request.run.orthoPath = (tempDir / "ortho" / "sized.tif").string();
+        whole.request.run.tilesDir = (tempDir / "tiles").string();
         LogCapture capture(log::Notice);
         EXPECT_EQ(composeImage(whole.request, whole.report), 0);
         fileRun = capture.text();

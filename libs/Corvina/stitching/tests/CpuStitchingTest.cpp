@@ -247,8 +247,8 @@ TEST_F(CpuStitching, AWindowBlendsNeighbouringPhotosAcrossTheirSeam)
         run.owned.push_back(rampCamera(kX0 + 60, kY0 - 50));
         run.owned.push_back(rampCamera(kX0 + 160, kY0 - 50, static_cast<std::uint16_t>(ramp(0, 100) + kJump)));
         run.cameras = {{1, run.owned[0].get()}, {2, run.owned[1].get()}};
-        run.blender.blenderType = static_cast<int>(c.blender);
-        run.blender.windowType = static_cast<int>(WindowType::Pixel);
+        run.blender.blenderType = c.blender;
+        run.blender.windowType = WindowType::Pixel;
         run.blender.windowAmount = c.window;
         run.orthoPath = (tempDir / "seam.tif").string();
         ASSERT_EQ(run.go(), 0);
@@ -390,7 +390,7 @@ TEST_F(CpuStitching, TheFinishedMosaicBecomesAValidCloudOptimizedGeoTiff)
     run.owned.push_back(rampCamera(kX0 + 400, kY0 - 300));
     run.owned.push_back(rampCamera(kX0 + 250, kY0 - 450));
     run.cameras = {{1, run.owned[0].get()}, {2, run.owned[1].get()}, {3, run.owned[2].get()}};
-    run.blender.blenderType = static_cast<int>(BlenderType::Nadirs);
+    run.blender.blenderType = BlenderType::Nadirs;
     run.blender.numImages = 3;
     run.orthoPath = (tempDir / "cog.tif").string();
     ASSERT_EQ(run.go(), 0);
@@ -408,7 +408,7 @@ TEST_F(CpuStitching, AnRgbMosaicComesWithItsHalfResolutionLevel)
     run.owned.push_back(rgbCamera(kX0 + 60, kY0 - 50));
     run.owned.push_back(rgbCamera(kX0 + 160, kY0 - 80));
     run.cameras = {{1, run.owned[0].get()}, {2, run.owned[1].get()}};
-    run.blender.blenderType = static_cast<int>(BlenderType::Linear);
+    run.blender.blenderType = BlenderType::Linear;
     run.blender.precreateOvr1 = true;
     run.orthoPath = (tempDir / "rgb.tif").string();
     ASSERT_EQ(run.go<std::uint8_t>(), 0);
@@ -560,7 +560,7 @@ TEST_F(CpuStitching, AFailingStepStopsTheRunWithItsStatus)
     for (const bool sequential : {false, true}) {
         StitchRun run;
         run.sequential = sequential;
-        run.blender.blenderType = 7; // no such blender: the mapping refuses the tile
+        run.blender.blenderType = static_cast<BlenderType>(7); // no such blender: the mapping refuses the tile
         run.orthoPath = (tempDir / "unknown.tif").string();
         EXPECT_EQ(run.go(), static_cast<int>(Status::UnknownError));
         EXPECT_TRUE(run.timings.empty());
@@ -612,7 +612,7 @@ TEST_F(CpuStitching, DebugTilesComeWithTheirVirtualRasters)
 {
     StitchRun run;
     run.orthoPath = (tempDir / "debug.tif").string();
-    run.colorBalance.debug_tiles_path = tempDir.path().string();
+    run.colorBalance.debugTilesPath = tempDir.path().string();
     run.tiles = {0};
     ASSERT_EQ(run.go(), 0);
     for (const char* name : {"non_balanced_nearest_0.vrt", "mapping_0.vrt", "nearest_1.vrt"})
@@ -640,7 +640,7 @@ TEST_F(CpuStitching, OcclusionDebugImagesShowTheCheckerTileOfEachOutputTile)
         StitchRun run;
         run.dsm.occlusionChecker = &checker;
         run.orthoPath = (folder / "ortho.tif").string();
-        run.colorBalance.debug_tiles_path = folder.string();
+        run.colorBalance.debugTilesPath = folder.string();
         ASSERT_EQ(run.go(), 0);
         // output tile (column 3, row 2) starts at pixel (128, 64)
         const auto tile = openRaster((folder / "occlusion_0_3_2.tif").string());
@@ -674,7 +674,7 @@ TEST_F(CpuStitching, OcclusionDebugImagesShowTheCheckerTileOfEachOutputTile)
     std::filesystem::create_directories(folder);
     StitchRun run;
     run.orthoPath = (folder / "ortho.tif").string();
-    run.colorBalance.debug_tiles_path = folder.string();
+    run.colorBalance.debugTilesPath = folder.string();
     ASSERT_EQ((run.go<std::uint16_t, MeshGroundModel>()), 0);
     EXPECT_TRUE(std::filesystem::exists(folder / "mapping_0.vrt"));
     EXPECT_FALSE(std::filesystem::exists(folder / "occlusion_0.vrt"));
@@ -690,7 +690,7 @@ TEST_F(CpuStitching, OcclusionDebugImagesSkipCheckerTilesWithoutHeights)
     StitchRun run;
     run.dsm.occlusionChecker = &checker;
     run.orthoPath = (tempDir / "ortho.tif").string();
-    run.colorBalance.debug_tiles_path = tempDir.path().string();
+    run.colorBalance.debugTilesPath = tempDir.path().string();
     ASSERT_EQ(run.go(), 0);
     EXPECT_TRUE(std::filesystem::exists(tempDir / "mapping_0.vrt"));
     EXPECT_FALSE(std::filesystem::exists(tempDir / "occlusion_0_1_1.tif"));
@@ -716,7 +716,7 @@ TEST(CpuStitchingBlenders, CreateBlenderByKind)
 {
     BlenderParameters parameters;
     parameters.numImages = 5;
-    const auto make = [&](int type) { parameters.blenderType = type; return createBlender<float>(parameters, 4, 6, 3, 0.1); };
+    const auto make = [&](int type) { parameters.blenderType = static_cast<BlenderType>(type); return createBlender<float>(parameters, 4, 6, 3, 0.1); };
     EXPECT_EQ(make(0)->layerCount(), 2u);
     EXPECT_TRUE(make(0)->weightPlanes().empty());
     EXPECT_EQ(make(1)->weightPlanes().size(), 2u);
@@ -730,13 +730,13 @@ TEST(CpuStitchingBlenders, CreateBlenderByKind)
     }
     EXPECT_EQ(make(4)->blenderType(), BlenderType::NadirsRobust);
     EXPECT_EQ(make(7), nullptr);
-    parameters.windowType = static_cast<int>(WindowType::Ratio);
+    parameters.windowType = WindowType::Ratio;
     for (const auto& [amount, stored] : {std::pair{1.7, 1.0}, std::pair{-0.2, 0.0}, std::pair{0.35, 0.35}}) {
         parameters.windowAmount = amount;
         const auto blender = make(2);
         EXPECT_DOUBLE_EQ(dynamic_cast<BlenderWindow<float>&>(*blender).windowAmount(), stored);
     }
-    parameters.windowType = static_cast<int>(WindowType::Meter);
+    parameters.windowType = WindowType::Meter;
     parameters.windowAmount = 1.7;
     EXPECT_DOUBLE_EQ(dynamic_cast<BlenderWindow<float>&>(*make(2)).windowAmount(), 1.7);
 }

@@ -46,7 +46,7 @@ vulkan::TileResults tileOf(const std::vector<std::vector<float>>& samples, const
 BlenderParameters robust(int layers)
 {
     BlenderParameters blender;
-    blender.blenderType = static_cast<int>(BlenderType::NadirsRobust);
+    blender.blenderType = BlenderType::NadirsRobust;
     blender.numImages = layers;
     return blender;
 }
@@ -124,9 +124,9 @@ TEST(GpuCpuBlending, RefusalsLeaveEverythingAsItWas)
         const char* message;
     };
     const Case cases[] = {
-        {"linear", [](auto&, BlenderParameters& b, auto&) { b.blenderType = 1; },
+        {"linear", [](auto&, BlenderParameters& b, auto&) { b.blenderType = BlenderType::Linear; },
          "CPU blending not implemented for blender type Linear"},
-        {"unknown", [](auto&, BlenderParameters& b, auto&) { b.blenderType = 9; },
+        {"unknown", [](auto&, BlenderParameters& b, auto&) { b.blenderType = static_cast<BlenderType>(9); },
          "CPU blending not implemented for blender type UNKNOWN!"},
         {"no mapping", [](vulkan::TileResults& r, auto&, auto&) { r.nearestMaps.clear(); }, nullptr},
         {"too few weights", [](vulkan::TileResults& r, auto&, auto&) { r.blendWeights.pop_back(); }, nullptr},

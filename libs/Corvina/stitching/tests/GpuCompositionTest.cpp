@@ -45,9 +45,9 @@ struct PhotoComposition : NadirPhotos {
         request.run.cameras = cameras;
         request.run.threads = 4;
         request.run.elevationGsd = 0.5;
-        request.run.colorBalance.vertical_center = true;
-        request.run.blenderParams.blenderType = static_cast<int>(BlenderType::Window); // "Fast", as the pipeline sets it
-        request.run.blenderParams.windowType = static_cast<int>(WindowType::Pixel);
+        request.run.colorBalance.verticalCenter = true;
+        request.run.blenderParams.blenderType = BlenderType::Window; // "Fast", as the pipeline sets it
+        request.run.blenderParams.windowType = WindowType::Pixel;
         request.bboxMin = site - Eigen::Vector2d(50, 30);
         request.bboxMax = site + Eigen::Vector2d(50, 30);
         request.gsd = gsd;
@@ -193,7 +193,7 @@ TEST_F(GpuComposition, DeghostingBlendsTheDeviceTilesOnTheCpu)
         SCOPED_TRACE(c.numImages);
         const auto setUp = [&](PhotoComposition& run, const std::string& name) {
             run.request.useDsm = true;
-            run.request.run.blenderParams.blenderType = static_cast<int>(BlenderType::NadirsRobust);
+            run.request.run.blenderParams.blenderType = BlenderType::NadirsRobust;
             run.request.run.blenderParams.numImages = c.numImages;
             run.request.run.deghost = true;
             run.request.run.orthoPath = (tempDir / (name + std::to_string(c.numImages) + ".tif")).string();
@@ -324,9 +324,9 @@ TEST_F(GpuComposition, OverARealSurfaceModelAsTheCpuDoes)
         run.request.run.cameras = run.cameras;
         run.request.run.threads = 4;
         run.request.run.elevationGsd = pixel;
-        run.request.run.colorBalance.vertical_center = true;
-        run.request.run.blenderParams.blenderType = static_cast<int>(BlenderType::Window);
-        run.request.run.blenderParams.windowType = static_cast<int>(WindowType::Pixel);
+        run.request.run.colorBalance.verticalCenter = true;
+        run.request.run.blenderParams.blenderType = BlenderType::Window;
+        run.request.run.blenderParams.windowType = WindowType::Pixel;
         run.request.bboxMin = topLeft - Eigen::Vector2d(0, rows * pixel);
         run.request.bboxMax = topLeft + Eigen::Vector2d(cols * pixel, 0);
         run.request.gsd = pixel;

@@ -58,8 +58,8 @@ struct RunScene : NadirPhotos {
         request.tiler = &tiler;
         request.tileCameras = &tileCameras;
         request.verticalCentre = true;
-        request.blender.blenderType = static_cast<int>(BlenderType::Window);
-        request.blender.windowType = static_cast<int>(WindowType::Pixel);
+        request.blender.blenderType = BlenderType::Window;
+        request.blender.windowType = WindowType::Pixel;
         request.blender.windowAmount = 8;
         request.maxThreads = 2;
         request.options.gpuDsmLoader = [](int, int, vulkan::HeightView heights) {

@@ -92,7 +92,7 @@ GpuStitchingSetup setupFor(const Tiler& tiler, const TileCameraLists& tileCamera
     setup.tiler = &tiler;
     setup.tileCameras = &tileCameras;
     setup.maxThreads = 2;
-    setup.blender.blenderType = 0;
+    setup.blender.blenderType = BlenderType::None;
     setup.blender.windowAmount = 4.0;
     setup.blender.numImages = 2;
     setup.options.occlusionWindowSize = 3;

@@ -168,3 +168,55 @@ TEST(MarkInliers, MediansAgreeWithAFullSortForEveryLayerCount)
         }
     }
 }
+
+TEST(RobustWeightedMean, OnePixelFromItsSamples)
+{
+    struct Case {
+        std::vector<float> samples;
+        std::vector<float> weights;
+        std::size_t minSamples;
+        float expected;
+    };
+    const Case cases[] = {
+        {{100, 102, 101, 250}, {1, 1, 1, 1}, 3, 101.0f}, // median 102, MAD 2: 250 dropped
+        {{10, 10, 200}, {1, 1, 1}, 3, 220.0f / 3.0f},     // MAD 0: no inlier, all weights kept
+        {{40, 90}, {1, 5}, 3, 40.0f},                     // below the minimum: the first sample
+        {{40, 90}, {1, 3}, 2, 77.5f},                     // the minimum is the caller's
+    };
+    for (const auto& c : cases) {
+        const std::size_t n = c.samples.size();
+        ObservationMatrix samples(1, Eigen::Index(n)), work(1, Eigen::Index(n));
+        for (std::size_t i = 0; i < n; ++i)
+            samples(0, Eigen::Index(i)) = c.samples[i];
+        std::vector<std::uint8_t> mask(n);
+        std::vector<float> weights = c.weights;
+        image::Image<float> floats;
+        floats.resize(1, 1, 2, true);
+        robustWeightedMean(floats, 0, 1, n, c.minSamples, 1, samples, work, mask, weights);
+        EXPECT_NEAR(floats.band(0).pixels(0, 1), c.expected, 1e-4);
+        EXPECT_EQ(floats.band(0).pixels(0, 0), 0.0f); // only the given pixel is written
+        image::Image<std::uint16_t> integers;
+        integers.resize(1, 1, 1, true);
+        weights = c.weights;
+        robustWeightedMean(integers, 0, 0, n, c.minSamples, 1, samples, work, mask, weights);
+        EXPECT_EQ(integers.band(0).pixels(0, 0), std::uint16_t(std::lround(c.expected)));
+    }
+}
+
+TEST(RobustBlend, SameAsTheInlierBlendAndNamesOfTypes)
+{
+    Pixel<float> pixel({100, 102, 101, 250});
+    image::Image<float> output;
+    output.resize(1, 1, 1, true);
+    EXPECT_TRUE(robustBlend(pixel.layers, pixel.planes, output, 2));
+    EXPECT_FLOAT_EQ(output.band(0).pixels(0, 0), 101.0f);
+    ObservationMatrix samples(1, 3), work(1, 3);
+    samples << 5, 5, 5;
+    std::vector<std::uint8_t> mask(3);
+    robustInlierMask(samples, work, 3, mask, 3.0f);
+    EXPECT_EQ(std::count(mask.begin(), mask.end(), 1), 0);
+    EXPECT_EQ(blenderTypeName(1), "Linear");
+    EXPECT_EQ(blenderTypeName(4), "NadirsRobust");
+    EXPECT_EQ(blenderTypeName(7), "UNKNOWN!");
+    EXPECT_EQ(blenderTypeName(-1), "UNKNOWN!");
+}

@@ -31,18 +31,18 @@ struct Records {
 TEST(StitchingSettings, AnEmptyConfigurationKeepsThePresets)
 {
     Records records;
-    records.mapping.numNearestImageCandidates = {7, true};
-    records.colorBalance.maxObservationsGiven = true;
+    records.mapping.numNearestImageCandidates = 7;
+    records.colorBalance.maxObservations = 30;
     records.read("");
     EXPECT_EQ(records.settings.tileSize, 4096u);
     EXPECT_EQ(records.settings.maxSizeMpx, 50.0);
     EXPECT_EQ(records.settings.blendingAlgorithm, BlendingAlgorithm::Fast);
     EXPECT_EQ(records.settings.useGpu, GpuUsage::Auto);
     EXPECT_TRUE(records.colorBalance.enable);
-    EXPECT_EQ(records.colorBalance.num_nearest_observations, 2u);
+    EXPECT_EQ(records.colorBalance.numNearestObservations, 2u);
     // the two optional values become empty when their keys are absent
-    EXPECT_FALSE(records.colorBalance.maxObservationsGiven);
-    EXPECT_FALSE(records.mapping.numNearestImageCandidates.set);
+    EXPECT_FALSE(records.colorBalance.maxObservations.has_value());
+    EXPECT_FALSE(records.mapping.numNearestImageCandidates.has_value());
 }
 
 TEST(StitchingSettings, KeysOverrideTheirMembers)
@@ -60,24 +60,22 @@ TEST(StitchingSettings, KeysOverrideTheirMembers)
     EXPECT_EQ(records.settings.tilesDir, "/t");
     EXPECT_EQ(records.settings.maxSizeMpx, 12.5);
     EXPECT_EQ(records.settings.minGsd, 0.02);
-    EXPECT_TRUE(records.colorBalance.vertical_center);
+    EXPECT_TRUE(records.colorBalance.verticalCenter);
     EXPECT_EQ(records.settings.useGpu, GpuUsage::No);
     EXPECT_FALSE(records.settings.enableOcclusion);
     EXPECT_EQ(records.settings.oblique, ObliqueMode::Facade);
     EXPECT_EQ(records.settings.gpu.minFreeGpuMemoryMb, 512u);
-    EXPECT_EQ(records.colorBalance.num_nearest_observations, 5u);
-    EXPECT_EQ(records.colorBalance.sample_grid_stride, 9u);
-    EXPECT_TRUE(records.colorBalance.maxObservationsGiven);
-    EXPECT_EQ(records.colorBalance.max_observations, 11u);
+    EXPECT_EQ(records.colorBalance.numNearestObservations, 5u);
+    EXPECT_EQ(records.colorBalance.sampleGridStride, 9u);
+    EXPECT_EQ(records.colorBalance.maxObservations, std::optional<std::int32_t>(11));
     EXPECT_FALSE(records.colorBalance.robust);
-    EXPECT_EQ(records.blender.blenderType, 3);
-    EXPECT_EQ(records.blender.windowType, 2);
+    EXPECT_EQ(records.blender.blenderType, BlenderType::Nadirs);
+    EXPECT_EQ(records.blender.windowType, WindowType::Ratio);
     EXPECT_EQ(records.blender.windowAmount, 0.25);
-    EXPECT_EQ(records.blender.numImages, 4);
+    EXPECT_EQ(records.blender.numImages, 4u);
     EXPECT_EQ(records.blender.farTilesMarginFactor, 2.0);
     EXPECT_TRUE(records.blender.panSharpening);
-    EXPECT_TRUE(records.mapping.numNearestImageCandidates.set);
-    EXPECT_EQ(records.mapping.numNearestImageCandidates.value, 8u);
+    EXPECT_EQ(records.mapping.numNearestImageCandidates, std::optional<std::uint64_t>(8));
     EXPECT_TRUE(records.mapping.logCameraSelectionStats);
 }
 

@@ -82,7 +82,7 @@ std::unique_ptr<ScanImagesBackend> scannedBackend(const QTemporaryDir& dir, bool
     report.weatherSelectable = weather;
     report.gpuAllowed = true;
     import::setPipelineFactory([report](const corv::config::Config&, const QString&) { return std::make_unique<ReportingPipeline>(report); });
-    auto backend = std::make_unique<ScanImagesBackend>(corv::config::Config(), QString(), nullptr, false);
+    auto backend = std::make_unique<ScanImagesBackend>(nullptr, corv::config::Config(), QString(), nullptr, nullptr, false);
     QSignalSpy done(backend.get(), &ScanImagesBackend::scanningImagesCompleted);
     backend->addFilesOrFolder({QUrl::fromLocalFile(dir.path())});
     EXPECT_TRUE(done.wait(5000));

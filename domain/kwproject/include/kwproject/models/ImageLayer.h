@@ -96,6 +96,11 @@ public:
     // The layer type a GeoTIFF's bands suggest; none when the file cannot be read.
     static std::optional<application::ImageLayerType> imageLayerTypeFromFile(const QString& path);
     static bool writeImageLayerTypeToFile(const QString& path, application::ImageLayerType type);
+    // The name the GeoTIFF import uses: the same operation.
+    static bool embedLayerType(const QString& path, application::ImageLayerType type)
+    {
+        return writeImageLayerTypeToFile(path, type);
+    }
 
 public slots:
     void updateColorConversionShaderImage();

@@ -9,7 +9,7 @@ namespace corv::bundle {
 // Configuration of one mesh or plane bundle adjustment. Callers adjust copies; the driver never
 // changes the record it is given.
 struct MeshBundleSettings {
-    int32_t optimizationType = 3;            // a MeshOptimizationType value, 0..8
+    int32_t optimizationType = 3;            // a MeshOptimizationType value, 0..8 (the problem type)
     double robustLossMeters = 15.0;          // loss scale of the types whose residuals are metres
     double robustLossPixels = 15.0;          // loss scale of the types whose residuals are pixels
     double tolerance = 1e-6;                 // solver function tolerance
@@ -17,7 +17,9 @@ struct MeshBundleSettings {
     uint64_t minNumberOfMeasurements = 2;
     uint64_t minNumberOfMeasurementsDisconnectedFace = 6;
     double horizontalPriorFactor = 0.2;      // weight of the face priors
-    double locationPriorFactor = 0.1;        // weight of the camera location priors
+    // weight of the camera location priors; the mesh refinement sets it from the transfer-error
+    // statistics as the pixel scale of the horizontal prior ("horizontal_prior_pixels")
+    double locationPriorFactor = 0.1;
     // The camera heights' share of it: a multiple of the horizontal weight. The matches leave a
     // block free to bend (a lens the model does not describe exactly, flight lines tilting
     // against each other); the bend shows in the camera heights, so the flight's altitudes must
@@ -28,10 +30,10 @@ struct MeshBundleSettings {
     bool doTukey = false;                    // Tukey loss when set, Huber otherwise
     bool useDogleg = false;
     bool fullReport = false;
-    bool finalProjectionUpdate = false;
+    bool finalProjectionUpdate = false;      // call the per-camera callback once more after the solve
     int32_t numThreads = 1;
-    double centerRayPriorFactor = 0.0;       // weight of the centre-ray camera prior
-    std::set<uint64_t> focalLengthSensors;   // sensors whose focal length the focal type optimises
+    double centerRayPriorFactor = 0.0;       // weight of the centre-ray camera prior (the plane problems' extra weight, 1.0)
+    std::set<uint64_t> focalLengthSensors;   // per-camera part: sensors whose focal length type 4 optimises
 };
 
 // Outcome of one bundle adjustment; a solve that never ran leaves the defaults.

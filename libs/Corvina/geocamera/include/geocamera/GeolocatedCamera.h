@@ -199,6 +199,17 @@ kwarel::camera::CameraParameter cameraDescription(const GeolocatedCamera& geocam
 void setRelativesFromPoses(std::vector<PlacedRigCamera>& cameras,
                            const std::vector<kwarel::camera::CameraParameter>& posed, size_t referenceIndex);
 void assignFromSensorDescription(PlacedRigCamera& camera, const kwarel::SensorDescription& description);
+// The names the calibration step uses: a calibrated image record's internals into its camera,
+// and the rig relatives of a capture from its calibrated poses.
+inline void applyCalibratedInternals(PlacedRigCamera& camera, const kwarel::camera::CameraParameter& calibrated)
+{
+    assignFromSensorDescription(camera, calibrated.sensor);
+}
+inline void setRelativePoses(std::vector<PlacedRigCamera>& cameras,
+                             const std::vector<kwarel::camera::CameraParameter>& posed, size_t referenceIndex)
+{
+    setRelativesFromPoses(cameras, posed, referenceIndex);
+}
 // (Rx(omega) Ry(phi) Rz(kappa)) transposed.
 Eigen::Matrix3d rigRelativeRotationMatrix(double omega, double phi, double kappa);
 Eigen::Vector3d omegaPhiKappaFromOrientation(const Eigen::Quaterniond& orientation);

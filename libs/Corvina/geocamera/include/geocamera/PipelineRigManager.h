@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace corv::geocamera {
@@ -18,6 +19,14 @@ struct LoadOptions {
 };
 
 constexpr unsigned kThumbnailWidth = 200;
+
+// The rig manager's optimisation choices from the camera database, as the calibration reads
+// them: per sensor ("None", "Leading", "AllPrior", "All" as 0 to 3) and per rig (relatives mode
+// 0 to 3 and the ignore flag).
+struct PipelineRigManager {
+    std::unordered_map<uint64_t, int> internalsOptimizationBySensor;
+    std::unordered_map<uint64_t, kwarel::cameracreation::RigRelativeSettings> rigRelativesByRig;
+};
 
 // One capture as a geolocated camera with its rig aligned; null (reason logged) when it cannot be made.
 std::unique_ptr<GeolocatedCamera> createGeolocatedCamera(RigManager& rigManager,

@@ -7,6 +7,7 @@
 
 #include "cameracreation/CaptureRecords.h"
 #include "geocamera/GeolocatedCamera.h"
+#include "geocamera/PipelineRigManager.h"
 #include "geocamera/Rig.h"
 #include "stitching/RadiometryInfo.h"
 #include "ioimage/PixelType.h"
@@ -42,27 +43,22 @@ void describePixels(const stitching::ImageInfo& loading, CalibrationImageInfo& i
 using CalibrationImageInformation =
     std::unordered_map<geocamera::RigCameraId, CalibrationImageInfo, geocamera::RigCameraIdHash>;
 
-// The camera database's optimisation choices: per sensor ("None", "Leading", "AllPrior", "All" as
-// 0 to 3) and per rig (relatives mode 0 to 3 and the ignore flag).
-struct CalibrationChoices {
-    std::unordered_map<uint64_t, int> internalsOptimizationBySensor;
-    std::unordered_map<uint64_t, kwarel::cameracreation::RigRelativeSettings> rigRelativesByRig;
-    // The user's memory limit for the run in MiB ("max_mem_mb"); 0: none, the available memory.
-    uint64_t memoryLimitMb = 0;
-};
-
 using TrackList = std::vector<calibpkg::ReconstructedScene::Track>;
 
-// Runs the package over the enabled cameras and applies its output. Answers whether an output
-// was applied, so that a run whose calibration failed does not go on with uncalibrated cameras:
-// false after a package error, a cancellation or a failure while applying (then logged; changes
-// made before the failure stay). Checks before the package runs throw. The
-// package works in the results folder when it is empty, else in a new empty sub-folder of it.
-// When the photos found the GPS worse than it claims, fromPhotos (if given) receives what they
-// found; otherwise it is reset.
+// Runs the package over the enabled cameras and applies its output. Checks before the package
+// runs throw; the package's errors, a cancellation and a failure while applying are logged and
+// leave the cameras as they are then. The package works in the results folder when it is empty,
+// else in a new empty sub-folder of it.
+// The answer tells whether an output was applied: the pipeline stops on false, so a run whose
+// calibration failed does not go on to map with uncalibrated cameras and report success.
+// memoryLimitMb is the user's "max_mem_mb" (0: none), which the package is kept within as the
+// threads are kept within "max_threads". calibrate is the package's entry. When the photos found
+// the GPS worse than it claims, fromPhotos (if given) receives what they found; otherwise it is
+// reset.
 bool runAccurateCalibration(std::map<uint64_t, rig::Rig>& rigs, CameraMap& cameras, TrackList& tracks,
                             const CalibrationImageInformation& imageInformation, const std::string& resultsFolder,
-                            const CalibrationChoices& choices, const std::function<bool(float)>& progress,
+                            const geocamera::PipelineRigManager& rigManager,
+                            const std::function<bool(float)>& progress, uint64_t memoryLimitMb = 0,
                             const calibpkg::CalibrateFunction& calibrate = &calibpkg::calibrate,
                             std::optional<GpsFromPhotos>* fromPhotos = nullptr);
 
@@ -103,7 +99,7 @@ Eigen::Quaterniond orientationFromOmegaPhiKappa(double omega, double phi, double
 // The settings of the run before the database's choices; then the choices applied; then the
 // per-sensor entries of sensors no capture carries left out (the package refuses them).
 calibpkg::CalibrationSettings baseSettings(double imageScale);
-void applyChoices(calibpkg::CalibrationSettings& settings, const CalibrationChoices& choices,
+void applyChoices(calibpkg::CalibrationSettings& settings, const geocamera::PipelineRigManager& rigManager,
                   const std::map<uint64_t, rig::Rig>& rigs);
 void keepSensorsOfCaptures(calibpkg::CalibrationSettings& settings, const std::vector<calibpkg::Capture>& captures);
 // The results folder when it is empty (or missing: then made); else its first sub-folder

@@ -720,16 +720,16 @@ bool Pipeline::calibrateCameras(const ProgressCallback& progress)
             information[id] = std::move(info);
         }
     }
-    CalibrationChoices choices;
-    choices.memoryLimitMb = memoryLimitMb_;
+    geocamera::PipelineRigManager rigManager;
     {
         std::lock_guard lock(graphBuilder_->engine().mutex());
-        choices.internalsOptimizationBySensor = graphBuilder_->engine().captureStatistics().internalsOptimization;
-        choices.rigRelativesByRig = graphBuilder_->engine().captureStatistics().rigRelativeSettings;
+        rigManager.internalsOptimizationBySensor = graphBuilder_->engine().captureStatistics().internalsOptimization;
+        rigManager.rigRelativesByRig = graphBuilder_->engine().captureStatistics().rigRelativeSettings;
     }
     const auto tilesFolder = configuration_.getString(kSection, "tiles_dir", settings().tilesDir);
     return runAccurateCalibration(model.rigs(), model.geolocatedCameras, pointCloudData_->tracks, information,
-                                  tilesFolder, choices, progress, &kwarel::calibration::calibrate, &gpsFromPhotos_);
+                                  tilesFolder, rigManager, progress, memoryLimitMb_, &kwarel::calibration::calibrate,
+                                  &gpsFromPhotos_);
 }
 
 

@@ -22,22 +22,22 @@ StitchingParameters stitchingParameters(Settings& settings, const config::Config
     case stitching::BlendingAlgorithm::Fast:
         // Neighbouring photos are blended across their seam in a window, never cut hard: a cut
         // shows as a step in tree crowns and a jump of brightness between fields.
-        p.blender.blenderType = 2;  // Window
-        p.blender.windowType = 1;   // Pixel
+        p.blender.blenderType = stitching::BlenderType::Window;
+        p.blender.windowType = stitching::WindowType::Pixel;
         // Without radiometry the window follows the camera spacing (5 to 20 pixels).
         p.blender.windowAmount = 0.0;
         if (settings.radiometry.enabled) {
-            p.colorBalance.vertical_center = true;
+            p.colorBalance.verticalCenter = true;
             p.blender.windowAmount = 10.0;
         }
         break;
     case stitching::BlendingAlgorithm::Full:
         p.colorBalance.enable = false;
-        p.blender.blenderType = 3;  // Nadirs
+        p.blender.blenderType = stitching::BlenderType::Nadirs;
         p.blender.numImages = 10;
         break;
     case stitching::BlendingAlgorithm::Deghost:
-        p.blender.blenderType = 4;  // NadirsRobust
+        p.blender.blenderType = stitching::BlenderType::NadirsRobust;
         p.blender.numImages = 15;
         break;
     case stitching::BlendingAlgorithm::None: break;
@@ -135,7 +135,7 @@ StitchingOutcome stitchGroups(const StitchingGroups& groups, Settings s, const S
             reader = std::make_shared<DsmTileReader>(tiler, dsm);
             s.dsmPath().clear();
             s.useDsm = true;
-            parameters.colorBalance.vertical_center = true;
+            parameters.colorBalance.verticalCenter = true;
         } else {
             reader = std::make_shared<DsmTileReader>(tiler, std::string());
         }
@@ -156,6 +156,7 @@ StitchingOutcome stitchGroups(const StitchingGroups& groups, Settings s, const S
         request.run.fillOcclusionHoles = s.fillOcclusionHoles;
         request.run.orthoPath = s.orthomosaicPath();
         request.run.elevationPath = s.dsmPath();
+        request.run.tilesDir = s.tilesDir;
         request.run.deghost = s.blendingAlgorithm == stitching::BlendingAlgorithm::Deghost;
         request.run.useGpu = s.useGpu;
         request.run.gpu = s.gpu;

@@ -154,7 +154,7 @@ calibpkg::CalibrationSettings baseSettings(double imageScale)
     return s;
 }
 
-void applyChoices(calibpkg::CalibrationSettings& settings, const CalibrationChoices& choices,
+void applyChoices(calibpkg::CalibrationSettings& settings, const geocamera::PipelineRigManager& rigManager,
                   const std::map<uint64_t, rig::Rig>& rigs)
 {
     const auto entry = [&settings](uint64_t key) -> calibpkg::SensorSpecificSettings& {
@@ -166,12 +166,12 @@ void applyChoices(calibpkg::CalibrationSettings& settings, const CalibrationChoi
     // The database says "None", "Leading", "AllPrior", "All"; the package counts none, leading,
     // all, all with prior.
     static constexpr int32_t kInternals[] = {0, 1, 3, 2};
-    for (const auto& [sensor, choice] : choices.internalsOptimizationBySensor)
+    for (const auto& [sensor, choice] : rigManager.internalsOptimizationBySensor)
     {
         if (choice < 0 || choice > 3) throw std::logic_error("sensor internals optimization type not supported");
         entry(sensor).internalsOptimType = kInternals[choice];
     }
-    for (const auto& [rig, choice] : choices.rigRelativesByRig)
+    for (const auto& [rig, choice] : rigManager.rigRelativesByRig)
     {
         if (choice.optimization < 0 || choice.optimization > 3)
             throw std::logic_error("rig relatives optimization type not supported");
@@ -369,8 +369,10 @@ Captures buildCaptures(const CameraMap& cameras, const CalibrationImageInformati
         capture.referenceImageIndex = camera->referenceCameraIndex();
         capture.position = calibpkg::PositionPrior{camera->position(),
                                                    camera->gpsAccuracy().value_or(Eigen::Vector3d(5.0, 5.0, 10.0))};
-        // Calibration pairs each photo with the ones taken just before and after it, so captures
-        // are ordered by the time they were taken; one without a time is placed by its identifier.
+        // The capture's time: the rolling-shutter motion is found from the flight between the
+        // captures taken before and after (setRollingShutterMotions), and the package's time
+        // matching pairs each photo with its neighbours in time; without it those pairs would be
+        // taken in file order. One without a time is placed by its identifier.
         const auto taken = camera->captureTime();
         capture.time = taken ? taken->seconds : static_cast<double>(camera->captureId());
         if (taken) out.timed.push_back(out.captures.size());
@@ -457,14 +459,14 @@ void applyImages(std::map<uint64_t, rig::Rig>& rigs, CameraMap& cameras,
         for (uint64_t i = 0; i < sensors.size(); ++i)
         {
             if (!collected[i]) continue;
-            geocamera::assignFromSensorDescription(sensors[i], collected[i]->sensor);
+            geocamera::applyCalibratedInternals(sensors[i], *collected[i]);
             sensors[i].calibrated = true;
             posed[i].sensor = collected[i]->sensor;
             posed[i].position = collected[i]->position;
             posed[i].orientation = collected[i]->orientation;
         }
         std::vector<geocamera::PlacedRigCamera> relatives = sensors;
-        geocamera::setRelativesFromPoses(relatives, posed, reference);
+        geocamera::setRelativePoses(relatives, posed, reference);
         for (uint64_t i = 0; i < sensors.size(); ++i)
             if (collected[i] && i != reference)
             {
@@ -512,7 +514,8 @@ std::optional<GpsFromPhotos> gpsFromPhotos(const calibpkg::GeotagsAgainstPhotos&
 
 bool runAccurateCalibration(std::map<uint64_t, rig::Rig>& rigs, CameraMap& cameras, TrackList& tracks,
                             const CalibrationImageInformation& imageInformation, const std::string& resultsFolder,
-                            const CalibrationChoices& choices, const std::function<bool(float)>& progress,
+                            const geocamera::PipelineRigManager& rigManager,
+                            const std::function<bool(float)>& progress, uint64_t memoryLimitMb,
                             const calibpkg::CalibrateFunction& calibrate, std::optional<GpsFromPhotos>* fromPhotos)
 {
     if (fromPhotos) fromPhotos->reset();
@@ -526,17 +529,20 @@ bool runAccurateCalibration(std::map<uint64_t, rig::Rig>& rigs, CameraMap& camer
     ProgressWrapper wrapper(progress);
     calibpkg::CalibrationSettings settings =
         baseSettings(featuresImageScale(captures.allAtMost2Mpx, captures.allAtLeast40Mpx));
-    applyChoices(settings, choices, rigs);
+    applyChoices(settings, rigManager, rigs);
+    // The package refuses settings for a sensor none of its captures carries (a reflectance
+    // panel's or a left-out camera's) and would end the calibration with an error.
     keepSensorsOfCaptures(settings, captures.captures);
     // The motion during a rolling shutter's readout follows from the readout and the flight: the
     // bundles adjust where the cameras stand and how they are turned, and leave it as it is.
     if (captures.knownMotion) settings.externalsOptimType = kPositionAndOrientation;
     utils::releaseFreeMemory();
     calibpkg::Resources resources;
-    // Keeps the package within the user's limits: no more threads than the run's "max_threads" (see
-    // workerThreads) and no more memory than its "max_mem_mb".
+    // Keeps the run within the limits the user gave: the package gets no more threads than the
+    // run's "max_threads" (workerThreads) and no more memory than its "max_mem_mb", so a run told
+    // 4 threads and 2000 MB does not take every core and all the memory of the machine.
     resources.maxCPUs = workerThreads();
-    resources.maxRamMB = packageMemoryMiB(utils::availableMemory(), choices.memoryLimitMb);
+    resources.maxRamMB = packageMemoryMiB(utils::availableMemory(), memoryLimitMb);
     resources.useGpu = true;
     try
     {

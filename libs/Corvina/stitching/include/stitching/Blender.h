@@ -11,13 +11,10 @@
 
 namespace corv::stitching {
 
-// Stored as configuration values ("blender_type"): keep the numbers.
-enum class BlenderType : int { None = 0, Linear = 1, Window = 2, Nadirs = 3, NadirsRobust = 4 };
-// "window_type"
-enum class WindowType : int { Meter = 0, Pixel = 1, Ratio = 2 };
-
 // Configuration and log names; "UNKNOWN!" for values outside the kinds.
 std::string toString(BlenderType type);
+// The blender type's name for a raw type value: "UNKNOWN!" outside 0-4.
+inline std::string blenderTypeName(int type) { return toString(static_cast<BlenderType>(type)); }
 std::string toString(WindowType type);
 // The value whose name is the whole text (case-sensitive), else the fallback.
 BlenderType parseBlenderType(const std::string& text, BlenderType fallback);

@@ -19,11 +19,33 @@ Eigen::VectorXf rowMedians(ObservationMatrix& values, std::size_t n);
 // median ± threshold × median absolute deviation. scratch: a matrix of the observations' shape.
 void markInliers(const ObservationMatrix& observations, ObservationMatrix& scratch, std::size_t n,
                  std::vector<std::uint8_t>& mask, float threshold);
+// The same inlier test under the name the blenders use (samples, work matrix, n, mask, factor k).
+inline void robustInlierMask(const ObservationMatrix& samples, ObservationMatrix& work, std::size_t n,
+                             std::vector<std::uint8_t>& mask, float k)
+{
+    markInliers(samples, work, n, mask, k);
+}
+
+// One pixel of the robust blend from its n gathered samples (columns of samples, weights):
+// below minSamples every band takes the first sample; otherwise the outliers of
+// robustInlierMask (factor 3) lose their weight while an inlier is left, and every band becomes
+// the weighted mean. Integer pixel types store the nearest integer, halves away from zero.
+template <class T>
+void robustWeightedMean(image::Image<T>& output, std::int64_t row, std::int64_t col, std::size_t n,
+                        std::size_t minSamples, std::size_t bands, const ObservationMatrix& samples,
+                        ObservationMatrix& work, std::vector<std::uint8_t>& mask, std::vector<float>& weights);
 
 // Robust weighted mean of the layers into output on numThreads threads; false when cancelled.
 template <class T>
 bool blendInliers(const std::vector<image::Image<T>>& layers, const std::vector<WeightPlane>& weightPlanes,
                   image::Image<T>& output, std::size_t numThreads);
+// The robust blend of a tile under the name the robust blender uses.
+template <class T>
+bool robustBlend(const std::vector<image::Image<T>>& layers, const std::vector<WeightPlane>& weightPlanes,
+                 image::Image<T>& output, std::size_t numThreads)
+{
+    return blendInliers(layers, weightPlanes, output, numThreads);
+}
 // Band 0: usable samples; band 1: inliers (1 below three samples). Pixels without samples stay.
 template <class T>
 void generateDebugImage(const std::vector<image::Image<T>>& layers, const std::vector<WeightPlane>& weightPlanes,

@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <optional>
 #include <vector>
 
 namespace corv::geoimage {
@@ -32,7 +33,7 @@ namespace corv::stitching {
 
 // Camera-mapping configuration of a stitching run ("mapping" section).
 struct MappingParameters {
-    CandidateOption numNearestImageCandidates; // 0: the ground model's default
+    std::optional<std::uint64_t> numNearestImageCandidates; // empty or 0: the ground model's default
     bool logCameraSelectionStats = false;
 };
 

@@ -101,6 +101,8 @@ struct CompositionRequest {
     bool fillOcclusionHoles = false;
     std::string orthoPath;
     std::string elevationPath;
+    // "tiles_dir": the free disk space is reported for its folder before a run that writes files
+    std::string tilesDir;
     // "blending_algorithm" = "deghost"
     bool deghost = false;
     GpuUsage useGpu = GpuUsage::Auto;

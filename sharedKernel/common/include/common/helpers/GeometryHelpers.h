@@ -53,6 +53,13 @@ G polygonGeometry(const QGeoRectangle& rectangle)
         QList<QGeoCoordinate>{rectangle.topLeft(), rectangle.bottomLeft(), rectangle.bottomRight(), rectangle.topRight()});
 }
 
+// The rectangle as a geometry: one polygon with the corners above.
+template <typename G>
+G toGeometry(const QGeoRectangle& rectangle)
+{
+    return polygonGeometry<G>(rectangle);
+}
+
 // The polygons the geometry items display: a point gives one single-vertex polygon; every other
 // part gives its outer ring with its holes (closing vertices of polygon rings dropped); a line or
 // multi-line keeps only its first convertible line.

@@ -44,6 +44,8 @@ struct WorkflowTaskOptions {
     bool abortOnFailure = false;
     bool cancelable = false;
 };
+// The name the services use for a task's settings.
+using WorkflowTaskSettings = WorkflowTaskOptions;
 
 // The outcome of a workflow: counts, the tasks' messages and their results in task order.
 struct WorkflowReport {

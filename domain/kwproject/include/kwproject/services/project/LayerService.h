@@ -80,6 +80,11 @@ public:
                                const ColorMapSettings& colorMapSettings, const QJsonObject& processingOptions,
                                const QUuid& sourceLayerUuid);
     ImageLayer* createEmptyRecordLayer(const QString& displayName, std::shared_ptr<ImageManager> imageManager);
+    // The name the GeoTIFF import uses: the same plain image layer.
+    ImageLayer* createDefaultImageLayer(const QString& displayName, std::shared_ptr<ImageManager> imageManager)
+    {
+        return createEmptyRecordLayer(displayName, std::move(imageManager));
+    }
     application::LayerServiceErrorCode loadLayerImage(ImageLayer* layer, const QString& imagePath,
                                                       std::shared_ptr<ImageManager> imageManager);
 
