@@ -37,11 +37,13 @@
 #include "kwproject/models/AnnotationItem.h"
 #include "kwproject/models/AnnotationModel.h"
 #include "kwproject/models/AttachmentModel.h"
+#include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/ColorMapSettings.h"
 #include "kwproject/models/GeometryItem.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwimage/ImageManager.h"
 #include "common/storage/Layer.h"
+#include "testing/LogCapture.h"
 #include "style/Annotation.h"
 #include "testing/Command.h"
 #include "testing/QmlTestSupport.h"
@@ -914,6 +916,33 @@ TEST_F(PdfReportExport, ExportWithoutGeneratorEndsAsFailedAndCanRunAgain)
     pdf.doExport(QUrl::fromLocalFile(file));
     EXPECT_EQ(completed.count(), 2);
     EXPECT_EQ(notifications.count(), 2);
+}
+
+TEST_F(PdfReportExport, TermsCheckLogsALayerThatIsNoImageLayerAndExportsAnyway)
+{
+    auto* boundaries = new BoundaryLayer(QUuid::createUuid());
+    boundaries->setDisplayName(QStringLiteral("Field boundaries"));
+    // Listed while its file is there.
+    QFile items(ApplicationPaths::projectsDataPath() + QStringLiteral("boundaries.json"));
+    ASSERT_TRUE(items.open(QIODevice::WriteOnly));
+    items.write("[]");
+    items.close();
+    boundaries->setFileName(QStringLiteral("boundaries.json"));
+    fixture->project->addLayer(boundaries);
+    NoGeneratorController pdf;
+    pdf.setLayerSelector(new commonUI::utils::LayerSelector(&pdf));
+    pdf.layerSelector()->setLayerFilter([](const AbstractLayer*) { return true; });
+    pdf.layerSelector()->connectToProject();
+    pdf.layerSelector()->layersCheckableModel()->checkAll();
+    const auto checked = pdf.layerSelector()->checkedLayers(false);
+    ASSERT_TRUE(checked.contains(boundaries));
+    QSignalSpy notifications(NotificationService::instance(), &NotificationService::notificationChanged);
+    tillora::testing::LogCapture log(1);
+    pdf.showTermsAndExport(QUrl::fromLocalFile(QString::fromStdString((out.path() / "terms.pdf").string())));
+    EXPECT_TRUE(log.contains("ERROR") && log.contains("Export: Cannot extract ImageLayer.")) << log.text();
+    // No layer asks for usage terms: the export ran at once (and failed here for want of a generator).
+    ASSERT_EQ(notifications.count(), 1);
+    EXPECT_EQ(notifications.first().at(0).value<NotificationDataPtr>()->code, notification::Code::EXPORT_FAILED);
 }
 
 TEST_F(PdfReportExport, EmptyLayerListSucceedsWithoutPages)
