@@ -37,7 +37,6 @@
 #include "kwproject/models/AnnotationItem.h"
 #include "kwproject/models/AnnotationModel.h"
 #include "kwproject/models/AttachmentModel.h"
-#include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/ColorMapSettings.h"
 #include "kwproject/models/GeometryItem.h"
 #include "kwproject/models/ImageLayer.h"
@@ -890,6 +889,16 @@ TEST_F(PdfReportExport, OperationLayerPagesWithPrescriptionTableAndZoneMap)
 
 namespace {
 
+// A layer of the project that is no image layer.
+class ZonationLayer : public AbstractLayer {
+public:
+    ZonationLayer()
+        : AbstractLayer(QStringLiteral("Zones"), QUuid::createUuid(), application::LayerType::ZONATION,
+                        application::LayerCreationType::UNKNOWN, {}, {})
+    {
+    }
+};
+
 // A controller whose report generator cannot be made.
 class NoGeneratorController : public exportUI::controllers::AbstractPdfController {
 protected:
@@ -920,22 +929,18 @@ TEST_F(PdfReportExport, ExportWithoutGeneratorEndsAsFailedAndCanRunAgain)
 
 TEST_F(PdfReportExport, TermsCheckLogsALayerThatIsNoImageLayerAndExportsAnyway)
 {
-    auto* boundaries = new BoundaryLayer(QUuid::createUuid());
-    boundaries->setDisplayName(QStringLiteral("Field boundaries"));
-    // Listed while its file is there.
-    QFile items(ApplicationPaths::projectsDataPath() + QStringLiteral("boundaries.json"));
+    // A checked entry whose layer is no image layer (it has data: its file is there).
+    ZonationLayer zones;
+    QFile items(ApplicationPaths::projectsDataPath() + QStringLiteral("zones.json"));
     ASSERT_TRUE(items.open(QIODevice::WriteOnly));
     items.write("[]");
     items.close();
-    boundaries->setFileName(QStringLiteral("boundaries.json"));
-    fixture->project->addLayer(boundaries);
+    zones.setFileName(QStringLiteral("zones.json"));
     NoGeneratorController pdf;
     pdf.setLayerSelector(new commonUI::utils::LayerSelector(&pdf));
-    pdf.layerSelector()->setLayerFilter([](const AbstractLayer*) { return true; });
-    pdf.layerSelector()->connectToProject();
-    pdf.layerSelector()->layersCheckableModel()->checkAll();
-    const auto checked = pdf.layerSelector()->checkedLayers(false);
-    ASSERT_TRUE(checked.contains(boundaries));
+    pdf.layerSelector()->layersCheckableModel()->setItems(
+        {CheckableItem(zones.displayName(), true, QVariant::fromValue(static_cast<QObject*>(&zones)), true)});
+    ASSERT_EQ(pdf.layerSelector()->checkedLayers(false), QList<AbstractLayer*>{&zones});
     QSignalSpy notifications(NotificationService::instance(), &NotificationService::notificationChanged);
     tillora::testing::LogCapture log(1);
     pdf.showTermsAndExport(QUrl::fromLocalFile(QString::fromStdString((out.path() / "terms.pdf").string())));
