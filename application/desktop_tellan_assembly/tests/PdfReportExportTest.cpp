@@ -42,6 +42,7 @@
 #include "kwproject/models/ImageLayer.h"
 #include "kwimage/ImageManager.h"
 #include "common/storage/Layer.h"
+#include "testing/LogCapture.h"
 #include "style/Annotation.h"
 #include "testing/Command.h"
 #include "testing/QmlTestSupport.h"
@@ -888,6 +889,16 @@ TEST_F(PdfReportExport, OperationLayerPagesWithPrescriptionTableAndZoneMap)
 
 namespace {
 
+// A layer of the project that is no image layer.
+class ZonationLayer : public AbstractLayer {
+public:
+    ZonationLayer()
+        : AbstractLayer(QStringLiteral("Zones"), QUuid::createUuid(), application::LayerType::ZONATION,
+                        application::LayerCreationType::UNKNOWN, {}, {})
+    {
+    }
+};
+
 // A controller whose report generator cannot be made.
 class NoGeneratorController : public exportUI::controllers::AbstractPdfController {
 protected:
@@ -914,6 +925,29 @@ TEST_F(PdfReportExport, ExportWithoutGeneratorEndsAsFailedAndCanRunAgain)
     pdf.doExport(QUrl::fromLocalFile(file));
     EXPECT_EQ(completed.count(), 2);
     EXPECT_EQ(notifications.count(), 2);
+}
+
+TEST_F(PdfReportExport, TermsCheckLogsALayerThatIsNoImageLayerAndExportsAnyway)
+{
+    // A checked entry whose layer is no image layer (it has data: its file is there).
+    ZonationLayer zones;
+    QFile items(ApplicationPaths::projectsDataPath() + QStringLiteral("zones.json"));
+    ASSERT_TRUE(items.open(QIODevice::WriteOnly));
+    items.write("[]");
+    items.close();
+    zones.setFileName(QStringLiteral("zones.json"));
+    NoGeneratorController pdf;
+    pdf.setLayerSelector(new commonUI::utils::LayerSelector(&pdf));
+    pdf.layerSelector()->layersCheckableModel()->setItems(
+        {CheckableItem(zones.displayName(), true, QVariant::fromValue(static_cast<QObject*>(&zones)), true)});
+    ASSERT_EQ(pdf.layerSelector()->checkedLayers(false), QList<AbstractLayer*>{&zones});
+    QSignalSpy notifications(NotificationService::instance(), &NotificationService::notificationChanged);
+    tillora::testing::LogCapture log(1);
+    pdf.showTermsAndExport(QUrl::fromLocalFile(QString::fromStdString((out.path() / "terms.pdf").string())));
+    EXPECT_TRUE(log.contains("ERROR") && log.contains("Export: Cannot extract ImageLayer.")) << log.text();
+    // No layer asks for usage terms: the export ran at once (and failed here for want of a generator).
+    ASSERT_EQ(notifications.count(), 1);
+    EXPECT_EQ(notifications.first().at(0).value<NotificationDataPtr>()->code, notification::Code::EXPORT_FAILED);
 }
 
 TEST_F(PdfReportExport, EmptyLayerListSucceedsWithoutPages)

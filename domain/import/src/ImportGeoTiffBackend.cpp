@@ -320,9 +320,15 @@ bool ImportGeoTiffBackend::writeAuxXml(const QString& geoTiffPath, const QString
         CORV_LOG(corv::log::Error) << (kLog + QStringLiteral("could not create aux file: ") + aux.fileName()).toStdString();
         return false;
     }
+    // Written through a temporary file renamed over the side file: a write that fails part-way
+    // (a full disk) leaves no torn XML that GDAL would read as the image's metadata. The buffer is
+    // flushed and checked before the rename, as a failure while committing would still rename the
+    // torn file into place. On failure an earlier side file of this name is removed as well, since
+    // its date and bands would describe another image.
     const QByteArray bytes = text.toUtf8();
-    if (aux.write(bytes) != bytes.size() || !aux.commit()) {
+    if (aux.write(bytes) != bytes.size() || !aux.flush() || !aux.commit()) {
         aux.cancelWriting();
+        QFile::remove(aux.fileName());
         CORV_LOG(corv::log::Error) << (kLog + QStringLiteral("could not write to aux file: ") + aux.fileName()).toStdString();
         return false;
     }

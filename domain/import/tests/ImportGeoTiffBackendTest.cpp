@@ -21,6 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 namespace {
 
 int checksum(const QString& path, int band = 1)
@@ -210,6 +214,32 @@ TEST(ImportGeoTiff, SideFileWriterReplacesAndWritesNothingForAnEmptyText)
     EXPECT_FALSE(ImportGeoTiffBackend::writeAuxXml(folder.filePath("missing/c.tif"), QStringLiteral("<PAMDataset/>")));
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("missing/c.tif.aux.xml")));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"a.tif.aux.xml"});
+}
+
+// A side file that cannot be written whole: neither a torn file nor the earlier side file of that
+// name (another image's date and bands) is left behind.
+TEST(ImportGeoTiff, SideFileThatCannotBeWrittenLeavesNoSideFile)
+{
+    QTemporaryDir folder;
+    const QString tif = folder.filePath("a.tif");
+    ASSERT_TRUE(ImportGeoTiffBackend::writeAuxXml(tif, QStringLiteral("<PAMDataset>earlier image</PAMDataset>")));
+    ASSERT_TRUE(QFileInfo::exists(tif + ".aux.xml"));
+    tillora::testing::LogCapture log(1);
+    // Files of this process may grow to 16 bytes only: the write fails part-way, as on a full disk.
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit small = previous;
+    small.rlim_cur = 16;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = ImportGeoTiffBackend::writeAuxXml(tif, QString(200, QLatin1Char('x')));
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(QFileInfo::exists(tif + ".aux.xml"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{});
+    EXPECT_TRUE(log.contains("ERROR") && log.contains("could not write to aux file: " + (tif + ".aux.xml").toStdString()))
+        << log.text();
 }
 
 TEST(ImportGeoTiff, AnOverviewFileThatIsNoGeoTiffIsNotTakenAlong)

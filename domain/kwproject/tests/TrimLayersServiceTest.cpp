@@ -10,6 +10,7 @@
 #include "kwproject/services/project/ProjectService.h"
 
 #include "LayerTestSupport.h"
+#include "testing/LogCapture.h"
 #include "testing/SharedData.h"
 
 #include "kwimage/ImageManager.h"
@@ -113,7 +114,20 @@ TEST_F(TrimLayersServiceTest, SurfaceModelCutLikeGdalwarp)
     EXPECT_EQ(service.layersToTrimModel()->numberOfCheckedItems(), 1);  // the selected layer starts checked
     LayersListFilterModel images(project->layersModel(), nullptr, LayersListFilterModel::IMAGE_LAYERS);
     EXPECT_TRUE(TrimLayersService::isTrimPossible(inside, &images, project->imageManager()));
-    EXPECT_FALSE(TrimLayersService::isTrimPossible(far, &images, project->imageManager()));
+    {
+        // A miss is said at debug level, a layer without raster at error level; both go on.
+        tillora::testing::LogCapture log(5);
+        EXPECT_FALSE(TrimLayersService::isTrimPossible(far, &images, project->imageManager()));
+        EXPECT_TRUE(log.contains("Trim Layers: Layer " + surface->id().toString(QUuid::WithoutBraces).toStdString() +
+                                 " does not intersect with boundary " + far->id().toString(QUuid::WithoutBraces).toStdString()))
+            << log.text();
+        EXPECT_FALSE(log.contains("ERROR")) << log.text();
+        const auto noRasters = std::make_shared<ImageManager>();
+        EXPECT_FALSE(TrimLayersService::isTrimPossible(inside, &images, noRasters));
+        EXPECT_TRUE(log.contains("ERROR") &&
+                    log.contains("Trim Layers: Could not find geoTiffImage for overlap check with boundary."))
+            << log.text();
+    }
 
     project->setProjectState(application::ProjectState::TRIM);
     QSignalSpy finished(&service, &TrimLayersService::trimFinished);

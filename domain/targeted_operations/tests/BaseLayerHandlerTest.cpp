@@ -11,6 +11,7 @@
 #include "kwproject/helpers/Workflow/Workflow.h"
 #include "kwproject/services/project/LayerService.h"
 #include "kwproject/services/project/ProjectService.h"
+#include "testing/LogCapture.h"
 #include "testing/SharedData.h"
 
 #include <gdal.h>
@@ -105,10 +106,14 @@ TEST_F(BaseLayerHandlerTest, SwitchTakesTheNewBaseAndKeepsTheGridInPlace)
 {
     const auto before = layer->geoImageTransform();
     handler->getBaseLayerList();
-    QSignalSpy finished(handler, &BaseLayerHandler::baseLayerSwitchFinished);
     handler->changeBaseLayer(2);
-    ASSERT_TRUE(waitFor([&] { return finished.count() == 1; }, 30000));
-    EXPECT_TRUE(finished.first().first().toBool());
+    ASSERT_NE(handler->switchWorkflow(), nullptr);
+    // The new base's record values are taken before its image is registered.
+    EXPECT_EQ(layer->fileName(), "base0.tif");
+    EXPECT_EQ(layer->record().fileName(), "base0.tif");
+    EXPECT_EQ(layer->record().annotationDisplayState(), static_cast<int>(application::AnnotationDisplayState::VISIBLE));
+    ASSERT_TRUE(waitFor([&] { return !handler->switchWorkflow()->isRunning(); }, 30000));
+    EXPECT_EQ(handler->switchWorkflow()->report().result(), application::Result::SUCCESS);
     EXPECT_EQ(layer->fileName(), "base0.tif");
     EXPECT_TRUE(ownImagePath().endsWith("base0.tif"));
     // The grid's georeference is the old base's, stored before the switch.
@@ -131,14 +136,32 @@ TEST_F(BaseLayerHandlerTest, FailedSwitchLeavesTheLayerAsItWas)
     // The surface model's file goes away: registering it fails.
     project->imageManager()->removeGeoTiffImage(dsmLayer->id());
     QFile::remove(ApplicationPaths::projectsDataPath() + "base0.tif");
-    QSignalSpy finished(handler, &BaseLayerHandler::baseLayerSwitchFinished);
+    tillora::testing::LogCapture log(1);
     handler->changeBaseLayer(2);
-    ASSERT_TRUE(waitFor([&] { return finished.count() == 1; }, 30000));
-    EXPECT_FALSE(finished.first().first().toBool());
+    ASSERT_NE(handler->switchWorkflow(), nullptr);
+    ASSERT_TRUE(waitFor([&] { return !handler->switchWorkflow()->isRunning(); }, 30000));
+    EXPECT_NE(handler->switchWorkflow()->report().result(), application::Result::SUCCESS);
+    EXPECT_TRUE(log.contains("ERROR") && log.contains("BaseLayerHandler: Failed to add GeoTiff image for base layer change"))
+        << log.text();
+    // The values taken from the new base are put back.
     EXPECT_EQ(layer->fileName(), "base1.tif");
+    EXPECT_EQ(layer->record().fileName(), "base1.tif");
     EXPECT_EQ(layer->record().imageType(), static_cast<int>(application::ImageLayerType::DSM));
     EXPECT_TRUE(ownImagePath().endsWith("base1.tif"));
     EXPECT_TRUE(layer->mapImageData()->visible());
+}
+
+TEST_F(BaseLayerHandlerTest, FailuresAreLoggedAsErrors)
+{
+    tillora::testing::LogCapture log(1);
+    handler->changeBaseLayer(1); // no list yet
+    EXPECT_TRUE(log.contains("ERROR")) << log.text();
+    EXPECT_TRUE(log.contains("BaseLayerHandler: Base layer list model is null")) << log.text();
+    handler->getBaseLayerList();
+    handler->changeBaseLayer(7); // beyond the rows
+    EXPECT_TRUE(log.contains("BaseLayerHandler: Invalid layer index: 7")) << log.text();
+    EXPECT_FALSE(log.contains("CRITICAL")) << log.text();
+    EXPECT_EQ(handler->switchWorkflow(), nullptr);
 }
 
 TEST_F(BaseLayerHandlerTest, RemovingTheBaseKeepsTheGridGeoreference)

@@ -17,6 +17,7 @@
 #include "core/StorageProvider.h"
 #include "json_storage/JsonStorage.h"
 #include "kwproject/entities/Project.h"
+#include "kwproject/helpers/Workflow/Workflow.h"
 #include "kwproject/services/project/LayerService.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "testing/SharedData.h"
@@ -213,10 +214,10 @@ TEST_F(EndToEndTest, RestoreEditUndoSwitchRemoveAndReload)
         if (list->layerAt(row) == bare)
             bareRow = row;
     ASSERT_GT(bareRow, 0);
-    QSignalSpy switched(handler, &BaseLayerHandler::baseLayerSwitchFinished);
     handler->changeBaseLayer(bareRow);
-    ASSERT_TRUE(waitFor([&] { return switched.count() == 1; }, 60000));
-    ASSERT_TRUE(switched.first().first().toBool());
+    ASSERT_NE(handler->switchWorkflow(), nullptr);
+    ASSERT_TRUE(waitFor([&] { return !handler->switchWorkflow()->isRunning(); }, 60000));
+    ASSERT_EQ(handler->switchWorkflow()->report().result(), application::Result::SUCCESS);
     EXPECT_EQ(layer->fileName(), "EX_DSM0.tif");
     project->setSelectedLayer(id);
     backend = service.backend();

@@ -187,9 +187,19 @@ bool TrimLayersService::isTrimPossible(LayerItem* boundary, AbstractListFilterMo
         return false;
     for (int row = 0; row < imageLayers->rowCount(); ++row) {
         ImageLayer* layer = imageLayers->imageLayerAt(row);
-        const auto image = layer ? images->geoTiffImage(layer->id()) : nullptr;
-        if (image && overlaps(*image, *boundary))
+        if (layer == nullptr) {
+            CORV_LOG(corv::log::Error) << kLog << "Invalid image layer.";
+            continue;
+        }
+        const auto image = images->geoTiffImage(layer->id());
+        if (!image) {
+            CORV_LOG(corv::log::Error) << kLog << "Could not find geoTiffImage for overlap check with boundary.";
+            continue;
+        }
+        if (overlaps(*image, *boundary))
             return true;
+        CORV_LOG(corv::log::Debug) << kLog << "Layer " << plain(layer->id()) << " does not intersect with boundary "
+                                   << plain(boundary->id());
     }
     return false;
 }

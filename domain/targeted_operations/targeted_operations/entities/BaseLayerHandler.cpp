@@ -16,16 +16,34 @@
 #include "kwproject/services/project/ProjectService.h"
 #include "mixpanel/MixpanelEventsHelper.h"
 
-#include <QDebug>
+#include "utils/Log.h"
+
 #include <QTimer>
 
 namespace {
-constexpr auto logPrefix = "BaseLayerHandler:";
+constexpr auto logPrefix = "BaseLayerHandler: ";
 
 QString imagePathOf(const std::shared_ptr<ImageManager>& images, const QUuid& id)
 {
     const auto image = images ? images->geoTiffImage(id) : nullptr;
     return image ? image->sourcePath() : QString();
+}
+
+// The values of a layer record that say which image it shows and how (those a switch changes).
+void copyImageValues(data::storage::Layer& to, const data::storage::Layer& from)
+{
+    to.setFileName(from.fileName());
+    to.setImageType(from.imageType());
+    to.setColorCompositeType(from.colorCompositeType());
+    to.setColorMap(from.colorMap());
+    to.setColorMapEqualizationMode(from.colorMapEqualizationMode());
+    const auto [minimum, maximum] = from.colorMapRange();
+    to.setColorMapRange(minimum, maximum);
+    to.setColorMapOutOfBoundsMode(from.colorMapOutOfBoundsMode());
+    to.setProcessingOptions(from.processingOptions());
+    to.satelliteOptions().copyFrom(from.satelliteOptions());
+    to.setAnnotationDisplayState(from.annotationDisplayState());
+    to.setAnnotationFileName(from.annotationFileName());
 }
 } // namespace
 
@@ -177,7 +195,7 @@ bool BaseLayerHandler::isSwitchBaseLayerNeeded(int index) const
 void BaseLayerHandler::changeBaseLayer(int index)
 {
     if (!m_listModel) {
-        qCritical().noquote() << logPrefix << "Base layer list model is null";
+        CORV_LOG(corv::log::Error) << logPrefix << "Base layer list model is null";
         return;
     }
     if (index < 0)
@@ -211,13 +229,13 @@ void BaseLayerHandler::removeBaseLayer()
 {
     const auto project = ProjectService::instance()->currentProject();
     if (!project) {
-        qCritical().noquote() << logPrefix << "Cannot access project";
+        CORV_LOG(corv::log::Error) << logPrefix << "Cannot access project";
         return;
     }
     const bool hadBase = hasBaseLayer();
-    // The georeference is taken while the image is still there.
-    storeGeoTransformIfMissing();
     m_layer->record().setImageType(static_cast<int>(application::ImageLayerType::EMPTY));
+    // The grid keeps its place: its georeference is taken while the image is still registered.
+    storeGeoTransformIfMissing();
     LayerService::instance().saveLayer(m_layer);
     emit project->setSelectedLayersFinished();
     if (project->imageManager())
@@ -235,12 +253,12 @@ void BaseLayerHandler::switchToBaseLayer(int index)
 {
     QPointer<ImageLayer> base = m_listModel ? m_listModel->layerAt(index) : nullptr;
     if (!base) {
-        qCritical().noquote() << logPrefix << "Invalid layer index:" << index;
+        CORV_LOG(corv::log::Error) << logPrefix << "Invalid layer index: " << index;
         return;
     }
     const auto project = ProjectService::instance()->currentProject();
     if (!project) {
-        qCritical().noquote() << logPrefix << "Cannot access project";
+        CORV_LOG(corv::log::Error) << logPrefix << "Cannot access project";
         return;
     }
     const auto images = project->imageManager();
@@ -259,79 +277,105 @@ void BaseLayerHandler::switchToBaseLayer(int index)
     LayerItemsController* baseItems = base->layerItemsController();
     const auto rememberedState =
         baseItems ? baseItems->annotationDisplayState() : application::AnnotationDisplayState::INVISIBLE;
-    if (baseItems)
-        baseItems->setAnnotationDisplayState(application::AnnotationDisplayState::INVISIBLE);
-    project->selectAndCenterLayer(base->id());
-    // The grid keeps its place: its georeference is stored before the old image goes.
-    storeGeoTransformIfMissing();
+
+    // The record as it was, to put back when the switch fails.
+    auto previous = std::make_shared<data::storage::Layer>();
+    previous->copyFrom(m_layer->record());
+    const QString previousFileName = m_layer->fileName();
 
     const QUuid layerId = m_layer->id();
     connect(m_workflow.get(), &Workflow::uiProcessFinished, this,
-            [this, base, rememberedState, images, oldPath, layerId] {
+            [this, base, rememberedState, images, oldPath, layerId, previous, previousFileName] {
                 const bool succeeded = m_workflow && m_workflow->report().result() == application::Result::SUCCESS;
-                const auto project = ProjectService::instance()->currentProject();
-                if (base && base->layerItemsController())
-                    base->layerItemsController()->setAnnotationDisplayState(rememberedState);
                 if (!succeeded || !base) {
-                    // Nothing of the layer changed; its old image comes back.
+                    // A failed switch leaves the layer as it was: its record values, its old image,
+                    // its visibility and the other layer's annotations.
+                    copyImageValues(m_layer->record(), *previous);
+                    m_layer->setFileName(previousFileName);
                     if (images && !oldPath.isEmpty() && imagePathOf(images, layerId) != oldPath)
                         images->addGeoTiffImage(layerId, oldPath);
+                    if (base && base->layerItemsController())
+                        base->layerItemsController()->setAnnotationDisplayState(rememberedState);
                     m_layer->mapImageData()->setVisible(true);
-                    emit baseLayerSwitchFinished(false);
                     return;
                 }
-                auto& record = m_layer->record();
-                const data::storage::Layer& from = base->record();
-                const ColorMapData* colors = base->colorMapData();
-                record.setFileName(base->fileName());
-                record.setImageType(from.imageType());
-                record.setColorCompositeType(static_cast<int>(base->colorCompositeType()));
-                record.setColorMap(static_cast<int>(colors->mode()));
-                record.setColorMapEqualizationMode(static_cast<int>(colors->equalizationMode()));
-                record.setColorMapRange(colors->userSetMinValue(), colors->userSetMaxValue());
-                record.setColorMapOutOfBoundsMode(static_cast<int>(colors->outOfBoundsMode()));
-                record.setProcessingOptions(from.processingOptions());
-                record.satelliteOptions().copyFrom(from.satelliteOptions());
-                record.setAnnotationDisplayState(static_cast<int>(application::AnnotationDisplayState::VISIBLE));
-                if (auto* own = m_layer->layerItemsController(); own && !own->itemsFileName().isEmpty())
-                    record.setAnnotationFileName(own->itemsFileName());
-                m_layer->setFileName(record.fileName());
-
-                m_layer->resetColorMapData(colors->mode(), colors->equalizationMode(), colors->outOfBoundsMode());
-                const auto image = images ? images->geoTiffImage(layerId) : nullptr;
-                const ColorMapDefaults defaults{colors->mode(), colors->equalizationMode(), colors->outOfBoundsMode(),
-                                                colors->userSetMinValue(), colors->userSetMaxValue()};
-                if (!image || !m_layer->initializeFromImage(*image, defaults))
-                    qCritical().noquote() << logPrefix << "Failed to populate image layer after base layer change";
-                if (LayerService::instance().saveLayer(m_layer) != application::SaveResult::SUCCEEDED)
-                    qCritical().noquote() << logPrefix << "Failed to save layer after base layer change";
-                if (project)
-                    project->selectAndCenterLayer(layerId);
-                QTimer::singleShot(300, this, [this] { m_layer->mapImageData()->setVisible(true); });
-                setBaseLayerNotInProject(false);
-                if (m_listModel)
-                    m_listModel->setCurrentBaseLayerRowVisible(false);
-                emit hasBaseLayerChanged();
-                sendEvent(true);
-                emit baseLayerSwitchFinished(true);
+                finishSwitch(base, rememberedState);
             });
 
-    // The pool task touches no project or layer object: it registers the image and builds overviews.
-    m_workflow->addTask(WorkflowTaskOptions{1.0f, false, false}, [images, newPath, layerId](WorkflowTask& task) {
+    // The switch task. Its first steps change project and layer objects, so they run here on the
+    // GUI thread, in their order, before the pool thread registers the new image and builds its
+    // overviews.
+    bool prepared = true;
+    if (!ProjectService::instance()->currentProject()) {
+        CORV_LOG(corv::log::Error) << logPrefix << "Couldn't access project.";
+        prepared = false;
+    } else {
+        if (baseItems)
+            baseItems->setAnnotationDisplayState(application::AnnotationDisplayState::INVISIBLE);
+        project->selectAndCenterLayer(base->id());
+        auto& record = m_layer->record();
+        const data::storage::Layer& from = base->record();
+        const ColorMapData* colors = base->colorMapData();
+        record.setFileName(base->fileName());
+        record.setImageType(from.imageType());
+        record.setColorCompositeType(static_cast<int>(base->colorCompositeType()));
+        record.setColorMap(static_cast<int>(colors->mode()));
+        record.setColorMapEqualizationMode(static_cast<int>(colors->equalizationMode()));
+        record.setColorMapRange(colors->userSetMinValue(), colors->userSetMaxValue());
+        record.setColorMapOutOfBoundsMode(static_cast<int>(colors->outOfBoundsMode()));
+        record.setProcessingOptions(from.processingOptions());
+        record.satelliteOptions().copyFrom(from.satelliteOptions());
+        record.setAnnotationDisplayState(static_cast<int>(application::AnnotationDisplayState::VISIBLE));
+        if (auto* own = m_layer->layerItemsController(); own && !own->itemsFileName().isEmpty())
+            record.setAnnotationFileName(own->itemsFileName());
+        m_layer->setFileName(record.fileName());
+        // The grid keeps its place: its georeference is stored while the old image is still there.
+        storeGeoTransformIfMissing();
+    }
+
+    // The pool part touches no project or layer object: it registers the image and builds overviews.
+    m_workflow->addTask(WorkflowTaskOptions{1.0f, false, false}, [prepared, images, newPath, layerId](WorkflowTask& task) {
+        if (!prepared)
+            return false;
         if (!images || newPath.isEmpty() || !images->addGeoTiffImage(layerId, newPath)) {
-            qCritical().noquote() << logPrefix << "Failed to add GeoTiff image for base layer change";
+            CORV_LOG(corv::log::Error) << logPrefix << "Failed to add GeoTiff image for base layer change";
             return false;
         }
         if (!images->geoTiffImage(layerId)) {
-            qCritical().noquote() << logPrefix << "Failed to get GeoTiff image after adding";
+            CORV_LOG(corv::log::Error) << logPrefix << "Failed to get GeoTiff image after adding";
             return false;
         }
         std::string error;
         const bool ok = corv::imageio::buildOverviews(newPath.toStdString(), task.progressCallback(),
                                                       corv::imageio::OverviewsMode::ExternalOverviews, false, 0, error);
         if (!ok)
-            qWarning().noquote() << logPrefix << "Failed to add overviews for base layer";
+            CORV_LOG(corv::log::Warning) << logPrefix << "Failed to add overviews for base layer";
         return ok;
     });
     m_workflow->start();
+}
+
+void BaseLayerHandler::finishSwitch(ImageLayer* base, application::AnnotationDisplayState rememberedState)
+{
+    const ColorMapData* colors = base->colorMapData();
+    m_layer->resetColorMapData(colors->mode(), colors->equalizationMode(), colors->outOfBoundsMode());
+    const auto project = ProjectService::instance()->currentProject();
+    const auto images = project ? project->imageManager() : nullptr;
+    const auto image = images ? images->geoTiffImage(m_layer->id()) : nullptr;
+    const ColorMapDefaults defaults{colors->mode(), colors->equalizationMode(), colors->outOfBoundsMode(),
+                                    colors->userSetMinValue(), colors->userSetMaxValue()};
+    if (!image || !m_layer->initializeFromImage(*image, defaults))
+        CORV_LOG(corv::log::Error) << logPrefix << "Failed to populate image layer after base layer change";
+    if (LayerService::instance().saveLayer(m_layer) != application::SaveResult::SUCCEEDED)
+        CORV_LOG(corv::log::Error) << logPrefix << "Failed to save layer after base layer change";
+    if (auto* items = base->layerItemsController())
+        items->setAnnotationDisplayState(rememberedState);
+    if (project)
+        project->selectAndCenterLayer(m_layer->id());
+    QTimer::singleShot(300, this, [this] { m_layer->mapImageData()->setVisible(true); });
+    setBaseLayerNotInProject(false);
+    if (m_listModel)
+        m_listModel->setCurrentBaseLayerRowVisible(false);
+    emit hasBaseLayerChanged();
+    sendEvent(true);
 }

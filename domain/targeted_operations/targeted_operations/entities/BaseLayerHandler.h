@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/enums/ApplicationEnums.h"
+
 #include <QAbstractListModel>
 #include <QObject>
 #include <QPointer>
@@ -45,9 +47,9 @@ private:
 };
 
 // Replaces or removes the base image under an operation layer. The zone grid stays where it is:
-// the layer keeps its own georeference, filled from the old base before it goes. A switch changes
-// the layer only once the new image is registered and has overviews; a failed switch leaves the
-// layer as it was and shows its image again.
+// the layer keeps its own georeference, filled from the old base before it goes. A switch takes
+// the new base's record values, then registers the new image and builds its overviews on the pool;
+// a failed switch puts the layer's values and image back and shows it again.
 class BaseLayerHandler : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -71,13 +73,12 @@ public:
 signals:
     void hasBaseLayerChanged();
     void baseLayerNotInProjectChanged();
-    // A switch ended; `succeeded` false when the layer was left unchanged.
-    void baseLayerSwitchFinished(bool succeeded);
 
 private:
     void setBaseLayerNotInProject(bool value);
     void removeBaseLayer();
     void switchToBaseLayer(int index);
+    void finishSwitch(ImageLayer* base, application::AnnotationDisplayState rememberedState);
     void storeGeoTransformIfMissing();
     void sendEvent(bool hasBase);
 

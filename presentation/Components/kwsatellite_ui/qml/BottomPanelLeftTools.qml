@@ -82,7 +82,8 @@ Item {
         ColumnLayout {
             spacing: 6
             Layout.fillWidth: true
-            Layout.topMargin: 10 - 15 + 10
+            // 10 below the header: the column's spacing of 15, less 5
+            Layout.topMargin: -5
 
             KwfTitleWithTextBGCombobox {
                 id: selector

@@ -288,6 +288,10 @@ TEST_F(SatelliteScreensTest, StandardDaysAreChartedSelectedAndPurchased)
     // Choosing a boundary in the selector (the list is sorted by name: "Home field" first).
     QQuickItem* selector = item("boundarySelector");
     ASSERT_TRUE(selector);
+    // The selector sits 10 below the header row.
+    QQuickItem* header = item("satelliteHeading") ? item("satelliteHeading")->parentItem() : nullptr;
+    ASSERT_TRUE(header);
+    EXPECT_DOUBLE_EQ(selector->mapToScene({0, 0}).y() - (header->mapToScene({0, 0}).y() + header->height()), 10.0);
     QMetaObject::invokeMethod(selector, "activated", Q_ARG(int, 1));
     ASSERT_TRUE(waitFor([&] { return controller->satelliteData() && controller->satelliteData()->rowCount() > 0; }, 30000));
     ASSERT_TRUE(waitFor([&] { return !controller->satelliteData()->searchInProgress(); }, 30000));

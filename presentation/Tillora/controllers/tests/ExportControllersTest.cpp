@@ -223,6 +223,11 @@ TEST_F(ExportControllersTest, LayerControllerFromQmlListsImageLayersAndEstimates
     for (ImageLayer* layer : {open->layer, surface})
         open->project->imageManager()->geoTiffImage(layer->id())->setHasOverviews(true);
     CheckableItemModel* model = controller->layerSelector()->layersCheckableModel();
+    // No estimate until the first check changes the count.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(controller->fileSizeEstimator()->isReady());
+    EXPECT_EQ(controller->estimatedFileSize(), 0);
+    model->checkAll();
     model->uncheckAll();
     controller->fileSizeEstimator()->waitForMeasurements();
     ASSERT_TRUE(waitUntil([&] { return controller->fileSizeEstimator()->isReady(); }, 10000));
@@ -340,6 +345,19 @@ TEST_F(ExportControllersTest, XyzControllerEstimatesAndExportsTheCheckedSurfaceM
     EXPECT_TRUE(finished.first().first().toBool());
     EXPECT_TRUE(QFileInfo::exists(out + "/Farm.xyz.txt"));
     EXPECT_TRUE(QFileInfo::exists(out + "/Farm.wkt"));
+
+    // A checked layer whose file can no longer be read shows no system and no estimate, and the
+    // controller logs nothing of its own about it.
+    QFile broken(ApplicationPaths::projectsDataPath() + surface->fileName());
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("not a GeoTIFF");
+    broken.close();
+    tillora::testing::LogCapture log(5);
+    controller->setGsd(1.0);
+    EXPECT_EQ(controller->outputCRSCode(), QString("EPSG:"));
+    EXPECT_TRUE(controller->outputCRSName().isEmpty());
+    EXPECT_EQ(controller->estimatedNumberOfPoints(), "about " + QLocale().toString(0));
+    EXPECT_FALSE(log.contains("ExportXYZController")) << log.text();
 }
 
 namespace {

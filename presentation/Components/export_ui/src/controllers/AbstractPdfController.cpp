@@ -205,7 +205,9 @@ void AbstractPdfController::showTermsAndExport(const QUrl& fileUrl)
     }
     bool terms = false;
     for (AbstractLayer* layer : checkedLayers(false)) {
-        terms = terms || exportHelpers::requiresUsageTerms(layer);
+        if (ImageLayer* image = exportHelpers::toImageLayer(layer)) {
+            terms = exportHelpers::requiresUsageTerms(image) || terms;
+        }
     }
     QPointer<AbstractPdfController> self(this);
     exportHelpers::runAfterTermsAccepted(terms, [self, fileUrl] {

@@ -65,8 +65,6 @@ void ExportLayersController::setLayerSelector(commonUI::utils::LayerSelector* va
     selector->setLayerFilter(
         [](const AbstractLayer* layer) { return layer && layer->layerType() == application::LayerType::IMAGE; });
     selector->connectToProject();
-    // The entries checked from the start count too (and make an empty selection ready).
-    estimator->setLayers(checkedEntries(selector));
 }
 
 void ExportLayersController::setOptions(exportUI::utils::ExportLayersExtraOptions* value)

@@ -10,7 +10,6 @@
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "localization/LocalizationService.h"
-#include "utils/Log.h"
 
 #include <QLocale>
 #include <QQmlEngine>
@@ -110,7 +109,6 @@ void ExportXYZController::updateEstimate()
         crsCode = QString::number(system.epsgCode());
     } catch (const std::exception& e) {
         // An unreadable layer shows no system and no estimate.
-        CORV_LOG(corv::log::Warning) << "ExportXYZController: cannot read " << path.toStdString() << ": " << e.what();
         crsName.clear();
         crsCode.clear();
         points = 0;
