@@ -204,8 +204,8 @@ void PanSharpener::sharpenTile(std::uint64_t index, image::Image<T>& image)
                                  << " with weight " << weights[i];
     }
 
-    // The accumulator: the weighted sum of the bands over the whole tile.
-    std::vector<Acc> accumulator(n, Acc(0));
+    // The accumulator: the weighted sum of the bands, a matrix of the panchromatic band's size.
+    image::Matrix<Acc> accumulator = image::Matrix<Acc>::Zero(layers.pan->pixels.rows(), layers.pan->pixels.cols());
     Acc* a = accumulator.data();
     for (std::size_t i = 0; i < layers.sharpen.size(); ++i) {
         if (weights[i] == 0.0)
