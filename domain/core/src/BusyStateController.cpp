@@ -1,24 +1,19 @@
 #include "core/BusyStateController.h"
 
-#include <QThread>
-
-BusyStateController::BusyStateController(int debounceMilliseconds, QObject* parent) : QObject(parent)
+BusyStateController::BusyStateController(int debounceMilliseconds, QObject* parent)
+    : QObject(parent), m_debounce(new QTimer(this))
 {
     qRegisterMetaType<BusyStateController::BusyState>("BusyStateController::BusyState");
-    m_debounce.setSingleShot(true);
-    m_debounce.setInterval(debounceMilliseconds);
-    connect(&m_debounce, &QTimer::timeout, this, &BusyStateController::update);
+    m_debounce->setSingleShot(true);
+    m_debounce->setInterval(debounceMilliseconds);
+    connect(m_debounce, &QTimer::timeout, this, &BusyStateController::update);
 }
 
 std::shared_ptr<BusyStateHandle> BusyStateController::createHandle()
 {
     const QUuid id = QUuid::createUuid();
-    if (QThread::currentThread() == thread())
-        m_states.insert(id, IDLE);
-    else
-        // Queued before any state of the handle, so its states find the entry.
-        QMetaObject::invokeMethod(this, [this, id] { m_states.insert(id, IDLE); }, Qt::QueuedConnection);
-    std::shared_ptr<BusyStateHandle> handle(new BusyStateHandle());
+    m_states.insert(id, IDLE);
+    auto handle = std::make_shared<BusyStateHandle>(BusyStateHandle::Key());
     connect(handle.get(), &BusyStateHandle::busyStateChanged, this,
             [this, id](BusyStateController::BusyState state) { setBusyState(id, state); });
     return handle;
@@ -32,7 +27,7 @@ void BusyStateController::setBusyState(QUuid id, BusyStateController::BusyState 
         return;
     }
     m_states.insert(id, busyState);
-    m_debounce.start();
+    m_debounce->start();
 }
 
 void BusyStateController::update()

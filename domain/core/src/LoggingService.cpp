@@ -186,6 +186,9 @@ void LoggingService::startProjectLogging(const QString& projectId, const QString
 
 void LoggingService::qtMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
+    // Qt's own messages can carry what the program handed to Qt: a request URL with its access
+    // token, a form with a password. They are written with the values of secret words masked,
+    // so that the log, which users send with their reports, never keeps a secret in clear text.
     const std::string text = "qt-msg: " + maskSecrets(message).toStdString();
     switch (type) {
     case QtDebugMsg:

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -58,18 +59,18 @@ TEST(BusyState, BlockedWinsAndBothSignalsFire)
     EXPECT_EQ(busy.count(), before);
 }
 
-// Handles made and used on a pool thread: the entry is inserted in the controller's thread
-// ahead of the handle's states, and the last state wins.
-TEST(BusyState, HandlesFromAnotherThread)
+// Handles made in the controller's thread and used and dropped on another thread: their states
+// arrive queued, and the last state wins.
+TEST(BusyState, HandlesUsedOnAnotherThread)
 {
     BusyStateController controller(kDebounce);
-    std::shared_ptr<BusyStateHandle> kept;
+    std::shared_ptr<BusyStateHandle> kept = controller.createHandle();
+    std::shared_ptr<BusyStateHandle> dropped = controller.createHandle();
+    EXPECT_EQ(controller.handleCount(), 2);
     QThread* worker = QThread::create([&] {
-        auto made = controller.createHandle();
-        made->setBusyState(BusyStateController::BUSY);
-        auto dropped = controller.createHandle();
+        kept->setBusyState(BusyStateController::BUSY);
         dropped->setBusyState(BusyStateController::BLOCKED);
-        kept = made;
+        dropped.reset();
     });
     worker->start();
     worker->wait();
@@ -80,4 +81,14 @@ TEST(BusyState, HandlesFromAnotherThread)
     EXPECT_EQ(controller.handleCount(), 1);
     kept.reset();
     EXPECT_FALSE(controller.isBusy());
+}
+
+// The debounce timer is the controller's child, single-shot, with the interval given.
+TEST(BusyState, TheDebounceTimerIsAChildOfTheController)
+{
+    BusyStateController controller(kDebounce);
+    const auto timers = controller.findChildren<QTimer*>();
+    ASSERT_EQ(timers.size(), 1);
+    EXPECT_TRUE(timers.front()->isSingleShot());
+    EXPECT_EQ(timers.front()->interval(), kDebounce);
 }

@@ -75,17 +75,16 @@ uint64_t lookupTableBytesPerCamera(const std::vector<camera::CameraParameter>& r
 PerCamera perCameraFigures(const std::vector<camera::CameraParameter>& records, const Parameters& p, bool gpu) {
   PerCamera r;
   uint64_t largestHost = 0, largestGpu = 0;
-  const auto backend = gpu ? patchscores::Backend::Gpu : patchscores::Backend::Cpu;
   for (const auto& record : records) {
     const int32_t W = record.sensor.width, H = record.sensor.height;
     uint64_t host = cellGridBytes(W, H, p);
     uint64_t dev = 0;
     const uint64_t L = p.image.multiscale ? pyramidLevelCount(W, H, p.score.imageLevel, p.image.minImageSize) : 1;
     r.maxLevels = std::max(r.maxLevels, L);
-    int64_t w = W >> p.score.imageLevel, h = H >> p.score.imageLevel;
+    int32_t w = W >> p.score.imageLevel, h = H >> p.score.imageLevel;
     for (uint64_t l = 0; l < L; ++l) {
       const MemoryFootprint level =
-          patchscores::estimateImageMemory(backend, static_cast<uint64_t>(w), static_cast<uint64_t>(h));
+          gpu ? patchscores::levelImageFootprintGpu(w, h) : patchscores::levelImageFootprintCpu(w, h);
       host += level.first;
       dev += level.second;
       w /= 2;

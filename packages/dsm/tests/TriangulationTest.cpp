@@ -6,6 +6,9 @@
 #include <CGAL/property_map.h>
 #include <CGAL/spatial_sort.h>
 
+#include <omp.h>
+
+#include <atomic>
 #include <random>
 
 #include "kwarel_dsm/SpatialSort.h"
@@ -82,6 +85,41 @@ TEST(SpatialSort, SameOrderAsTheLibrarySortForAnyBudget) {
   // Every point on one vertical line: the second level still splits on y.
   const auto line = randomRecords(500, 9, true);
   EXPECT_EQ(ourOrder(line, 4), referenceOrder(line));
+}
+
+namespace {
+// A coordinate whose comparisons note whether they ran inside a team of more than one thread.
+std::atomic<int> parallelComparisons{0};
+struct TracedCoordinate {
+  float value = 0;
+  friend bool operator<(const TracedCoordinate& a, const TracedCoordinate& b) {
+    if (omp_in_parallel()) ++parallelComparisons;
+    return a.value < b.value;
+  }
+};
+struct TracedRecord {
+  TracedCoordinate x, y;
+  int32_t id = 0;
+};
+}  // namespace
+
+// A budget above 1 opens the parallel section blocks on any range longer than a leaf, also one of
+// a few hundred records.
+TEST(SpatialSort, EveryBudgetAboveOneSortsInParallelSections) {
+  for (const int n : {64, 1000}) {
+    const auto records = randomRecords(n, 3);
+    std::vector<TracedRecord> traced;
+    for (const Record& r : records) traced.push_back({{r.x}, {r.y}, r.id});
+    SpatialSortSettings settings;
+    settings.threads = 4;
+    parallelComparisons = 0;
+    spatialSortParallel(traced.begin(), traced.end(), settings);
+    EXPECT_GT(parallelComparisons.load(), 0) << n;
+    settings.threads = 1;
+    parallelComparisons = 0;
+    spatialSortParallel(traced.begin(), traced.end(), settings);
+    EXPECT_EQ(parallelComparisons.load(), 0) << n;
+  }
 }
 
 TEST(SpatialSort, SmallRangesKeepTheShuffledOrder) {

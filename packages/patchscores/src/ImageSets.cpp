@@ -45,6 +45,21 @@ MemoryFootprint estimateImageMemory(Backend backend, uint64_t width, uint64_t he
   return {width * height + 180, width * height + 16};
 }
 
+namespace {
+// width x height as a 32-bit signed product (wrapping as the 32-bit engine does), widened.
+uint64_t levelPixels(int32_t width, int32_t height) {
+  const auto product = static_cast<int32_t>(static_cast<uint32_t>(width) * static_cast<uint32_t>(height));
+  return static_cast<uint64_t>(static_cast<int64_t>(product));
+}
+}  // namespace
+
+MemoryFootprint levelImageFootprintGpu(int32_t width, int32_t height) {
+  const uint64_t pixels = levelPixels(width, height);
+  return {pixels + 180, pixels + 16};
+}
+
+MemoryFootprint levelImageFootprintCpu(int32_t width, int32_t height) { return {levelPixels(width, height) + 8, 0}; }
+
 MemoryFootprint memoryUsage(const ReferenceTextures& r) {
   return {4 * (r.means.capacity() + r.deviations.capacity() + r.mads.capacity() + r.textures.capacity()), 0};
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "KernelTestSupport.h"
@@ -169,6 +170,14 @@ TEST(CpuBackend, MemoryFigures) {
   EXPECT_EQ(estimateWorkspaceMemory(Backend::Cpu, 50'000'000, 0, 15).first, 4ull * 50'000'000 * 228);
   EXPECT_EQ(estimateImageMemory(Backend::Gpu, 4000, 3000), MemoryFootprint(12'000'180, 12'000'016));
   EXPECT_EQ(estimateImageMemory(Backend::Cpu, 4000, 3000), MemoryFootprint(12'000'008, 0));
+  // The per-level figures of the resource forecast: the same bytes, the pixel count as a 32-bit
+  // signed product widened (2^31 pixels wrap to -2^31).
+  EXPECT_EQ(levelImageFootprintGpu(4000, 3000), MemoryFootprint(12'000'180, 12'000'016));
+  EXPECT_EQ(levelImageFootprintCpu(4000, 3000), MemoryFootprint(12'000'008, 0));
+  EXPECT_EQ(levelImageFootprintCpu(0, 7), MemoryFootprint(8, 0));
+  const uint64_t wrapped = static_cast<uint64_t>(int64_t{INT32_MIN});
+  EXPECT_EQ(levelImageFootprintGpu(65536, 32768), MemoryFootprint(wrapped + 180, wrapped + 16));
+  EXPECT_EQ(levelImageFootprintCpu(65536, 32768).first, wrapped + 8);
   ReferenceTextures reference;
   reserve(reference, 100, 5, 7);
   EXPECT_GE(memoryUsage(reference).first, 4u * (300 + 4900));

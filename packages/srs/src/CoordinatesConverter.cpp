@@ -37,6 +37,12 @@ ProjObject projObjectFromText(const std::string& text) {
 
 namespace {
 
+// The converter's messages name an unnamed reference "Unknown".
+std::string messageName(const SpatialReference& reference) {
+    std::string name = reference.name();
+    return name.empty() ? std::string("Unknown") : name;
+}
+
 void checkConvertible(const SpatialReference& reference) {
     if (reference.isEngineering() ||
         (reference.isCompound() && !(reference.isVertical() && (reference.isGeographic() || reference.isProjected()))))
@@ -145,8 +151,8 @@ CoordinatesConverter::CoordinatesConverter(const SpatialReference& source, const
     ProjContext own(proj_context_clone(ctx));
     proj_assign_context(transformation, own.get());
     impl_->transformation = ProjObject(transformation, std::move(own));
-    impl_->sourceName = src.name();
-    impl_->targetName = dst.name();
+    impl_->sourceName = messageName(src);
+    impl_->targetName = messageName(dst);
 }
 
 CoordinatesConverter::CoordinatesConverter(const SpatialReference& source, const SpatialReference& target)

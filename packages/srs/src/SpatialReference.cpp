@@ -106,8 +106,7 @@ SpatialReference::~SpatialReference() = default;
 SpatialReference::CrsPtr SpatialReference::crs() const { return holder_ ? holder_->crs : nullptr; }
 
 std::string SpatialReference::name() const {
-    // Messages and derived names need some text for an unnamed system.
-    if (!holder_ || !holder_->crs || holder_->crs->nameStr().empty())
+    if (!holder_ || !holder_->crs)
         return "Unknown";
     return holder_->crs->nameStr();
 }

@@ -171,7 +171,12 @@ TEST_F(SpatialReferenceTest, AxesCodesAndIdentifiers) {
 
     const SpatialReference unnamed(srs::engineeringWkt(srs::EngineeringKind::Horizontal2D, "", srs::LinearUnit::Metre));
     EXPECT_EQ(unnamed.identifier(), std::nullopt);
-    EXPECT_EQ(unnamed.name(), "Unknown");
+    // the name of an unnamed system is empty; only a reference without a system reads "Unknown"
+    EXPECT_EQ(unnamed.name(), "");
+    SpatialReference emptied = unnamed;
+    const SpatialReference taken(std::move(emptied));
+    EXPECT_EQ(taken.name(), "");
+    EXPECT_EQ(emptied.name(), "Unknown"); // NOLINT(bugprone-use-after-move): a moved-from holder holds no system
     EXPECT_EQ(unnamed.authorityCode(), "");
 }
 

@@ -1,6 +1,5 @@
 #include "cloud/helpers/SslHelper.h"
 
-#include "common/helpers/SettingsBase.h"
 #include "utils/Log.h"
 
 #include <QCryptographicHash>
@@ -87,20 +86,6 @@ QList<QSslCertificate> loadCertificates(const QString& folder)
     return certificates;
 }
 
-QList<QSslCertificate> bundledCaCertificates()
-{
-    QList<QSslCertificate> certificates = loadCertificates(QStringLiteral(":/certs"));
-    // The maker's own authority is a deployment setting: a PEM file path, empty by default.
-    const QString localCa = common::helpers::CommonSettings::instance()
-                                ->value(QStringLiteral("Deployment"), QStringLiteral("LocalCaFile"), QString())
-                                .toString();
-    if (!localCa.isEmpty()) {
-        const QList<QSslCertificate> local = QSslCertificate::fromPath(localCa, QSsl::Pem);
-        if (local.isEmpty())
-            CORV_LOG(1) << "Unable to parse certificate file " << localCa.toStdString();
-        certificates += local;
-    }
-    return certificates;
-}
+QList<QSslCertificate> bundledCaCertificates() { return loadCertificates(QStringLiteral(":/certs")); }
 
 } // namespace cloud::helpers::SslHelper

@@ -14,15 +14,17 @@ using cloud::GenericStatus;
 
 namespace {
 
-// Trusts exactly the shipped authorities and the configured local one, read at every request.
+// Trusts exactly the shipped authorities, and the extra ones it is given.
 class BundledTrustProvider : public cloud::interfaces::AuthenticationProviderInterface {
 public:
+    explicit BundledTrustProvider(QList<QSslCertificate> extra = {}) : extra_(std::move(extra)) {}
     QSslConfiguration sslConfiguration() override
     {
         QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-        configuration.setCaCertificates(cloud::helpers::SslHelper::bundledCaCertificates());
+        configuration.setCaCertificates(cloud::helpers::SslHelper::bundledCaCertificates() + extra_);
         return configuration;
     }
+    QList<QSslCertificate> extra_;
     void requestAccessToken(QObject*, TokenCallback callback) override { callback(GenericStatus::SUCCESS, "t"); }
 };
 
@@ -64,9 +66,9 @@ protected:
         });
         ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
     }
-    std::pair<GenericStatus, QByteArray> get()
+    std::pair<GenericStatus, QByteArray> get(QList<QSslCertificate> extra = {})
     {
-        BundledTrustProvider provider;
+        BundledTrustProvider provider(std::move(extra));
         cloud::entities::CloudChannel channel(&provider, true, false);
         std::optional<std::pair<GenericStatus, QByteArray>> result;
         auto request = std::make_shared<cloud::entities::CloudRequest>(
@@ -92,8 +94,11 @@ TEST_F(TlsTrustTest, OnlyConfiguredAuthoritiesAreTrusted)
         EXPECT_TRUE(log.contains("peer certificate chain of 127.0.0.1 contains ")) << log.text();
         EXPECT_TRUE(log.contains("issuer: ca-local")) << log.text();
     }
+    // a deployment setting naming a file adds no authority to the shipped ones
     setDeployment("LocalCaFile", caPath);
-    const auto [status, body] = get();
+    EXPECT_EQ(get().first, GenericStatus::SSL_ERROR);
+    // the same server is reached once its authority is in the configuration's list
+    const auto [status, body] = get(QSslCertificate::fromPath(caPath));
     EXPECT_EQ(status, GenericStatus::SUCCESS);
     EXPECT_EQ(body, "ok");
 }

@@ -1,5 +1,6 @@
 #include "TestProduct.h"
 
+#include "common/storage/Boundary.h"
 #include "common/storage/Layer.h"
 #include "common/storage/Project.h"
 #include "common/storage/TargetedOperationsSettings.h"
@@ -94,4 +95,13 @@ TEST(QmlModule, EntityClassesKnowTheirBases)
     data::storage::TargetedOperationsSettings settings;
     EXPECT_FALSE(settings.inherits("data::storage::StorageObject"));
     EXPECT_TRUE(QMetaType::fromType<data::storage::Layer*>().isValid());
+    // the project groups come straight after StorageObject in the meta-object chain
+    for (const QMetaObject* group :
+         {&data::storage::Farm::staticMetaObject, &data::storage::Client::staticMetaObject,
+          &data::storage::Company::staticMetaObject, &data::storage::CropType::staticMetaObject,
+          &data::storage::CropVariety::staticMetaObject})
+        EXPECT_EQ(group->superClass(), &data::storage::StorageObject::staticMetaObject) << group->className();
+    data::storage::Farm farm;
+    EXPECT_TRUE(farm.inherits("data::storage::StorageObject"));
+    EXPECT_FALSE(farm.inherits("data::storage::GroupEntity"));
 }

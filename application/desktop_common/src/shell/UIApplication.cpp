@@ -114,14 +114,7 @@ void UIApplication::addBasicCommandLineOptions()
                                 QStringLiteral("log-level"));
     logLevel.setFlags(QCommandLineOption::HiddenFromHelp);
     m_undocumentedOptions.insert(logLevel.names().first());
-    addCommandLineOption({logLevel, [](QList<QString> values) {
-                              static const QStringList known = {"critical", "error", "warning", "info", "debug", "verbose"};
-                              const QString level = values.value(0);
-                              if (!known.contains(level.toLower()))
-                                  qWarning().noquote() << "Unknown log level provided : " + level;
-                              else
-                                  LoggingService::setLogLevel(level.toLower());
-                          }});
+    addCommandLineOption({logLevel, [](QList<QString> values) { LoggingService::setLogLevel(values.value(0)); }});
     QCommandLineOption deleteOrphans(QStringLiteral("delete-orphaned-files"),
                                      QStringLiteral("Delete orphaned files from current storage data folder"));
     deleteOrphans.setFlags(QCommandLineOption::HiddenFromHelp);

@@ -277,3 +277,25 @@ TEST(UIApplication, DeletingOrphanedFilesIsAHiddenBasicOption)
     app->dispatchCommandLine();
     EXPECT_TRUE(app->deleteOrphanedFilesRequested());
 }
+
+// The log level named on the command line goes to the logging service as it stands: a known name in
+// any case sets the threshold, an unknown one is warned about by the service and keeps the level.
+TEST(UIApplication, LogLevelOptionHandsItsValueToTheLoggingService)
+{
+    auto* app = UIApplication::instance();
+    const int previous = corv::utils::logLevel();
+    corv::utils::setLogLevel(2);
+    ASSERT_TRUE(app->parseCommandLine(withProgram({"--log-level", "DEBUG"}), nullptr));
+    app->dispatchCommandLine();
+    EXPECT_EQ(corv::utils::logLevel(), 5);
+    std::ostringstream out;
+    corv::utils::setLogConsoleStream(&out);
+    ASSERT_TRUE(app->parseCommandLine(withProgram({"-l", "notice"}), nullptr));
+    app->dispatchCommandLine();
+    corv::utils::setLogConsoleStream(nullptr);
+    EXPECT_EQ(corv::utils::logLevel(), 5);
+    const std::string text = out.str();
+    EXPECT_NE(text.find("Unknown log level provided : notice"), std::string::npos) << text;
+    EXPECT_EQ(text.find("qt-msg"), std::string::npos) << text;
+    corv::utils::setLogLevel(previous);
+}

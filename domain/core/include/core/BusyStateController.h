@@ -26,8 +26,8 @@ public:
     bool isBlocked() const { return m_state == BLOCKED; }
     int handleCount() const { return int(m_states.size()); }
 
-    // Any thread may call it: the handle's entry is made in the controller's thread, ahead of
-    // any state the handle reports.
+    // Called in the controller's thread (it writes the states directly); the handle itself may
+    // report and be dropped on any thread.
     std::shared_ptr<BusyStateHandle> createHandle();
 
 signals:
@@ -41,7 +41,7 @@ private:
     void update();
 
     BusyState m_state = IDLE;
-    QTimer m_debounce;
+    QTimer* m_debounce;
     QHash<QUuid, BusyState> m_states;
 };
 
@@ -55,7 +55,11 @@ public:
 signals:
     void busyStateChanged(BusyStateController::BusyState busyState);
 
-private:
-    friend class BusyStateController;
-    BusyStateHandle() = default;
+public:
+    // Only the controller makes handles (the key's constructor is its own).
+    class Key {
+        friend class BusyStateController;
+        Key() = default;
+    };
+    explicit BusyStateHandle(Key) {}
 };

@@ -78,7 +78,8 @@ void resample(const image::Image<T>& source, std::int64_t sr, std::int64_t sc, s
                 for (std::size_t b = 0; b < bands; ++b) {
                     float v = 0.0f;
                     if constexpr (std::is_same_v<T, float>)
-                        v = image::weightedMeanIgnoringNaN(source.band(b).pixels, w, block, mask, weights);
+                        v = image::weightedWindowMean(source, b, block, mask, w.y0, w.x0, w.rows(), w.cols(),
+                                                      weights);
                     else
                         v = weightedMean(source.band(b).pixels, w, weights);
                     values[b] = toPixel<T>(v);

@@ -791,17 +791,14 @@ bool StitchingPipeline::submitSampling(FrameData& frame, SamplingData&& in, Samp
 bool StitchingPipeline::awaitSampling(SamplingData&& slot, bool& result)
 {
     result = false;
-    bool timedOut = false;
     try {
-        const auto r = m_base->device().waitForFences(*slot.fence, VK_TRUE, waitTimeout);
-        result = r == vk::Result::eSuccess;
-        timedOut = r == vk::Result::eTimeout;
+        // a time-out gives false with nothing logged
+        result = m_base->device().waitForFences(*slot.fence, VK_TRUE, waitTimeout) == vk::Result::eSuccess;
     } catch (const vk::SystemError& e) {
         CORV_LOG(m_errorLogLevel) << "GPU Sampling failed with: " << e.what();
         setLastError(resultName(e));
     }
     if (!result) {
-        if (timedOut) setLastError("Time out");
         abortSampling();
         // The slot goes with this step's data: the device must be done with it first.
         waitForQueueIdle();

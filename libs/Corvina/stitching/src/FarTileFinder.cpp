@@ -14,14 +14,29 @@ namespace corv::stitching {
 FarTileFinder::FarTileFinder(const std::vector<Footprint>& footprints, const Tiler& tiler)
     : halfDiagonalSquared_(0.25 * static_cast<double>(tiler.maxRows() * tiler.maxRows() +
                                                       tiler.maxCols() * tiler.maxCols())),
-      maxRows_(tiler.maxRows()), maxCols_(tiler.maxCols()), hasPoints_(!footprints.empty())
+      maxRows_(tiler.maxRows()), maxCols_(tiler.maxCols()), hasPoints_(true)
 {
     CORV_LOG(log::Info) << "Creating FarTileFinder";
+    insertFootprints(footprints, tiler);
+}
+
+FarTileFinder::FarTileFinder(const CameraMap& cameras, const surface::Mesh& mesh, const Tiler& tiler)
+    : halfDiagonalSquared_(0.25 * static_cast<double>(tiler.maxRows() * tiler.maxRows() +
+                                                      tiler.maxCols() * tiler.maxCols())),
+      maxRows_(tiler.maxRows()), maxCols_(tiler.maxCols()), hasPoints_(true)
+{
+    CORV_LOG(log::Info) << "Creating FarTileFinder";
+    insertFootprints(cameraFootprints(cameras, mesh), tiler);
+}
+
+void FarTileFinder::insertFootprints(const std::vector<Footprint>& footprints, const Tiler& tiler)
+{
     const Eigen::Matrix3d& matrix = tiler.geoTransform();
     const double pixel = geoimage::pixelSizeOfMatrix(matrix);
     const Eigen::Matrix3d toPixel = matrix.inverse();
     CORV_LOG(log::Info) << "FarTileFinder using " << footprints.size() << " images";
     const double halfDiagonal = std::sqrt(halfDiagonalSquared_);
+    hasPoints_ = !footprints.empty();
     for (const auto& p : footprints) {
         auto edge = [](const Eigen::Vector3d& a, const Eigen::Vector3d& b) { return (a - b).head<2>().norm(); };
         const double shortest = std::min({edge(p[3], p[0]), edge(p[0], p[1]), edge(p[1], p[2]), edge(p[2], p[3])});
@@ -39,11 +54,6 @@ FarTileFinder::FarTileFinder(const std::vector<Footprint>& footprints, const Til
     }
     finalize();
     CORV_LOG(log::Info) << "FarTileFinder created " << tree_.size() << " points";
-}
-
-FarTileFinder::FarTileFinder(const CameraMap& cameras, const surface::Mesh& mesh, const Tiler& tiler)
-    : FarTileFinder(imageFootprintsOnMesh(cameras, mesh), tiler)
-{
 }
 
 void FarTileFinder::addPoint(double x, double y, double payload, bool splitNow)

@@ -172,7 +172,7 @@ void PanSharpener::sharpenTile(std::uint64_t index, image::Image<T>& image)
 {
     if (!enabled_)
         return;
-    auto layers = sharpeningBands(image);
+    auto layers = selectLayers(image);
     if (layers.pan == nullptr) {
         CORV_LOG(log::Info) << "pan sharpening enabled but no panchromatic layer";
         return;
@@ -187,7 +187,7 @@ void PanSharpener::sharpenTile(std::uint64_t index, image::Image<T>& image)
     infos.reserve(layers.sharpen.size());
     for (const auto* band : layers.sharpen)
         infos.push_back(band->info());
-    const auto weights = weightsFor(infos);
+    const auto weights = layerWeights(infos);
 
     if constexpr (std::is_same_v<T, std::int32_t>)
         CORV_LOG(log::Error) << "pan sharpening is used on higher resolution data than anticipated";
@@ -204,33 +204,28 @@ void PanSharpener::sharpenTile(std::uint64_t index, image::Image<T>& image)
                                  << " with weight " << weights[i];
     }
 
-    // Worked through in cache-sized runs of pixels: accumulate, turn into the ratio, multiply.
-    constexpr std::size_t kRun = 4096;
-    std::vector<Acc> ratio(std::min(n, kRun));
+    // The accumulator: the weighted sum of the bands, a matrix of the panchromatic band's size.
+    image::Matrix<Acc> accumulator = image::Matrix<Acc>::Zero(layers.pan->pixels.rows(), layers.pan->pixels.cols());
+    Acc* a = accumulator.data();
+    for (std::size_t i = 0; i < layers.sharpen.size(); ++i) {
+        if (weights[i] == 0.0)
+            continue;
+        const Acc w = bandWeights[i];
+        const T* p = layers.sharpen[i]->pixels.data();
+        for (std::size_t k = 0; k < n; ++k)
+            a[k] += static_cast<Acc>(p[k]) * w;
+    }
+    // A weighted sum of at most ε (all weighted bands 0, or a negative sum with negative
+    // weights) says nothing about the pixel's brightness: its ratio is 1 so the pixel keeps
+    // its values. Dividing by ε instead would push every band of the pixel to the top of its
+    // range (or, in float tiles, to values millions of times too large).
     const T* pan = layers.pan->pixels.data();
-    for (std::size_t first = 0; first < n; first += kRun) {
-        const std::size_t count = std::min(kRun, n - first);
-        Acc* a = ratio.data();
-        std::fill(a, a + count, Acc(0));
-        for (std::size_t i = 0; i < layers.sharpen.size(); ++i) {
-            if (weights[i] == 0.0)
-                continue;
-            const Acc w = bandWeights[i];
-            const T* p = layers.sharpen[i]->pixels.data() + first;
-            for (std::size_t k = 0; k < count; ++k)
-                a[k] += static_cast<Acc>(p[k]) * w;
-        }
-        // A weighted sum of at most ε (all weighted bands 0, or a negative sum with negative
-        // weights) says nothing about the pixel's brightness: its ratio is 1 so the pixel keeps
-        // its values. Dividing by ε instead would push every band of the pixel to the top of its
-        // range (or, in float tiles, to values millions of times too large).
-        for (std::size_t k = 0; k < count; ++k)
-            a[k] = a[k] > epsilon ? static_cast<Acc>(pan[first + k]) / a[k] : Acc(1);
-        for (auto* band : layers.sharpen) {
-            T* p = band->pixels.data() + first;
-            for (std::size_t k = 0; k < count; ++k)
-                p[k] = detail::storeClamped<T>(static_cast<Acc>(p[k]) * a[k]);
-        }
+    for (std::size_t k = 0; k < n; ++k)
+        a[k] = a[k] > epsilon ? static_cast<Acc>(pan[k]) / a[k] : Acc(1);
+    for (auto* band : layers.sharpen) {
+        T* p = band->pixels.data();
+        for (std::size_t k = 0; k < n; ++k)
+            p[k] = detail::storeClamped<T>(static_cast<Acc>(p[k]) * a[k]);
     }
     used_.exchange(true);
 }

@@ -1,6 +1,8 @@
 #include "stitching/balancingBlending.h"
 
+#include "bundle/CameraProjection.h"
 #include "geocamera/GeolocatedCamera.h"
+#include "stitching/groundModelDsm.h"
 #include "stitching/TileIndexQueue.h"
 #include "stitching/TileMapping.h"
 #include "utils/Log.h"
@@ -82,7 +84,8 @@ bool correctLayerColors(std::vector<image::Image<T>>& layers, const CameraMap& c
     const auto rows = static_cast<std::uint64_t>(layers[0].rows());
     const std::int64_t cols = bands == 0 ? 0 : layers[0].band(0).pixels.cols();
     // items (band, layer, row) numbered band-major, row innermost
-    TileIndexQueue queue(progress);
+    // an empty progress callback fails (bad call) at the first report, which ends the correction
+    TileIndexQueue queue([&progress](float done) { return progress(done); });
     queue.fill(bands * layers.size() * rows);
     const auto correctLayerRows = [&](std::size_t) {
         std::uint64_t item = 0;
@@ -95,18 +98,15 @@ bool correctLayerColors(std::vector<image::Image<T>>& layers, const CameraMap& c
             const auto& plane = cameraIndexPlanes.at(l);
             const auto& correction = corrections.at(b);
             auto& pixels = layers[l].band(b).pixels;
-            // neighbouring pixels mostly share their camera: its lookups are made once per run of it
+            // neighbouring pixels mostly share their camera: its correction record is looked up
+            // once per run of it
             std::int32_t cachedCamera = -1;
             const geocamera::GeolocatedCamera* camera = nullptr;
-            Eigen::Matrix3d worldToCamera;
-            Eigen::Vector3d rowStart, columnStep; // the row's flat ground in the camera frame, per column
             Eigen::Vector2d centre, axisOffset;
             const double* gain = nullptr;
             double exposure = 1.0;
             double focal = 1.0;
             const bool quadratic = correction.coefficientsPerImage == 6;
-            const Eigen::Vector2d xy0 = ground.pixelCenterToWorld(r, 0);
-            const Eigen::Vector2d xyStep = ground.pixelCenterToWorld(r, 1) - xy0;
             for (std::int64_t c = 0; c < cols; ++c) {
                 const std::int32_t k = plane(r, c);
                 if (k < 0)
@@ -114,13 +114,6 @@ bool correctLayerColors(std::vector<image::Image<T>>& layers, const CameraMap& c
                 const auto id = static_cast<std::uint64_t>(k);
                 if (k != cachedCamera) {
                     camera = cameras.at(id);
-                    if constexpr (std::is_same_v<Ground, DsmGroundModel>)
-                        if (ground.cameras()->at(id) != camera)
-                            throw std::logic_error("the tile's ground model and the run disagree on camera " +
-                                                   std::to_string(id));
-                    worldToCamera = camera->orientation().conjugate().toRotationMatrix();
-                    rowStart = worldToCamera * (Eigen::Vector3d(xy0.x(), xy0.y(), 0.0) - camera->position());
-                    columnStep = worldToCamera * Eigen::Vector3d(xyStep.x(), xyStep.y(), 0.0);
                     const auto [cx, cy] = camera->imageCenter();
                     centre = {cx, cy};
                     focal = camera->focalLength();
@@ -136,16 +129,23 @@ bool correctLayerColors(std::vector<image::Image<T>>& layers, const CameraMap& c
                     exposure = correction.exposureFactors.at(id);
                     cachedCamera = k;
                 }
-                Eigen::Vector2d point;
+                Eigen::Vector2d uv;
                 if constexpr (std::is_same_v<Ground, DsmGroundModel>) {
-                    const Eigen::Vector3d p = rowStart + static_cast<double>(c) * columnStep +
-                                              static_cast<double>(ground.height(r, c)) * worldToCamera.col(2);
-                    point = Eigen::Vector2d(p.x() / p.z(), p.y() / p.z()) * focal + centre;
+                    // the pixel centre at its elevation, in the frame of the ground model's camera
+                    const geocamera::GeolocatedCamera& seen = *ground.cameras()->at(id);
+                    const Eigen::Vector2d xy = ground.pixelCenterToWorld(r, c);
+                    const Eigen::Quaterniond q = seen.orientation();
+                    const Eigen::Vector3d p = geocamera::toCameraFrame(
+                        Eigen::Vector3d(xy.x(), xy.y(), static_cast<double>(ground.height(r, c))), seen.position(),
+                        Eigen::Vector4d(q.x(), q.y(), q.z(), q.w()));
+                    const auto [sx, sy] = seen.imageCenter();
+                    const Eigen::Vector2d point =
+                        Eigen::Vector2d(p.x() / p.z(), p.y() / p.z()) * seen.focalLength() + Eigen::Vector2d(sx, sy);
+                    uv = normalizedImagePoint(cameras, id, point, removeAxisOffset);
                 } else {
-                    point = imagePoint(ground, faceMappingCache, id, r, c);
+                    // normalised as the solve measured its samples
+                    uv = (imagePoint(ground, faceMappingCache, id, r, c) - centre) / focal - axisOffset;
                 }
-                // normalised as the solve measured its samples
-                const Eigen::Vector2d uv = (point - centre) / focal - axisOffset;
                 double value = static_cast<double>(pixels(r, c)) * exposure;
                 if (gain != nullptr)
                     value *= gainAt(gain, quadratic, uv.x(), uv.y());

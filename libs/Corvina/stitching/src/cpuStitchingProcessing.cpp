@@ -205,12 +205,12 @@ void sampleCameraIntoTile(const CameraSamplingContext<T, GroundModel>& context, 
 {
     auto& [tile, cameras, orthoGsd, radiometry, radiometryDebug, cacheMutex] = context;
     const auto& info = tile.tileInfo;
-    const auto& footprint = lookup(tile.footprints, cameraId);
+    const auto& footprint = lookup(tile.cameraFootprints(), cameraId);
     if (footprint.maxCol < info.colOffset || footprint.minCol >= info.colOffset + info.cols ||
         footprint.maxRow < info.rowOffset || footprint.minRow >= info.rowOffset + info.rows)
         return;
     const auto& camera = *lookup(cameras, cameraId);
-    const auto images = loadCaptureImages(camera, radiometry ? *radiometry : CaptureCorrector{});
+    const auto images = loadCameraImages(camera, radiometry ? *radiometry : CaptureCorrector{});
     if (radiometry && !radiometryDebug.correctedPath.empty())
         saveCorrectedImages(images, camera.fileNames(), radiometryDebug);
     if (images.empty())
@@ -221,19 +221,23 @@ void sampleCameraIntoTile(const CameraSamplingContext<T, GroundModel>& context, 
         bandImages.push_back(&image::imageCast<T>(*image));
         bandCount += image->bandCount();
     }
-    if (bandCount > tile.layerImages.front().bandCount())
+    if (bandCount > tile.samples().front().bandCount())
         throw InvalidInputError("Images of " + joinedFileNames(camera) + " hold " + std::to_string(bandCount) +
-                                " bands, the mosaic " + std::to_string(tile.layerImages.front().bandCount()));
-    const auto& gsds = lookup(tile.cameraGsd, cameraId);
+                                " bands, the mosaic " + std::to_string(tile.samples().front().bandCount()));
+    const auto& gsds = lookup(tile.cameraGsds(), cameraId);
     std::vector<BandImageSample> kernels(bandImages.size());
     const auto halfHeight = static_cast<float>(camera.rows() / 2);
     for (std::size_t l = 0; l < kernels.size(); ++l) {
-        const double gsd = l < gsds.size() ? gsds[l] : gsds.back();
+        const double gsd = gsds.at(l);
         const float r = static_cast<float>(orthoGsd / gsd);
         kernels[l].radius = std::max(std::min(r, halfHeight), 1.0f); // NaN falls to 1 as well
         if (std::isnan(r))
             kernels[l].radius = 1.0f;
     }
+    // On the mesh the (camera, face) plane and lens transforms come from this sampler's own cache,
+    // which computes a missing pair instead of failing: the mapping step's workers keep the face
+    // mappings they made to themselves and never make lens transforms, so a tile's state does not
+    // hold every pair its pixels need and a lookup there would stop every mesh tile.
     GroundQuery<GroundModel> query{*tile.groundModel};
     const auto wanted = static_cast<std::int32_t>(cameraId);
     const std::int64_t rowEnd = std::min(info.rowOffset + info.rows, footprint.maxRow + 1);
@@ -244,23 +248,23 @@ void sampleCameraIntoTile(const CameraSamplingContext<T, GroundModel>& context, 
         const std::int64_t row = i - info.rowOffset;
         for (std::int64_t j = std::max(footprint.minCol, info.colOffset); j < colEnd; ++j) {
             const std::int64_t col = j - info.colOffset;
-            for (std::size_t k = 0; k < tile.layerCameras.size() && k < tile.layerImages.size(); ++k) {
-                if (tile.layerCameras[k](row, col) != wanted)
+            for (std::size_t k = 0; k < tile.mapping().size() && k < tile.samples().size(); ++k) {
+                if (tile.mapping()[k](row, col) != wanted)
                     continue;
                 if (!query.projectToCamera(row, col, cameraId, reference, bandPixels) ||
                     bandPixels.size() != kernels.size())
                     continue;
                 for (std::size_t l = 0; l < kernels.size(); ++l)
                     kernels[l].position = bandPixels[l];
-                sampleCaptureBands(bandImages, kernels, tile.layerImages, k, row, col);
+                samplePixel(bandImages, kernels, tile.samples(), k, row, col);
             }
         }
     }
     if constexpr (std::is_same_v<GroundModel, MeshGroundModel>) {
         // the colour correction reads the face mappings the sampling computed
         std::lock_guard lock(cacheMutex);
-        tile.groundModelCache.faceMappings.merge(query.cache.faceMappings);
-        tile.groundModelCache.bandMappings.merge(query.cache.bandMappings);
+        tile.groundModelState().faceMappings.merge(query.cache.faceMappings);
+        tile.groundModelState().bandMappings.merge(query.cache.bandMappings);
     }
 }
 
@@ -278,19 +282,19 @@ struct SampleTileTask {
         const auto lap = stopwatches.startLap("sampleTile");
         out = std::move(in);
         auto& helper = *sharedState->progressHelper;
-        if (out.layerCameras.empty() || out.footprints.empty() || !out.hasGround()) {
+        if (out.mapping().empty() || out.cameraFootprints().empty() || !out.hasGround()) {
             helper.advance();
             return true;
         }
         const auto& tile = out.tileInfo;
-        out.layerImages.resize(out.blender->layerCount());
-        for (auto& layer : out.layerImages) {
+        out.samples().resize(out.blender->layerCount());
+        for (auto& layer : out.samples()) {
             layer.resizeFilled(bandInfos.size(), tile.rows, tile.cols, true, noDataValue<T>());
             layer.setBandInfos(bandInfos);
         }
         const RadiometryDebugParameters radiometryDebug{runContext->radiometryDebugPath,
                                                         runContext->radiometryDebugValue};
-        sampleTileCameras(out, *sharedState->cameras, runContext->orthoGsd, radiometry, radiometryDebug,
+        sampleCameras(out, *sharedState->cameras, runContext->orthoGsd, radiometry, radiometryDebug,
                           std::max<std::size_t>(1, runContext->threadCount / 2), helper.threadSafeProgress());
         return advanceTile(helper, out);
     }
@@ -413,7 +417,7 @@ bool sampleTileCameras(TileData<T, GroundModel>& tile, const CameraMap& cameras,
 {
     // each camera fills only the pixels its planes give it, so the order of the cameras is free
     std::vector<std::uint64_t> ids;
-    for (const auto& entry : tile.footprints)
+    for (const auto& entry : tile.cameraFootprints())
         ids.push_back(entry.first);
     std::mutex cacheMutex;
     const CameraSampler<T, GroundModel> sampler{{tile, cameras, orthoGsd, radiometry, radiometryDebug, cacheMutex}};

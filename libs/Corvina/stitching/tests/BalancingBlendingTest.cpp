@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 
@@ -58,6 +59,8 @@ BandColorCorrection correction(std::vector<double> coefficients, std::int32_t im
     return c;
 }
 
+const std::function<bool(float)> keepGoing = [](float) { return true; };
+
 } // namespace
 
 TEST(BalancingBlending, GainsAtEachPixelsImageCoordinates)
@@ -66,7 +69,7 @@ TEST(BalancingBlending, GainsAtEachPixelsImageCoordinates)
     auto layers = layer<float>({100, 100, 100, 100});
     // g = 1 + 2u + 3v + 4u² + 5v² + 6uv
     const auto quadratic = correction({1, 2, 3, 4, 5, 6}, 0, 2.0);
-    ASSERT_TRUE(correctLayerColors(layers, scene.cameras, {quadratic}, scene.planes, *scene.ground, {}, {}, false, 2));
+    ASSERT_TRUE(correctLayerColors(layers, scene.cameras, {quadratic}, scene.planes, *scene.ground, {}, keepGoing, false, 2));
     const auto& p = layers[0].band(0).pixels;
     EXPECT_NEAR(p(0, 0), 200.0f, 1e-4);
     EXPECT_NEAR(p(0, 1), 200.0 * (1 + 0.02 + 4e-4), 1e-3);
@@ -74,7 +77,7 @@ TEST(BalancingBlending, GainsAtEachPixelsImageCoordinates)
     EXPECT_NEAR(p(1, 1), 200.0 * (1 + 0.02 + 0.03 + 4e-4 + 5e-4 + 6e-4), 1e-3);
     // with the axis offset removed the nadir camera measures from the same centre
     auto again = layer<float>({100, 100, 100, 100});
-    correctLayerColors(again, scene.cameras, {quadratic}, scene.planes, *scene.ground, {}, {}, true, 1);
+    correctLayerColors(again, scene.cameras, {quadratic}, scene.planes, *scene.ground, {}, keepGoing, true, 1);
     EXPECT_EQ(again[0].band(0).pixels, p);
     EXPECT_DOUBLE_EQ(correctionGain(correction({1, 2, 3}), 0, 0.5, 0.5), 3.5);
 }
@@ -87,7 +90,7 @@ TEST(BalancingBlending, StoredValuesAreClampedAndRounded)
     // linear (1.1, 0, 0): 264 is clamped; pixel (0, 1) has no camera
     scene.planes[0] << 0, -1, 0, -1;
     ASSERT_TRUE(correctLayerColors(bytes, scene.cameras, {correction({1.1, 0, 0})}, scene.planes, *scene.ground, {},
-                                   {}, false, 1));
+                                   keepGoing, false, 1));
     EXPECT_EQ(bytes[0].band(0).pixels(0, 0), 255);
     EXPECT_EQ(bytes[0].band(0).pixels(0, 1), 240);
     EXPECT_EQ(bytes[0].band(0).pixels(1, 0), 110);
@@ -95,29 +98,29 @@ TEST(BalancingBlending, StoredValuesAreClampedAndRounded)
     scene.planes[0].setZero();
     bytes = layer<std::uint8_t>({85, 100, 7, 7});
     // no gain block for the camera: only the exposure factor, here 1.5
-    correctLayerColors(bytes, scene.cameras, {correction({1, 0, 0}, -1, 1.5)}, scene.planes, *scene.ground, {}, {},
+    correctLayerColors(bytes, scene.cameras, {correction({1, 0, 0}, -1, 1.5)}, scene.planes, *scene.ground, {}, keepGoing,
                        false, 1);
     EXPECT_EQ(bytes[0].band(0).pixels(0, 0), 128); // 127.5
     EXPECT_EQ(bytes[0].band(0).pixels(0, 1), 150);
     bytes = layer<std::uint8_t>({100, 100, 100, 100});
-    correctLayerColors(bytes, scene.cameras, {correction({-0.032, 0, 0})}, scene.planes, *scene.ground, {}, {}, false,
+    correctLayerColors(bytes, scene.cameras, {correction({-0.032, 0, 0})}, scene.planes, *scene.ground, {}, keepGoing, false,
                        1);
     EXPECT_EQ(bytes[0].band(0).pixels(0, 0), 0); // -3.2
     auto ints = layer<std::int32_t>({5, 5, 5, 5});
-    correctLayerColors(ints, scene.cameras, {correction({-1, 0, 0})}, scene.planes, *scene.ground, {}, {}, false, 1);
+    correctLayerColors(ints, scene.cameras, {correction({-1, 0, 0})}, scene.planes, *scene.ground, {}, keepGoing, false, 1);
     EXPECT_EQ(ints[0].band(0).pixels(0, 0), 0);
     auto floats = layer<float>({0.25, 70000.5, 1, 1});
-    correctLayerColors(floats, scene.cameras, {correction({-1, 0, 0}, -1, -1.0)}, scene.planes, *scene.ground, {}, {},
+    correctLayerColors(floats, scene.cameras, {correction({-1, 0, 0}, -1, -1.0)}, scene.planes, *scene.ground, {}, keepGoing,
                        false, 1);
     EXPECT_EQ(floats[0].band(0).pixels(0, 0), 0.0f);
     floats = layer<float>({0.25, 70000.5, NAN, 1});
-    correctLayerColors(floats, scene.cameras, {correction({1, 0, 0})}, scene.planes, *scene.ground, {}, {}, false, 1);
+    correctLayerColors(floats, scene.cameras, {correction({1, 0, 0})}, scene.planes, *scene.ground, {}, keepGoing, false, 1);
     EXPECT_EQ(floats[0].band(0).pixels(0, 1), 70000.5f);
     EXPECT_TRUE(std::isnan(floats[0].band(0).pixels(1, 0)));
     // a camera without a table entry
     scene.planes[0](1, 1) = 5;
     EXPECT_THROW(correctLayerColors(floats, scene.cameras, {correction({1, 0, 0})}, scene.planes, *scene.ground, {},
-                                    {}, false, 3),
+                                    keepGoing, false, 3),
                  std::out_of_range);
 }
 
@@ -180,9 +183,46 @@ TEST(BalancingBlending, MeshTilesReadTheCachedFaceMappings)
             ASSERT_TRUE(ground.projectPoint(r, c, ground.pixelCenterToWorld(r, c), point, 0, pixel, cache));
     auto layers = layer<float>({100, 100, 100, 100});
     const auto linear = correction({1, 2, 3});
-    ASSERT_TRUE(correctLayerColors(layers, scene.cameras, {linear}, scene.planes, ground, cache, {}, false, 1));
+    ASSERT_TRUE(correctLayerColors(layers, scene.cameras, {linear}, scene.planes, ground, cache, keepGoing, false, 1));
     EXPECT_NEAR(layers[0].band(0).pixels(1, 1), 100.0 * (1 + 0.02 + 0.03), 1e-3);
     // a tile whose mappings were never made
-    EXPECT_THROW(correctLayerColors(layers, scene.cameras, {linear}, scene.planes, ground, MeshTileCache{}, {}, false, 1),
+    EXPECT_THROW(correctLayerColors(layers, scene.cameras, {linear}, scene.planes, ground, MeshTileCache{}, keepGoing, false, 1),
+                 std::out_of_range);
+}
+
+// The correction reports its progress through the callback it is given: an empty one is a bad
+// call at the first report, which ends the correction with that error.
+TEST(BalancingBlending, AnEmptyProgressCallbackEndsTheCorrection)
+{
+    CorrectionScene scene;
+    auto layers = layer<float>({100, 100, 100, 100});
+    EXPECT_THROW(correctLayerColors(layers, scene.cameras, {correction({2, 0, 0})}, scene.planes, *scene.ground, {},
+                                    {}, false, 1),
+                 std::bad_function_call);
+    // the first row popped (the last one) reported and stopped before it was corrected
+    EXPECT_EQ(layers[0].band(0).pixels(1, 0), 100.0f);
+}
+
+// The DSM tile projects each pixel through the camera of its own ground model: a ground model
+// whose camera sits elsewhere than the run's gives other image coordinates, and one that does
+// not know the camera fails with an out-of-range error.
+TEST(BalancingBlending, DsmTilesProjectThroughTheGroundModelsCameras)
+{
+    CorrectionScene scene;
+    auto moved = nadirCamera(1.5, 1.5, 100); // one pixel to the right of the run's camera
+    CameraMap groundCameras{{0, moved.get()}};
+    const DsmGroundModel ground(scene.source, &groundCameras, OrthoPlane::fromGeoTransform(scene.m),
+                                Tiler::TileInfo{0, 0, 2, 2});
+    auto layers = layer<float>({100, 100, 100, 100});
+    ASSERT_TRUE(
+        correctLayerColors(layers, scene.cameras, {correction({1, 1, 0})}, scene.planes, ground, {}, keepGoing, false, 1));
+    // pixel (0, 1) lies under the moved camera: u = 0 there, u = -0.01 at pixel (0, 0)
+    EXPECT_NEAR(layers[0].band(0).pixels(0, 1), 100.0f, 1e-4);
+    EXPECT_NEAR(layers[0].band(0).pixels(0, 0), 99.0f, 1e-4);
+    CameraMap none;
+    const DsmGroundModel unknowing(scene.source, &none, OrthoPlane::fromGeoTransform(scene.m),
+                                   Tiler::TileInfo{0, 0, 2, 2});
+    EXPECT_THROW(correctLayerColors(layers, scene.cameras, {correction({1, 1, 0})}, scene.planes, unknowing, {},
+                                    keepGoing, false, 1),
                  std::out_of_range);
 }

@@ -805,7 +805,8 @@ TEST(CpuStitchingSampling, EachCameraFillsItsOwnPixels)
         return true;
     };
     const Tiler::TileInfo info{0, 0, 64, 64};
-    const auto sample = [&](bool split, std::size_t threads, const ProgressFunction& progress, bool& answer) {
+    const auto sample = [&](bool split, std::size_t threads, const ProgressFunction& progress, bool& answer,
+                            std::vector<double> firstGsds = {1.0}) {
         TileData<std::uint16_t, DsmGroundModel> tile;
         tile.tileInfo = info;
         tile.groundModel = std::make_unique<DsmGroundModel>(dsm, &cameras, OrthoPlane::fromGeoTransform(rasterMatrix()),
@@ -820,11 +821,11 @@ TEST(CpuStitchingSampling, EachCameraFillsItsOwnPixels)
             tile.footprints[2].record(0, 32, 1.0);
             tile.footprints[2].record(63, 63, 1.0);
         }
-        tile.cameraGsd = {{1, {1.0}}, {2, {1.0}}};
-        tile.layerImages.resize(1);
-        tile.layerImages[0].resizeFilled(1, 64, 64, true, 0);
-        answer = sampleTileCameras(tile, cameras, 1.0, nullptr, RadiometryDebugParameters{}, threads, progress);
-        return std::move(tile.layerImages[0]);
+        tile.cameraGsd = {{1, firstGsds}, {2, {1.0}}};
+        tile.samples().resize(1);
+        tile.samples()[0].resizeFilled(1, 64, 64, true, 0);
+        answer = sampleCameras(tile, cameras, 1.0, nullptr, RadiometryDebugParameters{}, threads, progress);
+        return std::move(tile.samples()[0]);
     };
     bool answer = false;
     const auto alone = sample(false, 1, {}, answer);
@@ -842,4 +843,6 @@ TEST(CpuStitchingSampling, EachCameraFillsItsOwnPixels)
     const auto refused = sample(true, 1, [](float) { return false; }, answer);
     EXPECT_FALSE(answer);
     EXPECT_EQ(refused.band(0).pixels.maxCoeff(), 0);
+    // a camera with no GSD for its lens is refused rather than sampled with another lens's radius
+    EXPECT_THROW(sample(false, 1, {}, answer, {}), std::out_of_range);
 }

@@ -128,6 +128,10 @@ TEST(PanSharpener, LayerSelection)
     ASSERT_EQ(layers.sharpen.size(), 2u);
     EXPECT_EQ(layers.sharpen[0], &tile.band(1));
     EXPECT_EQ(layers.sharpen[1], &tile.band(3));
+    // the tile sharpening's name for the same selection
+    const auto selected = stitching::PanSharpener::selectLayers(tile);
+    EXPECT_EQ(selected.pan, layers.pan);
+    EXPECT_EQ(selected.sharpen, layers.sharpen);
     // without a panchromatic band the selection holds no band at all
     tile.band(0).type = BandType::Green;
     tile.band(4).type = BandType::Nir;

@@ -1,6 +1,7 @@
 #include "stitching/FarTileFinder.h"
 #include "stitching/TwoDTree.h"
 
+#include "LogCapture.h"
 #include "TestCameras.h"
 #include "TestMeshes.h"
 
@@ -129,7 +130,19 @@ TEST(FarTileFinder, SamplesTheCamerasFootprintsOnTheMesh)
     auto camera = nadirCamera(200, -200, 100);
     auto off = nadirCamera(5000, 0, 100); // misses the mesh
     const CameraMap cameras{{1, camera.get()}, {2, off.get()}};
+    LogCapture log(corv::log::Info);
     const FarTileFinder finder(cameras, ground, t);
+    // the finder announces itself before the footprints are computed (and a miss is warned about)
+    const std::string text = log.text();
+    const auto creating = text.find("Creating FarTileFinder");
+    const auto missed = text.find("doesn't fit in the mesh");
+    const auto using_ = text.find("FarTileFinder using 1 images");
+    ASSERT_NE(creating, std::string::npos) << text;
+    ASSERT_NE(missed, std::string::npos) << text;
+    ASSERT_NE(using_, std::string::npos) << text;
+    EXPECT_LT(creating, missed) << text;
+    EXPECT_LT(missed, using_) << text;
+    EXPECT_NE(text.find("FarTileFinder created 16 points"), std::string::npos) << text;
     ASSERT_TRUE(finder.hasPoints());
     EXPECT_EQ(finder.tree().size(), 16u); // shortest edge 200 px = 2.83 half diagonals: n = 3, 4 x 4 samples
     std::vector<std::uint64_t> kept;

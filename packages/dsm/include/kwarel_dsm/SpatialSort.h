@@ -54,13 +54,9 @@ It hilbertSplit(It first, It last, int axis, bool down) {
   return middle;
 }
 
-// Below this many records a level costs less than waking a thread team.
-inline constexpr std::ptrdiff_t kParallelSortMinimum = 8192;
-
 template <class It>
 void hilbertSort(It first, It last, int axis, bool downA, bool downB, int budget, std::ptrdiff_t leaf) {
   if (last - first <= leaf) return;
-  if (last - first < kParallelSortMinimum) budget = 1;
   const int other = 1 - axis;
   const It m2 = hilbertSplit(first, last, axis, downA);
   It m1 = first, m3 = m2;
@@ -109,9 +105,8 @@ void spatialSortParallel(It first, It last, const SpatialSortSettings& settings)
     middle = first + static_cast<std::ptrdiff_t>(static_cast<double>(last - first) * settings.multiscaleRatio);
     spatialSortParallel(first, middle, settings);
   }
-  // A tile's points sort faster on the calling thread than a team can be woken for them.
-  const int budget = last - first < (std::ptrdiff_t{1} << 18) ? 1 : std::max(1, settings.threads);
-  detail::hilbertSort(middle, last, 0, false, false, budget, settings.leafSize);
+  // Every level's Hilbert sort gets the whole thread budget.
+  detail::hilbertSort(middle, last, 0, false, false, std::max(1, settings.threads), settings.leafSize);
 }
 
 }  // namespace kwarel::dsm

@@ -76,6 +76,10 @@ using MemoryFootprint = std::pair<uint64_t, uint64_t>;
 enum class Backend { Cpu, Gpu };
 MemoryFootprint estimateWorkspaceMemory(Backend backend, uint64_t patches, uint64_t items, uint64_t patchSize);
 MemoryFootprint estimateImageMemory(Backend backend, uint64_t width, uint64_t height);
+// One pyramid level of width x height pixels as the GPU and the CPU score computers need it, the
+// pixel count taken as a 32-bit signed product and widened (densification's resource forecast).
+MemoryFootprint levelImageFootprintGpu(int32_t width, int32_t height);
+MemoryFootprint levelImageFootprintCpu(int32_t width, int32_t height);
 MemoryFootprint memoryUsage(const ReferenceTextures& reference);
 MemoryFootprint memoryUsage(const CpuImageSet& set);
 

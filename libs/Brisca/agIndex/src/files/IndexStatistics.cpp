@@ -3,6 +3,7 @@
 #include "agIndex/GeometryRaster.h"
 #include "coordinates/Coordinates.h"
 #include "files/IndexOutput.h"
+#include "image/RadialWeights.h"
 #include "imageio/TiffReader.h"
 #include "utils/Log.h"
 
@@ -280,23 +281,16 @@ std::optional<float> valueAtPoint(imageio::GeoTiffReader& reader, const coordina
         return std::nullopt;
     if (window->image()->pixelType() != image::Float32)
         throw std::runtime_error("image must be of storage type floating point");
-    const auto& band = image::imageCast<float>(*window->image()).band(0).pixels;
-    const double e = static_cast<double>(2 * r + 1) / 6.0;
-    double weighted = 0.0;
-    double weights = 0.0;
-    for (std::int64_t y = top; y < bottom; ++y)
-        for (std::int64_t x = left; x < right; ++x) {
-            const float value = band(y - top, x - left);
-            if (std::isnan(value))
-                continue;
-            const double d = std::hypot(static_cast<double>(y - row), static_cast<double>(x - col));
-            const double w = d < e ? 2.0 - d * d / (e * e) : (d < 3.0 * e ? (3.0 * e - d) * (3.0 * e - d) / (4.0 * e * e) : 0.0);
-            weighted += w * value;
-            weights += w;
-        }
-    if (weights < 1e-8)
+    const auto& block = image::imageCast<float>(*window->image());
+    // The radial kernel around the centre of pixel (row, col), in the window's own coordinates.
+    const image::PixelWindow whole{0, 0, block.cols(), block.rows()};
+    std::vector<float> buffer;
+    const auto weights = image::radialWeightKernel(buffer, whole, static_cast<float>(col - left) + 0.5f,
+                                                   static_cast<float>(row - top) + 0.5f, static_cast<float>(r));
+    const float mean = image::weightedBandMean(block, 0, weights);
+    if (std::isnan(mean))
         return std::nullopt;
-    return static_cast<float>(weighted / weights);
+    return mean;
 }
 
 } // namespace corv::agIndex

@@ -70,6 +70,11 @@ BoundingBox footprintBoundingBox(const CameraMap& cameras,
 // Where the corner rays of each enabled camera meet the mesh, corners (0, 0), (W, 0), (W, H),
 // (0, H); a camera with a corner missing the mesh gets no footprint (logged as a warning).
 std::vector<Footprint> imageFootprintsOnMesh(const CameraMap& cameras, const surface::Mesh& mesh);
+// The far-tile finder's name for the same footprints.
+inline std::vector<Footprint> cameraFootprints(const CameraMap& cameras, const surface::Mesh& mesh)
+{
+    return imageFootprintsOnMesh(cameras, mesh);
+}
 
 // The world ray through pixel (x, y) of band `band`: the band lens's bearing taken back into the
 // fused frame and rotated by the camera's orientation; where the lens cannot invert the pixel, the

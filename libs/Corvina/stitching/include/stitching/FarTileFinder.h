@@ -21,7 +21,8 @@ using Footprint = std::array<Eigen::Vector3d, 4>;
 class FarTileFinder {
 public:
     FarTileFinder(const std::vector<Footprint>& footprints, const Tiler& tiler);
-    // The footprints of the enabled cameras on the mesh (imageFootprintsOnMesh).
+    // The footprints of the enabled cameras on the mesh (cameraFootprints), computed after the
+    // "Creating FarTileFinder" line.
     FarTileFinder(const CameraMap& cameras, const surface::Mesh& mesh, const Tiler& tiler);
 
     // The points are raster pixel positions; splitNow false leaves a full leaf for finalize().
@@ -42,6 +43,9 @@ public:
     bool keepsTile(const Tiler& tiler, std::uint64_t index, double marginFactor) const;
 
 private:
+    // Samples the footprints into the tree and builds it.
+    void insertFootprints(const std::vector<Footprint>& footprints, const Tiler& tiler);
+
     TwoDTree tree_;
     // the query state: search buffers and the answer of the last query
     mutable TwoDTree::PointSearch searcher_;

@@ -22,6 +22,13 @@ template <class T>
 void sampleCaptureBands(const std::vector<const image::Image<T>*>& bandImages,
                         const std::vector<BandImageSample>& samples, std::vector<image::Image<T>>& layers,
                         std::size_t target, std::int64_t row, std::int64_t col);
+// The CPU tile sampler's name for the layer-image form.
+template <class T>
+void samplePixel(const std::vector<const image::Image<T>*>& bandImages, const std::vector<BandImageSample>& samples,
+                 std::vector<image::Image<T>>& layers, std::size_t target, std::int64_t row, std::int64_t col)
+{
+    sampleCaptureBands(bandImages, samples, layers, target, row, col);
+}
 // The same into consecutive entries of values (sized by the caller).
 template <class T>
 void sampleCaptureBands(const std::vector<const image::Image<T>*>& bandImages,

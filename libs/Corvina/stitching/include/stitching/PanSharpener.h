@@ -83,6 +83,14 @@ public:
     // calculated for other layers) or 1 / n, warned about once per run.
     std::vector<double> weightsFor(const std::vector<image::BandInfo>& layers);
 
+    // The tile sharpening's names for the band selection and the weights.
+    template <class T>
+    static Layers<T> selectLayers(image::Image<T>& image)
+    {
+        return sharpeningBands(image);
+    }
+    std::vector<double> layerWeights(const std::vector<image::BandInfo>& layers) { return weightsFor(layers); }
+
     // Multiplies every band to sharpen by pan / max(Σ weight × band, ε), in place. Pixels whose
     // weighted sum is at most ε keep their values.
     template <class T>

@@ -108,6 +108,19 @@ struct TileData {
     TileData(const TileData&) = delete;
     TileData& operator=(const TileData&) = delete;
 
+    // The sampling step's names for the mapping's camera planes, the sampled layer images, the
+    // cameras' footprints and GSDs and the ground model's per-tile state.
+    std::vector<CameraIndexPlane>& mapping() { return layerCameras; }
+    const std::vector<CameraIndexPlane>& mapping() const { return layerCameras; }
+    std::vector<image::Image<T>>& samples() { return layerImages; }
+    const std::vector<image::Image<T>>& samples() const { return layerImages; }
+    FootprintMap& cameraFootprints() { return footprints; }
+    const FootprintMap& cameraFootprints() const { return footprints; }
+    std::map<std::uint64_t, std::vector<double>>& cameraGsds() { return cameraGsd; }
+    const std::map<std::uint64_t, std::vector<double>>& cameraGsds() const { return cameraGsd; }
+    auto& groundModelState() { return groundModelCache; }
+    const auto& groundModelState() const { return groundModelCache; }
+
     // A tile without ground passes every step untouched.
     bool hasGround() const { return groundModel && !groundModel->empty(); }
 };

@@ -52,6 +52,14 @@ template <class T, class GroundModel>
 bool sampleTileCameras(TileData<T, GroundModel>& tile, const CameraMap& cameras, double orthoGsd,
                        const CaptureCorrector* radiometry, const RadiometryDebugParameters& radiometryDebug,
                        std::size_t threads, const ProgressFunction& progress);
+// The sampling step's name for the same fan-out over the tile's cameras.
+template <class T, class GroundModel>
+bool sampleCameras(TileData<T, GroundModel>& tile, const CameraMap& cameras, double orthoGsd,
+                   const CaptureCorrector* radiometry, const RadiometryDebugParameters& radiometryDebug,
+                   std::size_t threads, const ProgressFunction& progress)
+{
+    return sampleTileCameras(tile, cameras, orthoGsd, radiometry, radiometryDebug, threads, progress);
+}
 
 // Ground sampling distance of the elevation raster: never finer than the mosaic, never coarser
 // than what leaves 1000 pixels on the raster's shorter side (unless that is finer than the mosaic).

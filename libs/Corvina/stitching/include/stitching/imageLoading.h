@@ -42,6 +42,11 @@ using CaptureCorrector = std::function<CaptureImages(const geocamera::Geolocated
 // fewer or more images than files come back. With a corrector the corrected images; a correction
 // that throws is logged (WARNING) and gives no images.
 CaptureImages loadCaptureImages(const geocamera::GeolocatedCamera& capture, const CaptureCorrector& corrector);
+// The CPU tile sampler's name for the same loading.
+inline CaptureImages loadCameraImages(const geocamera::GeolocatedCamera& capture, const CaptureCorrector& corrector)
+{
+    return loadCaptureImages(capture, corrector);
+}
 
 // Radiometric coefficients of one band for the GPU stitching: row j of `coefficients` belongs to
 // the camera whose id is indices[j].

@@ -48,9 +48,9 @@ private:
     QString m_formula;
 };
 
-// Common shape of the five project groups: a name stored under "displayName".
+// Common shape of the five project groups: a name stored under "displayName". A plain helper
+// base without a meta-object of its own: the groups' meta-objects derive from StorageObject's.
 class GroupEntity : public StorageObject {
-    Q_OBJECT
 public:
     QString name() const { return m_name; }
     void setName(const QString& v);
