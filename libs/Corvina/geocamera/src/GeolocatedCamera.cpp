@@ -137,7 +137,7 @@ kwarel::SensorDescription sensorDescription(const PlacedRigCamera& camera, bool 
     d.width = static_cast<int32_t>(camera.cols);
     d.height = static_cast<int32_t>(camera.rows);
     d.pixelSize = 1.0;
-    d.sensorParameters = cameralens::toLensParameters(static_cast<int>(camera.kind), camera.internals);
+    d.sensorParameters = cameralens::internalsToSensorParameters(camera.kind, camera.internals);
     if (withRigRelatives) {
         // The angles whose rigRelativeRotationMatrix is the camera's rotation.
         const Eigen::Vector3d angles = kwarel::Rotation::anglesFromMatrix(camera.rotation);
@@ -191,7 +191,7 @@ void setRelativesFromPoses(std::vector<PlacedRigCamera>& cameras,
 
 void assignFromSensorDescription(PlacedRigCamera& camera, const kwarel::SensorDescription& description)
 {
-    const auto [kind, internals] = cameralens::toInternals(description.sensorParameters);
+    const auto [kind, internals] = cameralens::sensorParametersToInternals(description.sensorParameters);
     camera.kind = kind;
     camera.internals = internals;
     camera.rows = description.height;

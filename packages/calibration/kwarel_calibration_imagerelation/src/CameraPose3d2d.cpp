@@ -65,7 +65,7 @@ void CameraPose3d2d::estimate(std::int64_t n) {
   if (targetScore >= 0.0) {
     P3PSolver solver;
     for (std::int64_t k = 0; k <= maxSamples; ++k) {
-      const std::vector<std::uint64_t> sample = sampleDistinctIndices(0, used - 1, 3, *generator_);
+      const std::vector<std::uint64_t> sample = sampleDistinct(0, used - 1, 3, *generator_);
       if (!sample.empty()) {
         solver.clear();
         for (const std::uint64_t i : sample) solver.addCorrespondence(points[i], bearings[i]);
@@ -105,7 +105,7 @@ void CameraPose3d2d::estimateRotation(std::int64_t n) {
   if (targetScore >= 0.0 && maxSamples >= 0) {
     for (std::int64_t k = 0; k <= maxSamples && !(bestScore > targetScore); ++k) {
       const std::vector<std::uint64_t> sample =
-          sampleDistinctIndices(0, used - 1, static_cast<std::uint64_t>(std::max(rotationSampleSize, 0)), *generator_);
+          sampleDistinct(0, used - 1, static_cast<std::uint64_t>(std::max(rotationSampleSize, 0)), *generator_);
       if (sample.empty()) continue;
       Eigen::Matrix3d M = Eigen::Matrix3d::Zero();
       for (const std::uint64_t i : sample) {

@@ -261,12 +261,12 @@ FeatureExtractor::Counts FeatureExtractor::planCounts(const ImageSizeMap& sizes,
   else
     counts.budgetMB = std::min(maxRamMB, availableMiB);
   CallbackStream(logger.info) << "Available RAM = " << counts.budgetMB << "MB";
-  counts.tile = computeFeatureTileSize(sizes, featureScale, static_cast<double>(counts.budgetMB), logger);
+  counts.tile = computeTileSize(sizes, featureScale, static_cast<double>(counts.budgetMB), logger);
   std::optional<uint64_t> limit;
   if (maxCPUs != 0 && maxCPUs < hardware) limit = maxCPUs;
   std::optional<uint64_t> override;
   if (threadOverride != 0) override = threadOverride;
-  std::tie(counts.workers, counts.threads) = computeFeatureWorkerCounts(
+  std::tie(counts.workers, counts.threads) = computeWorkerAndThreadCounts(
       static_cast<double>(counts.budgetMB), limit, override, counts.tile.first, counts.tile.second, hardware);
   return counts;
 }
@@ -404,7 +404,7 @@ FeatureExtractionResult extractFeatures(const InitialProcessingSettings& setting
   if (settings.previousFeaturesPath) {
     // The container written by writeKwb, or the older binary form.
     const bool read =
-        manager.readFeatures(*settings.previousFeaturesPath, images.pathImageIdPairs(), depthInputs.has_value());
+        manager.readKwb(*settings.previousFeaturesPath, images.pathImageIdPairs(), depthInputs.has_value());
     skipped = read && !anyImageNeedsKeypoints(images, *manager.featureSet);
   }
 

@@ -157,6 +157,8 @@ ReconstructedScene convertOutput(const InitialProcessingResult& result, const Lo
   OutputCameraIndex outputIndex(cameras.size(), -1);
   scene.cameras.reserve(cameras.size());
   for (std::size_t i = 0; i < cameras.size(); ++i) {
+    // Only images both enabled and calibrated get an output camera: the bundles refine no other,
+    // and any other image's pose would be handed out as calibrated although nothing computed it.
     if (!cameras[i].isCalibratedAndEnabled()) continue;
     outputIndex[i] = static_cast<int64_t>(scene.cameras.size());
     scene.cameras.push_back(cameras.cameraParameters(i));
@@ -165,7 +167,9 @@ ReconstructedScene convertOutput(const InitialProcessingResult& result, const Lo
   scene.geotagsAgainstPhotos = compareGeotagsWithBlock(cameras, {});
   logger.log(10, "Cameras converted.");
 
-  std::size_t observationsLeftOut = 0;
+  // An observation or mark in an image without an output camera (an image disabled after its
+  // tracks were made) is left out of the scene instead of failing the conversion: one stray
+  // reference would otherwise throw away the whole finished calibration.
   scene.tracks.reserve(result.tracks.size());
   for (const PointTrack& track : result.tracks) {
     ReconstructedScene::Track& converted = scene.tracks.emplace_back();
@@ -173,10 +177,7 @@ ReconstructedScene convertOutput(const InitialProcessingResult& result, const Lo
     converted.observations.reserve(track.observations.size());
     for (const PointTrackObservation& observation : track.observations) {
       const int64_t index = outputCameraOf(outputIndex, observation.imageIndex);
-      if (index < 0) {
-        ++observationsLeftOut;
-        continue;
-      }
+      if (index < 0) continue;
       ReconstructedScene::Observation& out = converted.observations.emplace_back();
       out.pixel = observation.pixel;
       out.scale = observation.scale;
@@ -187,7 +188,6 @@ ReconstructedScene convertOutput(const InitialProcessingResult& result, const Lo
   }
   logger.log(10, "Tracks converted.");
 
-  std::size_t marksLeftOut = 0;
   scene.itps.reserve(result.itps.size());
   for (const ImageMarkSet& itp : result.itps) {
     ReconstructedScene::Itp& converted = scene.itps.emplace_back();
@@ -196,10 +196,7 @@ ReconstructedScene convertOutput(const InitialProcessingResult& result, const Lo
     converted.marks.reserve(itp.size());
     for (const ImageMark& mark : itp) {
       const int64_t index = outputCameraOf(outputIndex, mark.imageIndex);
-      if (index < 0) {
-        ++marksLeftOut;
-        continue;
-      }
+      if (index < 0) continue;
       ReconstructedScene::Mark& out = converted.marks.emplace_back();
       out.pixel = mark.pixel;
       out.scale = mark.scale;
@@ -209,9 +206,6 @@ ReconstructedScene convertOutput(const InitialProcessingResult& result, const Lo
     }
   }
   logger.log(10, "ITPs converted.");
-  if (observationsLeftOut || marksLeftOut)
-    logger.log(10, logLine(observationsLeftOut, " observations and ", marksLeftOut,
-                           " marks in images without an output camera left out."));
 
   scene.controlPoints = makeOptimizedControlPoints(result.controlPoints, scene.cameras, outputIndex);
   logger.log(10, "Control points converted.");

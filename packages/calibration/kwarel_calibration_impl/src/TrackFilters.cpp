@@ -61,7 +61,7 @@ double removeErrorEllipse(PointTrackVector& tracks, const CameraImageVector& cam
   return static_cast<double>(before - tracks.size()) / static_cast<double>(before);
 }
 
-bool computeErrorEllipse(const CameraImageVector& cameras, const ImageMarkSet& itp, Eigen::Vector3d& sigma,
+bool computeErrorEllipse(const CameraImageVector& cameras, const IntersectionTrack& itp, Eigen::Vector3d& sigma,
                          double& variance) {
   return trackUncertainty(cameras, marksAsTrack(itp), sigma, variance);
 }
@@ -72,21 +72,23 @@ void removeTracksErrorEllipse(IntersectionTrackVector& itps, const CameraImageVe
   const std::size_t before = itps.size();
   std::vector<double> computed;
   const std::vector<double> size = ellipseSizes(cameras, itps, computed);
-  // No computable uncertainty at all: nothing to compare with, the tie points stay.
-  if (!computed.empty()) {
-    const double median = computeMedian(std::move(computed));
-    IntersectionTrackVector kept;
-    kept.reserve(before);
-    for (std::size_t i = 0; i < before; ++i) {
-      if (logger.debug) {
-        std::ostringstream line;
-        line << "ITP " << itps[i].name << " error ellipse " << size[i] << ", median " << median;
-        logger.log(10, line.str());
-      }
-      if (median * factor >= size[i]) kept.push_back(std::move(itps[i]));
+  // When no tie point has a computable ellipse there is no median to compare with: the tie points
+  // are left as they are and the filter is passed over, instead of letting the median of nothing
+  // throw out of georeferencing, which would fail the whole run after its bundle for tie points
+  // that are merely too weakly observed to judge.
+  if (computed.empty()) return;
+  const double median = computeMedian(std::move(computed));
+  IntersectionTrackVector kept;
+  kept.reserve(before);
+  for (std::size_t i = 0; i < before; ++i) {
+    if (logger.debug) {
+      std::ostringstream line;
+      line << "ITP " << itps[i].name << " error ellipse " << size[i] << ", median " << median;
+      logger.log(10, line.str());
     }
-    itps = std::move(kept);
+    if (median * factor >= size[i]) kept.push_back(std::move(itps[i]));
   }
+  itps = std::move(kept);
   logger.log(20, "Remove error ellipse " + std::to_string(before) + " -> " + std::to_string(itps.size()));
 }
 

@@ -116,6 +116,17 @@ TEST(TrackFilters, ErrorEllipseOfTiePoints) {
   Lines quiet;
   removeTracksErrorEllipse(empty, block.cameras, 50.0, quiet.logger);
   EXPECT_TRUE(quiet.info.empty());
+
+  // Tie points seen in one photo each: no ellipse to take a median of, the filter is passed over
+  // and the tie points stay as they are.
+  IntersectionTrackVector single{itpOf(tracks.back(), "a"), itpOf(tracks.back(), "b")};
+  Lines none;
+  EXPECT_NO_THROW(removeTracksErrorEllipse(single, block.cameras, 10.0, none.logger));
+  ASSERT_EQ(single.size(), 2u);
+  EXPECT_EQ(single[0].name, "a");
+  EXPECT_EQ(single[1].name, "b");
+  EXPECT_TRUE(none.info.empty());
+  EXPECT_TRUE(none.debug.empty());
 }
 
 TEST(TrackFilters, VarianceAgainstCameraSpacing) {

@@ -3,6 +3,7 @@
 #include <omp.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <atomic>
 #include <cmath>
@@ -16,7 +17,9 @@
 
 #include "kwarel_calibration_processing/ImageCellGrid.h"
 #include "kwarel_calibration_types/CameraImage.h"
+#include "kwarel_calibration_types/FisheyeCamera.h"
 #include "kwarel_calibration_types/PointTriangulation.h"
+#include "kwarel_calibration_types/Similarity.h"
 
 namespace kwarel::calibration {
 
@@ -69,21 +72,21 @@ bool trackUncertainty(const CameraImageVector& cameras, const PointTrack& track,
     }
     Eigen::Vector3d jx, jy;
     double rx = 0, ry = 0;
-    camera.residualAndPointJacobian(X, o.pixel.x(), o.pixel.y(), 1.0, &jx, &jy, rx, ry);
+    camera.residualAndPoseJacobians(X, o.pixel.x(), o.pixel.y(), 1.0, &jx, &jy, rx, ry);
     A += jx * jx.transpose() + jy * jy.transpose();
     S += rx * rx + ry * ry;
     ++n;
   }
   if (n < 2) return false;
   variance = S / (2.0 * n - 3.0);
-  const double determinant = A.determinant();
-  if (!std::isfinite(determinant) || std::abs(determinant) < 1e-10) {
+  std::array<double, 6> m{A(0, 0), A(0, 1), A(0, 2), A(1, 1), A(1, 2), A(2, 2)}, inverse{};
+  double determinant = 0.0;
+  if (!invertSymmetric3x3(m, inverse, determinant, 1e-10) || !std::isfinite(determinant)) {
     sigma = Eigen::Vector3d::Constant(std::sqrt(variance));
     return false;
   }
-  const Eigen::Matrix3d inverse = A.inverse();
-  sigma = Eigen::Vector3d(std::sqrt(variance * inverse(0, 0)), std::sqrt(variance * inverse(1, 1)),
-                          std::sqrt(variance * inverse(2, 2)));
+  sigma = Eigen::Vector3d(std::sqrt(variance * inverse[0]), std::sqrt(variance * inverse[3]),
+                          std::sqrt(variance * inverse[5]));
   return true;
 }
 
@@ -131,7 +134,7 @@ void selectTracksByImageCells(std::vector<int32_t>& counts, const CameraImageVec
                               double subdivision, const LoggerCallbacks& logger) {
   {
     std::ostringstream line;
-    line << "Filter tracks: " << tracks.size() << " div: " << subdivision << " cams: " << cameras.countCalibratedEnabled();
+    line << "Filter tracks: " << tracks.size() << " div: " << subdivision << " cams: " << cameras.countEnabledCalibrated();
     logger.log(10, line.str());
   }
   if (subdivision <= 1.0) {
@@ -148,8 +151,10 @@ void selectTracksByImageCells(std::vector<int32_t>& counts, const CameraImageVec
     if (!cameras[i].isCalibratedAndEnabled()) continue;
     const AbstractCamera& internals = cameras[i].camera->internals();
     double q = 1.0;
-    if (internals.sensorModel() == SensorFisheye && internals.focal() > 0)
-      q = std::clamp(std::min(internals.width(), internals.height()) / internals.focal(), 1.0, 10.0);
+    if (internals.sensorModel() == SensorFisheye) {
+      const double f = static_cast<const FisheyeCamera&>(internals).focalLengthPixels();
+      if (f > 0) q = std::clamp(std::min(internals.width(), internals.height()) / f, 1.0, 10.0);
+    }
     grids[static_cast<std::size_t>(i)].reset(internals.width(), internals.height(),
                                              static_cast<int64_t>(std::ceil(q * subdivision)), 1);
   }

@@ -322,6 +322,47 @@ TEST(IncrementalCalibration, TwoViewTriangulationAndBaselineFilter) {
   EXPECT_EQ(median, 0.0);
 }
 
+// The error filter after the scene's augmentation and bundle judges the tracks at the poses the
+// bundle left, not by errors stored before it.
+TEST(IncrementalCalibration, AugmentedSceneFiltersTracksByTheirErrorsAfterTheBundle) {
+  Strip strip(3);
+  PointTrackStructVector records;
+  for (std::size_t t = 0; t < strip.tracks.size(); ++t) {
+    PointTrackStruct record;
+    record.filter = 1;
+    for (const PointTrackObservation& o : strip.tracks[t].observations) record.observations.push_back(o);
+    records.push_back(record);
+    strip.tracks[t].id = static_cast<int32_t>(t);
+    strip.tracks[t].error = 1e3;  // scored long ago, far above any threshold
+    // Every other track lacks its last observation, which the augmentation gives back from the
+    // record (and scores the track anew); the others keep their old error until the filter.
+    if (t % 2 == 0 && strip.tracks[t].observations.size() > 2) strip.tracks[t].observations.pop_back();
+  }
+  std::vector<std::shared_ptr<AbstractCamera>> sensors{strip.cameras[0].camera->internals().clone()};
+  isc::SceneState scene(&sensors, &records, &strip.cameras, nullptr);
+  for (std::size_t i = 0; i < 3; ++i) {
+    scene.calibrated[i] = true;
+    scene.processed[i] = true;
+    scene.calibrationOrder.push_back(i);
+  }
+  isc::ConfigParameters config;
+  config.threadCount = 2;
+  config.internalsOptimisation = {{1, OptimIntType::None}};
+  std::mt19937 generator(5);
+  std::vector<std::string> info;
+  LoggerCallbacks logger;
+  logger.info = [&info](const std::string& t) { info.push_back(t); };
+  ASSERT_TRUE(isc::augmentCalibratedScene(config, scene, strip.tracks, generator, logger, [] { return false; }));
+  // Every track reprojects exactly at the bundle's poses: the error filter removes none, whatever
+  // was stored before.
+  EXPECT_FALSE(strip.tracks.empty());
+  EXPECT_TRUE(std::none_of(info.begin(), info.end(),
+                           [](const std::string& line) { return line.rfind("Remove tracks error ", 0) == 0; }))
+      << ::testing::PrintToString(info);
+  for (const PointTrack& track : strip.tracks) EXPECT_LT(track.error, 1e-3);
+  EXPECT_LT(strip.rms(), 1e-3);
+}
+
 TEST(IncrementalCalibration, SequenceFromAnInitialPairOnASyntheticStrip) {
   Strip strip(6);
   PointTrackStructVector records;

@@ -20,6 +20,18 @@ std::pair<geocamera::CameraKind, geocamera::CameraInternals> toInternals(const k
 // kind other than 0, 1 and 2.
 kwarel::SensorParameters toLensParameters(int kind, const geocamera::CameraInternals& internals);
 
+// The names by which the geolocated cameras and their rigs call the two conversions above.
+inline std::pair<geocamera::CameraKind, geocamera::CameraInternals> sensorParametersToInternals(
+    const kwarel::SensorParameters& parameters)
+{
+    return toInternals(parameters);
+}
+inline kwarel::SensorParameters internalsToSensorParameters(geocamera::CameraKind kind,
+                                                            const geocamera::CameraInternals& internals)
+{
+    return toLensParameters(static_cast<int>(kind), internals);
+}
+
 // Inverts the distortion of the internals: distorted normalised point -> undistorted one, to within
 // tolerance (normalised units). False when the solver runs out of iterations.
 bool undistort(const geocamera::CameraInternals& internals, const Eigen::Vector2d& tangential, double tolerance,

@@ -154,6 +154,11 @@ public:
     // malformed file (no exception escapes, allocation failures included).
     bool readFeatures(const std::string& path, const ImageList& images, bool readDepths);
     bool readKwb(const std::string& path, const ImageList& images);
+    // The name by which the calibration steps read the work file: readFeatures, either form.
+    bool readKwb(const std::string& path, const ImageList& images, bool readDepths)
+    {
+        return readFeatures(path, images, readDepths);
+    }
     // Writes the set as a features container; false when there is nothing to write or saving fails.
     bool writeFeatures(const std::string& path) const;
     bool writeKwb(const std::string& path) const { return writeFeatures(path); }

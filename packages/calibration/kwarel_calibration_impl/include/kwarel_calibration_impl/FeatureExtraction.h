@@ -60,6 +60,17 @@ std::pair<uint64_t, uint64_t> computeFeatureWorkerCounts(double budgetMB, std::o
                                                          int64_t tileHeight,
                                                          std::optional<uint64_t> hardwareThreads = std::nullopt);
 
+// The names by which the feature extraction step calls the two computations above.
+inline std::pair<uint32_t, uint32_t> computeTileSize(const ImageSizeMap& sizes, double scale, double budgetMB,
+                                                     const LoggerCallbacks& logger) {
+  return computeFeatureTileSize(sizes, scale, budgetMB, logger);
+}
+inline std::pair<uint64_t, uint64_t> computeWorkerAndThreadCounts(
+    double budgetMB, std::optional<uint64_t> threadLimit, std::optional<uint64_t> threadCount, int64_t tileWidth,
+    int64_t tileHeight, std::optional<uint64_t> hardwareThreads = std::nullopt) {
+  return computeFeatureWorkerCounts(budgetMB, threadLimit, threadCount, tileWidth, tileHeight, hardwareThreads);
+}
+
 void extractFeaturesFromTiles(TileLoader loader, uint32_t imageIndex, double scale, int32_t width, int32_t height,
                               int32_t tileWidth, int32_t tileHeight, bool useGpu, FeatureSet& features,
                               const LoggerCallbacks& logger);

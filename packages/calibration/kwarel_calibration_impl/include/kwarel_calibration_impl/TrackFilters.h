@@ -29,11 +29,11 @@ double removeErrorEllipse(PointTrackVector& tracks, const CameraImageVector& cam
 // The standard deviations of a tie point's position and the residual variance of its marks, as
 // for a calibrated track of those marks; false when there are too few usable marks or the normal
 // matrix is singular.
-bool computeErrorEllipse(const CameraImageVector& cameras, const ImageMarkSet& itp, Eigen::Vector3d& sigma,
+bool computeErrorEllipse(const CameraImageVector& cameras, const IntersectionTrack& itp, Eigen::Vector3d& sigma,
                          double& variance);
 
 // The tie-point form of removeErrorEllipse, logging every tie point's size against the median
-// at debug level.
+// at debug level. Tie points none of which has a computable ellipse are left unchanged, unlogged.
 void removeTracksErrorEllipse(IntersectionTrackVector& itps, const CameraImageVector& cameras, double factor,
                               const LoggerCallbacks& logger);
 

@@ -51,6 +51,10 @@ bool bundleAndCleanTracks(double threshold, const ConfigParameters& config, Scen
   const bool ok =
       runStructureAndMotionBundleAdjustment(threshold, config, scene, tracks, logger, [&stop] { return stop && stop(); });
   cleanTracksAfterAugmentation(tracks, *scene.cameras, logger);
+  // The error filter reads each track's stored error; apart from the tracks that augmentation
+  // extended, that error still dates from before the bundle. The tracks are scored at the
+  // bundle's poses first, or the filter would drop tracks the bundle mended and keep those it
+  // left far off.
   rmsTrackReprojectionError(*scene.cameras, tracks);
   removeTracksByError(tracks, config.maxBundleReprojectionError, logger);
   return ok;
@@ -452,6 +456,8 @@ bool augmentCalibratedScene(const ConfigParameters& config, SceneState& scene, P
                                              [&stop] { return stop && stop(); }))
     return false;
   cleanTracksAfterAugmentation(tracks, *scene.cameras, logger);
+  // Scored at the bundle's poses first: the stored errors of the tracks augmentation left alone
+  // date from before the bundle, and filtering by them would drop mended tracks and keep bad ones.
   rmsTrackReprojectionError(*scene.cameras, tracks);
   removeTracksByError(tracks, config.maxBundleReprojectionError, logger);
   statistics(scene, tracks, "Augmented scene (atps)", 20, logger);
@@ -488,6 +494,12 @@ void alignInitialPairToGeolocation(std::size_t a, std::size_t b, CameraImageVect
   const double gd = (cameras[a].geolocation - cameras[b].geolocation).norm();
   const double cd =
       (cameras[a].camera->externals().position() - cameras[b].camera->externals().position()).norm();
+  // The scale gd / cd is only usable when both images carry a geotag and the two tags and the two
+  // centres lie apart: a missing tag measures a distance to nowhere, tags that coincide give a
+  // scale of 0, which would collapse the pair and all its points onto one spot, and centres that
+  // coincide give an infinite or NaN scale, which would leave no finite pose or point in the
+  // block. The pair then keeps its own frame, and the warning says why it was not moved onto the
+  // geotags.
   if (!cameras[a].hasGeolocation() || !cameras[b].hasGeolocation() || !(gd > 1e-9) || !(cd > 1e-12) ||
       !std::isfinite(gd / cd)) {
     logger.log(30, "Initial pair kept in its own frame: its geotags give no scale");

@@ -57,12 +57,22 @@ class CalibCamera {
   // The view-cone test of a camera-frame ray with the usable field of view widened by margin.
   bool isRayInFieldOfView(const Eigen::Vector3d& ray, double margin) const { return isInViewCone(ray, 1.0 + margin); }
   bool isValidPixel(const Eigen::Vector2d& pixel) const;
+  // The name by which the track filters ask whether an observation's pixel lies in the image.
+  template <class Observation>
+  bool isObservationInside(const Observation& observation) const {
+    return isValidPixel(observation.pixel);
+  }
   Eigen::Vector2d reprojectionResidual(const Eigen::Vector3d& X, const Eigen::Vector2d& measured) const;
 
   // Optimiser forms: the pose is taken at the measured pixel's row time (no capture-time solve).
   void residual(const Eigen::Vector3d& X, double mx, double my, double weight, double& rx, double& ry) const;
   void residualAndPointJacobian(const Eigen::Vector3d& X, double mx, double my, double weight, Eigen::Vector3d* jx,
                                 Eigen::Vector3d* jy, double& rx, double& ry) const;
+  // The name by which the point-uncertainty computations call residualAndPointJacobian.
+  void residualAndPoseJacobians(const Eigen::Vector3d& X, double mx, double my, double weight, Eigen::Vector3d* jx,
+                                Eigen::Vector3d* jy, double& rx, double& ry) const {
+    residualAndPointJacobian(X, mx, my, weight, jx, jy, rx, ry);
+  }
   void residualWithParameters(const double* internalsBlock, const double* externalsBlock, const Eigen::Vector3d& X,
                               double mx, double my, double weight, double& rx, double& ry, OptimIntType internalsMode,
                               OptimExtType externalsSelection) const;

@@ -79,6 +79,8 @@ class ImageMarkSet {
   ImageMarkVector marks_;
 };
 
-using IntersectionTrackVector = std::vector<ImageMarkSet>;
+// An automatic tie point, under the name the track filters give it.
+using IntersectionTrack = ImageMarkSet;
+using IntersectionTrackVector = std::vector<IntersectionTrack>;
 
 }  // namespace kwarel::calibration

@@ -17,6 +17,8 @@ class FisheyeCamera : public AbstractCamera {
 
   std::vector<OptimizationParameter> parameterIds(OptimIntType mode) const override;
   double focal() const override;
+  // The name by which the track selection reads the same focal length, in pixels.
+  double focalLengthPixels() const { return focal(); }
   double principalPointX() const override;
   double principalPointY() const override;
   bool isEqual(const AbstractCamera& other) const override;

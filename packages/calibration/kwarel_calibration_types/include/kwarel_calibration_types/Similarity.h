@@ -27,9 +27,18 @@ bool estimateSimilarity(const PointSet& A, const PointSet& B, const PointSet& S,
 // gives false and an isotropic inverse; |det| up to minDeterminant rescales m in place first.
 bool invertSymmetric3(std::array<double, 6>& m, std::array<double, 6>& inverse, double& determinant,
                       double minDeterminant);
+// The name by which the point-uncertainty computations invert their normal matrices.
+inline bool invertSymmetric3x3(std::array<double, 6>& m, std::array<double, 6>& inverse, double& determinant,
+                               double minDeterminant) {
+  return invertSymmetric3(m, inverse, determinant, minDeterminant);
+}
 
 // count distinct values drawn uniformly from [lo, hi], in drawing order; empty when lo >= hi
 // or the range is too small.
 std::vector<uint64_t> sampleDistinctIndices(uint64_t lo, uint64_t hi, uint64_t count, std::mt19937& generator);
+// The name by which the pose estimators draw their samples.
+inline std::vector<uint64_t> sampleDistinct(uint64_t lo, uint64_t hi, uint64_t count, std::mt19937& generator) {
+  return sampleDistinctIndices(lo, hi, count, generator);
+}
 
 }  // namespace kwarel
