@@ -22,7 +22,7 @@ struct CameraDatabases {
 // several threads at once.
 using MetadataCallback = std::function<void(const ioimage::ImagePath&, uint64_t imageUid,
                                             const ioimage::ImageProperties&, const ioimage::metadata::ExifView&,
-                                            const ioimage::ImageFile&)>;
+                                            const ioimage::readers::MetadataReader&)>;
 // Supplies an image identifier when the metadata has none.
 using CameraUidCallback = std::function<uint64_t(const ioimage::ImagePath&, const ioimage::metadata::ExifView&)>;
 
