@@ -79,6 +79,8 @@ class ImageMarkSet {
   ImageMarkVector marks_;
 };
 
-using IntersectionTrackVector = std::vector<ImageMarkSet>;
+// The tie-point name of the record: an intersection track.
+using IntersectionTrack = ImageMarkSet;
+using IntersectionTrackVector = std::vector<IntersectionTrack>;
 
 }  // namespace kwarel::calibration
