@@ -44,6 +44,8 @@ struct WorkflowTaskOptions {
     bool abortOnFailure = false;
     bool cancelable = false;
 };
+// The services' name for a task's weight, stop-on-failure and cancel settings.
+using WorkflowTaskSettings = WorkflowTaskOptions;
 
 // The outcome of a workflow: counts, the tasks' messages and their results in task order.
 struct WorkflowReport {
