@@ -187,7 +187,7 @@ ApplicationInitializationService::~ApplicationInitializationService()
         m_application->setQmlEngine(nullptr);
     // Nothing is sent any more, and the analytics service, which outlives the facade, lets go of
     // the facade's cloud client.
-    MixpanelService::instance()->disableSending();
+    MixpanelService::instance()->resetStartupPageReached();
     MixpanelService::instance()->initialize(nullptr, ApplicationPaths::logFolder());
     m_facade.reset();
     // Tasks still running on Qt's shared pool (the dashboard's checks for unavailable data read
@@ -659,7 +659,7 @@ void ApplicationInitializationService::openProjectIfNeeded()
         return;
     // The suffixes are compared as written: "x.KWZ" is neither imported nor opened.
     const bool archive = QFileInfo(path).suffix() == Product::instance()->projectsIOFileSuffix();
-    const bool asks = ProjectService::isProjectFile(path) || archive;
+    const bool asks = ProjectService::hasProjectFileSuffix(path) || archive;
     if (asks && !canShowQuestions()) {
         // Nobody could answer the import question: the run would wait for ever.
         const QString reason = QStringLiteral("cannot ask whether to import %1: the '%2' platform shows no window; "
@@ -671,7 +671,7 @@ void ApplicationInitializationService::openProjectIfNeeded()
         QTimer::singleShot(0, [] { QCoreApplication::exit(2); });
         return;
     }
-    if (ProjectService::isProjectFile(path)) {
+    if (ProjectService::hasProjectFileSuffix(path)) {
         // A legacy project folder: imported (after the copy-or-move question), migrated, opened;
         // not before the sign-in has reached the start page.
         const QString file = QFileInfo(path).absoluteFilePath();

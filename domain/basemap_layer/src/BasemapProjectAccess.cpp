@@ -38,7 +38,7 @@ BasemapLayerService::ProjectAccess projectAccess(QPointer<Project> project)
                                    [boundaries, check = std::move(check), edited, left] {
                                        if (!boundaries->editableBoundary())
                                            return;
-                                       boundaries->setAreaSizeValidator(check);
+                                       boundaries->setAreaValidator(check);
                                        QObject::disconnect(*edited);
                                        QObject::disconnect(*left);
                                    });

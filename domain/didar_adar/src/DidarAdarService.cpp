@@ -137,14 +137,14 @@ void DidarAdarService::generateResult()
             onResultFinished(workflow);
     });
     const auto write = m_project.writeResult;
-    const auto fileStep = workflow->addTask(WorkflowTaskOptions{0.4f, false, false}, [write, file](WorkflowTask& task) {
+    const auto fileStep = workflow->addTask(WorkflowTaskSettings{0.4f, false, false}, [write, file](WorkflowTask& task) {
         // The step succeeds also when nothing could be written: the import then fails.
         task.setResult<QString>(write ? write(file) : writeResult(file));
         return true;
     });
-    const auto runStep = fileStep->then(WorkflowTaskOptions{0.4f, false, true},
+    const auto runStep = fileStep->then(WorkflowTaskSettings{0.4f, false, true},
                                         [this, plan](WorkflowTask& task) { return vadiDuraStep(task, plan); });
-    runStep->then(WorkflowTaskOptions{0.2f, false, true}, [this, type](WorkflowTask& task) { return importStep(task, type); });
+    runStep->then(WorkflowTaskSettings{0.2f, false, true}, [this, type](WorkflowTask& task) { return importStep(task, type); });
     workflow->start();
 }
 
@@ -168,8 +168,8 @@ void DidarAdarService::generateOperation()
         if (exportNumber == m_export)
             onOperationFinished(workflow);
     });
-    const auto adaptorStep = workflow->addTask(WorkflowTaskOptions{0.6f, false, false}, std::move(step));
-    adaptorStep->then(WorkflowTaskOptions{0.4f, false, true}, [this, plan](WorkflowTask& task) { return vadiDuraStep(task, plan); });
+    const auto adaptorStep = workflow->addTask(WorkflowTaskSettings{0.6f, false, false}, std::move(step));
+    adaptorStep->then(WorkflowTaskSettings{0.4f, false, true}, [this, plan](WorkflowTask& task) { return vadiDuraStep(task, plan); });
     workflow->start();
 }
 

@@ -59,7 +59,7 @@ TEST(FalseColorCompositeApplyTest, MultispectralBandsStretchedByRange)
     traditional.channels[BandType::Red] = {{BandType::Nir}, "NIR", nullptr, 0};
     traditional.channels[BandType::Green] = {{BandType::Blue, BandType::BlueNarrow}, "Blue", nullptr, 0};
     traditional.channels[BandType::Blue] = {{BandType::Green, BandType::GreenNarrow}, "Green", nullptr, 0};
-    traditional.valueRanges = {{10, 210}, {0, 0}, {7, 7}};
+    traditional.bandRanges = {{10, 210}, {0, 0}, {7, 7}};
     EXPECT_TRUE(isCompositeAvailable(source, traditional));
     auto preview = blackPreview(1, 4);
     applyFalseColorComposite(source, preview, traditional);
@@ -76,7 +76,7 @@ TEST(FalseColorCompositeApplyTest, MultispectralBandsStretchedByRange)
     EXPECT_EQ(untouched.band(0).pixels.cast<int>().sum(), 0);
 
     FalseColorCompositeData noRanges = traditional;
-    noRanges.valueRanges.clear();
+    noRanges.bandRanges.clear();
     EXPECT_THROW(applyFalseColorComposite(source, preview, noRanges), std::out_of_range);
 }
 
@@ -85,7 +85,7 @@ TEST(FalseColorCompositeApplyTest, BandIndexChannels)
     const auto source = withBands<std::uint16_t>({BandType::Custom, BandType::Custom}, {{0, 100}, {50, 0}});
     FalseColorCompositeData satellite;
     satellite.channels[BandType::Red] = {{}, "SWIR", nullptr, 1};
-    satellite.valueRanges = {{0, 100}, {0, 100}};
+    satellite.bandRanges = {{0, 100}, {0, 100}};
     auto preview = blackPreview(1, 2);
     applyFalseColorComposite(source, preview, satellite);
     EXPECT_EQ(values(preview.band(0).pixels), (std::vector<int>{127, 0}));

@@ -186,7 +186,7 @@ void DynamicMapImageRequester::updateMapImage(const std::shared_ptr<GeoTiffImage
         currentImageId = id;
     }
     setStatus(readImage::RequestStatus::IN_PROGRESS);
-    image->requestReadImage(request);
+    image->requestRead(request);
 }
 
 void DynamicMapImageRequester::processReadImage(readImage::Result readImageResult, QGeoShape mapVisibleRegion)
@@ -244,5 +244,5 @@ void DynamicMapImageRequester::read(const application::Uuid& imageId, const QGeo
         request.colorMapMin = range.min;
         request.colorMapMax = range.max;
     }
-    m_image->requestReadImage(request);
+    m_image->requestRead(request);
 }

@@ -69,7 +69,7 @@ TEST(FalseColorCompositeModelTest, MultispectralImageAddsSingleBandsAndRanges)
     const auto single = model.falseColorCompositeData(301);
     ASSERT_EQ(single.channels.size(), 3u);
     EXPECT_EQ(single.channels.at(BandType::Green).bandIndex, 1u);
-    EXPECT_EQ(single.valueRanges.size(), 4u);
+    EXPECT_EQ(single.bandRanges.size(), 4u);
     EXPECT_TRUE(model.falseColorCompositeData(310).empty());
     EXPECT_TRUE(model.falseColorCompositeData(100).empty()); // in no table
     EXPECT_FALSE(model.data(model.index(0), FalseColorCompositeModel::NameRole).isNull());
@@ -85,7 +85,7 @@ TEST(FalseColorCompositeModelTest, MultispectralImageAddsSingleBandsAndRanges)
     EXPECT_EQ(rerun.valueRanges().size(), 2u);
     rerun.analyse(image<std::uint8_t>({BandType::Red, BandType::Green, BandType::Blue}), false, false);
     EXPECT_TRUE(rerun.valueRanges().empty());
-    EXPECT_TRUE(rerun.falseColorCompositeData(201).valueRanges.empty());
+    EXPECT_TRUE(rerun.falseColorCompositeData(201).bandRanges.empty());
 
     model.updateTypesUsed(0);
     model.updateTypesUsed(0);

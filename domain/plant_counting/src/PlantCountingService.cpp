@@ -217,13 +217,13 @@ void PlantCountingService::exportCircles(const QList<PredictionCircle>& circles,
             m_backend->goToNextState();
         emit exportFinished(success);
     });
-    const auto geoJson = workflow->addTask(WorkflowTaskOptions{0.4f, false, false},
+    const auto geoJson = workflow->addTask(WorkflowTaskSettings{0.4f, false, false},
                                            [this, folder, projectId, circles, title](WorkflowTask& task) {
                                                return geoJsonStep(task, folder, projectId, circles, title);
                                            });
-    const auto annotation = geoJson->then(WorkflowTaskOptions{0.3f, false, true},
+    const auto annotation = geoJson->then(WorkflowTaskSettings{0.3f, false, true},
                                           [this](WorkflowTask& task) { return annotationStep(task); });
-    annotation->then(WorkflowTaskOptions{0.3f, false, true}, [this](WorkflowTask& task) { return duzuzUvoStep(task); });
+    annotation->then(WorkflowTaskSettings{0.3f, false, true}, [this](WorkflowTask& task) { return duzuzUvoStep(task); });
     workflow->start();
 }
 

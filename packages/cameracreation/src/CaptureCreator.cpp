@@ -103,7 +103,7 @@ CaptureCreatorResult CaptureCreator::operator()(const std::vector<ioimage::Image
 
     CapturePositions positions;
     if (created.hasMultiCameraEntries) {
-        positions = splitRigGroups(groupCapturesBySensors(created));
+        positions = orderCaptureGroups(groupCaptureParts(created));
     } else {
         positions.consistent.resize(created.captures.size());
         std::iota(positions.consistent.begin(), positions.consistent.end(), size_t{0});

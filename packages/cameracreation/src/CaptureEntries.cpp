@@ -29,7 +29,7 @@ CaptureWarning pageWarning(int code, const std::string& path, uint32_t page, std
     return CaptureWarning{code, {WarningImage{path, static_cast<int>(page), std::nullopt}}, std::move(message)};
 }
 
-std::optional<int> fileKindOf(const ioimage::ImageFile& file)
+std::optional<int> fileKindOf(const ioimage::readers::MetadataReader& file)
 {
     if (const auto format = file.format()) return static_cast<int>(*format);
     return std::nullopt;
@@ -166,7 +166,7 @@ std::optional<uint64_t> imageUid(const std::string& path, const ExifView& fileVi
 FileCaptureResult createCapture(const std::string& path, const CameraDatabases& databases,
                                 const MetadataCallback& metadataCallback, const CameraUidCallback& cameraUidCallback)
 {
-    const ioimage::ImageFile file = ioimage::openImageFile(path);
+    const ioimage::readers::MetadataReader file = ioimage::openImageFile(path);
     // A photo cut short decodes with grey rows and a mere warning: it is refused here, before it
     // becomes a capture.
     if (file.format() == ioimage::ImageFormat::Jpeg && !ioimage::jpegFileComplete(path))

@@ -80,7 +80,7 @@ std::optional<T> quotientAs(double quotient)
 template <typename T>
 T convertItem(const Exiv2::Metadatum& datum, const std::string& part, bool asList)
 {
-    if (const auto rational = text::scanRational(part)) {
+    if (const auto rational = text::RationalPattern.match(part)) {
         const double quotient =
             ExifView::parseRational(std::string(rational->numerator), std::string(rational->denominator));
         if (auto value = quotientAs<T>(quotient)) return *value;

@@ -20,6 +20,13 @@ struct RationalText {
 };
 std::optional<RationalText> scanRational(std::string_view text);
 
+// The one rational pattern every thread shares, "^\s*([+-]?\d+)/(\d+)\s*$": the whole text must
+// match. It is matched by the scanner above, not by a regular-expression engine on outside bytes.
+struct RationalMatcher {
+    std::optional<RationalText> match(std::string_view text) const { return scanRational(text); }
+};
+inline constexpr RationalMatcher RationalPattern{};
+
 // A decimal in full: an optional sign, digits, an optional point and digits, an optional exponent
 // ('e' or 'E', a sign, at least one digit). The digit runs may be empty (".5", "3.", even ".").
 struct DecimalText {

@@ -184,7 +184,7 @@ ExifView pageMetadata(const ExifView& view, uint32_t page)
 std::string decimalToRational(const std::string& input)
 {
     const std::string text = trimmed(input);
-    if (text::scanRational(text)) return text;
+    if (text::RationalPattern.match(text)) return text;
     const auto decimal = text::scanDecimal(text);
     if (!decimal) return {};
     const std::string digits = std::string(decimal->integerDigits) + std::string(decimal->fractionDigits);

@@ -11,7 +11,7 @@
 
 namespace cloud::helpers::SslHelper {
 
-void activateOpenSslBackend()
+void activateTlsBackend()
 {
     if (!QSslSocket::setActiveBackend(QStringLiteral("openssl")))
         CORV_LOG(1) << "SslHelper: " << "unable to activate the OpenSSL TLS backend.";

@@ -84,7 +84,7 @@ protected:
 
 TEST_F(TlsTrustTest, OnlyConfiguredAuthoritiesAreTrusted)
 {
-    cloud::helpers::SslHelper::activateOpenSslBackend();
+    cloud::helpers::SslHelper::activateTlsBackend();
     EXPECT_EQ(QSslSocket::activeBackend(), "openssl");
     {
         cloudtest::LogCapture log;

@@ -281,7 +281,7 @@ void ProjectsIOControllerBase::startOperationEvent(bool isExport, const QVariant
     const MixpanelEventType type = isExport ? MixpanelEventType::PROJECTS_EXPORT : MixpanelEventType::PROJECTS_IMPORT;
     MixpanelEventsHelper::startEvent(
         type, {{MixpanelProperty::NUMBER_OF_PROJECTS_LISTED, m_model->rowCount()},
-               {MixpanelProperty::SIZE_OF_PROJECTS_LISTED, sizeOf(m_model->itemReferences())},
+               {MixpanelProperty::SIZE_OF_PROJECTS_LISTED, sizeOf(m_model->allItemReferences())},
                {MixpanelProperty::NUMBER_OF_PROJECTS_SELECTED, int(selection.size())},
                {MixpanelProperty::SIZE_OF_PROJECTS_SELECTED, sizeOf(selection)},
                {MixpanelProperty::NUMBER_OF_PROJECTS_PROCESSED, 0},
@@ -354,7 +354,7 @@ void ProjectsIOControllerBase::importProjects() const
 void ProjectsIOControllerBase::exportProject(const QString& projectId, const QUrl& destFolder)
 {
     const auto storage = StorageProvider::storage();
-    const auto project = storage ? storage->project(QUuid(projectId)) : nullptr;
+    const auto project = storage ? storage->getProject(QUuid(projectId)) : nullptr;
     if (!project)
         return;
     CORV_LOG(corv::log::Notice) << "ProjectsIOControllerBase: Exporting project " << project->name().toStdString()

@@ -51,6 +51,8 @@ inline QString attachmentFileName(const QUuid& uuid, const QString& suffix) { re
 inline QString newAttachmentFileName(const QUuid& uuid, const QString& suffix) { return annotationAttachmentFileName(uuid, suffix); }
 inline QString logoFileName(const QString& suffix) { return newLogoFileName(suffix); }
 inline QStringList rasterSideFiles(const QString& fileName) { return layerSideFiles(fileName); }
+// The layer service's and the file cleaner's name for the side files of a layer file.
+inline QStringList relatedFiles(const QString& fileName) { return layerSideFiles(fileName); }
 
 // --- Copying ---
 // Copies a file (with progress when the callback is set) or a folder tree. A missing source

@@ -16,3 +16,5 @@ struct ResultWrapper {
     bool operator==(application::Result other) const { return result == other; }
     bool operator!=(application::Result other) const { return result != other; }
 };
+// What the project migration calls the outcome of one copy.
+using FileOperationResult = ResultWrapper;

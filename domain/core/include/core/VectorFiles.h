@@ -29,6 +29,11 @@ ResultWrapper writeJsonFile(const QString& path, const QJsonDocument& document);
 // INCOMPLETE when holes were dropped (keepHoles false); on failure the output is unchanged.
 ResultWrapper readShapefile(const QString& path, core::geometry::GeometryGroup& output, bool keepHoles);
 ResultWrapper readShapefileMetadata(const QString& path, core::geometry::GeometryGroup& output);
+// The annotation services' name for it.
+inline ResultWrapper readShapefileMetaData(const QString& path, core::geometry::GeometryGroup& output)
+{
+    return readShapefileMetadata(path, output);
+}
 // targetWkt empty: WGS 84.
 ResultWrapper writeGeoJson(const QString& path, core::geometry::GeometryGroup group, const QString& targetWkt = {});
 ResultWrapper writeKml(const QString& path, core::geometry::GeometryGroup group);

@@ -83,6 +83,8 @@ public:
     ReadInfo readInfo(const corv::coordinates::LatLng& topLeft, const corv::coordinates::LatLng& bottomRight,
                       double zoomLevel);
     void requestReadImage(const MapImageReadRequest& request);
+    // The map image requester's name for it.
+    void requestRead(const MapImageReadRequest& request) { requestReadImage(request); }
 
     void generateOverviews(const helpers::progress::Config& config, std::function<void(application::Result)> done,
                            bool skipDiskSpaceCheck);

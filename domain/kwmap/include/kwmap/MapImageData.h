@@ -53,6 +53,11 @@ public:
     bool populate(const corv::geoimage::GeoImageTransform& transform);
     bool populateForRegion(const corv::geoimage::GeoImageTransform& transform, const QGeoShape& visibleRegion);
     bool repopulate(const corv::coordinates::LatLng& topLeft, const corv::coordinates::LatLng& bottomRight);
+    // The map image update service's name for populateForRegion.
+    bool placeForRegion(const corv::geoimage::GeoImageTransform& transform, const QGeoShape& visibleRegion)
+    {
+        return populateForRegion(transform, visibleRegion);
+    }
 
     // The 4 x 4 matrix of a placement homography at a zoom level.
     static QMatrix4x4 transformFor(const Eigen::Matrix3d& homography, double zoomLevel);

@@ -14,6 +14,7 @@
 #include <QSet>
 
 #include <memory>
+#include <utility>
 
 // The map-image requester of one map view: decides whether the visible region needs a new read,
 // makes sure the raster has overviews, reads the window of the region (with a margin) at the map's
@@ -36,6 +37,16 @@ public:
                                const helpers::progress::Config& progress,
                                corv::falseColorComposite::FalseColorCompositeData falseColorComposite,
                                bool interactive, ColorMapSettings colorMapSettings);
+    // The map image update service's name for it.
+    bool requestRead(const std::shared_ptr<GeoTiffImage>& image, const application::Uuid& id,
+                     const QGeoShape& mapVisibleRegion, double zoomLevel, bool keepQueued,
+                     const helpers::progress::Config& progress,
+                     corv::falseColorComposite::FalseColorCompositeData falseColorComposite, bool interactive,
+                     ColorMapSettings colorMapSettings)
+    {
+        return requestUpdateMapImage(image, id, mapVisibleRegion, zoomLevel, keepQueued, progress,
+                                     std::move(falseColorComposite), interactive, std::move(colorMapSettings));
+    }
     void clearNotifiedImageIds() { notifiedImageIds.clear(); }
 
     readImage::RequestStatus requestStatus() const { return status; }

@@ -67,22 +67,22 @@ bool ProjectData::renameLayer(const QUuid& id, const QString& name)
 
 QString ProjectData::farmName() const
 {
-    return helpers::projectGroups::projectGroupName(*stored, application::ProjectGroupType::FARM);
+    return helpers::projectGroups::projectAssignmentName(*stored, application::ProjectGroupType::FARM);
 }
 
 QString ProjectData::clientName() const
 {
-    return helpers::projectGroups::projectGroupName(*stored, application::ProjectGroupType::CLIENT);
+    return helpers::projectGroups::projectAssignmentName(*stored, application::ProjectGroupType::CLIENT);
 }
 
 QString ProjectData::cropTypeName() const
 {
-    return helpers::projectGroups::projectGroupName(*stored, application::ProjectGroupType::CROP_TYPE);
+    return helpers::projectGroups::projectAssignmentName(*stored, application::ProjectGroupType::CROP_TYPE);
 }
 
 QString ProjectData::cropVarietyName() const
 {
-    return helpers::projectGroups::projectGroupName(*stored, application::ProjectGroupType::CROP_VARIETY);
+    return helpers::projectGroups::projectAssignmentName(*stored, application::ProjectGroupType::CROP_VARIETY);
 }
 
 QStringList ProjectData::layerNames(const QList<application::LayerType>& types) const

@@ -79,7 +79,7 @@ QSet<QString> attachmentFiles(const AnnotationItem* item)
 {
     if (item == nullptr || item->attachmentModel() == nullptr)
         return {};
-    return item->attachmentModel()->allFilePaths();
+    return item->attachmentModel()->storedFilePaths();
 }
 
 QSet<QString> allAttachmentFiles(const AnnotationModel* model)

@@ -106,7 +106,7 @@ bool AttachmentModel::addAttachment(const QString& storedPath, const QString& di
     const int row = static_cast<int>(rows.size());
     beginInsertRows({}, row, row);
     const QString name = displayName.isEmpty() ? tr("Attachment %1").arg(row + 1) : displayName;
-    rows.append({QUuid::createUuid(), storedPath, name, Attachment::isImageFile(storedPath) ? ImageType : 0});
+    rows.append({QUuid::createUuid(), storedPath, name, AttachmentEntry::isImageFile(storedPath) ? ImageType : 0});
     endInsertRows();
     setSelectedIndex(row);
     return true;

@@ -376,7 +376,7 @@ fcc::FalseColorCompositeData FalseColorCompositeModel::falseColorCompositeData(i
             source.label = image->bandInfos()[band].name;
         for (BandType channel : {BandType::Red, BandType::Green, BandType::Blue})
             single.channels.emplace(channel, source);
-        single.valueRanges = ranges;
+        single.bandRanges = ranges;
         return single;
     }
     auto found = image->isRgb() ? fcc::findComposite(fcc::rgbComposites(), type)
@@ -387,7 +387,7 @@ fcc::FalseColorCompositeData FalseColorCompositeModel::falseColorCompositeData(i
         CORV_LOG(corv::log::Warning) << "FalseColorCompositeModel: Unknown FalseColorCompositeType provided.";
         return {};
     }
-    found->valueRanges = ranges;
+    found->bandRanges = ranges;
     return *found;
 }
 

@@ -136,10 +136,15 @@ double polygonArea(const QGeoPolygon& polygon)
     return result;
 }
 
+std::vector<corv::coordinates::LatLng> geoCoordinatesToPoints(const QList<QGeoCoordinate>& coordinates)
+{
+    return toPoints(coordinates, false);
+}
+
 double pathLengthInMeters(const QList<QGeoCoordinate>& path)
 {
     corv::geometry::GeometryGroup<> group;
-    group.appendLineGeometry(toPoints(path, false));
+    group.appendLineGeometry(geoCoordinatesToPoints(path));
     try {
         return corv::geometryio::totalLength(group);
     } catch (const std::exception& error) {
@@ -229,7 +234,7 @@ GeometryItem* GeometryItem::fromGeometry(const GeometryRecord& geometry, QObject
     GeometryType type = helpers::geometry::toGeometryType(geometry.kind);
     if (type == GeometryType::INVALID)
         return nullptr;
-    QList<QGeoPolygon> list = helpers::coordinates::toGeoPolygons(geometry);
+    QList<QGeoPolygon> list = helpers::coordinates::geometryToGeoPolygons(geometry);
     if (list.isEmpty())
         return nullptr;
     if (type == GeometryType::MULTIPOLYGON && list.size() == 1) {
@@ -363,7 +368,7 @@ void GeometryItem::updateGeometryType()
 
 void GeometryItem::computeHighestLowestPoints()
 {
-    const auto [lowestValue, highestValue] = helpers::coordinates::lowestAndHighestCoordinates(geoPoints());
+    const auto [lowestValue, highestValue] = helpers::coordinates::lowestAndHighestPoints(geoPoints());
     highest = highestValue;
     lowest = lowestValue;
 }

@@ -30,7 +30,7 @@ std::optional<QList<Reference>> references(const QString& filePath)
 {
     // Attributes only; a file that cannot be parsed is logged by the file service.
     core::geometry::GeometryGroup metadata;
-    if (fileService::readShapefileMetadata(filePath, metadata) != application::Result::SUCCESS) {
+    if (fileService::readShapefileMetaData(filePath, metadata) != application::Result::SUCCESS) {
         return std::nullopt;
     }
     const corv::geometryio::LatLngGroup features = fileService::toLibraryFeatures(metadata);

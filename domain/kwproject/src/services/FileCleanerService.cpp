@@ -95,7 +95,7 @@ void FileCleanerService::removeFileWithRelatedFiles(const QString& fileName)
     if (dataFilePath(fileName).isEmpty())
         return;
     removeFile(fileName);
-    for (const QString& side : fileService::layerSideFiles(fileName))
+    for (const QString& side : fileService::relatedFiles(fileName))
         removeFile(side);
 }
 
@@ -245,7 +245,7 @@ void FileCleanerService::removeOrphan(const QString& name) const
             CORV_LOG(corv::log::Info) << "FileCleanerService: Removed orphan file " << entry.toStdString();
     };
     removeOne(name);
-    for (const QString& side : fileService::layerSideFiles(name))
+    for (const QString& side : fileService::relatedFiles(name))
         removeOne(side);
 }
 

@@ -263,8 +263,8 @@ bool MapImageUpdateService::readLayer(DynamicMapImageRequester* requester, Abstr
         return false;
     }
     if (requester->checkUpdateMapImage(raster, layerId, visibleRegion, zoomLevel)) {
-        return requester->requestUpdateMapImage(raster, layerId, visibleRegion, zoomLevel, false, movedProgress(),
-                                                compositeOf(layer), false, colorMapOf(layer));
+        return requester->requestRead(raster, layerId, visibleRegion, zoomLevel, false, movedProgress(), compositeOf(layer),
+                                      false, colorMapOf(layer));
     }
     refitMapImage(withImage, visibleRegion);
     return true;
@@ -334,7 +334,7 @@ void MapImageUpdateService::processMapImageUpdate(readImage::Result result, QGeo
     if (result.image.isNull()) {
         return;
     }
-    if (!data->populateForRegion(result.transform, mapVisibleRegion)) {
+    if (!data->placeForRegion(result.transform, mapVisibleRegion)) {
         CORV_LOG(corv::log::Error) << "Dynamic MapImage Request: Cannot compute homography for layer "
                                    << plain(result.imageId);
         return;

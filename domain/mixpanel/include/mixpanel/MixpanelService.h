@@ -33,6 +33,8 @@ public:
     void addEvent(const QString& eventName, const QMultiMap<QString, QVariant>& eventProperties);
     void enableSending();
     void disableSending();
+    // The start-up's name for it: no further events are sent.
+    void resetStartupPageReached() { disableSending(); }
     bool isSendingEnabled() const { return m_sendingEnabled; }
 
     // Observers for tests and diagnostics.

@@ -27,6 +27,12 @@ public:
   void startUsageEvent(const std::shared_ptr<UserInputHandler>& handler,
                        const std::shared_ptr<SegmentationSubsetsManager>& subsetsManager);
   void finishUsageEvent();
+  // The editing controller's names for the two above: a usage session starts and ends.
+  void startSession(const std::shared_ptr<UserInputHandler>& handler,
+                    const std::shared_ptr<SegmentationSubsetsManager>& subsetsManager) {
+    startUsageEvent(handler, subsetsManager);
+  }
+  void endSession() { finishUsageEvent(); }
   bool isEventOpen() const { return eventOpen; }
 
 private:

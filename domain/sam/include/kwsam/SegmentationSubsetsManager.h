@@ -45,6 +45,8 @@ public:
   void bufferCurrentSubset(double distance);
   void refreshCurrentSubset();
   void clear();
+  // The editing controller's name for it.
+  void clearSubsets() { clear(); }
   void removeLastSubset();
 
   std::shared_ptr<const helpers::trees::RTree> positivePrompts() const;

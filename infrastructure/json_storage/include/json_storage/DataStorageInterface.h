@@ -40,6 +40,8 @@ public:
     virtual QStringList retryUnwrittenFiles() { return unwrittenFiles(); }
 
     virtual std::shared_ptr<data::storage::Project> project(const QUuid& uuid) = 0;
+    // The projects import and export controllers' name for it.
+    std::shared_ptr<data::storage::Project> getProject(const QUuid& uuid) { return project(uuid); }
     virtual bool saveProject(const data::storage::Project& entity) = 0;
     virtual bool removeProject(const QUuid& uuid) = 0;
     virtual std::vector<std::shared_ptr<data::storage::Project>> projects() = 0;

@@ -109,7 +109,7 @@ void applyComposite(const image::Image<T>& source, image::Image<std::uint8_t>& o
         const auto position = static_cast<std::size_t>(std::count_if(
             infos.begin(), infos.begin() + static_cast<std::ptrdiff_t>(band),
             [](const image::BandInfo& info) { return info.type != BandType::Alpha; }));
-        const auto range = composite.valueRanges.at(position);
+        const auto range = composite.bandRanges.at(position);
         out = stretchBand(source.band(band).pixels.template cast<float>(), range.low, range.high);
     }
 }

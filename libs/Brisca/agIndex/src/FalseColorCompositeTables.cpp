@@ -40,9 +40,9 @@ namespace {
 using image::BandType;
 using PixelFunction = std::uint8_t (*)(std::uint8_t, std::uint8_t, std::uint8_t);
 
-ChannelSource byTypes(const char* label, std::initializer_list<BandType> types, PixelFunction function = nullptr)
+FalseColorChannelData byTypes(const char* label, std::initializer_list<BandType> types, PixelFunction function = nullptr)
 {
-    ChannelSource source;
+    FalseColorChannelData source;
     source.bandTypes = types;
     source.label = label;
     if (function)
@@ -50,15 +50,15 @@ ChannelSource byTypes(const char* label, std::initializer_list<BandType> types, 
     return source;
 }
 
-ChannelSource byIndex(const char* label, std::uint64_t index)
+FalseColorChannelData byIndex(const char* label, std::uint64_t index)
 {
-    ChannelSource source;
+    FalseColorChannelData source;
     source.label = label;
     source.bandIndex = index;
     return source;
 }
 
-FalseColorCompositeData composite(ChannelSource red, ChannelSource green, ChannelSource blue)
+FalseColorCompositeData composite(FalseColorChannelData red, FalseColorChannelData green, FalseColorChannelData blue)
 {
     FalseColorCompositeData data;
     data.channels.emplace(BandType::Red, std::move(red));
@@ -67,11 +67,11 @@ FalseColorCompositeData composite(ChannelSource red, ChannelSource green, Channe
     return data;
 }
 
-ChannelSource redEdge() { return byTypes("Red Edge", {BandType::RedEdge}); }
-ChannelSource nir() { return byTypes("NIR", {BandType::Nir}); }
-ChannelSource green() { return byTypes("Green", {BandType::Green, BandType::GreenNarrow}); }
-ChannelSource red() { return byTypes("Red", {BandType::Red, BandType::RedNarrow}); }
-ChannelSource blue() { return byTypes("Blue", {BandType::Blue, BandType::BlueNarrow}); }
+FalseColorChannelData redEdge() { return byTypes("Red Edge", {BandType::RedEdge}); }
+FalseColorChannelData nir() { return byTypes("NIR", {BandType::Nir}); }
+FalseColorChannelData green() { return byTypes("Green", {BandType::Green, BandType::GreenNarrow}); }
+FalseColorChannelData red() { return byTypes("Red", {BandType::Red, BandType::RedNarrow}); }
+FalseColorChannelData blue() { return byTypes("Blue", {BandType::Blue, BandType::BlueNarrow}); }
 
 } // namespace
 

@@ -21,7 +21,7 @@ TEST(FalseColorCompositeTablesTest, SizesNamesAndDefaults)
     for (const auto* table : {&multispectralComposites(), &rgbComposites(), &satelliteComposites()})
         for (const auto& [type, data] : *table) {
             EXPECT_EQ(data.version, 1) << type;
-            EXPECT_TRUE(data.valueRanges.empty()) << type;
+            EXPECT_TRUE(data.bandRanges.empty()) << type;
             if (type != 0) {
                 EXPECT_EQ(data.channels.size(), 3u) << type;
                 EXPECT_TRUE(data.channels.count(BandType::Red) && data.channels.count(BandType::Green) &&

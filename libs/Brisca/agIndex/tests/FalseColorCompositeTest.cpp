@@ -15,15 +15,15 @@ TEST(FalseColorCompositeTest, CopiesOwnTheirChannels)
     data.channels[BandType::Green] = {{}, "mean", [](std::uint8_t r, std::uint8_t g, std::uint8_t) {
                                           return static_cast<std::uint8_t>((r + g) >> 1);
                                       }, 2};
-    data.valueRanges = {{0.1f, 0.9f}};
+    data.bandRanges = {{0.1f, 0.9f}};
     FalseColorCompositeData copy = data;
     data.channels.clear();
-    data.valueRanges.clear();
+    data.bandRanges.clear();
     ASSERT_FALSE(copy.empty());
     EXPECT_EQ(copy.channels.at(BandType::Red).label, "NIR");
     EXPECT_EQ(copy.channels.at(BandType::Green).pixelFunction(201, 100, 0), 150);
     EXPECT_EQ(copy.channels.at(BandType::Green).bandIndex, 2u);
-    EXPECT_EQ(copy.valueRanges.front(), (BandValueRange{0.1f, 0.9f}));
+    EXPECT_EQ(copy.bandRanges.front(), (BandValueRange{0.1f, 0.9f}));
 }
 
 namespace {
@@ -106,12 +106,12 @@ TEST(CompositeApply, AvailabilityAndAlphaPositions)
     const auto withAlpha = withBands<float>({BandType::Red, BandType::Alpha, BandType::Nir, BandType::Green},
                                             {{0.5, 1}, {255, 255}, {0.2, 0.6}, {0.25, 0.5}});
     auto composite = *findComposite(multispectralComposites(), 8); // NIR, Green, Red
-    composite.valueRanges = {{0, 1}, {0.2f, 0.6f}, {0, 0.5f}};
+    composite.bandRanges = {{0, 1}, {0.2f, 0.6f}, {0, 0.5f}};
     auto out = blackRgb(2);
     applyComposite(withAlpha, out, composite);
     EXPECT_EQ(row(out.band(0).pixels), (std::vector<int>{0, 255}));
     EXPECT_EQ(row(out.band(1).pixels), (std::vector<int>{127, 255}));
     EXPECT_EQ(row(out.band(2).pixels), (std::vector<int>{127, 255}));
-    composite.valueRanges.pop_back();
+    composite.bandRanges.pop_back();
     EXPECT_THROW(applyComposite(withAlpha, out, composite), std::out_of_range);
 }

@@ -174,7 +174,7 @@ TEST(RgbPreviewTest, CompositeIsApplied)
     composite.channels[BandType::Red] = {{BandType::Nir}, "NIR", nullptr, 0};
     composite.channels[BandType::Green] = {{BandType::Red}, "Red", nullptr, 0};
     composite.channels[BandType::Blue] = {{BandType::Green}, "Green", nullptr, 0};
-    composite.valueRanges = {{0, 1}, {0, 1}, {0, 1}};
+    composite.bandRanges = {{0, 1}, {0, 1}, {0, 1}};
     const auto preview = makeRgbPreview(image, composite, 0.1f, 0, 0);
     ASSERT_TRUE(preview);
     EXPECT_EQ(values(preview->band(0).pixels), (std::vector<int>{0, 255}));

@@ -118,7 +118,7 @@ Eigen::Vector2d Rig::cameraExtents(size_t i, double margin) const
         const Eigen::Vector2d step = (camera.internals.principalPoint - pixel) / ppx;
         for (int64_t attempt = 0; attempt < n; ++attempt, pixel += step) {
             Eigen::Vector3d b;
-            if (!cameralens::pixelToBearing(static_cast<int>(camera.kind), camera.internals, pixel, b)) continue;
+            if (!cameralens::fisheyePixelToBearing(static_cast<int>(camera.kind), camera.internals, pixel, b)) continue;
             const double x = b.x() / b.z(), y = b.y() / b.z();
             if (!(x > -1 && x < 1 && y > -1 && y < 1)) continue;
             const Eigen::Vector3d v = inverse * Eigen::Vector3d(x, y, 1.0);

@@ -52,7 +52,7 @@ RigInputs rigCamerasFromCapture(const std::vector<CaptureImage>& images, std::ve
         kwarel::SensorParameters parameters;
         if (const auto* p = std::get_if<kwarel::camera::PerspectiveParameters>(&image.parameters)) parameters = *p;
         else parameters = std::get<kwarel::camera::FisheyeParameters>(image.parameters);
-        std::tie(camera.kind, camera.internals) = cameralens::toInternals(parameters);
+        std::tie(camera.kind, camera.internals) = cameralens::sensorParametersToInternals(parameters);
         camera.hash = image.cameraModelId;
         camera.rows = image.height;
         camera.cols = image.width;

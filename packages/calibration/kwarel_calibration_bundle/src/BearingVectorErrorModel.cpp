@@ -95,7 +95,7 @@ int BearingVectorErrorModel::addToProblem(int group, optimization::EMProblem& pr
   optimisedPoints_ = 0;
   fixedCameraObservations_ = 0;
   functors_.assign(observations_.size(), nullptr);
-  const CameraFreedomCheck check(cameras_, extType_, internalsTypes_, rigs_);
+  const CameraOptimisationCheck check(cameras_, extType_, internalsTypes_, rigs_);
   std::set<std::uint64_t> points;
   for (std::size_t i = 0; i < observations_.size(); ++i) {
     const auto& [trackId, cameraId] = observations_[i];
@@ -105,7 +105,7 @@ int BearingVectorErrorModel::addToProblem(int group, optimization::EMProblem& pr
     if (found == cameras_->end()) continue;
     BundleCameraEntry& entry = found->second;
     observation.weight = 1.0;
-    const bool optimised = check.hasFreeParameters(cameraId);
+    const bool optimised = check.isOptimised(cameraId);
     const OptimExtType ext = entry.externalsBlock != nullptr && optimised ? extType_ : OptimExtType::None;
     const int rig = entry.rigBlock != nullptr && optimised ? rigOptimisationType(rigs_, cameraId) : 0;
     const OptimIntType internals = entry.internalsBlock != nullptr && optimised

@@ -99,7 +99,7 @@ optimization::EMProblem& BundleAdjusterCeresImpl::problem() {
     // the image residuals of a camera tied to a rig read their reference's blocks beside their
     // parameters, so a problem with such a camera (or without image residuals) goes without it.
     const bool tied = rigs_ != nullptr && std::any_of(entries_.begin(), entries_.end(), [this](const auto& entry) {
-                        return !rigs_->isFree(entry.first);
+                        return !rigs_->isPoseFree(entry.first);
                       });
     const bool cached = !tied && !bearingVectors_;
     problem_ = std::make_unique<optimization::EMProblem>(cached ? &evaluationCache_ : nullptr);
@@ -271,7 +271,7 @@ void BundleAdjusterCeresImpl::addScaleGauge(std::uint64_t fixedCameraObservation
     if (entry.rigBlock != nullptr) return;
   std::vector<std::uint64_t> free;
   for (const std::uint64_t id : adjusted_)
-    if (rigs_ == nullptr || rigs_->isFree(id)) free.push_back(id);
+    if (rigs_ == nullptr || rigs_->isPoseFree(id)) free.push_back(id);
   if (free.size() < 2) return;
   const std::string pair = std::to_string(free[0]) + " and " + std::to_string(free[1]);
   if (addScaleFixConstraint(free[0], free[1], externalsType_, static_cast<std::uint32_t>(counts_.total()), entries_,
@@ -320,7 +320,7 @@ BundleResult BundleAdjusterCeresImpl::minimize(int threads) {
   ordering_ = orderByFirstUse(problem().ceresProblem(), *ordering_);
   solver.options = makeSolverOptions(settings_, threads, parameterCount_ - structureParameterCount_, ordering_, &stopping, progress_,
                                      [this](const std::string& text) { log(20, text); });
-  optimization::EMSolver::EMSummary summary;
+  optimization::EMSolver::EMResult summary;
   summary.parameterCount = parameterCount_;
   summary.residualCount = projections;
   solver.solve(problem(), summary);

@@ -55,7 +55,7 @@ void CameraUpdateCallBack::operator()() {
     try {
       BundleCameraEntry& entry = *list[static_cast<std::size_t>(i)];
       const std::uint64_t id = ids[static_cast<std::size_t>(i)];
-      if (entry.externalsBlock != nullptr && (rigs_ == nullptr || rigs_->isFree(id)))
+      if (entry.externalsBlock != nullptr && (rigs_ == nullptr || rigs_->isPoseFree(id)))
         entry.camera.externals().setParameters(entry.externalsBlock, externalsType_, true);
       if (entry.internalsBlock != nullptr) {
         const OptimIntType type = lookup(internalsTypes_, entry.camera.internals().id());
@@ -85,7 +85,7 @@ void CameraUpdateCallBack::operator()() {
       RigRelative relative;
       relative.angles = Eigen::Vector3d(entry.rigBlock[0], entry.rigBlock[1], entry.rigBlock[2]);
       relative.translation = Eigen::Vector3d(entry.rigBlock[3], entry.rigBlock[4], entry.rigBlock[5]);
-      rigs_->setRigRelative(static_cast<std::uint64_t>(rig), static_cast<std::uint64_t>(index), relative);
+      rigs_->setRelativePose(static_cast<std::uint64_t>(rig), static_cast<std::uint64_t>(index), relative);
     }
   }
 }

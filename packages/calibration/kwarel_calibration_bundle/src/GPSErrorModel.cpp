@@ -99,7 +99,7 @@ int GPSErrorModel::addToProblem(int group, optimization::EMProblem& problem, Par
     holderUsed = true;
     int mask = 0;
     if (biasProvider_ != nullptr && !barrierHandled &&
-        biasProvider_->rotationMask(entry.camera.internals().id(), mask) && (mask & 0x7) != 0) {
+        biasProvider_->leverArmMask(entry.camera.internals().id(), mask) && (mask & 0x7) != 0) {
       barrierHandled = true;
       const int axes = commonCameraAxes(*cameras_);
       CostFunctionParameterBarrier::Bounds lower, upper;
@@ -129,7 +129,7 @@ BiasUpdateCallBack::BiasUpdateCallBack(IExternalsBiasProvider* provider, const C
 void BiasUpdateCallBack::operator()() {
   for (const std::uint64_t s : sensors_) {
     int mask = 0;
-    if (provider_->translationMask(s, mask) && mask != 0) {
+    if (provider_->biasMask(s, mask) && mask != 0) {
       if (bias_->size() != 7)
         throw std::runtime_error("parameters vector has incorrect size (7 expected rotation/translation/scale");
       provider_->setTranslationBias(s, RigidTransform::fromParameters(Eigen::Map<const Eigen::VectorXd>(

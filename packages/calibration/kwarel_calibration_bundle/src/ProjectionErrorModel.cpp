@@ -17,9 +17,9 @@ std::map<std::uint64_t, ObservationGroup> groupObservations(const CameraEntryMap
                                                             const InternalsTypes& internalsTypes, bool optimisePoints,
                                                             const IRigProvider* rigs,
                                                             const IProjectionInfoProvider& provider) {
-  const CameraFreedomCheck check(&cameras, externalsType, internalsTypes, rigs);
+  const CameraOptimisationCheck check(&cameras, externalsType, internalsTypes, rigs);
   return groupObservations(
-      cameras, tracks, [&check](std::uint64_t id) { return check.hasFreeParameters(id); }, optimisePoints, provider);
+      cameras, tracks, [&check](std::uint64_t id) { return check.isOptimised(id); }, optimisePoints, provider);
 }
 
 std::map<std::uint64_t, ObservationGroup> groupObservations(const CameraEntryMap& cameras, const TrackMap& tracks,
@@ -119,7 +119,7 @@ void TrackErrorModel::setWeight(double) {
 int TrackErrorModel::addToProblem(int group, optimization::EMProblem& problem, ParameterOrdering& ordering) {
   optimisedPoints_ = 0;
   fixedCameraObservations_ = 0;
-  const CameraFreedomCheck check(cameras_, externalsType_, internalsTypes_, rigs_);
+  const CameraOptimisationCheck check(cameras_, externalsType_, internalsTypes_, rigs_);
   std::set<std::uint64_t> freePoints;
   ceres::Problem& ceresProblem = problem.ceresProblem();
   for (const auto& [trackId, cameraId] : observations_) {
@@ -129,7 +129,7 @@ int TrackErrorModel::addToProblem(int group, optimization::EMProblem& problem, P
     if (found == cameras_->end()) continue;
     BundleCameraEntry& entry = found->second;
     observation.weight = 1.0;
-    const bool optimised = check.hasFreeParameters(cameraId);
+    const bool optimised = check.isOptimised(cameraId);
     const OptimExtType externalsType =
         entry.externalsBlock != nullptr && optimised ? externalsType_ : OptimExtType::None;
     const int rigType = entry.rigBlock != nullptr && optimised ? rigOptimisationType(rigs_, cameraId) : 0;

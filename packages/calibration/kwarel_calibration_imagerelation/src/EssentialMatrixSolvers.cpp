@@ -118,8 +118,7 @@ std::vector<Eigen::Matrix3d> solveEssentialHartley(HartleyWorkspace& workspace, 
     }
   try {
     int count = 0;
-    if (!computeEssentialMatricesHiddenVariable(workspace.q.data(), workspace.qp.data(), workspace.results.data(),
-                                                count))
+    if (!hartleyEssentialMatrices(workspace.q.data(), workspace.qp.data(), workspace.results.data(), count, true))
       return candidates;
     for (int s = 0; s < count && s < 10; ++s) {
       Eigen::Matrix3d E;

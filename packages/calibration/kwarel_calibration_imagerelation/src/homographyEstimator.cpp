@@ -65,7 +65,7 @@ class SideFocal {
       constant_ = model == 0 || model == 2;
       focal_ = constant_ ? camera.focal() : 0.0;
     }
-    return constant_ ? focal_ : camera.focalAt(squaredRadius);
+    return constant_ ? focal_ : camera.localFocalLength(squaredRadius);
   }
 
  private:
@@ -106,7 +106,7 @@ bool isValidHomographySample(const PointPairSubset& pairs, const std::vector<std
   return acceptsSamplePair(pairs, chosen, candidate);
 }
 
-void HomographyHypothesis::fit(const PointPairSubset& subset) { homographyFromPairs(*this, subset); }
+void HomographyHypothesis::fit(const PointPairSubset& subset) { fitHomography(*this, subset); }
 
 bool homographyFromPairs(HomographyHypothesis& hypothesis, const PointPairSubset& subset) {
   std::vector<Eigen::Vector2d> a, b;
@@ -147,9 +147,9 @@ void SupersetScaledSymmetricErrorEstimator::evaluateMatrix(const Eigen::Matrix3d
   if (inliers.capacity() < pairs.size()) inliers.reserve(pairs.size());
   camerasA.cursor = 0;
   camerasB.cursor = 0;
-  if (!isValidHomography(H)) return;
+  if (!isUsableHomography(H)) return;
   const Eigen::Matrix3d inverse = H.inverse();
-  if (!isValidHomography(inverse)) return;
+  if (!isUsableHomography(inverse)) return;
   const double bound = threshold * threshold;
   std::size_t scored = 0;
   SideFocal localFocal1, localFocal2;

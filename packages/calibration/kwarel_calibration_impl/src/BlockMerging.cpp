@@ -198,7 +198,7 @@ void addBlockToScene(const RigidTransform& transform, const Eigen::Vector3d& off
   const GaussNoise<double, 2> distribution = mergeDistribution();
   for (PointTrack& track : blockTracks) {
     track.changeCamIndex(table, logger);
-    if (existing > 0 && refine3DPointWithWeights(track, scene, 0.01, true, false, logger))
+    if (existing > 0 && compute3DPointLinearWithWeights(track, scene, 0.01, true, false, logger))
       reweightObservations(track, scene, distribution);
     sceneTracks.push_back(track);
   }

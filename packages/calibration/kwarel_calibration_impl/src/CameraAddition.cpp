@@ -28,7 +28,7 @@ bool seesWithin(const CameraImage& image, const Eigen::Vector3d& X, const Eigen:
 }
 
 bool refine(PointTrack& track, const CameraImageVector& cameras, const LoggerCallbacks& logger) {
-  return refine3DPointWithWeights(track, cameras, 0.05, false, false, logger);
+  return compute3DPointLinearWithWeights(track, cameras, 0.05, false, false, logger);
 }
 
 }  // namespace

@@ -147,13 +147,13 @@ void detectCameraBlocks(const PointTrackVector& tracks, const PointTrackControlV
       }
   }
   LoggerCallbacks quiet;
-  countMatches(tracks, pairs, quiet);
+  tracks.computeNumberOfMatches(pairs, quiet);
   // A rig secondary stands for its capture's reference image.
   const auto reference = [&](std::size_t k) -> int64_t {
     const CameraImage& image = images[k];
     return image.isRigSecondary() ? image.rigReferenceImage : static_cast<int64_t>(k);
   };
-  ImageBlocks graph;
+  CameraBlockGraph graph;
   for (std::size_t k = 0; k < n && k < pairs.size(); ++k) {
     if (!usable(static_cast<int64_t>(k))) continue;
     const int64_t rk = reference(k);

@@ -59,7 +59,7 @@ void takeRefined(PointTrack& a, PointTrack& trial) {
 
 // A tie point is refined as the track of its marks; the point, weights and error come back.
 struct RefinedItp {
-  ImageMarkSet marks;
+  IntersectionTrack marks;
   PointTrack track;
 };
 

@@ -486,9 +486,10 @@ bool matchingSubStep(const InitialProcessingSettings& settings, const std::vecto
   const FeatureLogger featureLogger(logger);
   const std::string& earlier = settings.previousOriginalMatchesPath ? *settings.previousOriginalMatchesPath
                                                                     : settings.originalMatchesPath;
-  const std::vector<uint64_t> ids = images.imageIds();
+  const PathsAndImageIds known = images.imagePathsAndIds();
+  const std::vector<uint64_t>& ids = known.imageIds;
   if (!earlier.empty()) {
-    if (auto read = readMatchSetFile(earlier, images.imagePaths(), ids, featureLogger)) matches = std::move(*read);
+    if (auto read = readMatchSetFile(earlier, known.paths, ids, featureLogger)) matches = std::move(*read);
   }
   setPairs(matches, pairs, ids);
   invalidateImages(matches, computedImages);
@@ -519,7 +520,7 @@ bool matchingSubStep(const InitialProcessingSettings& settings, const std::vecto
     relations.restrictToPairs(matches.pairs, images.imagePaths());
     // Pairs without a relation, with one of the other kind, or not matched yet are verified.
     const bool planar = settings.calibType == 2;
-    if (relations.emptySlotCount() != 0 || relations.relations.size() < matches.pairs.size() ||
+    if (relations.missingRelationCount() != 0 || relations.relations.size() < matches.pairs.size() ||
         !relations.positionsNotOfKind(planar ? 1 : 0).empty() || needsMatching(matches)) {
       HomPointsCalculator points(&features, &images);
       points.setCancelCallback(stop);

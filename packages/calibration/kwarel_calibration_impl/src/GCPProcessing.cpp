@@ -296,7 +296,7 @@ bool GCPProcessing::transformGeoReference(Scene scene, ProcType type, std::mt199
   if (type == ProcType::Reoptimise) {
     int32_t kind = scene.cameras.bias.type();
     if (kind == 1 || kind == 3 || kind == 5) kind -= 1;
-    scene.cameras.computeGeolocationBias(kind, quiet);
+    scene.cameras.computeBiasTransform(kind, quiet);
   }
 
   RigidTransform transform;
@@ -320,7 +320,7 @@ bool GCPProcessing::transformGeoReference(Scene scene, ProcType type, std::mt199
   }
   scene.controls.computeNoiseDistribution(1e-10, quiet);
   const int32_t biasKind = biasTypeForSetting(fromControlPoints, biasTypeSelector_);
-  scene.cameras.computeGeolocationBias(biasKind, quiet);
+  scene.cameras.computeBiasTransform(biasKind, quiet);
   scene.cameras.gpsOutlierProbability = 0.0;
   scene.cameras.setGpsCauchyLossScale(options_.cauchyLossScaleForGPS);
   scene.cameras.imuOutlierProbability = 0.0;

@@ -66,7 +66,7 @@ CalibrateProcessingGeoTag::CalibrateProcessingGeoTag(const SensorModels& cameraM
       controls_(controls), settings_(settings), matches_(matches), features_(features) {}
 
 void CalibrateProcessingGeoTag::init() {
-  common_.prepareInitialTracks();
+  common_.prepareTracks();
   common_.analyseAutomaticTiePoints(100);
 }
 
@@ -334,7 +334,7 @@ void CalibrateProcessingGeoTag::addRemainingCameras() {
         break;
       }
       m = o;
-      if (!isc::augmentCalibratedScene(config, scene, calibratedTracks_, generator, logger, stop)) {
+      if (!isc::augmentScene(config, scene, calibratedTracks_, generator, logger, stop)) {
         logger.log(20,
                    "Calibration iteration stopped, scene augmentation failed, no more cameras connected to the "
                    "calibrated scene.");

@@ -241,7 +241,7 @@ CameraImageVector makeCameraImageVector(const std::vector<Capture>& captures,
       const CaptureImage& image = capture.images[i];
       auto& model = models[image.sensor.id];
       if (!model) {
-        model = cameraFromSensorDescription(image.sensor);
+        model = createCameraModel(image.sensor);
         if (!model) throw std::runtime_error("No known model specific parameter set type.");
       }
       CameraImage camera(normalisedPath(image.path), CalibCamera(*model, image.id, shutterModel(image.shutterType)),
@@ -271,7 +271,7 @@ CameraImageVector makeCameraImageVector(const std::vector<Capture>& captures,
       cameras.images.push_back(std::move(camera));
     }
   }
-  cameras.excludeRigSecondaries(rigOptimization, 0.1);
+  cameras.applyRigProcessingTypes(rigOptimization, 0.1);
   return cameras;
 }
 

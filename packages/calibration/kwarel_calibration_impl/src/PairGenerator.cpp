@@ -148,7 +148,7 @@ void PairGenerator::markGeometricPairs() {
   for (std::size_t i = 0; i < images_.size() && !located; ++i)
     located = images_[i].status == Enabled && images_[i].hasGeolocation();
   if (located) {
-    const double c = images_.medianCameraDistance(heights_);
+    const double c = images_.medianSequentialCameraDistance(heights_);
     CallbackStream(logger_->info) << "Median camera distance " << c;
     double d = 0.0;
     if (settings_.matchWithGPSTriangulation) {
@@ -185,7 +185,7 @@ uint64_t PairGenerator::addPairsGroundFootprintOverlap(double maxDistance, doubl
   CallbackStream(logger_->info) << "Add pairs from ideal ground plane overlap, with threshold " << threshold;
   const double factor = settings_.factorForConversionToMeters;
   uint64_t added = 0;
-  for (const auto& [i, j] : groundPlaneOverlapPairs(images_, maxDistance / factor, height / factor, threshold))
+  for (const auto& [i, j] : idealGroundPlaneOverlapPairs(images_, maxDistance / factor, height / factor, threshold))
     if (usable(i) && usable(j)) added += addPair(i, j, PairGroundFootprint);
   return added;
 }

@@ -53,20 +53,22 @@ Eigen::Matrix3d worldToCamera(const CameraImage& image) {
 
 // The quantities of the relation a -> b of the current decomposition.
 struct Relation {
-  Eigen::Matrix3d q;        // X_b = q X_a + t
-  Eigen::Vector3d t;        // in units of a's distance from the plane
-  Eigen::Vector3d n;        // plane normal in a's frame, n . X_a = 1
-  double delta = 1.0;       // b's distance from the plane over a's
-  Eigen::Vector3d tPrime;   // b's centre in a's frame, in units of b's distance
+  Eigen::Matrix3d rotationFirstToSecond;  // X_b = Q X_a + t
+  Eigen::Vector3d t;                      // in units of a's distance from the plane
+  Eigen::Vector3d n;                      // plane normal in a's frame, n . X_a = 1
+  double delta = 1.0;                     // b's distance from the plane over a's
+  Eigen::Vector3d secondCentreInFirst;    // b's centre in a's frame, in units of b's distance
+
+  Eigen::Matrix3d rotationSecondToFirst() const { return rotationFirstToSecond.transpose(); }
 };
 
 Relation relationOf(const TwoImageRelationRef& ref) {
   Relation r;
-  r.q = ref.rotation(0).matrix();
+  r.rotationFirstToSecond = ref.rotation(0).matrix();
   r.t = ref.translation(0);
   r.n = ref.planeNormal(0);
-  r.delta = 1.0 + r.n.dot(r.q.transpose() * r.t);
-  r.tPrime = -r.q.transpose() * r.t / r.delta;
+  r.delta = 1.0 + r.n.dot(r.rotationSecondToFirst() * r.t);
+  r.secondCentreInFirst = -r.rotationSecondToFirst() * r.t / r.delta;
   return r;
 }
 
@@ -74,7 +76,7 @@ std::string angleText(double radians) { return logLine(radians * kDegrees, "°")
 
 Eigen::Vector2d normalisedToPixel(const CalibCamera& camera, const Eigen::Vector2d& point) {
   Eigen::Vector2d pixel = Eigen::Vector2d::Zero();
-  camera.projectBearing(Eigen::Vector3d(point.x(), point.y(), 1.0).normalized(), pixel);
+  camera.bearingToPixel(Eigen::Vector3d(point.x(), point.y(), 1.0).normalized(), pixel);
   return pixel;
 }
 
@@ -144,7 +146,7 @@ bool CalibrateProcessingHomography::prepare() {
     logger.log(40, "Could not start calibration: No relations.");
     return false;
   }
-  common_.prepareInitialTracks();
+  common_.prepareTracks();
   common_.analyseAutomaticTiePoints(100);
   return !cancelled();
 }
@@ -179,7 +181,7 @@ std::size_t CalibrateProcessingHomography::calibrateReferenceCamera(std::size_t 
   logger.log(10, logLine("Transformation of normal to z-axis: det ", k.determinant(), " axis ", axis, " angle ",
                       angleText(angle), "\nTransformed normal vector: ", k * medianNormal));
   const Relation r = relationOf(relations_.edge(a, b).relation);
-  const Eigen::Vector3d v = k * r.tPrime;
+  const Eigen::Vector3d v = k * r.secondCentreInFirst;
   const Eigen::Vector3d g = cameras[b].geolocation - cameras[a].geolocation;
   const Eigen::Matrix3d gps = rotationOnto(v, g, axis, angle);
   logger.log(20, logLine("Translation vector: ", v, "\nGPS vector: ", g));
@@ -187,14 +189,14 @@ std::size_t CalibrateProcessingHomography::calibrateReferenceCamera(std::size_t 
                       "\nTransformation to GPS system: det ", gps.determinant(), " axis ", axis, " angle ",
                       angleText(angle)));
   const Eigen::Matrix3d w = gps * k;
-  distanceFromPlane_[a] = g.norm() / r.tPrime.norm();
+  distanceFromPlane_[a] = g.norm() / r.secondCentreInFirst.norm();
   logger.log(20, logLine("Reference camera (", a, ") distance from plane: ", distanceFromPlane_[a]));
   setPose(cameras[a], w.transpose(), cameras[a].geolocation);
   blockBits_[a] = true;
   std::ostringstream camera;
   cameras[a].camera->externals().print(camera);
   logger.log(20, camera.str());
-  return 1 + placeRigSecondaries(a, cameras, rigsStandard(), blockBits_, logger);
+  return 1 + calibrateRigSecondaries(a, cameras, rigsStandard(), blockBits_, logger);
 }
 
 std::size_t CalibrateProcessingHomography::calibrateSecondCamera(std::size_t a, std::size_t b) {
@@ -202,7 +204,7 @@ std::size_t CalibrateProcessingHomography::calibrateSecondCamera(std::size_t a, 
   const LoggerCallbacks& logger = log();
   const TwoImageRelationRef ref = relations_.edge(a, b).relation;
   const Relation r = relationOf(ref);
-  setPose(cameras[b], r.q * worldToCamera(cameras[a]), cameras[b].geolocation);
+  setPose(cameras[b], r.rotationFirstToSecond * worldToCamera(cameras[a]), cameras[b].geolocation);
   blockBits_[b] = true;
   std::ostringstream camera;
   cameras[b].camera->externals().print(camera);
@@ -210,7 +212,7 @@ std::size_t CalibrateProcessingHomography::calibrateSecondCamera(std::size_t a, 
   distanceFromPlane_[b] = r.delta * distanceFromPlane_[a];
   logger.log(10, logLine("Distance from plane: ", distanceFromPlane_[b], "\nTransformation: rot [°] ",
                       ref.inverseRotation(0).anglesInDegrees().transpose(), " trans ", r.t));
-  return 1 + placeRigSecondaries(b, cameras, rigsStandard(), blockBits_, logger);
+  return 1 + calibrateRigSecondaries(b, cameras, rigsStandard(), blockBits_, logger);
 }
 
 std::array<std::size_t, 3> CalibrateProcessingHomography::findNextCameraPair() {
@@ -246,7 +248,7 @@ int32_t CalibrateProcessingHomography::addNextCamera(std::size_t& added) {
     blockBits_[j] = true;
     ++added;
     logger.log(20, logLine("Added camera ", j, ", ", added, " of ", cameras.size(), " cameras in set"));
-    added += placeRigSecondaries(j, cameras, rigsStandard(), blockBits_, logger);
+    added += calibrateRigSecondaries(j, cameras, rigsStandard(), blockBits_, logger);
     return 0;
   }
   relations_.edge(i, j).relation.setEnabled(false);
@@ -287,8 +289,8 @@ bool CalibrateProcessingHomography::placeCameraFromRelation(std::size_t a, std::
   const TwoImageRelationRef ref = relations_.edge(a, b).relation;
   const Relation r = relationOf(ref);
   const Eigen::Matrix3d ra = worldToCamera(cameras[a]);
-  const Eigen::Matrix3d rb = r.q * ra;
-  const Eigen::Vector3d w = ra.transpose() * r.tPrime;
+  const Eigen::Matrix3d rb = r.rotationFirstToSecond * ra;
+  const Eigen::Vector3d w = ra.transpose() * r.secondCentreInFirst;
   logger.log(10, logLine("Transformation in world coordinates:\ntrans ", w, "\nnormal vector ", ra.transpose() * r.n));
   bool directionOk = true;
   Eigen::Vector3d g = Eigen::Vector3d::Zero();
@@ -308,7 +310,7 @@ bool CalibrateProcessingHomography::placeCameraFromRelation(std::size_t a, std::
   }
   const AbstractCamera& internalsB = cameras[b].camera->internals();
   const int32_t width = internalsB.width(), height = internalsB.height();
-  const auto rect = footprintRect(width, height, ref.homography(), *cameras[b].camera, *cameras[a].camera);
+  const auto rect = footprintRect(width, height, ref.homographySecondToFirst(), *cameras[b].camera, *cameras[a].camera);
   logger.log(10, logLine("rect in from coordinates: RECT{POINT(", rect[0], ", ", rect[1], "), POINT(", rect[2], ", ",
                       rect[3], ")}"));
   const int64_t dx = rect[2] - rect[0], dy = rect[3] - rect[1];
@@ -318,7 +320,7 @@ bool CalibrateProcessingHomography::placeCameraFromRelation(std::size_t a, std::
   if (cameras[b].hasGeolocation()) {
     centre = cameras[b].geolocation;
     // Without a geotag on a, the distance of b is carried from a as for an untagged b.
-    distanceFromPlane_[b] = bothTagged ? g.norm() / r.tPrime.norm() : r.delta * distanceFromPlane_[a];
+    distanceFromPlane_[b] = bothTagged ? g.norm() / r.secondCentreInFirst.norm() : r.delta * distanceFromPlane_[a];
   } else {
     distanceFromPlane_[b] = r.delta * distanceFromPlane_[a];
     centre = cameras[a].cameraPosition() + distanceFromPlane_[b] * w;
@@ -362,7 +364,7 @@ double CalibrateProcessingHomography::obliqueFraction(const std::vector<bool>& b
   for (std::size_t i = 0; i < cameras.size(); ++i) {
     if (byBits ? !bits[i] : !cameras[i].calibrated) continue;
     ++counted;
-    if (isObliqueCamera(*cameras[i].camera)) {
+    if (isOverlyInclined(*cameras[i].camera)) {
       log().log(10, "Overly inclined camera " + cameras[i].fileName());
       ++oblique;
     }
@@ -379,7 +381,7 @@ void CalibrateProcessingHomography::uncalibrateObliqueCameras(std::vector<bool>&
     log().log(20, "Uncalibrate oblique camera " + cameras[k].fileName());
   };
   for (std::size_t i = 0; i < cameras.size(); ++i) {
-    if (!bits[i] || !cameras[i].calibrated || cameras[i].status != Enabled || !isObliqueCamera(*cameras[i].camera))
+    if (!bits[i] || !cameras[i].calibrated || cameras[i].status != Enabled || !isOverlyInclined(*cameras[i].camera))
       continue;
     if (cameras[i].rigIndex == -1) {
       uncalibrate(i);
@@ -457,7 +459,7 @@ void CalibrateProcessingHomography::addTracksForRigsAndOptimiseRigRelatives(Poin
     logRigRelatives(10);
     bundle(blockImages(), noInternals(), OptimExtType::None, 0, 0, 1e-6, 0.05, 2, 0.0, blockTracks);
     removeTracksByWeight(blockTracks, logger, 0.5);
-    blockTracks.removeTracksRig(*common_.cameras, logger);
+    blockTracks.removeRigTracks(*common_.cameras, logger);
     removeShortTracks(blockTracks, logger);
   } else if (!cameras.rigs.empty()) {
     ReMatchProcessing::rematchRig(resources, settings_.pairGeneratorSettings, ReMatchProcessing::GeometryEstimate::Known,
@@ -485,7 +487,7 @@ CalibrateProcessingHomography::BundleStatus CalibrateProcessingHomography::fullB
   PointTrackVector kept = blockTracks;
   removeTracksByWeight(blockTracks, logger, 0.5);
   removeProjectionsByError(cameras, blockTracks, logger);
-  if (!cameras.rigs.empty()) blockTracks.removeTracksRig(cameras, logger);
+  if (!cameras.rigs.empty()) blockTracks.removeRigTracks(cameras, logger);
   removeShortTracks(blockTracks, logger);
   if (blockTracks.size() < 11) {
     logger.log(20, "Reject removing too many tracks");
@@ -507,7 +509,7 @@ void CalibrateProcessingHomography::fullBundle(PointTrackStructVector& restTrack
   removeTracksByWeight(calibratedTracks_, logger, 0.5);
   removeProjectionsByError(cameras, calibratedTracks_, logger);
   removeTracksVarianceBaseline(cameras, calibratedTracks_, logger, 1.0, nullptr);
-  if (!cameras.rigs.empty()) calibratedTracks_.removeTracksRig(cameras, logger);
+  if (!cameras.rigs.empty()) calibratedTracks_.removeRigTracks(cameras, logger);
   removeShortTracks(calibratedTracks_, logger);
 }
 
@@ -558,7 +560,7 @@ void CalibrateProcessingHomography::triangulateBlockTracks(const std::vector<boo
         }
       }
       if (block.observations.size() >= 2 && compute3DPointLinear(block, cameras, LoggerCallbacks{})) {
-        computeTrackError(cameras, block);
+        updateTrackError(cameras, block);
         if (!block.position.allFinite() && logger.debug)
           logger.log(10, logLine("Non-finite p3 after 3DPointLin: ", block));
         TrackTriangulationContext context(&cameras, &logger);
@@ -566,7 +568,7 @@ void CalibrateProcessingHomography::triangulateBlockTracks(const std::vector<boo
           if (!block.position.allFinite()) {
             if (logger.debug) logger.log(10, logLine("Non-finite p3: ", block));
           } else {
-            computeTrackError(cameras, block);
+            updateTrackError(cameras, block);
             block.id = static_cast<int32_t>(i);
             std::lock_guard lock(mutex);
             blockTracks.push_back(block);
@@ -616,7 +618,7 @@ CalibrateProcessingHomography::BlockStatus CalibrateProcessingHomography::calibr
   const double p0 = static_cast<double>(calibratedBefore) * 100.0 / static_cast<double>(total);
   relations_.enableAll();
   const bool standard = rigsStandard();
-  const RelationGraphBuild build = buildRelationGraph(failedPairs, cameras, standard, relations_, logger);
+  const RelationGraphBuild build = selectInitialPairByRelations(failedPairs, cameras, standard, relations_, logger);
   const auto [a, b] = build.initialPair;
   initialPair_ = build.initialPair;
   if (cancelled()) return Stop;
@@ -627,7 +629,7 @@ CalibrateProcessingHomography::BlockStatus CalibrateProcessingHomography::calibr
   logger.log(20, logLine("Reference camera: ", cameras[a].fileName(), " (", a, ") \ninit frame: -> ",
                       cameras[b].fileName(), " (", b, ") nrMatches: ", build.bestInlierCount));
   if (cancelled()) return Stop;
-  const NormalPropagation links = propagateNormals(build.graph, build.solutionTotal, a, cameras, relations_, logger);
+  const NormalPropagation links = populateLinks(build.graph, build.solutionTotal, a, cameras, relations_, logger);
   const std::size_t multi = links.multiSolutionLinks.size();
   logger.log(20, logLine(links.populated, " populated links for primary cameras, ", multi, " multi-solutions (",
                       static_cast<double>(multi) / static_cast<double>(links.populated) * 100.0, "%)"));
@@ -642,7 +644,7 @@ CalibrateProcessingHomography::BlockStatus CalibrateProcessingHomography::calibr
   for (const MultiSolutionLink& link : links.multiSolutionLinks) {
     logger.log(10, logLine("Link ", cameras[link.source].fileName(), " (", link.source, ") -> ",
                         cameras[link.target].fileName(), " (", link.target, "): "));
-    chooseSolutionByNormal(link.normals, median, link, logger);
+    keepSolutionNearestNormal(link.normals, median, link, logger);
   }
   filterEdgesByNormal(build.graph, median, 0.5, cameras, relations_, logger);
   if (!relations_.hasValidRelation(a, b)) {
@@ -655,7 +657,7 @@ CalibrateProcessingHomography::BlockStatus CalibrateProcessingHomography::calibr
   logger.log(15, "Calibrate");
   blockBits_.assign(total, false);
   distanceFromPlane_.assign(total, 0.0);
-  const auto [primaries, remaining] = countUncalibratedImages(cameras);
+  const auto [primaries, remaining] = countRemainingCameras(cameras);
   std::size_t placed = calibrateReferenceCamera(a, b, median);
   placed += calibrateSecondCamera(a, b);
   std::size_t tries = 0, failures = 0;
@@ -681,7 +683,7 @@ CalibrateProcessingHomography::BlockStatus CalibrateProcessingHomography::calibr
   } else if (oblique > 0) {
     logger.log(20, logLine(oblique * 100.0, "% oblique cameras"));
   }
-  const std::size_t independent = countIndependentImages(cameras, settings_.rigOptimization, blockBits_);
+  const std::size_t independent = countIndependentCameras(cameras, settings_.rigOptimization, blockBits_);
   const double share = static_cast<double>(placed) /
                        static_cast<double>(cameras.countEnabled() - std::min(cameras.countEnabled(), calibratedBefore));
   if (failed || independent < std::min<std::size_t>(5, cameras.countEnabledPrimary()) ||
@@ -699,7 +701,7 @@ CalibrateProcessingHomography::BlockStatus CalibrateProcessingHomography::calibr
   PointTrackVector blockTracks;
   triangulateBlockTracks(blockBits_, blockTracks, restTracks);
   logger.log(15, "Filtering");
-  filterTracksWithAdaptiveThreshold(blockTracks, logger);
+  filterTracksByError(blockTracks, logger);
   if (cancelled()) return Stop;
   reportProgress(p0 + 5 * z);
   cameras.gpsOutlierProbability = 0.0;
@@ -751,7 +753,7 @@ CalibrateProcessingHomography::BlockStatus CalibrateProcessingHomography::calibr
   if (cancelled()) return Stop;
   reportProgress(p0 + 95 * z);
   filterCameraTracks(cameras, calibratedTracks_, 20, standard, logger);
-  if (!cameras.rigs.empty()) calibratedTracks_.removeTracksRig(cameras, logger);
+  if (!cameras.rigs.empty()) calibratedTracks_.removeRigTracks(cameras, logger);
   removeShortTracks(calibratedTracks_, logger);
   if (cancelled()) return Stop;
   reportProgress(p0 + 100 * z);

@@ -58,7 +58,7 @@ void ReMatchProcessing::run(bool reoptimize) {
   }
   loggers_.log(15, "Filter automatic tie points");
   const PointTrackControlVector noControls;
-  filterCameraTracks(cameras_, tracks_, 20, allRigsStandard(settings_.rigOptimization), noControls, 4,
+  filterCameraTracksWithControls(cameras_, tracks_, 20, allRigsStandard(settings_.rigOptimization), noControls, 4,
                                  loggers_);
 }
 
@@ -161,11 +161,11 @@ bool ReMatchProcessing::optimize(OptimiseType type) {
   removeTracksByError(tracks_, 2.5, loggers_);
   removeTracksBySize(tracks_, 1, loggers_);
   computeConsistentTracks(tracks_, cameras_, 2.5, loggers_);
-  if (!cameras_.rigs.empty()) tracks_.removeTracksRig(cameras_, loggers_);
+  if (!cameras_.rigs.empty()) tracks_.removeRigTracks(cameras_, loggers_);
   check();
   if (cameras_.countGeolocated() <= 2 && type == OptimiseType::Rematch) {
     loggers_.log(20, "less that 3 geotagged images ");
-    normalizeSceneFrame(cameras_, {}, tracks_, loggers_, 10.0, -1.0, true, settings_.isObliqueScene);
+    alignToLocalFrame(cameras_, {}, tracks_, loggers_, 10.0, -1.0, true, settings_.isObliqueScene);
   }
   return true;
 }

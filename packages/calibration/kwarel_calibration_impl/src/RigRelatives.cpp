@@ -273,8 +273,8 @@ bool estimateRigRelatives(CameraImageVector& cameras, PointTrackVector& tracks,
     logger.log(20, logLine("set ", image.fileName(), " from ", " R [°] (", degrees(externals.rotation().angles()),
                         ")", " to R [°] (", degrees(pose.rotation.angles()), ") from t(",
                         blanks(externals.position()), ")", " to t(", blanks(pose.position), ")"));
-    externals.setRotation(pose.rotation, false);
-    externals.setPosition(pose.position, true);
+    externals.setRotationParameters(pose.rotation, false);
+    externals.setPositionParameters(pose.position, true);
   }
   logTrackReprojectionStatistics(cameras, tracks, "reoptimize", 20, logger);
   for (PointTrack& track : tracks) computeTrackPoint(track, cameras, 0.01, logger);

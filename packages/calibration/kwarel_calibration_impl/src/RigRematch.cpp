@@ -44,8 +44,8 @@ void ReMatchProcessing::rematchInit(const Resources& resources, bool crossCheck,
   if (!matched && cancel && cancel()) throw AbortProcessing();
   if (!matched || unmatched.empty()) return;
   const std::vector<uint64_t> selected(unmatched.begin(), unmatched.end());
-  addMatches(cameras, matches.pairs, matches.matches, features.keypoints(), features.depths(), selected,
-             trackStructures, 0.9, loggers);
+  addMatchedTracks(cameras, matches.pairs, matches.matches, features.keypoints(), features.depths(), selected,
+                   trackStructures, 0.9, loggers);
 }
 
 void ReMatchProcessing::rematchRig(const Resources& resources, const PairGenerator::Settings& pairSettings,
@@ -72,9 +72,9 @@ void ReMatchProcessing::rematchRig(const Resources& resources, const PairGenerat
   }
   const double rigThreshold = estimate == GeometryEstimate::Estimate ? 100.0 : 10.0;
   const TwoImageRelationMatrix relationCopy = relations != nullptr ? *relations : TwoImageRelationMatrix();
-  addTracksRig(cameras, matches.pairs, matches.matches, features.keypoints(), features.depths(), 2.5, rigThreshold,
+  addRigTracks(cameras, matches.pairs, matches.matches, features.keypoints(), features.depths(), 2.5, rigThreshold,
                relationCopy, tracks, loggers);
-  tracks.removeTracksRig(cameras, loggers);
+  tracks.removeRigTracks(cameras, loggers);
   removeProjectionsByError(cameras, tracks, loggers);
 }
 

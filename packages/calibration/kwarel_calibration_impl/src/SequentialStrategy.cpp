@@ -70,7 +70,7 @@ CalibrateProcessingSequential::CalibrateProcessingSequential(const SensorModels&
   logger.log(10, logLine("Max bundle reprojection error : ", config_.maxBundleReprojectionError));
   logger.log(10, logLine("Max local bundle reprojection error : ", config_.maxLocalBundleReprojectionError));
 
-  common_.prepareInitialTracks();
+  common_.prepareTracks();
   std::size_t primaries = 0;
   for (const CameraImage& image : cameras.images)
     primaries += image.status == Enabled && (image.rigIndex == -1 || image.rigCameraIndex == -1);

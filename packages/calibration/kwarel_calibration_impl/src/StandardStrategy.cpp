@@ -114,7 +114,7 @@ CalibrateProcessingEssMatrix::CalibrateProcessingEssMatrix(
   log().log(20, "********************************");
   log().log(20, "*******CalibrateProcessing******");
   log().log(20, "********************************");
-  common_.prepareInitialTracks();
+  common_.prepareTracks();
   std::size_t n = 0;
   for (const CameraImage& image : cameras.images) n += image.status == Enabled && !image.isRigSecondary();
   const double x = 20000.0 / static_cast<double>(n + 1);
@@ -401,7 +401,7 @@ void CalibrateProcessingEssMatrix::addPointsToTracks(PointTrackVector& calibrate
       candidate.id = static_cast<int32_t>(h);
       if (candidate.observations.size() == 2) {
         if (compute3DPointLinear(candidate, cameras, log()) &&
-            refine3DPointWithWeights(candidate, cameras, 0.05, true, false, log()) &&
+            compute3DPointLinearWithWeights(candidate, cameras, 0.05, true, false, log()) &&
             candidate.error <= maxError)
           calibrated.push_back(std::move(candidate));
       } else if (candidate.observations.size() > 2) {
@@ -419,7 +419,7 @@ void CalibrateProcessingEssMatrix::addPointsToTracks(PointTrackVector& calibrate
               pointDistanceLimit_)
             track.observations.push_back(o);
         }
-        if (refine3DPointWithWeights(track, cameras, 0.05, true, false, log()) && track.error <= maxError)
+        if (compute3DPointLinearWithWeights(track, cameras, 0.05, true, false, log()) && track.error <= maxError)
           calibrated.push_back(std::move(track));
       }
       continue;
@@ -434,7 +434,7 @@ void CalibrateProcessingEssMatrix::addPointsToTracks(PointTrackVector& calibrate
       ++nrAdd;
       added = true;
     }
-    if (added && refine3DPointWithWeights(track, cameras, 0.01, true, false, log()) && maxError <= track.error)
+    if (added && compute3DPointLinearWithWeights(track, cameras, 0.01, true, false, log()) && maxError <= track.error)
       log().log(10, logLine(track));
   }
   std::size_t cleared = 0;
@@ -795,14 +795,14 @@ void CalibrateProcessingEssMatrix::growCluster(Cluster& cluster, const MatchCoun
                        cameras[c].isRigSecondary() ? " (rig secondary)" : ""));
     log().log(20, "***********************");
     if (cluster.scaleFromGps) {
-      scaleSceneToGeolocations(cameras, cluster.tracks,
-                               {static_cast<uint32_t>(cluster.first), static_cast<uint32_t>(cluster.second)}, log());
+      fixScaleFromGps(cameras, cluster.tracks,
+                      {static_cast<uint32_t>(cluster.first), static_cast<uint32_t>(cluster.second)}, log());
       continue;
     }
     std::vector<int32_t> members;
     for (std::size_t i = 0; i < n; ++i)
       if (cluster.clusterImages[i]) members.push_back(static_cast<int32_t>(i));
-    normalizeSceneFrame(cameras, members, cluster.tracks, log(), 10.0, 0.2, false, false);
+    alignToLocalFrame(cameras, members, cluster.tracks, log(), 10.0, 0.2, false, false);
   }
 }
 

@@ -53,7 +53,7 @@ void recomputeMergedItps(IntersectionTrackVector& itps, const std::set<std::size
   for (const std::size_t i : merged) {
     ImageMarkSet& itp = itps[i];
     const Eigen::Vector3d before = itp.position;
-    if (refine3DPointWithWeights(itp, cameras, 0.01, true, false, quiet)) {
+    if (compute3DPointLinearWithWeights(itp, cameras, 0.01, true, false, quiet)) {
       for (ImageMark& mark : itp) {
         if (mark.imageIndex < 0 || static_cast<std::size_t>(mark.imageIndex) >= cameras.size()) continue;
         const CameraImage& image = cameras[static_cast<std::size_t>(mark.imageIndex)];

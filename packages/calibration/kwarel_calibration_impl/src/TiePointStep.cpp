@@ -39,7 +39,7 @@ IntersectionTrackVector convertItpsToIntersectionTracks(const std::vector<Automa
   IntersectionTrackVector itps;
   itps.reserve(tiePoints.size());
   for (const AutomaticTiePoint& point : tiePoints) {
-    ImageMarkSet track;
+    IntersectionTrack track;
     track.name = std::to_string(point.id);
     track.index = -1;
     track.reserved = 1;  // not triangulated yet: control-point processing sets the valid flag

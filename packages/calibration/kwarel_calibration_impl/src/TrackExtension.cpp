@@ -36,7 +36,7 @@ struct TrackAdditionSettings {
     if (!compute3DPointLinear(track, cameras, logger)) return false;
     computeTrackError(cameras, track);
     if (!acceptableError(track.error, threshold)) return false;
-    refine3DPointWithWeights(track, cameras, 0.5, false, false, logger);
+    compute3DPointLinearWithWeights(track, cameras, 0.5, false, false, logger);
     computeTrackError(cameras, track);
     return acceptableError(track.error, threshold) && projects(cameras, track, track.observations[0].imageIndex) &&
            projects(cameras, track, track.observations[1].imageIndex);
@@ -46,7 +46,7 @@ struct TrackAdditionSettings {
                       const CameraImageVector& cameras, const LoggerCallbacks& logger) const {
     PointTrack copy = track;
     if (!copy.addFullObservation(observation)) return false;
-    refine3DPointWithWeights(copy, cameras, 0.5, false, false, logger);
+    compute3DPointLinearWithWeights(copy, cameras, 0.5, false, false, logger);
     computeTrackError(cameras, copy);
     if (!acceptableError(copy.error, threshold) || !projects(cameras, copy, observation.imageIndex)) return false;
     track = std::move(copy);
@@ -60,13 +60,13 @@ struct TrackAdditionSettings {
                          const CameraImageVector& cameras, const LoggerCallbacks& logger) const {
     const auto image = static_cast<std::size_t>(observation.imageIndex);
     if (!isSecondary(cameras, image)) return tryExtendTrack(track, observation, other, cameras, logger);
-    const uint64_t position = relations->relationIndex(image, other);
+    const uint64_t position = relations->findRelation(image, other);
     const bool usable = relations->relationRef(position, image).isUsable();
     PointTrack copy = track;
     if (!copy.addFullObservation(observation)) return false;
     if (!usable) {
       if (!projects(cameras, track, observation.imageIndex)) return false;
-      refine3DPointWithWeights(copy, cameras, 0.5, false, false, logger);
+      compute3DPointLinearWithWeights(copy, cameras, 0.5, false, false, logger);
       if (!(rigThreshold > computeMeanTrackError(cameras, copy))) return false;
     }
     // Taken as it is: the rig fixes where the secondary looks, so the observation stays out of
@@ -113,7 +113,7 @@ void addMatchesToTracks(const CameraImageVector& cameras, const std::vector<Matc
     o.imageIndex = static_cast<int32_t>(image);
     o.featureId = static_cast<int32_t>(feature);
     o.pixel = Eigen::Vector2d(k.x, k.y);
-    if (!cameras[image].camera->isValidPixel(o.pixel)) return false;
+    if (!cameras[image].camera->isObservationInside(o.pixel)) return false;
     o.ray.setZero();
     o.scale = k.scale;
     if (hasDepth(image) && feature < depths[image].size() && depths[image][feature]) {

@@ -100,7 +100,7 @@ TrackGenerator::FilterTracksResult TrackGenerator::filterTracksToTargetCount(
   uint32_t& d = result.div;
   while (target < result.imagePoints) {
     filterTracksByGrid(tracks, sizes, d, 1, [] { return false; }, logger);
-    const std::vector<uint64_t> moved = compactSelectedTracks(tracks, kRemoved);
+    const std::vector<uint64_t> moved = removeUnmarkedTracks(tracks, kRemoved);
     for (uint64_t& x : result.newIndices) {
       if (x != kRemoved) x = moved[x];
     }

@@ -104,7 +104,7 @@ bool OptimiseRigidTransform3D::estimateTwoPoints() {
   const Eigen::Vector3d ah = a.normalized(), bh = b.normalized();
   const Eigen::Vector3d u = bh.cross(ah);
   // Opposite or parallel directions keep the current rotation (no half turn is invented).
-  if (u.norm() > kDegenerate) transform_.rotation.fromAxisAngle(u, ah.dot(bh), -u.norm());
+  if (u.norm() > kDegenerate) transform_.rotation.setAxisAngle(u, ah.dot(bh), -u.norm());
   transform_.translation = points1[0] - transform_.scale * (transform_.rotation.matrix() * points2[0]);
   return true;
 }
@@ -116,7 +116,7 @@ bool OptimiseRigidTransform3D::fitSubset(const std::vector<std::size_t>& indices
     sources.push_back(points2[i]);
     tolerances.push_back(tolerances_[i]);
   }
-  return estimateSimilarity(targets, sources, tolerances, transform_);
+  return fitSimilarityTransform(targets, sources, tolerances, transform_);
 }
 
 bool OptimiseRigidTransform3D::estimateThreePoints() {
@@ -150,7 +150,7 @@ bool OptimiseRigidTransform3D::estimateRansac() {
   int k = 0;
   while (c >= ransacStopCost) {
     ++k;
-    const std::vector<uint64_t> drawn = sampleDistinctIndices(0, pointCount_ - 1, ransacSampleSize, *generator_);
+    const std::vector<uint64_t> drawn = drawDistinctIndices(0, pointCount_ - 1, ransacSampleSize, *generator_);
     if (!drawn.empty()) {
       const std::vector<std::size_t> sample(drawn.begin(), drawn.end());
       if (fitSubset(sample)) {
@@ -223,7 +223,7 @@ void OptimiseRigidTransform3D::jacobian(const double* p, double* out) const {
 void OptimiseRigidTransform3D::fitNoiseModel() {
   NoiseSamples samples(pointCount_);
   for (std::size_t i = 0; i < pointCount_; ++i) samples[i] = normalisedResidual(i);
-  const GaussMixture mixture = estimateGaussMixture(samples, weights_);
+  const GaussMixture mixture = fitGaussMixtureModel(samples, weights_);
   outlierDensity_ = mixture.outlierDensity;
   noise_ = mixture.noise;
 }

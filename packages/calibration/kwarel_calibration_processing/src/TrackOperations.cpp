@@ -99,11 +99,11 @@ bool robustPoint(Track& track, const CameraImageVector& cameras, const LoggerCal
 
 template <class Track>
 bool linearPoint(Track& track, const CameraImageVector& cameras, const LoggerCallbacks& logger, bool skipLowWeights) {
-  std::vector<ImagePoint>& points = rayBuffer();
+  std::vector<RayObservation>& points = rayBuffer();
   collectRays(track, cameras, logger, Gathering::Linear, skipLowWeights, points);
   access::error(track) = -1.0;
   if (points.size() < 2) return false;
-  track.position = triangulateLinear(points);
+  track.position = triangulateRaysLinear(points);
   return true;
 }
 

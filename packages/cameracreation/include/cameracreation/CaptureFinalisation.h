@@ -27,6 +27,13 @@ struct CapturePositions {
 
 std::vector<SensorGroup> groupCapturesBySensors(const CaptureCreationResult& result);
 CapturePositions splitRigGroups(const std::vector<SensorGroup>& groups);
+// The capture creator's names for the two grouping steps: the parts grouped by shared identifiers,
+// and the groups turned into a primary and a secondary index list.
+inline std::vector<SensorGroup> groupCaptureParts(const CaptureCreationResult& result)
+{
+    return groupCapturesBySensors(result);
+}
+inline CapturePositions orderCaptureGroups(const std::vector<SensorGroup>& groups) { return splitRigGroups(groups); }
 std::pair<std::vector<Capture>, std::vector<CaptureWarning>> finalizeCaptures(
     const CapturePositions& positions, const std::unordered_map<uint64_t, SensorSignature>& sensorSignatureBySensor,
     const std::vector<std::pair<uint64_t, Capture>>& captures,

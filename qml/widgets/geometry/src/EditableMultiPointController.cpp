@@ -96,10 +96,10 @@ void EditableMultiPointControllerImpl::addPointAt(const QGeoCoordinate& point)
     if (!point.isValid())
         return;
     if (m_points) {
-        if (m_points->containsTreePoint(point))
+        if (m_points->hasPointAt(point))
             return;
         const QSignalBlocker blocker(this);
-        m_points->addTreePoint(point);
+        m_points->addPointAt(point);
     } else {
         // A plain point set (an annotation being drawn): one single-vertex polygon per point.
         if (!m_item || m_item->type() != application::GeometryType::MULTIPOINT || m_item->geoPoints().contains(point))
@@ -143,7 +143,7 @@ void EditableMultiPointControllerImpl::removeSelected()
         return;
     if (polygonIndex() != -1 && m_selectedPoint.isValid()) {
         const QSignalBlocker blocker(this);
-        m_points->removeTreePoint(m_selectedPoint, polygonIndex());
+        m_points->removePointAt(m_selectedPoint, polygonIndex());
     }
     clearSelection();
     updateProperties();

@@ -208,7 +208,7 @@ void EditableMultiPolygonControllerImpl::removeSelected()
         return;
     {
         const QSignalBlocker blocker(this);
-        m_item->removeSubGeometry(selected.polygonIndex(), hole ? selected.holeIndex() : -1);
+        m_item->removePolygonOrHole(selected.polygonIndex(), hole ? selected.holeIndex() : -1);
     }
     rebuildSearch();
     // After a hole, its polygon's first remaining hole, or the polygon; after a polygon, the first.

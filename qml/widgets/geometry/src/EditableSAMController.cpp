@@ -61,7 +61,7 @@ EditableSAMControllerImpl::~EditableSAMControllerImpl()
 {
     if (m_pipeline) {
         if (const auto generator = m_pipeline->mixpanelEventGenerator())
-            generator->finishUsageEvent();
+            generator->endSession();
     }
     // The next implementation may already have published itself: only this object's entry goes.
     if (const auto project = ProjectService::instance()->currentProject()) {
@@ -143,7 +143,7 @@ void EditableSAMControllerImpl::onOwnItemChanged()
     updateMapItemPickerConnection();
     if (m_pipeline) {
         if (const auto generator = m_pipeline->mixpanelEventGenerator())
-            generator->startUsageEvent(m_inputHandler, m_subsetsManager);
+            generator->startSession(m_inputHandler, m_subsetsManager);
     }
 }
 
@@ -159,7 +159,7 @@ void EditableSAMControllerImpl::cancelEditing()
 {
     m_cancelRequested = true;
     // The clear ends in the empty update, which ends the editing.
-    m_subsetsManager->clear();
+    m_subsetsManager->clearSubsets();
     // Without an item the update stops early: the cancel still ends the editing, once.
     if (m_cancelRequested) {
         m_cancelRequested = false;

@@ -127,6 +127,8 @@ public:
     // and the "flow" word of the account requests.
     QString cloudProductKey() const { return cloudProductCode(); }
     QString accountFlowName() const { return productFlowName(); }
+    // Alias of cloudProductCode: the product key of the latest-release path.
+    QString cloudProductName() const { return cloudProductCode(); }
     virtual QString maptilerKey() const = 0;
     virtual QString versionHeaderName() const = 0;
     virtual QUrl videoTutorialsUrl() const;
@@ -148,6 +150,9 @@ public:
     virtual QUrl satelliteOrderNewImageUrl(localization::Language language) const;
     virtual QUrl helpArticleUrl(const QString& article) const;
     virtual QUrl supportAssistantUrl(localization::Language language) const;
+    // Aliases of the two tutorial-card pages above.
+    QUrl supportArticleUrl(const QString& article) const { return helpArticleUrl(article); }
+    QUrl supportChatUrl(localization::Language language) const { return supportAssistantUrl(language); }
     virtual QUrl imageImportLearnMoreUrl() const;
     virtual QUrl createLayerFromBasemapLearnMoreUrl() const;
     virtual QUrl communityUrl() const = 0;
@@ -158,6 +163,8 @@ public:
     // A further help-centre article (empty when the product has none).
     virtual QUrl otherHelpUrl() const;
     virtual QUrl exportLayersUrl() const = 0;
+    // The export help page for a UI language; one page serves every language here.
+    QUrl exportOutputsUrl(localization::Language) const { return exportLayersUrl(); }
     virtual QUrl exportMJDBoundaryLearnMoreUrl() const;
     virtual QUrl noBoundariesAtExportLearnMoreUrl() const;
     virtual QUrl zonationMigrationLearnMoreUrl() const;
@@ -182,6 +189,8 @@ public:
     virtual QUrl contactUrl() const = 0;
     virtual QUrl customizePDFReportLearnMoreUrl() const = 0;
     virtual QUrl processingFailedLearnMoreUrl() const = 0;
+    // Alias of processingFailedLearnMoreUrl: the link of the stitching-failure notifications.
+    QUrl stitchingErrorLearnMoreUrl() const { return processingFailedLearnMoreUrl(); }
     virtual QUrl tooManyPolygonsLearnMoreUrl() const = 0;
     virtual QUrl customCameraLearnMoreUrl() const = 0;
     virtual QUrl createTOPSLearnMoreUrl() const = 0;
@@ -204,6 +213,8 @@ public:
     virtual QString releaseNotesVersion() const = 0;
     virtual QString oldestLoadableDataVersion() const = 0;
     virtual QString legacyDataBridgeVersion() const = 0;
+    // Alias of legacyDataBridgeVersion: the version to install for data older than the oldest loadable.
+    QString requiredIntermediateVersion() const { return legacyDataBridgeVersion(); }
     // The notification service's names for three of the values above; they answer the same.
     virtual QString oldDataConverterVersion() const;
     virtual QUrl processingFailedHelpUrl() const;

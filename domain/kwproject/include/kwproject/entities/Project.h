@@ -165,9 +165,12 @@ public:
     Q_INVOKABLE void selectAndCenterBoundary(const QUuid& id);
     // For a comparison: the main map keeps (or gets) a layer, the right map the next one with data.
     void selectDefaultRightMapLayer();
-    void setRememberedLayerId(const QUuid& id) { rememberedLayer = id; }
+    // The workspace states' name for it.
+    void selectLayersForComparison() { selectDefaultRightMapLayer(); }
+    // The layer to show again on the main map when the plain map comes back.
+    void rememberLayerId(const QUuid& id) { rememberedLayer = id; }
     QUuid rememberedLayerId() const { return rememberedLayer; }
-    void selectRememberedLayer() { setSelectedLayer(rememberedLayer); }
+    void restoreRememberedLayer() { setSelectedLayer(rememberedLayer); }
     // The step-by-step tool back end asked before the project closes (null: none).
     MultiStateBackend* activeBackend() const;
     void setActiveBackend(MultiStateBackend* backend);

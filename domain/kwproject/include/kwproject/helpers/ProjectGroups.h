@@ -34,4 +34,18 @@ QStringList projectGroupNames(application::ProjectGroupType kind);
 QStringList projectGroupNames(Storage& storage, application::ProjectGroupType kind);
 bool deleteProjectGroup(application::ProjectGroupType kind, const QString& name);
 bool deleteProjectGroup(Storage& storage, application::ProjectGroupType kind, const QString& name);
+
+// The names the project records and the legacy project import use for three of the above.
+inline QString projectAssignmentName(const data::storage::Project& project, application::ProjectGroupType kind)
+{
+    return projectGroupName(project, kind);
+}
+inline QUuid projectGroupItemUuidByName(application::ProjectGroupType kind, const QString& name)
+{
+    return projectGroupIdByName(kind, name);
+}
+inline QUuid findOrCreateProjectGroupItem(application::ProjectGroupType kind, const QString& name)
+{
+    return findOrCreateProjectGroup(kind, name);
+}
 } // namespace helpers::projectGroups

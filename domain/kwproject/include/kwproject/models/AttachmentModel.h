@@ -29,6 +29,8 @@ public:
     // Judged by the lower-case suffix alone; the file need not exist.
     static bool isImageFile(const QString& path);
 };
+// The annotation models' name for one attachment entry (QML knows it as Attachment).
+using AttachmentEntry = Attachment;
 
 // The attachments of one annotation, in insertion order.
 class AttachmentModel : public AbstractListModel {
@@ -60,6 +62,8 @@ public:
     void renameAttachment(const QUuid& id, const QString& name);
     QString filePathById(const QUuid& id) const;
     QSet<QString> allFilePaths() const;
+    // The layer helpers' name for it: the stored file name of every attachment.
+    QSet<QString> storedFilePaths() const { return allFilePaths(); }
     void clear();
     const QList<Attachment>& attachments() const { return rows; }
 

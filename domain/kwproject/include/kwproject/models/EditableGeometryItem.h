@@ -43,6 +43,8 @@ public:
     Q_INVOKABLE void setModified(bool value);
 
     void removeSubGeometry(int polygonIndex, int holeIndex);
+    // The editing controller's name for it: a hole when holeIndex is at least 0, else the polygon.
+    void removePolygonOrHole(int polygonIndex, int holeIndex) { removeSubGeometry(polygonIndex, holeIndex); }
     void addHole(int polygonIndex, const QGeoPolygon& hole);
     void addPolygon(const QGeoPolygon& polygon);
     void normalizeOrientation();

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace helpers::geometry {
 // The geometry type of a record kind: none gives INVALID, lines and multi-lines give LINE.
@@ -24,6 +25,8 @@ application::GeometryType toGeometryType(corv::geometry::GeometryKind kind);
 double ringArea(const QList<QGeoCoordinate>& ring);
 // The outer area minus the holes; a hole whose own area is zero makes the whole area zero.
 double polygonArea(const QGeoPolygon& polygon);
+// The points (latitude, longitude) of the coordinates, in order.
+std::vector<corv::coordinates::LatLng> geoCoordinatesToPoints(const QList<QGeoCoordinate>& coordinates);
 // Metres along the path in the UTM zone of its first vertex.
 double pathLengthInMeters(const QList<QGeoCoordinate>& path);
 } // namespace helpers::geometry

@@ -252,6 +252,8 @@ public:
     void clear();
     QList<CheckableItem> items() const { return entries; }
     QVariantList itemReferences() const;
+    // The projects import and export controller's name for it.
+    QVariantList allItemReferences() const { return itemReferences(); }
     QVariantList checkedItemReferences() const;
     QVariant firstCheckedItemReference() const;
     QObject* itemObjectAt(int row) const;

@@ -66,6 +66,10 @@ public:
     void removeTreePoint(const QGeoCoordinate& coordinate, int id);
     bool containsTreePoint(const QGeoCoordinate& coordinate) const;
     TreePoint firstTreePoint() const;
+    // The editing controller's names for the tree-point operations above.
+    int addPointAt(const QGeoCoordinate& coordinate) { return addTreePoint(coordinate); }
+    void removePointAt(const QGeoCoordinate& coordinate, int id) { removeTreePoint(coordinate, id); }
+    bool hasPointAt(const QGeoCoordinate& coordinate) const { return containsTreePoint(coordinate); }
     bool hovered() const { return isHovered; }
     // Waits for a running index build (tests and orderly shut-down).
     void waitForBuild() const;

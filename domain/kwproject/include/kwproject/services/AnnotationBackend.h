@@ -108,6 +108,9 @@ public:
     LayerItemsController* layerItemsController() const { return controller; }
     void enterAnnotateMode();
     void exitAnnotateMode();
+    // The workspace states' names for the two above.
+    void startAnnotationMode() { enterAnnotateMode(); }
+    void finishAnnotationMode() { exitAnnotateMode(); }
     void addPolygonStart(geometry::VisualGeometryType visualType);
     // A kept measurement becomes a new annotation being edited; the geometry is taken over.
     void createAnnotationFromGeometry(GeometryItem* geometry, QObject* layer);

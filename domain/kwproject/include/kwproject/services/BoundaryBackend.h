@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 class BusyStateController;
 class MapService;
@@ -74,6 +75,8 @@ public:
     void setTrimEnabled(bool value);
     // Installs an area check (square metres) on the working copy's geometry.
     void setAreaSizeValidator(std::function<bool(double)> validator);
+    // The basemap layer service's name for it.
+    void setAreaValidator(std::function<bool(double)> validator) { setAreaSizeValidator(std::move(validator)); }
     void askForCancel(std::function<void(notification::Option)> callback);
 
 signals:

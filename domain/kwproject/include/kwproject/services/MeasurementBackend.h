@@ -41,6 +41,8 @@ public:
     MeasurementItem* takeMeasurementItem();
     void blockMeasurement();
     void restartMeasurement();
+    // The workspace states' name for it: measuring goes on once annotation mode has ended.
+    void resumeMeasurement() { restartMeasurement(); }
 
 signals:
     void measurementItemChanged();

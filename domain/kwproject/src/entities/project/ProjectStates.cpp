@@ -93,7 +93,7 @@ DefaultState::~DefaultState()
     if (!project)
         return;
     if (AbstractLayer* selected = project->selectedLayer())
-        project->setRememberedLayerId(selected->id());
+        project->rememberLayerId(selected->id());
     if (AnnotationBackend* annotations = project->annotationBackend())
         annotations->setClickEnabled(false);
     if (MapOverlayController* overlay = project->mapOverlayController())
@@ -109,7 +109,7 @@ void DefaultState::enter()
     // map the layer shown before comes back unless they selected another.
     if ((previous == application::ProjectState::SATELLITE_IMPORT || previous == application::ProjectState::BASEMAP_LAYER)
         && !project->selectedLayer() && !Product::isDornal())
-        project->selectRememberedLayer();
+        project->restoreRememberedLayer();
     if (AnnotationBackend* annotations = project->annotationBackend())
         annotations->setClickEnabled(true);
     if (MapOverlayController* overlay = project->mapOverlayController())
@@ -190,7 +190,7 @@ void CompareState::enter()
     if (!project)
         return;
     project->setMapDisplayMode(application::MapDisplayMode::DOUBLE);
-    project->selectDefaultRightMapLayer();
+    project->selectLayersForComparison();
     // Each display mode used while comparing is listed once in the project's usage event.
     connect(project, &Project::mapDisplayModeChanged, this, [](application::MapDisplayMode mode) {
         MixpanelEventsHelper::setEventProperty(
@@ -231,7 +231,7 @@ void MeasureState::onAnnotationStateChanged(application::AnnotationState state)
     if (!backend)
         return;
     if (state == application::AnnotationState::INVALID)
-        backend->restartMeasurement();
+        backend->resumeMeasurement();
     else
         backend->blockMeasurement();
 }
@@ -255,7 +255,7 @@ AnnotationState::~AnnotationState()
 {
     if (!project || !project->annotationBackend())
         return;
-    project->annotationBackend()->exitAnnotateMode();
+    project->annotationBackend()->finishAnnotationMode();
     project->annotationBackend()->setClickEnabled(false);
 }
 
@@ -264,7 +264,7 @@ void AnnotationState::enter()
     if (!project || !project->annotationBackend())
         return;
     project->annotationBackend()->setClickEnabled(true);
-    project->annotationBackend()->enterAnnotateMode();
+    project->annotationBackend()->startAnnotationMode();
 }
 
 void AnnotationState::goToNextState()
@@ -300,7 +300,7 @@ ExportState::ExportState(Project* owner, application::ProjectState previousState
 void ExportState::goToNextState()
 {
     if (project && !Product::isDornal())
-        project->selectRememberedLayer();
+        project->restoreRememberedLayer();
     request(application::ProjectState::DEFAULT);
 }
 

@@ -410,7 +410,7 @@ LayerFileList LayerService::listFilesFromLayer(const QString& layerIdText, QSet<
             list.files.insert(stored->fileName());
             list.layerJson = stored->toJson();
         }
-        for (const QString& side : fileService::layerSideFiles(stored->fileName())) {
+        for (const QString& side : fileService::relatedFiles(stored->fileName())) {
             const QString sidePath = root + side;
             if (side.contains(QLatin1String(".ovr")) || !QFileInfo(sidePath).isFile())
                 continue;

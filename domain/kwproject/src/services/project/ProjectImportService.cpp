@@ -479,7 +479,7 @@ bool ProjectImportService::resolveProjectGroups(QJsonObject& root)
         const QString text = root.value(QLatin1String(key)).toString();
         if (text.isEmpty())
             continue;
-        const QUuid id = findOrCreateProjectGroup(kind, text);
+        const QUuid id = findOrCreateProjectGroupItem(kind, text);
         if (id.isNull()) {
             CORV_LOG(corv::log::Error) << "Cannot get group value from id of: " << text.toStdString()
                                        << " when exporting project. The document does not exist in db.";
@@ -495,7 +495,7 @@ QUuid ProjectImportService::groupUuid(const QJsonObject& root, int kind)
     const QString text = root.value(QLatin1String(groupKey(kind))).toString();
     if (const QUuid id(text); !id.isNull())
         return id;
-    return text.isEmpty() ? QUuid() : projectGroupIdByName(static_cast<ProjectGroupType>(kind), text);
+    return text.isEmpty() ? QUuid() : projectGroupItemUuidByName(static_cast<ProjectGroupType>(kind), text);
 }
 
 // --- Layer files ---

@@ -27,6 +27,8 @@ struct ChannelSource {
     std::function<std::uint8_t(std::uint8_t, std::uint8_t, std::uint8_t)> pixelFunction;
     std::uint64_t bandIndex = 0;
 };
+// The composite tables' name for the source of one display channel.
+using FalseColorChannelData = ChannelSource;
 
 // A false-colour composite: which source feeds the red (3), green (5) and blue (7) display
 // channels. An empty channel map means the image is shown in its natural display band order.
@@ -34,7 +36,7 @@ struct ChannelSource {
 struct FalseColorCompositeData {
     std::unordered_map<image::BandType, ChannelSource> channels;
     // One range per source band position, used to stretch multispectral bands.
-    std::vector<BandValueRange> valueRanges;
+    std::vector<BandValueRange> bandRanges;
     // Set to 1 by every composite that the catalogue and the composite model hand out.
     std::int32_t version = 1;
 

@@ -15,7 +15,6 @@ namespace corv::cameralens {
 // focal length c, cross terms d and e and aspect f / c. Throws std::runtime_error for a fisheye
 // polynomial of more than eight coefficients, a fisheye focal length below 1e-9 and any other model.
 std::pair<geocamera::CameraKind, geocamera::CameraInternals> toInternals(const kwarel::SensorParameters& parameters);
-
 // The lens description of a kind and internals; std::runtime_error "Unknown camera model" for a
 // kind other than 0, 1 and 2.
 kwarel::SensorParameters toLensParameters(int kind, const geocamera::CameraInternals& internals);
@@ -41,5 +40,11 @@ bool undistort(const geocamera::CameraInternals& internals, const Eigen::Vector2
 // distortion cannot be inverted or the pixel mapping is singular.
 bool pixelToBearing(int kind, const geocamera::CameraInternals& internals, const Eigen::Vector2d& pixel,
                     Eigen::Vector3d& bearing);
+// The name the cameras use for it; it serves every camera kind, not fisheye lenses alone.
+inline bool fisheyePixelToBearing(int kind, const geocamera::CameraInternals& internals, const Eigen::Vector2d& pixel,
+                                  Eigen::Vector3d& bearing)
+{
+    return pixelToBearing(kind, internals, pixel, bearing);
+}
 
 } // namespace corv::cameralens

@@ -121,7 +121,7 @@ class PointPairErrorModel : public common::ErrorModel {
       if (holder == nullptr) holder = wrapperHolder(*this);
       double* p = a->second.parameters();
       double* q = b->second.parameters();
-      problem.addResidualBlock(cost, holder, group, std::sqrt(record.weight), p, q);
+      optimization::addWeightedResidualBlock(problem, cost, holder, group, std::sqrt(record.weight), p, q);
       // A residual linking two points must not link two eliminated blocks.
       for (double* block : {p, q}) {
         ordering.Remove(block);

@@ -59,6 +59,10 @@ class IExternalsBiasProvider {
   virtual bool rotationBias(const std::uint64_t& key, RigidTransform& bias) const = 0;
   virtual bool geoCorrectionPrior(const std::uint64_t& key, Measurement3& prior) const = 0;
   virtual void setRotationBias(const std::uint64_t& key, const RigidTransform& bias) = 0;
+  // The GPS error model's names for the two masks: the bias transform's free parameters, and the
+  // lever arm's (bits 0 to 2) with the boresight's.
+  bool biasMask(const std::uint64_t& key, int& mask) const { return translationMask(key, mask); }
+  bool leverArmMask(const std::uint64_t& key, int& mask) const { return rotationMask(key, mask); }
 };
 
 // The pose of a rig camera relative to its rig's reference camera.
@@ -81,11 +85,18 @@ class IRigProvider {
   virtual std::int32_t relativeOptimisation(const std::uint64_t& image) const = 0;
   virtual bool rigRelatives(const std::uint64_t& rig, std::vector<RigRelative>& relatives) const = 0;
   virtual bool setRigRelative(const std::uint64_t& rig, const std::uint64_t& index, const RigRelative& relative) = 0;
+  // The bundle adjuster's names: a camera whose pose is its own, its index in its rig, and the
+  // write-back of a rig-relative pose.
+  bool isPoseFree(const std::uint64_t& image) const { return isFree(image); }
+  std::int64_t indexInRig(const std::uint64_t& image) const { return rigCameraIndex(image); }
+  bool setRelativePose(const std::uint64_t& rig, const std::uint64_t& index, const RigRelative& relative) {
+    return setRigRelative(rig, index, relative);
+  }
 
   // False when the image is in no rig.
   bool rigPosition(const std::uint64_t& image, std::int64_t& rig, std::int64_t& index) const {
     const std::int64_t r = rigIndex(image);
-    const std::int64_t i = rigCameraIndex(image);
+    const std::int64_t i = indexInRig(image);
     if (r == -1 || i == -1) return false;
     rig = r;
     index = i;

@@ -63,6 +63,8 @@ class CameraFreedomCheck {
   CameraFreedomCheck(const CameraEntryMap* entries, OptimExtType externalsType, InternalsTypes internalsTypes,
                      const IRigProvider* rigs);
   bool hasFreeParameters(std::uint64_t image) const;
+  // The error models' name for it: the camera counts as optimised.
+  bool isOptimised(std::uint64_t image) const { return hasFreeParameters(image); }
 
  private:
   const CameraEntryMap* entries_;
@@ -70,6 +72,8 @@ class CameraFreedomCheck {
   InternalsTypes internalsTypes_;
   const IRigProvider* rigs_;
 };
+// The error models' name for the check.
+using CameraOptimisationCheck = CameraFreedomCheck;
 
 // A map lookup that fails with the standard message.
 template <class Map, class Key>

@@ -25,6 +25,8 @@ public:
     // L1 distance of the counts.
     std::int64_t distance(const DescriptorHistogram& other) const;
 };
+// The feature set's name for an image's histogram.
+using FeatureHistogram = DescriptorHistogram;
 
 // The process-wide codebooks (built once, thread-safe): type 0 binary (2 words per row) and
 // type 1 float (128 values per row), 1024 rows each.

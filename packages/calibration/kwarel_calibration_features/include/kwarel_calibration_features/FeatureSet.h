@@ -46,7 +46,7 @@ public:
         std::vector<std::uint64_t> cameraUids;
         std::vector<std::vector<Keypoint>> keypoints;
         std::vector<std::vector<double>> bearings; // three per keypoint, zeros when not back-projectable
-        std::vector<DescriptorHistogram> histograms;
+        std::vector<FeatureHistogram> histograms;
         std::vector<DescMat> descriptors;
         std::vector<std::vector<std::optional<float>>> depths;
         FeatureSetSettings settings;
@@ -89,6 +89,13 @@ public:
     bool merge(FeatureSet&& other);
     bool takeFeaturesFrom(FeatureSet& other) { return merge(std::move(other)); }
     void computeHistogram(std::size_t i);
+    // The tiled extraction's names for the per-tile detection and the image's completion.
+    void detectTile(std::size_t i, const FloatImage& tile, double scale, std::int32_t tileX, std::int32_t tileY,
+                    std::int32_t imageWidth, std::int32_t imageHeight, bool useGpu, const FeatureLogger& callbacks)
+    {
+        extractTile(i, tile, scale, tileX, tileY, imageWidth, imageHeight, useGpu, callbacks);
+    }
+    void finishImage(std::size_t i) { computeHistogram(i); }
     std::int64_t histogramDistance(std::size_t i, std::size_t j) const;
 
     std::vector<std::uint64_t>& cameraUids() { return contents_->cameraUids; }
@@ -102,8 +109,8 @@ public:
     const std::vector<std::uint64_t>& imageIds() const { return contents_->cameraUids; }
     std::vector<std::vector<double>>& homogeneousPoints() { return contents_->bearings; }
     const std::vector<std::vector<double>>& homogeneousPoints() const { return contents_->bearings; }
-    std::vector<DescriptorHistogram>& histograms() { return contents_->histograms; }
-    const std::vector<DescriptorHistogram>& histograms() const { return contents_->histograms; }
+    std::vector<FeatureHistogram>& histograms() { return contents_->histograms; }
+    const std::vector<FeatureHistogram>& histograms() const { return contents_->histograms; }
     std::vector<DescMat>& descriptors() { return contents_->descriptors; }
     const std::vector<DescMat>& descriptors() const { return contents_->descriptors; }
     std::vector<std::vector<std::optional<float>>>& depths() { return contents_->depths; }

@@ -18,7 +18,7 @@ void addView(ViewContainer& c, std::uint64_t imageId, std::uint32_t itemCount, c
     static const std::uint16_t viewSizes[5] = {1, 4, 1, 4, 4096};
     if (names.size() != 5 + itemSizes.size())
         throw std::invalid_argument("feature view: wrong number of attribute names");
-    ylm::View view;
+    ylm::ViewRecord view;
     view.key = {imageId, 0};
     view.itemCount = itemCount;
     for (std::size_t i = 0; i < 5; ++i)

@@ -55,7 +55,7 @@ void FeatureSet::resize(std::size_t n)
     auto& c = *contents_;
     c.keypoints.resize(n);
     c.bearings.resize(n);
-    c.histograms.resize(n, DescriptorHistogram(c.settings.descriptorType));
+    c.histograms.resize(n, FeatureHistogram(c.settings.descriptorType));
     c.descriptors.resize(n);
     c.depths.resize(n);
 }

@@ -40,12 +40,16 @@ class TwoImageRelationMatrix {
   void setRelation(std::uint64_t position, const std::shared_ptr<TwoImageRelationBase>& relation);
 
   std::uint64_t relationIndex(std::uint64_t a, std::uint64_t b) const;
+  // The track extension's name for it.
+  std::uint64_t findRelation(std::uint64_t a, std::uint64_t b) const { return relationIndex(a, b); }
   bool hasValidRelation(std::uint64_t a, std::uint64_t b) const;
   // Empty for kNone or an empty slot; reversed when seen from the relation's second image.
   TwoImageRelationRef relationRef(std::uint64_t position, std::uint64_t viewingImage) const;
 
   void enableAll();
   std::size_t emptySlotCount() const;
+  // The feature matching step's name for it: the slots that hold no relation.
+  std::size_t missingRelationCount() const { return emptySlotCount(); }
   std::size_t validRelationCount() const;
   std::vector<std::uint64_t> positionsNotOfKind(std::int32_t kind) const;
   void clear();

@@ -25,13 +25,20 @@ bool isValidHomographySample(const PointPairSet& pairs, const std::vector<std::u
                                  std::uint64_t candidate);
 bool isValidHomographySample(const PointPairSubset& pairs, const std::vector<std::uint64_t>& chosen,
                                  std::uint64_t candidate);
+// The homography relation's names for the two tests above.
+inline bool isUsableHomography(const Eigen::Matrix3d& H) { return isValidHomography(H); }
+template <class Data>
+bool acceptsHomographySamplePair(const Data& pairs, const std::vector<std::uint64_t>& chosen,
+                                 std::uint64_t candidate) {
+  return isValidHomographySample(pairs, chosen, candidate);
+}
 
 struct HomographyHypothesis {
   static constexpr std::size_t sampleSize = 4;
   template <class Data>
   static bool rejectsSampleCandidate(const Data& data, const std::vector<std::uint64_t>& chosen,
                                      std::uint64_t candidate) {
-    return chosen.size() < sampleSize && !isValidHomographySample(data, chosen, candidate);
+    return chosen.size() < sampleSize && !acceptsHomographySamplePair(data, chosen, candidate);
   }
   void fit(const PointPairSubset& subset);
 
@@ -41,6 +48,10 @@ struct HomographyHypothesis {
 // Normalised direct linear fit on the pairs with both third coordinates above 1e-10, scaled to
 // H(2, 2) = 1; false, leaving the hypothesis as it was, with fewer than four such pairs.
 bool homographyFromPairs(HomographyHypothesis& hypothesis, const PointPairSubset& subset);
+// The homography relation's name for it.
+inline bool fitHomography(HomographyHypothesis& hypothesis, const PointPairSubset& subset) {
+  return homographyFromPairs(hypothesis, subset);
+}
 
 // Cameras of consecutive ranges of correspondences: pair i uses the camera of the last range
 // starting at or before i.

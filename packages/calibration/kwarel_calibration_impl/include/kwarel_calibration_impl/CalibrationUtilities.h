@@ -24,6 +24,11 @@ double meanFeatureScale(const PointTrackStructVector& tracks);
 // coinciding centres or geolocations) nothing changes and a warning says so.
 void scaleSceneToGeolocations(CameraImageVector& images, PointTrackVector& tracks, std::pair<uint32_t, uint32_t> pair,
                               const LoggerCallbacks& logger);
+// The camera addition's name for it.
+inline void fixScaleFromGps(CameraImageVector& images, PointTrackVector& tracks, std::pair<uint32_t, uint32_t> pair,
+                            const LoggerCallbacks& logger) {
+  scaleSceneToGeolocations(images, tracks, pair, logger);
+}
 
 // The correction of the sensor of the first enabled image; the default one without such an
 // image or entry.

@@ -74,7 +74,7 @@ class CalibrateProcessingGeoTag {
   bool allNone() const;
   ICalibrationBundle::StopCheck secondHalfProgress() const;
 
-  CalibrateProcessingCommon common_;
+  CalibrateProcessingBase common_;
   PointTrackControlVector& controls_;
   Settings settings_;
   const MatchSet& matches_;

@@ -109,7 +109,7 @@ class CalibrateProcessingHomography {
   void logRigRelatives(int level) const;
   void reportProgress(double value) const;
 
-  CalibrateProcessingCommon common_;
+  CalibrateProcessingBase common_;
   PointTrackControlVector& controls_;
   Settings settings_;
   EdgeInfoMatrix relations_;

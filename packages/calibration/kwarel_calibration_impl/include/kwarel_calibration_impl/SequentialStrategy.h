@@ -86,7 +86,7 @@ class CalibrateProcessingSequential {
   bool cancelled() const { return common_.stop && common_.stop(); }
   const LoggerCallbacks& log() const { return *common_.callbacks; }
 
-  CalibrateProcessingCommon common_;
+  CalibrateProcessingBase common_;
   PointTrackControlVector& controls_;
   Settings settings_;
   isc::ConfigParameters config_;

@@ -123,7 +123,7 @@ class CalibrateProcessingEssMatrix {
                                      PointTrackStructVector& remainingTracks, const std::string& clusterFile,
                                      double maxError);
 
-  CalibrateProcessingCommon common_;
+  CalibrateProcessingBase common_;
   PointTrackControlVector& controls_;
   PointTrackVector calibratedTracks_;
   Settings settings_;

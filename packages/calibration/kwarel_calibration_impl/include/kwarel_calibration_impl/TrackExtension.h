@@ -61,4 +61,23 @@ void addTracksRig(const CameraImageVector& cameras, const std::vector<MatchPair>
                   double rigThreshold, const TwoImageRelationMatrix& relations, PointTrackVector& tracks,
                   const LoggerCallbacks& logger);
 
+// The re-matching services' names for three of the above.
+inline void updateTrackError(const CameraImageVector& cameras, PointTrack& track) { computeTrackError(cameras, track); }
+inline void addMatchedTracks(const CameraImageVector& cameras, const std::vector<MatchPair>& pairs,
+                             const std::vector<std::vector<DescriptorMatch>>& matches,
+                             const std::vector<std::vector<Keypoint>>& keypoints,
+                             const std::vector<std::vector<std::optional<float>>>& depths,
+                             const std::vector<uint64_t>& selected, PointTrackStructVector& tracks, double ratio,
+                             const LoggerCallbacks& logger) {
+  addMatches(cameras, pairs, matches, keypoints, depths, selected, tracks, ratio, logger);
+}
+inline void addRigTracks(const CameraImageVector& cameras, const std::vector<MatchPair>& pairs,
+                         const std::vector<std::vector<DescriptorMatch>>& matches,
+                         const std::vector<std::vector<Keypoint>>& keypoints,
+                         const std::vector<std::vector<std::optional<float>>>& depths, double threshold,
+                         double rigThreshold, const TwoImageRelationMatrix& relations, PointTrackVector& tracks,
+                         const LoggerCallbacks& logger) {
+  addTracksRig(cameras, pairs, matches, keypoints, depths, threshold, rigThreshold, relations, tracks, logger);
+}
+
 }  // namespace kwarel::calibration

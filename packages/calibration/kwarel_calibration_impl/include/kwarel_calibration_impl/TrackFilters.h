@@ -68,6 +68,12 @@ double filterCameraTracks(CameraImageVector& cameras, PointTrackVector& tracks, 
 // removed.
 double filterCameraTracks(CameraImageVector& cameras, PointTrackVector& tracks, int maxTracks, bool rigsTogether,
                           const PointTrackControlVector& controls, int maxControls, const LoggerCallbacks& logger);
+// The re-matching's name for the form with control points.
+inline double filterCameraTracksWithControls(CameraImageVector& cameras, PointTrackVector& tracks, int maxTracks,
+                                             bool rigsTogether, const PointTrackControlVector& controls,
+                                             int maxControls, const LoggerCallbacks& logger) {
+  return filterCameraTracks(cameras, tracks, maxTracks, rigsTogether, controls, maxControls, logger);
+}
 
 // With some image disabled (without its calibration; the status is not looked at): removes the
 // tie points' marks in disabled images (or in no image)

@@ -70,6 +70,8 @@ struct View {
   // Per item attribute id: the items of the earlier views that declare the same id.
   std::map<std::string, uint64_t> itemsBefore;
 };
+// The feature writers' name for one view of a container.
+using ViewRecord = View;
 
 class ViewContainer {
  public:

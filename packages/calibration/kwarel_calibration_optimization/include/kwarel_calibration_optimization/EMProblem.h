@@ -171,4 +171,16 @@ class EMProblem {
   bool createDistributions = true;
 };
 
+// The error models' name for adding a block under a model's group with a weight over its loss.
+inline ceres::ResidualBlockId addWeightedResidualBlock(EMProblem& problem, ceres::CostFunction* cost,
+                                                       ceres::LossFunction* loss, int group, double weight,
+                                                       const std::vector<double*>& parameterBlocks) {
+  return problem.addResidualBlock(cost, loss, group, weight, parameterBlocks);
+}
+inline ceres::ResidualBlockId addWeightedResidualBlock(EMProblem& problem, ceres::CostFunction* cost,
+                                                       ceres::LossFunction* loss, int group, double weight,
+                                                       double* p0, double* p1) {
+  return problem.addResidualBlock(cost, loss, group, weight, p0, p1);
+}
+
 }  // namespace kwarel::calibration::optimization

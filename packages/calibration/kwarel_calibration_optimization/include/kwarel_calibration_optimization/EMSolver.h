@@ -47,6 +47,8 @@ class EMSolver {
     // table k − 1 (a group missing from table k − 1 has not settled); false for k < 1.
     bool converged(int k, double tolerance) const;
   };
+  // The bundle adjuster's name for the summary.
+  using EMResult = EMSummary;
 
   class EMOuterCERESCallback;
 

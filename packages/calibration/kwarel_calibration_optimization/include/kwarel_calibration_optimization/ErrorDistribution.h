@@ -18,7 +18,7 @@ class ErrorDistribution {
   virtual void accumulate(const Eigen::VectorXd& residual, double weight) = 0;
   // Read-only: may run from several threads at once.
   virtual double inlierProbability(const Eigen::VectorXd& residual) const = 0;
-  virtual void reset() = 0;
+  virtual void resetStatistics() = 0;
   // Turns the accumulated sum into the bounded covariance; false when it had to be replaced by an
   // isotropic one.
   virtual bool update() = 0;
@@ -54,7 +54,7 @@ class ErrorDistributionGeneric : public ErrorDistribution {
     return p / (p + outlierDensity_);
   }
 
-  void reset() override {
+  void resetStatistics() override {
     noise.variance.setZero();
     noise.weightSum = 0;
   }

@@ -162,6 +162,14 @@ bool generateIndexSet(std::mt19937& generator, std::vector<std::uint64_t>& posit
   }
 }
 
+// The homography fit's name for the weighted draw.
+template <class Hypothesis, class Data>
+bool drawWeightedSample(std::mt19937& generator, std::vector<std::uint64_t>& positions, const Hypothesis& hypothesis,
+                        const Data& data, std::size_t size, std::optional<std::size_t> poolLimit = std::nullopt,
+                        std::optional<std::size_t> forced = std::nullopt) {
+  return generateIndexSet(generator, positions, hypothesis, data, size, poolLimit, forced);
+}
+
 namespace ransac_detail {
 
 // Positions into the set of the data's entries at `positions`.
@@ -217,7 +225,7 @@ void localOptimization(std::mt19937& generator, const PointPairSet& set, Hypothe
   const Hypothesis start(hypothesis);
   std::vector<std::uint64_t> sample;
   for (int iteration = 0; iteration < 10; ++iteration) {
-    if (!generateIndexSet(generator, sample, start, inliers, k)) break;
+    if (!drawWeightedSample(generator, sample, start, inliers, k)) break;
     Hypothesis local(start);
     local.fit(PointPairSubset(set, ransac_detail::setPositions(inliers, sample)));
     estimator.evaluate(local, set);
@@ -228,6 +236,13 @@ void localOptimization(std::mt19937& generator, const PointPairSet& set, Hypothe
       ransac_detail::keepIfBetter(local, estimator, bestHypothesis, bestEstimator);
     }
   }
+}
+
+// The homography fit's name for the local optimisation after an improvement.
+template <class Hypothesis, class Estimator>
+void localOptimisation(std::mt19937& generator, const PointPairSet& set, Hypothesis& hypothesis, Estimator& estimator,
+                       Hypothesis& bestHypothesis, Estimator& bestEstimator) {
+  localOptimization(generator, set, hypothesis, estimator, bestHypothesis, bestEstimator);
 }
 
 // How the minimal samples are drawn: uniformly (by weight) over every pair, or progressively
@@ -255,9 +270,9 @@ RansacStatus ransac(std::mt19937& generator, Hypothesis& hypothesis, const Point
     if (progressive) {
       sampler->advance(i + 1);
       pool = sampler->subsetSize();
-      forced = sampler->forcedIndex();
+      forced = sampler->samplingRange();
     }
-    if (!generateIndexSet(generator, sample, hypothesis, set, m, pool, forced)) return TooManyRejectedIndices;
+    if (!drawWeightedSample(generator, sample, hypothesis, set, m, pool, forced)) return TooManyRejectedIndices;
     hypothesis.fit(PointPairSubset(set, sample));
     estimator.evaluate(hypothesis, set);
     if (estimator.inliers.size() >= m && estimator.isBetterThan(bestEstimator)) {
@@ -266,7 +281,7 @@ RansacStatus ransac(std::mt19937& generator, Hypothesis& hypothesis, const Point
       if (refinement == RefineAfterImprovement)
         refitOnInliers(generator, set, hypothesis, estimator, bestHypothesis, bestEstimator);
       else if (refinement == RefineLocalOptimization || refinement == RefineLocalOptimizationToo)
-        localOptimization(generator, set, hypothesis, estimator, bestHypothesis, bestEstimator);
+        localOptimisation(generator, set, hypothesis, estimator, bestHypothesis, bestEstimator);
       if (progressive) {
         const std::vector<std::size_t> inliers(bestEstimator.inliers.begin(), bestEstimator.inliers.end());
         bound = sampler->updateStoppingLength(inliers, confidence, minIterations, maxIterations, 0.1);
@@ -309,5 +324,14 @@ struct Ransac {
                   minIterations);
   }
 };
+
+// The initial-pair calibration's name for the engine run on an essential-matrix model.
+template <class Hypothesis, class Estimator>
+RansacStatus runEssentialMatrixRansac(std::mt19937& generator, Hypothesis& model, const PointPairSet& matches,
+                                      Estimator& estimator, std::int32_t refinement, std::int32_t sampling,
+                                      double confidence, std::uint64_t maxIterations, std::uint64_t minIterations) {
+  return Ransac::run(generator, model, matches, estimator, refinement, sampling, confidence, maxIterations,
+                     minIterations);
+}
 
 }  // namespace kwarel::calibration

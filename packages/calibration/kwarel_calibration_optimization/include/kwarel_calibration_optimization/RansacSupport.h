@@ -36,6 +36,8 @@ class ProsacSampler {
   std::size_t subsetSize() const { return subsetSize_; }
   // The point the next sample must contain while the newest prefix point is being tried.
   std::optional<std::size_t> forcedIndex() const;
+  // The RANSAC drivers' name for it.
+  std::optional<std::size_t> samplingRange() const { return forcedIndex(); }
   std::size_t minimumNonRandomInliers(std::size_t prefixLength, double beta) const;
   // Re-evaluates the stopping rule after a better model; returns the current iteration bound.
   std::size_t updateStoppingLength(const std::vector<std::size_t>& inlierIndices, double confidence,

@@ -15,7 +15,7 @@ class BundleExternalsBiasProvider : public bundle::IExternalsBiasProvider {
  public:
   // leverArmType 2 or 3 optimises the camera-to-GPS offset (2 with a geo-correction prior);
   // rotationBiasMode 1 optimises the block rotation bias held in rotationAngles.
-  BundleExternalsBiasProvider(GeolocationBias* bias, Eigen::Vector3d* rotationAngles,
+  BundleExternalsBiasProvider(GpsBias* bias, Eigen::Vector3d* rotationAngles,
                               const std::map<uint64_t, GeoCorrection>* corrections, int32_t leverArmType,
                               int32_t rotationBiasMode)
       : bias_(bias), rotationAngles_(rotationAngles), corrections_(corrections), leverArmType_(leverArmType),
@@ -34,7 +34,7 @@ class BundleExternalsBiasProvider : public bundle::IExternalsBiasProvider {
  private:
   bool offsetOptimised() const;
 
-  GeolocationBias* bias_;
+  GpsBias* bias_;
   Eigen::Vector3d* rotationAngles_;
   const std::map<uint64_t, GeoCorrection>* corrections_;
   int32_t leverArmType_;

@@ -49,6 +49,8 @@ class CalibrateProcessingCommon {
   void analyseAutomaticTiePoints(uint32_t columns);
   // Drops observations outside their image and computes the viewing rays.
   void prepareInitialTracks();
+  // The strategies' name for it.
+  void prepareTracks() { prepareInitialTracks(); }
 
   ProcessingResources resources;
   const SensorModels* sensors;
@@ -59,6 +61,8 @@ class CalibrateProcessingCommon {
   std::function<bool()> stop;
   const LoggerCallbacks* callbacks;
 };
+// The strategies' name for the frame they share.
+using CalibrateProcessingBase = CalibrateProcessingCommon;
 
 // True when every rig processing type is below "calibrate", false when every one is at or above
 // it; mixed types raise std::invalid_argument.

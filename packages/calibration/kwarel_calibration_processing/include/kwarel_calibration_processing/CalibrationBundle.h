@@ -70,6 +70,8 @@ class ICalibrationBundle {
     // settings above, so the flag changes none of them.
     bool rigsPresent = false;
   };
+  // The bundle wrappers' name for the rig settings of one optimisation.
+  using RigConfiguration = RigSettings;
 
   struct NoiseModel {
     Eigen::Matrix2d information = Eigen::Matrix2d::Identity();
@@ -87,7 +89,7 @@ class ICalibrationBundle {
 
   virtual ~ICalibrationBundle() = default;
   virtual bool optimize(const BundleImages& selection, const AdjustmentControl& control,
-                        const RigSettings& rigs, const LoggerCallbacks& callbacks) = 0;
+                        const RigConfiguration& rigs, const LoggerCallbacks& callbacks) = 0;
 
   void setSolverOptions(const AdjustmentParameters& parameters) { parameters_ = parameters; }
   void setCallbacks(StopCheck stop, LoggerCallbacks callbacks) {
@@ -97,7 +99,7 @@ class ICalibrationBundle {
   const AdjustmentParameters& solverOptions() const { return parameters_; }
 
   // Runs the optimisation; an exception ends it with its text on the error sink and false.
-  bool run(const BundleImages& selection, const AdjustmentControl& control, const RigSettings& rigs);
+  bool run(const BundleImages& selection, const AdjustmentControl& control, const RigConfiguration& rigs);
 
  protected:
   StopCheck stopCallback = [](uint64_t) { return false; };
@@ -133,6 +135,8 @@ class ICalibrationGeoBundle : public ICalibrationSimpleBundle {
   void setTrackConstraints(PointTrackControlVector* controlTracks, OrientationConstraintVector* orientationConstraints,
                            ScaleConstraintVector* scaleConstraints);
   void setGeoWeight(const GeoWeight& weights) { weights_ = weights; }
+  // The bundle wrappers' name for it: the GPS, IMU and control-point weights.
+  void setScaleTriple(const GeoWeight& weights) { setGeoWeight(weights); }
   const GeoWeight& geoWeight() const { return weights_; }
 
   // Uncertainties of the cameras, sensors and points at the current values; the point entries

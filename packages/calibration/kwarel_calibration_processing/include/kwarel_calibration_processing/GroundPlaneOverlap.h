@@ -42,5 +42,11 @@ GroundPolygon projectGroundPolygon(const CameraImage& image, const GroundPolygon
 double imageAreaRatio(const CameraImage& image, const GroundPolygon& pixels);
 std::vector<std::pair<uint64_t, uint64_t>> groundPlaneOverlapPairs(const CameraImageVector& cameras,
                                                                    double maxDistance, double height, double minRatio);
+// The pair selection's name for it.
+inline std::vector<std::pair<uint64_t, uint64_t>> idealGroundPlaneOverlapPairs(const CameraImageVector& cameras,
+                                                                        double maxDistance, double height,
+                                                                        double minRatio) {
+  return groundPlaneOverlapPairs(cameras, maxDistance, height, minRatio);
+}
 
 }  // namespace kwarel::calibration

@@ -9,6 +9,10 @@
 
 namespace kwarel::calibration {
 
+class ImageBlocks;
+// The camera blocks' name for the graph of linked images and its blocks.
+using CameraBlockGraph = ImageBlocks;
+
 class ImageBlocks {
  public:
   ImageBlocks();

@@ -34,4 +34,22 @@ std::size_t countIndependentImages(const CameraImageVector& images,
 // (enabled uncalibrated images that are no secondary rig images, all enabled uncalibrated images)
 std::pair<std::size_t, std::size_t> countUncalibratedImages(const CameraImageVector& images);
 
+// The planar strategy's names for the five helpers above.
+inline void filterTracksByError(PointTrackVector& tracks, const LoggerCallbacks& logger) {
+  filterTracksWithAdaptiveThreshold(tracks, logger);
+}
+inline std::size_t calibrateRigSecondaries(std::size_t reference, CameraImageVector& images, bool allRigsStandard,
+                                           std::vector<bool>& calibrated, const LoggerCallbacks& logger) {
+  return placeRigSecondaries(reference, images, allRigsStandard, calibrated, logger);
+}
+inline bool isOverlyInclined(const CalibCamera& camera) { return isObliqueCamera(camera); }
+inline std::size_t countIndependentCameras(const CameraImageVector& images,
+                                           const std::map<uint64_t, RigSecondaryProcType>& rigTypes,
+                                           const std::vector<bool>& set) {
+  return countIndependentImages(images, rigTypes, set);
+}
+inline std::pair<std::size_t, std::size_t> countRemainingCameras(const CameraImageVector& images) {
+  return countUncalibratedImages(images);
+}
+
 }  // namespace kwarel::calibration

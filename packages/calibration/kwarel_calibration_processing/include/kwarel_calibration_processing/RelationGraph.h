@@ -52,4 +52,20 @@ void chooseSolutionByNormal(std::vector<Eigen::Vector3d> normals, const Eigen::V
 void filterEdgesByNormal(const RelationGraph& graph, const Eigen::Vector3d& referenceNormal, double threshold,
                          const CameraImageVector& images, EdgeInfoMatrix& store, const LoggerCallbacks& logger);
 
+// The planar strategy's names for the first three steps.
+inline RelationGraphBuild selectInitialPairByRelations(const std::vector<std::pair<uint32_t, uint32_t>>& failedPairs,
+                                                       const CameraImageVector& images, bool allRigsStandard,
+                                                       EdgeInfoMatrix& store, const LoggerCallbacks& logger) {
+  return buildRelationGraph(failedPairs, images, allRigsStandard, store, logger);
+}
+inline NormalPropagation populateLinks(const RelationGraph& graph, std::size_t expectedNormals, std::size_t reference,
+                                       const CameraImageVector& images, EdgeInfoMatrix& store,
+                                       const LoggerCallbacks& logger) {
+  return propagateNormals(graph, expectedNormals, reference, images, store, logger);
+}
+inline void keepSolutionNearestNormal(std::vector<Eigen::Vector3d> normals, const Eigen::Vector3d& referenceNormal,
+                                      const MultiSolutionLink& link, const LoggerCallbacks& logger) {
+  chooseSolutionByNormal(std::move(normals), referenceNormal, link, logger);
+}
+
 }  // namespace kwarel::calibration

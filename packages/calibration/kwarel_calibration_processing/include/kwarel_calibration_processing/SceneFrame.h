@@ -41,5 +41,17 @@ bool isUpDirection(const CameraImageVector& images, const LoggerCallbacks& logge
 void normalizeSceneFrame(CameraImageVector& images, const std::vector<int32_t>& list, PointTrackVector& tracks,
                          const LoggerCallbacks& logger, double targetSpread, double tolerance, bool upCheck,
                          bool obliqueScene);
+// The strategies' name for it.
+inline void alignToLocalFrame(CameraImageVector& images, const std::vector<int32_t>& list, PointTrackVector& tracks,
+                              const LoggerCallbacks& logger, double targetSpread, double tolerance, bool upCheck,
+                              bool obliqueScene) {
+  normalizeSceneFrame(images, list, tracks, logger, targetSpread, tolerance, upCheck, obliqueScene);
+}
+// The incremental calibration's name for it.
+inline void normalizeImageFrame(CameraImageVector& images, const std::vector<int32_t>& list, PointTrackVector& tracks,
+                                const LoggerCallbacks& logger, double targetSpread, double tolerance, bool upCheck,
+                                bool obliqueScene) {
+  normalizeSceneFrame(images, list, tracks, logger, targetSpread, tolerance, upCheck, obliqueScene);
+}
 
 }  // namespace kwarel::calibration

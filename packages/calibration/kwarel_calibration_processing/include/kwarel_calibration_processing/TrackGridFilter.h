@@ -25,5 +25,9 @@ void filterTracksByGrid(PointTrackStructVector& records, const ImageSizeList& im
 // Removes the unmarked records, keeping the order of the others; returns, per record before the
 // call, its new index or the fill value for a removed one.
 std::vector<uint64_t> compactSelectedTracks(PointTrackStructVector& records, uint64_t fill);
+// The track count filter's name for it.
+inline std::vector<uint64_t> removeUnmarkedTracks(PointTrackStructVector& records, uint64_t fill) {
+  return compactSelectedTracks(records, fill);
+}
 
 }  // namespace kwarel::calibration

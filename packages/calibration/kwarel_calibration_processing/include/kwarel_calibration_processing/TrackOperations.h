@@ -51,6 +51,15 @@ bool refine3DPointWithWeights(PointTrack& track, const CameraImageVector& camera
                                      bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger);
 bool refine3DPointWithWeights(ImageMarkSet& track, const CameraImageVector& cameras, double targetCost,
                                      bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger);
+// The calibration strategies' name for the weighted refinement.
+inline bool compute3DPointLinearWithWeights(PointTrack& track, const CameraImageVector& cameras, double targetCost,
+                                            bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger) {
+  return refine3DPointWithWeights(track, cameras, targetCost, resetWeights, skipLowWeights, logger);
+}
+inline bool compute3DPointLinearWithWeights(ImageMarkSet& track, const CameraImageVector& cameras, double targetCost,
+                                            bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger) {
+  return refine3DPointWithWeights(track, cameras, targetCost, resetWeights, skipLowWeights, logger);
+}
 
 // The same refinement from the track's stored point, for the merging steps: a merge refines a
 // track that already has a good point.
@@ -115,5 +124,11 @@ double removeTracksFeatureInside(PointTrackStructVector& records, const CameraIm
 // point far out on the first ray rather than one that is not finite.
 std::vector<Eigen::Vector3d> triangulateBearingPairs(const Eigen::Matrix3d& rotation, const Eigen::Vector3d& translation,
                                                      const std::vector<std::pair<Eigen::Vector3d, Eigen::Vector3d>>& rays);
+// The initial-pair calibration's name for it.
+inline std::vector<Eigen::Vector3d> triangulateTwoView(
+    const Eigen::Matrix3d& rotation, const Eigen::Vector3d& translation,
+    const std::vector<std::pair<Eigen::Vector3d, Eigen::Vector3d>>& rays) {
+  return triangulateBearingPairs(rotation, translation, rays);
+}
 
 }  // namespace kwarel::calibration

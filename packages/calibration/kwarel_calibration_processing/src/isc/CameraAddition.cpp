@@ -65,7 +65,7 @@ bool bundleAndCleanTracks(double threshold, const ConfigParameters& config, Scen
 void normalizeSceneFrame(SceneState& scene, PointTrackVector& tracks, const LoggerCallbacks& logger) {
   std::vector<int32_t> list;
   for (const std::size_t i : scene.calibrationOrder) list.push_back(static_cast<int32_t>(i));
-  calibration::normalizeSceneFrame(*scene.cameras, list, tracks, logger, 10.0, 0.2, false, false);
+  calibration::normalizeImageFrame(*scene.cameras, list, tracks, logger, 10.0, 0.2, false, false);
 }
 
 std::optional<PointTrackObservationBase> findObservationInSourceTrack(std::size_t image, const PointTrack& track,

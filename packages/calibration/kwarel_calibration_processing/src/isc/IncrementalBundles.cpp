@@ -59,7 +59,7 @@ bool bundleAdjustment(const std::vector<std::size_t>& images, const Control& con
   if (weights) {
     auto geo = createGeoBundle(threads, &models, &corrections, 0, data.cameras, data.tracks, data.initialTracks,
                                &intersections, &controls, &orientations, &scales);
-    geo->setGeoWeight(*weights);
+    geo->setScaleTriple(*weights);
     bundle = std::move(geo);
   } else {
     bundle = createSimpleBundle(threads, 0, &models, data.cameras, data.tracks, data.initialTracks, &intersections);

@@ -66,7 +66,8 @@ std::optional<EssentialMatrixEstimate> estimateEssentialMatrix(std::size_t a, st
   EssentialMatrixModel hypothesis;
   std::mt19937 generator = makeRansacGenerator();
   const RansacStatus status =
-      Ransac::run(generator, hypothesis, corr.pairs, estimator, RefineNone, kUniformSampling, 0.99, 5000, 500);
+      runEssentialMatrixRansac(generator, hypothesis, corr.pairs, estimator, RefineNone, kUniformSampling, 0.99, 5000,
+                               500);
   if (status != Success) {
     logger.log(30, "Failed to calibrate initial pair, essential matrix ransac failed: " + toString(status));
     return std::nullopt;
@@ -87,7 +88,7 @@ PointTrackVector createTracksFromInliers(std::size_t a, std::size_t b, const Poi
   for (const uint64_t i : inliers) rays.emplace_back(corr.pairs.pairs[i].source, corr.pairs.pairs[i].target);
   // X2 = R X1 + t is X1 = Rᵀ (X2 - t).
   const std::vector<Eigen::Vector3d> points =
-      triangulateBearingPairs(motion.rotation.transpose(), motion.translation, rays);
+      triangulateTwoView(motion.rotation.transpose(), motion.translation, rays);
   PointTrackVector tracks;
   for (std::size_t k = 0; k < inliers.size(); ++k) {
     const std::size_t r = corr.recordIndex[inliers[k]];

@@ -89,7 +89,7 @@ bool makeTrackFromCandidate(std::size_t k, double pixelThreshold, double costBou
     const double distance = projectedDistance(scene, seed.position, *o, visible);
     if (visible && distance <= pixelThreshold) track.addObservation(*o);
   }
-  if (!refine3DPointWithWeights(track, *scene.cameras, 0.05, false, false, logger)) return false;
+  if (!compute3DPointLinearWithWeights(track, *scene.cameras, 0.05, false, false, logger)) return false;
   if (!(track.error <= costBound)) return false;
   out = std::move(track);
   return true;
@@ -139,7 +139,7 @@ bool augmentTracks(double costBound, double pixelThreshold, const AugmentScope& 
             gained = track.addObservation(o) || gained;
           }
           if (gained) {
-            refine3DPointWithWeights(track, *scene.cameras, 0.01, false, false, logger);
+            compute3DPointLinearWithWeights(track, *scene.cameras, 0.01, false, false, logger);
             ++extended;
           }
           return;

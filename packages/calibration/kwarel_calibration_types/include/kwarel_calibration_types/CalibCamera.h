@@ -51,6 +51,10 @@ class CalibCamera {
 
   bool pixelToRay(const Eigen::Vector2d& pixel, Eigen::Vector3d& bearing) const;
   bool projectBearing(const Eigen::Vector3d& bearing, Eigen::Vector2d& pixel) const;
+  // The planar placement's name for it.
+  bool bearingToPixel(const Eigen::Vector3d& bearing, Eigen::Vector2d& pixel) const {
+    return projectBearing(bearing, pixel);
+  }
   bool pixelToWorldPoint(double distance, const Eigen::Vector2d& pixel, Eigen::Vector3d& out) const;
   bool pixelToWorldRay(const Eigen::Vector2d& pixel, Eigen::Vector3d& direction, Eigen::Vector3d& origin) const;
   bool isInViewCone(const Eigen::Vector3d& cameraPoint, double factor) const;
@@ -62,6 +66,8 @@ class CalibCamera {
   bool isObservationInside(const Observation& observation) const {
     return isValidPixel(observation.pixel);
   }
+  // The track extension's name for it: the observation's pixel lies inside the image.
+  bool isObservationInside(const Eigen::Vector2d& pixel) const { return isValidPixel(pixel); }
   Eigen::Vector2d reprojectionResidual(const Eigen::Vector3d& X, const Eigen::Vector2d& measured) const;
 
   // Optimiser forms: the pose is taken at the measured pixel's row time (no capture-time solve).
@@ -84,10 +90,39 @@ class CalibCamera {
                              double* dInternalsY, double* dExternalsX, double* dExternalsY, double* dRelativeX,
                              double* dRelativeY, double* dPointX, double* dPointY, double& rx, double& ry,
                              OptimIntType internalsMode, OptimExtType externalsSelection, int rigKind) const;
+  // The cost functions' names for the three forms above.
+  void projectionResidual(const double* internalsBlock, const double* externalsBlock, const Eigen::Vector3d& X,
+                          double mx, double my, double weight, double& rx, double& ry, OptimIntType internalsMode,
+                          OptimExtType externalsSelection) const {
+    residualWithParameters(internalsBlock, externalsBlock, X, mx, my, weight, rx, ry, internalsMode,
+                           externalsSelection);
+  }
+  void projectionResidualWithRig(const double* internalsBlock, const double* externalsBlock,
+                                 const double* relativePose, const Eigen::Vector3d& X, double mx, double my,
+                                 double weight, double& rx, double& ry, OptimIntType internalsMode,
+                                 OptimExtType externalsSelection) const {
+    residualInRig(internalsBlock, externalsBlock, relativePose, X, mx, my, weight, rx, ry, internalsMode,
+                  externalsSelection);
+  }
+  void projectionResidualAndJacobians(const double* internalsBlock, const double* externalsBlock,
+                                      const double* relativePose, const Eigen::Vector3d& X, double mx, double my,
+                                      double weight, double* dInternalsX, double* dInternalsY, double* dExternalsX,
+                                      double* dExternalsY, double* dRelativeX, double* dRelativeY, double* dPointX,
+                                      double* dPointY, double& rx, double& ry, OptimIntType internalsMode,
+                                      OptimExtType externalsSelection, int rigKind) const {
+    residualWithJacobians(internalsBlock, externalsBlock, relativePose, X, mx, my, weight, dInternalsX, dInternalsY,
+                          dExternalsX, dExternalsY, dRelativeX, dRelativeY, dPointX, dPointY, rx, ry, internalsMode,
+                          externalsSelection, rigKind);
+  }
   // Gradient rows of the Gaussian-plus-uniform negative log-likelihood with respect to the six
   // pose values omega, phi, kappa, X, Y, Z.
   void robustPoseGradient(const double* poseBlock, const Eigen::Vector3d& X, double mx, double my, double scale,
                           double variance, double outlierRatio, double* gx, double* gy) const;
+  // The pose optimiser's name for it.
+  void robustPoseJacobian(const double* poseBlock, const Eigen::Vector3d& X, double mx, double my, double scale,
+                          double variance, double outlierRatio, double* gx, double* gy) const {
+    robustPoseGradient(poseBlock, X, mx, my, scale, variance, outlierRatio, gx, gy);
+  }
 
  private:
   CalibCamera();

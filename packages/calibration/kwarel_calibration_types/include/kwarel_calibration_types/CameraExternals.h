@@ -75,6 +75,9 @@ class CameraExternals {
   // pose follows at once.
   void setRotation(const Rotation& rotation, bool rebuild);
   void setPosition(const Eigen::Vector3d& position, bool rebuild);
+  // The rig placements' names for the two setters.
+  void setRotationParameters(const Rotation& rotation, bool rebuild) { setRotation(rotation, rebuild); }
+  void setPositionParameters(const Eigen::Vector3d& position, bool rebuild) { setPosition(position, rebuild); }
   void getParameters(double* out, OptimExtType which) const;
 
   int32_t shutterModel() const { return shutterModel_; }

@@ -153,6 +153,8 @@ class CameraImageVector {
   std::vector<std::string> imagePaths() const;
   std::vector<uint64_t> imageIds() const;
   PathsAndImageIds pathsAndImageIds() const;
+  // The feature matching step's name for it.
+  PathsAndImageIds imagePathsAndIds() const { return pathsAndImageIds(); }
   std::vector<std::pair<std::string, uint64_t>> pathImageIdPairs() const;
   std::map<uint64_t, std::shared_ptr<const AbstractCamera>> internalsById() const;
   std::vector<std::shared_ptr<AbstractCamera>> uniqueSensorClones() const;
@@ -175,11 +177,17 @@ class CameraImageVector {
                       const Eigen::Vector3d& translationAccuracy);
   void assignRig(std::size_t rig, const CameraRig& rigDefinition);
   void excludeRigSecondaries(const std::map<uint64_t, RigSecondaryProcType>& processingTypes, double fraction);
+  // The input conversion's name for it.
+  void applyRigProcessingTypes(const std::map<uint64_t, RigSecondaryProcType>& processingTypes, double fraction) {
+    excludeRigSecondaries(processingTypes, fraction);
+  }
   // Thinning of the captures of the given rigs (mt19937 seeded with 4 on every call).
   void thinRigCaptures(const std::vector<int32_t>& rigIndices, int mode, double fraction);
 
   void setBias(const GeolocationBias& value) { bias = value; }
   bool computeGeolocationBias(int32_t type, const LoggerCallbacks& logger);
+  // The control-point processing's name for it.
+  bool computeBiasTransform(int32_t type, const LoggerCallbacks& logger) { return computeGeolocationBias(type, logger); }
 
   const std::optional<double>& gpsCauchyLossScale() const { return gpsCauchyLossScale_; }
   const std::optional<double>& imuCauchyLossScale() const { return imuCauchyLossScale_; }
@@ -187,6 +195,10 @@ class CameraImageVector {
   void setImuCauchyLossScale(double x);
 
   double medianCameraDistance(const std::unordered_map<std::size_t, double>& heights) const;
+  // The pair selection's name for it.
+  double medianSequentialCameraDistance(const std::unordered_map<std::size_t, double>& heights) const {
+    return medianCameraDistance(heights);
+  }
 
   std::vector<CameraImage> images;
   std::vector<CameraRig> rigs;

@@ -62,6 +62,8 @@ class GeolocationBias {
   RigidTransform transform_;
   Eigen::Vector3d leverArm_ = Eigen::Vector3d::Zero();
 };
+// The bundle providers' name for the camera images' GPS bias record.
+using GpsBias = GeolocationBias;
 
 std::ostream& operator<<(std::ostream& stream, const GeolocationBias& bias);
 

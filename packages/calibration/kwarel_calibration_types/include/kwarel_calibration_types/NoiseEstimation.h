@@ -49,6 +49,10 @@ void estimateDistribution(const NoiseSamples& samples, double outlierDensity, Ga
 // Tries the outlier densities 1e-5 .. 1e-24 and keeps the one whose variances are nearest the
 // robust variances; replaces the weights with the kept candidate's.
 GaussMixture estimateGaussMixture(const NoiseSamples& samples, std::vector<double>& weights);
+// The transform refinement's name for it.
+inline GaussMixture fitGaussMixtureModel(const NoiseSamples& samples, std::vector<double>& weights) {
+  return estimateGaussMixture(samples, weights);
+}
 
 // 1.4826 times the median absolute deviation (medians at position count / 2).
 double robustSigma(std::vector<double> values);

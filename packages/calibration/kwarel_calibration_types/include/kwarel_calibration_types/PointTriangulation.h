@@ -18,10 +18,14 @@ struct ImagePoint {
   std::shared_ptr<const CalibCamera> camera;
   double scale = 1.0;  // the refinement divides the observation's weight by it
 };
+// The triangulations' name for one observation's ray.
+using RayObservation = ImagePoint;
 
 // Least-squares point closest to all viewing rays (kept poses). Throws std::runtime_error for
 // fewer than two image points.
 Eigen::Vector3d triangulateLinear(const std::vector<ImagePoint>& points);
+// The linear track triangulation's name for it.
+inline Eigen::Vector3d triangulateRaysLinear(const std::vector<RayObservation>& rays) { return triangulateLinear(rays); }
 
 // Best two-ray candidate by reprojection inliers (10 pixels), ties to the smaller error sum.
 Eigen::Vector3d triangulateBestPair(const std::vector<ImagePoint>& points);

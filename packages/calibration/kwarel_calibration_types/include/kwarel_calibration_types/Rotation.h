@@ -51,6 +51,10 @@ class Rotation {
   // Rotation by minus the angle about the axis (the transposed right-handed matrix).
   void fromAxisAngle(const Eigen::Vector3d& axis, double angle);
   void fromAxisAngle(const Eigen::Vector3d& axis, double cosAngle, double sinAngle);
+  // The transform fits' name for the cosine-and-sine form.
+  void setAxisAngle(const Eigen::Vector3d& axis, double cosAngle, double sinAngle) {
+    fromAxisAngle(axis, cosAngle, sinAngle);
+  }
 
  private:
   double omega_ = 0.0;

@@ -64,6 +64,10 @@ struct SensorDescription {
 };
 
 std::shared_ptr<AbstractCamera> cameraFromSensorDescription(const SensorDescription& description);
+// The input conversion's name for it.
+inline std::shared_ptr<AbstractCamera> createCameraModel(const SensorDescription& description) {
+  return cameraFromSensorDescription(description);
+}
 SensorParameters sensorParameters(const AbstractCamera& camera);
 SensorDescription toSensorDescription(const AbstractCamera& camera);
 

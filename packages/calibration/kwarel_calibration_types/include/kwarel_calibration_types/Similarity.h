@@ -22,6 +22,11 @@ bool estimateTranslation(const PointSet& A, const PointSet& B, const PointSet& S
 bool estimateSimilarity(const PointSet& A, const PointSet& B, const PointSet& S, const std::vector<double>& w,
                         RigidTransform& T);
 bool estimateSimilarity(const PointSet& A, const PointSet& B, const PointSet& S, RigidTransform& T);
+// The transform fits' name for it: unit weights, targets A, sources B, tolerances S.
+inline bool fitSimilarityTransform(const PointSet& targets, const PointSet& sources, const PointSet& tolerances,
+                                   RigidTransform& transform) {
+  return estimateSimilarity(targets, sources, tolerances, transform);
+}
 
 // Symmetric 3x3 matrix as xx, xy, xz, yy, yz, zz. A nearly singular matrix (|det| < 1e-10)
 // gives false and an isotropic inverse; |det| up to minDeterminant rescales m in place first.
@@ -39,6 +44,11 @@ std::vector<uint64_t> sampleDistinctIndices(uint64_t lo, uint64_t hi, uint64_t c
 // The name by which the pose estimators draw their samples.
 inline std::vector<uint64_t> sampleDistinct(uint64_t lo, uint64_t hi, uint64_t count, std::mt19937& generator) {
   return sampleDistinctIndices(lo, hi, count, generator);
+}
+// The transform fits' name for it.
+inline std::vector<uint64_t> drawDistinctIndices(uint64_t first, uint64_t last, uint64_t count,
+                                                 std::mt19937& generator) {
+  return sampleDistinctIndices(first, last, count, generator);
 }
 
 }  // namespace kwarel

@@ -60,6 +60,12 @@ class PointTrackVector : public std::vector<PointTrack> {
   // their images); a track without observations goes too. Logs "Remove tracks Rig <removed>
   // removed from <total>" at info.
   void removeTracksRig(const CameraImageVector& cameras, const LoggerCallbacks& logger);
+  // The strategies' name for it.
+  void removeRigTracks(const CameraImageVector& cameras, const LoggerCallbacks& logger) {
+    removeTracksRig(cameras, logger);
+  }
+  // Adds the tracks' image-pair counts to the matrix (countMatches below).
+  void computeNumberOfMatches(MatchCountMatrix& matrix, const LoggerCallbacks& logger) const;
 };
 
 class PointTrackControlVector {
@@ -83,6 +89,9 @@ class PointTrackControlVector {
 
 void countMatches(const PointTrackStructVector& tracks, MatchCountMatrix& matrix, const LoggerCallbacks& logger);
 void countMatches(const PointTrackVector& tracks, MatchCountMatrix& matrix, const LoggerCallbacks& logger);
+inline void PointTrackVector::computeNumberOfMatches(MatchCountMatrix& matrix, const LoggerCallbacks& logger) const {
+  countMatches(*this, matrix, logger);
+}
 void countMatchesByTrackLength(const PointTrackStructVector& tracks, MatchCountMatrix& matrix,
                                const LoggerCallbacks& logger);
 

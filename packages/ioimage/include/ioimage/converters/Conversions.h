@@ -28,6 +28,11 @@ BandList readNormalizedBands(const std::string& path, const std::optional<ImageF
 
 // Weighted sum of the bands mapped onto [0, 1] (or [0, 255]); not clamped.
 RowMajorMatrix<float> toLuminance(const Image& image, const PixelRangeAndWeights& parameters, bool scaleTo255);
+// The tile reader's name for it: one float band of the weighted bands.
+inline RowMajorMatrix<float> convertToFloat(const Image& image, const PixelRangeAndWeights& parameters, bool scaleTo255)
+{
+    return toLuminance(image, parameters, scaleTo255);
+}
 RowMajorMatrix<float> readLuminance(const std::string& path, const std::optional<ImageFormat>& hint = std::nullopt);
 RowMajorMatrix<uint8_t> readLuminance8(const std::string& path, const std::optional<ImageFormat>& hint = std::nullopt);
 

@@ -47,6 +47,11 @@ using MetadataReader = ImageFile;
 // Throws FileAccessError "Unable to open image '<path>' for reading: <GDAL's message>", or, when
 // GDAL gives none, what the file is (missing, a folder, unreadable, empty, of no known format).
 ImageFile openImageFile(const std::string& path);
+
+namespace readers {
+// The metadata reader of capture creation: an opened image file, handed open to metadata callbacks.
+using MetadataReader = ImageFile;
+} // namespace readers
 std::vector<BasicImageProperties> pages(const std::string& path);
 std::vector<BandInfo> bandInfos(const std::string& path);
 // The format of an image file from its first bytes (TIFF, PNG, JPEG and the radiometric JPEGs),

@@ -8,7 +8,9 @@
 namespace cloud::helpers::SslHelper {
 
 // Makes OpenSSL the active TLS back end and logs the outcome. Called once at start-up.
-void activateOpenSslBackend();
+void activateTlsBackend();
+// The entry point's name for it.
+inline void activateOpenSslBackend() { activateTlsBackend(); }
 
 // The only case in which TLS errors of a cloud reply are ignored: under the native "schannel"
 // back end, a chain of at least three certificates whose only errors are "untrusted" on its

@@ -93,6 +93,11 @@ int indexOfGeoCoordinateWithHighestPixelPosition(const QList<QGeoCoordinate>& co
 int indexOfGeoCoordinateWithLowestPixelPosition(const QList<QGeoCoordinate>& coordinates);
 // (lowest, highest); an invalid coordinate where the index would be -1.
 std::pair<QGeoCoordinate, QGeoCoordinate> lowestAndHighestCoordinates(const QList<QGeoCoordinate>& coordinates);
+// The geometry items' name for it.
+inline std::pair<QGeoCoordinate, QGeoCoordinate> lowestAndHighestPoints(const QList<QGeoCoordinate>& coordinates)
+{
+    return lowestAndHighestCoordinates(coordinates);
+}
 bool isClockwise(const QList<QGeoCoordinate>& ring);
 bool isClockwise(const std::vector<corv::coordinates::LatLng>& ring);
 bool cuttingVisibleRegion(const QGeoRectangle& shape, const QMargins& margins, const QGeoRectangle& visibleRegion,

@@ -102,6 +102,13 @@ QList<QGeoPolygon> toGeoPolygons(const G& geometry)
     return result;
 }
 
+// The geometry items' name for the conversion above.
+template <typename G>
+QList<QGeoPolygon> geometryToGeoPolygons(const G& geometry)
+{
+    return toGeoPolygons(geometry);
+}
+
 // The rectangle spanning the outer-ring points of every part of every geometry; not valid for a
 // group without parts.
 template <typename Group>

@@ -34,12 +34,24 @@ class ProgressUpdater;
 // One object serves one import, on the thread that runs it.
 class ProjectImportService {
 public:
-    enum class ImportMode { Import = 0, Migrate = 1 };
-    enum class ProjectImportStatus { Success = 0, NotEnoughSpace = 1, GroupsFailed = 2, Failed = 3, Canceled = 4 };
+    // The upper-case enumerators are the projects service's names for the same values.
+    enum class ImportMode { Import = 0, Migrate = 1, COPY = Import, MOVE = Migrate };
+    enum class ProjectImportStatus {
+        Success = 0,
+        NotEnoughSpace = 1,
+        GroupsFailed = 2,
+        Failed = 3,
+        Canceled = 4,
+        SUCCESS = Success,
+        NOT_ENOUGH_DISK_SPACE = NotEnoughSpace,
+        PROJECT_GROUPS_MIGRATION_FAILED = GroupsFailed,
+        FAILED = Failed,
+        CANCELED = Canceled,
+    };
     // Copies source to destination; the service always asks for FAIL (an existing destination is
     // an error) and counts a copy as failed when the result is not SUCCESS (a missing source
     // counts as copied).
-    using CopyFunction = std::function<ResultWrapper(const QString& source, const QString& destination,
+    using CopyFunction = std::function<FileOperationResult(const QString& source, const QString& destination,
                                                      fileService::ExistingFileHandling handling,
                                                      const fileService::ProgressCallback& progress)>;
     // The copy the application uses: a file is copied by the kernel (as cp does), never over an
@@ -86,6 +98,8 @@ public:
     // Converts every stored layer's annotation file still in the obsolete layout; false when a
     // layer could not be stored with its converted file.
     static bool migrateLegacyAnnotationFiles();
+    // The archive import's and the projects service's name for it.
+    static bool convertLegacyAnnotationFiles() { return migrateLegacyAnnotationFiles(); }
 
     // The legacy files to delete after a successful migration.
     const QStringList& itemsToDelete() const { return toDelete; }

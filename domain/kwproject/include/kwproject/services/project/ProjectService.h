@@ -70,9 +70,13 @@ public:
     static bool projectHasUnavailableDataItems(const QString& projectId);
     // A stored project has exactly this name (letter case counts).
     static bool projectNameExists(const QString& name);
+    // The projects service's name for it.
+    static bool hasProjectNamed(const QString& name) { return projectNameExists(name); }
     // The path ends in the product's project file suffix (letter case counts; the file need
     // not exist).
     static bool isProjectFile(const QString& path);
+    // The start-up's name for it: the path's suffix marks a project file (the file need not exist).
+    static bool hasProjectFileSuffix(const QString& path) { return isProjectFile(path); }
     // Why the stored layer would not load with its project, in the words of the load ("Layer 'Surface
     // model': its file ... is damaged: ..."), read as the load reads it; empty when it loads. Shows
     // nothing to the user.

@@ -13,4 +13,11 @@ namespace kwarel::calibration {
 bool computeEssentialMatricesHiddenVariable(const double* firstBearings, const double* secondBearings,
                                             double* essentials, int& solutionCount);
 
+// The essential-matrix solvers' name for it. The hidden-variable form has one variant, so the
+// optimised flag changes nothing.
+inline bool hartleyEssentialMatrices(const double* q, const double* qp, double* results, int& rootCount,
+                                     bool /*optimised*/) {
+  return computeEssentialMatricesHiddenVariable(q, qp, results, rootCount);
+}
+
 }  // namespace kwarel::calibration

@@ -86,6 +86,11 @@ SequenceStepResult runCalibrationSequenceStep(const ConfigParameters& config, Sc
                                               const LoggerCallbacks& logger, const StopCheck& stop);
 bool augmentCalibratedScene(const ConfigParameters& config, SceneState& scene, PointTrackVector& tracks,
                             std::mt19937& generator, const LoggerCallbacks& logger, const StopCheck& stop);
+// The trusted-location strategy's name for it.
+inline bool augmentScene(const ConfigParameters& config, SceneState& scene, PointTrackVector& tracks,
+                         std::mt19937& generator, const LoggerCallbacks& logger, const StopCheck& stop) {
+  return augmentCalibratedScene(config, scene, tracks, generator, logger, stop);
+}
 void applyInitialPair(const CalibCameraPair& pair, SceneState& scene);
 // Moves the pair and its tracks onto the images' geotags; a pair whose geotags are missing or
 // coincide keeps its frame (with a warning), since no scale can be taken from them.
