@@ -54,8 +54,11 @@ std::string groupOrthomosaicPath(const std::string& base, std::uint64_t group, s
 // Called from composition's threads: reads are serialised.
 class DsmTileReader {
 public:
-    // An empty path gives a reader without a surface model: every load answers false.
-    DsmTileReader(const stitching::Tiler& tiler, const std::string& path);
+    // An empty path gives a reader without a surface model: every load answers false. A positive
+    // smoothing radius (cells) hands out the surface the orthomosaic projects through, the model
+    // low-passed over that radius (stitching/ProjectionSurface.h), read with the margin the low
+    // pass needs so that tiles meet without a step.
+    DsmTileReader(const stitching::Tiler& tiler, const std::string& path, int smoothingRadius = 0);
     ~DsmTileReader();
 
     // The heights of the grid tile (row, col) of the tiler; false when there is no surface model,
@@ -68,6 +71,7 @@ public:
 
 private:
     stitching::Tiler tiler_;
+    int smoothingRadius_ = 0;
     std::mutex mutex_;
     std::unique_ptr<imageio::TiffReader> reader_;
 };
@@ -91,6 +95,9 @@ struct StitchingRun {
     const surface::Mesh* mesh = nullptr;
     // Over the surface model written before stitching (detailed_dsm, accurate) instead of the mesh.
     bool overSurfaceModel = false;
+    // Over the surface model: the reach (in the frame's units) of the low pass that gives the surface
+    // the photos are projected through; 0 projects through the surface model as written.
+    double projectionSmoothing = 0.0;
     // (column, row) pixel offsets of the surface-model tiles written.
     std::vector<Eigen::Matrix<std::int64_t, 2, 1>> dsmTiles;
     double elevationGsd = 0.0;

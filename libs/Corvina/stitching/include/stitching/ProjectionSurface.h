@@ -1,0 +1,26 @@
+#pragma once
+
+#include <Eigen/Core>
+
+#include <cmath>
+#include <cstdint>
+
+namespace corv::stitching {
+
+// Heights of a surface-model window, row-major (the occlusion checker's layout).
+using SurfaceHeights = Eigen::Array<float, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
+
+// Whether a surface-model cell holds a height: a finite value other than the model's no-data value.
+inline bool holdsHeight(float value, float noData) { return std::isfinite(value) && value != noData; }
+
+// The surface the orthomosaic projects the photos through: the heights low-passed by three box
+// passes of 2 * radius + 1 cells each (close to a Gaussian of `radius` cells), in place. Only the
+// cells that hold a height enter the mean and receive one; the others stay as they are. A radius
+// of 0 leaves the heights untouched; a negative radius raises std::invalid_argument.
+void lowPassSurface(SurfaceHeights& heights, int radius, float noData);
+
+// The cells a window must reach beyond a tile on every side for the low pass of the tile to be the
+// one of the whole model: three passes of `radius` cells.
+inline std::int64_t lowPassMargin(int radius) { return 3 * static_cast<std::int64_t>(radius); }
+
+} // namespace corv::stitching
