@@ -109,11 +109,11 @@ TEST_F(DsmTileReading, TilesOfTheOutputGridComeFromTheSurfaceModel)
     EXPECT_FALSE(DsmTileReader::settingsLoader(none)(0, 0, block));
 }
 
-TEST_F(DsmTileReading, SmoothedTilesAreTheWholeModelsLowPassCutIntoTiles)
+TEST_F(DsmTileReading, SmoothedTilesAreTheWholeModelsProjectionSurfaceCutIntoTiles)
 {
-    // 37 x 29 heights in tiles of 16: every tile read with the low pass, its neighbours' cells
-    // within reach included, is the low pass of the whole model there, so tiles meet without a
-    // step; the cells without a height (no-data, NaN) stay without one.
+    // 37 x 29 heights in tiles of 16: every tile read with a smoothing radius, its neighbours'
+    // cells within reach included, is the projection surface of the whole model there, so tiles
+    // meet without a step; the cells without a height (no-data, NaN) stay without one.
     GDALAllRegister();
     const auto path = (tempDir / "dsm.tif").string();
     const int width = 37, height = 29;
@@ -133,7 +133,7 @@ TEST_F(DsmTileReading, SmoothedTilesAreTheWholeModelsLowPassCutIntoTiles)
     }
     constexpr int radius = 2;
     stitching::SurfaceHeights expected = whole;
-    stitching::lowPassSurface(expected, radius, -10000.0f);
+    stitching::projectionSurface(expected, radius, -10000.0f);
     const stitching::Tiler tiler(height, width, 16, 16, "", Eigen::Matrix3d::Identity());
     auto reader = std::make_shared<DsmTileReader>(tiler, path, radius);
     for (std::int64_t row = 0; row < 2; ++row)

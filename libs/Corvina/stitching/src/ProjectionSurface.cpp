@@ -37,7 +37,83 @@ void boxPass(std::vector<double>& values, std::vector<double>& weights, std::int
     }
 }
 
+// One pass of the running minimum (or maximum) over 2 * radius + 1 cells along the rows or the
+// columns; `present` tells which cells hold a value and is updated: a cell whose window holds none
+// holds none after the pass.
+void extremumPass(std::vector<float>& values, std::vector<std::uint8_t>& present, std::int64_t rows,
+                  std::int64_t cols, bool alongRows, int radius, bool minimum, std::vector<float>& line,
+                  std::vector<std::uint8_t>& linePresent, std::vector<std::int64_t>& queue)
+{
+    const std::int64_t lines = alongRows ? rows : cols;
+    const std::int64_t length = alongRows ? cols : rows;
+    const std::int64_t step = alongRows ? 1 : cols;
+    line.resize(static_cast<std::size_t>(length));
+    linePresent.resize(static_cast<std::size_t>(length));
+    queue.resize(static_cast<std::size_t>(length));
+    const auto better = [minimum](float a, float b) { return minimum ? a <= b : a >= b; };
+    for (std::int64_t l = 0; l < lines; ++l) {
+        const std::int64_t first = alongRows ? l * cols : l;
+        for (std::int64_t k = 0; k < length; ++k) {
+            line[static_cast<std::size_t>(k)] = values[static_cast<std::size_t>(first + k * step)];
+            linePresent[static_cast<std::size_t>(k)] = present[static_cast<std::size_t>(first + k * step)];
+        }
+        // a monotonic queue of the cells that may still be the window's extremum
+        std::int64_t head = 0, tail = 0, next = 0;
+        for (std::int64_t k = 0; k < length; ++k) {
+            for (; next < length && next <= k + radius; ++next) {
+                if (!linePresent[static_cast<std::size_t>(next)]) continue;
+                const float v = line[static_cast<std::size_t>(next)];
+                while (tail > head && better(v, line[static_cast<std::size_t>(queue[static_cast<std::size_t>(tail - 1)])]))
+                    --tail;
+                queue[static_cast<std::size_t>(tail++)] = next;
+            }
+            while (tail > head && queue[static_cast<std::size_t>(head)] < k - radius) ++head;
+            const auto at = static_cast<std::size_t>(first + k * step);
+            present[at] = tail > head ? 1 : 0;
+            if (tail > head) values[at] = line[static_cast<std::size_t>(queue[static_cast<std::size_t>(head)])];
+        }
+    }
+}
+
 } // namespace
+
+void openAndCloseSurface(SurfaceHeights& heights, int radius, float noData)
+{
+    if (radius < 0)
+        throw std::invalid_argument("openAndCloseSurface : the radius must not be negative");
+    const std::int64_t rows = heights.rows(), cols = heights.cols();
+    if (radius == 0 || rows == 0 || cols == 0)
+        return;
+    const auto count = static_cast<std::size_t>(rows * cols);
+    std::vector<float> values(count, 0.0f);
+    std::vector<std::uint8_t> holds(count, 0), present;
+    for (std::int64_t r = 0; r < rows; ++r)
+        for (std::int64_t c = 0; c < cols; ++c) {
+            const auto at = static_cast<std::size_t>(r * cols + c);
+            holds[at] = holdsHeight(heights(r, c), noData) ? 1 : 0;
+            if (holds[at]) values[at] = heights(r, c);
+        }
+    present = holds;
+    std::vector<float> line;
+    std::vector<std::uint8_t> linePresent;
+    std::vector<std::int64_t> queue;
+    // opening: minimum, then maximum; closing: maximum, then minimum; each over the square
+    for (const bool minimum : {true, false, false, true}) {
+        extremumPass(values, present, rows, cols, true, radius, minimum, line, linePresent, queue);
+        extremumPass(values, present, rows, cols, false, radius, minimum, line, linePresent, queue);
+    }
+    for (std::int64_t r = 0; r < rows; ++r)
+        for (std::int64_t c = 0; c < cols; ++c) {
+            const auto at = static_cast<std::size_t>(r * cols + c);
+            if (holds[at] && present[at]) heights(r, c) = values[at];
+        }
+}
+
+void projectionSurface(SurfaceHeights& heights, int radius, float noData)
+{
+    openAndCloseSurface(heights, radius, noData);
+    lowPassSurface(heights, radius, noData);
+}
 
 void lowPassSurface(SurfaceHeights& heights, int radius, float noData)
 {

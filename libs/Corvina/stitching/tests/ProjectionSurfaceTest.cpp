@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <stdexcept>
 
 using corv::stitching::lowPassSurface;
+using corv::stitching::openAndCloseSurface;
+using corv::stitching::projectionSurface;
 using corv::stitching::SurfaceHeights;
 
 namespace {
@@ -109,4 +113,57 @@ TEST(ProjectionSurface, RadiusZeroLeavesTheHeightsAndANegativeOneIsRefused)
     lowPassSurface(none, 2, kNoData);
     EXPECT_TRUE((none == kNoData).all());
     EXPECT_THROW(lowPassSurface(heights, -1, kNoData), std::invalid_argument);
+}
+
+TEST(ProjectionSurface, OpenAndCloseIsOpenCvsOpeningThenClosingOverTheSquare)
+{
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> height(330.0f, 346.0f);
+    for (const int radius : {1, 3}) {
+        SCOPED_TRACE(radius);
+        SurfaceHeights heights(31, 44);
+        for (int r = 0; r < 31; ++r)
+            for (int c = 0; c < 44; ++c) heights(r, c) = height(random);
+        cv::Mat image(31, 44, CV_32F, heights.data());
+        cv::Mat expected;
+        const cv::Mat square = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(2 * radius + 1, 2 * radius + 1));
+        cv::morphologyEx(image, expected, cv::MORPH_OPEN, square);
+        cv::morphologyEx(expected, expected, cv::MORPH_CLOSE, square);
+        SurfaceHeights result = heights;
+        openAndCloseSurface(result, radius, kNoData);
+        for (int r = 0; r < 31; ++r)
+            for (int c = 0; c < 44; ++c) ASSERT_EQ(result(r, c), expected.at<float>(r, c)) << r << " " << c;
+    }
+}
+
+TEST(ProjectionSurface, ALoneCrownPointLeavesTheSurfaceAndARoofKeepsItsEdges)
+{
+    // Ground at 330 m with a crown point 12 m up standing on a cone 5 cells across, a pit, a roof
+    // 3 m high over the grid's south-east corner, and a hole without heights.
+    SurfaceHeights heights = SurfaceHeights::Constant(40, 40, 330.0f);
+    for (int r = -2; r <= 2; ++r)
+        for (int c = -2; c <= 2; ++c) heights(8 + r, 8 + c) = 342.0f - 4.0f * static_cast<float>(std::max(std::abs(r), std::abs(c)));
+    heights(30, 8) = 320.0f;
+    for (int r = 20; r < 40; ++r)
+        for (int c = 18; c < 40; ++c) heights(r, c) = 333.0f;
+    heights(5, 30) = kNoData;
+    heights(6, 30) = std::numeric_limits<float>::quiet_NaN();
+    SurfaceHeights opened = heights;
+    openAndCloseSurface(opened, 3, kNoData);
+    EXPECT_FLOAT_EQ(opened(8, 8), 330.0f);   // the crown point and its cone are gone
+    EXPECT_FLOAT_EQ(opened(30, 8), 330.0f);  // and so is the pit
+    EXPECT_FLOAT_EQ(opened(20, 18), 333.0f); // the roof keeps its corner
+    EXPECT_FLOAT_EQ(opened(19, 18), 330.0f); // and the ground beside it
+    EXPECT_FLOAT_EQ(opened(20, 17), 330.0f);
+    EXPECT_EQ(opened(5, 30), kNoData);
+    EXPECT_TRUE(std::isnan(opened(6, 30)));
+    EXPECT_FLOAT_EQ(opened(5, 31), 330.0f);  // a hole does not spread
+
+    SurfaceHeights surface = heights;
+    projectionSurface(surface, 3, kNoData);
+    EXPECT_NEAR(surface(8, 8), 330.0f, 1e-4);
+    EXPECT_NEAR(surface(32, 32), 333.0f, 1e-4);  // the low pass rounds the roof's edges only
+    EXPECT_GT(surface(19, 25), 330.0f);
+    EXPECT_LT(surface(19, 25), 333.0f);
+    EXPECT_THROW(openAndCloseSurface(surface, -2, kNoData), std::invalid_argument);
 }

@@ -23,4 +23,19 @@ void lowPassSurface(SurfaceHeights& heights, int radius, float noData);
 // one of the whole model: three passes of `radius` cells.
 inline std::int64_t lowPassMargin(int radius) { return 3 * static_cast<std::int64_t>(radius); }
 
+// A grey-scale opening and then a closing of the heights over squares of 2 * radius + 1 cells, in
+// place: what stands up (or sinks) on less than the square's width, a lone point with its cone or
+// a pit, takes the height around it, and what is wider keeps its shape. Only the cells that hold a
+// height enter the minima and maxima and receive a result; a radius of 0 leaves the heights
+// untouched; a negative radius raises std::invalid_argument.
+void openAndCloseSurface(SurfaceHeights& heights, int radius, float noData);
+
+// The surface the photos are projected through over a surface model: openAndCloseSurface, then
+// lowPassSurface, both over `radius` cells.
+void projectionSurface(SurfaceHeights& heights, int radius, float noData);
+
+// The cells a window must reach beyond a tile for projectionSurface of the tile to be the one of
+// the whole model: four square passes and three box passes.
+inline std::int64_t projectionSurfaceMargin(int radius) { return 7 * static_cast<std::int64_t>(radius); }
+
 } // namespace corv::stitching
