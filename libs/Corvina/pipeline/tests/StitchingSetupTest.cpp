@@ -132,10 +132,11 @@ TEST_F(DsmTileReading, SmoothedTilesAreTheWholeModelsProjectionSurfaceCutIntoTil
         GDALClose(ds);
     }
     constexpr int radius = 2;
-    stitching::SurfaceHeights expected = whole;
-    stitching::projectionSurface(expected, radius, -10000.0f);
     const stitching::Tiler tiler(height, width, 16, 16, "", Eigen::Matrix3d::Identity());
     auto reader = std::make_shared<DsmTileReader>(tiler, path, radius);
+    ASSERT_EQ(reader->openingRadius(), 3);
+    stitching::SurfaceHeights expected = whole;
+    stitching::projectionSurface(expected, 3, radius, -10000.0f);
     for (std::int64_t row = 0; row < 2; ++row)
         for (std::int64_t col = 0; col < 3; ++col) {
             stitching::MultiTileOcclusionChecker::Heights heights;

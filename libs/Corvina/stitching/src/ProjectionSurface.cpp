@@ -109,10 +109,10 @@ void openAndCloseSurface(SurfaceHeights& heights, int radius, float noData)
         }
 }
 
-void projectionSurface(SurfaceHeights& heights, int radius, float noData)
+void projectionSurface(SurfaceHeights& heights, int openingRadius, int lowPassRadius, float noData)
 {
-    openAndCloseSurface(heights, radius, noData);
-    lowPassSurface(heights, radius, noData);
+    openAndCloseSurface(heights, openingRadius, noData);
+    lowPassSurface(heights, lowPassRadius, noData);
 }
 
 void lowPassSurface(SurfaceHeights& heights, int radius, float noData)

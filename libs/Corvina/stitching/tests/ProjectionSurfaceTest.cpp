@@ -160,7 +160,7 @@ TEST(ProjectionSurface, ALoneCrownPointLeavesTheSurfaceAndARoofKeepsItsEdges)
     EXPECT_FLOAT_EQ(opened(5, 31), 330.0f);  // a hole does not spread
 
     SurfaceHeights surface = heights;
-    projectionSurface(surface, 3, kNoData);
+    projectionSurface(surface, 3, 3, kNoData);
     EXPECT_NEAR(surface(8, 8), 330.0f, 1e-4);
     EXPECT_NEAR(surface(32, 32), 333.0f, 1e-4);  // the low pass rounds the roof's edges only
     EXPECT_GT(surface(19, 25), 330.0f);

@@ -55,9 +55,10 @@ std::string groupOrthomosaicPath(const std::string& base, std::uint64_t group, s
 class DsmTileReader {
 public:
     // An empty path gives a reader without a surface model: every load answers false. A positive
-    // smoothing radius (cells) hands out the surface the orthomosaic projects through, the model
-    // low-passed over that radius (stitching/ProjectionSurface.h), read with the margin the low
-    // pass needs so that tiles meet without a step.
+    // smoothing radius (cells) hands out the surface the orthomosaic projects through
+    // (stitching/ProjectionSurface.h): the model opened and closed over squares of half as much
+    // again (openingRadius) and low-passed over that radius, read with the margin both need so
+    // that tiles meet without a step.
     DsmTileReader(const stitching::Tiler& tiler, const std::string& path, int smoothingRadius = 0);
     ~DsmTileReader();
 
@@ -68,6 +69,8 @@ public:
     // The settings' form (row, col, into a given array) and composition's form (col, row).
     static DsmTileLoader settingsLoader(std::shared_ptr<DsmTileReader> reader);
     static stitching::MultiTileOcclusionChecker::DsmLoader compositionLoader(std::shared_ptr<DsmTileReader> reader);
+
+    int openingRadius() const { return smoothingRadius_ * 3 / 2; }
 
 private:
     stitching::Tiler tiler_;

@@ -92,7 +92,7 @@ bool DsmTileReader::load(std::int64_t col, std::int64_t row, stitching::MultiTil
         cols = std::min(tile.cols, reader_->width() - tile.colOffset);
         if (rows <= 0 || cols <= 0) return false;
         // The surface reads the neighbouring tiles' cells within its reach as well.
-        const std::int64_t margin = stitching::projectionSurfaceMargin(smoothingRadius_);
+        const std::int64_t margin = stitching::projectionSurfaceMargin(openingRadius(), smoothingRadius_);
         const std::int64_t row0 = std::max<std::int64_t>(0, tile.rowOffset - margin);
         const std::int64_t col0 = std::max<std::int64_t>(0, tile.colOffset - margin);
         const std::int64_t row1 = std::min<std::int64_t>(reader_->height(), tile.rowOffset + rows + margin);
@@ -109,7 +109,7 @@ bool DsmTileReader::load(std::int64_t col, std::int64_t row, stitching::MultiTil
     }
     stitching::SurfaceHeights window = values->band(0).pixels.array();
     if (window.rows() < top + rows || window.cols() < left + cols) return false;
-    stitching::projectionSurface(window, smoothingRadius_, kSurfaceModelNoData);
+    stitching::projectionSurface(window, openingRadius(), smoothingRadius_, kSurfaceModelNoData);
     heights = window.block(top, left, rows, cols);
     return true;
 }

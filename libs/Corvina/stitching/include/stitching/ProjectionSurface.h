@@ -30,12 +30,15 @@ inline std::int64_t lowPassMargin(int radius) { return 3 * static_cast<std::int6
 // untouched; a negative radius raises std::invalid_argument.
 void openAndCloseSurface(SurfaceHeights& heights, int radius, float noData);
 
-// The surface the photos are projected through over a surface model: openAndCloseSurface, then
-// lowPassSurface, both over `radius` cells.
-void projectionSurface(SurfaceHeights& heights, int radius, float noData);
+// The surface the photos are projected through over a surface model: openAndCloseSurface over
+// `openingRadius` cells, then lowPassSurface over `lowPassRadius` cells.
+void projectionSurface(SurfaceHeights& heights, int openingRadius, int lowPassRadius, float noData);
 
 // The cells a window must reach beyond a tile for projectionSurface of the tile to be the one of
 // the whole model: four square passes and three box passes.
-inline std::int64_t projectionSurfaceMargin(int radius) { return 7 * static_cast<std::int64_t>(radius); }
+inline std::int64_t projectionSurfaceMargin(int openingRadius, int lowPassRadius)
+{
+    return 4 * static_cast<std::int64_t>(openingRadius) + 3 * static_cast<std::int64_t>(lowPassRadius);
+}
 
 } // namespace corv::stitching
