@@ -27,7 +27,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cmath>
 #include <functional>
 #include <iomanip>
@@ -39,13 +38,16 @@ namespace corv::pipeline {
 
 namespace {
 constexpr const char* kSection = "pipeline";
-// Over the surface model the photos are projected through the model low-passed over half a metre.
+// Over the surface model the photos are projected through a surface made from it: opened and
+// closed over squares of 1.5 m, then low-passed over half a metre (StitchingSetup's DsmTileReader).
 // Where the dense cloud thins out (tree crowns seen from above), the model stands as a plateau of
 // the search radius around each lone point, blended to its neighbours and to the ground model's
 // fill by rings with a crease at each rim; every photo projected through those rings draws them,
 // each a little differently, and the blend of the photos shows them as swirls and bull's-eyes
-// a few metres across. Half a metre is a fraction of a crown and of a car, and on open ground
-// the low pass changes nothing; the surface model written stays as measured.
+// a few metres across. What is narrower than the square (a lone point and its cone, a pit) takes
+// the height around it, what is wider (a car, a roof, a measured crown) keeps its place, and the
+// low pass takes out the creases; on open ground nothing changes. The surface model written
+// stays as measured, with what it filled.
 constexpr double kProjectionSmoothing = 0.5;
 using Status = StateMachine<PipelineState>::ExecuteStatus;
 } // namespace
@@ -637,7 +639,6 @@ Pipeline::ExecuteStatus Pipeline::stitch()
     run.overSurfaceModel = workflow == WorkflowType::DetailedDsm || workflow == WorkflowType::Accurate;
     if (run.overSurfaceModel) model.mesh = surface::Mesh();
     run.projectionSmoothing = kProjectionSmoothing / unit;
-    if (const char* e = std::getenv("TILLORA_EXP_SMOOTH")) run.projectionSmoothing = std::atof(e) / unit;
     run.mesh = &model.mesh;
     run.dsmTiles = pointCloudData_->dsmTiles;
     run.threads = maxThreads_;
