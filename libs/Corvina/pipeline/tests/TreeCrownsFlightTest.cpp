@@ -93,11 +93,14 @@ TEST_F(TreeCrownsFlight, CrownsAlongTheWestEdgeAreDrawnWithoutSwirls)
     std::unique_ptr<GDALDataset> ortho(GDALDataset::Open(pipeline->outputPaths()[0].c_str(), GDAL_OF_RASTER));
     ASSERT_TRUE(ortho);
     // The belt of crowns west of the fence, a tenth to a fifth of the map's width in, a third to a
-    // half of its height down (about 25 m x 35 m). Projected through the surface model as written
-    // the swirls put 4.5 % of its pixels on such lines (4.0 % through a triangulation of the
-    // points instead, 4.3 % with the ground model's fill kept 2 m from the measured points, 3.5 %
-    // without the occlusion test); through the opened, closed and low-passed surface 2.7 %; the
-    // fast workflow's mosaic over its ground mesh has 1.9 %.
+    // half of its height down (about 25 m x 35 m). In the program's own runs of the flight (the
+    // headless import) the box holds the same ground from run to run: projected through the surface
+    // model as written the swirls put 4.5 % of its pixels on such lines (3.5 % without the
+    // occlusion test), through the opened, closed and low-passed surface 2.7 %; the fast
+    // workflow's mosaic over its ground mesh has 1.9 %. The runs of this harness place the map a
+    // little differently each time, so the box does not always hold the same ground (2.5 % and
+    // 2.7 % of 0.64 and 0.71 million pixels before and after): the bound only catches the swirls
+    // at their full strength.
     const LineShare crowns = coherentLineShare(*ortho, 0.107, 0.344, 0.2275, 0.523);
     std::printf("caliterra accurate: %.2f %% of %zu crown pixels on coherent lines\n", 100.0 * crowns.share,
                 crowns.pixels);
