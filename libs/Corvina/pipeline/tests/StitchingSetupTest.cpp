@@ -1,6 +1,7 @@
 #include "pipeline/Pipeline.h"
 #include "pipeline/StitchingSetup.h"
 #include "pipeline/SurfaceModel.h"
+#include "stitching/ProjectionSurface.h"
 
 #include "testing/TempDir.h"
 #include "utils/Config.h"
@@ -10,6 +11,7 @@
 
 #include <Eigen/Geometry>
 #include <filesystem>
+#include <limits>
 #include <mutex>
 #include <stdexcept>
 
@@ -105,6 +107,57 @@ TEST_F(DsmTileReading, TilesOfTheOutputGridComeFromTheSurfaceModel)
     auto none = std::make_shared<DsmTileReader>(tiler, "");
     EXPECT_FALSE(none->load(0, 0, heights));
     EXPECT_FALSE(DsmTileReader::settingsLoader(none)(0, 0, block));
+}
+
+TEST_F(DsmTileReading, SmoothedTilesAreTheWholeModelsProjectionSurfaceCutIntoTiles)
+{
+    // 37 x 29 heights in tiles of 16: every tile read with a smoothing radius, its neighbours'
+    // cells within reach included, is the projection surface of the whole model there, so tiles
+    // meet without a step; the cells without a height (no-data, NaN) stay without one.
+    GDALAllRegister();
+    const auto path = (tempDir / "dsm.tif").string();
+    const int width = 37, height = 29;
+    stitching::SurfaceHeights whole(height, width);
+    for (int r = 0; r < height; ++r)
+        for (int c = 0; c < width; ++c)
+            whole(r, c) = (r * 7 + c * 3) % 11 == 0 ? -10000.0f
+                          : (r * 5 + c) % 17 == 0   ? std::numeric_limits<float>::quiet_NaN()
+                                                    : 330.0f + static_cast<float>((r * 31 + c * 17) % 23);
+    {
+        auto* driver = GetGDALDriverManager()->GetDriverByName("GTiff");
+        GDALDataset* ds = driver->Create(path.c_str(), width, height, 1, GDT_Float32, nullptr);
+        ASSERT_EQ(ds->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, width, height, whole.data(), width, height,
+                                                 GDT_Float32, 0, 0),
+                  CE_None);
+        GDALClose(ds);
+    }
+    constexpr int radius = 2;
+    const stitching::Tiler tiler(height, width, 16, 16, "", Eigen::Matrix3d::Identity());
+    auto reader = std::make_shared<DsmTileReader>(tiler, path, radius);
+    ASSERT_EQ(reader->openingRadius(), 3);
+    stitching::SurfaceHeights expected = whole;
+    stitching::projectionSurface(expected, 3, radius, -10000.0f);
+    for (std::int64_t row = 0; row < 2; ++row)
+        for (std::int64_t col = 0; col < 3; ++col) {
+            stitching::MultiTileOcclusionChecker::Heights heights;
+            ASSERT_TRUE(reader->load(col, row, heights)) << col << " " << row;
+            ASSERT_EQ(heights.rows(), std::min<std::int64_t>(16, height - 16 * row));
+            ASSERT_EQ(heights.cols(), std::min<std::int64_t>(16, width - 16 * col));
+            for (std::int64_t r = 0; r < heights.rows(); ++r)
+                for (std::int64_t c = 0; c < heights.cols(); ++c) {
+                    const float want = expected(16 * row + r, 16 * col + c);
+                    if (std::isnan(want))
+                        EXPECT_TRUE(std::isnan(heights(r, c)));
+                    else
+                        ASSERT_NEAR(heights(r, c), want, 1e-4) << col << " " << row << ": " << r << " " << c;
+                }
+        }
+    // Without a radius the tiles are the model as written.
+    auto plain = std::make_shared<DsmTileReader>(tiler, path);
+    stitching::MultiTileOcclusionChecker::Heights first;
+    ASSERT_TRUE(plain->load(0, 0, first));
+    EXPECT_EQ(first(1, 1), whole(1, 1));
+    EXPECT_THROW(DsmTileReader(tiler, path, -1), std::invalid_argument);
 }
 
 namespace {

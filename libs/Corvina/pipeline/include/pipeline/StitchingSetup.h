@@ -54,8 +54,12 @@ std::string groupOrthomosaicPath(const std::string& base, std::uint64_t group, s
 // Called from composition's threads: reads are serialised.
 class DsmTileReader {
 public:
-    // An empty path gives a reader without a surface model: every load answers false.
-    DsmTileReader(const stitching::Tiler& tiler, const std::string& path);
+    // An empty path gives a reader without a surface model: every load answers false. A positive
+    // smoothing radius (cells) hands out the surface the orthomosaic projects through
+    // (stitching/ProjectionSurface.h): the model opened and closed over squares of half as much
+    // again (openingRadius) and low-passed over that radius, read with the margin both need so
+    // that tiles meet without a step.
+    DsmTileReader(const stitching::Tiler& tiler, const std::string& path, int smoothingRadius = 0);
     ~DsmTileReader();
 
     // The heights of the grid tile (row, col) of the tiler; false when there is no surface model,
@@ -66,8 +70,11 @@ public:
     static DsmTileLoader settingsLoader(std::shared_ptr<DsmTileReader> reader);
     static stitching::MultiTileOcclusionChecker::DsmLoader compositionLoader(std::shared_ptr<DsmTileReader> reader);
 
+    int openingRadius() const { return smoothingRadius_ * 3 / 2; }
+
 private:
     stitching::Tiler tiler_;
+    int smoothingRadius_ = 0;
     std::mutex mutex_;
     std::unique_ptr<imageio::TiffReader> reader_;
 };
@@ -91,6 +98,9 @@ struct StitchingRun {
     const surface::Mesh* mesh = nullptr;
     // Over the surface model written before stitching (detailed_dsm, accurate) instead of the mesh.
     bool overSurfaceModel = false;
+    // Over the surface model: the reach (in the frame's units) of the low pass that gives the surface
+    // the photos are projected through; 0 projects through the surface model as written.
+    double projectionSmoothing = 0.0;
     // (column, row) pixel offsets of the surface-model tiles written.
     std::vector<Eigen::Matrix<std::int64_t, 2, 1>> dsmTiles;
     double elevationGsd = 0.0;

@@ -38,6 +38,17 @@ namespace corv::pipeline {
 
 namespace {
 constexpr const char* kSection = "pipeline";
+// Over the surface model the photos are projected through a surface made from it: opened and
+// closed over squares of 1.5 m, then low-passed over half a metre (StitchingSetup's DsmTileReader).
+// Where the dense cloud thins out (tree crowns seen from above), the model stands as a plateau of
+// the search radius around each lone point, blended to its neighbours and to the ground model's
+// fill by rings with a crease at each rim; every photo projected through those rings draws them,
+// each a little differently, and the blend of the photos shows them as swirls and bull's-eyes
+// a few metres across. What is narrower than the square (a lone point and its cone, a pit) takes
+// the height around it, what is wider (a car, a roof, a measured crown) keeps its place, and the
+// low pass takes out the creases; on open ground nothing changes. The surface model written
+// stays as measured, with what it filled.
+constexpr double kProjectionSmoothing = 0.5;
 using Status = StateMachine<PipelineState>::ExecuteStatus;
 } // namespace
 
@@ -627,6 +638,7 @@ Pipeline::ExecuteStatus Pipeline::stitch()
     const auto workflow = s.workflow;
     run.overSurfaceModel = workflow == WorkflowType::DetailedDsm || workflow == WorkflowType::Accurate;
     if (run.overSurfaceModel) model.mesh = surface::Mesh();
+    run.projectionSmoothing = kProjectionSmoothing / unit;
     run.mesh = &model.mesh;
     run.dsmTiles = pointCloudData_->dsmTiles;
     run.threads = maxThreads_;

@@ -3,6 +3,7 @@
 #include "geocamera/GeolocatedCamera.h"
 #include "imageio/TiffReader.h"
 #include "pipeline/StepWeights.h"
+#include "stitching/ProjectionSurface.h"
 #include "stitching/imageComposition.h"
 #include "utils/Config.h"
 #include "utils/FileUtils.h"
@@ -10,10 +11,19 @@
 #include "utils/Numbers.h"
 #include "sys/file/Path.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <stdexcept>
 
 namespace corv::pipeline {
+
+namespace {
+
+// The value of the surface model's cells without a height (the surface model step writes it).
+constexpr float kSurfaceModelNoData = -10000.0f;
+
+} // namespace
 
 StitchingParameters stitchingParameters(Settings& settings, const config::Config& configuration)
 {
@@ -57,8 +67,10 @@ std::string groupOrthomosaicPath(const std::string& base, std::uint64_t group, s
     return stem.string() + "_" + std::to_string(group) + path.extension().string();
 }
 
-DsmTileReader::DsmTileReader(const stitching::Tiler& tiler, const std::string& path) : tiler_(tiler)
+DsmTileReader::DsmTileReader(const stitching::Tiler& tiler, const std::string& path, int smoothingRadius)
+    : tiler_(tiler), smoothingRadius_(smoothingRadius)
 {
+    if (smoothingRadius < 0) throw std::invalid_argument("DsmTileReader : the smoothing radius must not be negative");
     if (!path.empty()) reader_ = std::make_unique<imageio::TiffReader>(path);
 }
 
@@ -72,17 +84,33 @@ bool DsmTileReader::load(std::int64_t col, std::int64_t row, stitching::MultiTil
     if (pixelRow < 0 || pixelCol < 0 || pixelRow >= tiler_.rows() || pixelCol >= tiler_.cols()) return false;
     const auto tile = tiler_.tileInfo(tiler_.tileIndexAt(pixelRow, pixelCol));
     std::unique_ptr<image::ImageBase> read;
+    std::int64_t rows = 0, cols = 0, top = 0, left = 0;
     {
         std::lock_guard lock(mutex_);
         // The surface model may end a pixel short of the output grid (rounding of its frame).
-        const auto rows = std::min(tile.rows, reader_->height() - tile.rowOffset);
-        const auto cols = std::min(tile.cols, reader_->width() - tile.colOffset);
+        rows = std::min(tile.rows, reader_->height() - tile.rowOffset);
+        cols = std::min(tile.cols, reader_->width() - tile.colOffset);
         if (rows <= 0 || cols <= 0) return false;
-        read = reader_->read(tile.rowOffset, tile.colOffset, rows, cols, 1.0);
+        // The surface reads the neighbouring tiles' cells within its reach as well.
+        const std::int64_t margin = stitching::projectionSurfaceMargin(openingRadius(), smoothingRadius_);
+        const std::int64_t row0 = std::max<std::int64_t>(0, tile.rowOffset - margin);
+        const std::int64_t col0 = std::max<std::int64_t>(0, tile.colOffset - margin);
+        const std::int64_t row1 = std::min<std::int64_t>(reader_->height(), tile.rowOffset + rows + margin);
+        const std::int64_t col1 = std::min<std::int64_t>(reader_->width(), tile.colOffset + cols + margin);
+        top = tile.rowOffset - row0;
+        left = tile.colOffset - col0;
+        read = reader_->read(row0, col0, row1 - row0, col1 - col0, 1.0);
     }
     auto* values = dynamic_cast<image::Image<float>*>(read.get());
     if (!values || values->bandCount() == 0) return false;
-    heights = values->band(0).pixels.array();
+    if (smoothingRadius_ == 0) {
+        heights = values->band(0).pixels.array();
+        return true;
+    }
+    stitching::SurfaceHeights window = values->band(0).pixels.array();
+    if (window.rows() < top + rows || window.cols() < left + cols) return false;
+    stitching::projectionSurface(window, openingRadius(), smoothingRadius_, kSurfaceModelNoData);
+    heights = window.block(top, left, rows, cols);
     return true;
 }
 
@@ -132,7 +160,10 @@ StitchingOutcome stitchGroups(const StitchingGroups& groups, Settings s, const S
                                      run.frame.wkt, transform);
         std::shared_ptr<DsmTileReader> reader;
         if (run.overSurfaceModel) {
-            reader = std::make_shared<DsmTileReader>(tiler, dsm);
+            const int radius = run.frame.gsd > 0.0 && run.projectionSmoothing > 0.0
+                                   ? static_cast<int>(std::lround(run.projectionSmoothing / run.frame.gsd))
+                                   : 0;
+            reader = std::make_shared<DsmTileReader>(tiler, dsm, radius);
             s.dsmPath().clear();
             s.useDsm = true;
             parameters.colorBalance.verticalCenter = true;
