@@ -45,7 +45,9 @@ bool downloadFile(WorkflowTask& task, const Credentials& credentials, const QStr
   if (!downloader.download(credentials.bucket, fileName.toStdString(), localPath.toStdString(),
                            task.progressCallback()))
     return false;
-  // A model file that is not an enciphered model (an error page, a cut transfer) is not kept.
+  // A model file that is not an enciphered model is not kept: a proxy or a sign-in portal answers
+  // 200 with a page of its own, and a file kept under the model's name would never be fetched
+  // again while every segmentation fails on it.
   if (kModelFiles.contains(fileName) && !kwarel::infer::is_encrypted_file(localPath.toStdString())) {
     CORV_LOG(corv::log::Error) << kLog << "the downloaded " << fileName.toStdString()
                                << " is not an enciphered model, removed";

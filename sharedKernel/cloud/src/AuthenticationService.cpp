@@ -205,7 +205,8 @@ void AuthenticationService::waitForRefresh(QObject* context, TokenCallback callb
     if (start) {
         if (QThread::currentThread() == thread())
             refreshToken();
-        else
+        else // the network manager and the timers belong to this service's thread: a refresh started
+             // from another thread would use them across threads and crash, so it is queued to it
             QMetaObject::invokeMethod(this, &AuthenticationService::refreshToken, Qt::QueuedConnection);
     }
 }

@@ -182,6 +182,8 @@ bool ApplicationProjectsService::createEmptyProjectWithId(const QUuid& id, int g
     if (!project->storeProject()) {
         project.reset();
         QDir(folder).removeRecursively();
+        // The new project's log was opened in the folder just removed: its lines go back to the
+        // application log, or they would be written nowhere.
         LoggingService::resumeApplicationLogging(QStringLiteral("Project creation failed"));
         m_lastError = QStringLiteral("the project cannot be created: the storage refused it");
         qWarning().noquote() << kLog + m_lastError;

@@ -51,8 +51,7 @@ void logFreeDiskSpace(const std::string& path, bool withDirectory, std::int64_t 
 {
     const auto slash = path.rfind('/');
     const std::string directory = slash == std::string::npos ? std::string() : path.substr(0, slash);
-    // an empty folder is the working directory
-    const std::int64_t free = utils::freeDiskSpace(directory.empty() ? std::string(".") : directory);
+    const std::int64_t free = utils::freeDiskSpace(directory);
     if (bytesNeeded > 0 && free >= bytesNeeded && free > 0)
         return;
     std::string text = label + "Free disk space ";

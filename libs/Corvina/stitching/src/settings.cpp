@@ -85,8 +85,10 @@ void readStitchingConfig(const config::Config& config, Settings& settings,
     if (config.hasKey("color_balance", "max_observations"))
         colorBalance.maxObservations =
             config.get<int>("color_balance", "max_observations", colorBalance.maxObservations.value_or(20));
-    else
+    else {
+        config.registerKey("color_balance", "max_observations", "20");
         colorBalance.maxObservations.reset();
+    }
     readValue(config, "color_balance", "robust", colorBalance.robust);
 
     readValue(config, "blender", "window_amount", blender.windowAmount);
@@ -110,8 +112,10 @@ void readStitchingConfig(const config::Config& config, Settings& settings,
     if (config.hasKey("mapping", "num_nearest_image_candidates"))
         mapping.numNearestImageCandidates = config.get<unsigned long>(
             "mapping", "num_nearest_image_candidates", mapping.numNearestImageCandidates.value_or(0));
-    else
+    else {
+        config.registerKey("mapping", "num_nearest_image_candidates", "0");
         mapping.numNearestImageCandidates.reset();
+    }
     readValue(config, "mapping", "log_camera_selection_stats", mapping.logCameraSelectionStats);
 }
 

@@ -117,6 +117,12 @@ TEST(FreeDiskSpace, LoggedUnlessEnoughIsFree)
         logFreeDiskSpace("/no/such/folder/x.tif", true, 0, "");
         EXPECT_NE(log.text().find("Free disk space  at /no/such/folder: unknown"), std::string::npos) << log.text();
     }
+    {
+        // a bare file name has no folder to ask: its free space is unknown
+        LogCapture log(log::Notice);
+        logFreeDiskSpace("ortho.tif", true, 0, "");
+        EXPECT_NE(log.text().find("Free disk space  at : unknown"), std::string::npos) << log.text();
+    }
 }
 
 TEST(CorrectionTypeTexts, OneTextWhenTheBandsAgree)

@@ -142,3 +142,18 @@ TEST(StitchingSettings, Names)
     }
     EXPECT_THROW(weatherConditionName(static_cast<WeatherCondition>(-1)), std::runtime_error);
 }
+
+// The registry of a configuration that asks for it holds every key the reader looked at, the two
+// optional ones included when they are absent.
+TEST(StitchingSettings, AbsentOptionalKeysAreRecordedWithTheirDefaults)
+{
+    config::Config config;
+    ASSERT_TRUE(config.parse("[config]\nregister=1\n"));
+    Records records;
+    readStitchingConfig(config, records.settings, records.colorBalance, records.blender, records.mapping);
+    const auto defaults = config.registeredDefaults();
+    EXPECT_EQ(defaults.at("color_balance").at("max_observations"), "20");
+    EXPECT_EQ(defaults.at("mapping").at("num_nearest_image_candidates"), "0");
+    EXPECT_FALSE(records.colorBalance.maxObservations.has_value());
+    EXPECT_FALSE(records.mapping.numNearestImageCandidates.has_value());
+}
