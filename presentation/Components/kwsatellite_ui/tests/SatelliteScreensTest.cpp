@@ -515,19 +515,23 @@ TEST_F(SatelliteScreensTest, PurchasesListTheOrdersAndOfferDownloadAll)
 
     // A click opens an order's description and another closes it. A press on a list still moving
     // only stops it, as it would under the user's hand: each click waits for the list to rest.
-    QPointer<QQuickItem> first = all("orderRow").value(0);
+    // The list may make its rows anew while the orders are read again, so the first row is looked
+    // up each time it is used.
+    const auto first = [&]() -> QQuickItem* { return all("orderRow").value(0); };
+    const auto firstHeight = [&] { return first() ? first()->height() : -1.0; };
     const auto clickWhenAtRest = [&] {
         ASSERT_TRUE(waitFor([&] { return !item("ordersList")->property("moving").toBool(); }, 10000));
         QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
-        QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, first->mapToScene(QPointF(20, 10)).toPoint());
+        ASSERT_TRUE(first());
+        QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, first()->mapToScene(QPointF(20, 10)).toPoint());
     };
-    const double collapsed = first->height();
+    const double collapsed = firstHeight();
     clickWhenAtRest();
-    ASSERT_TRUE(waitFor([&] { return first && first->height() == 100.0; }, 5000)) << (first ? first->height() : -1.0);
+    ASSERT_TRUE(waitFor([&] { return firstHeight() == 100.0; }, 5000)) << firstHeight();
     EXPECT_EQ(collapsed, 36.0);
     shot("orders_list");
     clickWhenAtRest();
-    EXPECT_TRUE(waitFor([&] { return first && first->height() == 36.0; }, 5000)) << (first ? first->height() : -1.0);
+    EXPECT_TRUE(waitFor([&] { return firstHeight() == 36.0; }, 5000)) << firstHeight();
 }
 
 TEST_F(SatelliteScreensTest, WithoutBoundariesTheSelectorSaysSoAndThePreviewTilesHide)
