@@ -73,6 +73,24 @@ protected:
         EXPECT_EQ(calls, 1);
         return result;
     }
+    // The run of one project with every line it logged (its worker threads' too).
+    QStringList runLoggingLines(const QUuid& project, bool& migrated)
+    {
+        static QMutex linesMutex;
+        static QStringList lines;
+        {
+            const QMutexLocker lock(&linesMutex);
+            lines.clear();
+        }
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+            const QMutexLocker lock(&linesMutex);
+            lines << text;
+        });
+        migrated = run(project);
+        qInstallMessageHandler(previous);
+        const QMutexLocker lock(&linesMutex);
+        return lines;
+    }
     static QString dataFile(const QString& name) { return ApplicationPaths::projectsDataPath() + name; }
     static void writeRgbGrid(const QString& name, const QList<int>& values)
     {
@@ -112,22 +130,12 @@ TEST_F(TOPSImageFormatMigratorTest, MissingFilesAndUnsafeNamesAreSkipped)
     writeRgbGrid("../outside.png", {3});
     const QUuid unsafe = storeLayer("../outside.png");
     const QUuid missing = storeProject({storeLayer("tops_zgf_missing.png"), unsafe});
-    static QMutex linesMutex;
-    static QStringList lines;
-    lines.clear();
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
-        const QMutexLocker lock(&linesMutex);
-        lines << text;
-    });
-    const bool migrated = run(missing);
-    qInstallMessageHandler(previous);
+    bool migrated = false;
+    const QStringList lines = runLoggingLines(missing, migrated);
     EXPECT_TRUE(migrated);
-    {
-        const QMutexLocker lock(&linesMutex);
-        for (const QString& line : lines)
-            EXPECT_FALSE(line.contains(QLatin1String("outside")) || line.contains(unsafe.toString(QUuid::WithoutBraces)))
-                << line.toStdString();
-    }
+    for (const QString& line : lines)
+        EXPECT_FALSE(line.contains(QLatin1String("outside")) || line.contains(unsafe.toString(QUuid::WithoutBraces)))
+            << line.toStdString();
     EXPECT_NE(QImage(dataFile("../outside.png")).format(), QImage::Format_Grayscale8);
     EXPECT_TRUE(run(QUuid::createUuid())); // an unknown project has nothing to do
 }
@@ -147,19 +155,11 @@ TEST_F(TOPSImageFormatMigratorTest, ADamagedZoneGridFileIsSkippedAndTheOtherLaye
         {storeLayer("tops_zgf_before.png"), storeLayer("tops_zgf_broken.png"), storeLayer("tops_zgf_after.png")});
     storeProject({storeLayer("tops_zgf_other.png")});
 
-    static QMutex linesMutex;
-    static QStringList lines;
-    lines.clear();
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
-        const QMutexLocker lock(&linesMutex);
-        lines << text;
-    });
-    const bool migrated = run(damaged);
-    qInstallMessageHandler(previous);
+    bool migrated = false;
+    const QStringList lines = runLoggingLines(damaged, migrated);
     EXPECT_TRUE(migrated);
     // Every line of the migration, its shared file helper's too, carries the migrator's prefix once.
     {
-        const QMutexLocker lock(&linesMutex);
         ASSERT_TRUE(lines.contains(QStringLiteral("TOPSImageFormatMigrator: going to run migration for project %1")
                                        .arg(damaged.toString(QUuid::WithoutBraces))))
             << lines.join('\n').toStdString();
