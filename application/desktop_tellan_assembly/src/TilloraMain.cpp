@@ -25,6 +25,7 @@ Q_IMPORT_QML_PLUGIN(ThemePlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_StylePlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_CommonPlugin)
 Q_IMPORT_QML_PLUGIN(AppWidgets_NotificationsPlugin)
+Q_IMPORT_QML_PLUGIN(AppWidgetsPlugin)
 Q_IMPORT_QML_PLUGIN(KwfWidgetsPlugin)
 
 namespace {

@@ -4,8 +4,8 @@ import Theme 1.0
 import KwfWidgets 1.0
 import com.kwarel.CommonUI
 import com.kwarel.KwSatellite
-// The program's own path dialog.
-import "qrc:/Sidebar/RightSidebar/Export"
+// The workspace's dialogs.
+import "qrc:/Workspace/Dialogs"
 
 // The panel's left column: close button and heading, the boundary choice with its create and
 // import buttons, and the buffer option of high-resolution areas.
@@ -24,26 +24,15 @@ Item {
                                           : boundaryState === SatelliteController.BoundaryState.BOUNDARY_NOT_SELECTED ? "\u2014" : ""
     readonly property var measurement: AppManager.measurementSystemHelper
 
-    // The shape to import, picked in the program's own path dialog, its path field showing the
-    // folder: it starts where shape files were last picked (else in the home folder), and the
-    // folder of an accepted file is kept as the last import folder too.
-    ExportPathDialog {
+    ImportFileDialog {
         id: importDialog
         objectName: "importShapeDialog"
         title: qsTr("Import shape")
-        selectFiles: true
-        oneFile: true
-        remembersFolder: false
-        openKind: "shapes"
-        fileFilters: FileExtensionHelper.anyCaseNameFilters([FileDialogTexts.geometryFiles() + " " + FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.GEOMETRY)])
-        function openInLastFolder() { open() }
-        onAccepted: {
-            if (selectedFiles.length === 0)
-                return
-            if (AppManager.settings)
-                AppManager.settings.lastFileImportPath = currentFolder
+        nameFilters: [FileDialogTexts.geometryFiles() + " " + FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.GEOMETRY)]
+        updateLastFileImportPath: true
+        onAccepted: (fileUrl) => {
             if (root.controller)
-                root.controller.importBoundary(selectedFiles[0])
+                root.controller.importBoundary(fileUrl)
         }
     }
 
@@ -146,7 +135,7 @@ Item {
                     Layout.preferredHeight: 25
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    onClicked: importDialog.openInLastFolder()
+                    onClicked: importDialog.open()
                 }
             }
         }

@@ -3,7 +3,10 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Theme 1.0
 import KwfWidgets 1.0
+import AppWidgets
 import com.kwarel.KwSatellite
+// The workspace's learn-more button.
+import "qrc:/Workspace/Sidebar"
 
 // The choice between standard (10 m) and high-resolution imagery, with the "new" marker and the
 // learn-more link of high-resolution imagery.
@@ -45,27 +48,16 @@ Rectangle {
             checked: root.resolution === SatelliteEnum.Resolution.HIGH_RESOLUTION
             onClicked: if (root.controller) root.controller.changeResolution(SatelliteEnum.Resolution.HIGH_RESOLUTION)
         }
-        Rectangle {
+        NewTextIcon {
             objectName: "newMarker"
             Layout.preferredHeight: 20
-            Layout.preferredWidth: newText.implicitWidth + 10
             Layout.leftMargin: -3
-            radius: Theme.barRadius
-            color: Theme.primaryColor
-            KwfText {
-                id: newText
-                anchors.centerIn: parent
-                text: qsTr("New")
-                font: Theme.boldUpper11
-                color: Theme.foregroundLightColor
-            }
         }
-        KwfLinkButton {
+        LearnMoreButton {
             objectName: "hdLearnMoreButton"
             Layout.leftMargin: 25
             Layout.rightMargin: 5
             link: AppManager.product ? AppManager.product.satelliteHDLearnMoreUrl : ""
-            visible: String(link) !== ""
         }
     }
 }

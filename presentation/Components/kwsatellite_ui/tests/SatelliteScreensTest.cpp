@@ -35,6 +35,7 @@ Q_IMPORT_QML_PLUGIN(com_kwarel_CommonUIPlugin)
 Q_IMPORT_QML_PLUGIN(KwfWidgetsPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_WidgetsPlugin)
 Q_IMPORT_QML_PLUGIN(AppWidgets_NotificationsPlugin)
+Q_IMPORT_QML_PLUGIN(AppWidgetsPlugin)
 
 namespace {
 
@@ -551,10 +552,27 @@ TEST_F(SatelliteScreensTest, WithoutBoundariesTheSelectorSaysSoAndThePreviewTile
     EXPECT_TRUE(item("chartGrid"));
     EXPECT_FALSE(item("bufferCheckBox"));
     EXPECT_FALSE(item("createLayersButton")->isEnabled());
-    // The shape to import instead lists the upper-case names too.
+    // Beside the high-resolution choice: the common widgets' "new" marker, 20 high, then the
+    // learn-more button, shown also while the product names no address for it.
+    QQuickItem* marker = item("newMarker");
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(marker->height(), 20.0);
+    EXPECT_EQ(text("newText"), "New");
+    QQuickItem* learnMore = item("hdLearnMoreButton");
+    ASSERT_TRUE(learnMore);
+    EXPECT_GT(learnMore->mapToScene(QPointF(0, 0)).x(), marker->mapToScene(QPointF(marker->width(), 0)).x());
+    // The shape to import is picked in the workspace's import-file dialog: one filter of the
+    // geometry files, whose path dialog lists the upper-case names too.
     QObject* importDialog = window->findChild<QObject*>("importShapeDialog");
     ASSERT_TRUE(importDialog);
-    const QString filters = importDialog->property("fileFilters").toStringList().join(';');
+    EXPECT_EQ(importDialog->property("title").toString(), "Import shape");
+    EXPECT_TRUE(importDialog->property("updateLastFileImportPath").toBool());
+    const QStringList nameFilters = importDialog->property("nameFilters").toStringList();
+    ASSERT_EQ(nameFilters.size(), 1);
+    EXPECT_TRUE(nameFilters[0].startsWith("Geometry files (") && nameFilters[0].contains("*.shp")) << nameFilters[0].toStdString();
+    QObject* pathDialog = importDialog->findChild<QObject*>("importFilePathDialog");
+    ASSERT_TRUE(pathDialog);
+    const QString filters = pathDialog->property("fileFilters").toStringList().join(';');
     EXPECT_TRUE(filters.contains("*.shp") && filters.contains("*.SHP") && filters.contains("*.GEOJSON")) << filters.toStdString();
 
     // A window 1000 wide: the panel as wide, side boxes of (1000 - 810) / 2 - 1 = 94 raised to 165.
