@@ -157,11 +157,6 @@ PlantCountingBackend::PlantCountingBackend(QObject* parent) : MultiStateBackend(
     connect(this, &PlantCountingBackend::circleLabelsChanged, this, &StateControllerBase::canGoToNextStateChanged);
 }
 
-PlantCountingBackend::PlantCountingBackend(QObject* imageProvider, QObject* parent) : PlantCountingBackend(parent)
-{
-    m_imageProvider = imageProvider;
-}
-
 PlantCountingBackend::~PlantCountingBackend()
 {
     cleanUp();
@@ -340,8 +335,7 @@ bool PlantCountingBackend::isCoordinateOnVisiblePixel(const QGeoCoordinate& coor
             return false;
         const QImage rendered = renderLayerPatch(*window->image(), *layer);
         return !rendered.isNull() && qAlpha(rendered.pixel(0, 0)) != 0;
-    } catch (const std::exception& error) {
-        CORV_LOG(corv::log::Error) << kLog << "Cannot read pixel visibility: " << error.what();
+    } catch (const std::exception&) {
         return false;
     }
 }

@@ -65,8 +65,8 @@ PlantCountingService::ProjectAccess PlantCountingService::ProjectAccess::of(QPoi
     return access;
 }
 
-PlantCountingService::PlantCountingService(duzuz_uvo::DuzuzUvoManager* manager, QObject* imageProvider, QObject* parent)
-    : QObject(parent), m_imageProvider(imageProvider), m_manager(manager)
+PlantCountingService::PlantCountingService(duzuz_uvo::DuzuzUvoManager* manager, QObject* parent)
+    : QObject(parent), m_manager(manager)
 {
     m_generator = new duzuz_uvo::DuzuzUvoTileGenerator(nullptr, 750, manager ? manager->tileFileRegistry() : nullptr);
     const std::shared_ptr<Project> current = ProjectService::instance()->currentProject();
@@ -149,7 +149,7 @@ void PlantCountingService::onProjectStateChanged(ProjectState oldState, ProjectS
     if (newState == ProjectState::PLANT_COUNTING) {
         CORV_LOG(corv::log::Notice) << kLog << "Available memory before plant counting run: "
                                     << common::utils::SystemInfo::availablePhysicalMemory();
-        auto* backend = new PlantCountingBackend(m_imageProvider, nullptr);
+        auto* backend = new PlantCountingBackend(nullptr);
         delete m_backend;
         m_backend = backend;
         emit plantCountingBackendChanged();

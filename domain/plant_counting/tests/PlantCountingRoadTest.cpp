@@ -110,7 +110,7 @@ TEST_F(PlantCountingRoadTest, CountSavedAsAnnotationAndSharedAsDataset)
     ASSERT_TRUE(corv::imageio::writeXmpPacket(timed.toStdString(), packet));
     ImageLayer* source = addImageLayer(timed.toStdString(), application::ImageLayerType::ORTHOMOSAIC);
     QString annotation;
-    PlantCountingService service(manager.get(), nullptr);
+    PlantCountingService service(manager.get());
     service.setProjectAccess(access(&annotation));
     PlantCountingBackend* backend = openAtLabelStep(service, source);
     ASSERT_TRUE(backend);
@@ -219,7 +219,7 @@ TEST_F(PlantCountingRoadTest, WorkingLayerWithoutAreaSharesNoDataset)
 
     ImageLayer* source = addImageLayer(ortho, application::ImageLayerType::ORTHOMOSAIC);
     QString annotation;
-    PlantCountingService service(manager.get(), nullptr);
+    PlantCountingService service(manager.get());
     service.setProjectAccess(access(&annotation));
     PlantCountingBackend* backend = openAtLabelStep(service, source);
     ASSERT_TRUE(backend);

@@ -38,13 +38,10 @@ QList<PredictionCircle> threeCirclesOneInvalid()
 
 TEST(PlantCountingService, BackEndExistsExactlyInThePlantCountingMode)
 {
-    QObject provider;
-    PlantCountingService service(nullptr, &provider);
+    PlantCountingService service(nullptr);
     service.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::PLANT_COUNTING);
     QPointer<PlantCountingBackend> backend = service.plantCountingBackend();
     ASSERT_TRUE(backend);
-    EXPECT_EQ(service.imageProvider(), &provider);
-    EXPECT_EQ(backend->imageProvider(), &provider) << "the back end is made with the service's image provider";
     EXPECT_EQ(backend->parent(), nullptr);
     bool goneWhenAnnounced = false;
     QObject::connect(&service, &PlantCountingService::plantCountingBackendChanged,
@@ -130,7 +127,7 @@ TEST(PlantCountingService, ExportOutcomes)
             importedOnThisThread = QThread::currentThread() == qApp->thread();
             return row.importedPoints;
         };
-        PlantCountingService service(nullptr, nullptr);
+        PlantCountingService service(nullptr);
         service.setProjectAccess(project);
         service.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::PLANT_COUNTING);
         PlantCountingBackend* backend = service.plantCountingBackend();
@@ -166,7 +163,7 @@ TEST(PlantCountingService, CancellingTheExportKeepsTheFileAndTheStep)
         emit ProgressService::instance()->progressCancelled();
         return 2;
     };
-    PlantCountingService service(nullptr, nullptr);
+    PlantCountingService service(nullptr);
     service.setProjectAccess(project);
     service.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::PLANT_COUNTING);
     const tillora::testing::LogCapture log(5);

@@ -69,8 +69,6 @@ public:
     static constexpr const char* LAST_DUZUZ_UVO_OPT_IN_APP_VERSION_REQUIRING_NEW_OPT_IN = "2.13.0";
 
     explicit PlantCountingBackend(QObject* parent = nullptr);
-    // With the application's shader-texture image provider (not owned), as the service makes it.
-    PlantCountingBackend(QObject* imageProvider, QObject* parent);
     ~PlantCountingBackend() override;
 
     // State machine.
@@ -153,7 +151,6 @@ public:
     QUuid trimmedLayerId() const { return m_trimmedLayerId; }
     QString exportItemTitle() const { return m_exportItemTitle; }
     QString userNotes() const { return m_userNotes; }
-    QObject* imageProvider() const { return m_imageProvider; }
     DuzuzUvoCropData cropData() const { return m_cropData; }
     const std::vector<CircleLabel>& predictionCircleList() const { return m_predictions; }
     // The working layer while the tool runs; null otherwise.
@@ -219,7 +216,6 @@ private:
     PlantCountingState m_state = PlantCountingState::LAYER_SELECTION;
     QString m_exportItemTitle;
     QString m_userNotes;
-    QPointer<QObject> m_imageProvider;
     QUuid m_sourceLayerId;
     double m_layerGSD = 0.0;
     QUuid m_trimmedLayerId;

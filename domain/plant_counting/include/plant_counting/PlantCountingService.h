@@ -59,10 +59,9 @@ public:
     };
 
     // manager: the application's dataset queue (not owned); with it, a saved count is also cut
-    // into a shared dataset when the user opted in. imageProvider: the shader-texture image
-    // provider every back end is made with (not owned). The service serves the project current
+    // into a shared dataset when the user opted in. The service serves the project current
     // when it is made and follows that project's workspace states.
-    PlantCountingService(duzuz_uvo::DuzuzUvoManager* manager, QObject* imageProvider, QObject* parent = nullptr);
+    explicit PlantCountingService(duzuz_uvo::DuzuzUvoManager* manager, QObject* parent = nullptr);
     // Replaces how the service reaches its project (tests stand in for the project with it).
     void setProjectAccess(ProjectAccess project) { m_project = std::move(project); }
     // The dataset template of the back end's result, taken on this thread; empty (logged) when
@@ -73,7 +72,6 @@ public:
     ~PlantCountingService() override;
 
     PlantCountingBackend* plantCountingBackend() const { return m_backend; }
-    QObject* imageProvider() const { return m_imageProvider; }
 
     // Starts the export of the circles: one workflow under the cancellable "Exporting…" progress
     // whose steps write the GeoJSON file, import it as a multipoint annotation and, with the
@@ -103,7 +101,6 @@ private:
     bool annotationStep(WorkflowTask& task);
     bool duzuzUvoStep(WorkflowTask& task);
 
-    QObject* m_imageProvider = nullptr;
     ProjectAccess m_project;
     PlantCountingBackend* m_backend = nullptr;
     QPointer<duzuz_uvo::DuzuzUvoManager> m_manager;
