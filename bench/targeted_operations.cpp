@@ -239,12 +239,13 @@ struct ManagedGrid {
             tops::services::zonegridfile::save(source, zoneGridFilePath(layer.get()));
         layer->record().targetedOperationsSettings().setZonesGridFileName(zoneGridFileName(layer->id()));
         manager = std::make_unique<tops::services::ZonesGridImageManager>(
-            nullptr, layer.get(), grid, tops::services::ShaderTextureImageProvider::mainOrDetachedProvider());
+            nullptr, layer.get(), grid, zoneImages);
         manager->updateZoneImageSource();
         manager->waitForIdle();
     }
     std::unique_ptr<OperationLayer> layer;
     std::shared_ptr<const corv::image::GridDefinition> grid;
+    tops::services::ShaderTextureImageProvider zoneImages{QStringLiteral("tops_image_provider")};
     std::unique_ptr<tops::services::ZonesGridImageManager> manager;
 };
 

@@ -1,6 +1,7 @@
 #include "ApplicationFacade.h"
 #include "ProjectServices.h"
 
+#include "kwimage/ShaderTextureImageProvider.h"
 #include "kwproject/entities/Project.h"
 #include "kwsatellite/services/SatelliteService.h"
 #include "kwproject/helpers/FootprintAreaService.h"
@@ -104,6 +105,8 @@ ApplicationFacade::ApplicationFacade(UIApplication* application) : QObject(appli
     connect(m_projects.get(), &services::ApplicationProjectsService::currentProjectChanged, this, [this] {
         ProjectServicesContext context;
         context.toolImageProvider = m_application ? m_application->didarAdarImageProvider() : nullptr;
+        context.zoneImageProvider =
+            m_application ? dynamic_cast<corv::image::ShaderTextureImageProvider*>(m_application->topsImageProvider()) : nullptr;
         context.busyStateController = m_busyStateController;
         context.duzuzUvoManager = m_duzuzUvoManager;
         context.vadiDuraManager = m_vadiDuraManager;

@@ -586,7 +586,6 @@ void ApplicationInitializationService::initQmlEngine()
     auto* zoneImages = new tops::services::ShaderTextureImageProvider(
         QString::fromLatin1(tops::services::ShaderTextureImageProvider::mainProviderName));
     engine->addImageProvider(zoneImages->providerName(), zoneImages);
-    tops::services::ShaderTextureImageProvider::setMainProvider(zoneImages);
     m_application->setTopsImageProvider(zoneImages);
     QQmlContext* context = engine->rootContext();
     context->setContextProperty(QStringLiteral("AppManager"), m_facade.get());

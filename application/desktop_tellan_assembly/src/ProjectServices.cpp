@@ -172,7 +172,7 @@ void attachProjectServices(const std::shared_ptr<Project>& project, const Projec
     raw->setCustomProperty(QStringLiteral("didarAdarService"), QVariant::fromValue<QObject*>(magicTool));
 
     // The service follows the project current now, this one.
-    auto* plantCounting = new plant_counting::PlantCountingService(context.duzuzUvoManager, context.toolImageProvider);
+    auto* plantCounting = new plant_counting::PlantCountingService(context.duzuzUvoManager);
     raw->setCustomProperty(QStringLiteral("plantCountingService"), QVariant::fromValue<QObject*>(plantCounting));
 
     auto* basemap = new basemap_layer::BasemapLayerService(basemap_layer::projectAccess(weak));
@@ -198,8 +198,11 @@ void attachProjectServices(const std::shared_ptr<Project>& project, const Projec
 
     raw->setCustomProperty(QStringLiteral("geoCodingService"), QVariant::fromValue<QObject*>(new kwmap::services::GeoCodingService()));
 
+    // Without a window (a headless run) the zone images go to a provider that no engine shows.
+    static tops::services::ShaderTextureImageProvider detachedZoneImages(
+        QString::fromLatin1(tops::services::ShaderTextureImageProvider::mainProviderName));
     auto* operations = new tops::services::TOperationService(
-        tops::services::ShaderTextureImageProvider::mainOrDetachedProvider(), project);
+        context.zoneImageProvider ? *context.zoneImageProvider : detachedZoneImages, project);
     raw->setCustomProperty(QStringLiteral("tOperationService"), QVariant::fromValue<QObject*>(operations));
 
     // Field reports of the project's layers.

@@ -14,6 +14,9 @@ class BusyStateController;
 class LocalizationService;
 class Project;
 
+namespace corv::image {
+class ShaderTextureImageProvider;
+}
 namespace plant_counting::duzuz_uvo {
 class DuzuzUvoManager;
 }
@@ -34,6 +37,9 @@ namespace application {
 struct ProjectServicesContext {
     // The image provider of the magic tool and plant counting (null in a headless run).
     QObject* toolImageProvider = nullptr;
+    // The image provider of zone grids and zone colour maps, "tops_image_provider" (null in a
+    // headless run).
+    corv::image::ShaderTextureImageProvider* zoneImageProvider = nullptr;
     BusyStateController* busyStateController = nullptr;
     // The application's queue of shared plant counting datasets (null: nothing is shared).
     plant_counting::duzuz_uvo::DuzuzUvoManager* duzuzUvoManager = nullptr;

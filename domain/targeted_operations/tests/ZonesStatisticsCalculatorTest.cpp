@@ -55,6 +55,7 @@ protected:
     std::unique_ptr<OperationLayer> layer;
     std::shared_ptr<const corv::image::GridDefinition> grid;
     std::shared_ptr<QImage> zones;
+    tops::services::ShaderTextureImageProvider zoneImages{QStringLiteral("tops_image_provider")};
 };
 
 TEST_F(ZonesStatisticsCalculatorTest, SynchronousRunGivesTheRasterMean)
@@ -69,7 +70,7 @@ TEST_F(ZonesStatisticsCalculatorTest, SynchronousRunGivesTheRasterMean)
 
 TEST_F(ZonesStatisticsCalculatorTest, FailedRunGivesNoValueInsteadOfOldMeans)
 {
-    ZonesGridImageManager manager(nullptr, layer.get(), grid, tops::services::ShaderTextureImageProvider::mainOrDetachedProvider());
+    ZonesGridImageManager manager(nullptr, layer.get(), grid, zoneImages);
     manager.updateZoneImageSource();
     manager.apply([](QImage& image) { image.fill(1); }, ZonesGridImageManager::OperationOnly);
     manager.waitForIdle();
@@ -117,7 +118,7 @@ TEST_F(ZonesStatisticsCalculatorTest, FailedRunGivesNoValueInsteadOfOldMeans)
 
 TEST_F(ZonesStatisticsCalculatorTest, CancelledRunKeepsTheListAndTheNeedForAnUpdate)
 {
-    ZonesGridImageManager manager(nullptr, layer.get(), grid, tops::services::ShaderTextureImageProvider::mainOrDetachedProvider());
+    ZonesGridImageManager manager(nullptr, layer.get(), grid, zoneImages);
     manager.updateZoneImageSource();
     manager.waitForIdle();
     ZonesStatisticsCalculator calculator(&manager, layer.get());

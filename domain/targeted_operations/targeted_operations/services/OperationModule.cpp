@@ -6,7 +6,6 @@
 
 #include <QRect>
 
-#include <atomic>
 #include <QStringList>
 
 namespace operation {
@@ -40,28 +39,6 @@ QImage applySizeRule(const QImage& image, const QSize& target)
 }
 
 } // namespace
-
-namespace {
-std::atomic<ShaderTextureImageProvider*> mainImageProvider{nullptr};
-}
-
-ShaderTextureImageProvider* ShaderTextureImageProvider::mainProvider()
-{
-    return mainImageProvider.load();
-}
-
-void ShaderTextureImageProvider::setMainProvider(ShaderTextureImageProvider* provider)
-{
-    mainImageProvider.store(provider);
-}
-
-ShaderTextureImageProvider& ShaderTextureImageProvider::mainOrDetachedProvider()
-{
-    if (auto* provider = mainProvider())
-        return *provider;
-    static ShaderTextureImageProvider detached(QString::fromLatin1(mainProviderName));
-    return detached;
-}
 
 ShaderTextureImageProvider::ShaderTextureImageProvider(const QString& name)
     : corv::image::ShaderTextureImageProvider(name)

@@ -26,12 +26,6 @@ public:
 
     explicit ShaderTextureImageProvider(const QString& name);
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
-
-    // The provider of the main window's engine (which owns it); null until the window made it.
-    static ShaderTextureImageProvider* mainProvider();
-    static void setMainProvider(ShaderTextureImageProvider* provider);
-    // The main provider, or (in a run without window) one that no engine shows.
-    static ShaderTextureImageProvider& mainOrDetachedProvider();
 };
 
 } // namespace tops::services
