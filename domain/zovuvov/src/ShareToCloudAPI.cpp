@@ -54,6 +54,8 @@ void ShareToCloudAPI::createProject(const QString& name, const QString& coordina
                 return;
             }
             const entities::CloudProjectData project = CloudDataHelper::cloudProjectDataFromJson(replyObject(body));
+            // A reply that names no project (not a JSON object, no number) is a failed creation:
+            // taken as created, the share would send its uploads to, and later delete, project 0.
             if (!CloudDataHelper::isUsableCloudProject(project)) {
                 CORV_LOG(1) << kLog << "the create reply names no project.";
                 callback(ShareToCloudStatus::FAILED, {});
@@ -76,6 +78,8 @@ void ShareToCloudAPI::getS3Credentials(const QString& projectId, QObject* contex
                 return;
             }
             const entities::S3Credentials credentials = CloudDataHelper::s3CredentialsFromJson(replyObject(body));
+            // Empty credentials are a failed request: taken as granted, every upload would go to an
+            // unnamed bucket and the share would fail later, after its project was registered.
             if (!CloudDataHelper::isUsableCredentials(credentials)) {
                 CORV_LOG(1) << kLog << "the credentials reply is incomplete.";
                 callback(ShareToCloudStatus::FAILED, {});
