@@ -153,7 +153,9 @@ public:
     VadiDuraMetadata metadata;
 
 protected:
-    // Only label files of this run directly in the storage folder may be named by its cells.
+    // Only label files of this run directly in the storage folder may be named by its cells: the
+    // files a run names are uploaded and then deleted, so an edited or damaged record would
+    // otherwise send away, and remove, any file of the user's it names.
     bool validate() const override;
 
 private:
