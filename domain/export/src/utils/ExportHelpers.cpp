@@ -51,6 +51,9 @@ QString withDefaultSuffix(const QString& path, FileExtensionHelper::Extension ex
 QString buildExportFilePath(const QString& folder, const QString& baseName, FileExtensionHelper::Extension extension,
                             const QString& suffix)
 {
+    // The base name is a display name the user typed: a "/" or ".." in it would put the file
+    // outside the export folder, and a character the file system refuses would fail the write,
+    // so such characters become "_".
     QString text = folder + QLatin1Char('/') + safeFileComponent(baseName);
     if (!suffix.isEmpty())
         text += suffix;
@@ -62,6 +65,8 @@ QString prepareExportFolder(const QString& folder, const QString& subfolderName)
     const QDir dir(folder);
     if (dir.dirName() == subfolderName)
         return dir.path();
+    // The project name is the user's text: one that is not a single safe folder name ("..",
+    // "a/b") would put the export beside or above the chosen folder, so it gives no folder.
     if (!fileService::isSingleSafeComponent(subfolderName))
         return {};
     const QString candidate = QDir::cleanPath(folder + QLatin1Char('/') + subfolderName);
@@ -193,6 +198,8 @@ void gdalTranslate(const std::string& source, const std::string& destination, ch
     GDALClose(input);
     if (usageError != 0)
         throw std::runtime_error("GDALTranslate failed with error code: " + std::to_string(usageError));
+    // A translate that wrote no file (a full disk, a folder that cannot be written) is a failure:
+    // otherwise the prescription GeoTIFF would count as exported while it is missing or torn.
     if (!written)
         throw std::runtime_error("Cannot write file " + destination + ": " + CPLGetLastErrorMsg());
 }
