@@ -2,7 +2,11 @@
 
 #include "TestEnvironment.h"
 
+#include "utils/Log.h"
+
 #include <QImage>
+
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -77,7 +81,14 @@ TEST(TopsUtilsTest, TransformMatrixListRoundTrip)
     EXPECT_EQ(matrix(0, 2), 500000);
     EXPECT_EQ(matrix(1, 2), 6000000);
     EXPECT_EQ(utils::transformMatrixToList(matrix), list);
-    EXPECT_EQ(utils::listToTransformMatrix({1, 2, 3, 4, 5, 6, 7, 8}), utils::TransformMatrix{});
+    // Any other length gives the empty matrix and says so at WARNING through the program's log.
+    std::ostringstream log;
+    corv::utils::logToConsole();
+    corv::utils::setLogConsoleStream(&log);
+    const auto invalid = utils::listToTransformMatrix({1, 2, 3, 4, 5, 6, 7, 8});
+    corv::utils::setLogConsoleStream(nullptr);
+    EXPECT_EQ(invalid, utils::TransformMatrix{});
+    EXPECT_NE(log.str().find("WARNING: utils::listToTransformMatrix: Invalid input"), std::string::npos) << log.str();
 }
 
 TEST(TopsUtilsTest, OlderRgbZoneGridsReadByTheirRedChannel)

@@ -1,6 +1,7 @@
 #include "targeted_operations/helpers/Utils.h"
 
 #include "localization/LocalizationService.h"
+#include "utils/Log.h"
 
 #include <QCoreApplication>
 #include <QImageReader>
@@ -203,7 +204,7 @@ TransformMatrix listToTransformMatrix(const QList<double>& list)
 {
     TransformMatrix matrix;
     if (list.size() != 9) {
-        qWarning().noquote() << "utils::listToTransformMatrix: Invalid input";
+        CORV_LOG(corv::log::Warning) << "utils::listToTransformMatrix: Invalid input";
         return matrix;
     }
     for (int i = 0; i < 9; ++i)
