@@ -28,7 +28,7 @@ Item {
         id: importDialog
         objectName: "importShapeDialog"
         title: qsTr("Import shape")
-        nameFilters: [FileDialogTexts.geometryFiles() + " " + FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.GEOMETRY)]
+        nameFilters: [FileDialogTexts.geometryFiles() + FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.GEOMETRY)]
         updateLastFileImportPath: true
         onAccepted: (fileUrl) => {
             if (root.controller)
