@@ -30,6 +30,7 @@ Item {
         title: qsTr("Import shape")
         nameFilters: [FileDialogTexts.geometryFiles() + FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.GEOMETRY)]
         updateLastFileImportPath: true
+        openKind: "shapes"
         onAccepted: (fileUrl) => {
             if (root.controller)
                 root.controller.importBoundary(fileUrl)

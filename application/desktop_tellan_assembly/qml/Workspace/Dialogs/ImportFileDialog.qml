@@ -3,20 +3,22 @@ import com.kwarel.CommonUI
 import "../../Sidebar/RightSidebar/Export"
 
 // The workspace's file dialog for imports: one existing file of the kinds `nameFilters` names,
-// picked in the program's own path dialog. It opens in the last import folder (else the home
-// folder); with `updateLastFileImportPath` the folder of an accepted file becomes the last import
-// folder.
+// picked in the program's own path dialog. It opens where files of its `openKind` were last opened
+// (the boundary import shares "shapes"), or without a kind in the last import folder (else the
+// home folder); with `updateLastFileImportPath` the folder of an accepted file becomes the last
+// import folder.
 Item {
     id: root
 
     property string title: ""
     property var nameFilters: []
     property bool updateLastFileImportPath: false
+    property string openKind: ""
 
     signal accepted(url fileUrl)
 
     function open() {
-        if (AppManager.settings && String(AppManager.settings.lastFileImportPath) !== "")
+        if (openKind === "" && AppManager.settings && String(AppManager.settings.lastFileImportPath) !== "")
             dialog.currentFolder = AppManager.settings.lastFileImportPath
         dialog.open()
     }
@@ -28,6 +30,7 @@ Item {
         selectFiles: true
         oneFile: true
         remembersFolder: false
+        openKind: root.openKind
         // The path dialog matches names case-sensitively: each pattern is offered in upper case
         // too, so that a "FIELD.SHP" written by another program is listed and can be imported.
         fileFilters: FileExtensionHelper.anyCaseNameFilters(root.nameFilters)
