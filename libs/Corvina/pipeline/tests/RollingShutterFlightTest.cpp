@@ -233,6 +233,11 @@ TEST_F(RollingShutterFlight, RgbMapOfTheSequoiaLiesOnItsMultispectralMap)
     // (max 8.72 m, 58 of 145 tiles). With those points seen by every photo that images them:
     // 0.63 m and 3.31 m (max 5.64 m, 56 tiles). The aim is 0.5 m and 1.5 m; what is left is
     // mostly where two photos alone see the ground and the surface model is still filled.
+    // Not the surface: where the tiles lie metres off, the two surface models differ by a tilt of
+    // the whole (3.6 degrees) and by 0.1 to 0.3 m beyond it. Not the loosened geotags either: held
+    // at the accuracy they claim (their block has 43 % of its tracks in three photos or more, and
+    // they lie 4.5 m RMS off it) the cameras still stood 5.2 m RMS off them and the map lay a
+    // median 1.28 m and a 95th percentile 4.84 m off (max 7.71 m, 128 of 239 tiles).
     ASSERT_GE(a.measured, 50u);
     EXPECT_LE(a.median, 0.8);
     EXPECT_LE(a.p95, 4.5);
