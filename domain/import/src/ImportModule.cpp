@@ -153,7 +153,7 @@ private:
 void ImportModule::process(data::common::CommandLineOperation& operation, QObject* context)
 {
     auto* options = import::helpers::CommandLineOptionsHelper::instance();
-    const QString given = options->value(QStringLiteral("processing::importFolderPath"));
+    const QString given = options->importFolderPath();
     if (given.trimmed().isEmpty()) {
         qWarning().noquote() << "ImportModule: processing cannot be run without importFolderPath!";
         operation.fail(QStringLiteral("processing cannot be run without importFolderPath"));
@@ -172,11 +172,6 @@ void ImportModule::process(data::common::CommandLineOperation& operation, QObjec
                             : !QFileInfo::exists(folder) ? QStringLiteral("does not exist")
                                                          : QStringLiteral("is not a folder");
         operation.fail(QStringLiteral("scan failed: the import folder %1: %2").arg(why, given));
-        return;
-    }
-    const QString workflow = options->value(QStringLiteral("processing::workflowType"));
-    if (workflow != QLatin1String("fast") && workflow != QLatin1String("accurate")) {
-        operation.fail(QStringLiteral("unknown processing::workflowType '%1' (fast or accurate)").arg(workflow));
         return;
     }
     Project* project = qobject_cast<Project*>(context);
@@ -202,7 +197,7 @@ void ImportModule::process(data::common::CommandLineOperation& operation, QObjec
     }
     qInfo().noquote() << "ImportModule: scanning" << folder;
     auto* run = new HeadlessImportRun(operation, project, std::move(owned));
-    run->scan(folder, workflow == QLatin1String("accurate"));
+    run->scan(folder, options->workflowType() == ProcessingSettings::WorkFlowType::ACCURATE);
 }
 
 } // namespace application::imports
