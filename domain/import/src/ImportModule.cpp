@@ -1,7 +1,13 @@
 #include "import/ImportModule.h"
 
 #include "common/storage/Project.h"
+#include "core/FileExtensionHelper.h"
+#include "import/CaptureEventCircleRenderBackend.h"
 #include "import/CorvinaPipeline.h"
+#include "import/ImportGeoTiffBackend.h"
+#include "import/ProcessImagesBackend.h"
+#include "import/ProcessingSettings.h"
+#include "import/ScanImagesSummaryModel.h"
 #include "import/PhotoUsage.h"
 #include "import/ProcessingOptions.h"
 #include "import/ProcessingService.h"
@@ -20,9 +26,37 @@
 
 namespace application::imports {
 
+namespace {
+
+// Every enumeration of the import under its qualified name, so that it travels in queued signals
+// and QVariant values and prints its key.
+void registerImportEnumerations()
+{
+    qRegisterMetaType<ProcessingSettings::WorkFlowType>("ProcessingSettings::WorkFlowType");
+    qRegisterMetaType<ProcessingSettings::WeatherCondition>("ProcessingSettings::WeatherCondition");
+    qRegisterMetaType<ProcessingSettings::Mode>("ProcessingSettings::Mode");
+    qRegisterMetaType<scanImages::ScannedImageType>("scanImages::ScannedImageType");
+    qRegisterMetaType<scanImages::ShowFileType>("scanImages::ShowFileType");
+    qRegisterMetaType<ScanImagesSummaryModel::EntryType>("ScanImagesSummaryModel::EntryType");
+    qRegisterMetaType<ScanImagesBackend::ReflectanceTargetType>("ScanImagesBackend::ReflectanceTargetType");
+    qRegisterMetaType<ScanImagesBackend::ReflectanceTargetDetectionType>(
+        "ScanImagesBackend::ReflectanceTargetDetectionType");
+    qRegisterMetaType<ProcessImagesBackend::Result>("ProcessImagesBackend::Result");
+    qRegisterMetaType<ProcessImagesBackend::InternalResult>("ProcessImagesBackend::InternalResult");
+    qRegisterMetaType<ProcessImagesBackend::ProcessMode>("ProcessImagesBackend::ProcessMode");
+    qRegisterMetaType<ProcessImagesBackend::ShowWarningsResult>("ProcessImagesBackend::ShowWarningsResult");
+    qRegisterMetaType<ImportGeoTiffBackend::ResultCode>("ImportGeoTiffBackend::ResultCode");
+    qRegisterMetaType<ImportGeoTiffBackend::InternalResult>("ImportGeoTiffBackend::InternalResult");
+    qRegisterMetaType<CaptureEventCircleRenderBackend::CircleState>("CaptureEventCircleRenderBackend::CircleState");
+    qRegisterMetaType<FileExtensionHelper::Extension>("FileExtensionHelper::Extension");
+}
+
+} // namespace
+
 ImportModule::ImportModule(QObject* parent) : QObject(parent)
 {
     import::installDefaultPipelineFactory();
+    registerImportEnumerations();
 }
 
 ImportModule::CommandLineOptions ImportModule::commandLineOptions()

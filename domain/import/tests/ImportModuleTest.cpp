@@ -37,6 +37,17 @@ TEST(ImportModule, OptionsAndOperation)
     EXPECT_EQ(operations[0]->name(), "import::process");
 }
 
+// The module registers every enumeration of the import under its qualified name.
+TEST(ImportModule, EnumerationsAreRegisteredByTheirQualifiedNames)
+{
+    ImportModule module;
+    for (const char* name : {"ProcessingSettings::WorkFlowType", "ProcessingSettings::WeatherCondition",
+                             "ScanImagesSummaryModel::EntryType", "scanImages::ScannedImageType",
+                             "CaptureEventCircleRenderBackend::CircleState", "FileExtensionHelper::Extension",
+                             "ImportGeoTiffBackend::ResultCode"})
+        EXPECT_TRUE(QMetaType::fromName(name).isValid()) << name;
+}
+
 // The declared default texts play no part in the values: an option left out keeps the record's
 // initial value (holes are filled although the declaration shows "0"); a given one sets it.
 TEST(ImportModule, DeclaredDefaultsAndInitialValues)
