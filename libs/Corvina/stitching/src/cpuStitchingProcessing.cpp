@@ -491,7 +491,9 @@ int cpuStitchingProcessing(const CameraMap& cameras, const typename GroundSource
                            const RadiometryDebugParameters& radiometryDebug, double& coverage,
                            std::vector<TimingEntry>& timings, PanSharpener& panSharpener)
 {
-    // Refused before any file is made.
+    // Refused before any file is made: without a camera there is no band list; a GSD that is not a
+    // positive number gives no elevation GSD to divide by and tiles of no size; a camera whose
+    // images hold more bands than the mosaic would be sampled past the layers' bands.
     if (cameras.empty())
         throw InvalidInputError("No cameras to stitch");
     if (!(orthoGsd > 0.0) || !std::isfinite(orthoGsd))
@@ -595,6 +597,7 @@ int cpuStitchingProcessing(const CameraMap& cameras, const typename GroundSource
         appendTimings(blendTask.stopwatches, timings);
         writeCpuRunVrts(outputFiles, colorBalanceParameters.debugTilesPath,
                         blenderParameters.movingObjectsDebugPath);
+        // an empty raster covers nothing (and would divide by zero)
         if (tiler.rows() > 0 && tiler.cols() > 0)
             coverage +=
                 static_cast<double>(validPixelCount.load()) / static_cast<double>(tiler.rows() * tiler.cols());
