@@ -479,10 +479,10 @@ void ScanImagesBackend::updateDatasetReport(const import::ScanReport& report)
     const auto detection = report.radiometryPossible
                                ? reflectanceTargetDetectionType(report.reflectanceTargetDetection)
                                : ReflectanceTargetDetectionType::NONE;
-    import::analytics::recordScan(report, *m_summary,
+    import::analytics::recordScanAnalytics(report, *m_summary,
                                   QString::fromLatin1(QMetaEnum::fromType<ReflectanceTargetDetectionType>().valueToKey(
                                       static_cast<int>(detection))),
-                                  estimatedProcessingTime(), estimatedOutputSize());
+                                  report.radiometryPossible, estimatedProcessingTime(), estimatedOutputSize());
     if (first && !Product::isDornal() && importedDataHasError() == false && m_showProcessingSettingsOnFirstReport)
         emit showProcessingSettings();
     if (report.correctionTypesInconsistent)
