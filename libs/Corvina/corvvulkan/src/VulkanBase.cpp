@@ -313,6 +313,9 @@ uint32_t VulkanBase::maxInputAttachments() const
     return m_physicalDevice.getProperties().limits.maxPerStageDescriptorInputAttachments;
 }
 
+// The maps gain entries as new heaps and types are first reserved, from the threads that allocate
+// at once: inserting unguarded while another thread looks up would corrupt the map. The counters
+// themselves are atomic.
 std::atomic<uint64_t>& VulkanBase::counter(std::map<uint32_t, std::atomic<uint64_t>>& map, uint32_t key)
 {
     std::lock_guard lock(m_counterMutex);
