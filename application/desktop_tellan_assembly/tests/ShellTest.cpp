@@ -1345,8 +1345,9 @@ TEST(Headless, EarlyEndWithManyProjectsEndsCleanly)
     ASSERT_EQ(sandbox.storedProjectNames().size(), 28);
     int crashes = 0;
     for (int i = 0; i < 10; ++i) {
+        // a folder that does not exist ends the run before any scan
         const RunResult result = run(TILLORA_PROGRAM, {"--import::process", "--processing::importFolderPath",
-                                                       sandbox.path("."), "--processing::workflowType", "bogus"}, sandbox);
+                                                       sandbox.path("no-such-folder")}, sandbox);
         EXPECT_EQ(result.code, 1) << result.err.toStdString();
         crashes += result.code == -2 || result.err.contains("pure virtual") ? 1 : 0;
     }

@@ -320,6 +320,10 @@ StageSeconds estimatedStageSeconds(const ProcessingTimeEstimateInput& input, con
     return seconds;
 }
 
+// The sum of the run's stages from the pixels it reads and writes on the processors it may use. A
+// fixed formula of the photo count, storage and machine alone gave brighton_beach's one-minute run
+// about four minutes on 4 processors, and fell below zero for a TIFF flight on 15 processors (its
+// floor of one second): the progress bar's remaining time was wrong from the start.
 double estimatedProcessingTime(const ProcessingTimeEstimateInput& input, const MachineFacts& machine)
 {
     return clampToDouble(estimatedStageSeconds(input, machine).total(), 1.0);

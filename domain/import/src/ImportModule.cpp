@@ -1,7 +1,13 @@
 #include "import/ImportModule.h"
 
 #include "common/storage/Project.h"
+#include "core/FileExtensionHelper.h"
+#include "import/CaptureEventCircleRenderBackend.h"
 #include "import/CorvinaPipeline.h"
+#include "import/ImportGeoTiffBackend.h"
+#include "import/ProcessImagesBackend.h"
+#include "import/ProcessingSettings.h"
+#include "import/ScanImagesSummaryModel.h"
 #include "import/PhotoUsage.h"
 #include "import/ProcessingOptions.h"
 #include "import/ProcessingService.h"
@@ -20,9 +26,37 @@
 
 namespace application::imports {
 
+namespace {
+
+// Every enumeration of the import under its qualified name, so that it travels in queued signals
+// and QVariant values and prints its key.
+void registerImportEnumerations()
+{
+    qRegisterMetaType<ProcessingSettings::WorkFlowType>("ProcessingSettings::WorkFlowType");
+    qRegisterMetaType<ProcessingSettings::WeatherCondition>("ProcessingSettings::WeatherCondition");
+    qRegisterMetaType<ProcessingSettings::Mode>("ProcessingSettings::Mode");
+    qRegisterMetaType<scanImages::ScannedImageType>("scanImages::ScannedImageType");
+    qRegisterMetaType<scanImages::ShowFileType>("scanImages::ShowFileType");
+    qRegisterMetaType<ScanImagesSummaryModel::EntryType>("ScanImagesSummaryModel::EntryType");
+    qRegisterMetaType<ScanImagesBackend::ReflectanceTargetType>("ScanImagesBackend::ReflectanceTargetType");
+    qRegisterMetaType<ScanImagesBackend::ReflectanceTargetDetectionType>(
+        "ScanImagesBackend::ReflectanceTargetDetectionType");
+    qRegisterMetaType<ProcessImagesBackend::Result>("ProcessImagesBackend::Result");
+    qRegisterMetaType<ProcessImagesBackend::InternalResult>("ProcessImagesBackend::InternalResult");
+    qRegisterMetaType<ProcessImagesBackend::ProcessMode>("ProcessImagesBackend::ProcessMode");
+    qRegisterMetaType<ProcessImagesBackend::ShowWarningsResult>("ProcessImagesBackend::ShowWarningsResult");
+    qRegisterMetaType<ImportGeoTiffBackend::ResultCode>("ImportGeoTiffBackend::ResultCode");
+    qRegisterMetaType<ImportGeoTiffBackend::InternalResult>("ImportGeoTiffBackend::InternalResult");
+    qRegisterMetaType<CaptureEventCircleRenderBackend::CircleState>("CaptureEventCircleRenderBackend::CircleState");
+    qRegisterMetaType<FileExtensionHelper::Extension>("FileExtensionHelper::Extension");
+}
+
+} // namespace
+
 ImportModule::ImportModule(QObject* parent) : QObject(parent)
 {
     import::installDefaultPipelineFactory();
+    registerImportEnumerations();
 }
 
 ImportModule::CommandLineOptions ImportModule::commandLineOptions()
@@ -153,7 +187,7 @@ private:
 void ImportModule::process(data::common::CommandLineOperation& operation, QObject* context)
 {
     auto* options = import::helpers::CommandLineOptionsHelper::instance();
-    const QString given = options->value(QStringLiteral("processing::importFolderPath"));
+    const QString given = options->importFolderPath();
     if (given.trimmed().isEmpty()) {
         qWarning().noquote() << "ImportModule: processing cannot be run without importFolderPath!";
         operation.fail(QStringLiteral("processing cannot be run without importFolderPath"));
@@ -172,11 +206,6 @@ void ImportModule::process(data::common::CommandLineOperation& operation, QObjec
                             : !QFileInfo::exists(folder) ? QStringLiteral("does not exist")
                                                          : QStringLiteral("is not a folder");
         operation.fail(QStringLiteral("scan failed: the import folder %1: %2").arg(why, given));
-        return;
-    }
-    const QString workflow = options->value(QStringLiteral("processing::workflowType"));
-    if (workflow != QLatin1String("fast") && workflow != QLatin1String("accurate")) {
-        operation.fail(QStringLiteral("unknown processing::workflowType '%1' (fast or accurate)").arg(workflow));
         return;
     }
     Project* project = qobject_cast<Project*>(context);
@@ -202,7 +231,7 @@ void ImportModule::process(data::common::CommandLineOperation& operation, QObjec
     }
     qInfo().noquote() << "ImportModule: scanning" << folder;
     auto* run = new HeadlessImportRun(operation, project, std::move(owned));
-    run->scan(folder, workflow == QLatin1String("accurate"));
+    run->scan(folder, options->workflowType() == ProcessingSettings::WorkFlowType::ACCURATE);
 }
 
 } // namespace application::imports

@@ -84,8 +84,9 @@ void startImagesScanned(const QString& scannedImageTypeKey)
     MixpanelEventsHelper::updateEventProperties(MixpanelEventType::PROCESSING_FINISHED, {{P::IMAGE_TYPE, scannedImageTypeKey}});
 }
 
-void recordScan(const ScanReport& report, const ScanImagesSummary& summary, const QString& reflectanceDetectionKey,
-                double processingTimeEstimate, double outputSizeEstimate)
+void recordScanAnalytics(const ScanReport& report, const ScanImagesSummary& summary,
+                         const QString& reflectanceDetectionKey, bool radiometryAvailable,
+                         double processingTimeEstimate, double outputSizeEstimate)
 {
     // The band names of every band configuration in turn: the last one's remain.
     QStringList bands;
@@ -130,7 +131,7 @@ void recordScan(const ScanReport& report, const ScanImagesSummary& summary, cons
          {P::CAMERA_RIG, report.isRig}, {P::CAMERA_BANDS, bands},
          {P::DATE_OF_CAPTURE, helpers::datetime::acquisitionStartTime(summary.acquisitionStartSeconds(),
                                                                          float(summary.acquisitionDuration()), 0)},
-         {P::DATE_OF_SCAN, QDateTime::currentDateTimeUtc()}, {P::RADIOMETRY_AVAILABLE, report.radiometryPossible},
+         {P::DATE_OF_SCAN, QDateTime::currentDateTimeUtc()}, {P::RADIOMETRY_AVAILABLE, radiometryAvailable},
          {P::RADIOMETRY_CONSISTENT_CORRECTION_LEVELS, !report.correctionTypesInconsistent},
          {P::DATASET_SIZE, double(summary.storageSize()) / 1048576.0},
          {P::NUMBER_OF_IMAGES_IN_DATASET, summary.imageCount()},

@@ -24,30 +24,17 @@ const OptionSpec kOptions[] = {
     {"processing::densification::imageScale", "", "Sets the highest resolution image that will be used for matching"},
     {"processing::densification::pointDensity", "", "cell size in pixels we require at least a point to reproject into."},
     {"processing::stitching::enableOcclusionCheckForDsm", "0", "Setting enableOcclusionCheckForDsm to 0/1"},
-    // Holes are filled unless 0 is given: the help states the processing's own default.
-    {"processing::stitching::fillOcclusionHoles", "1", "Setting fillOcclusionHoles to 0/1"},
+    {"processing::stitching::fillOcclusionHoles", "0", "Setting fillOcclusionHoles to 0/1"},
     {"processing::importFolderPath", "", "Setting import folder path, path should start with file:// "},
     {"processing::workflowType", "fast", "Setting workflowType, possible values fast/accurate"},
     {"processing::enableCombinedRGBandMSP", "0",
      "Enable processing of combined RGb and MSP processing, setting enableCombinedRGBandMSP to 0/1"},
 };
 
-// What an option's handler reports it set: numbers as read, switches as 0 or 1, texts unchanged.
-QString loggedValue(const QString& option, const QString& value)
+void logSetting(const QString& option, const QString& value)
 {
-    if (option.startsWith(QLatin1String("processing::stitching::")))
-        return value.toInt() != 0 ? QStringLiteral("1") : QStringLiteral("0");
-    if (option.startsWith(QLatin1String("processing::dsm::")) || option.startsWith(QLatin1String("processing::densification::")))
-        return QString::number(value.toInt());
-    return value;
-}
-
-QString defaultOf(const QString& option)
-{
-    for (const OptionSpec& spec : kOptions)
-        if (option == QLatin1String(spec.name))
-            return QString::fromUtf8(spec.defaultValue);
-    return {};
+    CORV_LOG(corv::log::Notice) << "CommandLineOptionsHelper: setting " << option.toStdString() << " to "
+                                << value.toStdString();
 }
 
 } // namespace
@@ -66,73 +53,76 @@ QList<std::pair<QCommandLineOption, CommandLineOptionsHelper::Handler>> CommandL
         QCommandLineOption option(name, QString::fromUtf8(spec.description), name, QString::fromUtf8(spec.defaultValue));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         options.append({option, [this, name](QList<QString> values) {
-                            const QString value = values.isEmpty() ? QString() : values.first();
-                            {
-                                std::lock_guard lock(m_mutex);
-                                m_values.insert(name, value);
-                            }
-                            if (name == QLatin1String("processing::enableCombinedRGBandMSP")) {
-                                if (value.toInt() == 1) {
-                                    ApplicationSettings::instance()->enableCombinedRGBandMSP();
-                                    CORV_LOG(corv::log::Notice) << "CommandLineOptionsHelper: enabled  combined RGB and MSP processing";
-                                }
-                                return;
-                            }
-                            CORV_LOG(corv::log::Notice) << "CommandLineOptionsHelper: setting " << name.toStdString() << " to "
-                                                        << loggedValue(name, value).toStdString();
+                            if (!values.isEmpty())
+                                apply(name, values.first());
                         }});
     }
     return options;
 }
 
-QString CommandLineOptionsHelper::value(const QString& option) const
+void CommandLineOptionsHelper::apply(const QString& name, const QString& value)
 {
     std::lock_guard lock(m_mutex);
-    const auto it = m_values.constFind(option);
-    return it != m_values.constEnd() ? *it : defaultOf(option);
-}
-
-bool CommandLineOptionsHelper::isSet(const QString& option) const
-{
-    std::lock_guard lock(m_mutex);
-    return m_values.contains(option);
+    if (name == QLatin1String("processing::dsm::medianRadius")) {
+        m_pipeline.dsmMedianRadius = value.toInt();
+        logSetting(name, QString::number(m_pipeline.dsmMedianRadius));
+    } else if (name == QLatin1String("processing::densification::imageScale")) {
+        m_pipeline.densificationImageScale = value.toInt();
+        logSetting(name, QString::number(*m_pipeline.densificationImageScale));
+    } else if (name == QLatin1String("processing::densification::pointDensity")) {
+        m_pipeline.densificationPointDensity = value.toInt();
+        logSetting(name, QString::number(m_pipeline.densificationPointDensity));
+    } else if (name == QLatin1String("processing::stitching::enableOcclusionCheckForDsm")) {
+        m_pipeline.enableOcclusionCheckForDsm = value.toInt() != 0;
+        logSetting(name, QString::number(int(m_pipeline.enableOcclusionCheckForDsm)));
+    } else if (name == QLatin1String("processing::stitching::fillOcclusionHoles")) {
+        m_pipeline.fillOcclusionHoles = value.toInt() != 0;
+        logSetting(name, QString::number(int(m_pipeline.fillOcclusionHoles)));
+    } else if (name == QLatin1String("processing::importFolderPath")) {
+        m_importFolderPath = value;
+        logSetting(name, value);
+    } else if (name == QLatin1String("processing::workflowType")) {
+        m_workflowType = value == QLatin1String("fast") ? ProcessingSettings::WorkFlowType::FAST
+                                                         : ProcessingSettings::WorkFlowType::ACCURATE;
+        logSetting(name, value);
+    } else if (name == QLatin1String("processing::enableCombinedRGBandMSP") && value.toInt() == 1) {
+        ApplicationSettings::instance()->enableCombinedRGBandMSP();
+        CORV_LOG(corv::log::Notice) << "CommandLineOptionsHelper: enabled  combined RGB and MSP processing";
+    }
 }
 
 PipelineOptions CommandLineOptionsHelper::pipelineOptions() const
 {
     std::lock_guard lock(m_mutex);
-    PipelineOptions options;
-    // Numbers convert as base-10 integers, 0 when the text is not one; an empty text counts as not given.
-    const auto given = [this](const char* name) -> std::optional<QString> {
-        const auto it = m_values.constFind(QString::fromLatin1(name));
-        if (it == m_values.constEnd() || it->isEmpty())
-            return std::nullopt;
-        return *it;
-    };
-    if (auto v = given("processing::densification::imageScale"))
-        options.densificationImageScale = v->toInt();
-    if (auto v = given("processing::densification::pointDensity"))
-        options.densificationPointDensity = v->toInt();
-    if (auto v = given("processing::dsm::medianRadius"))
-        options.dsmMedianRadius = v->toInt();
-    if (auto v = given("processing::stitching::enableOcclusionCheckForDsm"))
-        options.enableOcclusionCheckForDsm = v->toInt() != 0;
-    if (auto v = given("processing::stitching::fillOcclusionHoles"))
-        options.fillOcclusionHoles = v->toInt() != 0;
-    return options;
+    return m_pipeline;
 }
 
-bool CommandLineOptionsHelper::accurateWorkflow() const
+std::optional<int> CommandLineOptionsHelper::densificationImageScale() const { return pipelineOptions().densificationImageScale; }
+int CommandLineOptionsHelper::densificationPointDensity() const { return pipelineOptions().densificationPointDensity; }
+double CommandLineOptionsHelper::dsmResolutionFactor() const { return pipelineOptions().dsmResolutionFactor; }
+qint64 CommandLineOptionsHelper::dsmMedianRadius() const { return pipelineOptions().dsmMedianRadius; }
+qint64 CommandLineOptionsHelper::dsmFilterParameter() const { return pipelineOptions().dsmFilterParameter; }
+bool CommandLineOptionsHelper::enableOcclusionCheckForDsm() const { return pipelineOptions().enableOcclusionCheckForDsm; }
+bool CommandLineOptionsHelper::fillOcclusionHoles() const { return pipelineOptions().fillOcclusionHoles; }
+
+QString CommandLineOptionsHelper::importFolderPath() const
 {
     std::lock_guard lock(m_mutex);
-    const auto it = m_values.constFind(QStringLiteral("processing::workflowType"));
-    return it != m_values.constEnd() && *it != QLatin1String("fast");
+    return m_importFolderPath;
+}
+
+ProcessingSettings::WorkFlowType CommandLineOptionsHelper::workflowType() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_workflowType;
 }
 
 void CommandLineOptionsHelper::reset()
 {
     std::lock_guard lock(m_mutex);
-    m_values.clear();
+    m_pipeline = {};
+    m_importFolderPath.clear();
+    m_workflowType = ProcessingSettings::WorkFlowType::FAST;
 }
 
 QString CommandLineOptionsHelper::localFolder(const QString& value)

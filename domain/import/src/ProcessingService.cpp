@@ -1,5 +1,7 @@
 #include "import/ProcessingService.h"
 
+#include "kwproject/services/OverlayController.h"
+
 #include "EnumKey.h"
 
 #include "core/ApplicationPaths.h"
@@ -145,6 +147,9 @@ void ProcessingService::startProcessing(bool isPhotoStreaming)
                 checkCameraDatabaseThenStart(isPhotoStreaming);
             } else if (result == ProcessImagesBackend::ShowWarningsResult::CANCEL) {
                 emit processingStopped(QStringLiteral("processing was not started"));
+            } else if (result == ProcessImagesBackend::ShowWarningsResult::SHOW_PROCESSING_DIALOG && m_project) {
+                if (auto* overlay = qobject_cast<OverlayController*>(m_project->dependencies().overlayController))
+                    overlay->showDialog(application::OverlayControllerDialog::PROCESSING_SETTINGS, {});
             }
         });
 }

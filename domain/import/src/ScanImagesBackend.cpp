@@ -6,7 +6,6 @@
 #include "core/ApplicationSettings.h"
 #include "core/NotificationService.h"
 #include "core/ProgressService.h"
-#include "core/ProgressUpdater.h"
 #include "import/DatasetChecks.h"
 #include "EnumKey.h"
 #include "import/PhotoUsage.h"
@@ -248,7 +247,6 @@ bool ScanImagesBackend::scanning() const { return m_scanning.isStarted() && !m_s
 void ScanImagesBackend::fail(const QString& text, bool notify)
 {
     m_failureText = text;
-    qWarning().noquote() << kLog + text;
     if (notify)
         NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::FAILED_IMPORTING_IMAGE_FOLDER);
     emit scanningImagesCompleted(application::Result::FAILED);
@@ -342,35 +340,38 @@ void ScanImagesBackend::generateDatasetReport(ScannedImageType scannedImageType)
     // No pipeline could be made (none registered, or its camera database failed): the read would
     // use a missing pipeline; the scan fails with the reason instead.
     if (!m_pipeline) {
-        fail(QStringLiteral("the processing pipeline could not be created"), false);
+        const QString reason = QStringLiteral("the processing pipeline could not be created");
+        qWarning().noquote() << kLog + reason;
+        fail(reason, false);
         return;
     }
     QStringList paths;
     for (const QUrl& url : m_summary->files())
         paths.append(url.toLocalFile());
     m_cancel.exchange(false);
-    m_progress = helpers::progress::ProgressUpdater::create({});
-    m_progress->connectCancel(this, [this] {
+    ProgressService* progressService = ProgressService::instance();
+    m_cancelConnection = connect(progressService, &ProgressService::progressCancelled, this, [this] {
         CORV_LOG(corv::log::Notice) << kLog << "Canceling scanning files...";
         m_cancel.exchange(true);
     });
     m_scanBusy = m_busyStateController ? m_busyStateController->createHandle() : nullptr;
     if (m_scanBusy)
         m_scanBusy->setBusyState(BusyStateController::BUSY);
-    m_progress->start(text("Scanning files…"), 3);
-    // The bar's Cancel asks first, whatever work showed the bar before.
-    ProgressService::instance()->setCancelNotificationCode(notification::Code::CONFIRM_CANCEL_PROCESSING);
+    // cancellable and visible, without a precalculated time estimate
+    progressService->startProgress(3);
+    progressService->setProgressMessage(text("Scanning files…"));
+    progressService->setCancelNotificationCode(notification::Code::CONFIRM_CANCEL_PROCESSING);
+    progressService->setProgress(0.0f);
     m_scanPending = true;
     import::ProcessingPipeline* pipeline = m_pipeline.get();
-    auto progress = m_progress;
     m_scanning = qtgenerics::services::BackgroundService::instance()->runInThread(
         this,
-        [this, pipeline, paths, progress] {
+        [this, pipeline, paths, progressService] {
             qDebug().noquote() << kLog << "Scanning thread started.";
             QElapsedTimer timer;
             timer.start();
-            pipeline->addImagePaths(paths, [this, progress](float fraction) {
-                progress->update(std::clamp(fraction, 0.0f, 1.0f));
+            pipeline->addImagePaths(paths, [this, progressService](float fraction) {
+                emit progressService->requestSetProgress(std::clamp(fraction, 0.0f, 1.0f));
                 return !m_cancel.load();
             });
             qDebug().noquote() << kLog + QStringLiteral("Adding files done, took %1 ms.").arg(timer.elapsed());
@@ -386,24 +387,24 @@ void ScanImagesBackend::finishScan()
     m_scanPending = false;
     CORV_LOG(corv::log::Notice) << kLog << "Scanning files thread finished.";
     m_scanning = {};
+    QObject::disconnect(m_cancelConnection);
     const bool cancelled = m_cancel.load();
     if (m_scanBusy) {
         m_scanBusy->setBusyState(BusyStateController::IDLE);
         m_scanBusy.reset();
     }
-    if (m_progress) {
-        m_progress->update(1.0f);
-        // FAILED stops the bar (a cancelled scan), SUCCESS completes it.
-        m_progress->finish(cancelled ? application::Result::FAILED : application::Result::SUCCESS);
-        m_progress.reset();
-    }
-    if (!cancelled && m_pipeline) {
+    ProgressService* progressService = ProgressService::instance();
+    progressService->setProgress(1.0f);
+    if (cancelled) {
+        progressService->stopProgress();
+    } else {
         // A photo whose position lies alone far from the flight (a fix taken before take-off, a
         // GPS glitch of thousands of kilometres) would stretch the map over empty ground: the run
         // would plan an output far beyond any disk and fail hours later. Such captures are set
         // aside with their reason, which the log and the report give.
         setAsideStrayCaptures();
         updateDatasetReport(pipelineReport());
+        progressService->completeProgress();
     }
     emit scanningImagesCompleted(cancelled ? application::Result::CANCELLED : application::Result::SUCCESS);
 }
@@ -478,10 +479,10 @@ void ScanImagesBackend::updateDatasetReport(const import::ScanReport& report)
     const auto detection = report.radiometryPossible
                                ? reflectanceTargetDetectionType(report.reflectanceTargetDetection)
                                : ReflectanceTargetDetectionType::NONE;
-    import::analytics::recordScan(report, *m_summary,
+    import::analytics::recordScanAnalytics(report, *m_summary,
                                   QString::fromLatin1(QMetaEnum::fromType<ReflectanceTargetDetectionType>().valueToKey(
                                       static_cast<int>(detection))),
-                                  estimatedProcessingTime(), estimatedOutputSize());
+                                  report.radiometryPossible, estimatedProcessingTime(), estimatedOutputSize());
     if (first && !Product::isDornal() && importedDataHasError() == false && m_showProcessingSettingsOnFirstReport)
         emit showProcessingSettings();
     if (report.correctionTypesInconsistent)
@@ -505,6 +506,10 @@ import::checks::ProcessingTimeEstimateInput ScanImagesBackend::estimateInput() c
     input.enableOrthoMinGsd = m_settings->enableOrthoMinGsd();
     input.accurate = m_settings->workFlowType() == ProcessingSettings::WorkFlowType::ACCURATE;
     input.notTif = m_summary->scannedImageType() != scanImages::ScannedImageType::TIF ? 1 : 0;
+    // The time estimate also takes the size limit and the flight's facts (the photos' pixels and
+    // size, the box of their positions): from the count and storage alone it gave brighton_beach's
+    // one-minute run about four minutes on 4 processors, and a TIFF flight on 15 processors its
+    // floor of one second, so the bar's remaining time was wrong from the start.
     input.maxSizeMegapixels = m_settings->enableOrthoMaxSizeMPixels() ? m_settings->orthoMaxSizeMPixels() : 0.0;
     if (m_report)
         import::checks::addFlightFacts(*m_report, input);

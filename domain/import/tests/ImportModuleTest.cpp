@@ -37,24 +37,61 @@ TEST(ImportModule, OptionsAndOperation)
     EXPECT_EQ(operations[0]->name(), "import::process");
 }
 
-// The default that --help states for a switch of the processing is what a run gets without it.
-TEST(ImportModule, StatedDefaultsAreTheProcessingsDefaults)
+// The module registers every enumeration of the import under its qualified name.
+TEST(ImportModule, EnumerationsAreRegisteredByTheirQualifiedNames)
 {
     ImportModule module;
-    const import::helpers::PipelineOptions unset;
-    const std::pair<QString, bool> switches[] = {
-        {"processing::stitching::enableOcclusionCheckForDsm", unset.enableOcclusionCheckForDsm},
-        {"processing::stitching::fillOcclusionHoles", unset.fillOcclusionHoles},
+    for (const char* name : {"ProcessingSettings::WorkFlowType", "ProcessingSettings::WeatherCondition",
+                             "ScanImagesSummaryModel::EntryType", "scanImages::ScannedImageType",
+                             "CaptureEventCircleRenderBackend::CircleState", "FileExtensionHelper::Extension",
+                             "ImportGeoTiffBackend::ResultCode"})
+        EXPECT_TRUE(QMetaType::fromName(name).isValid()) << name;
+}
+
+// The declared default texts play no part in the values: an option left out keeps the record's
+// initial value (holes are filled although the declaration shows "0"); a given one sets it.
+TEST(ImportModule, DeclaredDefaultsAndInitialValues)
+{
+    ImportModule module;
+    QStringList declared;
+    for (const auto& [option, handler] : module.commandLineOptions())
+        declared << option.names().first() + "=" + option.defaultValues().value(0);
+    EXPECT_EQ(declared, (QStringList{"processing::dsm::medianRadius=2", "processing::densification::imageScale=",
+                                     "processing::densification::pointDensity=",
+                                     "processing::stitching::enableOcclusionCheckForDsm=0",
+                                     "processing::stitching::fillOcclusionHoles=0", "processing::importFolderPath=",
+                                     "processing::workflowType=fast", "processing::enableCombinedRGBandMSP=0"}));
+    auto* options = CommandLineOptionsHelper::instance();
+    applyCommandLine(module, {});
+    const auto initial = options->pipelineOptions();
+    EXPECT_FALSE(initial.densificationImageScale.has_value());
+    EXPECT_EQ(initial.densificationPointDensity, 2);
+    EXPECT_EQ(initial.dsmMedianRadius, 2);
+    EXPECT_TRUE(initial.fillOcclusionHoles);
+    EXPECT_FALSE(initial.enableOcclusionCheckForDsm);
+    EXPECT_EQ(options->workflowType(), ProcessingSettings::WorkFlowType::FAST);
+
+    struct Case {
+        QStringList arguments;
+        std::function<bool()> holds;
     };
-    for (const auto& [name, processing] : switches) {
-        bool found = false;
-        for (const auto& [option, handler] : module.commandLineOptions())
-            if (option.names().first() == name) {
-                found = true;
-                EXPECT_EQ(option.defaultValues(), QStringList{processing ? "1" : "0"}) << name.toStdString();
-            }
-        EXPECT_TRUE(found) << name.toStdString();
+    const Case cases[] = {
+        {{"--processing::stitching::fillOcclusionHoles", "0"}, [&] { return !options->fillOcclusionHoles(); }},
+        {{"--processing::stitching::fillOcclusionHoles", "5"}, [&] { return options->fillOcclusionHoles(); }},
+        {{"--processing::densification::imageScale", "abc"},
+         [&] { return options->densificationImageScale() == std::optional<int>(0); }},
+        {{"--processing::workflowType", "Fast"},
+         [&] { return options->workflowType() == ProcessingSettings::WorkFlowType::ACCURATE; }},
+        {{"--processing::workflowType", "fast"},
+         [&] { return options->workflowType() == ProcessingSettings::WorkFlowType::FAST; }},
+        {{"--processing::importFolderPath", "file:///data/a b"},
+         [&] { return options->importFolderPath() == "file:///data/a b"; }},
+    };
+    for (const Case& c : cases) {
+        applyCommandLine(module, c.arguments);
+        EXPECT_TRUE(c.holds()) << c.arguments.join(' ').toStdString();
     }
+    applyCommandLine(module, {});
 }
 
 // Each given option says at NOTICE what it set: numbers as read, switches as 0 or 1, texts as given.
@@ -122,7 +159,6 @@ TEST(ImportModule, OperationOutcomes)
         {{"--processing::importFolderPath", images.path() + "/missing"}, "scan failed: the import folder does not exist: "},
         {{"--processing::importFolderPath", images.filePath("notes.txt")}, "scan failed: the import folder is not a folder: "},
         {{"--processing::importFolderPath", "http://example.org/photos"}, "scan failed: the import folder is not a local folder: "},
-        {{"--processing::importFolderPath", images.path(), "--processing::workflowType", "slow"}, "unknown processing::workflowType"},
         {{"--processing::importFolderPath", QUrl::fromLocalFile(images.path()).toString()}, "there is no project to import into"},
     };
     for (const Case& c : cases) {

@@ -869,29 +869,31 @@ TEST_F(ScanBackend, CustomCameraFileReachesThePipelineOnlyWhenValid)
     }
 }
 
-// The read's fractions drive the progress bar while the pipeline reads, clamped to the bar's range.
+// The read's fractions set the progress bar while the pipeline reads, clamped to the bar's range;
+// the bar is completed only after the report has been taken.
 TEST_F(ScanBackend, ReadingTheImagesMovesTheProgressBar)
 {
-    // The program's progress relay installs itself as the bar when first used: it comes first here.
-    ProgressService::instance();
-    class RecordingProgress : public helpers::progress::ProgressTarget {
-    public:
-        RecordingProgress() : previous(target()) { setTarget(this); }
-        ~RecordingProgress() override { setTarget(previous); }
-        void startProgress(quint32) override {}
-        void setProgressMessage(const QString&) override {}
-        void incrementProgress(float step) override
-        {
-            std::lock_guard lock(mutex);
-            steps.push_back(step);
-        }
-        void completeProgress() override { completed = true; }
-        void stopProgress() override {}
-        ProgressTarget* previous;
-        std::mutex mutex;
-        std::vector<float> steps;
-        bool completed = false;
-    } bar;
+    ProgressService* service = ProgressService::instance();
+    std::mutex mutex;
+    QStringList events;
+    const auto record = [&](const QString& event) {
+        std::lock_guard lock(mutex);
+        events << event;
+    };
+    std::vector<QMetaObject::Connection> connections{
+        QObject::connect(service, &ProgressService::requestStartProgress,
+                         [&](bool cancel, bool visible, bool estimate) {
+                             record(QStringLiteral("start %1%2%3").arg(int(cancel)).arg(int(visible)).arg(int(estimate)));
+                         }),
+        QObject::connect(service, &ProgressService::requestSetProgressMessage,
+                         [&](const QString& message) { record(QStringLiteral("message ") + message); }),
+        QObject::connect(service, &ProgressService::requestSetProgress,
+                         [&](float value) { record(QStringLiteral("set %1").arg(value)); }),
+        QObject::connect(service, &ProgressService::requestIncrementProgress,
+                         [&](float step) { record(QStringLiteral("increment %1").arg(step)); }),
+        QObject::connect(service, &ProgressService::requestCompleteProgress, [&] { record("complete"); }),
+        QObject::connect(service, &ProgressService::requestStopProgress, [&] { record("stop"); }),
+    };
     QTemporaryDir root;
     touch(root.filePath("a.jpg"));
     touch(root.filePath("b.jpg"));
@@ -902,15 +904,15 @@ TEST_F(ScanBackend, ReadingTheImagesMovesTheProgressBar)
         };
     });
     ScanImagesBackend backend(nullptr, corv::config::Config(), {}, nullptr, nullptr, true);
+    QObject::connect(&backend, &ScanImagesBackend::datasetReportChanged, [&] { record("report"); });
     QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
     backend.addFilesOrFolder({QUrl::fromLocalFile(root.path())});
     ASSERT_TRUE(completed.wait(5000));
-    std::lock_guard lock(bar.mutex);
-    // 0.25, 0.5, 0.75 and 1 (1.5 clamped) from the read; the end adds nothing more.
-    ASSERT_EQ(bar.steps.size(), 4u);
-    for (const float step : bar.steps)
-        EXPECT_FLOAT_EQ(step, 0.25f);
-    EXPECT_TRUE(bar.completed);
+    for (const auto& connection : connections)
+        QObject::disconnect(connection);
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(events, (QStringList{"start 110", QStringLiteral("message Scanning files\u2026"), "set 0", "set 0",
+                                   "set 0.25", "set 0.5", "set 0.75", "set 1", "set 1", "report", "complete"}));
 }
 
 // A folder that adds no new image is refused with the suffixes of the kind the scan reads.

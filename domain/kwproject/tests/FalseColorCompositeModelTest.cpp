@@ -64,7 +64,8 @@ TEST(FalseColorCompositeModelTest, MultispectralImageAddsSingleBandsAndRanges)
                   true, false);
     EXPECT_EQ(compositeRows(model), (std::vector<int>{0, 3, 4, 8, 300, 301, 302, 303}));
     ASSERT_EQ(model.valueRanges().size(), 4u);
-    EXPECT_EQ(model.data(model.index(4), FalseColorCompositeModel::NameRole).toString(), "band 0");
+    // A single band is named as the band list names it: by its kind, not by the name stored with it.
+    EXPECT_EQ(model.data(model.index(4), FalseColorCompositeModel::NameRole).toString(), "NIR");
 
     const auto single = model.falseColorCompositeData(301);
     ASSERT_EQ(single.channels.size(), 3u);
@@ -92,7 +93,20 @@ TEST(FalseColorCompositeModelTest, MultispectralImageAddsSingleBandsAndRanges)
     model.updateTypesUsed(300);
     model.updateTypesUsed(399);
     EXPECT_EQ(model.typesUsed().size(), 3);
-    EXPECT_EQ(model.typesUsed().last(), "band 0");
+    EXPECT_EQ(model.typesUsed().last(), "NIR");
+}
+
+// A custom band keeps the name stored with it; a band of a known kind takes its kind's name.
+TEST(FalseColorCompositeModelTest, SingleBandsAreNamedAsTheBandListNamesThem)
+{
+    FalseColorCompositeModel model;
+    model.analyse(image<std::uint16_t>({BandType::Custom, BandType::Red}), true, false);
+    QStringList names;
+    for (int row = 0; row < model.rowCount(); ++row)
+        if (model.data(model.index(row), FalseColorCompositeModel::TypeRole).toInt() >= 300)
+            names << model.data(model.index(row), FalseColorCompositeModel::NameRole).toString();
+    EXPECT_EQ(names, (QStringList{"band 0", "Red"}));
+    EXPECT_EQ(model.compositeName(301), "Red");
 }
 
 // A multi-band file without band descriptions: its single bands are offered by their numbers.

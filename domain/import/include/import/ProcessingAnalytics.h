@@ -14,8 +14,9 @@ namespace import::analytics {
 
 void startProcessingFinished(int existingLayerCount, const QVariantList& existingLayerTypes);
 void startImagesScanned(const QString& scannedImageTypeKey);
-void recordScan(const ScanReport& report, const ScanImagesSummary& summary, const QString& reflectanceDetectionKey,
-                double processingTimeEstimate, double outputSizeEstimate);
+void recordScanAnalytics(const ScanReport& report, const ScanImagesSummary& summary,
+                         const QString& reflectanceDetectionKey, bool radiometryAvailable,
+                         double processingTimeEstimate, double outputSizeEstimate);
 void recordRunSettings(const ProcessingSettings& settings, const WorkerSettings& worker);
 void recordRunOutputs(qint64 processingSeconds, double mapGsd, qint64 orthoBytes, qint64 dsmBytes);
 void recordOverviewsTime(double seconds);

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "import/ProcessingSettings.h"
+
 #include <QCommandLineOption>
-#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -12,8 +13,8 @@
 
 namespace import::helpers {
 
-// The processing values of the command line that go straight into every pipeline the processing
-// worker configures: the values given on this run, else these initial values.
+// The densification and DSM values of the command line that go straight into every pipeline the
+// processing worker configures: the values given on this run, else these initial values.
 struct PipelineOptions {
     std::optional<int> densificationImageScale;
     int densificationPointDensity = 2;
@@ -25,7 +26,7 @@ struct PipelineOptions {
 };
 
 // The processing options of the command line ("processing::..."), their handlers and the values
-// kept for the next processing run.
+// they set, kept for the rest of the run.
 class CommandLineOptionsHelper {
 public:
     using Handler = std::function<void(QList<QString>)>;
@@ -35,13 +36,18 @@ public:
     // The eight options in registration order, each with its handler.
     QList<std::pair<QCommandLineOption, Handler>> getCommandLineOptions();
 
-    // The value given for an option on this run; the option's default when none was given.
-    QString value(const QString& option) const;
-    bool isSet(const QString& option) const;
+    // The densification and DSM groups the processing worker copies into every pipeline.
     PipelineOptions pipelineOptions() const;
-    // "processing::workflowType": accurate unless the value given is exactly "fast".
-    bool accurateWorkflow() const;
-    // Forgets the values given (tests).
+    std::optional<int> densificationImageScale() const;
+    int densificationPointDensity() const;
+    double dsmResolutionFactor() const;
+    qint64 dsmMedianRadius() const;
+    qint64 dsmFilterParameter() const;
+    bool enableOcclusionCheckForDsm() const;
+    bool fillOcclusionHoles() const;
+    QString importFolderPath() const;
+    ProcessingSettings::WorkFlowType workflowType() const;
+    // Back to the initial values (tests).
     void reset();
 
     // "processing::importFolderPath" as a local folder: a file URL or a plain local path;
@@ -50,8 +56,11 @@ public:
 
 private:
     CommandLineOptionsHelper() = default;
+    void apply(const QString& name, const QString& value);
     mutable std::mutex m_mutex;
-    QHash<QString, QString> m_values;
+    PipelineOptions m_pipeline;
+    QString m_importFolderPath;
+    ProcessingSettings::WorkFlowType m_workflowType = ProcessingSettings::WorkFlowType::FAST;
 };
 
 } // namespace import::helpers

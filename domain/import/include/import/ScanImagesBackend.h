@@ -18,9 +18,6 @@
 #include <memory>
 #include <optional>
 
-namespace helpers::progress {
-class ProgressUpdater;
-}
 class BusyStateController;
 class BusyStateHandle;
 
@@ -172,7 +169,7 @@ private:
     std::atomic_bool m_cancel{false};
     QFuture<void> m_scanning;
     QFuture<void> m_collection;
-    std::shared_ptr<helpers::progress::ProgressUpdater> m_progress;
+    QMetaObject::Connection m_cancelConnection;
     std::shared_ptr<BusyStateHandle> m_scanBusy;
     bool m_scanPending = false;
     bool m_unsupportedCamerasDetected = false;

@@ -3,6 +3,7 @@
 #include "agIndex/FalseColorCompositeTables.h"
 #include "kwimage/FalseColorCompositeApply.h"
 #include "coordinates/GeolocatedImage.h"
+#include "core/DisplayTexts.h"
 #include "image/BandNaming.h"
 #include "imageio/RegionReader.h"
 #include "kwimage/FileAccessLocks.h"
@@ -391,15 +392,10 @@ fcc::FalseColorCompositeData FalseColorCompositeModel::falseColorCompositeData(i
     return *found;
 }
 
-// The band's own name; a band nothing is known of is named as the band lists name it, by its
-// number ("Band 3").
+// The band's name in the image's band-name list.
 QString FalseColorCompositeModel::bandName(std::size_t band) const
 {
-    const auto& infos = image->bandInfos();
-    if (band < infos.size() && infos[band].type != BandType::Unknown && !infos[band].name.empty())
-        return QString::fromStdString(infos[band].name);
-    const auto names = corv::image::bandDisplayNames(infos, false);
-    return band < names.size() ? QString::fromStdString(names[band]) : QString();
+    return helpers::bandNames(image->bandInfos()).value(static_cast<qsizetype>(band));
 }
 
 QString FalseColorCompositeModel::compositeName(int type) const

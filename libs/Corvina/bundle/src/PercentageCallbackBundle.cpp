@@ -9,6 +9,8 @@ PercentageCallbackBundle::PercentageCallbackBundle(std::function<bool(float)> ca
 {
 }
 
+// Ticks of the steady clock: with the system clock a clock set back (a time server, a manual
+// change) would hold every report back for as long as it went back.
 std::int64_t PercentageCallbackBundle::now()
 {
     using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
@@ -27,6 +29,9 @@ std::function<bool(float)> PercentageCallbackBundle::getFunctor()
     return [this](float fraction) { return report(fraction); };
 }
 
+// Under the lock: the engines that get this function from the pipeline (rig alignment, the
+// densification and surface-model packages) call it from their worker threads, and unguarded
+// the range, the last report time and `cancelled` would be read and written at once.
 bool PercentageCallbackBundle::report(float fraction)
 {
     std::lock_guard lock(mutex_);

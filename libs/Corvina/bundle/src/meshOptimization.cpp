@@ -36,8 +36,8 @@ ceres::CallbackReturnType PercentageCallbackCeres::operator()(const ceres::Itera
 ProjectionCallbackCeres::ProjectionCallbackCeres(const graph::ImageGraph& graph, std::uint64_t cameraLimit,
                                                  const surface::Mesh& mesh, const surface::Plane& plane,
                                                  const PlaneUnderCameraFunction& onPlane)
-    : lastUpdate(now() - 36'000'000'000), graph_(&graph), cameraLimit_(cameraLimit), mesh_(&mesh), plane_(&plane),
-      onPlane_(onPlane)
+    : graph_(&graph), cameraLimit_(cameraLimit), mesh_(&mesh), plane_(&plane), onPlane_(onPlane),
+      lastUpdate(now() - 36'000'000'000)
 {
 }
 

@@ -27,11 +27,11 @@ public:
     // of view, found through the reference plane; the zero plane when a ray or a face is missing.
     surface::Plane planeUnderCamera(const graph::NodePayload& node) const;
 
-    // 100-ns ticks of a monotonic clock.
+    // 100-ns ticks of the steady clock: with the system clock a clock set back would hold the
+    // updates back for as long as it went back.
     static std::int64_t now();
 
     double interval = 1.0; // seconds
-    std::int64_t lastUpdate;
 
 private:
     const graph::ImageGraph* graph_;
@@ -39,6 +39,9 @@ private:
     const surface::Mesh* mesh_;
     const surface::Plane* plane_;
     PlaneUnderCameraFunction onPlane_;
+
+public:
+    std::int64_t lastUpdate;
 };
 
 } // namespace corv::bundle

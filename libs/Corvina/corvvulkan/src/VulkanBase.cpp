@@ -60,7 +60,8 @@ void MemoryReservation::release()
 
 bool isKnownBuggyDevice(std::string_view name)
 {
-    // "GeForce", "GTX 1050 Ti" and "Max-Q Design" in this order, any case, something between them.
+    // The pattern "GeForce(.|\s)+GTX 1050 Ti(.|\s)+Max-Q Design", case-insensitive, matched by
+    // hand: the name comes from the driver, and no regular expression engine runs on outside text.
     std::string lower(name);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
@@ -154,7 +155,9 @@ QueueFamilyChoice chooseQueueFamilies(const std::vector<vk::QueueFamilyPropertie
             choice.familyIndex[k] = i;
             choice.counts[k] = std::min(requested[k], q);
         };
-        // Graphics and compute families imply transfer support whether or not they report it.
+        // Graphics and compute families support transfers whether or not they report the bit (the
+        // Vulkan rule makes reporting it optional there): requiring it would leave a conforming
+        // device that omits it without a graphics queue, and the GPU would never be used.
         if (transfer && !compute && !graphics) take(QueueKind::Transfer);
         else if (compute && !graphics && transfer) take(QueueKind::Compute);
         else if (compute && graphics) take(QueueKind::Graphics);
@@ -177,6 +180,7 @@ void VulkanBase::initialize(const QueueCounts& requested, int mode, bool exclude
 void VulkanBase::createInstance()
 {
     if (!isVulkanLibraryAvailable()) {
+        // the loader library's name on this platform
         CORV_LOG(corv::log::Info) << "Could not load libvulkan.so.1";
         throw std::runtime_error("Vulkan library not found!");
     }
@@ -221,6 +225,9 @@ void VulkanBase::pickPhysicalDevice(const DeviceSelector& selector)
 void VulkanBase::createDevice(const QueueCounts& requested)
 {
     const auto choice = chooseQueueFamilies(m_physicalDevice.getQueueFamilyProperties(), requested);
+    // A device without a family for a requested kind would be created without that kind's queues
+    // (none at all for the usual single graphics queue, which Vulkan does not allow), and the
+    // first getQueue would fetch a queue that does not exist: refuse it, so the owner uses the CPU.
     for (size_t k = 0; k < 3; ++k)
         if (requested[k] != 0 && choice.counts[k] == 0)
             throw std::runtime_error("No queue family offers the requested " +
@@ -235,8 +242,10 @@ void VulkanBase::createDevice(const QueueCounts& requested)
     const auto supported = m_physicalDevice.getFeatures2<vk::PhysicalDeviceFeatures2, vk::PhysicalDeviceVulkan12Features>();
     if (!supported.get<vk::PhysicalDeviceFeatures2>().features.samplerAnisotropy)
         throw std::runtime_error("device feature samplerAnisotropy not supported!");
-    // Dynamic indexing of input-attachment arrays serves GPU deghosting only: enabled when
-    // offered, so devices without it still match and stitch (deghosting then blends on the CPU).
+    // Dynamic indexing of input-attachment arrays serves GPU deghosting only. Required, it would
+    // make device creation fail on every device without it (llvmpipe, older Intel), losing the GPU
+    // matching and stitching that never use it: it is enabled when offered, and deghosting then
+    // blends on the CPU.
     m_inputAttachmentArrayIndexing =
         supported.get<vk::PhysicalDeviceVulkan12Features>().shaderInputAttachmentArrayDynamicIndexing == VK_TRUE;
 
@@ -285,6 +294,7 @@ void VulkanBase::findDeviceLocalHeap()
 vk::Queue VulkanBase::getQueue(QueueKind kind, uint32_t index) const
 {
     const auto k = static_cast<size_t>(kind);
+    // fetching a queue that was not created is undefined in Vulkan: refused instead
     if (index >= m_queueCounts[k]) throw std::out_of_range("invalid vector subscript");
     return m_device->getQueue(m_queueFamilyIndices[k], index);
 }
@@ -303,6 +313,9 @@ uint32_t VulkanBase::maxInputAttachments() const
     return m_physicalDevice.getProperties().limits.maxPerStageDescriptorInputAttachments;
 }
 
+// The maps gain entries as new heaps and types are first reserved, from the threads that allocate
+// at once: inserting unguarded while another thread looks up would corrupt the map. The counters
+// themselves are atomic.
 std::atomic<uint64_t>& VulkanBase::counter(std::map<uint32_t, std::atomic<uint64_t>>& map, uint32_t key)
 {
     std::lock_guard lock(m_counterMutex);

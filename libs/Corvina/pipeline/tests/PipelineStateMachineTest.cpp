@@ -173,6 +173,8 @@ TEST_F(PipelineRun, StepRangesFollowTheSettings)
     EXPECT_NEAR(pipeline.stepRange(0).second, 0.0617f, 1e-4);
     EXPECT_EQ(pipeline.stepRange(2), std::make_pair(1.0f, 1.0f));  // no rig alignment: constant 1
     EXPECT_THROW(pipeline.stepRange(7), std::out_of_range);
+    // a step without an entry fails at its own end too, not only at the end of the step before
+    EXPECT_THROW(pipeline.stepRange(6), std::out_of_range);
     EXPECT_FALSE(pipeline.computeRigRelatives());
     config::Config forced = smallBudget();
     forced.set("pipeline", "compute_rig_relatives", "1");

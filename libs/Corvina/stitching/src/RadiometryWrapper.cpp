@@ -392,4 +392,13 @@ std::optional<SkyModelKind> RadiometryWrapper::skyModelKind(CorrectionType type)
     return found->second.first;
 }
 
+CaptureCorrector captureCorrector(const RadiometryWrapper* wrapper)
+{
+    if (wrapper == nullptr)
+        return {};
+    return [wrapper](const geocamera::GeolocatedCamera& capture, CaptureImages images) {
+        return wrapper->correctCaptureImages(capture, std::move(images));
+    };
+}
+
 } // namespace corv::stitching

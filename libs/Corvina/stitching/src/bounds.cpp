@@ -20,6 +20,9 @@ OrthoSize computeOrthoSize(const BoundingBox& box, double gsd, double maxPixels,
         CORV_LOG(log::Notice) << "Limiting gsd to " << minGsd;
         gsd = minGsd;
     }
+    // A GSD that is not a positive number, or a box without extent (no camera placed it), would give
+    // an infinite or negative pixel count, which the rounding cannot represent and the tiler and
+    // writers would take as a raster size: refused instead of a raster of no meaning.
     if (!std::isfinite(gsd) || gsd <= 0.0)
         throw std::invalid_argument("The ground sampling distance must be a positive number");
     if (box.empty() || !box.min.allFinite() || !box.max.allFinite())
@@ -50,6 +53,7 @@ BoundingBox cameraBoundingBox(const std::vector<Eigen::Vector3d>& points, const 
         box.grow(point.head<2>());
         height = std::max(height, plane.normal.dot(point) - plane.offset);
     }
+    // the empty box stays empty: a margin would turn its sentinel corners into an extent
     if (!box.empty()) {
         const Eigen::Vector2d margin = Eigen::Vector2d::Constant(height * marginFactor);
         box.min -= margin;
@@ -227,6 +231,7 @@ double medianGsd(const ImageGsds& gsds, std::size_t band)
 {
     std::vector<double> values;
     values.reserve(gsds.size());
+    // an entry without that band (a camera of fewer bands) is passed over rather than read past its end
     for (const auto& [id, bands] : gsds)
         if (band < bands.size())
             values.push_back(bands[band]);

@@ -5,6 +5,7 @@
 #include "stitching/Gsd.h"
 #include "stitching/KernelSampling.h"
 #include "stitching/ParallelWorkers.h"
+#include "stitching/RadiometryWrapper.h"
 #include "stitching/colorBalancing.h"
 #include "stitching/sampleImages.h"
 #include "utils/CanceledException.h"
@@ -220,7 +221,7 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
                            double orthoGsd, const typename GroundSourceOf<Ground>::type& groundSource,
                            const Tiler& tiler, const std::vector<std::size_t>& tiles, const Finder& cameraFinder,
                            const std::function<bool(float)>& progress, std::size_t maxThreads, bool deghost,
-                           const CaptureCorrector& corrector, PanSharpener& panSharpener,
+                           const RadiometryWrapper* radiometry, PanSharpener& panSharpener,
                            colorbalance::ColorBalanceParameters& parameters,
                            std::vector<colorbalance::BandColorCorrection>& corrections, TileCameraLists& tileCameras,
                            double& medianImageGsd)
@@ -303,7 +304,8 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
     const float radius = parameters.kernelRadius(static_cast<double>(samples.samplingStride) * orthoGsd,
                                                  medianImageGsd);
     try {
-        if (!loadAllObservations<T>(cameras, corrector, bandCount, radius, maxThreads, samples, loadingProgress))
+        if (!loadAllObservations<T>(cameras, captureCorrector(radiometry), bandCount, radius, maxThreads, samples,
+                                    loadingProgress))
             return Status::Cancelled;
     } catch (const utils::CanceledException&) {
         return Status::Cancelled;
@@ -359,7 +361,7 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
     template Status processColorBalance<T, Ground, Finder>(                                                            \
         const CameraMap&, std::size_t, std::vector<image::BandInfo>, double,                                           \
         const typename GroundSourceOf<Ground>::type&, const Tiler&, const std::vector<std::size_t>&, const Finder&,    \
-        const std::function<bool(float)>&, std::size_t, bool, const CaptureCorrector&, PanSharpener&,                 \
+        const std::function<bool(float)>&, std::size_t, bool, const RadiometryWrapper*, PanSharpener&,                \
         colorbalance::ColorBalanceParameters&, std::vector<colorbalance::BandColorCorrection>&, TileCameraLists&,     \
         double&);
 #define CORV_PROCESS_INSTANCES(T)                                                                                      \

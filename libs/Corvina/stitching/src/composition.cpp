@@ -86,14 +86,6 @@ void runComposition(image::Image<T>& output, const CameraMap& cameras,
     TileCameraLists tileCameras;
     tileCameras.max_load_factor(1.0f);
     double medianGsd = std::numeric_limits<double>::quiet_NaN();
-    // every capture is corrected through the wrapper, when there is one
-    CaptureCorrector radiometry;
-    if (radiometryWrapper != nullptr)
-        radiometry = [wrapper = radiometryWrapper.get()](const geocamera::GeolocatedCamera& capture,
-                                                         CaptureImages images) {
-            return wrapper->correctCaptureImages(capture, std::move(images));
-        };
-
     if (useGpu != GpuUsage::No) {
         colorBalance.auxiliarySwitch = true;
         if (blender.blenderType == BlenderType::Nadirs ||
@@ -105,7 +97,7 @@ void runComposition(image::Image<T>& output, const CameraMap& cameras,
         auto lap = stopwatch.startLap("colorBalanceTotal");
         status = static_cast<int>(processColorBalance<T, Ground, Finder>(
             cameras, output.bandCount(), output.bandInfos(), orthoGsd, groundSource, tiler, tiles, finder, progress,
-            static_cast<std::size_t>(threads), deghost, radiometry, panSharpener, colorBalance, corrections,
+            static_cast<std::size_t>(threads), deghost, radiometryWrapper.get(), panSharpener, colorBalance, corrections,
             tileCameras, medianGsd));
     }
     if (status != static_cast<int>(Status::Success)) {
@@ -186,11 +178,10 @@ void runComposition(image::Image<T>& output, const CameraMap& cameras,
         }
         if (!gpuDone) {
             utils::ScopedStopwatch timer("CPU PROCESSING");
-            const CaptureCorrector* corrector = radiometry ? &radiometry : nullptr;
             status = cpuStitchingProcessing<T, Ground, Finder>(
                 cameras, groundSource, orthoGsd, elevationGsd, tiler, tiles, finder, colorBalance, corrections,
                 blender, mappingParams, progress, imageSink, static_cast<std::size_t>(threads), fillOcclusionHoles,
-                deghost, orthoPath, elevationPath, tileCallback, bandLabels, corrector, radiometryDebug,
+                deghost, orthoPath, elevationPath, tileCallback, bandLabels, radiometryWrapper.get(), radiometryDebug,
                 report.coverage, report.timings, panSharpener);
         }
     }

@@ -7,6 +7,7 @@
 #include "stitching/Gsd.h"
 #include "stitching/KernelSampling.h"
 #include "stitching/OcclusionChecker.h"
+#include "stitching/RadiometryWrapper.h"
 #include "stitching/ParallelWorkers.h"
 #include "stitching/TileData.h"
 #include "stitching/TileMapping.h"
@@ -183,7 +184,7 @@ struct CameraSamplingContext {
     TileData<T, GroundModel>& tile;
     const CameraMap& cameras;
     double orthoGsd;
-    const CaptureCorrector* radiometry;
+    const RadiometryWrapper* radiometry;
     const RadiometryDebugParameters& radiometryDebug;
     std::mutex& cacheMutex;
 };
@@ -210,7 +211,7 @@ void sampleCameraIntoTile(const CameraSamplingContext<T, GroundModel>& context, 
         footprint.maxRow < info.rowOffset || footprint.minRow >= info.rowOffset + info.rows)
         return;
     const auto& camera = *lookup(cameras, cameraId);
-    const auto images = loadCameraImages(camera, radiometry ? *radiometry : CaptureCorrector{});
+    const auto images = loadCameraImages(camera, captureCorrector(radiometry));
     if (radiometry && !radiometryDebug.correctedPath.empty())
         saveCorrectedImages(images, camera.fileNames(), radiometryDebug);
     if (images.empty())
@@ -273,7 +274,7 @@ struct SampleTileTask {
     const RunContext* runContext;
     const RunSharedState* sharedState;
     std::vector<image::BandInfo> bandInfos;
-    const CaptureCorrector* radiometry;
+    const RadiometryWrapper* radiometry;
     utils::StopwatchCollection stopwatches{"", false};
 
     template <class T, class GroundModel>
@@ -282,7 +283,10 @@ struct SampleTileTask {
         const auto lap = stopwatches.startLap("sampleTile");
         out = std::move(in);
         auto& helper = *sharedState->progressHelper;
-        if (out.mapping().empty() || out.cameraFootprints().empty() || !out.hasGround()) {
+        bool noElevation = false;
+        if constexpr (std::is_same_v<GroundModel, DsmGroundModel>)
+            noElevation = out.groundModel->elevation().rows() <= 0 || out.groundModel->elevation().cols() <= 0;
+        if (out.mapping().empty() || out.cameraFootprints().empty() || noElevation) {
             helper.advance();
             return true;
         }
@@ -412,7 +416,7 @@ struct BlendTileTask {
 
 template <class T, class GroundModel>
 bool sampleTileCameras(TileData<T, GroundModel>& tile, const CameraMap& cameras, double orthoGsd,
-                       const CaptureCorrector* radiometry, const RadiometryDebugParameters& radiometryDebug,
+                       const RadiometryWrapper* radiometry, const RadiometryDebugParameters& radiometryDebug,
                        std::size_t threads, const ProgressFunction& progress)
 {
     // each camera fills only the pixels its planes give it, so the order of the cameras is free
@@ -483,11 +487,13 @@ int cpuStitchingProcessing(const CameraMap& cameras, const typename GroundSource
                            const ProgressFunction& progress, const PreviewSink& previewSink, std::size_t threadCount,
                            bool fillOcclusionHoles, bool sequential, const std::string& orthoPath,
                            const std::string& elevationPath, const TileCallback& imageSink,
-                           const std::vector<std::string>& writerOptions, const CaptureCorrector* radiometry,
+                           const std::vector<std::string>& writerOptions, RadiometryWrapper* radiometry,
                            const RadiometryDebugParameters& radiometryDebug, double& coverage,
                            std::vector<TimingEntry>& timings, PanSharpener& panSharpener)
 {
-    // Refused before any file is made.
+    // Refused before any file is made: without a camera there is no band list; a GSD that is not a
+    // positive number gives no elevation GSD to divide by and tiles of no size; a camera whose
+    // images hold more bands than the mosaic would be sampled past the layers' bands.
     if (cameras.empty())
         throw InvalidInputError("No cameras to stitch");
     if (!(orthoGsd > 0.0) || !std::isfinite(orthoGsd))
@@ -591,6 +597,7 @@ int cpuStitchingProcessing(const CameraMap& cameras, const typename GroundSource
         appendTimings(blendTask.stopwatches, timings);
         writeCpuRunVrts(outputFiles, colorBalanceParameters.debugTilesPath,
                         blenderParameters.movingObjectsDebugPath);
+        // an empty raster covers nothing (and would divide by zero)
         if (tiler.rows() > 0 && tiler.cols() > 0)
             coverage +=
                 static_cast<double>(validPixelCount.load()) / static_cast<double>(tiler.rows() * tiler.cols());
@@ -607,12 +614,12 @@ int cpuStitchingProcessing(const CameraMap& cameras, const typename GroundSource
         const std::vector<std::size_t>&, const Finder&, const colorbalance::ColorBalanceParameters&,                   \
         const std::vector<colorbalance::BandColorCorrection>&, BlenderParameters, MappingParameters,                   \
         const ProgressFunction&, const PreviewSink&, std::size_t, bool, bool, const std::string&, const std::string&,  \
-        const TileCallback&, const std::vector<std::string>&, const CaptureCorrector*,                                 \
+        const TileCallback&, const std::vector<std::string>&, RadiometryWrapper*,                                       \
         const RadiometryDebugParameters&, double&, std::vector<TimingEntry>&, PanSharpener&);
 #define CORV_CPU_STITCHING_INSTANCES(T)                                                                                \
-    template bool sampleTileCameras(TileData<T, DsmGroundModel>&, const CameraMap&, double, const CaptureCorrector*,     \
+    template bool sampleTileCameras(TileData<T, DsmGroundModel>&, const CameraMap&, double, const RadiometryWrapper*,    \
                                 const RadiometryDebugParameters&, std::size_t, const ProgressFunction&);          \
-    template bool sampleTileCameras(TileData<T, MeshGroundModel>&, const CameraMap&, double, const CaptureCorrector*,    \
+    template bool sampleTileCameras(TileData<T, MeshGroundModel>&, const CameraMap&, double, const RadiometryWrapper*,   \
                                 const RadiometryDebugParameters&, std::size_t, const ProgressFunction&);          \
     template std::unique_ptr<geoimage::GeolocatedImage> updatePreview(const Tiler&, const Tiler::TileInfo&,            \
                                                                       image::Image<T>&, const image::Image<T>&);       \

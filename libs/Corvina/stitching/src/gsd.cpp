@@ -31,6 +31,7 @@ std::vector<double> bandGsds(std::uint64_t id, const geocamera::GeolocatedCamera
         }
         const double g = (p2 - p1).norm() / (q2 - q1).norm();
         result[i] = g;
+        // the statistics have the first camera's bands; a camera with more bands adds none for the rest
         if (i < statistics.mean.size()) {
             statistics.mean[i] += (g - statistics.mean[i]) / static_cast<double>(statistics.count[i] + 1);
             statistics.count[i] += 1;
@@ -72,8 +73,10 @@ bool projectToBand(const geocamera::GeolocatedCamera& camera, std::size_t band, 
     const auto& q = camera.orientation();
     const Eigen::Vector3d c =
         geocamera::toCameraFrame(point, camera.position(), Eigen::Vector4d(q.x(), q.y(), q.z(), q.w()));
+    // A point behind the camera divides by a negative depth and lands mirrored, often inside the
+    // image: it would give a GSD from a place the camera never saw. It has no image.
     if (!(c.z() > 0.0))
-        return false; // behind the camera: no image of the point
+        return false;
     const auto [cx, cy] = camera.imageCenter();
     const Eigen::Vector2d reference(camera.focalLength() * c.x() / c.z() + cx,
                                     camera.focalLength() * c.y() / c.z() + cy);

@@ -3,6 +3,7 @@
 #include "image/BandType.h"
 #include "imageio/TiffWriter.h"
 #include "stitching/HalfResolution.h"
+#include "stitching/helper.h"
 #include "utils/Log.h"
 
 #include <algorithm>

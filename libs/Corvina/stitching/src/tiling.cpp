@@ -14,6 +14,8 @@ Tiler::Tiler(std::int64_t rows, std::int64_t cols, std::int64_t maxRows, std::in
     : maxRows_(maxRows != 0 ? maxRows : kDefaultTileSize), maxCols_(maxCols != 0 ? maxCols : maxRows_),
       transform_(std::move(crsText), pixelToCrs, rows, cols)
 {
+    // A negative raster or tile size would give a negative grid and tiles outside the raster, whose
+    // offsets the stitching would then read and write: refused.
     if (rows < 0 || cols < 0 || maxRows_ < 0 || maxCols_ < 0)
         throw std::invalid_argument("Tiler : invalid raster or tile size");
     CORV_LOG(log::Notice) << "Creating tiler for original of " << cols << "x" << rows << " , max sizes of "

@@ -671,12 +671,7 @@ bool IndexCalculatorBackend::computeCustomIndexFile(const QString& sourcePath, c
                                                     const indexes::ProgressCallback& progress)
 {
     try {
-        const indexes::FormulaStatus status =
-            indexes::computeCustomIndex(destinationPath, sourcePath, evaluated, progress);
-        if (status.code != 0)
-            CORV_LOG(corv::log::Error) << kLog << "custom index computation ended with code " << status.code
-                                       << " at " << status.position;
-        return status.code == 0;
+        return indexes::computeCustomIndex(destinationPath, sourcePath, evaluated, progress).code == 0;
     } catch (const std::exception& failure) {
         CORV_LOG(corv::log::Error) << "Index Calculator: Failed to calculate custom index because: " << failure.what();
     }
@@ -717,6 +712,8 @@ GenericResult<ImageLayer*, application::Result> IndexCalculatorBackend::saveCust
     if (*cancelled) {
         CORV_LOG(corv::log::Notice) << kLog << "Cancelled index generation";
         result = {nullptr, application::Result::SUCCESS};
+        // the computation stopped part-way: its file would stay in the projects data folder, torn
+        // and belonging to no layer
         if (layer)
             indexes::removeRasterFiles(destination);
         progress->stopProgress();
@@ -727,7 +724,7 @@ GenericResult<ImageLayer*, application::Result> IndexCalculatorBackend::saveCust
         if (createCustomIndexImageLayer(layer.get(), destination, target))
             result = {layer.release(), application::Result::SUCCESS};
         else
-            indexes::removeRasterFiles(destination);
+            indexes::removeRasterFiles(destination); // a file no layer will ever show
         progress->completeProgress();
     } else {
         CORV_LOG(corv::log::Error) << kLog << "Failed to generate geolocated image for custom index";

@@ -60,6 +60,8 @@ void retire(QObject* backend, const QFuture<T>& running)
     watcher->setFuture(running);
 }
 
+// The locale's data size with one decimal, in base 1024 named KiB, MiB, GiB as everywhere in the
+// program; a volume whose free space cannot be read (-1) shows 0 B rather than a negative size.
 QString availableText(qint64 bytes)
 {
     return helpers::formatDataSize(std::max<qint64>(0, bytes), 1);
@@ -73,6 +75,8 @@ IndexService::IndexService()
         connect(current.get(), &Project::projectStateChanged, this, &IndexService::onProjectStateChanged);
 }
 
+// The previews, the generation and the save read their back ends on the pool: all are awaited,
+// or a task would read a back end deleted under it.
 IndexService::~IndexService()
 {
     calculatorWork.waitForAll();
@@ -198,6 +202,7 @@ void IndexService::setIndexCalculatorSelectedSourceLayer(int row)
 
 void IndexService::generateIndices()
 {
+    // a second generation while one runs would write the same index files under it
     if (!generator || (generation.isValid() && !generation.isFinished()))
         return;
     const qint64 bytes = sourceFileSize(generator->selectedSourceLayer()) * generator->checkedIndexCount();
@@ -300,6 +305,7 @@ void IndexService::onPreviewComputed(bool succeeded)
 
 void IndexService::applyCustomIndex()
 {
+    // a second save while one runs would write the same layer file under it
     if (!calculator || (saving.isValid() && !saving.isFinished()))
         return;
     runWhenSpaceAllows(sourceFileSize(calculator->selectedSourceLayer()),

@@ -257,7 +257,7 @@ void Pipeline::removeImagePaths(const std::vector<std::string>& paths) { graphBu
 std::pair<float, float> Pipeline::stepRange(unsigned step)
 {
     const float start = step == 0 ? 0.0f : stepWeights_.at(step - 1);
-    return {start, stepWeights_[step]};
+    return {start, stepWeights_.at(step)};
 }
 
 Pipeline::ExecuteStatus Pipeline::executeState()

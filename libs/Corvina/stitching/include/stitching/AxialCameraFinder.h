@@ -1,7 +1,7 @@
 #pragma once
 
 #include "stitching/CameraCandidate.h"
-#include "stitching/CaptureSummary.h"
+#include "stitching/CameraMap.h"
 
 #include <Eigen/Core>
 

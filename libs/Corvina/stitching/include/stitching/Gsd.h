@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stitching/CaptureSummary.h"
+#include "stitching/CameraMap.h"
 #include "stitching/Tiler.h"
 
 #include <Eigen/Core>

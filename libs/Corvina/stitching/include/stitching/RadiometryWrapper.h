@@ -105,6 +105,9 @@ private:
     std::uint64_t discardedImageCount_ = 0;
 };
 
+// The loader's correction of a capture through the wrapper; an empty one (no correction) for none.
+CaptureCorrector captureCorrector(const RadiometryWrapper* wrapper);
+
 // The nominal reflectance factor of every reflect area (rows) at every band key (columns).
 // std::runtime_error "missing reflectance factor in selected reflectance target" when an area
 // does not give a band its factor.

@@ -2,7 +2,7 @@
 
 #include "image/Image.h"
 #include "stitching/BlenderParameters.h"
-#include "stitching/CaptureSummary.h"
+#include "stitching/CameraMap.h"
 #include "stitching/PanSharpener.h"
 #include "stitching/Tiler.h"
 

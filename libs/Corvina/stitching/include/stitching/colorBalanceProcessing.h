@@ -17,6 +17,8 @@
 
 namespace corv::stitching {
 
+class RadiometryWrapper;
+
 // Progress of one step of a composition: 0 tile mapping, 1 observation loading, 2 point
 // statistics, 3 colour solve, 4 stitching, weighted 0.045, 0.044, 0.001, 0.01 and 0.9 of the
 // whole; p in [0, 1] of the step's [start, end] share. Always true for an empty callback.
@@ -62,7 +64,7 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
                            double orthoGsd, const typename GroundSourceOf<Ground>::type& groundSource,
                            const Tiler& tiler, const std::vector<std::size_t>& tiles, const Finder& cameraFinder,
                            const std::function<bool(float)>& progress, std::size_t maxThreads, bool deghost,
-                           const CaptureCorrector& corrector, PanSharpener& panSharpener,
+                           const RadiometryWrapper* radiometry, PanSharpener& panSharpener,
                            colorbalance::ColorBalanceParameters& parameters,
                            std::vector<colorbalance::BandColorCorrection>& corrections, TileCameraLists& tileCameras,
                            double& medianImageGsd);

@@ -31,6 +31,8 @@ class GeolocatedImage;
 
 namespace corv::stitching {
 
+class RadiometryWrapper;
+
 // Camera-mapping configuration of a stitching run ("mapping" section).
 struct MappingParameters {
     std::optional<std::uint64_t> numNearestImageCandidates; // empty or 0: the ground model's default
@@ -50,12 +52,12 @@ using PreviewSink = std::function<void(std::size_t, std::unique_ptr<geoimage::Ge
 // key" for a camera without its GSDs.
 template <class T, class GroundModel>
 bool sampleTileCameras(TileData<T, GroundModel>& tile, const CameraMap& cameras, double orthoGsd,
-                       const CaptureCorrector* radiometry, const RadiometryDebugParameters& radiometryDebug,
+                       const RadiometryWrapper* radiometry, const RadiometryDebugParameters& radiometryDebug,
                        std::size_t threads, const ProgressFunction& progress);
 // The sampling step's name for the same fan-out over the tile's cameras.
 template <class T, class GroundModel>
 bool sampleCameras(TileData<T, GroundModel>& tile, const CameraMap& cameras, double orthoGsd,
-                   const CaptureCorrector* radiometry, const RadiometryDebugParameters& radiometryDebug,
+                   const RadiometryWrapper* radiometry, const RadiometryDebugParameters& radiometryDebug,
                    std::size_t threads, const ProgressFunction& progress)
 {
     return sampleTileCameras(tile, cameras, orthoGsd, radiometry, radiometryDebug, threads, progress);
@@ -94,7 +96,7 @@ int cpuStitchingProcessing(const CameraMap& cameras, const typename GroundSource
                            const ProgressFunction& progress, const PreviewSink& previewSink, std::size_t threadCount,
                            bool fillOcclusionHoles, bool sequential, const std::string& orthoPath,
                            const std::string& elevationPath, const TileCallback& imageSink,
-                           const std::vector<std::string>& writerOptions, const CaptureCorrector* radiometry,
+                           const std::vector<std::string>& writerOptions, RadiometryWrapper* radiometry,
                            const RadiometryDebugParameters& radiometryDebug, double& coverage,
                            std::vector<TimingEntry>& timings, PanSharpener& panSharpener);
 

@@ -3,7 +3,7 @@
 // records, the memory budget, image uploads and the per-tile debug images; and the checks that
 // decide whether a dataset can be stitched on the device at all.
 
-#include "stitching/CaptureSummary.h"
+#include "stitching/CameraMap.h"
 #include "stitching/Settings.h"
 #include "stitching/colorBalanceProcessing.h"
 #include "stitching/RunRecords.h"

@@ -2,7 +2,7 @@
 
 #include "bundle/Mesh.h"
 #include "image/Matrix.h"
-#include "stitching/CaptureSummary.h"
+#include "stitching/CameraMap.h"
 #include "stitching/OrthoPlane.h"
 #include "stitching/Tiler.h"
 
