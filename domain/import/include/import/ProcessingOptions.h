@@ -47,6 +47,8 @@ public:
     bool fillOcclusionHoles() const;
     QString importFolderPath() const;
     ProcessingSettings::WorkFlowType workflowType() const;
+    // The workflow text as given; empty when the option was not given.
+    QString workflowTypeText() const;
     // Back to the initial values (tests).
     void reset();
 
@@ -61,6 +63,7 @@ private:
     PipelineOptions m_pipeline;
     QString m_importFolderPath;
     ProcessingSettings::WorkFlowType m_workflowType = ProcessingSettings::WorkFlowType::FAST;
+    QString m_workflowTypeText;
 };
 
 } // namespace import::helpers
