@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "kwarel_calibration_bundle/Callbacks.h"
+#include "kwarel_calibration_bundle/DiagonalDistribution.h"
 #include "kwarel_calibration_bundle/ErrorModel.h"
 #include "kwarel_calibration_types/GaussNoise.h"
 
@@ -65,6 +66,28 @@ TEST(ErrorDistribution, RootSquaredCountsSquaredWeights) {
   EXPECT_NEAR(rooted.inlierProbability(zero), std::sqrt(g0 / (0.1 + g0)), 1e-14);
   rooted.setOutlierDensity(0.0);
   EXPECT_DOUBLE_EQ(rooted.inlierProbability(zero), 1.0);
+}
+
+// The maximisation step under its bundle name: weighted squares over the weight sum, and the
+// upper bound when nothing was accumulated.
+TEST(ErrorDistribution, DiagonalEstimate) {
+  optimization::ErrorDistributionGeneric<GaussNoiseDiagonal<double, 3>> plain;
+  common::ErrorDistributionRootSquared<GaussNoiseDiagonal<double, 3>> root;
+  Eigen::VectorXd r(3);
+  r << 1.0, 2.0, 2.0;
+  plain.accumulate(r, 0.5);
+  root.accumulate(r, 0.5);
+  EXPECT_DOUBLE_EQ(root.noise.weightSum, 0.25);
+  EXPECT_TRUE(plain.estimate());
+  EXPECT_TRUE(root.estimate());
+  for (const auto* noise : {&plain.noise, &root.noise}) {
+    EXPECT_DOUBLE_EQ(noise->variance[0], 1.0);
+    EXPECT_DOUBLE_EQ(noise->variance[1], 4.0);
+    EXPECT_DOUBLE_EQ(noise->variance[2], 4.0);
+  }
+  plain.resetStatistics();
+  EXPECT_FALSE(plain.estimate());
+  EXPECT_NEAR(plain.noise.variance[0], std::cbrt(1e256), 1e256 * 1e-12);
 }
 
 TEST(ErrorModel, CauchyWeight) {

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "kwarel_calibration_imagerelation/HomographyTransfer.h"
+#include "kwarel_calibration_ioutils/CalibrationLog.h"
 
 namespace kwarel::calibration {
 
@@ -174,6 +175,10 @@ bool ScaledSymmetricErrorEstimator::pointError(const Eigen::Matrix3d& H, const E
 }
 
 void ScaledSymmetricErrorEstimator::evaluateMatrix(const Eigen::Matrix3d& H, const PointPairSet& pairs) {
+  if (cameraA == nullptr || cameraB == nullptr) {
+    logError() << "Cameras were not initialized correctly!";
+    return;
+  }
   // The cameras are borrowed for the evaluation: non-owning handles.
   const auto borrow = [](const AbstractCamera* camera) {
     return std::shared_ptr<const AbstractCamera>(std::shared_ptr<const AbstractCamera>(), camera);

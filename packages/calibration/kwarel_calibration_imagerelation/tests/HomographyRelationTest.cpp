@@ -8,6 +8,7 @@
 #include <opencv2/calib3d.hpp>
 #include <opencv2/core/eigen.hpp>
 
+#include "LogCapture.h"
 #include "TwoViewScene.h"
 #include "kwarel_calibration_imagerelation/TwoImageRelationHomography.h"
 
@@ -166,6 +167,23 @@ TEST(ScaledSymmetricErrorEstimator, PointErrorOfOnePairAndTheMeanCost) {
   EXPECT_EQ(estimator.inliers, (std::vector<std::uint64_t>{0}));
   EXPECT_EQ(estimator.evaluatedCount, 4u);
   EXPECT_NEAR(estimator.cost, (0.0 + 2.0 + 2.0) / 3.0, 1e-6);
+}
+
+// An estimator that lost a camera scores nothing and says so on the calibration log.
+TEST(ScaledSymmetricErrorEstimator, WithoutCamerasScoresNothing) {
+  const PerspectiveCamera3 camera(1000.0, 500, 500, 0, 0, 0, 1000, 1000);
+  PointPairSet pairs;
+  pairs.add({Eigen::Vector3d(0.1, 0.2, 1), Eigen::Vector3d(0.1, 0.2, 1), 1.0});
+  ScaledSymmetricErrorEstimator estimator(camera, camera, 1.0);
+  estimator.cameraB = nullptr;
+  estimator.inliers = {7};
+  estimator.cost = 3.0;
+  testing::LogCapture log;
+  estimator.evaluateMatrix(Eigen::Matrix3d::Identity(), pairs);
+  EXPECT_TRUE(log.contains("Cameras were not initialized correctly!"));
+  EXPECT_EQ(log.records.front().level, LevelError);
+  EXPECT_EQ(estimator.inliers, (std::vector<std::uint64_t>{7}));
+  EXPECT_EQ(estimator.cost, 3.0);
 }
 
 TEST(HomographySampling, RefusesRepeatedAndCollinearPoints) {

@@ -209,13 +209,15 @@ CalibrationOutput experimental::calibrate(std::vector<Capture> captures, const C
     validateControlPointConstraints(controlPoints, imageIndices);
     validateSensorSpecificSettings(sensorIds, settings.sensorSpecificSettings);
     InitialProcessingCallbacks callbacks = makeInitialProcessingCallbacks(progress, cancel, static_cast<bool>(adapter));
-    const bool unreliable = detectUnreliableGps(captures);
+    const bool unreliable = detectUnreliableGps(captures, 0.0275, 100);
     if (unreliable) callbacks.logger(CalibrateStep::Calibrate)->log(20, "Unreliable GPS detected.");
     const InitialProcessingSettings run =
         makeInitialProcessingSettings(settings, resources, intermediate, sensorIds, rigSensorIds, unreliable);
     output.featuresPath = run.featuresPath;
     output.matchesPath = run.matchesPath;
     output.originalMatchesPath = run.originalMatchesPath;
+    // The results folder "calibration" is made in the workspace here, before any phase writes
+    // its work files into it.
     std::filesystem::create_directories(std::filesystem::path(run.resultsDir));
 
     const PixelRangeMap ranges = makePixelRangesAndWeights(captures);

@@ -67,7 +67,7 @@ CalibrateProcessingGeoTag::CalibrateProcessingGeoTag(const SensorModels& cameraM
 
 void CalibrateProcessingGeoTag::init() {
   common_.prepareTracks();
-  common_.analyseAutomaticTiePoints(100);
+  common_.filterTracksByGrid(100);
 }
 
 Eigen::Vector3d CalibrateProcessingGeoTag::medianGeotagAccuracy(const CameraImageVector& cameras) {
@@ -132,7 +132,7 @@ bool CalibrateProcessingGeoTag::initCamerasFromGeotags() {
     CameraExternals& externals = image.camera->externals();
     externals.setPosition(image.geolocation, true);
     Rotation rotation;
-    rotation.setOpkAngles(image.orientationPrior.omegaRadians(), image.orientationPrior.phiRadians(),
+    rotation.setAnglesTransposed(image.orientationPrior.omegaRadians(), image.orientationPrior.phiRadians(),
                           image.orientationPrior.kappaRadians());
     externals.setRotation(rotation, true);
     image.calibrated = true;

@@ -24,8 +24,7 @@ void writeSeparated(std::ostream& line, const std::vector<T>& values) {
 
 void logSensorPriors(const SensorModels& sensors, const PixelRangeMap& ranges, const BandNameMap& bandNames,
                      const LogFunction& log) {
-  if (!log) return;
-  log("Sensor priors:");
+  CallbackStream(log) << "Sensor priors:";
   for (const auto& sensor : sensors) {
     const uint64_t id = sensor->id();
     {
@@ -39,7 +38,7 @@ void logSensorPriors(const SensorModels& sensors, const PixelRangeMap& ranges, c
                         << sensor->principalPointY() << ")";
     const SensorParameters parameters = sensorParameters(*sensor);
     if (const auto* p = std::get_if<camera::PerspectiveParameters>(&parameters)) {
-      log("Type: Perspective");
+      CallbackStream(log) << "Type: Perspective";
       const double values[5] = {p->k1, p->k2, p->k3, p->t1, p->t2};
       const auto count = static_cast<std::size_t>(p->numberOfDistortionParameters);
       for (std::size_t i = 1; i <= std::min<std::size_t>(3, count); ++i)
@@ -47,7 +46,7 @@ void logSensorPriors(const SensorModels& sensors, const PixelRangeMap& ranges, c
       for (std::size_t j = 1; j + 2 < std::min<std::size_t>(5, count); ++j)
         CallbackStream(log) << "tangential T" << j << ": " << values[j + 2];
     } else if (const auto* f = std::get_if<camera::FisheyeParameters>(&parameters)) {
-      log("Type: Fisheye");
+      CallbackStream(log) << "Type: Fisheye";
       {
         CallbackStream line(log);
         line << "polynomial coefficients: ";
@@ -63,8 +62,8 @@ void logSensorPriors(const SensorModels& sensors, const PixelRangeMap& ranges, c
 }
 
 void logRigs(const CameraImageVector& cameras, const BandNameMap& bandNames, const LogFunction& log) {
-  if (!log || cameras.rigs.empty()) return;
-  log("Rigs:");
+  if (cameras.rigs.empty()) return;
+  CallbackStream(log) << "Rigs:";
   for (const CameraRig& rig : cameras.rigs) {
     {
       CallbackStream line(log);
@@ -85,7 +84,7 @@ void logRigs(const CameraImageVector& cameras, const BandNameMap& bandNames, con
 }
 
 void logControlPointSummary(const PointTrackControlVector& controls, const LogFunction& log) {
-  if (!log || controls.size() == 0) return;
+  if (controls.size() == 0) return;
   CallbackStream(log) << controls.size() << " control points:";
   for (const PointTrackControl& control : controls.points)
     CallbackStream(log) << " label \"" << control.label << "\" type " << toString(control.type) << " "
@@ -94,7 +93,6 @@ void logControlPointSummary(const PointTrackControlVector& controls, const LogFu
 
 void logImageSummary(const CameraImageVector& cameras, const FeatureSet& features,
                      const std::map<uint64_t, RigSecondaryProcType>& rigTypes, const LoggerCallbacks& logger) {
-  if (!logger.trace) return;
   for (std::size_t i = 0; i < cameras.size(); ++i) {
     const CameraImage& image = cameras[i];
     const bool secondary = image.isRigSecondary();

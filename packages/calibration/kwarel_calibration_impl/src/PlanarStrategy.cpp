@@ -147,7 +147,7 @@ bool CalibrateProcessingHomography::prepare() {
     return false;
   }
   common_.prepareTracks();
-  common_.analyseAutomaticTiePoints(100);
+  common_.filterTracksByGrid(100);
   return !cancelled();
 }
 

@@ -49,7 +49,7 @@ bool bundleForRollingShutter(uint64_t threads, const SensorModels& sensors, cons
   for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
   PointTrackControlVector noControls;
   ICalibrationBundle::BundleImages selection;
-  selection.images = imagesWithObservations(threads, all, geoBundleTrackDivisor(cameras.countCalibratedEnabled()),
+  selection.images = imagesWithObservations(threads, all, geoBundleTrackDivisor(cameras.countEnabledWithStatus2()),
                                              cameras, tracks, noControls, quiet);
   PointTrackStructVector noRecords;
   IntersectionTrackVector noItps;

@@ -177,7 +177,7 @@ PointTrackVector calibrateScene(const InitialProcessingSettings& settings, Senso
     logger.reportStatus(LoggerCallbacks::ProgressStatus::Aborted);
     throw AbortProcessing();
   }
-  if (cameras.countCalibratedEnabled() > 0 && !result.empty()) {
+  if (cameras.countEnabledWithStatus2() > 0 && !result.empty()) {
     if (logger.progress) logger.progress(100);
     return result;
   }

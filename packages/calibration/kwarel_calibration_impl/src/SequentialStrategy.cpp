@@ -75,7 +75,7 @@ CalibrateProcessingSequential::CalibrateProcessingSequential(const SensorModels&
   for (const CameraImage& image : cameras.images)
     primaries += image.status == Enabled && (image.rigIndex == -1 || image.rigCameraIndex == -1);
   const auto columns = std::clamp<int64_t>(static_cast<int64_t>(20000.0 / static_cast<double>(primaries + 1)), 10, 40);
-  common_.analyseAutomaticTiePoints(static_cast<uint32_t>(columns));
+  common_.filterTracksByGrid(static_cast<uint32_t>(columns));
   internals_ = cameras.uniqueSensorClones();
 }
 

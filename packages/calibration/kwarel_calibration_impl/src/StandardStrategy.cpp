@@ -119,7 +119,7 @@ CalibrateProcessingEssMatrix::CalibrateProcessingEssMatrix(
   for (const CameraImage& image : cameras.images) n += image.status == Enabled && !image.isRigSecondary();
   const double x = 20000.0 / static_cast<double>(n + 1);
   log().log(20, logLine("CalibrateProcessing Standard ", x));
-  common_.analyseAutomaticTiePoints(static_cast<uint32_t>(std::clamp(static_cast<int64_t>(x), int64_t{10}, int64_t{40})));
+  common_.filterTracksByGrid(static_cast<uint32_t>(std::clamp(static_cast<int64_t>(x), int64_t{10}, int64_t{40})));
 }
 
 MatchCountMatrix CalibrateProcessingEssMatrix::computeTrackMatches(const PointTrackStructVector& tracks,
@@ -131,6 +131,8 @@ MatchCountMatrix CalibrateProcessingEssMatrix::computeTrackMatches(const PointTr
     for (std::size_t i = 0; i < obs.size(); ++i)
       for (std::size_t j = i + 1; j < obs.size(); ++j) {
         const int32_t a = obs[i].imageIndex, b = obs[j].imageIndex;
+        // Two observations of one image give no pair (an image never pairs with itself as an
+        // initial pair), and an unset image index (-1) would index before the first map.
         if (a == b || a < 0 || b < 0) continue;
         const auto needed = static_cast<std::size_t>(std::max(a, b)) + 1;
         if (matches.size() < needed) matches.resize(needed);
@@ -330,7 +332,7 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
   scaleToUnitBaseline(a, b, cameras, calibrated);
   Parameters pairParameters;
   pairParameters.initialDamping = 1.0;
-  pairParameters.projectionInlierPrior = 0.05;
+  pairParameters.toleranceB = 0.05;
   pairParameters.rmsStopThreshold = 0.1;
   bundle({b}, {}, pairParameters, 0, 0, calibrated);
   removeTracksByWeight(calibrated, log(), 0.5);
@@ -458,13 +460,13 @@ void CalibrateProcessingEssMatrix::globalBundle(Cluster& cluster, bool updateInt
   Parameters parameters;
   parameters.initialDamping = 100.0;
   parameters.dampingTolerance = 1e-6;
-  parameters.expectationThreshold = leading ? 1e-30 : 0.001;
-  parameters.projectionInlierPrior = 0.01;
+  parameters.toleranceA = leading ? 1e-30 : 0.001;
+  parameters.toleranceB = 0.01;
   parameters.rmsStopThreshold = error;
   parameters.relativeDecreaseStopThreshold = 0.0;
-  parameters.emTolerance = 1e-5;
+  parameters.toleranceC = 1e-5;
   parameters.forceFlag = false;
-  parameters.maxEmIterations = 10;
+  parameters.count = 10;
   parameters.maxIterations = 50;
   const int32_t rigMode = !cameras.rigs.empty() && cluster.scaleFromGps && allRigsStandard(settings_.rigOptimization);
   bundle(imageList(nullptr), internals, parameters, rigMode, filter, cluster.tracks, common_.initialTracks);
@@ -762,7 +764,7 @@ void CalibrateProcessingEssMatrix::growCluster(Cluster& cluster, const MatchCoun
       TrackSubset subset(values, threshold, cluster.tracks, log());
       Parameters local;
       local.initialDamping = damping;
-      local.projectionInlierPrior = 0.05;
+      local.toleranceB = 0.05;
       local.rmsStopThreshold = maxError;
       bundle(images, {}, local, cluster.scaleFromGps ? 1 : 0, 0, subset.tracks);
       removeTracksByWeight(subset.tracks, log(), 0.5);
@@ -771,7 +773,7 @@ void CalibrateProcessingEssMatrix::growCluster(Cluster& cluster, const MatchCoun
     logTrackReprojectionStatistics(cameras, cluster.tracks, "Add", 20, log());
     if (rmsTrackReprojectionError(cameras, cluster.tracks) >= 2.5) {
       Parameters global;
-      global.projectionInlierPrior = 0.01;
+      global.toleranceB = 0.01;
       global.rmsStopThreshold = maxError / 10.0;
       bundle(imageList(nullptr), {}, global, cluster.scaleFromGps ? 1 : 0, cluster.updateEvery, cluster.tracks,
              common_.initialTracks);
@@ -1014,8 +1016,8 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
                               ? OptimIntType::Leading
                               : OptimIntType::None;
     Parameters final;
-    final.expectationThreshold = 1e-30;
-    final.projectionInlierPrior = 0.01;
+    final.toleranceA = 1e-30;
+    final.toleranceB = 0.01;
     final.rmsStopThreshold = maxError / 10.0;
     final.relativeDecreaseStopThreshold = 0.0;
     bundle(imageList(nullptr), internals, final, cluster.scaleFromGps ? 2 : 0, cluster.updateEvery, cluster.tracks,
@@ -1042,6 +1044,8 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
       for (const std::size_t i : {cluster.first, cluster.second})
         if (camTry[i] != TriedAfterRelax) camTry[i] = ClusterDiscarded;
     } else {
+      // A cluster record that cannot be written is said on the error channel: block merging
+      // would otherwise lose the cluster's cameras without a word.
       if (!writeCameraTracks(clusterFile, cameras, cluster.tracks, controls_, false, log(), cluster.clusterImages))
         log().log(40, "Failed to write the cluster record " + clusterFile);
       for (const PointTrackStruct& record : tracks) {

@@ -897,6 +897,9 @@ TEST(InputSummary, SensorPriorsRigsControlPointsAndImages) {
                                           "Band weights: 0.25, 0.5, 0.25"};
   EXPECT_EQ(lines, expected);
   EXPECT_THROW(logSensorPriors(sensors, {}, names, log), std::out_of_range);
+  // An empty channel writes nothing, and a missing entry is still the lookup's error.
+  EXPECT_NO_THROW(logSensorPriors(sensors, ranges, names, LogFunction()));
+  EXPECT_THROW(logSensorPriors(sensors, {}, names, LogFunction()), std::out_of_range);
 
   lines.clear();
   logRigs(cameras, names, log);

@@ -372,11 +372,14 @@ TEST(TrackFilters, TracksWithinOneRigStationGo) {
     }
     return t;
   };
+  // A kept track's observations name the reference image of their capture.
   const struct {
     std::vector<int32_t> images;
     bool kept;
-  } cases[] = {{{0, 1}, false}, {{2, 3}, false}, {{1, 0}, false}, {{}, false}, {{0, 2}, true},
-               {{1, 3}, true},  {{0, 1, 4}, true}, {{4}, false},   {{3, 4}, true}};
+    std::vector<int32_t> after;
+  } cases[] = {{{0, 1}, false, {}},         {{2, 3}, false, {}}, {{1, 0}, false, {}},
+               {{}, false, {}},             {{0, 2}, true, {0, 2}}, {{1, 3}, true, {0, 2}},
+               {{0, 1, 4}, true, {0, 0, 4}}, {{4}, false, {}},   {{3, 4}, true, {2, 4}}};
   PointTrackVector tracks;
   for (const auto& c : cases) tracks.push_back(track(c.images));
   Lines lines;
@@ -385,8 +388,9 @@ TEST(TrackFilters, TracksWithinOneRigStationGo) {
   for (const auto& c : cases) {
     if (!c.kept) continue;
     ASSERT_LT(next, tracks.size());
-    EXPECT_EQ(tracks[next].observations.size(), c.images.size());
-    EXPECT_EQ(tracks[next].observations.front().imageIndex, c.images.front());
+    std::vector<int32_t> images;
+    for (const PointTrackObservation& o : tracks[next].observations) images.push_back(o.imageIndex);
+    EXPECT_EQ(images, c.after);
     ++next;
   }
   EXPECT_EQ(next, tracks.size());

@@ -69,7 +69,7 @@ void CalibrateProcessingCommon::analyseAutomaticTiePoints(uint32_t columns) {
     sizes[static_cast<std::size_t>(i)] = {model.width(), model.height()};
   }
   omp_set_num_threads(static_cast<int>(std::max<uint64_t>(resources.threads, 1)));
-  filterTracksByGrid(*initialTracks, sizes, std::max<uint32_t>(columns, 10), 50, stop, *callbacks);
+  calibration::filterTracksByGrid(*initialTracks, sizes, std::max<uint32_t>(columns, 10), 50, stop, *callbacks);
 }
 
 void CalibrateProcessingCommon::prepareInitialTracks() {

@@ -28,14 +28,14 @@ using Result = ICalibrationBundle::AdjustmentResult;
 bundle::BundleSolverSettings settingsFrom(const ICalibrationBundle::AdjustmentParameters& p, bool plainSolveFirst) {
   bundle::BundleSolverSettings s;
   s.initialDamping = p.initialDamping;
-  s.dampingThreshold = p.dampingTolerance;
-  s.emConvergenceTolerance = p.expectationThreshold;
-  s.minNoiseDeterminant = p.projectionInlierPrior;
-  s.rmsThreshold = p.rmsStopThreshold;
-  s.relativeDecreaseThreshold = p.relativeDecreaseStopThreshold;
-  s.emNoiseTolerance = p.emTolerance;
+  s.dampingThreshold = p.minDamping();
+  s.emConvergenceTolerance = p.expectationThreshold();
+  s.minNoiseDeterminant = p.projectionInlierPrior();
+  s.rmsThreshold = p.rmsStop();
+  s.relativeDecreaseThreshold = p.relativeRmsStop();
+  s.emNoiseTolerance = p.emTolerance();
   s.plainSolveFirst = plainSolveFirst;
-  s.emIterations = p.maxEmIterations;
+  s.emIterations = p.maxEmIterations();
   s.maxIterations = p.maxIterations;
   return s;
 }
@@ -244,7 +244,7 @@ Result CalibrationCeresSimpleBundle::runAdjustment(const BundleImages& selection
   logRigs(rigs, callbacks_);
   BundleSensorPriorProvider priors(sensors_, control.internalsOptimization, rigs.rigProcessing, cameras_->rigs);
   adjuster.setSensorPriorProvider(&priors);
-  const auto settings = settingsFrom(parameters_, parameters_.forceFlag);
+  const auto settings = settingsFrom(parameters_, parameters_.emVariant() != 0);
   const StopCheck stop = stopCallback;
   return resultFrom(adjuster.solve({selection.images, selection.adjustStructure}, adjusterParameters(control),
                                    settings, [stop](std::size_t i) { return stop(i); }, callbacks_));
@@ -323,13 +323,13 @@ ICalibrationBundle::AdjustmentParameters adjustmentParameters(double minDamping,
   ICalibrationBundle::AdjustmentParameters p;
   p.initialDamping = 100.0;
   p.dampingTolerance = minDamping;
-  p.expectationThreshold = 0.001;
-  p.projectionInlierPrior = inlierPrior;
+  p.toleranceA = 0.001;
+  p.toleranceB = inlierPrior;
   p.rmsStopThreshold = rmsStop;
   p.relativeDecreaseStopThreshold = relativeRmsStop;
-  p.emTolerance = 1e-5;
+  p.toleranceC = 1e-5;
   p.forceFlag = false;
-  p.maxEmIterations = 10;
+  p.count = 10;
   p.maxIterations = 50;
   return p;
 }
@@ -343,7 +343,7 @@ Result CalibrationCeresGeoBundle::runAdjustment(const BundleImages& selection, c
                                                 const RigSettings& rigs, BundleDataProvider& provider) {
   GeoRun geo(*cameras_, provider, controlTracks_, scaleConstraints_, orientationConstraints_, sensors_, corrections_,
              control, rigs, threads_, callbacks_);
-  const bool plain = parameters_.forceFlag ||
+  const bool plain = parameters_.emVariant() != 0 ||
                      geoBundleControlBiasApplies(cameras_->bias, *controlTracks_, control.externalsOptimization,
                                                  weights_.controlPoints, weights_.gps);
   const StopCheck stop = stopCallback;
@@ -383,7 +383,7 @@ bool CalibrationCeresGeoBundle::computeUncertainties(const BundleImages& selecti
   std::vector<uint64_t> tieKeys, controlKeys;
   const StopCheck stop = stopCallback;
   const bool ok = geo.adjuster.computeUncertainties(
-      {selection.images, true}, parameters, geoSettings(parameters_, weights_, parameters_.forceFlag),
+      {selection.images, true}, parameters, geoSettings(parameters_, weights_, parameters_.emVariant() != 0),
       [stop](std::size_t i) { return stop(i); }, callbacks_, results, tieKeys, controlKeys);
   std::vector<std::optional<CovarianceData>*> blocks;
   if (results.hasRecord()) blocks = {&results.relativeUncertainties(), &results.absoluteUncertainties()};

@@ -62,6 +62,8 @@ void filterTracksByGrid(PointTrackStructVector& records, const ImageSizeList& im
   for (int64_t i = 0; i < imageCount; ++i) {
     auto grid = std::make_unique<ImageGrid>();
     const auto [width, height] = imageSizes[static_cast<std::size_t>(i)];
+    // An image without a size gets an empty grid: its scales would divide by zero, and none of
+    // its observations can be placed.
     if (width > 0 && height > 0) {
       grid->columns = std::max<uint32_t>(columns, 1);
       const double wanted = std::ceil(static_cast<double>(columns) * height / width);

@@ -18,6 +18,8 @@ namespace kwarel::calibration {
 namespace {
 constexpr auto kCallerPoll = std::chrono::milliseconds(500);
 constexpr auto kWorkerPoll = std::chrono::milliseconds(100);
+// The source line the step's start line is recorded with, the same in every build.
+constexpr uint64_t kStartLineSourceLine = 248;
 
 bool isTerminal(Worker::State state) {
   return state == Worker::State::Finished || state == Worker::State::Failed || state == Worker::State::Stopped;
@@ -98,7 +100,7 @@ bool Worker::runStep(const std::string& name, uint64_t threadCount, const std::f
       thread_ = std::make_unique<std::thread>([this, threadCount] { run(threadCount); });
     }
 
-    if (!name.empty()) logNotice().setLocation(KWAREL_CALIBRATION_LOCATION) << name;
+    if (!name.empty()) logNotice().setLocation(SourceLocation(sourceBaseName(__FILE__), kStartLineSourceLine)) << name;
 
     std::optional<uint64_t> lastDone;
     State finalState;

@@ -113,6 +113,7 @@ TEST(Worker, RunsEveryItemAndReportsProgress) {
   EXPECT_EQ(records.front().level, LevelNotice);
   EXPECT_EQ(records.front().text, "Computing matches");
   EXPECT_EQ(records.front().file, "Worker.cpp");
+  EXPECT_EQ(records.front().line, 248u);
   for (std::size_t i = 1; i < records.size(); ++i) EXPECT_EQ(records[i].file, "") << records[i].text;
   const std::string last = log.sink.texts(LevelInfo).back();
   EXPECT_EQ(last.rfind(">>>Computing matches<<< done in ", 0), 0u) << last;

@@ -126,19 +126,23 @@ void PointTrackVector::countObservationsPerImage(std::vector<int32_t>& histogram
 }
 
 void PointTrackVector::removeTracksRig(const CameraImageVector& cameras, const LoggerCallbacks& logger) {
-  // The capture of an image: its reference image for a rig secondary, else the image itself.
-  const auto capture = [&cameras](int32_t image) -> int64_t {
-    if (image < 0 || static_cast<std::size_t>(image) >= cameras.size()) return image;
-    const CameraImage& c = cameras[static_cast<std::size_t>(image)];
-    return c.isRigSecondary() && c.rigReferenceImage >= 0 ? c.rigReferenceImage : image;
-  };
+  // Every observation of a rig secondary is moved onto its capture's reference image. An index
+  // outside the camera list, or a secondary without a recorded reference, keeps its own image
+  // so that no observation is pointed at an image that does not exist.
+  for (PointTrack& track : *this) {
+    for (PointTrackObservation& o : track.observations) {
+      if (o.imageIndex < 0 || static_cast<std::size_t>(o.imageIndex) >= cameras.size()) continue;
+      const CameraImage& c = cameras[static_cast<std::size_t>(o.imageIndex)];
+      if (c.isRigSecondary() && c.rigReferenceImage >= 0) o.imageIndex = static_cast<int32_t>(c.rigReferenceImage);
+    }
+  }
   const std::size_t before = size();
-  std::erase_if(*this, [&capture](const PointTrack& track) {
+  std::erase_if(*this, [](const PointTrack& track) {
     const auto& observations = track.observations;
     if (observations.empty()) return true;
-    const int64_t first = capture(observations.front().imageIndex);
+    const int32_t first = observations.front().imageIndex;
     return std::all_of(observations.begin(), observations.end(),
-                       [&](const PointTrackObservation& o) { return capture(o.imageIndex) == first; });
+                       [first](const PointTrackObservation& o) { return o.imageIndex == first; });
   });
   logger.log(20, "Remove tracks Rig " + std::to_string(before - size()) + " removed from " + std::to_string(before));
 }

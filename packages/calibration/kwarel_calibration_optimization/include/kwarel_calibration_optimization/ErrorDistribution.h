@@ -22,6 +22,8 @@ class ErrorDistribution {
   // Turns the accumulated sum into the bounded covariance; false when it had to be replaced by an
   // isotropic one.
   virtual bool update() = 0;
+  // The bundle's error models call the maximisation step `estimate`.
+  bool estimate() { return update(); }
   virtual Eigen::MatrixXd covariance() const = 0;
   virtual double outlierDensity() const = 0;
   virtual void setOutlierDensity(double density) = 0;

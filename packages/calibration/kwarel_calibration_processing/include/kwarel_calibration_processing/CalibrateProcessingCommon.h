@@ -47,6 +47,8 @@ class CalibrateProcessingCommon {
 
   // Marks the candidate records kept by the grid filter (at least 10 columns, 50 rows).
   void analyseAutomaticTiePoints(uint32_t columns);
+  // The strategies' name for the same gridding of the frame's tracks.
+  void filterTracksByGrid(uint32_t columns) { analyseAutomaticTiePoints(columns); }
   // Drops observations outside their image and computes the viewing rays.
   void prepareInitialTracks();
   // The strategies' name for it.

@@ -138,6 +138,8 @@ class CameraImageVector {
   std::size_t countCalibratedEnabled() const;
   // The name by which the track selection counts the same images.
   std::size_t countEnabledCalibrated() const { return countCalibratedEnabled(); }
+  // The calibration steps' name for it: enabled and with status 2.
+  std::size_t countEnabledWithStatus2() const { return countCalibratedEnabled(); }
   std::size_t countCalibratedGeolocated() const;
   std::size_t countUsableGeolocated() const;
   std::size_t countEnabled() const;

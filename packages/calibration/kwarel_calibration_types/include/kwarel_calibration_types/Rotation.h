@@ -46,6 +46,8 @@ class Rotation {
   // Photogrammetric angles of external inputs: M = N^T diag(1, -1, -1), N the matrix of the
   // given angles. The stored angles stay the internal ones.
   void setOpkAngles(double omega, double phi, double kappa);
+  // The calibration steps' name for the same setting.
+  void setAnglesTransposed(double omega, double phi, double kappa) { setOpkAngles(omega, phi, kappa); }
   void opkAngles(double& omega, double& phi, double& kappa) const;
 
   // Rotation by minus the angle about the axis (the transposed right-handed matrix).
