@@ -167,3 +167,83 @@ TEST(ProjectionSurface, ALoneCrownPointLeavesTheSurfaceAndARoofKeepsItsEdges)
     EXPECT_LT(surface(19, 25), 333.0f);
     EXPECT_THROW(openAndCloseSurface(surface, -2, kNoData), std::invalid_argument);
 }
+
+TEST(ProjectionSurface, FillBesideAMeasuredCrownTakesItsHeightWithinTheRadius)
+{
+    // Ground fill at 330 m; a measured crown 9 m up on rows 10-19, columns 10-19, with a measured
+    // rim at ground height on its west side; measured ground at 331 m in the south-east corner,
+    // and a filled mound at 345 m beside it; a hole beside the crown.
+    using corv::stitching::MeasuredCells;
+    using corv::stitching::raiseFillBesideMeasured;
+    SurfaceHeights heights = SurfaceHeights::Constant(40, 40, 330.0f);
+    MeasuredCells measured = MeasuredCells::Zero(40, 40);
+    for (int r = 10; r < 20; ++r)
+        for (int c = 8; c < 20; ++c) {
+            measured(r, c) = 1;
+            heights(r, c) = c < 10 ? 330.0f : 339.0f;
+        }
+    for (int r = 30; r < 40; ++r)
+        for (int c = 30; c < 40; ++c) {
+            measured(r, c) = 1;
+            heights(r, c) = 331.0f;
+        }
+    heights(29, 36) = 345.0f;
+    heights(15, 21) = kNoData;
+    constexpr int radius = 3;
+    SurfaceHeights raised = heights;
+    raiseFillBesideMeasured(raised, measured, radius, kNoData);
+
+    // What OpenCV's dilation over the square of the measured heights (nothing elsewhere) gives.
+    cv::Mat measuredHeights(40, 40, CV_32F, cv::Scalar(-std::numeric_limits<float>::infinity()));
+    for (int r = 0; r < 40; ++r)
+        for (int c = 0; c < 40; ++c)
+            if (measured(r, c)) measuredHeights.at<float>(r, c) = heights(r, c);
+    cv::Mat dilated;
+    cv::dilate(measuredHeights, dilated, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(2 * radius + 1, 2 * radius + 1)),
+               cv::Point(-1, -1), 1, cv::BORDER_CONSTANT, cv::Scalar(-std::numeric_limits<float>::infinity()));
+    for (int r = 0; r < 40; ++r)
+        for (int c = 0; c < 40; ++c) {
+            if (measured(r, c) || heights(r, c) == kNoData) {
+                ASSERT_EQ(raised(r, c), heights(r, c)) << r << " " << c;
+                continue;
+            }
+            ASSERT_EQ(raised(r, c), std::max(heights(r, c), dilated.at<float>(r, c))) << r << " " << c;
+        }
+    EXPECT_EQ(raised(15, 22), 339.0f);  // within the radius east of the crown
+    EXPECT_EQ(raised(15, 23), 330.0f);  // beyond it
+    EXPECT_EQ(raised(7, 15), 339.0f);   // north of it
+    EXPECT_EQ(raised(15, 7), 339.0f);   // west of its low rim, within reach of the crown itself
+    EXPECT_EQ(raised(15, 5), 330.0f);   // within reach of the rim only: the rim's height
+    EXPECT_EQ(raised(15, 21), kNoData); // a hole stays a hole
+    EXPECT_EQ(raised(28, 34), 331.0f);  // fill beside measured ground takes the ground's height
+    EXPECT_EQ(raised(29, 36), 345.0f);  // and fill standing higher keeps its own
+    EXPECT_EQ(raised(31, 31), 331.0f);
+
+    SurfaceHeights untouched = heights;
+    raiseFillBesideMeasured(untouched, measured, 0, kNoData);
+    EXPECT_TRUE((untouched == heights).all());
+    EXPECT_THROW(raiseFillBesideMeasured(untouched, measured, -1, kNoData), std::invalid_argument);
+    EXPECT_THROW(raiseFillBesideMeasured(untouched, MeasuredCells::Zero(40, 39), 2, kNoData), std::invalid_argument);
+}
+
+TEST(ProjectionSurface, WithMeasuredCellsTheCrownsRimStandsAtItsHeightAfterTheLowPass)
+{
+    // A measured crown 9 m over the fill: without the flags the low pass draws its rim half way
+    // down the drop, with them the rim keeps the crown's height and the drop lies beyond the reach.
+    using corv::stitching::MeasuredCells;
+    SurfaceHeights heights = SurfaceHeights::Constant(60, 60, 330.0f);
+    MeasuredCells measured = MeasuredCells::Zero(60, 60);
+    for (int r = 15; r < 45; ++r)
+        for (int c = 15; c < 45; ++c) {
+            heights(r, c) = 339.0f;
+            measured(r, c) = 1;
+        }
+    SurfaceHeights plain = heights, canopy = heights;
+    projectionSurface(plain, 3, 2, kNoData);
+    projectionSurface(canopy, 3, 2, kNoData, &measured, 6);
+    EXPECT_LT(plain(30, 44), 336.0f);
+    EXPECT_NEAR(canopy(30, 44), 339.0f, 1e-3);
+    EXPECT_GT(canopy(30, 50), plain(30, 50) + 3.0f);
+    EXPECT_NEAR(canopy(30, 58), 330.0f, 1e-3);
+    EXPECT_NEAR(plain(30, 30), canopy(30, 30), 1e-4);
+}
