@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <Eigen/Geometry>
-#include <atomic>
 #include <filesystem>
 #include <limits>
 #include <mutex>
@@ -159,70 +158,6 @@ TEST_F(DsmTileReading, SmoothedTilesAreTheWholeModelsProjectionSurfaceCutIntoTil
     ASSERT_TRUE(plain->load(0, 0, first));
     EXPECT_EQ(first(1, 1), whole(1, 1));
     EXPECT_THROW(DsmTileReader(tiler, path, -1), std::invalid_argument);
-}
-
-TEST_F(DsmTileReading, TilesWithTheMeasuredCellsAreTheWholeModelsSurfaceWithTheCrownsKept)
-{
-    // As above, with the cells the photos measured: the flags asked once per square of two cells
-    // of the whole grid at its centre, the fill beside measured cells raised within 4 cells; each
-    // tile of 24 cells is the whole model's surface there, so a raised rim does not stop at a
-    // tile's edge.
-    GDALAllRegister();
-    const auto path = (tempDir / "dsm.tif").string();
-    const int width = 73, height = 61;
-    stitching::SurfaceHeights whole(height, width);
-    for (int r = 0; r < height; ++r)
-        for (int c = 0; c < width; ++c)
-            whole(r, c) = (r * 7 + c * 3) % 11 == 0 ? -10000.0f : 330.0f + static_cast<float>((r * 31 + c * 17) % 23);
-    {
-        auto* driver = GetGDALDriverManager()->GetDriverByName("GTiff");
-        GDALDataset* ds = driver->Create(path.c_str(), width, height, 1, GDT_Float32, nullptr);
-        ASSERT_EQ(ds->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, width, height, whole.data(), width, height,
-                                                 GDT_Float32, 0, 0),
-                  CE_None);
-        GDALClose(ds);
-    }
-    // With the identity transform a cell's centre is (column + 0.5, row + 0.5).
-    std::atomic<int> asked{0};
-    const auto measuredAt = [&asked](double x, double y) {
-        ++asked;
-        return (static_cast<int>(x) / 9 + static_cast<int>(y) / 7) % 2 == 0;
-    };
-    stitching::MeasuredCells flags(height, width);
-    for (int r = 0; r < height; ++r)
-        for (int c = 0; c < width; ++c) flags(r, c) = (((c / 2) * 2 + 1) / 9 + ((r / 2) * 2 + 1) / 7) % 2 == 0;
-    const stitching::Tiler tiler(height, width, 24, 24, "", Eigen::Matrix3d::Identity());
-    auto reader = std::make_shared<DsmTileReader>(tiler, path, 2, DsmTileReader::Canopy{measuredAt, 4, 2});
-    ASSERT_EQ(reader->canopyRadius(), 4);
-    stitching::SurfaceHeights expected = whole;
-    stitching::projectionSurface(expected, 3, 2, -10000.0f, &flags, 4);
-    stitching::SurfaceHeights withoutFlags = whole;
-    stitching::projectionSurface(withoutFlags, 3, 2, -10000.0f);
-    std::size_t raised = 0;
-    for (std::int64_t row = 0; row < 3; ++row)
-        for (std::int64_t col = 0; col < 4; ++col) {
-            stitching::MultiTileOcclusionChecker::Heights heights;
-            ASSERT_TRUE(reader->load(col, row, heights)) << col << " " << row;
-            for (std::int64_t r = 0; r < heights.rows(); ++r)
-                for (std::int64_t c = 0; c < heights.cols(); ++c) {
-                    const float want = expected(24 * row + r, 24 * col + c);
-                    ASSERT_NEAR(heights(r, c), want, 1e-4) << col << " " << row << ": " << r << " " << c;
-                    raised += want > withoutFlags(24 * row + r, 24 * col + c) + 0.5f;
-                }
-        }
-    EXPECT_GT(raised, 200u);
-    // Once per square of 2 x 2 cells, not once per cell.
-    const int perSquare = asked.exchange(0);
-    auto everyCell = std::make_shared<DsmTileReader>(tiler, path, 2, DsmTileReader::Canopy{measuredAt, 4, 1});
-    stitching::MultiTileOcclusionChecker::Heights heights;
-    for (std::int64_t row = 0; row < 3; ++row)
-        for (std::int64_t col = 0; col < 4; ++col) ASSERT_TRUE(everyCell->load(col, row, heights));
-    EXPECT_GT(asked.load(), 3 * perSquare);
-    // Without a smoothing, or without the function, the flags are not asked for.
-    EXPECT_EQ(DsmTileReader(tiler, path, 0, DsmTileReader::Canopy{measuredAt, 4, 2}).canopyRadius(), 0);
-    EXPECT_EQ(DsmTileReader(tiler, path, 2, DsmTileReader::Canopy{{}, 4, 2}).canopyRadius(), 0);
-    EXPECT_THROW(DsmTileReader(tiler, path, 2, DsmTileReader::Canopy{measuredAt, -1, 2}), std::invalid_argument);
-    EXPECT_THROW(DsmTileReader(tiler, path, 2, DsmTileReader::Canopy{measuredAt, 4, 0}), std::invalid_argument);
 }
 
 namespace {

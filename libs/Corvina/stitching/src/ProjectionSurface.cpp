@@ -109,44 +109,9 @@ void openAndCloseSurface(SurfaceHeights& heights, int radius, float noData)
         }
 }
 
-void raiseFillBesideMeasured(SurfaceHeights& heights, const MeasuredCells& measured, int radius, float noData)
-{
-    if (radius < 0)
-        throw std::invalid_argument("raiseFillBesideMeasured : the radius must not be negative");
-    if (measured.rows() != heights.rows() || measured.cols() != heights.cols())
-        throw std::invalid_argument("raiseFillBesideMeasured : the measured cells must match the heights");
-    const std::int64_t rows = heights.rows(), cols = heights.cols();
-    if (radius == 0 || rows == 0 || cols == 0)
-        return;
-    const auto count = static_cast<std::size_t>(rows * cols);
-    std::vector<float> values(count, 0.0f);
-    std::vector<std::uint8_t> present(count, 0);
-    for (std::int64_t r = 0; r < rows; ++r)
-        for (std::int64_t c = 0; c < cols; ++c)
-            if (measured(r, c) && holdsHeight(heights(r, c), noData)) {
-                const auto at = static_cast<std::size_t>(r * cols + c);
-                values[at] = heights(r, c);
-                present[at] = 1;
-            }
-    std::vector<float> line;
-    std::vector<std::uint8_t> linePresent;
-    std::vector<std::int64_t> queue;
-    extremumPass(values, present, rows, cols, true, radius, false, line, linePresent, queue);
-    extremumPass(values, present, rows, cols, false, radius, false, line, linePresent, queue);
-    for (std::int64_t r = 0; r < rows; ++r)
-        for (std::int64_t c = 0; c < cols; ++c) {
-            const auto at = static_cast<std::size_t>(r * cols + c);
-            if (!measured(r, c) && present[at] && holdsHeight(heights(r, c), noData))
-                heights(r, c) = std::max(heights(r, c), values[at]);
-        }
-}
-
-void projectionSurface(SurfaceHeights& heights, int openingRadius, int lowPassRadius, float noData,
-                       const MeasuredCells* measured, int canopyRadius)
+void projectionSurface(SurfaceHeights& heights, int openingRadius, int lowPassRadius, float noData)
 {
     openAndCloseSurface(heights, openingRadius, noData);
-    if (measured)
-        raiseFillBesideMeasured(heights, *measured, canopyRadius, noData);
     lowPassSurface(heights, lowPassRadius, noData);
 }
 

@@ -4,7 +4,6 @@
 #include "stitching/BlenderParameters.h"
 #include "stitching/ColorBalanceParameters.h"
 #include "stitching/OcclusionChecker.h"
-#include "stitching/ProjectionSurface.h"
 #include "stitching/Tiler.h"
 #include "stitching/cpuStitchingProcessing.h"
 #include "stitching/imageComposition.h"
@@ -61,19 +60,6 @@ public:
     // again (openingRadius) and low-passed over that radius, read with the margin both need so
     // that tiles meet without a step.
     DsmTileReader(const stitching::Tiler& tiler, const std::string& path, int smoothingRadius = 0);
-
-    // Where the photos measured the surface, for the projection surface to keep measured crowns'
-    // heights over the fill beside them (stitching::raiseFillBesideMeasured over `radius` cells).
-    // `measuredAt` answers for a point (x, y) of the tiler's frame; it is asked once per square of
-    // `sampleStep` cells of the whole grid, at the square's centre, and its answer holds for the
-    // square's cells. Without `measuredAt`, or with a radius of 0, nothing is raised.
-    struct Canopy {
-        std::function<bool(double, double)> measuredAt;
-        int radius = 0;
-        int sampleStep = 1;
-    };
-    // std::invalid_argument for a negative radius or a sample step below 1.
-    DsmTileReader(const stitching::Tiler& tiler, const std::string& path, int smoothingRadius, Canopy canopy);
     ~DsmTileReader();
 
     // The heights of the grid tile (row, col) of the tiler; false when there is no surface model,
@@ -85,16 +71,10 @@ public:
     static stitching::MultiTileOcclusionChecker::DsmLoader compositionLoader(std::shared_ptr<DsmTileReader> reader);
 
     int openingRadius() const { return smoothingRadius_ * 3 / 2; }
-    int canopyRadius() const { return smoothingRadius_ > 0 && canopy_.measuredAt ? canopy_.radius : 0; }
 
 private:
-    // The measured flags of the window of `rows` x `cols` cells from grid cell (row0, col0).
-    stitching::MeasuredCells measuredCells(std::int64_t row0, std::int64_t col0, std::int64_t rows,
-                                           std::int64_t cols) const;
-
     stitching::Tiler tiler_;
     int smoothingRadius_ = 0;
-    Canopy canopy_;
     std::mutex mutex_;
     std::unique_ptr<imageio::TiffReader> reader_;
 };
@@ -121,12 +101,6 @@ struct StitchingRun {
     // Over the surface model: the reach (in the frame's units) of the low pass that gives the surface
     // the photos are projected through; 0 projects through the surface model as written.
     double projectionSmoothing = 0.0;
-    // Over the surface model, with a smoothing: where the photos measured it (a point of the frame;
-    // elsewhere it was filled in), how far (frame's units) the projection surface keeps a measured
-    // crown's height over the fill beside it, and the spacing at which `measuredAt` is asked.
-    std::function<bool(double, double)> measuredAt;
-    double canopyReach = 0.0;
-    double measuredSpacing = 0.0;
     // (column, row) pixel offsets of the surface-model tiles written.
     std::vector<Eigen::Matrix<std::int64_t, 2, 1>> dsmTiles;
     double elevationGsd = 0.0;

@@ -49,16 +49,6 @@ constexpr const char* kSection = "pipeline";
 // low pass takes out the creases; on open ground nothing changes. The surface model written
 // stays as measured, with what it filled.
 constexpr double kProjectionSmoothing = 0.5;
-// A crown the photos measured stands metres over the ground model's fill beside it, and the
-// surface model drops from one to the other at the crown's rim. A photo that sees the crown from
-// the side projects its rim down that drop and draws it stretched over the ground beside the tree,
-// each photo in its own direction: the blend shows brushed, fan-shaped marks around every crown.
-// In the projection surface only, the filled cells within this reach of measured ones take the
-// highest measured height there (raiseFillBesideMeasured), so the rim is drawn at its height; the
-// surface model keeps its fill. Measured ground beside fill is as low as the fill, so open ground
-// does not move. The measured cells are asked for every eighth of a metre.
-constexpr double kCanopyReach = 1.0;
-constexpr double kMeasuredSpacing = 0.125;
 using Status = StateMachine<PipelineState>::ExecuteStatus;
 } // namespace
 
@@ -649,16 +639,6 @@ Pipeline::ExecuteStatus Pipeline::stitch()
     run.overSurfaceModel = workflow == WorkflowType::DetailedDsm || workflow == WorkflowType::Accurate;
     if (run.overSurfaceModel) model.mesh = surface::Mesh();
     run.projectionSmoothing = kProjectionSmoothing / unit;
-    if (run.overSurfaceModel && pointCloudData_ && !pointCloudData_->measuredCells.empty()) {
-        // The frame's coordinates are the model's moved by its origin, in the system's unit.
-        const OccupiedCells* cells = &pointCloudData_->measuredCells;
-        const Eigen::Vector2d origin = model.origin().head<2>();
-        run.measuredAt = [cells, unit, origin](double x, double y) {
-            return cells->covers(x * unit - origin.x(), y * unit - origin.y());
-        };
-        run.canopyReach = kCanopyReach / unit;
-        run.measuredSpacing = kMeasuredSpacing / unit;
-    }
     run.mesh = &model.mesh;
     run.dsmTiles = pointCloudData_->dsmTiles;
     run.threads = maxThreads_;

@@ -15,8 +15,6 @@
 #include <cmath>
 #include <filesystem>
 #include <stdexcept>
-#include <utility>
-#include <vector>
 
 namespace corv::pipeline {
 
@@ -76,48 +74,7 @@ DsmTileReader::DsmTileReader(const stitching::Tiler& tiler, const std::string& p
     if (!path.empty()) reader_ = std::make_unique<imageio::TiffReader>(path);
 }
 
-DsmTileReader::DsmTileReader(const stitching::Tiler& tiler, const std::string& path, int smoothingRadius, Canopy canopy)
-    : DsmTileReader(tiler, path, smoothingRadius)
-{
-    if (canopy.radius < 0) throw std::invalid_argument("DsmTileReader : the canopy radius must not be negative");
-    if (canopy.sampleStep < 1) throw std::invalid_argument("DsmTileReader : the canopy sample step must be at least 1");
-    canopy_ = std::move(canopy);
-}
-
 DsmTileReader::~DsmTileReader() = default;
-
-stitching::MeasuredCells DsmTileReader::measuredCells(std::int64_t row0, std::int64_t col0, std::int64_t rows,
-                                                      std::int64_t cols) const
-{
-    stitching::MeasuredCells measured(rows, cols);
-    const Eigen::Matrix3d g = tiler_.geoTransform();
-    const std::int64_t step = canopy_.sampleStep;
-    // The squares are those of the whole grid, so that neighbouring tiles see the same flags.
-    const auto sampleOf = [step](std::int64_t cell) { return (cell / step) * step + step / 2; };
-    std::vector<std::uint8_t> rowFlags(static_cast<std::size_t>(cols));
-    std::int64_t sampledRow = -1;
-    for (std::int64_t r = 0; r < rows; ++r) {
-        const std::int64_t sampleRow = sampleOf(row0 + r);
-        if (sampleRow != sampledRow) {
-            std::int64_t sampledCol = -1;
-            std::uint8_t flag = 0;
-            for (std::int64_t c = 0; c < cols; ++c) {
-                const std::int64_t sampleCol = sampleOf(col0 + c);
-                if (sampleCol != sampledCol) {
-                    const double u = static_cast<double>(sampleCol) + 0.5, v = static_cast<double>(sampleRow) + 0.5;
-                    flag = canopy_.measuredAt(g(0, 0) * u + g(0, 1) * v + g(0, 2), g(1, 0) * u + g(1, 1) * v + g(1, 2))
-                               ? 1
-                               : 0;
-                    sampledCol = sampleCol;
-                }
-                rowFlags[static_cast<std::size_t>(c)] = flag;
-            }
-            sampledRow = sampleRow;
-        }
-        for (std::int64_t c = 0; c < cols; ++c) measured(r, c) = rowFlags[static_cast<std::size_t>(c)];
-    }
-    return measured;
-}
 
 bool DsmTileReader::load(std::int64_t col, std::int64_t row, stitching::MultiTileOcclusionChecker::Heights& heights)
 {
@@ -127,7 +84,7 @@ bool DsmTileReader::load(std::int64_t col, std::int64_t row, stitching::MultiTil
     if (pixelRow < 0 || pixelCol < 0 || pixelRow >= tiler_.rows() || pixelCol >= tiler_.cols()) return false;
     const auto tile = tiler_.tileInfo(tiler_.tileIndexAt(pixelRow, pixelCol));
     std::unique_ptr<image::ImageBase> read;
-    std::int64_t rows = 0, cols = 0, top = 0, left = 0, windowRow = 0, windowCol = 0;
+    std::int64_t rows = 0, cols = 0, top = 0, left = 0;
     {
         std::lock_guard lock(mutex_);
         // The surface model may end a pixel short of the output grid (rounding of its frame).
@@ -135,8 +92,7 @@ bool DsmTileReader::load(std::int64_t col, std::int64_t row, stitching::MultiTil
         cols = std::min(tile.cols, reader_->width() - tile.colOffset);
         if (rows <= 0 || cols <= 0) return false;
         // The surface reads the neighbouring tiles' cells within its reach as well.
-        const std::int64_t margin =
-            stitching::projectionSurfaceMargin(openingRadius(), smoothingRadius_, canopyRadius());
+        const std::int64_t margin = stitching::projectionSurfaceMargin(openingRadius(), smoothingRadius_);
         const std::int64_t row0 = std::max<std::int64_t>(0, tile.rowOffset - margin);
         const std::int64_t col0 = std::max<std::int64_t>(0, tile.colOffset - margin);
         const std::int64_t row1 = std::min<std::int64_t>(reader_->height(), tile.rowOffset + rows + margin);
@@ -144,8 +100,6 @@ bool DsmTileReader::load(std::int64_t col, std::int64_t row, stitching::MultiTil
         top = tile.rowOffset - row0;
         left = tile.colOffset - col0;
         read = reader_->read(row0, col0, row1 - row0, col1 - col0, 1.0);
-        windowRow = row0;
-        windowCol = col0;
     }
     auto* values = dynamic_cast<image::Image<float>*>(read.get());
     if (!values || values->bandCount() == 0) return false;
@@ -155,13 +109,7 @@ bool DsmTileReader::load(std::int64_t col, std::int64_t row, stitching::MultiTil
     }
     stitching::SurfaceHeights window = values->band(0).pixels.array();
     if (window.rows() < top + rows || window.cols() < left + cols) return false;
-    if (canopyRadius() > 0) {
-        const auto measured = measuredCells(windowRow, windowCol, window.rows(), window.cols());
-        stitching::projectionSurface(window, openingRadius(), smoothingRadius_, kSurfaceModelNoData, &measured,
-                                     canopyRadius());
-    } else {
-        stitching::projectionSurface(window, openingRadius(), smoothingRadius_, kSurfaceModelNoData);
-    }
+    stitching::projectionSurface(window, openingRadius(), smoothingRadius_, kSurfaceModelNoData);
     heights = window.block(top, left, rows, cols);
     return true;
 }
@@ -215,13 +163,7 @@ StitchingOutcome stitchGroups(const StitchingGroups& groups, Settings s, const S
             const int radius = run.frame.gsd > 0.0 && run.projectionSmoothing > 0.0
                                    ? static_cast<int>(std::lround(run.projectionSmoothing / run.frame.gsd))
                                    : 0;
-            DsmTileReader::Canopy canopy;
-            if (radius > 0 && run.measuredAt && run.canopyReach > 0.0) {
-                canopy.measuredAt = run.measuredAt;
-                canopy.radius = static_cast<int>(std::lround(run.canopyReach / run.frame.gsd));
-                canopy.sampleStep = std::max(1, static_cast<int>(std::lround(run.measuredSpacing / run.frame.gsd)));
-            }
-            reader = std::make_shared<DsmTileReader>(tiler, dsm, radius, std::move(canopy));
+            reader = std::make_shared<DsmTileReader>(tiler, dsm, radius);
             s.dsmPath().clear();
             s.useDsm = true;
             parameters.colorBalance.verticalCenter = true;

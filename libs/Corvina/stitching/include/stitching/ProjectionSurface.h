@@ -10,10 +10,6 @@ namespace corv::stitching {
 // Heights of a surface-model window, row-major (the occlusion checker's layout).
 using SurfaceHeights = Eigen::Array<float, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
 
-// Which cells of a surface-model window the photos measured (non-zero) and which were filled in,
-// row-major like SurfaceHeights.
-using MeasuredCells = Eigen::Array<std::uint8_t, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
-
 // Whether a surface-model cell holds a height: a finite value other than the model's no-data value.
 inline bool holdsHeight(float value, float noData) { return std::isfinite(value) && value != noData; }
 
@@ -34,26 +30,15 @@ inline std::int64_t lowPassMargin(int radius) { return 3 * static_cast<std::int6
 // untouched; a negative radius raises std::invalid_argument.
 void openAndCloseSurface(SurfaceHeights& heights, int radius, float noData);
 
-// The cells filled in (holding a height, not measured) within `radius` cells of measured ones take
-// the highest measured height of the square of 2 * radius + 1 cells around them where it stands
-// higher than their own: a measured crown keeps its height a little beyond its measured rim instead
-// of dropping to the fill. The measured cells and the cells without a height stay as they are. A
-// radius of 0 leaves the heights untouched; a negative radius, or flags of another size than the
-// heights, raise std::invalid_argument.
-void raiseFillBesideMeasured(SurfaceHeights& heights, const MeasuredCells& measured, int radius, float noData);
-
 // The surface the photos are projected through over a surface model: openAndCloseSurface over
-// `openingRadius` cells, then (with `measured`) raiseFillBesideMeasured over `canopyRadius` cells,
-// then lowPassSurface over `lowPassRadius` cells.
-void projectionSurface(SurfaceHeights& heights, int openingRadius, int lowPassRadius, float noData,
-                       const MeasuredCells* measured = nullptr, int canopyRadius = 0);
+// `openingRadius` cells, then lowPassSurface over `lowPassRadius` cells.
+void projectionSurface(SurfaceHeights& heights, int openingRadius, int lowPassRadius, float noData);
 
 // The cells a window must reach beyond a tile for projectionSurface of the tile to be the one of
-// the whole model: four square passes, the canopy's square and three box passes.
-inline std::int64_t projectionSurfaceMargin(int openingRadius, int lowPassRadius, int canopyRadius = 0)
+// the whole model: four square passes and three box passes.
+inline std::int64_t projectionSurfaceMargin(int openingRadius, int lowPassRadius)
 {
-    return 4 * static_cast<std::int64_t>(openingRadius) + static_cast<std::int64_t>(canopyRadius) +
-           3 * static_cast<std::int64_t>(lowPassRadius);
+    return 4 * static_cast<std::int64_t>(openingRadius) + 3 * static_cast<std::int64_t>(lowPassRadius);
 }
 
 } // namespace corv::stitching
