@@ -94,6 +94,11 @@ TEST_F(TreeCrownsFlight, CrownsAlongTheWestEdgeAreDrawnWithoutSwirls)
     const auto photos = tillora::testing::filesWithExtension(folder, ".jpg");
     ASSERT_EQ(photos.size(), 75u);
     auto pipeline = pipeline_test::makeFolderPipeline(tempDir.path(), WorkflowType::Accurate, photos);
+    // As the program's import runs it: the holes the occlusion test leaves are filled. Without it
+    // the crowns of this box lose a third of their pixels to a hole, and what is left hides the swirls.
+    auto settings = pipeline->settings();
+    settings.fillOcclusionHoles = true;
+    pipeline->updateSettings(settings);
     std::atomic<bool> cancel{false};
     const auto result = pipeline_test::runLikeWorker(*pipeline, cancel);
     ASSERT_TRUE(result.error.empty()) << result.error;
