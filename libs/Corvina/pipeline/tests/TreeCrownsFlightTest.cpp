@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -31,15 +32,23 @@ struct LineShare {
     std::size_t pixels = 0; // the box's pixels with colour
 };
 
-// Over the box (fractions of the raster's columns and rows) of an RGBA orthomosaic: the share of
-// its pixels with colour, away from the edge of the colour, on long thin lines (coherence above
-// 0.8 where the gradient's energy exceeds 4 grey levels squared).
-LineShare coherentLineShare(GDALDataset& ortho, double col0, double row0, double col1, double row1)
+// Over the box (map coordinates of the raster's frame: west, north, east, south) of an RGBA
+// orthomosaic: the share of its pixels with colour, away from the edge of the colour, on long thin
+// lines (coherence above 0.8 where the gradient's energy exceeds 4 grey levels squared).
+LineShare coherentLineShare(GDALDataset& ortho, double west, double north, double east, double south)
 {
+    double g[6] = {};
+    if (ortho.GetGeoTransform(g) != CE_None || g[1] <= 0.0 || g[5] >= 0.0 || g[2] != 0.0 || g[4] != 0.0)
+        return {};
     const int W = ortho.GetRasterXSize(), H = ortho.GetRasterYSize();
-    const int c0 = static_cast<int>(col0 * W), c1 = static_cast<int>(col1 * W);
-    const int r0 = static_cast<int>(row0 * H), r1 = static_cast<int>(row1 * H);
+    const int c0 = std::clamp(static_cast<int>(std::floor((west - g[0]) / g[1])), 0, W);
+    const int c1 = std::clamp(static_cast<int>(std::ceil((east - g[0]) / g[1])), 0, W);
+    const int r0 = std::clamp(static_cast<int>(std::floor((north - g[3]) / g[5])), 0, H);
+    const int r1 = std::clamp(static_cast<int>(std::ceil((south - g[3]) / g[5])), 0, H);
     const int w = c1 - c0, h = r1 - r0;
+    if (w <= 0 || h <= 0) return {};
+    std::printf("box: columns %d-%d, rows %d-%d of %d x %d pixels of %.4f m from (%.2f, %.2f)\n", c0, c1, r0, r1, W,
+                H, g[1], g[0], g[3]);
     cv::Mat grey(h, w, CV_32F, cv::Scalar(0)), band(h, w, CV_8U), alpha(h, w, CV_8U, cv::Scalar(255));
     for (int b = 1; b <= 3; ++b) {
         if (ortho.GetRasterBand(b)->RasterIO(GF_Read, c0, r0, w, h, band.data, w, h, GDT_Byte, 0, 0) != CE_None)
@@ -85,6 +94,11 @@ TEST_F(TreeCrownsFlight, CrownsAlongTheWestEdgeAreDrawnWithoutSwirls)
     const auto photos = tillora::testing::filesWithExtension(folder, ".jpg");
     ASSERT_EQ(photos.size(), 75u);
     auto pipeline = pipeline_test::makeFolderPipeline(tempDir.path(), WorkflowType::Accurate, photos);
+    // As the program's import runs it: the holes the occlusion test leaves are filled. Without it
+    // the crowns of this box lose a third of their pixels to a hole, and what is left hides the swirls.
+    auto settings = pipeline->settings();
+    settings.fillOcclusionHoles = true;
+    pipeline->updateSettings(settings);
     std::atomic<bool> cancel{false};
     const auto result = pipeline_test::runLikeWorker(*pipeline, cancel);
     ASSERT_TRUE(result.error.empty()) << result.error;
@@ -92,18 +106,16 @@ TEST_F(TreeCrownsFlight, CrownsAlongTheWestEdgeAreDrawnWithoutSwirls)
     GDALAllRegister();
     std::unique_ptr<GDALDataset> ortho(GDALDataset::Open(pipeline->outputPaths()[0].c_str(), GDAL_OF_RASTER));
     ASSERT_TRUE(ortho);
-    // The belt of crowns west of the fence, a tenth to a fifth of the map's width in, a third to a
-    // half of its height down (about 25 m x 35 m). In the program's own runs of the flight (the
-    // headless import) the box holds the same ground from run to run: projected through the surface
-    // model as written the swirls put 4.5 % of its pixels on such lines (3.5 % without the
-    // occlusion test), through the opened, closed and low-passed surface 2.7 %; the fast
-    // workflow's mosaic over its ground mesh has 1.9 %. The runs of this harness place the map a
-    // little differently each time, so the box does not always hold the same ground (2.5 % and
-    // 2.7 % of 0.64 and 0.71 million pixels before and after): the bound only catches the swirls
-    // at their full strength.
-    const LineShare crowns = coherentLineShare(*ortho, 0.107, 0.344, 0.2275, 0.523);
+    // The belt of crowns west of the fence: 12 m x 50 m of map (WGS 84 / UTM zone 14N), held by
+    // the orthomosaic's geotransform, so that it covers the same crowns whatever extent and pixel
+    // size a run gives the map (the runs place the flight within centimetres of each other: the
+    // map's corner at 587536.49, 3338214.67). Projected through the surface model as written the
+    // swirls put 6.5 % of its pixels on such lines, through the opened, closed and low-passed
+    // surface 4.4 %; the fast workflow's mosaic over its ground mesh has 1.8 %. The box holds about
+    // 0.7 million pixels with colour: a hole in the crowns fails the count.
+    const LineShare crowns = coherentLineShare(*ortho, 587562.0, 3338150.0, 587574.0, 3338100.0);
     std::printf("caliterra accurate: %.2f %% of %zu crown pixels on coherent lines\n", 100.0 * crowns.share,
                 crowns.pixels);
-    ASSERT_GT(crowns.pixels, 100000u);
-    EXPECT_LT(crowns.share, 0.035);
+    ASSERT_GT(crowns.pixels, 550000u);
+    EXPECT_LT(crowns.share, 0.055);
 }
