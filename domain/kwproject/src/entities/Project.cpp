@@ -564,9 +564,17 @@ void Project::addLayer(AbstractLayer* item)
     if (item == nullptr) {
         return;
     }
-    if (data->addLayer(item)) {
-        counters->update();
+    if (!data->addLayer(item)) {
+        return;
     }
+    if (!loading) {
+        // The project's log names each layer made in it: when the store's record of the project is
+        // lost or cut short, the store's repair takes its stray layers back from this line
+        // (ProjectTraces); without it those layers would be lost with the record.
+        CORV_LOG(corv::log::Notice) << "Project " << id().toStdString() << ": layer "
+                                    << item->id().toString(QUuid::WithoutBraces).toStdString() << " added";
+    }
+    counters->update();
 }
 
 void Project::removeLayer(const QUuid& id)
