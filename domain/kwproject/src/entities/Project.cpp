@@ -592,7 +592,9 @@ void Project::removeLayer(const QUuid& id)
     std::shared_ptr<data::storage::Layer> record = storage->layer(id);
     bool removed = false;
     if (auto* asBoundary = qobject_cast<BoundaryLayer*>(item)) {
-        // A boundary is stored as a boundary record with its items file.
+        // The boundary layer is kept as a boundary record with its items file, not as a layer
+        // record: removing it as a layer would leave that record behind and bring the boundary
+        // back at the next opening of the project.
         if (LayerItemsController* controller = asBoundary->layerItemsController()) {
             QStringList files = controller->previousItemsFiles();
             files << controller->itemsFileName();
@@ -606,9 +608,6 @@ void Project::removeLayer(const QUuid& id)
     } else {
         removed = LayerService::instance().removeLayer(item);
     }
-    // The boundary layer is kept as a boundary record with its items file, not as a layer record:
-    // removing it as a layer would leave that record behind and bring the boundary back at the
-    // next opening of the project.
     if (!removed) {
         emit onLayerRemoveFromStorageFailed(item->displayName());
     } else {
