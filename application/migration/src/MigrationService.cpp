@@ -49,7 +49,9 @@ void MigrationService::migrateUserStorage()
     }
     CORV_LOG(corv::log::Info) << "MigrationService: preparing user storage data for usage.";
     if (m_running) {
-        // A second pass must not reload the markers under the running one.
+        // Checked before the markers are loaded: loading clears the ids the running pass has
+        // applied so far, so the marker file it writes at its end would leave them out, and those
+        // migrators would run again over already migrated files at the next start.
         CORV_LOG(corv::log::Error) << "MigrationService: call for migration while it is still running!";
         emit finished(QUuid(), false);
         return;

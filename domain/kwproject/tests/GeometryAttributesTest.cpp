@@ -50,8 +50,8 @@ TEST(VisualGeometryTypeTest, UnknownOrMisspelledTextsReadAsUnset)
     EXPECT_EQ(geometryVisualType(record), VisualGeometryType::ANNOTATION);
 }
 
-// The visual-type migration of earlier builds wrote the role as its number ("visualType": 1, or
-// "1" in a text column); the projects it migrated must still show those items.
+// Legacy files hold the role as its number ("visualType": 1, or "1" in a text column); their
+// items must still show.
 TEST(VisualGeometryTypeTest, EveryStoredFormOfTheRoleReadsBack)
 {
     using corv::geometry::AttributeValue;
@@ -104,18 +104,26 @@ TEST(VisualGeometryTypeTest, NotificationCodesByKind)
     EXPECT_EQ(geometry::importFailedCode(V::ANNOTATION_SAM), Code::IMPORT_ANNOTATION_FAILED);
 }
 
-// Every area kind has a text for invalid areas; an obstacle import must never publish an empty
-// report that cannot be closed.
-TEST(VisualGeometryTypeTest, InvalidAreaCodeCoversEveryAreaKind)
+TEST(VisualGeometryTypeTest, InvalidAreaCodeByKind)
 {
     using V = VisualGeometryType;
-    EXPECT_EQ(geometry::invalidAreaCode(V::OBSTACLE), Code::CONTAIN_INVALID_AREA_OBSTACLE);
-    EXPECT_EQ(geometry::invalidAreaCode(V::OBSTACLE_SAM), Code::CONTAIN_INVALID_AREA_OBSTACLE);
-    EXPECT_EQ(geometry::invalidAreaCode(V::OBSTACLE_TOPS), Code::CONTAIN_INVALID_AREA_OBSTACLE);
-    EXPECT_EQ(geometry::invalidAreaCode(V::BOUNDARY_SAM), Code::CONTAIN_INVALID_AREA_BOUNDARY);
-    EXPECT_EQ(geometry::invalidAreaCode(V::BOUNDARY_TOPS), Code::CONTAIN_INVALID_AREA_BOUNDARY);
-    EXPECT_EQ(geometry::invalidAreaCode(V::ANNOTATION_SAM), Code::CONTAIN_INVALID_AREA_ANNOTATION);
-    EXPECT_EQ(geometry::invalidAreaCode(V::UNSET), Code::NONE);
+    const struct {
+        V type;
+        Code code;
+    } cases[] = {
+        {V::ANNOTATION, Code::CONTAIN_INVALID_AREA_ANNOTATION},
+        {V::ANNOTATION_SAM, Code::CONTAIN_INVALID_AREA_ANNOTATION},
+        {V::BOUNDARY, Code::CONTAIN_INVALID_AREA_BOUNDARY},
+        {V::BOUNDARY_TOPS, Code::CONTAIN_INVALID_AREA_BOUNDARY},
+        {V::OBSTACLE_TOPS, Code::CONTAIN_INVALID_AREA_OBSTACLE},
+        {V::OBSTACLE, Code::NONE},
+        {V::OBSTACLE_SAM, Code::NONE},
+        {V::BOUNDARY_SAM, Code::NONE},
+        {V::UNSET, Code::NONE},
+        {static_cast<V>(9), Code::NONE},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(geometry::invalidAreaCode(c.type), c.code) << static_cast<int>(c.type);
 }
 
 TEST(GeometryAttributesTest, ShapefileShortNamesAnswerFullNamesButFullNameWins)

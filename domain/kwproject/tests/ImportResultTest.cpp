@@ -25,8 +25,14 @@ TEST(ImportResultTest, FlagsAreReportedInTheirFixedOrder)
         {UNSUPPORTED_GEOMETRY | INCOMPLETE, VisualGeometryType::BOUNDARY, ImportReport::ERROR,
          {Code::PARSE_GEOMETRY_NO_SUPPORTED_GEOMETRY}},
         {HOLES_REMOVED, VisualGeometryType::OBSTACLE, ImportReport::NOTHING, {Code::OBSTACLES_HOLES_NOT_SUPPORTED}},
-        // Obstacles with invalid areas get a text of their own, never an empty window.
+        // The kinds without an invalid-area text of their own still tell the user.
         {CONTAIN_INVALID_AREA, VisualGeometryType::OBSTACLE, ImportReport::WARNINGS,
+         {Code::CONTAIN_INVALID_AREA_OBSTACLE}},
+        {CONTAIN_INVALID_AREA, VisualGeometryType::OBSTACLE_SAM, ImportReport::WARNINGS,
+         {Code::CONTAIN_INVALID_AREA_OBSTACLE}},
+        {CONTAIN_INVALID_AREA, VisualGeometryType::BOUNDARY_SAM, ImportReport::WARNINGS,
+         {Code::CONTAIN_INVALID_AREA_BOUNDARY}},
+        {CONTAIN_INVALID_AREA, VisualGeometryType::OBSTACLE_TOPS, ImportReport::WARNINGS,
          {Code::CONTAIN_INVALID_AREA_OBSTACLE}},
         {CONTAIN_INVALID_AREA, VisualGeometryType::UNSET, ImportReport::WARNINGS, {}},
     };

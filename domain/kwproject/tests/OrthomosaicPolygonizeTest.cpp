@@ -114,3 +114,25 @@ TEST(OrthomosaicPolygonizeTest, AlphaBandIsFoundByItsXmpBandName)
         EXPECT_EQ(found ? found->GetBand() : 0, c.band) << c.names.size();
     }
 }
+
+// The regions are polygonized into a shapefile: without GDAL's shapefile driver nothing comes
+// out and the log says why.
+TEST(OrthomosaicPolygonizeTest, WithoutTheShapefileDriverNothingIsPolygonized)
+{
+    TILLORA_REQUIRE_SHARED_DATA(file, "webodm_fixtures/orthophoto.tif");
+    // GDAL drops the drivers named in OGR_SKIP each time the drivers are registered.
+    CPLSetConfigOption("OGR_SKIP", "ESRI Shapefile");
+    GDALAllRegister();
+    EXPECT_EQ(GetGDALDriverManager()->GetDriverByName("ESRI Shapefile"), nullptr);
+    std::ostringstream log;
+    corv::utils::setLogConsoleStream(&log);
+    const auto polygons = helpers::orthomosaic::polygonize(file.string(), 15.0);
+    corv::utils::setLogConsoleStream(nullptr);
+    CPLSetConfigOption("OGR_SKIP", nullptr);
+    GDALAllRegister();
+    ASSERT_NE(GetGDALDriverManager()->GetDriverByName("ESRI Shapefile"), nullptr);
+    EXPECT_TRUE(polygons.empty());
+    EXPECT_NE(log.str().find("OrthomosaicPolygonizeHelpers: ESRI driver not found!"), std::string::npos) << log.str();
+    // With the driver back, the same file gives its area again.
+    EXPECT_EQ(helpers::orthomosaic::polygonize(file.string(), 15.0).size(), 1u);
+}

@@ -7,6 +7,7 @@
 #include "OrthomosaicLayer.h"
 #include "NotificationRecorder.h"
 #include "kwproject/entities/ProjectData.h"
+#include "kwproject/entities/ProjectStatistics.h"
 #include "kwproject/helpers/ProjectGroups.h"
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/AnnotationItem.h"
@@ -359,4 +360,44 @@ TEST_F(ProjectEditingTest, StoringAnUnknownLayerAndClosingAreLogged)
         << text;
     EXPECT_LT(text.find("Project: Destroying..."), text.find("Project: Destroyed."));
     EXPECT_NE(text.find("Project: Destroyed."), std::string::npos);
+}
+
+// Without a storage nothing is saved, and that is no failed save.
+TEST_F(ProjectEditingTest, WithoutStorageStoringSavesNothingAndReportsNoFailure)
+{
+    QSignalSpy failed(project.get(), &Project::onStoreProjectFailed);
+    std::ostringstream log;
+    corv::utils::logToConsole();
+    corv::utils::setLogConsoleStream(&log);
+    StorageProvider::setStorage(nullptr);
+    EXPECT_FALSE(project->storeProject());
+    corv::utils::setLogConsoleStream(nullptr);
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_EQ(log.str().find("Project"), std::string::npos) << log.str();
+}
+
+// An added layer is stored and counted by the project as it arrives; one added while the
+// project loads is counted but not stored again.
+TEST_F(ProjectEditingTest, AnAddedLayerIsStoredUnlessTheProjectIsLoading)
+{
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    QSignalSpy stored(project.get(), &Project::onLayerStored);
+    QSignalSpy added(project.get(), &Project::itemAdded);
+    ImageLayer* first = addOrthomosaic(ortho, "Ortho");
+    ASSERT_EQ(added.count(), 1);
+    ASSERT_EQ(stored.count(), 1);
+    EXPECT_EQ(stored.first().first().toUuid(), first->id());
+    EXPECT_TRUE(StorageProvider::storage()->layer(first->id()));
+
+    EXPECT_EQ(project->statistics()->numAvailableImageLayers(), 1);
+    project->setLoading();
+    ImageLayer* second = addOrthomosaic(ortho, "Loaded");
+    EXPECT_EQ(project->statistics()->numAvailableImageLayers(), 2);
+    EXPECT_EQ(added.count(), 2);
+    EXPECT_EQ(stored.count(), 1);
+    EXPECT_EQ(project->layersModel()->layerById(second->id()), second);
+    QSignalSpy ended(project.get(), &Project::endProjectLoading);
+    project->finishLoading(ProjectState::DEFAULT);
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_EQ(project->startState(), ProjectState::DEFAULT);
 }

@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <sstream>
 #include <stdexcept>
 
 using application::LayerServiceErrorCode;
@@ -310,7 +311,9 @@ TEST_F(ProjectServiceTest, ALoadThatThrowsStillRunsDoneAndInstallsNothing)
     EXPECT_EQ(project->layer(zonation->uuid()), nullptr); // the factory made no layer
 }
 
-TEST_F(ProjectServiceTest, LayersAddedAfterLoadingAreStoredAndABoundaryReplacesTheOldOne)
+// A project has one boundary layer: a second one added takes over as the boundary layer, with an
+// error in the log, and is the one the stored project names.
+TEST_F(ProjectServiceTest, LayersAddedAfterLoadingAreStoredAndASecondBoundaryTakesOver)
 {
     auto project = Project::createEmptyProject(QUuid::createUuid(), "Empty", {});
     EXPECT_EQ(project->mapDisplayMode(), application::MapDisplayMode::NORMAL);
@@ -318,16 +321,20 @@ TEST_F(ProjectServiceTest, LayersAddedAfterLoadingAreStoredAndABoundaryReplacesT
     QSignalSpy boundaryChanged(project.get(), &Project::boundaryModelChanged);
 
     auto* first = new BoundaryLayer(QUuid::createUuid());
-    QPointer<BoundaryLayer> firstGuard(first);
     project->addLayer(first);
     EXPECT_EQ(project->boundaryLayer(), first);
+    std::ostringstream log;
+    corv::utils::logToConsole();
+    corv::utils::setLogConsoleStream(&log);
     auto* second = new BoundaryLayer(QUuid::createUuid());
     project->addLayer(second);
+    corv::utils::setLogConsoleStream(nullptr);
     EXPECT_EQ(project->boundaryLayer(), second);
-    EXPECT_EQ(project->layer(first->id()), nullptr);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(firstGuard.isNull());
-    EXPECT_EQ(boundaryChanged.count(), 3); // first in, first out, second in
+    EXPECT_NE(log.str().find("There could be only one boundary layer per project after migration to project "
+                             "versionV30. Retry migration of boundaries."),
+              std::string::npos)
+        << log.str();
+    EXPECT_EQ(boundaryChanged.count(), 2); // first in, second in
 
     // A second layer with a held id is refused and deleted.
     auto* twin = new BoundaryLayer(second->id());

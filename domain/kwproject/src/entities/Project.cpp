@@ -126,6 +126,7 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
     connect(data, &ProjectData::layerRemoved, this, &Project::onLayerRemoved);
     connect(data, &ProjectData::layerChanged, this, &Project::onLayerChanged);
     connect(data, &ProjectData::dataChanged, this, &Project::storeLayer);
+    connect(&data->record(), &data::storage::Project::objectChanged, this, &Project::storeProject);
     connect(layers, &QAbstractItemModel::rowsAboutToBeRemoved, this, &Project::onLayersAboutToBeRemoved);
     connect(annotations, &AnnotationBackend::finalizeAttachmentsDeletions, this, &Project::deleteAnnotationsAttachments);
     // The layer list shows whether the selected layer's annotations are shown; a layer whose own
@@ -563,21 +564,17 @@ void Project::addLayer(AbstractLayer* item)
     if (item == nullptr) {
         return;
     }
-    if (item->layerType() == application::LayerType::BOUNDARY && !boundary.isNull() &&
-        boundary->id() != item->id()) {
-        // A project has one boundary layer: the new one replaces it.
-        data->removeLayer(boundary->id());
-    }
     if (!data->addLayer(item)) {
         return;
     }
     if (!loading) {
-        // In the project's log: which project a layer was made in, should its record be lost.
+        // The project's log names each layer made in it: when the store's record of the project is
+        // lost or cut short, the store's repair takes its stray layers back from this line
+        // (ProjectTraces); without it those layers would be lost with the record.
         CORV_LOG(corv::log::Notice) << "Project " << id().toStdString() << ": layer "
                                     << item->id().toString(QUuid::WithoutBraces).toStdString() << " added";
-        storeLayer(item->id());
-        storeProject();
     }
+    counters->update();
 }
 
 void Project::removeLayer(const QUuid& id)
@@ -595,7 +592,9 @@ void Project::removeLayer(const QUuid& id)
     std::shared_ptr<data::storage::Layer> record = storage->layer(id);
     bool removed = false;
     if (auto* asBoundary = qobject_cast<BoundaryLayer*>(item)) {
-        // A boundary is stored as a boundary record with its items file.
+        // The boundary layer is kept as a boundary record with its items file, not as a layer
+        // record: removing it as a layer would leave that record behind and bring the boundary
+        // back at the next opening of the project.
         if (LayerItemsController* controller = asBoundary->layerItemsController()) {
             QStringList files = controller->previousItemsFiles();
             files << controller->itemsFileName();
@@ -629,9 +628,8 @@ void Project::removeLayer(const QUuid& id)
         data->removeLayer(id);
         emit onLayerRemovedFromStorage(record);
     }
-    if (!loading) {
-        storeProject();
-    }
+    counters->update();
+    storeProject();
     if (layers->layerCount() > 0 && selectedLayer() == nullptr) {
         const QList<AbstractLayer*> available = layers->availableLayers();
         if (!available.isEmpty()) {
@@ -742,16 +740,23 @@ bool Project::storeProject()
     // Layers added while loading are already in the record.
     if (loading)
         return true;
+    // The two setters below announce their change to this very slot; a NaN field size counts as a
+    // change every time, so without this guard storing would call itself without end.
+    if (storingProject)
+        return true;
     data::storage::Project& record = data->record();
     record.setModificationDate(QDateTime::currentDateTimeUtc());
+    storingProject = true;
     // The dashboard's card shows these two without opening the project.
     if (!boundary.isNull())
         record.setFieldSize(boundary->fieldSize());
     if (layers != nullptr)
         record.setNumberOfAnnotations(layers->countLayerItems());
+    storingProject = false;
     auto storage = StorageProvider::storage();
-    if (!storage || !storage->saveProject(data->record())) {
-        CORV_LOG(corv::log::Error) << "Project: cannot store project " << id().toStdString();
+    if (!storage)
+        return false;
+    if (!storage->saveProject(data->record())) {
         emit onStoreProjectFailed();
         return false;
     }
@@ -765,12 +770,14 @@ void Project::setLoading()
 
 void Project::finishLoading(application::ProjectState startState)
 {
-    // Counted while still loading, as each added layer was before: a count is no project change.
-    counters->update();
     loading = false;
+    emit endProjectLoading();
+    layers->updateSharedLayerItemsController();
+    // The state objects live on the GUI thread: the project service enters this state there, once
+    // the project has moved to it (entering it here, on the loading thread, would touch them from
+    // the wrong thread).
     initialState = startState;
     setMapDisplayMode(application::MapDisplayMode::NORMAL);
-    emit endProjectLoading();
     MixpanelEventsHelper::updateEventProperties(application::mixpanel::MixpanelEventType::PROJECT_CLOSED,
                                                 {{application::mixpanel::MixpanelProperty::PREXISTING_LAYER_TYPES, imageLayerTypes()},
                                                  {application::mixpanel::MixpanelProperty::PROJECT_LOADING_DURATION,
@@ -795,25 +802,26 @@ QVariantList Project::imageLayerTypes() const
     return result;
 }
 
-void Project::onLayerAdded(QUuid, AbstractLayer* item)
+void Project::onLayerAdded(QUuid id, AbstractLayer* item)
 {
-    if (item->layerType() == application::LayerType::BOUNDARY) {
-        if (auto* asBoundary = qobject_cast<BoundaryLayer*>(item)) {
-            if (!boundary.isNull() && boundary.data() != asBoundary)
-                CORV_LOG(corv::log::Error)
-                    << "There could be only one boundary layer per project after migration to project version"
-                    << QMetaEnum::fromType<application::ProjectVersion>().valueToKey(30)
-                    << ". Retry migration of boundaries.";
-            setBoundaryLayer(asBoundary);
-            installBoundaryImporter();
-        }
-    } else if (isListed(item->layerType())) {
+    if (item != nullptr && isListed(item->layerType())) {
         layers->addLayer(item);
     }
-    // A loading project counts its layers once, when all are there.
+    if (auto* asBoundary = qobject_cast<BoundaryLayer*>(item)) {
+        if (!boundary.isNull())
+            CORV_LOG(corv::log::Error)
+                << "There could be only one boundary layer per project after migration to project version"
+                << QMetaEnum::fromType<application::ProjectVersion>().valueToKey(30)
+                << ". Retry migration of boundaries.";
+        setBoundaryLayer(asBoundary);
+        // The boundary layer reads an imported boundary file through this importer; without one,
+        // importing a boundary file would do nothing.
+        installBoundaryImporter();
+    }
+    counters->update();
     if (!loading)
-        counters->update();
-    emit itemAdded(item->id());
+        storeLayer(id);
+    emit itemAdded(id);
     // Colour-setting changes of the selected layer go into the usage record.
     if (auto* image = qobject_cast<ImageLayer*>(item)) {
         connect(image, &ImageLayer::colorMapStorageDataChanged, this, [this, image](ColorMapData::StoragePropertyType kind) {

@@ -143,12 +143,11 @@ void setGeometryVisualType(GeometryRecord& record, ::geometry::VisualGeometryTyp
     setGeometryAttribute(record, nameOf(Key::VISUAL_TYPE), ::geometry::visualGeometryTypeName(type));
 }
 
-// The role's name. Besides the names, this also reads the role numbers that the visual-type
-// migration of earlier builds wrote into the annotation files of projects it migrated (an integer
-// "visualType", or its decimal text where the shapefile column also held names and was therefore
-// written as text). Those projects are marked migrated and never rewritten again, so reading such
-// a record as UNSET would make no item of it: its annotation or obstacle would vanish from the
-// map and be deleted from the file at the next save.
+// The role's name; besides it, the role number (0-8) that legacy boundary and annotation files
+// hold and that the boundary migrator keeps on obstacles. A file that mixes such numbers with
+// names is read back with a text column, so a number also arrives as its decimal text ("4").
+// Read as UNSET, such a record would make no item: the obstacle or annotation would vanish from
+// the map and be dropped from the file at the next save.
 ::geometry::VisualGeometryType geometryVisualType(const GeometryRecord& record)
 {
     const auto it = record.attributes.find(nameOf(Key::VISUAL_TYPE).toStdString());

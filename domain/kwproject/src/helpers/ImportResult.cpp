@@ -56,7 +56,15 @@ ImportReport reportImportResult(const ImportResult& result, const QUrl& fileUrl)
         report = ImportReport::WARNINGS;
     }
     if (has(CONTAIN_INVALID_AREA)) {
-        show(Type::WARNING, geometry::invalidAreaCode(type));
+        // invalidAreaCode has no text for a plain or segmented obstacle (nor a segmented
+        // boundary), and a notification with NONE shows nothing: the user would never learn that
+        // areas of the file were left out. Those kinds take their base kind's text.
+        Code code = geometry::invalidAreaCode(type);
+        if (code == Code::NONE && geometry::baseVisualGeometryType(type) == geometry::VisualGeometryType::OBSTACLE)
+            code = Code::CONTAIN_INVALID_AREA_OBSTACLE;
+        else if (code == Code::NONE)
+            code = geometry::invalidAreaCode(geometry::baseVisualGeometryType(type));
+        show(Type::WARNING, code);
         report = ImportReport::WARNINGS;
     }
     return report;

@@ -147,8 +147,8 @@ double pathLengthInMeters(const QList<QGeoCoordinate>& path)
     group.appendLineGeometry(geoCoordinatesToPoints(path));
     try {
         return corv::geometryio::totalLength(group);
-    } catch (const std::exception& error) {
-        CORV_LOG(corv::log::Warning) << "Path length failed: " << error.what();
+    } catch (const std::exception&) {
+        // A length the geometry library cannot compute is 0, like a failed area.
         return 0.0;
     }
 }

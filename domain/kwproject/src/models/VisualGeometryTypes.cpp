@@ -125,17 +125,16 @@ Code importFailedCode(VisualGeometryType type)
     }
 }
 
-// Every kind of area has a text, so an import with invalid areas is always reported: with NONE the
-// import report of an obstacle file would drop its invalid areas without a word (it shows nothing
-// for NONE), and the user would not learn that some obstacles were not imported.
 Code invalidAreaCode(VisualGeometryType type)
 {
-    switch (familyOf(type)) {
-    case Family::Annotation:
+    switch (type) {
+    case VisualGeometryType::ANNOTATION:
+    case VisualGeometryType::ANNOTATION_SAM:
         return Code::CONTAIN_INVALID_AREA_ANNOTATION;
-    case Family::Boundary:
+    case VisualGeometryType::BOUNDARY:
+    case VisualGeometryType::BOUNDARY_TOPS:
         return Code::CONTAIN_INVALID_AREA_BOUNDARY;
-    case Family::Obstacle:
+    case VisualGeometryType::OBSTACLE_TOPS:
         return Code::CONTAIN_INVALID_AREA_OBSTACLE;
     default:
         return Code::NONE;

@@ -36,9 +36,9 @@ int visualTypeFromText(QStringView text)
             return static_cast<int>(i);
     if (text == QLatin1String("ANNOTATION_SAM"))
         return kAnnotation;
-    // The visual-type migration of earlier builds wrote role numbers; where a shapefile column held
-    // both names and numbers it was written as text, so a number arrives here as "4". Reading it as
-    // UNSET would lose the item (no item is made for UNSET).
+    // Legacy files hold role numbers, which the boundary migrator keeps on obstacles; where a file
+    // column holds both names and numbers it is read as text, so a number arrives here as "4".
+    // Reading it as UNSET would lose the item (no item is made for UNSET).
     bool isNumber = false;
     const int number = text.toInt(&isNumber);
     return isNumber ? visualTypeFromNumber(number) : 0;

@@ -258,6 +258,7 @@ private:
     bool loading = false;
     application::MapDisplayMode displayMode = application::MapDisplayMode::INVALID;
     application::ProjectState initialState = application::ProjectState::INVALID;
+    bool storingProject = false;
     QElapsedTimer lifetimeTimer;
     MapService* maps = nullptr;
     MapOverlayController* overlay = nullptr;

@@ -133,8 +133,10 @@ UtmPolygons polygonizeInUtm(const std::string& path, double maxMegapixels)
     GDALRasterBand* band = chooseAlphaBand(*dataset, path, maxMegapixels, kPrefix);
     if (!band)
         return utmBoundingBoxPolygon(*dataset);
+    std::unique_ptr<QTemporaryDir> folder;
     DatasetPtr vectors;
-    OGRLayer* layer = polygonizeToMemory(*dataset, *band, vectors, kPrefix, "going to run polygonize ");
+    OGRLayer* layer =
+        polygonizeToShapefile(*dataset, *band, "-area-XXXXXX", folder, vectors, kPrefix, "going to run polygonize ");
     if (!layer || layer->GetFeatureCount(TRUE) == 0)
         return {};
     layer->ResetReading();

@@ -2,6 +2,8 @@
 
 // Steps of the valid-area polygonizing shared by the footprint and the area helpers.
 
+#include <QTemporaryDir>
+
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
 
@@ -37,11 +39,15 @@ GDALRasterBand* findOverviewBand(GDALRasterBand& band, double maxMegapixels);
 // The alpha band, or its overview within the limit; null (logged) when the extent must serve.
 GDALRasterBand* chooseAlphaBand(GDALDataset& dataset, const std::string& path, double maxMegapixels,
                                 const char* logPrefix);
-// Polygonizes the band (value 0 masked out) into a layer of a new in-memory vector dataset, in the
-// source's reference system; null (logged) on failure. Nothing is written to disk. `runMessage`
-// is the debug line logged (after the prefix, before the band's size) just before polygonizing.
-OGRLayer* polygonizeToMemory(GDALDataset& source, GDALRasterBand& band, DatasetPtr& vectors, const char* logPrefix,
-                             const char* runMessage);
+// Polygonizes the band (value 0 masked out) into the layer of a new ESRI shapefile, in the source's
+// reference system; null (logged) on failure. The shapefile lies in a temporary folder made from
+// the system temporary path followed by `folderSuffix`, held by `folder`: the caller keeps
+// `folder` alive longer than `vectors`, so the shapefile is closed before its folder goes.
+// `runMessage` is the debug line logged (after the prefix, before the band's size) just before
+// polygonizing.
+OGRLayer* polygonizeToShapefile(GDALDataset& source, GDALRasterBand& band, const char* folderSuffix,
+                                std::unique_ptr<QTemporaryDir>& folder, DatasetPtr& vectors, const char* logPrefix,
+                                const char* runMessage);
 // A hundredth of the largest polygon area of the layer, in source units: smaller polygons are speckle.
 double minimumPolygonArea(OGRLayer& layer);
 // Sets the dataset's geotransform, scaled to the band's size, on the dataset that owns the band

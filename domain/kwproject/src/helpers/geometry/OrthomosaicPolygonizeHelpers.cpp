@@ -2,6 +2,8 @@
 
 #include "OrthomosaicPolygonizeDetail.h"
 
+#include "core/ApplicationPaths.h"
+#include "core/FileService.h"
 #include "imageio/Metadata.h"
 #include "utils/Log.h"
 
@@ -191,7 +193,9 @@ OGRLayer* createPolygonLayer(GDALDataset& vectors, GDALDataset& source)
 }
 
 // The chosen band, or its overview, copied into an in-memory dataset with a geotransform scaled
-// to its size: the source file is opened read-only and nothing is written beside it.
+// to its size. Setting the scaled geotransform on the band's own dataset, the user's read-only
+// orthomosaic, would make GDAL write it into a side file next to that orthomosaic; on the copy
+// nothing is written beside the source.
 DatasetPtr bandAsMemoryDataset(GDALDataset& source, GDALRasterBand& band)
 {
     GDALDriver* memory = GetGDALDriverManager()->GetDriverByName("MEM");
@@ -234,14 +238,33 @@ GDALRasterBand* chooseAlphaBand(GDALDataset& dataset, const std::string& path, d
     return overview;
 }
 
-OGRLayer* polygonizeToMemory(GDALDataset& source, GDALRasterBand& band, DatasetPtr& vectors, const char* logPrefix,
-                             const char* runMessage)
+OGRLayer* polygonizeToShapefile(GDALDataset& source, GDALRasterBand& band, const char* folderSuffix,
+                                std::unique_ptr<QTemporaryDir>& folder, DatasetPtr& vectors, const char* logPrefix,
+                                const char* runMessage)
 {
     DatasetPtr raster = bandAsMemoryDataset(source, band);
-    GDALDriver* vectorDriver = GetGDALDriverManager()->GetDriverByName("Memory");
-    vectors.reset(vectorDriver ? vectorDriver->Create("", 0, 0, 0, GDT_Unknown, nullptr) : nullptr);
-    if (!raster || !vectors) {
+    if (!raster) {
         CORV_LOG(corv::log::Error) << logPrefix << "could not generate dataset in memory";
+        return nullptr;
+    }
+    GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("ESRI Shapefile");
+    if (!driver) {
+        CORV_LOG(corv::log::Error) << logPrefix << "ESRI driver not found!";
+        return nullptr;
+    }
+    folder = std::make_unique<QTemporaryDir>(ApplicationPaths::systemTempPath() + QLatin1String(folderSuffix));
+    if (!folder->isValid()) {
+        CORV_LOG(corv::log::Error) << logPrefix << "could not create temporary folder, error "
+                                   << folder->errorString().toStdString();
+        return nullptr;
+    }
+    const QString shapefile =
+        ::helpers::withTrailingSlash(folder->path()) + QStringLiteral("%1.shp").arg(QUuid::createUuid().toString());
+    GDALRasterBand* pixels = raster->GetRasterBand(1);
+    vectors.reset(driver->Create(shapefile.toStdString().c_str(), pixels->GetXSize(), pixels->GetYSize(), 1, GDT_Byte,
+                                 nullptr));
+    if (!vectors) {
+        CORV_LOG(corv::log::Error) << logPrefix << "could not generate dataset " << shapefile.toStdString();
         return nullptr;
     }
     OGRLayer* layer = createPolygonLayer(*vectors, source);
@@ -249,7 +272,6 @@ OGRLayer* polygonizeToMemory(GDALDataset& source, GDALRasterBand& band, DatasetP
         CORV_LOG(corv::log::Error) << logPrefix << "could not create layer!";
         return nullptr;
     }
-    GDALRasterBand* pixels = raster->GetRasterBand(1);
     CORV_LOG(corv::log::Debug) << logPrefix << runMessage << pixels->GetXSize() << " "
                                << pixels->GetYSize();
     if (GDALPolygonize(pixels, pixels, layer, 0, nullptr, nullptr, nullptr) != CE_None) {
@@ -296,8 +318,10 @@ BoostMultiPolygon polygonize(const std::string& path, double maxMegapixels)
     GDALRasterBand* band = chooseAlphaBand(*dataset, path, maxMegapixels, kPrefix);
     if (!band)
         return boundingBoxPolygon(*dataset);
+    std::unique_ptr<QTemporaryDir> folder;
     DatasetPtr vectors;
-    OGRLayer* layer = polygonizeToMemory(*dataset, *band, vectors, kPrefix, "going to run polygonize (WGS84) ");
+    OGRLayer* layer = polygonizeToShapefile(*dataset, *band, "-orthomosaic-poly-XXXXXX", folder, vectors, kPrefix,
+                                            "going to run polygonize (WGS84) ");
     if (!layer)
         return {};
     const GIntBig features = layer->GetFeatureCount(TRUE);
