@@ -244,3 +244,36 @@ TEST_F(BandStatisticsTest, OverviewLevelHistogramUsesTheReducedLevel)
     EXPECT_EQ(h.max, levelRange.second);
     EXPECT_EQ(total(h), 32u * 32u);
 }
+
+TEST_F(BandStatisticsTest, UnreadableBlockKeepsWhatWasCountedAndStoresNothing)
+{
+    // One block column of three blocks: 0 in the first, 100 and 200 below; the file is cut
+    // inside its last block, so that block cannot be read.
+    RasterSpec spec;
+    spec.rows = 48;
+    spec.cols = 16;
+    spec.blockX = 16;
+    spec.blockY = 16;
+    writeRaster(path("cut.tif"), spec, [](int, int row, int) { return row / 16 * 100.0; });
+    const auto size = std::filesystem::file_size(path("cut.tif"));
+    {
+        GDALDatasetH dataset = GDALOpen(path("cut.tif").c_str(), GA_ReadOnly);
+        ASSERT_NE(dataset, nullptr);
+        const char* offset = GDALGetMetadataItem(GDALGetRasterBand(dataset, 1), "BLOCK_OFFSET_0_2", "TIFF");
+        ASSERT_NE(offset, nullptr);
+        const auto lastBlock = std::stoull(offset);
+        GDALClose(dataset);
+        ASSERT_LT(lastBlock + 16, size);
+        std::filesystem::resize_file(path("cut.tif"), lastBlock + 16);
+    }
+    {
+        imageio::GeoTiffReader reader(path("cut.tif"));
+        EXPECT_EQ(reader.minMax(0, {}), (std::pair<double, double>(0, 100)));
+        const auto h = reader.histogram(0, false, {});
+        ASSERT_EQ(h.buckets.size(), 256u);
+        EXPECT_EQ(h.buckets[0], 256u);
+        EXPECT_EQ(h.buckets[100], 256u);
+        EXPECT_EQ(total(h), 512u);
+    }
+    EXPECT_FALSE(std::filesystem::exists(path("cut.tif.aux.json")));
+}
