@@ -155,20 +155,48 @@ void DashboardSettings::setGroupOrder(application::ProjectGroupType kind, const 
         setValue(kProjectInfo, key, order);
 }
 
-// The store is the shared settings base's: one QSettings per call for the product's name and suffix.
+QString ApplicationSettings::applicationName() const
+{
+    // Before a product descriptor is installed (tools, tests) the application's own name stands in.
+    const Product* product = Product::instance();
+    QString name = product ? product->name() : QCoreApplication::applicationName();
+    if (!m_nameSuffix.isEmpty())
+        name += QLatin1Char('-') + m_nameSuffix;
+    return name;
+}
+
+// One QSettings per call, so every write reaches the store at once and every read sees the
+// other writers.
 void ApplicationSettings::setValue(const QString& group, const QString& key, const QVariant& value,
                                    const QString& subKey)
 {
-    common::helpers::SettingsBase::setValue(group, key, value, subKey);
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, Product::organizationName(), applicationName());
+    if (group.isEmpty()) {
+        settings.setValue(key, value);
+        return;
+    }
+    settings.beginGroup(group);
+    settings.setValue(subKey.isEmpty() ? key : key + QLatin1Char('/') + subKey, value);
+    settings.endGroup();
 }
 
 QVariant ApplicationSettings::value(const QString& group, const QString& key, const QVariant& defaultValue,
                                     const QString& subKey) const
 {
-    return common::helpers::SettingsBase::value(group, key, defaultValue, subKey);
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, Product::organizationName(), applicationName());
+    if (group.isEmpty())
+        return settings.value(key, defaultValue);
+    settings.beginGroup(group);
+    QVariant result = settings.value(subKey.isEmpty() ? key : key + QLatin1Char('/') + subKey, defaultValue);
+    settings.endGroup();
+    return result;
 }
 
-void ApplicationSettings::remove(const QString& name) { common::helpers::SettingsBase::remove(name); }
+void ApplicationSettings::remove(const QString& name)
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, Product::organizationName(), applicationName());
+    settings.remove(name);
+}
 
 void ApplicationSettings::removeGroup(const QString& name) { remove(name); }
 

@@ -107,6 +107,8 @@ ResultWrapper copyFile(const QString& source, const QString& destination, Existi
 ResultWrapper copy(const QString& source, const QString& destination, const ProgressCallback& progress)
 {
     const QFileInfo sourceInfo(source);
+    // A copy that replaces its destination with a missing source would delete the destination
+    // and answer success: it fails instead and leaves the destination as it is.
     if (!sourceInfo.exists() || !(sourceInfo.isDir() || sourceInfo.isFile())) {
         CORV_LOG(corv::log::Warning) << "FileService: Cannot copy " << local8(source) << " to "
                                      << local8(destination) << ": the source does not exist";

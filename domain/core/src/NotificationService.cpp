@@ -123,6 +123,8 @@ NotificationData NotificationService::composeNotification(notification::Type typ
     return data;
 }
 
+// The window shows messages as rich text: a file name or an error text from outside that holds
+// "<" or "&" would otherwise be read as markup (and could hide the rest of the message).
 QString NotificationService::escapedArgument(const QString& text)
 {
     QString escaped = text.toHtmlEscaped();

@@ -2,6 +2,7 @@
 #include "core/StorageProvider.h"
 
 #include "common/Product.h"
+#include "common/helpers/SettingsBase.h"
 
 #include "TestEnvironment.h"
 
@@ -49,6 +50,21 @@ TEST_F(ApplicationSettingsTest, SuffixSeparatesStores)
     settings.setValue("Settings", "Key", 2);
     EXPECT_EQ(settings.value("Settings", "Key").toInt(), 2);
     EXPECT_EQ(DashboardSettings::instance()->value("Settings", "Key").toInt(), 1);
+}
+
+TEST_F(ApplicationSettingsTest, ModuleSettingsShareTheStoreAndItsAddressing)
+{
+    // A module's settings built on the shared base, without suffix, read and write the same entries.
+    common::helpers::SettingsBase module;
+    module.setValue("Settings", "CameraParametersFile", "/data/cameras.json");
+    EXPECT_EQ(settings.cameraParametersFile(), "/data/cameras.json");
+    settings.setValue("Notifications", "Key", 4, "sub");
+    EXPECT_EQ(module.value("Notifications", "Key", {}, "sub").toInt(), 4);
+    settings.remove("Notifications");
+    EXPECT_FALSE(module.value("Notifications", "Key", {}, "sub").isValid());
+    EXPECT_EQ(settings.applicationName(), module.applicationName());
+    settings.setSuffix("test");
+    EXPECT_EQ(settings.applicationName(), module.applicationName() + "-test");
 }
 
 TEST_F(ApplicationSettingsTest, EmptyGroupIgnoresSubKeyAndSubKeyNestsOtherwise)

@@ -140,7 +140,14 @@ void GeoTiffImage::requestReadImage(const MapImageReadRequest& request)
 {
     if (!m_worker) {
         // The worker opens the file in its own thread; a file that does not open fails the reads.
-        auto* worker = new ReadImageWorker(m_sourcePath);
+        ReadImageWorker* worker = nullptr;
+        try {
+            worker = new ReadImageWorker(m_sourcePath);
+        } catch (const std::exception& e) {
+            CORV_LOG(corv::log::Error) << "Failed to create ReadImageWorkder for image " << m_sourcePath.toStdString()
+                                       << " exception " << e.what();
+            return;
+        }
         m_worker = worker;
         connect(worker, &ReadImageWorker::readImageDone, this, &GeoTiffImage::readImageDone, Qt::QueuedConnection);
         qtgenerics::services::BackgroundService::instance()->handleObjectInSeparateThread(worker, this);

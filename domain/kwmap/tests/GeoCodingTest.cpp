@@ -9,6 +9,7 @@
 #include <QAbstractItemModelTester>
 #include <QGeoAddress>
 #include <QGeoRectangle>
+#include <QMetaClassInfo>
 #include <QSignalSpy>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -335,4 +336,16 @@ TEST(GeoLocationModel, RowsSelectionAndModelTester)
     model.clear();
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_EQ(model.selectedIndex(), -1);
+}
+
+TEST(GeoLocationModel, MetaObjectNamesAnUncreatableElement)
+{
+    const QMetaObject& meta = kwmap::entities::GeoLocationModel::staticMetaObject;
+    const auto info = [&meta](const char* name) {
+        const int index = meta.indexOfClassInfo(name);
+        return index < 0 ? QString() : QString::fromLatin1(meta.classInfo(index).value());
+    };
+    EXPECT_EQ(info("QML.Element"), "GeoLocationModel");
+    EXPECT_EQ(info("QML.Creatable"), "false");
+    EXPECT_EQ(info("QML.UncreatableReason"), "Only creatable in c++");
 }

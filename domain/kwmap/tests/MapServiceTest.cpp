@@ -2,9 +2,13 @@
 #include "kwmap/MapSettings.h"
 
 #include <QGeoRectangle>
+#include <QMetaClassInfo>
+#include <QMetaProperty>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using application::MapPosition;
 using application::MapType;
@@ -145,4 +149,15 @@ TEST(MapService, MoveWithZoom)
     // One zoom level in: half the width and height around the coordinate.
     EXPECT_NEAR(target.center().distanceTo(c), 0.0, 5.0);
     EXPECT_NEAR(target.topLeft().distanceTo(target.topRight()), view.topLeft().distanceTo(view.topRight()) / 2, 20);
+}
+
+TEST(MapService, MetaObjectIsAnAnonymousElementWithItsPropertiesInOrder)
+{
+    const QMetaObject& meta = MapService::staticMetaObject;
+    const int info = meta.indexOfClassInfo("QML.Element");
+    ASSERT_GE(info, 0);
+    EXPECT_STREQ(meta.classInfo(info).value(), "anonymous");
+    const std::vector<const char*> names = {"animationEnabled", "hoverEnabled", "zoomLevel", "mapCursor", "mapType"};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        EXPECT_STREQ(meta.property(meta.propertyOffset() + static_cast<int>(i)).name(), names[i]) << i;
 }

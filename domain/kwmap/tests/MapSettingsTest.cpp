@@ -4,12 +4,15 @@
 #include "core/ApplicationPaths.h"
 
 #include <QCoreApplication>
+#include <QMetaClassInfo>
+#include <QMetaProperty>
 #include <QSignalSpy>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <vector>
 
 using application::MapType;
 
@@ -152,4 +155,21 @@ TEST(MapSettings, LivesOnTheApplicationThreadWhoeverMakesItFirst)
     EXPECT_EQ(announced, 1);
     EXPECT_EQ(made->mapType(), MapType::STREET);
     made->remove("Settings", "MapType");
+}
+
+TEST(MapSettings, MetaObjectNamesItsPropertiesInOrderAndAnUncreatableElement)
+{
+    const QMetaObject* meta = MapSettings::instance()->metaObject();
+    const std::vector<const char*> names = {"initialZoomLevel", "maximumBasemapZoomLevel", "initialCenter",
+                                            "cacheDirectory",   "mapPluginLoggingEnabled", "customBasemapUrl",
+                                            "customBasemapUrlValid", "mapType"};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        EXPECT_STREQ(meta->property(meta->propertyOffset() + static_cast<int>(i)).name(), names[i]) << i;
+    const auto info = [meta](const char* name) {
+        const int index = meta->indexOfClassInfo(name);
+        return index < 0 ? QString() : QString::fromLatin1(meta->classInfo(index).value());
+    };
+    EXPECT_EQ(info("QML.Element"), "MapSettings");
+    EXPECT_EQ(info("QML.Creatable"), "false");
+    EXPECT_EQ(info("QML.UncreatableReason"), "Only creatable in c++");
 }

@@ -93,6 +93,8 @@ bool JsonStorage::open(QString storagePath)
 {
     m_storagePath = std::move(storagePath);
     dropRepositories();
+    // A folder that could not be made would lose every later change without a word: the open
+    // fails and says so instead of answering true.
     if (!ensureStorageFolder()) {
         CORV_LOG(corv::log::Error) << "JsonStorage: could not create storage folder " << m_storagePath.toStdString();
         return false;

@@ -154,6 +154,7 @@ double convertValue(double value, const Unit& from, const Unit& to) {
 
 const Unit& linearUnit(LinearUnit unit) {
     const auto index = static_cast<std::size_t>(unit);
+    // An id cast from a number outside the enumeration would read past the catalogue.
     if (index >= kLinearUnits.size())
         throw std::out_of_range("linear unit out of range");
     return kLinearUnits[index];

@@ -23,6 +23,7 @@ std::string exportWkt(std::shared_ptr<const crs::CRS> crs, WktConvention convent
             formatter->setOutputAxis(io::WKTFormatter::OutputAxisRule::YES);
         formatter->setMultiLine((flags & kWktMultiLine) != 0);
         formatter->setStrict(true);
+        // An empty pointer would be dereferenced: it fails like a CRS that cannot be written.
         if (!crs)
             throw std::invalid_argument("no CRS");
         return crs->exportToWKT(formatter.get());
@@ -35,6 +36,7 @@ std::string exportProjJson(std::shared_ptr<const crs::CRS> crs, bool multiLine) 
     try {
         auto formatter = io::JSONFormatter::create(nullptr);
         formatter->setMultiLine(multiLine);
+        // An empty pointer would be dereferenced: it fails like a CRS that cannot be written.
         if (!crs)
             throw std::invalid_argument("no CRS");
         return crs->exportToJSON(formatter.get());

@@ -36,6 +36,8 @@ void CloudChannel::send(const std::shared_ptr<CloudRequest>& request)
         emit sendRequestNeeded();
         return;
     }
+    // A token channel without a provider has no token to give: the request ends as refused
+    // instead of dereferencing the missing provider.
     if (!m_provider) {
         QMetaObject::invokeMethod(this, [this, request] { failUnsent(request, GenericStatus::AUTHENTICATION_ERROR); },
                                   Qt::QueuedConnection);
@@ -74,6 +76,7 @@ void CloudChannel::failUnsent(const std::shared_ptr<CloudRequest>& request, Gene
 QNetworkRequest CloudChannel::buildNetworkRequest(const CloudRequest& request, const QString& token) const
 {
     QNetworkRequest networkRequest(request.url);
+    // The provider's TLS set-up (its trusted certificates) only means something on https.
     if (m_useToken && m_provider && request.url.scheme() == QLatin1String("https"))
         networkRequest.setSslConfiguration(m_provider->sslConfiguration());
     // Bearer tokens stay on their origin: a token channel decides each redirect itself.
@@ -167,6 +170,7 @@ void CloudChannel::drainQueue()
             continue;
         }
         const QNetworkRequest networkRequest = buildNetworkRequest(*request, token);
+        // The URL is logged with the secret values of its query (signatures, keys) masked.
         if (m_logRequests)
             CORV_LOG(3) << "CloudChannel: " << "sending request to: "
                         << helpers::RequestHelper::loggableUrl(request->url).toStdString()

@@ -65,6 +65,8 @@ void CloudReplyHandle::replyFinished()
     }
     const int httpStatus = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QByteArray body = m_reply->isReadable() ? m_reply->readAll() : QByteArray();
+    // Qt's error text quotes the whole URL, presigned signatures and keys included: those are
+    // masked before the line reaches the log.
     CORV_LOG(1) << "CloudReplyHandle: " << " Request failed (Qt error code: " << int(error)
                 << "; Qt error string: "
                 << helpers::RequestHelper::maskSecrets(m_reply->errorString()).toStdString()

@@ -40,7 +40,8 @@ CloudRequest::~CloudRequest() = default;
 
 void CloudRequest::complete(GenericStatus status, const QByteArray& replyBody)
 {
-    // A callback never runs for a context that is gone; the request still finishes.
+    // Callbacks capture their context: once the context is destroyed, calling one would touch a
+    // dead object, so it is skipped; the request still finishes.
     if (callback && !replyHandle->isContextLost())
         callback(*this, status, replyBody);
     emit finished();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/enums/ApplicationEnums.h"
-#include "common/helpers/SettingsBase.h"
 
 #include <QColor>
 #include <QMetaEnum>
@@ -12,7 +11,7 @@
 // The application's settings facade over the platform's native settings store (an INI file
 // here). Every operation opens its own QSettings for the product's organisation and name (with
 // "-" + suffix when a suffix is set) and closes it again: nothing is cached, any thread may call.
-class ApplicationSettings : public common::helpers::SettingsBase {
+class ApplicationSettings {
 public:
     enum class Group : int { INTERNAL, DEVELOPMENT, PROJECT_INFO, SETTINGS, LOGIN_INFO, USER_SETTINGS, NOTIFICATIONS };
     enum class Key : int {
@@ -57,16 +56,18 @@ public:
 
     static ApplicationSettings* instance();
 
-    void setSuffix(const QString& suffix) { setNameSuffix(suffix); }
+    void setSuffix(const QString& suffix) { m_nameSuffix = suffix; }
     void setSettingsSuffix(const QString& suffix) { setSuffix(suffix); }
-    const QString& suffix() const { return nameSuffix(); }
+    const QString& suffix() const { return m_nameSuffix; }
+    // The store's application name: the product name, with "-" + suffix when a suffix is set.
+    QString applicationName() const;
 
     // An empty group addresses the top-level key and ignores subKey.
     virtual void setValue(const QString& group, const QString& key, const QVariant& value,
                           const QString& subKey = {});
     virtual QVariant value(const QString& group, const QString& key, const QVariant& defaultValue = {},
                            const QString& subKey = {}) const;
-    void remove(const QString& name) override;
+    virtual void remove(const QString& name);
     virtual void removeGroup(const QString& name);
 
     static QString groupName(Group group);
@@ -174,6 +175,7 @@ private:
     QString text(Group group, Key key, const QString& defaultValue = {}) const;
     void setText(Group group, Key key, const QString& value);
 
+    QString m_nameSuffix;
     bool m_combinedRGBandMSPEnabled = false;
 };
 

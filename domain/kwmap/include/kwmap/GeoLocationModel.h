@@ -11,6 +11,9 @@ namespace kwmap::entities {
 // The candidate places of the map's search box, one QGeoLocation per row.
 class GeoLocationModel : public AbstractListModel {
     Q_OBJECT
+    Q_CLASSINFO("QML.Element", "GeoLocationModel")
+    Q_CLASSINFO("QML.Creatable", "false")
+    Q_CLASSINFO("QML.UncreatableReason", "Only creatable in c++")
 public:
     enum ModelRole { NAME = Qt::UserRole, DISPLAY_ADDRESS };
     Q_ENUM(ModelRole)

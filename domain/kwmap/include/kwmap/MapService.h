@@ -15,6 +15,8 @@
 // views report and the requests they answer.
 class MapService : public QObject {
     Q_OBJECT
+    // An anonymous QML element: QML holds it as a typed value but cannot create one by name.
+    Q_CLASSINFO("QML.Element", "anonymous")
     Q_PROPERTY(bool animationEnabled READ animationEnabled NOTIFY animationEnabledChanged)
     Q_PROPERTY(bool hoverEnabled READ hoverEnabled NOTIFY hoverEnabledChanged)
     Q_PROPERTY(double zoomLevel READ zoomLevel WRITE setZoomLevel)

@@ -13,6 +13,9 @@
 // reads or writes the settings store.
 class MapSettings : public QObject, public common::helpers::SettingsBase {
     Q_OBJECT
+    Q_CLASSINFO("QML.Element", "MapSettings")
+    Q_CLASSINFO("QML.Creatable", "false")
+    Q_CLASSINFO("QML.UncreatableReason", "Only creatable in c++")
     Q_PROPERTY(float initialZoomLevel READ initialZoomLevel CONSTANT)
     Q_PROPERTY(float maximumBasemapZoomLevel READ maximumBasemapZoomLevel CONSTANT)
     Q_PROPERTY(QGeoCoordinate initialCenter READ initialCenter CONSTANT)
@@ -21,8 +24,8 @@ class MapSettings : public QObject, public common::helpers::SettingsBase {
                    mapPluginLoggingEnabledChanged)
     Q_PROPERTY(QString customBasemapUrl READ customBasemapUrl WRITE setCustomBasemapUrl NOTIFY customBasemapUrlChanged)
     Q_PROPERTY(bool customBasemapUrlValid READ customBasemapUrlValid NOTIFY customBasemapUrlChanged)
-    Q_PROPERTY(bool standardBasemapConfigured READ standardBasemapConfigured CONSTANT)
     Q_PROPERTY(application::MapType mapType READ mapType WRITE setMapType NOTIFY mapTypeChanged)
+    Q_PROPERTY(bool standardBasemapConfigured READ standardBasemapConfigured CONSTANT)
 public:
     static MapSettings* instance();
 

@@ -128,7 +128,8 @@ std::vector<GroupCluster> clusterByBoundingBox(const LatLngGroupList& groups)
                 ++i;
                 continue;
             }
-            // The group bridges two clusters: they become one, in the first one's place.
+            // The group bridges two clusters: they become one, in the first one's place. United
+            // apart, its overlap with the second cluster would be counted twice in the total.
             auto& into = clusters[*target];
             into.box.extend(clusters[i].box);
             for (auto& g : clusters[i].groups)

@@ -175,7 +175,8 @@ std::string bandNamePrefix(const std::string& name)
 
 namespace {
 // Nothing is known of the band (a file without band descriptions): it is named by its position,
-// "Band 3", which is distinct already.
+// "Band 3", which is distinct already. Named by its type, every band of such a file would read
+// "Unknown-0" alike: the band lists could not tell them apart and no formula could name one.
 bool namedByNumber(const BandInfo& info) { return info.type == BandType::Unknown && info.centralWavelength <= 0; }
 } // namespace
 

@@ -78,23 +78,17 @@ bool estimateHomography(const std::vector<HomographyPointPair>& pairs, Homograph
         a.row(r) << 0, 0, 0, -u, -v, -1, y * u, y * v, y;
         a.row(r + 1) << u, v, 1, 0, 0, 0, -x * u, -x * v, -x;
     }
-    // A's singular values and right vectors are those of its 9 x 9 triangular factor: one QR of the
-    // tall matrix, then the decomposition of a fixed-size matrix. With exactly four pairs A is
-    // 8 x 9 and is decomposed as it is (a thin V would lack the null vector).
-    Eigen::Matrix<double, 9, 1> h;
+    // Two-sided Jacobi SVD (column-pivoting QR preconditioning). With exactly four pairs A is
+    // 8 x 9 and a thin V would lack the null vector: the full V is asked for then.
+    const Eigen::JacobiSVD<Eigen::MatrixXd> svd(a, n == 4 ? Eigen::ComputeFullV : Eigen::ComputeThinV);
     Eigen::Matrix<double, 9, 1> singular = Eigen::Matrix<double, 9, 1>::Zero();
-    if (n == 4) {
-        const Eigen::JacobiSVD<Eigen::MatrixXd> svd(a, Eigen::ComputeFullV);
-        singular.head(svd.singularValues().size()) = svd.singularValues();
-        h = svd.matrixV().col(8);
-    } else {
-        const Eigen::HouseholderQR<Eigen::MatrixXd> qr(a);
-        const Eigen::Matrix<double, 9, 9> r = qr.matrixQR().topRows<9>().triangularView<Eigen::Upper>();
-        const Eigen::JacobiSVD<Eigen::Matrix<double, 9, 9>> svd(r, Eigen::ComputeFullV);
-        singular = svd.singularValues();
-        h = svd.matrixV().col(8);
-    }
-    // A usable fit leaves a one-dimensional null space: the eighth singular value must not vanish.
+    singular.head(svd.singularValues().size()) = svd.singularValues();
+    const Eigen::Matrix<double, 9, 1> h = svd.matrixV().col(8);
+    // Coincident or collinear points leave no unique solution, and equal points make the
+    // normalisers infinite: such a fit would be answered true with a non-finite or arbitrary
+    // matrix that the map overlay and the task-file export would use as their transform. It is
+    // refused instead. A usable fit leaves a one-dimensional null space: the eighth singular
+    // value must not vanish.
     if (!(singular(7) > rankTolerance * singular(0)))
         return false;
 

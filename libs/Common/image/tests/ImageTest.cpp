@@ -107,6 +107,15 @@ TEST(ImageTest, BandLookup)
     EXPECT_TRUE(image.hasAnyBandOfTypes({BandType::Nir, BandType::Green}));
 }
 
+TEST(ImageTest, MissingBandErrorHasNoTextOfItsOwn)
+{
+    // Only the standard exception's own text: callers that report it say which band was missing.
+    EXPECT_STREQ(NonExistentBandError().what(), std::exception().what());
+    EXPECT_STREQ(ImageError().what(), std::exception().what());
+    const ImageError& asBase = NonExistentBandError();
+    EXPECT_NE(dynamic_cast<const NonExistentBandError*>(&asBase), nullptr);
+}
+
 TEST(ImageTest, EnsureBandAppendsOpaqueAlphaOnce)
 {
     auto image = imageWithTypes<float>(2, 3, {BandType::Gray});

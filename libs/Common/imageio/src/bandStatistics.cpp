@@ -139,8 +139,6 @@ std::pair<double, double> TiffReader::minMax(std::uint64_t band, const ProgressC
         using T = decltype(tag);
         return sampleBlocks<T>(bands.band, bands.alpha, noData, step, progress, accumulate);
     });
-    if (result == SampleResult::ReadFailed)
-        return {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()};
     if (complete)
         *complete = result == SampleResult::Complete;
     return {lo, hi};
@@ -197,7 +195,8 @@ CountHistogram histogramImpl(TiffReader& reader, GDALDatasetH dataset, std::uint
     const auto last = static_cast<std::int64_t>(n) - 1;
     auto accumulate = [&](double v) {
         auto b = static_cast<std::int64_t>(std::floor((v - lo) * scale));
-        // The band maximum itself belongs to the last bucket, not beyond it.
+        // The band maximum itself belongs to the last bucket: floor((max - min) * n / (max - min))
+        // is n, which would leave the pixels at the band's maximum out of its own histogram.
         if (b > last && v <= hi)
             b = last;
         if (b >= 0 && b <= last)
@@ -212,10 +211,6 @@ CountHistogram histogramImpl(TiffReader& reader, GDALDatasetH dataset, std::uint
         using T = decltype(tag);
         return sampleBlocks<T>(bands.band, bands.alpha, noData, everyBlock ? 1 : 0, progress, accumulate);
     });
-    if (result == SampleResult::ReadFailed) {
-        CORV_LOG(corv::log::Error) << "Cannot read the blocks of band " << band << " of " << reader.path();
-        return {};
-    }
     complete = result == SampleResult::Complete;
     return h;
 }

@@ -244,3 +244,45 @@ TEST_F(BandStatisticsTest, OverviewLevelHistogramUsesTheReducedLevel)
     EXPECT_EQ(h.max, levelRange.second);
     EXPECT_EQ(total(h), 32u * 32u);
 }
+
+TEST_F(BandStatisticsTest, UnreadableBlockKeepsWhatWasCountedAndStoresNothing)
+{
+    // One block column of three blocks holding 50, 100 and 150; the file is cut inside the block
+    // stored last, so that block cannot be read and the blocks before it in row order can.
+    RasterSpec spec;
+    spec.rows = 48;
+    spec.cols = 16;
+    spec.blockX = 16;
+    spec.blockY = 16;
+    writeRaster(path("cut.tif"), spec, [](int, int row, int) { return (row / 16 + 1) * 50.0; });
+    const auto size = std::filesystem::file_size(path("cut.tif"));
+    int cut = 0;
+    std::uint64_t cutOffset = 0;
+    {
+        GDALDatasetH dataset = GDALOpen(path("cut.tif").c_str(), GA_ReadOnly);
+        ASSERT_NE(dataset, nullptr);
+        for (int k = 0; k < 3; ++k) {
+            const std::string item = "BLOCK_OFFSET_0_" + std::to_string(k);
+            const char* offset = GDALGetMetadataItem(GDALGetRasterBand(dataset, 1), item.c_str(), "TIFF");
+            ASSERT_NE(offset, nullptr);
+            if (std::stoull(offset) > cutOffset) {
+                cutOffset = std::stoull(offset);
+                cut = k;
+            }
+        }
+        GDALClose(dataset);
+    }
+    ASSERT_GT(cut, 0) << "the block stored last must not be the first one read";
+    ASSERT_LT(cutOffset + 16, size);
+    std::filesystem::resize_file(path("cut.tif"), cutOffset + 16);
+    {
+        imageio::GeoTiffReader reader(path("cut.tif"));
+        EXPECT_EQ(reader.minMax(0, {}), (std::pair<double, double>(50, 50.0 * cut)));
+        const auto h = reader.histogram(0, false, {});
+        ASSERT_EQ(h.buckets.size(), 256u);
+        for (int k = 0; k < cut; ++k)
+            EXPECT_EQ(h.buckets[static_cast<std::size_t>(50 * (k + 1))], 256u) << k;
+        EXPECT_EQ(total(h), 256u * static_cast<std::uint64_t>(cut));
+    }
+    EXPECT_FALSE(std::filesystem::exists(path("cut.tif.aux.json")));
+}

@@ -155,6 +155,9 @@ bool zipDirectory(const std::string& sourceDir, const std::string& archivePath)
         removeFile(archivePath);
         return false;
     }
+    // The entries are written with libarchive rather than copied through GDAL's /vsizip/: GDAL
+    // stamps every entry with the DOS date 0, which unzip and the file managers show as the
+    // impossible date 1980-00-00. The names logged are still the GDAL paths of the entries.
     std::unique_ptr<archive, int (*)(archive*)> writer(archive_write_new(), archive_write_free);
     archive_write_set_format_zip(writer.get());
     archive_write_set_options(writer.get(), "zip:hdrcharset=UTF-8");

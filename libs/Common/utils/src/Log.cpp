@@ -241,20 +241,15 @@ void flushLog()
 
 void installLogFileSink(std::unique_ptr<LogFileSink> sink)
 {
-    std::unique_ptr<LogFileSink> previous;
-    {
-        std::lock_guard lock(sinks().mutex);
-        previous = std::move(sinks().file);
-        sinks().file = std::move(sink);
-        sinks().console = nullptr;
-    }
+    std::lock_guard lock(sinks().mutex);
+    sinks().file = std::move(sink);
+    sinks().console = nullptr;
 }
 
 void logToConsole()
 {
-    std::unique_ptr<LogFileSink> previous;
     std::lock_guard lock(sinks().mutex);
-    previous = std::move(sinks().file);
+    sinks().file.reset();
     sinks().console = &std::cout;
 }
 

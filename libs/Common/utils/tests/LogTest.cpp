@@ -188,3 +188,22 @@ TEST_F(LogCapture, ErrorRecorderKeepsTheLastSevereTextsWithoutPrefix)
     CORV_LOG(log::Error) << "after";
     EXPECT_NE(out.str().find("ERROR: after"), std::string::npos);
 }
+
+TEST_F(LogCapture, ErrorRecorderKeepsColonsOfTheMessage)
+{
+    struct Case {
+        std::vector<int> prefix;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {{log::SourceLocation, log::ThreadId, log::Level}, "a: b: c"},
+        {{}, "no prefix: whole text"},
+        {{log::LocalTime}, "time: then text"},
+    };
+    for (const auto& c : cases) {
+        utils::setLogPrefixItems(c.prefix);
+        utils::LogErrorRecorder recorder;
+        CORV_LOG(log::Error) << c.message;
+        EXPECT_EQ(recorder.lines(), std::vector<std::string>{c.message});
+    }
+}

@@ -49,11 +49,12 @@ public:
     // Dispatch on the pixel type to the typed operations of Image; false for an unknown code.
     bool applyMask(const MaskMatrix& mask, bool maskBands);
     bool fillOutsideMask(const MaskMatrix& mask, float value);
+    // The float masking that the blending code calls maskWithValue.
     bool maskWithValue(const MaskMatrix& mask, float value) { return fillOutsideMask(mask, value); }
     // Copies the records onto the first bands; true when the list has exactly one entry per band.
     bool setBandInfos(const std::vector<BandInfo>& infos);
     bool hasBand(BandType type) const;
-    // Removes every band of that type; the others keep their order.
+    // removeBandsOfType of the typed image, under the name the composition code uses.
     void removeBands(BandType type);
     // First band of that type; NonExistentBandError when there is none.
     std::size_t bandIndex(BandType type) const;
@@ -183,6 +184,7 @@ public:
             b.type = BandType::Unknown;
         }
     }
+    // resizeFilled under the name the composition code uses.
     void resizeAndFill(std::size_t bandCount, std::int64_t rows, std::int64_t cols, bool allocate, T fill)
     {
         resizeFilled(bandCount, rows, cols, allocate, fill);
@@ -240,7 +242,8 @@ public:
                      bands_.end());
     }
     // Copies type, wavelengths and name onto the first bands; pixels are untouched. Entries beyond
-    // the band count are ignored. True when the list has one entry per band.
+    // the band count are ignored rather than written past the band list. True when the list has
+    // one entry per band (the result the capture and composition code read).
     bool setBandInfos(const std::vector<BandInfo>& infos)
     {
         const std::size_t n = std::min(infos.size(), bands_.size());
@@ -253,6 +256,7 @@ public:
     {
         if (values.size() > bands_.size())
             throw std::invalid_argument("more values than image layers given");
+        // A position outside the bands would write past their storage.
         if (position[0] < 0 || position[1] < 0 || position[0] >= rows_ || position[1] >= cols_)
             throw std::out_of_range("pixel position outside the image");
         for (std::size_t i = 0; i < values.size(); ++i)
@@ -262,6 +266,9 @@ public:
     // target, which must have this pixel type. The block must lie inside the image.
     void copyRegionTo(const PixelCoordT& origin, const DimensionsT& size, ImageBase& target) const
     {
+        // A block outside the bands (or bands not of the image's size) would be read past their
+        // storage: refused instead. A copy onto the image itself goes through a temporary, since
+        // resizing the target first would drop the pixels being copied.
         if (origin[0] < 0 || origin[1] < 0 || size[0] < 0 || size[1] < 0 || origin[0] > rows_ - size[0] ||
             origin[1] > cols_ - size[1])
             throw std::out_of_range("copyRegionTo: region outside the image");
@@ -282,6 +289,7 @@ public:
             out.bands_[i].pixels = bands_[i].pixels.block(origin[0], origin[1], size[0], size[1]);
         }
     }
+    // copyRegionTo under the name the grid resampling code uses.
     void copyWindow(const PixelCoordT& origin, const DimensionsT& size, ImageBase& target) const
     {
         copyRegionTo(origin, size, target);
@@ -323,6 +331,7 @@ public:
         } else {
             if (colorBandCount() == 0)
                 return false;
+            // A mask of another size would be read past its end.
             if (mask.rows() != rows_ || mask.cols() != cols_)
                 return false;
             const std::int64_t n = rows_ * cols_;

@@ -6,16 +6,10 @@
 namespace corv::image {
 
 // Base of the image library's own errors.
-class ImageError : public std::exception {
-public:
-    const char* what() const noexcept override { return "image error"; }
-};
+class ImageError : public std::exception {};
 
 // A band of a required type is absent.
-class NonExistentBandError : public ImageError {
-public:
-    const char* what() const noexcept override { return "non-existent band"; }
-};
+class NonExistentBandError : public ImageError {};
 
 // An image was taken as a pixel type it does not have.
 class BadImageCast : public std::bad_cast {
