@@ -28,4 +28,12 @@ CaptureTimeSummaryText captureTimeSummaryText(const CameraMap& cameras);
 // Sorted, duplicate-free model texts of the enabled cameras.
 std::vector<std::string> makerAndModelTexts(const CameraMap& cameras);
 
+// The results output's names for the three summaries.
+inline CaptureTimeSummaryUtc middleCaptureTime(const CameraMap& cameras) { return captureTimeSummaryUtc(cameras); }
+inline CaptureTimeSummaryText middleCaptureTimeText(const CameraMap& cameras)
+{
+    return captureTimeSummaryText(cameras);
+}
+inline std::vector<std::string> cameraModelList(const CameraMap& cameras) { return makerAndModelTexts(cameras); }
+
 } // namespace corv::stitching

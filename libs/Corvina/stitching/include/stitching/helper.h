@@ -27,6 +27,13 @@ void logFreeDiskSpace(const std::string& path, bool withDirectory, std::int64_t 
 std::vector<std::string> correctionTypeTexts(
     const std::unordered_map<geocamera::RigCameraId, std::string, geocamera::RigCameraIdHash>& correctionTypes,
     const geocamera::GeolocatedCamera& capture);
+// The composition's name for it: the band labels of the run's radiometry report.
+inline std::vector<std::string> bandRadiometryLabels(
+    const std::unordered_map<geocamera::RigCameraId, std::string, geocamera::RigCameraIdHash>& correctionTypes,
+    const geocamera::GeolocatedCamera& capture)
+{
+    return correctionTypeTexts(correctionTypes, capture);
+}
 
 // "[ " then every element (anything the stream writes, matrices too) followed by one blank, then "]".
 template <class T>
