@@ -123,7 +123,7 @@ Workspace::~Workspace() {
 }
 
 Workspace makeWorkspace(const std::string& folder, const std::string& tag) {
-  const std::filesystem::path path = std::filesystem::path(folder) / dsm::makeUniqueName(tag + "-%%%%-%%%%");
+  const std::filesystem::path path = std::filesystem::path(folder) / dsm::uniquePathName(tag + "-%%%%-%%%%");
   bool created = false;
   try {
     created = std::filesystem::create_directory(path);

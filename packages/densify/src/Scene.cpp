@@ -41,7 +41,7 @@ GlobalScene makeGlobalScene(const std::filesystem::path& folder, const std::vect
                             const MaskProvider& mask) {
   GlobalScene scene;
   const std::filesystem::path path = folder / "globalSeeds.dat";
-  scene.seedsFile = dsm::TemporaryFilePath(path);
+  scene.seedsFile = dsm::TemporaryFile(path);
   std::vector<Point3> points(positions.size());
   for (std::size_t i = 0; i < positions.size(); ++i) points[i] = {positions[i].x(), positions[i].y(), positions[i].z()};
   std::vector<int32_t> offsets{0};

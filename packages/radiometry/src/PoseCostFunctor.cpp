@@ -39,8 +39,8 @@ bool PoseCostFunctor::Evaluate(double const* const* parameters, double* residual
     if (jacobians && jacobians[0]) {
         for (size_t i = 0; i < targetPoints_->size(); ++i) {
             const auto& m = (*imagePoints_)[i];
-            camera_->robustPoseGradient(parameters[0], (*targetPoints_)[i], m.x(), m.y(), 1.0, sigmaSquared_, epsilon_,
-                                        jacobians[0] + 12 * i, jacobians[0] + 12 * i + 6);
+            camera_->robustResidualJacobian(parameters[0], (*targetPoints_)[i], m.x(), m.y(), 1.0, sigmaSquared_, epsilon_,
+                                            jacobians[0] + 12 * i, jacobians[0] + 12 * i + 6);
         }
     }
     return true;

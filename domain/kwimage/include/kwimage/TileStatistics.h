@@ -105,6 +105,8 @@ protected:
                              std::int64_t rowOffset, std::int64_t columnOffset, std::int64_t cellRows,
                              std::int64_t cellColumns) = 0;
     virtual std::shared_ptr<Result> newTileResult() = 0;
+    // The computations' name for it: a fresh, empty partial result of one tile.
+    std::shared_ptr<Result> createTileResult() { return newTileResult(); }
     virtual void mergeTileResult(std::shared_ptr<Result>&& tileResult) = 0;
 
     std::pair<std::int64_t, std::int64_t> m_cellCount;

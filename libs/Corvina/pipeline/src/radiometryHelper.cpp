@@ -106,7 +106,7 @@ void compareRigOutputTypes(std::vector<CorrectionTypeCompatibility>& entries,
 {
     std::set<optical::OutputType> outputs;
     for (const auto& [rigId, rig] : grouped)
-        outputs.insert(optical::outputTypeFor(rig.groups.begin()->first, rig.usingReflectanceTarget));
+        outputs.insert(optical::outputTypeOf(rig.groups.begin()->first, rig.usingReflectanceTarget));
     if (outputs.size() > 1)
         for (const auto& [rigId, rig] : grouped)
             addCompatibilityEntries(entries, rigId, rig);
@@ -220,7 +220,7 @@ std::vector<std::string> detectedReflectanceTargetTypes(const TargetResults& res
     for (const auto& group : results)
         for (const auto& record : group)
             if (const auto* found = success(record)) {
-                const std::string name = optical::toString(found->observation.type);
+                const std::string name = kwarel::radiometry::reflectanceTargetTypeName(found->observation.type);
                 if (std::find(types.begin(), types.end(), name) == types.end())
                     types.push_back(name);
             }
@@ -304,7 +304,7 @@ void logCorrectionTypeCompatibility(const std::vector<CorrectionTypeCompatibilit
             text << " and using reflectance target";
         text << ", resulting in "
              << optical::toString(
-                    optical::outputTypeFor(optical::correctionTypeFromString(e.correctionType), e.usingReflectanceTarget))
+                    optical::outputTypeOf(optical::correctionTypeFromString(e.correctionType), e.usingReflectanceTarget))
              << ":\n";
         for (const auto& id : e.cameras) {
             text << "    * Camera " << id.rigId << "," << id.cameraIndex << " (";

@@ -109,7 +109,7 @@ const std::string& GpuStitching::pipelineError() const
 
 vulkan::EngineParameters gpuEngineParameters(const CameraMap& cameras, const GpuStitchingSetup& setup, bool overMesh)
 {
-    vulkan::EngineParameters p;
+    vulkan::PipelineParameters p;
     p.imageFormat = std::uint32_t(selectGpuImageFormat(cameras, setup.radiometry != nullptr));
     p.blendingType = std::uint32_t(gpuBlendMode(static_cast<int>(setup.blender.blenderType)));
     p.blendWindow = setup.blender.windowAmount;

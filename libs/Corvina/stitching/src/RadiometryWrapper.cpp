@@ -113,7 +113,8 @@ RadiometryWrapper::RadiometryWrapper(const MutableCameraMap& cameras, const Imag
             const auto record = imageRecordOf(*camera, i, utils::lookup(imageInfos_, id).pixelType);
             RadiometryImageTriple triple{sensor->second, record, photo};
             imageInputs.emplace(fileName, triple);
-            const std::uint32_t missing = optical::missingDataFor(sensor->second, record, type) & requiredInformation(type);
+            const std::uint32_t missing =
+                optical::missingInformation(sensor->second, record, type) & requiredInformation(type);
             if (missing != 0) {
                 CORV_LOG(log::Warning) << "Discarding image " << fileName << " with Rig ID '" << id.rigId
                                        << "', Camera index '" << i << "' and correction type '"
@@ -352,7 +353,7 @@ void RadiometryWrapper::correctImage(const geocamera::RigCameraId& id, const std
         inputs.targetSensitivity = sensitivity->second;
     inputs.sequoiaPlusParameters =
         findSequoiaPlusModel(loading.serialNumber, inputs.imageInfo.bands, inputs.sensorInfo.cameraCalibration);
-    optical::applyRadiometricCorrection(inputs, type, bands);
+    optical::correctImageBands(inputs, type, bands);
     correctedImageCount_.fetch_add(1);
     logCorrectionDescription(inputs, loading.normalization, loading.offset, fileName, type);
 }

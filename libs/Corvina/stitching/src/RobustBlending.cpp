@@ -213,7 +213,7 @@ void blendInliersRow(const std::vector<image::Image<T>>& layers, const std::vect
         collectSamples(layers, weightPlanes, bands, r, c, s);
         if (s.count == 0)
             continue;
-        robustWeightedMean(output, r, c, s.count, 3, bands, s.values, s.scratch, s.flags, s.weights);
+        finishInlierPixel(output, r, c, s.count, 3, bands, s.values, s.scratch, s.flags, s.weights);
     }
 }
 
@@ -229,7 +229,7 @@ void debugCountsRow(const std::vector<image::Image<T>>& layers, const std::vecto
             continue;
         std::size_t inliers = 1;
         if (s.count >= 3) {
-            markInliers(s.values, s.scratch, s.count, s.flags, 3.0f);
+            robustInlierFlags(s.values, s.scratch, s.count, s.flags, 3.0f);
             inliers = countFlags(s.flags, s.count);
         }
         output.band(0).pixels(r, c) = static_cast<T>(s.count);

@@ -153,7 +153,7 @@ void sampleCameraObservations(std::vector<const image::Image<T>*> images, const 
         observation.bandValues.resize(bandCount, 0.0f);
         for (std::size_t j = 0; j < samples.size(); ++j)
             samples[j] = {observation.bandPixels[j], j < radii.size() ? radii[j] : radii.back()};
-        sampleCaptureBands(images, samples, observation.bandValues, scratch);
+        colorbalance::sampleObservation(images, samples, observation.bandValues, scratch);
     }
 }
 
@@ -262,7 +262,7 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
             if (ground->empty())
                 continue;
             if (auto* checker = ground->occlusionChecker())
-                checker->ageCache();
+                checker->reportCacheUsage();
         }
         footprints.reset();
         std::vector<std::size_t> found;
@@ -304,8 +304,8 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
     const float radius = parameters.kernelRadius(static_cast<double>(samples.samplingStride) * orthoGsd,
                                                  medianImageGsd);
     try {
-        if (!loadAllObservations<T>(cameras, captureCorrector(radiometry), bandCount, radius, maxThreads, samples,
-                                    loadingProgress))
+        if (!loadObservations<T>(cameras, captureCorrector(radiometry), bandCount, radius, maxThreads, samples,
+                                 loadingProgress))
             return Status::Cancelled;
     } catch (const utils::CanceledException&) {
         return Status::Cancelled;

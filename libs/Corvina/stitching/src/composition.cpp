@@ -120,9 +120,9 @@ void runComposition(image::Image<T>& output, const CameraMap& cameras,
         // band order; a run without a correction hands the writer one empty label
         const std::vector<std::string> bandLabels =
             cameras.empty() ? std::vector<std::string>{""}
-                            : correctionTypeTexts(radiometryWrapper != nullptr ? radiometryReport.correctionTypes
-                                                                               : RadiometryReport().correctionTypes,
-                                                  *cameras.begin()->second);
+                            : bandRadiometryLabels(radiometryWrapper != nullptr ? radiometryReport.correctionTypes
+                                                                                : RadiometryReport().correctionTypes,
+                                                   *cameras.begin()->second);
         bool gpuDone = false;
         if (useGpu != GpuUsage::No) {
             utils::ScopedStopwatch timer("GPU PROCESSING");
@@ -221,7 +221,7 @@ void composeTyped(image::Image<T>& output, const CameraMap& cameras,
 {
     if (oblique != ObliqueMode::Vertical) {
         const bool flatFacade = oblique == ObliqueMode::Facade;
-        const AxialCameraFinder finder(buildCameraFinderRecords(enabledCameras(cameras)), flatFacade);
+        const AxialCameraFinder finder(collectAxialCameras(enabledCameras(cameras)), flatFacade);
         CORV_LOG(log::Notice) << "Using axial camera finder" << (flatFacade ? " assuming a flat facade" : "");
         runComposition<T, Ground, AxialCameraFinder>(
             output, cameras, groundSource, bbox, orthoGsd, elevationGsd, tiler, tiles, finder, colorBalance,
@@ -232,9 +232,9 @@ void composeTyped(image::Image<T>& output, const CameraMap& cameras,
     }
     std::vector<TwoDTreeCameraFinder::GroundPoint> positions;
     if constexpr (std::is_same_v<Ground, MeshGroundModel>)
-        positions = cameraFinderPositions(cameras, colorBalance.verticalCenter, groundSource);
+        positions = collectCameraGroundPoints(cameras, colorBalance.verticalCenter, groundSource);
     else
-        positions = cameraFinderPositions(cameras, colorBalance.verticalCenter);
+        positions = collectCameraGroundPoints(cameras, colorBalance.verticalCenter);
     const TwoDTreeCameraFinder finder(positions);
     if (blenderParams.blenderType == BlenderType::Window)
         fitWindowToSpacing(blenderParams, meanCameraSpacing(cameras, positions, finder), orthoGsd);
@@ -274,7 +274,7 @@ std::pair<std::uint64_t, std::uint64_t> rasterSize(const BoundingBox& box, doubl
 
 // The member of the output's pixel type and the run's ground model, handed the request's settings.
 template <class T>
-void composeAs(image::ImageBase& prototype, CompositionRequest& run, const DsmTileSource* dsm,
+void composeAs(image::ImageBase& prototype, CompositionRequest& run, const DsmGroundSource* dsm,
                const surface::Mesh& mesh, const BoundingBox& box, const Tiler& tiler,
                std::unique_ptr<RadiometryWrapper>& radiometryWrapper, RadiometryReport& radiometryReport,
                StitchingReport& report, int& status)
@@ -282,19 +282,19 @@ void composeAs(image::ImageBase& prototype, CompositionRequest& run, const DsmTi
     auto& output = dynamic_cast<image::Image<T>&>(prototype);
     const auto threads = static_cast<std::uint64_t>(run.threads);
     if (dsm != nullptr)
-        composeTyped<T, DsmGroundModel>(output, run.cameras, *dsm, box, run.orthoGsd, run.elevationGsd, tiler, run.tiles,
-                                        run.colorBalance, run.blenderParams, run.mappingParams, radiometryWrapper,
-                                        radiometryReport, run.radiometryDebug, run.progress, run.previewSink,
-                                        run.tileCallback, threads, run.fillOcclusionHoles, run.orthoPath,
-                                        run.elevationPath, run.deghost, run.useGpu, run.gpu, run.oblique, report,
-                                        status);
+        composeTypedImage<T, DsmGroundModel>(output, run.cameras, *dsm, box, run.orthoGsd, run.elevationGsd, tiler,
+                                             run.tiles, run.colorBalance, run.blenderParams, run.mappingParams,
+                                             radiometryWrapper, radiometryReport, run.radiometryDebug, run.progress,
+                                             run.previewSink, run.tileCallback, threads, run.fillOcclusionHoles,
+                                             run.orthoPath, run.elevationPath, run.deghost, run.useGpu, run.gpu,
+                                             run.oblique, report, status);
     else
-        composeTyped<T, MeshGroundModel>(output, run.cameras, mesh, box, run.orthoGsd, run.elevationGsd, tiler,
-                                         run.tiles, run.colorBalance, run.blenderParams, run.mappingParams,
-                                         radiometryWrapper, radiometryReport, run.radiometryDebug, run.progress,
-                                         run.previewSink, run.tileCallback, threads, run.fillOcclusionHoles,
-                                         run.orthoPath, run.elevationPath, run.deghost, run.useGpu, run.gpu,
-                                         run.oblique, report, status);
+        composeTypedImage<T, MeshGroundModel>(output, run.cameras, mesh, box, run.orthoGsd, run.elevationGsd, tiler,
+                                              run.tiles, run.colorBalance, run.blenderParams, run.mappingParams,
+                                              radiometryWrapper, radiometryReport, run.radiometryDebug, run.progress,
+                                              run.previewSink, run.tileCallback, threads, run.fillOcclusionHoles,
+                                              run.orthoPath, run.elevationPath, run.deghost, run.useGpu, run.gpu,
+                                              run.oblique, report, status);
 }
 
 } // namespace
@@ -387,7 +387,7 @@ int composeImage(ComposeImageRequest request, StitchingReport& report, Radiometr
     utils::StopwatchCollection timing("time", false);
     std::optional<utils::StopwatchCollection::Lap> total;
     std::unique_ptr<MultiTileOcclusionChecker> occlusion;
-    DsmTileSource dsm;
+    DsmGroundSource dsm;
     static const surface::Mesh noMesh;
     const surface::Mesh& mesh = request.mesh != nullptr ? *request.mesh : noMesh;
     if (request.useDsm) {
@@ -425,7 +425,7 @@ int composeImage(ComposeImageRequest request, StitchingReport& report, Radiometr
     if (!run.gpu.stitching && run.useGpu != GpuUsage::No)
         run.gpu.stitching = gpuStitchingFunction(GpuLaunch{{}, {}, gpuProcessingRun(request.dsmLoader, run.gpu.deviceSelector)},
                                                 request.dsmLoader, request.useDsm);
-    const DsmTileSource* ground = request.useDsm ? &dsm : nullptr;
+    const DsmGroundSource* ground = request.useDsm ? &dsm : nullptr;
     int status = static_cast<int>(Status::Success);
     switch (prototype->pixelType()) {
     case image::UInt8:

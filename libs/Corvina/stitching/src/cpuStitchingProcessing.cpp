@@ -165,14 +165,14 @@ struct MapTileTask {
         else
             twoD = cameraFinder;
         CameraTileFootprints footprints;
-        if (!mapTile<T>(*out.groundModel, axial, twoD, inputs, *out.blender, out.layerCameras, footprints,
-                        helper.threadSafeProgress())) {
+        if (!mapTileCameras<T>(*out.groundModel, axial, twoD, inputs, *out.blender, out.layerCameras, footprints,
+                               helper.threadSafeProgress())) {
             out.status = Status::Cancelled;
             return false;
         }
         out.footprints = footprints.snapshot();
-        out.cameraGsd = tileCameraGsds(tile, *sharedState->cameras, sharedState->rasterTransform, *out.groundModel,
-                                       footprints);
+        out.cameraGsd = computeCameraGsds(tile, *sharedState->cameras, sharedState->rasterTransform, *out.groundModel,
+                                          footprints);
         return advanceTile(helper, out);
     }
 };
@@ -309,7 +309,7 @@ template <class T, class GroundModel>
 struct BlendTileTask {
     const RunContext* runContext;
     const RunSharedState* sharedState;
-    const std::vector<colorbalance::BandColorCorrection>* colorBalanceModels;
+    const std::vector<colorbalance::ColorBalanceBandModels>* colorBalanceModels;
     const std::vector<std::string>* writerOptions;
     const TileCallback* imageSink;
     ElevationWriter* elevationWriter;
@@ -341,18 +341,17 @@ struct BlendTileTask {
         if constexpr (std::is_same_v<GroundModel, MeshGroundModel>)
             faceMappings = &out.groundModelCache;
         // a cancelled colour correction stops the tile before anything of it is written
-        if (balanceAndBlendTile(out.image, out.layerCameras, out.layerImages, *sharedState->cameras,
-                                *colorBalanceModels, context.colorBalanceParameters, *out.blender,
-                                helper.threadSafeProgress(), context.threadCount, *out.groundModel, *faceMappings,
-                                *validPixelCount) != 0) {
+        if (balanceAndBlend(out.image, out.layerCameras, out.layerImages, *sharedState->cameras, *colorBalanceModels,
+                            context.colorBalanceParameters, *out.blender, helper.threadSafeProgress(),
+                            context.threadCount, *out.groundModel, *faceMappings, *validPixelCount) != 0) {
             out.status = Status::Cancelled;
             return false;
         }
         elevationWriter->writeTile(out.tileInfo, out.layerCameras.front());
         if (!debugPath.empty()) {
-            writeCameraPlanes(tiler, out.index, {image::BandInfo(image::BandType::Unknown)}, out.layerCameras,
-                              debugPath, "mapping", outputFiles->mapping);
-            writeWeightPlanes(tiler, out.index, {image::BandInfo(image::BandType::Unknown)},
+            writeMappingImages(tiler, out.index, {image::BandInfo(image::BandType::Unknown)}, out.layerCameras,
+                               debugPath, "mapping", outputFiles->mapping);
+            writeWeightImages(tiler, out.index, {image::BandInfo(image::BandType::Unknown)},
                               out.blender->weightPlanes(), debugPath, "weights", outputFiles->weights);
             writeTileImages(tiler, out.index, bands, out.layerImages, debugPath, "nearest", outputFiles->nearest, {});
             if constexpr (std::is_same_v<GroundModel, DsmGroundModel>)
@@ -365,9 +364,9 @@ struct BlendTileTask {
         const auto mapping = std::move(out.layerCameras);
         out.layerImages.clear();
         out.layerCameras.clear();
-        const int written = writeResults(context.orthoPath, out.image, tiler, out.index, *orthoWriter,
-                                         *overviewWriter, *panSharpener, *sharedState->cameras, *imageSink,
-                                         context.blenderParameters, *writerOptions);
+        const int written = writeTileResult(context.orthoPath, out.image, tiler, out.index, *orthoWriter,
+                                            *overviewWriter, *panSharpener, *sharedState->cameras, *imageSink,
+                                            context.blenderParameters, *writerOptions);
         out.status = static_cast<Status>(written);
         return advanceTile(helper, out);
     }

@@ -168,9 +168,9 @@ GpuProcessingResult gpuStitchingProcessing(const GpuProcessingRequest& request,
         const image::MaskMatrix mask = image::bandThresholdMask(typed, static_cast<float>(image::alphaThresholdOf<T>()));
         elevationWriter.writeTile(tile, mask);
         validPixels += static_cast<std::uint64_t>(mask.template cast<std::uint64_t>().sum());
-        const int written = writeResults(request.outputPath, typed, tiler, tileIndex, orthoWriter, overviewWriter,
-                                         panSharpener, cameras, request.tileCallback, request.blender,
-                                         request.bandTexts);
+        const int written = writeResultTile(request.outputPath, typed, tiler, tileIndex, orthoWriter, overviewWriter,
+                                            panSharpener, cameras, request.tileCallback, request.blender,
+                                            request.bandTexts);
         if (written != static_cast<int>(Status::Success)) {
             gpu->cancel();
             gpu->wait();
@@ -324,7 +324,7 @@ GpuPipelineRun gpuProcessingRun(MultiTileOcclusionChecker::DsmLoader dsmLoader, 
 
 namespace {
 
-GpuStitchingResult runPipeline(const GpuStitchingInputs& inputs, const GpuLaunch& launch)
+GpuStitchingResult runGpuStitching(const GpuStitchingInputs& inputs, const GpuLaunch& launch)
 {
     if (!launch.pipeline)
         throw std::runtime_error("GPU stitching not available");
@@ -343,12 +343,12 @@ std::optional<GpuStitchingResult> runGpuStitchingDsm(const GpuStitchingInputs& i
         CORV_LOG(log::Error) << "DSM loader for GPU not valid";
         return std::nullopt;
     }
-    return runPipeline(inputs, launch);
+    return runGpuStitching(inputs, launch);
 }
 
 std::optional<GpuStitchingResult> runGpuStitchingMesh(const GpuStitchingInputs& inputs, const GpuLaunch& launch)
 {
-    return runPipeline(inputs, launch);
+    return runGpuStitching(inputs, launch);
 }
 
 GpuStitchingFunction gpuStitchingFunction(GpuLaunch launch, MultiTileOcclusionChecker::DsmLoader gpuDsmLoader,

@@ -50,7 +50,7 @@ double clearSkyDirectSunlightFraction(const std::vector<RadiometryImageTriple>& 
     if (duration > 10800)
         CORV_LOG(log::Warning) << "The image acquisition extends over a period of more than " << duration / 3600
                                << " hours. Clear sky sun angle correction will likely be unreliable.";
-    return optical::clearSkyDirectFraction(static_cast<std::int64_t>(meanTime), {latitude, longitude});
+    return optical::clearSkyDirectFractionAt(static_cast<std::int64_t>(meanTime), {latitude, longitude});
 }
 
 std::string missingInformationText(std::uint32_t missing)

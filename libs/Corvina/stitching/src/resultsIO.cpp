@@ -21,16 +21,16 @@ imageio::TiffWriterOptions mosaicOptions(const CameraMap& cameras, const Blender
     options.jpegQuality = 75;
     options.sparseOk = false;
     options.bandInterleaved = false;
-    const auto middle = captureTimeSummaryUtc(cameras);
+    const auto middle = middleCaptureTime(cameras);
     if (middle.middle >= 1) {
         options.acquisitionTimeUtc = middle.middle;
         options.acquisitionDuration = static_cast<float>(middle.duration);
     } else {
-        const auto text = captureTimeSummaryText(cameras);
+        const auto text = middleCaptureTimeText(cameras);
         options.acquisitionDateTimeUnknownZone = text.middle;
         options.acquisitionDuration = text.duration;
     }
-    options.manufacturerAndModel = makerAndModelTexts(cameras);
+    options.manufacturerAndModel = cameraModelList(cameras);
     options.radiometricCorrections = radiometricCorrections;
     options.tiled = parameters.writeBlockyTiff;
     return options;

@@ -43,6 +43,13 @@ inline CameraNeighbours buildCameraNeighbours(std::size_t cameraCount, int minSh
   return result;
 }
 
+// The seeding's name for it: the cluster camera graph from the accepted camera groups.
+inline CameraNeighbours buildClusterCameraGraph(std::size_t cameraCount, int minShared,
+                                                const std::vector<int32_t>& groupOffsets,
+                                                const std::vector<uint16_t>& groupCameras) {
+  return buildCameraNeighbours(cameraCount, minShared, groupOffsets, groupCameras);
+}
+
 namespace detail {
 
 // Trial bookkeeping of one camera selection.

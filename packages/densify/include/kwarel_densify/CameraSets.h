@@ -50,6 +50,8 @@ class PerspectiveCameraSet {
   float focalLength(std::size_t i) const { return sensorOf(i).focal; }
   Vec2f principalPoint(std::size_t i) const { return {sensorOf(i).cx, sensorOf(i).cy}; }
   uint64_t sensorId(std::size_t i) const { return sensorOf(i).internalsId; }
+  // The patch engine's name for it: the key of the sensor's ray grid.
+  uint64_t sensorKey(std::size_t i) const { return sensorId(i); }
   const Vec3f& center(std::size_t i) const { return poses_[i].center; }
   const Vec3f& centerAtPixel(std::size_t i, const Vec2f& /*pixel*/) const { return poses_[i].center; }
   const Mat3f& rotation(std::size_t i) const { return poses_[i].rotation; }
@@ -74,6 +76,8 @@ class PerspectiveCameraSet {
     pixel = toPixel(sensors_[pose.sensorIndex], pose.rotation.row(0).dot(d) / zc, pose.rotation.row(1).dot(d) / zc);
     return true;
   }
+  // The patch engine's name for the projection without tests.
+  bool projectUnbounded(std::size_t i, const Vec3f& point, Vec2f& pixel) const { return projectToImage(i, point, pixel); }
   bool projectWithJacobian(std::size_t i, const Vec3f& point, Vec2f& pixel, PixelJacobian& jacobian) const;
 
   static void distort(const Sensor& sensor, float x, float y, float& xd, float& yd) {
@@ -120,12 +124,16 @@ class CalibCameraSet {
   float focalLength(std::size_t i) const { return static_cast<float>(cameras_[i].internals().focal()); }
   Vec2f principalPoint(std::size_t i) const;
   uint64_t sensorId(std::size_t i) const { return cameras_[i].internals().id(); }
+  // The patch engine's name for it: the key of the sensor's ray grid.
+  uint64_t sensorKey(std::size_t i) const { return sensorId(i); }
   const Vec3f& center(std::size_t i) const { return centers_[i]; }
   Vec3f centerAtPixel(std::size_t i, const Vec2f& pixel) const;
   const Mat3f& rotation(std::size_t i) const { return rotations_[i]; }
 
   bool project(std::size_t i, const Vec3f& point, Vec2f& pixel) const;
   bool projectToImage(std::size_t i, const Vec3f& point, Vec2f& pixel) const;
+  // The patch engine's name for the projection without tests.
+  bool projectUnbounded(std::size_t i, const Vec3f& point, Vec2f& pixel) const { return projectToImage(i, point, pixel); }
   bool projectWithJacobian(std::size_t i, const Vec3f& point, Vec2f& pixel, PixelJacobian& jacobian) const;
 
   const CalibCamera& camera(std::size_t i) const { return cameras_[i]; }

@@ -201,7 +201,7 @@ int applyDispersionFilter(int threads, const ScoreSettings& score, float low, fl
       const int p = a.indices[i];
       const uint16_t c = a.referenceCameras[p];
       Vec3f out;
-      const bool ok = checkReferenceProjection(score, a.levels[p], cameras, c, rayGridOf(luts, cameras.sensorId(c)),
+      const bool ok = checkReferenceProjection(score, a.levels[p], cameras, c, rayGridOf(luts, cameras.sensorKey(c)),
                                                a.positions + 3 * p, out);
       pass[i] = ok ? 1 : 0;
       if (!ok) a.statuses[p] = CandidateStatus::Rejected;
@@ -456,6 +456,16 @@ inline void layoutPatchViewArrays(int maxViews, const CameraNeighbours& neighbou
   indices.resize(count);
   for (int p = 0; p < count; ++p) indices[p] = p;
   statuses.assign(count, CandidateStatus::Pending);
+}
+
+// The seeding's name for it.
+inline void prepareFinalCameraSlots(int maxViews, const CameraNeighbours& neighbours, int count,
+                                    const std::vector<uint16_t>& referenceCameras, std::vector<int32_t>& indices,
+                                    std::vector<CandidateStatus>& statuses, std::vector<int32_t>& cameraOffsets,
+                                    std::vector<int32_t>& cameraCounts, std::vector<uint16_t>& cameraIndices,
+                                    std::vector<uint8_t>& cameraLevels, std::vector<float>& cameraScores) {
+  layoutPatchViewArrays(maxViews, neighbours, count, referenceCameras, indices, statuses, cameraOffsets, cameraCounts,
+                        cameraIndices, cameraLevels, cameraScores);
 }
 
 }  // namespace kwarel::densify

@@ -335,8 +335,8 @@ void initializeSceneExpansion(int threads, int32_t minSharedPointCount, Expansio
                     cp.cameraIndices, cp.cameraLevels, cp.positions, cp.normals, cp.cameraScores,
                     cp.optimizationValues, nullptr, buffers.projectionBuffers, buffers.jacobianBuffers,
                     *buffers.referenceData, buffers.optimizationBuffers, buffers.patchFrames);
-    layoutPatchViewArrays(2147483647, G0, m, cp.referenceCameras, cp.acceptedIndices, cp.statuses, cp.cameraOffsets,
-                          cp.cameraCounts, cp.cameraIndices, cp.cameraLevels, cp.cameraScores);
+    prepareFinalCameraSlots(2147483647, G0, m, cp.referenceCameras, cp.acceptedIndices, cp.statuses,
+                            cp.cameraOffsets, cp.cameraCounts, cp.cameraIndices, cp.cameraLevels, cp.cameraScores);
     const CandidateEvaluationArrays a = evaluationArrays(cp, m);
     const int k = evaluateCandidatePatches(threads, finalInit, score, cameras, luts, G0, images, a,
                                            buffers.projectionBuffers, *buffers.referenceData,
@@ -363,7 +363,7 @@ void initializeSceneExpansion(int threads, int32_t minSharedPointCount, Expansio
   buffers.cellGrids.clear();
   for (std::size_t c = 0; c < N; ++c)
     buffers.cellGrids.push_back(CellGrid::make(cellPixels, cameras.width(c), cameras.height(c)));
-  cameraGraph = buildCameraNeighbours(N, minSharedPointCount, groupOffsets, groupCameras);
+  cameraGraph = buildClusterCameraGraph(N, minSharedPointCount, groupOffsets, groupCameras);
 }
 
 // The expansion step of one cluster, under the cluster's "expansion" task.

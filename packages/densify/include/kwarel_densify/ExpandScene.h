@@ -70,7 +70,7 @@ ExpansionResult expandScene(int threads, ExpansionSettings settings, const InitS
       optimizePatches(workers, opt, optimizationScore, images, cameras, luts, cp.referenceCameras, cp.levels,
                       cp.cameraOffsets, cp.cameraIndices, cp.cameraLevels, cp.positions, cp.normals,
                       cp.cameraScores, cp.optimizationValues,
-                      settings.qualityMetrics == QualityMethod::Uncertainty ? &cp.qualities : nullptr,
+                      settings.qualityMetrics == QualityMetric::Uncertainty ? &cp.qualities : nullptr,
                       state.projectionBuffers, state.jacobianBuffers, *state.referenceData,
                       state.optimizationBuffers, state.patchFrames);
     });
@@ -78,12 +78,12 @@ ExpansionResult expandScene(int threads, ExpansionSettings settings, const InitS
     timed("finalizePatches", [&] {
       layoutPatchViewArrays(2147483647, neighbours, m, cp.referenceCameras, cp.acceptedIndices, cp.statuses,
                             cp.cameraOffsets, cp.cameraCounts, cp.cameraIndices, cp.cameraLevels, cp.cameraScores);
-      const bool entropy = settings.qualityMetrics == QualityMethod::EntropyLevel;
+      const bool entropy = settings.qualityMetrics == QualityMetric::EntropyLevel;
       if (entropy) cp.qualities.assign(m, 0.0f);
       const CandidateEvaluationArrays a = evaluationArrays(cp, m, entropy ? cp.qualities.data() : nullptr);
       K1 = evaluateCandidatePatches(workers, init, score, cameras, luts, neighbours, images, a,
                                     state.projectionBuffers, *state.referenceData, state.evaluationWorkspace);
-      if (settings.qualityMetrics == QualityMethod::Score) {
+      if (settings.qualityMetrics == QualityMetric::Score) {
         cp.qualities.resize(m);
 #pragma omp parallel for schedule(dynamic, 32) num_threads(workers)
         for (int t = 0; t < K1; ++t) {

@@ -231,7 +231,7 @@ int makeNeighborCandidatePatches(int threads, ExpansionSettings settings, uint8_
           const float x = std::floor((static_cast<float>(cx + dx) + 0.5f) * cp_);
           const float y = std::floor((static_cast<float>(cy + dy) + 0.5f) * cp_);
           Vec3f o, d;
-          if (!rayGridOf(luts, cameras.sensorId(r)).rayThroughPixel(cameras, r, x, y, o, d)) continue;
+          if (!rayGridOf(luts, cameras.sensorKey(r)).rayThroughPixel(cameras, r, x, y, o, d)) continue;
           const float den = d.dot(n);
           if (den > -tiny && den < tiny) continue;
           const float tt = (c - o).dot(n) / den;
@@ -249,7 +249,7 @@ int makeNeighborCandidatePatches(int threads, ExpansionSettings settings, uint8_
           for (int k = 0; k < cp.cameraCounts[p]; ++k) {
             const uint16_t v = cp.cameraIndices[cp.cameraOffsets[p] + k];
             Vec2f vp;
-            if (!cameras.projectToImage(v, X, vp)) continue;
+            if (!cameras.projectUnbounded(v, X, vp)) continue;
             const int vx = static_cast<int>(vp.x() / cp_), vy = static_cast<int>(vp.y() / cp_);
             if (vy >= 0 && vy < cameras.height(v) / cellPixels && vx >= 0 && vx < cameras.width(v) / cellPixels) {
               camIds.push_back(v);

@@ -92,6 +92,10 @@ struct PatchOptimizerState {
     cost = 0.5 * r.squaredNorm();
   }
 
+  // The step function's name for the damped step below.
+  bool computeStep(Vec3& parameters, VecX& residuals, bool& needJacobian) {
+    return proposeStep(parameters, residuals, needJacobian);
+  }
   bool proposeStep(Vec3& parameters, VecX& residuals, bool& needJacobian) {
     ++iteration;
     if (iteration >= maxIterations) return finish(parameters, residuals, PatchOptimizerStatus::NoConvergence);
@@ -126,7 +130,7 @@ struct PatchOptimizerState {
         linearize(residuals, J);
         finalCost = cost;
         if (converged()) return false;
-        return proposeStep(parameters, residuals, needJacobian);
+        return computeStep(parameters, residuals, needJacobian);
       }
       case PatchOptimizerPhase::TrialEvaluated: {
         const double a = 2.0 * cost - residuals.squaredNorm();
@@ -149,7 +153,7 @@ struct PatchOptimizerState {
         if (!significant) return finish(parameters, residuals, PatchOptimizerStatus::FunctionTolerance);
         mu *= nu;
         nu *= 2.0;
-        return proposeStep(parameters, residuals, needJacobian);
+        return computeStep(parameters, residuals, needJacobian);
       }
       case PatchOptimizerPhase::AcceptedPointEvaluated: {
         phase = PatchOptimizerPhase::TrialEvaluated;
@@ -161,7 +165,7 @@ struct PatchOptimizerState {
         nu = 2.0;
         const double t = 2.0 * rho - 1.0;
         mu *= std::max(1.0 - t * t * t, 1.0 / 3.0);
-        return proposeStep(parameters, residuals, needJacobian);
+        return computeStep(parameters, residuals, needJacobian);
       }
     }
     return false;
@@ -340,6 +344,14 @@ void solvePatchBatch(int threads, Cost& cost, const OptSettings& settings, int P
   }
 }
 
+// The dispatch's name for the batched run.
+template <typename Cost>
+void runPatchOptimizer(int threads, Cost& cost, const OptSettings& settings, int P, const std::vector<int32_t>& offsets,
+                       float* parameters, float* residuals, float* finalCosts, uint8_t* statuses, float* sigmas,
+                       OptimizerBuffer& b) {
+  solvePatchBatch(threads, cost, settings, P, offsets, parameters, residuals, finalCosts, statuses, sigmas, b);
+}
+
 template <typename CameraSet, typename ImageSet, typename Reference>
 void dispatchPatchOptimizer(int threads, PatchScoreEvaluator<CameraSet, ImageSet, Reference>& cost,
                             const OptSettings& settings, int P, const std::vector<int32_t>& offsets, float* parameters,
@@ -347,7 +359,8 @@ void dispatchPatchOptimizer(int threads, PatchScoreEvaluator<CameraSet, ImageSet
                             OptimizerBuffer& buffers) {
   std::visit(
       [&](auto& c) {
-        solvePatchBatch(threads, c, settings, P, offsets, parameters, residuals, finalCosts, statuses, sigmas, buffers);
+        runPatchOptimizer(threads, c, settings, P, offsets, parameters, residuals, finalCosts, statuses, sigmas,
+                          buffers);
       },
       cost);
 }

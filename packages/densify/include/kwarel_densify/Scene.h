@@ -39,7 +39,7 @@ using SeedsReader = std::function<void(std::istream&, std::vector<Point3>&, std:
                                        std::vector<int32_t>&)>;
 
 struct GlobalScene {
-  dsm::TemporaryFilePath seedsFile{std::filesystem::path()};
+  dsm::TemporaryFile seedsFile{std::filesystem::path()};
   SeedsReader readSeeds;
   std::vector<CalibCamera> cameras;
   CameraGraph cameraGraph;

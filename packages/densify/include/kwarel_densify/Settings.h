@@ -28,6 +28,8 @@ namespace densify {
 using patchscores::DispersionMethod;
 
 enum class QualityMethod : int32_t { EntropyLevel = 0, Score = 1, Uncertainty = 2 };
+// The expansion run's name for it.
+using QualityMetric = QualityMethod;
 enum class CamSelectionMethod : int32_t { First = 0, Best = 1 };
 enum class DiffMethod : int32_t { ForwardDifference = 0, CentralDifference = 1, Exact = 2 };
 

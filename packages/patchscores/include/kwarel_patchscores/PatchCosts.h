@@ -157,10 +157,18 @@ class ExactPatchCost : detail::PatchCostBase<CameraSet, ImageSet, Reference> {
   std::vector<uint8_t> jacobianMask_;
 };
 
+// The patch optimiser's names for the three cost forms.
+template <typename CameraSet, typename ImageSet, typename Reference>
+using ForwardDifferenceEvaluator = ForwardDifferencePatchCost<CameraSet, ImageSet, Reference>;
+template <typename CameraSet, typename ImageSet, typename Reference>
+using CentralDifferenceEvaluator = CentralDifferencePatchCost<CameraSet, ImageSet, Reference>;
+template <typename CameraSet, typename ImageSet, typename Reference>
+using ExactEvaluator = ExactPatchCost<CameraSet, ImageSet, Reference>;
+
 // The optimiser holds one form; the index is the DiffMethod value.
 template <typename CameraSet, typename ImageSet, typename Reference>
-using PatchScoreEvaluator = std::variant<ForwardDifferencePatchCost<CameraSet, ImageSet, Reference>,
-                                      CentralDifferencePatchCost<CameraSet, ImageSet, Reference>,
-                                      ExactPatchCost<CameraSet, ImageSet, Reference>>;
+using PatchScoreEvaluator = std::variant<ForwardDifferenceEvaluator<CameraSet, ImageSet, Reference>,
+                                         CentralDifferenceEvaluator<CameraSet, ImageSet, Reference>,
+                                         ExactEvaluator<CameraSet, ImageSet, Reference>>;
 
 }  // namespace kwarel::densify

@@ -98,7 +98,7 @@ bool projectPatchCorners(int margin, int level, const float (*corners)[3], const
   const float s = levelScaleOf(level);
   for (int k = 0; k < 4; ++k) {
     Vec2f pixel;
-    if (!cameras.projectToImage(j, Vec3f(corners[k][0], corners[k][1], corners[k][2]), pixel) ||
+    if (!cameras.projectUnbounded(j, Vec3f(corners[k][0], corners[k][1], corners[k][2]), pixel) ||
         !insideMarginBand(pixel.x() * s, pixel.y() * s, margin, W, H)) {
       std::fill(quad, quad + 8, 1.0f);
       return false;

@@ -208,7 +208,7 @@ void initializeReferencePatches(int threads, const ScoreSettings& settings, cons
 #pragma omp parallel for schedule(static) num_threads(workers)
   for (int i = 0; i < N; ++i) {
     errors.run([&] {
-      const CameraLut& lut = luts.at(cameras.sensorId(refCams[i]));
+      const CameraLut& lut = luts.at(cameras.sensorKey(refCams[i]));
       if (!initializePatchFromPoint(settings, levelIds[i], cameras, refCams[i], lut, points + 3 * i, normals + 3 * i,
                                     frames[i], parameters + 3 * i, refQuads.data() + 8 * i)) {
         failed[omp_get_thread_num()] = 1;

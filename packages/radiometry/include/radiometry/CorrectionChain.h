@@ -8,6 +8,12 @@ namespace kwarel::radiometry::optical {
 // changes nothing. Errors propagate; the bands may then hold the work of earlier correctors.
 void applyRadiometricCorrection(const RadiometricCorrectionInput& input, CorrectionType type, Bands& bands,
                                 WindowOrigin origin = {});
+// The stitching's name for it.
+inline void correctImageBands(const RadiometricCorrectionInput& input, CorrectionType type, Bands& bands,
+                              WindowOrigin origin = {})
+{
+    applyRadiometricCorrection(input, type, bands, origin);
+}
 
 corrector::CorrectorChain buildCorrectorChain(const RadiometricCorrectionInput& input);
 datasource::DataSourceList buildDataSources(const RadiometricCorrectionInput& input, CorrectionType type);

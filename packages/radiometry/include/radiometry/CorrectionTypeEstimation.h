@@ -32,6 +32,11 @@ InputCheck checkInputs(const SensorInfo& sensor, const ImageInfo& image, const s
 bool isUsableFor(const InputCheck& check, CorrectionType type);
 // Bits: 1 sun-sensor count, 2 orientation, 4 provided irradiance count, 8 capture time.
 uint32_t missingDataFor(const SensorInfo& sensor, const ImageInfo& image, CorrectionType type);
+// The stitching's name for it.
+inline uint32_t missingInformation(const SensorInfo& sensor, const ImageInfo& image, CorrectionType type)
+{
+    return missingDataFor(sensor, image, type);
+}
 
 using EstimationItem = std::tuple<SensorInfo, ImageInfo, std::optional<Location>>;
 

@@ -49,8 +49,20 @@ std::string toString(SkyModelWarningEntry::Type type);
 CorrectionType correctionTypeFromString(const std::string& text);
 
 OutputType outputTypeFor(CorrectionType type, bool usesReflectanceTarget);
+// The pipeline's radiometry helper's name for it.
+inline OutputType outputTypeOf(CorrectionType type, bool usesReflectanceTarget)
+{
+    return outputTypeFor(type, usesReflectanceTarget);
+}
 
 // Types 3 to 5: the sun's angle enters the correction.
 bool usesSunAngle(CorrectionType type);
 
 } // namespace kwarel::radiometry::optical
+
+namespace kwarel::radiometry {
+
+// The text of a reflectance target type, as the pipeline's radiometry helper names it.
+inline std::string reflectanceTargetTypeName(optical::ReflectanceTargetType type) { return optical::toString(type); }
+
+} // namespace kwarel::radiometry

@@ -95,6 +95,11 @@ SkyModelResult createSkyModel(const std::vector<std::tuple<SensorInfo, ImageInfo
 
 // Direct share of clear-sky light at a time and place; throws InvalidData at night.
 double clearSkyDirectFraction(int64_t time, const Location& location);
+// The stitching's name for it.
+inline double clearSkyDirectFractionAt(int64_t time, const Location& location)
+{
+    return clearSkyDirectFraction(time, location);
+}
 
 // Irradiance of one image's bands for the target measurement.
 std::vector<double> imageIrradiance(const SensorInfo& sensor, const Location& location, const ImageInfo& time,

@@ -50,6 +50,11 @@ std::vector<std::int32_t> availableIndices(const std::vector<image::BandInfo>& i
 // Ascending distinct positions of the bands the kind reads; empty when an operand has no band.
 // std::out_of_range for a kind outside 0-16.
 std::vector<std::size_t> requiredBandIndices(const std::vector<image::BandInfo>& infos, std::int32_t type);
+// The index computation's name for it.
+inline std::vector<std::size_t> indexBandIndices(const std::vector<image::BandInfo>& infos, std::int32_t type)
+{
+    return requiredBandIndices(infos, type);
+}
 
 // NDMI's SWIR band: among the SWIR bands with a central wavelength in [1500, 1800] nm the one
 // closest to 1610 nm (the earlier one on a tie); none when no band qualifies.

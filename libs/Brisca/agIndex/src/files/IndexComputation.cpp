@@ -142,7 +142,7 @@ bool computeIndex(const std::string& outputPath, const std::string& inputPath, s
     if (type == NDMI && !selectSwirBand(infos))
         return false;
     const float scale = indexScale(reader, type);
-    auto writer = detail::createIndexWriter(outputPath, reader, requiredBandIndices(infos, type));
+    auto writer = detail::createIndexWriter(outputPath, reader, indexBandIndices(infos, type));
     TileIndexComputer computer(type, scale, reader.height(), reader.width());
     return detail::runIndexTiler(reader, computer, std::move(writer), progress, "Index computation finished");
 }

@@ -53,6 +53,8 @@ struct StepThreadStatistics {
     std::int64_t taskEnd = 0;
     std::int64_t iterationEnd = 0;
 };
+// The stitching executor's name for it.
+using StepThreadTiming = StepThreadStatistics;
 
 namespace pipeline_detail {
 

@@ -57,11 +57,19 @@ bool planeHitDifference(const Vector4<T>& qi, const Vector3<T>& ci, const Vector
     const Vector3<T> n = detail::unitOrZero(normal);
     Vector3<T> hitI, hitJ;
     const Vector3<T> ri = geocamera::rotateByQuaternion<T>(qi, detail::constant<T>(bearingI));
-    if (!intersectRayWithPlane(n, offset, ci, ri, hitI)) return false;
+    if (!directionPlaneIntersection(n, offset, ci, ri, hitI)) return false;
     const Vector3<T> rj = geocamera::rotateByQuaternion<T>(qj, detail::constant<T>(bearingJ));
-    if (!intersectRayWithPlane(n, offset, cj, rj, hitJ)) return false;
+    if (!directionPlaneIntersection(n, offset, cj, rj, hitJ)) return false;
     out = hitI - hitJ;
     return true;
+}
+// The plane-error cost's name for it.
+template <typename T>
+bool symmetricPlaneError(const Vector4<T>& qi, const Vector3<T>& ci, const Vector4<T>& qj, const Vector3<T>& cj,
+                         const Vector3<T>& normal, const T& offset, const Eigen::Vector3d& bearingI,
+                         const Eigen::Vector3d& bearingJ, Vector3<T>& out)
+{
+    return planeHitDifference(qi, ci, qj, cj, normal, offset, bearingI, bearingJ, out);
 }
 
 // Symmetric transfer through the plane with fixed focal lengths: each camera's observation minus

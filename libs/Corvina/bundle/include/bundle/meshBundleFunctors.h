@@ -171,8 +171,8 @@ struct FixedLocationPlaneError {
         T offset;
         detail::facePlane(vertices, *z0, *z1, *z2, normal, offset);
         Vector3<T> difference;
-        if (!planeHitDifference<T>(Vector4<T>(q1), detail::constantVector<T>(camera1->position), Vector4<T>(q2),
-                                   detail::constantVector<T>(camera2->position), normal, offset, u1, u2, difference))
+        if (!symmetricPlaneError<T>(Vector4<T>(q1), detail::constantVector<T>(camera1->position), Vector4<T>(q2),
+                                    detail::constantVector<T>(camera2->position), normal, offset, u1, u2, difference))
             return false;
         Eigen::Map<Vector3<T>>{residuals} = difference;
         return true;
@@ -202,9 +202,9 @@ struct FixedPosePlaneError {
         T offset;
         detail::facePlane(vertices, *z0, *z1, *z2, normal, offset);
         Vector3<T> hit1, hit2;
-        if (!intersectRayWithPlane<T>(normal, offset, detail::constantVector<T>(c1), detail::constantVector<T>(w1), hit1))
+        if (!rayPlaneIntersection<T>(normal, offset, detail::constantVector<T>(c1), detail::constantVector<T>(w1), hit1))
             return false;
-        if (!intersectRayWithPlane<T>(normal, offset, detail::constantVector<T>(c2), detail::constantVector<T>(w2), hit2))
+        if (!rayPlaneIntersection<T>(normal, offset, detail::constantVector<T>(c2), detail::constantVector<T>(w2), hit2))
             return false;
         Eigen::Map<Vector3<T>>{residuals} = hit1 - hit2;
         return true;

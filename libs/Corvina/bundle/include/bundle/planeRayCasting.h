@@ -42,6 +42,19 @@ bool intersectRayWithPlane(const Vector3<T>& normal, const T& offset, const Vect
     hit = origin + t * direction;
     return true;
 }
+// The face costs' names for it: a world ray, or a world direction from a centre.
+template <typename T>
+bool rayPlaneIntersection(const Vector3<T>& normal, const T& offset, const Vector3<T>& origin,
+                          const Vector3<T>& direction, Vector3<T>& hit)
+{
+    return intersectRayWithPlane(normal, offset, origin, direction, hit);
+}
+template <typename T>
+bool directionPlaneIntersection(const Vector3<T>& normal, const T& offset, const Vector3<T>& origin,
+                                const Vector3<T>& direction, Vector3<T>& hit)
+{
+    return intersectRayWithPlane(normal, offset, origin, direction, hit);
+}
 
 // A camera's ray (camera frame) cast from its centre onto a plane.
 template <typename T>

@@ -37,4 +37,16 @@ void disableLowQualityCameras(graph::ImageGraph& graph, std::vector<CameraQualit
                               const QualityAssessmentSettings& settings);
 void logDisabledCamera(std::uint64_t node, const CameraQuality& quality, const QualityAssessmentSettings& settings);
 
+// The pipeline's names for the two steps above.
+inline std::vector<CameraQuality> assessCameraQuality(const graph::ImageGraph& graph, const surface::Mesh& mesh,
+                                                      const QualityAssessmentSettings& settings)
+{
+    return computeCameraQuality(graph, mesh, settings);
+}
+inline void applyCameraQuality(graph::ImageGraph& graph, std::vector<CameraQuality>& qualities,
+                               const QualityAssessmentSettings& settings)
+{
+    disableLowQualityCameras(graph, qualities, settings);
+}
+
 } // namespace corv::bundle

@@ -21,6 +21,8 @@ struct EngineParameters {
     uint64_t layerCount = 1;
     uint64_t pyramidLevels = 8;
 };
+// The GPU stitching set-up's name for it.
+using PipelineParameters = EngineParameters;
 
 // How many of each pooled resource a stitching run creates.
 struct PoolSizes {

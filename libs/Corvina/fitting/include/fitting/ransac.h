@@ -171,6 +171,13 @@ std::vector<Measurement> gatherMeasurements(const std::vector<Measurement>& meas
         out.push_back(measurements[i]);
     return out;
 }
+// The RANSAC loop's name for it.
+template <class Measurement>
+std::vector<Measurement> gatherSamples(const std::vector<Measurement>& measurements,
+                                       const std::vector<std::uint64_t>& indices)
+{
+    return gatherMeasurements(measurements, indices);
+}
 
 // Fits the working model to the subset; adopts it, its score and its flags when it scores better
 // over all measurements.
@@ -186,6 +193,14 @@ void refitIfBetter(const std::vector<traits::Sample<Model>>& measurements,
         bestScore = score;
         flags = scratch;
     }
+}
+// The RANSAC loop's name for it.
+template <class Model>
+void refitAndKeepBest(const std::vector<traits::Sample<Model>>& measurements,
+                      const std::vector<std::uint64_t>& subset, double threshold, Model& best, Model& working,
+                      Score& bestScore, std::vector<bool>& flags, std::vector<bool>& scratch)
+{
+    refitIfBetter(measurements, subset, threshold, best, working, bestScore, flags, scratch);
 }
 
 // The local optimisation after a new best hypothesis: a least-squares model of the best model's
@@ -377,7 +392,7 @@ struct Ransac {
         }
     }
     if (optimisation == 0) {
-        traits::fit(model, gatherMeasurements(measurements, best.inlierIndices(measurements, threshold)));
+        traits::fit(model, gatherSamples(measurements, best.inlierIndices(measurements, threshold)));
         std::vector<bool> unused;
         const Score score = model.score(measurements, threshold, unused);
         if (score.betterThan(bestScore)) {

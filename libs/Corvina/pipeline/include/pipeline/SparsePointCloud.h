@@ -68,6 +68,8 @@ struct CameraIndex {
     std::map<std::uint64_t, std::uint32_t> index;
 };
 CameraIndex posedCameraIndex(const CameraMap& cameras);
+// The densification step's name for it.
+inline CameraIndex makeCameraIndex(const CameraMap& cameras) { return posedCameraIndex(cameras); }
 
 // (id, centre) of every posed camera, in id order.
 std::vector<std::pair<std::uint64_t, Eigen::Vector3d>> cameraPositions(const CameraMap& cameras,
@@ -143,6 +145,13 @@ inline SparsePointCloud computeSparsePointCloud(const CameraMap& cameras, const 
             for (const surface::FaceMeasurement& m : face.measurements)
                 add(m);
     });
+}
+// The densification step's name for both forms.
+template <class MeshT>
+SparsePointCloud buildSparsePointCloud(const CameraMap& cameras, const ImageGraph& graph, const MeshT& mesh,
+                                       std::size_t k)
+{
+    return computeSparsePointCloud(cameras, graph, mesh, k);
 }
 
 } // namespace corv::pipeline

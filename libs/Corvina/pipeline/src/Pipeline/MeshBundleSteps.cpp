@@ -228,7 +228,7 @@ bool Pipeline::bundleAdjustMesh()
     std::vector<Eigen::Vector3d> positions;
     for (const auto& node : graph.nodes())
         if (node.enabled) positions.push_back(node.position);
-    const auto box = stitching::cameraBoundingBox(positions, {plane.normal, plane.distance}, margin);
+    const auto box = stitching::normalizedBoundingBox(positions, {plane.normal, plane.distance}, margin);
     model.mesh = initialGroundMesh(box.min, box.max, plane);
     CORV_LOG(corv::log::Notice) << "Initializing ground mesh:\nnormalized bounding box [" << box.min << " | "
                                 << box.max << " ]\nplane normal " << plane.normal << " and distance "
@@ -279,8 +279,8 @@ bool Pipeline::bundleAdjustMesh()
         }
     updateRigFocalLengths(model.rigs(), graph, model.geolocatedCameras, maxThreads_);
     const auto quality = cameraQualitySettings(configuration_);
-    auto records = bundle::computeCameraQuality(graph, model.mesh, quality);
-    bundle::disableLowQualityCameras(graph, records, quality);
+    auto records = bundle::assessCameraQuality(graph, model.mesh, quality);
+    bundle::applyCameraQuality(graph, records, quality);
     processReport_.bundleReport.nodes = std::move(records);
     if (save3d) {
         model.mesh.writeObj(debugPath("ground_mesh.obj"));

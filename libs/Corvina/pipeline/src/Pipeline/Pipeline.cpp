@@ -633,7 +633,8 @@ Pipeline::ExecuteStatus Pipeline::stitch()
     run.radiometryInfo.correctionTypes = model.correctionTypes;
     run.radiometryInfo.reflectanceTargets = model.targetObservations;
     run.rigs = model.rigs();
-    run.elevationGsd = stitching::elevationGsd(model.mesh, configuration_.get<double>(kSection, "elevation_gsd_factor", 10.0));
+    run.elevationGsd =
+        stitching::meshElevationGsd(model.mesh, configuration_.get<double>(kSection, "elevation_gsd_factor", 10.0));
     releaseGraph();
     const auto workflow = s.workflow;
     run.overSurfaceModel = workflow == WorkflowType::DetailedDsm || workflow == WorkflowType::Accurate;

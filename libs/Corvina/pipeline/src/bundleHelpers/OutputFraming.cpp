@@ -58,7 +58,7 @@ GeotiffGenerationSettings makeGeotiffGenerationSettings(const GraphModel& model,
             box.grow(footprint.max.head<2>().cast<double>());
             points[id] = footprint.mean.cast<float>().cast<double>();
         }
-        gsds = stitching::computeImageGsds(cameras, points, Eigen::Vector2d(0.001, 0.001), 1.0);
+        gsds = stitching::gsdFromPoints(cameras, points, Eigen::Vector2d(0.001, 0.001), 1.0);
         // A few stray points far from what the photos show would stretch the raster over empty
         // ground: the extent stays within the cameras' footprints.
         const stitching::BoundingBox seen = groundFootprints(cameras, footprints, model.groundPlane);
@@ -74,15 +74,15 @@ GeotiffGenerationSettings makeGeotiffGenerationSettings(const GraphModel& model,
     }
     if (footprints.empty() || gsds.empty())
     {
-        box = stitching::footprintBoundingBox(cameras, {model.groundPlane.normal, model.groundPlane.distance});
+        box = stitching::footprintExtent(cameras, {model.groundPlane.normal, model.groundPlane.distance});
         // Without faces the mesh measures nothing.
-        gsds = model.mesh.faces().empty() ? stitching::ImageGsds{} : stitching::computeMeshGsds(cameras, model.mesh);
+        gsds = model.mesh.faces().empty() ? stitching::ImageGsds{} : stitching::gsdFromMesh(cameras, model.mesh);
         if (gsds.empty()) return frame;
     }
     const double median = stitching::medianGsd(gsds, 0);
     CORV_LOG(log::Info) << "Median gsd " << median;
     const stitching::OrthoSize size =
-        stitching::computeOrthoSize(box, median, settings.maxSizeMpx * 1000000.0, settings.minGsd);
+        stitching::frameRaster(box, median, settings.maxSizeMpx * 1000000.0, settings.minGsd);
     frame.rows = size.rows;
     frame.cols = size.cols;
     frame.gsd = size.gsd;

@@ -192,7 +192,7 @@ DensifyResult densify(const CameraMap& cameras, graph::ImageGraph& graph, const 
 {
     if (graph.nodeCount() != cameras.size()) throw std::runtime_error("Invalid graph for densification");
     DensifyScene scene;
-    scene.cameraIds = posedCameraIndex(cameras).ids;
+    scene.cameraIds = makeCameraIndex(cameras).ids;
     scene.cameras = makeDensifyCameras(cameras, scene.cameraIds);
     if (scene.cameras.empty()) return {};
     if (!tracks.empty())
@@ -203,7 +203,7 @@ DensifyResult densify(const CameraMap& cameras, graph::ImageGraph& graph, const 
     }
     else
     {
-        const SparsePointCloud cloud = computeSparsePointCloud(cameras, graph, mesh, 10);
+        const SparsePointCloud cloud = buildSparsePointCloud(cameras, graph, mesh, 10);
         scene.seeds = trackPositions(cloud);
         scene.visibility = trackCameraLists(cloud);
     }

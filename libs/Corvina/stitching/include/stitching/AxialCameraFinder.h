@@ -23,6 +23,11 @@ struct CameraFinderRecord {
 
 // One record per camera with a pose, in map order.
 std::vector<CameraFinderRecord> buildCameraFinderRecords(const CameraMap& cameras);
+// The composition's name for it: the axial list of the (enabled) cameras it is given.
+inline std::vector<CameraFinderRecord> collectAxialCameras(const CameraMap& cameras)
+{
+    return buildCameraFinderRecords(cameras);
+}
 
 // How far the point lies from the camera's viewing axis, for ranking only: the squared distance
 // from the axis line; with assumeFlatFacade the horizontal offset from where the axis reaches the

@@ -93,6 +93,31 @@ ImageGsds computeMeshGsds(const CameraMap& cameras, const surface::Mesh& mesh);
 // The shortest face edge of the mesh over factor (the largest double over factor without faces).
 double elevationGsd(const surface::Mesh& mesh, double factor);
 
+// The pipeline's names for the framing helpers above.
+inline double meshElevationGsd(const surface::Mesh& mesh, double factor) { return elevationGsd(mesh, factor); }
+inline BoundingBox normalizedBoundingBox(const std::vector<Eigen::Vector3d>& points, const Plane& plane,
+                                         double marginFactor)
+{
+    return cameraBoundingBox(points, plane, marginFactor);
+}
+inline BoundingBox footprintExtent(const CameraMap& cameras, const Plane& plane)
+{
+    return footprintBoundingBox(cameras, plane);
+}
+inline ImageGsds gsdFromMesh(const CameraMap& cameras, const surface::Mesh& mesh)
+{
+    return computeMeshGsds(cameras, mesh);
+}
+inline ImageGsds gsdFromPoints(const CameraMap& cameras, const ImageGroundPoints& points, const Eigen::Vector2d& offset,
+                               double defaultGsd)
+{
+    return computeImageGsds(cameras, points, offset, defaultGsd);
+}
+inline OrthoSize frameRaster(const BoundingBox& box, double gsd, double maxPixels, double minGsd)
+{
+    return computeOrthoSize(box, gsd, maxPixels, minGsd);
+}
+
 // The median GSD of the band over the images that have it (upper middle for an even count); 0
 // when none has it.
 double medianGsd(const ImageGsds& gsds, std::size_t band);

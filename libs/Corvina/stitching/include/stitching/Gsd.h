@@ -53,5 +53,12 @@ ImageGsds tileCameraGsds(const Tiler::TileInfo& tile, const CameraMap& cameras, 
                          const DsmGroundModel& ground, const CameraTileFootprints& footprints);
 ImageGsds tileCameraGsds(const Tiler::TileInfo& tile, const CameraMap& cameras, const Eigen::Matrix3d& matrix,
                          const MeshGroundModel& ground, const CameraTileFootprints& footprints);
+// The CPU stitching's name for both forms.
+template <class Ground>
+ImageGsds computeCameraGsds(const Tiler::TileInfo& tile, const CameraMap& cameras, const Eigen::Matrix3d& matrix,
+                            const Ground& ground, const CameraTileFootprints& footprints)
+{
+    return tileCameraGsds(tile, cameras, matrix, ground, footprints);
+}
 
 } // namespace corv::stitching

@@ -48,3 +48,17 @@ void sampleCaptureBands(const std::vector<const image::Image<T>*>& bandImages,
                         const KernelScratch& scratch);
 
 } // namespace corv::stitching
+
+namespace corv::colorbalance {
+
+// The observation loading's name for the scratch form: the values of one colour-balance
+// observation.
+template <class T>
+void sampleObservation(const std::vector<const image::Image<T>*>& bandImages,
+                       const std::vector<stitching::BandImageSample>& samples, std::vector<float>& values,
+                       const stitching::KernelScratch& scratch)
+{
+    stitching::sampleCaptureBands(bandImages, samples, values, scratch);
+}
+
+} // namespace corv::colorbalance

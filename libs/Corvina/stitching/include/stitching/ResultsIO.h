@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corv::imageio {
@@ -36,6 +37,23 @@ int writeResults(const std::string& outputPath, image::Image<T>& tile, const Til
                  std::unique_ptr<imageio::GeoTiffWriter>& halfResolutionWriter, PanSharpener& panSharpener,
                  const CameraMap& cameras, const TileCallback& tileCallback, const BlenderParameters& parameters,
                  const std::vector<std::string>& radiometricCorrections);
+// The half-resolution level's and the CPU stitching's names for the composition's tile writer.
+template <class T, class... Args>
+int writeCompositionTile(const std::string& outputPath, image::Image<T>& tile, Args&&... args)
+{
+    return writeResults(outputPath, tile, std::forward<Args>(args)...);
+}
+template <class T, class... Args>
+int writeTileResult(const std::string& outputPath, image::Image<T>& tile, Args&&... args)
+{
+    return writeResults(outputPath, tile, std::forward<Args>(args)...);
+}
+// And the GPU stitching's.
+template <class T, class... Args>
+int writeResultTile(const std::string& outputPath, image::Image<T>& tile, Args&&... args)
+{
+    return writeResults(outputPath, tile, std::forward<Args>(args)...);
+}
 
 // Debug images of one tile, each to directory/name_<image>_<column>_<row>.tif; appends each path
 // to outputs[image]. matrices: none (the tile's own) or one per image.
@@ -50,5 +68,19 @@ void writeWeightPlanes(const Tiler& tiler, std::uint64_t tileIndex, const std::v
 void writeCameraPlanes(const Tiler& tiler, std::uint64_t tileIndex, const std::vector<image::BandInfo>& bands,
                        const std::vector<image::Matrix<std::int32_t>>& planes, const std::string& directory,
                        const std::string& name, std::vector<std::vector<std::string>>& outputs);
+
+// The CPU stitching's names for the "mapping" and "weights" debug writers.
+inline void writeMappingImages(const Tiler& tiler, std::uint64_t tileIndex, const std::vector<image::BandInfo>& bands,
+                               const std::vector<image::Matrix<std::int32_t>>& planes, const std::string& directory,
+                               const std::string& name, std::vector<std::vector<std::string>>& outputs)
+{
+    writeCameraPlanes(tiler, tileIndex, bands, planes, directory, name, outputs);
+}
+inline void writeWeightImages(const Tiler& tiler, std::uint64_t tileIndex, const std::vector<image::BandInfo>& bands,
+                              const std::vector<image::Matrix<std::uint16_t>>& planes, const std::string& directory,
+                              const std::string& name, std::vector<std::vector<std::string>>& outputs)
+{
+    writeWeightPlanes(tiler, tileIndex, bands, planes, directory, name, outputs);
+}
 
 } // namespace corv::stitching

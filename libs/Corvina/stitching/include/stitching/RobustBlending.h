@@ -25,6 +25,12 @@ inline void robustInlierMask(const ObservationMatrix& samples, ObservationMatrix
 {
     markInliers(samples, work, n, mask, k);
 }
+// And under the name of the robust inlier blending (samples, work matrix, n, flags, factor).
+inline void robustInlierFlags(const ObservationMatrix& samples, ObservationMatrix& work, std::size_t n,
+                              std::vector<std::uint8_t>& flags, float factor)
+{
+    markInliers(samples, work, n, flags, factor);
+}
 
 // One pixel of the robust blend from its n gathered samples (columns of samples, weights):
 // below minSamples every band takes the first sample; otherwise the outliers of
@@ -34,6 +40,14 @@ template <class T>
 void robustWeightedMean(image::Image<T>& output, std::int64_t row, std::int64_t col, std::size_t n,
                         std::size_t minSamples, std::size_t bands, const ObservationMatrix& samples,
                         ObservationMatrix& work, std::vector<std::uint8_t>& mask, std::vector<float>& weights);
+// The robust inlier blending's name for it: the per-pixel finish.
+template <class T>
+void finishInlierPixel(image::Image<T>& output, std::int64_t row, std::int64_t col, std::size_t n,
+                       std::size_t minSamples, std::size_t bands, const ObservationMatrix& samples,
+                       ObservationMatrix& work, std::vector<std::uint8_t>& mask, std::vector<float>& weights)
+{
+    robustWeightedMean(output, row, col, n, minSamples, bands, samples, work, mask, weights);
+}
 
 // Robust weighted mean of the layers into output on numThreads threads; false when cancelled.
 template <class T>

@@ -36,12 +36,22 @@ struct TileFootprint {
     void record(std::int64_t row, std::int64_t col, double distanceToCentre);
     void update(std::int64_t row, std::int64_t col, const Eigen::Vector2d& imagePoint,
                 const Eigen::Vector2f& imageCentre);
+    // The colour-balance sampling's name for it.
+    void addPixel(std::int64_t row, std::int64_t col, const Eigen::Vector2d& imagePoint,
+                  const Eigen::Vector2f& imageCentre)
+    {
+        update(row, col, imagePoint, imageCentre);
+    }
     // Combines another footprint of the same camera.
     void merge(const TileFootprint& other);
     void resetNearest();
     bool empty() const { return *this == TileFootprint{}; }
     friend bool operator==(const TileFootprint&, const TileFootprint&) = default;
 };
+
+// The tile work record's and the stitching runs' names for it.
+using CameraFootprint = TileFootprint;
+using CameraTileFootprint = TileFootprint;
 
 using FootprintMap = std::unordered_map<std::uint64_t, TileFootprint>;
 

@@ -171,6 +171,14 @@ bool mapTile(const Ground& ground, const AxialCameraFinder* axialFinder,
              const TwoDTreeCameraFinder* twoDFinder, const TileMappingInputs& inputs, Blender<T>& blender,
              std::vector<CameraIndexPlane>& planes, CameraTileFootprints& footprints,
              const std::function<bool(float)>& progress);
+// The CPU stitching's name for it.
+template <class T, class Ground>
+bool mapTileCameras(const Ground& ground, const AxialCameraFinder* axialFinder, const TwoDTreeCameraFinder* twoDFinder,
+                    const TileMappingInputs& inputs, Blender<T>& blender, std::vector<CameraIndexPlane>& planes,
+                    CameraTileFootprints& footprints, const std::function<bool(float)>& progress)
+{
+    return mapTile<T>(ground, axialFinder, twoDFinder, inputs, blender, planes, footprints, progress);
+}
 
 // A camera offered by the primary selection of a colour-balance sample point.
 struct SampleCandidate {
@@ -195,9 +203,21 @@ std::vector<TwoDTreeCameraFinder::GroundPoint> cameraFinderPositions(const Camer
 // (0, 0) when it misses.
 std::vector<TwoDTreeCameraFinder::GroundPoint> cameraFinderPositions(const CameraMap& cameras, bool verticalCenter,
                                                                      const surface::Mesh& mesh);
+// The composition's name for the two forms above.
+template <class... Args>
+std::vector<TwoDTreeCameraFinder::GroundPoint> collectCameraGroundPoints(const CameraMap& cameras, Args&&... args)
+{
+    return cameraFinderPositions(cameras, std::forward<Args>(args)...);
+}
 // The mesh point that the camera's image centre looks at (straight down with verticalCenter);
 // (0, 0, 0) when the ray misses the mesh.
 Eigen::Vector3d imageCenterOnMesh(const geocamera::GeolocatedCamera& camera, const surface::Mesh& mesh,
                                   bool verticalCenter);
+// The camera mapping's name for it.
+inline Eigen::Vector3d cameraPositionOnMesh(const geocamera::GeolocatedCamera& camera, const surface::Mesh& mesh,
+                                            bool verticalCenter)
+{
+    return imageCenterOnMesh(camera, mesh, verticalCenter);
+}
 
 } // namespace corv::stitching

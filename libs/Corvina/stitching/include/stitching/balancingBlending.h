@@ -35,6 +35,18 @@ int balanceAndBlendTile(image::Image<T>& output, const std::vector<CameraIndexPl
                         const colorbalance::ColorBalanceParameters& colorBalance, Blender<T>& blender,
                         const std::function<bool(float)>& progress, std::size_t threadCount, const Ground& ground,
                         const MeshTileCache& faceMappingCache, std::atomic<std::uint64_t>& coveredPixelCount);
+// The CPU stitching's name for it.
+template <class T, class Ground>
+int balanceAndBlend(image::Image<T>& output, const std::vector<CameraIndexPlane>& cameraIndexPlanes,
+                    std::vector<image::Image<T>>& layers, const CameraMap& cameras,
+                    const std::vector<colorbalance::BandColorCorrection>& corrections,
+                    const colorbalance::ColorBalanceParameters& colorBalance, Blender<T>& blender,
+                    const std::function<bool(float)>& progress, std::size_t threadCount, const Ground& ground,
+                    const MeshTileCache& faceMappingCache, std::atomic<std::uint64_t>& coveredPixelCount)
+{
+    return balanceAndBlendTile(output, cameraIndexPlanes, layers, cameras, corrections, colorBalance, blender,
+                               progress, threadCount, ground, faceMappingCache, coveredPixelCount);
+}
 
 // The gain of one image block of a correction at (u, v): six coefficients with the squares and
 // the cross term, any other count linear.

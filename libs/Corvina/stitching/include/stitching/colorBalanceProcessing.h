@@ -41,11 +41,19 @@ template <class T>
 bool loadAllObservations(const CameraMap& cameras, const CaptureCorrector& corrector, std::size_t bandCount,
                       float kernelRadius, std::size_t threads, colorbalance::TileSamples& samples,
                       const std::function<bool(float)>& progress);
+// The colour-balance stage's name for it.
+template <class T>
+bool loadObservations(const CameraMap& cameras, const CaptureCorrector& corrector, std::size_t bandCount,
+                      float kernelRadius, std::size_t threads, colorbalance::TileSamples& samples,
+                      const std::function<bool(float)>& progress)
+{
+    return loadAllObservations<T>(cameras, corrector, bandCount, kernelRadius, threads, samples, progress);
+}
 
 // What a ground model of each tile is made from: the DSM source or the mesh.
 template <class Ground>
 struct GroundSourceOf {
-    using type = DsmTileSource;
+    using type = DsmGroundSource;
 };
 template <>
 struct GroundSourceOf<MeshGroundModel> {

@@ -26,6 +26,8 @@ struct BandColorCorrection {
     std::vector<double> exposureFactors;
     std::size_t coefficientsPerImage = 3;
 };
+// The CPU stitching's name for one band's models.
+using ColorBalanceBandModels = BandColorCorrection;
 
 // The gains of one balanced camera for the GPU stitching: column b holds band b's six coefficients
 // (a linear gain has zeros in the last three), with the camera's exposure factor per band.

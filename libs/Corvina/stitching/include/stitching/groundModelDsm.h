@@ -68,6 +68,8 @@ struct DsmTileSource {
     const surface::Mesh* mesh = nullptr;
     std::function<bool(const Tiler::TileInfo&, ElevationGrid&)> loadTile;
 };
+// The composition entry's and the colour balancing's name for it.
+using DsmGroundSource = DsmTileSource;
 
 // The ground under the pixels of one output tile, as heights. An empty elevation marks a tile
 // without ground, which later steps pass on untouched.

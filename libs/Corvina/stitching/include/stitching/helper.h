@@ -38,11 +38,26 @@ CaptureTimeSummaryText captureTimeSummaryText(const CameraMap& cameras);
 // Sorted, duplicate-free model texts of the enabled cameras.
 std::vector<std::string> makerAndModelTexts(const CameraMap& cameras);
 
+// The results output's names for the three summaries.
+inline CaptureTimeSummaryUtc middleCaptureTime(const CameraMap& cameras) { return captureTimeSummaryUtc(cameras); }
+inline CaptureTimeSummaryText middleCaptureTimeText(const CameraMap& cameras)
+{
+    return captureTimeSummaryText(cameras);
+}
+inline std::vector<std::string> cameraModelList(const CameraMap& cameras) { return makerAndModelTexts(cameras); }
+
 // The correction type texts of the capture's bands, in band order: one text when all agree, one
 // empty text when no band has one.
 std::vector<std::string> correctionTypeTexts(
     const std::unordered_map<geocamera::RigCameraId, std::string, geocamera::RigCameraIdHash>& correctionTypes,
     const geocamera::GeolocatedCamera& capture);
+// The composition's name for it: the band labels of the run's radiometry report.
+inline std::vector<std::string> bandRadiometryLabels(
+    const std::unordered_map<geocamera::RigCameraId, std::string, geocamera::RigCameraIdHash>& correctionTypes,
+    const geocamera::GeolocatedCamera& capture)
+{
+    return correctionTypeTexts(correctionTypes, capture);
+}
 
 // "[ " then every element (anything the stream writes, matrices too) followed by one blank, then "]".
 template <class T>

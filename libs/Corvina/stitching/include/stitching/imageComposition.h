@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corv::stitching {
@@ -155,6 +156,12 @@ void runComposition(image::Image<T>& output, const CameraMap& cameras,
                     bool fillOcclusionHoles, const std::string& orthoPath, const std::string& elevationPath,
                     bool deghost, GpuUsage useGpu, const GpuStitchingOptions& gpuOptions, StitchingReport& report,
                     int& status);
+// The colour balancing's name for the typed launcher.
+template <class T, class Ground, class Finder, class... Args>
+void launchComposition(image::Image<T>& output, Args&&... args)
+{
+    runComposition<T, Ground, Finder>(output, std::forward<Args>(args)...);
+}
 
 // Picks the camera finder of the run and launches it, which writes the run's status: the axial
 // finder over the enabled cameras for oblique runs (flat facade for "facade"), the 2-D tree over
@@ -177,6 +184,13 @@ void composeTyped(image::Image<T>& output, const CameraMap& cameras,
                   std::uint64_t threads, bool fillOcclusionHoles, const std::string& orthoPath,
                   const std::string& elevationPath, bool deghost, GpuUsage useGpu,
                   const GpuStitchingOptions& gpuOptions, ObliqueMode oblique, StitchingReport& report, int& status);
+
+// The composition entry's name for it.
+template <class T, class Ground, class... Args>
+void composeTypedImage(image::Image<T>& output, Args&&... args)
+{
+    composeTyped<T, Ground>(output, std::forward<Args>(args)...);
+}
 
 // A whole composition request: the output raster's extent, GSD and tiling, the ground (DSM tiles
 // or mesh) and the run's settings; the request's tiler, tiles and oblique handling are derived.

@@ -123,6 +123,11 @@ class CalibCamera {
                           double variance, double outlierRatio, double* gx, double* gy) const {
     robustPoseGradient(poseBlock, X, mx, my, scale, variance, outlierRatio, gx, gy);
   }
+  // The reflectance-target pose's name for it.
+  void robustResidualJacobian(const double* poseBlock, const Eigen::Vector3d& X, double mx, double my, double scale,
+                              double variance, double outlierRatio, double* gx, double* gy) const {
+    robustPoseGradient(poseBlock, X, mx, my, scale, variance, outlierRatio, gx, gy);
+  }
 
  private:
   CalibCamera();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "kwarel_model/LogLevel.h"
 
@@ -14,6 +15,8 @@ uint64_t selectThreadCount(uint64_t requested, model::LogFunction log);
 
 // The text with every "%" replaced by a random lowercase hexadecimal digit.
 std::string makeUniqueName(std::string pattern);
+// The densification's name for it.
+inline std::string uniquePathName(std::string pattern) { return makeUniqueName(std::move(pattern)); }
 
 // A path whose file is deleted (errors ignored) when the holder goes away.
 class TemporaryFilePath {
@@ -36,5 +39,8 @@ class TemporaryFilePath {
  private:
   std::filesystem::path path_;
 };
+
+// The densification's name for it.
+using TemporaryFile = TemporaryFilePath;
 
 }  // namespace kwarel::dsm
