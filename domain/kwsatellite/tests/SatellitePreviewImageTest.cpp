@@ -180,7 +180,8 @@ TEST_F(SatellitePreviewImageTest, MissingFileGivesAnImageThatDrawsNothingAndNoGs
         image->update(missing, missing);
         settle();
         EXPECT_TRUE(log.contains("Cannot read geoTiff with tiff location " + missing.toStdString())) << log.text();
-        EXPECT_FALSE(log.contains("Cannot open ")) << log.text();
+        // The read failure is the only line about the file itself (the GSD line quotes the reader).
+        EXPECT_FALSE(log.contains("ERROR: Cannot open " + missing.toStdString())) << log.text();
     }
     ASSERT_NE(image->imageData(), nullptr);
     EXPECT_TRUE(image->imageData()->imageSource().isEmpty());
