@@ -9,6 +9,7 @@
 #include "kwimage/ImageManager.h"
 #include "kwimage/ImageUrls.h"
 #include "kwmap/MapImageData.h"
+#include "testing/LogCapture.h"
 #include "testing/TempDir.h"
 
 #include <QCoreApplication>
@@ -174,8 +175,14 @@ TEST_F(SatellitePreviewImageTest, ReplacedPreviewLivesUntilTheChangeWasDelivered
 TEST_F(SatellitePreviewImageTest, MissingFileGivesAnImageThatDrawsNothingAndNoGsd)
 {
     const QString missing = QString::fromStdString((temp.path() / "absent.tif").string());
-    image->update(missing, missing);
-    settle();
+    {
+        tillora::testing::LogCapture log(corv::log::Error);
+        image->update(missing, missing);
+        settle();
+        EXPECT_TRUE(log.contains("Cannot read geoTiff with tiff location " + missing.toStdString())) << log.text();
+        // The read failure is the only line about the file itself (the GSD line quotes the reader).
+        EXPECT_FALSE(log.contains("ERROR: Cannot open " + missing.toStdString())) << log.text();
+    }
     ASSERT_NE(image->imageData(), nullptr);
     EXPECT_TRUE(image->imageData()->imageSource().isEmpty());
     EXPECT_EQ(image->gsd(), 0.0);

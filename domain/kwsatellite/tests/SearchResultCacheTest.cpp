@@ -88,3 +88,19 @@ TEST(SearchResultCache, ClearingForgetsBothProvidersAndIgnoresNull)
     cache.clear(boundary);
     EXPECT_EQ(SearchResultCache::searchCacheKey(Provider::MAXAR, QDate(2024, 6, 1)), "1_Sat Jun 1 2024");
 }
+
+// An item without acquisition time sits under the invalid day; walks and marks from an invalid
+// day end at once instead of stepping forever (adding days to an invalid date keeps it invalid).
+TEST(SearchResultCache, InvalidDaysEndWalksAndMarksAtOnce)
+{
+    SearchResultCache cache;
+    auto undated = std::make_shared<SearchResultItem>();
+    cache.cacheSearchItem(boundary, Provider::MAXAR, undated);
+    cache.markSearchedDays(boundary, Provider::MAXAR, QDate(), QDate(2024, 6, 3));
+    EXPECT_EQ(cache.dayCount(boundary), 1);
+    QDate date;
+    EXPECT_TRUE(cache.collectCachedItems(boundary, Provider::MAXAR, date, QDate(2024, 6, 3)).isEmpty());
+    EXPECT_FALSE(date.isValid());
+    cache.cacheSearchItem(boundary, Provider::MAXAR, nullptr);
+    EXPECT_EQ(cache.dayCount(boundary), 1);
+}

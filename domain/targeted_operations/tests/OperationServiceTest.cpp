@@ -15,6 +15,7 @@
 #include "kwproject/entities/Project.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "mixpanel/MixpanelService.h"
+#include "testing/LogCapture.h"
 
 #include <QSignalSpy>
 
@@ -290,6 +291,19 @@ TEST_F(OperationServiceTest, EditingEventReportsTheToolsUsed)
     EXPECT_TRUE(properties.value("TOPS_UNDO_USED").toBool());
     EXPECT_FALSE(properties.value("TOPS_BRUSH_USED").toBool());
     EXPECT_EQ(properties.value("LAYER_ID").toString(), layer->id().toString(QUuid::WithoutBraces));
+}
+
+// Without a selected operation layer the editing generator says so at error level and never reports.
+TEST_F(OperationServiceTest, EditingGeneratorWithoutOperationLayerSaysSoAtErrorLevel)
+{
+    project->setSelectedLayer({});
+    tillora::testing::LogCapture log(corv::log::Error);
+    {
+        MixpanelEventGenerator generator(nullptr);
+    }
+    EXPECT_TRUE(log.contains("MixpanelEventGenerator: Could not find a selected layer or selected layer type is not "
+                             "targeted operation layer."))
+        << log.text();
 }
 
 TEST(MixpanelEventGeneratorTest, ReportedRatesAndAmounts)

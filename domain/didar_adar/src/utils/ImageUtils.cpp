@@ -420,6 +420,9 @@ QStringList writeFeatureCsvFiles(const Eigen::MatrixXd& features, const CellInde
 
 int runVisualization(const char* caller, const QString& scriptKey, const std::function<QStringList(const QString&)>& write)
 {
+    // The developer's interpreter and script come from absolute paths in the settings: a program
+    // looked up by name on the search path, with a script relative to the working folder, would
+    // run whatever lies there under that name.
     const common::helpers::SettingsBase settings;
     const QString interpreter = settings.value(QStringLiteral("Development"), QStringLiteral("VisualizationInterpreter")).toString();
     const QString script = settings.value(QStringLiteral("Development"), scriptKey).toString();

@@ -5,6 +5,8 @@
 #include "../RasterReads.h"
 #include "imageio/TiffReader.h"
 
+#include "utils/Log.h"
+
 #include <QDebug>
 #include <QSaveFile>
 
@@ -74,7 +76,7 @@ std::optional<std::pair<double, double>> valueRange(const QString& layerPath, co
             return std::nullopt;
         return range;
     } catch (const std::exception& e) {
-        qCritical().noquote() << "XYZGenerator: An unexpected error occurred: " + QString::fromLocal8Bit(e.what());
+        CORV_LOG(corv::log::Critical) << "XYZGenerator: An unexpected error occurred: " << e.what();
         return std::nullopt;
     }
 }
@@ -87,7 +89,7 @@ std::optional<double> validFraction(const QString& layerPath)
         const auto [minimum, maximum] = reader.reader().approximateMinMax(0);
         const auto* floats = reduced ? dynamic_cast<const corv::image::Image<float>*>(reduced->image()) : nullptr;
         if (!floats || floats->bandCount() == 0) {
-            qWarning() << "XYZGenerator: cannot convert to floating image!";
+            CORV_LOG(corv::log::Warning) << "XYZGenerator: cannot convert to floating image!";
             return std::nullopt;
         }
         const auto& pixels = floats->band(0).pixels;
@@ -101,8 +103,8 @@ std::optional<double> validFraction(const QString& layerPath)
                 valid += v >= minimum && v <= maximum ? 1 : 0;
             }
         return static_cast<double>(valid) / static_cast<double>(rows * cols);
-    } catch (const std::exception& e) {
-        qWarning().noquote() << "XYZGenerator: cannot read " + layerPath + ": " + QString::fromLocal8Bit(e.what());
+    } catch (const std::exception&) {
+        // A layer whose reduced image cannot be read is left out of the estimate.
         return std::nullopt;
     }
 }
@@ -120,12 +122,12 @@ bool writeXyzPoints(const QString& layerPath, const QString& pointsPath, bool pr
             return false;
         const auto image = reader.readGeolocated(0, 0, transform.rows, transform.cols, factor);
         if (!image || !image->image()) {
-            qCritical() << "XYZGenerator: Failed to read rescaled image from GeoTIFF.";
+            CORV_LOG(corv::log::Critical) << "XYZGenerator: Failed to read rescaled image from GeoTIFF.";
             return false;
         }
         const auto* floats = dynamic_cast<const corv::image::Image<float>*>(image->image());
         if (!floats) {
-            qCritical() << "XYZGenerator: Could not cast to floating point image.";
+            CORV_LOG(corv::log::Critical) << "XYZGenerator: Could not cast to floating point image.";
             return false;
         }
         const corv::geoimage::GeoImageTransform grid(image->transform());
@@ -160,10 +162,10 @@ bool writeXyzPoints(const QString& layerPath, const QString& pointsPath, bool pr
         }
         return file.commit();
     } catch (const std::bad_alloc& e) {
-        qCritical().noquote() << "XYZGenerator: Out of memory! Could not allocate space for the rescaled image. Error: " +
-                                     QString::fromLocal8Bit(e.what());
+        CORV_LOG(corv::log::Critical) << "XYZGenerator: Out of memory! Could not allocate space for the rescaled image. Error: "
+                                      << e.what();
     } catch (const std::exception& e) {
-        qCritical().noquote() << "XYZGenerator: An unexpected error occurred: " + QString::fromLocal8Bit(e.what());
+        CORV_LOG(corv::log::Critical) << "XYZGenerator: An unexpected error occurred: " << e.what();
     }
     return false;
 }
@@ -175,7 +177,7 @@ bool writeCrsFile(const QString& layerPath, const QString& crsPath, bool project
         try {
             crs = inMetres(corv::imageio::GeoTiffReader(layerPath.toStdString()).geoImageTransformUnits().crs());
         } catch (const std::exception& e) {
-            qCritical().noquote() << "XYZGenerator: An unexpected error occurred: " + QString::fromLocal8Bit(e.what());
+            CORV_LOG(corv::log::Critical) << "XYZGenerator: An unexpected error occurred: " << e.what();
             return false;
         }
     }
@@ -199,7 +201,7 @@ OutputEstimate estimateOutput(const QString& layerPath, double gsd, double valid
         const double cells = static_cast<double>(r) * static_cast<double>(c);
         return {static_cast<qint64>(cells * validFraction), cells * 30.0 * validFraction};
     } catch (const std::exception& e) {
-        qWarning().noquote() << "XYZGenerator: cannot read " + layerPath + ": " + QString::fromLocal8Bit(e.what());
+        CORV_LOG(corv::log::Warning) << "XYZGenerator: cannot read " << layerPath.toStdString() << ": " << e.what();
         return {};
     }
 }

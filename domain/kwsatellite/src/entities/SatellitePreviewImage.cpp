@@ -215,13 +215,13 @@ std::shared_ptr<SatellitePreviewImage::PreviewImageData>
 SatellitePreviewImage::createPreviewImageData(const QString& path) const
 {
     try {
-        // A file that cannot be opened gives a data that shows nothing, like one that reads empty.
+        // A file that cannot be opened (the reader throws for a missing file) reads as no image:
+        // the data shows nothing and the read failure below is the one line logged.
         std::unique_ptr<corv::imageio::GeoTiffRegionReader> reader;
         std::unique_ptr<corv::geoimage::GeolocatedImage> read;
         try {
             reader = std::make_unique<corv::imageio::GeoTiffRegionReader>(path.toStdString());
-        } catch (const std::exception& e) {
-            CORV_LOG(corv::log::Error) << "Cannot open " << path.toStdString() << ": " << e.what();
+        } catch (const std::exception&) {
         }
         if (reader)
             read = reader->read(reader->requestForMaxMegapixels(kMaxMegapixels));
@@ -258,6 +258,8 @@ SatellitePreviewImage::createPreviewImageData(const QString& path) const
         data->colorMapData = new ColorMapData(application::ColorMode::RED_GREEN,
                                               application::ColorMapEqualizationMode::DISABLED,
                                               application::ColorMapOutOfBoundsMode::TRANSPARENT, {nan, nan});
+        // The band is mapped as float samples below; another pixel type would be read through a
+        // null pointer.
         if (floatImage == nullptr)
             throw std::runtime_error("the single-band preview is not a float raster");
         const auto histogram = corv::image::computeHistogram(*floatImage, 0, 256);
@@ -283,6 +285,7 @@ SatellitePreviewImage::createPreviewImageData(const QString& path) const
             {render.min, render.max, render.solid}, false, 256);
         const QImage snapshot = ImageConverter::toQImage(thumbnail, {}, 0.0f, 255.0f, false);
         const QString folder = services::SatelliteService::instance()->temporaryFolderPath();
+        // Without the service's temporary folder the name alone would land in the working folder.
         if (!folder.isEmpty())
             snapshot.save(folder + data->snapshotImageId.toString(QUuid::WithoutBraces) + QStringLiteral(".png"));
         if (m_imageManager)

@@ -9,22 +9,20 @@ QString SearchResultCache::searchCacheKey(api::Provider provider, const QDate& d
     return QString::number(static_cast<int>(provider)) + QLatin1Char('_') + day.toString(Qt::TextDate);
 }
 
-qint64 SearchResultCache::dayKey(api::Provider provider, const QDate& day)
-{
-    return (static_cast<qint64>(provider) << 40) + day.toJulianDay();
-}
-
 QList<api::SearchResultItemPtr> SearchResultCache::collectCachedItems(const QUuid& boundaryId, api::Provider provider,
                                                                       QDate& date, const QDate& limit)
 {
     QMutexLocker lock(&m_mutex);
     QList<api::SearchResultItemPtr> items;
     const auto& days = m_cache[boundaryId];
-    if (days.isEmpty() || !date.isValid() || !limit.isValid())
+    if (days.isEmpty())
+        return items;
+    // An invalid date never moves (adding days keeps it invalid): the walk would not end.
+    if (!date.isValid() || !limit.isValid())
         return items;
     const int step = date < limit ? 1 : -1;
     while (step > 0 ? date < limit : date > limit) {
-        const auto found = days.constFind(dayKey(provider, date));
+        const auto found = days.constFind(searchCacheKey(provider, date));
         if (found == days.constEnd())
             break;
         if (found.value())
@@ -37,10 +35,11 @@ QList<api::SearchResultItemPtr> SearchResultCache::collectCachedItems(const QUui
 void SearchResultCache::cacheSearchItem(const QUuid& boundaryId, api::Provider provider,
                                         const api::SearchResultItemPtr& item)
 {
+    // A null item has no acquisition day to be stored under.
     if (!item)
         return;
     QMutexLocker lock(&m_mutex);
-    m_cache[boundaryId].insert(dayKey(provider, item->acquisitionDatetime.date()), item);
+    m_cache[boundaryId].insert(searchCacheKey(provider, item->acquisitionDatetime.date()), item);
 }
 
 void SearchResultCache::markSearchedDays(const QUuid& boundaryId, api::Provider provider, const QDate& from,
@@ -48,10 +47,11 @@ void SearchResultCache::markSearchedDays(const QUuid& boundaryId, api::Provider 
 {
     QMutexLocker lock(&m_mutex);
     auto& days = m_cache[boundaryId];
+    // An invalid day never moves (adding days keeps it invalid): the loop would not end.
     if (!from.isValid() || !to.isValid())
         return;
     for (QDate day = from; day <= to; day = day.addDays(1)) {
-        const qint64 key = dayKey(provider, day);
+        const QString key = searchCacheKey(provider, day);
         if (!days.contains(key))
             days.insert(key, nullptr);
     }

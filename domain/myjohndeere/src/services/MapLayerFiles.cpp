@@ -43,7 +43,9 @@ const ImageLayer* imageLayerOf(const UploadLayer& entry) { return qobject_cast<c
 
 QString ItemUploadManager::sourceTiffPath(const UploadLayer& entry)
 {
-    // The file the layer records (the project's own "img_<id>.tif" unless imported otherwise).
+    // The file the layer records: normally the project's own "img_<id>.tif", but a layer that came
+    // in with an imported project can keep another name, and the fixed name would then miss its
+    // file and fail the upload.
     const auto* layer = qobject_cast<const AbstractLayer*>(entry.layer());
     const QString recorded = layer ? QFileInfo(layer->fileName()).fileName() : QString();
     return ApplicationPaths::projectsDataPath() +
@@ -87,14 +89,17 @@ double ItemUploadManager::findOptimalRatio(const std::shared_ptr<GeoTiffImage>& 
 double ItemUploadManager::ratioForEstimate(double estimate, double rescaling)
 {
     if (estimate / 1.1 <= double(kSizeLimit))
-        return std::max(1.0, rescaling);  // from the second attempt on the file must shrink
+        // A retry at factor 1 would write the same too-large file again and fail, after five
+        // identical attempts, an upload that a smaller copy would allow: from the second attempt
+        // on the copy shrinks.
+        return std::max(1.0, rescaling);
     const double scaleToApply = std::sqrt(double(kSizeLimit) / (estimate * 0.25));
     const double scaleByRescaling = std::ceil(rescaling * 100 / (scaleToApply * 100));
     const int n = int(scaleByRescaling);
     double result = 1;
     while (result < n)
         result *= 2;
-    // Every retry must shrink the file: never less than the attempt's rescaling value.
+    // Same reason: a retry never uses a factor below the attempt's rescaling value.
     result = std::max(result, rescaling);
     CORV_LOG(corv::log::Debug) << kLog << "\nCalculated new scale from scaleToApply " << scaleToApply << " and rescaling "
                                << rescaling << "\n\tscaleByRescaling:" << scaleByRescaling
@@ -163,9 +168,10 @@ void ItemUploadManager::copyTiffFileToTempFolderTask(WorkflowTask& task)
                 return;
             }
         }
-    } catch (const std::exception& e) {
+    } catch (const std::exception&) {
+        // The reader is the writer's input: a source it cannot read is the writer's failure.
         CORV_LOG(corv::log::Error) << kLog << "Failed to convert and copy GeoTIFF file " << source.toStdString() << " to "
-                                   << destination.toStdString() << ": " << e.what();
+                                   << destination.toStdString();
         task.finish(false);
         return;
     }
@@ -247,7 +253,8 @@ void ItemUploadManager::convertMapLayerFileResourceTask(WorkflowTask& task)
         return;
     }
     const QString working = toTifPath(entry->tempFilePath());
-    if (!openGeoTiffImage(working)) {
+    const std::shared_ptr<GeoTiffImage> opened = openGeoTiffImage(working);
+    if (!opened) {
         CORV_LOG(corv::log::Error) << kLog << "failed to get GeoTiffImage for file " << working.toStdString();
         task.finish(false);
         return;
@@ -265,17 +272,27 @@ void ItemUploadManager::convertMapLayerFileResourceTask(WorkflowTask& task)
                 task.finish(false);
                 return;
             }
+            // A layer without a colour map has nothing to render through (and would be dereferenced).
             if (!layer || !layer->colorMapData())
                 throw std::runtime_error("the layer has no colour map");
             rendered = QFileInfo(working).absolutePath() + QStringLiteral("/rendered.tif");
-            const auto rendering = exportLayers::colorMapRendering(*layer->colorMapData(), reader.histogram(0, false, {}));
+            auto rendering = exportLayers::colorMapRendering(*layer->colorMapData(), opened->histogram());
+            const ColorMapData::RenderRange range = layer->colorMapData()->renderRange(true);
+            rendering.rangeMinimum = range.min;
+            rendering.rangeMaximum = range.max;
+            rendering.solidOutOfRange = range.solid;
             if (!exportLayers::exportRgb(working, rendered, rendering, task.progressCallback(),
                                          application::exports::ImageScale::SCALE_100,
                                          application::exports::OverviewsType::NONE))
                 throw std::runtime_error("colour rendering failed");
         }
         auto image = corv::imageio::readImage(rendered.toStdString());
-        const QImage picture = ImageConverter::toQImage(std::move(image), {}, 0.0f, 255.0f, false);
+        // The orthomosaic's working copy is 8-bit RGBA, whose range is 0..255. The single band's
+        // colours are 8-bit too: stretching them by the float band's own range would wash the PNG
+        // out, so they keep 0..255.
+        const float minimum = orthomosaic ? opened->displayMinValue() : 0.0f;
+        const float maximum = orthomosaic ? opened->displayMaxValue() : 255.0f;
+        const QImage picture = ImageConverter::toQImage(std::move(image), {}, minimum, maximum, false);
         if (picture.isNull() || !picture.save(entry->tempFilePath())) {
             task.finish(false);
             return;

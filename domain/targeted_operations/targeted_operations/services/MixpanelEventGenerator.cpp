@@ -15,8 +15,8 @@
 #include "kwproject/services/AnnotationBackend.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "mixpanel/MixpanelEventsHelper.h"
+#include "utils/Log.h"
 
-#include <QDebug>
 #include <QMetaEnum>
 
 #include <cmath>
@@ -183,8 +183,8 @@ void MixpanelEventGenerator::findLayer()
         if (m_layer)
             return;
     }
-    qCritical().noquote() << "MixpanelEventGenerator: Could not find a selected layer or selected layer type is not "
-                             "targeted operation layer.";
+    CORV_LOG(corv::log::Error) << "MixpanelEventGenerator: Could not find a selected layer or selected layer type is not "
+                                  "targeted operation layer.";
 }
 
 MixpanelEventGenerator::Usage& MixpanelEventGenerator::usage()

@@ -36,6 +36,10 @@ public:
     bool checkDjiExportOption() const;
     bool checkAmazonePointLimit() const;
     bool checkXagAreaEmpty() const;
+    // The same three questions under the names the export screen's background checks ask them by.
+    bool checkShapefileExportDisabled() const { return checkDjiExportOption(); }
+    bool checkAppliedAreaEmpty() const { return checkXagAreaEmpty(); }
+    bool checkPointsExceeded() const { return checkAmazonePointLimit(); }
     void calculateXagZones(std::vector<ZoneGeometryRecord>& zones) const;
     // Whether the service has the writers of the export type.
     static bool supportsExportType(int exportType);

@@ -74,7 +74,9 @@ void ZonationService::calculateTopsZonation(ZoneImageSink sink, OnZoned onZoned,
         CORV_LOG(corv::log::Warning) << "ZonationService: no index layer or grid to zone";
         return;
     }
-    // Per-run names: a newer service may start while an older one still cleans up.
+    // Per-run names: the controller starts a newer service while the tasks of the older one may
+    // still be writing or deleting their files; with one fixed name the runs would overwrite or
+    // delete each other's trimmed layer and zone the wrong pixels.
     const QString run = QUuid::createUuid().toString(QUuid::WithoutBraces);
     const QString data = ApplicationPaths::projectsDataPath();
     m_trimmedPath = data + QStringLiteral("temporary_trimmed_layer_") + run + QStringLiteral(".tif");

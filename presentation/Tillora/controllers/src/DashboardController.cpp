@@ -52,6 +52,8 @@ void DashboardController::setBackend(DashboardBackend* backend)
         sortItems();
     }
     emit backendChanged();
+    // `projectGroupModel` comes from the back end: without this signal the page would keep the
+    // empty grouping it read before the back end was set and show no group sections.
     emit projectGroupChanged();
 }
 
@@ -65,7 +67,8 @@ void DashboardController::setLocalizationService(QObject* service)
     // Texts follow the language when the service announces a change.
     if (service && service->metaObject()->indexOfSignal("languageChanged()") >= 0)
         connect(service, SIGNAL(languageChanged()), this, SLOT(retranslate()));
-    // The support assistant's card links the page of the service's language.
+    // The cards were made before the service was known, with the support assistant's page of the
+    // default language: remade now, the card links the page of the language the user has chosen.
     refillDemoModel();
     emit localizationServiceChanged();
 }

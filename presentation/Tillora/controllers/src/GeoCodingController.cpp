@@ -11,6 +11,8 @@
 #include "kwproject/services/BoundaryBackend.h"
 #include "kwproject/services/MapOverlayController.h"
 
+#include "utils/Log.h"
+
 #include <QDebug>
 #include <QGeoAddress>
 #include <QGeoLocation>
@@ -71,7 +73,7 @@ void GeoCodingController::onSearchChanged(bool startSearch)
         return;
     Project* project = openProject();
     if (!project) {
-        qCritical().noquote() << "Cannot find current project! Cannot continue askForCancelLayerItemEditing()";
+        CORV_LOG(corv::log::Critical) << "Cannot find current project! Cannot continue askForCancelLayerItemEditing()";
         return;
     }
     QPointer<GeoCodingController> self(this);
@@ -109,7 +111,7 @@ void GeoCodingController::addCoordinateResult()
         return;
     const QGeoCoordinate coordinate = parseCoordinateText(m_searchString);
     if (!coordinate.isValid()) {
-        qWarning().noquote() << "QGeocoordinate is invalid. Cannot continue to add GPS location in search result list.";
+        CORV_LOG(corv::log::Error) << "QGeocoordinate is invalid. Cannot continue to add GPS location in search result list.";
         return;
     }
     const QString text = MeasurementSystemHelper::instance()->formatCoord(coordinate);
@@ -145,7 +147,7 @@ void GeoCodingController::moveToCoordinate(const QGeoCoordinate& coordinate)
         return;
     Project* project = openProject();
     if (!project || !project->mapService()) {
-        qWarning().noquote() << "Cannot access project! Abort move map to coordinate " + coordinate.toString();
+        CORV_LOG(corv::log::Error) << "Cannot access project! Abort move map to coordinate " << coordinate.toString().toStdString();
         return;
     }
     if (MapOverlayController* overlay = project->mapOverlayController())
@@ -162,7 +164,8 @@ void GeoCodingController::moveToBounds(const QGeoRectangle& bounds)
         return;
     Project* project = openProject();
     if (!project || !project->mapService()) {
-        qWarning().noquote() << "Cannot access project! Abort move map to bounding box (center: " + bounds.center().toString() + ")";
+        CORV_LOG(corv::log::Error) << "Cannot access project! Abort move map to bounding box (center: "
+                                   << bounds.center().toString().toStdString() << ")";
         return;
     }
     if (MapOverlayController* overlay = project->mapOverlayController())

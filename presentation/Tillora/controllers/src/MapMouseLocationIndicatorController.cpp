@@ -8,7 +8,7 @@
 #include "kwproject/services/AnnotationBackend.h"
 #include "kwproject/services/MapOverlayController.h"
 
-#include <QDebug>
+#include "utils/Log.h"
 
 namespace tellan::controllers {
 
@@ -16,7 +16,7 @@ MapMouseLocationIndicatorController::MapMouseLocationIndicatorController(QObject
 {
     m_project = commonUI::controllers::openProject();
     if (!m_project) {
-        qWarning().noquote() << " Couldn't access project";
+        CORV_LOG(corv::log::Error) << " Couldn't access project";
         return;
     }
     connect(m_project, &Project::selectedLayerChanged, this, [this](AbstractLayer* layer) {
@@ -26,11 +26,11 @@ MapMouseLocationIndicatorController::MapMouseLocationIndicatorController(QObject
     if (MapItemPicker* picker = m_project->mapItemPicker())
         picker->addListener(this);
     else
-        qWarning().noquote() << "No MapItemPicker available.";
+        CORV_LOG(corv::log::Error) << "No MapItemPicker available.";
     if (MapOverlayController* overlay = m_project->mapOverlayController())
         connect(overlay, &MapOverlayController::placeLocator, this, &MapMouseLocationIndicatorController::placeFromOutside);
     else
-        qWarning().noquote() << "No MapOverlayController available.";
+        CORV_LOG(corv::log::Error) << "No MapOverlayController available.";
     if (AnnotationBackend* annotations = m_project->annotationBackend())
         connect(annotations, &AnnotationBackend::annotationStateChanged, this, [this, annotations] {
             if (annotations->editingAnnotation())
@@ -85,7 +85,7 @@ QVariantList MapMouseLocationIndicatorController::bandValues(AbstractLayer* laye
 {
     QVariantList bands;
     auto* imageLayer = dynamic_cast<AbstractLayerWithImage*>(layer);
-    if (!imageLayer || !coordinate.isValid())
+    if (!imageLayer)
         return bands;
     LayerImageValueExtractor extractor(imageLayer);
     extractor.setSkipAlpha(true);

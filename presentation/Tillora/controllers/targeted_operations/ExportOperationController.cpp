@@ -63,12 +63,12 @@ ExportOperationController::ExportOperationController(QObject* parent) : QObject(
     // The background checks: one queue each, every request in turn, the project busy meanwhile.
     using tops::services::TOpsExportService;
     exportOptionCheckQueue = std::make_unique<ProbeQueue>(
-        CheckJob{this, &TOpsExportService::checkDjiExportOption, &ExportOperationController::exportOptionDisabled},
+        CheckJob{this, &TOpsExportService::checkShapefileExportDisabled, &ExportOperationController::exportOptionDisabled},
         false, -1);
     appliedAreaCheckQueue = std::make_unique<ProbeQueue>(
-        CheckJob{this, &TOpsExportService::checkXagAreaEmpty, &ExportOperationController::isAreaEmpty}, false, -1);
+        CheckJob{this, &TOpsExportService::checkAppliedAreaEmpty, &ExportOperationController::isAreaEmpty}, false, -1);
     pointLimitCheckQueue = std::make_unique<ProbeQueue>(
-        CheckJob{this, &TOpsExportService::checkAmazonePointLimit, &ExportOperationController::pointsExceeded},
+        CheckJob{this, &TOpsExportService::checkPointsExceeded, &ExportOperationController::pointsExceeded},
         false, -1);
     xagZonesQueue = std::make_unique<ProbeQueue>(
         [this](const Probe& service) {

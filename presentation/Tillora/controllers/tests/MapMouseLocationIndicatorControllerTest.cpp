@@ -8,6 +8,7 @@
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/services/MapOverlayController.h"
 #include "kwproject/services/project/ProjectService.h"
+#include "testing/LogCapture.h"
 #include "testing/SharedData.h"
 
 #include <QFile>
@@ -176,4 +177,14 @@ TEST_F(MapMouseTest, TransparentPixelsSameValuesOutsidePlacementAndEditing)
     EXPECT_TRUE(marker.spectralBandsData().isEmpty());
     project->setSelectedLayer(second->id());
     EXPECT_EQ(marker.spectralBandsData().size(), 3);
+}
+
+// Without an open project the marker has nothing to listen to, and says so as an error.
+TEST(MapMouseWithoutProject, SaysAtErrorLevelThatItHasNoProject)
+{
+    ProjectService::instance()->setCurrentProject(nullptr);
+    tillora::testing::LogCapture log(corv::log::Error);
+    MapMouseLocationIndicatorController marker;
+    EXPECT_TRUE(log.contains(" Couldn't access project")) << log.text();
+    EXPECT_FALSE(marker.onClick(application::MapPosition::LEFT, 18, QGeoCoordinate(46.8, -92.0), Qt::RightButton));
 }

@@ -69,7 +69,10 @@ MapItemGroup {
     Connections {
         target: AppManager.notificationWindowBackend ? AppManager.notificationWindowBackend : null
         ignoreUnknownSignals: true
+        // The window kept the Shift release while it was open.
         function onVisibleChanged() {
+            if (AppManager.notificationWindowBackend.visible)
+                return
             if (root.backend) root.backend.shiftKeyIsHeld = false
             keys.forceActiveFocus()
         }
@@ -90,7 +93,7 @@ MapItemGroup {
     // The circle being drawn and its centre marker.
     PlantCountingCircle {
         objectName: "plantCountingPreview"
-        visible: root.circleCreationPreviewIsVisible
+        visible: root.creationState !== PlantCountingLabelsMapItem.CreationState.Idle
         map: root.map
         center: root.circleCenter
         radiusInMeters: root.backend ? root.backend.displayRadiusMeters(root.previewRadiusPixels) : 0

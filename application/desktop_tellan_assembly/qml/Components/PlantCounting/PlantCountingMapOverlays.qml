@@ -28,17 +28,24 @@ MapItemGroup {
             opacity: root.backend ? root.backend.overlayOpacity : 1
         }
     }
-    Repeater {
-        objectName: "plantCountingPredictions"
-        model: root.backend && root.backend.predictionsVisible ? root.backend.predictionCircles : []
-        PlantCountingCircle {
-            map: root.map
-            center: modelData.centerCoordinate
-            radiusInMeters: modelData.radiusInMeters
-            fillColor: Theme.plantCountingPredictionOverlayColor
-            borderColor: Qt.darker(Theme.plantCountingPredictionOverlayColor, 1.2)
-            borderWidth: 1
-            opacity: (root.backend ? root.backend.overlayOpacity : 1) * 0.6
+    Loader {
+        objectName: "plantCountingPredictionLayer"
+        anchors.fill: parent
+        active: root.backend !== null && root.backend.predictionsVisible
+        sourceComponent: MapItemGroup {
+            Repeater {
+                objectName: "plantCountingPredictions"
+                model: root.backend ? root.backend.predictionCircles : []
+                PlantCountingCircle {
+                    map: root.map
+                    center: modelData.centerCoordinate
+                    radiusInMeters: modelData.radiusInMeters
+                    fillColor: Theme.plantCountingPredictionOverlayColor
+                    borderColor: Qt.darker(Theme.plantCountingPredictionOverlayColor, 1.2)
+                    borderWidth: 1
+                    opacity: (root.backend ? root.backend.overlayOpacity : 1) * 0.6
+                }
+            }
         }
     }
 }

@@ -30,15 +30,12 @@ public:
     bool hasBoundary(const QUuid& boundaryId) const;
     int dayCount(const QUuid& boundaryId) const;
 
-    // The text form of a day key: provider number, "_", the date in Qt's text date form.
+    // The day key: provider number, "_", the date in Qt's text date form.
     static QString searchCacheKey(api::Provider provider, const QDate& day);
 
 private:
-    // The same key as a number (provider and Julian day): one walk step is one hash lookup.
-    static qint64 dayKey(api::Provider provider, const QDate& day);
-
     mutable QMutex m_mutex;
-    QHash<QUuid, QHash<qint64, api::SearchResultItemPtr>> m_cache;
+    QHash<QUuid, QHash<QString, api::SearchResultItemPtr>> m_cache;
 };
 
 } // namespace kwsatellite::services
