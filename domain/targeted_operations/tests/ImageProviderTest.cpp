@@ -95,4 +95,16 @@ TEST(OperationModuleTest, RegistersTheOperationLayerFactory)
     EXPECT_EQ(result.layer, nullptr);
 }
 
+// The module made at start-up registers the shared enumerations under their qualified names, by
+// which queued signals and stored variants find them.
+TEST(OperationModuleTest, RegistersTheSharedEnumerationsByTheirQualifiedNames)
+{
+    operation::OperationModule module;
+    for (const char* name : {"tops::common::CreateOperationPageState", "tops::common::OperationFillingType",
+                             "tops::common::ToolbarAction", "tops::common::PrescriptionUnit",
+                             "tops::common::ExportFormat", "tops::common::ExportTarget",
+                             "tops::common::ExportPageState"})
+        EXPECT_TRUE(QMetaType::fromName(name).isValid()) << name;
+}
+
 } // namespace

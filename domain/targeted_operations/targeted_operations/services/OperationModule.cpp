@@ -1,5 +1,6 @@
 #include "targeted_operations/services/OperationModule.h"
 
+#include "targeted_operations/TOpsCommon.h"
 #include "targeted_operations/entities/OperationLayer.h"
 
 #include "kwproject/services/project/LayerService.h"
@@ -12,6 +13,7 @@ namespace operation {
 
 OperationModule::OperationModule()
 {
+    tops::common::registerMetaTypes();
     LayerService::instance().setupLayerFactory(std::make_shared<OperationLayerFactory>());
 }
 

@@ -127,6 +127,8 @@ std::vector<float>& columnScratch(std::size_t size)
 }  // namespace
 
 std::vector<float> gaussianKernel(double sigma) {
+  // A sigma of zero or less divides by zero in the weights: the kernel would be NaN and every
+  // image blurred with it NaN, which the scale space would pass on as features. Refuse it here.
   if (!(sigma > 0.0)) fail(__LINE__, "invalid sigma: " + std::to_string(sigma));
   const double ln10 = 2.302585092994046;
   const int radius = static_cast<int>(std::sqrt(2.0 * ln10 * sigma * sigma)) + 1;
@@ -219,6 +221,8 @@ void gaussianBlur(FloatImage& image, double sigma) {
 void computeGradient(const FloatImage& image, FloatImage& magnitude, FloatImage& orientation) {
   const auto H = static_cast<int>(image.rows());
   const auto W = static_cast<int>(image.cols());
+  // The differences below read a neighbour on each side: an image of one row or column would be
+  // read outside its buffer.
   if (H < 2 || W < 2)
     fail(__LINE__, "gradient needs at least 2x2 samples: " + std::to_string(H) + "x" + std::to_string(W));
   magnitude.resize(H, W);

@@ -292,6 +292,8 @@ QString VadudOravurovOtherCropController::supportedCrops() const
 {
     QString text = tr("Sorry, currently the only supported crop types are:") + QStringLiteral("<br></br><ul>");
     for (const QString& crop : m_crops)
+        // The crop names come from the server and the text is shown as rich text: escaped, a name
+        // holding markup cannot change what the dialog shows or links to.
         text += QStringLiteral("<li>%1</li>").arg(crop.toHtmlEscaped());
     return text + QStringLiteral("</ul>");
 }
