@@ -4,6 +4,7 @@
 #include "core/FileService.h"
 
 #include "common/Product.h"
+#include "common/helpers/SettingsApplicationName.h"
 #include "common/utils/SystemInfo.h"
 
 #include <QCoreApplication>
@@ -157,12 +158,7 @@ void DashboardSettings::setGroupOrder(application::ProjectGroupType kind, const 
 
 QString ApplicationSettings::applicationName() const
 {
-    // Before a product descriptor is installed (tools, tests) the application's own name stands in.
-    const Product* product = Product::instance();
-    QString name = product ? product->name() : QCoreApplication::applicationName();
-    if (!m_nameSuffix.isEmpty())
-        name += QLatin1Char('-') + m_nameSuffix;
-    return name;
+    return common::helpers::settingsApplicationName(m_nameSuffix);
 }
 
 // One QSettings per call, so every write reaches the store at once and every read sees the

@@ -1,4 +1,5 @@
 #include "common/helpers/SettingsBase.h"
+#include "common/helpers/SettingsApplicationName.h"
 
 #include "common/Product.h"
 
@@ -15,14 +16,19 @@ QString keyPath(const QString& key, const QString& subKey)
 
 } // namespace
 
-QString SettingsBase::applicationName() const
+QString settingsApplicationName(const QString& nameSuffix)
 {
     // Before a product descriptor is installed (tools, tests) the application's own name stands in.
     const Product* product = Product::instance();
     QString name = product ? product->name() : QCoreApplication::applicationName();
-    if (!m_nameSuffix.isEmpty())
-        name += QLatin1Char('-') + m_nameSuffix;
+    if (!nameSuffix.isEmpty())
+        name += QLatin1Char('-') + nameSuffix;
     return name;
+}
+
+QString SettingsBase::applicationName() const
+{
+    return settingsApplicationName(m_nameSuffix);
 }
 
 QVariant SettingsBase::value(const QString& group, const QString& key, const QVariant& defaultValue,
