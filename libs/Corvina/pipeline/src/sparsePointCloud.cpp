@@ -34,16 +34,20 @@ CameraIndex posedCameraIndex(const CameraMap& cameras)
     return posed;
 }
 
-std::vector<std::pair<std::uint64_t, Eigen::Vector3d>> cameraPositions(const CameraMap& cameras,
-                                                                      const std::vector<std::uint64_t>& posedIds)
+std::vector<CameraPosition> cameraPositions(const CameraMap& cameras, const std::vector<std::uint64_t>& posedIds)
 {
-    std::vector<std::pair<std::uint64_t, Eigen::Vector3d>> positions;
+    std::vector<CameraPosition> positions;
     positions.reserve(posedIds.size());
     for (const auto id : posedIds) {
         const auto& camera = checkedAt(cameras, id);
         if (!camera)
             throw std::out_of_range("invalid map<K, T> key");
-        positions.emplace_back(id, camera->position());
+        kwarel::camera::CameraParameter record = geocamera::cameraDescription(*camera, camera->referenceCameraIndex());
+        record.imageId = id;
+        // A rolling shutter's camera stands where it was when each row was read.
+        if (const auto motion = camera->rollingShutterMotion())
+            record.shutter = kwarel::camera::RollingShutterLinearParameters{*motion};
+        positions.push_back({std::move(record), {id, camera->position()}});
     }
     return positions;
 }
@@ -70,8 +74,8 @@ SparseCloudBuilder::SparseCloudBuilder(const CameraMap& cameras, std::size_t nei
     : cameras_(cameras), neighbours_(neighbours), posed_(posedCameraIndex(cameras)), searcher_(index_)
 {
     // Planar positions only: the heights of the centres do not choose neighbours.
-    for (const auto& [id, centre] : cameraPositions(cameras, posed_.ids))
-        index_.insert(centre.x(), centre.y(), id, false);
+    for (const auto& [record, centre] : cameraPositions(cameras, posed_.ids))
+        index_.insert(centre.second.x(), centre.second.y(), centre.first, false);
     index_.finishSplits();
 }
 

@@ -583,7 +583,13 @@ TEST(DensificationGraph, PackageCamerasProjectLikeTheCapturePoses)
         cameras.emplace(i, std::move(camera));
         ids.push_back(i);
     }
-    const auto records = makeDensifyCameras(cameras, ids);
+    std::vector<kwarel::camera::CameraParameter> records;
+    for (const auto& position : makeDensifyCameras(cameras, ids))
+    {
+        EXPECT_EQ(position.centre.first, position.camera.imageId);
+        EXPECT_EQ(position.centre.second, cameras.at(position.centre.first)->position());
+        records.push_back(position.camera);
+    }
     const auto set = kwarel::densify::makePerspectiveCameraSet(kwarel::densify::makeCalibCameras(records));
     ASSERT_TRUE(set);
     int compared = 0;

@@ -129,8 +129,11 @@ TEST(SparsePointCloud, PosedIndexAndPositions)
     EXPECT_EQ(posed.index.at(7), 1u);
     const auto positions = cameraPositions(cameras, posed.ids);
     ASSERT_EQ(positions.size(), 2u);
-    EXPECT_EQ(positions[1].first, 7u);
-    EXPECT_EQ(positions[1].second, Eigen::Vector3d(1, 2, 3));
+    EXPECT_EQ(positions[1].centre.first, 7u);
+    EXPECT_EQ(positions[1].centre.second, Eigen::Vector3d(1, 2, 3));
+    // The calibration camera record of the same camera: its id and its pose's centre.
+    EXPECT_EQ(positions[1].camera.imageId, 7u);
+    EXPECT_TRUE(positions[1].camera.position.isApprox(Eigen::Vector3d(1, 2, 3)));
 
     CameraMap unposed;
     unposed[0] = capture({0, 0, 100}, nadir, false);

@@ -92,10 +92,6 @@ DensifyResult densify(const CameraMap& cameras, graph::ImageGraph& graph, const 
                       const std::vector<kwarel::calibration::ReconstructedScene::Track>& tracks,
                       DensifySettings settings, const std::function<bool(float)>& progress);
 
-// The package's camera list over the cameras of `cameraIds`: the selected image's sensor and pose.
-std::vector<kwarel::camera::CameraParameter> makeDensifyCameras(const CameraMap& cameras,
-                                                            const std::vector<uint64_t>& cameraIds);
-
 // Tie points where the dense cloud is empty: the surfaces that dense matching cannot see (canopies
 // that move between photos, water, shaded shore) would otherwise leave holes in the surface model
 // that only the ground around them bridges, and cameras whose whole view is such a surface would

@@ -29,8 +29,13 @@ std::string toString(WorkflowType workflow);
 // Surface-model heights of tile (row, col) into the given array; false when there are none.
 using DsmTileLoader = std::function<bool(int row, int col, Eigen::Ref<Eigen::ArrayXXf> heights)>;
 
-// One processing run as the processing worker describes it. The stitching part is the base record;
-// its two output paths are the orthomosaic and the surface model of the run.
+// One processing run as the processing worker describes it. The stitching part is the base record,
+// laid out as the stitching settings define it: its two output paths outputPathA and outputPathB,
+// and the GPU values (occlusion window 1, blend-on-CPU false, minFreeGpuMemoryMb) in its `gpu`
+// sub-record. Where the run's own description lists orthomosaicPath and dsmPath as members and the
+// GPU values after dsmTileLoader, the stitching record holds: the derived record cannot interleave
+// its members with the base's, and the stitching code reads them there. orthomosaicPath() and
+// dsmPath() name the two paths (references, not copies, so writes reach the stitching record).
 struct Settings : stitching::Settings {
     std::string& orthomosaicPath() { return outputPathA; }
     const std::string& orthomosaicPath() const { return outputPathA; }

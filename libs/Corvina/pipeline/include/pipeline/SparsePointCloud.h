@@ -2,6 +2,7 @@
 
 #include "bundle/CameraProjection.h"
 #include "geocamera/GeolocatedCamera.h"
+#include "kwarel_calibration_types/CameraParameter.h"
 #include "pipeline/GraphModel.h"
 #include "pipeline/PointIndex.h"
 #include "utils/Log.h"
@@ -71,9 +72,20 @@ CameraIndex posedCameraIndex(const CameraMap& cameras);
 // The densification step's name for it.
 inline CameraIndex makeCameraIndex(const CameraMap& cameras) { return posedCameraIndex(cameras); }
 
-// (id, centre) of every posed camera, in id order.
-std::vector<std::pair<std::uint64_t, Eigen::Vector3d>> cameraPositions(const CameraMap& cameras,
-                                                                      const std::vector<std::uint64_t>& posedIds);
+// A posed camera's calibration camera record (its selected image's sensor and pose, as the
+// densification package takes it) and the pair (id, centre).
+struct CameraPosition {
+    kwarel::camera::CameraParameter camera;
+    std::pair<std::uint64_t, Eigen::Vector3d> centre;
+};
+// Every posed camera of `posedIds`, in id order; an id without a camera throws std::out_of_range.
+std::vector<CameraPosition> cameraPositions(const CameraMap& cameras, const std::vector<std::uint64_t>& posedIds);
+// The densification step's name for it.
+inline std::vector<CameraPosition> makeDensifyCameras(const CameraMap& cameras,
+                                                      const std::vector<std::uint64_t>& cameraIds)
+{
+    return cameraPositions(cameras, cameraIds);
+}
 
 std::vector<Eigen::Vector3f> trackPositions(const SparsePointCloud& cloud);
 std::vector<std::vector<std::uint64_t>> trackCameraLists(const SparsePointCloud& cloud);
@@ -135,8 +147,11 @@ SparsePointCloud computeSparsePointCloud(const CameraMap& cameras, const ImageGr
     });
 }
 
-// The bundle adjustment's mesh keeps the graph's measurements on its faces: tracks follow the
-// faces in id order, then the measurements on each.
+// The walk above (vertex key order, then measurement order) is this function's own definition;
+// the bundle adjustment's mesh, though, keeps the graph's measurements in its faces (that is the
+// mesh's own definition, and the collection fills only the faces), so walking its vertices would
+// give densification no seed at all. For this mesh, tracks follow the faces in id order, then
+// the measurements on each.
 inline SparsePointCloud computeSparsePointCloud(const CameraMap& cameras, const ImageGraph& graph,
                                                 const surface::Mesh& mesh, std::size_t k)
 {

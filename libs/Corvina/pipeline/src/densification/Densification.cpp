@@ -166,26 +166,6 @@ std::vector<SeedTrack> seedTracks(const std::vector<kwarel::calibration::Reconst
     return out;
 }
 
-std::vector<kwarel::camera::CameraParameter> makeDensifyCameras(const CameraMap& cameras,
-                                                            const std::vector<uint64_t>& cameraIds)
-{
-    std::vector<kwarel::camera::CameraParameter> out;
-    out.reserve(cameraIds.size());
-    for (const uint64_t id : cameraIds)
-    {
-        const auto& entry = checkedAt(cameras, id);
-        if (!entry) throw std::out_of_range("invalid map<K, T> key");
-        const geocamera::GeolocatedCamera& camera = *entry;
-        kwarel::camera::CameraParameter p = geocamera::cameraDescription(camera, camera.referenceCameraIndex());
-        p.imageId = id;
-        // A rolling shutter's camera stands where it was when each row was read.
-        if (const auto motion = camera.rollingShutterMotion())
-            p.shutter = kwarel::camera::RollingShutterLinearParameters{*motion};
-        out.push_back(std::move(p));
-    }
-    return out;
-}
-
 DensifyResult densify(const CameraMap& cameras, graph::ImageGraph& graph, const surface::Mesh& mesh,
                       const std::vector<kwarel::calibration::ReconstructedScene::Track>& tracks,
                       DensifySettings settings, const std::function<bool(float)>& progress)
@@ -193,7 +173,8 @@ DensifyResult densify(const CameraMap& cameras, graph::ImageGraph& graph, const 
     if (graph.nodeCount() != cameras.size()) throw std::runtime_error("Invalid graph for densification");
     DensifyScene scene;
     scene.cameraIds = makeCameraIndex(cameras).ids;
-    scene.cameras = makeDensifyCameras(cameras, scene.cameraIds);
+    for (auto& position : makeDensifyCameras(cameras, scene.cameraIds))
+        scene.cameras.push_back(std::move(position.camera));
     if (scene.cameras.empty()) return {};
     if (!tracks.empty())
     {
