@@ -74,8 +74,8 @@ std::pair<Eigen::AlignedBox2d, Eigen::AlignedBox2d> matchBounds(const graph::Ima
     Eigen::AlignedBox2d first(Eigen::Vector2d::Constant(big), Eigen::Vector2d::Constant(-big));
     Eigen::AlignedBox2d second = first;
     for (const auto& [k1, k2] : matches) {
-        first.extend(normalised(keypointBearing(graph, a, k1)));
-        second.extend(normalised(keypointBearing(graph, b, k2)));
+        first.extend(normalised(bearing(graph, a, k1)));
+        second.extend(normalised(bearing(graph, b, k2)));
     }
     return {first, second};
 }
@@ -92,8 +92,8 @@ void forEachDistributedMatch(const graph::ImageGraph& graph, std::uint64_t edge,
     secondFree.fill(true);
     const auto clampCell = [](int cell) { return std::clamp(cell, 0, kGrid * kGrid - 1); };
     for (std::size_t i = 0; i < matches.size(); ++i) {
-        const int c1 = clampCell(cellOf(normalised(keypointBearing(graph, a, matches[i].first)), firstBox));
-        const int c2 = clampCell(cellOf(normalised(keypointBearing(graph, b, matches[i].second)), secondBox));
+        const int c1 = clampCell(cellOf(normalised(bearing(graph, a, matches[i].first)), firstBox));
+        const int c2 = clampCell(cellOf(normalised(bearing(graph, b, matches[i].second)), secondBox));
         callback(i, firstFree[c1], secondFree[c2]);
     }
 }
@@ -101,7 +101,7 @@ void forEachDistributedMatch(const graph::ImageGraph& graph, std::uint64_t edge,
 void addEdgeMeasurementInliersToFace(const graph::ImageGraph& graph, std::uint64_t edge, surface::Mesh& mesh,
                                      std::uint64_t face)
 {
-    const surface::Triangle corners = mesh.faceCorners(face);
+    const surface::Triangle corners = mesh.faceVertices(face);
     const surface::Plane plane = surface::Plane::throughPoints(corners[0], corners[1], corners[2]);
     const auto [a, b] = edgeNodes(graph, edge);
     const graph::NodePayload& first = graph.node(a);
@@ -114,9 +114,9 @@ void addEdgeMeasurementInliersToFace(const graph::ImageGraph& graph, std::uint64
         const auto [k1, k2] = inliers[i];
         const Eigen::Vector3d n = plane.normal.squaredNorm() > 0.0 ? plane.normal.normalized() : plane.normal;
         Eigen::Vector3d hit1, hit2;
-        if (!intersectBearingWithPlane(keypointBearing(graph, a, k1), first.position, first.rotation.coeffs(), n,
+        if (!intersectBearingWithPlane(bearing(graph, a, k1), first.position, first.rotation.coeffs(), n,
                                        plane.distance, hit1) ||
-            !intersectBearingWithPlane(keypointBearing(graph, b, k2), second.position, second.rotation.coeffs(), n,
+            !intersectBearingWithPlane(bearing(graph, b, k2), second.position, second.rotation.coeffs(), n,
                                        plane.distance, hit2))
             return;
         measurements.push_back({edge, k1, k2, Eigen::Vector3d(nan, nan, nan)});
@@ -145,7 +145,7 @@ void get3DPoints(const graph::ImageGraph& graph, std::uint64_t edge, const surfa
         const Eigen::Vector3d line = f * Eigen::Vector3d(f1.x, f1.y, 1.0);
         const double distance = std::abs(line[0] * f2.x + line[1] * f2.y + line[2]) / std::hypot(line[0], line[1]);
         if (!((f1.scale + f2.scale) / 2.0 * thresholds.epipolar_error_threshold > distance)) return;
-        const Eigen::Vector3d b1 = keypointBearing(graph, a, k1), b2 = keypointBearing(graph, b, k2);
+        const Eigen::Vector3d b1 = bearing(graph, a, k1), b2 = bearing(graph, b, k2);
         Eigen::Vector3d metres;
         if (!planeTransferError(first.rotation.coeffs(), first.position, second.rotation.coeffs(), second.position,
                                 plane.normal, plane.distance, b1, b2, metres) ||
@@ -196,9 +196,9 @@ void addGraphMeasurementsToMesh(const graph::ImageGraph& graph, surface::Mesh& m
             const std::uint64_t face = mesh.findFace(x, start);
             start = face;
             if (face == 0) continue;
-            const surface::Triangle corners = mesh.faceCorners(face);
+            const surface::Triangle corners = mesh.faceVertices(face);
             const surface::Plane facePlane = surface::Plane::throughPoints(corners[0], corners[1], corners[2]);
-            const Eigen::Vector3d b1 = keypointBearing(graph, a, k1), b2 = keypointBearing(graph, b, k2);
+            const Eigen::Vector3d b1 = bearing(graph, a, k1), b2 = bearing(graph, b, k2);
             Eigen::Vector3d metres;
             if (!planeTransferError(first.rotation.coeffs(), first.position, second.rotation.coeffs(), second.position,
                                     facePlane.normal, facePlane.distance, b1, b2, metres))
@@ -215,7 +215,7 @@ void addGraphMeasurementsToMesh(const graph::ImageGraph& graph, surface::Mesh& m
             const double e1 = (projectWithFocal(first, x) - pixelOf(first, k1)).squaredNorm();
             const double e2 = (projectWithFocal(second, x) - pixelOf(second, k2)).squaredNorm();
             if (!(reprojectionLimit > e1 + e2)) continue;
-            start = mesh.addMeasurement({edge, k1, k2, x}, face);
+            start = surface::FaceMeasurement{edge, k1, k2, x}.addToMesh(mesh, face);
             if (start != 0 && dump.is_open()) dump << "v " << x.transpose() << "\n";
         }
     }
@@ -236,7 +236,7 @@ void addEdgeMatchesToMesh(const graph::NodePayload& first, const graph::NodePayl
     std::uint64_t start = 0;
     for (std::size_t k = 0; k < points.size(); ++k) {
         if (!std::isfinite(points[k].norm())) continue;
-        start = mesh.addMeasurement({edge.id, edge.matches[k].first, edge.matches[k].second, points[k]}, start);
+        start = surface::FaceMeasurement{edge.id, edge.matches[k].first, edge.matches[k].second, points[k]}.addToMesh(mesh, start);
     }
 }
 

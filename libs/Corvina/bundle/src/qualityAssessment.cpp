@@ -42,7 +42,7 @@ std::vector<CameraQuality> computeCameraQuality(const graph::ImageGraph& graph, 
             const features::Feature& kb = second.features[m.secondKeypoint];
             const Eigen::Vector3d bearingA =
                 homogeneousImagePoint({ka.x, ka.y}, first.principalPoint, first.focalLength).normalized().cast<double>();
-            const Eigen::Vector3d bearingB = keypointBearing(graph, b, m.secondKeypoint);
+            const Eigen::Vector3d bearingB = bearing(graph, b, m.secondKeypoint);
             Eigen::Vector3d metres;
             if (!planeTransferError(first.rotation.coeffs(), first.position, second.rotation.coeffs(), second.position,
                                     plane.normal, plane.distance, bearingA, bearingB, metres) ||

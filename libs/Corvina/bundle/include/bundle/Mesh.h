@@ -104,6 +104,8 @@ public:
 
     // Corners of a face; a disconnected face's own corner heights replace the vertices' z.
     Triangle faceCorners(std::uint64_t face) const;
+    // The mesh measurements' name for faceCorners.
+    Triangle faceVertices(std::uint64_t face) const { return faceCorners(face); }
     // The face containing (x, y) (edges included), walking from start (0: the first face); 0 when none.
     std::uint64_t locateFace(const Eigen::Vector3d& point, std::uint64_t start = 0,
                              const std::function<void(std::uint64_t)>& visitor = {}) const;

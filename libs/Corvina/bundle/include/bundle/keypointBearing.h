@@ -23,6 +23,12 @@ inline Eigen::Vector3d keypointBearing(const graph::ImageGraph& graph, std::uint
     return bearing.cast<double>();
 }
 
+// The mesh measurements' and the camera quality assessment's name for keypointBearing.
+inline Eigen::Vector3d bearing(const graph::ImageGraph& graph, std::uint64_t node, std::uint64_t keypoint)
+{
+    return keypointBearing(graph, node, keypoint);
+}
+
 // The first and second node of an edge.
 inline std::pair<std::uint64_t, std::uint64_t> edgeNodes(const graph::ImageGraph& graph, std::uint64_t edge)
 {
