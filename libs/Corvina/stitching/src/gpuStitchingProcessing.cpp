@@ -60,6 +60,9 @@ void checkDeghosting(const vulkan::VulkanBase& context, const BlenderParameters&
                                << " shader input attachments but a max of " << available
                                << " is supported. Blending will be done on the CPU.";
     } else if (!context.inputAttachmentArrayIndexing()) {
+        // The deghosting shader indexes its input attachments dynamically; a device without that
+        // feature cannot build the blending pipeline and every tile would fail, so such a device
+        // blends on the CPU as one with too few attachments does.
         options.blendOnCpu = true;
         CORV_LOG(log::Warning) << "GPU deghosting requires dynamic indexing of shader input attachments, which the "
                                   "device does not support. Blending will be done on the CPU.";
@@ -77,6 +80,8 @@ GpuStitchingSetup setupOf(const GpuProcessingRequest& request, const GpuColorBal
     setup.oblique = request.oblique;
     setup.colorBalance = colorBalance;
     setup.radiometry = request.radiometry;
+    // The GPU memory budget and the executors are sized by the thread count; a "max_threads" of 0
+    // would size them for no thread at all.
     setup.maxThreads = std::max<std::uint64_t>(request.maxThreads, 1);
     setup.blender = request.blender;
     setup.failureLogLevel = request.failureLogLevel;
@@ -190,6 +195,7 @@ GpuProcessingResult gpuStitchingProcessing(const GpuProcessingRequest& request,
         return {static_cast<int>(Status::GpuFailed), gpu->pipelineError()};
     }
     writeGpuRunVrts(outputFiles, request.debugTilesPath);
+    // An empty raster adds nothing: the fraction would be 0 / 0 and make the coverage NaN.
     if (request.coverage != nullptr && tiler.rows() > 0 && tiler.cols() > 0)
         *request.coverage += static_cast<double>(validPixels) / static_cast<double>(tiler.rows() * tiler.cols());
     if (orthoWriter && !orthoWriter->flush(true, true))

@@ -252,6 +252,11 @@ private:
         return false;
     }
 
+    // One step thread's loop. The executor's members keep the executor's own names: the stitching
+    // pipeline's `threw` is exceptionCaught, its `finishedWorkers` and `workerCounts` are
+    // finishedThreads and threadCounts_, its `timingEnabled` is collectStatistics_, and each
+    // thread's StepThreadTiming holds the wait (waitPop), run (active) and push (waitPush) triples
+    // with the start (taskStart), end (taskEnd) and last-done (iterationEnd) time points.
     template <class In, class Task, class Out>
     void stepWorker(std::size_t step, std::size_t threadIndex, In& in, Task& task, Out& out)
     {
@@ -291,13 +296,15 @@ private:
             failed.exchange(true);
             in.setFinished(true);
         } catch (...) {
+            // Anything else leaving the thread would end the whole program (std::terminate): it
+            // ends this worker as a std::exception does.
             CORV_LOG(corv::log::Error) << "Pipeline " << settings_.name << ", step " << step
                                        << " exception outside of task: unknown exception";
             exceptionCaught.exchange(true);
             failed.exchange(true);
             in.setFinished(true);
         }
-        if (finishedThreads[step].fetch_add(1) + 1 == threadCounts_[step]) {
+        if (finishedThreads[step].fetch_add(1) + 1 >= threadCounts_[step]) {
             // End of stream travels down; producers still blocked upstream are released.
             out.setFinished(false);
             in.setFinished(true);
