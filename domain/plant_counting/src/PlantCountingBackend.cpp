@@ -891,8 +891,8 @@ void PlantCountingBackend::updateDuzuzUvoUploadTileCountWip()
     } else {
         CORV_LOG(corv::log::Warning) << kLog << "Cannot count Duzuz Uvo upload tiles without a valid trimmed image layer";
     }
-    if (count != m_tileCountWip) {
-        m_tileCountWip = count;
+    if (count != m_duzuzUvoUploadTileCountWip) {
+        m_duzuzUvoUploadTileCountWip = count;
         emit duzuzUvoUploadTileCountWipChanged();
     }
 }

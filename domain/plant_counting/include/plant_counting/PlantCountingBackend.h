@@ -98,7 +98,7 @@ public:
     int positiveLabels() const { return m_positiveLabels; }
     int negativeLabels() const { return m_negativeLabels; }
     QVariantList circleLabels() const;
-    int duzuzUvoUploadTileCountWip() const { return m_tileCountWip; }
+    int duzuzUvoUploadTileCountWip() const { return m_duzuzUvoUploadTileCountWip; }
     bool canUndo() const { return undoStack.canUndo(); }
     bool canRedo() const { return undoStack.canRedo(); }
     QString undoText() const { return undoStack.undoText(); }
@@ -242,7 +242,7 @@ private:
     int m_negativeLabelsEdit = 0;
     int m_undoRedoCount = 0;
     std::vector<CircleLabel> m_predictions;
-    int m_tileCountWip = -1;
+    int m_duzuzUvoUploadTileCountWip = -1;
     DuzuzUvoCropData m_cropData;
     QList<QUuid> m_selectedBoundaries;
 };

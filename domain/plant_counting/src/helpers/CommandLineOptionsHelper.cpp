@@ -2,8 +2,6 @@
 
 #include "core/ApplicationSettings.h"
 
-#include <QDebug>
-
 namespace plant_counting::helpers {
 
 CommandLineOptionsHelper* CommandLineOptionsHelper::instance()
@@ -27,7 +25,6 @@ common::interfaces::DomainModuleInterface::CommandLineOptions CommandLineOptions
             {model, [this](QList<QString> values) {
                  if (values.isEmpty())
                      return;
-                 qInfo().noquote() << "PlantCountingModule: model from the command line:" << values.first();
                  setModelPath(values.first());
              }}};
 }

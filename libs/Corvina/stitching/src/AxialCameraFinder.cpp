@@ -21,9 +21,10 @@ std::vector<CameraFinderRecord> buildCameraFinderRecords(const CameraMap& camera
     return records;
 }
 
-double cameraAxisDistance(bool assumeFlatFacade, const Eigen::Vector3d& centre, const Eigen::Vector3d& axis,
-                          const Eigen::Vector3d& point)
+double cameraAxisDistance(bool assumeFlatFacade, const CameraFinderRecord& camera, const Eigen::Vector3d& point)
 {
+    const Eigen::Vector3d& centre = camera.position;
+    const Eigen::Vector3d& axis = camera.axis;
     const Eigen::Vector3d d = point - centre;
     if (!assumeFlatFacade)
         return d.cross(axis).squaredNorm();
@@ -44,7 +45,7 @@ const CameraCandidates& AxialCameraFinder::find(const Eigen::Vector3d& point, st
         const Eigen::Vector4d sides = record.planes * homogeneous;
         if (!(sides.array() >= 0.0).all())
             continue;
-        const double distance = cameraAxisDistance(flatFacade_, record.position, record.axis, point);
+        const double distance = cameraAxisDistance(flatFacade_, record, point);
         if (std::isfinite(distance))
             result.emplace_back(record.cameraId, distance);
     }

@@ -76,11 +76,18 @@ TEST(AxialCameraFinder, EdgeCases)
 TEST(CameraAxisDistance, PlainAndFlatFacadeForms)
 {
     using corv::stitching::cameraAxisDistance;
-    const Eigen::Vector3d centre(0, 0, 100), down(0, 0, -1);
-    EXPECT_DOUBLE_EQ(cameraAxisDistance(false, centre, down, {3, 4, 0}), 25.0);
-    EXPECT_DOUBLE_EQ(cameraAxisDistance(true, centre, down, {3, 4, 0}), 5.0 + std::sqrt(10025.0));
-    EXPECT_TRUE(std::isinf(cameraAxisDistance(true, centre, down, {3, 4, 101})));
-    EXPECT_TRUE(std::isnan(cameraAxisDistance(true, centre, {1, 0, 0}, {3, 4, 0})));
+    const auto camera = [](const Eigen::Vector3d& axis) {
+        corv::stitching::CameraFinderRecord record;
+        record.cameraId = 7;
+        record.position = Eigen::Vector3d(0, 0, 100);
+        record.axis = axis;
+        return record;
+    };
+    const Eigen::Vector3d down(0, 0, -1);
+    EXPECT_DOUBLE_EQ(cameraAxisDistance(false, camera(down), {3, 4, 0}), 25.0);
+    EXPECT_DOUBLE_EQ(cameraAxisDistance(true, camera(down), {3, 4, 0}), 5.0 + std::sqrt(10025.0));
+    EXPECT_TRUE(std::isinf(cameraAxisDistance(true, camera(down), {3, 4, 101})));
+    EXPECT_TRUE(std::isnan(cameraAxisDistance(true, camera({1, 0, 0}), {3, 4, 0})));
     // the plain form scales with the axis's squared length
-    EXPECT_DOUBLE_EQ(cameraAxisDistance(false, centre, 2 * down, {3, 4, 0}), 100.0);
+    EXPECT_DOUBLE_EQ(cameraAxisDistance(false, camera(2 * down), {3, 4, 0}), 100.0);
 }

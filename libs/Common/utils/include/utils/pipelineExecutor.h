@@ -323,6 +323,9 @@ private:
         } catch (...) {
             noteRunnerException(nullptr);
         }
+        // Finishing a queue takes its mutex, which can throw; every queue after the first must end
+        // all the same, or the run would wait on the final queue for ever. Finishing again is
+        // harmless, so a throw is logged like the chain's and the finishing repeated.
         for (;;) {
             try {
                 finishQueuesAfterFirst(chain...);
@@ -333,7 +336,7 @@ private:
                 noteRunnerException(nullptr);
             }
         }
-        finishedThreads[0].store(1);
+        finishedThreads[0].exchange(1);
     }
 
     void noteRunnerException(const char* text)

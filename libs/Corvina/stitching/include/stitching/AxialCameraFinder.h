@@ -32,8 +32,7 @@ inline std::vector<CameraFinderRecord> collectAxialCameras(const CameraMap& came
 // How far the point lies from the camera's viewing axis, for ranking only: the squared distance
 // from the axis line; with assumeFlatFacade the horizontal offset from where the axis reaches the
 // point's height plus the distance to the camera (infinite above the camera, NaN for a level axis).
-double cameraAxisDistance(bool assumeFlatFacade, const Eigen::Vector3d& centre, const Eigen::Vector3d& axis,
-                          const Eigen::Vector3d& point);
+double cameraAxisDistance(bool assumeFlatFacade, const CameraFinderRecord& camera, const Eigen::Vector3d& point);
 
 // Which cameras see a ground point, ranked by the point's distance from each camera's axis
 // (flat facades: the path via the camera's height, for oblique views of walls).
