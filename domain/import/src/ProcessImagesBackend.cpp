@@ -274,6 +274,8 @@ ImageLayer* ProcessImagesBackend::startProcessing(const QString& projectId, cons
 
 void ProcessImagesBackend::addProcessedImage(const import::WorkerItem& item, const QImage& qImage)
 {
+    // A back end given no image manager has nowhere to register the preview: the thumbnail is
+    // dropped rather than registered through a null manager.
     if (!m_worker || !m_worker->isRunning() || !m_model || !m_placeholder || !m_imageManager)
         return;
     const QUuid imageId = QUuid::createUuid();

@@ -26,8 +26,6 @@ QHash<int, QByteArray> ProcessImagesModel::roleNames() const { return {{MapImage
 
 void ProcessImagesModel::addItem(MapImageData* item, quint64 captureId, const QUuid& imageId)
 {
-    if (!item)
-        return;
     if (const auto it = m_index.constFind(captureId); it != m_index.constEnd()) {
         MapImageData* existing = m_items[size_t(*it)];
         existing->setCoordinate(item->coordinate());
