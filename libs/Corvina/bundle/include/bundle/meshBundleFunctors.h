@@ -279,6 +279,8 @@ T clampedAngle(T c)
 // w acos(c), c the cosine between a direction and the camera's optical axis, clamped short of +-1 so
 // the derivative stays finite. Block: the rotation (4).
 struct CenterRayPrior {
+    CenterRayPrior(const Eigen::Vector3d& direction, double weight) : direction(direction), weight(weight) {}
+
     Eigen::Vector3d direction;
     double weight;
     template <typename T>
