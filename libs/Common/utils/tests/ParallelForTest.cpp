@@ -206,18 +206,18 @@ TEST(ParallelForEachTest, WorkerStoresOnlyTheFirstFailure)
     int ran = 0;
     auto task = [&](int&, int) { ++ran; };
     ParallelForEachJob<std::vector<int>::iterator, decltype(makeState), decltype(task)> job{
-        items.begin(), items.end(), makeState, task, {}, std::make_exception_ptr(std::out_of_range("earlier")),
-        0.0, 1.0 / 3.0, [](float) { return false; }};
+        items.begin(), items.end(), task, {}, std::make_exception_ptr(std::out_of_range("earlier")),
+        0.0, 1.0 / 3.0, [](float) { return false; }, makeState};
     parallelForEachWorker(job);
     EXPECT_EQ(ran, 0);
-    EXPECT_TRUE(job.cursor == job.end);
-    EXPECT_THROW(std::rethrow_exception(job.error), std::out_of_range);
+    EXPECT_TRUE(job.cursor == job.last);
+    EXPECT_THROW(std::rethrow_exception(job.exception), std::out_of_range);
 
     job.cursor = items.begin();
-    job.error = nullptr;
-    job.progressCallback = {};
+    job.exception = nullptr;
+    job.progress = {};
     parallelForEachWorker(job);
     EXPECT_EQ(ran, 3);
-    EXPECT_DOUBLE_EQ(job.progress, 1.0);
-    EXPECT_FALSE(job.error);
+    EXPECT_DOUBLE_EQ(job.done, 1.0);
+    EXPECT_FALSE(job.exception);
 }

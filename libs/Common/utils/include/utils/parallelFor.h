@@ -20,24 +20,26 @@ struct NoState {};
 
 } // namespace parallel_detail
 
-// What the worker threads of one parallelForEach call share. cursor, progress and error change
-// only under mutex; the progress callback is called with mutex held, so calls never overlap.
+// What the worker threads of one parallelForEach call share. cursor, done and the exception slot
+// change only under mutex; the progress callback is called with mutex held, so calls never overlap.
 template <class Iterator, class MakeState, class Task>
 struct ParallelForEachJob {
-    Iterator cursor;
-    Iterator end;
-    MakeState& makeState;  // every worker makes its own state from it before its first element
+    Iterator cursor;  // the next element to hand out
+    Iterator last;
     Task& task;
     std::mutex mutex;
-    std::exception_ptr error;  // the first failure (or cancellation) wins
-    double progress = 0.0;
-    double step = 0.0;
-    ProgressCallback progressCallback;
+    std::exception_ptr exception;  // the first failure (or cancellation) wins
+    double done = 0.0;             // fraction of the elements whose task has finished
+    double step = 0.0;             // 1 / n
+    ProgressCallback progress;
+    // The per-thread-state form's maker: every worker makes its own state from it before its first
+    // element (NoState for the plain form).
+    MakeState& makeState;
 };
 
 // The body of one worker thread: takes one element at a time until the elements run out, the
 // callback refuses or something failed. Never throws: a failure of the state, the task or the
-// callback is stored in job.error (unless one is there already) and stops the hand-out.
+// callback is stored in job.exception (unless one is there already) and stops the hand-out.
 template <class Iterator, class MakeState, class Task>
 void parallelForEachWorker(ParallelForEachJob<Iterator, MakeState, Task>& job) noexcept
 {
@@ -45,10 +47,10 @@ void parallelForEachWorker(ParallelForEachJob<Iterator, MakeState, Task>& job) n
     try {
         auto state = job.makeState();
         for (;;) {
-            if (job.cursor == job.end) return;
-            if (job.progressCallback && !job.progressCallback(static_cast<float>(job.progress))) {
-                job.cursor = job.end;
-                if (!job.error) job.error = std::make_exception_ptr(CanceledException());
+            if (job.cursor == job.last) return;
+            if (job.progress && !job.progress(static_cast<float>(job.done))) {
+                job.cursor = job.last;
+                if (!job.exception) job.exception = std::make_exception_ptr(CanceledException());
                 return;
             }
             Iterator element = job.cursor;
@@ -56,12 +58,12 @@ void parallelForEachWorker(ParallelForEachJob<Iterator, MakeState, Task>& job) n
             lock.unlock();
             job.task(state, *element);
             lock.lock();
-            job.progress += job.step;
+            job.done += job.step;
         }
     } catch (...) {
         if (!lock.owns_lock()) lock.lock();
-        if (!job.error) job.error = std::current_exception();
-        job.cursor = job.end;
+        if (!job.exception) job.exception = std::current_exception();
+        job.cursor = job.last;
     }
 }
 
@@ -89,7 +91,7 @@ void runForEach(const ProgressCallback& progress, std::size_t maxThreads, Iterat
     }
 
     using Job = ParallelForEachJob<Iterator, std::remove_reference_t<MakeState>, std::remove_reference_t<Task>>;
-    Job job{first, last, makeState, task, {}, {}, 0.0, step, progress};
+    Job job{first, last, task, {}, {}, 0.0, step, progress, makeState};
 
     std::vector<std::thread> pool;
     pool.reserve(threads);
@@ -99,14 +101,14 @@ void runForEach(const ProgressCallback& progress, std::size_t maxThreads, Iterat
         // A thread could not be started: stop handing out elements, let the started ones drain.
         {
             std::lock_guard lock(job.mutex);
-            job.cursor = job.end;
+            job.cursor = job.last;
         }
         for (auto& thread : pool) thread.join();
         throw;
     }
     for (auto& thread : pool) thread.join();
-    job.progressCallback = nullptr;
-    if (job.error) std::rethrow_exception(job.error);
+    job.progress = nullptr;
+    if (job.exception) std::rethrow_exception(job.exception);
 }
 
 } // namespace parallel_detail
