@@ -25,8 +25,8 @@ public:
     static DuzuzUvoCropOptionModel* createSelectOnly(QObject* parent);
     void setOptions(const QList<DuzuzUvoCropOption>& options);
     void setOptions(QList<DuzuzUvoCropOption>&& options);
-    Q_INVOKABLE QString english(int row) const;
-    Q_INVOKABLE QString translated(int row) const;
+    QString english(int row) const;
+    QString translated(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
