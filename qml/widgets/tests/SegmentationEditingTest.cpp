@@ -14,6 +14,7 @@
 #include "kwsam/SAMPipeline.h"
 #include "kwsam/SegmentationSubsetsManager.h"
 #include "kwsam/UserInputHandler.h"
+#include "mixpanel/MixpanelEventsHelper.h"
 #include "spatial/RTree.h"
 
 #include <QQmlPropertyMap>
@@ -284,12 +285,12 @@ TEST_F(SegmentationEditingTest, HandlersFollowThePickerAndTheItemAndTheUsageEven
     EXPECT_NE(e.userInputHandler(), before.data());
     EXPECT_TRUE(before.isNull()) << "the old handler is released";
     ASSERT_TRUE(pipeline->mixpanelEventGenerator());
-    EXPECT_TRUE(pipeline->mixpanelEventGenerator()->isEventOpen());
+    EXPECT_TRUE(MixpanelEventsHelper::isPending(application::mixpanel::MixpanelEventType::SAM_MODEL_USED));
 
     e.setEditableGeometryItem(nullptr);
     EXPECT_FALSE(e.userInputHandler());
     impl.reset();
-    EXPECT_FALSE(pipeline->mixpanelEventGenerator()->isEventOpen());
+    EXPECT_FALSE(MixpanelEventsHelper::isPending(application::mixpanel::MixpanelEventType::SAM_MODEL_USED));
 }
 
 TEST_F(SegmentationEditingTest, UndoOfANewObjectsOnlyClickLeavesTheShapeEmptyUntilTheNextClick)

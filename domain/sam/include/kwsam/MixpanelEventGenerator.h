@@ -33,7 +33,6 @@ public:
     startUsageEvent(handler, subsetsManager);
   }
   void endSession() { finishUsageEvent(); }
-  bool isEventOpen() const { return eventOpen; }
 
 private:
   std::shared_ptr<SegmentationSubsetsManager> subsetsManager;
