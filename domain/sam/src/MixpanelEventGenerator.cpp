@@ -55,6 +55,8 @@ void MixpanelEventGenerator::startUsageEvent(const std::shared_ptr<UserInputHand
                                     {MixpanelProperty::SAM_CUSTOM_SIMPLIFICATION_USED, false},
                                     {MixpanelProperty::SAM_ITEM_SAVED, false}});
   eventOpen = true;
+  // A missing handler, manager or project has no signals to follow: connecting through a null
+  // pointer would crash, so those updates are simply not made.
   if (handler) {
     connect(handler.get(), &UserInputHandler::ctrlZClicked, this,
             [] { update(MixpanelProperty::SAM_UNDO_USED, true); });
