@@ -269,6 +269,7 @@ void Mesh::clearFaceMeasurements()
 RayHit Mesh::closestIntersection(const Ray& ray) const
 {
     RayHit best;
+    best.face = std::numeric_limits<std::uint64_t>::max(); // -1 while no face is hit
     best.distance = std::numeric_limits<double>::max();
     for (const auto& [id, face] : faces_) {
         const Triangle triangle = {vertices_.at(face.vertices[0]).position, vertices_.at(face.vertices[1]).position,

@@ -65,8 +65,11 @@ TEST(Mesh, ClosestIntersection)
     // on the shared diagonal both faces are at the same distance: the lower id wins
     hit = mesh.closestIntersection(down(0.5, 0.5));
     EXPECT_EQ(hit.face, 1u);
-    // seen from below every face is culled
-    EXPECT_FALSE(mesh.closestIntersection({{0.75, 0.25, -5.0}, {0, 0, 1}}).found);
+    // seen from below every face is culled: no face (-1) at the largest distance
+    const auto none = mesh.closestIntersection({{0.75, 0.25, -5.0}, {0, 0, 1}});
+    EXPECT_FALSE(none.found);
+    EXPECT_EQ(none.face, std::numeric_limits<std::uint64_t>::max());
+    EXPECT_EQ(none.distance, std::numeric_limits<double>::max());
 }
 
 TEST(Mesh, LocateFaceWalksAcrossNeighbours)
