@@ -4,7 +4,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "kwarel_infer/Bilinear.h"
+#include "kwarel_infer/Tensor.h"
 
 namespace kwarel::sam {
 
@@ -28,33 +28,25 @@ Tensor floatTensor(std::vector<uint64_t> shape, const std::vector<float>& values
 
 Tensor preprocessImage(const ImageMatrix& image) {
   const auto h = static_cast<uint64_t>(image.rows()), w = static_cast<uint64_t>(image.cols());
+  // An empty image would make the scale below infinite and the scaled size undefined.
   if (h == 0 || w == 0) throw std::invalid_argument("The image to encode is empty");
+  Tensor normalised(TensorType::float32, {3, h, w});
+  {
+    auto values = check_type<float, 3>(normalised);
+    for (uint64_t r = 0; r < h; ++r)
+      for (uint64_t c = 0; c < w; ++c) {
+        const uint32_t word = image(static_cast<Eigen::Index>(r), static_cast<Eigen::Index>(c));
+        values(0, r, c) = (static_cast<float>((word >> 16) & 0xFF) - kMean[0]) / kStd[0];
+        values(1, r, c) = (static_cast<float>((word >> 8) & 0xFF) - kMean[1]) / kStd[1];
+        values(2, r, c) = (static_cast<float>(word & 0xFF) - kMean[2]) / kStd[2];
+      }
+  }
   const float scale = kSide / static_cast<float>(std::max(h, w));
   const auto newH = static_cast<uint64_t>(static_cast<float>(h) * scale);
   const auto newW = static_cast<uint64_t>(static_cast<float>(w) * scale);
-  infer::checkBilinearSizes(h, w, newH, newW);
-
-  // Normalise, resize and pad in one pass: each output value blends the four normalised
-  // neighbours exactly as the resize of the normalised image would, without building that
-  // full-size image. Rows and columns beyond the scaled image stay 0, the mean colour.
+  const Tensor padded = padTensor(infer::resizeTensor(normalised, newH, newW), 1024, 1024);
   Tensor result(TensorType::float32, {1, 3, 1024, 1024});
-  auto out = check_type<float, 4>(result);
-  const auto normalised = [&](uint64_t r, uint64_t c, float v[3]) {
-    const uint32_t word = image(static_cast<Eigen::Index>(r), static_cast<Eigen::Index>(c));
-    v[0] = (static_cast<float>((word >> 16) & 0xFF) - kMean[0]) / kStd[0];
-    v[1] = (static_cast<float>((word >> 8) & 0xFF) - kMean[1]) / kStd[1];
-    v[2] = (static_cast<float>(word & 0xFF) - kMean[2]) / kStd[2];
-  };
-  infer::forEachBilinearSample(h, w, newH, newW,
-                               [&](uint64_t j, uint64_t k, uint64_t y0, uint64_t x0, float dy, float dx) {
-                                 float a[3], b[3], c[3], d[3];
-                                 normalised(y0, x0, a);
-                                 normalised(y0, x0 + 1, b);
-                                 normalised(y0 + 1, x0, c);
-                                 normalised(y0 + 1, x0 + 1, d);
-                                 for (int ch = 0; ch < 3; ++ch)
-                                   out(0, ch, j, k) = infer::bilinearValue(a[ch], b[ch], c[ch], d[ch], dy, dx);
-                               });
+  std::memcpy(result.data.data(), padded.data.data(), result.data.size());
   return result;
 }
 
@@ -105,6 +97,8 @@ int countNegativePointsOutside(const infer::TensorsMap& inputs, const infer::Ten
   int count = 0;
   for (uint64_t i = 0; i + 1 < n; ++i) {
     if (labels(0, i) != 0.f) continue;
+    // A click left of or above the image reads column or row 0: a negative float converted to
+    // an unsigned index is undefined.
     const float scale = 1.f / 1024.f;
     const auto column = std::min<uint64_t>(width - 1, static_cast<uint64_t>(std::max(0.f, longest * coords(0, i, 0) * scale)));
     const auto row = std::min<uint64_t>(height - 1, static_cast<uint64_t>(std::max(0.f, longest * coords(0, i, 1) * scale)));
