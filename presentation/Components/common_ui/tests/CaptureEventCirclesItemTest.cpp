@@ -38,14 +38,23 @@ import::ScanReport::Capture capture(double latitude, double longitude, double al
 
 TEST(SGCaptureEventCircles, ColoursMarkTheMaterialDirtyOnlyWhenTheyChange)
 {
-    SGCaptureEventCircles item;
+    TestCircles item;
     EXPECT_TRUE(item.flags().testFlag(QQuickItem::ItemHasContents));
-    EXPECT_FALSE(item.materialDirty());
+    std::unique_ptr<QSGNode> node(item.paint(nullptr));
+    auto* geometryNode = static_cast<QSGGeometryNode*>(node.get());
+    const QSGMaterial* first = geometryNode->material();
+    ASSERT_NE(first, nullptr);
+    item.paint(node.get());
+    EXPECT_EQ(geometryNode->material(), first) << "no colour changed: the material stays";
     QSignalSpy fill(&item, &SGCaptureEventCircles::fillColorChanged);
     item.setFillColor(Qt::green);
     item.setFillColor(Qt::green);
     EXPECT_EQ(fill.count(), 1);
-    EXPECT_TRUE(item.materialDirty());
+    item.paint(node.get());
+    EXPECT_NE(geometryNode->material(), first) << "a colour change makes a new material";
+    const QSGMaterial* second = geometryNode->material();
+    item.paint(node.get());
+    EXPECT_EQ(geometryNode->material(), second);
 
     // The back end: null emits nothing; the same one again reconnects and emits again.
     QSignalSpy backendChanged(&item, &SGCaptureEventCircles::circleRenderBackendChanged);
@@ -79,7 +88,6 @@ TEST(SGCaptureEventCircles, GeometryPerCircleByStateSelectionAndHighlight)
     auto* geometryNode = static_cast<QSGGeometryNode*>(node.get());
     ASSERT_NE(geometryNode->material(), nullptr);
     EXPECT_EQ(geometryNode->geometry(), nullptr);
-    EXPECT_FALSE(item.materialDirty());
 
     item.setCircleRenderBackend(&backend);
     ASSERT_TRUE(backend.selectEvent(QGeoCoordinate(45.0002, 8.0002)));

@@ -11,6 +11,9 @@
 
 namespace {
 
+// Every circle's radius in item pixels.
+constexpr float kRadius = 6.0f;
+
 struct CircleVertex {
     float x;
     float y;

@@ -42,8 +42,6 @@ class SGCaptureEventCircles : public QQuickItem {
     Q_PROPERTY(CaptureEventCircleRenderBackend* circleRenderBackend READ circleRenderBackend WRITE setCircleRenderBackend
                    NOTIFY circleRenderBackendChanged)
 public:
-    static constexpr float kRadius = 6.0f;
-
     explicit SGCaptureEventCircles(QQuickItem* parent = nullptr);
 
     QColor highlightColor() const { return m_highlightColor; }
@@ -56,8 +54,6 @@ public:
     void setBorderColor(const QColor& color);
     CaptureEventCircleRenderBackend* circleRenderBackend() const { return m_backend; }
     virtual void setCircleRenderBackend(CaptureEventCircleRenderBackend* backend);
-
-    bool materialDirty() const { return m_materialDirty; }
 
 signals:
     void highlightColorChanged();
@@ -77,6 +73,8 @@ private:
     QColor m_fillColor;
     QColor m_errorColor;
     QColor m_borderColor;
+    // Not owned. Guarded: a back end deleted before the item (the scan screen's back end goes
+    // first) would otherwise leave a dangling pointer for the next repaint to read.
     QPointer<CaptureEventCircleRenderBackend> m_backend;
     bool m_materialDirty = false;
 };
