@@ -389,13 +389,14 @@ void Pipeline::writeDebugGraph(const std::string& name)
 {
     if (!configuration_.get<bool>(kSection, "debug_graph", false)) return;
     const auto& model = graphBuilder_->model();
+    // Without a coordinate system (no photo had a position) the graph has no place on the earth.
     if (!model.coordinateSystem) return;
     geometry::GeometryGroup<coordinates::LatLng> group;
     addGraphToGeometry(model.graph, model.origin(), *model.coordinateSystem, group);
     try {
         geometryio::writeGeoJson(debugPath(name), group);
-    } catch (const std::exception& e) {
-        CORV_LOG(corv::log::Debug) << "Debug graph " << name << " not written: " << e.what();
+    } catch (const std::exception&) {
+        // A debug file that cannot be written is not reported; the run goes on.
     }
 }
 

@@ -122,6 +122,7 @@ void disableNodesWithImages(ImageGraph& graph, const CameraMap& cameras, const s
     {
         if (!node.enabled) continue;
         const auto& camera = checkedAt(cameras, node.id);
+        // An empty entry (a capture that could not be loaded) has no image to match.
         if (!camera) continue;
         const auto& names = camera->fileNames();
         if (std::none_of(names.begin(), names.end(), [&set](const std::string& f) { return set.count(f) > 0; }))
@@ -135,7 +136,8 @@ void updateCapturesFromGraph(const ImageGraph& graph, CameraMap& cameras)
 {
     for (const auto& node : graph.nodes())
     {
-        // The node of a capture that could not be loaded has no camera.
+        // A capture that could not be loaded has no camera (no entry, or an empty one): its node is
+        // passed over, since a failed lookup would end the whole run for one unreadable photo.
         const auto found = cameras.find(node.id);
         if (found == cameras.end() || !found->second) continue;
         auto& camera = found->second;
