@@ -254,6 +254,7 @@ void SAMPipeline::MapImageEncoderImpl::setVisibleArea(const QGeoRectangle& recta
 
 QList<QGeoPolygon> SAMPipeline::MapImageEncoderImpl::generateMask(const QUuid& layerId, const QGeoRectangle& area,
                                                                   const QList<MapPrompt>& prompts) {
+  // Callers check readiness first; a decoder that is not made yet must not be dereferenced.
   if (!decoderSession) return {};
   return kwsam::generateMask(embeddings, *decoderSession, layerId, area, prompts, visibleArea,
                              maxDistanceForSimplification);

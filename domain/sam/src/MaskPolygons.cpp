@@ -86,6 +86,8 @@ PlaneMultiPolygon maskToPixelPolygons(const cv::Mat& transposedMask, double maxD
 QList<QGeoPolygon> toGeoPolygons(const PlaneMultiPolygon& polygons, const corv::geoimage::GeoImageTransform& transform,
                                  const PlanePolygon& visibleArea) {
   QList<QGeoPolygon> result;
+  // Before the map's first centre change there is no visible area: nothing lies inside it, and an
+  // empty ring is not a polygon the geometry tests accept.
   if (visibleArea.outer().empty()) return result;
   const auto toGeo = [](const auto& ring) {
     QList<QGeoCoordinate> path;
