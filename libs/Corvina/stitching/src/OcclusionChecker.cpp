@@ -126,6 +126,8 @@ OcclusionResult SingleTileOcclusionChecker::checkRay(Eigen::Vector3d a, Eigen::V
         bool clear = col >= current.heights.cols() || row >= current.heights.rows() || std::min(col, row) < 0;
         if (!clear) {
             const float h = current.heights(row, col);
+            // A non-finite height (no surface measured there) never blocks the ray, as the coarser
+            // levels, which store such cells as the lowest float, already treat it.
             clear = !std::isfinite(h) || exit.z() > h;
         }
         if (clear) {
