@@ -141,47 +141,35 @@ public:
     using FunctionTwoParams<ArrayT>::apply;
 };
 
-// Keeps the left operand unless the right one compares strictly better: a NaN on the left stays,
-// a NaN on the right gives the left value. The scalar-array form swaps to the array-scalar form.
-template <class ArrayT, bool isMax>
-class Extremum : public FunctionTwoParams<ArrayT> {
-public:
-    explicit Extremum(std::string name) : FunctionTwoParams<ArrayT>(std::move(name)) {}
-    explicit Extremum(const FunctionTwoParams<ArrayT>& base) : FunctionTwoParams<ArrayT>(base) {}
+// Max and Min keep the left operand unless the right one compares strictly greater (Max) or
+// smaller (Min): a NaN on the left stays, a NaN on the right gives the left value. The
+// scalar-array form swaps to the array-scalar form.
+#define CORV_AGINDEX_EXTREMUM_NODE(Class, nodeName, better)                                            \
+    template <class ArrayT>                                                                          \
+    class Class : public FunctionTwoParams<ArrayT> {                                                 \
+    public:                                                                                          \
+        Class() : FunctionTwoParams<ArrayT>(nodeName) {}                                             \
+        explicit Class(const FunctionTwoParams<ArrayT>& base) : FunctionTwoParams<ArrayT>(base) {}   \
+        static float pick(float l, float r) { return r better l ? r : l; }                           \
+        ArrayT apply(const ArrayT& l, float r, const MaskArray&) const override                      \
+        {                                                                                            \
+            return l.unaryExpr([r](float x) { return pick(x, r); });                                 \
+        }                                                                                            \
+        ArrayT apply(float l, const ArrayT& r, const MaskArray& mask) const override                 \
+        {                                                                                            \
+            return apply(r, l, mask);                                                                \
+        }                                                                                            \
+        ArrayT apply(const ArrayT& l, const ArrayT& r, const MaskArray&) const override              \
+        {                                                                                            \
+            return l.binaryExpr(r, [](float x, float y) { return pick(x, y); });                     \
+        }                                                                                            \
+        float apply(float l, float r) const override { return pick(l, r); }                          \
+        using FunctionTwoParams<ArrayT>::apply;                                                      \
+    };
 
-    static float pick(float l, float r)
-    {
-        if constexpr (isMax)
-            return r > l ? r : l;
-        else
-            return r < l ? r : l;
-    }
-    ArrayT apply(const ArrayT& l, float r, const MaskArray&) const override
-    {
-        return l.unaryExpr([r](float x) { return pick(x, r); });
-    }
-    ArrayT apply(float l, const ArrayT& r, const MaskArray& mask) const override { return apply(r, l, mask); }
-    ArrayT apply(const ArrayT& l, const ArrayT& r, const MaskArray&) const override
-    {
-        return l.binaryExpr(r, [](float x, float y) { return pick(x, y); });
-    }
-    float apply(float l, float r) const override { return pick(l, r); }
-    using FunctionTwoParams<ArrayT>::apply;
-};
-
-template <class ArrayT>
-class Max : public Extremum<ArrayT, true> {
-public:
-    Max() : Extremum<ArrayT, true>("max") {}
-    explicit Max(const FunctionTwoParams<ArrayT>& base) : Extremum<ArrayT, true>(base) {}
-};
-
-template <class ArrayT>
-class Min : public Extremum<ArrayT, false> {
-public:
-    Min() : Extremum<ArrayT, false>("min") {}
-    explicit Min(const FunctionTwoParams<ArrayT>& base) : Extremum<ArrayT, false>(base) {}
-};
+CORV_AGINDEX_EXTREMUM_NODE(Max, "max", >)
+CORV_AGINDEX_EXTREMUM_NODE(Min, "min", <)
+#undef CORV_AGINDEX_EXTREMUM_NODE
 
 // Stands in for a node in the dry run: keeps the operand kinds, computes nothing.
 template <class ArrayT>
