@@ -62,6 +62,7 @@ Eigen::Matrix3d pixelToWorld(const TileRasterFrame& frame)
 
 std::string tileFileName(const std::string& fileNameTemplate, const TileRectangle& bounds, std::uint64_t tileSize)
 {
+    // A tile size of 0 would divide by zero below.
     if (tileSize == 0)
         throw std::invalid_argument("Dsm tile sink: tile size 0");
     const auto row = static_cast<std::uint64_t>(bounds[1]) / tileSize;
@@ -83,6 +84,7 @@ void TilesSink::receive(const image::Matrix<float>& data, double gsd, std::uint6
         CORV_LOG(log::Notice) << "Inconsistent gsds with difference: " << difference;
         throw std::runtime_error("Dsm tile sink: inconsistent gsds");
     }
+    // An index beyond the list, or data smaller than its tile, would be read past their ends.
     if (index >= tiles_.size())
         throw std::runtime_error("Dsm tile sink: tile index " + std::to_string(index) + " outside the " +
                                  std::to_string(tiles_.size()) + " tiles");
@@ -112,6 +114,8 @@ SimpleTilesSink::~SimpleTilesSink() = default;
 
 void SimpleTilesSink::writeTile(const image::Matrix<float>& tile, const TileRectangle& bounds)
 {
+    // A refused window would leave the tile's area as no-data while the surface model was reported
+    // whole: the failure ends the step instead.
     if (!writer_->write(image::Image<float>(tile), bounds[1], bounds[0]))
         throw std::runtime_error("Dsm tile sink: could not write tile " + describe(bounds) + " into " + path_);
 }
@@ -146,6 +150,8 @@ std::string TiledTilesSink::tileFileName(const TileRectangle& bounds) const
 void TiledTilesSink::writeTile(const image::Matrix<float>& tile, const TileRectangle& bounds)
 {
     const std::string name = tileFileName(bounds);
+    // Two tiles named alike (a template without "{row}" or "{col}") would overwrite each other's
+    // file and leave the virtual raster listing one file twice: the second one is refused.
     const auto [owner, added] = owners_.emplace(name, &bounds);
     if (!added && owner->second != &bounds)
         throw std::runtime_error("Dsm tile sink: tiles " + describe(*owner->second) + " and " + describe(bounds) +
@@ -155,6 +161,7 @@ void TiledTilesSink::writeTile(const image::Matrix<float>& tile, const TileRecta
         shift(0, 2) = bounds[0];
         shift(1, 2) = bounds[1];
         auto writer = openWriter(name, frame_, matrix_ * shift, tile.rows(), tile.cols());
+        // A tile file that was not written or flushed whole must not stand in the virtual raster.
         if (!writer->write(image::Image<float>(tile), 0, 0)) {
             writer->discardOnClose();
             throw std::runtime_error("Dsm tile sink: could not write tile " + describe(bounds) + " into " + name);
