@@ -47,7 +47,6 @@ public:
     QGeoPolygon highlightGeoPolygon() const { return m_highlight; }
     const std::vector<QPoint>& circleCentres() const { return m_centres; }
     const std::vector<CircleState>& circleStates() const { return m_states; }
-    double zoomLevel() const { return m_zoomLevel; }
 
     Q_INVOKABLE void clearSelectedEvent();
     Q_INVOKABLE bool selectEvent(const QGeoCoordinate& position);
@@ -61,7 +60,6 @@ public:
     QStringList selectedCaptureEventPaths() const;
     bool isInsideHighlight(int index) const;
 
-    static CircleState stateOf(const import::ScanReport::Capture& capture);
 
 public slots:
     // The report must stay valid while it is held.
@@ -77,12 +75,15 @@ signals:
     void highlightPolygonChanged();
 
 private:
+    static CircleState stateOf(const import::ScanReport::Capture& capture);
     void initializeEvents();
     void onViewport(double zoomLevel, bool first);
     bool select(int index);
     void reset();
     QPoint offset(const QGeoCoordinate& coordinate) const;
 
+    // Not owned; guarded, so that a map service destroyed before this back end (at shut-down) is
+    // never called through a dangling pointer.
     QPointer<MapService> m_mapService;
     const import::ScanReport* m_report = nullptr;
     std::vector<CircleState> m_states;
