@@ -26,9 +26,14 @@ Eigen::Vector2d pixelOf(const graph::NodePayload& node, std::uint64_t keypoint)
     return {f.x, f.y};
 }
 
-cameralens::PinholeCamera pinhole(const graph::NodePayload& node)
+// Both cameras' points of each pixel pair, triangulated with the nodes' poses and pinhole internals.
+std::vector<Eigen::Vector3d> triangulatePixels(const graph::NodePayload& first, const std::vector<Eigen::Vector2d>& pixels1,
+                                               const graph::NodePayload& second,
+                                               const std::vector<Eigen::Vector2d>& pixels2)
 {
-    return {node.rotation.coeffs(), node.position, node.principalPoint.cast<double>(), double(node.focalLength)};
+    return cameralens::triangulatePoints(first.rotation.coeffs(), first.position, first.principalPoint.cast<double>(),
+                                         double(first.focalLength), pixels1, second.rotation.coeffs(), second.position,
+                                         second.principalPoint.cast<double>(), double(second.focalLength), pixels2);
 }
 
 // The camera's pixel of a world point; the depth is not tested.
@@ -162,7 +167,7 @@ void get3DPoints(const graph::ImageGraph& graph, std::uint64_t edge, const surfa
         free1 = free2 = false;
     });
     const std::vector<Eigen::Vector3d> triangulated =
-        cameralens::triangulatePoints(pinhole(first), pixels1, pinhole(second), pixels2);
+        triangulatePixels(first, pixels1, second, pixels2);
     points.clear();
     matchIndices.clear();
     for (std::size_t k = 0; k < triangulated.size(); ++k)
@@ -232,7 +237,7 @@ void addEdgeMatchesToMesh(const graph::NodePayload& first, const graph::NodePayl
         pixels1.push_back(pixelOf(first, k1));
         pixels2.push_back(pixelOf(second, k2));
     }
-    const std::vector<Eigen::Vector3d> points = cameralens::triangulatePoints(pinhole(first), pixels1, pinhole(second), pixels2);
+    const std::vector<Eigen::Vector3d> points = triangulatePixels(first, pixels1, second, pixels2);
     std::uint64_t start = 0;
     for (std::size_t k = 0; k < points.size(); ++k) {
         if (!std::isfinite(points[k].norm())) continue;

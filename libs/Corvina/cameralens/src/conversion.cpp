@@ -156,11 +156,14 @@ bool pixelToBearing(int kind, const CameraInternals& in, const Eigen::Vector2d& 
 {
     const double f = in.focalLength, fs = in.focalLength * in.aspectRatio;
     const double det = f * fs - in.affine.y() * in.affine.x();
+    // A singular or unset pixel matrix has no inverse: the pixel has no ray.
     if (!std::isfinite(det) || det == 0.0) return false;
     const Eigen::Vector2d offset = pixel - in.principalPoint;
     const Eigen::Vector2d distorted((fs * offset.x() - in.affine.x() * offset.y()) / det,
                                     (-in.affine.y() * offset.x() + f * offset.y()) / det);
     Eigen::Vector2d point;
+    // A non-finite undistorted point would give a non-finite bearing reported as valid; a kind
+    // other than the three has no bearing at all.
     if (!undistort(in, in.tangential, 0.01 / f, distorted, point) || !point.allFinite()) return false;
     if (kind < 0 || kind > 2) return false;
     bearing = bearingFromNormalized(point, static_cast<CameraKind>(kind));

@@ -50,14 +50,18 @@ Eigen::Vector3d triangulateLinear(const Eigen::Matrix<double, 3, 4>& p1, const E
     return x.head<3>() / x(3);
 }
 
-std::vector<Eigen::Vector3d> triangulatePoints(const PinholeCamera& first, const std::vector<Eigen::Vector2d>& pixels1,
-                                               const PinholeCamera& second,
+std::vector<Eigen::Vector3d> triangulatePoints(const Eigen::Vector4d& rotation1, const Eigen::Vector3d& position1,
+                                               const Eigen::Vector2d& principalPoint1, double focalLength1,
+                                               const std::vector<Eigen::Vector2d>& pixels1,
+                                               const Eigen::Vector4d& rotation2, const Eigen::Vector3d& position2,
+                                               const Eigen::Vector2d& principalPoint2, double focalLength2,
                                                const std::vector<Eigen::Vector2d>& pixels2)
 {
+    // A shorter second list would be read past its end.
     if (pixels2.size() < pixels1.size())
         throw std::invalid_argument("the second camera has fewer observations than the first");
-    const auto p1 = projectionMatrix(first.rotation, first.position, first.principalPoint, first.focalLength);
-    const auto p2 = projectionMatrix(second.rotation, second.position, second.principalPoint, second.focalLength);
+    const auto p1 = projectionMatrix(rotation1, position1, principalPoint1, focalLength1);
+    const auto p2 = projectionMatrix(rotation2, position2, principalPoint2, focalLength2);
     std::vector<Eigen::Vector3d> points;
     points.reserve(pixels1.size());
     for (size_t i = 0; i < pixels1.size(); ++i) points.push_back(triangulateLinear(p1, p2, pixels1[i], pixels2[i]));

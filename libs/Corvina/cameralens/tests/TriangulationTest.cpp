@@ -28,6 +28,13 @@ TEST(Triangulation, MatchesOpenCv)
     std::mt19937 random(8);
     std::uniform_real_distribution<double> jitter(-1, 1);
     // Two nadir cameras 13.6 m apart at 40 m, a little tilted, f = 2344 px.
+    // The test's own record of one camera's pose and pinhole internals.
+    struct PinholeCamera {
+        Eigen::Vector4d rotation;
+        Eigen::Vector3d position;
+        Eigen::Vector2d principalPoint;
+        double focalLength;
+    };
     PinholeCamera first{Eigen::Quaterniond(Eigen::AngleAxisd(M_PI - 0.02, Eigen::Vector3d::UnitX())).coeffs(),
                         {0, 0, 40}, {2000, 1125}, 2344};
     PinholeCamera second{Eigen::Quaterniond(Eigen::AngleAxisd(M_PI + 0.03, Eigen::Vector3d(1, 0.1, 0).normalized())).coeffs(),
@@ -54,7 +61,11 @@ TEST(Triangulation, MatchesOpenCv)
     cv::eigen2cv(Eigen::Matrix<double, 3, 4>(p1), cvP1);
     cv::eigen2cv(Eigen::Matrix<double, 3, 4>(p2), cvP2);
     cv::triangulatePoints(cvP1, cvP2, cvPixels1, cvPixels2, homogeneous);
-    const auto points = triangulatePoints(first, pixels1, second, pixels2);
+    const auto triangulate = [&](const std::vector<Eigen::Vector2d>& a, const std::vector<Eigen::Vector2d>& b) {
+        return triangulatePoints(first.rotation, first.position, first.principalPoint, first.focalLength, a,
+                                 second.rotation, second.position, second.principalPoint, second.focalLength, b);
+    };
+    const auto points = triangulate(pixels1, pixels2);
     ASSERT_EQ(points.size(), 20u);
     for (int i = 0; i < 20; ++i) {
         const Eigen::Vector3d theirs(homogeneous.at<double>(0, i) / homogeneous.at<double>(3, i),
@@ -63,5 +74,5 @@ TEST(Triangulation, MatchesOpenCv)
         EXPECT_LT((points[i] - theirs).norm(), 1e-6) << i;
         EXPECT_LT((points[i] - truth[i]).norm(), 0.5) << i;  // 0.3 px of noise at 40 m
     }
-    EXPECT_THROW(triangulatePoints(first, pixels1, second, {pixels2[0]}), std::invalid_argument);
+    EXPECT_THROW(triangulate(pixels1, {pixels2[0]}), std::invalid_argument);
 }

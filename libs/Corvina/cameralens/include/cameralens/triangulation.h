@@ -24,14 +24,11 @@ Eigen::Vector3d triangulateLinear(const Eigen::Matrix<double, 3, 4>& p1, const E
 
 // One point per observation of the first camera, paired by index with the second camera's list,
 // which must be at least as long (std::invalid_argument otherwise).
-struct PinholeCamera {
-    Eigen::Vector4d rotation;
-    Eigen::Vector3d position;
-    Eigen::Vector2d principalPoint;
-    double focalLength;
-};
-std::vector<Eigen::Vector3d> triangulatePoints(const PinholeCamera& first, const std::vector<Eigen::Vector2d>& pixels1,
-                                               const PinholeCamera& second,
+std::vector<Eigen::Vector3d> triangulatePoints(const Eigen::Vector4d& rotation1, const Eigen::Vector3d& position1,
+                                               const Eigen::Vector2d& principalPoint1, double focalLength1,
+                                               const std::vector<Eigen::Vector2d>& pixels1,
+                                               const Eigen::Vector4d& rotation2, const Eigen::Vector3d& position2,
+                                               const Eigen::Vector2d& principalPoint2, double focalLength2,
                                                const std::vector<Eigen::Vector2d>& pixels2);
 
 } // namespace corv::cameralens
