@@ -59,6 +59,7 @@ bool colorMapFromIndex(const std::string& outputPath, const imageio::GeoTiffRead
     if (!tiler.runMultiThreaded(tiles)) {
         CORV_LOG(log::Info) << "Process cancelled";
         writer.reset();
+        // An unfinished file left at the export's path would pass for a finished export.
         detail::removeOutput(outputPath);
         return false;
     }
