@@ -105,6 +105,7 @@ Eigen::VectorXd PanSharpener::leastSquaresWeights(const std::vector<double>& pan
     const auto points = static_cast<Eigen::Index>(pan.size());
     Eigen::MatrixXd a(points, static_cast<Eigen::Index>(bands.size()));
     for (std::size_t j = 0; j < bands.size(); ++j) {
+        // A band with fewer samples would be read past its end by the map below.
         if (bands[j]->values.size() != pan.size())
             throw std::invalid_argument("PanSharpener: every band needs one sample per panchromatic sample");
         a.col(static_cast<Eigen::Index>(j)) = Eigen::Map<const Eigen::VectorXd>(bands[j]->values.data(), points);
