@@ -18,6 +18,8 @@ imageio::InfoAndImage TileCustomIndexComputer::process(imageio::InfoAndImage&& t
 bool isReadableGeoTiff(const std::string& path)
 {
     try {
+        // Only a GeoTIFF counts: a virtual raster renamed ".tif" would make the reader open the
+        // files or URLs it names.
         detail::requireGeoTiffFile(path);
         imageio::GeoTiffReader reader(path);
         return true;

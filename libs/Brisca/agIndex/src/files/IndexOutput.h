@@ -93,6 +93,8 @@ bool runIndexTiler(imageio::GeoTiffReader& reader, Processor& processor,
         writer->discardOnClose();
     }
     writer.reset();
+    // A discarded file can still stand on disk half-made; it and its side files go, so that no
+    // partial index is taken for a finished one.
     if (!done)
         removeOutput(path);
     return done;
