@@ -67,7 +67,7 @@ TEST(OperationLayerTest, UnitKeysCompareExactly)
         auto record = operationRecord();
         record->targetedOperationsSettings().setPrescriptionRateUnit(QString::fromLatin1(c.stored));
         OperationLayer layer(*record, nullptr);
-        EXPECT_EQ(layer.prescriptionUnit(), c.unit) << c.stored;
+        EXPECT_EQ(layer.prescriptionRateUnit(), c.unit) << c.stored;
     }
 }
 
