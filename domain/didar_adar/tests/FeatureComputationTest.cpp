@@ -235,7 +235,7 @@ TEST(Features, StandInNetworkGivesNormalisedMeanColoursOfEveryCell)
     const std::string path = (dir.path() / "rgb.tif").string();
     writeRgb(path, 160, 96, 9);
     const auto features =
-        computeFeatures(path, {5, 3}, squareGrid(32), 0, {-FLT_MAX, FLT_MAX}, PatchRendering{}, {}, {4000, 4000}, 32);
+        computeFeatures(path, {5, 3}, squareGrid(32), 0, {-FLT_MAX, FLT_MAX}, std::nullopt, {}, {}, {4000, 4000}, 32);
     ASSERT_TRUE(features);
     ASSERT_EQ(features->features.rows(), 15);
     ASSERT_EQ(features->features.cols(), 3);
@@ -275,7 +275,7 @@ TEST(Features, AModelThatCannotLoadFailsBeforeAnyTile)
     file.close();
     giveModelOption(QString::fromStdString(bogus));
     EXPECT_ANY_THROW(
-        computeFeatures(path, {2, 2}, squareGrid(32), 0, {-FLT_MAX, FLT_MAX}, PatchRendering{}, {}, {4000, 4000}, 32));
+        computeFeatures(path, {2, 2}, squareGrid(32), 0, {-FLT_MAX, FLT_MAX}, std::nullopt, {}, {}, {4000, 4000}, 32));
     didar_adar::helpers::CommandLineOptionsHelper::instance()->getCommandLineOptions().first().second({QString()});
 }
 
@@ -292,7 +292,7 @@ TEST(Features, AnOutputShorterThanTheBatchFailsTheRun)
     corv::utils::setLogConsoleStream(&log);
     bool failed = false;
     try {
-        computeFeatures(path, {4, 2}, squareGrid(32), 0, {-FLT_MAX, FLT_MAX}, PatchRendering{}, {}, {4000, 4000}, 32);
+        computeFeatures(path, {4, 2}, squareGrid(32), 0, {-FLT_MAX, FLT_MAX}, std::nullopt, {}, {}, {4000, 4000}, 32);
     } catch (const std::exception&) {
         failed = true; // the tiler's error for the failed tile
     }
@@ -306,7 +306,7 @@ TEST(Features, AnOutputShorterThanTheBatchFailsTheRun)
     // The same model is fine for a batch of one cell: the check is on the rows, not the model.
     giveModelOption(QStringLiteral(DIDAR_ADAR_TEST_DATA "/short-output.eonnx"));
     std::shared_ptr<DidarAdarFeatures> one;
-    EXPECT_NO_THROW(one = computeFeatures(path, {1, 1}, squareGrid(32), 0, {-FLT_MAX, FLT_MAX}, PatchRendering{}, {},
+    EXPECT_NO_THROW(one = computeFeatures(path, {1, 1}, squareGrid(32), 0, {-FLT_MAX, FLT_MAX}, std::nullopt, {}, {},
                                           {4000, 4000}, 32));
     didar_adar::helpers::CommandLineOptionsHelper::instance()->getCommandLineOptions().first().second({QString()});
     ASSERT_TRUE(one);
@@ -346,7 +346,7 @@ TEST(ModelManager, WithoutATemporaryFolderEveryRunFails)
         run.run();
         runOutputMissing = run.outputs().empty();
         try {
-            computeFeatures(path, {2, 2}, squareGrid(32), 0, {-FLT_MAX, FLT_MAX}, PatchRendering{}, {}, {4000, 4000},
+            computeFeatures(path, {2, 2}, squareGrid(32), 0, {-FLT_MAX, FLT_MAX}, std::nullopt, {}, {}, {4000, 4000},
                             32);
         } catch (const std::exception& e) {
             featureError = e.what();
