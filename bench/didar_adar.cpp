@@ -255,7 +255,7 @@ void BM_FeaturesRgb8000(benchmark::State& state)
     tillora::bench::resetPeakRss();
     for (auto _ : state) {
         const auto features = corv::didaradar::computeFeatures(path, {n, n}, m, 0, {-FLT_MAX, FLT_MAX},
-                                                              corv::didaradar::PatchRendering{}, {}, {4000, 4000}, 32);
+                                                              std::nullopt, {}, {}, {4000, 4000}, 32);
         count = features ? features->size() : 0;
     }
     state.counters["cells"] = static_cast<double>(count);
@@ -325,7 +325,8 @@ void BM_FeaturesExDsm1(benchmark::State& state)
     tillora::bench::resetPeakRss();
     for (auto _ : state) {
         const auto features = corv::didaradar::computeFeatures(path, {n, n}, grid.gridToPixelMatrix(), 0,
-                                                              {330.769f, 331.499f}, rendering, {}, {4000, 4000}, 32);
+                                                              {330.769f, 331.499f}, rendering.colorMap,
+                                                              rendering.composite, {}, {4000, 4000}, 32);
         count = features ? features->size() : 0;
     }
     state.counters["cells"] = static_cast<double>(count);

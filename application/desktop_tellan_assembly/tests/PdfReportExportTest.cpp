@@ -884,7 +884,14 @@ TEST_F(PdfReportExport, OperationLayerPagesWithPrescriptionTableAndZoneMap)
         const double area = model->areas().at(std::size_t(zone));
         EXPECT_TRUE(page.contains(utils::displayAmountString(tops::common::PrescriptionUnit::VOLUME, area * rate, false, 2)));
     }
-    EXPECT_TRUE(page.contains(QStringLiteral("Applied area")));
+    // The applied area in the area format of the table's cells: the number without its unit.
+    const QString applied =
+        QStringLiteral("Applied area\\s+")
+        + QRegularExpression::escape(MeasurementSystemHelper::instance()->areaToLocalUnitsString(model->appliedArea(), 3));
+    EXPECT_TRUE(page.contains(QRegularExpression(applied))) << page.toStdString();
+    const QString unit = MeasurementSystemHelper::instance()->areaUnitText();
+    EXPECT_FALSE(page.contains(QRegularExpression(applied + QStringLiteral("\\s*") + unit + QStringLiteral("\\b"))))
+        << page.toStdString();
 }
 
 namespace {

@@ -748,7 +748,8 @@ QString trimmedFileLocation(const QUuid& fileId) { return ApplicationPaths::proj
 
 void DidarAdarBackend::calculateValues(const corv::geometry::GeometryGroup<corv::coordinates::LatLng>& boundaries)
 {
-    // A new run replaces the previous one; its unfinished files go with it.
+    // A new run replaces the previous one; its temporary layer goes with it (Continue pressed
+    // again after a run would otherwise leave the first run's trimmed layer in the project).
     removeTemporaryLayer();
     trimmedFileId = QUuid::createUuid();
     auto prep = std::make_shared<Preparation>();
@@ -792,7 +793,9 @@ void DidarAdarBackend::calculateValues(const corv::geometry::GeometryGroup<corv:
         }
         prep->trimCode = utils::trimLayerToBoundaries(prep->source.sourcePath, prep->boundaries, prep->path,
                                                       task.progressCallback());
-        // The notification names the case: boundaries that miss the layer, or a trim that failed.
+        // The notification names the case: boundaries that miss the layer, or a trim that failed
+        // otherwise (a file that cannot be read or written); the latter reported as boundaries
+        // missing the layer would send the user to redraw boundaries that are right.
         if (prep->trimCode != 0 && !task.isCanceled())
             NotificationService::instance()->notify(notification::Type::ERROR,
                                                     prep->trimCode == 1 ? notification::Code::TRIM_LAYER_NO_INTERSECT
@@ -893,7 +896,8 @@ bool DidarAdarBackend::computeFeatures(Preparation& prep, const std::function<bo
         return false;
     }
     prep.features = corv::didaradar::computeFeatures(path, {prep.cellCount, prep.cellCount}, prep.gridToPixel, 0, range,
-                                                     rendering, progress, {4000, 4000}, 32);
+                                                     rendering.colorMap, rendering.composite, progress, {4000, 4000},
+                                                     32);
     return prep.features != nullptr;
 }
 

@@ -9,15 +9,11 @@
 
 namespace didar_adar {
 
-QString DiruvoVodaModule::onnxModelPath() { return helpers::CommandLineOptionsHelper::instance()->onnxModelPath(); }
-
-void DiruvoVodaModule::setCommandLineModelPath(const QString& path)
-{
-    helpers::CommandLineOptionsHelper::instance()->setOnnxModelPath(path);
-}
-
 DiruvoVodaModule::CommandLineOptions DiruvoVodaModule::commandLineOptions()
 {
+    // The helper's model option, then the key option this build needs beside it: the networks
+    // ship enciphered and their key cannot ship with the program, so it is given once on the
+    // command line (or in the tool's first step) and kept enciphered in the settings.
     QCommandLineOption keyFile(QStringLiteral("modelKeyFile"),
                                QStringLiteral("Store the key of the enciphered networks (the Magic tool's) from the "
                                               "first line of <file>: 64 hexadecimal digits, kept enciphered in the "

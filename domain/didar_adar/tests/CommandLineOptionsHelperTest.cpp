@@ -7,6 +7,16 @@
 
 using didar_adar::helpers::CommandLineOptionsHelper;
 
+namespace {
+
+// The model option as the command line gives it.
+void giveModelOption(const QString& path)
+{
+    didar_adar::helpers::CommandLineOptionsHelper::instance()->getCommandLineOptions().first().second({path});
+}
+
+} // namespace
+
 // The helper offers exactly the hidden model option; the module adds the model key option to it.
 TEST(MagicToolCommandLine, HelperOffersTheHiddenModelOption)
 {
@@ -38,7 +48,7 @@ TEST(MagicToolCommandLine, FirstValueBecomesTheModelPathAndNoValueKeepsIt)
         {{"Tillora"}, QString()},
     };
     for (const Case& c : cases) {
-        didar_adar::DiruvoVodaModule::setCommandLineModelPath({});
+        didar_adar::helpers::CommandLineOptionsHelper::instance()->getCommandLineOptions().first().second({QString()});
         const auto options = didar_adar::DiruvoVodaModule().commandLineOptions();
         QCommandLineParser parser;
         for (const auto& [option, handler] : options)
@@ -48,11 +58,11 @@ TEST(MagicToolCommandLine, FirstValueBecomesTheModelPathAndNoValueKeepsIt)
             if (option.names().first() == "onnxmodel" && parser.isSet("onnxmodel"))
                 handler(parser.values("onnxmodel"));
         EXPECT_EQ(CommandLineOptionsHelper::instance()->onnxModelPath(), c.path) << c.arguments.join(' ').toStdString();
-        EXPECT_EQ(didar_adar::DiruvoVodaModule::onnxModelPath(), c.path);
+        EXPECT_EQ(didar_adar::helpers::CommandLineOptionsHelper::instance()->onnxModelPath(), c.path);
     }
 
-    didar_adar::DiruvoVodaModule::setCommandLineModelPath("/models/kept.onnx");
+    giveModelOption("/models/kept.onnx");
     didar_adar::DiruvoVodaModule().commandLineOptions().first().second({});
-    EXPECT_EQ(didar_adar::DiruvoVodaModule::onnxModelPath(), "/models/kept.onnx");
-    didar_adar::DiruvoVodaModule::setCommandLineModelPath({});
+    EXPECT_EQ(didar_adar::helpers::CommandLineOptionsHelper::instance()->onnxModelPath(), "/models/kept.onnx");
+    didar_adar::helpers::CommandLineOptionsHelper::instance()->getCommandLineOptions().first().second({QString()});
 }

@@ -3,7 +3,7 @@
 // whole computation with the shipped stand-in network beside a per-cell mean of the same patch.
 #include "didar_adar/onnx/FeatureComputation.h"
 
-#include "didar_adar/DiruvoVodaModule.h"
+#include "didar_adar/helpers/CommandLineOptionsHelper.h"
 #include "didar_adar/onnx/MagicToolModelKey.h"
 #include "imageio/TiffReader.h"
 #include "common/helpers/SettingsBase.h"
@@ -28,6 +28,12 @@ using namespace corv::didaradar;
 using corv::image::statistics::CellData;
 
 namespace {
+
+// The model option as the command line gives it.
+void giveModelOption(const QString& path)
+{
+    didar_adar::helpers::CommandLineOptionsHelper::instance()->getCommandLineOptions().first().second({path});
+}
 
 // The key the stand-in network is enciphered with (bytes 0..31).
 const std::string kDevelopmentKey = "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f";
@@ -229,7 +235,7 @@ TEST(Features, StandInNetworkGivesNormalisedMeanColoursOfEveryCell)
     const std::string path = (dir.path() / "rgb.tif").string();
     writeRgb(path, 160, 96, 9);
     const auto features =
-        computeFeatures(path, {5, 3}, squareGrid(32), 0, {-FLT_MAX, FLT_MAX}, PatchRendering{}, {}, {4000, 4000}, 32);
+        computeFeatures(path, {5, 3}, squareGrid(32), 0, {-FLT_MAX, FLT_MAX}, std::nullopt, {}, {}, {4000, 4000}, 32);
     ASSERT_TRUE(features);
     ASSERT_EQ(features->features.rows(), 15);
     ASSERT_EQ(features->features.cols(), 3);
@@ -267,10 +273,10 @@ TEST(Features, AModelThatCannotLoadFailsBeforeAnyTile)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("not a model");
     file.close();
-    didar_adar::DiruvoVodaModule::setCommandLineModelPath(QString::fromStdString(bogus));
+    giveModelOption(QString::fromStdString(bogus));
     EXPECT_ANY_THROW(
-        computeFeatures(path, {2, 2}, squareGrid(32), 0, {-FLT_MAX, FLT_MAX}, PatchRendering{}, {}, {4000, 4000}, 32));
-    didar_adar::DiruvoVodaModule::setCommandLineModelPath({});
+        computeFeatures(path, {2, 2}, squareGrid(32), 0, {-FLT_MAX, FLT_MAX}, std::nullopt, {}, {}, {4000, 4000}, 32));
+    didar_adar::helpers::CommandLineOptionsHelper::instance()->getCommandLineOptions().first().second({QString()});
 }
 
 // A network whose output holds fewer rows than the batch has cells (here always one) fails the
@@ -281,28 +287,28 @@ TEST(Features, AnOutputShorterThanTheBatchFailsTheRun)
     tillora::testing::TempDir dir;
     const std::string path = (dir.path() / "rgb.tif").string();
     writeRgb(path, 128, 64, 4);
-    didar_adar::DiruvoVodaModule::setCommandLineModelPath(QStringLiteral(DIDAR_ADAR_TEST_DATA "/short-output.eonnx"));
+    giveModelOption(QStringLiteral(DIDAR_ADAR_TEST_DATA "/short-output.eonnx"));
     std::ostringstream log;
     corv::utils::setLogConsoleStream(&log);
     bool failed = false;
     try {
-        computeFeatures(path, {4, 2}, squareGrid(32), 0, {-FLT_MAX, FLT_MAX}, PatchRendering{}, {}, {4000, 4000}, 32);
+        computeFeatures(path, {4, 2}, squareGrid(32), 0, {-FLT_MAX, FLT_MAX}, std::nullopt, {}, {}, {4000, 4000}, 32);
     } catch (const std::exception&) {
         failed = true; // the tiler's error for the failed tile
     }
     corv::utils::flushLog();
     corv::utils::setLogConsoleStream(nullptr);
-    didar_adar::DiruvoVodaModule::setCommandLineModelPath({});
+    didar_adar::helpers::CommandLineOptionsHelper::instance()->getCommandLineOptions().first().second({QString()});
     EXPECT_TRUE(failed);
     EXPECT_NE(log.str().find("the network's output does not hold one row per cell of the batch"), std::string::npos)
         << log.str();
 
     // The same model is fine for a batch of one cell: the check is on the rows, not the model.
-    didar_adar::DiruvoVodaModule::setCommandLineModelPath(QStringLiteral(DIDAR_ADAR_TEST_DATA "/short-output.eonnx"));
+    giveModelOption(QStringLiteral(DIDAR_ADAR_TEST_DATA "/short-output.eonnx"));
     std::shared_ptr<DidarAdarFeatures> one;
-    EXPECT_NO_THROW(one = computeFeatures(path, {1, 1}, squareGrid(32), 0, {-FLT_MAX, FLT_MAX}, PatchRendering{}, {},
+    EXPECT_NO_THROW(one = computeFeatures(path, {1, 1}, squareGrid(32), 0, {-FLT_MAX, FLT_MAX}, std::nullopt, {}, {},
                                           {4000, 4000}, 32));
-    didar_adar::DiruvoVodaModule::setCommandLineModelPath({});
+    didar_adar::helpers::CommandLineOptionsHelper::instance()->getCommandLineOptions().first().second({QString()});
     ASSERT_TRUE(one);
     EXPECT_EQ(one->size(), 1u);
 }
@@ -340,7 +346,7 @@ TEST(ModelManager, WithoutATemporaryFolderEveryRunFails)
         run.run();
         runOutputMissing = run.outputs().empty();
         try {
-            computeFeatures(path, {2, 2}, squareGrid(32), 0, {-FLT_MAX, FLT_MAX}, PatchRendering{}, {}, {4000, 4000},
+            computeFeatures(path, {2, 2}, squareGrid(32), 0, {-FLT_MAX, FLT_MAX}, std::nullopt, {}, {}, {4000, 4000},
                             32);
         } catch (const std::exception& e) {
             featureError = e.what();
@@ -494,16 +500,16 @@ TEST(ModelManager, MissingKeyIsSaidBeforeAnyWorkAndAKeyFileProvidesIt)
     EXPECT_TRUE(didar_adar::utils::ONNXModelManager(didar_adar::utils::kCellFeaturesModelName).hasSession());
 
     // A model named with "onnxmodel" that is missing or not enciphered is named as the reason.
-    didar_adar::DiruvoVodaModule::setCommandLineModelPath(QString::fromStdString((dir.path() / "gone.eonnx").string()));
+    giveModelOption(QString::fromStdString((dir.path() / "gone.eonnx").string()));
     EXPECT_TRUE(didar_adar::utils::magicToolModelProblem().contains("does not exist"));
     const QString plain = QString::fromStdString((dir.path() / "plain.onnx").string());
     QFile plainFile(plain);
     ASSERT_TRUE(plainFile.open(QIODevice::WriteOnly));
     plainFile.write("not enciphered at all");
     plainFile.close();
-    didar_adar::DiruvoVodaModule::setCommandLineModelPath(plain);
+    giveModelOption(plain);
     EXPECT_TRUE(didar_adar::utils::magicToolModelProblem().contains("not an enciphered model"));
-    didar_adar::DiruvoVodaModule::setCommandLineModelPath({});
+    didar_adar::helpers::CommandLineOptionsHelper::instance()->getCommandLineOptions().first().second({QString()});
     common::helpers::SettingsBase().remove("Segmentation", "ModelKey");
 }
 

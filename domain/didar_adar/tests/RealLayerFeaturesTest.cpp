@@ -125,7 +125,8 @@ TEST(RealLayerFeatures, SurfaceModelThroughItsColourMapEqualsNumpy)
     const std::pair<float, float> range{330.769f, 331.499f};
     const std::int32_t n = grid.numberOfCells();
     const auto ours =
-        computeFeatures(copy, {n, n}, grid.gridToPixelMatrix(), 0, range, rendering, {}, {4000, 4000}, 32);
+        computeFeatures(copy, {n, n}, grid.gridToPixelMatrix(), 0, range, rendering.colorMap, rendering.composite, {},
+                        {4000, 4000}, 32);
     ASSERT_TRUE(ours);
     EXPECT_GT(ours->size(), 1000u); // 19 x 68 cells of 1 m
     const auto theirs = numpyFeatures(copy, grid, rendering, range, dir.path());
@@ -145,13 +146,13 @@ TEST(RealLayerFeatures, SixBandSatelliteLayerThroughTheCompositeEqualsNumpy)
     const corv::image::GridDefinition grid(reader.geoImageTransformUnits(), 32 * 28.5); // 32 pixels
     PatchRendering rendering; // the default composite of a multi-band layer
     const std::int32_t n = grid.numberOfCells();
-    const auto ours = computeFeatures(copy, {n, n}, grid.gridToPixelMatrix(), 0, {-FLT_MAX, FLT_MAX}, rendering, {},
-                                      {4000, 4000}, 32);
+    const auto ours = computeFeatures(copy, {n, n}, grid.gridToPixelMatrix(), 0, {-FLT_MAX, FLT_MAX},
+                                      rendering.colorMap, rendering.composite, {}, {4000, 4000}, 32);
     ASSERT_TRUE(ours);
     EXPECT_GE(ours->size(), 100u); // 11 x 11 cells
     {
-        const auto again = computeFeatures(copy, {n, n}, grid.gridToPixelMatrix(), 0, {-FLT_MAX, FLT_MAX}, rendering, {},
-                                           {4000, 4000}, 32);
+        const auto again = computeFeatures(copy, {n, n}, grid.gridToPixelMatrix(), 0, {-FLT_MAX, FLT_MAX},
+                                           rendering.colorMap, rendering.composite, {}, {4000, 4000}, 32);
         double d = 0;
         for (std::size_t i = 0; i < ours->cells.size(); ++i)
             d = std::max(d, (ours->features.row(static_cast<Eigen::Index>(i)) -

@@ -15,6 +15,7 @@
 #include "kwproject/models/ImageLayer.h"
 
 #include "testing/Command.h"
+#include "testing/LogCapture.h"
 #include "testing/QmlTestSupport.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
@@ -22,8 +23,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 
 #include <gdal_priv.h>
 #include <gtest/gtest.h>
@@ -121,6 +124,30 @@ TEST_F(XyzGeneratorTest, EstimatesUseTheScannedShareOfValidHeights)
     EXPECT_EQ(generator.estimateOutput(out + "/missing.tif", 0.5).points, 0);
 }
 
+// The scan runs on the background service's own pool: with every thread of Qt's global pool
+// taken, the scan still ends.
+TEST_F(XyzGeneratorTest, ScanRunsOnTheBackgroundServicePool)
+{
+    QThreadPool* global = QThreadPool::globalInstance();
+    const int threads = global->maxThreadCount();
+    QSemaphore started, release;
+    for (int i = 0; i < threads; ++i)
+        global->start([&] {
+            started.release();
+            release.acquire();
+        });
+    started.acquire(threads);
+    bool scanned = false;
+    {
+        XYZGenerator generator;
+        QSignalSpy ready(&generator, &XYZGenerator::ready);
+        scanned = ready.wait(60000);
+        release.release(threads);
+    }
+    global->waitForDone();
+    EXPECT_TRUE(scanned);
+}
+
 TEST_F(XyzGeneratorTest, ExportWritesPointsAndCrsAndAsksBeforeReplacing)
 {
     XYZGenerator generator;
@@ -179,12 +206,16 @@ TEST_F(XyzGeneratorTest, CancelledAndFailedRunsLeaveNoPointsFile)
     EXPECT_FALSE(QFileInfo::exists(out + "/Farm.xyz.txt"));
     EXPECT_FALSE(QFileInfo::exists(out + "/Farm.wkt"));
 
-    // A layer path that cannot be read fails in the first step.
+    // A layer path that cannot be read fails in the first step, which says nothing of its own:
+    // the workflow counts the step as failed and the generator says the run failed.
     auto broken = settings();
     broken.layerPath = out + "/missing.tif";
+    tillora::testing::LogCapture log;
     generator.run(std::move(broken));
     ASSERT_TRUE(finished.wait(30000));
     EXPECT_FALSE(finished.takeFirst().first().toBool());
+    EXPECT_TRUE(log.contains("XYZGenerator: generation failed.")) << log.text();
+    EXPECT_FALSE(log.contains("XYZGenerator: An unexpected error occurred")) << log.text();
     EXPECT_FALSE(QFileInfo::exists(out + "/Farm.xyz.txt"));
     EXPECT_FALSE(QFileInfo::exists(out + "/Farm.wkt"));
 }

@@ -18,6 +18,7 @@
 #include "kwproject/services/BoundaryBackend.h"
 #include "kwproject/services/project/LayerService.h"
 #include "mixpanel/MixpanelService.h"
+#include "testing/LogCapture.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -94,12 +95,16 @@ TEST_F(OrdersMonitorTest, ListsSortsAndPollsWhileItemsArePrepared)
     EXPECT_EQ(monitor.pollInterval(), 30000);
     EXPECT_NE(service.requestsTo("GET", "/api/v1/orders/").back().target.find("isDownloaded=false"), std::string::npos);
 
-    // A failed poll keeps the list and goes on polling.
+    // A failed poll keeps the list and goes on polling; the monitor writes no line of its own.
     service.reply("GET", "/api/v1/orders/", 500, "{}");
     const size_t before = listRequests();
-    monitor.checkOrders();
-    ASSERT_TRUE(waitFor([&] { return listRequests() > before; }));
-    waitFor([] { return false; }, 300);
+    {
+        tillora::testing::LogCapture log;
+        monitor.checkOrders();
+        ASSERT_TRUE(waitFor([&] { return listRequests() > before; }));
+        waitFor([] { return false; }, 300);
+        EXPECT_FALSE(log.contains("OrdersMonitor:")) << log.text();
+    }
     EXPECT_EQ(monitor.orders().size(), 4);
     EXPECT_EQ(changed.count(), 1);
     EXPECT_TRUE(monitor.isPolling());

@@ -28,11 +28,11 @@ TEST(TargetModels, NamesSortByUtf16CodeUnits)
     model.setClients({client("beta"), client("Alpha"), client("alpha"), client("Beta"), client("M\u00fcnster"), client("Munster")}, {});
     QStringList names;
     for (int row = 0; row < model.rowCount(); ++row)
-        names << model.data(model.index(row), int(UuidTargetModel::ModelRole::DisplayName)).toString();
+        names << model.data(model.index(row), int(ClientModel::ModelRole::DisplayName)).toString();
     // Python: sorted(names) compares code points, which for these names equals UTF-16 order.
     EXPECT_EQ(names, (QStringList{"Alpha", "Beta", "Munster", "M\u00fcnster", "alpha", "beta"}));
     EXPECT_EQ(model.selectedIndex(), 0);
-    EXPECT_FALSE(model.data(model.index(6), int(UuidTargetModel::ModelRole::DisplayName)).isValid());
+    EXPECT_FALSE(model.data(model.index(6), int(ClientModel::ModelRole::DisplayName)).isValid());
     EXPECT_EQ(model.data(model.index(0), 0), QVariant(false));  // any other role: archived
     EXPECT_EQ(model.roleNames().value(257), "id");
 }

@@ -2,6 +2,7 @@
 #include "plant_counting/helpers/CommandLineOptionsHelper.h"
 
 #include "didar_adar/DiruvoVodaModule.h"
+#include "didar_adar/helpers/CommandLineOptionsHelper.h"
 #include "core/ApplicationSettings.h"
 
 #include <QCommandLineParser>
@@ -14,7 +15,7 @@ TEST(PlantCountingModule, SharedModelOptionReachesBothDomains)
 {
     for (const char* name : {"--onnxmodel", "-o"}) {
         plant_counting::helpers::CommandLineOptionsHelper::instance()->setModelPath({});
-        didar_adar::DiruvoVodaModule::setCommandLineModelPath({});
+        didar_adar::helpers::CommandLineOptionsHelper::instance()->getCommandLineOptions().first().second({QString()});
         QCommandLineParser parser;
         auto options = didar_adar::DiruvoVodaModule().commandLineOptions();
         options += plant_counting::PlantCountingModule().commandLineOptions();
@@ -27,7 +28,7 @@ TEST(PlantCountingModule, SharedModelOptionReachesBothDomains)
             if (parser.isSet(option.names().first()))
                 handler(parser.values(option.names().first()));
         EXPECT_EQ(plant_counting::helpers::CommandLineOptionsHelper::instance()->modelPath(), "/models/count.onnx") << name;
-        EXPECT_EQ(didar_adar::DiruvoVodaModule::onnxModelPath(), "/models/count.onnx") << name;
+        EXPECT_EQ(didar_adar::helpers::CommandLineOptionsHelper::instance()->onnxModelPath(), "/models/count.onnx") << name;
     }
 }
 

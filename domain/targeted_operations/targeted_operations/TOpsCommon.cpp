@@ -1,20 +1,7 @@
 #include "targeted_operations/TOpsCommon.h"
 
-#include <QMetaEnum>
 
 namespace tops::common {
-
-QString prescriptionUnitName(PrescriptionUnit unit)
-{
-    return QString::fromLatin1(QMetaEnum::fromType<PrescriptionUnit>().valueToKey(static_cast<int>(unit)));
-}
-
-PrescriptionUnit prescriptionUnitFromName(const QString& name)
-{
-    bool ok = false;
-    const int value = QMetaEnum::fromType<PrescriptionUnit>().keyToValue(name.toLatin1().constData(), &ok);
-    return ok ? static_cast<PrescriptionUnit>(value) : PrescriptionUnit::VOLUME;
-}
 
 void registerMetaTypes()
 {

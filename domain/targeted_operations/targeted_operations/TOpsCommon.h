@@ -85,10 +85,6 @@ enum class ExportPageState : int {
 };
 Q_ENUM_NS(ExportPageState)
 
-// The stored text of a unit ("VOLUME", "WEIGHT", "PIECES") and back; an unknown text is VOLUME.
-QString prescriptionUnitName(PrescriptionUnit unit);
-PrescriptionUnit prescriptionUnitFromName(const QString& name);
-
 // Registers the enumerations as meta types under their qualified names (once; any thread).
 void registerMetaTypes();
 

@@ -300,7 +300,7 @@ TEST_F(CreateOperationBackendTest, ManualWizardToTheEndKeepsTheLayerAndLeavesThe
     EXPECT_TRUE(wizard.isNull());
     EXPECT_EQ(project->projectState(), application::ProjectState::DEFAULT);
     ASSERT_NE(project->layer(id), nullptr);
-    EXPECT_EQ(layer->prescriptionUnit(), tops::common::PrescriptionUnit::WEIGHT);
+    EXPECT_EQ(layer->prescriptionRateUnit(), tops::common::PrescriptionUnit::WEIGHT);
     EXPECT_EQ(layer->topsBoundaries().size(), 1);
 }
 

@@ -121,7 +121,7 @@ TEST_F(EndToEndTest, RestoreEditUndoSwitchRemoveAndReload)
     auto* layer = qobject_cast<OperationLayer*>(restored.layer);
     ASSERT_NE(layer, nullptr);
     project->addLayer(layer);
-    EXPECT_EQ(layer->prescriptionUnit(), tops::common::PrescriptionUnit::WEIGHT);
+    EXPECT_EQ(layer->prescriptionRateUnit(), tops::common::PrescriptionUnit::WEIGHT);
 
     tops::services::TOperationService service(provider, project);
     project->setSelectedLayer(id);
@@ -240,7 +240,7 @@ TEST_F(EndToEndTest, RestoreEditUndoSwitchRemoveAndReload)
     std::unique_ptr<OperationLayer> again(qobject_cast<OperationLayer*>(reloaded.layer));
     ASSERT_NE(again, nullptr);
     EXPECT_FALSE(again->hasImage());
-    EXPECT_EQ(again->prescriptionUnit(), tops::common::PrescriptionUnit::WEIGHT);
+    EXPECT_EQ(again->prescriptionRateUnit(), tops::common::PrescriptionUnit::WEIGHT);
     TOperationBackend reloadedBackend(project, again.get(), provider);
     reloadedBackend.initialize();
     ASSERT_NE(reloadedBackend.zonesGridImageManager(), nullptr);

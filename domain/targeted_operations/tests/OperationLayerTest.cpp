@@ -4,6 +4,7 @@
 #include "targeted_operations/services/ZoneGridFile.h"
 
 #include "kwimage/ImageManager.h"
+#include "testing/LogCapture.h"
 #include "testing/SharedData.h"
 #include "targeted_operations/entities/ZoneDataModel.h"
 #include "utils/Log.h"
@@ -67,7 +68,7 @@ TEST(OperationLayerTest, UnitKeysCompareExactly)
         auto record = operationRecord();
         record->targetedOperationsSettings().setPrescriptionRateUnit(QString::fromLatin1(c.stored));
         OperationLayer layer(*record, nullptr);
-        EXPECT_EQ(layer.prescriptionUnit(), c.unit) << c.stored;
+        EXPECT_EQ(layer.prescriptionRateUnit(), c.unit) << c.stored;
     }
 }
 
@@ -243,10 +244,13 @@ TEST_F(OperationLayerFactoryTest, MissingDataFolderGivesTheLayerWithoutLoading)
 {
     auto record = operationRecord();
     record->setImageType(static_cast<int>(application::ImageLayerType::DSM));
+    tillora::testing::LogCapture log(3); // down to NOTICE
     const auto result = factory.create(QStringLiteral("/nonexistent-data-folder/"), nullptr, *record);
     ASSERT_NE(result.layer, nullptr);
     std::unique_ptr<AbstractLayer> owned(result.layer);
     EXPECT_TRUE(qobject_cast<OperationLayer*>(result.layer)->hasImage());
+    EXPECT_TRUE(log.contains("OperationLayerFactory: Image data file /nonexistent-data-folder/")) << log.text();
+    EXPECT_TRUE(log.contains(" unavailable.")) << log.text();
 }
 
 TEST_F(OperationLayerFactoryTest, RealSurfaceModelBecomesTheBaseImage)

@@ -165,6 +165,19 @@ TEST(ZoneAreaCalculatorTest, CountsAndAreasOfADirectImage)
     EXPECT_EQ(empty.areas(), std::vector<double>(8, 0.0));
 }
 
+// The count reads the image's bytes whatever 8-bit format holds them.
+TEST(ZoneAreaCalculatorTest, CountsTheBytesOfAnyEightBitImage)
+{
+    for (const QImage::Format format : {QImage::Format_Grayscale8, QImage::Format_Alpha8, QImage::Format_Indexed8}) {
+        auto image = std::make_shared<QImage>(2, 2, format);
+        const uchar values[] = {3, 0, 250, 3};
+        for (int i = 0; i < 4; ++i)
+            image->scanLine(i / 2)[i % 2] = values[i];
+        ZoneAreaCalculator calculator(image, 2.0);
+        EXPECT_EQ(calculator.occurrences(), (ZoneAreaCalculator::Occurrences{{3, 2}})) << format;
+    }
+}
+
 TEST_F(ToolbarTest, AreaCalculatorFollowsTheManager)
 {
     ZoneAreaCalculator::setDefaultCoalescingInterval(50);

@@ -19,6 +19,9 @@ QString layerKey(const AbstractLayer* layer)
     return layer ? layer->idString() : QString();
 }
 
+bool addSummaryPages(const QList<AbstractLayer*>& layers, PdfReportDocument& document, const QString& title,
+                     const QString& description, float share);
+
 } // namespace
 
 bool exportProjectSummary(const QList<AbstractLayer*>& layers, PdfReportDocument& document, const QString& title,
@@ -41,6 +44,8 @@ QString pageRangeText(const AbstractLayer* layer, const QList<AbstractLayer*>& l
     }
     return first == last ? QString::number(first) : QStringLiteral("%1-%2").arg(first).arg(last);
 }
+
+namespace {
 
 bool addSummaryPages(const QList<AbstractLayer*>& layers, PdfReportDocument& document, const QString& title,
                      const QString& description, float share)
@@ -86,5 +91,7 @@ bool addSummaryPages(const QList<AbstractLayer*>& layers, PdfReportDocument& doc
     emit ProgressService::instance()->requestIncrementProgress(0.5f * share);
     return true;
 }
+
+} // namespace
 
 } // namespace ProjectSummaryPdfPage

@@ -12,8 +12,6 @@ namespace ProjectSummaryPdfPage {
 
 bool exportProjectSummary(const QList<AbstractLayer*>& layers, PdfReportDocument& document, const QString& title,
                           const QString& description, float share);
-bool addSummaryPages(const QList<AbstractLayer*>& layers, PdfReportDocument& document, const QString& title,
-                     const QString& description, float share);
 // "first" or "first-last" of the layer's pages in the finished report.
 QString pageRangeText(const AbstractLayer* layer, const QList<AbstractLayer*>& layers, PdfReportDocument& document,
                       int summaryPages);

@@ -11,10 +11,6 @@ namespace didar_adar {
 class DiruvoVodaModule : public common::interfaces::DomainModuleInterface {
 public:
     CommandLineOptions commandLineOptions() override;
-
-    // The model path given on the command line; empty when none.
-    static QString onnxModelPath();
-    static void setCommandLineModelPath(const QString& path);
 };
 
 } // namespace didar_adar

@@ -1,7 +1,5 @@
 #include "didar_adar/helpers/CommandLineOptionsHelper.h"
 
-#include <QDebug>
-
 namespace didar_adar::helpers {
 
 CommandLineOptionsHelper* CommandLineOptionsHelper::instance()
@@ -23,7 +21,6 @@ common::interfaces::DomainModuleInterface::CommandLineOptions CommandLineOptions
                  // An option without value leaves the path as it was.
                  if (values.isEmpty())
                      return;
-                 qInfo().noquote() << "DiruvoVodaModule: model from the command line:" << values.first();
                  setOnnxModelPath(values.first());
              }}};
 }

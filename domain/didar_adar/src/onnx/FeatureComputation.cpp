@@ -248,12 +248,14 @@ std::shared_ptr<DidarAdarFeatures> computeFeatures(imageio::GeoTiffReader& reade
 std::shared_ptr<DidarAdarFeatures> computeFeatures(const std::string& path,
                                                    std::pair<std::int32_t, std::int32_t> counts,
                                                    const Eigen::Matrix3d& gridToPixel, std::int32_t kernel,
-                                                   std::pair<float, float> valueRange, const PatchRendering& rendering,
+                                                   std::pair<float, float> valueRange,
+                                                   const std::optional<didar_adar::utils::IndexColorMapData>& colorMap,
+                                                   const falseColorComposite::FalseColorCompositeData& composite,
                                                    const std::function<bool(float)>& progress,
                                                    std::pair<std::int64_t, std::int64_t> tileSize,
                                                    std::int32_t minCellSize)
 {
-    const PatchRendering copy = rendering;
+    const PatchRendering copy{colorMap, composite};
     imageio::GeoTiffReader reader(path);
     return computeFeatures(reader, {counts.first, counts.second}, gridToPixel, kernel, valueRange, progress, tileSize,
                            minCellSize, copy);

@@ -2,7 +2,7 @@
 
 #include "common/helpers/SettingsBase.h"
 #include "common/utils/EncryptionUtils.h"
-#include "didar_adar/DiruvoVodaModule.h"
+#include "didar_adar/helpers/CommandLineOptionsHelper.h"
 #include "kwarel_infer/Errors.h"
 #include "kwarel_infer/ModelFile.h"
 #include "utils/FileUtils.h"
@@ -125,7 +125,7 @@ bool storeModelKeyFromFile(const QString& path, QString* why)
 
 QString magicToolModelProblem()
 {
-    const QString override = DiruvoVodaModule::onnxModelPath();
+    const QString override = helpers::CommandLineOptionsHelper::instance()->onnxModelPath();
     if (!override.isEmpty()) {
         if (!QFileInfo::exists(override))
             return tr("The Magic tool cannot start: the model file given with --onnxmodel does not exist (%1).")

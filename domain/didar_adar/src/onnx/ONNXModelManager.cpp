@@ -1,7 +1,7 @@
 #include "didar_adar/onnx/ONNXModelManager.h"
 
 #include "core/ApplicationPaths.h"
-#include "didar_adar/DiruvoVodaModule.h"
+#include "didar_adar/helpers/CommandLineOptionsHelper.h"
 #include "didar_adar/onnx/MagicToolModelKey.h"
 #include "kwarel_infer/Errors.h"
 #include "kwarel_infer/ModelFile.h"
@@ -37,7 +37,7 @@ ONNXModelManager::ONNXModelManager(const std::string& modelName)
     const QString destination = m_folder->path() + QLatin1Char('/') + name;
     QFile::copy(QStringLiteral("://onnxmodels//") + name, destination);
     QString modelPath = destination;
-    if (const QString override = DiruvoVodaModule::onnxModelPath(); !override.isEmpty())
+    if (const QString override = helpers::CommandLineOptionsHelper::instance()->onnxModelPath(); !override.isEmpty())
         modelPath = override;
     installConfiguredModelKey();
     m_session = kwarel::infer::createSession(kwarel::infer::Backend::CPU, modelPath.toStdString(), -1, &logHerald,

@@ -66,6 +66,7 @@ void VadiDuraDataGenerator::generate(const GenerationInput& input, const std::fu
         CORV_LOG(corv::log::Error) << kLog << "Skipping Vadi Dura upload because nobody is logged in";
         return;
     }
+    // A back end that never laid its grid hands none: the cut below would dereference it.
     if (!input.grid) {
         CORV_LOG(corv::log::Error) << kLog << "No grid to cut the cells from";
         return;
@@ -77,7 +78,9 @@ void VadiDuraDataGenerator::generate(const GenerationInput& input, const std::fu
     float done = 0.0f;
     const auto count = static_cast<float>(input.labels.size());
     const std::int64_t n = input.grid->numberOfCells();
-    // Every way out but the finished run takes the run's label files with it.
+    // Every way out but the finished run takes the run's label files with it: a run that ends
+    // without record is known to nobody, and no later step would delete its files from the
+    // temporary storage folder.
     const auto abandon = [&run] { deleteLabelFiles(run.objectId()); };
     for (auto it = input.labels.cbegin(); it != input.labels.cend(); ++it) {
         if (cancelled && cancelled()) {
@@ -89,6 +92,8 @@ void VadiDuraDataGenerator::generate(const GenerationInput& input, const std::fu
         const QString tiff = base + QStringLiteral(".tif"), png = base + QStringLiteral(".png");
         try {
             corv::imageio::GeoTiffReader reader(input.sourcePath.toStdString());
+            // The cut's own description names it writeGridCell (the run record's pages call the
+            // same operation writeCellTiff); the last argument is the cut's option, 0.
             bands = corv::didaradar::writeGridCell(reader, {n, n}, input.grid->gridToPixelMatrix(), {x, y},
                                                    tiff.toStdString(), 0);
         } catch (const std::exception& error) {

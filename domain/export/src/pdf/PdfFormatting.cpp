@@ -151,7 +151,7 @@ QImage renderLegendImage(HistogramLegendPainter& painter, HistogramLegendData* l
     painter.setColorMapData(colorMapData);
     painter.updateHistogram();
     painter.updateColorTable();
-    QImage image(width, std::max(1, painter.legendHeight()), QImage::Format_ARGB32);
+    QImage image(width, painter.legendHeight(), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter onImage(&image);
     painter.paint(&onImage, width, {});

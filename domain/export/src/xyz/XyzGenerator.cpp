@@ -10,6 +10,7 @@
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/LayersListModel.h"
 #include "kwproject/services/project/ProjectService.h"
+#include "qtgenerics/services/BackgroundService.h"
 #include "utils/Log.h"
 
 #include <QCoreApplication>
@@ -48,7 +49,8 @@ XYZGenerator::XYZGenerator() : workflows(std::make_shared<WorkflowsManager>())
     });
     // The layer list is read here, on the GUI thread; the files are read on the pool.
     const QStringList paths = surfaceModelPaths();
-    scanWatcher->setFuture(QtConcurrent::run([this, paths] {
+    QThreadPool* pool = qtgenerics::services::BackgroundService::instance()->threadPool();
+    scanWatcher->setFuture(QtConcurrent::run(pool, [this, paths] {
         QMutexLocker lock(&mutex);
         for (const QString& path : paths) {
             if (stopping)

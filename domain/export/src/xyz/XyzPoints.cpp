@@ -59,26 +59,26 @@ std::string inMetres(const std::string& wkt)
 bool writeXyzPoints(const QString& layerPath, const QString& pointsPath, bool projected, double gsd,
                     const std::function<bool(float)>& progress)
 {
-    const auto range = valueRange(layerPath, {});
+    std::optional<std::pair<double, double>> range;
+    try {
+        range = valueRange(layerPath, {});
+    } catch (const std::exception&) {
+        return false; // an unreadable layer: nothing is written
+    }
     return range && writeXyzPoints(layerPath, pointsPath, projected, gsd, *range, progress);
 }
 
 std::optional<std::pair<double, double>> valueRange(const QString& layerPath, const std::function<bool(float)>& progress)
 {
-    try {
-        corv::imageio::GeoTiffReader reader(layerPath.toStdString());
-        bool cancelled = false;
-        const auto range = reader.minMax(0, [&](float fraction) {
-            cancelled = progress && !progress(fraction);
-            return !cancelled;
-        });
-        if (cancelled)
-            return std::nullopt;
-        return range;
-    } catch (const std::exception& e) {
-        CORV_LOG(corv::log::Critical) << "XYZGenerator: An unexpected error occurred: " << e.what();
+    corv::imageio::GeoTiffReader reader(layerPath.toStdString());
+    bool cancelled = false;
+    const auto range = reader.minMax(0, [&](float fraction) {
+        cancelled = progress && !progress(fraction);
+        return !cancelled;
+    });
+    if (cancelled)
         return std::nullopt;
-    }
+    return range;
 }
 
 std::optional<double> validFraction(const QString& layerPath)
@@ -173,14 +173,8 @@ bool writeXyzPoints(const QString& layerPath, const QString& pointsPath, bool pr
 bool writeCrsFile(const QString& layerPath, const QString& crsPath, bool projected)
 {
     std::string crs = wgs84Wkt;
-    if (projected) {
-        try {
-            crs = inMetres(corv::imageio::GeoTiffReader(layerPath.toStdString()).geoImageTransformUnits().crs());
-        } catch (const std::exception& e) {
-            CORV_LOG(corv::log::Critical) << "XYZGenerator: An unexpected error occurred: " << e.what();
-            return false;
-        }
-    }
+    if (projected)
+        crs = inMetres(corv::imageio::GeoTiffReader(layerPath.toStdString()).geoImageTransformUnits().crs());
     QSaveFile file(crsPath);
     if (!file.open(QIODevice::WriteOnly))
         return false;

@@ -6,7 +6,6 @@
 #include "common/helpers/SettingsBase.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/services/project/ProjectService.h"
-#include "utils/Log.h"
 
 #include <algorithm>
 
@@ -68,10 +67,9 @@ void OrdersMonitor::checkOrders()
 void OrdersMonitor::onOrders(const api::OrderListResult& result)
 {
     if (result.status != api::SatelliteStatus::SUCCESS) {
-        // The last list stays: a failed poll is no news about the orders; polling goes on while
-        // that list still waits for an item.
-        CORV_LOG(corv::log::Error) << "OrdersMonitor: " << "could not list the orders, status "
-                                   << static_cast<int>(result.status);
+        // The last list stays: a failed poll is no news about the orders, and an emptied list
+        // that is not announced left the orders model showing rows that `visible` and
+        // `canDownload` no longer counted. Polling goes on while that list still waits for an item.
         applyPollRule();
         return;
     }

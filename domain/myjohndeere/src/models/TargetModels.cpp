@@ -29,9 +29,10 @@ QVariant uuidRecordData(const QList<Record>& records, const QModelIndex& index, 
     if (index.row() < 0 || index.row() >= records.size() || isPresentationRole(role))
         return {};
     const Record& record = records.at(index.row());
-    switch (UuidTargetModel::ModelRole(role)) {
-    case UuidTargetModel::ModelRole::Id: return record.id;
-    case UuidTargetModel::ModelRole::DisplayName: return record.name;
+    // The three models number their roles alike (Id 257, DisplayName 258, Archived 259).
+    switch (ClientModel::ModelRole(role)) {
+    case ClientModel::ModelRole::Id: return record.id;
+    case ClientModel::ModelRole::DisplayName: return record.name;
     default: return record.archived;
     }
 }
@@ -61,16 +62,16 @@ int TargetList<Record>::rowFor(const QUuid& preSelected) const
     return m_records.isEmpty() ? -1 : 0;
 }
 
-QHash<int, QByteArray> UuidTargetModel::roleNames() const
-{
-    return {{int(ModelRole::Id), "id"}, {int(ModelRole::DisplayName), "displayName"}, {int(ModelRole::Archived), "archived"}};
-}
-
 #define MJD_UUID_MODEL(Model, Record, setter, initSelected, selected)                                              \
     int Model::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_list.records().size()); } \
     QVariant Model::data(const QModelIndex& index, int role) const                                                \
     {                                                                                                              \
         return uuidRecordData(m_list.records(), index, role);                                                      \
+    }                                                                                                              \
+    QHash<int, QByteArray> Model::roleNames() const                                                                \
+    {                                                                                                              \
+        return {{int(ModelRole::Id), "id"}, {int(ModelRole::DisplayName), "displayName"},                          \
+                {int(ModelRole::Archived), "archived"}};                                                           \
     }                                                                                                              \
     void Model::setter(QList<Record> records, const QUuid& preSelected)                                            \
     {                                                                                                              \

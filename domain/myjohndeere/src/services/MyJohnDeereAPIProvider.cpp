@@ -29,7 +29,10 @@ MyJohnDeereAPIProvider::~MyJohnDeereAPIProvider()
 
 void MyJohnDeereAPIProvider::isAlive(QObject* context, AliveCallback callback)
 {
-    // The first outcome, answer or timeout, decides; the other one is then silent.
+    // The first outcome, answer or timeout, decides; the other one is then silent. Otherwise a
+    // failed probe answers false a second time at the timeout (and a timed-out one again when the
+    // aborted request completes): that late false reaches a caller that has meanwhile started a
+    // new check, and can overwrite its true, showing the connection offline while it is online.
     struct Probe {
         bool done = false;
         QPointer<QTimer> timer;

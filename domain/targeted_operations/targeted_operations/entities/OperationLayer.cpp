@@ -7,6 +7,7 @@
 
 #include "core/ApplicationPaths.h"
 #include "core/FileService.h"
+#include "utils/Log.h"
 #include "kwproject/models/AnnotationModel.h"
 #include "kwimage/GeoTiffImage.h"
 #include "kwimage/ImageManager.h"
@@ -16,6 +17,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QMetaEnum>
 
 #include <cmath>
 #include <limits>
@@ -33,6 +35,21 @@ bool sameNumber(double a, double b)
 bool isEmptyImageType(const data::storage::Layer& record)
 {
     return record.imageType() == static_cast<int>(application::ImageLayerType::EMPTY);
+}
+
+// The stored text of a unit ("VOLUME", "WEIGHT", "PIECES") and back; an unknown text is VOLUME.
+QString prescriptionUnitName(tops::common::PrescriptionUnit unit)
+{
+    return QString::fromLatin1(
+        QMetaEnum::fromType<tops::common::PrescriptionUnit>().valueToKey(static_cast<int>(unit)));
+}
+
+tops::common::PrescriptionUnit prescriptionUnitFromName(const QString& name)
+{
+    bool ok = false;
+    const int value =
+        QMetaEnum::fromType<tops::common::PrescriptionUnit>().keyToValue(name.toLatin1().constData(), &ok);
+    return ok ? static_cast<tops::common::PrescriptionUnit>(value) : tops::common::PrescriptionUnit::VOLUME;
 }
 
 } // namespace
@@ -121,7 +138,7 @@ void OperationLayer::initZoneDataModel()
         m_zoneDataModel->deleteLater();
     }
     auto& settings = record().targetedOperationsSettings();
-    const auto unit = tops::common::prescriptionUnitFromName(settings.prescriptionRateUnit());
+    const auto unit = prescriptionUnitFromName(settings.prescriptionRateUnit());
     QList<tops::entities::PrescriptionRateEntry> rates;
     for (const auto& rate : settings.prescriptionRates())
         rates.append({rate.index, rate.rate});
@@ -146,7 +163,7 @@ void OperationLayer::initZoneDataModel()
     });
     connect(model, &tops::entities::ZoneDataModel::prescriptionUnitChanged, this, [this, model] {
         record().targetedOperationsSettings().setPrescriptionRateUnit(
-            tops::common::prescriptionUnitName(model->prescriptionUnit()));
+            prescriptionUnitName(model->prescriptionUnit()));
         touchModificationDate();
     });
     emit zoneDataModelChanged();
@@ -197,7 +214,7 @@ QList<tops::entities::PrescriptionRateEntry> OperationLayer::prescriptionRates()
     return m_zoneDataModel ? m_zoneDataModel->zones() : QList<tops::entities::PrescriptionRateEntry>{};
 }
 
-tops::common::PrescriptionUnit OperationLayer::prescriptionUnit() const
+tops::common::PrescriptionUnit OperationLayer::prescriptionRateUnit() const
 {
     return m_zoneDataModel ? m_zoneDataModel->prescriptionUnit() : tops::common::PrescriptionUnit::VOLUME;
 }
@@ -285,12 +302,6 @@ bool OperationLayer::hasNoZoneCells() const
     return true;
 }
 
-QString OperationLayer::storedZoneGridFileName() const
-{
-    return tops::services::zonegridfile::safeZoneGridFileName(
-        record().targetedOperationsSettings().zonesGridFileName(), id());
-}
-
 QString zoneGridFileName(const QUuid& id)
 {
     return tops::services::zonegridfile::zoneGridFileName(id);
@@ -300,7 +311,11 @@ QString zoneGridFilePath(const OperationLayer* layer)
 {
     if (!layer)
         return {};
-    return ApplicationPaths::projectsDataPath() + layer->storedZoneGridFileName();
+    // The stored name comes from the project file: one that is not a plain file name (a path,
+    // "..") gives the layer's own name, so no read or write of the grid leaves the data folder.
+    return ApplicationPaths::projectsDataPath()
+           + tops::services::zonegridfile::safeZoneGridFileName(
+               layer->record().targetedOperationsSettings().zonesGridFileName(), layer->id());
 }
 
 std::shared_ptr<QImage> zonesColorMapImage(const OperationLayer* layer)
@@ -327,7 +342,7 @@ LayerCreationResult OperationLayerFactory::create(const QString& dataFolder, std
     auto* layer = new OperationLayer(stored, imageManager);
     const QString path = helpers::withTrailingSlash(dataFolder) + stored.fileName();
     if (!QFileInfo::exists(dataFolder)) {
-        qInfo().noquote() << "OperationLayerFactory: Image data file" << path << "unavailable.";
+        CORV_LOG(corv::log::Notice) << "OperationLayerFactory: Image data file " << path.toStdString() << " unavailable.";
         return {layer, application::LayerServiceErrorCode::NONE};
     }
     if (layer->hasImage()) {
@@ -340,7 +355,7 @@ LayerCreationResult OperationLayerFactory::create(const QString& dataFolder, std
             defaults.outOfBoundsMode = static_cast<application::ColorMapOutOfBoundsMode>(stored.colorMapOutOfBoundsMode());
             std::tie(defaults.minimum, defaults.maximum) = stored.colorMapRange();
             if (!image || !layer->initializeFromImage(*image, defaults)) {
-                imageManager->removeGeoTiffImage(layer->id());
+                imageManager->removeGeoTiffImage(layer->id()); // the refused layer's image is not kept open
                 delete layer;
                 return {nullptr, application::LayerServiceErrorCode::CANNOT_COMPUTE_HOMOGRAPHY};
             }
@@ -349,6 +364,8 @@ LayerCreationResult OperationLayerFactory::create(const QString& dataFolder, std
             return {nullptr, application::LayerServiceErrorCode::CANNOT_LOAD_PIPELINE_GEO_IMAGE};
         } else {
             layer->record().setImageType(static_cast<int>(application::ImageLayerType::EMPTY));
+            // Construction placed only layers that were already EMPTY; this one becomes EMPTY now,
+            // so it takes its place from the stored georeference here (else it has no bounds).
             const auto transform = layer->geoImageTransform();
             if (transform.rows > 0 && transform.cols > 0)
                 layer->setBoundsFromImage(transform);

@@ -66,8 +66,7 @@ public:
     bool hasSprayAreas() const;
 
     QList<tops::entities::PrescriptionRateEntry> prescriptionRates() const;
-    tops::common::PrescriptionUnit prescriptionUnit() const;
-    tops::common::PrescriptionUnit prescriptionRateUnit() const { return prescriptionUnit(); }
+    tops::common::PrescriptionUnit prescriptionRateUnit() const;
     int gridColorset() const;
     bool hasImage() const;
 
@@ -76,16 +75,14 @@ public:
     void setGridSettings(const data::storage::GridSettings& settings);
     void setGeoImageInfo(const corv::geoimage::GeoImageTransform& transform);
 
-    // Items without a parent are taken over by the layer; items the layer owned and that are no
-    // longer listed are deleted.
+    // Items without a parent are taken over by the layer and items it owned that are no longer
+    // listed are deleted: the zone grid manager hands over newly built items at every rebuild,
+    // which no one else owns, and each rebuild leaked the previous ones.
     void setZoneGeometries(const ZoneGeometries& geometries);
     ZoneGeometries zoneGeometries() const { return m_zoneGeometries; }
 
     // True when no cell of the zone grid file belongs to a zone (also when the file is missing).
     bool hasNoZoneCells() const;
-
-    // The stored zone grid file name when it is one safe path component, else the layer's own.
-    QString storedZoneGridFileName() const;
 
 signals:
     void zoneDataModelChanged();

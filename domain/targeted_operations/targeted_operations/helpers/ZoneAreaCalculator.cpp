@@ -7,10 +7,11 @@
 #include "targeted_operations/entities/export/SprayArea.h"
 #include "targeted_operations/services/ZonesGridImageManager.h"
 
+#include "qtgenerics/services/BackgroundService.h"
+
 #include <QMutexLocker>
 #include <QTimerEvent>
 
-#include <array>
 #include <cmath>
 
 namespace tops::helpers {
@@ -20,7 +21,9 @@ ZoneAreaCalculator::ZoneAreaCalculator(QObject* parent) : QObject(parent)
     connect(this, &ZoneAreaCalculator::zoneGridManagerChanged, this, &ZoneAreaCalculator::onManagerChanged);
     connect(this, &ZoneAreaCalculator::indicesOccurenceChanged, this, &ZoneAreaCalculator::updateZoneDataModelAreas);
     connect(this, &ZoneAreaCalculator::zoneDataModelChanged, this, &ZoneAreaCalculator::updateZoneDataModelAreas);
-    setCounterFunction([](Input input) { return count(input); });
+    setCounterFunction([this](Input input) { return count(input); });
+    m_handler = qtgenerics::services::BackgroundService::instance()->createObjectsQueueAsyncHandler<Input, Count>(
+        m_counterFunction, true, 1, this);
     connect(m_handler.get(), &qtgenerics::helpers::ObjectsQueueAsyncHandlerInternal::resultUpdated, this,
             &ZoneAreaCalculator::onResult, Qt::QueuedConnection);
 }
@@ -28,15 +31,14 @@ ZoneAreaCalculator::ZoneAreaCalculator(QObject* parent) : QObject(parent)
 void ZoneAreaCalculator::setCounterFunction(CounterFunction function)
 {
     m_counterFunction = std::move(function);
-    m_handler = std::make_unique<qtgenerics::helpers::ObjectsQueueAsyncHandler<Input, Count>>(
-        m_counterFunction, true, 1);
 }
 
 ZoneAreaCalculator::ZoneAreaCalculator(std::shared_ptr<QImage> image, double cellSizeInMeters, QObject* parent)
     : QObject(parent), m_image(std::move(image)), m_cellSizeInMeters(cellSizeInMeters)
 {
-    if (m_image)
-        setIndicesOccurence(count({m_image, nullptr}));
+    setCounterFunction([this](Input input) { return count(input); });
+    if (m_image && !m_image->isNull())
+        setIndicesOccurence(m_counterFunction({m_image, nullptr}));
 }
 
 ZoneAreaCalculator::ZoneAreaCalculator(std::shared_ptr<QImage> image,
@@ -45,39 +47,41 @@ ZoneAreaCalculator::ZoneAreaCalculator(std::shared_ptr<QImage> image,
     : QObject(parent), m_image(std::move(image)), m_field(fieldOf(layer, grid)),
       m_cellSizeInMeters(grid ? grid->cellSize() : 0.0)
 {
-    if (m_image)
-        setIndicesOccurence(count({m_image, m_field}));
+    setCounterFunction([this](Input input) { return count(input); });
+    if (m_image && !m_image->isNull())
+        setIndicesOccurence(m_counterFunction({m_image, m_field}));
 }
 
 ZoneAreaCalculator::~ZoneAreaCalculator()
 {
-    // The handler goes first: a running count finishes before the members it could reach go.
-    m_handler.reset();
+    // The background service stops the handler only when QObject's part of this calculator goes,
+    // after the members a running count reads: stop it here and let that count end first.
+    if (m_handler) {
+        m_handler->stopRequested = true;
+        m_handler->waitForIdle();
+    }
 }
 
 ZoneAreaCalculator::Occurrences ZoneAreaCalculator::countOccurrences(const QImage& image)
 {
-    std::array<std::int64_t, 256> histogram{};
-    if (image.format() == QImage::Format_Grayscale8 || image.format() == QImage::Format_Indexed8) {
-        for (int y = 0; y < image.height(); ++y) {
-            const uchar* line = image.constScanLine(y);
-            for (int x = 0; x < image.width(); ++x)
-                ++histogram[line[x]];
-        }
-    }
     Occurrences result;
-    for (int value = 0; value < 256; ++value) {
-        if (value == common::INVALID_AREA || value == common::OBSTACLE || histogram[value] == 0)
-            continue;
-        result.insert(value, static_cast<int>(histogram[value]));
+    const uchar* pixels = image.constBits();
+    const qsizetype bytesPerLine = image.bytesPerLine();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int value = pixels[y * bytesPerLine + x];
+            if (value == common::INVALID_AREA || value == common::OBSTACLE)
+                continue;
+            ++result[value];
+        }
     }
     return result;
 }
 
-ZoneAreaCalculator::Count ZoneAreaCalculator::count(const Input& input)
+ZoneAreaCalculator::Count ZoneAreaCalculator::count(const Input& input) const
 {
     Count result;
-    if (!input.image)
+    if ((m_handler && m_handler->isStopRequested()) || !input.image || input.image->isNull())
         return result;
     result.cells = countOccurrences(*input.image);
     // Whole cells counted at cellSize² include the parts of the edge cells outside the boundary and
@@ -189,7 +193,7 @@ void ZoneAreaCalculator::countIndicesOccurrence()
     if (m_handler)
         m_handler->push(input);
     else
-        setIndicesOccurence(count(input));
+        setIndicesOccurence(m_counterFunction(input));
 }
 
 void ZoneAreaCalculator::onResult()

@@ -81,14 +81,6 @@ public:
     // How long the image must be still before a count (one second unless tests shorten it).
     static void setDefaultCoalescingInterval(int milliseconds) { defaultCoalescingMs = milliseconds; }
 
-    // Cells per value; outside (0) and obstacle (250) cells are not counted.
-    static Occurrences countOccurrences(const QImage& image);
-    // The count of an image, with the areas cut to the field when one is given.
-    static Count count(const Input& input);
-    // The field of an operation layer on that grid; null without a layer, a grid or a boundary.
-    static std::shared_ptr<const Field> fieldOf(OperationLayer* layer,
-                                                std::shared_ptr<const corv::image::GridDefinition> grid);
-
 signals:
     void zoneGridManagerChanged();
     void zoneDataModelChanged();
@@ -111,6 +103,14 @@ private:
     void setIndicesOccurence(const Count& count);
     // The image and field to count, taken from the manager.
     void takeFromManager();
+    // Cells per value; outside (0) and obstacle (250) cells are not counted.
+    static Occurrences countOccurrences(const QImage& image);
+    // The count of an image, with the areas cut to the field when one is given; empty once the
+    // handler is stopped.
+    Count count(const Input& input) const;
+    // The field of an operation layer on that grid; null without a layer, a grid or a boundary.
+    static std::shared_ptr<const Field> fieldOf(OperationLayer* layer,
+                                                std::shared_ptr<const corv::image::GridDefinition> grid);
 
     QPointer<services::ZonesGridImageManager> m_manager;
     QPointer<entities::ZoneDataModel> m_zoneDataModel;
@@ -123,7 +123,8 @@ private:
     int m_coalescingMs = defaultCoalescingMs;
     QMutex m_mutex;
     CounterFunction m_counterFunction;
-    std::unique_ptr<qtgenerics::helpers::ObjectsQueueAsyncHandler<Input, Count>> m_handler;
+    // Shared with the background service, which stops it when this calculator goes.
+    std::shared_ptr<qtgenerics::helpers::ObjectsQueueAsyncHandler<Input, Count>> m_handler;
     static inline std::atomic_int defaultCoalescingMs{1000};
 };
 

@@ -71,7 +71,9 @@ void ZonesGridImageManager::ensureZoneGridFile()
 {
     auto& settings = m_layer->record().targetedOperationsSettings();
     const QString stored = settings.zonesGridFileName();
-    if (stored.isEmpty() || stored != m_layer->storedZoneGridFileName()) {
+    // A stored name that is not one plain file name (a path, "..") is replaced as a missing one
+    // is: read from a project file, it could otherwise point the grid's writes outside the folder.
+    if (stored.isEmpty() || stored != zonegridfile::safeZoneGridFileName(stored, m_layer->id())) {
         qWarning().noquote() << logPrefix << "layer data does not have zone grid file name. Generating a new one.";
         settings.setZonesGridFileName(zoneGridFileName(m_layer->id()));
         m_layer->touchModificationDate();

@@ -416,7 +416,7 @@ void ExportOperationController::onSelectedIndexChanged()
     if (OperationLayer* layer = selectedLayer()) {
         m_exportZoneData = new tops::entities::ZoneDataModel(
             layer->prescriptionRates(), static_cast<application::ColorMode>(layer->gridColorset()),
-            layer->prescriptionUnit(), layer->imageLayerType() == application::ImageLayerType::DSM, this);
+            layer->prescriptionRateUnit(), layer->imageLayerType() == application::ImageLayerType::DSM, this);
         emit exportZoneDataChanged();
     }
     if (m_layersToExportModel && m_layersToExportModel->selectedLayer())

@@ -15,10 +15,10 @@ public:
     common::interfaces::DomainModuleInterface::CommandLineOptions getCommandLineOptions();
     // The model path given on the command line; empty when none.
     QString onnxModelPath() const;
-    void setOnnxModelPath(const QString& path);
 
 private:
     CommandLineOptionsHelper() = default;
+    void setOnnxModelPath(const QString& path);
     common::interfaces::CommandLineValue m_onnxModelPath;
 };
 

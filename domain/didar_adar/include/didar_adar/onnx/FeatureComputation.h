@@ -136,11 +136,14 @@ std::shared_ptr<DidarAdarFeatures> computeFeatures(imageio::GeoTiffReader& reade
                                                    std::pair<std::int64_t, std::int64_t> tileSize,
                                                    std::int32_t minCellSize, const PatchRendering& rendering,
                                                    const TileComputerFactory& factory = {});
-// The same on the GeoTIFF at a path (opened and closed here).
+// The same on the GeoTIFF at a path (opened and closed here), with the layer's index colour map
+// and false-colour band mapping that the network computer renders its patches with.
 std::shared_ptr<DidarAdarFeatures> computeFeatures(const std::string& path,
                                                    std::pair<std::int32_t, std::int32_t> counts,
                                                    const Eigen::Matrix3d& gridToPixel, std::int32_t kernel,
-                                                   std::pair<float, float> valueRange, const PatchRendering& rendering,
+                                                   std::pair<float, float> valueRange,
+                                                   const std::optional<didar_adar::utils::IndexColorMapData>& colorMap,
+                                                   const falseColorComposite::FalseColorCompositeData& composite,
                                                    const std::function<bool(float)>& progress,
                                                    std::pair<std::int64_t, std::int64_t> tileSize,
                                                    std::int32_t minCellSize);

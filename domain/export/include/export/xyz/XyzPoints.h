@@ -23,12 +23,14 @@ bool writeXyzPoints(const QString& layerPath, const QString& pointsPath, bool pr
 bool writeXyzPoints(const QString& layerPath, const QString& pointsPath, bool projected, double gsd,
                     std::pair<double, double> range, const std::function<bool(float)>& progress);
 // The exact minimum and maximum of band 1 over all blocks (no-data and masked pixels left out);
-// nothing when the layer cannot be read or progress answers false.
+// nothing when progress answers false. A layer that cannot be read throws the reader's error (the
+// export's workflow counts the step as failed).
 std::optional<std::pair<double, double>> valueRange(const QString& layerPath, const std::function<bool(float)>& progress);
 // The share of valid heights (within band 1's approximate value range) in a reduction of at most
 // one megapixel; nothing when the layer cannot be read or its reduction is no float image.
 std::optional<double> validFraction(const QString& layerPath);
-// The layer's own CRS text (projected) or wgs84Wkt, without a line end.
+// The layer's own CRS text (projected) or wgs84Wkt, without a line end; a projected layer that
+// cannot be read throws the reader's error.
 bool writeCrsFile(const QString& layerPath, const QString& crsPath, bool projected);
 
 struct OutputEstimate {

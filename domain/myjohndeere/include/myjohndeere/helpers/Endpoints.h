@@ -45,7 +45,9 @@ QString contributionDefinitionUrl();
 bool isSignInConfigured();
 // Whether a bearer token (and an uploaded file) may go to this address: an https address on the
 // configured API host of the current environment; plain http only when that host is a loopback
-// address. Links and Location answers of the platform are followed only when this holds.
+// address. Links and Location answers of the platform are followed only when this holds: they
+// come from the server's replies, and one naming another host would otherwise receive the
+// user's access token (and the uploaded file).
 bool isApiUrl(const QUrl& url);
 
 } // namespace myjohndeere::helpers::urlGenerator
@@ -65,7 +67,8 @@ std::shared_ptr<cloud::entities::CloudRequest> generatePutRequest(const QString&
                                                                   Callback callback, QObject* context);
 
 // Sends the request on the channel when its address passes isApiUrl; otherwise the callback
-// gets OTHER_ERROR (from the event loop) and nothing leaves the program.
+// gets OTHER_ERROR (from the event loop) and nothing leaves the program, so that an address
+// taken from a reply never carries the bearer token to a host other than the API's.
 void sendToApi(cloud::entities::CloudChannel& channel, const std::shared_ptr<cloud::entities::CloudRequest>& request);
 
 } // namespace myjohndeere::helpers::requestGenerator

@@ -22,22 +22,16 @@ private:
     QList<Record> m_records;
 };
 
-class UuidTargetModel : public AbstractListModel {
+class ClientModel : public AbstractListModel {
     Q_OBJECT
 public:
     enum class ModelRole { Id = Qt::UserRole + 1, DisplayName, Archived };
     Q_ENUM(ModelRole)
 
-    using AbstractListModel::AbstractListModel;
-    QHash<int, QByteArray> roleNames() const override;
-};
-
-class ClientModel : public UuidTargetModel {
-    Q_OBJECT
-public:
-    explicit ClientModel(QObject* parent = nullptr) : UuidTargetModel(parent) {}
+    explicit ClientModel(QObject* parent = nullptr) : AbstractListModel(parent) {}
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
     void setClients(QList<entities::Client> clients, const QUuid& preSelectedClientId);
     const entities::Client* selectedClient() const;
 public slots:
@@ -47,12 +41,16 @@ private:
     TargetList<entities::Client> m_list;
 };
 
-class FarmModel : public UuidTargetModel {
+class FarmModel : public AbstractListModel {
     Q_OBJECT
 public:
-    explicit FarmModel(QObject* parent = nullptr) : UuidTargetModel(parent) {}
+    enum class ModelRole { Id = Qt::UserRole + 1, DisplayName, Archived };
+    Q_ENUM(ModelRole)
+
+    explicit FarmModel(QObject* parent = nullptr) : AbstractListModel(parent) {}
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
     void setFarms(QList<entities::Farm> farms, const QUuid& preSelectedFarmId);
     const entities::Farm* selectedFarm() const;
 public slots:
@@ -62,12 +60,16 @@ private:
     TargetList<entities::Farm> m_list;
 };
 
-class FieldModel : public UuidTargetModel {
+class FieldModel : public AbstractListModel {
     Q_OBJECT
 public:
-    explicit FieldModel(QObject* parent = nullptr) : UuidTargetModel(parent) {}
+    enum class ModelRole { Id = Qt::UserRole + 1, DisplayName, Archived };
+    Q_ENUM(ModelRole)
+
+    explicit FieldModel(QObject* parent = nullptr) : AbstractListModel(parent) {}
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
     void setFields(QList<entities::Field> fields, const QUuid& preSelectedFieldId);
     const entities::Field* selectedField() const;
 public slots:

@@ -19,7 +19,7 @@ OperationLayerSnapshot snapshotOfLayer(OperationLayer* layer, const ZoneDataMode
             snapshot.obstacles.append(item->toGeometry(false, true));
     const ZoneDataModel* zones = zoneData ? zoneData : layer->zoneDataModel();
     snapshot.rates = zones ? zones->zones() : layer->prescriptionRates();
-    snapshot.unit = zones ? zones->prescriptionUnit() : layer->prescriptionUnit();
+    snapshot.unit = zones ? zones->prescriptionUnit() : layer->prescriptionRateUnit();
     snapshot.flightHeight = layer->flightHeight();
     snapshot.sprayWidth = layer->sprayWidth();
     const corv::geoimage::GeoImageTransform transform = layer->geoImageTransform();

@@ -39,10 +39,9 @@ cv::Mat ZoneGeometryExtractor::calculateBinaryOpenCvMat(int zoneValue) const
     if (!m_zonesGridImage || m_zonesGridImage->isNull())
         return {};
     const QImage& image = *m_zonesGridImage;
-    const int bytesPerPixel = std::max(1, image.depth() / 8);
     cv::Mat mask(image.height(), image.width(), CV_8UC1);
     mask.forEach<std::uint8_t>([&](std::uint8_t& element, const int* position) {
-        const std::uint8_t p = image.constScanLine(position[0])[position[1] * bytesPerPixel];
+        const std::uint8_t p = image.constScanLine(position[0])[position[1]];
         element = (zoneValue > 0 && p == zoneValue) || (zoneValue == 0 && p > 250) ? 1 : 0;
     });
     return mask;
@@ -51,6 +50,8 @@ cv::Mat ZoneGeometryExtractor::calculateBinaryOpenCvMat(int zoneValue) const
 void ZoneGeometryExtractor::extractZone(ZoneGeometryRecord& record) const
 {
     const cv::Mat mask = calculateBinaryOpenCvMat(record.zoneValue);
+    // Without a grid definition no point can be placed (and the conversion would dereference a
+    // null definition): the record stays empty as for an empty mask.
     if (mask.empty() || !m_gridDefinition)
         return;
     auto toGeo = [this](const std::vector<cv::Point>& ring) {

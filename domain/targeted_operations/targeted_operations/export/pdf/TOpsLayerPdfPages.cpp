@@ -130,6 +130,9 @@ ZoneDataModel* TOpsLayerPdfPages::updatedZoneDataModel(OperationLayer& layer, co
     }
     const float start = ProgressService::instance()->progress();
     utils::runInThreadOf(model, [&] {
+        // Given the layer, the calculator cuts the cells to its boundary less the obstacles: whole
+        // cells at cell size² counted the ground outside the boundary and inside obstacles, so this
+        // table disagreed with the prescription files written from the same zones.
         tops::helpers::ZoneAreaCalculator areas(zones, grid, &layer);
         areas.setZoneDataModel(model);
         areas.updateZoneDataModelAreas();
@@ -210,8 +213,7 @@ bool TOpsLayerPdfPages::addLayerPages(PdfReportDocument& document, const PageInf
     extras.append(cellSize);
     if (model) {
         auto applied = QSharedPointer<ReportTableModel>::create(QString());
-        applied->addRow({tr("Applied area"), zoneAreaText(model->appliedArea()) + QLatin1Char(' ')
-                                                 + MeasurementSystemHelper::instance()->areaUnitText()});
+        applied->addRow({tr("Applied area"), zoneAreaText(model->appliedArea())});
         extras.append(applied);
         auto meanRate = QSharedPointer<ReportTableModel>::create(QString());
         meanRate->addRow({tr("Mean rate (applied area)"),
@@ -235,8 +237,7 @@ bool TOpsLayerPdfPages::addLayerPages(PdfReportDocument& document, const PageInf
     if (auto* items = qobject_cast<AnnotationModel*>(operation->layerItemsModel())) {
         settings.annotations = items->annotationItems();
     }
-    QImage map = operationRenderer->render(settings, 0.3f * share,
-                                           [] { return ProgressService::instance()->isCancelled(); });
+    QImage map = operationRenderer->render(settings, 0.3f * share, {});
     if (map.isNull()) {
         CORV_LOG(corv::log::Error) << "Export: Rendering placeholder as map failed to render to image";
         map = pdf::mapPlaceholder(renderSize);

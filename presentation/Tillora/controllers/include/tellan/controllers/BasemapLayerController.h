@@ -30,7 +30,8 @@ class BasemapLayerController : public QObject {
                    boundariesObstaclesController NOTIFY boundariesObstaclesControllerChanged)
     Q_PROPERTY(bool canCreateLayer READ canCreateLayer NOTIFY canCreateLayerChanged)
     // Why no layer can be captured from the map's basemap (none shown, or its tiles have no
-    // address); empty when one can.
+    // address); empty when one can. The tile hosts are deployment settings, empty by default:
+    // without this the sidebar offered "Create layer" and the capture then failed without a word.
     Q_PROPERTY(QString basemapProblem READ basemapProblem NOTIFY canCreateLayerChanged)
     Q_PROPERTY(bool addBuffer READ addBuffer WRITE setAddBuffer NOTIFY addBufferChanged)
     Q_PROPERTY(GeometryItem* bufferPreviewGeometry READ bufferPreviewGeometry NOTIFY bufferPreviewGeometryChanged)

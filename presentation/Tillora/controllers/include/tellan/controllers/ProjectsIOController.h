@@ -38,10 +38,15 @@ private slots:
     void refreshGroupEntries();
 
 protected:
+    // The base's hook after every listing (its own name); it runs applyInitialSort, the name this
+    // controller's description gives the same step.
     void onProjectsListed() override;
     QString selectionInfoText(int checkedCount, qint64 selectedBytes) const override;
 
 private:
+    // Sorts the listed projects once by the dashboard's saved sort option.
+    void applyInitialSort();
+
     int m_projectGroup = 0;
     QStringList m_groupEntries;
     QString m_groupEntry;

@@ -51,7 +51,9 @@ class ShareToCloudController : public QObject {
     Q_PROPERTY(QString splitMultiShsapes READ splitMultiShsapes NOTIFY annotationLayerIndexChanged)
     Q_PROPERTY(QString multiShapeAttachments READ multiShapeAttachments NOTIFY annotationLayerIndexChanged)
     Q_PROPERTY(QString multipleAttachments READ multipleAttachments NOTIFY annotationLayerIndexChanged)
-    // Whether a cloud host is configured (a setting, empty by default); the page says when not.
+    // Whether a cloud host is configured (a setting, empty by default, as this build ships no
+    // service address); the page says when not, where it otherwise offered "Upload" and the share
+    // then failed without telling why.
     Q_PROPERTY(bool cloudConfigured READ cloudConfigured CONSTANT)
 
 public:

@@ -16,6 +16,8 @@ namespace tellan::controllers {
 class TOpsAnnotationListController : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    // The two views are VisualTypeFilterModel<AnnotationModel> objects; a class template has no
+    // meta-object of its own, so QML sees them through their model base.
     Q_PROPERTY(QAbstractItemModel* boundariesModel READ boundariesModel NOTIFY boundariesModelChanged)
     Q_PROPERTY(QAbstractItemModel* obstaclesModel READ obstaclesModel NOTIFY obstaclesModelChanged)
 public:
