@@ -73,6 +73,11 @@ void ProjectsIOController::refreshGroupEntries()
 
 void ProjectsIOController::onProjectsListed()
 {
+    applyInitialSort();
+}
+
+void ProjectsIOController::applyInitialSort()
+{
     using application::ProjectSortOption;
     switch (DashboardSettings::instance()->projectSortOption()) {
     case ProjectSortOption::MODIFICATION_DATE:

@@ -39,6 +39,8 @@ private slots:
 
 protected:
     void onProjectsListed() override;
+    // Sorts the listed projects once by the dashboard's saved sort option.
+    void applyInitialSort();
     QString selectionInfoText(int checkedCount, qint64 selectedBytes) const override;
 
 private:
