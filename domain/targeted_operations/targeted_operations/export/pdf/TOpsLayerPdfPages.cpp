@@ -175,8 +175,8 @@ QSharedPointer<ReportTableModel> TOpsLayerPdfPages::prescriptionTable(ZoneDataMo
     const QImage cross = corv::qthelpers::tintedImage(QImage(QStringLiteral(":/images/close.svg")), QColor("#ff5252"));
     const double emptyArea = at(areas, 7);
     table->addRow({cross, zoneAreaText(emptyArea), QStringLiteral("-"), QStringLiteral("-"),
-                   utils::formatValue(at(means, 7), 2, false), tops::helpers::deviationText(at(means, 7), totalMean, false),
-                   coverage(emptyArea)});
+                   utils::formatValue(at(means, 7), 2, false),
+                   tops::helpers::deviationText(at(means, 7), totalMean, false), coverage(emptyArea)});
     table->addRow({tr("Total:"), zoneAreaText(total), tops::helpers::rateText(unit, model->meanRate(), false, 2),
                    utils::displayAmountString(unit, model->totalAmountValue(), false, 2),
                    utils::formatValue(totalMean, 2, false), QStringLiteral("-"), QStringLiteral("-")});
