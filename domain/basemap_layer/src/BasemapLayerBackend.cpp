@@ -38,7 +38,7 @@ using application::mixpanel::MixpanelProperty;
 
 void sendCreatedEvent(ImageLayer* layer, const BasemapImportTaskParams& params, double gsd)
 {
-    const QGeoRectangle bounds = helpers::coordinates::boundingGeoRectangle(params.geometry);
+    const QGeoRectangle bounds = helpers::coordinates::geometryGroupBoundingRectangle(params.geometry);
     const QVariant latitude =
         bounds.isValid() ? QVariant(BasemapLayerBackend::roundedToTenth(bounds.center().latitude())) : QVariant();
     const QVariant longitude =

@@ -113,7 +113,7 @@ void MapRenderer::renderScaleBar(QPainter& painter, const MapRenderData& data, c
         const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
         metresPerPixel = length > 0.1 ? 10.0 / length : 0.0;
     }
-    const QVariantList scale = MeasurementSystemHelper::instance()->computeScaleBarParameters(
+    const QVariantList scale = MeasurementSystemHelper::instance()->scaleBarLabel(
         float(centre.latitude()), float(settings.zoomLevel), settings.scaleBarWidth, settings.scaleBarScale,
         metresPerPixel);
     const QString label = scale.value(0).toString();

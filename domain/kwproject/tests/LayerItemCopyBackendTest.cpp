@@ -124,7 +124,7 @@ TEST_F(LayerItemCopyBackendTest, OneItemCopiedToALayerIsAnnouncedWhenItIsABounda
     QSignalSpy created(boundaryBackend, &BoundaryBackend::boundaryCreated);
 
     LayerItemCopyBackend backend;
-    const int flags = backend.copyItem(source, boundaries, VisualGeometryType::OBSTACLE);
+    const int flags = backend.copyItemToLayer(source, boundaries, VisualGeometryType::OBSTACLE);
     EXPECT_TRUE(flags & LayerItemCopyBackend::HOLES_REMOVED);
     const QList<LayerItem*> obstacles = backend.extractItems(VisualGeometryType::OBSTACLE);
     ASSERT_EQ(obstacles.size(), 1);
@@ -136,7 +136,7 @@ TEST_F(LayerItemCopyBackendTest, OneItemCopiedToALayerIsAnnouncedWhenItIsABounda
     auto& layers = LayerService::instance();
     ImageLayer* target = layers.createOrthomosaicLayer("A", project->imageManager(), {}, {});
     project->addLayer(target);
-    EXPECT_EQ(backend.copyItem(source, target, VisualGeometryType::ANNOTATION), LayerItemCopyBackend::HANDLED);
+    EXPECT_EQ(backend.copyItemToLayer(source, target, VisualGeometryType::ANNOTATION), LayerItemCopyBackend::HANDLED);
     EXPECT_EQ(created.count(), 1);
     ASSERT_NE(target->layerItemsController()->itemsModel(), nullptr);
     EXPECT_EQ(target->layerItemsController()->itemsModel()->layerItems().size(), 1);

@@ -166,7 +166,7 @@ void OrdersImporter::importItem(WorkflowTask& task, int index)
                 [this, guard, raster, index](const ImportGeoTiffBackend::ImportGeoTiffResult& result) {
                     importFinished(guard, raster, index, result);
                 }, Qt::SingleShotConnection);
-        m_backend->importGeoTiff(raster.filePath, project->layerNames(), static_cast<int>(raster.layerType),
+        m_backend->importGeoTiff(raster.filePath, project->usedLayerNames(), static_cast<int>(raster.layerType),
                                  raster.auxXml, static_cast<int>(application::LayerCreationType::SATELLITE));
     }, Qt::QueuedConnection);
 }

@@ -377,7 +377,7 @@ bool MaxarProviderItemAdapter::generateNdviTask(WorkflowTask& task, const api::O
     if (!QFile::exists(rgbn + QStringLiteral(".aux.xml")))
         ImportGeoTiffBackend::writeAuxXml(rgbn, helpers::maxarDeliveredAuxXml(item->acquisitionDatetime));
     if (!opensAsPlainGeoTiff(rgbn) ||
-        !IndexGeneratorBackend::computeIndexFile(rgbn, 0, output, task.progressCallback())) {
+        !IndexGeneratorBackend::generateIndexFile(rgbn, 0, output, task.progressCallback())) {
         CORV_LOG(corv::log::Error) << kLog << "Failed to generate NDVI for item: " << idInBraces(item->id);
         return false;
     }

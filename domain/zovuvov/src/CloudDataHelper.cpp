@@ -34,7 +34,7 @@ QJsonObject createProjectJson(const QString& name, const QString& coordinateSyst
             {"project_type", "ag"},
             {"billing_model", "CLOUD_STANDARD"},
             {"coordinate_system", coordinateSystem},
-            {"owner_uuid", cloud::entities::Organization::selectedOrganizationId()}};
+            {"owner_uuid", cloud::entities::Organization::selectedUuid()}};
 }
 
 cloud::entities::CloudProjectData cloudProjectDataFromJson(const QJsonObject& reply)

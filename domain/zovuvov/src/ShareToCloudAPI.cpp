@@ -152,7 +152,7 @@ void ShareToCloudAPI::uploadAnnotationsChunk(const QJsonArray& features,
     QPointer<ShareToCloudAPI> self(this);
     QPointer<QObject> guardedContext(context);
     auto request = makeRequest(
-        entities::CloudRequest::Method::POST, helpers::webGisAnnotationsUrl(), context,
+        entities::CloudRequest::Method::POST, helpers::annotationsUrl(), context,
         [self, guardedContext, callback, features, attachments, chunkIndex, last](
             const entities::CloudRequest&, GenericStatus status, const QByteArray&) {
             if (status != GenericStatus::SUCCESS) {

@@ -11,15 +11,20 @@ MapItemGroup {
     property var project: null
     readonly property var properties: project && project.customProperties ? project.customProperties : null
 
-    AnnotationEditMapOverlay {
+    // The markers of one preview model: the wizard hands each its own kinds of shape.
+    component AnnotationEditAreaMarkers: AnnotationEditMapOverlay {}
+    component AnnotationEditPointMarkers: AnnotationEditMapOverlay {}
+    component AnnotationEditMultiPointMarkers: AnnotationEditMapOverlay {}
+
+    AnnotationEditAreaMarkers {
         objectName: "createOperationAreas"
         annotationModel: root.properties && root.properties.createTOpsAreasModel ? root.properties.createTOpsAreasModel : null
     }
-    AnnotationEditMapOverlay {
+    AnnotationEditPointMarkers {
         objectName: "createOperationPoints"
         annotationModel: root.properties && root.properties.createTOpsPointsModel ? root.properties.createTOpsPointsModel : null
     }
-    AnnotationEditMapOverlay {
+    AnnotationEditMultiPointMarkers {
         objectName: "createOperationMultiPoints"
         annotationModel: root.properties && root.properties.createTOpsMultiPointsModel
                          ? root.properties.createTOpsMultiPointsModel : null

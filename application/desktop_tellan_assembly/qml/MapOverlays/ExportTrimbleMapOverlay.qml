@@ -13,12 +13,16 @@ MapItemGroup {
     property var project: null
     readonly property var properties: project ? project.customProperties : null
 
-    BoundariesMapOverlay {
+    // Drawn without a back end of their own, so they cannot be edited here.
+    component EditableBoundaries: BoundariesMapOverlay {}
+    component AnnotationEditPointMarkers: AnnotationEditMapOverlay {}
+
+    EditableBoundaries {
         objectName: "trimbleBoundariesOverlay"
         map: root.map
         boundaryModel: root.properties ? root.properties.trimbleBoundaries : null
     }
-    AnnotationEditMapOverlay {
+    AnnotationEditPointMarkers {
         objectName: "trimbleAnnotationsOverlay"
         annotationModel: root.properties ? root.properties.trimbleAnnotations : null
     }

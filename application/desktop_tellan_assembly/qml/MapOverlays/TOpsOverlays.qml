@@ -44,7 +44,11 @@ Item {
     height: map ? map.height : 0
     visible: grid !== null && manager !== null
 
-    Item {
+    // The zone grid's map item, anchored at the map centre: the zone colours, the cells under the
+    // pointer for the brush and fill tools, and the lines of the non-empty cells.
+    component ColoredGridImageMapItem: Item {}
+
+    ColoredGridImageMapItem {
         x: root.width / 2
         y: root.height / 2
 

@@ -73,13 +73,13 @@ double BasemapLayer::simplifyTolerance(double area)
 GeometryItem* BasemapLayer::buildBoundaryFromOrthomosaic(const QString& path, QObject* parent)
 {
     try {
-        const auto polygons = helpers::orthomosaic::polygonize(path.toStdString(), kPolygonizeMegapixels);
+        const auto polygons = helpers::orthomosaic::polygonizeOrthomosaic(path.toStdString(), kPolygonizeMegapixels);
         if (polygons.empty()) {
             CORV_LOG(corv::log::Error) << kPrefix << "Failed to polygonize basemap boundary from orthomosaic "
                                        << path.toStdString();
             return nullptr;
         }
-        core::helpers::GeometryRecord geometry = core::helpers::fromBoostGeometry(polygons);
+        core::helpers::GeometryRecord geometry = core::helpers::geometryFromPolygons(polygons);
         const double area = corv::geometryio::totalUnionArea(corv::geometry::GeometryGroup<>{geometry});
         const double tolerance = simplifyTolerance(area);
         CORV_LOG(corv::log::Debug) << kPrefix << "Basemap boundary simplify: footprint area " << area

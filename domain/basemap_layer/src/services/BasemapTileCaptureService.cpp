@@ -162,7 +162,7 @@ std::optional<CaptureSource> BasemapTileCaptureService::currentProjectSource(boo
 bool BasemapTileCaptureService::captureAndExport(const Geometry& geometry, const QString& outputPath,
                                                  bool useCustomBasemap, const QString& basemapUrl, Progress progress)
 {
-    if (!helpers::coordinates::boundingGeoRectangle(geometry).isValid()) {
+    if (!helpers::coordinates::geometryGroupBoundingRectangle(geometry).isValid()) {
         CORV_LOG(corv::log::Error) << kPrefix << "Invalid geometry extent";
         return false;
     }
@@ -180,7 +180,7 @@ bool BasemapTileCaptureService::captureAndExport(const Geometry& geometry, const
                                                  CancelCheck cancelCheck)
 {
     try {
-        const QGeoRectangle rectangle = helpers::coordinates::boundingGeoRectangle(geometry);
+        const QGeoRectangle rectangle = helpers::coordinates::geometryGroupBoundingRectangle(geometry);
         if (!rectangle.isValid()) {
             CORV_LOG(corv::log::Error) << kPrefix << "Invalid geometry extent";
             return false;

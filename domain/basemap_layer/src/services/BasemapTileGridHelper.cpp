@@ -129,10 +129,10 @@ TileGrid BasemapTileGridHelper::computeTileGrid(const QGeoRectangle& rectangle,
     }
 
     TileGrid grid;
-    int zoom = MapRenderer::maximumZoomLevel(rectangle);
+    int zoom = MapRenderer::zoomLevelForRectangle(rectangle);
     for (;;) {
-        const QPoint topLeft = MapRenderer::tileAt(rectangle.topLeft(), zoom);
-        const QPoint bottomRight = MapRenderer::tileAt(rectangle.bottomRight(), zoom);
+        const QPoint topLeft = MapRenderer::tileForCoordinate(rectangle.topLeft(), zoom);
+        const QPoint bottomRight = MapRenderer::tileForCoordinate(rectangle.bottomRight(), zoom);
         grid.zoom = zoom;
         grid.minX = topLeft.x();
         grid.minY = topLeft.y();
@@ -143,7 +143,7 @@ TileGrid BasemapTileGridHelper::computeTileGrid(const QGeoRectangle& rectangle,
         grid.tiles.clear();
         for (int x = grid.minX; x <= grid.maxX; ++x) {
             for (int y = grid.minY; y <= grid.maxY; ++y) {
-                const QGeoRectangle box = MapRenderer::tileGeoRectangle({x, y}, zoom);
+                const QGeoRectangle box = MapRenderer::tileRectangle(x, y, zoom);
                 const BoostBox tileBox({box.topLeft().longitude(), box.bottomRight().latitude()},
                                        {box.bottomRight().longitude(), box.topLeft().latitude()});
                 const bool touches = std::any_of(polygons.begin(), polygons.end(), [&](const auto& polygon) {

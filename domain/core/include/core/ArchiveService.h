@@ -32,6 +32,8 @@ struct OperationProgressInfo {
     // user's words ("a symbolic link", "an absolute path", ...).
     QMap<QString, QString> leftOut;
 };
+// The project export's name for the record that follows a packing's copied bytes.
+using FileCopyProgress = OperationProgressInfo;
 
 struct ArchiveListing {
     QSet<QString> files;
@@ -44,6 +46,12 @@ struct ArchiveListing {
 // that cannot be opened fails the whole operation.
 application::Result archiveFiles(const QString& destinationArchive, const QHash<QString, QStringList>& filesByFolder,
                                  OperationProgressInfo& info);
+// The project export's name for it.
+inline application::Result createArchive(const QString& destinationArchive,
+                                         const QHash<QString, QStringList>& filesByFolder, FileCopyProgress& info)
+{
+    return archiveFiles(destinationArchive, filesByFolder, info);
+}
 
 // Reads zip and tar archives, plain or compressed with gzip, bzip2, xz/lzma or zstd, decoded in
 // process (never by an outside program).

@@ -55,6 +55,9 @@ public:
     int indexOf(const QString& id) const;
     void sortItems(application::ProjectSortOption option);
     void setNewProjectItemVisible(bool visible) { m_newProjectItemVisible = visible; }
+    // The dashboard controller's names for setNewProjectItemVisible and sortItems.
+    void setNewProjectItemShown(bool shown) { setNewProjectItemVisible(shown); }
+    void sortByOption(application::ProjectSortOption option) { sortItems(option); }
     bool isNewProjectItemVisible() const { return m_newProjectItemVisible; }
     bool setGroupValueAt(const QModelIndex& index, application::ProjectGroupType kind, const QString& value);
 

@@ -104,6 +104,10 @@ public:
     static int maximumZoomLevel(const QGeoRectangle& rectangle);
     static QPoint tileAt(const QGeoCoordinate& coordinate, int zoom);
     static QGeoRectangle tileGeoRectangle(const QPoint& tile, int zoom);
+    // The basemap capture's names for the three tile functions above.
+    static int zoomLevelForRectangle(const QGeoRectangle& rectangle) { return maximumZoomLevel(rectangle); }
+    static QPoint tileForCoordinate(const QGeoCoordinate& coordinate, int zoom) { return tileAt(coordinate, zoom); }
+    static QGeoRectangle tileRectangle(int x, int y, int zoom) { return tileGeoRectangle(QPoint(x, y), zoom); }
     static QImage cropToViewport(const QImage& mosaic, const QSize& viewport, QSize& outSize, QPointF& position,
                                  const QPointF& origin);
     static QString tileLogPrefix(int x, int y, int zoom, int mapId);

@@ -112,8 +112,9 @@ void exportProjectListing(QObject* context, const ProjectFileList& list, const Q
                                        MixpanelProperty::LOW_DISK_SPACE_WARNED_PROJECT_EXPORT);
 }
 
-void exportProjectImpl(QObject* context, const ProjectFileList& list, const QString& destination,
-                         BusyStateController* busyStateController, std::function<void()> onFinished)
+void exportProjectImpl(QObject* context, const project::listFiles::ProjectListResult& list,
+                       const QString& destination, BusyStateController* busyStateController,
+                       std::function<void()> onFinished)
 {
     if (!list.hasMissingFiles) {
         startCopy(context, list, destination, busyStateController, std::move(onFinished));
@@ -131,7 +132,8 @@ void exportProjectImpl(QObject* context, const ProjectFileList& list, const QStr
     NotificationService::publish(question);
 }
 
-application::Result exportProjectFiles(QObject* context, const ProjectFileList& list, const QString& destination)
+application::Result exportProjectFiles(QObject* context, const project::listFiles::ProjectListResult& list,
+                                       const QString& destination)
 {
     auto cancelled = std::make_shared<std::atomic<bool>>(false);
     const auto progress = helpers::progress::ProgressUpdater::create({0, 1.0f});

@@ -53,12 +53,12 @@ std::pair<QString, application::Result> ProjectExporter::exportProject(const Pro
     }
     CORV_LOG(corv::log::Notice) << "ProjectExporter " << archivePath.toStdString() << ", "
                                 << documentName.toStdString() << ", " << folder.toStdString();
-    archiveService::OperationProgressInfo info(task.progressCallback());
+    archiveService::FileCopyProgress info(task.progressCallback());
     info.totalBytes = totalBytes;
     // Packed beside its final name and renamed when whole: a failed or cancelled archive never
     // looks finished.
     const QString partial = archivePath + QStringLiteral(".part");
-    Result status = archiveService::archiveFiles(partial, byFolder, info);
+    Result status = archiveService::createArchive(partial, byFolder, info);
     if (status == Result::SUCCESS) {
         QFile::remove(archivePath);
         if (!QFile::rename(partial, archivePath))

@@ -78,7 +78,7 @@ QString prepareExportFolder(const QString& folder, const QString& subfolderName)
 bool requiresUsageTerms(QObject* layer)
 {
     auto* image = qobject_cast<ImageLayer*>(layer);
-    return image && image->isMaxarSatelliteLayer();
+    return image && image->needsUsageTerms();
 }
 
 void runAfterTermsAccepted(bool showTerms, std::function<void()> action)

@@ -107,7 +107,7 @@ int LayerItemCopyBackend::copyItemsTo(const QList<LayerItem*>& items, VisualGeom
         const auto geometryType = item->geometry() != nullptr ? item->geometry()->type() : application::GeometryType::INVALID;
         if (type == VisualGeometryType::ANNOTATION || geometryType == application::GeometryType::POLYGON ||
             geometryType == application::GeometryType::MULTIPOLYGON)
-            flags |= copyItem(item, layer, type);
+            flags |= copyItemToLayer(item, layer, type);
     }
     if (!layer->saveItems())
         CORV_LOG(corv::log::Warning) << kLog << "Couldn't saved copied item.";
@@ -175,7 +175,7 @@ LayerItemCopyBackend::CopyResult LayerItemCopyBackend::createItemCopy(LayerItem*
     return {flag, created};
 }
 
-int LayerItemCopyBackend::copyItem(LayerItem* item, AbstractLayer* layer, VisualGeometryType type)
+int LayerItemCopyBackend::copyItemToLayer(LayerItem* item, AbstractLayer* layer, VisualGeometryType type)
 {
     const CopyResult result = createItemCopy(item, layer, type);
     if (result.item != nullptr) {
@@ -264,7 +264,7 @@ int LayerItemCopyBackend::copyItemsToLayers(const QList<LayerItem*>& items, cons
         }
         for (LayerItem* item : items)
             if (item != nullptr)
-                flags |= copyItem(item, layer, VisualGeometryType::ANNOTATION);
+                flags |= copyItemToLayer(item, layer, VisualGeometryType::ANNOTATION);
         if (!layer->saveItems())
             CORV_LOG(corv::log::Warning) << kLog << "Couldn't saved copied items.";
     }

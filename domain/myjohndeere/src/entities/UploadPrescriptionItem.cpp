@@ -125,7 +125,7 @@ bool UploadPrescriptionItem::createExportFolders()
     // The name becomes a folder that is removed and made again: only one plain component.
     if (!validShapefileName() || tempFilePath().isEmpty())
         return false;
-    return tops::common::prepareFolders(exportPaths(tempFilePath(), m_shapefileName, uploadLayerName()));
+    return exportPaths(tempFilePath(), m_shapefileName, uploadLayerName()).createFolders();
 }
 
 void UploadPrescriptionItem::createShapefileData()

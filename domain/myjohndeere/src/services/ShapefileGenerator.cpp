@@ -8,7 +8,7 @@ using corv::geometry::AttributeValue;
 
 void ShapefileGenerator::generate(WorkflowTask& task) { task.finish(writeShapefile(task)); }
 
-bool ShapefileGenerator::writeShapefile(WorkflowTask& task) { return writeRateShapefile(task, 0.0f, 1.0f); }
+bool ShapefileGenerator::writeShapefile(WorkflowTask& task) { return writeZonesShapefile(task, 0.0f, 1.0f); }
 
 QString ShapefileGenerator::rateFieldName(const QString& unitText)
 {

@@ -1,5 +1,6 @@
 #include "targeted_operations/helpers/Utils.h"
 
+#include "kwproject/helpers/MeasurementSystemHelper.h"
 #include "localization/LocalizationService.h"
 #include "utils/Log.h"
 
@@ -322,3 +323,12 @@ bool runInGuiThread(const std::function<void()>& work)
 }
 
 } // namespace utils
+
+namespace tops::helpers {
+
+QString rateUnitText(PrescriptionUnit unit)
+{
+    return amountUnitText(unit) + QLatin1Char('/') + MeasurementSystemHelper::instance()->areaUnitText();
+}
+
+} // namespace tops::helpers

@@ -76,3 +76,27 @@ void runInThreadOf(QObject* owner, const std::function<void()>& work);
 bool runInGuiThread(const std::function<void()>& work);
 
 } // namespace utils
+
+// The unit texts and conversions by the names the prescription writers and the report pages use.
+namespace tops::helpers {
+
+using tops::common::PrescriptionUnit;
+
+// The unit's short text in the user's measurement system: "L" or "gal", "kg" or "lb", "seeds".
+inline QString amountUnitText(PrescriptionUnit unit) { return utils::prescriptionUnitTextBehindValue(unit); }
+// The amount unit, "/" and the area unit ("ha" or "ac"), e.g. "L/ha", "lb/ac".
+QString rateUnitText(PrescriptionUnit unit);
+inline double ratePerAreaInMeasurementSystem(PrescriptionUnit unit, double ratePerSquareMeter, int precision)
+{
+    return utils::ratePerArea(unit, ratePerSquareMeter, precision);
+}
+inline QString rateText(PrescriptionUnit unit, double ratePerSquareMeter, bool removeTrailingZeros, int precision)
+{
+    return utils::ratePerAreaString(unit, ratePerSquareMeter, removeTrailingZeros, precision);
+}
+inline QString deviationText(double value, double reference, bool withPercent)
+{
+    return utils::deviationString(value, reference, withPercent);
+}
+
+} // namespace tops::helpers

@@ -587,7 +587,7 @@ void CreateOperationBackend::onAnnotationCheckedChanged(const QVariant& sourceOb
         m_checkedAnnotations.insert(id);
     else
         m_checkedAnnotations.remove(id);
-    m_annotationCopies->notifyItemChanged(id);
+    m_annotationCopies->itemDataChanged(id);
 }
 
 void CreateOperationBackend::moveCheckedAnnotationsIntoLayer()

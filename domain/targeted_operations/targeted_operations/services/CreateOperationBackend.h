@@ -72,14 +72,19 @@ public:
 
     Q_INVOKABLE void setOperationBackend(tops::services::TOperationBackend* backend);
     TOperationBackend* operationBackend() const { return m_operationBackend; }
+    // The zonation settings controller's name for it.
+    TOperationBackend* tOperationBackend() const { return operationBackend(); }
     void setFillingType(FillingType type);
     FillingType fillingType() const { return m_fillingType; }
     OperationLayer* createdLayer() const;
     bool layerKept() const { return m_layerKept; }
     void setNumberOfZones(int count);
     void setZonationParameters(const ZonationParameters& parameters);
+    // The zonation settings controller's names for setZonationParameters and resetSlideOutBox.
+    void setZonationParam(const ZonationParameters& parameters) { setZonationParameters(parameters); }
     const ZonationParameters& zonationParameters() const { return m_zonationParameters; }
     void resetSlideOutBox();
+    void resetZonationPanel() { resetSlideOutBox(); }
     // The features of the boundaries and obstacles copied into the new layer.
     const QList<corv::geometry::Geometry<>>& capturedGeometries() const { return m_capturedGeometries; }
 

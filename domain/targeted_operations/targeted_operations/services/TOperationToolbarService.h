@@ -73,6 +73,8 @@ public:
 
     // Shift held on the map: paint empty cells for a while, then go back to the last zone.
     void toggleEmptyCellsSelection();
+    // The grid mouse area's name for it (the Shift key).
+    void toggleEmptyZoneSelection() { toggleEmptyCellsSelection(); }
 
 signals:
     void projectChanged();

@@ -81,6 +81,8 @@ public:
     void apply(Operation operation, int filter) { apply(std::move(operation), ZonesGridOperationFilters(filter)); }
     // A new grid: every cell becomes empty; the caller follows with a geometry pass or a zonation.
     void setGridDefinition(GridDefinitionPtr gridDefinition);
+    // The name other features use for setGridDefinition.
+    void updateGridDefinition(GridDefinitionPtr gridDefinition) { setGridDefinition(std::move(gridDefinition)); }
     // A new grid whose cells take the majority of the cells they cover in the previous grid.
     void resampleZoneImage(GridDefinitionPtr gridDefinition);
     // A new grid painted from zone polygons (zone value, geometry), then boundaries and obstacles.

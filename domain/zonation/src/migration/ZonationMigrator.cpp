@@ -213,7 +213,7 @@ std::optional<corv::geometry::Geometry<LatLng>> boundaryOf(const cv::Mat& covera
         return std::nullopt;
     boundary.kind = boundary.parts.size() == 1 ? corv::geometry::POLYGON : corv::geometry::MULTIPOLYGON;
     core::helpers::simplifyGeometry(boundary, 1e-5);
-    helpers::geometry::markAsTopsBoundary(boundary, QStringLiteral("Boundary"));
+    core::helpers::setTopsBoundaryAttributes(boundary, QStringLiteral("Boundary"));
     return boundary;
 }
 

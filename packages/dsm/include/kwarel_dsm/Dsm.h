@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "kwarel_dsm/Idw.h"
@@ -29,5 +30,17 @@ DsmResult generateDsmTiles(int threadCount, const std::vector<BBox>& tiles, std:
                            TileWriter writer, model::LogFunction log, TileProgress progress, CancelFunction cancel,
                            const SurfaceTriangulation* initialTriangulation,
                            std::vector<ConstraintMesh> constraintMeshes, float constraintsWeight);
+
+// The pipeline's name for the package run: generateIDWDsm.
+inline DsmResult runDsm(uint64_t threadCount, const std::vector<BBox>& tiles, std::optional<RegionOfInterest> roi,
+                        PointsProvider points, DsmParameters parameters, std::optional<IDWParameters> idw,
+                        TileWriter writer, model::LogFunction log, TileProgress progress, CancelFunction cancel,
+                        const SurfaceTriangulation* initialTriangulation, std::vector<ConstraintMesh> constraintMeshes,
+                        float constraintsWeight)
+{
+    return generateIDWDsm(threadCount, tiles, std::move(roi), std::move(points), std::move(parameters), std::move(idw),
+                          std::move(writer), std::move(log), std::move(progress), std::move(cancel),
+                          initialTriangulation, std::move(constraintMeshes), constraintsWeight);
+}
 
 }  // namespace kwarel::dsm

@@ -263,7 +263,7 @@ void BoundariesObstaclesController::clearSourceLayerChecks()
 {
     if (!source)
         return;
-    source->clearCheckedItems();
+    source->uncheckAllItems();
     source->selectItemById(QUuid());
 }
 
@@ -299,7 +299,7 @@ void BoundariesObstaclesController::onItemCheckedChanged(QVariant sourceObject, 
         source->setItemChecked(item->id(), checked);
     const QList<LayerItem*> items = checkedItems(kLogPrefix);
     if (source)
-        source->selectItemById(source->lastCheckedId());
+        source->selectItemById(source->lastCheckedItemId());
     updateSelectionValidity();
     zoomToCheckedItems(items);
 }
@@ -321,7 +321,7 @@ void BoundariesObstaclesController::onSourceLayerRowsInserted(const QModelIndex&
         if (!accepts(item, kind))
             continue;
         CheckableItemModel* model = kind == BOUNDARY ? boundaries : obstacles;
-        model->addItem(entryFor(item, source->isItemChecked(item->id())));
+        model->appendItem(entryFor(item, source->isItemChecked(item->id())));
         model->setItemChecked(model->rowCount() - 1, true);
         appended = true;
     }

@@ -39,7 +39,7 @@ void DashboardController::setBackend(DashboardBackend* backend)
         if (m_projectsModel)
             disconnect(m_projectsModel, nullptr, this, nullptr);
         m_projectsModel = backend->projectsModel();
-        m_projectsModel->setNewProjectItemVisible(true);
+        m_projectsModel->setNewProjectItemShown(true);
         connect(m_projectsModel, &QAbstractItemModel::dataChanged, this,
                 [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
                     // A change of the unavailable-data flag alone leaves the order as it is.
@@ -114,7 +114,7 @@ QVariant DashboardController::getProjectGroupFilterModel(const QString& value) c
 {
     if (!m_backend)
         return {};
-    return QVariant::fromValue(static_cast<QObject*>(m_backend->filterModel(value)));
+    return QVariant::fromValue(static_cast<QObject*>(m_backend->projectGroupFilterModel(value)));
 }
 
 bool DashboardController::projectGroupExists(const QString& value) const
@@ -151,7 +151,7 @@ void DashboardController::sortItems()
     if (!m_projectsModel)
         return;
     const QString selected = m_projectsModel->selectedId();
-    m_projectsModel->sortItems(static_cast<ProjectSortOption>(projectSortOption()));
+    m_projectsModel->sortByOption(static_cast<ProjectSortOption>(projectSortOption()));
     m_projectsModel->setSelectedId(selected);
 }
 
@@ -181,9 +181,8 @@ QList<DashboardController::TutorialCard> DashboardController::tutorialCards() co
     };
     // The support assistant speaks the interface language the localization service has chosen.
     const QVariant language = m_localization ? m_localization->property("language") : QVariant();
-    const QString chat = product ? product->supportAssistantUrl(static_cast<localization::Language>(
-                                                               language.isValid() ? language.toInt() : 0))
-                                       .toString()
+    const QString chat = product ? product->chatbotUrl(static_cast<localization::Language>(
+                                       language.isValid() ? language.toInt() : 0)).toString()
                                  : QString();
     const QString community = https(product ? product->communityUrl().toString() : QString());
     // The cards translate their texts in a context of their own.

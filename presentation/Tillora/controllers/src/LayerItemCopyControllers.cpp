@@ -115,22 +115,22 @@ void AnnotationCopyController::askCopyAnnotations()
     confirm(this, notification::Type::QUESTION, notification::Code::CONFIRM_DUPLICATE_ALL_ANNOTATION, notification::Option::YES,
             [this] {
                 if (backend())
-                    backend()->duplicateAllItems(Kind::ANNOTATION);
+                    backend()->duplicateAll(Kind::ANNOTATION);
             });
 }
 
-void AnnotationCopyController::doCopyToCheckedLayers() { copyAllItemsToCheckedLayers(Kind::ANNOTATION); }
+void AnnotationCopyController::doCopyToCheckedLayers() { copyAllToCheckedLayers(Kind::ANNOTATION); }
 
 void AnnotationCopyController::doCopyToBoundaries()
 {
     confirm(this, notification::Type::MESSAGE, notification::Code::CONFIRM_DUPLICATE_AREA_ON_BOUNDARIES, notification::Option::OK,
-            [this] { convertAllItems(Kind::ANNOTATION, Kind::BOUNDARY); });
+            [this] { convertAll(Kind::ANNOTATION, Kind::BOUNDARY); });
 }
 
 void AnnotationCopyController::doCopyToObstacles()
 {
     confirm(this, notification::Type::MESSAGE, notification::Code::CONFIRM_DUPLICATE_AREA_ON_OBSTACLES, notification::Option::OK,
-            [this] { convertAllItems(Kind::ANNOTATION, Kind::OBSTACLE); });
+            [this] { convertAll(Kind::ANNOTATION, Kind::OBSTACLE); });
 }
 
 void AnnotationCopyController::doCopyAnnotation(const QUuid& id) { copyItem(id, Kind::ANNOTATION); }
@@ -142,10 +142,10 @@ namespace tellan::controllers {
 
 // --- project boundaries and obstacles ---
 
-void BoundaryCopyController::doCopyBoundariesToAnnotations() { copyAllItemsToCheckedLayers(Kind::BOUNDARY); }
-void BoundaryCopyController::doCopyObstaclesToAnnotations() { copyAllItemsToCheckedLayers(Kind::OBSTACLE); }
-void BoundaryCopyController::doCopyToBoundaries() { convertAllItems(Kind::OBSTACLE, Kind::BOUNDARY); }
-void BoundaryCopyController::doCopyToObstacles() { convertAllItems(Kind::BOUNDARY, Kind::OBSTACLE); }
+void BoundaryCopyController::doCopyBoundariesToAnnotations() { copyAllToCheckedLayers(Kind::BOUNDARY); }
+void BoundaryCopyController::doCopyObstaclesToAnnotations() { copyAllToCheckedLayers(Kind::OBSTACLE); }
+void BoundaryCopyController::doCopyToBoundaries() { convertAll(Kind::OBSTACLE, Kind::BOUNDARY); }
+void BoundaryCopyController::doCopyToObstacles() { convertAll(Kind::BOUNDARY, Kind::OBSTACLE); }
 
 void BoundaryCopyController::askRemoveAllBoundary()
 {
@@ -162,13 +162,13 @@ void BoundaryCopyController::askRemoveAllObstacle()
 void BoundaryCopyController::askReuseAllBoundary()
 {
     askWithBackend(this, "Couldn't access BoundaryCopyBackend! Cannot reuse all boundary.",
-                   notification::Code::CONFIRM_DUPLICATE_ALL_BOUNDARY, [this] { backend()->duplicateAllItems(Kind::BOUNDARY); });
+                   notification::Code::CONFIRM_DUPLICATE_ALL_BOUNDARY, [this] { backend()->duplicateAll(Kind::BOUNDARY); });
 }
 
 void BoundaryCopyController::askReuseAllObstacle()
 {
     askWithBackend(this, "Couldn't access BoundaryCopyBackend! Cannot reuse all obstacle.",
-                   notification::Code::CONFIRM_DUPLICATE_ALL_OBSTACLE, [this] { backend()->duplicateAllItems(Kind::OBSTACLE); });
+                   notification::Code::CONFIRM_DUPLICATE_ALL_OBSTACLE, [this] { backend()->duplicateAll(Kind::OBSTACLE); });
 }
 
 void BoundaryCopyController::doCopyToAnnotation(const QUuid& id) { copyItemToCheckedLayers(id, Kind::BOUNDARY); }
@@ -184,13 +184,13 @@ namespace targeted_operations {
 void TOpsBoundaryCopyController::askReuseAllBoundary()
 {
     askWithBackend(this, "Couldn't access T-OPS BoundaryCopyBackend! Cannot reuse all T-OPS boundaries.",
-                   notification::Code::CONFIRM_DUPLICATE_ALL_BOUNDARY, [this] { backend()->duplicateAllItems(Kind::BOUNDARY_TOPS); });
+                   notification::Code::CONFIRM_DUPLICATE_ALL_BOUNDARY, [this] { backend()->duplicateAll(Kind::BOUNDARY_TOPS); });
 }
 
 void TOpsBoundaryCopyController::askReuseAllObstacle()
 {
     askWithBackend(this, "Couldn't access T-OPS BoundaryCopyBackend! Cannot reuse all T-OPS obstacles.",
-                   notification::Code::CONFIRM_DUPLICATE_ALL_OBSTACLE, [this] { backend()->duplicateAllItems(Kind::OBSTACLE_TOPS); });
+                   notification::Code::CONFIRM_DUPLICATE_ALL_OBSTACLE, [this] { backend()->duplicateAll(Kind::OBSTACLE_TOPS); });
 }
 
 void TOpsBoundaryCopyController::askRemoveAllBoundary()
@@ -205,12 +205,12 @@ void TOpsBoundaryCopyController::askRemoveAllObstacle()
                    notification::Code::CONFIRM_DELETE_ALL_OBSTACLE, [this] { backend()->removeAllItems(Kind::OBSTACLE_TOPS); });
 }
 
-void TOpsBoundaryCopyController::doCopyToObstacles() { convertAllItems(Kind::BOUNDARY_TOPS, Kind::OBSTACLE_TOPS); }
-void TOpsBoundaryCopyController::doCopyToBoundaries() { convertAllItems(Kind::OBSTACLE_TOPS, Kind::BOUNDARY_TOPS); }
-void TOpsBoundaryCopyController::doCopyToGlobalBoundaries() { convertAllItems(Kind::BOUNDARY_TOPS, Kind::BOUNDARY); }
-void TOpsBoundaryCopyController::doCopyToGlobalObstacles() { convertAllItems(Kind::OBSTACLE_TOPS, Kind::OBSTACLE); }
-void TOpsBoundaryCopyController::doCopyBoundariesToAnnotations() { copyAllItemsToCheckedLayers(Kind::BOUNDARY_TOPS); }
-void TOpsBoundaryCopyController::doCopyObstaclesToAnnotations() { copyAllItemsToCheckedLayers(Kind::OBSTACLE_TOPS); }
+void TOpsBoundaryCopyController::doCopyToObstacles() { convertAll(Kind::BOUNDARY_TOPS, Kind::OBSTACLE_TOPS); }
+void TOpsBoundaryCopyController::doCopyToBoundaries() { convertAll(Kind::OBSTACLE_TOPS, Kind::BOUNDARY_TOPS); }
+void TOpsBoundaryCopyController::doCopyToGlobalBoundaries() { convertAll(Kind::BOUNDARY_TOPS, Kind::BOUNDARY); }
+void TOpsBoundaryCopyController::doCopyToGlobalObstacles() { convertAll(Kind::OBSTACLE_TOPS, Kind::OBSTACLE); }
+void TOpsBoundaryCopyController::doCopyBoundariesToAnnotations() { copyAllToCheckedLayers(Kind::BOUNDARY_TOPS); }
+void TOpsBoundaryCopyController::doCopyObstaclesToAnnotations() { copyAllToCheckedLayers(Kind::OBSTACLE_TOPS); }
 void TOpsBoundaryCopyController::reuseBoundary(const QUuid& id) { copyItem(id, Kind::BOUNDARY_TOPS); }
 void TOpsBoundaryCopyController::reuseObstacle(const QUuid& id) { copyItem(id, Kind::OBSTACLE_TOPS); }
 void TOpsBoundaryCopyController::doCopyToObstacle(const QUuid& id) { convertItem(id, Kind::BOUNDARY_TOPS, Kind::OBSTACLE_TOPS); }

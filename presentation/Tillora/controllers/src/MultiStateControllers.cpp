@@ -89,7 +89,7 @@ void MultiStateController::rebind()
             if (ImageLayer* layer = backend->sourceLayersModel()->selectedImageLayer())
                 m_boundaries->onSelectedLayerChanged(layer);
     });
-    m_backend->createSourceLayersModel(1);
+    m_backend->buildSourceLayersModel(1);
     emit sourceLayersModelChanged();
 }
 
@@ -131,7 +131,7 @@ void MultiStateController::pushSelectionToBackend()
         geometries << MultiStateBackend::BoundaryGeometry{static_cast<int>(item->geometry()->visualType()), item->id(),
                                                            {}};
     }
-    m_backend->setBoundaryItems(items);
+    m_backend->setCheckedItems(items);
     m_backend->setBoundaryGeometries(geometries);
     m_backend->setAreaGeometries(m_boundaries->checkedAreaGeometries());
     emit m_backend->canGoToNextStateChanged();
@@ -296,7 +296,7 @@ void PlantCountingController::onBackendChanged()
         emit cropSelectionChanged();
         return;
     }
-    backend->createSourceLayersModel(2);
+    backend->buildSourceLayersModel(2);
     auto* selection = new DuzuzUvoCropSelectionController(this);
     m_cropSelection = selection;
     connect(selection, &DuzuzUvoCropSelectionController::cropSelectionStateChanged, this,

@@ -6,10 +6,10 @@
 #include "core/FileService.h"
 #include "core/NotificationService.h"
 #include "basemap_layer/export/BasemapMapRenderer.h"
+#include "common/helpers/CoordinatesHelpers.h"
 #include "export/MapRenderer.h"
 #include "export/utils/ExportHelpers.h"
 #include "kwmap/MapService.h"
-#include "kwmapview/MapCamera.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/helpers/MeasurementSystemHelper.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
@@ -389,10 +389,8 @@ void SnapshotController::onViewport(const QGeoShape& visibleRegion, QSize mapSiz
             return;
         const QGeoRectangle bounds = layer->bounds();
         const QGeoRectangle visible = visibleRegion.boundingGeoRectangle();
-        const double world = 256.0 * std::exp2(zoomLevel);
-        const QPointF reference = MapCamera::mercator(visible.topLeft());
-        const auto offset = [&](const QGeoCoordinate& c) { return (MapCamera::mercator(c) - reference) * world; };
-        const QPointF tl = offset(bounds.topLeft()), br = offset(bounds.bottomRight());
+        const QPointF tl = helpers::coordinates::pixelOffsetAtZoom(zoomLevel, visible.topLeft(), bounds.topLeft());
+        const QPointF br = helpers::coordinates::pixelOffsetAtZoom(zoomLevel, visible.topLeft(), bounds.bottomRight());
         origin = QPoint(int(tl.x()), int(tl.y()));
         size = QSize(int(br.x()) - int(tl.x()), int(br.y()) - int(tl.y()));
     }

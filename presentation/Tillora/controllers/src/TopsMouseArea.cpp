@@ -150,7 +150,7 @@ void TopsMouseArea::untoggleEmptyZone()
     if (!m_emptyToggle)
         return;
     if (m_toolbar)
-        m_toolbar->toggleEmptyCellsSelection();
+        m_toolbar->toggleEmptyZoneSelection();
     m_emptyToggle = false;
 }
 
@@ -174,6 +174,11 @@ void TopsMouseArea::onPositionChanged(const QPointF& position, Qt::MouseButtons 
 }
 
 void TopsMouseArea::mousePressEvent(QMouseEvent* event)
+{
+    pressedHandler(event);
+}
+
+void TopsMouseArea::pressedHandler(QMouseEvent* event)
 {
     forceActiveFocus();
     event->accept();
@@ -276,7 +281,7 @@ void TopsMouseArea::onKeyPressed(QKeyEvent* event)
         setAcceptedMouseButtons(Qt::NoButton);
     }
     if (event->key() == Qt::Key_Shift && !textFocus && !m_emptyToggle) {
-        m_toolbar->toggleEmptyCellsSelection();
+        m_toolbar->toggleEmptyZoneSelection();
         m_emptyToggle = true;
     }
 }
@@ -291,7 +296,7 @@ void TopsMouseArea::onKeyReleased(QKeyEvent* event)
     if (event->key() == Qt::Key_Space && !event->isAutoRepeat() && !textFocus)
         leaveSpacePanning(); // the map keeps panning by gesture until the next brush press
     if (event->key() == Qt::Key_Shift && !textFocus && m_emptyToggle) {
-        m_toolbar->toggleEmptyCellsSelection();
+        m_toolbar->toggleEmptyZoneSelection();
         m_emptyToggle = false;
     }
 }

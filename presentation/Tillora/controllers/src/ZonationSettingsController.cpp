@@ -48,7 +48,7 @@ QString keyOf(E value)
 // over them, so the cells of an obstacle carry no rate.
 ZonationService::ZoneImageSink sinkFor(tops::services::CreateOperationBackend* backend)
 {
-    tops::services::TOperationBackend* operation = backend ? backend->operationBackend() : nullptr;
+    tops::services::TOperationBackend* operation = backend ? backend->tOperationBackend() : nullptr;
     std::shared_ptr<tops::services::ZonesGridImageManager> manager =
         operation ? operation->sharedZonesGridImageManager() : nullptr;
     if (!manager)
@@ -91,7 +91,7 @@ ZonationSettingsController::ZonationSettingsController(QObject* parent) : QObjec
             parameters.indexCellMode =
                 QMetaEnum::fromType<zonation::IndexCellMode>().keyToValue(param.indexCellMode.toLatin1());
             parameters.mergeCells = param.mergeCells;
-            m_creationBackend->setZonationParameters(parameters);
+            m_creationBackend->setZonationParam(parameters);
         },
         Qt::QueuedConnection);
 
@@ -358,7 +358,7 @@ ZonationSettingsController::ZonationParam ZonationSettingsController::paramFrom(
 void ZonationSettingsController::precalculateZonation()
 {
     OperationLayer* layer = m_creationBackend ? m_creationBackend->createdLayer() : nullptr;
-    tops::services::TOperationBackend* operation = m_creationBackend ? m_creationBackend->operationBackend() : nullptr;
+    tops::services::TOperationBackend* operation = m_creationBackend ? m_creationBackend->tOperationBackend() : nullptr;
     if (!m_creationBackend || !m_boundaries || !layer || !m_colorMapData || !operation)
         return;
     if (HistogramLegendData* legend = layer->histogramLegendData())
@@ -552,7 +552,7 @@ void ZonationSettingsController::resetToDefault()
     m_histogramMin = m_indexMin;
     // The panel's box folds away and the operation's statistics stop with the defaults.
     if (m_creationBackend)
-        m_creationBackend->resetSlideOutBox();
+        m_creationBackend->resetZonationPanel();
     emit isDefaultChanged();
 }
 

@@ -153,6 +153,7 @@ public:
     // Aliases of the two tutorial-card pages above.
     QUrl supportArticleUrl(const QString& article) const { return helpArticleUrl(article); }
     QUrl supportChatUrl(localization::Language language) const { return supportAssistantUrl(language); }
+    QUrl chatbotUrl(localization::Language language) const { return supportAssistantUrl(language); }
     virtual QUrl imageImportLearnMoreUrl() const;
     virtual QUrl createLayerFromBasemapLearnMoreUrl() const;
     virtual QUrl communityUrl() const = 0;

@@ -22,3 +22,13 @@ public:
                                                                  const QString& exportFolder, WorkflowTask& task,
                                                                  bool excludeData);
 };
+
+namespace projectExporter {
+// The archive export of one project under the exporter's own name: ProjectExporter::exportProject.
+inline std::pair<QString, application::Result> exportProjectArchive(const ProjectFileList& list,
+                                                                    const QString& workFolder, WorkflowTask& task,
+                                                                    bool excludeData)
+{
+    return ProjectExporter::exportProject(list, workFolder, task, excludeData);
+}
+} // namespace projectExporter

@@ -60,6 +60,11 @@ public:
                                                        double screenToOffscreenDpiFactor = 1.0,
                                                        double lengthPerPixelsOverride = 0) const;
     Q_INVOKABLE double lengthPerMapPixelAtLatitudeAndZoomLevel(float latitude, float zoomLevel) const;
+    // The offscreen renderer's name for the scale bar: {label, extra pixels}.
+    QVariantList scaleBarLabel(float latitude, float zoomLevel, int width, double scale, double metresPerPixel) const
+    {
+        return computeScaleBarParameters(latitude, zoomLevel, width, scale, metresPerPixel);
+    }
     Q_INVOKABLE double distanceInLocalCoordinates(QGeoCoordinate pointA, QGeoCoordinate pointB) const;
     Q_INVOKABLE QString lengthToStringWithLabel(double sizeInMeters) const;
     Q_INVOKABLE QString areaToStringWithLabel(double sizeInSquareMeters) const;

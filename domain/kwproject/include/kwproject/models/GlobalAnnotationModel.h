@@ -30,6 +30,8 @@ public:
     explicit AnnotationCombinedModel(QObject* parent = nullptr);
 
     void addModel(AnnotationModel* model);
+    // The exports' name for it.
+    void addSourceModel(AnnotationModel* model) { addModel(model); }
     QList<AnnotationModel*> models() const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

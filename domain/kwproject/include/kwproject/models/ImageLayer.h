@@ -47,6 +47,8 @@ public:
 
     QString imageFileName() const override { return fileName(); }
     virtual bool isMaxarSatelliteLayer() const;
+    // Whether exporting the layer needs the provider's usage terms accepted first.
+    bool needsUsageTerms() const { return isMaxarSatelliteLayer(); }
     virtual void detectImageLayerType(const GeoTiffImage& image);
 
     bool initializeFromImage(const GeoTiffImage& image, const ColorMapDefaults& defaults);

@@ -68,12 +68,19 @@ public:
 
     void setItemChecked(const QUuid& id, bool checked);
     void clearCheckedItems();
+    // The boundaries controller's name for it.
+    void uncheckAllItems() { clearCheckedItems(); }
     bool isItemChecked(const QUuid& id) const { return checkedIds.contains(id); }
     QUuid lastCheckedId() const { return checkedIds.isEmpty() ? QUuid() : checkedIds.last(); }
+    QUuid lastCheckedItemId() const { return lastCheckedId(); }
     void notifyItemChanged(const QUuid& id);
+    // The name the operation wizard's annotation selection uses for it.
+    void itemDataChanged(const QUuid& id) { notifyItemChanged(id); }
 
     corv::geometry::GeometryGroup<> toFeatures(bool withPointAttributes) const;
     corv::geometry::GeometryGroup<> toFeatures(const QList<QUuid>& ids, bool withPointAttributes) const;
+    // The features of the listed items without point attributes, in model order (the exports' name).
+    corv::geometry::GeometryGroup<> featuresOfItems(const QList<QUuid>& ids) const { return toFeatures(ids, false); }
 
 signals:
     void rowCountChanged();

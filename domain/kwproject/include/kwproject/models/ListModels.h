@@ -249,6 +249,8 @@ public:
 
     void setItems(const QList<CheckableItem>& items);
     void addItem(const CheckableItem& item);
+    // The boundaries controller's name for it: the entry goes to the end of the list.
+    void appendItem(const CheckableItem& item) { addItem(item); }
     void clear();
     QList<CheckableItem> items() const { return entries; }
     QVariantList itemReferences() const;

@@ -27,6 +27,8 @@ public:
     void copyAllItemsTo(geometry::VisualGeometryType sourceType, geometry::VisualGeometryType targetType);
     void duplicateItem(const QUuid& id, geometry::VisualGeometryType type);
     void duplicateAllItems(geometry::VisualGeometryType type);
+    // The copy controllers' name for it.
+    void duplicateAll(geometry::VisualGeometryType type) { duplicateAllItems(type); }
     int copyItemsToLayers(const QList<LayerItem*>& items, const QList<AbstractLayer*>& layers);
     void copyItemToLayers(const QUuid& id, geometry::VisualGeometryType sourceType, const QList<AbstractLayer*>& layers);
     void copyAllItemsToLayers(geometry::VisualGeometryType sourceType, const QList<AbstractLayer*>& layers);
@@ -38,7 +40,7 @@ public:
     static AbstractLayer* targetLayer(geometry::VisualGeometryType type);
     // Copies one item to the layer's item model as the kind; a boundary or obstacle is then
     // announced and centred on by the project's boundary back end. Returns the copy's flags.
-    int copyItem(LayerItem* item, AbstractLayer* targetLayer, geometry::VisualGeometryType visualType);
+    int copyItemToLayer(LayerItem* item, AbstractLayer* targetLayer, geometry::VisualGeometryType visualType);
     static CopyResult createItemCopy(LayerItem* item, AbstractLayer* layer, geometry::VisualGeometryType type);
 
 private:

@@ -63,6 +63,8 @@ public:
 
     // Offers the project's layers of the filter (a LayersListFilterModel filter) as source layers.
     void createSourceLayersModel(int filter);
+    // The workspace controllers' name for it.
+    void buildSourceLayersModel(int filter) { createSourceLayersModel(filter); }
     LayersListFilterModel* sourceLayersModel() const { return sourceModel; }
     void setSelectedLayer(int row);
     void setLayerName(const QString& name);
@@ -70,6 +72,8 @@ public:
     // The project's selected layer when it is an image layer.
     ImageLayer* selectedImageLayer() const;
     void setBoundaryItems(const QList<QObject*>& items) { boundaryItems = items; }
+    // The workspace controllers' name for storing the ticked boundaries and obstacles.
+    void setCheckedItems(const QList<QObject*>& items) { setBoundaryItems(items); }
     void setBoundaryGeometries(const QList<BoundaryGeometry>& geometries) { boundaryGeometries = geometries; }
     const QList<QObject*>& selectedBoundaryItems() const { return boundaryItems; }
     const QList<BoundaryGeometry>& selectedBoundaryGeometries() const { return boundaryGeometries; }

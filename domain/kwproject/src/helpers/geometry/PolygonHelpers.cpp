@@ -1,6 +1,7 @@
 #include "kwproject/helpers/geometry/PolygonHelpers.h"
 
 #include "common/helpers/CoordinatesHelpers.h"
+#include "kwproject/helpers/GeometryAttributes.h"
 #include "utils/Log.h"
 
 #include <boost/geometry.hpp>
@@ -387,6 +388,11 @@ QList<QGeoPolygon> bufferPolygon(const QList<QGeoCoordinate>& outerBoundary, dou
         }
     }
     return result;
+}
+
+void setTopsBoundaryAttributes(GeometryRecord& geometry, const QString& name)
+{
+    ::helpers::geometry::markAsTopsBoundary(geometry, name);
 }
 
 } // namespace core::helpers

@@ -44,6 +44,9 @@ struct ExportPaths {
     QString folder;      // the folder that holds the export root
     QString projectName; // raw names: the builders turn them into safe file-name components
     QString layerName;
+
+    // Gets the export root ready (prepareFolders below).
+    bool createFolders() const;
 };
 
 // A name used as one plain file-name component: separators, control characters and the
@@ -76,6 +79,7 @@ QString boundaryKmlPath(const ExportPaths& paths);
 // Deletes the export root inside paths.folder with its content, makes it again and makes the
 // type's sub-folders. Refuses (false) an empty folder: nothing is deleted outside it.
 bool prepareFolders(const ExportPaths& paths);
+inline bool ExportPaths::createFolders() const { return prepareFolders(*this); }
 
 // The files an export of the type produces, for the check for files that would be replaced.
 QStringList outputPaths(const ExportPaths& paths);

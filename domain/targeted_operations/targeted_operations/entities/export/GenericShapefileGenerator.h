@@ -15,6 +15,11 @@ public:
     virtual void setFeatureAttributes(Geometry& feature, int zoneValue);
 
     bool writeRateShapefile(WorkflowTask& task, float start, float span);
+    // The John Deere upload's name for the zones-with-rates shapefile.
+    bool writeZonesShapefile(WorkflowTask& task, float start, float span)
+    {
+        return writeRateShapefile(task, start, span);
+    }
     bool writeBoundaryShapefile(WorkflowTask& task, float start, float span);
     bool writeShapefile(WorkflowTask& task, const QString& folder, const QString& name,
                         const std::vector<Geometry>& features);

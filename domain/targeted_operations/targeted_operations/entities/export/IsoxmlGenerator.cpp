@@ -67,9 +67,8 @@ ProcessDataSpec IsoxmlGenerator::processDataSpec(tops::common::PrescriptionUnit 
         spec.factor = 1000.0;
         break;
     }
-    spec.scale = utils::ratePerArea(unit, 1.0, 2) / spec.factor;
-    spec.unitDesignator =
-        utils::prescriptionUnitTextBehindValue(unit) + QLatin1Char('/') + MeasurementSystemHelper::instance()->areaUnitText();
+    spec.scale = tops::helpers::ratePerAreaInMeasurementSystem(unit, 1.0, 2) / spec.factor;
+    spec.unitDesignator = tops::helpers::rateUnitText(unit);
     return spec;
 }
 

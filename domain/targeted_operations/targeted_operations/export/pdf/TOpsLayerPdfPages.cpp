@@ -153,10 +153,10 @@ QSharedPointer<ReportTableModel> TOpsLayerPdfPages::prescriptionTable(ZoneDataMo
     corv::reporting::ReportTablePrinter::registerCellTypes();
     const auto unit = model->prescriptionUnit();
     const QString areaUnit = MeasurementSystemHelper::instance()->areaUnitText();
-    const QString amountUnit = utils::prescriptionUnitTextBehindValue(unit);
+    const QString amountUnit = tops::helpers::amountUnitText(unit);
     auto table = QSharedPointer<ReportTableModel>::create(tr("Prescription table"));
     table->setHeader({tr("Zone"), valueLabel("Area") + QStringLiteral(" [") + areaUnit + QStringLiteral("]"),
-                      tr("Rate") + QStringLiteral(" [") + amountUnit + QStringLiteral("/") + areaUnit + QStringLiteral("]"),
+                      tr("Rate") + QStringLiteral(" [") + tops::helpers::rateUnitText(unit) + QStringLiteral("]"),
                       tr("Amount") + QStringLiteral(" [") + amountUnit + QStringLiteral("]"), valueLabel("Mean index"),
                       tr("Deviation") + QStringLiteral(" [%]"), tr("Coverage") + QStringLiteral(" [%]")});
     const std::vector<double>& areas = model->areas();
@@ -171,16 +171,16 @@ QSharedPointer<ReportTableModel> TOpsLayerPdfPages::prescriptionTable(ZoneDataMo
     for (int i = 0; i < zones.size(); ++i) {
         const double area = at(areas, std::size_t(i));
         const double rate = zones[i].rate;
-        table->addRow({model->colors().value(i), zoneAreaText(area), utils::ratePerAreaString(unit, rate, false, 2),
+        table->addRow({model->colors().value(i), zoneAreaText(area), tops::helpers::rateText(unit, rate, false, 2),
                        amountText(area, rate), utils::formatValue(at(means, std::size_t(i)), 2, false),
-                       utils::deviationString(at(means, std::size_t(i)), totalMean, false), coverage(area)});
+                       tops::helpers::deviationText(at(means, std::size_t(i)), totalMean, false), coverage(area)});
     }
     const QImage cross = corv::qthelpers::tintedImage(QImage(QStringLiteral(":/images/close.svg")), QColor("#ff5252"));
     const double emptyArea = at(areas, 7);
     table->addRow({cross, zoneAreaText(emptyArea), QStringLiteral("-"), QStringLiteral("-"),
-                   utils::formatValue(at(means, 7), 2, false), utils::deviationString(at(means, 7), totalMean, false),
-                   coverage(emptyArea)});
-    table->addRow({tr("Total:"), zoneAreaText(total), utils::ratePerAreaString(unit, model->meanRate(), false, 2),
+                   utils::formatValue(at(means, 7), 2, false),
+                   tops::helpers::deviationText(at(means, 7), totalMean, false), coverage(emptyArea)});
+    table->addRow({tr("Total:"), zoneAreaText(total), tops::helpers::rateText(unit, model->meanRate(), false, 2),
                    utils::displayAmountString(unit, model->totalAmountValue(), false, 2),
                    utils::formatValue(totalMean, 2, false), QStringLiteral("-"), QStringLiteral("-")});
     return table;
@@ -217,7 +217,7 @@ bool TOpsLayerPdfPages::addLayerPages(PdfReportDocument& document, const PageInf
         extras.append(applied);
         auto meanRate = QSharedPointer<ReportTableModel>::create(QString());
         meanRate->addRow({tr("Mean rate (applied area)"),
-                          utils::ratePerAreaString(model->prescriptionUnit(), model->appliedMeanRate(), false, 2)});
+                          tops::helpers::rateText(model->prescriptionUnit(), model->appliedMeanRate(), false, 2)});
         extras.append(meanRate);
     }
     auto page = QSharedPointer<TOpsStatisticsPage>::create(document.pageSettingsPointer(), info.title, info.subtitle,

@@ -40,6 +40,12 @@ public:
 
     // Matches between two layers over all usable captures.
     std::uint64_t countMatches(std::uint64_t a, std::uint64_t b) const;
+    // Stores one capture's matches between layers i and j (and their mirror under (j, i)).
+    static void addCrossMatches(CaptureEntry& capture, std::uint64_t i, std::uint64_t j,
+                                std::vector<KeypointMatch> pairs)
+    {
+        capture.setMatches(i, j, std::move(pairs));
+    }
 
     std::uint64_t referenceLayer;
     std::vector<std::uint64_t> otherLayers;

@@ -55,5 +55,11 @@ void addGraphMeasurementsToMesh(const graph::ImageGraph& graph, surface::Mesh& m
 // Every triangulated match of one edge, unfiltered, into the face under it.
 void addEdgeMatchesToMesh(const graph::NodePayload& first, const graph::NodePayload& second,
                           const graph::EdgePayload& edge, surface::Mesh& mesh);
+// The rig alignment's name for it.
+inline void addEdgeMeasurements(const graph::NodePayload& first, const graph::NodePayload& second,
+                                const graph::EdgePayload& edge, surface::Mesh& mesh)
+{
+    addEdgeMatchesToMesh(first, second, edge, mesh);
+}
 
 } // namespace corv::bundle

@@ -23,6 +23,8 @@ struct RigCameraAdjustment {
     double focalScale = 1.0;
     Eigen::Vector2d principalShift = Eigen::Vector2d::Zero();
 };
+// The rig alignment's name for the unknowns of one rig camera.
+using RigCameraParameters = RigCameraAdjustment;
 
 // Cross edges by id: first node in the reference graph, second in the rig graph.
 using RigCrossEdges = std::map<std::uint64_t, graph::EdgePayload>;
@@ -114,6 +116,13 @@ struct RigCrossError : RigError {
 bool bundleAdjustRig(const graph::ImageGraph& reference, const graph::ImageGraph& rig, const RigCrossEdges& crossEdges,
                      const surface::Mesh& mesh, RigCameraAdjustment& adjustment, const Eigen::Vector3d& offset,
                      bool optimizeInternals);
+// The rig alignment's name for the solve of one rig camera: bundleAdjustRig.
+inline bool optimizeRigCamera(const graph::ImageGraph& reference, const graph::ImageGraph& rig,
+                              const RigCrossEdges& crossEdges, const surface::Mesh& mesh,
+                              RigCameraParameters& parameters, const Eigen::Vector3d& offset, bool optimizeInternals)
+{
+    return bundleAdjustRig(reference, rig, crossEdges, mesh, parameters, offset, optimizeInternals);
+}
 
 // Residual norm (pixels) of every measurement at the adjustment, faces in ascending id then list order;
 // empty on an index out of range.

@@ -30,6 +30,11 @@ struct PlaneModel {
 // A robust plane through the points (e.g. the camera centres) with a unit normal whose z is not
 // negative; false (plane untouched) when none is found. Repeatable for equal input.
 bool fitGroundPlane(const std::vector<Eigen::Vector3d>& points, double threshold, surface::Plane& plane);
+// The pipeline's ground-plane estimation calls the same robust fit by this name.
+inline bool fitPlaneRansac(const std::vector<Eigen::Vector3d>& points, double threshold, surface::Plane& plane)
+{
+    return fitGroundPlane(points, threshold, plane);
+}
 
 // One physically possible split of a calibrated homography: the second camera's rotation, the
 // translation over the plane distance, and the plane normal in the first camera's frame.

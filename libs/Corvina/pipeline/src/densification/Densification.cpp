@@ -117,7 +117,7 @@ void addTrackSeeds(const std::vector<SeedTrack>& tracks, DensifyScene& scene)
 Eigen::Matrix<uint8_t, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor> loadGrayImage(
     const geocamera::GeolocatedCamera& camera)
 {
-    const auto luminance = kwarel::ioimage::converters::readLuminance(camera.referenceFileName());
+    const auto luminance = kwarel::ioimage::readGrayscaleImage(camera.referenceFileName());
     Eigen::Matrix<uint8_t, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor> out(luminance.rows(), luminance.cols());
     for (Eigen::Index i = 0; i < luminance.size(); ++i)
         out.data()[i] = static_cast<uint8_t>(static_cast<int>(luminance.data()[i] * 255.0f));

@@ -96,9 +96,9 @@ DsmTileOffsets generateDsm(const std::vector<Eigen::Vector3f>& points, const Dsm
         const kwarel::dsm::SeamTriangulationPtr seam = kwarel::dsm::makeIDWInitialTriangulation(
             0, boxes, cloud.pointsInBBox(), raster, parameters, logPackageMessage, kwarel::model::NoOp(),
             kwarel::model::NoOpBool<false>());
-        result = kwarel::dsm::generateIDWDsm(0, boxes, outline, cloud.pointsInBBox(), raster, parameters, output.write,
-                                             logPackageMessage, dsmProgress.tileProgress(),
-                                             dsmProgress.cancelCallback(), seam.get(), {}, 1.0f);
+        result = kwarel::dsm::runDsm(0, boxes, outline, cloud.pointsInBBox(), raster, parameters, output.write,
+                                     logPackageMessage, dsmProgress.tileProgress(), dsmProgress.cancelCallback(),
+                                     seam.get(), {}, 1.0f);
     }
     catch (const std::exception& e)
     {

@@ -161,7 +161,7 @@ void MultiLayerGraphInitializer::initCrossEdges(const utils::ProgressCallback& p
                         throw std::out_of_range("unused band");
                     const auto matches = matcher.match(graph_.layerGraphs[i]->node(n).features,
                                                        graph_.layerGraphs[j]->node(n).features, kRatio);
-                    entry.setMatches(i, j, pairsOf(matches, settings_.maxCrossMatches));
+                    bundle::MultiLayerGraph::addCrossMatches(entry, i, j, pairsOf(matches, settings_.maxCrossMatches));
                 }
         });
 }

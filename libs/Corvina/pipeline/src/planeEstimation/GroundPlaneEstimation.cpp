@@ -90,7 +90,7 @@ bool estimateGroundPlane(const graph::ImageGraph& graph, uint64_t e, surface::Pl
     CORV_LOG(log::Info) << "Setting inlier threshold for ground plane estimation to " << threshold
                         << ". with bounding box: " << box.min << " " << box.max;
     surface::Plane estimate;
-    if (!flatearth::fitGroundPlane(points, threshold, estimate))
+    if (!flatearth::fitPlaneRansac(points, threshold, estimate))
     {
         CORV_LOG(log::Notice) << "Ground plane could not be estimated. Number of image positions: " << points.size();
         return false;

@@ -111,23 +111,23 @@ void writeRigErrorFile(const std::string& path, const std::vector<std::vector<do
 // Measurements of the sub-graph's edges and of the cross records on a private copy of the mesh,
 // then the solve; the residual norms before and after it.
 bool alignRigCamera(const ImageGraph& graph, const std::vector<std::uint64_t>& nodes, const surface::Mesh& mesh,
-                    const ImageGraph& sub, bundle::RigCameraAdjustment& parameters, const Eigen::Vector3d& offset,
+                    const ImageGraph& sub, bundle::RigCameraParameters& parameters, const Eigen::Vector3d& offset,
                     std::vector<double>& before, std::vector<double>& after, bool optimizeInternals)
 {
     surface::Mesh copy = mesh;
     copy.clearFaceMeasurements();
     for (const auto& edge : sub.edges())
-        bundle::addEdgeMatchesToMesh(sub.node(edge.first), sub.node(edge.second), edge, copy);
+        bundle::addEdgeMeasurements(sub.node(edge.first), sub.node(edge.second), edge, copy);
     const bundle::RigCrossEdges cross = computeCrossMatches(graph, sub, nodes);
     for (const auto& [id, record] : cross) {
         if (record.first >= graph.nodeCount() || record.second >= sub.nodeCount()) {
             CORV_LOG(corv::log::Warning) << "Inconsistent indices";
             return false;
         }
-        bundle::addEdgeMatchesToMesh(graph.node(record.first), sub.node(record.second), record, copy);
+        bundle::addEdgeMeasurements(graph.node(record.first), sub.node(record.second), record, copy);
     }
     before = bundle::rigResidualNorms(graph, sub, cross, copy, parameters, offset);
-    const bool ok = bundle::bundleAdjustRig(graph, sub, cross, copy, parameters, offset, optimizeInternals);
+    const bool ok = bundle::optimizeRigCamera(graph, sub, cross, copy, parameters, offset, optimizeInternals);
     after = bundle::rigResidualNorms(graph, sub, cross, copy, parameters, offset);
     return ok;
 }
@@ -163,7 +163,7 @@ bool alignRig(const ImageGraph& graph, const surface::Mesh& mesh, CameraMap& cam
         if (sub.edgeCount() == 0) throw FailedException("empty graph during rig alignment");
         const std::string band = camera.bands.empty() ? std::string() : image::bandTypeName(camera.bands.front().type);
         geocamera::PlacedRigCamera& record = records[i];
-        bundle::RigCameraAdjustment parameters;
+        bundle::RigCameraParameters parameters;
         parameters.relativeRotation = nearestRotation(record.rotation).coeffs();
         CORV_LOG(corv::log::Info) << "Initial rotation " << band << ": " << angleAndAxis(parameters.relativeRotation);
         const bool optimize = rigCameraInternalsOptimizable(rig, i);

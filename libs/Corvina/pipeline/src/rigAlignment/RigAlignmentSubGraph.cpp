@@ -145,7 +145,7 @@ std::optional<Eigen::Vector2d> toIdealPinhole(geocamera::CameraKind kind, const 
                                               const Eigen::Vector2d& centre, const Eigen::Vector2d& pixel)
 {
     Eigen::Vector3d bearing;
-    if (!cameralens::pixelToBearing(static_cast<int>(kind), internals, pixel, bearing)) return std::nullopt;
+    if (!cameralens::fisheyePixelToBearing(static_cast<int>(kind), internals, pixel, bearing)) return std::nullopt;
     const Eigen::Vector3d turned = rotation * Eigen::Vector3d(bearing.x() / bearing.z(), bearing.y() / bearing.z(), 1.0);
     return Eigen::Vector2d(turned.x() / turned.z() * focalLength + centre.x(),
                            turned.y() / turned.z() * focalLength + centre.y());

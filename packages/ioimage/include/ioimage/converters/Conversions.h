@@ -43,3 +43,14 @@ RowMajorMatrix<uint32_t> packRGB(const RowMajorMatrix<float>& red, const RowMajo
 RowMajorMatrix<uint32_t> readRGB(const std::string& path, const std::optional<ImageFormat>& hint = std::nullopt);
 
 } // namespace kwarel::ioimage::converters
+
+namespace kwarel::ioimage {
+
+// The image file as one float band in [0, 1] (the luminance of its bands): readLuminance by the
+// name its pipeline callers use.
+inline RowMajorMatrix<float> readGrayscaleImage(const std::string& path)
+{
+    return converters::readLuminance(path);
+}
+
+} // namespace kwarel::ioimage

@@ -41,6 +41,9 @@ public:
     void convertAllItems(Kind from, Kind to);
     void copyItemToCheckedLayers(const QUuid& id, Kind kind);
     void copyAllItemsToCheckedLayers(Kind kind);
+    // The names the copy controllers of the workspace use for the two above.
+    void convertAll(Kind from, Kind to) { convertAllItems(from, to); }
+    void copyAllToCheckedLayers(Kind kind) { copyAllItemsToCheckedLayers(kind); }
 
     // Whether the open project has an image layer with data to copy annotations to; the
     // constructor asks once.

@@ -178,10 +178,9 @@ void ExportAnnotationsController::doExport(const QUrl& destinationPath, Geometry
     const QList<QUuid> ids = checkedAnnotationIds();
     corv::geometry::GeometryGroup<> features;
     if (LayerItemsModel* items = itemsOf(layer))
-        for (LayerItem* item : items->layerItems())
-            if (ids.contains(item->id()))
-                if (auto feature = item->toFeature(false); feature.kind != corv::geometry::NONE)
-                    features.push_back(std::move(feature));
+        for (auto& feature : items->featuresOfItems(ids))
+            if (feature.kind != corv::geometry::NONE)
+                features.push_back(std::move(feature));
     const QString path = exportUI::utils::completeGeometryFilePath(destinationPath.toLocalFile(), format);
     const ResultWrapper result = exportGeometries(fileService::fromLibraryFeatures(features), path, format);
     MixpanelEventsHelper::startEvent(

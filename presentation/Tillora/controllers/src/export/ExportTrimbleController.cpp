@@ -112,7 +112,7 @@ ExportTrimbleController::ExportTrimbleController(QObject* parent) : QObject(pare
         AbstractLayer* layer = layers->itemAt(row);
         if (layer && layer->layerType() == application::LayerType::IMAGE && layer->hasLayerItems())
             if (auto* model = qobject_cast<AnnotationModel*>(layer->layerItemsModel()))
-                combinedAnnotationModel->addModel(model);
+                combinedAnnotationModel->addSourceModel(model);
     }
     if (AbstractLayer* selected = project->selectedLayer())
         previousSelectedLayerId = selected->id();

@@ -25,6 +25,8 @@ public:
     static Organization fromSettings();
     // The stored organization's uuid without braces when it is valid, else empty.
     static QString selectedOrganizationId();
+    // The name the cloud records use for it.
+    static QString selectedUuid() { return selectedOrganizationId(); }
 
 private:
     QJsonObject m_json;

@@ -28,6 +28,8 @@ QString projectUrl(const QString& projectId);
 QString s3CredentialsUrl(const QString& projectId);
 QString outputsBulkRegisterUrl(const QString& projectId);
 QString webGisAnnotationsUrl();
+// The sharing protocol's name for it.
+inline QString annotationsUrl() { return webGisAnnotationsUrl(); }
 QString satelliteQuotasUrl();
 QString satelliteTokensUrl();
 QString duzuzUvoDatasetsUrl();

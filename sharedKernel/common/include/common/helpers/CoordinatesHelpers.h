@@ -81,6 +81,11 @@ MercatorPoint latLngToWebMercator(const corv::coordinates::LatLng& point);
 
 QList<QPointF> pixelPositions(double zoom, const QGeoCoordinate& reference, const QList<QGeoCoordinate>& coordinates);
 QPointF pixelPosition(double zoom, const QGeoCoordinate& reference, const QGeoCoordinate& coordinate);
+// The snapshot area's name for it: the map-pixel offset of a point from a reference at a zoom.
+inline QPointF pixelOffsetAtZoom(double zoom, const QGeoCoordinate& reference, const QGeoCoordinate& point)
+{
+    return pixelPosition(zoom, reference, point);
+}
 QPoint roundedPixelPosition(double zoom, const QGeoCoordinate& reference, const QGeoCoordinate& coordinate);
 std::pair<std::int64_t, std::int64_t> pixelOffset(const MercatorPoint& reference, double scale,
                                                   const corv::coordinates::LatLng& point);

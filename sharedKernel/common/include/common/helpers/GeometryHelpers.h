@@ -125,6 +125,12 @@ QGeoRectangle boundingGeoRectangle(const Group& group)
             }
     return QGeoRectangle(QGeoCoordinate(maxLat, minLng), QGeoCoordinate(minLat, maxLng));
 }
+// The basemap capture's name for it.
+template <typename Group>
+QGeoRectangle geometryGroupBoundingRectangle(const Group& group)
+{
+    return boundingGeoRectangle(group);
+}
 
 } // namespace helpers::coordinates
 

@@ -12,5 +12,10 @@ namespace helpers::orthomosaic {
 // the largest are dropped. Without alpha band, or without an overview small enough, the extent
 // rectangle. Empty on failure.
 core::helpers::BoostMultiPolygon polygonize(const std::string& path, double maxMegapixels);
+// The basemap layer's name for it.
+inline core::helpers::BoostMultiPolygon polygonizeOrthomosaic(const std::string& path, double maxMegapixels)
+{
+    return polygonize(path, maxMegapixels);
+}
 
 } // namespace helpers::orthomosaic

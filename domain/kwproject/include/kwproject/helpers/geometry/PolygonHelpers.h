@@ -5,6 +5,7 @@
 
 #include <QGeoPolygon>
 #include <QList>
+#include <QString>
 
 // Planar polygon operations over vector geometries and map polygons. For WGS 84 geometries x is
 // the longitude and y the latitude, in degrees. Results have clockwise outer rings and
@@ -19,6 +20,8 @@ using GeometryRecord = corv::geometry::Geometry<>;
 BoostPolygon toBoostPolygon(const corv::geometry::GeometryPart<corv::coordinates::LatLng>& part);
 corv::geometry::GeometryPart<corv::coordinates::LatLng> fromBoostPolygon(const BoostPolygon& polygon);
 GeometryRecord fromBoostGeometry(const BoostMultiPolygon& polygons);
+// One geometry of the polygons: a POLYGON for one, a MULTIPOLYGON for more (fromBoostGeometry).
+inline GeometryRecord geometryFromPolygons(const BoostMultiPolygon& polygons) { return fromBoostGeometry(polygons); }
 QGeoPolygon toGeoPolygon(const BoostPolygon& polygon, bool withHoles);
 
 // Corrects, then removes spikes; false when another defect remains. An empty set is valid.
@@ -34,6 +37,8 @@ GeometryRecord subtractGeometries(const GeometryRecord& geometry, const QList<Ge
 void uniteGeometries(GeometryRecord& geometry, const QList<GeometryRecord>& others);
 // Douglas-Peucker per ring, tolerance in coordinate units; unchanged when the result is invalid.
 void simplifyGeometry(GeometryRecord& geometry, double tolerance);
+// Makes the record an operation boundary with the given name (helpers::geometry::markAsTopsBoundary).
+void setTopsBoundaryAttributes(GeometryRecord& geometry, const QString& name);
 // The union of the polygons. Inputs are repaired first; when one stays invalid the inputs come
 // back corrected but not united.
 QList<QGeoPolygon> unitePolygons(const QList<QGeoPolygon>& polygons, bool withHoles);

@@ -71,6 +71,12 @@ public:
     // One index file; false on any failure (logged).
     static bool computeIndexFile(const QString& sourcePath, int indexType, const QString& destinationPath,
                                  const indexes::ProgressCallback& progress);
+    // The satellite import's name for it.
+    static bool generateIndexFile(const QString& sourcePath, int indexType, const QString& destinationPath,
+                                  const indexes::ProgressCallback& progress)
+    {
+        return computeIndexFile(sourcePath, indexType, destinationPath, progress);
+    }
 
 private slots:
     void updateAvailableIndices();

@@ -28,6 +28,11 @@ struct ProjectFileList {
     bool hasSnapshot = false;
 };
 
+namespace project::listFiles {
+// The project exports' name for a project's listing.
+using ProjectListResult = ::ProjectFileList;
+} // namespace project::listFiles
+
 namespace data::storage {
 class Boundary;
 class Layer;

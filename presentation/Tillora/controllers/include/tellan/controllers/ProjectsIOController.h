@@ -41,6 +41,8 @@ protected:
     // The base's hook after every listing (its own name); it runs applyInitialSort, the name this
     // controller's description gives the same step.
     void onProjectsListed() override;
+    // Sorts the listed projects once by the dashboard's saved sort option.
+    void applyInitialSort();
     QString selectionInfoText(int checkedCount, qint64 selectedBytes) const override;
 
 private:

@@ -75,6 +75,8 @@ protected:
     void hoverLeaveEvent(QHoverEvent* event) override;
 
 private:
+    // A press: focus, the cell under it, and whether the drag paints or pans the map.
+    void pressedHandler(QMouseEvent* event);
     void updateCtrl(Qt::KeyboardModifiers modifiers, bool hasEvent = true);
     void setCtrlPressed(bool value);
     void onPositionChanged(const QPointF& position, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
