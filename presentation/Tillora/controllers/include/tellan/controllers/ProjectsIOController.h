@@ -46,9 +46,6 @@ protected:
     QString selectionInfoText(int checkedCount, qint64 selectedBytes) const override;
 
 private:
-    // Sorts the listed projects once by the dashboard's saved sort option.
-    void applyInitialSort();
-
     int m_projectGroup = 0;
     QStringList m_groupEntries;
     QString m_groupEntry;
