@@ -451,10 +451,11 @@ void CalibrateProcessingHomography::addTracksForRigsAndOptimiseRigRelatives(Poin
   TwoImageRelationMatrix relations = relationStore_;
   const ReMatchProcessing::Resources resources{common_.resources.threads, false};
   if (optimised) {
-    ReMatchProcessing::rematchRig(resources, settings_.pairGeneratorSettings,
+    ReMatchProcessing::rematchRig(resources, settings_.pairGeneratorSettings, settings_.matchProcessingGeomSettings,
                                   ReMatchProcessing::GeometryEstimate::Estimate,
-                                  ReMatchProcessing::SkipRigRematch::Never, features_, blockTracks, cameras, matches_,
-                                  &relations, common_.stop, logger);
+                                  ReMatchProcessing::SkipRigRematch::Never, features_,
+                                  static_cast<MatchingAlgorithm>(settings_.matchingAlgo), blockTracks, cameras,
+                                  matches_, &relations, common_.stop, logger);
     logger.log(10, "Optimising rig cameras");
     logRigRelatives(10);
     bundle(blockImages(), noInternals(), OptimExtType::None, 0, 0, 1e-6, 0.05, 2, 0.0, blockTracks);
@@ -462,8 +463,10 @@ void CalibrateProcessingHomography::addTracksForRigsAndOptimiseRigRelatives(Poin
     blockTracks.removeRigTracks(*common_.cameras, logger);
     removeShortTracks(blockTracks, logger);
   } else if (!cameras.rigs.empty()) {
-    ReMatchProcessing::rematchRig(resources, settings_.pairGeneratorSettings, ReMatchProcessing::GeometryEstimate::Known,
-                                  ReMatchProcessing::SkipRigRematch::WithoutNewPairs, features_, blockTracks, cameras,
+    ReMatchProcessing::rematchRig(resources, settings_.pairGeneratorSettings, settings_.matchProcessingGeomSettings,
+                                  ReMatchProcessing::GeometryEstimate::Known,
+                                  ReMatchProcessing::SkipRigRematch::WithoutNewPairs, features_,
+                                  static_cast<MatchingAlgorithm>(settings_.matchingAlgo), blockTracks, cameras,
                                   matches_, &relations, common_.stop, logger);
   }
   logger.log(10, "Optimisation done");
