@@ -155,7 +155,7 @@ bool refine3DPointWithWeights(ImageMarkSet& track, const CameraImageVector& came
 }
 
 bool triangulateTrackWeighted(PointTrack& track, const CameraImageVector& cameras, double costThreshold,
-                              bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger) {
+                              bool resetWeights, bool skipLowWeights, bool /*flag*/, const LoggerCallbacks& logger) {
   return weightedPoint(track, cameras, costThreshold, resetWeights, skipLowWeights, logger);
 }
 
