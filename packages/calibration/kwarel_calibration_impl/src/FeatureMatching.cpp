@@ -111,7 +111,10 @@ bool MatchProcessing::do_step(uint64_t index) {
 HomPointsCalculator::HomPointsCalculator(FeatureSet* features, const CameraImageVector* images)
     : Worker(1), features_(features), images_(images) {}
 
+// The step count of the worker machinery (its own name for the operation is prepare_steps).
 bool HomPointsCalculator::prepare_steps(uint64_t& itemCount) {
+  // A feature set read with fewer per-image point lists than keypoint lists gets the missing
+  // lists here, before the steps run side by side: a step would otherwise write past the end.
   if (features_->homogeneousPoints().size() < features_->keypoints().size())
     features_->homogeneousPoints().resize(features_->keypoints().size());
   itemCount = features_->keypoints().size();
@@ -122,7 +125,8 @@ bool HomPointsCalculator::do_step(uint64_t index) {
   const auto& keypoints = features_->keypoints()[index];
   std::vector<double>& out = features_->homogeneousPoints()[index];
   out.assign(keypoints.size() * 3, 0.0);
-  // A keypoint list without a camera image (or one without a camera) keeps zero bearings.
+  // A keypoint list without a camera image (or one without a camera) keeps zero bearings:
+  // reading past the camera images or through an empty camera would crash the step.
   if (index >= images_->size()) return true;
   const auto& camera = (*images_)[index].camera;
   if (!camera) return true;
