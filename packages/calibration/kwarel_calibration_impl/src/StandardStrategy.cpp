@@ -546,7 +546,10 @@ std::size_t CalibrateProcessingEssMatrix::estimatePoseFromTracks(std::size_t c, 
   CameraPose3d2d estimator(randomEngine_);
   estimator.setCamera(cameras[c].camera);
   isc::setCameraAdditionPoseSettings(estimator);
-  // In track order, so the pose does not depend on thread timing.
+  // Gathered in track order on this thread: appended under a lock from several threads, the
+  // correspondences would come in thread-timing order, and the RANSAC, which samples them by
+  // position, would give another pose on every run of the same photos. A calibrated track that
+  // names no struct track (id -1 or beyond the list) has no struct observations to look at.
   for (const PointTrack& track : calibrated) {
     if (track.observations.size() < 2 || track.id < 0 || static_cast<std::size_t>(track.id) >= tracks.size()) continue;
     const PointTrackStruct& record = tracks[static_cast<std::size_t>(track.id)];
@@ -563,6 +566,8 @@ std::size_t CalibrateProcessingEssMatrix::estimatePoseFromTracks(std::size_t c, 
     estimator.estimate(-1);
     estimator.refine();
   } catch (const std::exception& e) {
+    // An estimation that throws (a degenerate set of correspondences) rejects the candidate like a
+    // pose of too large a variance, instead of ending the whole calibration.
     log().log(10, logLine("Pose estimation failed: ", e.what()));
     variance = std::numeric_limits<double>::infinity();
     return n;
@@ -629,6 +634,8 @@ bool CalibrateProcessingEssMatrix::acceptCandidate(Cluster& cluster, std::size_t
     if (!inC) continue;
     PointTrack track;
     track.observations.emplace_back(*inC);
+    // A struct track joined by the tie-point steps can hold two observations of one image; the new
+    // track keeps the first, as two rays of one image would enter the triangulation twice.
     for (const PointTrackObservationBase& o : record.observations)
       if (validIndex(o.imageIndex, n) && cluster.clusterImages[static_cast<std::size_t>(o.imageIndex)] &&
           hasStoredRay(o) && !track.hasObservationInImage(o.imageIndex))
@@ -865,6 +872,8 @@ void CalibrateProcessingEssMatrix::placeRigPartners(Cluster& cluster, std::size_
   std::size_t master = c;
   if (cameras[c].isRigSecondary()) {
     const int64_t m = cameras[c].rigReferenceImage;
+    // A capture without a reference image (-1, or an index beyond the images) ends the rig step
+    // like a reference that is not enabled: reading it would be out of bounds.
     if (m < 0 || static_cast<std::size_t>(m) >= n || cameras[static_cast<std::size_t>(m)].status != Enabled) return;
     master = static_cast<std::size_t>(m);
     const CameraExternals& own = cameras[c].camera->externals();
@@ -886,6 +895,9 @@ void CalibrateProcessingEssMatrix::placeRigPartners(Cluster& cluster, std::size_
   }
   if (placed == 0) return;
   log().log(20, logLine("Calibrated ", placed, " rig cameras"));
+  // Without a feature set (a strategy run given none) there is nothing to re-match. The strategy
+  // holds the run's match set read only, so the rig step re-matches into a copy of its own, made
+  // at the first rig step and kept for the later ones.
   if (features_ != nullptr) {
     if (!rigMatches_) rigMatches_ = matches_ != nullptr ? *matches_ : MatchSet();
     ReMatchProcessing::rematchInit({common_.resources.threads, common_.resources.useGpu}, settings_.doMatchesCrossCheck,
