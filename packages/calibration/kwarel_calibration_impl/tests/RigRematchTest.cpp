@@ -248,7 +248,8 @@ TEST(RigRematch, MatchWorkFileIsRewrittenAlsoWhenItCouldNotBeRead) {
   // A file that cannot be written is said.
   {
     Lines lines;
-    const std::string path = (folder / "no-such-folder" / "matches.kwmatch").string();
+    // Under a plain file, where no folder can be made.
+    const std::string path = (folder.writeFile("plain-file", "x") / "matches.kwmatch").string();
     run(path, lines);
     EXPECT_TRUE(Lines::has(lines.warning, "Could not write the matches file " + path));
   }
