@@ -186,8 +186,8 @@ std::vector<DescriptorMatch> matchesAboveHalf(const std::vector<DescriptorMatch>
   return out;
 }
 
-CameraRanges cameraRanges(const RigMapperSide& side) {
-  CameraRanges ranges;
+CameraSet cameraRanges(const RigMapperSide& side) {
+  CameraSet ranges;
   ranges.cameras = side.cameras;
   ranges.rangeStarts = side.blockOffsets;
   if (ranges.rangeStarts.empty()) ranges.rangeStarts.push_back(0);

@@ -536,7 +536,8 @@ void CalibrateProcessingHomography::triangulateBlockTracks(const std::vector<boo
   std::mutex mutex;
   std::atomic<uint64_t> processed{0};
   const std::function<bool()> stop = common_.stop;
-  // Secondaries of rigs whose relatives are optimised take part in neither part.
+  // Secondaries of rigs whose relatives are optimised take part in neither part. A secondary
+  // whose sensor the map lacks counts as not optimised and joins the block track.
   const auto optimisedRig = [&](const CameraImage& image) {
     const auto found = settings_.rigOptimization.find(image.sensorId());
     if (found == settings_.rigOptimization.end()) return false;
@@ -554,6 +555,8 @@ void CalibrateProcessingHomography::triangulateBlockTracks(const std::vector<boo
       PointTrack block;
       PointTrackStruct rest;
       for (const PointTrackObservationBase& o : track.observations) {
+        // An observation naming no image of the block's image list is left out of both parts:
+        // reading its block bit and its image would be out of bounds.
         if (o.imageIndex < 0 || static_cast<std::size_t>(o.imageIndex) >= cameras.size()) continue;
         const auto d = static_cast<std::size_t>(o.imageIndex);
         if (!inBlock[d]) {
