@@ -74,6 +74,9 @@ bool MatchProcessing::prepare_steps(uint64_t& itemCount) {
   todo_ = matches_->unmatchedPairs();
   itemCount = todo_.size();
   logger_->log(20, logLine("Matching: need to process ", todo_.size(), " pairs out of ", matches_->pairs.size()));
+  // Nothing to match is no failure: the worker takes a false answer for a failed run (its
+  // " failed!" line, and a matching phase that fails), so a match set whose pairs are all matched
+  // already answers true with no steps.
   return true;
 }
 
@@ -81,6 +84,8 @@ bool MatchProcessing::do_step(uint64_t index) {
   const std::size_t k = todo_[index];
   const auto [x, y] = matches_->pairs[k];
   const auto& descriptors = features_->descriptors();
+  // A feature set holding fewer descriptor matrices than images counts those images as invalid
+  // too: reading their descriptors would be out of bounds.
   if (x >= features_->imageCount() || y >= features_->imageCount() || x >= descriptors.size() ||
       y >= descriptors.size()) {
     logger_->log(20, logLine("Matching: ignoring invalid matching pair indices: ", x, " ", y));
