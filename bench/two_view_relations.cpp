@@ -128,7 +128,7 @@ void BM_HomographyRelation(benchmark::State& state) {
   const testing::TwoViewScene& s = scene(1000, 0.0);
   PointPairSet pairs;
   for (std::size_t i = 0; i < s.first.size(); ++i) pairs.add({s.first[i].homogeneous(), s.second[i].homogeneous(), 1.0});
-  const CameraRanges ranges(s.camera);
+  const CameraSet ranges(s.camera);
   for (auto _ : state) {
     TwoImageRelationHomography relation;
     benchmark::DoNotOptimize(relation.estimate(pairs, {0, 1}, ranges, ranges, 2.0, true));

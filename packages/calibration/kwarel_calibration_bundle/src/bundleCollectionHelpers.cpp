@@ -253,6 +253,7 @@ bool CameraFreedomCheck::hasFreeParameters(std::uint64_t image) const {
   if (ownPose) return externalsFree || internalsFree;
   if (entry.rigBlock != nullptr && rigs_->relativeOptimisation(image) != 0) return true;
   const std::int64_t reference = rigs_->referenceImage(image);
+  // An image named as its own reference is not asked again: the check would recurse without end.
   if (reference != -1 && reference != static_cast<std::int64_t>(image)) {
     const CameraFreedomCheck copy(*this);
     if (copy.hasFreeParameters(static_cast<std::uint64_t>(reference))) return true;

@@ -115,10 +115,12 @@ std::int32_t TwoImageRelationEssentialMatrix::estimate(const PointPairSet& pairs
     essentialMatrix = outcome.essential;
     inliers = std::move(outcome.inliers);
     if (decompose) {
-      const RelativePose pose =
-          EssentialMatrixDecomposer::chooseSolution(essentialMatrix, PointPairSubset(pairs, inliers));
-      rotationMatrix = pose.rotation.transpose();
-      centre = -rotationMatrix * pose.translation;
+      Eigen::Matrix3d rotation;
+      Eigen::Vector3d translation;
+      EssentialMatrixDecomposer::chooseSolution(essentialMatrix, PointPairSubset(pairs, inliers), rotation,
+                                                translation);
+      rotationMatrix = rotation.transpose();
+      centre = -rotationMatrix * translation;
     }
     status = RelationValid;
   }

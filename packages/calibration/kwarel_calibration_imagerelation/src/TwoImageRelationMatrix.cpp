@@ -10,13 +10,13 @@
 namespace kwarel::calibration {
 
 TwoImageRelationMatrix::TwoImageRelationMatrix(const TwoImageRelationMatrix& other)
-    : relations(other.relations), imageNames(other.imageNames), index_(other.index_) {}
+    : relations(other.relations), index(other.index), imageNames(other.imageNames) {}
 
 TwoImageRelationMatrix& TwoImageRelationMatrix::operator=(const TwoImageRelationMatrix& other) {
   if (this != &other) {
     relations = other.relations;
     imageNames = other.imageNames;
-    index_ = other.index_;
+    index = other.index;
   }
   return *this;
 }
@@ -24,7 +24,7 @@ TwoImageRelationMatrix& TwoImageRelationMatrix::operator=(const TwoImageRelation
 TwoImageRelationMatrix& TwoImageRelationMatrix::operator=(TwoImageRelationMatrix&& other) noexcept {
   relations = std::move(other.relations);
   imageNames = std::move(other.imageNames);
-  index_ = std::move(other.index_);
+  index = std::move(other.index);
   return *this;
 }
 
@@ -32,15 +32,15 @@ void TwoImageRelationMatrix::indexPair(std::uint64_t a, std::uint64_t b, std::ui
   const auto row = static_cast<Eigen::Index>(std::min(a, b));
   const auto column = static_cast<Eigen::Index>(std::max(a, b));
   // A pair beyond the index grows it rather than writing out of bounds.
-  if (column >= index_.cols()) index_.conservativeResize(column + 1, column + 1);
-  index_.coeffRef(row, column) = static_cast<std::int32_t>(position + 1);
+  if (column >= index.cols()) index.conservativeResize(column + 1, column + 1);
+  index.coeffRef(row, column) = static_cast<std::int32_t>(position + 1);
 }
 
 std::uint64_t TwoImageRelationMatrix::relationIndex(std::uint64_t a, std::uint64_t b) const {
   const auto row = static_cast<Eigen::Index>(std::min(a, b));
   const auto column = static_cast<Eigen::Index>(std::max(a, b));
-  if (index_.rows() == 0 || column >= index_.cols()) return kNone;
-  const std::int32_t value = index_.coeff(row, column);
+  if (index.rows() == 0 || column >= index.cols()) return kNone;
+  const std::int32_t value = index.coeff(row, column);
   return value == 0 ? kNone : static_cast<std::uint64_t>(value - 1);
 }
 
@@ -116,12 +116,12 @@ std::vector<std::uint64_t> TwoImageRelationMatrix::positionsNotOfKind(std::int32
 
 void TwoImageRelationMatrix::clear() {
   relations.clear();
-  index_ = Eigen::SparseMatrix<std::int32_t>();
+  index = Eigen::SparseMatrix<std::int32_t>();
   imageNames.clear();
 }
 
 void TwoImageRelationMatrix::rebuildIndex(std::uint64_t imageCount) {
-  index_ = Eigen::SparseMatrix<std::int32_t>(static_cast<Eigen::Index>(imageCount),
+  index = Eigen::SparseMatrix<std::int32_t>(static_cast<Eigen::Index>(imageCount),
                                              static_cast<Eigen::Index>(imageCount));
   for (std::uint64_t i = 0; i < relations.size(); ++i)
     if (relations[i]) indexPair(relations[i]->firstImage, relations[i]->secondImage, i);

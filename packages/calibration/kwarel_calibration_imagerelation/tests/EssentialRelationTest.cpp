@@ -106,7 +106,8 @@ TEST(EssentialSolvers, DecompositionMatchesOpenCV) {
   EXPECT_LT(std::min((t - ct).norm(), (t + ct).norm()), 1e-9);
   // The decomposer keeps the pose with the scene in front of both cameras.
   const PointPairSet set = setOf(scene);
-  const RelativePose pose = EssentialMatrixDecomposer::chooseSolution(scene.essential, firstOf(set, 5));
+  RelativePose pose;
+  EssentialMatrixDecomposer::chooseSolution(scene.essential, firstOf(set, 5), pose.rotation, pose.translation);
   EXPECT_LT(rotationAngleDegrees(pose.rotation, scene.rotation), 1e-6);
   EXPECT_LT(directionAngleDegrees(pose.translation, scene.translation), 1e-6);
 }

@@ -78,7 +78,7 @@ void reweightObservations(PointTrack& track, const CameraImageVector& cameras,
 bool PointTrackControl::triangulateAndReweight(const CameraImageVector& cameras,
                                                const GaussNoise<double, 2>& distribution, double tolerance,
                                                const LoggerCallbacks& logger) {
-  if (!triangulateTrackWeighted(*this, cameras, tolerance, true, false, logger)) return false;
+  if (!triangulateTrackWeighted(*this, cameras, tolerance, true, false, false, logger)) return false;
   reweightObservations(*this, cameras, distribution);
   return true;
 }

@@ -82,10 +82,13 @@ bool writeCameraTracksFile(const std::string& path, const CameraImageVector& ima
     tracks.write(writer);
     controls.write(writer);
   } catch (const std::exception& e) {
+    // A write that fails half-way (a full disk) leaves no truncated cluster file behind, and is
+    // said and reported as a failure like a failed open, instead of a short file taken as written.
     writer.abandon();
     logger.log(30, "Unable to write " + path + ": " + e.what());
     return false;
   }
+  // The data reach the file only when it is closed; a close that fails is a failed write too.
   if (!writer.close()) {
     logger.log(30, "Unable to write " + path + ": " + std::strerror(errno));
     return false;
@@ -107,6 +110,8 @@ ClusterSummary readCameraTracksHeader(BinReader& reader) {
 bool readCameraTracks(const std::string& path, ClusterSummary& header, CameraImageVector& images,
                       PointTrackVector& tracks, PointTrackControlVector& controls, const LoggerCallbacks& logger) {
   BinReader reader;
+  // The file loader reports nothing itself: the failure is said here, or a cluster file that
+  // cannot be opened would drop out of the block merging without a word.
   if (!reader.loadFile(path)) {
     logger.log(40, failure::readCameraTracks("cannot open " + path));
     return false;

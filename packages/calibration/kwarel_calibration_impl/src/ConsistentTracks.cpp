@@ -46,7 +46,7 @@ bool refinedWith(const PointTrack& a, const PointTrackObservation& o, const Came
                  const LoggerCallbacks& logger, PointTrack& trial) {
   trial = a;
   if (!trial.addFullObservationSorted(o)) return false;
-  triangulateTrackWeighted(trial, cameras, 0.05, false, false, logger);
+  triangulateTrackWeighted(trial, cameras, 0.05, false, false, false, logger);
   computeTrackError(cameras, trial);
   return true;
 }
@@ -68,7 +68,7 @@ bool refinedWith(const ImageMarkSet& a, const ImageMark& mark, const CameraImage
   trial.marks = a;
   if (!trial.marks.addMarkSorted(mark)) return false;
   trial.track = marksAsTrack(trial.marks);
-  triangulateTrackWeighted(trial.track, cameras, 0.05, false, false, logger);
+  triangulateTrackWeighted(trial.track, cameras, 0.05, false, false, false, logger);
   computeTrackError(cameras, trial.track);
   return true;
 }

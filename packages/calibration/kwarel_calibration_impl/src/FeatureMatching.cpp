@@ -74,6 +74,9 @@ bool MatchProcessing::prepare_steps(uint64_t& itemCount) {
   todo_ = matches_->unmatchedPairs();
   itemCount = todo_.size();
   logger_->log(20, logLine("Matching: need to process ", todo_.size(), " pairs out of ", matches_->pairs.size()));
+  // Nothing to match is no failure: the worker takes a false answer for a failed run (its
+  // " failed!" line, and a matching phase that fails), so a match set whose pairs are all matched
+  // already answers true with no steps.
   return true;
 }
 
@@ -81,6 +84,8 @@ bool MatchProcessing::do_step(uint64_t index) {
   const std::size_t k = todo_[index];
   const auto [x, y] = matches_->pairs[k];
   const auto& descriptors = features_->descriptors();
+  // A feature set holding fewer descriptor matrices than images counts those images as invalid
+  // too: reading their descriptors would be out of bounds.
   if (x >= features_->imageCount() || y >= features_->imageCount() || x >= descriptors.size() ||
       y >= descriptors.size()) {
     logger_->log(20, logLine("Matching: ignoring invalid matching pair indices: ", x, " ", y));
@@ -111,7 +116,10 @@ bool MatchProcessing::do_step(uint64_t index) {
 HomPointsCalculator::HomPointsCalculator(FeatureSet* features, const CameraImageVector* images)
     : Worker(1), features_(features), images_(images) {}
 
+// The step count of the worker machinery (its own name for the operation is prepare_steps).
 bool HomPointsCalculator::prepare_steps(uint64_t& itemCount) {
+  // A feature set read with fewer per-image point lists than keypoint lists gets the missing
+  // lists here, before the steps run side by side: a step would otherwise write past the end.
   if (features_->homogeneousPoints().size() < features_->keypoints().size())
     features_->homogeneousPoints().resize(features_->keypoints().size());
   itemCount = features_->keypoints().size();
@@ -122,7 +130,8 @@ bool HomPointsCalculator::do_step(uint64_t index) {
   const auto& keypoints = features_->keypoints()[index];
   std::vector<double>& out = features_->homogeneousPoints()[index];
   out.assign(keypoints.size() * 3, 0.0);
-  // A keypoint list without a camera image (or one without a camera) keeps zero bearings.
+  // A keypoint list without a camera image (or one without a camera) keeps zero bearings:
+  // reading past the camera images or through an empty camera would crash the step.
   if (index >= images_->size()) return true;
   const auto& camera = (*images_)[index].camera;
   if (!camera) return true;
@@ -182,8 +191,8 @@ std::vector<DescriptorMatch> matchesAboveHalf(const std::vector<DescriptorMatch>
   return out;
 }
 
-CameraRanges cameraRanges(const RigMapperSide& side) {
-  CameraRanges ranges;
+CameraSet cameraRanges(const RigMapperSide& side) {
+  CameraSet ranges;
   ranges.cameras = side.cameras;
   ranges.rangeStarts = side.blockOffsets;
   if (ranges.rangeStarts.empty()) ranges.rangeStarts.push_back(0);

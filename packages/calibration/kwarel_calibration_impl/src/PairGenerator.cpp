@@ -84,9 +84,9 @@ Eigen::Vector3d PairGenerator::unitDirection(std::size_t a, std::size_t b) const
 
 Eigen::Vector3d PairGenerator::viewingDirection(std::size_t i) const {
   const OpkPrior& prior = images_[i].orientationPrior;
-  const Eigen::Matrix3d m =
-      Rotation::worldToCameraMatrix(prior.omegaRadians(), prior.phiRadians(), prior.kappaRadians());
-  return normalisedIfNonZero(m.row(2).transpose());
+  Rotation rotation;
+  rotation.setAnglesTransposed(prior.omegaRadians(), prior.phiRadians(), prior.kappaRadians());
+  return normalisedIfNonZero(rotation.matrix().row(2).transpose());
 }
 
 double PairGenerator::viewingAngle(std::size_t a, std::size_t b) const {
@@ -535,21 +535,27 @@ void PairGeneratorHist::generatePairs() {
   CallbackStream(logger_->verbose) << "Generating pairs";
   markGeometricPairs();
   if (settings_.maxImagesCountForSimilarityMatching > 0)
-    addPairsImageSimilarity(settings_.maxImagesCountForSimilarityMatching,
+    addPairsImageSimilarity(static_cast<uint64_t>(settings_.maxImagesCountForSimilarityMatching),
                             settings_.standardCalibration || settings_.rigPrimaryCameraAdjustableForMatches);
   if (settings_.preProcessImagePairs && features_ && features_->valid()) addPairsPreprocessing();
   pairs_ = collectPairs(PairExisting);
   CallbackStream(logger_->info) << "Pair generator nr total pairs: " << pairs_.size();
 }
 
-void PairGeneratorHist::addPairsImageSimilarity(int32_t count, bool rigFlag) {
+void PairGeneratorHist::addPairsImageSimilarity(uint64_t count, bool rigFlag) {
+  // Without a feature set (the pairs phase of a run given none) there is no histogram to compare:
+  // the rule does nothing instead of reading through an empty pointer. A feature set with more
+  // images than the image list is read only as far as the images go, so no image is read out of
+  // bounds.
   if (!features_ || !features_->valid()) return;
   const std::size_t n = std::min(features_->descriptors().size(), images_.size());
   if (n == 0) return;
   auto& histograms = features_->histograms();
   if (histograms.size() < n) histograms.resize(n);
   // Histograms not yet made (an image extracted tile by tile) are made from its descriptors, the
-  // images side by side (each histogram is its image's own).
+  // images side by side (each histogram is its image's own): with an all-zero histogram every
+  // distance to that image would be the other image's descriptor count, and it would be paired
+  // by descriptor count instead of by content.
   std::vector<std::size_t> missing;
   for (std::size_t i = 0; i < n; ++i) {
     const auto& bins = histograms[i].bins;
@@ -571,7 +577,7 @@ void PairGeneratorHist::addPairsImageSimilarity(int32_t count, bool rigFlag) {
       similarity(static_cast<Eigen::Index>(j), static_cast<Eigen::Index>(i)) = d;
     }
   }
-  const std::size_t partners = std::min<std::size_t>(n, static_cast<std::size_t>(std::max(count, 0)));
+  const std::size_t partners = std::min<std::size_t>(n, count);
   std::size_t added = 0;
   for (std::size_t j = 0; j < n; ++j) {
     for (std::size_t step = 0; step < partners; ++step) {
@@ -699,6 +705,9 @@ SelectedPairs selectImagePairs(const PairGenerator::Settings& settings, FeatureS
                                const std::unique_ptr<LoggerCallbacks>& loggerPointer,
                                const InitialProcessingCallbacks& callbacks) {
   const LoggerCallbacks& logger = *loggerPointer;
+  // A logger whose progress or status member was set empty, or callbacks without a cancel
+  // function (a run that cannot be cancelled), are skipped here: calling an empty function would
+  // end the phase with a bad-function-call error instead of its pairs.
   if (logger.progress) logger.progress(0);
   logger.reportStatus(LoggerCallbacks::ProgressStatus::Started);
   const PointTrackVector noTracks;

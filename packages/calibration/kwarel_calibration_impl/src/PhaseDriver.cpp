@@ -67,18 +67,6 @@ SensorModels collectSensorModels(const CameraImageVector& cameras) {
   return models;
 }
 
-UncertaintyOptions makeUncertaintyOptions(const InitialProcessingSettings& settings) {
-  UncertaintyOptions options;
-  options.threads = std::max<uint64_t>(settings.maxCPUs, 1);
-  options.relativeUncertaintyLimit = settings.relativeUncertaintyLimit;
-  options.optimizerType = static_cast<int32_t>(settings.optimizerType);
-  options.internalsOptimType = settings.internalsOptimType;
-  options.externalsOptimType = static_cast<int32_t>(settings.externalsOptimType);
-  options.leverarmOptimType = static_cast<int32_t>(settings.leverarmOptimType);
-  options.rigOptimization = settings.rigOptimization;
-  return options;
-}
-
 void runRematchStep(const InitialProcessingSettings& settings, SensorModels sensors,
                     const GeoCorrectionMap& corrections, const HeightMap& heights,
                     const std::unique_ptr<LoggerCallbacks>& loggerPointer, const InitialProcessingCallbacks& callbacks,
@@ -266,8 +254,10 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
   const bool fixed = settings.externalsOptimType == OptimExtType::None && allInternalsNone(settings.internalsOptimType);
   if (settings.doUncertainties && !fixed) {
     range(97, 100);
-    covariance = filterTracksAndComputeUncertainties(makeUncertaintyOptions(settings), corrections, sensors, cameras,
-                                                     controls, orientations, scales, tracks, itps, L);
+    covariance = filterTracksAndComputeUncertainties(
+        std::max<uint64_t>(settings.maxCPUs, 1), settings.relativeUncertaintyLimit, settings.optimizerType,
+        settings.internalsOptimType, settings.externalsOptimType, settings.leverarmOptimType,
+        settings.rigOptimization, corrections, sensors, cameras, controls, orientations, scales, tracks, itps, L);
   }
 
   {

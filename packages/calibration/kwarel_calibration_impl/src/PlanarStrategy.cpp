@@ -451,10 +451,11 @@ void CalibrateProcessingHomography::addTracksForRigsAndOptimiseRigRelatives(Poin
   TwoImageRelationMatrix relations = relationStore_;
   const ReMatchProcessing::Resources resources{common_.resources.threads, false};
   if (optimised) {
-    ReMatchProcessing::rematchRig(resources, settings_.pairGeneratorSettings,
+    ReMatchProcessing::rematchRig(resources, settings_.pairGeneratorSettings, settings_.matchProcessingGeomSettings,
                                   ReMatchProcessing::GeometryEstimate::Estimate,
-                                  ReMatchProcessing::SkipRigRematch::Never, features_, blockTracks, cameras, matches_,
-                                  &relations, common_.stop, logger);
+                                  ReMatchProcessing::SkipRigRematch::Never, features_,
+                                  static_cast<MatchingAlgorithm>(settings_.matchingAlgo), blockTracks, cameras,
+                                  matches_, &relations, common_.stop, logger);
     logger.log(10, "Optimising rig cameras");
     logRigRelatives(10);
     bundle(blockImages(), noInternals(), OptimExtType::None, 0, 0, 1e-6, 0.05, 2, 0.0, blockTracks);
@@ -462,8 +463,10 @@ void CalibrateProcessingHomography::addTracksForRigsAndOptimiseRigRelatives(Poin
     blockTracks.removeRigTracks(*common_.cameras, logger);
     removeShortTracks(blockTracks, logger);
   } else if (!cameras.rigs.empty()) {
-    ReMatchProcessing::rematchRig(resources, settings_.pairGeneratorSettings, ReMatchProcessing::GeometryEstimate::Known,
-                                  ReMatchProcessing::SkipRigRematch::WithoutNewPairs, features_, blockTracks, cameras,
+    ReMatchProcessing::rematchRig(resources, settings_.pairGeneratorSettings, settings_.matchProcessingGeomSettings,
+                                  ReMatchProcessing::GeometryEstimate::Known,
+                                  ReMatchProcessing::SkipRigRematch::WithoutNewPairs, features_,
+                                  static_cast<MatchingAlgorithm>(settings_.matchingAlgo), blockTracks, cameras,
                                   matches_, &relations, common_.stop, logger);
   }
   logger.log(10, "Optimisation done");
@@ -533,7 +536,8 @@ void CalibrateProcessingHomography::triangulateBlockTracks(const std::vector<boo
   std::mutex mutex;
   std::atomic<uint64_t> processed{0};
   const std::function<bool()> stop = common_.stop;
-  // Secondaries of rigs whose relatives are optimised take part in neither part.
+  // Secondaries of rigs whose relatives are optimised take part in neither part. A secondary
+  // whose sensor the map lacks counts as not optimised and joins the block track.
   const auto optimisedRig = [&](const CameraImage& image) {
     const auto found = settings_.rigOptimization.find(image.sensorId());
     if (found == settings_.rigOptimization.end()) return false;
@@ -551,6 +555,8 @@ void CalibrateProcessingHomography::triangulateBlockTracks(const std::vector<boo
       PointTrack block;
       PointTrackStruct rest;
       for (const PointTrackObservationBase& o : track.observations) {
+        // An observation naming no image of the block's image list is left out of both parts:
+        // reading its block bit and its image would be out of bounds.
         if (o.imageIndex < 0 || static_cast<std::size_t>(o.imageIndex) >= cameras.size()) continue;
         const auto d = static_cast<std::size_t>(o.imageIndex);
         if (!inBlock[d]) {

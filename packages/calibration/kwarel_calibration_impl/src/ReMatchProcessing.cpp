@@ -69,9 +69,9 @@ bool ReMatchProcessing::rematchCameraPositions(const FeatureSet& features) {
   };
   loggers_.log(20, "Rematch camera positions");
   const std::string& path = settings_.matchesPath;
-  // A file that is there but cannot be read is not replaced by the new pairs alone.
-  bool keepFile = false;
-  MatchSet matches = readRematchMatches(path, cameras_, loggers_, keepFile);
+  std::optional<MatchSet> read =
+      readMatchSet(path, cameras_.imagePaths(), cameras_.imageIds(), FeatureLogger(loggers_));
+  MatchSet matches = read ? std::move(*read) : MatchSet();
   loggers_.log(20, "Number of existing pairs: " + std::to_string(matches.pairs.size()));
   check();
   PairGenerator generator(settings_.pairGeneratorSettings, *pairTable_, cameras_, tracks_,
@@ -91,7 +91,9 @@ bool ReMatchProcessing::rematchCameraPositions(const FeatureSet& features) {
       check();  // a stopped matching is a cancel, not a failure
       return false;
     }
-    if (!keepFile && !writeMatchSet(path, matches)) loggers_.log(30, "Could not write the matches file " + path);
+    // A write that fails is said: the later steps would otherwise go on from the old file without
+    // the new pairs and nobody would know why.
+    if (!writeMatchSet(path, matches)) loggers_.log(30, "Could not write the matches file " + path);
   } else {
     loggers_.log(20, "No need to rematch based on camera positions: " + count + " nr pairs");
   }

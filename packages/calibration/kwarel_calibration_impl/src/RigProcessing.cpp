@@ -73,6 +73,8 @@ std::pair<int32_t, int32_t> CameraRigProcessing::calibrateSecondaryCameras() {
       ++already;
       continue;
     }
+    // An image whose capture has no reference image (-1) or a reference index outside the images
+    // is not placed: reading that reference would be out of bounds.
     const int64_t reference = image.rigReferenceImage;
     if (reference < 0 || static_cast<std::size_t>(reference) >= cameras_.size() ||
         !cameras_[static_cast<std::size_t>(reference)].calibrated)
@@ -126,11 +128,14 @@ void CameraRigProcessing::runNormal() {
     anyOptimised = anyOptimised || isOptimisedType(type);
   }
   if (!anyProcessed || already >= placed) return;
+  // A run that keeps no work files (no features path) has no features to re-match from and no
+  // match file to write back: the re-matching is skipped instead of writing a match file at an
+  // empty path.
   if (!settings_.featuresPath.empty())
     ReMatchProcessing::rematchRigFromFiles(
-        {resources_.threads, resources_.useGpu}, settings_.pairGeneratorSettings,
+        {resources_.threads, resources_.useGpu}, settings_.pairGeneratorSettings, settings_.matchProcessingGeomSettings,
         anyOptimised ? ReMatchProcessing::GeometryEstimate::Estimate : ReMatchProcessing::GeometryEstimate::Known,
-        ReMatchProcessing::SkipRigRematch::Never, settings_.featuresPath, settings_.matchesPath, cameras_, tracks_,
+        ReMatchProcessing::SkipRigRematch::Never, settings_.matchingAlgorithm, settings_.featuresPath, settings_.matchesPath, cameras_, tracks_,
         cancel_, logger_);
   if (anyOptimised) {
     const std::function<bool()> cancel = cancel_;
@@ -211,6 +216,7 @@ void changeRigReferenceCameras(CameraImageVector& cameras, const PointTrackStruc
                           " med matches ", m));
       ratios.push_back(m / u);
     }
+    // A rig without secondary cameras has no camera to become the reference (and no largest ratio).
     if (ratios.empty()) continue;
     const auto k = static_cast<std::size_t>(std::max_element(ratios.begin(), ratios.end()) - ratios.begin());
     bool clear = ratios[k] > 1.2;

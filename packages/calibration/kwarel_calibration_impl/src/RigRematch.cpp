@@ -11,20 +11,6 @@
 
 namespace kwarel::calibration {
 
-MatchSet readRematchMatches(const std::string& path, const CameraImageVector& cameras, const LoggerCallbacks& loggers,
-                            bool& keep) {
-  std::error_code error;
-  const bool present = !path.empty() && std::filesystem::exists(path, error);
-  std::optional<MatchSet> read =
-      present ? readMatchSet(path, cameras.imagePaths(), cameras.imageIds(), FeatureLogger(loggers))
-              : std::nullopt;
-  keep = present && !read;
-  if (keep)
-    loggers.log(40, "Could not read the matches file " + path + ": it is left as it is and re-matching starts "
-                    "without its matches.");
-  return read ? std::move(*read) : MatchSet();
-}
-
 void ReMatchProcessing::rematchInit(const Resources& resources, bool crossCheck,
                                     const PairGenerator::Settings& pairSettings, const CameraImageVector& cameras,
                                     OverlapEstimator& overlap, PointTrackStructVector& trackStructures,
@@ -49,8 +35,9 @@ void ReMatchProcessing::rematchInit(const Resources& resources, bool crossCheck,
 }
 
 void ReMatchProcessing::rematchRig(const Resources& resources, const PairGenerator::Settings& pairSettings,
-                                   GeometryEstimate estimate, SkipRigRematch skip, const FeatureSet& features,
-                                   PointTrackVector& tracks, const CameraImageVector& cameras, MatchSet& matches,
+                                   const MatchProcessingGeom::Settings& /*geomSettings*/, GeometryEstimate estimate,
+                                   SkipRigRematch skip, const FeatureSet& features,
+                                   MatchingAlgorithm /*matchingAlgorithm*/, PointTrackVector& tracks, const CameraImageVector& cameras, MatchSet& matches,
                                    TwoImageRelationMatrix* relations, std::function<bool()> cancel,
                                    const LoggerCallbacks& loggers) {
   const HeightMap noHeights;
@@ -79,8 +66,9 @@ void ReMatchProcessing::rematchRig(const Resources& resources, const PairGenerat
 }
 
 void ReMatchProcessing::rematchRigFromFiles(const Resources& resources, const PairGenerator::Settings& pairSettings,
+                                            const MatchProcessingGeom::Settings& geomSettings,
                                             GeometryEstimate estimate, SkipRigRematch skip,
-                                            const std::string& featuresPath, const std::string& matchesPath,
+                                            MatchingAlgorithm matchingAlgorithm, const std::string& featuresPath, const std::string& matchesPath,
                                             const CameraImageVector& cameras, PointTrackVector& tracks,
                                             std::function<bool()> cancel, const LoggerCallbacks& loggers) {
   // Without a set of its own the manager takes the file's settings (keypoint scale and kind). A
@@ -88,12 +76,14 @@ void ReMatchProcessing::rematchRigFromFiles(const Resources& resources, const Pa
   FeatureManager manager{FeatureLogger(loggers)};
   manager.readFeatures(featuresPath, cameras.pathImageIdPairs(), true);
   if (!manager.featureSet) manager.install(FeatureSet::create(FeatureSettings{}, 0, cameras.imageIds()));
-  bool unreadable = false;
-  MatchSet matches = readRematchMatches(matchesPath, cameras, loggers, unreadable);
-  rematchRig(resources, pairSettings, estimate, skip, *manager.featureSet, tracks, cameras, matches, nullptr,
-             std::move(cancel), loggers);
-  if (!unreadable && !writeMatchSet(matchesPath, matches))
-    loggers.log(30, "Could not write the matches file " + matchesPath);
+  std::optional<MatchSet> read =
+      readMatchSet(matchesPath, cameras.imagePaths(), cameras.imageIds(), FeatureLogger(loggers));
+  MatchSet matches = read ? std::move(*read) : MatchSet();
+  rematchRig(resources, pairSettings, geomSettings, estimate, skip, *manager.featureSet, matchingAlgorithm, tracks,
+             cameras, matches, nullptr, std::move(cancel), loggers);
+  // Written also when nothing changed. A write that fails is said: the rig bundles and the later
+  // steps would otherwise go on from the old file without the new pairs and nobody would know why.
+  if (!writeMatchSet(matchesPath, matches)) loggers.log(30, "Could not write the matches file " + matchesPath);
 }
 
 }  // namespace kwarel::calibration

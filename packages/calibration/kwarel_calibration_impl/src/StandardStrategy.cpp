@@ -190,17 +190,37 @@ bool CalibrateProcessingEssMatrix::calibrate() {
   return !cancelled();
 }
 
-std::size_t CalibrateProcessingEssMatrix::computeEssentialMatrix(std::size_t first, std::size_t second,
-                                                                 isc::RelativeMotion& motion,
-                                                                 PointTrackVector& calibrated, std::size_t minPoints,
-                                                                 double maxPixelError) {
-  const CameraImageVector& cameras = *common_.cameras;
-  const PointTrackStructVector& tracks = *common_.initialTracks;
+std::size_t CalibrateProcessingEssMatrix::computeEssentialMatrix(const PointTrackStructVector& tracks,
+                                                                 const CameraImageVector& cameras, std::size_t first,
+                                                                 std::size_t second, Rotation& rotation,
+                                                                 Eigen::Vector3d& translation,
+                                                                 PointTrackVector& calibratedTracks,
+                                                                 std::size_t minPoints, double maxPixelError) {
   log().log(10, logLine("Compute essential matrix track size: ", tracks.size(), " cam size: ", cameras.size(),
                      " pair: ", first, "<->", second));
-  calibrated.clear();
-  const isc::PairCorrespondences corr = isc::pairCorrespondences(first, second, tracks);
-  const std::size_t n = corr.pairs.pairs.size();
+  calibratedTracks.clear();
+  // The observation of the track in the image that supplies its bearing: the last one there whose
+  // bearing is finite. Taking a later observation with an infinite or NaN bearing would put that
+  // bearing into the RANSAC and the triangulation, so such an observation never supplies one.
+  const auto observationIn = [](const PointTrackStruct& track, std::size_t image) {
+    const PointTrackObservationBase* found = nullptr;
+    for (const PointTrackObservationBase& o : track.observations)
+      if (o.imageIndex == static_cast<int32_t>(image) && o.ray.allFinite()) found = &o;
+    return found;
+  };
+  WeightedPointPairs correspondences;
+  correspondences.pairs.reserve(2048);
+  std::vector<int32_t> trackIndex;
+  trackIndex.reserve(2048);
+  for (std::size_t i = 0; i < tracks.size(); ++i) {
+    if (!tracks[i].filter) continue;
+    const PointTrackObservationBase* inFirst = observationIn(tracks[i], first);
+    const PointTrackObservationBase* inSecond = observationIn(tracks[i], second);
+    if (!inFirst || !inSecond) continue;
+    correspondences.add(WeightedPointPair(inFirst->ray, inSecond->ray, 1.0));
+    trackIndex.push_back(static_cast<int32_t>(i));
+  }
+  const std::size_t n = correspondences.size();
   if (n < minPoints) {
     log().log(10, logLine("Compute essential matrix not enough points: ", n, " min: ", minPoints));
     return 0;
@@ -214,19 +234,38 @@ std::size_t CalibrateProcessingEssMatrix::computeEssentialMatrix(std::size_t fir
   EssentialMatrixModel model;
   std::mt19937 generator = makeRansacGenerator();
   const RansacStatus status =
-      Ransac::run(generator, model, corr.pairs, estimator, RefineNone, kUniformSampling, 0.99, 5000, 500);
+      Ransac::run(generator, model, correspondences, estimator, RefineNone, kUniformSampling, 0.99, 5000, 500);
   if (status != Success) {
     log().log(40, "Essential matrix RANSAC failed: " + toString(status));
     return 0;
   }
-  log().log(10, logLine("Essential matrix RANSAC found ", estimator.inliers.size(), " inliers."));
-  Eigen::Matrix3d rotation;
-  EssentialMatrixDecomposer::chooseSolution(model.selectedSolution(),
-                                            WeightedPointPairSubset(corr.pairs, estimator.inliers), rotation,
-                                            motion.translation);
-  motion.rotation = rotation.determinant() <= 0 ? Eigen::Matrix3d(-rotation) : rotation;
-  calibrated = isc::createTracksFromInliers(first, second, tracks, corr, motion, estimator.inliers);
-  return estimator.inliers.size();
+  const std::vector<uint64_t>& inliers = estimator.inliers;
+  log().log(10, logLine("Essential matrix RANSAC found ", inliers.size(), " inliers."));
+  Eigen::Matrix3d chosenRotation;
+  Eigen::Vector3d chosenTranslation;
+  EssentialMatrixDecomposer::chooseSolution(model.selectedSolution(), WeightedPointPairSubset(correspondences, inliers),
+                                            chosenRotation, chosenTranslation);
+  rotation.setProperMatrix(chosenRotation);
+  translation = chosenTranslation;
+  // The second camera maps a point X1 of the first camera's frame to R X1 + t, so the first
+  // frame sees the second centre at -R^T t: the triangulation takes R^T.
+  std::vector<std::pair<Eigen::Vector3d, Eigen::Vector3d>> rays;
+  rays.reserve(inliers.size());
+  for (const uint64_t k : inliers) rays.emplace_back(correspondences[k].source, correspondences[k].target);
+  const std::vector<Eigen::Vector3d> points =
+      triangulateBearingPairs(rotation.matrix().transpose(), translation, rays);
+  for (std::size_t k = 0; k < inliers.size(); ++k) {
+    const int32_t index = trackIndex[inliers[k]];
+    const PointTrackStruct& track = tracks[static_cast<std::size_t>(index)];
+    PointTrack calibrated;
+    calibrated.observations.reserve(2);
+    calibrated.observations.emplace_back(*observationIn(track, first));
+    calibrated.observations.emplace_back(*observationIn(track, second));
+    calibrated.position = points[k];
+    calibrated.id = index;
+    calibratedTracks.push_back(std::move(calibrated));
+  }
+  return inliers.size();
 }
 
 std::vector<CalibrateProcessingEssMatrix::init_frame_t> CalibrateProcessingEssMatrix::collectInitialPairs(
@@ -305,11 +344,13 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
   const auto a = static_cast<std::size_t>(frame.first), b = static_cast<std::size_t>(frame.second);
   log().log(20, logLine("Init frame: ", a, " ", b, " nrMatches: ", frame.nrMatches / 2, " ", cameras[a].fileName(), " ",
                      cameras[b].fileName()));
-  isc::RelativeMotion motion;
-  const std::size_t inliers = computeEssentialMatrix(a, b, motion, calibrated, 20, 20.0);
+  Rotation rotation;
+  Eigen::Vector3d translation = Eigen::Vector3d::Zero();
+  const std::size_t inliers = computeEssentialMatrix(*common_.initialTracks, cameras, a, b, rotation, translation,
+                                                     calibrated, 20, 20.0);
   log().log(10, logLine("Nr inliers essential matrix: ", inliers));
   if (inliers <= minMatches || cancelled()) return Failed;
-  isc::setPairPosesFromDecomposition(a, b, motion, cameras);
+  isc::setPairPosesFromDecomposition(a, b, isc::RelativeMotion{rotation.matrix(), translation}, cameras);
   const auto unmark = [&] { cameras[a].calibrated = cameras[b].calibrated = false; };
   // The pair is measured against its own two cameras.
   cameras[a].calibrated = cameras[b].calibrated = true;
@@ -505,7 +546,10 @@ std::size_t CalibrateProcessingEssMatrix::estimatePoseFromTracks(std::size_t c, 
   CameraPose3d2d estimator(randomEngine_);
   estimator.setCamera(cameras[c].camera);
   isc::setCameraAdditionPoseSettings(estimator);
-  // In track order, so the pose does not depend on thread timing.
+  // Gathered in track order on this thread: appended under a lock from several threads, the
+  // correspondences would come in thread-timing order, and the RANSAC, which samples them by
+  // position, would give another pose on every run of the same photos. A calibrated track that
+  // names no struct track (id -1 or beyond the list) has no struct observations to look at.
   for (const PointTrack& track : calibrated) {
     if (track.observations.size() < 2 || track.id < 0 || static_cast<std::size_t>(track.id) >= tracks.size()) continue;
     const PointTrackStruct& record = tracks[static_cast<std::size_t>(track.id)];
@@ -522,6 +566,8 @@ std::size_t CalibrateProcessingEssMatrix::estimatePoseFromTracks(std::size_t c, 
     estimator.estimate(-1);
     estimator.refine();
   } catch (const std::exception& e) {
+    // An estimation that throws (a degenerate set of correspondences) rejects the candidate like a
+    // pose of too large a variance, instead of ending the whole calibration.
     log().log(10, logLine("Pose estimation failed: ", e.what()));
     variance = std::numeric_limits<double>::infinity();
     return n;
@@ -588,6 +634,8 @@ bool CalibrateProcessingEssMatrix::acceptCandidate(Cluster& cluster, std::size_t
     if (!inC) continue;
     PointTrack track;
     track.observations.emplace_back(*inC);
+    // A struct track joined by the tie-point steps can hold two observations of one image; the new
+    // track keeps the first, as two rays of one image would enter the triangulation twice.
     for (const PointTrackObservationBase& o : record.observations)
       if (validIndex(o.imageIndex, n) && cluster.clusterImages[static_cast<std::size_t>(o.imageIndex)] &&
           hasStoredRay(o) && !track.hasObservationInImage(o.imageIndex))
@@ -824,6 +872,8 @@ void CalibrateProcessingEssMatrix::placeRigPartners(Cluster& cluster, std::size_
   std::size_t master = c;
   if (cameras[c].isRigSecondary()) {
     const int64_t m = cameras[c].rigReferenceImage;
+    // A capture without a reference image (-1, or an index beyond the images) ends the rig step
+    // like a reference that is not enabled: reading it would be out of bounds.
     if (m < 0 || static_cast<std::size_t>(m) >= n || cameras[static_cast<std::size_t>(m)].status != Enabled) return;
     master = static_cast<std::size_t>(m);
     const CameraExternals& own = cameras[c].camera->externals();
@@ -845,6 +895,9 @@ void CalibrateProcessingEssMatrix::placeRigPartners(Cluster& cluster, std::size_
   }
   if (placed == 0) return;
   log().log(20, logLine("Calibrated ", placed, " rig cameras"));
+  // Without a feature set (a strategy run given none) there is nothing to re-match. The strategy
+  // holds the run's match set read only, so the rig step re-matches into a copy of its own, made
+  // at the first rig step and kept for the later ones.
   if (features_ != nullptr) {
     if (!rigMatches_) rigMatches_ = matches_ != nullptr ? *matches_ : MatchSet();
     ReMatchProcessing::rematchInit({common_.resources.threads, common_.resources.useGpu}, settings_.doMatchesCrossCheck,

@@ -58,6 +58,8 @@ CalibrateProcessingEssMatrix::Settings makeStandardOptions(const InitialProcessi
   out.rigOptimization = settings.rigOptimization;
   out.minimalRequiredMatchesCount = settings.minimalRequiredMatchesCount;
   out.clustersResultsBasePath = settings.clustersResultsBasePath;
+  // Not one of the builder's members: the rig step's re-matching of the standard strategy reads it,
+  // so it gets the processing setting of the same name rather than an undefined value.
   out.doMatchesCrossCheck = settings.doMatchesCrossCheck;
   return out;
 }
@@ -110,6 +112,7 @@ CalibrateProcessingHomography::Settings makePlanarOptions(const InitialProcessin
   out.minimalRequiredMatchesCount = settings.minimalRequiredMatchesCount;
   out.cauchyLossScaleForGPS = settings.cauchyLossScaleForGPS;
   out.pairGeneratorSettings = makePairGeneratorSettings(settings);
+  out.matchProcessingGeomSettings = makeMatchProcessingGeomSettings(settings, false);
   out.clusterFiles = blockFiles;
   out.imageRelationPath = settings.imageRelationPath;
   out.matchesPath = settings.matchesPath;
@@ -118,11 +121,13 @@ CalibrateProcessingHomography::Settings makePlanarOptions(const InitialProcessin
 
 CameraRigProcessing::Settings makeRigProcessingOptions(const InitialProcessingSettings& settings) {
   CameraRigProcessing::Settings out;
+  out.matchingAlgorithm = static_cast<MatchingAlgorithm>(settings.matchingAlgo);
   out.bundleType = static_cast<int32_t>(settings.optimizerType);
   out.internalsOptimType = lockedInternals(settings);
   out.externalsOptimType = static_cast<OptimExtType>(settings.externalsOptimType);
   out.rigOptimization = settings.rigOptimization;
   out.pairGeneratorSettings = makePairGeneratorSettings(settings);
+  out.matchProcessingGeomSettings = makeMatchProcessingGeomSettings(settings, false);
   out.featuresPath = settings.featuresPath;
   out.matchesPath = settings.matchesPath;
   return out;

@@ -53,8 +53,10 @@ void recomputeMergedItps(IntersectionTrackVector& itps, const std::set<std::size
   for (const std::size_t i : merged) {
     ImageMarkSet& itp = itps[i];
     const Eigen::Vector3d before = itp.position;
-    if (compute3DPointLinearWithWeights(itp, cameras, 0.01, true, false, quiet)) {
+    if (refine3DPointWithWeights(itp, cameras, 0.01, true, false, quiet)) {
       for (ImageMark& mark : itp) {
+        // A mark naming no image of the block (-1, or beyond the images) is not re-weighted:
+        // reading its image would be out of bounds.
         if (mark.imageIndex < 0 || static_cast<std::size_t>(mark.imageIndex) >= cameras.size()) continue;
         const CameraImage& image = cameras[static_cast<std::size_t>(mark.imageIndex)];
         if (!image.isCalibratedAndEnabled() || mark.ray.cwiseAbs().maxCoeff() < 1e-10) continue;

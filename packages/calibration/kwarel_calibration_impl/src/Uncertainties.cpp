@@ -17,11 +17,13 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 
 }  // namespace
 
-ICalibrationBundle::AdjustmentControl uncertaintyAdjustmentControl(const UncertaintyOptions& options) {
+ICalibrationBundle::AdjustmentControl uncertaintyAdjustmentControl(
+    const std::map<uint64_t, OptimIntType>& internalsOptimType, OptimExtType externalsOptimType,
+    LeverArmType leverarmOptimType) {
   ICalibrationBundle::AdjustmentControl control;
-  control.internalsOptimization = options.internalsOptimType;
-  control.externalsOptimization = options.externalsOptimType;
-  control.biasMode = options.leverarmOptimType;
+  control.internalsOptimization = internalsOptimType;
+  control.externalsOptimization = static_cast<int32_t>(externalsOptimType);
+  control.biasMode = static_cast<int32_t>(leverarmOptimType);
   control.biasCentreMode = 1;
   control.useDepth = true;
   control.keepGeolocationWeights = false;
@@ -30,15 +32,18 @@ ICalibrationBundle::AdjustmentControl uncertaintyAdjustmentControl(const Uncerta
 }
 
 CovarianceDataContainer filterTracksAndComputeUncertainties(
-    const UncertaintyOptions& options, const GeoCorrectionMap& corrections, const SensorModels& sensors,
-    const CameraImageVector& inputCameras, const PointTrackControlVector& inputControls,
-    const OrientationConstraintVector& inputOrientations, const ScaleConstraintVector& inputScales,
-    PointTrackVector& tracks, IntersectionTrackVector& itps, const LoggerCallbacks& logger) {
+    uint64_t threads, uint64_t relativeUncertaintyLimit, OptimizerType optimizerType,
+    const std::map<uint64_t, OptimIntType>& internalsOptimType, OptimExtType externalsOptimType,
+    LeverArmType leverarmOptimType, const std::map<uint64_t, RigSecondaryProcType>& rigOptimization,
+    const GeoCorrectionMap& corrections, const SensorModels& sensors, const CameraImageVector& inputCameras,
+    const PointTrackControlVector& inputControls, const OrientationConstraintVector& inputOrientations,
+    const ScaleConstraintVector& inputScales, PointTrackVector& tracks, IntersectionTrackVector& itps,
+    const LoggerCallbacks& logger) {
   std::size_t geolocated = 0;
   for (const CameraImage& image : inputCameras.images) geolocated += image.hasGeolocation() ? 1 : 0;
   const std::size_t g = inputControls.size() + geolocated;
   const std::size_t n = inputCameras.size();
-  const bool relativeWanted = options.relativeUncertaintyLimit >= n;
+  const bool relativeWanted = relativeUncertaintyLimit >= n;
   if (g < 3 && !relativeWanted) return CovarianceDataContainer();
   std::optional<CovarianceData> absolute, relative;
   const LoggerCallbacks quiet = withDebugSink(logger);
@@ -52,17 +57,19 @@ CovarianceDataContainer filterTracksAndComputeUncertainties(
     for (std::size_t i = 0; i < n; ++i) all[i] = i;
     ICalibrationBundle::BundleImages selection;
     selection.images =
-        imagesWithObservations(options.threads, all, geoBundleTrackDivisor(cameras.countCalibratedEnabled()), cameras,
+        imagesWithObservations(threads, all, geoBundleTrackDivisor(cameras.countCalibratedEnabled()), cameras,
                                tracks, controls, quiet);
     PointTrackStructVector noRecords;
-    auto bundle = createGeoBundle(options.threads, &sensors, &corrections, options.optimizerType, &cameras, &tracks,
+    auto bundle = createGeoBundle(threads, &sensors, &corrections, static_cast<int32_t>(optimizerType), &cameras, &tracks,
                                   &noRecords, &itps, &controls, &orientations, &scales);
     bundle->setCallbacks([](uint64_t) { return false; }, logger);
-    const ICalibrationBundle::AdjustmentControl control = uncertaintyAdjustmentControl(options);
+    const ICalibrationBundle::AdjustmentControl control =
+        uncertaintyAdjustmentControl(internalsOptimType, externalsOptimType, leverarmOptimType);
     ICalibrationBundle::RigSettings rigs;
-    rigs.rigProcessing = options.rigOptimization;
+    rigs.rigProcessing = rigOptimization;
     rigs.rigOverride = 2;
     rigs.unleashRig = true;
+    rigs.rigsPresent = true;
     if (g < 3) {
       logger.log(30, "Absolute uncertainties not computed due to missing geo information.");
     } else {

@@ -237,7 +237,7 @@ TEST(WeightedTriangulation, RefinesFromTheCurrentPositionAndResetsWeights) {
   truth.block.cameras[track.observations[0].imageIndex].calibrated = false;
   track.position += Eigen::Vector3d(0.3, -0.2, 0.5);
   track.observations[1].reprojectionWeight = 0.2;
-  ASSERT_TRUE(triangulateTrackWeighted(track, truth.block.cameras, 1e-12, true, false, lines.logger));
+  ASSERT_TRUE(triangulateTrackWeighted(track, truth.block.cameras, 1e-12, true, false, false, lines.logger));
   EXPECT_LT((track.position - truth.block.points[3]).norm(), 1e-5);
   EXPECT_EQ(track.observations[0].reprojectionWeight, 0.0);
   EXPECT_EQ(track.observations[1].reprojectionWeight, 1.0);
@@ -247,7 +247,7 @@ TEST(WeightedTriangulation, RefinesFromTheCurrentPositionAndResetsWeights) {
   for (std::size_t k = 2; k < one.observations.size(); ++k) one.observations[k].imageIndex = -1;
   one.observations[1].reprojectionWeight = 0.7;
   const Eigen::Vector3d before = one.position;
-  EXPECT_FALSE(triangulateTrackWeighted(one, truth.block.cameras, 1e-12, true, false, lines.logger));
+  EXPECT_FALSE(triangulateTrackWeighted(one, truth.block.cameras, 1e-12, true, false, false, lines.logger));
   EXPECT_EQ(one.position, before);
   EXPECT_EQ(one.observations[1].reprojectionWeight, 1.0);
 }

@@ -304,7 +304,9 @@ UncertaintyFigures checkUncertainties(const fs::path& results, const std::vector
   LoggerCallbacks logger;
   const auto start = std::chrono::steady_clock::now();
   const CovarianceDataContainer computed =
-      filterTracksAndComputeUncertainties(makeUncertaintyOptions(run), makeGeoCorrections(ordered),
+      filterTracksAndComputeUncertainties(std::max<uint64_t>(run.maxCPUs, 1), run.relativeUncertaintyLimit,
+                                          run.optimizerType, run.internalsOptimType, run.externalsOptimType,
+                                          run.leverarmOptimType, run.rigOptimization, makeGeoCorrections(ordered),
                                           collectSensorModels(cameras), cameras, controls, {}, {}, tracks, itps, logger);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (!computed.hasRecord() || !computed.absoluteUncertainties()) {

@@ -553,13 +553,15 @@ TEST(CameraAddition, WithoutFeatureTracksOrWithAnImageNotEnabledNothingIsTried) 
 
 TEST(Uncertainties, AbsoluteSetWithGeoInformationOnly) {
   Scene scene;
-  UncertaintyOptions options;
-  options.threads = 2;
-  options.internalsOptimType = {{scene.block.cameras[0].sensorId(), OptimIntType::None}};
+  const std::map<uint64_t, OptimIntType> internals{{scene.block.cameras[0].sensorId(), OptimIntType::None}};
+  const auto run = [&](const LoggerCallbacks& logger) {
+    return filterTracksAndComputeUncertainties(2, 0, OptimizerType::Ceres, internals, OptimExtType::All,
+                                               LeverArmType::None, {}, {}, scene.sensors(), scene.block.cameras,
+                                               scene.controls, scene.orientations, scene.scales, scene.tracks,
+                                               scene.itps, logger);
+  };
   Lines lines;
-  const CovarianceDataContainer computed =
-      filterTracksAndComputeUncertainties(options, {}, scene.sensors(), scene.block.cameras, scene.controls,
-                                          scene.orientations, scene.scales, scene.tracks, scene.itps, lines.logger);
+  const CovarianceDataContainer computed = run(lines.logger);
   ASSERT_TRUE(computed.hasRecord());
   ASSERT_TRUE(computed.absoluteUncertainties());
   EXPECT_FALSE(computed.relativeUncertainties());
@@ -571,20 +573,16 @@ TEST(Uncertainties, AbsoluteSetWithGeoInformationOnly) {
   // Two geolocated images and no control point: nothing, and nothing logged.
   for (std::size_t i = 2; i < scene.block.cameras.size(); ++i) scene.block.cameras[i].geolocation.setZero();
   Lines quiet;
-  const CovarianceDataContainer none =
-      filterTracksAndComputeUncertainties(options, {}, scene.sensors(), scene.block.cameras, scene.controls,
-                                          scene.orientations, scene.scales, scene.tracks, scene.itps, quiet.logger);
+  const CovarianceDataContainer none = run(quiet.logger);
   EXPECT_TRUE(!none.hasRecord() || (!none.absoluteUncertainties() && !none.relativeUncertainties()));
   EXPECT_TRUE(quiet.info.empty() && quiet.warning.empty());
 }
 
 TEST(Uncertainties, AdjustmentControlCarriesTheRunsTypesWithRotationBiasAndDepth) {
-  UncertaintyOptions options;
-  options.internalsOptimType = {{3, OptimIntType::All}, {5, OptimIntType::Leading}};
-  options.externalsOptimType = 2;
-  options.leverarmOptimType = 1;
-  const ICalibrationBundle::AdjustmentControl control = uncertaintyAdjustmentControl(options);
-  EXPECT_EQ(control.internalsOptimization, options.internalsOptimType);
+  const std::map<uint64_t, OptimIntType> internals{{3, OptimIntType::All}, {5, OptimIntType::Leading}};
+  const ICalibrationBundle::AdjustmentControl control =
+      uncertaintyAdjustmentControl(internals, static_cast<OptimExtType>(2), static_cast<LeverArmType>(1));
+  EXPECT_EQ(control.internalsOptimization, internals);
   EXPECT_EQ(control.externalsOptimization, 2);
   EXPECT_EQ(control.biasMode, 1);
   EXPECT_EQ(control.biasCentreMode, 1);
@@ -649,11 +647,10 @@ TEST(RollingShutter, TrackDivisorCountsTheCalibratedEnabledImages) {
                                              logger));
        }},
       {"uncertainties", [&](Scene& scene, const LoggerCallbacks& logger) {
-         UncertaintyOptions options;
-         options.threads = 2;
-         options.internalsOptimType = internals;
-         filterTracksAndComputeUncertainties(options, {}, scene.sensors(), scene.block.cameras, scene.controls,
-                                             scene.orientations, scene.scales, scene.tracks, scene.itps, logger);
+         filterTracksAndComputeUncertainties(2, 0, OptimizerType::Ceres, internals, OptimExtType::All,
+                                             LeverArmType::None, {}, {}, scene.sensors(), scene.block.cameras,
+                                             scene.controls, scene.orientations, scene.scales, scene.tracks,
+                                             scene.itps, logger);
        }}};
   for (const auto& [name, step] : steps) {
     SCOPED_TRACE(name);

@@ -415,7 +415,7 @@ TEST(ReMatchProcessing, WholeRunMatchesTheCameraPositionsPairsAndKeepsEveryImage
   EXPECT_EQ(std::filesystem::last_write_time(r.settings.matchesPath), old);
 }
 
-TEST(ReMatchProcessing, UnreadableWorkFilesStopOrAreKept) {
+TEST(ReMatchProcessing, UnreadableFeaturesStopAndAnUnreadableMatchFileStartsEmpty) {
   using Lines = testlog::LogLines;
   {
     WholeRun r;
@@ -437,8 +437,13 @@ TEST(ReMatchProcessing, UnreadableWorkFilesStopOrAreKept) {
     r.folder.writeFile("matches.kwmatch", garbage);
     testlog::LogLines lines;
     r.run(lines);
-    EXPECT_EQ(tillora::testing::readFile(r.settings.matchesPath), garbage);
-    EXPECT_TRUE(Lines::has(lines.error, "Could not read the matches file " + r.settings.matchesPath));
+    // Started from an empty set, and the file is written with the new pairs.
+    EXPECT_TRUE(Lines::has(lines.info, "Number of existing pairs: 0"));
+    EXPECT_NE(tillora::testing::readFile(r.settings.matchesPath), garbage);
+    const auto written = readMatchSet(r.settings.matchesPath, r.scene.block.cameras.imagePaths(),
+                                      r.scene.block.cameras.imageIds(), FeatureLogger());
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(written->pairs.size(), 3u);
     // The new pairs were still matched and, with robust re-matching, taken within 20 px.
     EXPECT_TRUE(Lines::has(lines.info, "Need to rematch based on camera positions: 3 nr pairs"));
     EXPECT_TRUE(Lines::has(lines.info, "Add tracks with error 20"));

@@ -367,14 +367,13 @@ TEST(OutputConversion, UncertaintiesOfAComputedBlock) {
   gcp.referencePosition = gcp.measuredPosition = block.points[p];
   controls.points.push_back(gcp);
 
-  UncertaintyOptions options;
-  options.threads = 2;
-  options.internalsOptimType = {{block.cameras[0].sensorId(), OptimIntType::All}};
+  const std::map<uint64_t, OptimIntType> internals{{block.cameras[0].sensorId(), OptimIntType::All}};
   const SensorModels sensors{block.cameras[0].camera->internalsHandle()};
   IntersectionTrackVector itps;
   LoggerCallbacks quiet;
   const CovarianceDataContainer computed = filterTracksAndComputeUncertainties(
-      options, {}, sensors, block.cameras, controls, {}, {}, tracks, itps, quiet);
+      2, 0, OptimizerType::Ceres, internals, OptimExtType::All, LeverArmType::None, {}, {}, sensors, block.cameras,
+      controls, {}, {}, tracks, itps, quiet);
   ASSERT_TRUE(computed.hasRecord() && computed.absoluteUncertainties());
   OutputCameraIndex index(block.cameras.size());
   for (std::size_t i = 0; i < index.size(); ++i) index[i] = static_cast<int64_t>(i);

@@ -58,6 +58,12 @@ PairGenerator::Settings onlySequential(int32_t window) {
   return s;
 }
 
+// The generator with its viewing direction in reach.
+struct ViewingGenerator : PairGenerator {
+  using PairGenerator::PairGenerator;
+  using PairGenerator::viewingDirection;
+};
+
 PairList allPairs(std::size_t n) {
   PairList out;
   for (uint32_t i = 0; i < n; ++i)
@@ -158,6 +164,38 @@ TEST(PairGenerator, OrientationRemovalKeepsTheLimitAndDropsBeyond) {
   // Without a valid prior on one side nothing is removed.
   EXPECT_NE(generator.flag(0, 2), 0);
   EXPECT_NE(generator.flag(1, 2), 0);
+}
+
+TEST(PairGenerator, ConvergingViewsFollowTheTiltOfThePriors) {
+  // Two photos 20 m apart along y, both tilted 20 degrees about y (leaning towards +x) and 20
+  // degrees about x: with the signs of the first case their views cross 10 m ahead at
+  // (10, 10), with the x tilts swapped they lean away from each other.
+  const double t = 20.0 * M_PI / 180.0;
+  const struct {
+    double omega0, omega1;
+    bool paired;
+  } cases[] = {{-t, t, true}, {t, -t, false}};
+  for (const auto& c : cases) {
+    Block block(2, 0.0);
+    block.images[0].setGeolocation(500000.0, 4000000.0, 100.0);
+    block.images[1].setGeolocation(500000.0, 4000020.0, 100.0);
+    block.images[0].setOrientationPrior(OpkPrior(c.omega0, -t, 0.0, Radians, true));
+    block.images[1].setOrientationPrior(OpkPrior(c.omega1, -t, 0.0, Radians, true));
+    ViewingGenerator generator(onlySequential(0), block.heights, block.images, block.tracks, block.controls,
+                               [] { return false; }, &block.logger);
+    // The viewing direction looks down, as the photo does, and leans towards +x.
+    EXPECT_LT(generator.viewingDirection(0).z(), -0.8);
+    EXPECT_GT(generator.viewingDirection(0).x(), 0.3);
+    EXPECT_GT(generator.viewingDirection(0).y() * (c.paired ? 1.0 : -1.0), 0.3);
+    generator.addPairsConvergingViews(10.0, 0.0);
+    EXPECT_EQ((generator.flag(0, 1) & PairConvergingViews) != 0, c.paired) << c.omega0;
+  }
+  // A nadir prior looks straight down.
+  Block nadir(1, 0.0);
+  nadir.images[0].setOrientationPrior(OpkPrior(0.0, 0.0, 0.0, Radians, true));
+  const ViewingGenerator down({}, nadir.heights, nadir.images, nadir.tracks, nadir.controls, [] { return false; },
+                              &nadir.logger);
+  EXPECT_TRUE(down.viewingDirection(0).isApprox(Eigen::Vector3d(0, 0, -1), 1e-12));
 }
 
 TEST(PairGenerator, MultiCameraWindowPairsNeighbouringPositions) {

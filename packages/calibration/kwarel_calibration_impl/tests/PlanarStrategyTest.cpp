@@ -156,6 +156,8 @@ TEST(PlanarStrategy, StoreOfFailedRelationsGoesToTheRun) {
   CalibrateProcessingHomography::Settings settings;
   settings.internalsOptimType = {{1, OptimIntType::None}};
   settings.minimalRequiredMatchesCount = 20;
+  // A threshold no homography of the noisy matches meets: the fit of the run fails as well.
+  settings.inliersThreshold = 0.01;
   auto strategy = scene.strategy(settings);
   ASSERT_TRUE(strategy->prepare());
   EXPECT_TRUE(scene.lines.error.empty()) << ::testing::PrintToString(scene.lines.error);

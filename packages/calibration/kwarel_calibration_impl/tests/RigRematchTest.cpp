@@ -145,9 +145,10 @@ TEST(RigRematch, SkipRulesAndTheRigThreshold) {
     PointTrackVector tracks;
     TwoImageRelationMatrix relations = store;
     MatchSet kept = matches;
-    ReMatchProcessing::rematchRig(resources, pairSettings, ReMatchProcessing::GeometryEstimate::Estimate,
-                                  ReMatchProcessing::SkipRigRematch::WithoutNewPairs, features, tracks, cameras, kept,
-                                  &relations, [] { return false; }, lines.logger);
+    ReMatchProcessing::rematchRig(resources, pairSettings, {}, ReMatchProcessing::GeometryEstimate::Estimate,
+                                  ReMatchProcessing::SkipRigRematch::WithoutNewPairs, features,
+                                  MatchingAlgorithm::GeometricallyVerified, tracks, cameras, kept, &relations,
+                                  [] { return false; }, lines.logger);
     EXPECT_TRUE(tracks.empty());
     EXPECT_EQ(kept.pairs, matches.pairs);
     EXPECT_EQ(relations.relations.size(), 2u);
@@ -158,8 +159,9 @@ TEST(RigRematch, SkipRulesAndTheRigThreshold) {
     PointTrackVector tracks;
     TwoImageRelationMatrix relations = store;
     MatchSet kept = matches;
-    ReMatchProcessing::rematchRig(resources, pairSettings, estimate, ReMatchProcessing::SkipRigRematch::Never,
-                                  features, tracks, cameras, kept, &relations, [] { return false; }, lines.logger);
+    ReMatchProcessing::rematchRig(resources, pairSettings, {}, estimate, ReMatchProcessing::SkipRigRematch::Never,
+                                  features, MatchingAlgorithm::GeometricallyVerified, tracks, cameras, kept,
+                                  &relations, [] { return false; }, lines.logger);
     EXPECT_TRUE(Lines::has(lines.info, estimate == ReMatchProcessing::GeometryEstimate::Known
                                            ? "Add tracks rig with 2.5 / 10"
                                            : "Add tracks rig with 2.5 / 100"));
@@ -197,16 +199,16 @@ TEST(RigRematch, GroundPlanePairsOfTheFootprints) {
   EXPECT_TRUE(Lines::has(lines.warning, "Can't do ground plane overlap pair generation"));
 }
 
-TEST(RigRematch, MatchWorkFileIsRewrittenUnlessItCannotBeRead) {
+TEST(RigRematch, MatchWorkFileIsRewrittenAlsoWhenItCouldNotBeRead) {
   const tillora::testing::TempDir folder;
   const CameraImageVector cameras = calibratedRig();
   const std::string features = (folder / "missing.kwfeat").string();
   const PairGenerator::Settings pairSettings;
   const auto run = [&](const std::string& path, Lines& lines) {
     PointTrackVector tracks;
-    ReMatchProcessing::rematchRigFromFiles({1, false}, pairSettings, ReMatchProcessing::GeometryEstimate::Known,
-                                           ReMatchProcessing::SkipRigRematch::Never, features, path, cameras, tracks,
-                                           [] { return false; }, lines.logger);
+    ReMatchProcessing::rematchRigFromFiles({1, false}, pairSettings, {}, ReMatchProcessing::GeometryEstimate::Known,
+                                           ReMatchProcessing::SkipRigRematch::Never, MatchingAlgorithm::Standard,
+                                           features, path, cameras, tracks, [] { return false; }, lines.logger);
   };
   const FeatureLogger quiet;
   // A missing file starts empty and is written.
@@ -230,14 +232,26 @@ TEST(RigRematch, MatchWorkFileIsRewrittenUnlessItCannotBeRead) {
     ASSERT_EQ(read->pairs.size(), 1u);
     EXPECT_EQ(read->matches[0].size(), kPoints.size());
   }
-  // A file that exists but cannot be read keeps its content, and says so.
+  // A file that exists but cannot be read means starting from an empty set; it is then written
+  // with the new pairs.
   {
     const std::string garbage = "not a matches file";
     const std::string path = folder.writeFile("broken.kwmatch", garbage).string();
     Lines lines;
     run(path, lines);
-    EXPECT_EQ(tillora::testing::readFile(path), garbage);
-    EXPECT_TRUE(Lines::has(lines.error, "Could not read the matches file " + path));
+    EXPECT_NE(tillora::testing::readFile(path), garbage);
+    const auto read = readMatchSet(path, cameras.imagePaths(), cameras.imageIds(), quiet);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_TRUE(read->pairs.empty());
+    EXPECT_FALSE(Lines::has(lines.error, "Could not read the matches file " + path));
+  }
+  // A file that cannot be written is said.
+  {
+    Lines lines;
+    // Under a plain file, where no folder can be made.
+    const std::string path = (folder.writeFile("plain-file", "x") / "matches.kwmatch").string();
+    run(path, lines);
+    EXPECT_TRUE(Lines::has(lines.warning, "Could not write the matches file " + path));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <opencv2/calib3d.hpp>
 #include <opencv2/core/eigen.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -82,9 +83,11 @@ TEST(StandardStrategy, TrackMatchesWeighPairsByTrackLength) {
 TEST(StandardStrategy, EssentialMatrixAgreesWithOpenCv) {
   synthetic::Block block = synthetic::makeBlock(3, 1, 600, 0.0);
   Fixture f(block);
-  isc::RelativeMotion motion;
+  Rotation motionRotation;
+  Eigen::Vector3d motionTranslation = Eigen::Vector3d::Zero();
   PointTrackVector calibrated;
-  const std::size_t inliers = f.strategy->computeEssentialMatrix(0, 1, motion, calibrated, 20, 20.0);
+  const std::size_t inliers = f.strategy->computeEssentialMatrix(block.tracks, block.cameras, 0, 1, motionRotation,
+                                                                 motionTranslation, calibrated, 20, 20.0);
   ASSERT_GT(inliers, 100u);
   EXPECT_EQ(calibrated.size(), inliers);
   // OpenCV on the same bearings, as normalised points.
@@ -108,11 +111,11 @@ TEST(StandardStrategy, EssentialMatrixAgreesWithOpenCv) {
   Eigen::Vector3d translation;
   cv::cv2eigen(R, rotation);
   cv::cv2eigen(t, translation);
-  EXPECT_LT(angleBetween(rotation, motion.rotation) * 180.0 / M_PI, 0.05);
+  EXPECT_LT(angleBetween(rotation, motionRotation.matrix()) * 180.0 / M_PI, 0.05);
   // Up to scale and sign (OpenCV puts the points along +z, the rays may point along -z).
-  EXPECT_GT(std::abs(translation.normalized().dot(motion.translation.normalized())), std::cos(0.2 * M_PI / 180.0));
+  EXPECT_GT(std::abs(translation.normalized().dot(motionTranslation.normalized())), std::cos(0.2 * M_PI / 180.0));
   // The true relative motion of the two nadir cameras: a turn of 0.02 rad about the optical axis.
-  EXPECT_NEAR(Eigen::AngleAxisd(motion.rotation).angle(), 0.02, 1e-3);
+  EXPECT_NEAR(Eigen::AngleAxisd(motionRotation.matrix()).angle(), 0.02, 1e-3);
   // Each calibrated track names its track and holds the two observations.
   for (const PointTrack& track : calibrated) {
     ASSERT_GE(track.id, 0);
@@ -125,9 +128,13 @@ TEST(StandardStrategy, EssentialMatrixAgreesWithOpenCv) {
 TEST(StandardStrategy, EssentialMatrixNeedsMinPointsAndSkipsBadBearingsAndRepeats) {
   synthetic::Block block = synthetic::makeBlock(3, 1, 400);
   Fixture f(block);
-  isc::RelativeMotion first, again;
+  Rotation firstRotation, againRotation;
+  Eigen::Vector3d firstTranslation, againTranslation;
   PointTrackVector calibrated, repeated;
-  const std::size_t inliers = f.strategy->computeEssentialMatrix(0, 1, first, calibrated, 20, 20.0);
+  const auto run = [&](Rotation& r, Eigen::Vector3d& t, PointTrackVector& out, std::size_t minPoints) {
+    return f.strategy->computeEssentialMatrix(block.tracks, block.cameras, 0, 1, r, t, out, minPoints, 20.0);
+  };
+  const std::size_t inliers = run(firstRotation, firstTranslation, calibrated, 20);
   ASSERT_GT(inliers, 0u);
   // The count of usable correspondences, from the log.
   std::size_t n = 0;
@@ -135,27 +142,70 @@ TEST(StandardStrategy, EssentialMatrixNeedsMinPointsAndSkipsBadBearingsAndRepeat
     if (line.rfind("Compute essential matrix with ", 0) == 0) n = std::stoul(line.substr(29));
   ASSERT_GT(n, 20u);
   // One fewer than needed: nothing runs and nothing is written.
-  isc::RelativeMotion untouched;
-  untouched.translation = Eigen::Vector3d(9, 9, 9);
+  Rotation untouched(0.1, 0.2, 0.3);
+  Eigen::Vector3d untouchedTranslation(9, 9, 9);
   PointTrackVector none{PointTrack()};
-  EXPECT_EQ(f.strategy->computeEssentialMatrix(0, 1, untouched, none, n + 1, 20.0), 0u);
+  EXPECT_EQ(run(untouched, untouchedTranslation, none, n + 1), 0u);
   EXPECT_TRUE(none.empty());
-  EXPECT_EQ(untouched.translation, Eigen::Vector3d(9, 9, 9));
+  EXPECT_EQ(untouchedTranslation, Eigen::Vector3d(9, 9, 9));
+  EXPECT_EQ(untouched.angles(), Eigen::Vector3d(0.1, 0.2, 0.3));
   EXPECT_TRUE(Lines::has(f.lines.debug, "Compute essential matrix not enough points: " + std::to_string(n) +
                                             " min: " + std::to_string(n + 1)));
-  EXPECT_GT(f.strategy->computeEssentialMatrix(0, 1, again, repeated, n, 20.0), 0u);
+  EXPECT_GT(run(againRotation, againTranslation, repeated, n), 0u);
   // Repeatable: the same inliers, rotation and translation.
   ASSERT_EQ(repeated.size(), calibrated.size());
-  EXPECT_EQ(again.rotation, first.rotation);
-  EXPECT_EQ(again.translation, first.translation);
+  EXPECT_EQ(againRotation.matrix(), firstRotation.matrix());
+  EXPECT_EQ(againRotation.angles(), firstRotation.angles());
+  EXPECT_EQ(againTranslation, firstTranslation);
+  // The rotation record is proper and its angles follow its matrix.
+  EXPECT_GT(firstRotation.matrix().determinant(), 0.0);
+  EXPECT_TRUE(Rotation(firstRotation.omega(), firstRotation.phi(), firstRotation.kappa())
+                  .matrix()
+                  .isApprox(firstRotation.matrix(), 1e-9));
   // A bearing with a NaN component is not used: its track gives no calibrated track.
   const int32_t spoiled = calibrated.front().id;
   for (auto& o : block.tracks[static_cast<std::size_t>(spoiled)].observations)
     if (o.imageIndex == 1) o.ray.y() = std::numeric_limits<double>::quiet_NaN();
   PointTrackVector fewer;
-  isc::RelativeMotion third;
-  f.strategy->computeEssentialMatrix(0, 1, third, fewer, 20, 20.0);
+  Rotation third;
+  Eigen::Vector3d thirdTranslation;
+  run(third, thirdTranslation, fewer, 20);
   EXPECT_TRUE(std::none_of(fewer.begin(), fewer.end(), [&](const PointTrack& t) { return t.id == spoiled; }));
+}
+
+TEST(StandardStrategy, EssentialMatrixTakesTheLastFiniteObservationInAnImage) {
+  synthetic::Block block = synthetic::makeBlock(3, 1, 400);
+  Fixture f(block);
+  Rotation r;
+  Eigen::Vector3d t;
+  PointTrackVector calibrated;
+  ASSERT_GT(f.strategy->computeEssentialMatrix(block.tracks, block.cameras, 0, 1, r, t, calibrated, 20, 20.0), 0u);
+  // Two tracks get a second observation in image 0 after their first, marked by its feature id;
+  // the second track's later one has a NaN bearing.
+  const auto indexOf = [](const PointTrackStruct& track, int32_t image) {
+    for (std::size_t k = 0; k < track.observations.size(); ++k)
+      if (track.observations[k].imageIndex == image) return k;
+    return track.observations.size();
+  };
+  const int32_t later = calibrated[0].id, spoiled = calibrated[1].id;
+  for (const int32_t id : {later, spoiled}) {
+    PointTrackStruct& track = block.tracks[static_cast<std::size_t>(id)];
+    PointTrackObservationBase extra = track.observations[indexOf(track, 0)];
+    extra.featureId = 777777;
+    if (id == spoiled) extra.ray.x() = std::numeric_limits<double>::infinity();
+    track.observations.push_back(extra);
+  }
+  PointTrackVector again;
+  ASSERT_GT(f.strategy->computeEssentialMatrix(block.tracks, block.cameras, 0, 1, r, t, again, 20, 20.0), 0u);
+  const auto find = [&](int32_t id) {
+    return std::find_if(again.begin(), again.end(), [&](const PointTrack& track) { return track.id == id; });
+  };
+  ASSERT_NE(find(later), again.end());
+  EXPECT_EQ(find(later)->observations[0].featureId, 777777);
+  // The infinite later bearing supplies nothing: the earlier finite observation is used.
+  ASSERT_NE(find(spoiled), again.end());
+  EXPECT_NE(find(spoiled)->observations[0].featureId, 777777);
+  EXPECT_TRUE(find(spoiled)->observations[0].ray.allFinite());
 }
 
 TEST(StandardStrategy, InitialPairCandidatesByWeight) {

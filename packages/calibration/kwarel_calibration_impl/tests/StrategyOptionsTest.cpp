@@ -105,3 +105,30 @@ TEST(StrategyOptions, ScalableOptionsFromTheRun) {
   EXPECT_EQ(defaults.initialPairCandidates, 5u);
   EXPECT_EQ(defaults.maxVarianceTrackFraction, 0.2);
 }
+
+TEST(StrategyOptions, PlanarAndRigRecordsCarryTheGeometricMatchingSettings) {
+  InitialProcessingSettings run;
+  run.calibType = 2;
+  run.matchingAlgo = 1;
+  run.inliersThreshold = 7.5;
+  run.minimalDistanceBetweenImages = 1.25;
+  run.minimalRequiredMatchesCount = 33;
+  run.doMatchesCrossCheck = true;
+  run.useRigMatching = true;
+  for (const MatchProcessingGeom::Settings& geom :
+       {makePlanarOptions(run, {}).matchProcessingGeomSettings,
+        makeRigProcessingOptions(run).matchProcessingGeomSettings}) {
+    EXPECT_TRUE(geom.planar);
+    EXPECT_EQ(geom.inliersThreshold, 7.5);
+    EXPECT_EQ(geom.minimalDistanceBetweenImages, 1.25);
+    EXPECT_EQ(geom.minimalRequiredMatchesCount, 33u);
+    EXPECT_TRUE(geom.doMatchesCrossCheck);
+    EXPECT_TRUE(geom.useRigMatching);
+    EXPECT_FALSE(geom.verifiedOnly);  // the final byte is 0 for these records
+  }
+  EXPECT_EQ(makeRigProcessingOptions(run).matchingAlgorithm, MatchingAlgorithm::GeometricallyVerified);
+  run.matchingAlgo = 0;
+  EXPECT_EQ(makeRigProcessingOptions(run).matchingAlgorithm, MatchingAlgorithm::Standard);
+  // The planar record's own threshold before the builder fills it.
+  EXPECT_EQ(CalibrateProcessingHomography::Settings().inliersThreshold, 10.0);
+}

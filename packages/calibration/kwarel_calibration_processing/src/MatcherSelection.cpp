@@ -6,7 +6,7 @@ namespace kwarel::calibration {
 
 MatcherResources MatcherResources::system() {
   return {[] { return ::kwarel::calibration::gpuUsable(); }, [] { return gpuDeviceCount(); }, [] { return gpuTasksRunning(); },
-          [] { return cpuLoadPercent(); }};
+          [] { return ::kwarel::calibration::processorLoadPercent(); }};
 }
 
 std::unique_ptr<IDescriptorMatcher> createDescriptorMatcher(bool floatDescriptors, bool passThrough, bool useGpu,

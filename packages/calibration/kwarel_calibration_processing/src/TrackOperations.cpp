@@ -21,10 +21,11 @@ std::shared_ptr<const CalibCamera> borrowed(const CameraImage& image) {
   return std::shared_ptr<const CalibCamera>(std::shared_ptr<const CalibCamera>(), image.camera.get());
 }
 
-// Per-thread buffer of the triangulations' rays, reused from one track to the next.
-std::vector<ImagePoint>& rayBuffer() {
-  thread_local std::vector<ImagePoint> points;
-  points.clear();
+// The ray list of one call, with room for every observation of the track.
+template <class Track>
+std::vector<ImagePoint> rayList(Track& track) {
+  std::vector<ImagePoint> points;
+  points.reserve(access::observations(track).size());
   return points;
 }
 
@@ -80,7 +81,7 @@ bool robustPoint(Track& track, const CameraImageVector& cameras, const LoggerCal
     access::weight(o) = 0.0;
     if (usableImage(cameras, o.imageIndex)) access::weight(o) = 1.0;
   }
-  std::vector<ImagePoint>& points = rayBuffer();
+  std::vector<ImagePoint> points = rayList(track);
   collectRays(track, cameras, logger, Gathering::Robust, false, points);
   access::error(track) = -1.0;
   if (points.size() < 2) return false;
@@ -99,7 +100,7 @@ bool robustPoint(Track& track, const CameraImageVector& cameras, const LoggerCal
 
 template <class Track>
 bool linearPoint(Track& track, const CameraImageVector& cameras, const LoggerCallbacks& logger, bool skipLowWeights) {
-  std::vector<RayObservation>& points = rayBuffer();
+  std::vector<RayObservation> points = rayList(track);
   collectRays(track, cameras, logger, Gathering::Linear, skipLowWeights, points);
   access::error(track) = -1.0;
   if (points.size() < 2) return false;
@@ -113,7 +114,7 @@ bool linearPoint(Track& track, const CameraImageVector& cameras, const LoggerCal
 template <class Track>
 bool weightedPoint(Track& track, const CameraImageVector& cameras, double targetCost, bool resetWeights,
                    bool skipLowWeights, const LoggerCallbacks& logger) {
-  std::vector<ImagePoint>& points = rayBuffer();
+  std::vector<ImagePoint> points = rayList(track);
   collectRays(track, cameras, logger, resetWeights ? Gathering::WeightedWithReset : Gathering::Weighted, skipLowWeights,
               points);
   if (points.size() < 2) return false;
@@ -155,7 +156,7 @@ bool refine3DPointWithWeights(ImageMarkSet& track, const CameraImageVector& came
 }
 
 bool triangulateTrackWeighted(PointTrack& track, const CameraImageVector& cameras, double costThreshold,
-                              bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger) {
+                              bool resetWeights, bool skipLowWeights, bool /*flag*/, const LoggerCallbacks& logger) {
   return weightedPoint(track, cameras, costThreshold, resetWeights, skipLowWeights, logger);
 }
 

@@ -155,13 +155,13 @@ TEST(TrackOperations, WeightedRefinementLeavesTheObservationWeightsOut) {
   // point.
   PointTrack merged = noisy({{0, 0.3}, {1, 0.6}, {3, 1.0}});
   PointTrack mergedPlain = noisy({{0, 1.0}, {1, 1.0}, {3, 1.0}});
-  ASSERT_TRUE(triangulateTrackWeighted(merged, cameras, 1e-12, false, false, quiet));
-  ASSERT_TRUE(triangulateTrackWeighted(mergedPlain, cameras, 1e-12, false, false, quiet));
+  ASSERT_TRUE(triangulateTrackWeighted(merged, cameras, 1e-12, false, false, false, quiet));
+  ASSERT_TRUE(triangulateTrackWeighted(mergedPlain, cameras, 1e-12, false, false, false, quiet));
   EXPECT_LT((merged.position - mergedPlain.position).norm(), 1e-9);
   EXPECT_LT((merged.position - plain.position).norm(), 1e-2);
   PointTrack early = noisy({{0, 1.0}, {1, 1.0}, {3, 1.0}});
   const Eigen::Vector3d start = early.position;
-  ASSERT_TRUE(triangulateTrackWeighted(early, cameras, 1e12, false, false, quiet));
+  ASSERT_TRUE(triangulateTrackWeighted(early, cameras, 1e12, false, false, false, quiet));
   EXPECT_GT((early.position - plain.position).norm(), 1e-3);
   EXPECT_LT((early.position - start).norm(), (plain.position - start).norm());
   // refine3DPointWithWeights goes on from the track's own point the same way.

@@ -57,13 +57,8 @@ class EssentialMatrixDecomposer {
  public:
   // The pose of the four with the most inlier pairs in front of both cameras (the earlier one
   // on ties): rotation R and translation t with X2 = R·X1 + t.
-  static RelativePose chooseSolution(const Eigen::Matrix3d& essential, const PointPairSubset& inliers);
   static void chooseSolution(const Eigen::Matrix3d& essential, const PointPairSubset& inliers,
-                             Eigen::Matrix3d& rotation, Eigen::Vector3d& translation) {
-    const RelativePose pose = chooseSolution(essential, inliers);
-    rotation = pose.rotation;
-    translation = pose.translation;
-  }
+                             Eigen::Matrix3d& rotation, Eigen::Vector3d& translation);
 };
 
 }  // namespace kwarel::calibration

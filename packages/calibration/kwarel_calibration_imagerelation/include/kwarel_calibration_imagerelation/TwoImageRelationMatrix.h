@@ -59,14 +59,13 @@ class TwoImageRelationMatrix {
   virtual void restrictToPairs(const std::vector<ImagePair>& pairs, const std::vector<std::string>& names);
 
   std::vector<std::shared_ptr<TwoImageRelationBase>> relations;
+  // By the two image indices of a pair, the pair's slot in `relations`.
+  Eigen::SparseMatrix<std::int32_t> index;
   std::vector<std::string> imageNames;
-
-  const Eigen::SparseMatrix<std::int32_t>& pairIndex() const { return index_; }
 
  private:
   void indexPair(std::uint64_t a, std::uint64_t b, std::uint64_t position);
 
-  Eigen::SparseMatrix<std::int32_t> index_;
   mutable std::mutex mutex_;
 };
 

@@ -55,9 +55,9 @@ inline bool fitHomography(HomographyHypothesis& hypothesis, const PointPairSubse
 
 // Cameras of consecutive ranges of correspondences: pair i uses the camera of the last range
 // starting at or before i.
-struct CameraRanges {
-  CameraRanges() = default;
-  explicit CameraRanges(std::shared_ptr<const AbstractCamera> camera) : cameras{std::move(camera)}, rangeStarts{0} {}
+struct CameraSet {
+  CameraSet() = default;
+  explicit CameraSet(std::shared_ptr<const AbstractCamera> camera) : cameras{std::move(camera)}, rangeStarts{0} {}
   std::vector<std::shared_ptr<const AbstractCamera>> cameras;
   std::vector<std::uint64_t> rangeStarts;
   std::uint64_t cursor = 0;
@@ -72,7 +72,7 @@ struct CameraRanges {
 // inliers below threshold², cost the mean error of the scored pairs.
 class SupersetScaledSymmetricErrorEstimator : public ErrorEstimatorThresholdBase {
  public:
-  SupersetScaledSymmetricErrorEstimator(const CameraRanges& first, const CameraRanges& second, double threshold)
+  SupersetScaledSymmetricErrorEstimator(const CameraSet& first, const CameraSet& second, double threshold)
       : ErrorEstimatorThresholdBase(threshold), camerasA(first), camerasB(second) {}
   void evaluate(const HomographyHypothesis& hypothesis, const PointPairSet& pairs) {
     evaluateMatrix(hypothesis.homography, pairs);
@@ -81,8 +81,8 @@ class SupersetScaledSymmetricErrorEstimator : public ErrorEstimatorThresholdBase
   double evaluationThreshold() const { return threshold; }
   void setEvaluationThreshold(double value) { threshold = value; }
 
-  CameraRanges camerasA;
-  CameraRanges camerasB;
+  CameraSet camerasA;
+  CameraSet camerasB;
 };
 
 // The estimator of a single image pair; its error function belongs to the incremental

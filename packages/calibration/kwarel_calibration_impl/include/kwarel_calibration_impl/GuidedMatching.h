@@ -18,6 +18,7 @@
 #include "kwarel_calibration_features/DescriptorMatchers.h"
 #include "kwarel_calibration_features/FeatureSet.h"
 #include "kwarel_calibration_features/MatchSet.h"
+#include "kwarel_calibration_impl/FeatureMatching.h"
 #include "kwarel_calibration_impl/PairGenerator.h"
 #include "kwarel_calibration_imagerelation/TwoImageRelationMatrix.h"
 #include "kwarel_calibration_processing/CalibrateProcessingCommon.h"
@@ -44,11 +45,6 @@ std::vector<Eigen::Vector2d> imageFramePoints(int32_t width, int32_t height, std
 // within 10 to 40.
 int32_t rematchSubdivision(std::size_t images);
 
-// The match work file for re-matching: a missing file gives an empty set; one that exists but
-// cannot be read gives an empty set too, with an error line, and `keep` set: the file must then
-// be left as it is.
-MatchSet readRematchMatches(const std::string& path, const CameraImageVector& cameras, const LoggerCallbacks& loggers,
-                            bool& keep);
 
 class ReMatchProcessing {
  public:
@@ -96,7 +92,7 @@ class ReMatchProcessing {
   void run(bool reoptimize);
   // Pairs the camera positions suggest that the match work file lacks are matched (the file is
   // written back when some were); the matches become tracks within the error threshold. A match
-  // file that exists but cannot be read is left as it is, with an error line.
+  // file that is missing or cannot be read starts from an empty set.
   bool rematchCameraPositions(const FeatureSet& features);
   bool optimize(OptimiseType type);
 
@@ -122,20 +118,22 @@ class ReMatchProcessing {
   // matched (one thread); then rig tracks are added from every pair's matches, and tracks seen from
   // one rig station only or projecting outside their images removed. With WithoutNewPairs nothing
   // happens when the ground plane added no pair. A given relation store keeps only the relations
-  // of the generator's pairs.
+  // of the generator's pairs. The geometric matching settings and the matching algorithm have no
+  // effect.
   static void rematchRig(const Resources& resources, const PairGenerator::Settings& pairSettings,
-                         GeometryEstimate estimate, SkipRigRematch skip, const FeatureSet& features,
+                         const MatchProcessingGeom::Settings& geomSettings, GeometryEstimate estimate,
+                         SkipRigRematch skip, const FeatureSet& features, MatchingAlgorithm matchingAlgorithm,
                          PointTrackVector& tracks, const CameraImageVector& cameras, MatchSet& matches,
                          TwoImageRelationMatrix* relations, std::function<bool()> cancel,
                          const LoggerCallbacks& loggers);
   // rematchRig over the feature and match work files; the match work file is written back, also
-  // when nothing changed. A missing match file starts empty; one that exists but cannot be read is
-  // left as it is (an error line) and the work goes on from an empty set without writing it.
+  // when nothing changed. A match file that is missing or cannot be read starts from an empty set.
   static void rematchRigFromFiles(const Resources& resources, const PairGenerator::Settings& pairSettings,
-                                  GeometryEstimate estimate, SkipRigRematch skip, const std::string& featuresPath,
-                                  const std::string& matchesPath, const CameraImageVector& cameras,
-                                  PointTrackVector& tracks, std::function<bool()> cancel,
-                                  const LoggerCallbacks& loggers);
+                                  const MatchProcessingGeom::Settings& geomSettings, GeometryEstimate estimate,
+                                  SkipRigRematch skip, MatchingAlgorithm matchingAlgorithm,
+                                  const std::string& featuresPath, const std::string& matchesPath,
+                                  const CameraImageVector& cameras, PointTrackVector& tracks,
+                                  std::function<bool()> cancel, const LoggerCallbacks& loggers);
 
  private:
   // Weight of the geolocation terms (GPS and IMU alike) in the re-optimisation bundle.

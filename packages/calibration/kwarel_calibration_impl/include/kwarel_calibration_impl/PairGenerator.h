@@ -162,7 +162,7 @@ class PairGeneratorHist : public PairGenerator {
 
   void generatePairs() override;
   // Each usable image with its `count` most similar usable images (smallest histogram distance).
-  void addPairsImageSimilarity(int32_t count, bool rigFlag);
+  void addPairsImageSimilarity(uint64_t count, bool rigFlag);
   // Matches the pairs no rule flagged with the largest-scale keypoints of each image and flags
   // those that verify.
   void addPairsPreprocessing();

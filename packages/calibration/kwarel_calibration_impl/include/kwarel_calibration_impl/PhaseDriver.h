@@ -50,10 +50,6 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
 // of the calibrated geolocated images kept a geolocation weight above 0.1.
 bool needsSecondControlPointPass(const CameraImageVector& cameras, const PointTrackControlVector& controls);
 
-// The options of the uncertainty step of a run with these settings: its threads, relative limit,
-// optimiser and the internals, externals, lever-arm and rig types it optimised.
-UncertaintyOptions makeUncertaintyOptions(const InitialProcessingSettings& settings);
-
 // Re-matching of the calibrated block and its re-optimisation; the calibrated work files are
 // written again. Throws AbortProcessing when cancelled (also when the re-matching itself stopped
 // on the cancel request) and FailedToCalibrateCameras "Rematch" when it failed.

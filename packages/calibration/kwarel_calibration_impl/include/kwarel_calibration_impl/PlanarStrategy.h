@@ -22,6 +22,7 @@
 #include "kwarel_calibration_imagerelation/TwoImageRelationMatrix.h"
 #include "kwarel_calibration_processing/CalibrateProcessingCommon.h"
 #include "kwarel_calibration_processing/HomographyFit.h"
+#include "kwarel_calibration_impl/FeatureMatching.h"
 #include "kwarel_calibration_impl/PairGenerator.h"
 #include "kwarel_calibration_types/CameraImage.h"
 #include "kwarel_calibration_types/LoggerCallbacks.h"
@@ -41,14 +42,15 @@ class CalibrateProcessingHomography {
     OptimExtType externalsOptimType = OptimExtType::All;
     std::map<uint64_t, RigSecondaryProcType> rigOptimization;
     int32_t matchingAlgo = 1;  // 1: geometrically verified
-    double inliersThreshold = 0.01;
+    double inliersThreshold = 10.0;
     double minimalDistanceBetweenImages = 0.0;
     uint64_t minimalRequiredMatchesCount = 20;
     double cauchyLossScaleForGPS = 2.5;
+    PairGenerator::Settings pairGeneratorSettings;  // rig re-matching over the ideal ground plane
+    MatchProcessingGeom::Settings matchProcessingGeomSettings;  // handed to the rig re-matching
     std::vector<std::string> clusterFiles;  // leftover cluster records to delete
     std::string imageRelationPath;
     std::string matchesPath;
-    PairGenerator::Settings pairGeneratorSettings;  // rig re-matching over the ideal ground plane
   };
 
   enum BlockStatus : int32_t { Added = 0, Retry = 1, NoMoreMatches = 2, Stop = 3 };

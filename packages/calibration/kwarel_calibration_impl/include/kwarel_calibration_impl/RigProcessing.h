@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "kwarel_calibration_impl/FeatureMatching.h"
 #include "kwarel_calibration_impl/PairGenerator.h"
 #include "kwarel_calibration_processing/CalibrateProcessingCommon.h"
 #include "kwarel_calibration_types/CalibrationEnums.h"
@@ -29,6 +30,7 @@ using CameraInfoMap = std::unordered_map<uint64_t, std::vector<std::string>>;
 class CameraRigProcessing {
  public:
   struct Settings {
+    MatchingAlgorithm matchingAlgorithm = MatchingAlgorithm::Standard;  // handed to the rig re-matching
     int32_t bundleType = 0;
     std::map<uint64_t, OptimIntType> internalsOptimType;
     OptimExtType externalsOptimType = OptimExtType::All;
@@ -36,6 +38,7 @@ class CameraRigProcessing {
     // Work files of the run; with a features file the newly placed secondaries are re-matched
     // over the ideal ground plane before the rig bundles.
     PairGenerator::Settings pairGeneratorSettings;
+    MatchProcessingGeom::Settings matchProcessingGeomSettings;
     std::string featuresPath;
     std::string matchesPath;
   };

@@ -76,9 +76,12 @@ class CalibrateProcessingEssMatrix {
 
   // The relative pose of the pair from the bearings of the tracks seen in both, with one
   // two-observation calibrated track per inlier (its id names its track). Returns the inlier
-  // count, 0 on failure (then nothing is written).
-  std::size_t computeEssentialMatrix(std::size_t first, std::size_t second, isc::RelativeMotion& motion,
-                                     PointTrackVector& calibrated, std::size_t minPoints, double maxPixelError);
+  // count, 0 on failure (then the rotation and translation are untouched and no track is written).
+  // The rotation and translation map a point X1 of the first camera's frame to R X1 + t.
+  std::size_t computeEssentialMatrix(const PointTrackStructVector& tracks, const CameraImageVector& cameras,
+                                     std::size_t first, std::size_t second, Rotation& rotation,
+                                     Eigen::Vector3d& translation, PointTrackVector& calibratedTracks,
+                                     std::size_t minPoints, double maxPixelError);
 
   // The candidate list of one attempt: the best-weighted pairs of eligible images (at most five).
   std::vector<init_frame_t> collectInitialPairs(const std::vector<int32_t>& camTry,

@@ -17,27 +17,23 @@
 
 namespace kwarel::calibration {
 
-struct UncertaintyOptions {
-  uint64_t threads = 1;
-  uint64_t relativeUncertaintyLimit = 0;  // blocks of at most this many images get the relative set
-  int32_t optimizerType = 0;
-  std::map<uint64_t, OptimIntType> internalsOptimType;
-  int32_t externalsOptimType = 4;
-  int32_t leverarmOptimType = 0;
-  std::map<uint64_t, RigSecondaryProcType> rigOptimization;
-};
-
 // The adjustment control of both covariance runs: the block's rotation bias and depth errors are
 // part of the solve; the geolocation is not trusted blindly and projections stay in pixels.
-ICalibrationBundle::AdjustmentControl uncertaintyAdjustmentControl(const UncertaintyOptions& options);
+ICalibrationBundle::AdjustmentControl uncertaintyAdjustmentControl(
+    const std::map<uint64_t, OptimIntType>& internalsOptimType, OptimExtType externalsOptimType,
+    LeverArmType leverarmOptimType);
 
 // Fewer than three control tracks and geolocated images together and a block above the limit
-// give an empty container. Running out of memory logs an error and keeps what was computed. The
-// tracks' selection flags are set; the images, control tracks and constraints are not changed.
+// (blocks of at most relativeUncertaintyLimit images get the relative set) give an empty
+// container. Running out of memory logs an error and keeps what was computed. The tracks'
+// selection flags are set; the images, control tracks and constraints are not changed.
 CovarianceDataContainer filterTracksAndComputeUncertainties(
-    const UncertaintyOptions& options, const GeoCorrectionMap& corrections, const SensorModels& sensors,
-    const CameraImageVector& cameras, const PointTrackControlVector& controls,
-    const OrientationConstraintVector& orientations, const ScaleConstraintVector& scales, PointTrackVector& tracks,
-    IntersectionTrackVector& itps, const LoggerCallbacks& logger);
+    uint64_t threads, uint64_t relativeUncertaintyLimit, OptimizerType optimizerType,
+    const std::map<uint64_t, OptimIntType>& internalsOptimType, OptimExtType externalsOptimType,
+    LeverArmType leverarmOptimType, const std::map<uint64_t, RigSecondaryProcType>& rigOptimization,
+    const GeoCorrectionMap& corrections, const SensorModels& sensors, const CameraImageVector& cameras,
+    const PointTrackControlVector& controls, const OrientationConstraintVector& orientations,
+    const ScaleConstraintVector& scales, PointTrackVector& tracks, IntersectionTrackVector& itps,
+    const LoggerCallbacks& logger);
 
 }  // namespace kwarel::calibration

@@ -16,6 +16,8 @@ bool cpuSupportsPopcount();
 // System-wide processor load in percent over the last refresh interval (at most every 2 s per
 // thread); 0 until two samples exist or when none can be read.
 int32_t cpuLoadPercent();
+// The matcher selection's name for it.
+inline int32_t processorLoadPercent() { return cpuLoadPercent(); }
 
 // Sums of the aggregate "cpu" line of /proc/stat: all ticks and idle ticks (idle + iowait).
 struct CpuTimes {

@@ -62,9 +62,9 @@ inline bool compute3DPointLinearWithWeights(ImageMarkSet& track, const CameraIma
 }
 
 // The same refinement from the track's stored point, for the merging steps: a merge refines a
-// track that already has a good point.
+// track that already has a good point. The flag after skipLowWeights has no effect.
 bool triangulateTrackWeighted(PointTrack& track, const CameraImageVector& cameras, double costThreshold,
-                              bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger);
+                              bool resetWeights, bool skipLowWeights, bool flag, const LoggerCallbacks& logger);
 
 // One entry per distinct internals object of the images, each holding the value.
 std::map<const AbstractCamera*, int32_t> internalsValueMap(const CameraImageVector& cameras, int32_t value);

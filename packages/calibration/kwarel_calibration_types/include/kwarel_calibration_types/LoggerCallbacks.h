@@ -48,10 +48,12 @@ class AbortProcessing : public std::exception {
 };
 
 // A calibration phase that failed; the text names the phase after a fixed prefix.
-class FailedToCalibrateCameras : public std::runtime_error {
+class FailedToCalibrateCameras : public std::exception {
  public:
-  explicit FailedToCalibrateCameras(const std::string& phase)
-      : std::runtime_error("Failed to calibrate cameras: " + phase) {}
+  explicit FailedToCalibrateCameras(const std::string& phase) : message("Failed to calibrate cameras: " + phase) {}
+  const char* what() const noexcept override { return message.c_str(); }
+
+  std::string message;
 };
 
 }  // namespace kwarel::calibration
