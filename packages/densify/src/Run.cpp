@@ -292,7 +292,7 @@ DensificationTimes runDensification(const std::vector<camera::CameraParameter>& 
     CameraGraph graph;
     prepare(2, "Create overlapping views camera graph...", [&] {
       graph = buildCameraGraph(cameras.size(), visibleCamerasIds,
-                               static_cast<uint64_t>(std::max(p.cluster.minSharedPointCount, 0)));
+                               static_cast<uint64_t>(static_cast<int64_t>(p.cluster.minSharedPointCount)));
     });
     std::optional<GlobalScene> global;
     prepare(3, "Create global scene...", [&] {

@@ -156,8 +156,10 @@ ClusterSum heightClusterMean(float clusterRadius, std::vector<float>& heights, s
   if (n == 0) return {};
   if (n == 1) return {weights[0], weights[0] * heights[0]};
   // Sort (height, weight) pairs; equal heights are ordered by weight so that the sums do not
-  // depend on the order in which the neighbours were found.
-  std::vector<std::pair<float, float>> pairs(n);
+  // depend on the order in which the neighbours were found. The pair buffer belongs to the
+  // thread and keeps its capacity, so a pixel allocates nothing once it has grown.
+  thread_local std::vector<std::pair<float, float>> pairs;
+  pairs.resize(n);
   for (size_t k = 0; k < n; ++k) pairs[k] = {heights[k], weights[k]};
   std::sort(pairs.begin(), pairs.end());
   for (size_t k = 0; k < n; ++k) {

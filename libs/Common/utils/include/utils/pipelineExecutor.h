@@ -97,9 +97,10 @@ public:
         collectStatistics_ = settings_.collectStatistics;
         try {
             if (settings_.mode == Sequential) {
-                // Every queue's cancel action exists before the runner starts, so cancel() from any
-                // thread only reads the list.
-                registerAllCancelActions(chain...);
+                // The cancel actions of queues 1..N exist before the runner starts, so cancel() from
+                // any thread only reads the list. Queue 0 gets none in this mode: a close leaves the
+                // items not yet taken in it.
+                registerCancelActionsAfterFirst(chain...);
                 threadCounts_[0] = 1;
                 threadGroups[0].emplace_back([this, &chain...] { sequentialWorker(chain...); });
             } else {
@@ -193,6 +194,12 @@ private:
         cancelActions.emplace_back([&queue] { queue.setFinished(true); });
     }
 
+    template <class First, class Tasks, class... Rest>
+    void registerCancelActionsAfterFirst(First&, Tasks&, Rest&... rest)
+    {
+        registerAllCancelActions(rest...);
+    }
+
     template <class Queue, class Tasks, class... Rest>
     void registerAllCancelActions(Queue& queue, Tasks&, Rest&... rest)
     {
@@ -246,7 +253,9 @@ private:
                                        << " task threw exception: " << e.what();
         } catch (...) {
             exceptionCaught.exchange(true);
-            CORV_LOG(corv::log::Error) << "Pipeline " << settings_.name << ", Step " << step
+            // The name runs straight into "Step ", as the stitching runs' logs have it (the executor's
+            // overview writes ", Step "; the guarded call's own description has no separator).
+            CORV_LOG(corv::log::Error) << "Pipeline " << settings_.name << "Step " << step
                                        << " task throw unknown exception";
         }
         return false;
