@@ -241,7 +241,7 @@ DensificationTimes runDensification(const std::vector<camera::CameraParameter>& 
     model::callLog(log, LogLevel::Info,
                    "densifying from " + std::to_string(cameras.size()) + " cameras and " +
                        std::to_string(positions.size()) + " seeds");
-    const int threads = static_cast<int>(dsm::selectThreadCount(resources.threadCount, log));
+    const int threads = static_cast<int>(dsm::resolveThreadCount(resources.threadCount, log));
     const Workspace workspace = makeWorkspace(resources.workspaceFolder.string(), "kwarel-densify");
     {
       std::ostringstream text;
