@@ -117,7 +117,9 @@ void runComposition(image::Image<T>& output, const CameraMap& cameras,
     {
         auto lap = stopwatch.startLap("processTotal");
         // the orthomosaic's metadata names the correction its bands received, in the first capture's
-        // band order; a run without a correction hands the writer one empty label
+        // band order; a run without a correction hands the writer one empty label. Without any
+        // camera there is no first capture to read (its look-up would dereference the end of the
+        // map), so the writer gets the single empty label as well.
         const std::vector<std::string> bandLabels =
             cameras.empty() ? std::vector<std::string>{""}
                             : bandRadiometryLabels(radiometryWrapper != nullptr ? radiometryReport.correctionTypes
@@ -127,6 +129,10 @@ void runComposition(image::Image<T>& output, const CameraMap& cameras,
         if (useGpu != GpuUsage::No) {
             utils::ScopedStopwatch timer("GPU PROCESSING");
             try {
+                // The GPU stage is installed by the GPU library as a function; a program built or
+                // started without it treats the attempt as a GPU run that threw, so "auto" falls back
+                // to the CPU and "yes" ends with the forced-GPU failure, instead of calling an empty
+                // function.
                 if (!gpuOptions.stitching)
                     throw std::runtime_error("GPU stitching not available");
                 GpuStitchingInputs inputs{cameras,      corrections, tileCameras,
