@@ -1,5 +1,7 @@
 #include "stitching/RunRecords.h"
 
+#include "utils/FileUtils.h"
+
 #include "imageio/TiffWriter.h"
 
 #include <algorithm>
@@ -35,9 +37,8 @@ void writeDebugVrts(const std::vector<std::vector<std::string>>& fileLists, cons
 {
     for (std::size_t i = 0; i < fileLists.size(); ++i) {
         const std::string path = directory + "/" + name + "_" + std::to_string(i) + ".vrt";
-        std::error_code error;
-        std::filesystem::remove(path, error); // a file that cannot be deleted does not stop the build
-        imageio::writeVirtualRaster(path, fileLists[i]);
+        utils::removeFile(path); // a file that cannot be deleted does not stop the build
+        imageio::buildVrt(path, fileLists[i], {});
     }
 }
 
@@ -51,9 +52,8 @@ void writeCpuRunVrts(const TileOutputFiles& files, const std::string& debugDirec
     writeDebugVrts(files.occlusion, debugDirectory, "occlusion");
     if (!files.movingObjects.empty()) {
         const std::string path = movingObjectsDirectory + "/moving_objects_debug.vrt";
-        std::error_code error;
-        std::filesystem::remove(path, error);
-        imageio::writeVirtualRaster(path, files.movingObjects);
+        utils::removeFile(path);
+        imageio::buildVrt(path, files.movingObjects, {});
     }
 }
 
