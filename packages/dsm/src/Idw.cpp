@@ -342,8 +342,26 @@ float interpolatePixel(int r, int c, const TileInputs& in, FaceHandle& hint, Pix
 
 }  // namespace
 
-void interpolateTile(const Points& points, const BBox& box, const Mask& mask, const TileInterpolation& settings,
-                     Raster& raster, PointGroups& groups) {
+namespace {
+
+// The inputs of one tile's interpolation, as the row pass reads them.
+struct TileInterpolation {
+  int threadCount = 1;
+  bool interpolation = true;
+  float cylinderSearchRadius = 0.0f;
+  float heightClusterRadius = 0.0f;
+  double resolution = 0.0;
+  float noData = -10000.0f;
+  model::LogFunction log;
+  CancelFunction cancel;
+  model::ProgressFunction progress;
+  const SurfaceTriangulation* seam = nullptr;
+  const std::vector<ConstraintMesh>& constraintMeshes;
+  float constraintsWeight = 1.0f;
+};
+
+void interpolateTileWith(const Points& points, const BBox& box, const Mask& mask, const TileInterpolation& settings,
+                         Raster& raster, PointGroups& groups) {
   const auto rows = static_cast<int32_t>(raster.rows());
   const auto columns = static_cast<int32_t>(raster.cols());
   const auto checkCancel = [&] {
@@ -436,6 +454,19 @@ void interpolateTile(const Points& points, const BBox& box, const Mask& mask, co
     if (k % progressEvery == 0) model::callProgress(settings.progress, (k + 1) * step);
     checkCancel();
   }
+}
+
+}  // namespace
+
+void interpolateTile(int threadCount, const Points& points, const BBox& box, const Mask& mask, bool interpolation,
+                     float cylinderSearchRadius, float heightClusterRadius, double resolution, float noData,
+                     model::LogFunction log, CancelFunction cancel, model::ProgressFunction progress, Raster& raster,
+                     PointGroups& groups, const SurfaceTriangulation* seam,
+                     const std::vector<ConstraintMesh>& constraintMeshes, float constraintsWeight) {
+  const TileInterpolation settings{threadCount,       interpolation, cylinderSearchRadius, heightClusterRadius,
+                                   resolution,        noData,        std::move(log),       std::move(cancel),
+                                   std::move(progress), seam,        constraintMeshes,     constraintsWeight};
+  interpolateTileWith(points, box, mask, settings, raster, groups);
 }
 
 }  // namespace kwarel::dsm

@@ -69,6 +69,29 @@ Points randomSurface(int count, double size, unsigned seed) {
   return pts;
 }
 
+// The inputs of one interpolateTile call that the tests vary.
+struct TileInterpolation {
+  int threadCount = 1;
+  bool interpolation = true;
+  float cylinderSearchRadius = 0.0f;
+  float heightClusterRadius = 0.0f;
+  double resolution = 0.0;
+  float noData = -10000.0f;
+  model::LogFunction log;
+  CancelFunction cancel;
+  model::ProgressFunction progress;
+  const SurfaceTriangulation* seam = nullptr;
+  std::vector<ConstraintMesh> constraintMeshes;
+  float constraintsWeight = 1.0f;
+};
+
+void interpolateTile(const Points& pts, const BBox& box, const Mask& mask, const TileInterpolation& s, Raster& raster,
+                     PointGroups& groups) {
+  kwarel::dsm::interpolateTile(s.threadCount, pts, box, mask, s.interpolation, s.cylinderSearchRadius,
+                               s.heightClusterRadius, s.resolution, s.noData, s.log, s.cancel, s.progress, raster,
+                               groups, s.seam, s.constraintMeshes, s.constraintsWeight);
+}
+
 // Radius 0.25 m on a 0.1 m grid, quiet callbacks.
 TileInterpolation settingsFor(int threads) {
   TileInterpolation s;
