@@ -302,5 +302,5 @@ TEST(Ransac, AnUnknownOptimisationModeNeitherRefitsNorOptimisesLocally)
     ASSERT_TRUE(ransac(g2, minimal, points, 0.2, in2, 2, false, 0.995, 100, 1500));
     EXPECT_LT(exactPoints(refitted), 2);
     EXPECT_GE(exactPoints(minimal), 2);
-    EXPECT_EQ(std::set<std::uint64_t>(in2.begin(), in2.end()), truth);
+    EXPECT_EQ(in2, minimal.inlierIndices(points, 0.2));
 }
