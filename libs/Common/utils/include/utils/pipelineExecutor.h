@@ -300,6 +300,8 @@ private:
             failed.exchange(true);
             in.setFinished(true);
         } catch (...) {
+            // Anything not derived from std::exception would otherwise leave the worker thread and
+            // end the program through std::terminate; it stops the run like any other failure.
             CORV_LOG(corv::log::Error) << "Pipeline " << settings_.name << ", step " << step
                                        << " exception outside of task: unknown exception";
             exceptionCaught.exchange(true);
@@ -390,34 +392,43 @@ private:
                                              << " has multiple taskers but only the first will be run";
             }
         }
-        typename In::value_type input{};
-        if (!in.pop(input)) return false;
-        Output output{};
-        bool ok;
-        if constexpr (pipeline_detail::kIsTaskList<Tasks>) {
-            ok = runStepTask(step, input, (*task)[0], output);
-        } else {
-            ok = runStepTask(step, input, *task, output);
-        }
-        if (!ok) {
-            failed.exchange(true);
-            in.setFinished(true);
-            return false;
-        }
+        auto& stepTask = [&]() -> auto& {
+            if constexpr (pipeline_detail::kIsTaskList<Tasks>) {
+                return (*task)[0];
+            } else {
+                return *task;
+            }
+        }();
         if constexpr (sizeof...(Rest) == 0) {
             // The last queue is drained by the caller on another thread, so even a hand-off queue
             // is pushed into directly.
-            return out.push(std::move(output));
+            return runStep(step, in, stepTask, out);
         } else {
             if (out.capacity() == 0) {
                 // A single thread cannot both push into and pop from a hand-off queue.
                 ConcurrentQueue<Output> relay(1);
-                if (!relay.push(std::move(output))) return false;
+                if (!runStep(step, in, stepTask, relay)) return false;
                 return iterateRunSequentialStep(step + 1, relay, rest...);
             }
-            if (!out.push(std::move(output))) return false;
+            if (!runStep(step, in, stepTask, out)) return false;
             return iterateRunSequentialStep(step + 1, out, rest...);
         }
+    }
+
+    // One item through one step: pop it, run the task, push its result; a task that fails stops
+    // the run and finishes the input with discard. Exceptions outside the task reach the caller.
+    template <class In, class Task, class Out>
+    bool runStep(std::size_t step, In& in, Task& task, Out& out)
+    {
+        typename In::value_type input{};
+        if (!in.pop(input)) return false;
+        typename Out::value_type output{};
+        if (!runStepTask(step, input, task, output)) {
+            failed.exchange(true);
+            in.setFinished(true);
+            return false;
+        }
+        return out.push(std::move(output));
     }
 
     Settings settings_;
