@@ -327,6 +327,8 @@ inline PendingBatch outputPatches(int threads, const CandidatePatches& cp, int K
     }
     batch.levels[i] = cp.levels[c];
     batch.meanScores[i] = sum / static_cast<float>(count);
+    // Every quality metric fills `qualities` for the iteration's candidates; a candidate list the
+    // metric did not reach (no quality computed) stores 0 rather than reading past the list.
     batch.qualities[i] = cp.qualities.size() > static_cast<std::size_t>(c) ? cp.qualities[c] : 0.0f;
   }
   batch.store = std::move(store);
