@@ -165,7 +165,7 @@ DsmResult generateDsmTiles(int threadCount, const std::vector<BBox>& tiles, std:
         model::callProgress(tileProgress, 95.0);
         raster = guidedFilter(static_cast<uint64_t>(threadCount), raster, epsilon, 1, parameters.noDataValue, log);
       }
-      if (cut) applyMask(raster, mask, parameters.noDataValue, threadCount);
+      if (cut) applyMask(raster, mask, cols, parameters, threadCount);
       model::callProgress(tileProgress, 100.0);
     } catch (const model::UserInterruption&) {
       return stopped;
