@@ -196,7 +196,7 @@ bool loadAllObservations(const CameraMap& cameras, const CaptureCorrector& corre
     // one camera at a time in ascending id order, every worker with its own copy of the context;
     // a refusal before a camera raises CanceledException
     const auto loadCamera = [context](std::size_t id) mutable { loadImageObservations<T>(context, id); };
-    parallelForEach(progress, threads, selected.begin(), selected.end(), loadCamera);
+    parallelForEach(progress, threads, selected, loadCamera);
     return !progress || progress(1.0f);
 }
 

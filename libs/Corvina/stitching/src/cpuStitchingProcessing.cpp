@@ -419,13 +419,13 @@ bool sampleTileCameras(TileData<T, GroundModel>& tile, const CameraMap& cameras,
                        std::size_t threads, const ProgressFunction& progress)
 {
     // each camera fills only the pixels its planes give it, so the order of the cameras is free
-    std::vector<std::uint64_t> ids;
+    std::vector<std::size_t> ids;
     for (const auto& entry : tile.cameraFootprints())
         ids.push_back(entry.first);
     std::mutex cacheMutex;
     const CameraSampler<T, GroundModel> sampler{{tile, cameras, orthoGsd, radiometry, radiometryDebug, cacheMutex}};
     try {
-        parallelForEach(progress, std::max<std::size_t>(1, threads), ids.begin(), ids.end(), sampler);
+        parallelForEach(progress, std::max<std::size_t>(1, threads), ids, sampler);
     } catch (const utils::CanceledException&) {
         return false;
     }
