@@ -1,6 +1,7 @@
 #include "kwarel_dsm/Idw.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numeric>
 #include <optional>
@@ -38,22 +39,29 @@ void groupPointsByPixel(const Points& points, const BBox& box, double resolution
   groups.columns = columns;
   const int64_t cells = static_cast<int64_t>(rows) * columns;
   groups.offsets.assign(cells + 1, 0);
-  std::vector<int64_t> cellOf(points.size());
+  std::vector<int64_t> counters(cells, 0);
   const auto n = static_cast<int64_t>(points.size());
-  parallelFor(0, n, threadsForLightLoop(threadCount, n), [&](int64_t i) {
+  const auto cellOf = [&](int64_t i) -> int64_t {
     const auto [row, column] = pixelOfPoint(points[i].x, points[i].y, box, resolution);
-    cellOf[i] = (row >= 0 && row < rows && column >= 0 && column < columns)
-                    ? static_cast<int64_t>(row) * columns + column
-                    : -1;
+    return (row >= 0 && row < rows && column >= 0 && column < columns) ? static_cast<int64_t>(row) * columns + column
+                                                                       : -1;
+  };
+  // Count pass: every point inside the grid adds one to its cell, atomically.
+  parallelFor(0, n, threadCount, [&](int64_t i) {
+    const int64_t k = cellOf(i);
+    if (k >= 0) std::atomic_ref<int64_t>(groups.offsets[k + 1]).fetch_add(1, std::memory_order_relaxed);
   });
-  for (const int64_t c : cellOf)
-    if (c >= 0) ++groups.offsets[c + 1];
   std::partial_sum(groups.offsets.begin(), groups.offsets.end(), groups.offsets.begin());
   groups.points.resize(groups.offsets[cells]);
-  std::vector<int64_t> next(groups.offsets.begin(), groups.offsets.end() - 1);
-  // Sequential and stable: a cell keeps its points in the order the provider gave them.
-  for (size_t i = 0; i < points.size(); ++i)
-    if (cellOf[i] >= 0) groups.points[next[cellOf[i]]++] = points[i];
+  // Fill pass: each point takes the next free slot of its cell; the order within a cell is the
+  // order in which the threads get there.
+  parallelFor(0, n, threadCount, [&](int64_t i) {
+    const int64_t k = cellOf(i);
+    if (k < 0) return;
+    const int64_t slot =
+        groups.offsets[k] + std::atomic_ref<int64_t>(counters[k]).fetch_add(1, std::memory_order_relaxed);
+    groups.points[slot] = points[i];
+  });
 }
 
 void gatherNeighbors(int row, int column, float cx, float cy, const std::vector<DiscSpan>& disc,
