@@ -428,6 +428,7 @@ int composeImage(ComposeImageRequest request, StitchingReport& report, Radiometr
         total.emplace(timing.startLap("Total"));
     }
 
+    // The GPU stage is the GPU library's function; it is installed here unless the caller brought its own.
     if (!run.gpu.stitching && run.useGpu != GpuUsage::No)
         run.gpu.stitching = gpuStitchingFunction(GpuLaunch{{}, {}, gpuProcessingRun(request.dsmLoader, run.gpu.deviceSelector)},
                                                 request.dsmLoader, request.useDsm);
@@ -449,6 +450,8 @@ int composeImage(ComposeImageRequest request, StitchingReport& report, Radiometr
     }
     total.reset();
     report.timings.push_back({"Total", timing.totalMilliseconds("Total") / 60000.0});
+    // Colour balancing that failed or was cancelled leaves the median GSD NaN (or 0): the raster
+    // size of such a GSD would convert a non-finite quotient to an integer, so the size stays unset.
     if (std::isfinite(report.medianImageGsd) && report.medianImageGsd > 0.0)
         report.medianGsdSize = rasterSize(box, report.medianImageGsd);
     return status;
