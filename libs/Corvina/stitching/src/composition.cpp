@@ -366,7 +366,7 @@ int composeImage(ComposeImageRequest request, StitchingReport& report, Radiometr
         rigIds.insert(camera->rigId());
     std::unique_ptr<RadiometryWrapper> radiometry;
     if (request.radiometricCorrection.enabled &&
-        hasRadiometricCorrection(request.radiometryInfo.correctionTypes, rigIds)) {
+        request.radiometryInfo.hasCorrection(rigIds)) {
         try {
             const coordinates::ProjectedCoordinates coordinates(request.crs);
             // the composition's cameras are the caller's objects; the set-up disables some of them
