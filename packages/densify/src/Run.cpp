@@ -241,7 +241,7 @@ DensificationTimes runDensification(const std::vector<camera::CameraParameter>& 
     model::callLog(log, LogLevel::Info,
                    "densifying from " + std::to_string(cameras.size()) + " cameras and " +
                        std::to_string(positions.size()) + " seeds");
-    const int threads = static_cast<int>(dsm::selectThreadCount(resources.threadCount, log));
+    const int threads = static_cast<int>(dsm::resolveThreadCount(resources.threadCount, log));
     const Workspace workspace = makeWorkspace(resources.workspaceFolder.string(), "kwarel-densify");
     {
       std::ostringstream text;
@@ -292,7 +292,7 @@ DensificationTimes runDensification(const std::vector<camera::CameraParameter>& 
     CameraGraph graph;
     prepare(2, "Create overlapping views camera graph...", [&] {
       graph = buildCameraGraph(cameras.size(), visibleCamerasIds,
-                               static_cast<uint64_t>(std::max(p.cluster.minSharedPointCount, 0)));
+                               static_cast<uint64_t>(static_cast<int64_t>(p.cluster.minSharedPointCount)));
     });
     std::optional<GlobalScene> global;
     prepare(3, "Create global scene...", [&] {

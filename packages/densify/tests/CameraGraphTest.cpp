@@ -140,3 +140,11 @@ TEST(CameraGraph, PartsMatchGpmetisOnTheSameGraphFile) {
   EXPECT_EQ(clusters, expected);
   std::filesystem::remove_all(dir);
 }
+
+TEST(CameraGraph, ANegativeMinimumWidenedWithItsSignKeepsNoEdge) {
+  // The run widens the signed parameter with its sign: -1 becomes the largest unsigned count.
+  const int32_t minShared = -1;
+  const CameraGraph g = buildCameraGraph(3, stripSeeds(3, 5), static_cast<uint64_t>(static_cast<int64_t>(minShared)));
+  EXPECT_EQ(g.xadj, (std::vector<uint64_t>{0, 0, 0, 0}));
+  EXPECT_TRUE(g.adjncy.empty());
+}

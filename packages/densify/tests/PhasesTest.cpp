@@ -338,15 +338,15 @@ TEST(FilterPatches, BetterCandidatesClaimCellsFirst) {
   layoutCandidates(block, state, {Vec3f(10, 5, 0), Vec3f(10.01f, 5, 0), Vec3f(20, 20, 0)}, 7);
   state.candidates.cameraScores[state.candidates.cameraOffsets[1]] = 1.0f;
   uint64_t filled = 0;
-  const int K = filterPatches(2, 3, block.cameras, state, 3, filled);
+  const int K = filterPatches(2, 4, 0, 3, block.cameras, state, 3, filled);
   ASSERT_EQ(K, 2);
   const auto& idx = state.candidates.acceptedIndices;
   EXPECT_TRUE((idx[0] == 1 && idx[1] == 2) || (idx[0] == 2 && idx[1] == 1));
   EXPECT_EQ(filled, static_cast<uint64_t>(state.candidates.cameraCounts[1] + 1 + state.candidates.cameraCounts[2] + 1));
   // Cells once filled count no more; with minFilledCells 0 every candidate stays.
   uint64_t again = 0;
-  EXPECT_EQ(filterPatches(2, 1, block.cameras, state, 3, again), 0);
-  EXPECT_EQ(filterPatches(2, 0, block.cameras, state, 3, again), 3);
+  EXPECT_EQ(filterPatches(2, 4, 0, 1, block.cameras, state, 3, again), 0);
+  EXPECT_EQ(filterPatches(2, 4, 0, 0, block.cameras, state, 3, again), 3);
   EXPECT_EQ(again, 0u);
 }
 

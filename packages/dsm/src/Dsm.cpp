@@ -24,6 +24,10 @@ std::string seconds(double s) {
 }
 
 // A value that must be positive (or, with allowZero, at least zero): NaN and infinities fail too.
+// A non-finite border or resolution would reach the fixed-point conversion (llround of a
+// non-finite value is unspecified) and size the tile rasters from garbage; a non-finite
+// constraints weight would turn every constrained pixel into NaN. They are refused with the
+// message of the value at 0.
 bool invalid(double v, bool allowZero) { return !std::isfinite(v) || (allowZero ? v < 0.0 : v <= 0.0); }
 
 std::string roiJson(const RegionOfInterest& roi) {
@@ -145,21 +149,11 @@ DsmResult generateDsmTiles(int threadCount, const std::vector<BBox>& tiles, std:
                                                             cols, true, *roi),
                                             rows, cols)
                             : Mask::Ones(rows, cols);
-      TileInterpolation settings;
-      settings.threadCount = threadCount;
-      settings.interpolation = idw->nnCount.has_value();
-      settings.cylinderSearchRadius = internal.cylinderSearchRadius;
-      settings.heightClusterRadius = internal.heightClusterRadius;
-      settings.resolution = parameters.resolution;
-      settings.noData = parameters.noDataValue;
-      settings.log = log;
-      settings.cancel = cancel;
-      settings.seam = initialTriangulation;
-      settings.constraintMeshes = constraintMeshes;
-      settings.constraintsWeight = constraintsWeight;
       const bool smoothing = idw->medianRadius.has_value();
-      settings.progress = [&](double p) { tileProgress(smoothing ? p * 0.5 : p); };
-      interpolateTile(tilePoints, grown, mask, settings, raster, groups);
+      interpolateTile(threadCount, tilePoints, grown, mask, idw->nnCount.has_value(), internal.cylinderSearchRadius,
+                      internal.heightClusterRadius, parameters.resolution, parameters.noDataValue, log, cancel,
+                      [&](double p) { tileProgress(smoothing ? p * 0.5 : p); }, raster, groups, initialTriangulation,
+                      constraintMeshes, constraintsWeight);
       if (cancel()) return stopped;
       if (smoothing) {
         const auto radius = static_cast<int32_t>(*idw->medianRadius);
@@ -171,7 +165,7 @@ DsmResult generateDsmTiles(int threadCount, const std::vector<BBox>& tiles, std:
         model::callProgress(tileProgress, 95.0);
         raster = guidedFilter(static_cast<uint64_t>(threadCount), raster, epsilon, 1, parameters.noDataValue, log);
       }
-      if (cut) applyMask(raster, mask, parameters.noDataValue, threadCount);
+      if (cut) applyMask(raster, mask, cols, parameters, threadCount);
       model::callProgress(tileProgress, 100.0);
     } catch (const model::UserInterruption&) {
       return stopped;

@@ -1,6 +1,7 @@
 #include "kwarel_dsm/Idw.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numeric>
 #include <optional>
@@ -38,22 +39,29 @@ void groupPointsByPixel(const Points& points, const BBox& box, double resolution
   groups.columns = columns;
   const int64_t cells = static_cast<int64_t>(rows) * columns;
   groups.offsets.assign(cells + 1, 0);
-  std::vector<int64_t> cellOf(points.size());
+  std::vector<int64_t> counters(cells, 0);
   const auto n = static_cast<int64_t>(points.size());
-  parallelFor(0, n, threadsForLightLoop(threadCount, n), [&](int64_t i) {
+  const auto cellOf = [&](int64_t i) -> int64_t {
     const auto [row, column] = pixelOfPoint(points[i].x, points[i].y, box, resolution);
-    cellOf[i] = (row >= 0 && row < rows && column >= 0 && column < columns)
-                    ? static_cast<int64_t>(row) * columns + column
-                    : -1;
+    return (row >= 0 && row < rows && column >= 0 && column < columns) ? static_cast<int64_t>(row) * columns + column
+                                                                       : -1;
+  };
+  // Count pass: every point inside the grid adds one to its cell, atomically.
+  parallelFor(0, n, threadCount, [&](int64_t i) {
+    const int64_t k = cellOf(i);
+    if (k >= 0) std::atomic_ref<int64_t>(groups.offsets[k + 1]).fetch_add(1, std::memory_order_relaxed);
   });
-  for (const int64_t c : cellOf)
-    if (c >= 0) ++groups.offsets[c + 1];
   std::partial_sum(groups.offsets.begin(), groups.offsets.end(), groups.offsets.begin());
   groups.points.resize(groups.offsets[cells]);
-  std::vector<int64_t> next(groups.offsets.begin(), groups.offsets.end() - 1);
-  // Sequential and stable: a cell keeps its points in the order the provider gave them.
-  for (size_t i = 0; i < points.size(); ++i)
-    if (cellOf[i] >= 0) groups.points[next[cellOf[i]]++] = points[i];
+  // Fill pass: each point takes the next free slot of its cell; the order within a cell is the
+  // order in which the threads get there.
+  parallelFor(0, n, threadCount, [&](int64_t i) {
+    const int64_t k = cellOf(i);
+    if (k < 0) return;
+    const int64_t slot =
+        groups.offsets[k] + std::atomic_ref<int64_t>(counters[k]).fetch_add(1, std::memory_order_relaxed);
+    groups.points[slot] = points[i];
+  });
 }
 
 void gatherNeighbors(int row, int column, float cx, float cy, const std::vector<DiscSpan>& disc,
@@ -156,8 +164,10 @@ ClusterSum heightClusterMean(float clusterRadius, std::vector<float>& heights, s
   if (n == 0) return {};
   if (n == 1) return {weights[0], weights[0] * heights[0]};
   // Sort (height, weight) pairs; equal heights are ordered by weight so that the sums do not
-  // depend on the order in which the neighbours were found.
-  std::vector<std::pair<float, float>> pairs(n);
+  // depend on the order in which the neighbours were found. The pair buffer belongs to the
+  // thread and keeps its capacity, so a pixel allocates nothing once it has grown.
+  thread_local std::vector<std::pair<float, float>> pairs;
+  pairs.resize(n);
   for (size_t k = 0; k < n; ++k) pairs[k] = {heights[k], weights[k]};
   std::sort(pairs.begin(), pairs.end());
   for (size_t k = 0; k < n; ++k) {
@@ -340,8 +350,26 @@ float interpolatePixel(int r, int c, const TileInputs& in, FaceHandle& hint, Pix
 
 }  // namespace
 
-void interpolateTile(const Points& points, const BBox& box, const Mask& mask, const TileInterpolation& settings,
-                     Raster& raster, PointGroups& groups) {
+namespace {
+
+// The inputs of one tile's interpolation, as the row pass reads them.
+struct TileInterpolation {
+  int threadCount = 1;
+  bool interpolation = true;
+  float cylinderSearchRadius = 0.0f;
+  float heightClusterRadius = 0.0f;
+  double resolution = 0.0;
+  float noData = -10000.0f;
+  model::LogFunction log;
+  CancelFunction cancel;
+  model::ProgressFunction progress;
+  const SurfaceTriangulation* seam = nullptr;
+  const std::vector<ConstraintMesh>& constraintMeshes;
+  float constraintsWeight = 1.0f;
+};
+
+void interpolateTileWith(const Points& points, const BBox& box, const Mask& mask, const TileInterpolation& settings,
+                         Raster& raster, PointGroups& groups) {
   const auto rows = static_cast<int32_t>(raster.rows());
   const auto columns = static_cast<int32_t>(raster.cols());
   const auto checkCancel = [&] {
@@ -434,6 +462,19 @@ void interpolateTile(const Points& points, const BBox& box, const Mask& mask, co
     if (k % progressEvery == 0) model::callProgress(settings.progress, (k + 1) * step);
     checkCancel();
   }
+}
+
+}  // namespace
+
+void interpolateTile(int threadCount, const Points& points, const BBox& box, const Mask& mask, bool interpolation,
+                     float cylinderSearchRadius, float heightClusterRadius, double resolution, float noData,
+                     model::LogFunction log, CancelFunction cancel, model::ProgressFunction progress, Raster& raster,
+                     PointGroups& groups, const SurfaceTriangulation* seam,
+                     const std::vector<ConstraintMesh>& constraintMeshes, float constraintsWeight) {
+  const TileInterpolation settings{threadCount,       interpolation, cylinderSearchRadius, heightClusterRadius,
+                                   resolution,        noData,        std::move(log),       std::move(cancel),
+                                   std::move(progress), seam,        constraintMeshes,     constraintsWeight};
+  interpolateTileWith(points, box, mask, settings, raster, groups);
 }
 
 }  // namespace kwarel::dsm

@@ -114,6 +114,8 @@ Mask rasterizeMask(const RegionOfInterest& pixelPolygons, int64_t rows, int64_t 
     for (const Line& piece : pieces) {
       if (piece.size() != 2) continue;
       const double x0 = std::min(piece[0].x(), piece[1].x()), x1 = std::max(piece[0].x(), piece[1].x());
+      // The scan line starts at x' = 0, so the pieces are never left of it; a rounding step below
+      // 0 is held at 0, since converting a negative value to an unsigned integer is undefined.
       const auto begin = static_cast<int64_t>(static_cast<uint64_t>(std::max(0.0, x0)));
       const auto end = std::min<int64_t>(static_cast<int64_t>(static_cast<uint64_t>(std::max(0.0, x1))) + 1, cols);
       for (int64_t c = begin; c < end; ++c) mask(r, c) = 1;
@@ -122,11 +124,10 @@ Mask rasterizeMask(const RegionOfInterest& pixelPolygons, int64_t rows, int64_t 
   return mask;
 }
 
-void applyMask(Raster& raster, const Mask& mask, float noData, int threadCount) {
-  const int64_t cols = raster.cols();
+void applyMask(Raster& raster, const Mask& mask, int64_t cols, const DsmParameters& parameters, int threadCount) {
   parallelFor(0, raster.rows(), threadCount, [&](int64_t r) {
     for (int64_t c = 0; c < cols; ++c)
-      if (mask(r, c) == 0) raster(r, c) = noData;
+      if (mask(r, c) == 0) raster(r, c) = parameters.noDataValue;
   });
 }
 

@@ -175,8 +175,9 @@ Raster upsampleByMedian(const Raster& grid, const Raster& coarse, float noData, 
 Raster guidedFilter(uint64_t threadCount, const Raster& grid, float epsilon, int32_t radius, float noData,
                     model::LogFunction log) {
   if (radius < 1) throw std::invalid_argument("guidedFilter : invalid radius parameter value");
-  if (!(epsilon > 0.0f) || !std::isfinite(epsilon))
-    throw std::invalid_argument("guidedFilter : invalid epsilon parameter value");
+  // A NaN epsilon is refused with the message of epsilon 0: it would turn every valid height of the
+  // tile into NaN (A = v / (v + NaN)) while the tile is written as finished.
+  if (!(epsilon > 0.0f)) throw std::invalid_argument("guidedFilter : invalid epsilon parameter value");
   if (static_cast<int32_t>(grid.rows()) < 1 || static_cast<int32_t>(grid.cols()) < 1)
     throw std::invalid_argument("guidedFilter : invalid empty data");
   const int n = static_cast<int>(selectThreadCount(threadCount, log));

@@ -9,7 +9,10 @@
 namespace kwarel::dsm {
 
 namespace {
-// A value that must be positive: NaN and infinities fail like zero does.
+// A value that must be positive: NaN and infinities fail like zero does. A NaN or infinite radius
+// would reach the fixed-point conversion of the search disc (llround of a non-finite value, whose
+// result is unspecified) and give a disc of arbitrary size, so it is refused here with the same
+// message as a radius of 0.
 bool notPositive(double v) { return !std::isfinite(v) || v <= 0.0; }
 }  // namespace
 
@@ -22,6 +25,7 @@ std::string formatNumber(double value) {
 
 BBox::BBox(double xmin_, double xmax_, double ymin_, double ymax_, std::array<double, 2> origin_)
     : xmin(xmin_), xmax(xmax_), ymin(ymin_), ymax(ymax_), origin(origin_) {
+  // Infinite bounds are refused too: their fixed-point values would overflow 64 bits.
   if (!(xmax > xmin) || !(ymax > ymin) || !std::isfinite(xmin) || !std::isfinite(xmax) || !std::isfinite(ymin) ||
       !std::isfinite(ymax))
     throw std::runtime_error("Invalid bounding box");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <cmath>
 #include <random>
 
@@ -56,6 +58,31 @@ TEST(Neighbours, StrictRadiusAndWeights) {
   EXPECT_NE(std::find(h.begin(), h.end(), 3.0f), h.end());
 }
 
+TEST(PointGroups, EveryCellHoldsExactlyItsPointsWhateverTheThreadCount) {
+  const BBox box(0, 4, 0, 4);
+  Points pts;
+  for (int i = 0; i < 3000; ++i) pts.push_back({0.1f + 3.8f * (i % 97) / 97.0f, 0.1f + 3.8f * (i % 89) / 89.0f, float(i)});
+  pts.push_back({-1.0f, 2.0f, -1.0f});  // outside the grid: not stored
+  for (const int threads : {1, 4}) {
+    PointGroups groups;
+    groupPointsByPixel(pts, box, 1.0, 4, 4, groups, threads);
+    ASSERT_EQ(groups.points.size(), 3000u) << threads;
+    EXPECT_EQ(groups.offsets.front(), 0);
+    EXPECT_EQ(groups.offsets.back(), 3000);
+    for (int row = 0; row < 4; ++row)
+      for (int col = 0; col < 4; ++col) {
+        std::multiset<float> expected, stored;
+        for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
+          const auto [r, c] = pixelOfPoint(pts[i].x, pts[i].y, box, 1.0);
+          if (r == row && c == col) expected.insert(pts[i].z);
+        }
+        const auto [first, last] = groups.run(row, col, col + 1);
+        for (const Point3f* p = first; p != last; ++p) stored.insert(p->z);
+        EXPECT_EQ(stored, expected) << threads << " " << row << " " << col;
+      }
+  }
+}
+
 namespace {
 Points randomSurface(int count, double size, unsigned seed) {
   std::mt19937 rng(seed);
@@ -67,6 +94,29 @@ Points randomSurface(int count, double size, unsigned seed) {
     p.z = 100.0f + 0.3f * p.x - 0.2f * p.y + std::sin(p.x) * 0.5f;
   }
   return pts;
+}
+
+// The inputs of one interpolateTile call that the tests vary.
+struct TileInterpolation {
+  int threadCount = 1;
+  bool interpolation = true;
+  float cylinderSearchRadius = 0.0f;
+  float heightClusterRadius = 0.0f;
+  double resolution = 0.0;
+  float noData = -10000.0f;
+  model::LogFunction log;
+  CancelFunction cancel;
+  model::ProgressFunction progress;
+  const SurfaceTriangulation* seam = nullptr;
+  std::vector<ConstraintMesh> constraintMeshes;
+  float constraintsWeight = 1.0f;
+};
+
+void interpolateTile(const Points& pts, const BBox& box, const Mask& mask, const TileInterpolation& s, Raster& raster,
+                     PointGroups& groups) {
+  kwarel::dsm::interpolateTile(s.threadCount, pts, box, mask, s.interpolation, s.cylinderSearchRadius,
+                               s.heightClusterRadius, s.resolution, s.noData, s.log, s.cancel, s.progress, raster,
+                               groups, s.seam, s.constraintMeshes, s.constraintsWeight);
 }
 
 // Radius 0.25 m on a 0.1 m grid, quiet callbacks.

@@ -55,7 +55,9 @@ TEST(Region, ScanLineMask) {
   const auto px = toPixelPolygons({0, 0, 10, 5}, 10, 20, true, {square(1, 1, 2, 4)});
   EXPECT_EQ(px[0].outer[0], (std::array<double, 2>{2, 8}));
   Raster raster = Raster::Constant(5, 8, 1.0f);
-  applyMask(raster, mask, -10000.0f, 3);
+  DsmParameters parameters;
+  parameters.noDataValue = -10000.0f;
+  applyMask(raster, mask, 8, parameters, 3);
   EXPECT_EQ((raster.array() == -10000.0f).count(), 40 - 12);
 }
 

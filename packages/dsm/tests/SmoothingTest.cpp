@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 
 #include "kwarel_dsm/Smoothing.h"
@@ -93,6 +94,8 @@ TEST(GuidedFilter, ArgumentChecksInOrder) {
   EXPECT_EQ(message(empty, 0, 0), "guidedFilter : invalid radius parameter value");
   EXPECT_EQ(message(empty, 0, 1), "guidedFilter : invalid epsilon parameter value");
   EXPECT_EQ(message(one, std::nanf(""), 1), "guidedFilter : invalid epsilon parameter value");
+  // An infinite epsilon is a valid (if extreme) regularisation: A = 0, every height the local mean.
+  EXPECT_EQ(message(one, std::numeric_limits<float>::infinity(), 1), "");
   EXPECT_EQ(message(empty, 1, 1), "guidedFilter : invalid empty data");
 }
 

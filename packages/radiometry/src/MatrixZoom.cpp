@@ -7,14 +7,12 @@
 namespace kwarel::radiometry::optical {
 namespace {
 
-constexpr Eigen::Index kParallelZoomElements = Eigen::Index{1} << 22;
-
 void checkZoomInput(Eigen::Index rows, Eigen::Index cols)
 {
     if (rows < 2 || cols < 2) throw std::runtime_error("Input matrix must be at least 2x2");
 }
 
-// The sample with coordinates already checked.
+// The sample with coordinates already checked (the zoom's coordinates lie in [0, 1] by construction).
 double sampleUnchecked(const Matrix<double>& m, double x, double y)
 {
     const Eigen::Index rows = m.rows();
@@ -61,39 +59,12 @@ Matrix<float> zoomMatrix(const Matrix<double>& m, unsigned factor)
     checkZoomInput(m.rows(), m.cols());
     const Eigen::Index rows = m.rows() * factor;
     const Eigen::Index cols = m.cols() * factor;
-    // The sample is separable: interpolate every source row at each output column once, then
-    // each output element from four of those values (the same operations in the same order as
-    // a sample taken on its own).
-    const auto stencil = [](double position, Eigen::Index size, Eigen::Index* index, double& fraction) {
-        const auto base = static_cast<int32_t>(position);
-        fraction = position - std::floor(position);
-        for (int k = 0; k < 4; ++k) index[k] = std::clamp<Eigen::Index>(base - 1 + k, 0, size - 1);
-    };
-    Matrix<double> across(m.rows(), cols);
-    for (Eigen::Index j = 0; j < cols; ++j) {
-        Eigen::Index c[4];
-        double fu = 0.0;
-        stencil(static_cast<double>(m.cols() - 1) * (static_cast<double>(j) / static_cast<double>(cols - 1)), m.cols(), c, fu);
-        for (Eigen::Index r = 0; r < m.rows(); ++r) across(r, j) = catmullRom(m(r, c[0]), m(r, c[1]), m(r, c[2]), m(r, c[3]), fu);
-    }
     Matrix<float> z(rows, cols);
-    // Rows run in parallel only where the output is large enough to repay the threads.
-#pragma omp parallel for schedule(static) if (rows * cols > kParallelZoomElements)
+#pragma omp parallel for schedule(static)
     for (Eigen::Index i = 0; i < rows; ++i) {
-        Eigen::Index r[4];
-        double t = 0.0;
-        stencil(static_cast<double>(m.rows() - 1) * (static_cast<double>(i) / static_cast<double>(rows - 1)), m.rows(), r, t);
-        // The Catmull-Rom polynomial as weights of its four points, fixed for the whole row.
-        const double k0 = -t / 2 + t * t - t * t * t / 2;
-        const double k1 = 1 - 2.5 * t * t + 1.5 * t * t * t;
-        const double k2 = t / 2 + 2 * t * t - 1.5 * t * t * t;
-        const double k3 = -t * t / 2 + t * t * t / 2;
-        const double* w0 = across.data() + r[0] * cols;
-        const double* w1 = across.data() + r[1] * cols;
-        const double* w2 = across.data() + r[2] * cols;
-        const double* w3 = across.data() + r[3] * cols;
-        float* out = z.data() + i * cols;
-        for (Eigen::Index j = 0; j < cols; ++j) out[j] = static_cast<float>(k0 * w0[j] + k1 * w1[j] + k2 * w2[j] + k3 * w3[j]);
+        const double y = static_cast<double>(i) / static_cast<double>(rows - 1);
+        for (Eigen::Index j = 0; j < cols; ++j)
+            z(i, j) = static_cast<float>(sampleUnchecked(m, static_cast<double>(j) / static_cast<double>(cols - 1), y));
     }
     return z;
 }

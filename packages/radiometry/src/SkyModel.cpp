@@ -139,11 +139,14 @@ std::optional<SkyModelWarningEntry::Type> SkyModelDirectMeasurement::addMeasurem
         const Eigen::Vector3d direction = sunDirection(sun, system);
         const auto split = splitSkySensorIrradiance(sensor, orientationOf(photo), system, sun, direction,
                                                     data_->directFraction, type);
+        // A sky sensor that reports fewer bands than the image has leaves the remaining bands
+        // unstored (their look-up then fails with MissingData) instead of reading past its values.
         for (size_t i = 0; i < image.bands.size() && i < split.direct.size() && i < split.diffuse.size(); ++i)
             data_->measurements[keyOf(i)] = {split.direct[i], split.diffuse[i], sun.altitude, direction};
         return std::nullopt;
     }
     const auto e = skySensorIrradiance(sensor);
+    // As above: bands beyond the sensor's values stay unstored rather than read out of bounds.
     for (size_t i = 0; i < image.bands.size() && i < e.size(); ++i)
         data_->measurements[keyOf(i)] = {0.0, e[i], 0.0, Eigen::Vector3d::UnitZ()};
     return std::nullopt;
@@ -206,6 +209,7 @@ std::vector<SkyModelWarningEntry> SkyModelLinearClearSky::fit(
             for (size_t b = 0; b < split.direct.size() && b < split.diffuse.size(); ++b)
                 values.push_back(split.direct[b] + split.diffuse[b]);
         }
+        // Bands beyond the sensor's values get no sample rather than one read out of bounds.
         for (size_t b = 0; b < image.bands.size() && b < values.size(); ++b)
             samples[bandKey(image.bands[b])].push_back(values[b]);
     }

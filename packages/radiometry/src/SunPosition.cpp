@@ -57,6 +57,8 @@ double refracted(double trueAltitude)
 
 SunPosition sunPosition(int64_t time, const Location& location)
 {
+    // An observer the ephemeris cannot place (no finite position, a latitude past a pole) is its
+    // failure result; without this the series below would return NaN angles as a position.
     if (!std::isfinite(location.latitude) || !std::isfinite(location.longitude) ||
         std::abs(location.latitude) > std::numbers::pi / 2)
         throw Error("Unable to compute sun position");

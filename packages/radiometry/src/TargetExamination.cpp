@@ -89,7 +89,9 @@ void examineTargetImage(TargetImageCandidate& candidate, bool radiometryPossible
         const auto image =
             ioimage::readers::openImage(drivers, {candidate.imagePath, 0}, ioimage::ReadOptions::None, std::nullopt);
         // Integer images span their pixel type's range; float images, whose type range no float
-        // can span, are ranged by their data.
+        // can span, are ranged by their data (over the float type's range every float image would
+        // come out black and no target would ever be found in one). The rounded values are held
+        // to 0..255 before the 8-bit cast, which is undefined for values outside that range.
         const auto parameters = ioimage::converters::defaultPixelRangeAndWeights(image->properties());
         const auto grey = ioimage::converters::toLuminance(*image, parameters, true);
         const reflectancetarget::GreyImage grey8 =

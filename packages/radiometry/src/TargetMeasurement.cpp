@@ -132,6 +132,8 @@ AreaTable correctAndMeasure(const PixelPolygons& polygons, const std::optional<E
     if (withSkyModel && t >= 2 && t <= 5) {
         const auto irradiance = imageIrradiance(record.sensorInfo, record.location, record.imageInfo,
                                                 cameraOrientation(pose), system, directFraction, type);
+        // Bands beyond the sensor's irradiance values get no entry (their look-up then fails with
+        // the sky model's error) rather than a value read out of bounds.
         for (size_t i = 0; i < record.imageInfo.bands.size() && i < irradiance.size(); ++i)
             sky.set(bandKey(record.imageInfo.bands[i]), irradiance[i]);
         input.skyModel = &sky;

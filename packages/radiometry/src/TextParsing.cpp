@@ -45,7 +45,8 @@ uint32_t parseUnsigned32(const std::string& text)
 {
     return guarded("stoul", [&] {
         const unsigned long long value = std::stoull(text);
-        // A leading minus wraps as the standard parse does; only the magnitude is checked.
+        // A leading minus wraps as the standard parse does; only the magnitude is checked. A value
+        // beyond 32 bits is refused as out of range instead of being cut to a wrong calibration value.
         const bool negative = text.find_first_not_of(" \t\n\v\f\r") != std::string::npos &&
                               text[text.find_first_not_of(" \t\n\v\f\r")] == '-';
         if (!negative && value > std::numeric_limits<uint32_t>::max()) throw std::out_of_range("stoul");

@@ -2,6 +2,7 @@
 #include "radiometry/MatrixZoom.h"
 
 #include <gmock/gmock.h>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace kwarel::radiometry::optical;
@@ -82,4 +83,19 @@ TEST(MatrixZoom, PatternToImageSize)
     EXPECT_EQ(z.cols(), 1280);
     EXPECT_FLOAT_EQ(z(0, 0), pattern(0, 0));
     EXPECT_FLOAT_EQ(z(1, 0), pattern(1, 0));
+}
+
+TEST(MatrixZoom, EveryElementIsTheBicubicSampleAtItsCornerAlignedPosition)
+{
+    Matrix<double> m(5, 7);
+    for (Eigen::Index r = 0; r < m.rows(); ++r)
+        for (Eigen::Index c = 0; c < m.cols(); ++c) m(r, c) = std::sin(0.7 * r) * 10.0 + std::cos(1.3 * c) * 3.0 + r * c;
+    const auto z = zoomMatrix(m, 3);
+    ASSERT_EQ(z.rows(), 15);
+    ASSERT_EQ(z.cols(), 21);
+    for (Eigen::Index i = 0; i < z.rows(); ++i)
+        for (Eigen::Index j = 0; j < z.cols(); ++j)
+            ASSERT_EQ(z(i, j), static_cast<float>(bicubicSample(m, static_cast<double>(j) / 20.0,
+                                                                static_cast<double>(i) / 14.0)))
+                << i << " " << j;
 }

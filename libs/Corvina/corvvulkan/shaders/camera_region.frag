@@ -1,5 +1,12 @@
 // Ground footprint corners of a camera whose ground lies between minHeight and maxHeight.
 
+// Ground position, relative to the camera, where a ray from the camera meets the plane at the
+// relative height h; the ray must point towards that plane (ray.z and h of the same sign).
+vec2 intersectRay(vec3 ray, float h)
+{
+    return ray.xy * (h / ray.z);
+}
+
 // The set of points p with dot(n, p) = a.
 struct Line2 {
     vec2 n;

@@ -52,10 +52,9 @@ Image::Image(VulkanBase& context, vk::Format format, vk::Extent2D extent, uint64
         CORV_LOG(corv::log::Warning) << "Could not allocate memory for image format " << vk::to_string(format);
         throw;
     }
-    // The budget is checked before anything is allocated.
-    MemoryReservation reservation = context.reserveMemory(requirements.size, typeIndex);
+    // A refused reservation frees the allocation again with the unwinding constructor.
     m_memory = device.allocateMemoryUnique({requirements.size, typeIndex});
-    m_reservation = std::move(reservation);
+    m_reservation = context.reserveMemory(requirements.size, typeIndex);
     device.bindImageMemory(*image, *m_memory, 0);
     m_image = std::move(image);
     if (!description.createViews) return;
@@ -158,6 +157,7 @@ ImageTransferBuffers::ImageTransferBuffers(const Image& image, VulkanBase& conte
         else if (r.size != first.size || r.alignment != first.alignment || r.memoryTypeBits != first.memoryTypeBits)
             throw std::runtime_error("Failed to allocate memory for buffer. Incompatible requirements.");
     }
+    // An image without layers needs no transfer memory (an allocation of 0 bytes is invalid in Vulkan).
     if (m_buffers.empty()) return;
     m_stride = (first.size + first.alignment - 1) / first.alignment * first.alignment;
     const uint64_t allocationSize = image.layerCount() * m_stride;

@@ -16,7 +16,10 @@ namespace corv::vulkan {
 bool isVulkanLibraryAvailable()
 {
     // Opened once and never closed: the dispatcher's entry points resolve against it for the
-    // life of the process.
+    // life of the process. On this platform the loader is "libvulkan.so.1" and its entry points are
+    // bound through the dynamic dispatcher rather than by a lazy import, so the dispatcher is set
+    // up from the loader's vkGetInstanceProcAddr here; a library without that entry point counts as
+    // no loader. The lock keeps two threads from setting the dispatcher up at once.
     static std::mutex mutex;
     static std::unique_ptr<vk::DynamicLoader> loader;
     std::lock_guard lock(mutex);

@@ -282,3 +282,25 @@ TEST(Ransac, DrawStopsAfterTheHundredAndFirstRefusal)
     EXPECT_FALSE(Ransac<NamedLineModel>::run(g, model, vertical, 0.1, inliers, RefinementMode::LocalOptimization,
                                              false, 0.995, 20, 1500));
 }
+
+// Optimisation 0 refits the final inliers; any value other than 0 and 1 keeps the best minimal
+// hypothesis, which passes exactly through the two points it was drawn from.
+TEST(Ransac, AnUnknownOptimisationModeNeitherRefitsNorOptimisesLocally)
+{
+    std::set<std::uint64_t> truth;
+    const auto points = noisyLine(truth);
+    const auto exactPoints = [&points](const LineModel& model) {
+        int exact = 0;
+        for (const auto& p : points)
+            exact += model.residual(p) < 1e-9 ? 1 : 0;
+        return exact;
+    };
+    std::mt19937 g0(0), g2(0);
+    LineModel refitted, minimal;
+    std::vector<std::uint64_t> in0, in2;
+    ASSERT_TRUE(ransac(g0, refitted, points, 0.2, in0, 0, false, 0.995, 100, 1500));
+    ASSERT_TRUE(ransac(g2, minimal, points, 0.2, in2, 2, false, 0.995, 100, 1500));
+    EXPECT_LT(exactPoints(refitted), 2);
+    EXPECT_GE(exactPoints(minimal), 2);
+    EXPECT_EQ(in2, minimal.inlierIndices(points, 0.2));
+}

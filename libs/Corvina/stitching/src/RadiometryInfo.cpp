@@ -42,6 +42,8 @@ void RadiometryInfo::logCorrectionTypes(const std::map<std::uint64_t, rig::Rig>&
 
 namespace {
 
+// An index beyond a band list would read past it; every list is checked before any is changed,
+// so a refused selection leaves the record whole.
 template <class V>
 void checkIndices(const V& values, const std::vector<std::size_t>& bands)
 {

@@ -1,7 +1,8 @@
 #include "stitching/RunRecords.h"
 
+#include "utils/FileUtils.h"
+
 #include "imageio/TiffWriter.h"
-#include "utils/Log.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -31,20 +32,14 @@ float ThreadSafeProgressHelper::accumulated() const
     return accumulated_;
 }
 
-std::vector<std::string> writeDebugVrts(const std::vector<std::vector<std::string>>& fileLists,
-                                        const std::string& directory, const std::string& name)
+void writeDebugVrts(const std::vector<std::vector<std::string>>& fileLists, const std::string& directory,
+                    const std::string& name)
 {
-    std::vector<std::string> written;
     for (std::size_t i = 0; i < fileLists.size(); ++i) {
         const std::string path = directory + "/" + name + "_" + std::to_string(i) + ".vrt";
-        std::error_code error;
-        std::filesystem::remove(path, error); // a file that cannot be deleted does not stop the build
-        if (imageio::writeVirtualRaster(path, fileLists[i]))
-            written.push_back(path);
-        else
-            CORV_LOG(log::Warning) << "Could not write the debug mosaic " << path;
+        utils::removeFile(path); // a file that cannot be deleted does not stop the build
+        imageio::buildVrt(path, fileLists[i], {});
     }
-    return written;
 }
 
 void writeCpuRunVrts(const TileOutputFiles& files, const std::string& debugDirectory,
@@ -57,10 +52,8 @@ void writeCpuRunVrts(const TileOutputFiles& files, const std::string& debugDirec
     writeDebugVrts(files.occlusion, debugDirectory, "occlusion");
     if (!files.movingObjects.empty()) {
         const std::string path = movingObjectsDirectory + "/moving_objects_debug.vrt";
-        std::error_code error;
-        std::filesystem::remove(path, error);
-        if (!imageio::writeVirtualRaster(path, files.movingObjects))
-            CORV_LOG(log::Warning) << "Could not write the debug mosaic " << path;
+        utils::removeFile(path);
+        imageio::buildVrt(path, files.movingObjects, {});
     }
 }
 

@@ -164,7 +164,7 @@ void loadImageObservations(ObservationLoadContext& context, std::uint64_t imageI
 {
     const geocamera::GeolocatedCamera& camera = *context.cameras->at(imageId);
     static const CaptureCorrector none;
-    const auto images = loadCaptureImages(camera, context.radiometry != nullptr ? *context.radiometry : none);
+    const auto images = loadCameraImages(camera, context.radiometry != nullptr ? *context.radiometry : none);
     std::vector<const image::Image<T>*> typed;
     for (const auto& image : images)
         typed.push_back(&image::imageCast<T>(*image));
@@ -196,7 +196,7 @@ bool loadAllObservations(const CameraMap& cameras, const CaptureCorrector& corre
     // one camera at a time in ascending id order, every worker with its own copy of the context;
     // a refusal before a camera raises CanceledException
     const auto loadCamera = [context](std::size_t id) mutable { loadImageObservations<T>(context, id); };
-    parallelForEach(progress, threads, selected.begin(), selected.end(), loadCamera);
+    parallelForEach(progress, threads, selected, loadCamera);
     return !progress || progress(1.0f);
 }
 

@@ -147,12 +147,16 @@ bool TileSamples::accumulateBandStatistics(std::size_t bandCount, const std::fun
             for (std::size_t k = 0; k < n; ++k) {
                 const double x = static_cast<double>(o.bandValues[k]);
                 auto& s = point.bandStatistics[k];
-                // extremes start from the first value folded in, not from 0
+                // Extremes start from the first value folded in, not from the record's 0: from 0 the
+                // minimum of positive values (every reflectance and digital number) would read 0 and
+                // the maximum of negative ones 0, a wrong minimum and maximum in the sample images.
                 s.min = point.observationCount == 0 ? x : std::min(s.min, x);
                 s.max = point.observationCount == 0 ? x : std::max(s.max, x);
                 s.totalWeight += w;
                 const double mean = s.mean + (w / s.totalWeight) * (x - s.mean);
-                // West's weighted update of the squared deviations
+                // West's weighted update of the squared deviations, w (x - mean) (x - mean'): the form
+                // w (x - mean')^2 undercounts them (75 for weights 1, 3 at 10, 20 would read 18.75),
+                // which makes the deviation of the sample images plainly too small.
                 s.sumSquaredDeviations += w * (x - s.mean) * (x - mean);
                 s.mean = mean;
             }

@@ -116,6 +116,8 @@ namespace {
 
 bool takesPart(const SamplePoint& point, std::size_t band)
 {
+    // A statistics list shorter than the band count (a point filled by fewer bands) is read as
+    // not taking part, rather than read past its end.
     return !point.bandStatistics.empty() && band < point.bandStatistics.size() &&
            std::abs(point.bandStatistics[band].totalWeight) >= 1e-12;
 }
@@ -169,6 +171,8 @@ std::vector<std::vector<BandMeasurements>> buildMeasurementSets(const TileSample
                 for (const auto& observation : point.observations)
                     if (usable(observation, bandList[k])) {
                         const auto id = static_cast<std::size_t>(observation.cameraId);
+                        // A camera id outside the run's images would write past the measurement
+                        // tables; it is refused with the id named instead.
                         if (id >= images)
                             throw std::out_of_range("colour sample of camera " + std::to_string(id) +
                                                     " beyond the " + std::to_string(images) + " cameras of the run");
@@ -328,6 +332,7 @@ namespace {
 struct ColorCorrectionContext {
     std::size_t bands;
     std::size_t columns; // coefficients per image and band
+    int quadratic;       // 1: the six-term gain is fitted first
     const ColorBalanceParameters& parameters;
     const std::vector<std::vector<BandMeasurements>>& sets; // per band, per image
     std::vector<std::int32_t>& imageIndices;
@@ -356,18 +361,28 @@ void solveImageColorCorrection(const ColorCorrectionContext& context, std::size_
         // the robust selection pairs the bands row by row: only when they hold the same observations
         const bool pairedRows =
             std::all_of(m.begin(), m.end(), [&](const BandMeasurements& b) { return b.b.size() == m[0].b.size(); });
+        const double bound = context.quadratic != 0 ? 10.0 : 5.0;
         if (context.parameters.robust && pairedRows) {
-            const auto robust = solveRobust<6>(m, i);
-            if (accepted(robust, 10.0))
+            std::vector<Eigen::VectorXd> robust;
+            if (context.columns == 6)
+                robust = solveRobust<6>(m, i);
+            else if (context.columns == 3)
+                robust = solveRobust<3>(m, i);
+            else
+                throw std::runtime_error("Robust solver for " + std::to_string(context.columns) +
+                                         " variables not supported");
+            if (accepted(robust, bound))
                 return write(robust);
         }
-        const auto quadratic = solveLeastSquares(m, 1);
+        const auto quadratic = solveLeastSquares(m, context.quadratic);
         if (accepted(quadratic, 10.0))
             return write(quadratic);
-        CORV_LOG(log::Info) << "Quadratic model failed for image " << i << ", solving for linear model";
-        const auto linear = solveLeastSquares(m, 0);
-        if (accepted(linear, 5.0))
-            return write(linear);
+        if (context.quadratic == 1) {
+            CORV_LOG(log::Info) << "Quadratic model failed for image " << i << ", solving for linear model";
+            const auto linear = solveLeastSquares(m, 0);
+            if (accepted(linear, 5.0))
+                return write(linear);
+        }
     }
     for (std::size_t k = 0; k < bands; ++k)
         context.results[k].coefficients.segment<6>(offset) = context.identity;
@@ -383,20 +398,20 @@ std::vector<BandColorCorrection> solveColorCorrections(const TileSamples& sample
                                                        const std::function<bool(float)>& progress)
 {
     constexpr std::size_t columns = 6;
-    // every band's rows before any image is solved, the bands side by side
+    constexpr int quadratic = 1;
+    // every band's rows before any image is solved
     std::vector<std::vector<BandMeasurements>> sets(bands);
-    utils::parallelFor(0, bands, threads, [&](std::size_t k) {
-        sets[k] = buildBandMeasurements(samples, k, columns, exposureFactors, images, true);
-    });
+    for (std::size_t k = 0; k < bands; ++k)
+        sets[k] = buildBandMeasurements(samples, k, columns, exposureFactors, images, quadratic != 0);
     std::vector<BandColorCorrection> results(bands);
     for (auto& result : results)
         result.coefficients = Eigen::VectorXd::Zero(static_cast<Eigen::Index>(images * columns));
     std::vector<std::int32_t> imageIndices(images, -1);
     const Eigen::Matrix<double, 6, 1> identity = (Eigen::Matrix<double, 6, 1>() << 1, 0, 0, 0, 0, 0).finished();
-    const ColorCorrectionContext context{bands, columns, parameters, sets, imageIndices, results, identity};
+    const ColorCorrectionContext context{bands, columns, quadratic, parameters, sets, imageIndices, results, identity};
     try {
-        utils::parallelFor(
-            0, images, threads, [&context](std::size_t i) { solveImageColorCorrection(context, i); }, progress);
+        utils::parallelFor(progress, threads, 0, images,
+                           [&context](std::size_t i) { solveImageColorCorrection(context, i); });
     } catch (const utils::CanceledException&) {
         return {};
     }
@@ -446,7 +461,10 @@ std::vector<BandColorCorrection> solveColorBalance(const TileSamples& samples, c
     CORV_LOG(log::Info) << "Points used to calibrate absolute color correction: " << samples.points.size();
     if (samples.points.size() < cameras.size())
         throw std::runtime_error("Skipping color correction step since there are not enough grid points");
-    // camera keys need not be dense: every table spans the keys 0 .. largest
+    // Observations carry the camera key as their image index. With dense keys (0 .. n - 1, every
+    // composition today) the largest key + 1 is the number of images; with gaps, sizing the tables
+    // by the camera count would refuse the observations of the highest keys, so every table spans
+    // the keys 0 .. largest.
     const std::size_t keys = cameras.empty() ? 0 : cameras.rbegin()->first + 1;
     const std::vector<double> exposureFactors(keys, 1.0);
     CORV_LOG(log::Debug) << "Exposure correction setting ignored";

@@ -117,7 +117,9 @@ void runComposition(image::Image<T>& output, const CameraMap& cameras,
     {
         auto lap = stopwatch.startLap("processTotal");
         // the orthomosaic's metadata names the correction its bands received, in the first capture's
-        // band order; a run without a correction hands the writer one empty label
+        // band order; a run without a correction hands the writer one empty label. Without any
+        // camera there is no first capture to read (its look-up would dereference the end of the
+        // map), so the writer gets the single empty label as well.
         const std::vector<std::string> bandLabels =
             cameras.empty() ? std::vector<std::string>{""}
                             : bandRadiometryLabels(radiometryWrapper != nullptr ? radiometryReport.correctionTypes
@@ -127,6 +129,10 @@ void runComposition(image::Image<T>& output, const CameraMap& cameras,
         if (useGpu != GpuUsage::No) {
             utils::ScopedStopwatch timer("GPU PROCESSING");
             try {
+                // The GPU stage is installed by the GPU library as a function; a program built or
+                // started without it treats the attempt as a GPU run that threw, so "auto" falls back
+                // to the CPU and "yes" ends with the forced-GPU failure, instead of calling an empty
+                // function.
                 if (!gpuOptions.stitching)
                     throw std::runtime_error("GPU stitching not available");
                 GpuStitchingInputs inputs{cameras,      corrections, tileCameras,
@@ -360,7 +366,7 @@ int composeImage(ComposeImageRequest request, StitchingReport& report, Radiometr
         rigIds.insert(camera->rigId());
     std::unique_ptr<RadiometryWrapper> radiometry;
     if (request.radiometricCorrection.enabled &&
-        hasRadiometricCorrection(request.radiometryInfo.correctionTypes, rigIds)) {
+        request.radiometryInfo.hasCorrection(rigIds)) {
         try {
             const coordinates::ProjectedCoordinates coordinates(request.crs);
             // the composition's cameras are the caller's objects; the set-up disables some of them
@@ -422,6 +428,7 @@ int composeImage(ComposeImageRequest request, StitchingReport& report, Radiometr
         total.emplace(timing.startLap("Total"));
     }
 
+    // The GPU stage is the GPU library's function; it is installed here unless the caller brought its own.
     if (!run.gpu.stitching && run.useGpu != GpuUsage::No)
         run.gpu.stitching = gpuStitchingFunction(GpuLaunch{{}, {}, gpuProcessingRun(request.dsmLoader, run.gpu.deviceSelector)},
                                                 request.dsmLoader, request.useDsm);
@@ -443,6 +450,8 @@ int composeImage(ComposeImageRequest request, StitchingReport& report, Radiometr
     }
     total.reset();
     report.timings.push_back({"Total", timing.totalMilliseconds("Total") / 60000.0});
+    // Colour balancing that failed or was cancelled leaves the median GSD NaN (or 0): the raster
+    // size of such a GSD would convert a non-finite quotient to an integer, so the size stays unset.
     if (std::isfinite(report.medianImageGsd) && report.medianImageGsd > 0.0)
         report.medianGsdSize = rasterSize(box, report.medianImageGsd);
     return status;

@@ -310,8 +310,8 @@ struct BlendTileTask {
     const RunContext* runContext;
     const RunSharedState* sharedState;
     const std::vector<colorbalance::ColorBalanceBandModels>* colorBalanceModels;
-    const std::vector<std::string>* writerOptions;
     const TileCallback* imageSink;
+    const std::vector<std::string>* writerOptions;
     ElevationWriter* elevationWriter;
     std::unique_ptr<imageio::GeoTiffWriter>* orthoWriter;
     std::unique_ptr<imageio::GeoTiffWriter>* overviewWriter;
@@ -419,13 +419,13 @@ bool sampleTileCameras(TileData<T, GroundModel>& tile, const CameraMap& cameras,
                        std::size_t threads, const ProgressFunction& progress)
 {
     // each camera fills only the pixels its planes give it, so the order of the cameras is free
-    std::vector<std::uint64_t> ids;
+    std::vector<std::size_t> ids;
     for (const auto& entry : tile.cameraFootprints())
         ids.push_back(entry.first);
     std::mutex cacheMutex;
     const CameraSampler<T, GroundModel> sampler{{tile, cameras, orthoGsd, radiometry, radiometryDebug, cacheMutex}};
     try {
-        parallelForEach(progress, std::max<std::size_t>(1, threads), ids.begin(), ids.end(), sampler);
+        parallelForEach(progress, std::max<std::size_t>(1, threads), ids, sampler);
     } catch (const utils::CanceledException&) {
         return false;
     }
@@ -560,7 +560,7 @@ int cpuStitchingProcessing(const CameraMap& cameras, const typename GroundSource
     MapTileTask<CameraFinder> mapTask{&context, &shared, &cameraFinder, bandInfos};
     SampleTileTask sampleTask{&context, &shared, bandInfos, radiometry};
     BlendTileTask<T, GroundModel> blendTask{&context,     &shared,          &colorBalanceModels,
-                                            &writerOptions, &imageSink,     &elevationWriter,
+                                            &imageSink,   &writerOptions,   &elevationWriter,
                                             &orthoWriter, &overviewWriter,  &validPixelCount,
                                             &outputFiles, &panSharpener};
 

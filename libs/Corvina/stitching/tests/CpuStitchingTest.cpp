@@ -769,25 +769,26 @@ TEST(CpuStitchingWorkers, EveryWorkerHasItsOwnTaskCopy)
         std::vector<int> buffer; // scratch owned by the copy
         std::shared_ptr<std::mutex> mutex = std::make_shared<std::mutex>();
         std::shared_ptr<std::set<const void*>> owners = std::make_shared<std::set<const void*>>();
-        void operator()(int value)
+        void operator()(std::size_t id)
         {
+            const int value = static_cast<int>(id);
             buffer.push_back(value);
             std::lock_guard lock(*mutex);
             seen->push_back(value);
             owners->insert(this);
         }
     };
-    std::vector<int> items(200);
-    std::iota(items.begin(), items.end(), 0);
+    std::vector<std::size_t> items(200);
+    std::iota(items.begin(), items.end(), std::size_t{0});
     const Counter prototype;
-    parallelForEach({}, 4, items.begin(), items.end(), prototype);
+    parallelForEach({}, 4, items, prototype);
     EXPECT_EQ(prototype.seen->size(), 200u);
     EXPECT_TRUE(prototype.buffer.empty()); // the prototype itself is never called
     EXPECT_LE(prototype.owners->size(), 4u);
 
     int calls = 0;
     EXPECT_THROW(parallelForEach(
-                     [&](float) { return ++calls < 3; }, 1, items.begin(), items.end(), prototype),
+                     [&](float) { return ++calls < 3; }, 1, items, prototype),
                  utils::CanceledException);
 }
 

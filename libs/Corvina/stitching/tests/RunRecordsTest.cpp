@@ -106,9 +106,10 @@ TEST(DebugVrts, OneMosaicPerImageIndex)
     if (!std::filesystem::exists(tile))
         GTEST_SKIP() << "gdal_create missing";
     dir.writeFile("nearest_1.vrt", "stale");
-    const auto written = writeDebugVrts({{tile}, {tile}, {tile}}, dir.path().string(), "nearest");
-    ASSERT_EQ(written.size(), 3u);
-    EXPECT_EQ(written[2], dir.path().string() + "/nearest_2.vrt");
-    EXPECT_NE(tillora::testing::readFile(dir.path() / "nearest_1.vrt").find("VRTDataset"), std::string::npos);
-    EXPECT_TRUE(writeDebugVrts({}, dir.path().string(), "none").empty());
+    writeDebugVrts({{tile}, {tile}, {tile}}, dir.path().string(), "nearest");
+    for (const char* name : {"nearest_0.vrt", "nearest_1.vrt", "nearest_2.vrt"})
+        EXPECT_NE(tillora::testing::readFile(dir.path() / name).find("VRTDataset"), std::string::npos) << name;
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "nearest_3.vrt"));
+    writeDebugVrts({}, dir.path().string(), "none");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "none_0.vrt"));
 }

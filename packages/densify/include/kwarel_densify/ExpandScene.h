@@ -96,7 +96,8 @@ ExpansionResult expandScene(int threads, ExpansionSettings settings, const InitS
     });
     int K = 0;
     timed("filterPatches",
-          [&] { K = filterPatches(workers, settings.minFilledCells, cameras, state, K1, filledCells); });
+          [&] { K = filterPatches(workers, settings.cellSize, score.imageLevel, settings.minFilledCells, cameras, state, K1,
+                                    filledCells); });
     timed("outputPatches", [&] {
       if (pending.valid()) store = collectBatch(readers, pending);
       pending = outputPatches(workers, cp, K, store);

@@ -114,9 +114,9 @@ void selectCandidatePatches(int threads, ExpansionSettings settings, ExpansionSt
 }
 
 // The cell of a pixel, clamped to the grid.
-inline ProjectionEntry cellOfPixel(const CellGrid& g, const Vec2f& pixel, uint16_t camera) {
-  const uint16_t x = static_cast<uint16_t>(static_cast<int>(pixel.x() / static_cast<float>(g.cellPixels)));
-  const uint16_t y = static_cast<uint16_t>(static_cast<int>(pixel.y() / static_cast<float>(g.cellPixels)));
+inline ProjectionEntry cellOfPixel(const CellGrid& g, int cellPixels, const Vec2f& pixel, uint16_t camera) {
+  const uint16_t x = static_cast<uint16_t>(static_cast<int>(pixel.x() / static_cast<float>(cellPixels)));
+  const uint16_t y = static_cast<uint16_t>(static_cast<int>(pixel.y() / static_cast<float>(cellPixels)));
   return {static_cast<uint16_t>(std::min<int64_t>(g.cols - 1, x)),
           static_cast<uint16_t>(std::min<int64_t>(g.rows - 1, y)), camera};
 }
@@ -124,9 +124,10 @@ inline ProjectionEntry cellOfPixel(const CellGrid& g, const Vec2f& pixel, uint16
 // Keeps the K1 accepted candidates that still cover at least minFilledCells empty cells, best
 // first (more views, then higher score sum), and marks their cells filled.
 template <typename CameraSet, typename Reference>
-int filterPatches(int threads, int minFilledCells, const CameraSet& cameras, ExpansionState<Reference>& state,
-                  int K1, uint64_t& filledCells) {
+int filterPatches(int threads, int cellSize, uint8_t imageLevel, int minFilledCells, const CameraSet& cameras,
+                  ExpansionState<Reference>& state, int K1, uint64_t& filledCells) {
   const int workers = resolveThreadCount(threads);
+  const int cellPixels = cellSize << imageLevel;
   CandidatePatches& cp = state.candidates;
   std::vector<float> sums(cp.size(), 0.0f);
   for (int t = 0; t < K1; ++t) {
@@ -152,7 +153,7 @@ int filterPatches(int threads, int minFilledCells, const CameraSet& cameras, Exp
       // A camera whose grid has no cell adds none.
       auto add = [&](uint16_t c) {
         const CellGrid& g = state.cellGrids[c];
-        if (g.cols > 0 && g.rows > 0) cells.push_back(cellOfPixel(g, px, c));
+        if (g.cols > 0 && g.rows > 0) cells.push_back(cellOfPixel(g, cellPixels, px, c));
       };
       add(r);
       for (int k = 0; k < cp.cameraCounts[p]; ++k) {
@@ -326,6 +327,8 @@ inline PendingBatch outputPatches(int threads, const CandidatePatches& cp, int K
     }
     batch.levels[i] = cp.levels[c];
     batch.meanScores[i] = sum / static_cast<float>(count);
+    // Every quality metric fills `qualities` for the iteration's candidates; a candidate list the
+    // metric did not reach (no quality computed) stores 0 rather than reading past the list.
     batch.qualities[i] = cp.qualities.size() > static_cast<std::size_t>(c) ? cp.qualities[c] : 0.0f;
   }
   batch.store = std::move(store);

@@ -426,6 +426,9 @@ struct PatchBuffers {
     const std::size_t P = settings.exp.maxProcessingPatchCount;
     const std::size_t R = projectionSlotCount(settings);
     const std::size_t Q = quadCount(settings);
+    // The score computer reserves in int counts: a batch beyond them is the length error of an
+    // array too large (wrapping it to a negative count would reserve nothing), and a negative grid
+    // size reserves no texture room instead of a wrapped huge one.
     const auto narrow = [](std::size_t n) {
       if (n > static_cast<std::size_t>(std::numeric_limits<int>::max()))
         throw std::length_error("patch buffers: batch too large to reserve");

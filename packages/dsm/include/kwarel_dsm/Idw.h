@@ -78,21 +78,6 @@ struct ClusterSum {
 ClusterSum heightClusterMean(float clusterRadius, std::vector<float>& heights, std::vector<float>& weights,
                              std::vector<float>& best, std::vector<float>& products);
 
-struct TileInterpolation {
-  int threadCount = 1;
-  bool interpolation = true;
-  float cylinderSearchRadius = 0.0f;
-  float heightClusterRadius = 0.0f;
-  double resolution = 0.0;
-  float noData = -10000.0f;
-  model::LogFunction log;
-  CancelFunction cancel;
-  model::ProgressFunction progress;
-  // Shared by every tile and only read; absent: the tile's own points alone.
-  const SurfaceTriangulation* seam = nullptr;
-  std::vector<ConstraintMesh> constraintMeshes;
-  float constraintsWeight = 1.0f;
-};
 
 // The tile's triangulation: a copy of the seam triangulation with the tile's points (and the
 // vertices of the kept constraint triangles) inserted in spatial order, thinned to the search
@@ -106,7 +91,10 @@ void buildTileTriangulation(SurfaceTriangulation& triangulation, const Points& p
 // take their height from the vertices around the hole they lie in; pixels outside the
 // triangulation's hull stay noData. Progress and cancellation between chunks of 32 rows;
 // cancellation throws UserInterruption.
-void interpolateTile(const Points& points, const BBox& box, const Mask& mask, const TileInterpolation& settings,
-                     Raster& raster, PointGroups& groups);
+void interpolateTile(int threadCount, const Points& points, const BBox& box, const Mask& mask, bool interpolation,
+                     float cylinderSearchRadius, float heightClusterRadius, double resolution, float noData,
+                     model::LogFunction log, CancelFunction cancel, model::ProgressFunction progress, Raster& raster,
+                     PointGroups& groups, const SurfaceTriangulation* seam,
+                     const std::vector<ConstraintMesh>& constraintMeshes, float constraintsWeight);
 
 }  // namespace kwarel::dsm

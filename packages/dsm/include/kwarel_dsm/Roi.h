@@ -44,7 +44,7 @@ RegionOfInterest toPixelPolygons(const std::array<double, 4>& box, int64_t rows,
                                  RegionOfInterest polygons);
 // Cells whose row's scan line (y' = row) crosses the polygons at their column.
 Mask rasterizeMask(const RegionOfInterest& pixelPolygons, int64_t rows, int64_t cols);
-// Cells with mask 0 become noData.
-void applyMask(Raster& raster, const Mask& mask, float noData, int threadCount);
+// Cells with mask 0 become the parameters' noData value; rows in parallel on threadCount threads.
+void applyMask(Raster& raster, const Mask& mask, int64_t cols, const DsmParameters& parameters, int threadCount);
 
 }  // namespace kwarel::dsm

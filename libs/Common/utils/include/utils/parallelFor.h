@@ -178,4 +178,11 @@ void parallelFor(std::size_t begin, std::size_t end, std::size_t threads, Body&&
                     std::forward<Body>(body));
 }
 
+// The same loop with the progress callback and the thread count first.
+template <class Body>
+void parallelFor(const ProgressCallback& progress, std::size_t threads, std::size_t first, std::size_t end, Body&& body)
+{
+    parallelFor(first, end, threads, std::forward<Body>(body), progress);
+}
+
 } // namespace corv::utils

@@ -97,9 +97,10 @@ public:
         collectStatistics_ = settings_.collectStatistics;
         try {
             if (settings_.mode == Sequential) {
-                // Every queue's cancel action exists before the runner starts, so cancel() from any
-                // thread only reads the list.
-                registerAllCancelActions(chain...);
+                // The cancel actions of queues 1..N exist before the runner starts, so cancel() from
+                // any thread only reads the list. Queue 0 gets none in this mode: a close leaves the
+                // items not yet taken in it.
+                registerCancelActionsAfterFirst(chain...);
                 threadCounts_[0] = 1;
                 threadGroups[0].emplace_back([this, &chain...] { sequentialWorker(chain...); });
             } else {
@@ -193,6 +194,12 @@ private:
         cancelActions.emplace_back([&queue] { queue.setFinished(true); });
     }
 
+    template <class First, class Tasks, class... Rest>
+    void registerCancelActionsAfterFirst(First&, Tasks&, Rest&... rest)
+    {
+        registerAllCancelActions(rest...);
+    }
+
     template <class Queue, class Tasks, class... Rest>
     void registerAllCancelActions(Queue& queue, Tasks&, Rest&... rest)
     {
@@ -246,7 +253,9 @@ private:
                                        << " task threw exception: " << e.what();
         } catch (...) {
             exceptionCaught.exchange(true);
-            CORV_LOG(corv::log::Error) << "Pipeline " << settings_.name << ", Step " << step
+            // The name runs straight into "Step ", as the stitching runs' logs have it (the executor's
+            // overview writes ", Step "; the guarded call's own description has no separator).
+            CORV_LOG(corv::log::Error) << "Pipeline " << settings_.name << "Step " << step
                                        << " task throw unknown exception";
         }
         return false;
@@ -296,8 +305,8 @@ private:
             failed.exchange(true);
             in.setFinished(true);
         } catch (...) {
-            // Anything else leaving the thread would end the whole program (std::terminate): it
-            // ends this worker as a std::exception does.
+            // Anything not derived from std::exception would otherwise leave the worker thread and
+            // end the program through std::terminate; it stops the run like any other failure.
             CORV_LOG(corv::log::Error) << "Pipeline " << settings_.name << ", step " << step
                                        << " exception outside of task: unknown exception";
             exceptionCaught.exchange(true);
@@ -391,34 +400,43 @@ private:
                                              << " has multiple taskers but only the first will be run";
             }
         }
-        typename In::value_type input{};
-        if (!in.pop(input)) return false;
-        Output output{};
-        bool ok;
-        if constexpr (pipeline_detail::kIsTaskList<Tasks>) {
-            ok = runStepTask(step, input, (*task)[0], output);
-        } else {
-            ok = runStepTask(step, input, *task, output);
-        }
-        if (!ok) {
-            failed.exchange(true);
-            in.setFinished(true);
-            return false;
-        }
+        auto& stepTask = [&]() -> auto& {
+            if constexpr (pipeline_detail::kIsTaskList<Tasks>) {
+                return (*task)[0];
+            } else {
+                return *task;
+            }
+        }();
         if constexpr (sizeof...(Rest) == 0) {
             // The last queue is drained by the caller on another thread, so even a hand-off queue
             // is pushed into directly.
-            return out.push(std::move(output));
+            return runStep(step, in, stepTask, out);
         } else {
             if (out.capacity() == 0) {
                 // A single thread cannot both push into and pop from a hand-off queue.
                 ConcurrentQueue<Output> relay(1);
-                if (!relay.push(std::move(output))) return false;
+                if (!runStep(step, in, stepTask, relay)) return false;
                 return iterateRunSequentialStep(step + 1, relay, rest...);
             }
-            if (!out.push(std::move(output))) return false;
+            if (!runStep(step, in, stepTask, out)) return false;
             return iterateRunSequentialStep(step + 1, out, rest...);
         }
+    }
+
+    // One item through one step: pop it, run the task, push its result; a task that fails stops
+    // the run and finishes the input with discard. Exceptions outside the task reach the caller.
+    template <class In, class Task, class Out>
+    bool runStep(std::size_t step, In& in, Task& task, Out& out)
+    {
+        typename In::value_type input{};
+        if (!in.pop(input)) return false;
+        typename Out::value_type output{};
+        if (!runStepTask(step, input, task, output)) {
+            failed.exchange(true);
+            in.setFinished(true);
+            return false;
+        }
+        return out.push(std::move(output));
     }
 
     Settings settings_;

@@ -339,7 +339,17 @@ struct Ransac {
                     std::vector<std::uint64_t>& inliers, RefinementMode mode, bool usePROSAC, double confidence,
                     std::uint64_t minIterations, std::uint64_t maxIterations)
     {
-    const int optimisation = static_cast<int>(mode);
+        return runWithOptimisation(generator, model, measurements, threshold, inliers, static_cast<int>(mode),
+                                   usePROSAC, confidence, minIterations, maxIterations);
+    }
+
+    // optimisation 1: local optimisation after every new best hypothesis; 0: one least-squares
+    // refit of the final inliers; any other value: neither.
+    static bool runWithOptimisation(std::mt19937& generator, Model& model, const std::vector<Sample>& measurements,
+                                    double threshold, std::vector<std::uint64_t>& inliers, int optimisation,
+                                    bool usePROSAC, double confidence, std::uint64_t minIterations,
+                                    std::uint64_t maxIterations)
+    {
     const std::uint64_t n = measurements.size();
     if (n < m)
         return false;
@@ -409,15 +419,15 @@ struct Ransac {
 }
 };
 
-// The same loop as a function: optimisation 1 is local optimisation, 0 the final refit.
+// The same loop as a function: optimisation 1 is local optimisation, 0 the final refit, any other
+// value neither.
 template <class Model>
 bool ransac(std::mt19937& generator, Model& model, const std::vector<traits::Sample<Model>>& measurements,
             double threshold, std::vector<std::uint64_t>& inliers, int optimisation, bool usePROSAC,
             double confidence, std::uint64_t minIterations, std::uint64_t maxIterations)
 {
-    return Ransac<Model>::run(generator, model, measurements, threshold, inliers,
-                              optimisation == 1 ? RefinementMode::LocalOptimization : RefinementMode::FinalRefit,
-                              usePROSAC, confidence, minIterations, maxIterations);
+    return Ransac<Model>::runWithOptimisation(generator, model, measurements, threshold, inliers, optimisation,
+                                              usePROSAC, confidence, minIterations, maxIterations);
 }
 
 } // namespace corv::fitting

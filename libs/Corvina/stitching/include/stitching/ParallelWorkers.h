@@ -38,27 +38,18 @@ void runOnThreads(std::size_t n, Body&& body)
         thread.join();
 }
 
-// utils::parallelForEach, with every worker thread calling its own copy of `prototype`, so that
-// scratch buffers the task keeps are never shared. Progress before each element (never 1), false
-// ends the loop with utils::CanceledException; the first task exception is rethrown after the
-// join; below two threads everything runs on the caller's thread with one copy.
-template <class Iterator, class Task>
-void parallelForEach(const utils::ProgressCallback& progress, std::size_t maxThreads, Iterator first, Iterator last,
-                     const Task& prototype)
+// The work once for every id, on min(threads, ids) threads that take one id at a time from a
+// shared cursor, every worker thread calling its own copy of `work`, so that scratch buffers the
+// work keeps are never shared. Progress before each id (never 1), false ends the loop with
+// utils::CanceledException; the first exception of the work is rethrown after the join; below two
+// threads everything runs on the caller's thread with one copy.
+template <class Work>
+void parallelForEach(const utils::ProgressCallback& progress, std::size_t threads, const std::vector<std::size_t>& ids,
+                     const Work& work)
 {
-    std::mutex mutex;
-    std::unordered_map<std::thread::id, std::unique_ptr<Task>> copies;
-    utils::parallelForEach(progress, maxThreads, first, last, [&](auto&& element) {
-        Task* own = nullptr;
-        {
-            std::lock_guard lock(mutex);
-            auto& slot = copies[std::this_thread::get_id()];
-            if (!slot)
-                slot = std::make_unique<Task>(prototype);
-            own = slot.get();
-        }
-        (*own)(element);
-    });
+    utils::parallelForEach(
+        progress, threads, ids.begin(), ids.end(), [&work] { return work; },
+        [](Work& own, std::size_t id) { own(id); });
 }
 
 } // namespace corv::stitching

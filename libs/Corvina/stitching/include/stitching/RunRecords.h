@@ -51,6 +51,10 @@ struct TileOutputFiles {
 };
 
 // Per mapping worker: how many cameras the finder found and the blender used, per pixel count.
+// The composition's reports know this slot as the camera-selection histogram (bins of found and
+// selected pixels, a processed-pixel count, a count flag); the camera-selection diagnostic that
+// owns, merges and prints the slots names the same members histogram, found, selected and holes,
+// and its names are the ones kept here. The mapping workers use the histogram name below.
 struct CameraSelectionCounts {
     struct Bin {
         std::uint64_t found = 0;    // pixels for which the finder returned k cameras
@@ -74,9 +78,9 @@ struct TimingEntry {
 // One entry per lap key of the collection, in first-use order.
 void appendTimings(const utils::StopwatchCollection& stopwatches, std::vector<TimingEntry>& timings);
 
-// One virtual raster per inner list at directory/name_<i>.vrt, replacing earlier files; the paths written.
-std::vector<std::string> writeDebugVrts(const std::vector<std::vector<std::string>>& fileLists,
-                                        const std::string& directory, const std::string& name);
+// One virtual raster per inner list at directory/name_<i>.vrt, replacing earlier files.
+void writeDebugVrts(const std::vector<std::vector<std::string>>& fileLists, const std::string& directory,
+                    const std::string& name);
 // End of a CPU run: the five debug kinds and, when there are any, the moving-objects tiles at
 // movingObjectsDirectory/moving_objects_debug.vrt (replacing an earlier one).
 void writeCpuRunVrts(const TileOutputFiles& files, const std::string& debugDirectory,

@@ -12,6 +12,10 @@ namespace kwarel::dsm {
 // The thread count of a parallel operation: 0 asks for the OpenMP default. The choice is logged;
 // a count above the hardware's is kept, with a warning.
 uint64_t selectThreadCount(uint64_t requested, model::LogFunction log);
+// The densification's name for it.
+inline uint64_t resolveThreadCount(uint64_t requested, model::LogFunction log) {
+  return selectThreadCount(requested, std::move(log));
+}
 
 // The text with every "%" replaced by a random lowercase hexadecimal digit.
 std::string makeUniqueName(std::string pattern);
