@@ -28,14 +28,12 @@ LabelLayoutSolver::LabelLayoutSolver(const QList<LabelLayoutItem*>& labels)
     : labels_(&labels), tree_(static_cast<unsigned>(std::max<qsizetype>(1, 4 * labels.size())))
 {
     int id = 0;
-    ids_.resize(static_cast<std::size_t>(labels.size()), {-1, -1, -1, -1});
     for (int i = 0; i < labels.size(); ++i) {
         std::vector<EntryKind> kinds{LabelWithAnchor, Label, Anchor};
         if (labels[i]->pin.isValid())
             kinds.push_back(Pin);
         for (const EntryKind kind : kinds) {
             entries_.emplace(id, std::make_pair(i, kind));
-            ids_[static_cast<std::size_t>(i)][kind] = id;
             tree_.insertObject(entryBox(id, i, kind));
             ++id;
         }
@@ -46,9 +44,10 @@ LabelLayoutSolver::LabelLayoutSolver(const QList<LabelLayoutItem*>& labels)
 
 int LabelLayoutSolver::idOf(int label, EntryKind kind) const
 {
-    if (label < 0 || static_cast<std::size_t>(label) >= ids_.size())
-        return -1;
-    return ids_[static_cast<std::size_t>(label)][kind];
+    for (const auto& [id, entry] : entries_)
+        if (entry.first == label && entry.second == kind)
+            return id;
+    return -1;
 }
 
 QRectF LabelLayoutSolver::entryRect(int label, EntryKind kind) const

@@ -62,8 +62,6 @@ private:
     const QList<LabelLayoutItem*>* labels_;
     helpers::trees::AABBTree<data::trees::AABBQRectF> tree_;
     std::unordered_map<int, std::pair<int, EntryKind>> entries_;
-    // The ids per label and kind, so that a look-up costs no scan of the entries.
-    std::vector<std::array<int, 4>> ids_;
     QMarginsF margins_{2, 2, 2, 2};
     int iteration_ = 0;
     int iterationLimit_ = 1000;
