@@ -271,6 +271,13 @@ TEST(GeoTiffImage, CancelStopsTheRunningBuildOnly)
     }
     EXPECT_EQ(results, (std::vector<Result>{Result::CANCELLED}));
     EXPECT_FALSE(image.hasOverviews());
+    // The cancelled build's completion is still handled: it ends the running state and keeps the
+    // build's own result as the last one.
+    auto* generator = image.findChild<OverviewsGenerator*>();
+    ASSERT_NE(generator, nullptr);
+    ASSERT_TRUE(waitFor([&] { return !generator->isRunning(); }));
+    EXPECT_EQ(image.overviewsResult(), Result::CANCELLED);
+    EXPECT_EQ(results, (std::vector<Result>{Result::CANCELLED}));
     // A later request builds normally: the cancel did not stay behind.
     image.generateOverviews({}, [&](Result r) { results.push_back(r); }, true);
     ASSERT_TRUE(waitFor([&] { return results.size() == 2; }));
