@@ -168,11 +168,8 @@ void LabelLayoutSolver::step()
         const LabelLayoutItem& item = *(*labels_)[i];
         const QRectF& l = item.label;
         const int id = idOf(i, Label);
-        const data::trees::AABBQRectF* query = tree_.storedBox(id);
-        neighbours_.clear();
-        if (query)
-            tree_.queryOverlaps(id, *query, neighbours_, stack_);
-        const QPointF move = 0.1 * boundsForce(l) + 0.7 * overlapForce(l, neighbours_) + 0.2 * unit(anchorForce(l, item.anchor));
+        const std::vector<int> neighbours = tree_.queryOverlaps(id, *tree_.storedBox(id));
+        const QPointF move = 0.1 * boundsForce(l) + 0.7 * overlapForce(l, neighbours) + 0.2 * unit(anchorForce(l, item.anchor));
         moves_[static_cast<std::size_t>(i)] = move;
         largestMove_ = std::max(largestMove_, length(move));
     }

@@ -69,8 +69,6 @@ private:
     double largestMove_ = std::numeric_limits<double>::max();
     // Buffers of `step`, kept so that iterations allocate nothing.
     std::vector<QPointF> moves_;
-    std::vector<int> neighbours_;
-    std::vector<unsigned> stack_;
 };
 
 // The names the export code uses for the same solver.
