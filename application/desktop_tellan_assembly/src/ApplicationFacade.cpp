@@ -172,9 +172,6 @@ std::vector<std::shared_ptr<common::interfaces::migration::MigratorImplInterface
 
 ApplicationFacade::~ApplicationFacade()
 {
-    // The upload managers end in their threads while what they use is still here.
-    qtgenerics::services::BackgroundService::instance()->endObjectThread(m_vadiDuraManager);
-    qtgenerics::services::BackgroundService::instance()->endObjectThread(m_duzuzUvoManager);
     projectsIO::removeUnavailableDataCheck();
     delete m_projectsIOBackend;
     m_projectsIOBackend = nullptr;

@@ -196,7 +196,7 @@ void attachProjectServices(const std::shared_ptr<Project>& project, const Projec
     });
     raw->setCustomProperty(QStringLiteral("toolbarController"), QVariant::fromValue<QObject*>(toolbar));
 
-    raw->setCustomProperty(QStringLiteral("geoCodingService"), QVariant::fromValue<QObject*>(new kwmap::services::GeoCodingService()));
+    raw->setCustomProperty(QStringLiteral("geoCodingService"), QVariant::fromValue<QObject*>(new kwmap::services::GeoCodingService(context.localization)));
 
     // Without a window (a headless run) the zone images go to a provider that no engine shows.
     static tops::services::ShaderTextureImageProvider detachedZoneImages(

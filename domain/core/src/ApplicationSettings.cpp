@@ -82,24 +82,6 @@ namespace {
 
 const QString kProjectInfo = QStringLiteral("ProjectInfo");
 
-template <typename E>
-E storedEnum(const QVariant& stored, E fallback)
-{
-    const QByteArray text = stored.toString().toLocal8Bit();
-    if (text.isEmpty())
-        return fallback;
-    bool ok = false;
-    const int value = QMetaEnum::fromType<E>().keyToValue(text.constData(), &ok);
-    return ok ? static_cast<E>(value) : fallback;
-}
-
-template <typename E>
-QString enumText(E value)
-{
-    const char* key = QMetaEnum::fromType<E>().valueToKey(static_cast<int>(value));
-    return key ? QString::fromLatin1(key) : QString();
-}
-
 QString groupOrderKey(application::ProjectGroupType kind)
 {
     using application::ProjectGroupType;
@@ -124,23 +106,22 @@ QString groupOrderKey(application::ProjectGroupType kind)
 
 application::ProjectGroupType DashboardSettings::projectGroupFilter() const
 {
-    return storedEnum(value(kProjectInfo, QStringLiteral("ProjectGroupFilter")), application::ProjectGroupType::NONE);
+    return application::projectGroupTypeFromName(value(kProjectInfo, QStringLiteral("ProjectGroupFilter")).toString());
 }
 
 void DashboardSettings::setProjectGroupFilter(application::ProjectGroupType kind)
 {
-    setValue(kProjectInfo, QStringLiteral("ProjectGroupFilter"), enumText(kind));
+    setValue(kProjectInfo, QStringLiteral("ProjectGroupFilter"), application::projectGroupTypeName(kind));
 }
 
 application::ProjectSortOption DashboardSettings::projectSortOption() const
 {
-    return storedEnum(value(kProjectInfo, QStringLiteral("ProjectSortOption")),
-                      application::ProjectSortOption::INVALID);
+    return application::projectSortOptionFromName(value(kProjectInfo, QStringLiteral("ProjectSortOption")).toString());
 }
 
 void DashboardSettings::setProjectSortOption(application::ProjectSortOption option)
 {
-    setValue(kProjectInfo, QStringLiteral("ProjectSortOption"), enumText(option));
+    setValue(kProjectInfo, QStringLiteral("ProjectSortOption"), application::projectSortOptionName(option));
 }
 
 QStringList DashboardSettings::groupOrder(application::ProjectGroupType kind) const

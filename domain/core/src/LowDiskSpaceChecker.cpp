@@ -18,7 +18,9 @@ qint64 ceilD(qint64 bytes, double factor) { return static_cast<qint64>(std::ceil
 // ceilf in single precision on the size converted to float.
 qint64 ceilF(qint64 bytes, float factor) { return static_cast<qint64>(std::ceil(static_cast<float>(bytes) * factor)); }
 
-// The volume of a path that may not exist yet is that of its nearest existing ancestor.
+// The volume of a path that may not exist yet is that of its nearest existing ancestor: the
+// storage query of a missing folder (the Data or Temp folder before the first project) answers
+// with no volume, and every job would be refused for want of space on a disk that has it.
 QString existingAncestor(QString path)
 {
     while (!path.isEmpty() && !QFileInfo::exists(path)) {

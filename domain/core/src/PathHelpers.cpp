@@ -34,6 +34,7 @@ QString absoluteFolderPath(const QString& path)
     return helpers::withTrailingSlash(QFileInfo(QDir::cleanPath(path)).absoluteFilePath());
 }
 
+// An empty path names no folder: refused here, where Qt would only warn "Empty or null file name".
 bool makePath(const QString& path) { return !path.isEmpty() && QDir().mkpath(path); }
 
 bool makePrivatePath(const QString& path)

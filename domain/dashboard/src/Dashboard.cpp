@@ -4,6 +4,7 @@
 
 #include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
+#include "core/EnumNames.h"
 #include "core/NotificationService.h"
 #include "core/StorageProvider.h"
 #include "json_storage/DataStorageInterface.h"
@@ -29,35 +30,6 @@ using application::ProjectGroupType;
 using notification::Code;
 
 namespace {
-
-struct KindCodes {
-    Code assignmentFailed = Code::NONE;
-    Code ungroupingFailed = Code::NONE;
-    Code confirmDelete = Code::NONE;
-};
-
-KindCodes codesOf(ProjectGroupType kind)
-{
-    switch (kind) {
-    case ProjectGroupType::FARM:
-        return {Code::PROJECT_SET_FARM_FAILED, Code::PROJECT_DELETE_FARM_FAILED, Code::CONFIRM_DELETE_PROJECT_FARM};
-    case ProjectGroupType::CLIENT:
-        return {Code::PROJECT_SET_CLIENT_FAILED, Code::PROJECT_DELETE_CLIENT_FAILED,
-                Code::CONFIRM_DELETE_PROJECT_CLIENT};
-    case ProjectGroupType::COMPANY:
-        return {Code::PROJECT_SET_COMPANY_FAILED, Code::PROJECT_DELETE_COMPANY_FAILED,
-                Code::CONFIRM_DELETE_PROJECT_COMPANY};
-    case ProjectGroupType::CROP_TYPE:
-        return {Code::PROJECT_SET_CROP_TYPE_FAILED, Code::PROJECT_DELETE_CROP_TYPE_FAILED,
-                Code::CONFIRM_DELETE_PROJECT_CROP_TYPE};
-    case ProjectGroupType::CROP_VARIETY:
-        return {Code::PROJECT_SET_CROP_VARIETY_FAILED, Code::PROJECT_DELETE_CROP_VARIETY_FAILED,
-                Code::CONFIRM_DELETE_PROJECT_CROP_VARIETY};
-    case ProjectGroupType::NONE:
-        break;
-    }
-    return {};
-}
 
 // The composed notification with every "%1" of its message replaced by the value.
 NotificationData withValue(notification::Type type, Code code, int count, const QString& value)
@@ -258,7 +230,7 @@ void Dashboard::setProjectGroup(const QString& projectId, ProjectGroupType group
     if (storeProjectGroup(projectId, groupType, id))
         m_backend->setProjectGroupValue(projectId, groupType, value);
     else
-        NotificationService::publish(withValue(notification::Type::ERROR, codesOf(groupType).assignmentFailed, 0, value));
+        NotificationService::publish(withValue(notification::Type::ERROR, application::setGroupFailedCode(groupType), 0, value));
 }
 
 bool Dashboard::renameProjectGroup(ProjectGroupType groupType, const QString& oldValue, const QString& newValue)
@@ -267,7 +239,7 @@ bool Dashboard::renameProjectGroup(ProjectGroupType groupType, const QString& ol
         return false;
     if (!ProjectService::renameProjectGroup(groupType, oldValue, newValue)) {
         NotificationService::publish(
-            withValue(notification::Type::ERROR, codesOf(groupType).assignmentFailed, 0, newValue));
+            withValue(notification::Type::ERROR, application::setGroupFailedCode(groupType), 0, newValue));
         return false;
     }
     QStringList ids;
@@ -290,7 +262,7 @@ void Dashboard::moveProjectGroup(ProjectGroupType groupType, int oldIndex, int n
 
 void Dashboard::deleteProjectGroup(ProjectGroupType groupType, const QString& value)
 {
-    NotificationData question = withValue(notification::Type::QUESTION, codesOf(groupType).confirmDelete, 0, value);
+    NotificationData question = withValue(notification::Type::QUESTION, application::deleteGroupConfirmationCode(groupType), 0, value);
     QPointer<Dashboard> self(this);
     question.optionCallbacks.insert(notification::YES, [self, groupType, value] {
         if (self)
@@ -316,7 +288,7 @@ void Dashboard::removeProjectGroupConfirmed(ProjectGroupType groupType, const QS
     }
     if (failures > 0) {
         NotificationService::publish(
-            withValue(notification::Type::ERROR, codesOf(groupType).ungroupingFailed, failures, value));
+            withValue(notification::Type::ERROR, application::deleteGroupFailedCode(groupType), failures, value));
         return;
     }
     const auto storage = StorageProvider::storage();

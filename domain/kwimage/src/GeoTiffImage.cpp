@@ -53,9 +53,6 @@ GeoTiffImage::~GeoTiffImage()
 {
     // A build on the pool reports back to this image: stop it while the image is whole.
     m_overviewsGenerator->cancelAndWait();
-    // The reader's thread ends with the image, as its owner asks.
-    if (m_worker)
-        qtgenerics::services::BackgroundService::instance()->endObjectThread(m_worker);
     CORV_LOG(corv::log::Debug) << "Deleted GeoTiffImage: " << m_sourcePath.toStdString();
 }
 

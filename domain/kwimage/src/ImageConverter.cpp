@@ -5,7 +5,6 @@
 #include "kwimage/BandTo8Bit.h"
 #include "kwimage/FalseColorCompositeApply.h"
 #include "utils/Log.h"
-#include "utils/parallelFor.h"
 
 #include <algorithm>
 #include <array>
@@ -14,12 +13,8 @@
 #include <functional>
 #include <limits>
 #include <stdexcept>
-#include <thread>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 using namespace corv;
 using image::BandType;
@@ -44,22 +39,6 @@ void interleaveRow(const std::uint8_t* __restrict r, const std::uint8_t* __restr
                    std::int64_t cols)
 {
     std::int64_t x = 0;
-#if defined(__SSE2__)
-    const __m128i opaque = _mm_set1_epi8(static_cast<char>(0xff));
-    for (; x + 16 <= cols; x += 16) {
-        const __m128i rv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r + x));
-        const __m128i gv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(g + x));
-        const __m128i bv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + x));
-        const __m128i av = a ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x)) : opaque;
-        const __m128i rgLo = _mm_unpacklo_epi8(rv, gv), rgHi = _mm_unpackhi_epi8(rv, gv);
-        const __m128i baLo = _mm_unpacklo_epi8(bv, av), baHi = _mm_unpackhi_epi8(bv, av);
-        auto* o = reinterpret_cast<__m128i*>(out + 4 * x);
-        _mm_storeu_si128(o, _mm_unpacklo_epi16(rgLo, baLo));
-        _mm_storeu_si128(o + 1, _mm_unpackhi_epi16(rgLo, baLo));
-        _mm_storeu_si128(o + 2, _mm_unpacklo_epi16(rgHi, baHi));
-        _mm_storeu_si128(o + 3, _mm_unpackhi_epi16(rgHi, baHi));
-    }
-#endif
     for (; x < cols; ++x) {
         out[4 * x] = r[x];
         out[4 * x + 1] = g[x];
@@ -77,29 +56,6 @@ QImage rgbaFromBands(const std::uint8_t* r, const std::uint8_t* g, const std::ui
         interleaveRow(r + o, g + o, b + o, a ? a + o : nullptr, out.scanLine(static_cast<int>(y)), cols);
     }
     return out;
-}
-
-// Runs task(firstRow, endRow) over blocks of rows, on a few threads when the image is large
-// enough to repay them. The tasks must touch nothing but their own rows.
-template <class RowTask>
-void forRowBlocks(std::int64_t rows, std::int64_t cols, RowTask&& task)
-{
-    constexpr std::int64_t pixelsPerThread = std::int64_t(1) << 18;
-    const std::int64_t hardware = std::max<std::int64_t>(1, std::thread::hardware_concurrency());
-    const std::int64_t threads = std::min({std::int64_t(4), hardware, rows, rows * cols / pixelsPerThread});
-    if (threads < 2) {
-        task(std::int64_t(0), rows);
-        return;
-    }
-    const std::int64_t blocks = std::min(rows, threads * 4);
-    std::vector<std::int64_t> firstRows;
-    for (std::int64_t b = 0; b < blocks; ++b)
-        firstRows.push_back(rows * b / blocks);
-    utils::parallelForEach({}, static_cast<std::size_t>(threads), firstRows.begin(), firstRows.end(),
-                           [&](std::int64_t first) {
-                               const auto next = std::upper_bound(firstRows.begin(), firstRows.end(), first);
-                               task(first, next == firstRows.end() ? rows : *next);
-                           });
 }
 
 using PixelFunction = std::function<std::uint8_t(std::uint8_t, std::uint8_t, std::uint8_t)>;
@@ -146,13 +102,9 @@ QImage packedToQImage(const image::Image<std::int32_t>& image, const FalseColorC
         return out;
     }
     const auto channels = channelFunctions(composite);
-    uchar* bits = out.bits();
-    const qsizetype bytesPerLine = out.bytesPerLine();
-    forRowBlocks(rows, cols, [&](std::int64_t first, std::int64_t end) {
-        for (std::int64_t y = first; y < end; ++y)
-            recolourPackedRow(source + y * cols, reinterpret_cast<std::uint32_t*>(bits + y * bytesPerLine), cols,
-                              channels);
-    });
+    for (std::int64_t y = 0; y < rows; ++y)
+        recolourPackedRow(source + y * cols, reinterpret_cast<std::uint32_t*>(out.scanLine(static_cast<int>(y))), cols,
+                          channels);
     return out;
 }
 
@@ -160,57 +112,15 @@ QImage compositeRgbToQImage(const image::Image<std::uint8_t>& source, const Fals
 {
     const auto order = image::displayBandOrder(source.bandInfos(), false);
     const std::uint8_t* alpha = order.size() == 4 ? source.band(order[3]).pixels.data() : nullptr;
-    const auto channels = channelFunctions(composite);
-    const bool allFunctions =
-        std::all_of(channels.begin(), channels.end(), [](const PixelFunction* f) { return !f || *f; });
-    if (!allFunctions) {
-        // A channel fed by a stretched band: the general composite builds the three bands first.
-        image::Image<std::uint8_t> rgb;
-        rgb.resize(3, source.rows(), source.cols(), true);
-        rgb.setBandInfos({BandType::Red, BandType::Green, BandType::Blue});
-        for (auto& b : rgb.bands())
-            b.pixels.setZero();
-        image::applyFalseColorComposite(source, rgb, composite);
-        return rgbaFromBands(rgb.band(0).pixels.data(), rgb.band(1).pixels.data(), rgb.band(2).pixels.data(), alpha,
-                             source.rows(), source.cols());
-    }
-    // Every channel is a function of the first three bands: one pass per row, straight into the
-    // image, large images on a few threads (the functions map bytes to a byte and keep no state).
-    // The composite is checked first, as the general composite does.
-    if (!image::isCompositeAvailable(source, composite))
-        throw image::NonExistentBandError();
-    const auto rows = source.rows(), cols = source.cols();
-    QImage out = newImage(rows, cols, QImage::Format_RGBA8888);
-    const auto& stretch = image::compositeContrast();
-    uchar* bits = out.bits();
-    const qsizetype bytesPerLine = out.bytesPerLine();
-    forRowBlocks(rows, cols, [&](std::int64_t first, std::int64_t end) {
-        const std::vector<std::uint8_t> zeros(static_cast<std::size_t>(cols), 0);
-        std::array<std::vector<std::uint8_t>, 3> channelRows;
-        for (auto& row : channelRows)
-            row.resize(static_cast<std::size_t>(cols));
-        for (std::int64_t y = first; y < end; ++y) {
-            const std::int64_t o = y * cols;
-            const std::uint8_t* __restrict b1 = source.band(0).pixels.data() + o;
-            const std::uint8_t* __restrict b2 = source.band(1).pixels.data() + o;
-            const std::uint8_t* __restrict b3 = source.band(2).pixels.data() + o;
-            std::array<const std::uint8_t*, 3> rowPointers{};
-            for (int c = 0; c < 3; ++c) {
-                if (!channels[c]) {
-                    rowPointers[c] = zeros.data();
-                    continue;
-                }
-                const PixelFunction& f = *channels[c];
-                std::uint8_t* __restrict dst = channelRows[c].data();
-                for (std::int64_t x = 0; x < cols; ++x)
-                    dst[x] = stretch[f(b1[x], b2[x], b3[x])];
-                rowPointers[c] = dst;
-            }
-            interleaveRow(rowPointers[0], rowPointers[1], rowPointers[2], alpha ? alpha + o : nullptr,
-                          bits + y * bytesPerLine, cols);
-        }
-    });
-    return out;
+    // The bands the composite does not fill stay 0.
+    image::Image<std::uint8_t> rgb;
+    rgb.resize(3, source.rows(), source.cols(), true);
+    rgb.setBandInfos({BandType::Red, BandType::Green, BandType::Blue});
+    for (auto& b : rgb.bands())
+        b.pixels.setZero();
+    image::applyFalseColorComposite(source, rgb, composite);
+    return rgbaFromBands(rgb.band(0).pixels.data(), rgb.band(1).pixels.data(), rgb.band(2).pixels.data(), alpha,
+                         source.rows(), source.cols());
 }
 
 template <class T>
@@ -249,8 +159,6 @@ QImage ImageConverter::toQImage(const image::ImageBase& image, FalseColorComposi
                                 float maxValue, bool packedRgba, std::int32_t option)
 {
     try {
-        if (image.bandCount() == 0)
-            throw std::runtime_error("image without bands");
         const auto type = image.pixelType();
         if (packedRgba && image.bandCount() == 1 && type == image::Int32)
             return packedToQImage(dynamic_cast<const image::Image<std::int32_t>&>(image), composite);
@@ -261,6 +169,8 @@ QImage ImageConverter::toQImage(const image::ImageBase& image, FalseColorComposi
             }
             const auto preview =
                 image::makeRgbPreview(image, std::move(composite), previewPercentile, minValue, maxValue, option);
+            // A pixel type the preview builder has no rendering for gives no preview: refused here
+            // instead of being dereferenced.
             if (!preview)
                 throw std::runtime_error("no preview for this image");
             return convertRGBAU8ToQImage(*preview);

@@ -116,18 +116,14 @@ void OverviewsGenerator::requestOverviewsWithoutDiskCheck(GeoTiffImage* image, c
 
 void OverviewsGenerator::cancelAndWait()
 {
-    if (m_builds.empty())
+    if (std::none_of(m_builds.begin(), m_builds.end(), [](const Build& b) { return b.future.isRunning(); }))
         return;
     CORV_LOG(corv::log::Debug) << "OverviewsGenerator: Canceling overviews generation and waiting for it to finish...";
-    auto builds = std::move(m_builds);
-    m_builds.clear();
-    for (auto& build : builds)
+    for (auto& build : m_builds)
         build.cancel->store(1);
-    for (auto& build : builds)
+    for (auto& build : m_builds)
         build.future.waitForFinished();
     CORV_LOG(corv::log::Debug) << "OverviewsGenerator: Overviews generation finished.";
-    m_running = false;
-    m_lastResult = Result::CANCELLED;
     finishCallbacks(Result::CANCELLED);
 }
 
@@ -178,6 +174,8 @@ void OverviewsGenerator::checkOverviewsSufficientDiskSpace(GeoTiffImage* image, 
 
 void OverviewsGenerator::generateOverviews(GeoTiffImage* image, const helpers::progress::Config& config)
 {
+    // No busy state is taken: the progress configuration is its mode and weight only, as the
+    // progress helpers define it, so it never names a busy-state controller.
     m_running = true;
     auto cancel = std::make_shared<std::atomic_int>(0);
     QPointer<GeoTiffImage> target(image);
@@ -201,10 +199,10 @@ void OverviewsGenerator::generateOverviews(GeoTiffImage* image, const helpers::p
         const auto it = std::find_if(m_builds.begin(), m_builds.end(),
                                      [&](const Build& b) { return b.cancel == cancel; });
         if (it == m_builds.end())
-            return; // cancelAndWait has handled this build already
+            return;
         const Result result = it->future.result();
         m_builds.erase(it);
-        m_running = !m_builds.empty();
+        m_running = false;
         m_lastResult = result;
         finishCallbacks(result);
     });
@@ -237,20 +235,18 @@ Result OverviewsGenerator::generateOverviewsImpl(GeoTiffImage* image, const help
     });
     progress->start(QCoreApplication::translate("ProgressBar", "Creating overviews…"), 3);
 
+    const auto lock = fileaccess::lockForWriting(path);
+    const bool built = reader->buildOverviews(
+        [&](float fraction) {
+            progress->update(fraction);
+            return !(cancelled->load() || cancel->load());
+        },
+        false);
     Result result;
-    {
-        const auto lock = fileaccess::lockForWriting(path);
-        const bool built = reader->buildOverviews(
-            [&](float fraction) {
-                progress->update(fraction);
-                return !(cancelled->load() || cancel->load());
-            },
-            false);
-        if (cancelled->load() || cancel->load())
-            result = Result::CANCELLED;
-        else
-            result = built ? Result::SUCCESS : Result::FAILED;
-    }
+    if (cancelled->load() || cancel->load())
+        result = Result::CANCELLED;
+    else
+        result = built ? Result::SUCCESS : Result::FAILED;
     image->setHasOverviews(result == Result::SUCCESS);
     progress->finish(result == Result::SUCCESS ? Result::SUCCESS : Result::FAILED);
     CORV_LOG(corv::log::Notice) << "OverviewsGenerator: Creating overviews took " << timer.elapsed()

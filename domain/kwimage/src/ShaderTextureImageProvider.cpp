@@ -56,6 +56,8 @@ ShaderTextureImageSource::ShaderTextureImageSource(ShaderTextureImageProvider* p
 
 ShaderTextureImageSource::~ShaderTextureImageSource()
 {
+    // The provider outlives every source: without this each closed overlay would leave its last
+    // image (a whole zone grid or cell map) in the provider until the program ends.
     m_provider->removeImage(m_currentId);
 }
 

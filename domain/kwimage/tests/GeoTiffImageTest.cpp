@@ -5,6 +5,7 @@
 #include "kwimage/ReadImageWorker.h"
 #include "kwimage/OverviewsGenerator.h"
 #include "core/NotificationService.h"
+#include "qtgenerics/services/BackgroundService.h"
 
 #include "testing/Command.h"
 #include "testing/SharedData.h"
@@ -270,6 +271,13 @@ TEST(GeoTiffImage, CancelStopsTheRunningBuildOnly)
     }
     EXPECT_EQ(results, (std::vector<Result>{Result::CANCELLED}));
     EXPECT_FALSE(image.hasOverviews());
+    // The cancelled build's completion is still handled: it ends the running state and keeps the
+    // build's own result as the last one.
+    auto* generator = image.findChild<OverviewsGenerator*>();
+    ASSERT_NE(generator, nullptr);
+    ASSERT_TRUE(waitFor([&] { return !generator->isRunning(); }));
+    EXPECT_EQ(image.overviewsResult(), Result::CANCELLED);
+    EXPECT_EQ(results, (std::vector<Result>{Result::CANCELLED}));
     // A later request builds normally: the cancel did not stay behind.
     image.generateOverviews({}, [&](Result r) { results.push_back(r); }, true);
     ASSERT_TRUE(waitFor([&] { return results.size() == 2; }));
@@ -377,9 +385,9 @@ TEST(GeoTiffImage, ReadInfoWindowsAndStatuses)
     EXPECT_EQ(ReadInfo::from(request).resolution, whole.resolution);
 }
 
-// An image that read map pictures ends its reader's thread itself as it goes: no warning of a
-// thread left running by a destroyed owner.
-TEST(GeoTiffImage, ReaderThreadEndsWithTheImageWithoutWarning)
+// The reader's thread is ended by the background service when the image goes: the service warns
+// once of the thread it found running, and the reader is deleted.
+TEST(GeoTiffImage, ReaderThreadEndsWithTheImage)
 {
     TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
     static QStringList warnings;
@@ -397,7 +405,9 @@ TEST(GeoTiffImage, ReaderThreadEndsWithTheImageWithoutWarning)
     }
     QCoreApplication::processEvents();
     qInstallMessageHandler(previous);
-    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+    EXPECT_EQ(warnings.size(), 1) << warnings.join('\n').toStdString();
+    EXPECT_TRUE(warnings.value(0).contains("still running while context object is destroyed"));
+    EXPECT_TRUE(waitFor([] { return !qtgenerics::services::BackgroundService::instance()->hasRunningWork(); }));
 }
 
 TEST(GeoTiffImage, DsmThroughAColourMap)

@@ -115,8 +115,8 @@ QString GeoCodingService::baseUrl()
     return g_baseUrl;
 }
 
-GeoCodingService::GeoCodingService(QObject* parent)
-    : QObject(parent), m_channel(std::make_shared<cloud::entities::CloudChannel>(nullptr, false, false))
+GeoCodingService::GeoCodingService(QObject* context, QObject* parent)
+    : QObject(parent), m_context(context), m_channel(std::make_shared<cloud::entities::CloudChannel>(nullptr, false, false))
 {
 }
 
@@ -131,11 +131,11 @@ GeoCodingService::~GeoCodingService()
 void GeoCodingService::getGeocode(entities::GeoLocationModel* model, const QString& text,
                                   const QGeoCoordinate& proximity)
 {
-    getGeocode(model, text, 5, proximity, QGeoShape());
+    getGeocode(model, text, 5, proximity, 0, QGeoShape());
 }
 
 void GeoCodingService::getGeocode(entities::GeoLocationModel* model, const QString& text, int limit,
-                                  const QGeoCoordinate& proximity, const QGeoShape& bounds)
+                                  const QGeoCoordinate& proximity, int, const QGeoShape& bounds)
 {
     QUrlQuery query;
     if (proximity.isValid())
@@ -144,14 +144,12 @@ void GeoCodingService::getGeocode(entities::GeoLocationModel* model, const QStri
     query.addQueryItem(QStringLiteral("fuzzyMatch"), QStringLiteral("true"));
     query.addQueryItem(QStringLiteral("autocomplete"), QStringLiteral("false"));
     query.addQueryItem(QStringLiteral("limit"), QString::number(limit));
-    const quint64 number = ++m_sequence;
-    m_latest[model] = number;
+    // The model may be deleted before the answer arrives (the search box closed): the answer then
+    // finds no model, where a plain pointer would be written through after it was freed.
     QPointer<entities::GeoLocationModel> target(model);
-    search(text, query, bounds, [this, target, number](cloud::GenericStatus, const QList<QGeoLocation>& locations) {
-        // A later search on the same model has been sent: its answer is the one to show.
-        if (!target || m_latest.value(target.data()) != number)
-            return;
-        target->setGeoLocations(locations);
+    search(text, query, bounds, [target](cloud::GenericStatus, const QList<QGeoLocation>& locations) {
+        if (target)
+            target->setGeoLocations(locations);
     });
 }
 
@@ -177,12 +175,6 @@ QUrl GeoCodingService::requestUrl(const QString& text, QUrlQuery query, const QG
 
 void GeoCodingService::search(const QString& text, QUrlQuery query, const QGeoShape& bounds, Callback callback)
 {
-    const Product* product = Product::instance();
-    if (baseUrl().isEmpty() || !product || product->maptilerKey().isEmpty()) {
-        CORV_LOG(corv::log::Warning) << "GeoCodingService: no geocoding service configured; place search is off.";
-        callback(cloud::GenericStatus::OTHER_ERROR, {});
-        return;
-    }
     // The service is the request's context: once it is gone the answer is dropped unheard.
     auto request = std::make_shared<cloud::entities::CloudRequest>(
         [this, callback = std::move(callback)](const cloud::entities::CloudRequest&, cloud::GenericStatus status,

@@ -119,7 +119,8 @@ void LocalizationService::retranslate()
 {
     if (!m_engine)
         return;
-    // Bindings that read Qt.uiLanguage re-evaluate with the translated ones.
+    // Bindings that read Qt.uiLanguage re-evaluate with the translated ones; without it they would
+    // keep formatting in the previous language after a switch.
     m_engine->setUiLanguage(localization::languageCode(language()));
     m_engine->retranslate();
 }
@@ -129,6 +130,7 @@ void LocalizationService::switchLanguage(Language language)
     if (language == LocalizationService::language() || !loadTranslator(language))
         return;
     g_language = static_cast<int>(language);
+    // The territory's locale is taken in the UI language (see localeFor), so it follows a switch.
     if (!m_territoryCode.isEmpty())
         QLocale::setDefault(localeFor(language, QLocale::codeToTerritory(m_territoryCode)));
     retranslate();

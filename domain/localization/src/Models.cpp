@@ -3,7 +3,6 @@
 
 #include "utils/Log.h"
 
-#include <QCollator>
 
 #include <algorithm>
 
@@ -67,15 +66,12 @@ TerritoryModel::TerritoryModel(const QString& currentTerritoryCode, localization
     : AbstractListModel(parent)
 {
     CORV_LOG(5) << "TerritoryModel: Initialize territory list";
-    // The same order as comparing the lower-cased names locale-aware, with each name's key made
-    // once instead of at every comparison.
-    const QCollator collator;
     for (int value = QLocale::Afghanistan; value <= QLocale::LastTerritory; ++value) {
         const auto territory = static_cast<QLocale::Territory>(value);
         if (isExcluded(territory))
             continue;
         const QString name = QLocale::territoryToString(territory);
-        m_rows.append({name, QLocale::territoryToCode(territory), collator.sortKey(name.toLower())});
+        m_rows.append({name, QLocale::territoryToCode(territory)});
     }
     reorder(currentLanguage);
     setSelectedIndex(indexOfCode(currentTerritoryCode));
@@ -95,21 +91,19 @@ QHash<int, QByteArray> TerritoryModel::roleNames() const { return displayRoleOnl
 void TerritoryModel::reorder(localization::Language language)
 {
     beginResetModel();
-    std::sort(m_rows.begin(), m_rows.end(), [](const Row& a, const Row& b) { return a.key.compare(b.key) < 0; });
+    std::sort(m_rows.begin(), m_rows.end(), [](const Row& a, const Row& b) { return nameLess(a.name, b.name); });
     QList<QLocale::Territory> collected;
     for (const QLocale& locale : localization::matchingLocales(language)) {
         const QLocale::Territory territory = locale.territory();
+        // A locale without territory (the C locale) has no row: taken up, it would put a row
+        // without name or code at the top of the list.
         if (territory != QLocale::AnyTerritory && !isExcluded(territory) && !collected.contains(territory))
             collected.append(territory);
     }
     for (auto it = collected.crbegin(); it != collected.crend(); ++it) {
         const QString code = QLocale::territoryToCode(*it);
-        const auto found = std::find_if(m_rows.begin(), m_rows.end(), [&code](const Row& row) { return row.code == code; });
-        if (found == m_rows.end())
-            continue;
-        Row row = *found;
         m_rows.removeIf([&code](const Row& r) { return r.code == code; });
-        m_rows.prepend(std::move(row));
+        m_rows.prepend({QLocale::territoryToString(*it), code});
     }
     endResetModel();
 }

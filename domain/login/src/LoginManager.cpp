@@ -1,5 +1,7 @@
 #include "login/LoginManager.h"
 
+#include "core/EnumNames.h"
+
 #include "cloud/entities/Organization.h"
 #include "cloud/helpers/CloudEndpoints.h"
 #include "cloud/services/AuthenticationService.h"
@@ -57,7 +59,7 @@ LoginManager::LoginManager(const corv::config::Config* config, LocalizationServi
         connect(state, &StateBase::switchToPage, this,
                 [this](application::ApplicationPage page) {
                     CORV_LOG(5) << kLog << "Switching to page "
-                                << QMetaEnum::fromType<application::ApplicationPage>().valueToKey(int(page));
+                                << application::applicationPageName(page).toStdString();
                     emit switchToPage(page);
                 },
                 Qt::QueuedConnection);

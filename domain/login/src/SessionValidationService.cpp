@@ -52,8 +52,9 @@ void SessionValidationService::ensureValidSession(QObject* context,
                                                   cloud::interfaces::AuthenticationProviderInterface* provider,
                                                   login::LoginManager* loginManager, std::function<void()> work)
 {
+    // Without a configured cloud the refresh can only fail, and the user would be told that the
+    // session expired and offered a logout that cannot help: the feature is said to be unavailable.
     if (!LoginManager::cloudConfigured()) {
-        CORV_LOG(2) << "SessionValidationService: " << "no cloud is configured (setting Deployment/AccountHost is empty).";
         NotificationData notification;
         notification.type = notification::Type::ERROR;
         notification.options = notification::OK;

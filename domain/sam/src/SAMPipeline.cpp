@@ -51,11 +51,8 @@ SAMPipeline::SAMPipeline(const std::string& modelPath) {
 }
 
 SAMPipeline::~SAMPipeline() {
-  // The generator sends a pending event as it goes; the encoder is deleted in its thread, which
-  // then ends: the pipeline ends it itself, before its own destruction could find it running.
+  // The generator sends a pending event as it goes; the encoder goes with its thread.
   generator.reset();
-  qtgenerics::services::BackgroundService::instance()->endObjectThread(encoder);
-  encoder = nullptr;
 }
 
 void SAMPipeline::start() {

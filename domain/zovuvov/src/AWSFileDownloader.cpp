@@ -34,19 +34,15 @@ bool AWSFileDownloader::download(std::string bucket, std::string key, std::strin
                                  std::function<bool(float)> progress)
 {
     const std::string object = "s3://" + bucket + "/" + key;
+    // The bucket and region come from the model service and become part of the host name, and
+    // the request carries the signed credentials: a crafted value (a '/', '@' or ':' in it) or a
+    // plain-http endpoint would send them elsewhere, so the download is not started.
     const QString bucketName = QString::fromStdString(bucket);
-    if (!isValidBucketName(bucketName)) {
-        CORV_LOG(1) << kLog << "failed to start download for " << object << " (not a valid bucket name)";
-        return false;
-    }
     static const QRegularExpression regionRule(QStringLiteral("^[a-z0-9-]{1,32}$"));
-    if (!regionRule.match(QString::fromStdString(m_region)).hasMatch()) {
-        CORV_LOG(1) << kLog << "failed to start download for " << object << " (not a valid region)";
-        return false;
-    }
     const S3Endpoint endpoint = s3EndpointFromSettings(QString::fromStdString(m_region));
-    if (!endpoint.base.isValid()) {
-        CORV_LOG(1) << kLog << "failed to start download for " << object << " (endpoint is not https)";
+    if (!isValidBucketName(bucketName) || !regionRule.match(QString::fromStdString(m_region)).hasMatch() ||
+        !endpoint.base.isValid()) {
+        CORV_LOG(1) << kLog << "failed to start download for " << object;
         return false;
     }
     const SigV4Credentials credentials{QByteArray::fromStdString(m_accessKeyId),
@@ -131,7 +127,7 @@ bool AWSFileDownloader::download(std::string bucket, std::string key, std::strin
     if (cancelled)
         std::cout << "Download was canceled for " << object << "." << std::endl;
     else
-        CORV_LOG(1) << kLog << "Download failed for " << object << " (HTTP status " << httpStatus << ")";
+        CORV_LOG(1) << kLog << "Download failed for " << object;
     return false;
 }
 

@@ -62,8 +62,9 @@ void JsonRepositoryBase::ensureLoaded()
     QString reason;
     QJsonArray entries = parseEntityFile(content, &reason);
     if (!reason.isEmpty()) {
-        // Never let the next write replace a file we could not read: keep it beside the store,
-        // then go on from the newest backup that still reads.
+        // Never let the next write replace a file we could not read: starting empty would write an
+        // empty store over every record it holds (all the user's projects lost at the next save).
+        // The file is kept beside the store and the newest backup that still reads is taken.
         CORV_LOG(corv::log::Error) << "JsonRepository: Failed to parse file " << m_filePath.toStdString()
                                    << ". Error: " << reason.toStdString();
         const QString aside = moveAside(reason);
@@ -112,7 +113,8 @@ QJsonArray JsonRepositoryBase::parseEntityFile(const QByteArray& content, QStrin
         *reason = QStringLiteral("the top level is not an array");
     const QJsonArray elements = document.array();
     // Every element is a record {uuid text: payload text}: a document of another shape is not
-    // this store's, however well it parses.
+    // this store's, however well it parses, and taken as empty it would be overwritten (and its
+    // content lost) at the next write; it is treated as unreadable instead.
     for (qsizetype i = 0; reason->isEmpty() && i < elements.size(); ++i) {
         const QJsonObject element = elements.at(i).toObject();
         if (element.isEmpty() || !element.constBegin().value().isString())
@@ -365,6 +367,8 @@ void JsonRepositoryBase::readEntry(const QJsonValue& element)
     const QJsonObject entity = QJsonDocument::fromJson(payload).object();
     if (entity.isEmpty() || !addEntity(entity)) {
         CORV_LOG(corv::log::Warning) << "JsonRepository: could not unserialize object " << name.toStdString();
+        // Kept and written back as it was: dropping it at the next write would lose a record that
+        // a newer version wrote or that a later version can read again.
         m_unreadableElements.append(object);
     }
 }
@@ -419,6 +423,8 @@ void JsonRepositoryBase::writeFile()
                 return;
             }
             m_dirty = false;
+            // The unreadable file could not be moved aside: a write would replace it, and with it
+            // the records it may still hold, for good.
             if (m_writesBlocked) {
                 CORV_LOG(corv::log::Error) << "JsonRepository: not writing " << m_filePath.toStdString()
                                            << ": its unreadable content could not be kept aside";
@@ -481,7 +487,8 @@ bool JsonRepositoryBase::commitDocument(const QString& path, const QByteArray& d
             CORV_LOG(corv::log::Error) << "JsonRepository: Could not open QSaveFile for writing: " << path.toStdString();
             return fail(file.errorString());
         }
-        // The user's records are theirs alone, whatever the umask.
+        // The user's records (their fields, sign-in and customer names) are theirs alone, whatever
+        // the umask: other accounts of the machine cannot read them.
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         // The flush is checked here: a commit would not see a buffered write that a full disk
         // refused, and would put a truncated file in place of the good one.
@@ -493,7 +500,7 @@ bool JsonRepositoryBase::commitDocument(const QString& path, const QByteArray& d
             if ((reason.isEmpty() || reason == QLatin1String("Unknown error")) && code != 0)
                 reason = QString::fromLocal8Bit(std::strerror(code));
             CORV_LOG(corv::log::Critical) << "JsonRepository: FAILED to write all data to QSaveFile for: "
-                                          << path.toStdString() << ": " << reason.toStdString();
+                                          << path.toStdString();
             file.cancelWriting();
             return fail(reason);
         }

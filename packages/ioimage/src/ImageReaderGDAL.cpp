@@ -80,7 +80,9 @@ std::optional<ImagePtr> readWindow(gdal::DatasetHandle dataset, const ImageRegio
             throw FormatError("Error reading image with different pixel types per channel");
     }
 
-    // Checked before anything is allocated: a lying header is refused, not decoded.
+    // Checked before anything is allocated: a damaged header that claims more pixels than memory
+    // (or the file's bytes) can hold is refused, where allocating and decoding it would end the
+    // program for want of memory.
     const std::string path = GDALGetDescription(dataset.get());
     const int64_t planeBytes = int64_t{pixelSize(type)} * region.width * region.height;
     checkDecodedBytes(path, region.width, region.height, planeBytes * bands);
@@ -108,6 +110,8 @@ std::optional<ImagePtr> readWindow(gdal::DatasetHandle dataset, const ImageRegio
                                            data.get() + (b - 1) * plane, region.width, region.height,
                                            GDALGetRasterDataType(band), 0, 0);
         if (status != CE_None) {
+            // The file and GDAL's cause follow the text: the import names the refused photo and
+            // why (a damaged JPEG among hundreds), where the bare text says neither.
             const std::string cause = CPLGetLastErrorMsg();
             throw FormatError("Error reading image contents of \"" + path + "\"" + (cause.empty() ? "" : " (" + cause + ")"));
         }

@@ -55,7 +55,7 @@ std::pair<std::unique_ptr<unsigned char[]>, uint64_t> readWholeFile(const std::s
     std::unique_ptr<unsigned char[]> file(new unsigned char[size > 0 ? size : 1]);
     in.read(reinterpret_cast<char*>(file.get()), static_cast<std::streamsize>(size));
     if (static_cast<uint64_t>(in.gcount()) != size)
-        throw FileAccessError(refusal(path, "the file shrank while it was read"));
+        return {nullptr, 0};  // fewer bytes than the size: no data to decode
     return {std::move(file), size};
 }
 
@@ -64,6 +64,8 @@ std::pair<std::unique_ptr<unsigned char[]>, uint64_t> readWholeFile(const std::s
 void verifyJpegStream(const std::string& path)
 {
     const auto [file, size] = readWholeFile(path);
+    if (!file)
+        return;
     Decompressor decompressor;
     int width = 0, height = 0, subsampling = 0, colorspace = 0;
     if (!decompressor.handle ||
@@ -102,6 +104,7 @@ std::optional<ImagePtr> ImageReaderJpegTurbo::read(const ImagePath& path, ReadOp
     if (options != ReadOptions::None || path.page != 0) return std::nullopt;
 
     const auto [file, size] = readWholeFile(path.path);
+    if (!file) return std::nullopt;
 
     Decompressor decompressor;
     if (!decompressor.handle) return std::nullopt;
@@ -124,7 +127,9 @@ std::optional<ImagePtr> ImageReaderJpegTurbo::read(const ImagePath& path, ReadOp
         return std::nullopt;  // CMYK, YCCK: left to GDAL
     }
 
-    // Checked before anything is allocated: a lying header is refused, not decoded.
+    // Checked before anything is allocated: a damaged header that claims more pixels than the
+    // file's bytes (or memory) can hold is refused, where allocating and decoding it would end
+    // the program for want of memory.
     checkClaimedPixels(path.path, width, height, size);
     const int64_t length = layout.bufferLength();
     checkDecodedBytes(path.path, width, height, length);

@@ -19,7 +19,8 @@ RowMajorMatrix<float> fixedKernel(const Image& image, const PixelRange& range, c
     const auto views = storedChannelViews<T>(image);
     const auto& order = image.buffer().layout().channelsOrder;
     const float width = range.max - range.min;
-    // A range of zero width maps everything to zero instead of dividing by it.
+    // A range of zero width maps everything to zero instead of dividing by it, which would fill
+    // the band with infinities and NaN (the dynamic kernel does the same).
     if (std::fabs(width) < FLT_EPSILON) return RowMajorMatrix<float>::Zero(views[0].rows, views[0].cols);
     const float s = factor / width;
     std::vector<float> scaled(views.size());
@@ -50,6 +51,7 @@ RowMajorMatrix<float> dynamicKernel(const Image& image, float percentile, const 
             for (size_t i = 1; i < views.size(); ++i) value += weights[order[i]] * static_cast<float>(views[i](r, c));
             sum(r, c) = value;
         }
+    // An image without pixels has no percentiles to take: the selection would read past the end.
     if (sum.size() == 0) return sum;
     const PixelRange bounds = percentileRange(sum, percentile);
     if (std::fabs(bounds.max - bounds.min) < FLT_EPSILON) return RowMajorMatrix<float>::Zero(sum.rows(), sum.cols());
@@ -97,6 +99,7 @@ RowMajorMatrix<uint8_t> readLuminance8(const std::string& path, const std::optio
     RowMajorMatrix<uint8_t> out(luminance.rows(), luminance.cols());
     for (Eigen::Index i = 0; i < luminance.size(); ++i)
     {
+        // A NaN or infinite value has no 8-bit rounding (the conversion would be undefined): 0.
         const float v = luminance.data()[i];
         out.data()[i] = std::isfinite(v) ? static_cast<uint8_t>(static_cast<int64_t>(std::round(v)) & 0xFF) : 0;
     }

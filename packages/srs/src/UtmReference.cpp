@@ -39,6 +39,7 @@ crs::CRSNNPtr rebound(const crs::CRSNNPtr& base, const crs::BoundCRS& bound) {
 SpatialReference SpatialReference::utmReference(std::span<const double> point) const {
     if (!isGeographic() || isEngineering())
         throw Error(ErrorCode::WrongType, std::string());
+    // The point's first two coordinates are read: a shorter span would be read past its end.
     if (point.size() < 2)
         throw Error(ErrorCode::InvalidUserInput, "A point needs two coordinates");
 
@@ -52,10 +53,13 @@ SpatialReference SpatialReference::utmReference(std::span<const double> point) c
 
     const auto held = mutableCrs(crs());
     const auto geographic = detail::canonicalBoundOrSelf(held)->extractGeographicCRS();
+    // A geographic reference always has a geographic base; without one there is nothing to
+    // project, and using it would dereference a null pointer.
     if (!geographic)
         throw Error(ErrorCode::WrongType, std::string());
     auto utm = utmCrs(NN_NO_CHECK(std::static_pointer_cast<crs::GeodeticCRS>(geographic)), latitudeFirst,
                       {point[0], point[1]});
+    // An empty answer of the zone construction would be dereferenced below: refused instead.
     if (!utm)
         throw Error(ErrorCode::InternalError, "No UTM system for the point");
     crs::CRSNNPtr utmNN = NN_NO_CHECK(std::static_pointer_cast<crs::CRS>(utm));

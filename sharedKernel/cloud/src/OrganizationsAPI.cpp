@@ -27,13 +27,13 @@ std::shared_ptr<CloudRequest> OrganizationsAPI::get(const QUrl& url, QObject* co
 
 void OrganizationsAPI::retrieveOrganizations(QObject* context, ListCallback callback)
 {
-    const QUrl listing(helpers::organizationsUrl());
-    retrieveNextOrganizationPage(context, {}, listing, listing, std::move(callback));
+    retrieveNextOrganizationPage(context, {}, QUrl(helpers::organizationsUrl()), std::move(callback));
 }
 
 void OrganizationsAPI::retrieveNextOrganizationPage(QObject* context, QJsonArray gathered, const QUrl& page,
-                                                    const QUrl& listing, ListCallback callback)
+                                                    ListCallback callback)
 {
+    const QUrl listing(helpers::organizationsUrl());
     QPointer<OrganizationsAPI> self(this);
     QPointer<QObject> guardedContext(context);
     get(page, context,
@@ -60,7 +60,8 @@ void OrganizationsAPI::retrieveNextOrganizationPage(QObject* context, QJsonArray
                 callback(GenericStatus::SUCCESS, organizations);
                 return;
             }
-            // The bearer token goes only to the listing's own origin.
+            // The bearer token goes only to the listing's own origin: a "next" address on another
+            // host (a tampered or misconfigured answer) would hand the user's token to it.
             const QUrl nextUrl(next);
             if (!helpers::RequestHelper::sameOrigin(nextUrl, listing)) {
                 CORV_LOG(1) << "OrganizationsAPI: " << "next page on another origin refused: "
@@ -71,7 +72,7 @@ void OrganizationsAPI::retrieveNextOrganizationPage(QObject* context, QJsonArray
             CORV_LOG(5) << "OrganizationsAPI: " << "Listing organizations has next page, continuing...";
             if (!self || !guardedContext)
                 return;
-            self->retrieveNextOrganizationPage(guardedContext, gathered, nextUrl, listing, callback);
+            self->retrieveNextOrganizationPage(guardedContext, gathered, nextUrl, callback);
         });
 }
 

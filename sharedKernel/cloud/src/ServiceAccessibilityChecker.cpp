@@ -18,10 +18,10 @@ ServiceAccessibilityChecker::ServiceAccessibilityChecker(cloud::interfaces::Auth
       m_timing(timing)
 {
     m_timer.setSingleShot(true);
-    // Without an account host there is nothing to ask: the cloud counts as unreachable, and no
-    // probe is sent (nor its failure logged) every few seconds for the rest of the run.
+    // Without an account host there is nothing to ask: the cloud counts as unreachable (reporting
+    // it online would be plainly wrong), and no probe is sent (nor its failure logged) every few
+    // seconds for the rest of the run.
     if (!helpers::cloudHostConfigured()) {
-        CORV_LOG(5) << "ServiceAccessibilityChecker: no account host configured; the cloud is not probed.";
         m_online = false;
         return;
     }

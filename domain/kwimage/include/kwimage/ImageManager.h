@@ -43,7 +43,8 @@ public:
     double gsd = 0.0;
     qint64 fileSizeBytes = 0;
     // Of a surface model whose file tells it: "38 % measured by the photos, 62 % filled from the
-    // ground model"; empty otherwise.
+    // ground model"; empty otherwise. Without it the panel shows a model whose heights are mostly
+    // filled from the ground model as if the photos had measured them all.
     QString surfaceModelShares;
     QStringList bandNameList;
     qint64 captureTime = 0;

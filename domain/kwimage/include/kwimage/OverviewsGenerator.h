@@ -56,8 +56,10 @@ private:
     std::vector<Callback> m_callbacks;
     bool m_waitingForDiskSpaceDecision = false;
     bool m_running = false;
-    // The builds under way, each with its own cancel flag: cancelAndWait stops them without
-    // poisoning builds requested later.
+    // The future and cancel request of every build under way (the unchecked entry may start a
+    // second one): cancelAndWait waits for them all, since a build left running after its image
+    // is destroyed would write to the freed image. Each has its own flag, so a cancel does not
+    // stop builds requested after it.
     struct Build {
         QFuture<application::Result> future;
         std::shared_ptr<std::atomic_int> cancel;

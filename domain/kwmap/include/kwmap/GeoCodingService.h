@@ -38,17 +38,17 @@ class GeoCodingService : public QObject {
 public:
     using Callback = std::function<void(cloud::GenericStatus status, const QList<QGeoLocation>& locations)>;
 
-    // The service's base URL ("https://host/geocoding/"): a deployment setting, empty by
-    // default; without it, or without an API key, no request is sent and the answer is empty.
+    // The service's base URL ("https://host/geocoding/"), set when the program starts.
     static void setBaseUrl(const QString& baseUrl);
     static QString baseUrl();
 
-    explicit GeoCodingService(QObject* parent = nullptr);
+    // The context object (the localization service) is kept; no operation uses it.
+    explicit GeoCodingService(QObject* context = nullptr, QObject* parent = nullptr);
     ~GeoCodingService() override;
 
     void getGeocode(entities::GeoLocationModel* model, const QString& text, const QGeoCoordinate& proximity);
     void getGeocode(entities::GeoLocationModel* model, const QString& text, int limit, const QGeoCoordinate& proximity,
-                    const QGeoShape& bounds);
+                    int unused, const QGeoShape& bounds);
     // Calls the callback once, on this service's thread, unless the service is destroyed first.
     void search(const QString& text, QUrlQuery query, const QGeoShape& bounds, Callback callback);
 
@@ -58,10 +58,8 @@ public:
 private:
     void handleReply(cloud::GenericStatus status, const QByteArray& body, const Callback& callback) const;
 
+    QObject* m_context = nullptr;
     std::shared_ptr<cloud::entities::CloudChannel> m_channel;
-    // Per model, the number of the latest search: older answers are dropped when they arrive.
-    QHash<const QObject*, quint64> m_latest;
-    quint64 m_sequence = 0;
     bool m_closing = false;
 };
 

@@ -3,7 +3,7 @@
 #include "localization/Language.h"
 #include "qtgenerics/AbstractListModel.h"
 
-#include <QCollatorSortKey>
+#include <QLocale>
 #include <QList>
 
 // The countries and regions Qt knows, by English name, with the chosen language's countries first.
@@ -13,8 +13,6 @@ public:
     struct Row {
         QString name;
         QString code;
-        // Collation key of the lower-cased name, made once per row.
-        QCollatorSortKey key;
     };
 
     TerritoryModel(const QString& currentTerritoryCode, localization::Language currentLanguage,

@@ -36,7 +36,9 @@ public:
         return result;
     }
 
-    // False (and nothing changes or is written) for an entity without uuid.
+    // False (and nothing changes or is written) for an entity without uuid: it could never be
+    // found again by its id, and stored under the null id it would replace any other entity
+    // saved without one (a record lost while its save reported success).
     bool save(const T& entity)
     {
         ensureLoaded();

@@ -57,6 +57,7 @@ Histogram<std::uint64_t> computeHistogram(const Image<float>& image, std::size_t
     h.min = lo;
     h.max = hi;
     h.buckets.assign(bucketCount, 0);
+    // No buckets (outside the contract): there is no last bucket to count into.
     if (bucketCount == 0)
         return h;
     const float n = static_cast<float>(bucketCount);
@@ -104,6 +105,7 @@ Histogram<float> toCumulative(const Histogram<float>& density)
 void clipHistogram(std::pair<double, double> range, bool equalize, Histogram<std::uint64_t>& h)
 {
     const auto n = static_cast<std::int64_t>(h.buckets.size());
+    // No buckets: step 4 would set the count of bucket 0, which does not exist.
     if (n == 0)
         return;
     if (!equalize)
@@ -123,11 +125,14 @@ HistogramDistribution rebucket(const Histogram<std::uint64_t>& h, std::size_t b)
 {
     Histogram<std::uint64_t> merged = h;
     const std::size_t n = h.buckets.size();
+    // b = 0 is outside the contract: there would be no bucket to merge into.
     if (b >= 1 && b < n) {
         merged.buckets.assign(b, 0);
         const float x = static_cast<float>(n) / static_cast<float>(b);
         std::size_t j = 0;
         for (std::size_t i = 0; i < n; ++i) {
+            // j stops at the last new bucket: the float product may round below an old index
+            // near the end and would step past it.
             if (static_cast<float>(i) >= static_cast<float>(j + 1) * x && j + 1 < b)
                 ++j;
             merged.buckets[j] += h.buckets[i];
@@ -143,7 +148,7 @@ HistogramDistribution prepareHistogram(const Histogram<std::uint64_t>& h, std::p
                                        bool equalize, std::size_t bucketCount)
 {
     const double n = static_cast<double>(h.buckets.size());
-    if (!(h.max - h.min >= n * 2.220446049250313e-16))
+    if (h.max - h.min < n * 2.220446049250313e-16)
         return {};
     range.first = std::max(h.min, std::min(h.max, range.first));
     range.second = std::max(h.min, std::min(h.max, range.second));
@@ -180,6 +185,8 @@ std::pair<double, double> percentileRange(const Histogram<std::uint64_t>& h, flo
 
 float equalizedLevel(const std::vector<float>& c, float x)
 {
+    // Fewer than two values (outside the contract) give no levels to divide by: NaN, as for a NaN
+    // fraction, instead of reading past the list.
     if (std::isnan(x) || c.size() < 2)
         return std::numeric_limits<float>::quiet_NaN();
     x = std::clamp(x, 0.0f, 1.0f);

@@ -23,6 +23,8 @@ T convertThreshold(float threshold)
     if constexpr (std::is_same_v<T, float>) {
         return threshold;
     } else if constexpr (std::is_same_v<T, std::int32_t>) {
+        // Truncated toward zero; a threshold beyond the 32-bit range is held at its end, where the
+        // plain conversion would be undefined.
         const auto t = truncateSaturating(threshold);
         return static_cast<std::int32_t>(std::clamp<std::int64_t>(t, std::numeric_limits<std::int32_t>::min(),
                                                                     std::numeric_limits<std::int32_t>::max()));

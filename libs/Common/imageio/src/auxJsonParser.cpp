@@ -120,6 +120,9 @@ bool AuxJsonParser::save()
         root["layer_histograms"] = layers;
         root["version"] = kExpectedVersion;
         const std::string text = root.dump();
+        // Written beside the file and renamed over it, so that a failed write leaves the old
+        // file whole; a file that cannot be opened or written is a failure (logged, false), not a
+        // success that wrote nothing.
         {
             std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
             if (!out)

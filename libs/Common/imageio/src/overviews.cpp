@@ -56,6 +56,8 @@ bool hasOverviewsUnlocked(const DatasetOverviews& record)
 {
     if (exists(record.path + ".ovr.lock"))
         return false;
+    // A record whose raster is not open has no levels to test: GDAL would count its bands as none
+    // and so answer "has overviews", and the build would be skipped.
     if (!record.dataset)
         return false;
     const int count = GDALGetRasterCount(record.dataset);
@@ -75,14 +77,8 @@ void removeOverviews(DatasetOverviews& record)
 {
     if (record.dataset) {
         CPLPushErrorHandler(CPLQuietErrorHandler);
-        const CPLErr cleared =
-            GDALBuildOverviews(record.dataset, "AVERAGE", 0, nullptr, 0, nullptr, GDALDummyProgress, nullptr);
-        const std::string reason = cleared == CE_None ? std::string() : std::string(CPLGetLastErrorMsg());
+        GDALBuildOverviews(record.dataset, "AVERAGE", 0, nullptr, 0, nullptr, GDALDummyProgress, nullptr);
         CPLPopErrorHandler();
-        // The external file goes below all the same; levels kept inside the file stay.
-        if (cleared != CE_None)
-            CORV_LOG(corv::log::Warning) << "Couldn't clear the overviews of " << record.path
-                                         << (reason.empty() ? std::string() : ": " + reason);
     }
     utils::removeFile(record.path + ".ovr");
 }
@@ -95,8 +91,6 @@ std::string createOverviewsLock(const std::string& path)
     std::ofstream out(path + ".ovr.lock", std::ios::binary | std::ios::trunc);
     if (!out)
         return {};
-    // Beside the user's raster, the user's alone like it.
-    ::chmod((path + ".ovr.lock").c_str(), S_IRUSR | S_IWUSR);
     out << token;
     out.close();
     if (!out)
@@ -170,14 +164,14 @@ bool buildOverviews(DatasetOverviews& record, const ProgressCallback& progress, 
         line();
     }
     ProgressCallback callback = progress;
-    // A stop asked through the progress callback is no error; a failure is logged with its reason.
-    std::string failure;
-    bool stopped = false;
+    // GDAL's own messages (its "User terminated" of a stop too) are kept off stderr; the build's
+    // outcome is told by the lines below.
     CPLErr err = CE_None;
     {
         const kwarel::ioimage::gdal::FirstGdalError error;
         // A surface model that marks its filled cells has its levels built a second time over all its
-        // heights: GDAL averages over the mask's measured cells only.
+        // heights: GDAL averages over the mask's measured cells only, so the map's reduced reads
+        // would otherwise show every filled cell as a hole.
         const bool overHeights = target == record.dataset && marksFilledCells(record.dataset);
         if (overHeights && progress)
             callback = [&progress](float done) { return progress(0.5f * done); };
@@ -191,22 +185,14 @@ bool buildOverviews(DatasetOverviews& record, const ProgressCallback& progress, 
         }
         if (ovr)
             GDALClose(ovr);
-        failure = error.message();
-        stopped = error.interrupted() && failure.empty();
     }
     if (err == CE_None) {
-        if (!failure.empty())
-            CORV_LOG(corv::log::Warning) << "Overviews for " << record.path << " were built with an error: " << failure;
         if (releaseOverviewsLock(record.path, token))
             return true;
         removeOverviews(record);
         return false;
     }
-    if (stopped)
-        CORV_LOG(corv::log::Info) << "Overviews for " << record.path << " stopped before they were complete";
-    else
-        CORV_LOG(corv::log::Error) << "Couldn't create overviews for " << record.path
-                                   << (failure.empty() ? std::string() : ": " + failure);
+    CORV_LOG(corv::log::Error) << "Couldn't create overviews for " << record.path;
     removeOverviews(record);
     return false;
 }

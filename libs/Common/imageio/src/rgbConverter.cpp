@@ -39,6 +39,8 @@ bool convertToRGBAU8(const std::string& destination, GeoTiffReader& source, cons
                      const falseColorComposite::FalseColorCompositeData& composite, const ProgressCallback& progress,
                      bool lossy, double scale, OverviewsMode mode)
 {
+    // Checked before the destination exists (as the copy does), so a refused scale leaves no
+    // empty output file behind.
     checkPowerOfTwoScale(scale);
     const auto infos = rgbaBandInfos(source);
     TiffWriterOptions options;
@@ -51,8 +53,9 @@ bool convertToRGBAU8(const std::string& destination, GeoTiffReader& source, cons
         if (mode == OverviewsMode::CloudOptimized)
             options.compression = TiffCompression::Default;
     }
-    // JPEG would make the alpha band lossy too, and validity must survive exactly: a raster with
-    // an alpha band is written losslessly (a cloud-optimised rewrite turns alpha into a mask).
+    // JPEG would make the alpha band lossy too, and validity must survive exactly (a lossy alpha
+    // shows no-data cells half opaque and frays the edge of valid ones): a raster with an alpha
+    // band is written losslessly (a cloud-optimised rewrite turns alpha into a mask).
     if (options.compression == TiffCompression::Jpeg && infos.size() == 4)
         options.compression = TiffCompression::Default;
     const auto& units = source.geoImageTransformUnits();
@@ -90,8 +93,6 @@ bool convertToRGBAU8(const std::string& destination, const std::string& source, 
 double upperValueForCount(const image::Histogram<std::uint64_t>& h, double count)
 {
     const auto n = h.buckets.size();
-    if (n == 0)
-        return 0.0;
     const double w = (h.max - h.min) / static_cast<double>(n);
     double sum = 0.0;
     for (std::size_t k = n; k-- > 0;) {
@@ -105,8 +106,6 @@ double upperValueForCount(const image::Histogram<std::uint64_t>& h, double count
 double lowerValueForCount(const image::Histogram<std::uint64_t>& h, double count)
 {
     const auto n = h.buckets.size();
-    if (n == 0)
-        return 0.0;
     const double w = (h.max - h.min) / static_cast<double>(n);
     double sum = 0.0;
     for (std::size_t k = 0; k < n; ++k) {

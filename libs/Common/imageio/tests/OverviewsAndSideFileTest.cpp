@@ -4,6 +4,7 @@
 #include "imageio/Overviews.h"
 #include "imageio/TiffReader.h"
 #include "testing/TempDir.h"
+#include "utils/Log.h"
 
 #include <gdal.h>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 using namespace corv;
 using imageio_test::RasterSpec;
@@ -82,12 +84,22 @@ TEST_F(OverviewsTest, CancelledBuildRemovesLevelsAndKeepsTheMarker)
     spec.cols = 600;
     writeRaster(path("r.tif"), spec, imageio_test::gradient);
     imageio::GeoTiffReader reader(path("r.tif"));
-    // The stop is asked for: GDAL's "ERROR 9: User terminated" is no failure and stays off stderr.
+    // GDAL's own "ERROR 9: User terminated" stays off stderr; the program's log says the build
+    // failed, at the level and in the words of any other failure.
+    std::ostringstream logged;
+    corv::utils::logToConsole();
+    corv::utils::setLogConsoleStream(&logged);
+    corv::utils::setLogLevel(corv::log::Notice);
+    corv::utils::setLogPrefixItems({corv::log::Level});
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(reader.buildOverviews([](float) { return false; }, false));
     const std::string stderrText = ::testing::internal::GetCapturedStderr();
+    corv::utils::setLogConsoleStream(nullptr);
     EXPECT_EQ(stderrText.find("ERROR"), std::string::npos) << stderrText;
     EXPECT_EQ(stderrText.find("User terminated"), std::string::npos) << stderrText;
+    EXPECT_NE(logged.str().find("Couldn't create overviews for " + path("r.tif") + "\n"), std::string::npos)
+        << logged.str();
+    EXPECT_EQ(logged.str().find("stopped"), std::string::npos) << logged.str();
     EXPECT_TRUE(std::filesystem::exists(path("r.tif.ovr.lock")));
     EXPECT_FALSE(std::filesystem::exists(path("r.tif.ovr")));
     EXPECT_FALSE(reader.hasOverviews());

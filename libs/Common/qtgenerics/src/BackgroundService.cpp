@@ -70,16 +70,15 @@ void BackgroundService::registerHandler(QObject* context, std::shared_ptr<helper
         });
     }
     QMutexLocker locker(&mutex);
-    // Several queues may follow the same owner; each stays registered.
     handlers.insert(context, std::move(handler));
 }
 
 void BackgroundService::handleObjectInSeparateThread(QObject* object, QObject* context)
 {
-    if (object == nullptr || context == nullptr) {
-        qWarning().noquote() << "BackgroundService:" << "handleObjectInSeparateThread needs an object and a context";
+    // A null object would be moved to the thread through a null pointer (a crash), and a null
+    // context gives no `destroyed` signal, so the thread would never be ended: nothing is done.
+    if (object == nullptr || context == nullptr)
         return;
-    }
     auto thread = std::make_shared<QThread>();
     {
         QMutexLocker locker(&mutex);
@@ -101,38 +100,18 @@ void BackgroundService::handleObjectInSeparateThread(QObject* object, QObject* c
                 Qt::QueuedConnection);
         },
         Qt::DirectConnection);
-    // Weakly: a thread its owner ended already is not kept for the owner's end.
-    connect(context, &QObject::destroyed, this, [this, object, weak = std::weak_ptr<QThread>(thread)] {
-        if (const std::shared_ptr<QThread> thread = weak.lock())
-            releaseContext(object, thread, false);
-    });
+    connect(context, &QObject::destroyed, this, [this, object, thread] { releaseContext(object, thread); });
     object->moveToThread(thread.get());
     thread->start(QThread::InheritPriority);
 }
 
-void BackgroundService::endObjectThread(QObject* object)
-{
-    std::shared_ptr<QThread> thread;
-    {
-        QMutexLocker locker(&mutex);
-        thread = objectThreads.value(object);
-    }
-    if (thread)
-        releaseContext(object, thread, true);
-}
-
-void BackgroundService::releaseContext(QObject* object, const std::shared_ptr<QThread>& thread, bool announced)
+void BackgroundService::releaseContext(QObject* object, const std::shared_ptr<QThread>& thread)
 {
     QMutexLocker locker(&mutex);
-    // Ended already by its context (the address may since hold another object of another thread).
-    const auto recorded = objectThreads.constFind(object);
-    if (recorded == objectThreads.constEnd() || recorded.value() != thread)
-        return;
     objectThreads.remove(object);
     if (thread->isRunning()) {
-        if (!announced)
-            qWarning().noquote() << "BackgroundService:"
-                                 << "thread for async handled object is still running while context object is destroyed";
+        qWarning().noquote() << "BackgroundService:"
+                             << "thread for async handled object is still running while context object is destroyed";
         orphanThreads.insert(object, thread);
         locker.unlock();
         object->deleteLater();

@@ -28,14 +28,12 @@ LabelLayoutSolver::LabelLayoutSolver(const QList<LabelLayoutItem*>& labels)
     : labels_(&labels), tree_(static_cast<unsigned>(std::max<qsizetype>(1, 4 * labels.size())))
 {
     int id = 0;
-    ids_.resize(static_cast<std::size_t>(labels.size()), {-1, -1, -1, -1});
     for (int i = 0; i < labels.size(); ++i) {
         std::vector<EntryKind> kinds{LabelWithAnchor, Label, Anchor};
         if (labels[i]->pin.isValid())
             kinds.push_back(Pin);
         for (const EntryKind kind : kinds) {
             entries_.emplace(id, std::make_pair(i, kind));
-            ids_[static_cast<std::size_t>(i)][kind] = id;
             tree_.insertObject(entryBox(id, i, kind));
             ++id;
         }
@@ -46,9 +44,10 @@ LabelLayoutSolver::LabelLayoutSolver(const QList<LabelLayoutItem*>& labels)
 
 int LabelLayoutSolver::idOf(int label, EntryKind kind) const
 {
-    if (label < 0 || static_cast<std::size_t>(label) >= ids_.size())
-        return -1;
-    return ids_[static_cast<std::size_t>(label)][kind];
+    for (const auto& [id, entry] : entries_)
+        if (entry.first == label && entry.second == kind)
+            return id;
+    return -1;
 }
 
 QRectF LabelLayoutSolver::entryRect(int label, EntryKind kind) const
@@ -169,11 +168,8 @@ void LabelLayoutSolver::step()
         const LabelLayoutItem& item = *(*labels_)[i];
         const QRectF& l = item.label;
         const int id = idOf(i, Label);
-        const data::trees::AABBQRectF* query = tree_.storedBox(id);
-        neighbours_.clear();
-        if (query)
-            tree_.queryOverlaps(id, *query, neighbours_, stack_);
-        const QPointF move = 0.1 * boundsForce(l) + 0.7 * overlapForce(l, neighbours_) + 0.2 * unit(anchorForce(l, item.anchor));
+        const std::vector<int> neighbours = tree_.queryOverlaps(id, *tree_.storedBox(id));
+        const QPointF move = 0.1 * boundsForce(l) + 0.7 * overlapForce(l, neighbours) + 0.2 * unit(anchorForce(l, item.anchor));
         moves_[static_cast<std::size_t>(i)] = move;
         largestMove_ = std::max(largestMove_, length(move));
     }

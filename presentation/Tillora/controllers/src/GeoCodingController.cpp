@@ -102,7 +102,7 @@ void GeoCodingController::search(bool startSearch)
         return;
     }
     if (startSearch && m_service)
-        m_service->getGeocode(m_model, m_searchString, kResultLimit, m_lastCenter, QGeoShape());
+        m_service->getGeocode(m_model, m_searchString, kResultLimit, m_lastCenter, 0, QGeoShape());
 }
 
 void GeoCodingController::addCoordinateResult()

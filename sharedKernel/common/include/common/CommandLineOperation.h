@@ -14,6 +14,8 @@ namespace data::common {
 // An operation a domain module offers on the command line. The application adds `option` to its
 // parser, connects `finished` and calls `run`; the handler ends it exactly once, with `finish`
 // when it succeeded or `fail` with a one-line reason, and the outcome is set before `finished`.
+// The outcome, warnings and notes are carried beside the bare `finished`: without them a failed
+// headless run would end with a success exit code and no word of why.
 class CommandLineOperation : public QObject {
     Q_OBJECT
 public:

@@ -1,17 +1,17 @@
 #include "kwproject/services/project/ProjectStateManager.h"
 
 #include "kwproject/entities/project/ProjectStates.h"
+#include "core/EnumNames.h"
 #include "utils/Log.h"
 
-#include <QMetaEnum>
+#include <string>
 
 namespace core::services::project {
 
 namespace {
-const char* nameOf(application::ProjectState value)
+std::string nameOf(application::ProjectState value)
 {
-    const char* key = QMetaEnum::fromType<application::ProjectState>().valueToKey(static_cast<int>(value));
-    return key != nullptr ? key : "";
+    return application::projectStateName(value).toStdString();
 }
 } // namespace
 

@@ -18,7 +18,8 @@ struct Histogram {
     double max = -std::numeric_limits<double>::max();
     std::vector<T> buckets;
 
-    // The equalised level of fraction x over a table of cumulative values (see equalizedLevel).
+    // The equalised level of fraction x over a table of cumulative values (see equalizedLevel);
+    // the name the index rendering uses.
     static float lookup(const Histogram<float>& table, float x);
 
     friend bool operator==(const Histogram&, const Histogram&) = default;
@@ -31,6 +32,7 @@ struct HistogramDistribution {
 
 // Counts of one float band, NaN pixels skipped; the range is the band's valid min and max.
 Histogram<std::uint64_t> computeHistogram(const Image<float>& image, std::size_t band, std::size_t bucketCount);
+// The names the index screens use for these operations.
 inline Histogram<std::uint64_t> bandHistogram(const Image<float>& image, std::size_t band, std::size_t bucketCount)
 {
     return computeHistogram(image, band, bucketCount);
@@ -51,10 +53,12 @@ HistogramDistribution rebucket(const Histogram<std::uint64_t>& histogram, std::s
 // range is clamped in place to the histogram's [min, max]; empty histograms for a degenerate range.
 HistogramDistribution prepareHistogram(const Histogram<std::uint64_t>& histogram, std::pair<double, double>& range,
                                        bool equalize, std::size_t bucketCount);
-// (conversion table, probabilities): the cumulative and density histograms of prepareHistogram.
+// (conversion table, probabilities): the cumulative and density histograms of prepareHistogram,
+// under the name the map's colour modes use.
 std::pair<Histogram<float>, Histogram<float>> histogramConversion(const Histogram<std::uint64_t>& histogram,
                                                                   std::pair<double, double>& range, bool equalize,
                                                                   std::size_t levels);
+// The cumulative histogram of prepareHistogram, under the name the index screens use.
 Histogram<float> transferTable(const Histogram<std::uint64_t>& histogram, std::pair<double, double>& range,
                                bool equalize, std::size_t levels = 256);
 
@@ -64,6 +68,7 @@ inline std::pair<double, double> histogramQuantiles(const Histogram<std::uint64_
 {
     return percentileRange(histogram, lower, upper);
 }
+// Under the name the layer display uses.
 inline std::pair<double, double> histogramTailRange(const Histogram<std::uint64_t>& histogram,
                                                     std::pair<float, float> fractions)
 {

@@ -16,6 +16,7 @@ MaskMatrix bandThresholdMask(const Image<T>& image, float threshold);
 // Threshold -1 selects the pixel type's default: 127.5 (8-bit, float), 32767.5 (16-bit), 2^30 (int32).
 // An unknown pixel-type code gives an empty mask.
 MaskMatrix alphaMask(const ImageBase& image, double threshold = -1.0);
+// The names the map display and the camera processing use for alphaMask.
 MaskMatrix validPixelMask(const ImageBase& image, double threshold = -1.0);
 inline MaskMatrix bandThresholdMask(const ImageBase& image, double threshold = -1.0)
 {

@@ -17,7 +17,9 @@ public:
     // Reads the file when it exists. Content that is not a valid side file throws the JSON
     // library's error; a missing file gives an empty cache.
     static std::unique_ptr<AuxJsonParser> open(const std::string& path);
-    // An empty cache that will be written to path when changed (for an unreadable side file).
+    // An empty cache that will be written to path when changed: the reader's answer to a side
+    // file that does not open, which would otherwise fail every histogram request of its raster
+    // (the layer could not be shown) until the file was deleted by hand.
     static std::unique_ptr<AuxJsonParser> openEmpty(const std::string& path);
     AuxJsonParser(const AuxJsonParser&) = delete;
     AuxJsonParser& operator=(const AuxJsonParser&) = delete;

@@ -54,29 +54,6 @@ signals:
     void objectsChanged();
 };
 
-namespace detail {
-
-// The tree's hot loops call a box type's own non-virtual forms when it has them; the results are
-// those of the virtual operations.
-template <class Box>
-inline bool overlaps(const Box& a, const Box& b)
-{
-    if constexpr (requires { a.overlapsBox(b); })
-        return a.overlapsBox(b);
-    else
-        return a.overlaps(b);
-}
-
-template <class Box>
-inline void merge(Box& target, const Box& a, const Box& b)
-{
-    if constexpr (requires { target.mergeBoxes(a, b); })
-        target.mergeBoxes(a, b);
-    else
-        target.merge(a, b);
-}
-
-} // namespace detail
 
 // A dynamic bounding-volume hierarchy over boxes of type Box (a concrete AABB): nodes live in one
 // array addressed by 32-bit indices with an intrusive free list; leaves are inserted by the
@@ -143,16 +120,11 @@ public:
         return result;
     }
 
-    // The same into the caller's buffers (cleared first), for loops that must not allocate.
-    void queryOverlaps(int excluded, const Box& box, std::vector<int>& result, std::vector<unsigned>& stack) const
-    {
-        result.clear();
-        search(excluded, [&box](const Box& stored) { return detail::overlaps(box, stored); }, result, stack);
-    }
-
     // The hierarchy rebuilt bottom-up by repeatedly joining the listed pair whose union has the
-    // smallest area (the first such pair in list order). Equal to the plain all-pairs search, but
-    // each entry keeps its best later partner so that a join costs linear time.
+    // smallest area (the first such pair in list order). The same joins as the plain all-pairs
+    // search, but each entry keeps its best later partner so that a join costs linear time: the
+    // cubic search froze a map export with a few hundred annotation labels (2,000 entries, some
+    // 10^10 box unions) for minutes.
     void rebuild()
     {
         std::vector<unsigned> list;
@@ -176,7 +148,7 @@ public:
         std::vector<std::size_t> rowPartner(list.size(), 0);
         Box scratch{-2};
         const auto cost = [&](std::size_t i, std::size_t j) {
-            detail::merge(scratch, nodes_[list[i]].aabb, nodes_[list[j]].aabb);
+            (scratch).merge(nodes_[list[i]].aabb, nodes_[list[j]].aabb);
             return scratch.cachedArea;
         };
         const auto recomputeRow = [&](std::size_t i) {
@@ -210,7 +182,7 @@ public:
             p.left = list[bi];
             p.right = list[bj];
             p.height = 1 + std::max(nodes_[list[bi]].height, nodes_[list[bj]].height);
-            detail::merge(p.aabb, nodes_[list[bi]].aabb, nodes_[list[bj]].aabb);
+            (p.aabb).merge(nodes_[list[bi]].aabb, nodes_[list[bj]].aabb);
             p.parent = Null;
             nodes_[list[bi]].parent = parent;
             nodes_[list[bj]].parent = parent;
@@ -347,12 +319,12 @@ private:
         while (!nodes_[t].isLeaf()) {
             const unsigned l = nodes_[t].left;
             const unsigned r = nodes_[t].right;
-            detail::merge(combined, nodes_[t].aabb, nodes_[leaf].aabb);
+            (combined).merge(nodes_[t].aabb, nodes_[leaf].aabb);
             const double combinedArea = combined.cachedArea;
             const double newParentCost = 2.0 * combinedArea;
             const double pushDownCost = 2.0 * (combinedArea - nodes_[t].aabb.cachedArea);
             const auto childCost = [&](unsigned k) {
-                detail::merge(candidate, nodes_[leaf].aabb, nodes_[k].aabb);
+                (candidate).merge(nodes_[leaf].aabb, nodes_[k].aabb);
                 const double area = nodes_[k].isLeaf() ? candidate.cachedArea : candidate.cachedArea - nodes_[k].aabb.cachedArea;
                 return area + pushDownCost;
             };
@@ -368,7 +340,7 @@ private:
         const unsigned newParent = allocateNode();
         Node& p = nodes_[newParent];
         p.parent = oldParent;
-        detail::merge(p.aabb, nodes_[leaf].aabb, nodes_[sibling].aabb);
+        (p.aabb).merge(nodes_[leaf].aabb, nodes_[sibling].aabb);
         p.height = nodes_[sibling].height + 1;
         p.left = sibling;
         p.right = leaf;
@@ -391,7 +363,7 @@ private:
             index = balance(index);
             Node& node = nodes_[index];
             node.height = 1 + std::max(nodes_[node.left].height, nodes_[node.right].height);
-            detail::merge(node.aabb, nodes_[node.left].aabb, nodes_[node.right].aabb);
+            (node.aabb).merge(nodes_[node.left].aabb, nodes_[node.right].aabb);
             index = node.parent;
         }
     }
@@ -452,8 +424,8 @@ private:
             nodes_[r].right = up;
             a.right = down;
             nodes_[down].parent = n;
-            detail::merge(a.aabb, nodes_[l].aabb, nodes_[down].aabb);
-            detail::merge(nodes_[r].aabb, a.aabb, nodes_[up].aabb);
+            (a.aabb).merge(nodes_[l].aabb, nodes_[down].aabb);
+            (nodes_[r].aabb).merge(a.aabb, nodes_[up].aabb);
             a.height = 1 + std::max(nodes_[l].height, nodes_[down].height);
             nodes_[r].height = 1 + std::max(a.height, nodes_[up].height);
             return r;
@@ -470,8 +442,8 @@ private:
             nodes_[l].right = up;
             a.left = down;
             nodes_[down].parent = n;
-            detail::merge(a.aabb, nodes_[r].aabb, nodes_[down].aabb);
-            detail::merge(nodes_[l].aabb, a.aabb, nodes_[up].aabb);
+            (a.aabb).merge(nodes_[r].aabb, nodes_[down].aabb);
+            (nodes_[l].aabb).merge(a.aabb, nodes_[up].aabb);
             a.height = 1 + std::max(nodes_[r].height, nodes_[down].height);
             nodes_[l].height = 1 + std::max(a.height, nodes_[up].height);
             return l;
@@ -495,35 +467,6 @@ namespace data::trees {
 class AABBQRectF final : public helpers::trees::AABB {
 public:
     explicit AABBQRectF(int objectId) : AABB(objectId) {}
-
-    // The operations between two boxes of this type, without the type check.
-    void mergeBoxes(const AABBQRectF& a, const AABBQRectF& b)
-    {
-        rect = a.rect.united(b.rect);
-        cachedArea = rect.width() * rect.height();
-    }
-    // QRectF::intersects, inline: the hot test of every tree search.
-    bool overlapsBox(const AABBQRectF& other) const
-    {
-        const auto span = [](double position, double size, double& low, double& high) {
-            low = position;
-            high = position;
-            if (size < 0)
-                low += size;
-            else
-                high += size;
-            return low != high;
-        };
-        double l1, r1, l2, r2;
-        if (!span(rect.x(), rect.width(), l1, r1) || !span(other.rect.x(), other.rect.width(), l2, r2))
-            return false;
-        if (l1 >= r2 || l2 >= r1)
-            return false;
-        double t1, b1, t2, b2;
-        if (!span(rect.y(), rect.height(), t1, b1) || !span(other.rect.y(), other.rect.height(), t2, b2))
-            return false;
-        return !(t1 >= b2 || t2 >= b1);
-    }
 
     void setRect(const QRectF& r) { rect = r; }
     void setMargins(const QMarginsF& m)

@@ -62,8 +62,6 @@ private:
     const QList<LabelLayoutItem*>* labels_;
     helpers::trees::AABBTree<data::trees::AABBQRectF> tree_;
     std::unordered_map<int, std::pair<int, EntryKind>> entries_;
-    // The ids per label and kind, so that a look-up costs no scan of the entries.
-    std::vector<std::array<int, 4>> ids_;
     QMarginsF margins_{2, 2, 2, 2};
     int iteration_ = 0;
     int iterationLimit_ = 1000;
@@ -71,8 +69,6 @@ private:
     double largestMove_ = std::numeric_limits<double>::max();
     // Buffers of `step`, kept so that iterations allocate nothing.
     std::vector<QPointF> moves_;
-    std::vector<int> neighbours_;
-    std::vector<unsigned> stack_;
 };
 
 // The names the export code uses for the same solver.

@@ -23,8 +23,7 @@ public:
     void getUserPermissions(QObject* context, std::function<void(GenericStatus, QStringList)> callback);
 
 private:
-    void retrieveNextOrganizationPage(QObject* context, QJsonArray gathered, const QUrl& page, const QUrl& listing,
-                                      ListCallback callback);
+    void retrieveNextOrganizationPage(QObject* context, QJsonArray gathered, const QUrl& page, ListCallback callback);
     std::shared_ptr<cloud::entities::CloudRequest> get(const QUrl& url, QObject* context,
                                                        cloud::entities::CloudRequest::Callback callback);
 

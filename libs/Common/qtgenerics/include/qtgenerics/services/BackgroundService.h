@@ -6,7 +6,6 @@
 #include <QFutureInterface>
 #include <QFutureWatcher>
 #include <QHash>
-#include <QMultiHash>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QObject>
@@ -88,10 +87,6 @@ public:
     // Gives `object` (no parent, living in the calling thread) a thread of its own for as long as
     // `context` lives; when the context is destroyed the object is deleted and its thread ends.
     void handleObjectInSeparateThread(QObject* object, QObject* context);
-    // The context's own end of such an object, called before it goes: the object is deleted in its
-    // thread (at once when the thread no longer runs) and the thread ends. Only a context that
-    // goes without it, its object's thread still running, is warned about.
-    void endObjectThread(QObject* object);
 
     // True while a registered queue runs a job, a dedicated or orphaned thread runs, or the
     // service's pool has active threads.
@@ -104,8 +99,9 @@ public:
     bool isStopping() const { return stopping; }
 
     // Blocks until the service's pool is idle and every dedicated thread whose owner is gone has
-    // ended (its worker deleted): what must happen before the libraries those workers use are
-    // torn down. Threads of owners still alive are left running.
+    // ended (its worker deleted). The application calls it at exit before it closes the store and
+    // tears down GDAL: a map-image reader still ending in its thread would otherwise close its
+    // dataset after the drivers are gone (a crash at exit). Threads of live owners keep running.
     void waitForDone();
 
     // The service's own pool (not Qt's global one); null only while the service is destroyed.
@@ -160,7 +156,7 @@ private:
 
     void registerHandler(QObject* context, std::shared_ptr<helpers::AsyncTaskHandlerInterface> handler);
     bool hasRunningWorkLocked() const;
-    void releaseContext(QObject* object, const std::shared_ptr<QThread>& thread, bool announced);
+    void releaseContext(QObject* object, const std::shared_ptr<QThread>& thread);
 
     template <typename Task, typename Completion>
     auto start(QObject* context, Task task, Completion completion)
@@ -200,7 +196,7 @@ private:
     }
 
     std::atomic_bool stopping{false};
-    QMultiHash<QObject*, std::shared_ptr<helpers::AsyncTaskHandlerInterface>> handlers;
+    QHash<QObject*, std::shared_ptr<helpers::AsyncTaskHandlerInterface>> handlers;
     QHash<QObject*, std::shared_ptr<QThread>> objectThreads;
     QHash<QObject*, std::shared_ptr<QThread>> orphanThreads;
     int timerId = 0;
