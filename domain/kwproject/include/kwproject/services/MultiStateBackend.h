@@ -32,10 +32,12 @@ signals:
     void canGoToNextStateChanged();
     void totalStatesChanged();
 
-public slots:
+public:
     virtual int stateIndex() const = 0;
     virtual int currentState() const = 0;
     virtual int totalStates() const = 0;
+
+public slots:
     virtual void goToNextState() = 0;
     virtual bool canGoToNextState() const = 0;
     virtual void exitMode() = 0;
@@ -73,9 +75,6 @@ public:
     void setBoundaryGeometries(const QList<BoundaryGeometry>& geometries) { boundaryGeometries = geometries; }
     const QList<QObject*>& selectedBoundaryItems() const { return boundaryItems; }
     const QList<BoundaryGeometry>& selectedBoundaryGeometries() const { return boundaryGeometries; }
-    // The tool's working area: the union of the chosen boundaries minus the chosen obstacles.
-    void setAreaGeometries(const corv::geometry::GeometryGroup<>& area) { workArea = area; }
-    const corv::geometry::GeometryGroup<>& areaGeometries() const { return workArea; }
     QUuid previousLayer() const { return previousLayerId; }
     Project* project() const { return openProject; }
 
@@ -101,7 +100,6 @@ protected:
 private:
     QList<QObject*> boundaryItems;
     QList<BoundaryGeometry> boundaryGeometries;
-    corv::geometry::GeometryGroup<> workArea;
     LayersListFilterModel* sourceModel = nullptr;
     QString resultName;
     QUuid previousLayerId;
