@@ -4,6 +4,7 @@
 #include "core/NotificationService.h"
 #include "kwmap/MapService.h"
 #include "kwproject/helpers/ImportResult.h"
+#include "kwproject/helpers/ProjectHelpers.h"
 #include "kwproject/helpers/VectorFileSrsResolver.h"
 #include "kwproject/models/VisualGeometryFactory.h"
 #include "kwproject/models/VisualGeometryTypeSettings.h"
@@ -183,9 +184,10 @@ void BoundaryBackend::addBoundaryGeometry(const QGeoCoordinate& coordinate)
 {
     replaceWorkingCopy(nullptr);
     const VisualGeometryTypeSettings settings(visualType);
-    const QString name = layer ? uniqueItemNameForVisualType(*layer, settings.name,
-                                                             geometry::baseVisualGeometryType(visualType))
-                               : settings.name;
+    const QString name =
+        layer ? helpers::project::uniqueLayerItemNameInLayer(layer, settings.name,
+                                                             static_cast<int>(geometry::baseVisualGeometryType(visualType)))
+              : settings.name;
     auto* item = new EditableLayerItem(name, coordinate);
     item->setColor(settings.color);
     item->setFilled(settings.filled);
