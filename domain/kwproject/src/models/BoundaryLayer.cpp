@@ -159,3 +159,13 @@ void BoundaryLayer::setFieldSize(double value)
     size = value;
     emit fieldSizeChanged();
 }
+
+QString uniqueItemNameForVisualType(const BoundaryLayer& layer, const QString& baseName,
+                                    geometry::VisualGeometryType visualType)
+{
+    QSet<QString> names;
+    for (const LayerItem* item : layer.boundaryItems())
+        if (item->geometry() && item->geometry()->visualType() == visualType)
+            names.insert(item->displayName());
+    return helpers::uniqueName(names, baseName, false);
+}

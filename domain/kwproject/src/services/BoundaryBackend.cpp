@@ -4,7 +4,6 @@
 #include "core/NotificationService.h"
 #include "kwmap/MapService.h"
 #include "kwproject/helpers/ImportResult.h"
-#include "kwproject/helpers/ProjectHelpers.h"
 #include "kwproject/helpers/VectorFileSrsResolver.h"
 #include "kwproject/models/VisualGeometryFactory.h"
 #include "kwproject/models/VisualGeometryTypeSettings.h"
@@ -184,10 +183,11 @@ void BoundaryBackend::addBoundaryGeometry(const QGeoCoordinate& coordinate)
 {
     replaceWorkingCopy(nullptr);
     const VisualGeometryTypeSettings settings(visualType);
-    const QString name =
-        layer ? helpers::project::uniqueLayerItemNameInLayer(layer, settings.name,
-                                                             static_cast<int>(geometry::baseVisualGeometryType(visualType)))
-              : settings.name;
+    // The boundary layer's own unique-name rule, as this back end's description names it (the
+    // project helpers list uniqueLayerItemNameInLayer for it, the same rule over the layer's items).
+    const QString name = layer ? uniqueItemNameForVisualType(*layer, settings.name,
+                                                             geometry::baseVisualGeometryType(visualType))
+                               : settings.name;
     auto* item = new EditableLayerItem(name, coordinate);
     item->setColor(settings.color);
     item->setFilled(settings.filled);

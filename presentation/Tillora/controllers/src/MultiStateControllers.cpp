@@ -133,6 +133,7 @@ void MultiStateController::pushSelectionToBackend()
     }
     m_backend->setBoundaryItems(items);
     m_backend->setBoundaryGeometries(geometries);
+    m_backend->setAreaGeometries(m_boundaries->checkedAreaGeometries());
     emit m_backend->canGoToNextStateChanged();
 }
 

@@ -295,11 +295,13 @@ TEST_F(WorkspaceToolControllersTest, CreationControllerFollowsTheBackEndAndResto
     ASSERT_NE(controller.zoomHandler(), nullptr);
     EXPECT_EQ(controller.zoomHandler()->mode(), 2) << "operate-option step";
 
-    // Ticks reach the back end at once.
+    // Ticks reach the back end with the area at once.
     QSignalSpy next(&backend, &StateControllerBase::canGoToNextStateChanged);
     controller.boundariesObstaclesController()->boundariesModel()->setItemChecked(1, true);
     EXPECT_EQ(backend.selectedBoundaryItems().size(), 1);
     EXPECT_EQ(backend.selectedBoundaryGeometries().size(), 1);
+    ASSERT_EQ(backend.areaGeometries().size(), 1u);
+    EXPECT_FALSE(backend.areaGeometries().front().parts.empty());
     EXPECT_GE(next.count(), 1);
 
     // The layer step follows the layer.

@@ -73,3 +73,6 @@ private:
     LayerItemsImporter* importer = nullptr;
 };
 
+// A name made unique among the names of the layer's items of that visual role.
+QString uniqueItemNameForVisualType(const BoundaryLayer& layer, const QString& baseName,
+                                    geometry::VisualGeometryType visualType);

@@ -75,6 +75,11 @@ public:
     void setBoundaryGeometries(const QList<BoundaryGeometry>& geometries) { boundaryGeometries = geometries; }
     const QList<QObject*>& selectedBoundaryItems() const { return boundaryItems; }
     const QList<BoundaryGeometry>& selectedBoundaryGeometries() const { return boundaryGeometries; }
+    // The tool's working area: the union of the chosen boundaries minus the chosen obstacles. The
+    // multi-state controller hands it over with every change of the ticks, as the controller's own
+    // description has it; the back end's description lists only the ticked items and geometries.
+    void setAreaGeometries(const corv::geometry::GeometryGroup<>& area) { workArea = area; }
+    const corv::geometry::GeometryGroup<>& areaGeometries() const { return workArea; }
     QUuid previousLayer() const { return previousLayerId; }
     Project* project() const { return openProject; }
 
@@ -100,6 +105,7 @@ protected:
 private:
     QList<QObject*> boundaryItems;
     QList<BoundaryGeometry> boundaryGeometries;
+    corv::geometry::GeometryGroup<> workArea;
     LayersListFilterModel* sourceModel = nullptr;
     QString resultName;
     QUuid previousLayerId;
