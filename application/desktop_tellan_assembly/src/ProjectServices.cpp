@@ -36,6 +36,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <memory>
+#include <utility>
+
 namespace application {
 
 namespace {
@@ -96,6 +99,8 @@ AnnotationItem* selectedAnnotation(Project* project)
     return model ? model->selectedItem() : nullptr;
 }
 
+} // namespace
+
 didar_adar::DidarAdarService::ProjectAccess magicToolAccess(QPointer<Project> project, std::weak_ptr<Project> shared)
 {
     didar_adar::DidarAdarService::ProjectAccess access;
@@ -127,19 +132,46 @@ didar_adar::DidarAdarService::ProjectAccess magicToolAccess(QPointer<Project> pr
         return selectedAnnotation(project) != nullptr;
     };
     access.importBoundaries = [project](const QString& path, int visualType, std::function<void(int)> done) {
-        BoundaryBackend* boundaries = project ? project->boundaryBackend() : nullptr;
-        if (!boundaries) {
+        if (!project) {
+            CORV_LOG(corv::log::Error) << "Cannot create boundaries.";
             done(0);
             return;
         }
+        if (!project->boundaryBackend())
+            project->createBoundaryBackend();
+        QPointer<BoundaryBackend> boundaries = project->boundaryBackend();
+        if (!boundaries) {
+            CORV_LOG(corv::log::Error) << "Cannot create boundaries.";
+            done(0);
+            return;
+        }
+        // The first of the two answers below ends the step; the other is then ignored.
+        auto finish = std::make_shared<std::function<void(int)>>(std::move(done));
+        QObject::connect(boundaries, &BoundaryBackend::boundaryCreated, boundaries,
+                         [project, finish](int count) {
+                             if (!*finish)
+                                 return;
+                             if (project)
+                                 project->setBoundaryBackend(nullptr);
+                             std::exchange(*finish, nullptr)(count);
+                         },
+                         Qt::SingleShotConnection);
+        // An import that adds nothing emits no `boundaryCreated`: without this the step would never
+        // end and the export's progress would stay up. It then ends as failed, and the boundary back
+        // end goes as after a created boundary.
         QObject::connect(boundaries, &BoundaryBackend::boundaryImportFinished, boundaries,
-                         [done = std::move(done)](int created) { done(created); }, Qt::SingleShotConnection);
+                         [project, finish](int created) {
+                             if (created > 0 || !*finish)
+                                 return;
+                             if (project)
+                                 project->setBoundaryBackend(nullptr);
+                             std::exchange(*finish, nullptr)(0);
+                         },
+                         Qt::SingleShotConnection);
         boundaries->importBoundaries(QUrl::fromLocalFile(path), static_cast<geometry::VisualGeometryType>(visualType), true);
     };
     return access;
 }
-
-} // namespace
 
 QStringList projectServiceNames()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop_common/controllers/ProjectToolbarController.h"
+#include "didar_adar/DidarAdarService.h"
 #include "plant_counting/PlantCountingService.h"
 
 #include <QPointer>
@@ -60,6 +61,10 @@ QStringList projectServiceNames();
 // Makes the per-project services of the project and publishes them in its custom properties. The
 // project owns them from then on: they go with it.
 void attachProjectServices(const std::shared_ptr<Project>& project, const ProjectServicesContext& context);
+
+// The magic tool service's side of the project: the result written, imported as annotations,
+// boundaries or obstacles, or converted into an operation layer.
+didar_adar::DidarAdarService::ProjectAccess magicToolAccess(QPointer<Project> project, std::weak_ptr<Project> shared);
 
 // The toolbar's view of an open project. It keeps the project alive while a click's action is
 // pending (an annotation question answered later).

@@ -23,6 +23,8 @@
 #include "kwproject/models/AnnotationItem.h"
 #include "kwproject/models/AnnotationModel.h"
 #include "kwproject/services/AnnotationBackend.h"
+#include "kwproject/services/BoundaryBackend.h"
+#include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/services/LayerItemsController.h"
 #include "testing/SandboxedHome.h"
 
@@ -35,6 +37,7 @@
 #include <QScopeGuard>
 #include <QQmlPropertyMap>
 #include <QSignalSpy>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -250,6 +253,48 @@ TEST_F(FacadeFixture, PlantCountingImportCountsOnlyASelectedGeometry)
 
     EXPECT_EQ(plant_counting::PlantCountingService::ProjectAccess::of(nullptr).importAnnotation(counted),
               plant_counting::PlantCountingService::ProjectAccess::kNoAnnotationBackend);
+}
+
+TEST_F(FacadeFixture, MagicToolBoundariesGoThroughABoundaryBackEndMadeForTheImport)
+{
+    auto project = open("Magic boundaries");
+    ASSERT_TRUE(project);
+    project->setBoundaryBackend(nullptr);
+    const auto access = application::magicToolAccess(QPointer<Project>(project.get()), project);
+    const QString folder = QString::fromStdString((home.path() / "magic").string());
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const auto write = [&](const char* name, const char* features) {
+        QFile file(folder + "/" + name);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(R"({"type": "FeatureCollection", "features": [)") + features + "]}");
+        return file.fileName();
+    };
+    const QString field = write("field.geo.json", R"({"type": "Feature", "properties": {}, "geometry": {"type": "Polygon",
+        "coordinates": [[[9.50, 55.50], [9.51, 55.50], [9.51, 55.51], [9.50, 55.51], [9.50, 55.50]]]}})");
+    const QString nothing = write("nothing.geo.json", "");
+
+    // The answer of each import: the number created, -1 while none came.
+    const auto import = [&](const QString& path, int visualType) {
+        auto answer = std::make_shared<int>(-1);
+        access.importBoundaries(path, visualType, [answer](int created) { *answer = created; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return *answer >= 0; }, 60000)) << path.toStdString();
+        return *answer;
+    };
+    EXPECT_EQ(import(field, 2), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(project->boundaryBackend(), nullptr) << "the back end made for the import is removed after it";
+    ASSERT_NE(project->boundaryLayer(), nullptr);
+    EXPECT_EQ(project->boundaryLayer()->numBoundaries(), 1);
+
+    // A file that adds nothing ends the import too, as failed, and leaves no back end behind.
+    EXPECT_EQ(import(nothing, 4), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(project->boundaryBackend(), nullptr);
+
+    // Without a project nothing can be created.
+    int answer = -1;
+    application::magicToolAccess(nullptr, {}).importBoundaries(field, 2, [&](int created) { answer = created; });
+    EXPECT_EQ(answer, 0);
 }
 
 TEST(ProjectServices, NullProjectGetsNothing)

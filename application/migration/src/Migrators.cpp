@@ -405,7 +405,9 @@ bool needsVisualMigration(int layerType, const Geometry& geometry)
     return false;
 }
 
-void migrateVisualTypes(Storage& storage, const QUuid& projectId, Workflow* run)
+// The project step: collects the annotation files of the project that hold records to migrate,
+// then hands them (possibly none) to `migrate`.
+void migrateVisualTypes(Storage& storage, const QUuid& projectId, VisualGeometryTypeMigrator& migrator)
 {
     const auto project = storage.project(projectId);
     if (!project)
@@ -432,9 +434,25 @@ void migrateVisualTypes(Storage& storage, const QUuid& projectId, Workflow* run)
             }
         }
     }
+    migrator.migrate(paths, groups, layers, project);
+}
+
+} // namespace
+
+VisualGeometryTypeMigrator::VisualGeometryTypeMigrator(QObject* parent) : QObject(parent) {}
+VisualGeometryTypeMigrator::~VisualGeometryTypeMigrator() = default;
+
+void VisualGeometryTypeMigrator::migrate(const QStringList& paths, const QList<GeometryGroup>& groups,
+                                         const QList<std::shared_ptr<data::storage::Layer>>& layers,
+                                         const std::shared_ptr<data::storage::Project>& project)
+{
+    Workflow* run = m_workflow.get();
+    if (!run || !project)
+        return;
+    const QUuid projectId = project->uuid();
     const int layerCount = static_cast<int>(project->layers().size());
     const QDir folder = backupFolder("backup_migrated_obstacles");
-    run->addTask(WorkflowTaskOptions{}, [paths, groups, layers, projectId, layerCount, folder, run](WorkflowTask&) {
+    run->addTask(WorkflowTaskOptions{0.5f}, [paths, groups, layers, projectId, layerCount, folder, run](WorkflowTask&) {
         if (!QDir().mkpath(folder.path())) {
             CORV_LOG(corv::log::Warning) << kVisual << "Could not create backup_migrated_obstacles folder.";
             return false;
@@ -442,7 +460,7 @@ void migrateVisualTypes(Storage& storage, const QUuid& projectId, Workflow* run)
         for (const QString& path : paths)
             if (!backupCopy(path, folder))
                 CORV_LOG(corv::log::Notice) << kVisual << "Could not backup " << text(QFileInfo(path).fileName());
-        run->addTask(WorkflowTaskOptions{}, [paths, groups, layers, projectId, layerCount, folder](WorkflowTask&) {
+        run->addTask(WorkflowTaskOptions{0.5f}, [paths, groups, layers, projectId, layerCount, folder](WorkflowTask&) {
             if (!folder.exists()) {
                 CORV_LOG(corv::log::Warning) << kVisual << "Backup folder " << text(folder.path()) << " is not exist.";
                 return false;
@@ -468,6 +486,9 @@ void migrateVisualTypes(Storage& storage, const QUuid& projectId, Workflow* run)
                     else if (geometry.attributes.count("visualType"))
                         setVisualType(geometry, visualTypeOf(geometry));
                 }
+                // The original was kept in place by the backup and is replaced only by a whole new
+                // file (written beside it, then renamed), so a failed write leaves it as it was:
+                // there is no backup copy to put back.
                 if (!writeGeometries(paths[i], group, &folder)) {
                     CORV_LOG(corv::log::Warning) << kVisual << "Failed to save " << text(QFileInfo(paths[i]).fileName());
                     continue;
@@ -489,27 +510,22 @@ void migrateVisualTypes(Storage& storage, const QUuid& projectId, Workflow* run)
     });
 }
 
-} // namespace
-
-VisualGeometryTypeMigrator::VisualGeometryTypeMigrator(QObject* parent) : QObject(parent) {}
-VisualGeometryTypeMigrator::~VisualGeometryTypeMigrator() = default;
-
 void VisualGeometryTypeMigrator::migrateIfNeeded(QObject* parent, std::function<void(bool)> done, QUuid project)
 {
     Workflow* run = startMigrationRun(m_workflow, this, parent, std::move(done), kVisual);
-    run->addTask(WorkflowTaskOptions{}, [run, project](WorkflowTask&) {
+    run->addTask(WorkflowTaskOptions{}, [this, project](WorkflowTask&) {
         const auto storage = StorageProvider::storage();
         if (!storage) {
             CORV_LOG(corv::log::Critical) << kVisual << "db connection is not setup!";
             return false;
         }
         if (!project.isNull()) {
-            migrateVisualTypes(*storage, project, run);
+            migrateVisualTypes(*storage, project, *this);
             return true;
         }
         for (const auto& record : storage->projects())
             if (record)
-                migrateVisualTypes(*storage, record->uuid(), run);
+                migrateVisualTypes(*storage, record->uuid(), *this);
         return true;
     });
     run->start();

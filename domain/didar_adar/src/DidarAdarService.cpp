@@ -205,10 +205,8 @@ DidarAdarService::RunPlan DidarAdarService::planRun() const
     Project* project = m_backend ? m_backend->project() : nullptr;
     if (!m_manager || !m_generator || !project || !m_backend->vadiDuraEnabled())
         return plan;
-    if (m_backend->positiveLabels() > kMaxContributedLabels || m_backend->negativeLabels() > kMaxContributedLabels) {
-        plan.tooManyLabels = true;
+    if (m_backend->positiveLabels() > kMaxContributedLabels || m_backend->negativeLabels() > kMaxContributedLabels)
         return plan;
-    }
     // Everything the generator needs is copied here: it never touches the back end or the project.
     plan.input = vadi_dura::GenerationInput::of(*m_backend, *project, cloud::entities::UserInfo::fromSettings().uuid());
     return plan;
@@ -217,8 +215,6 @@ DidarAdarService::RunPlan DidarAdarService::planRun() const
 bool DidarAdarService::vadiDuraStep(WorkflowTask& task, const RunPlan& plan)
 {
     // Never fails the export: a run that is not due, or not made, is only left out.
-    if (plan.tooManyLabels)
-        CORV_LOG(corv::log::Info) << "DidarAdarService: too many marked cells to contribute the run";
     if (plan.input)
         m_generator->generate(*plan.input, task.progressCallback(), [&task] { return task.isCanceled(); });
     return true;
@@ -247,17 +243,14 @@ bool DidarAdarService::importStep(WorkflowTask& task, MagicToolExportType type)
     const int visualType = type == MagicToolExportType::OBSTACLE ? kObstacleVisualType : kBoundaryVisualType;
     const auto import = m_project.importBoundaries;
     return utils::runStepPartOnThreadOf(this, task, [import, path, visualType](std::function<void(bool)> done) {
-        if (!import || path.isEmpty()) {
+        // Without the project's importer there is no project to create boundaries in.
+        if (!import) {
             CORV_LOG(corv::log::Error) << "Cannot create boundaries.";
             done(false);
             return;
         }
         // The step ends with the import, also when it adds nothing: the export then failed.
-        import(path, visualType, [done](int created) {
-            if (created <= 0)
-                CORV_LOG(corv::log::Warning) << "DidarAdarService: the magic tool's result added no boundary";
-            done(created > 0);
-        });
+        import(path, visualType, [done](int created) { done(created > 0); });
     });
 }
 

@@ -63,7 +63,10 @@ TEST(AnnotationColorIndex, CountsItemListsAndAreasByColour)
     for (const auto& item : owned)
         items << item.get();
 
-    const AnnotationColorIndex index(items);
+    AnnotationColorIndex index(items);
+    EXPECT_EQ(index.countWithColor(first), 0);  // the groups start empty
+    EXPECT_TRUE(index.itemsWithColors({first}).isEmpty());
+    index.rebuild();
     EXPECT_EQ(index.countWithColor(first), 3);
     EXPECT_EQ(index.countWithColor(second), 1);
     EXPECT_EQ(index.countWithColor(foreign), 0);  // in no group
@@ -82,8 +85,8 @@ TEST(AnnotationColorIndex, CountsItemListsAndAreasByColour)
     // Rounded: three decimals in the display unit, per item or per colour.
     EXPECT_NEAR(index.measureWithColor(first, true), AnnotationColorIndex::roundedArea(a) + AnnotationColorIndex::roundedArea(b), 1e-6);
     EXPECT_NEAR(index.measureWithColors({first}, true), AnnotationColorIndex::roundedArea(a + b), 1e-6);
-    const auto unit = MeasurementSystemHelper::areaUnitFor(a);
-    const double inUnit = MeasurementSystemHelper::toAreaUnit(AnnotationColorIndex::roundedArea(a), unit);
+    ASSERT_EQ(MeasurementSystemHelper::areaUnitFor(a), MeasurementSystemHelper::HECTARES);
+    const double inUnit = AnnotationColorIndex::roundedArea(a) / 10000.0;
     EXPECT_NEAR(inUnit * 1000.0, std::round(inUnit * 1000.0), 1e-6);
 }
 
@@ -92,6 +95,7 @@ TEST(AnnotationColorIndex, RebuildRegroupsByTheColoursTheItemsHaveNow)
     const QList<QColor> palette = style::annotation::Annotation::colorList();
     std::unique_ptr<AnnotationItem> area = annotation(rectangle(55.0, 9.0, 0.001), palette.at(0));
     AnnotationColorIndex index({area.get()});
+    index.rebuild();
     EXPECT_EQ(index.countWithColor(palette.at(0)), 1);
     area->setColor(palette.at(2));
     EXPECT_EQ(index.countWithColor(palette.at(2)), 0); // the groups describe the colours when grouped

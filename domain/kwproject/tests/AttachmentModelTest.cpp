@@ -170,3 +170,22 @@ TEST_F(AttachmentTest, RemovalIsConfirmedAndTheFileKeptForTheSave)
     EXPECT_EQ(notifications.codes().mid(2), (QList<notification::Code>{notification::Code::UNSUPPORTED_ATTACHMENT_TYPE,
                                                                         notification::Code::UNAVAILABLE_DATA_ITEM}));
 }
+
+TEST(AttachmentEntryTest, EntriesGetANewIdAndAreImagesByTheirLowerCaseSuffix)
+{
+    const AttachmentEntry photo("pics/field.JPG", "Field");
+    const AttachmentEntry again("pics/field.JPG", "Field");
+    EXPECT_FALSE(photo.id.isNull());
+    EXPECT_NE(photo.id, again.id);
+    EXPECT_EQ(photo.path, "pics/field.JPG");
+    EXPECT_EQ(photo.name, "Field");
+    EXPECT_TRUE(photo.image);
+    const struct {
+        const char* path;
+        bool image;
+    } cases[] = {{"a.png", true}, {"a.SVG", true}, {"a.jpeg", true}, {"a.Tif", true}, {"a.tiff", true},
+                 {"a.pdf", false}, {"a.png.txt", false}, {"noSuffix", false}, {"", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(AttachmentEntry::isImageFile(c.path), c.image) << c.path;
+    EXPECT_FALSE(AttachmentEntry("notes.txt", "Notes").image);
+}

@@ -108,6 +108,13 @@ TEST(EditableGeometryItemTest, MovePointsByTarget)
     item.movePoints(0.001, 0.0, 0, 0);
     EXPECT_NEAR(item.polygon(0).perimeter().at(0).latitude(), 55.512, 1e-9);
     EXPECT_NEAR(item.polygon(0).holePath(0).at(0).latitude(), holeBefore + 0.002, 1e-9);
+
+    // Any other negative hole index names the polygon itself, holes included.
+    item.movePoints(0.001, 0.0, 0, -2);
+    EXPECT_NEAR(item.polygon(0).perimeter().at(0).latitude(), 55.513, 1e-9);
+    EXPECT_NEAR(item.polygon(0).holePath(0).at(0).latitude(), holeBefore + 0.003, 1e-9);
+    item.removeSubGeometry(0, -2);
+    EXPECT_EQ(item.polygonsCount(), 0);
 }
 
 TEST(EditableGeometryItemTest, PolygonCountDecidesBetweenPolygonAndMultiPolygon)

@@ -61,6 +61,16 @@ TEST(GlobalAnnotationModelTest, OffersOnlyItsFourRoles)
                                                          {260, "type"}}));
 }
 
+TEST(GlobalAnnotationModelTest, IsCreatedByTheMetaTypeSystem)
+{
+    const QMetaType type = QMetaType::fromName("GlobalAnnotationModel");
+    ASSERT_TRUE(type.isValid());
+    std::unique_ptr<QObject> created(static_cast<QObject*>(type.create()));
+    ASSERT_NE(qobject_cast<GlobalAnnotationModel*>(created.get()), nullptr);
+    EXPECT_EQ(created->parent(), nullptr);
+    EXPECT_EQ(static_cast<GlobalAnnotationModel*>(created.get())->rowCount(), 0);
+}
+
 TEST(AnnotationCombinedModelTest, RowsFollowTheSourcesInOrder)
 {
     AnnotationModel north;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include <memory>
 
 TEST(NaturalSortTest, NumbersByValueAndCaseIgnoredInEveryLocale)
@@ -13,11 +15,14 @@ TEST(NaturalSortTest, NumbersByValueAndCaseIgnoredInEveryLocale)
     for (const QLocale& locale : {QLocale(QLocale::C), QLocale(QLocale::German, QLocale::Germany),
                                   QLocale(QLocale::English, QLocale::UnitedStates)}) {
         QLocale::setDefault(locale);
-        EXPECT_TRUE(helpers::naturalLessThan(QStringLiteral("Field 2"), QStringLiteral("Field 10")))
-            << locale.name().toStdString();
-        EXPECT_FALSE(helpers::naturalLessThan(QStringLiteral("Field 10"), QStringLiteral("Field 2")));
-        EXPECT_FALSE(helpers::naturalLessThan(QStringLiteral("field 2"), QStringLiteral("Field 2")));
-        EXPECT_FALSE(helpers::naturalLessThan(QStringLiteral("Field 2"), QStringLiteral("field 2")));
+        // A thread's collator takes the default locale of its first use: a fresh thread per locale.
+        std::thread([&] {
+            EXPECT_TRUE(helpers::naturalLessThan(QStringLiteral("Field 2"), QStringLiteral("Field 10")))
+                << locale.name().toStdString();
+            EXPECT_FALSE(helpers::naturalLessThan(QStringLiteral("Field 10"), QStringLiteral("Field 2")));
+            EXPECT_FALSE(helpers::naturalLessThan(QStringLiteral("field 2"), QStringLiteral("Field 2")));
+            EXPECT_FALSE(helpers::naturalLessThan(QStringLiteral("Field 2"), QStringLiteral("field 2")));
+        }).join();
     }
     QLocale::setDefault(saved);
 

@@ -3,15 +3,16 @@
 
 // Small pure helpers shared by the controls.
 
-// Angle of the mouse around a centre in degrees, clockwise from the upward screen axis, in
-// [-180, 180].
+// Angle of the mouse around a centre in degrees, clockwise from the upward screen axis; NaN when
+// an input is NaN.
 function getMouseAngle(mouseX, mouseY, centerX, centerY) {
     var x = mouseX - centerX
     var y = centerY - mouseY
     return Math.atan2(x, y) * 180 / Math.PI
 }
 
-// An angle brought into (0, 360]; negative angles wrap upwards, 0 stays 0.
+// The remainder of the angle by 360 (with the angle's sign), moved up by 360 for a negative angle:
+// -90 gives 270, 370 gives 10, -360 gives 360.
 function normalizeAngle(angle) {
     var r = angle % 360
     return angle < 0 ? r + 360 : r

@@ -28,10 +28,10 @@ public:
     void preparePage(application::ApplicationPage page);
 
 signals:
-    void pagePreparationRequested(const QString& source);
     void currentPageSourceChanged();
     void pageChanged(application::ApplicationPage page);
     void firstPageReached();
+    void pagePreparationRequested(const QString& source);
 
 private:
     QString m_source;

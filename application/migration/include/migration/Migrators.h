@@ -13,6 +13,7 @@ class Workflow;
 
 namespace data::storage {
 class Boundary;
+class Layer;
 class Project;
 } // namespace data::storage
 
@@ -87,6 +88,11 @@ public:
     ~VisualGeometryTypeMigrator() override;
     int id() const override { return 31; }
     void migrateIfNeeded(QObject* parent, std::function<void(bool)> done, QUuid project) override;
+    // Adds to the current workflow the backup of one project's collected annotation files (each
+    // with its records and its layer), which adds their rewrite.
+    void migrate(const QStringList& paths, const QList<core::geometry::GeometryGroup>& groups,
+                 const QList<std::shared_ptr<data::storage::Layer>>& layers,
+                 const std::shared_ptr<data::storage::Project>& project);
 
 private:
     // The workflow of the latest call; the next call replaces it.

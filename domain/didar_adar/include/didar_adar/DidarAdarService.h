@@ -97,7 +97,6 @@ private:
     // What the contributed-run step is given, taken on the GUI thread when the export starts.
     struct RunPlan {
         std::optional<vadi_dura::GenerationInput> input;
-        bool tooManyLabels = false;
     };
 
     // The export of an area annotation, boundaries or obstacles: the file, the contributed run,

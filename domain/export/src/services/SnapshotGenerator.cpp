@@ -3,6 +3,7 @@
 #include "common/helpers/CoordinatesHelpers.h"
 #include "core/FileService.h"
 #include "export/MapRenderer.h"
+#include "kwproject/helpers/ProjectHelpers.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/helpers/FileSizeEstimator.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
@@ -120,9 +121,9 @@ void SnapshotGenerator::generate(WorkflowTask& task, const QGeoRectangle& region
     if (project) {
         if (project->mapOverlayController() && project->mapOverlayController()->boundariesVisible()) {
             if (BoundaryLayer* boundaries = project->boundaryLayer()) {
-                for (LayerItem* item : boundaries->boundaryItems())
-                    if (item && item->geometry())
-                        render.boundaries.append(item->geometry());
+                for (QObject* geometry : helpers::project::itemGeometries(boundaries->boundaryItems()))
+                    if (auto* shape = qobject_cast<GeometryItem*>(geometry))
+                        render.boundaries.append(shape);
             } else {
                 logLine(corv::log::Error, "Couldn't access boundary layer");
             }

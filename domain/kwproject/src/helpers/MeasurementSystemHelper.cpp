@@ -132,6 +132,22 @@ double MeasurementSystemHelper::toAreaUnit(double squareMeters, AreaUnit unit)
     }
 }
 
+double MeasurementSystemHelper::fromAreaUnit(double value, AreaUnit unit)
+{
+    switch (unit) {
+    case ACRES:
+        return value * kAcre;
+    case HECTARES:
+        return value * kHectare;
+    case SQUARE_FEET:
+        return value / kSquareFeetPerSquareMeter;
+    case SQUARE_KILOMETERS:
+        return value * 1000000.0;
+    default:
+        return value;
+    }
+}
+
 double MeasurementSystemHelper::toLengthUnit(double meters, LengthUnit unit)
 {
     switch (unit) {
@@ -401,7 +417,7 @@ double MeasurementSystemHelper::roundAreaToDisplayed(double squareMeters, bool r
     double value = toAreaUnit(squareMeters, unit);
     if (round)
         value = roundTo(value, 3);
-    return value * (squareMeters == 0.0 ? 1.0 : squareMeters / toAreaUnit(squareMeters, unit));
+    return fromAreaUnit(value, unit);
 }
 
 QPair<QString, QString> MeasurementSystemHelper::areaLabelAndValue(double squareMeters)

@@ -12,26 +12,25 @@
 namespace helpers {
 
 namespace {
-QCollator numericCollator()
+// The collator of the default locale of its first use. The C locale's collator has no numeric
+// mode (it compares code points, so "Field 10" came before "Field 2"): a program started without
+// a language sorts as English.
+QCollator firstUseCollator()
 {
     QLocale locale;
     if (locale.language() == QLocale::C)
         locale = QLocale(QLocale::English, QLocale::UnitedStates);
-    QCollator collator(locale);
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    return collator;
+    return QCollator(locale);
 }
 } // namespace
 
 bool naturalLessThan(const QString& left, const QString& right)
 {
-    thread_local QLocale lastLocale;
-    thread_local QCollator collator = numericCollator();
-    if (QLocale() != lastLocale) {
-        lastLocale = QLocale();
-        collator = numericCollator();
-    }
+    // One collator per thread rather than one for the program: a layer's items are also sorted on
+    // the pool thread that loads a project, and a QCollator is not safe to use from two threads.
+    thread_local QCollator collator = firstUseCollator();
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
     return collator.compare(left, right) < 0;
 }
 

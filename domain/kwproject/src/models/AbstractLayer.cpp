@@ -5,6 +5,7 @@
 #include "coordinates/GeoImageTransform.h"
 #include "kwimage/ImageManager.h"
 #include "kwmap/MapImageData.h"
+#include "kwproject/models/AnnotationModel.h"
 #include "kwproject/models/LayerItemsModel.h"
 #include "kwproject/services/LayerItemsController.h"
 #include "utils/Log.h"
@@ -117,10 +118,9 @@ QObject* AbstractLayer::layerItemsModel() const
     return current ? current->itemsModel() : nullptr;
 }
 
-QObject* AbstractLayer::annotationModel() const
+AnnotationModel* AbstractLayer::annotationModel() const
 {
-    QObject* model = layerItemsModel();
-    return model && model->inherits("AnnotationModel") ? model : nullptr;
+    return qobject_cast<AnnotationModel*>(layerItemsModel());
 }
 
 bool AbstractLayer::hasLayerItems() const
@@ -140,6 +140,8 @@ bool AbstractLayer::dataItemAvailable() const
         return false;
     if (isProcessing)
         return true;
+    // A file, not the folder: an empty file name would name the data folder itself, which exists,
+    // and a layer without data would be listed as available and its missing image opened.
     return !file.isEmpty() && QFileInfo(ApplicationPaths::projectsDataPath() + file).isFile();
 }
 
@@ -209,7 +211,8 @@ AbstractLayerWithImage::AbstractLayerWithImage(const data::storage::Layer& recor
 {
     mapImage = new MapImageData();
     mapImage->setParent(this);
-    // Whether the user ticked the layer in the layer list is theirs: stored with the layer.
+    // Whether the user ticked the layer in the layer list is theirs: stored with the layer, else
+    // every reopened project or imported archive showed again the layers the user had hidden.
     mapImage->setShownByUser(!record.hiddenOnMap());
     connect(mapImage, &MapImageData::shownByUserChanged, this, &AbstractLayer::touchModificationDate);
     if (images) {

@@ -7,10 +7,7 @@
 
 #include <cmath>
 
-AnnotationColorIndex::AnnotationColorIndex(const QList<AnnotationItem*>& items) : items(items)
-{
-    rebuild();
-}
+AnnotationColorIndex::AnnotationColorIndex(const QList<AnnotationItem*>& items) : items(items) {}
 
 void AnnotationColorIndex::rebuild()
 {
@@ -59,11 +56,7 @@ double AnnotationColorIndex::itemArea(const AnnotationItem* item)
 
 double AnnotationColorIndex::roundedArea(double squareMeters)
 {
-    const auto unit = MeasurementSystemHelper::areaUnitFor(squareMeters);
-    const double inUnit = MeasurementSystemHelper::toAreaUnit(squareMeters, unit);
-    if (inUnit == 0.0)
-        return 0.0;
-    return std::round(inUnit * 1000.0) / 1000.0 * (squareMeters / inUnit);
+    return MeasurementSystemHelper::roundAreaToDisplayed(squareMeters, true);
 }
 
 double AnnotationColorIndex::measureWithColor(const QColor& color, bool round) const

@@ -147,5 +147,7 @@ void AnnotationModel::install()
 
 void AnnotationModel::updateAnnotationsByColor()
 {
-    colorFilter = std::make_shared<AnnotationColorFilter>(annotationItems());
+    auto index = std::make_shared<AnnotationColorFilter>(annotationItems());
+    index->rebuild();
+    colorFilter = index;
 }

@@ -1,6 +1,7 @@
 #include "kwproject/models/AttachmentModel.h"
 
 #include "core/ApplicationSettings.h"
+#include "core/FileExtensionHelper.h"
 #include "core/FileService.h"
 #include "core/NotificationService.h"
 #include "kwproject/helpers/AnnotationHelper.h"
@@ -17,8 +18,6 @@ using application::mixpanel::MixpanelEventType;
 using application::mixpanel::MixpanelProperty;
 
 namespace {
-const QStringList kImageSuffixes{"png", "svg", "jpg", "jpeg", "tif", "tiff"};
-
 QString lowerSuffix(const QString& path)
 {
     const QString name = QFileInfo(path).fileName();
@@ -29,7 +28,15 @@ QString lowerSuffix(const QString& path)
 
 AttachmentModel::AttachmentModel(QObject* parent) : AbstractListModel(parent) {}
 
-bool Attachment::isImageFile(const QString& path) { return kImageSuffixes.contains(lowerSuffix(path)); }
+AttachmentEntry::AttachmentEntry(const QString& path, const QString& name)
+    : id(QUuid::createUuid()), path(path), name(name), image(isImageFile(path))
+{
+}
+
+bool AttachmentEntry::isImageFile(const QString& path)
+{
+    return FileExtensionHelper::hasExtension(FileExtensionHelper::Extension::ATTACHMENT_IMAGE, QFileInfo(path));
+}
 
 bool AttachmentModel::fileExists(const QString& storedPath)
 {
@@ -106,7 +113,8 @@ bool AttachmentModel::addAttachment(const QString& storedPath, const QString& di
     const int row = static_cast<int>(rows.size());
     beginInsertRows({}, row, row);
     const QString name = displayName.isEmpty() ? tr("Attachment %1").arg(row + 1) : displayName;
-    rows.append({QUuid::createUuid(), storedPath, name, AttachmentEntry::isImageFile(storedPath) ? ImageType : 0});
+    const AttachmentEntry entry(storedPath, name);
+    rows.append({entry.id, entry.path, entry.name, entry.image ? Attachment::IMAGE : Attachment::UNSUPPORTED});
     endInsertRows();
     setSelectedIndex(row);
     return true;
@@ -223,7 +231,7 @@ bool AttachmentController::addAttachment(const QUrl& fileUrl)
         setLastImportPath(info.isDir() ? local : info.absolutePath());
     }
     const QString text = fileUrl.toString();
-    if (!Attachment::isImageFile(fileUrl.isLocalFile() ? fileUrl.toLocalFile() : text)) {
+    if (!AttachmentEntry::isImageFile(fileUrl.isLocalFile() ? fileUrl.toLocalFile() : text)) {
         qCritical().noquote() << "Unsupported attachment type for '" + text + "'.";
         return false;
     }

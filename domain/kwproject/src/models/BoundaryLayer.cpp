@@ -32,7 +32,6 @@ BoundaryLayer::BoundaryLayer(const data::storage::Boundary& record, QObject* par
                     LayerMetadata{record.creationDate(), record.modificationDate(), record.version()}, parent)
 {
     connect(this, &AbstractLayer::annotationModelChanged, this, &BoundaryLayer::modelChanged);
-    connect(this, &BoundaryLayer::modelChanged, this, &BoundaryLayer::connectModel);
     createItemsController(record.fileName(), static_cast<int>(application::AnnotationDisplayState::VISIBLE));
 }
 
@@ -40,7 +39,6 @@ BoundaryLayer::BoundaryLayer(const QUuid& id, QObject* parent) : BoundaryLayer(*
 {
     if (LayerItemsController* controller = layerItemsController())
         controller->createEmptyModel();
-    connectModel();
 }
 
 BoundaryLayer::BoundaryLayer(QObject* parent) : BoundaryLayer(QUuid::createUuid(), parent) {}
@@ -49,13 +47,6 @@ LayerItemsModel* BoundaryLayer::visibleModel() const
 {
     LayerItemsController* controller = layerItemsController();
     return controller ? controller->itemsModel() : nullptr;
-}
-
-void BoundaryLayer::connectModel()
-{
-    if (LayerItemsModel* model = visibleModel())
-        connect(model, &AbstractListModel::selectedIndexChanged, this, &BoundaryLayer::selectedBoundaryChanged,
-                Qt::UniqueConnection);
 }
 
 int BoundaryLayer::numBoundaries() const
@@ -116,16 +107,17 @@ void BoundaryLayer::unselectBoundaryItem()
 
 void BoundaryLayer::addBoundaryItem(LayerItem* item)
 {
+    // No item: nothing to add (and no id to name in the message).
     if (!item)
         return;
     LayerItemsController* controller = layerItemsController();
     LayerItemsModel* model = controller ? controller->loadItemsModel() : nullptr;
     if (!model) {
         CORV_LOG(corv::log::Error) << "BoundaryLayer: Couldn't add boundary item with id " << braced(item->id());
+        // The layer took the item over: one it cannot add would be lost to everybody, so it goes.
         delete item;
         return;
     }
-    connectModel();
     model->addItem(item);
     saveItems();
     emit numBoundariesChanged();

@@ -231,7 +231,7 @@ void EditableGeometryItem::movePoints(double deltaLatitude, double deltaLongitud
         shifted.translate(deltaLatitude, deltaLongitude);
         const QList<QGeoCoordinate> path = shifted.holePath(holeIndex);
         editHole(polygonIndex, holeIndex, [&](QList<QGeoCoordinate>& hole) { hole = path; });
-    } else if (t.validPolygon && holeIndex == -1) {
+    } else if (t.validPolygon) {
         editPolygon(polygonIndex, [&](QGeoPolygon& p) { p.translate(deltaLatitude, deltaLongitude); });
     }
 }
@@ -248,7 +248,7 @@ void EditableGeometryItem::removeSubGeometry(int polygonIndex, int holeIndex)
         const QGeoPolygon prev(geoPolygons().at(polygonIndex).holePath(holeIndex));
         polygon(polygonIndex).removeHole(holeIndex);
         emit polygonChanged(prev, QGeoPolygon(), polygonIndex, holeIndex);
-    } else if (t.validPolygon && holeIndex == -1) {
+    } else if (t.validPolygon) {
         const QGeoPolygon prev = geoPolygons().at(polygonIndex);
         QList<QGeoPolygon> list = geoPolygons();
         list.removeAt(polygonIndex);

@@ -3,6 +3,12 @@
 #include "kwproject/models/GeometryItem.h"
 #include "utils/Log.h"
 
+#include <QMetaType>
+
+namespace {
+const int globalAnnotationModelType = qRegisterMetaType<GlobalAnnotationModel>("GlobalAnnotationModel");
+} // namespace
+
 QVariant GlobalAnnotationModel::data(const QModelIndex& index, int role) const
 {
     const auto* item = qobject_cast<const AnnotationItem*>(LayerItemsModel::itemAt(index.row()));

@@ -292,8 +292,8 @@ bool MultiPointGeometryItem::onDoubleClick(double zoomLevel, const QGeoCoordinat
 bool MultiPointGeometryItem::onPositionChanged(double zoomLevel, const QGeoCoordinate& point)
 {
     const bool hit = pick(zoomLevel, point).second != RTree::NoObject;
-    if (hit != isHovered) {
-        isHovered = hit;
+    if (hit != pointHovered) {
+        pointHovered = hit;
         emit hoveredChanged();
     }
     return hit;

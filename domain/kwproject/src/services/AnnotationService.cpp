@@ -88,7 +88,7 @@ bool AnnotationService::hasMissingImageAttachments(const QString& filePath) cons
         return false;
     }
     for (const Reference& reference : *listed) {
-        if (!QFileInfo::exists(reference.file) && Attachment::isImageFile(reference.path)) {
+        if (!QFileInfo::exists(reference.file) && AttachmentEntry::isImageFile(reference.path)) {
             return true;
         }
     }
@@ -125,7 +125,7 @@ AnnotationAttachmentList AnnotationService::listAttachments(const QString& fileP
             result.attachments.append({reference.name, reference.path});
         }
         if (!exists) {
-            result.missingImage = result.missingImage || Attachment::isImageFile(reference.path);
+            result.missingImage = result.missingImage || AttachmentEntry::isImageFile(reference.path);
             continue;
         }
         if ((flags & CountOnce) && seen != nullptr) {

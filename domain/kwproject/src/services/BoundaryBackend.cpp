@@ -183,6 +183,8 @@ void BoundaryBackend::addBoundaryGeometry(const QGeoCoordinate& coordinate)
 {
     replaceWorkingCopy(nullptr);
     const VisualGeometryTypeSettings settings(visualType);
+    // The boundary layer's own unique-name rule, as this back end's description names it (the
+    // project helpers list uniqueLayerItemNameInLayer for it, the same rule over the layer's items).
     const QString name = layer ? uniqueItemNameForVisualType(*layer, settings.name,
                                                              geometry::baseVisualGeometryType(visualType))
                                : settings.name;

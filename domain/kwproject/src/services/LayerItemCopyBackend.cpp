@@ -1,5 +1,7 @@
 #include "kwproject/services/LayerItemCopyBackend.h"
 
+#include "kwproject/helpers/ProjectHelpers.h"
+
 #include "core/DisplayTexts.h"
 #include "core/NotificationService.h"
 #include "kwproject/entities/Project.h"
@@ -147,13 +149,8 @@ LayerItemCopyBackend::CopyResult LayerItemCopyBackend::createItemCopy(LayerItem*
     }
     settings.colorFixed = true;
     settings.fillFixed = true;
-    QSet<QString> names;
-    if (LayerItemsModel* model = modelOf(layer, false))
-        for (LayerItem* existing : model->layerItems())
-            if (existing->geometry() != nullptr && existing->geometry()->visualType() == type)
-                names.insert(existing->displayName());
-    const QString name = names.contains(item->displayName()) ? helpers::uniqueName(names, item->displayName(), false)
-                                                               : item->displayName();
+    const QString name =
+        helpers::project::uniqueLayerItemNameInLayer(layer, item->displayName(), static_cast<int>(type));
     LayerItem* created = VisualGeometryFactory::createLayerItem(record, layer, settings, name, QUuid());
     if (created == nullptr) {
         CORV_LOG(corv::log::Error) << kLog << "Couldn't create new item from" << braced(item->id());

@@ -43,7 +43,9 @@ void MultiStateBackend::createSourceLayersModel(int filter)
     if (!current || !current->layersModel())
         return;
     auto* model = new LayersListFilterModel(current->layersModel(), current->selectedLayer(), filter);
-    // Views still hold the previous list until they see the new one: it goes only afterwards.
+    // The previous list is deleted only after `sourceLayersModelChanged`, on the next turn of the
+    // event loop: deleted at once, the delegates of the sidebar's list still bound to it would read
+    // rows of a freed model before they are rebound to the new one (a crash when the tool restarts).
     LayersListFilterModel* previous = sourceModel;
     sourceModel = model;
     if (ImageLayer* selected = model->selectedImageLayer())

@@ -21,6 +21,7 @@ bool warpTyped(const image::Image<T>& source, geocamera::CameraKind kind, const 
 
     const int64_t sourceRows = source.rows(), sourceCols = source.cols();
     const Eigen::Vector2d centre(cols * 0.5, rows * 0.5);
+    // An output without columns (a requested width of 0) would divide by zero here; it covers no pixel anyway.
     int64_t box = sourceCols / std::max<int64_t>(cols, 1);
     if (box < 2) box = 1;
     bool covered = false;
@@ -108,6 +109,7 @@ bool Rig::warpImages(const std::vector<std::unique_ptr<image::ImageBase>>& image
     const auto outRows = static_cast<int64_t>(double(rows_) * scale);
     const auto outCols = static_cast<int64_t>(width);
     const double focal = scale * focalLength_;
+    // No image gives no pixel type to make the output from (images[0] below would not exist).
     if (images.empty()) return false;
     out = images[0]->createEmpty();
     out->resize(bands_.size(), outRows, outCols, false);

@@ -16,9 +16,12 @@ namespace kwarel::calibration {
 
 int32_t hardwareConcurrency() { return static_cast<int32_t>(std::thread::hardware_concurrency()); }
 
+namespace detail {
 int32_t bytesToNearestMiB(uint64_t bytes) {
   return static_cast<int32_t>(static_cast<double>(bytes) * (1.0 / 1048576.0) + 0.5);
 }
+
+}  // namespace detail
 
 namespace {
 std::string readWholeFile(const char* path) {
@@ -28,6 +31,8 @@ std::string readWholeFile(const char* path) {
   return text.str();
 }
 }  // namespace
+
+namespace detail {
 
 bool parseAvailableMemory(const std::string& meminfo, uint64_t& bytes) {
   std::istringstream lines(meminfo);
@@ -43,7 +48,10 @@ bool parseAvailableMemory(const std::string& meminfo, uint64_t& bytes) {
   return false;
 }
 
+}  // namespace detail
+
 int32_t availablePhysicalMemoryMiB() {
+  using namespace detail;
   uint64_t bytes = 0;
   if (!parseAvailableMemory(readWholeFile("/proc/meminfo"), bytes)) return 0;
   return bytesToNearestMiB(bytes);
@@ -58,6 +66,7 @@ bool cpuSupportsPopcount() {
 #endif
 }
 
+namespace detail {
 bool parseCpuTimes(const std::string& procStat, CpuTimes& out) {
   std::istringstream lines(procStat);
   std::string label;
@@ -88,7 +97,10 @@ double loadBetween(const CpuTimes& earlier, const CpuTimes& later) {
   return 100.0 * busy / total;
 }
 
+}  // namespace detail
+
 namespace {
+using detail::CpuTimes;
 struct LoadSampler {
   bool opened = false;
   int samples = 0;
@@ -99,7 +111,7 @@ struct LoadSampler {
 
   bool collect() {
     CpuTimes now;
-    if (!parseCpuTimes(readWholeFile("/proc/stat"), now)) return false;
+    if (!detail::parseCpuTimes(readWholeFile("/proc/stat"), now)) return false;
     previous = last;
     last = now;
     if (samples < 2) ++samples;
@@ -125,7 +137,7 @@ int32_t cpuLoadPercent() {
     if (!sampler.collect()) return 0;
   }
   if (sampler.samples < 2) return 0;
-  return static_cast<int32_t>(loadBetween(sampler.previous, sampler.last) + 0.5);
+  return static_cast<int32_t>(detail::loadBetween(sampler.previous, sampler.last) + 0.5);
 }
 
 OmpThreadCountScope::OmpThreadCountScope(int count) : saved_(omp_get_max_threads()) {

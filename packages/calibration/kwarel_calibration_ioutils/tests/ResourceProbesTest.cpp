@@ -8,6 +8,7 @@
 #include "kwarel_calibration_ioutils/ResourceProbes.h"
 
 using namespace kwarel::calibration;
+using namespace kwarel::calibration::detail;
 
 TEST(ResourceProbes, MemoryRoundsToNearestMiB) {
   EXPECT_EQ(bytesToNearestMiB(1572864), 2);  // 1.5 MiB

@@ -299,6 +299,7 @@ TEST_F(WorkspaceToolControllersTest, CreationControllerFollowsTheBackEndAndResto
     QSignalSpy next(&backend, &StateControllerBase::canGoToNextStateChanged);
     controller.boundariesObstaclesController()->boundariesModel()->setItemChecked(1, true);
     EXPECT_EQ(backend.selectedBoundaryItems().size(), 1);
+    EXPECT_EQ(backend.selectedBoundaryGeometries().size(), 1);
     ASSERT_EQ(backend.areaGeometries().size(), 1u);
     EXPECT_FALSE(backend.areaGeometries().front().parts.empty());
     EXPECT_GE(next.count(), 1);

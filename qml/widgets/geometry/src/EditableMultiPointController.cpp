@@ -33,6 +33,8 @@ void EditableMultiPointControllerImpl::onOwnItemChanged()
     // The base chose polygon 0 for a new item; a point set starts with nothing selected.
     clearSelection();
     updateMapItemPickerConnection();
+    // The multi-point item's `pointsChanged` is GeometryItem's own signal, so the base's connection
+    // of it to `updateProperties` already fires on point changes: there is nothing to forward.
     connect(m_points, &MultiPointGeometryItem::pointSelected, this, [this](std::pair<QGeoCoordinate, int> point) {
         m_selectedPoint = point.first;
         setPolygonIndex(point.second);
@@ -45,7 +47,7 @@ void EditableMultiPointControllerImpl::onOwnItemChanged()
     connect(m_points, &MultiPointGeometryItem::hoveredChanged, this, [this] {
         if (!m_picker)
             return;
-        m_cursorShape = m_points->hovered() && !pointJustAdded ? Qt::PointingHandCursor : Qt::CrossCursor;
+        m_cursorShape = m_points->isHovered() && !pointJustAdded ? Qt::PointingHandCursor : Qt::CrossCursor;
         pointJustAdded = false;
         if (MapItemPicker* picker = m_picker.data())
             picker->setCursorShape(m_cursorShape);
@@ -86,6 +88,10 @@ void EditableMultiPointControllerImpl::onPanFinished(const QPoint& mousePosition
         addPointAt(coordinate);
 }
 
+// The base inserts the coordinate as a vertex of the selected polygon: a count annotation being
+// drawn (a MULTIPOINT item that is not a multi-point item) then had its clicked points joined into
+// one line, and its export and report lost every point but the line. Each coordinate becomes a
+// point of its own instead.
 void EditableMultiPointControllerImpl::addPointToSelected(int, const QGeoCoordinate& coordinate)
 {
     addPointAt(coordinate);
@@ -93,6 +99,7 @@ void EditableMultiPointControllerImpl::addPointToSelected(int, const QGeoCoordin
 
 void EditableMultiPointControllerImpl::addPointAt(const QGeoCoordinate& point)
 {
+    // A press off the map's projection gives no coordinate: there is no point to add.
     if (!point.isValid())
         return;
     if (m_points) {
@@ -101,7 +108,8 @@ void EditableMultiPointControllerImpl::addPointAt(const QGeoCoordinate& point)
         const QSignalBlocker blocker(this);
         m_points->addPointAt(point);
     } else {
-        // A plain point set (an annotation being drawn): one single-vertex polygon per point.
+        // A plain point set (a count annotation being drawn): one single-vertex polygon per point;
+        // appended to one polygon, the points were drawn, exported and reported as a line.
         if (!m_item || m_item->type() != application::GeometryType::MULTIPOINT || m_item->geoPoints().contains(point))
             return;
         QList<QGeoPolygon> polygons = m_item->geoPolygons();
@@ -116,12 +124,13 @@ void EditableMultiPointControllerImpl::addPointAt(const QGeoCoordinate& point)
 
 QGeoCoordinate EditableMultiPointControllerImpl::anchorCoordinate() const
 {
-    // A plain point set (a count being drawn): the bar stands over its topmost point and moves
+    // A plain point set (a count being drawn): the invalid coordinate left its tool bar at the
+    // map's corner, away from the points it edits; the bar stands over the topmost point and moves
     // with the map.
     if (!m_points)
         return m_item ? highestCoordinate(m_item->geoPoints()) : QGeoCoordinate();
     if (single())
-        return m_points->firstTreePoint().first;
+        return m_points->firstPoint().first;
     if (polygonIndex() != -1)
         return m_selectedPoint;
     return m_points->geoBoundingBox().topRight();
@@ -141,6 +150,8 @@ void EditableMultiPointControllerImpl::removeSelected()
 {
     if (!m_points)
         return;
+    // Without a selection the entry (invalid coordinate, -1) names no point: the point tree is not
+    // searched with an invalid (NaN) coordinate.
     if (polygonIndex() != -1 && m_selectedPoint.isValid()) {
         const QSignalBlocker blocker(this);
         m_points->removePointAt(m_selectedPoint, polygonIndex());

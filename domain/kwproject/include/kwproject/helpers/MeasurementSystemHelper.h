@@ -72,7 +72,6 @@ public:
     static AreaUnit areaUnitFor(double squareMeters);
     static LengthUnit lengthUnitFor(double meters);
     static QString areaUnitName(AreaUnit unit);
-    static QString lengthUnitName(LengthUnit unit);
     static QString lengthPerPixelUnitText(LengthUnit unit);
     static double metricScaleBarLength(double value);
     static double roundAreaToDisplayed(double squareMeters, bool round);
@@ -90,13 +89,16 @@ public:
     static QPair<QString, QString> lengthLabelAndValue(double meters);
     static QString joinLabelAndValue(const QPair<QString, QString>& labelAndValue);
     static double pathLengthInLocalCoordinates(const QList<QGeoCoordinate>& path);
-    // Converts square metres or metres to the unit.
-    static double toAreaUnit(double squareMeters, AreaUnit unit);
-    static double toLengthUnit(double meters, LengthUnit unit);
 
 signals:
     void measurementSystemChanged();
 
 private:
     MeasurementSystemHelper() = default;
+
+    // Square metres or metres in the unit, by the factors of the unit tables, and back.
+    static double toAreaUnit(double squareMeters, AreaUnit unit);
+    static double fromAreaUnit(double value, AreaUnit unit);
+    static double toLengthUnit(double meters, LengthUnit unit);
+    static QString lengthUnitName(LengthUnit unit);
 };

@@ -21,7 +21,9 @@ QString uniqueLayerItemNameInLayer(AbstractLayer* layer, const QString& baseName
 // A multi-line geometry of two or more lines.
 bool isMultiLineWithSeveralLines(const corv::geometry::Geometry<>& geometry);
 
-// A sorted copy (natural, case-insensitive display-name order) of named objects.
+// A sorted copy (natural, case-insensitive display-name order) of named objects. The annotations
+// export screen, meant to list a layer's items through it, keeps them in model order as its own
+// screen's rule says, so nothing calls it today.
 QList<QObject*> sortedByDisplayName(const QList<QObject*>& items);
 // The geometry of each item, null where an item has none.
 QList<QObject*> itemGeometries(const QList<LayerItem*>& items);

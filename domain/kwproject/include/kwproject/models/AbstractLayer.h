@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class AnnotationModel;
 class LayerItemsController;
 class ImageManager;
 class GeoTiffImage;
@@ -33,7 +34,8 @@ struct LayerMetadata {
 class AbstractLayer : public NamedItemBase {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(QObject* annotationModel READ annotationModel NOTIFY annotationModelChanged)
+    Q_MOC_INCLUDE("kwproject/models/AnnotationModel.h")
+    Q_PROPERTY(AnnotationModel* annotationModel READ annotationModel NOTIFY annotationModelChanged)
     Q_PROPERTY(application::LayerType layerType READ layerType CONSTANT)
     Q_PROPERTY(bool isImageOrTOpsLayer READ isImageOrTOpsLayer CONSTANT)
     Q_PROPERTY(QString fileName READ fileName NOTIFY fileNameChanged)
@@ -72,7 +74,7 @@ public:
     LayerItemsController* ownLayerItemsController() const { return controller.get(); }
     std::shared_ptr<LayerItemsController> ownLayerItemsControllerPointer() const { return controller; }
     QObject* layerItemsModel() const;
-    QObject* annotationModel() const;
+    AnnotationModel* annotationModel() const;
     bool hasLayerItems() const;
     bool isImageOrTOpsLayer() const;
     virtual bool dataItemAvailable() const;

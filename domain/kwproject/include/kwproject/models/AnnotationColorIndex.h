@@ -12,6 +12,7 @@ class AnnotationItem;
 // outside the palette are in no group. Describes the items it was made from and is not updated.
 class AnnotationColorIndex {
 public:
+    // The groups start empty; `rebuild` makes them.
     explicit AnnotationColorIndex(const QList<AnnotationItem*>& items);
     // Regroups the items by the palette colours they have now.
     void rebuild();

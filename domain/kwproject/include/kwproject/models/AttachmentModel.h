@@ -25,12 +25,21 @@ public:
     QString filePath;
     QString displayName;
     int type = UNSUPPORTED;
-
-    // Judged by the lower-case suffix alone; the file need not exist.
-    static bool isImageFile(const QString& path);
 };
-// The annotation models' name for one attachment entry (QML knows it as Attachment).
-using AttachmentEntry = Attachment;
+
+// The record made for each attached file: a new random id, the file's path, the name shown and
+// whether the file is an image; an attachment model's row is made from it.
+struct AttachmentEntry {
+    AttachmentEntry(const QString& path, const QString& name);
+
+    // Judged by the lower-case suffix alone (the attachment image extensions); the file need not exist.
+    static bool isImageFile(const QString& path);
+
+    QUuid id;
+    QString path;
+    QString name;
+    bool image = false;
+};
 
 // The attachments of one annotation, in insertion order.
 class AttachmentModel : public AbstractListModel {

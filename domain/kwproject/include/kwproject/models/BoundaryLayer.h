@@ -26,7 +26,6 @@ public:
 // written through to the boundary items file on every change.
 class BoundaryLayer : public AbstractLayer {
     Q_OBJECT
-    Q_PROPERTY(int numBoundaries READ numBoundaries NOTIFY numBoundariesChanged)
 public:
     // Stores the boundary record that names the layer's file name; false when it is refused.
     using Saver = std::function<bool(const QList<LayerItem*>& items)>;
@@ -63,13 +62,11 @@ public:
 
 signals:
     void numBoundariesChanged();
-    void selectedBoundaryChanged();
     void fieldSizeChanged();
     void modelChanged();
 
 private:
     LayerItemsModel* visibleModel() const;
-    void connectModel();
 
     double size = 0.0;
     Saver saver;

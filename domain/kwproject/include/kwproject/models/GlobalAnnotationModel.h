@@ -14,7 +14,8 @@ public:
     };
     Q_ENUM(ModelRole)
 
-    GlobalAnnotationModel() = default;
+    // Registered with the meta-type system, which creates it by type name.
+    Q_INVOKABLE GlobalAnnotationModel() = default;
 
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;

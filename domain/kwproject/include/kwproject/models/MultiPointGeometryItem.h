@@ -70,7 +70,10 @@ public:
     int addPointAt(const QGeoCoordinate& coordinate) { return addTreePoint(coordinate); }
     void removePointAt(const QGeoCoordinate& coordinate, int id) { removeTreePoint(coordinate, id); }
     bool hasPointAt(const QGeoCoordinate& coordinate) const { return containsTreePoint(coordinate); }
-    bool hovered() const { return isHovered; }
+    bool hovered() const { return pointHovered; }
+    // The editing controller's names for `firstTreePoint` and `hovered`.
+    TreePoint firstPoint() const { return firstTreePoint(); }
+    bool isHovered() const { return hovered(); }
     // Waits for a running index build (tests and orderly shut-down).
     void waitForBuild() const;
 
@@ -116,7 +119,7 @@ private:
     int radius = 0;
     bool resetOnChange = true;
     double margin = 0.0;
-    bool isHovered = false;
+    bool pointHovered = false;
     QGeoRectangle cachedBox;
     bool useCachedBox = false;
     mutable QMutex indexMutex;

@@ -32,10 +32,12 @@ signals:
     void canGoToNextStateChanged();
     void totalStatesChanged();
 
-public slots:
+public:
     virtual int stateIndex() const = 0;
     virtual int currentState() const = 0;
     virtual int totalStates() const = 0;
+
+public slots:
     virtual void goToNextState() = 0;
     virtual bool canGoToNextState() const = 0;
     virtual void exitMode() = 0;
@@ -77,7 +79,9 @@ public:
     void setBoundaryGeometries(const QList<BoundaryGeometry>& geometries) { boundaryGeometries = geometries; }
     const QList<QObject*>& selectedBoundaryItems() const { return boundaryItems; }
     const QList<BoundaryGeometry>& selectedBoundaryGeometries() const { return boundaryGeometries; }
-    // The tool's working area: the union of the chosen boundaries minus the chosen obstacles.
+    // The tool's working area: the union of the chosen boundaries minus the chosen obstacles. The
+    // multi-state controller hands it over with every change of the ticks, as the controller's own
+    // description has it; the back end's description lists only the ticked items and geometries.
     void setAreaGeometries(const corv::geometry::GeometryGroup<>& area) { workArea = area; }
     const corv::geometry::GeometryGroup<>& areaGeometries() const { return workArea; }
     QUuid previousLayer() const { return previousLayerId; }

@@ -53,15 +53,16 @@ QList<GeometryRecord> fromGeoJson(const QJsonObject& object)
     return result;
 }
 
+// As in fromGeoJson, a private temporary file stands in for the in-memory one.
 QJsonObject toGeoJson(const QList<GeometryRecord>& records, const QString& spatialReference)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QFileInfo(inMemoryGeoJsonPath()).fileName());
     corv::geometryio::LatLngGroup group(records.begin(), records.end());
+    // The writer's result is not examined: a file it could not write is reported by the read below.
     try {
         corv::geometryio::writeGeoJson(path.toStdString(), group, spatialReference.toStdString());
-    } catch (const std::exception& error) {
-        CORV_LOG(corv::log::Warning) << kPrefix << "error during writing geoJSON: " << error.what();
+    } catch (const std::exception&) {
     }
     QByteArray content;
     QFile file(path);
@@ -89,6 +90,8 @@ double geometryArea(const GeometryRecord& record)
     return corv::geometryio::totalUnionArea(group);
 }
 
+// GDAL's geodesic polygon area is GeographicLib's on the WGS 84 ellipsoid; the GDAL of this
+// platform (3.6) does not offer it yet, so GeographicLib is called as GDAL would call it.
 double geodesicArea(const GeometryRecord& record)
 {
     geod_geodesic wgs84;

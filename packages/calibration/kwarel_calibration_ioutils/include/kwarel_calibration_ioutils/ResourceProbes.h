@@ -10,8 +10,6 @@ namespace kwarel::calibration {
 int32_t hardwareConcurrency();
 // Memory available to the system now, in whole MiB (nearest); 0 when unknown.
 int32_t availablePhysicalMemoryMiB();
-// bytes * 2^-20 + 0.5, truncated.
-int32_t bytesToNearestMiB(uint64_t bytes);
 bool cpuSupportsPopcount();
 // System-wide processor load in percent over the last refresh interval (at most every 2 s per
 // thread); 0 until two samples exist or when none can be read.
@@ -19,6 +17,11 @@ int32_t cpuLoadPercent();
 // The matcher selection's name for it.
 inline int32_t processorLoadPercent() { return cpuLoadPercent(); }
 
+// The pieces of this platform's stand-ins for the operating system's memory status and processor
+// performance counter (/proc/meminfo, /proc/stat), apart so that their tests can feed them text.
+namespace detail {
+// bytes * 2^-20 + 0.5, truncated.
+int32_t bytesToNearestMiB(uint64_t bytes);
 // Sums of the aggregate "cpu" line of /proc/stat: all ticks and idle ticks (idle + iowait).
 struct CpuTimes {
   uint64_t total = 0;
@@ -29,6 +32,7 @@ bool parseCpuTimes(const std::string& procStat, CpuTimes& out);
 double loadBetween(const CpuTimes& earlier, const CpuTimes& later);
 // MemAvailable of /proc/meminfo in bytes; false when the line is missing.
 bool parseAvailableMemory(const std::string& meminfo, uint64_t& bytes);
+}  // namespace detail
 
 // Sets the team size of later parallel regions of the calling thread for its lifetime; counts
 // of 0 or less change nothing.
