@@ -460,6 +460,80 @@ TEST(AccurateCalibrationPieces, FlightVelocityFromTheNeighbouringCaptures)
     EXPECT_FALSE(flightVelocity({{0, {0, 0, 0}}}, 0));
 }
 
+// A photo taken after the moment of its geotag was taken where the flight had gone on to by then.
+TEST(AccurateCalibrationPieces, AGeotagMovesAlongTheFlightByItsPhotosLag)
+{
+    struct Case {
+        const char* name;
+        double lag;
+        std::optional<Eigen::Vector3d> velocity;
+        Eigen::Vector3d moved;
+    };
+    const Eigen::Vector3d geotag(100.0, 200.0, 50.0);
+    const Case cases[] = {
+        {"no lag", 0.0, Eigen::Vector3d(12.6, 0.0, 0.0), geotag},
+        {"no velocity", 0.069, std::nullopt, geotag},
+        {"not a number", std::nan(""), Eigen::Vector3d(12.6, 0.0, 0.0), geotag},
+        {"east at 12.6 m/s", 0.069, Eigen::Vector3d(12.6, 0.0, 0.0), {100.8694, 200.0, 50.0}},
+        {"back west on the next strip", 0.069, Eigen::Vector3d(-12.6, 0.0, 0.0), {99.1306, 200.0, 50.0}},
+        {"north, climbing", 0.09, Eigen::Vector3d(0.0, 17.6, 0.5), {100.0, 201.584, 50.045}},
+        {"taken before the fix", -0.02, Eigen::Vector3d(10.0, -10.0, 0.0), {99.8, 200.2, 50.0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Eigen::Vector3d moved = positionAtCapture(geotag, c.velocity, c.lag);
+        EXPECT_LT((moved - c.moved).norm(), 1e-9) << moved.transpose();
+    }
+}
+
+// The geotag the package is given for a camera the database knows to fire after the moment of
+// its geotag is moved along the flight by that lag, with the velocity from the neighbouring
+// captures; other cameras' geotags, a zero lag, and a capture without a time stay as they were.
+TEST_F(AccurateCalibration, ALateCamerasGeotagIsMovedToWhereItsPhotoWasTaken)
+{
+    struct Case {
+        const char* name;
+        std::optional<double> lag;
+        bool timed;
+        Eigen::Vector3d shift;  // of IMG_2's geotag
+    };
+    // 30 m west in 2 s: 15 m/s; over 69 ms 1.035 m west.
+    const Case cases[] = {{"late by 69 ms", 0.069, true, {-1.035, 0, 0}},
+                          {"no lag known", std::nullopt, true, Eigen::Vector3d::Zero()},
+                          {"a zero lag", 0.0, true, Eigen::Vector3d::Zero()},
+                          {"no times taken", 0.069, false, Eigen::Vector3d::Zero()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        logged.str("");
+        Block block;
+        if (c.timed) {
+            block.cameras.at(2)->captureTimeText() = "2021:05:01 10:00:04";
+            block.cameras.at(5)->captureTimeText() = "2021:05:01 10:00:02";
+        }
+        auto sensors = block.cameras.at(2)->cameras();
+        sensors[0].geotagLag = c.lag;
+        block.cameras.at(2)->setCameras(sensors, 480, 640);
+        std::map<std::string, Eigen::Vector3d> geotags;
+        for (const auto& [node, camera] : block.cameras) geotags[camera->fileNames()[0]] = camera->position();
+        FakePackage package;
+        package.answer = [](const calibpkg::ProgressCallback&, const Cancel&) { return calibpkg::ReconstructedScene{}; };
+        runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results() + "/" + c.name,
+                               block.choices, kAlwaysGoOn, 0, package.function());
+        ASSERT_EQ(package.captures.size(), 2u);
+        for (const auto& capture : package.captures) {
+            const std::string& path = capture.images[0].path;
+            ASSERT_TRUE(capture.position);
+            const Eigen::Vector3d expected =
+                geotags.at(path) + (path == "/photos/IMG_2.JPG" ? c.shift : Eigen::Vector3d::Zero());
+            EXPECT_LT((capture.position->coordinates - expected).norm(), 1e-9)
+                << path << ": " << capture.position->coordinates.transpose();
+        }
+        const bool told = logText().find("Camera test camera takes its photos 69 ms after the moment of their "
+                                         "geotag; each geotag is moved along the flight by that time") != std::string::npos;
+        EXPECT_EQ(told, c.lag && *c.lag != 0.0) << logText();
+    }
+}
+
 // The package's comparison of the geotags with the block comes back for the GPS check when it
 // carried the geotags at a worse accuracy than they were sent with (the photos found them worse);
 // geotags kept at their claim, or a run without the comparison, leave nothing.

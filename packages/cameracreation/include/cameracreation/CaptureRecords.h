@@ -29,6 +29,7 @@ struct CaptureImage {
     std::optional<ValueAndTolerance> rigRelativeRotation;  // omega, phi, kappa in radians
     ShutterType shutterType = ShutterType::Global;
     std::optional<double> readoutTime;  // seconds from the first to the last row; rolling shutters only
+    std::optional<double> geotagLag;    // seconds the photo is taken after the moment of its geotag
     ImageDescription description;
     CameraModelSource source = CameraModelSource::database;
     CameraModelInfo modelInfo;

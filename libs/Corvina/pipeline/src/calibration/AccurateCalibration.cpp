@@ -259,6 +259,13 @@ std::optional<Eigen::Vector3d> flightVelocity(const std::vector<TimedPosition>& 
     return std::nullopt;
 }
 
+Eigen::Vector3d positionAtCapture(const Eigen::Vector3d& geotag, const std::optional<Eigen::Vector3d>& velocity,
+                                  double lag)
+{
+    if (!velocity || !std::isfinite(lag)) return geotag;
+    return geotag + *velocity * lag;
+}
+
 // The user's "max_mem_mb" bounds every step of a run, this one too: it keeps the package within
 // the user's limit, and is the only way the package is told less than 2048 MiB.
 uint64_t packageMemoryMiB(uint64_t available, uint64_t limit)
@@ -293,6 +300,7 @@ using NodeOfImage = std::unordered_map<uint64_t, ImageKey>;
 struct Captures {
     std::vector<calibpkg::Capture> captures;
     std::vector<std::optional<double>> readouts;  // per capture: its reference camera's, rolling shutters only
+    std::vector<double> geotagLags;               // per capture: its reference camera's, seconds (0: none known)
     std::vector<std::size_t> timed;               // the captures with a time taken
     bool knownMotion = false;                     // some image's motion during its readout is known
     NodeOfImage nodeOfImage;
@@ -314,9 +322,22 @@ void noteRollingShutter(const geocamera::GeolocatedCamera& camera, const rig::Ri
     CORV_LOG(log::Notice) << line.str();
 }
 
+void noteGeotagLag(const geocamera::GeolocatedCamera& camera, const rig::RigCamera& sensor, std::set<uint64_t>& noted)
+{
+    if (!sensor.geotagLag || *sensor.geotagLag == 0.0 || !noted.insert(sensor.hash).second) return;
+    CORV_LOG(log::Notice) << "Camera " << camera.cameraName() << " takes its photos " << *sensor.geotagLag * 1000.0
+                          << " ms after the moment of their geotag; each geotag is moved along the flight by that time";
+}
+
 // A rolling shutter's camera moves on while the rows are read: over half the readout, half the
 // readout time times the flight's velocity at the capture, from the positions and times of the
 // captures taken before and after it.
+// A camera that takes its photo later than the moment its geotag belongs to (the Sequoia's RGB
+// camera fires some 70 ms after the band cameras whose capture the geotag is for, and both carry
+// the same one) has flown on meanwhile by the lag times the same velocity: 0.6 to 1.4 m along the
+// track at 9 to 18 m/s, one way on one strip and the other way on the next, which the bundles
+// cannot tell from a bend of the block. Its geotag is moved there before the calibration takes it
+// as the capture's position; the velocities are found from the geotags as they were fixed.
 void setRollingShutterMotions(Captures& out)
 {
     std::sort(out.timed.begin(), out.timed.end(),
@@ -328,8 +349,11 @@ void setRollingShutterMotions(Captures& out)
     {
         calibpkg::Capture& capture = out.captures[out.timed[k]];
         const auto& readout = out.readouts[out.timed[k]];
-        if (!readout) continue;
         const auto velocity = flightVelocity(track, k);
+        const double lag = out.geotagLags[out.timed[k]];
+        if (lag != 0.0 && capture.position)
+            capture.position->coordinates = positionAtCapture(capture.position->coordinates, velocity, lag);
+        if (!readout) continue;
         for (auto& image : capture.images)
             if (image.shutterType == 1 && velocity) image.rollingShutterMotion = *velocity * (*readout / 2.0);
     }
@@ -341,7 +365,7 @@ void setRollingShutterMotions(Captures& out)
 Captures buildCaptures(const CameraMap& cameras, const CalibrationImageInformation& information)
 {
     Captures out;
-    std::set<uint64_t> noted;
+    std::set<uint64_t> noted, notedLags;
     for (const auto& [node, camera] : cameras)
     {
         if (!camera || !camera->isEnabled()) continue;
@@ -378,6 +402,9 @@ Captures buildCaptures(const CameraMap& cameras, const CalibrationImageInformati
         if (taken) out.timed.push_back(out.captures.size());
         out.captures.push_back(std::move(capture));
         out.readouts.push_back(camera->cameras().empty() ? std::nullopt : camera->referenceCamera().readoutTime);
+        out.geotagLags.push_back(camera->cameras().empty() ? 0.0
+                                                           : camera->referenceCamera().geotagLag.value_or(0.0));
+        if (!camera->cameras().empty()) noteGeotagLag(*camera, camera->referenceCamera(), notedLags);
     }
     setRollingShutterMotions(out);
     return out;
