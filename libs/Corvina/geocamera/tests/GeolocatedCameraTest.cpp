@@ -604,6 +604,7 @@ TEST(PipelineRigManager, ShutterOfEachCameraReachesThePlacedCamera)
     auto capture = syntheticCapture();
     capture.images[0].shutterType = kwarel::cameracreation::ShutterType::Rolling;
     capture.images[0].readoutTime = 0.0475;
+    capture.images[0].geotagLag = 0.069;
     auto inputs = rigCamerasFromCapture(capture.images, bandsOfCameraImages(capture.images));
     const auto rigId = *manager.addRig(std::move(inputs.cameras), std::move(inputs.initialRelatives), 0);
     const auto camera = createGeolocatedCamera(manager, capture, {}, 1, rigId, LoadOptions{});
@@ -613,4 +614,7 @@ TEST(PipelineRigManager, ShutterOfEachCameraReachesThePlacedCamera)
     EXPECT_EQ(camera->cameras()[0].readoutTime, 0.0475);
     EXPECT_FALSE(camera->cameras()[1].rollingShutter);
     EXPECT_FALSE(camera->cameras()[1].readoutTime);
+    // So does the lag of its photos behind their geotag.
+    EXPECT_EQ(camera->cameras()[0].geotagLag, 0.069);
+    EXPECT_FALSE(camera->cameras()[1].geotagLag);
 }
