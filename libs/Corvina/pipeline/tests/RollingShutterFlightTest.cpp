@@ -238,6 +238,12 @@ TEST_F(RollingShutterFlight, RgbMapOfTheSequoiaLiesOnItsMultispectralMap)
     // at the accuracy they claim (their block has 43 % of its tracks in three photos or more, and
     // they lie 4.5 m RMS off it) the cameras still stood 5.2 m RMS off them and the map lay a
     // median 1.28 m and a 95th percentile 4.84 m off (max 7.71 m, 128 of 239 tiles).
+    // Not the same geotag for both cameras either: the RGB photo is taken 52 to 90 ms (median
+    // 69 ms) after the band cameras' capture the geotag belongs to, 0.6 to 1.4 m further along
+    // the track. With each geotag moved by the database's 69 ms along the flight, the map against
+    // the multispectral one (shared/tools/ortho_agree.py, 0.2 m, 30 m tiles) went from a median
+    // 0.97 m and a 95th percentile 3.51 m (max 4.71 m, 42 tiles measured surely) to 0.67 m and
+    // 3.23 m (max 5.15 m, 32 tiles), the geotags from 4.54 m to 4.04 m RMS off the block.
     ASSERT_GE(a.measured, 50u);
     EXPECT_LE(a.median, 0.8);
     EXPECT_LE(a.p95, 4.5);
