@@ -449,8 +449,8 @@ Captures buildCaptures(const CameraMap& cameras, const CalibrationImageInformati
         const auto [least, most] = std::minmax_element(lags.begin(), lags.end());
         const auto own = std::count_if(photos.clocks.begin(), photos.clocks.end(),
                                        [](const std::optional<double>& c) { return c.has_value(); });
-        CORV_LOG(log::Info) << "Photos' own lags behind their geotags from their clock times (" << own << " of "
-                            << lags.size() << " photos): " << *least * 1000.0 << " to " << *most * 1000.0 << " ms";
+        CORV_LOG(log::Notice) << "Photos' own lags behind their geotags from their clock times (" << own << " of "
+                              << lags.size() << " photos): " << *least * 1000.0 << " to " << *most * 1000.0 << " ms";
     }
     setRollingShutterMotions(out);
     return out;
