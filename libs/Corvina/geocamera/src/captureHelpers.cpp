@@ -60,7 +60,6 @@ RigInputs rigCamerasFromCapture(const std::vector<CaptureImage>& images, std::ve
         camera.rollingShutter = image.shutterType == ShutterType::Rolling;
         camera.readoutTime = image.readoutTime;
         camera.geotagLag = image.geotagLag;
-        camera.clockAfterGeotag = image.clockAfterGeotag;
         inputs.cameras.push_back(std::move(camera));
         if (image.rigRelativeRotation) {
             const auto& a = image.rigRelativeRotation->value;

@@ -589,8 +589,8 @@ TEST_F(AccurateCalibration, EachLatePhotoIsMovedByItsOwnLag)
         for (const auto& [node, clock] : {std::pair{2, c.clock2}, std::pair{5, c.clock5}}) {
             auto sensors = block.cameras.at(node)->cameras();
             sensors[0].geotagLag = 0.069;
-            sensors[0].clockAfterGeotag = clock;
             block.cameras.at(node)->setCameras(sensors, 480, 640);
+            block.cameras.at(node)->setClockAfterGeotag(clock);
         }
         std::map<std::string, Eigen::Vector3d> geotags;
         for (const auto& [node, camera] : block.cameras) geotags[camera->fileNames()[0]] = camera->position();

@@ -31,10 +31,6 @@ struct RigCamera {
     // The database says this camera takes its photos this long (seconds) after the moment their
     // geotag belongs to.
     std::optional<double> geotagLag;
-    // This photo's own clock time after its geotag's GPS time (seconds), read for a camera with a
-    // lag; how it differs from the flight's other photos tells how much later or sooner than the
-    // lag this one was taken.
-    std::optional<double> clockAfterGeotag;
 };
 
 // Bands are compared across cameras by type, central wavelength and width; the name does not count.

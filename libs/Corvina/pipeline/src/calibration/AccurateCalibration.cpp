@@ -434,7 +434,7 @@ Captures buildCaptures(const CameraMap& cameras, const CalibrationImageInformati
             auto& photos = lateCameras[sensor.hash];
             photos.lag = *sensor.geotagLag;
             photos.captures.push_back(out.captures.size() - 1);
-            photos.clocks.push_back(sensor.clockAfterGeotag);
+            photos.clocks.push_back(camera->clockAfterGeotag());
             noteGeotagLag(*camera, sensor, notedLags);
         }
     }
