@@ -252,7 +252,7 @@ TEST_F(RollingShutterFlight, RgbMapOfTheSequoiaLiesOnItsMultispectralMap)
     // less far off at the worst, but no nearer at the median.
     // What the tie points say: the photos see the same ground many times over (footprints of
     // 148 by 110 m over a block of 100 by 185 m, 231 pairs matched of the 378), and the bundles
-    // hold 7,500 tracks seen in three to twenty photos; at 2.6 px of reprojection error the last
+    // hold 7,000 tracks seen in three to twenty photos; at 2.6 px of reprojection error the last
     // filter (2.5 px) takes out 13,700 of 17,800 tracks, nearly all the longer ones, and leaves
     // the block on tracks seen twice. The camera model leaves that much of the longer tracks
     // unexplained; the turning of the camera while its rows are read (the photos carry their
