@@ -318,6 +318,13 @@ CameraConfig cameraFrom(const json& j)
             throw std::runtime_error("readoutTimeInMilliseconds must be a positive number of milliseconds");
         out.readoutTimeInMilliseconds = readout;
     }
+    if (const json* v = optionalField(j, "geotagLagInMilliseconds")) {
+        const double lag = v->get<double>();
+        // A second or more is not a camera firing late but a clock set wrong.
+        if (!std::isfinite(lag) || std::abs(lag) >= 1000.0)
+            throw std::runtime_error("geotagLagInMilliseconds must be a number of milliseconds below one second");
+        out.geotagLagInMilliseconds = lag;
+    }
     if (const json* v = optionalField(j, "proposedSettings"))
         out.proposedSettings = CameraProposedSettings{v->at("internalsOptimization").get<std::string>()};
     return out;

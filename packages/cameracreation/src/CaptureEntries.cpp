@@ -266,6 +266,10 @@ FileCaptureResult createCapture(const std::string& path, const CameraDatabases& 
         image.shutterType = shutter;
         if (shutter == ShutterType::Rolling && camera.readoutTimeInMilliseconds)
             image.readoutTime = *camera.readoutTimeInMilliseconds / 1000.0;
+        if (camera.geotagLagInMilliseconds) {
+            image.geotagLag = *camera.geotagLagInMilliseconds / 1000.0;
+            image.clockAfterGeotag = readClockAfterGeotag(camera.time, meta);
+        }
         image.description = imageDescription(ioimage::ImagePath{path, i}, camera, legacy, user, sp.pixelRanges, props,
                                              fileKind, meta);
         image.source = sp.source;

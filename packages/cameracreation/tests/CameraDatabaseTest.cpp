@@ -313,6 +313,24 @@ TEST(CameraDatabaseJson, ReadoutTimeOfARollingShutter)
     EXPECT_NE(failureOf(modelsText(rolling)).find("type must be number"), std::string::npos);
 }
 
+TEST(CameraDatabaseJson, GeotagLagOfACameraThatFiresLate)
+{
+    json late = minimalCamera();
+    EXPECT_FALSE(parseCameraModelsDatabase(modelsText(late)).cameras[0].geotagLagInMilliseconds);
+    for (const double lag : {69.0, 0.0, -20.0, 999.0}) {
+        late["geotagLagInMilliseconds"] = lag;
+        EXPECT_EQ(parseCameraModelsDatabase(modelsText(late)).cameras[0].geotagLagInMilliseconds, lag) << lag;
+    }
+    // A second or more off is a clock set wrong, not a camera firing late.
+    for (const double bad : {1000.0, -1500.0, 3600000.0}) {
+        late["geotagLagInMilliseconds"] = bad;
+        EXPECT_EQ(failureOf(modelsText(late)), "geotagLagInMilliseconds must be a number of milliseconds below one second")
+            << bad;
+    }
+    late["geotagLagInMilliseconds"] = "69";
+    EXPECT_NE(failureOf(modelsText(late)).find("type must be number"), std::string::npos);
+}
+
 TEST(CameraDatabaseJson, ShippedDatabaseKnowsTheSequoiasRollingRgbCamera)
 {
     const auto models = loadCameraDatabase(kShare + "/kwarelCameraModelsDB.json");
@@ -324,9 +342,13 @@ TEST(CameraDatabaseJson, ShippedDatabaseKnowsTheSequoiasRollingRgbCamera)
     EXPECT_FALSE(isGenericCamera(camera));
     EXPECT_EQ(camera.shutterType, "Rolling");
     EXPECT_EQ(camera.readoutTimeInMilliseconds, 47.5);
+    // Its RGB photo is taken some 70 ms after the band cameras' capture whose geotag it carries.
+    EXPECT_EQ(camera.geotagLagInMilliseconds, 69.0);
     // Its band cameras have global shutters and stay with the generic record.
     kwarel::ioimage::ImageProperties band = rgb;
     band.width = 1280;
     band.height = 960;
-    EXPECT_TRUE(isGenericCamera(findCameraConfig(models.cameras, sequoia, band)));
+    const auto bandCamera = findCameraConfig(models.cameras, sequoia, band);
+    EXPECT_TRUE(isGenericCamera(bandCamera));
+    EXPECT_FALSE(bandCamera.geotagLagInMilliseconds);
 }

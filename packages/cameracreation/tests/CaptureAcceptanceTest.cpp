@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <set>
 
@@ -150,4 +152,52 @@ TEST(CaptureAcceptance, FilesAreReadOnceAndServedFromTheCache)
     EXPECT_EQ(calls.load(), 10);
     ASSERT_EQ(second.captures.size(), first.captures.size());
     EXPECT_EQ(second.captures[0].captureUid, first.captures[0].captureUid);
+}
+
+// The Sequoia's RGB photos carry their own clock time to the microsecond and their geotag's GPS
+// time to the millisecond; the import reads how far the one stands after the other, as exiftool
+// reads the same two tags. Photos are told apart by their GPS time, the capture's time.
+TEST(CaptureAcceptance, SequoiaRgbPhotosTellTheirClockAgainstTheirGeotag)
+{
+    TILLORA_REQUIRE_EXTRA_DATA(folder, "garfield_rgb");
+    std::vector<std::pair<double, double>> exiftool;  // GPS time of the day, clock after it
+    const std::string command =
+        "exiftool -q -n -T -SubSecDateTimeOriginal -GPSDateTime -ext JPG '" + folder.string() + "' 2>/dev/null";
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char line[512];
+        while (std::fgets(line, sizeof line, pipe)) {
+            int y1, mo1, d1, h1, mi1, y2, mo2, d2, h2, mi2;
+            double s1, s2;
+            if (std::sscanf(line, "%d:%d:%d %d:%d:%lf %d:%d:%d %d:%d:%lfZ", &y1, &mo1, &d1, &h1, &mi1, &s1, &y2, &mo2,
+                            &d2, &h2, &mi2, &s2) != 12)
+                continue;
+            ASSERT_TRUE(y1 == y2 && mo1 == mo2 && d1 == d2) << line;
+            const double gps = h2 * 3600.0 + mi2 * 60.0 + s2;
+            exiftool.emplace_back(gps, h1 * 3600.0 + mi1 * 60.0 + s1 - gps);
+        }
+        pclose(pipe);
+    }
+    if (exiftool.empty()) GTEST_SKIP() << "exiftool is not available";
+    ASSERT_EQ(exiftool.size(), 28u);
+
+    CaptureCreator creator(shippedDatabases());
+    const auto result = creator(imagesIn(folder, ".JPG"), quietFeedback());
+    ASSERT_EQ(result.captures.size(), 28u);
+    for (const auto& capture : result.captures) {
+        ASSERT_EQ(capture.images.size(), 1u);
+        ASSERT_TRUE(capture.time);
+        const double ofDay = std::fmod(capture.time->seconds, 86400.0);
+        SCOPED_TRACE(ofDay);
+        const auto same = std::find_if(exiftool.begin(), exiftool.end(),
+                                       [&](const auto& e) { return std::abs(e.first - ofDay) < 1e-3; });
+        ASSERT_NE(same, exiftool.end());
+        const CaptureImage& image = capture.images[0];
+        ASSERT_TRUE(image.geotagLag);
+        EXPECT_DOUBLE_EQ(*image.geotagLag, 0.069);
+        ASSERT_TRUE(image.clockAfterGeotag);
+        EXPECT_NEAR(*image.clockAfterGeotag, same->second, 1e-5);
+        // 0.58 s of clock offset and 0 to 90 ms of lag.
+        EXPECT_GT(*image.clockAfterGeotag, 0.55);
+        EXPECT_LT(*image.clockAfterGeotag, 0.70);
+    }
 }

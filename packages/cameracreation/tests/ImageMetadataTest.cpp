@@ -276,6 +276,48 @@ TEST(CaptureTime, GpsAndCameraTimes)
     EXPECT_THROW(readCaptureTime({camera}, xmpView(xmpText("DateTime", "0000:00:00 00:00:00"))), std::out_of_range);
 }
 
+// A photo's own clock against its geotag's GPS time, as the Sequoia's RGB photos carry them: its
+// GPS time 16:32:33.853, its own clock 16:32:34 and "498032" (0.645032 s later).
+TEST(CaptureTime, ClockTimeAfterTheGeotag)
+{
+    const GpsTimeConfig gps{{{"Xmp.Camera.GpsDate"}}, {{"Xmp.Camera.GpsClock"}}};
+    const CameraTimeConfig camera{{{"Xmp.Camera.DateTime"}}, {{"Xmp.Camera.SubSec"}}, Timezone::unknown};
+    const std::string gpsTime = xmpText("GpsDate", "2016:11:22") + xmpSeq("GpsClock", li("16") + li("32") + li("33.853"));
+    const std::string clock = xmpText("DateTime", "2016:11:22 16:32:34");
+    struct Case {
+        const char* name;
+        std::vector<TimeConfig> configs;
+        std::string xmp;
+        std::optional<double> after;
+    };
+    const Case cases[] = {
+        {"both times", {gps, camera}, gpsTime + clock + xmpText("SubSec", "498032"), 0.645032},
+        {"the camera's time first in the record", {camera, gps}, gpsTime + clock + xmpText("SubSec", "498032"), 0.645032},
+        {"a clock set to local time", {gps, camera},
+         gpsTime + xmpText("DateTime", "2016:11:22 18:32:34") + xmpText("SubSec", "5"), 7200.647},
+        {"a clock before the geotag", {gps, camera},
+         gpsTime + xmpText("DateTime", "2016:11:22 16:32:33") + xmpText("SubSec", "5"), -0.353},
+        {"no sub-second digits", {gps, camera}, gpsTime + clock, std::nullopt},
+        {"sub-second digits that are no number", {gps, camera}, gpsTime + clock + xmpText("SubSec", "abc"), std::nullopt},
+        {"no GPS time", {gps, camera}, clock + xmpText("SubSec", "498032"), std::nullopt},
+        {"a GPS time of hours only", {gps, camera},
+         xmpText("GpsDate", "2016:11:22") + xmpSeq("GpsClock", li("16")) + clock + xmpText("SubSec", "498032"),
+         std::nullopt},
+        {"an impossible GPS date", {gps, camera},
+         xmpText("GpsDate", "2016:13:22") + xmpSeq("GpsClock", li("16") + li("32") + li("33.853")) + clock +
+             xmpText("SubSec", "498032"),
+         std::nullopt},
+        {"a record without a GPS time", {camera}, gpsTime + clock + xmpText("SubSec", "498032"), std::nullopt},
+        {"nothing", {gps, camera}, "", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto after = readClockAfterGeotag(c.configs, xmpView(c.xmp));
+        ASSERT_EQ(after.has_value(), c.after.has_value());
+        if (after) EXPECT_NEAR(*after, *c.after, 1e-6);
+    }
+}
+
 TEST(CaptureTime, DatesAgreeWithTheSystemDateTool)
 {
     for (const char* text : {"1970:01:01 00:00:00", "2000:02:29 23:59:59", "2016:06:23 16:32:06", "1969:12:31 12:00:00",

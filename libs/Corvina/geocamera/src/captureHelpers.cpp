@@ -59,6 +59,7 @@ RigInputs rigCamerasFromCapture(const std::vector<CaptureImage>& images, std::ve
         if (i < bands.size()) camera.bands = std::move(bands[i]);
         camera.rollingShutter = image.shutterType == ShutterType::Rolling;
         camera.readoutTime = image.readoutTime;
+        camera.geotagLag = image.geotagLag;
         inputs.cameras.push_back(std::move(camera));
         if (image.rigRelativeRotation) {
             const auto& a = image.rigRelativeRotation->value;

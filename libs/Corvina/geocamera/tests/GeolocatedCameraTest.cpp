@@ -604,6 +604,7 @@ TEST(PipelineRigManager, ShutterOfEachCameraReachesThePlacedCamera)
     auto capture = syntheticCapture();
     capture.images[0].shutterType = kwarel::cameracreation::ShutterType::Rolling;
     capture.images[0].readoutTime = 0.0475;
+    capture.images[0].geotagLag = 0.069;
     auto inputs = rigCamerasFromCapture(capture.images, bandsOfCameraImages(capture.images));
     const auto rigId = *manager.addRig(std::move(inputs.cameras), std::move(inputs.initialRelatives), 0);
     const auto camera = createGeolocatedCamera(manager, capture, {}, 1, rigId, LoadOptions{});
@@ -613,4 +614,32 @@ TEST(PipelineRigManager, ShutterOfEachCameraReachesThePlacedCamera)
     EXPECT_EQ(camera->cameras()[0].readoutTime, 0.0475);
     EXPECT_FALSE(camera->cameras()[1].rollingShutter);
     EXPECT_FALSE(camera->cameras()[1].readoutTime);
+    // So does the lag of its photos behind their geotag.
+    EXPECT_EQ(camera->cameras()[0].geotagLag, 0.069);
+    EXPECT_FALSE(camera->cameras()[1].geotagLag);
+}
+
+// A photo's own clock against its geotag belongs to the capture, not to the rig's sensor that
+// every capture of the camera shares: two captures of one rig keep their own.
+TEST(PipelineRigManager, EachCaptureKeepsItsOwnClockAgainstItsGeotag)
+{
+    RigManager manager;
+    auto first = syntheticCapture();
+    first.images[0].geotagLag = 0.069;
+    auto inputs = rigCamerasFromCapture(first.images, bandsOfCameraImages(first.images));
+    const auto rigId = *manager.addRig(std::move(inputs.cameras), std::move(inputs.initialRelatives), 0);
+    const uint64_t reference = manager.getRig(rigId).referenceCameraIndex();
+    ASSERT_LT(reference, first.images.size());
+    auto second = first;
+    first.images[reference].clockAfterGeotag = 0.6450;
+    second.images[reference].clockAfterGeotag = 0.5785;
+    auto third = first;
+    third.images[reference].clockAfterGeotag.reset();
+    const auto a = createGeolocatedCamera(manager, first, {}, 1, rigId, LoadOptions{});
+    const auto b = createGeolocatedCamera(manager, second, {}, 1, rigId, LoadOptions{});
+    const auto c = createGeolocatedCamera(manager, third, {}, 1, rigId, LoadOptions{});
+    ASSERT_TRUE(a && b && c);
+    EXPECT_EQ(a->clockAfterGeotag(), 0.6450);
+    EXPECT_EQ(b->clockAfterGeotag(), 0.5785);
+    EXPECT_FALSE(c->clockAfterGeotag());
 }

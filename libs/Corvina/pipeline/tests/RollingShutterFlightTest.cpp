@@ -238,6 +238,25 @@ TEST_F(RollingShutterFlight, RgbMapOfTheSequoiaLiesOnItsMultispectralMap)
     // at the accuracy they claim (their block has 43 % of its tracks in three photos or more, and
     // they lie 4.5 m RMS off it) the cameras still stood 5.2 m RMS off them and the map lay a
     // median 1.28 m and a 95th percentile 4.84 m off (max 7.71 m, 128 of 239 tiles).
+    // Not the same geotag for both cameras either: the RGB photo is taken 52 to 90 ms (median
+    // 69 ms) after the band cameras' capture the geotag belongs to, 0.6 to 1.4 m further along
+    // the track. With each geotag moved by the database's 69 ms along the flight, the map against
+    // the multispectral one (shared/tools/ortho_agree.py, 0.2 m, 30 m tiles) went from a median
+    // 0.97 m and a 95th percentile 3.51 m (max 4.71 m, 42 tiles measured surely) to 0.67 m and
+    // 3.23 m (max 5.15 m, 32 tiles), the geotags from 4.54 m to 4.04 m RMS off the block.
+    // Nor is the lag the same for every photo: against its band photo one fired with them (-1 ms)
+    // and another 90 ms late. Each photo's own clock time against its geotag's GPS time tells its
+    // lag to within 7 ms (-6 to 87 ms over the flight); with each geotag moved by its photo's own
+    // lag the map lay a median 0.89 m and a 95th percentile 3.31 m off (max 4.50 m, 40 tiles
+    // measured surely, 28 of 28 photos): more of the map measured than with one lag for all, and
+    // less far off at the worst, but no nearer at the median.
+    // What the tie points say: the photos see the same ground many times over (footprints of
+    // 148 by 110 m over a block of 100 by 185 m, 231 pairs matched of the 378), and the bundles
+    // hold 7,000 tracks seen in three to twenty photos; at 2.6 px of reprojection error the last
+    // filter (2.5 px) takes out 13,700 of 17,800 tracks, nearly all the longer ones, and leaves
+    // the block on tracks seen twice. The camera model leaves that much of the longer tracks
+    // unexplained; the turning of the camera while its rows are read (the photos carry their
+    // angular velocity at 1 kHz) is not yet in it.
     ASSERT_GE(a.measured, 50u);
     EXPECT_LE(a.median, 0.8);
     EXPECT_LE(a.p95, 4.5);

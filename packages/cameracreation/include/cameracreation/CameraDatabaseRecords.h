@@ -137,6 +137,9 @@ struct CameraConfig {
     // Time from the first to the last image row of a rolling shutter, when the maker states it
     // (optional "readoutTimeInMilliseconds").
     std::optional<double> readoutTimeInMilliseconds;
+    // How long after the moment its geotag belongs to the camera takes its photo, when it is known
+    // (optional "geotagLagInMilliseconds"; negative when it takes it before).
+    std::optional<double> geotagLagInMilliseconds;
     SensorConfig sensor;
     std::vector<TimeConfig> time;
     ExifKey heightAboveTakeOff;

@@ -29,6 +29,10 @@ struct CaptureImage {
     std::optional<ValueAndTolerance> rigRelativeRotation;  // omega, phi, kappa in radians
     ShutterType shutterType = ShutterType::Global;
     std::optional<double> readoutTime;  // seconds from the first to the last row; rolling shutters only
+    std::optional<double> geotagLag;    // seconds the photo is taken after the moment of its geotag
+    // Seconds the photo's own clock time stands after its geotag's GPS time; with the camera's lag
+    // it tells this photo's own lag (see readClockAfterGeotag). Only for a camera with a lag.
+    std::optional<double> clockAfterGeotag;
     ImageDescription description;
     CameraModelSource source = CameraModelSource::database;
     CameraModelInfo modelInfo;

@@ -84,6 +84,10 @@ public:
     const Eigen::Quaterniond& initialOrientation() const { return initialOrientation_; }
     std::optional<Eigen::Vector3d> gpsAccuracy() const { return gpsAccuracy_; }
     void setGpsAccuracy(const std::optional<Eigen::Vector3d>& accuracy) { gpsAccuracy_ = accuracy; }
+    // How far (seconds) the reference photo's own clock time stands after its geotag's GPS time,
+    // read for a camera that takes its photos after the moment of their geotag.
+    std::optional<double> clockAfterGeotag() const { return clockAfterGeotag_; }
+    void setClockAfterGeotag(const std::optional<double>& after) { clockAfterGeotag_ = after; }
     int32_t gpsAccuracyGiven() const { return gpsAccuracyGiven_; }
     void setGpsAccuracyGiven(int32_t given) { gpsAccuracyGiven_ = given; }
     std::optional<Eigen::Vector3d> rollingShutterMotion() const { return rollingShutterMotion_; }
@@ -147,6 +151,7 @@ private:
     std::optional<Eigen::Vector3d> rollingShutterMotion_;
     std::optional<Eigen::Vector3d> gpsAccuracy_;
     int32_t gpsAccuracyGiven_ = 0;
+    std::optional<double> clockAfterGeotag_;
     std::any colorCorrection_;
     std::optional<PLRows> fuzzyMask_;
     // std::atomic neither copies nor moves; the camera is moved into its tables.

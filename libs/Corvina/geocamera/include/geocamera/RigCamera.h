@@ -28,6 +28,9 @@ struct RigCamera {
     // with the time from the first to the last row when the record states it (seconds).
     bool rollingShutter = false;
     std::optional<double> readoutTime;
+    // The database says this camera takes its photos this long (seconds) after the moment their
+    // geotag belongs to.
+    std::optional<double> geotagLag;
 };
 
 // Bands are compared across cameras by type, central wavelength and width; the name does not count.

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -259,6 +260,32 @@ std::optional<Eigen::Vector3d> flightVelocity(const std::vector<TimedPosition>& 
     return std::nullopt;
 }
 
+Eigen::Vector3d positionAtCapture(const Eigen::Vector3d& geotag, const std::optional<Eigen::Vector3d>& velocity,
+                                  double lag)
+{
+    if (!velocity || !std::isfinite(lag)) return geotag;
+    return geotag + *velocity * lag;
+}
+
+std::vector<double> photoGeotagLags(double cameraLag, const std::vector<std::optional<double>>& clockAfterGeotag)
+{
+    std::vector<double> known;
+    for (const auto& c : clockAfterGeotag)
+        if (c && std::isfinite(*c)) known.push_back(*c);
+    std::vector<double> out(clockAfterGeotag.size(), cameraLag);
+    if (known.empty() || !std::isfinite(cameraLag)) return out;
+    const auto middle = known.begin() + static_cast<std::ptrdiff_t>(known.size() / 2);
+    std::nth_element(known.begin(), middle, known.end());
+    double median = *middle;
+    if (known.size() % 2 == 0) median = (median + *std::max_element(known.begin(), middle)) / 2.0;
+    constexpr double kClockJump = 0.5;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const auto& c = clockAfterGeotag[i];
+        if (c && std::isfinite(*c) && std::abs(*c - median) <= kClockJump) out[i] = cameraLag + (*c - median);
+    }
+    return out;
+}
+
 // The user's "max_mem_mb" bounds every step of a run, this one too: it keeps the package within
 // the user's limit, and is the only way the package is told less than 2048 MiB.
 uint64_t packageMemoryMiB(uint64_t available, uint64_t limit)
@@ -293,6 +320,7 @@ using NodeOfImage = std::unordered_map<uint64_t, ImageKey>;
 struct Captures {
     std::vector<calibpkg::Capture> captures;
     std::vector<std::optional<double>> readouts;  // per capture: its reference camera's, rolling shutters only
+    std::vector<double> geotagLags;               // per capture: its photo's own, seconds (0: none known)
     std::vector<std::size_t> timed;               // the captures with a time taken
     bool knownMotion = false;                     // some image's motion during its readout is known
     NodeOfImage nodeOfImage;
@@ -314,9 +342,22 @@ void noteRollingShutter(const geocamera::GeolocatedCamera& camera, const rig::Ri
     CORV_LOG(log::Notice) << line.str();
 }
 
+void noteGeotagLag(const geocamera::GeolocatedCamera& camera, const rig::RigCamera& sensor, std::set<uint64_t>& noted)
+{
+    if (!sensor.geotagLag || *sensor.geotagLag == 0.0 || !noted.insert(sensor.hash).second) return;
+    CORV_LOG(log::Notice) << "Camera " << camera.cameraName() << " takes its photos " << *sensor.geotagLag * 1000.0
+                          << " ms after the moment of their geotag; each geotag is moved along the flight by that time";
+}
+
 // A rolling shutter's camera moves on while the rows are read: over half the readout, half the
 // readout time times the flight's velocity at the capture, from the positions and times of the
 // captures taken before and after it.
+// A camera that takes its photo later than the moment its geotag belongs to (the Sequoia's RGB
+// camera fires some 70 ms after the band cameras whose capture the geotag is for, and both carry
+// the same one) has flown on meanwhile by the lag times the same velocity: 0.6 to 1.4 m along the
+// track at 9 to 18 m/s, one way on one strip and the other way on the next, which the bundles
+// cannot tell from a bend of the block. Its geotag is moved there before the calibration takes it
+// as the capture's position; the velocities are found from the geotags as they were fixed.
 void setRollingShutterMotions(Captures& out)
 {
     std::sort(out.timed.begin(), out.timed.end(),
@@ -328,8 +369,11 @@ void setRollingShutterMotions(Captures& out)
     {
         calibpkg::Capture& capture = out.captures[out.timed[k]];
         const auto& readout = out.readouts[out.timed[k]];
-        if (!readout) continue;
         const auto velocity = flightVelocity(track, k);
+        const double lag = out.geotagLags[out.timed[k]];
+        if (lag != 0.0 && capture.position)
+            capture.position->coordinates = positionAtCapture(capture.position->coordinates, velocity, lag);
+        if (!readout) continue;
         for (auto& image : capture.images)
             if (image.shutterType == 1 && velocity) image.rollingShutterMotion = *velocity * (*readout / 2.0);
     }
@@ -341,7 +385,13 @@ void setRollingShutterMotions(Captures& out)
 Captures buildCaptures(const CameraMap& cameras, const CalibrationImageInformation& information)
 {
     Captures out;
-    std::set<uint64_t> noted;
+    std::set<uint64_t> noted, notedLags;
+    struct LatePhotos {
+        double lag = 0.0;
+        std::vector<std::size_t> captures;
+        std::vector<std::optional<double>> clocks;
+    };
+    std::map<uint64_t, LatePhotos> lateCameras;  // per camera taking its photos after their geotag
     for (const auto& [node, camera] : cameras)
     {
         if (!camera || !camera->isEnabled()) continue;
@@ -378,6 +428,29 @@ Captures buildCaptures(const CameraMap& cameras, const CalibrationImageInformati
         if (taken) out.timed.push_back(out.captures.size());
         out.captures.push_back(std::move(capture));
         out.readouts.push_back(camera->cameras().empty() ? std::nullopt : camera->referenceCamera().readoutTime);
+        out.geotagLags.push_back(0.0);
+        if (!camera->cameras().empty() && camera->referenceCamera().geotagLag) {
+            const rig::RigCamera& sensor = camera->referenceCamera();
+            auto& photos = lateCameras[sensor.hash];
+            photos.lag = *sensor.geotagLag;
+            photos.captures.push_back(out.captures.size() - 1);
+            photos.clocks.push_back(camera->clockAfterGeotag());
+            noteGeotagLag(*camera, sensor, notedLags);
+        }
+    }
+    // Each photo's own lag: the Sequoia's RGB camera fires 52 to 90 ms after the band cameras
+    // (once, on one photo of garfield's flight, at the same moment), 0.3 m either side of the
+    // typical lag at its speeds and 1 m on that one photo. Its photos' clock times stand after
+    // their geotags' GPS time by the camera clock's offset (one over the flight) plus that photo's
+    // lag, so how a photo's stands against the flight's median tells its lag against the typical one.
+    for (const auto& [hash, photos] : lateCameras) {
+        const std::vector<double> lags = photoGeotagLags(photos.lag, photos.clocks);
+        for (std::size_t k = 0; k < photos.captures.size(); ++k) out.geotagLags[photos.captures[k]] = lags[k];
+        const auto [least, most] = std::minmax_element(lags.begin(), lags.end());
+        const auto own = std::count_if(photos.clocks.begin(), photos.clocks.end(),
+                                       [](const std::optional<double>& c) { return c.has_value(); });
+        CORV_LOG(log::Notice) << "Photos' own lags behind their geotags from their clock times (" << own << " of "
+                              << lags.size() << " photos): " << *least * 1000.0 << " to " << *most * 1000.0 << " ms";
     }
     setRollingShutterMotions(out);
     return out;
