@@ -217,8 +217,8 @@ void blendTileOnCpu(std::unique_ptr<image::ImageBase>& slot, vulkan::TileResults
         throw std::logic_error("CPU blending needs a weight plane per layer image");
     const auto& mapping = results.nearestMaps.front();
     const auto fits = [&](std::int64_t rows, std::int64_t cols) { return rows == tile.rows && cols == tile.cols; };
-    if (!fits(mapping.rows(), mapping.cols()))
-        throw std::logic_error("CPU blending: the mapping is not of the tile's size");
+    // a layer or weight plane of another size would be read past its end by the blender;
+    // the mapping is only read for the mask below, where applyMask refuses a wrong size itself
     for (const auto& layer : results.nearestImages)
         if (!layer || !fits(layer->rows(), layer->cols()))
             throw std::logic_error("CPU blending: a layer image is not of the tile's size");

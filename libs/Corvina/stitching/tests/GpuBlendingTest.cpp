@@ -113,6 +113,24 @@ TEST(GpuCpuBlending, UnmappedPixelsGetNoAlpha)
     EXPECT_EQ(out.band(0).pixels(0, 1), 60); // colour bands are not masked
 }
 
+TEST(GpuCpuBlending, MappingOfOtherSizeKeepsTheTileWithoutMask)
+{
+    auto camera = nadirCamera(0, 0, 100, 1);
+    const CameraMap cameras{{3, camera.get()}};
+    auto results = tileOf<std::uint8_t>({{40, 50}, {60, 70}}, {{5, 5}, {5, 5}}, 2);
+    results.nearestMaps.front().resize(1, 3);
+    results.nearestMaps.front().setConstant(-1);
+    std::unique_ptr<image::ImageBase> slot;
+    blendTileOnCpu<std::uint8_t>(slot, results, cameras, robust(2), {0, 0, 1, 2}, 1, 0.1);
+    ASSERT_TRUE(slot);
+    const auto& out = dynamic_cast<const image::Image<std::uint8_t>&>(*slot);
+    ASSERT_EQ(out.cols(), 2);
+    // the mask was refused: the blended tile is kept as it is, without an Alpha band
+    EXPECT_FALSE(out.hasBand(image::BandType::Alpha));
+    EXPECT_EQ(out.band(0).pixels(0, 0), 40);
+    EXPECT_EQ(out.band(0).pixels(0, 1), 60);
+}
+
 TEST(GpuCpuBlending, RefusalsLeaveEverythingAsItWas)
 {
     auto camera = nadirCamera(0, 0, 100, 1);
@@ -130,7 +148,8 @@ TEST(GpuCpuBlending, RefusalsLeaveEverythingAsItWas)
          "CPU blending not implemented for blender type UNKNOWN!"},
         {"no mapping", [](vulkan::TileResults& r, auto&, auto&) { r.nearestMaps.clear(); }, nullptr},
         {"too few weights", [](vulkan::TileResults& r, auto&, auto&) { r.blendWeights.pop_back(); }, nullptr},
-        {"other size", [](vulkan::TileResults& r, auto&, auto&) { r.nearestMaps[0].resize(1, 3); }, nullptr},
+        {"layer of other size", [](vulkan::TileResults& r, auto&, auto&) { r.nearestImages[0]->resize(1, 1, 3, false); },
+         "CPU blending: a layer image is not of the tile's size"},
         {"no camera", [](auto&, auto&, CameraMap& c) { c.clear(); }, nullptr},
     };
     for (const auto& c : cases) {
