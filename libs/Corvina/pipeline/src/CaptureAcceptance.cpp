@@ -346,10 +346,15 @@ void GraphBuilderImpl::commitPendingCaptures(bool filterNadir)
     if (!pendingCaptures_.empty()) {
         nextCaptureIndex = pendingCaptures_.back().index + 1;
         filterCapturesWithInvalidGps(pendingCaptures_, &model_.leftOutImages, importWarnings_);
+        // A photo whose header gives a size far off its camera's would be decoded at that size
+        // (gigabytes for a damaged header) or not at all: it is left out here with its reason.
         filterCapturesWithDamagedImageSize(pendingCaptures_, &model_.leftOutImages);
         if (filterNadir)
             filterDjiCapturesWithLargeNadirAngle(pendingCaptures_, 35.0, &model_.leftOutImages);
         projectCaptures(pendingCaptures_, model_.coordinateSystem, projectionKind_);
+        // A consumer GPS whose altitude drifts during the flight, or repeats one fix over several
+        // photos, would place the cameras at wrong heights and bend the surface model; the drift
+        // is fitted and taken out before the heights are used, as the README promises.
         correctAltitudeDrift(pendingCaptures_);
         totalCaptures_ += pendingCaptures_.size();
     }

@@ -406,6 +406,14 @@ struct GraphBuilderImpl::BuilderPipeline {
 
 void GraphBuilderImpl::processChunk(const ChunkCallback& callback, bool filterNadir)
 {
+    // One matcher per pass; its thread matchers live as long as the executor below.
+    MatcherDeviceSelector selector;
+    {
+        std::lock_guard lock(mutex_);
+        selector = matcherDeviceSelector_;
+    }
+    FeatureMatcher featureMatcher = selector ? FeatureMatcher(selector) : FeatureMatcher();
+
     auto chunks = takeChunks(filterNadir);
     if (chunks.empty()) {
         callback(ProcessChunkStatus::NoCaptures);
@@ -424,13 +432,6 @@ void GraphBuilderImpl::processChunk(const ChunkCallback& callback, bool filterNa
     BuilderPipeline::LoadCapturesTask loadTask{*this};
     BuilderPipeline::ExtractFeaturesTask extractTask{*this, thresholdBatch_, thresholdBatch_};
 
-    // One matcher per pass; its thread matchers live as long as the executor below.
-    MatcherDeviceSelector selector;
-    {
-        std::lock_guard lock(mutex_);
-        selector = matcherDeviceSelector_;
-    }
-    FeatureMatcher featureMatcher = selector ? FeatureMatcher(selector) : FeatureMatcher();
     std::vector<ThreadMatcher> threadMatchers;
     BuilderPipeline::BuildEdgesTask edgeTask{*this, featureMatcher, threadMatchers};
 
@@ -450,6 +451,9 @@ void GraphBuilderImpl::processChunk(const ChunkCallback& callback, bool filterNa
         }
         ProcessChunkStatus status = ProcessChunkStatus::ChunkAdded;
         if (result.nodes.empty()) {
+            // The reasons follow the line because a headless run shows its user this line only:
+            // without them photos that cannot be decoded read the same as photos that do not
+            // overlap, and the user cannot tell which files to replace.
             CORV_LOG(corv::log::Error) << "Aligning of images for chunk failed" << unloadedReasons(result.unloaded);
             status = ProcessChunkStatus::ChunkFailed;
         } else {
@@ -666,6 +670,9 @@ void GraphBuilderImpl::addChunkResult(BuildEdgesResult& result)
         const std::uint64_t reserve = (threadCount_ * size * 3) / 1024 + 4096;
         const std::uint64_t available = utils::availableMemory();
         std::uint64_t limit = available > reserve ? (available - reserve) * 1024 : 0;
+        // A run given "max_mem_mb" keeps to it, as the README promises: the limit that follows the
+        // measured capture size and the available memory never rises above the user's ceiling,
+        // which a machine shared with other work relies on.
         if (const std::uint64_t ceiling = memoryCeilingKb_; ceiling != 0) limit = std::min(limit, ceiling);
         memoryLimitKb_ = limit;
         CORV_LOG(corv::log::Debug) << "Setting limit of memory to use to: " << memoryLimitKb_ << " kB";

@@ -202,6 +202,9 @@ void GraphBuilderImpl::collectReflectanceTargets()
     auto byRigCamera = changeDomain<geocamera::RigCameraIdHash>(chosen, cameraTable_);
     model_.targetObservations.clear();
     for (auto& [camera, target] : byRigCamera) {
+        // The record to copy is the chosen target's own image among the successful detections:
+        // the first record of the camera UID may be a failed detection, holding no target data, or
+        // another shot than the one chosen, and copying it would calibrate with the wrong panel.
         bool found = false;
         for (const auto& list : targetResults_)
             for (const auto& record : list)

@@ -273,7 +273,9 @@ Pipeline::ExecuteStatus Pipeline::executeState()
     auto lap = stopwatch_.startLap(toString(current), logLap);
     // Lowers OpenMP's and OpenCV's program-wide thread counts to the run's "max_threads" before
     // every state: the engine packages otherwise take every core for the steps that are not
-    // handed a thread count themselves, so a user's limit would hold for some steps only.
+    // handed a thread count themselves, so a user's limit would hold for some steps only and a
+    // machine shared with other work would be overrun, against what the README promises of
+    // "max_threads".
     keepThreadsWithin(maxThreads_);
     switch (current) {
     case PipelineState::START:
