@@ -191,8 +191,9 @@ GpuCameraSetup buildGpuCameras(const CameraMap& cameras, const std::set<std::uin
             const Eigen::Vector3d ray = rotate(q, Eigen::Vector3d(0, 0, 1));
             m.searchPosOrRay[0] = float(ray.x()), m.searchPosOrRay[1] = float(ray.y()), m.searchPosOrRay[2] = float(ray.z());
         } else if (id < verticalCentres.size() && !verticalCentres[id].hasNaN()) {
-            // ids past the list (sparse ids, or cameras the list does not hold) search from the
-            // camera's own centre, as without a list
+            // ids past the list (sparse ids, or cameras the list does not hold) would be read past
+            // its end, and a centre the list could not compute (NaN) would send the search nowhere:
+            // those cameras search from their own centre, as without a list
             const Eigen::Vector2d p = verticalCentres[id] + originOffset;
             m.searchPosOrRay[0] = float(p.x()), m.searchPosOrRay[1] = float(p.y());
         } else {
@@ -209,6 +210,7 @@ GpuCameraSetup buildGpuCameras(const CameraMap& cameras, const std::set<std::uin
         }
         const auto& lenses = camera->cameras();
         const std::size_t bandsPerLens = lenses.empty() ? 0 : camera->bands().size() / lenses.size();
+        // a camera past the balance list would be read past its end: it samples unbalanced
         const Eigen::MatrixXd* balance = id < colorBalance.size() ? &colorBalance[id] : nullptr;
         for (std::size_t j = 0; j < lenses.size(); ++j) {
             const auto& lens = lenses[j];
@@ -226,7 +228,8 @@ GpuCameraSetup buildGpuCameras(const CameraMap& cameras, const std::set<std::uin
             s.tangential[0] = float(in.tangential.x()), s.tangential[1] = float(in.tangential.y());
             s.distortedRowsCols[0] = std::int32_t(lens.rows), s.distortedRowsCols[1] = std::int32_t(lens.cols);
             for (std::size_t i = 0; i < bandsPerLens && i < 3; ++i) {
-                // a balance matrix without this band's column takes the identity as well
+                // a balance matrix without this band's column (or without its six rows) takes the
+                // identity as well, instead of a block read outside the matrix
                 if (balance != nullptr && balance->rows() >= 6 && Eigen::Index(j + i) < balance->cols()) {
                     setColumn(s.colorBalanceParams1, int(i), balance->block<3, 1>(0, Eigen::Index(j + i)));
                     setColumn(s.colorBalanceParams2, int(i), balance->block<3, 1>(3, Eigen::Index(j + i)));
@@ -388,10 +391,13 @@ std::uint64_t gpuChannelCount(int imageFormat, bool radiometry)
 void copyMatricesToBuffer(const std::vector<image::Matrix<float>>& matrices, std::uint64_t rowPitch,
                           std::uint64_t bufferBytes, void* buffer)
 {
+    // no plane: nothing to copy, where the size check below would read a first plane that is not there
     if (matrices.empty()) return;
     const auto rows = std::uint64_t(matrices.front().rows()), cols = std::uint64_t(matrices.front().cols());
     const std::uint64_t perPixel = matrices.size() == 1 ? 1 : 4;
-    // a row wider than the pitch would run into the next row and, on the last, past the buffer
+    // a row wider than the pitch would run into the next row and, on the last, past the buffer;
+    // more than four planes, or planes of unequal size, would write past a pixel's four floats or
+    // read past a smaller plane's end
     if (bufferBytes < rowPitch * rows * 4 || cols * perPixel > rowPitch || matrices.size() > 4)
         throw std::runtime_error("Invalid buffer size");
     for (const auto& m : matrices)
