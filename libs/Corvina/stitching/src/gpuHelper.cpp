@@ -304,7 +304,7 @@ GpuMemoryBudget initialGpuMemoryBudget(const vk::PhysicalDeviceMemoryProperties&
             heaps.insert(memory.memoryTypes[t].heapIndex);
     std::uint64_t sum = 0;
     for (const auto heap : heaps)
-        if (heap < memory.memoryHeapCount) sum += memory.memoryHeaps[heap].size;
+        if (heap < memory.memoryHeapCount) sum += memory.memoryHeaps[heap].size; // a driver's stray heap index is no read past the table
     const double mib = double(sum) / double(1u << 20);
     CORV_LOG(log::Info) << "Max GPU memory " << mib << " MB";
     if (mib < 6000.0) budget.framesInFlight = 1;
@@ -456,6 +456,8 @@ void loadCorrectedImage(const geocamera::GeolocatedCamera& camera, std::size_t k
 {
     const auto& lenses = camera.cameras();
     const auto& lens = lenses.at(k);
+    // a camera listing fewer bands than lenses still loads its lens's image as one plane, where
+    // the integer division would give none and the load would fail on an empty plane list
     const std::size_t bands = lenses.empty() ? 0 : std::max<std::size_t>(camera.bands().size() / lenses.size(), 1);
     std::vector<image::Matrix<float>> planes(bands, image::Matrix<float>(lens.rows, lens.cols));
     const std::string& path = camera.fileNames().at(k);
