@@ -304,7 +304,8 @@ GpuMemoryBudget initialGpuMemoryBudget(const vk::PhysicalDeviceMemoryProperties&
             heaps.insert(memory.memoryTypes[t].heapIndex);
     std::uint64_t sum = 0;
     for (const auto heap : heaps)
-        if (heap < memory.memoryHeapCount) sum += memory.memoryHeaps[heap].size; // a driver's stray heap index is no read past the table
+        // a driver's stray heap index is skipped instead of read past the heap table
+        if (heap < memory.memoryHeapCount) sum += memory.memoryHeaps[heap].size;
     const double mib = double(sum) / double(1u << 20);
     CORV_LOG(log::Info) << "Max GPU memory " << mib << " MB";
     if (mib < 6000.0) budget.framesInFlight = 1;
