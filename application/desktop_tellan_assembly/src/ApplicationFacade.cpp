@@ -90,6 +90,8 @@ ApplicationFacade::ApplicationFacade(UIApplication* application) : QObject(appli
     // once a user's storage is open.
     m_vadiDuraManager = new didar_adar::vadi_dura::VadiDuraManager(m_authentication, m_sessionValidation);
     qtgenerics::services::BackgroundService::instance()->handleObjectInSeparateThread(m_vadiDuraManager, this);
+    // Started once the user's storage is open and migrated: stored runs are read from that storage,
+    // and starting earlier would read (and expire) runs of a storage that is not there yet.
     connect(this, &ApplicationFacade::storageOpened, m_vadiDuraManager, [manager = m_vadiDuraManager] { manager->start(); },
             Qt::QueuedConnection);
     m_duzuzUvoManager = new plant_counting::duzuz_uvo::DuzuzUvoManager(m_authentication, m_sessionValidation);

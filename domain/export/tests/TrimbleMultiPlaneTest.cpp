@@ -212,8 +212,8 @@ TEST(TrimbleMultiPlane, CancelledOrInvalidRunsLeaveNoPartialFile)
     input.dsmPath = QString::fromStdString(dir.writeFile("broken.tif", "x").string());
     EXPECT_EQ(exportTrimble::writeTrimbleMultiPlane(input, {}), exportTrimble::Outcome::FAILED);
     EXPECT_EQ(tillora::testing::readFile(earlier), "earlier\n");
-    EXPECT_TRUE(log.contains("TrimbleMultiPlaneConverter: could not open dsm layer: " + input.dsmPath.toStdString()))
-        << log.text();
+    EXPECT_TRUE(log.contains("TrimbleMultiPlaneConverter: could not open dsm layer: " + input.dsmPath.toStdString() + "\n"))
+        << "the line ends with the path: " << log.text();
 }
 
 // An untiled surface model wider than 32768 pixels is never read finer than every second pixel:

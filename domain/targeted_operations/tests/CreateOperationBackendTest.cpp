@@ -21,6 +21,7 @@
 #include "kwproject/models/LayerItemsModel.h"
 #include "kwproject/services/LayerItemsController.h"
 #include "kwproject/services/project/LayerService.h"
+#include "testing/LogCapture.h"
 #include "testing/SharedData.h"
 
 #include <gdal.h>
@@ -425,9 +426,13 @@ TEST_F(CreateOperationBackendTest, AnnotationStepListsPreviewsAndMovesTheChecked
     wizard->setSourceLayerForAnnotations(row);
 
     // Leaving the step with only "Thistle" ticked moves that copy into the layer as its spray area.
-    wizard->annotationsModel()->setItemChecked(0, false);
+    // "Weeds" stays ticked but its copy has gone: the copies' model says so and the rest moves.
+    const QUuid gone = wizard->annotationsModel()->items().at(0).itemReference.value<QUuid>();
+    delete wizard->annotationCopies()->takeItem(gone);
     wizard->annotationsModel()->setItemChecked(2, false);
+    tillora::testing::LogCapture log(1);
     wizard->goToNextState();
+    EXPECT_TRUE(log.contains("LayerItemsModel: Invalid layerItem id " + gone.toString().toStdString())) << log.text();
     EXPECT_EQ(wizard->currentState(), static_cast<int>(CreateOperationPageState::PRESCRIPTION_UNIT_SELECTION));
     EXPECT_EQ(wizard->annotationCopies()->rowCount(), 0);
     ASSERT_EQ(layer->sprayAreas().size(), 1);

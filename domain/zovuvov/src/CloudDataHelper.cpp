@@ -152,7 +152,8 @@ QJsonArray annotationAttachments(const QJsonObject& properties, const QString& b
     if (!properties.contains(QLatin1String("attachmentPath")))
         return {};
     const QJsonValue stored = properties.value(QLatin1String("attachmentPath"));
-    // A single path stored as text counts as a list of one.
+    // A single path stored as text counts as a list of one: annotations read from a vector file
+    // carry their one attachment as a text attribute, which would otherwise be dropped unsent.
     const QJsonArray paths = stored.isString() ? QJsonArray{stored} : stored.toArray();
     if (paths.isEmpty()) {
         CORV_LOG(4) << kLog << "Could not find any attachment path. Skipping attachment step.";
@@ -220,7 +221,8 @@ QUrl projectLink(const QString& projectId)
         return {};
     }
     const QString base = cloud::helpers::cloudBaseUrl();
-    // The base is a configured https origin (http on loopback only); without one there is no link.
+    // The base is a configured https origin (http on loopback only); without one there is no link:
+    // "/dataset/..." alone would open as a path on the local machine.
     if (base.isEmpty())
         return {};
     return QUrl(base + QStringLiteral("/dataset/") + projectId + QStringLiteral("/map/"), QUrl::TolerantMode);

@@ -168,6 +168,8 @@ void ShareToCloudBackend::collectJobs()
 void ShareToCloudBackend::share(application::exports::ImageScale imageScale, const QString& projectName,
                                 const QList<QObject*>& chosen, QObject* annotationSource)
 {
+    // A second share while one runs would delete the running workflow under its own tasks
+    // (uploads in flight, files being written) and crash or leave a half-made cloud project.
     if (isRunning()) {
         CORV_LOG(2) << kLog << "a share is running already.";
         return;
@@ -239,6 +241,8 @@ void ShareToCloudBackend::share(application::exports::ImageScale imageScale, con
         MixpanelEventsHelper::finishEvent(kEvent);
         return;
     }
+    // Without a configured cloud every request would go to an empty address and the share would
+    // fail at its first call after the layers were converted; it stops here with the reason.
     if (cloud::helpers::cloudBaseUrl().isEmpty()) {
         CORV_LOG(1) << kLog << "no cloud is configured (setting Deployment/AccountHost).";
         NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::SHARE_TO_CLOUD_UPLOAD_FAILED);
@@ -334,7 +338,8 @@ void ShareToCloudBackend::checkUserOrganizationTask(WorkflowTask& task)
     }
     organizations->userIsPartOfOrganization(task.contextObject(), [&task](cloud::GenericStatus status, int code, bool member) {
         // A reply that arrived and names another organisation (or none) is the cloud's answer
-        // that the user left the selected one, not a failure to ask.
+        // that the user left the selected one, not a failure to ask: mapped from its 2xx code it
+        // would tell the user of a generic upload failure instead of the organisation change.
         if (status == cloud::GenericStatus::OTHER_ERROR && code / 100 == 2) {
             task.messages() << cloud::shareToCloudStatusText(ShareToCloudStatus::NO_LONGER_IN_ORGANIZATION);
             task.finish(false);
@@ -600,16 +605,12 @@ bool ShareToCloudBackend::convertAttachmentTask(const QStringList& sourceAndTarg
     const QString target = sourceAndTarget.value(1);
     if (source == target)
         return true;
-    try {
-        std::unique_ptr<corv::image::ImageBase> image = corv::imageio::readTiff(source.toStdString(), false);
-        if (!image)
-            return false;
-        const QImage shown = ImageConverter::toQImage(std::move(image), {}, 0.0f, 0.0f, false);
-        return !shown.isNull() && shown.save(target, "PNG", 100);
-    } catch (const std::exception& error) {
-        CORV_LOG(1) << kLog << "Failed to convert attachment " << source.toStdString() << " : " << error.what();
+    // An unreadable attachment throws: the workflow logs it and fails the task.
+    std::unique_ptr<corv::image::ImageBase> image = corv::imageio::readTiff(source.toStdString(), false);
+    if (!image)
         return false;
-    }
+    const QImage shown = ImageConverter::toQImage(std::move(image), {}, 0.0f, 0.0f, false);
+    return !shown.isNull() && shown.save(target, "PNG", 100);
 }
 
 void ShareToCloudBackend::notifyFailure(ShareToCloudStatus status)

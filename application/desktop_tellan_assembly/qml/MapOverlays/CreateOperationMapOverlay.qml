@@ -12,21 +12,36 @@ MapItemGroup {
     readonly property var properties: project && project.customProperties ? project.customProperties : null
 
     // The markers of one preview model: the wizard hands each its own kinds of shape.
-    component AnnotationEditAreaMarkers: AnnotationEditMapOverlay {}
-    component AnnotationEditPointMarkers: AnnotationEditMapOverlay {}
-    component AnnotationEditMultiPointMarkers: AnnotationEditMapOverlay {}
+    component AnnotationEditAreaMarkers: AnnotationEditMapOverlay {
+        property var filteredAnnotationModel: null
+        annotationModel: filteredAnnotationModel
+    }
+    component AnnotationEditPointMarkers: AnnotationEditMapOverlay {
+        property var filteredAnnotationModel: null
+        annotationModel: filteredAnnotationModel
+    }
+    component AnnotationEditMultiPointMarkers: AnnotationEditMapOverlay {
+        property var filteredAnnotationModel: null
+        annotationModel: filteredAnnotationModel
+    }
 
     AnnotationEditAreaMarkers {
         objectName: "createOperationAreas"
-        annotationModel: root.properties && root.properties.createTOpsAreasModel ? root.properties.createTOpsAreasModel : null
+        map: root.map
+        project: root.project
+        filteredAnnotationModel: root.properties && root.properties.createTOpsAreasModel ? root.properties.createTOpsAreasModel : null
     }
     AnnotationEditPointMarkers {
         objectName: "createOperationPoints"
-        annotationModel: root.properties && root.properties.createTOpsPointsModel ? root.properties.createTOpsPointsModel : null
+        map: root.map
+        project: root.project
+        filteredAnnotationModel: root.properties && root.properties.createTOpsPointsModel ? root.properties.createTOpsPointsModel : null
     }
     AnnotationEditMultiPointMarkers {
         objectName: "createOperationMultiPoints"
-        annotationModel: root.properties && root.properties.createTOpsMultiPointsModel
+        map: root.map
+        project: root.project
+        filteredAnnotationModel: root.properties && root.properties.createTOpsMultiPointsModel
                          ? root.properties.createTOpsMultiPointsModel : null
     }
 }

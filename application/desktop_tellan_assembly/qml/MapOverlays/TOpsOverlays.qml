@@ -81,6 +81,8 @@ Item {
             numberOfVisibleGridCells: root.grid ? root.grid.numberOfVisibleGridCells : Qt.size(0, 0)
             cellSizeInPixels: root.grid ? root.grid.cellSizeInPixels : Qt.size(1, 1)
             gridTransformMatrix: root.grid ? root.grid.transformationMatrix : Qt.matrix4x4()
+            // A back end without a toolbar service (a prescription shown read-only) keeps its zones at
+            // full opacity: there is no opacity slider to raise it, and 0 would leave its map blank.
             shaderOpacity: root.shownBackend ? (root.shownBackend.operationLayer ? root.shownBackend.operationLayer.zonesOpacity : 1)
                           : root.toolbar && root.shown ? root.toolbar.opacity * 0.01 : (root.toolbar ? 0 : 1)
         }
@@ -104,7 +106,6 @@ Item {
             // The brush's outline around the hovered cell while the brush is chosen.
             ShaderEffect {
                 objectName: root.shownBackend ? "" : "topsBrushOutline"
-                opacity: 0.4
                 readonly property size cell: root.grid ? root.grid.cellSizeInPixels : Qt.size(1, 1)
                 readonly property size cells: root.grid ? root.grid.numberOfGridCells : Qt.size(0, 0)
                 x: -cell.width / 2
@@ -133,6 +134,8 @@ Item {
         ShaderBasedGrid {
             objectName: root.shownBackend ? "shownLayerGridLines" : "topsGridLines"
             z: Theme.mapTopsGridZIndex
+            // The lines wait for the zone image: before it has loaded the shader would sample an empty
+            // texture and draw the borders of cells that are not there.
             visible: root.manager !== null && (root.creation === null || root.creation.gridVisible) && root.shown
                      && zones.status === Image.Ready
             gridCellsImage: zones

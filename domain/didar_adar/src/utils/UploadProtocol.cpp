@@ -164,6 +164,8 @@ void postForm(cloud::entities::CloudChannel* channel, QObject* context, const QS
 
 void UploadSchedule::scheduleRetry(QObject* context, int delayMs, std::function<void()> onTimeout)
 {
+    // One retry timer at a time: a second failure report while a retry is pending would start a
+    // second timer and upload the same run twice.
     if (retryScheduled.exchange(true))
         return;
     QTimer::singleShot(delayMs, context, std::move(onTimeout));

@@ -44,7 +44,9 @@ void VadiDuraManager::scheduleUpdate()
 
 void VadiDuraManager::start()
 {
-    // The queue and the connections are touched on the manager's thread only: the start runs there.
+    // The manager lives on a background thread; its queue, timers and connections are touched on
+    // that thread only, so the start is posted there. Running it on the GUI thread would race the
+    // upload callbacks on the queue and create timers on a thread the manager does not live on.
     QMetaObject::invokeMethod(this, [this] { startOnOwnThread(); }, Qt::AutoConnection);
 }
 
@@ -210,6 +212,8 @@ void VadiDuraManager::onRetryTimeout()
     schedule.retryScheduled = false;
     if (currentInput) {
         requeueOrExpire(*currentInput);
+        // The run is back in the queue: keeping it as current too would let a late finish of the
+        // old upload clear a run that is waiting to be uploaded again.
         currentInput.reset();
     }
     scheduleUpdate();

@@ -41,7 +41,9 @@ std::string general6(double value)
 
 // The survey file in the order it is written: the inputs, the master benchmark, the boundary's
 // vertices, the surface model's value range and the grid. The text is kept until the grid is
-// done and only then replaces the output file.
+// done and only then replaces the output file: a failed or cancelled run must not leave a cut-off
+// survey file (or an empty one in place of the previous good file) that a controller would load
+// as a whole field.
 class MultiPlaneWriter {
 public:
     explicit MultiPlaneWriter(const Input& input) : input(input), file(input.outputPath) {}
@@ -214,9 +216,9 @@ Outcome writeTrimbleMultiPlane(const Input& input, const std::function<bool(floa
             return Outcome::FAILED;
         CORV_LOG(corv::log::Info) << "TrimbleMultiPlaneConverter: generation finished.";
         return Outcome::SUCCESS;
-    } catch (const std::exception& e) {
+    } catch (const std::exception&) {
         CORV_LOG(corv::log::Critical) << "TrimbleMultiPlaneConverter: could not open dsm layer: "
-                                      << input.dsmPath.toStdString() << " (" << e.what() << ")";
+                                      << input.dsmPath.toStdString();
         return Outcome::FAILED;
     }
 }
@@ -230,9 +232,9 @@ bool MultiPlaneFile::openInputs()
     try {
         writer = std::make_unique<MultiPlaneWriter>(input);
         return writer->openInputs();
-    } catch (const std::exception& e) {
+    } catch (const std::exception&) {
         CORV_LOG(corv::log::Critical) << "TrimbleMultiPlaneConverter: could not open dsm layer: "
-                                      << input.dsmPath.toStdString() << " (" << e.what() << ")";
+                                      << input.dsmPath.toStdString();
         writer.reset();
         return false;
     }

@@ -61,7 +61,7 @@ bool TrimbleMultiPlaneConverter::writeMasterBenchmark(WorkflowTask&)
 {
     core::geometry::GeometryGroup points;
     const ResultWrapper read = fileService::readShapefile(benchmark, points, false);
-    if ((read != application::Result::SUCCESS && read != application::Result::INCOMPLETE) || points.empty())
+    if (read != application::Result::SUCCESS || points.empty())
         return false;
     file->setBenchmark(points.front().point);
     return file->writeMasterBenchmark();
@@ -97,7 +97,8 @@ bool TrimbleMultiPlaneConverter::writeGrid(WorkflowTask& task)
 void TrimbleMultiPlaneConverter::onWorkflowFinished()
 {
     CORV_LOG(corv::log::Info) << "TrimbleMultiPlaneConverter: generation finished.";
-    // The file of a run stopped before its grid was done is dropped here.
+    // The file of a run stopped before its grid was done is dropped here, uncommitted: the
+    // previous output stays as it was instead of a partly written survey.
     file.reset();
     const application::Result result = conversion ? conversion->report().result() : application::Result::FAILED;
     emit generationFinished(result == application::Result::SUCCESS || result == application::Result::CANCELLED);

@@ -6,6 +6,8 @@
 
 namespace kwsatellite::services {
 
+// The listener watches the project without keeping it alive (a guarded pointer): holding it
+// would keep a closed project, its layers and files open for as long as the satellite screens live.
 BoundaryChangeListener::BoundaryChangeListener(Project* project, QObject* parent) : QObject(parent), m_project(project)
 {
     if (project)

@@ -68,7 +68,9 @@ void BoundaryCreationModeBackend::enterBoundaryCreationState(application::Projec
     }
     BoundaryBackend* backend = project->boundaryBackend();
     if (!backend) {
-        // Nothing could be connected: the drawing would never end, so the satellite screens return.
+        // Nothing could be connected, so no editingFinished would ever end the mode: staying in
+        // BOUNDARY would leave the user in a drawing mode with no way out; the satellite screens
+        // return instead.
         CORV_LOG(corv::log::Error) << kLog << "Missing boundaryBackend.";
         project->setProjectState(application::ProjectState::SATELLITE_IMPORT);
         return;
@@ -97,10 +99,15 @@ void BoundaryCreationModeBackend::exitBoundaryCreationState()
     const auto project = ProjectService::instance()->currentProject();
     if (!project) {
         CORV_LOG(corv::log::Error) << kLog << "Missing project.";
+        // The project has gone (closed while drawing): its handler and status message are
+        // released here, or the handler would keep a dangling back end and the status would
+        // stay on screen over the next project.
         releaseMessageHandler();
         setStatusMessageCode(statusMessage::Code::NONE);
         return;
     }
+    // The back end the mode set up at entry is the one restored: the project's current one may be
+    // another (a reload), which would keep holes and trim off on the one that was drawing.
     BoundaryBackend* backend = m_backend ? m_backend.data() : project->boundaryBackend();
     if (!backend)
         CORV_LOG(corv::log::Error) << kLog << "Missing boundaryBackend.";
@@ -112,6 +119,8 @@ void BoundaryCreationModeBackend::exitBoundaryCreationState()
         backend->setAddingHolesDisabled(false);
         backend->setTrimEnabled(true);
     }
+    // Set only when it changes: the state reaction would otherwise run the satellite screens'
+    // entry a second time.
     if (project->projectState() != application::ProjectState::SATELLITE_IMPORT)
         project->setProjectState(application::ProjectState::SATELLITE_IMPORT);
 }

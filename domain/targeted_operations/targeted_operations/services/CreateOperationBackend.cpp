@@ -505,6 +505,8 @@ void CreateOperationBackend::initCreateGeometriesModels()
     m_combinedModel = new AnnotationCombinedModel(this);
     m_annotationsModel = new CheckableItemModel(this);
     m_combinedModel->addModel(m_annotationCopies);
+    // Connected once for the back end's life: connecting on every choice of source layer would
+    // stack connections and run the handler once per earlier choice.
     connect(m_annotationsModel, &CheckableItemModel::itemCheckedChanged, this,
             &CreateOperationBackend::onAnnotationCheckedChanged);
     const auto refilter = [this] { emit m_combinedModel->layoutChanged(); };
@@ -599,9 +601,8 @@ void CreateOperationBackend::moveCheckedAnnotationsIntoLayer()
     if (!model)
         return;
     for (const QUuid& id : std::as_const(m_checkedAnnotations))
-        if (m_annotationCopies->itemById(id))
-            if (LayerItem* item = m_annotationCopies->takeItem(id))
-                model->addItem(item);
+        if (LayerItem* item = m_annotationCopies->takeItem(id))
+            model->addItem(item);
     m_annotationCopies->clear();
 }
 

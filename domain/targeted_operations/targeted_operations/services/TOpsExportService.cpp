@@ -99,7 +99,7 @@ TOpsExportService::TOpsExportService(std::unique_ptr<entities::TOpsExportData> i
       temporaryFolder(ApplicationPaths::systemTempPath() + QStringLiteral("-tops-export-XXXXXX"))
 {
     if (temporaryFolder.isValid())
-        qDebug().noquote() << "TOpsExportService: Using temporary folder " + temporaryFolder.path();
+        CORV_LOG(corv::log::Debug) << ("TOpsExportService: Using temporary folder " + temporaryFolder.path()).toStdString();
     else
         CORV_LOG(corv::log::Error) << "TOpsExportService: Failed to create temporary directory for export";
 }
@@ -191,8 +191,10 @@ void TOpsExportService::finishAtOnce(const QString& message)
 
 void TOpsExportService::exportOperation()
 {
+    // One export at a time: a second run would rebuild the writers and the workflow under the
+    // running one and write into the same temporary folder, mixing the two exports' files.
     if (workflow && workflow->isRunning()) {
-        qWarning().noquote() << "TOpsExportService: an export is still running";
+        CORV_LOG(corv::log::Warning) << "TOpsExportService: an export is still running";
         return;
     }
     // Nothing may be written or deleted outside a folder of our own.
@@ -200,6 +202,8 @@ void TOpsExportService::exportOperation()
         finishAtOnce(tr("The export could not create its temporary folder."));
         return;
     }
+    // A type without writers would run an empty workflow and report an export that wrote nothing
+    // as a success.
     if (!supportsExportType(data->exportType)) {
         finishAtOnce(tr("This export type is not available."));
         return;
@@ -254,10 +258,15 @@ bool TOpsExportService::copyResultToDestination(WorkflowTask& task)
         task.messages().append(fileService::errorMessage(fileService::FileErrorKind::COPY_DIRECTORY, target));
         return false;
     };
+    // The destination must exist: a folder chosen earlier on a drive that has since gone away
+    // would otherwise be recreated under the mount point, and an empty path would land the
+    // export in the working folder, both reported as a successful export.
     if (data->destinationPath.isEmpty() || !QDir(data->destinationPath).exists())
         return failed();
     // The copy goes to a hidden folder beside the export root first (same file system as the
-    // target), so a failed copy leaves nothing in the destination; the files then move into place.
+    // target), so a failed copy (a full disk, a drive pulled out) leaves no half-copied
+    // prescription files that a terminal could read as a whole export; the files then move into
+    // place.
     const QString partial = data->destinationPath + QStringLiteral("/.tops-export-") +
                             QUuid::createUuid().toString(QUuid::WithoutBraces);
     const bool copied =

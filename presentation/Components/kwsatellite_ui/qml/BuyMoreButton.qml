@@ -54,5 +54,6 @@ KwfButton {
             }
         }
     }
+    // An empty link would hand the desktop an empty address to open.
     onClicked: if (String(link) !== "") Qt.openUrlExternally(link)
 }

@@ -86,7 +86,8 @@ Rectangle {
                 color: root.balanceExceeded ? Theme.creditsBackgroundRedColor : Theme.creditBackgroundBlueColor
                 textColor: root.balanceExceeded ? Theme.creditsTextRedColor : Theme.creditsTextBlueColor
             }
-            // Without a cloud no balance comes: a dash instead of a wait that never ends.
+            // Without a configured cloud no balance can ever come: a dash instead of a busy
+            // indicator that would spin for good and tell the user a balance is on its way.
             KwfText {
                 objectName: "balanceUnavailable"
                 visible: purchase.balance <= -1 && !root.cloudConfigured
@@ -106,6 +107,7 @@ Rectangle {
                 Layout.leftMargin: 3
                 Layout.preferredWidth: 20
                 Layout.preferredHeight: 20
+                // Nothing to ask without a cloud: a refresh would only fail again.
                 enabled: root.cloudConfigured
                 isDefault: false
                 toolTip: SatelliteLabels.refreshBalance()
@@ -116,6 +118,7 @@ Rectangle {
     BuyMoreButton {
         id: buyMore
         objectName: "creditsBuyMoreButton"
+        // Without a credits page (no cloud configured) the button would open nothing.
         visible: root.balanceExceeded && String(link) !== ""
         link: purchase.buyMoreUrl
         anchors.right: parent.right

@@ -26,7 +26,7 @@ KwfDialog {
     }
 
     modal: true
-    width: 320 + buyMore.implicitWidth + 2 * contentMargin
+    width: 320 + buyMore.implicitWidth
     padding: contentMargin
     onOpened: content.forceActiveFocus()
 
@@ -190,6 +190,7 @@ KwfDialog {
                 id: buyMore
                 objectName: "dialogBuyMoreButton"
                 link: purchase.buyMoreUrl
+                // Without a credits page (no cloud configured) the button would open nothing.
                 visible: String(link) !== ""
                 Layout.leftMargin: 5
                 Layout.topMargin: 15

@@ -346,10 +346,8 @@ void SnapshotController::onMapViewChanged()
 {
     if (exportWorkflow && exportWorkflow->isRunning())
         return;
-    if (!ignoreMapChanges && type != SnapshotExportType::CURRENT_VIEW) {
+    if (!ignoreMapChanges && type != SnapshotExportType::CURRENT_VIEW)
         setExportType(SnapshotExportType::CURRENT_VIEW);
-        return; // the export-type reaction updates the region
-    }
     updateRegion();
 }
 
@@ -401,6 +399,9 @@ void SnapshotController::onViewport(const QGeoShape& visibleRegion, QSize mapSiz
         const int span = maxSize.width() - minSize.width();
         // Equal limits leave no choice: the one size there is.
         defaultQualityValue = span > 0 ? double(size.width() - minSize.width()) / double(span) * 100.0 : 100.0;
+        // An area narrower than the minimum width (or wider than the maximum) would give a
+        // quality outside the slider's 0..100 and an output size below the smallest image the
+        // generator can make; the first value is held to the slider's range.
         defaultQualityValue = std::clamp(defaultQualityValue, 0.0, 100.0);
         setQuality(defaultQualityValue);
     }
@@ -423,6 +424,8 @@ void SnapshotController::updateRegionFromArea()
 
 void SnapshotController::updateMaxSize(const QGeoRectangle& reference, const QUuid& layerId)
 {
+    // An invalid size is (-1, -1): stored as it is it would make the output-size formula
+    // negative; no size known is kept as (0, 0).
     generator->computeMaximumSize(reference, layerId, [this](QSize s) { maxSize = s.isValid() ? s : QSize(0, 0); });
 }
 

@@ -22,6 +22,8 @@ using tops::common::ToolbarAction;
 QCursor makeFillCursor()
 {
     QPixmap image(QStringLiteral(":/images/targeted_operation/fill_color.svg"));
+    // Without its image (resources not loaded) the cursor would be an empty pixmap, and the
+    // pointer would vanish over the grid; a cross stands in.
     if (image.isNull())
         return QCursor(Qt::CrossCursor);
     const QPixmap mirrored = image.transformed(QTransform::fromScale(-1.01, 1.01), Qt::SmoothTransformation);
@@ -161,6 +163,8 @@ void TopsMouseArea::onPositionChanged(const QPointF& position, Qt::MouseButtons 
         return;
     updateCtrl(modifiers);
     const QSizeF cell = m_render->cellSizeInPixels();
+    // Before the grid is laid out its cells have no size: dividing by it would give an infinite
+    // cell index, cast to an undefined integer and painted.
     if (cell.width() <= 0 || cell.height() <= 0)
         return;
     const QPoint hovered(int(std::floor(position.x() / cell.width())), int(std::floor(position.y() / cell.height())));
@@ -220,7 +224,8 @@ void TopsMouseArea::hoverEnterEvent(QHoverEvent* event)
 void TopsMouseArea::hoverLeaveEvent(QHoverEvent*)
 {
     m_hovered = false;
-    // The brush's outline follows the pointer off the grid.
+    // The brush's outline follows the pointer off the grid: keeping the last cell would leave an
+    // outline on the grid where nothing will be painted.
     if (m_hoveredCell != QPoint(-1, -1)) {
         m_hoveredCell = QPoint(-1, -1);
         emit hoveredGridCellChanged();

@@ -138,7 +138,9 @@ ProjectViewSidebarContent {
 
         Item { Layout.preferredHeight: 4 }
 
-        // What keeps a layer from being made from the map, said when the page opens.
+        // What keeps a layer from being made from the map (no basemap shown, no tile address
+        // configured), said when the page opens: without it the create button is simply
+        // disabled and the user is not told why.
         Text {
             objectName: "basemapProblemText"
             Layout.fillWidth: true

@@ -10,7 +10,7 @@ import com.kwarel.CommonUI
 ReportDialog {
     id: root
     objectName: "vadudOravurovOtherCropDialog"
-    title: "Vadud Oravurov"
+    title: qsTr("Vadud Oravurov")
 
     // The open project's field report service (null while there is none).
     readonly property var reportService: AppManager.currentProject && AppManager.currentProject.customProperties

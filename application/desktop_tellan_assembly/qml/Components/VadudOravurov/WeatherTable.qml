@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Qt5Compat.GraphicalEffects
 import Theme
 
 // The monthly weather of a report: one equal column per weather column, a header with the
@@ -50,6 +51,8 @@ Item {
                                 visible: modelData.icon !== ""
                                 source: modelData.icon
                                 sourceSize: Qt.size(22, 22)
+                                layer.enabled: visible
+                                layer.effect: ColorOverlay { color: Theme.foregroundColor }
                             }
                         }
                     }

@@ -48,7 +48,6 @@ ProjectViewSidebarContent {
             model: root.boundaries
             textRole: "displayName"
             currentIndex: root.boundaries ? root.boundaries.selectedProxyIndex : -1
-            displayText: currentIndex < 0 ? qsTr("No boundary") : currentText
             onActivated: function(row) {
                 if (!root.boundaries)
                     return
@@ -89,6 +88,8 @@ ProjectViewSidebarContent {
                 width: ListView.view.width
                 text: model.name
                 checked: model.checked
+                // A row its model marks disabled cannot be ticked: a layer the model refuses would
+                // otherwise be handed to the trim and fail there after the others were cut.
                 enabled: model.enabled === undefined || model.enabled
                 font: Theme.normal12
                 onToggled: {
