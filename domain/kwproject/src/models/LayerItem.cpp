@@ -43,6 +43,8 @@ void LayerItem::setGeometry(GeometryItem* value) { storeGeometry(value); }
 
 void LayerItem::storeGeometry(GeometryItem* value)
 {
+    // Handed the geometry it already holds: scheduling it for deletion and then storing it would
+    // leave the item pointing at a deleted object (a use after free at the next event loop turn).
     if (geometryItem == value)
         return;
     if (GeometryItem* old = geometryItem) {
