@@ -146,6 +146,8 @@ EditableLayerItem::EditableLayerItem(const QString& name, const QGeoCoordinate& 
 
 void EditableLayerItem::setGeometry(GeometryItem* value)
 {
+    // Handed its own geometry: copying it and then deleting the given one would delete the copy's
+    // source while the item still holds it (a use after free), so nothing changes.
     if (value == LayerItem::geometry())
         return;
     storeGeometry(value ? new EditableGeometryItem(*value) : nullptr);
