@@ -119,6 +119,10 @@ QImage compositeRgbToQImage(const image::Image<std::uint8_t>& source, const Fals
     for (auto& b : rgb.bands())
         b.pixels.setZero();
     image::applyFalseColorComposite(source, rgb, composite);
+    // Red, green and blue come from the new image's own Red, Green and Blue bands (0, 1, 2). Taking
+    // them at the positions of the source's display bands would read past the three bands for a
+    // source whose colours do not lead (Alpha first: positions 1, 2, 3), and swap the colours of a
+    // BGR source.
     return rgbaFromBands(rgb.band(0).pixels.data(), rgb.band(1).pixels.data(), rgb.band(2).pixels.data(), alpha,
                          source.rows(), source.cols());
 }
