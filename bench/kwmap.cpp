@@ -131,7 +131,7 @@ void BM_VisibleWindowReadAndConvert(benchmark::State& state)
     const auto request = viewWindow(reader);
     for (auto _ : state) {
         auto image = reader.readInterleavedRgba(request);
-        const QImage q = ImageConverter::toQImage(image->releaseImage(), {}, 0, 0, true);
+        const QImage q = ImageConverter::toQImage(*image->image(), {}, 0, 0, true);
         benchmark::DoNotOptimize(q.constBits());
     }
     state.counters["peak_MiB"] = peakMiB();

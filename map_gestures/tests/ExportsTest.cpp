@@ -84,15 +84,13 @@ TEST(GeoGesturesExports, TheProgramsImportsAreThere)
         EXPECT_TRUE(names.count(name)) << name;
     EXPECT_TRUE(names.count("createTouchPointFromMouseEvent(QMouseEvent*, QEventPoint::State)"));
     EXPECT_TRUE(names.count("validateTouchAngleForTilting(double)"));
-    EXPECT_TRUE(names.count("geogestures::libraryName()"));
     EXPECT_TRUE(names.count("QGeoMapPinchEvent::staticMetaObject"));
 
     // Nothing else: no map-view, Qt or standard-library symbol is re-exported.
     const std::string allowed[] = {"QQuickGeoMapGestureArea::", "QGeoMapPinchEvent::",
                                    "non-virtual thunk to QQuickGeoMapGestureArea::",
                                    "vtable for Q", "typeinfo for Q", "typeinfo name for Q",
-                                   "createTouchPointFromMouseEvent(", "validateTouchAngleForTilting(",
-                                   "geogestures::libraryName()"};
+                                   "createTouchPointFromMouseEvent(", "validateTouchAngleForTilting("};
     for (const std::string& name : names) {
         bool ok = name.rfind("GEOGESTURES", 0) == 0; // the version node
         for (const std::string& prefix : allowed)
@@ -102,9 +100,4 @@ TEST(GeoGesturesExports, TheProgramsImportsAreThere)
                  name.find("QGeoMapPinchEvent") != std::string::npos;
         EXPECT_TRUE(ok) << "exported: " << name;
     }
-}
-
-TEST(GeoGesturesExports, LibraryName)
-{
-    EXPECT_STREQ(geogestures::libraryName(), "GeoGestures");
 }

@@ -268,7 +268,7 @@ void ApplicationFacade::init()
 
 QObject* ApplicationFacade::mapSettings() const { return MapSettings::instance(); }
 
-QObject* ApplicationFacade::measurementSystemHelper() const { return MeasurementSystemHelper::instance(); }
+MeasurementSystemHelper* ApplicationFacade::measurementSystemHelper() const { return MeasurementSystemHelper::instance(); }
 
 QObject* ApplicationFacade::currentProject() const { return m_projects ? m_projects->currentProjectObject() : nullptr; }
 

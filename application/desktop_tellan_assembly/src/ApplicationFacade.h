@@ -8,6 +8,7 @@
 #include "core/ProgressBackend.h"
 #include "core/StatusMessageService.h"
 #include "dashboard/Dashboard.h"
+#include "kwproject/helpers/MeasurementSystemHelper.h"
 #include "desktop_common/archives/ProjectsIOBackend.h"
 #include "localization/LocalizationService.h"
 #include "login/LoginManager.h"
@@ -85,7 +86,7 @@ class ApplicationFacade : public QObject {
     Q_PROPERTY(QObject* authProvider READ authProviderObject CONSTANT)
     Q_PROPERTY(QObject* overlayController READ overlayController CONSTANT)
     Q_PROPERTY(QObject* mediaController READ mediaController CONSTANT)
-    Q_PROPERTY(QObject* measurementSystemHelper READ measurementSystemHelper NOTIFY measurementSystemHelperChanged)
+    Q_PROPERTY(MeasurementSystemHelper* measurementSystemHelper READ measurementSystemHelper NOTIFY measurementSystemHelperChanged)
     // The account's usage report; none in this build (the report page says so).
     Q_PROPERTY(QObject* userStaticDataController READ userStaticDataController CONSTANT)
     Q_PROPERTY(bool cloudConfigured READ cloudConfigured CONSTANT)
@@ -114,7 +115,7 @@ public:
     Dashboard* dashboard() const { return m_dashboard; }
     projectsIO::ProjectsIOBackend* projectsIOBackend() const { return m_projectsIOBackend; }
     QObject* mapSettings() const;
-    QObject* measurementSystemHelper() const;
+    MeasurementSystemHelper* measurementSystemHelper() const;
     QObject* overlayController() const { return m_overlayController; }
     QObject* mediaController() const { return m_mediaController; }
     QObject* userStaticDataController() const { return nullptr; }

@@ -238,7 +238,9 @@ public:
                 }
                 if (!item)
                     return;
-                const QImage picture = ImageConverter::toQImage(geolocated->releaseImage(), {}, 0.0f, 0.0f, false);
+                const QImage picture = geolocated->image()
+                                           ? ImageConverter::toQImage(*geolocated->image(), {}, 0.0f, 0.0f, false)
+                                           : QImage();
                 if (image && !picture.isNull())
                     image(*item, picture);
             });

@@ -119,6 +119,10 @@ QImage compositeRgbToQImage(const image::Image<std::uint8_t>& source, const Fals
     for (auto& b : rgb.bands())
         b.pixels.setZero();
     image::applyFalseColorComposite(source, rgb, composite);
+    // Red, green and blue come from the new image's own Red, Green and Blue bands (0, 1, 2). Taking
+    // them at the positions of the source's display bands would read past the three bands for a
+    // source whose colours do not lead (Alpha first: positions 1, 2, 3), and swap the colours of a
+    // BGR source.
     return rgbaFromBands(rgb.band(0).pixels.data(), rgb.band(1).pixels.data(), rgb.band(2).pixels.data(), alpha,
                          source.rows(), source.cols());
 }
@@ -185,21 +189,6 @@ QImage ImageConverter::toQImage(const image::ImageBase& image, FalseColorComposi
         CORV_LOG(log::Error) << "Failed to convert to QImage: " << e.what();
     }
     return {};
-}
-
-QImage ImageConverter::toQImage(std::unique_ptr<image::ImageBase> image, FalseColorCompositeData composite,
-                                float minValue, float maxValue, bool packedRgba, std::int32_t option)
-{
-    auto* packed = dynamic_cast<image::Image<std::int32_t>*>(image.get());
-    if (!packedRgba || !packed || packed->bandCount() != 1 || !composite.empty() || packed->rows() == 0 ||
-        packed->cols() == 0 || packed->cols() > std::numeric_limits<int>::max() / 4)
-        return image ? toQImage(*image, std::move(composite), minValue, maxValue, packedRgba, option) : QImage();
-    image.release();
-    const auto* data = reinterpret_cast<const uchar*>(packed->band(0).pixels.data());
-    // The QImage owns the image from here on and frees it with its last copy.
-    return QImage(data, static_cast<int>(packed->cols()), static_cast<int>(packed->rows()),
-                  static_cast<qsizetype>(packed->cols()) * 4, QImage::Format_RGBA8888,
-                  [](void* owned) { delete static_cast<image::Image<std::int32_t>*>(owned); }, packed);
 }
 
 image::Image<std::uint8_t> ImageConverter::fromRgbaQImage(const QImage& picture)

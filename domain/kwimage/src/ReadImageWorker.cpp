@@ -101,7 +101,7 @@ readImage::Result ReadImageWorker::read(const MapImageReadRequest& request)
                 request.equalizationMode == ColorMapEqualizationMode::ENABLED, 256);
             image = ImageConverter::toQImage(coloured, {}, request.displayMin, request.displayMax, packed);
         } else {
-            image = ImageConverter::toQImage(geolocated->releaseImage(), request.falseColorComposite,
+            image = ImageConverter::toQImage(*geolocated->image(), request.falseColorComposite,
                                              request.displayMin, request.displayMax, packed);
         }
         if (image.isNull()) {

@@ -116,6 +116,8 @@ void forEachCellBatched(const ImageBase& image, const TileRect& tile, std::pair<
                         const std::function<void(const std::vector<CellData>&)>& batch)
 {
     const auto [sr, sc] = cellSizes(tile, gridSize, cellCount);
+    // A batch size of 0 (a caller's function returning 0 for very tall cells) would never flush the
+    // buffer and hand back no cell at all; one cell per batch is the smallest batch that makes progress.
     const std::size_t size = std::max<std::size_t>(1, batchSize(sr));
     if (sr == 0 || sc == 0 || gridSize.first == 0 || gridSize.second == 0)
         throw std::runtime_error("cell size or grid size invalid");

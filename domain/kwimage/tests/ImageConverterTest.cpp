@@ -133,25 +133,18 @@ TEST(ImageConverter, RgbaPictureRoundTrip)
     EXPECT_EQ(back.pixel(1, 0), picture.pixel(1, 0));
 }
 
-TEST(ImageConverter, PackedImagesAreTakenOverWithoutACopy)
+TEST(ImageConverter, PackedPixelsAreCopiedAndOutliveTheirImage)
 {
     auto packed = std::make_unique<image::Image<std::int32_t>>();
     packed->resize(1, 2, 3, true);
     packed->band(0).pixels.setConstant(static_cast<std::int32_t>(0xff302010u));
-    const auto* pixels = packed->band(0).pixels.data();
-    QImage taken = ImageConverter::toQImage(std::move(packed), {}, 0, 0, true);
+    const QImage taken = ImageConverter::toQImage(*packed, {}, 0, 0, true);
+    packed.reset(); // the picture holds its own rows
     ASSERT_EQ(taken.size(), QSize(3, 2));
-    EXPECT_EQ(reinterpret_cast<const void*>(taken.constBits()), reinterpret_cast<const void*>(pixels));
+    EXPECT_EQ(taken.format(), QImage::Format_RGBA8888);
     EXPECT_EQ(taken.constScanLine(1)[8], 0x10);
-    // A copy that is changed detaches; the original keeps its pixels.
-    QImage changed = taken;
-    changed.setPixel(0, 0, qRgba(1, 2, 3, 4));
-    EXPECT_EQ(taken.constScanLine(0)[0], 0x10);
-    // Other images go the copying way.
-    auto rgb = std::make_unique<image::Image<std::uint8_t>>(
-        makeImage<std::uint8_t>({BandType::Red, BandType::Green, BandType::Blue}, 1, 1, 9));
-    EXPECT_EQ(qRed(ImageConverter::toQImage(std::move(rgb), {}, 0, 0, false).pixel(0, 0)), 9);
-    EXPECT_TRUE(ImageConverter::toQImage(std::unique_ptr<image::ImageBase>(), {}, 0, 0, true).isNull());
+    EXPECT_EQ(taken.constScanLine(1)[9], 0x20);
+    EXPECT_EQ(taken.constScanLine(1)[11], 0xff);
 }
 
 // The conversions checked pixel for pixel against straightforward per-pixel forms built from the

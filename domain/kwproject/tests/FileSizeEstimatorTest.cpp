@@ -57,7 +57,7 @@ TEST_F(FileSizeEstimatorTest, JpegRatioBesideOpenCvAndEstimates)
     corv::imageio::GeoTiffRegionReader reader(image->sourcePath().toStdString());
     auto read = reader.read(reader.requestForMaxMegapixels(0.1));
     ASSERT_TRUE(read && read->image());
-    const QImage picture = ImageConverter::toQImage(read->releaseImage(), {}, 0.0f, 0.0f, false)
+    const QImage picture = ImageConverter::toQImage(*read->image(), {}, 0.0f, 0.0f, false)
                                .convertToFormat(QImage::Format_RGB888);
     cv::Mat rgb(picture.height(), picture.width(), CV_8UC3, const_cast<uchar*>(picture.constBits()),
                 static_cast<size_t>(picture.bytesPerLine()));

@@ -80,6 +80,9 @@ TEST_F(MeasurementSystemHelperTest, ScaleBarLegendsAndCoordinates)
     EXPECT_EQ(helper->formatLegendValue(123456, application::LegendType::NONE), QString("1.23e+05"));
     EXPECT_EQ(helper->formatLegendValue(123456, application::LegendType::NONE, true), QString("123456.000"));
     EXPECT_EQ(helper->formatLegendValue(3.048, application::LegendType::LENGTH), QString("10.000 ft"));
+    // Only a large positive value switches to 'g'; a large negative one keeps its decimals.
+    EXPECT_EQ(helper->formatLegendValue(-12345, application::LegendType::NONE), QString("-12345.000"));
+    EXPECT_EQ(helper->formatLegendValue(9999.4, application::LegendType::NONE), QString("9999.400"));
     EXPECT_DOUBLE_EQ(helper->legendValueFromMeasurementUnits(10.0, application::LegendType::LENGTH), 3.048);
 
     const QGeoCoordinate point(46.8423, -91.9943, 300.0);

@@ -609,7 +609,7 @@ bool ShareToCloudBackend::convertAttachmentTask(const QStringList& sourceAndTarg
     std::unique_ptr<corv::image::ImageBase> image = corv::imageio::readTiff(source.toStdString(), false);
     if (!image)
         return false;
-    const QImage shown = ImageConverter::toQImage(std::move(image), {}, 0.0f, 0.0f, false);
+    const QImage shown = ImageConverter::toQImage(*image, {}, 0.0f, 0.0f, false);
     return !shown.isNull() && shown.save(target, "PNG", 100);
 }
 

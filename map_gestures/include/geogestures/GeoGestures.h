@@ -7,10 +7,3 @@
 #else
 #define GEOGESTURES_EXPORT Q_DECL_IMPORT
 #endif
-
-namespace geogestures {
-
-// The library's name as the program reports it among its components.
-GEOGESTURES_EXPORT const char* libraryName();
-
-} // namespace geogestures

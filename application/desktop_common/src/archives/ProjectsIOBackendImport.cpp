@@ -58,6 +58,8 @@ struct ProjectsIOBackend::OperationData {
     {
         const ImportedProject& project = importedProjects.at(index);
         CORV_LOG(corv::log::Debug) << "ProjectsIOBackend: migrating " << index << " out of " << importedProjects.size();
+        // A back end built without a migration service (headless import, tests) would otherwise
+        // call through a null pointer; the imported project is then kept as it was unpacked.
         if (project.skipMigration || !backend->m_migrationService)
             onProjectMigrated(project.id, true);
         else
@@ -230,6 +232,7 @@ void ProjectsIOBackend::migrateSingleImport(WorkflowTask& task)
         return;
     }
     const ImportedProject project = m_importedProjects.first();
+    // No migration service: nothing to migrate through (a null call otherwise); the import stands.
     if (!m_migrationService) {
         task.finish(true);
         return;

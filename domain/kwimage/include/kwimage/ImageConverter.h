@@ -18,12 +18,6 @@ public:
                            corv::falseColorComposite::FalseColorCompositeData composite, float minValue,
                            float maxValue, bool packedRgba, std::int32_t option = 0);
 
-    // The same, taking the image over: packed pixels without a composite become the QImage's
-    // buffer as they are, without a copy.
-    static QImage toQImage(std::unique_ptr<corv::image::ImageBase> image,
-                           corv::falseColorComposite::FalseColorCompositeData composite, float minValue,
-                           float maxValue, bool packedRgba, std::int32_t option = 0);
-
     // The inverse for RGBA pictures: bands Red, Green, Blue, Alpha of the picture's size.
     static corv::image::Image<std::uint8_t> fromRgbaQImage(const QImage& image);
 };

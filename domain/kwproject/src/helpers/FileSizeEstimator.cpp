@@ -82,7 +82,7 @@ void FileSizeEstimator::measureCompressionRatio(const QUuid& layerId, const QStr
         corv::imageio::GeoTiffRegionReader reader(path.toStdString());
         auto read = reader.read(reader.requestForMaxMegapixels(orthomosaic ? 0.1 : 0.2));
         if (read && read->image()) {
-            const QImage picture = ImageConverter::toQImage(read->releaseImage(), {}, 0.0f, 0.0f, false);
+            const QImage picture = ImageConverter::toQImage(*read->image(), {}, 0.0f, 0.0f, false);
             if (stopping)
                 return;
             QByteArray bytes;

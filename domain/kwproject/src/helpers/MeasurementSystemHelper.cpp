@@ -289,7 +289,7 @@ QString MeasurementSystemHelper::formatLegendValue(double value, application::Le
                                                    bool useFixedPointFormat, int precision) const
 {
     const double shown = legendValueToMeasurementUnits(value, valueType);
-    const bool general = !useFixedPointFormat && std::fabs(std::round(shown)) >= 10000.0;
+    const bool general = !useFixedPointFormat && std::round(shown) >= 10000.0;
     const QString text = QLocale().toString(shown, general ? 'g' : 'f', precision);
     const QString unit = legendUnitsText(valueType);
     return unit.isEmpty() ? text : withSpace(text, unit);

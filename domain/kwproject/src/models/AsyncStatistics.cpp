@@ -305,7 +305,12 @@ AbstractAsyncStatistics::Functor AnnotationAsyncStatistics::makeCalculationFunct
     auto* layer = qobject_cast<ImageLayer*>(source());
     if (!layer || !item || !item->geometry())
         return [] { return application::Measurement(); };
+    // The layer, its file, the geometry and the colour range are read here, on the owner's thread,
+    // and the function works on copies: the pool thread must not read these objects while the
+    // window edits or deletes them (a data race, and a crash when the item goes away mid-run).
     const QString fileName = layer->fileName();
+    // The file name comes from the project file: a name with ".." or an absolute path would make
+    // the statistics read a raster outside the data folder, so such a name gives no measurement.
     if (!fileService::isSafeRelativePath(ApplicationPaths::projectsDataPath(), fileName)) {
         CORV_LOG(corv::log::Warning) << "AnnotationAsyncStatistics: refusing layer file outside the data folder: "
                                      << fileName.toStdString();

@@ -43,6 +43,8 @@ void LayerItem::setGeometry(GeometryItem* value) { storeGeometry(value); }
 
 void LayerItem::storeGeometry(GeometryItem* value)
 {
+    // Handed the geometry it already holds: scheduling it for deletion and then storing it would
+    // leave the item pointing at a deleted object (a use after free at the next event loop turn).
     if (geometryItem == value)
         return;
     if (GeometryItem* old = geometryItem) {
@@ -144,6 +146,8 @@ EditableLayerItem::EditableLayerItem(const QString& name, const QGeoCoordinate& 
 
 void EditableLayerItem::setGeometry(GeometryItem* value)
 {
+    // Handed its own geometry: copying it and then deleting the given one would delete the copy's
+    // source while the item still holds it (a use after free), so nothing changes.
     if (value == LayerItem::geometry())
         return;
     storeGeometry(value ? new EditableGeometryItem(*value) : nullptr);

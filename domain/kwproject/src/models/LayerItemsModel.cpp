@@ -102,6 +102,7 @@ void LayerItemsModel::release(LayerItem* item)
 
 void LayerItemsModel::addItem(LayerItem* item)
 {
+    // A null item (a failed read or copy) would be a row whose every role dereferences null.
     if (!item)
         return;
     const int row = static_cast<int>(items.size());
@@ -115,6 +116,8 @@ void LayerItemsModel::addItem(LayerItem* item)
 
 void LayerItemsModel::addItems(const QList<LayerItem*>& newItems)
 {
+    // Null entries are dropped for the same reason as in addItem: each would be a row that crashes
+    // the first view reading it.
     QList<LayerItem*> valid;
     for (LayerItem* item : newItems)
         if (item)

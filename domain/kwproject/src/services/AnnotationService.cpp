@@ -28,7 +28,9 @@ struct Reference {
 // The attachment references of every feature, or nothing when the file cannot be read.
 std::optional<QList<Reference>> references(const QString& filePath)
 {
-    // Attributes only; a file that cannot be parsed is logged by the file service.
+    // Attributes only: the references live in the attribute table, and a feature whose geometry is
+    // damaged still names its attachments, so they are listed (and archived) instead of lost from
+    // the project's file list. A file that cannot be parsed is logged by the file service.
     core::geometry::GeometryGroup metadata;
     if (fileService::readShapefileMetaData(filePath, metadata) != application::Result::SUCCESS) {
         return std::nullopt;
@@ -51,6 +53,9 @@ std::optional<QList<Reference>> references(const QString& filePath)
             if (path.startsWith(QLatin1String("qrc:"))) {
                 continue; // a resource, not a file of the project
             }
+            // The path comes from the shapefile: "..", a drive colon or a leading backslash would point
+            // outside the data folder, and listing, counting or archiving it would read (or pack)
+            // a file the project does not own; only plain relative paths are taken below the folder.
             if (!AnnotationHelper::isSafeAttachmentPath(path)) {
                 qWarning().noquote() << "Annotation attachment " + path + " is not in data folder, unable to list it.";
                 continue;

@@ -173,7 +173,7 @@ bool SnapshotService::renderSnapshot(const Task& task)
         CORV_LOG(corv::log::Error) << kLog << "Could not read GeolocatedImage " << plain(task.layerId);
         return false;
     }
-    const QImage picture = ImageConverter::toQImage(read->releaseImage(), task.composite, 0.0f, 0.0f, false)
+    const QImage picture = ImageConverter::toQImage(*read->image(), task.composite, 0.0f, 0.0f, false)
                                .scaled(512, 512, Qt::KeepAspectRatio, Qt::FastTransformation);
     // Several renderings may write the snapshot the dashboard reads: each writes its own file beside
     // it and renames it into place.

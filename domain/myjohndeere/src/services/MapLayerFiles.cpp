@@ -292,7 +292,7 @@ void ItemUploadManager::convertMapLayerFileResourceTask(WorkflowTask& task)
         // out, so they keep 0..255.
         const float minimum = orthomosaic ? opened->displayMinValue() : 0.0f;
         const float maximum = orthomosaic ? opened->displayMaxValue() : 255.0f;
-        const QImage picture = ImageConverter::toQImage(std::move(image), {}, minimum, maximum, false);
+        const QImage picture = image ? ImageConverter::toQImage(*image, {}, minimum, maximum, false) : QImage();
         if (picture.isNull() || !picture.save(entry->tempFilePath())) {
             task.finish(false);
             return;

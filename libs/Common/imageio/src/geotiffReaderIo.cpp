@@ -347,8 +347,11 @@ std::unique_ptr<image::ImageBase> TiffReader::readImpl(std::int64_t top, std::in
     }
     if ((width != cols || height != rows) && !hasOverviews())
         CORV_LOG(corv::log::Warning) << "No overviews on scaled read of " << d.path;
-    if (rows == 0 || cols == 0)
+    if (rows == 0 || cols == 0) {
+        // An empty read still gets its bands typed and its Garbage bands dropped, as every read does.
+        applyBandInfos(*image, bandInfos());
         return image;
+    }
     {
         std::lock_guard lock(d.readMutex);
         if (packedRgba) {
@@ -394,7 +397,7 @@ std::unique_ptr<image::ImageBase> TiffReader::readImpl(std::int64_t top, std::in
                 if (p[k] == value)
                     p[k] = std::numeric_limits<float>::quiet_NaN();
         }
-    } else if (d.noDataAlpha) {
+    } else {
         image::MaskMatrix mask;
         bool any = false;
         image::visitImage(*image, [&](auto& typed) {
@@ -410,8 +413,15 @@ std::unique_ptr<image::ImageBase> TiffReader::readImpl(std::int64_t top, std::in
                 maskEqual(typed.band(static_cast<std::size_t>(i)).pixels, static_cast<T>(*nd), mask);
             }
         });
-        if (any)
+        // With the Alpha of no-data the mask makes that band before the band list names it; a file
+        // whose band list already has an Alpha band gets the mask after the list has typed that band,
+        // so its no-data pixels are transparent too instead of left opaque.
+        if (any && d.noDataAlpha)
             image->applyMask(mask, false);
+        applyBandInfos(*image, bandInfos());
+        if (any && !d.noDataAlpha)
+            image->applyMask(mask, false);
+        return image;
     }
     applyBandInfos(*image, bandInfos());
     return image;

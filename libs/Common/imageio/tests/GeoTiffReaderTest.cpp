@@ -221,6 +221,40 @@ TEST_F(GeoTiffReaderTest, IntegerNoDataBecomesAlphaAndBandTypesStay)
     EXPECT_EQ(outside.read()->bandCount(), 3u);
 }
 
+TEST_F(GeoTiffReaderTest, IntegerNoDataMasksAnAlphaBandTheFileAlreadyHas)
+{
+    RasterSpec spec;
+    spec.bands = 4;
+    spec.colourInterpretations = {GCI_RedBand, GCI_GreenBand, GCI_BlueBand, GCI_AlphaBand};
+    spec.noData = {0, 0, 0};
+    writeRaster(path("rgba_nd.tif"), spec, [](int band, int row, int col) {
+        if (band == 3)
+            return 255.0;
+        return (band == 0 && row == 5 && col == 7) ? 0.0 : 20.0 + band;
+    });
+    imageio::GeoTiffReader reader(path("rgba_nd.tif"));
+    EXPECT_FALSE(reader.noDataAlpha()); // the file's own Alpha band takes the mask
+    auto image = reader.read();
+    ASSERT_TRUE(image);
+    EXPECT_EQ(typesOf(*image), (std::vector<BandType>{BandType::Red, BandType::Green, BandType::Blue, BandType::Alpha}));
+    const auto& typed = image::imageCast<std::uint8_t>(*image);
+    EXPECT_EQ(typed.band(3).pixels(5, 7), 0);
+    EXPECT_EQ(typed.band(3).pixels(5, 8), 255);
+    EXPECT_EQ(typed.band(0).pixels(5, 8), 20);
+}
+
+TEST_F(GeoTiffReaderTest, EmptyReadStillTypesItsBands)
+{
+    RasterSpec spec;
+    spec.bands = 3;
+    spec.colourInterpretations = {GCI_RedBand, GCI_GreenBand, GCI_BlueBand};
+    writeRaster(path("empty_read.tif"), spec, gradient);
+    imageio::GeoTiffReader reader(path("empty_read.tif"));
+    auto image = reader.read(0, 0, 0, 0, 1.0);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(typesOf(*image), (std::vector<BandType>{BandType::Red, BandType::Green, BandType::Blue}));
+}
+
 TEST_F(GeoTiffReaderTest, FloatNoDataBecomesNaN)
 {
     auto image = makeTestImage<float>(5, 5, {BandType::Dsm}, gradient);

@@ -264,6 +264,9 @@ Result<void> writeContainer(const ViewContainer& container, const std::string& p
     }
     writer.write(container.data.data(), container.data.size());
   } catch (const std::runtime_error&) {
+    // A full disk or a lost device mid-write: the partial file is abandoned (the target keeps its
+    // previous content, the file is published only whole) and the failure is returned, so the
+    // matcher never reads a truncated container that looks like a finished one.
     if (!writer.failed()) {
       writer.abandon();
       throw;

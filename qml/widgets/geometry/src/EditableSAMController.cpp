@@ -136,7 +136,8 @@ void EditableSAMControllerImpl::onOwnItemChanged()
     m_adding = 0;
     const QList<QGeoPolygon>& polygons = m_item->geoPolygons();
     if (!polygons.isEmpty() && !polygons.first().perimeter().isEmpty()) {
-        // Editing an existing segmented shape starts from a prompt on it.
+        // Editing an existing segmented shape starts from a prompt on it. An item may hold one empty
+        // polygon (a cleared shape is written that way); first() of its empty perimeter would crash.
         m_subsetsManager->addPrompt(kwsam::MapPrompt{polygons.first().perimeter().first(), 1});
         emit positivePromptsChanged();
     }
@@ -169,6 +170,8 @@ void EditableSAMControllerImpl::cancelEditing()
 
 void EditableSAMControllerImpl::removeLastSubset()
 {
+    // Remove pressed with no subset left (a second press, or right after a cancel): the manager's
+    // removal would read the top of an empty stack.
     if (m_subsetsManager->subsetCount() == 0)
         return;
     // The removal reports the new top, or the empty update when none is left.

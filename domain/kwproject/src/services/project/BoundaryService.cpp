@@ -36,6 +36,9 @@ application::SaveResult saveBoundaryLayer(BoundaryLayer* layer)
     record.setModificationDate(layer->metadata().modificationDate);
     if (!store->saveBoundary(record))
         return application::SaveResult::FAILED;
+    // Only once the storage holds the new record are the items files written before it dropped:
+    // removing them earlier would leave the stored record naming files that are gone, and never
+    // removing them leaves orphaned copies in the data folder on every save.
     if (LayerItemsController* controller = layer->layerItemsController())
         controller->removePreviousItemsFiles();
     return application::SaveResult::SUCCEEDED;

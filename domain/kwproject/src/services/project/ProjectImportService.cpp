@@ -55,7 +55,9 @@ const char* groupKey(int kind)
 QString tr(const char* text) { return QCoreApplication::translate("ProjectImportService", text); }
 
 // A path named by a legacy file, inside the legacy folder; nothing for an empty name, a name that
-// leaves the folder or a link (whose target may lie anywhere).
+// leaves the folder or a link (whose target may lie anywhere). Such a name would be copied from
+// outside the project and, when migrating, deleted there; the warning says why that file is missing
+// from the migrated project instead of dropping it without a word.
 std::optional<QString> insideLegacy(const QString& folder, const QString& relative)
 {
     if (relative.isEmpty())
@@ -544,6 +546,9 @@ bool ProjectImportService::migrateLayerDataFile(data::storage::Layer& record, Na
         auto& settings = record.targetedOperationsSettings();
         const QString grid = settings.zonesGridFileName();
         if (const auto gridSource = insideLegacy(legacyDataFolder, grid); gridSource && QFileInfo(*gridSource).isFile()) {
+            // Only the grid's own file name is kept: a stored name with folders would be copied into
+            // folders the Data folder does not have (the copy fails) or out of it; the record is
+            // rewritten to the name the copy really has so the zones grid is found after migration.
             QString gridName = QFileInfo(grid).fileName();
             if (!fileService::isSingleSafeComponent(gridName) || QFileInfo::exists(dataFolder() + gridName)) {
                 gridName = data::storage::uuidToString(QUuid::createUuid()) + QStringLiteral(".png");

@@ -10,6 +10,9 @@
 
 namespace kwarel::calibration {
 
+// The plain names ScaleConstraint / OrientationConstraint belong, in this namespace, to the public
+// input records of the calibration interface (CalibrationRecords.h); the bundle's work records
+// below carry the Record suffix so both can be declared, and the vector names stay as they are.
 struct ScaleConstraintRecord {
   uint64_t firstPoint = 0;   // control-point numbers
   uint64_t secondPoint = 0;
