@@ -106,6 +106,9 @@ Item {
             // The brush's outline around the hovered cell while the brush is chosen.
             ShaderEffect {
                 objectName: root.shownBackend ? "" : "topsBrushOutline"
+                // Drawn see-through: fully opaque, the outline hides the colour of the very cell the
+                // brush is about to paint, so the user cannot see what a stroke changed.
+                opacity: 0.4
                 readonly property size cell: root.grid ? root.grid.cellSizeInPixels : Qt.size(1, 1)
                 readonly property size cells: root.grid ? root.grid.numberOfGridCells : Qt.size(0, 0)
                 x: -cell.width / 2
