@@ -60,7 +60,8 @@ ExpansionResult expandScene(int threads, ExpansionSettings settings, const InitS
     });
     const int n = cp.size();
     if (n == 0) continue;
-    const int workers = threads;
+    // The last iterations take few seeds: they run on the workers their seeds can keep busy.
+    const int workers = workersFor(threads, n);
     cp.referenceCameras.assign(n, 0);
     int m = 0;
     timed("initializePatches",
@@ -107,7 +108,8 @@ ExpansionResult expandScene(int threads, ExpansionSettings settings, const InitS
     timed("makeNeighborCandidatePatches", [&] {
       G = makeNeighborCandidatePatches(workers, settings, score.imageLevel, cameras, luts, state, K, queue);
     });
-    expansionRate = static_cast<double>(G) / static_cast<double>(m);
+    // With no candidate left after camera selection nothing grows.
+    expansionRate = m == 0 ? 0.0 : static_cast<double>(G) / static_cast<double>(m);
     const uint64_t q = queue.size();
     maxQueueSize = std::max(maxQueueSize, q);
     if (maxQueueSize > 0) {
