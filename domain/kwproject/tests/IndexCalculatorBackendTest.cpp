@@ -18,7 +18,6 @@
 #include <QJsonDocument>
 #include <QLocale>
 #include <QSignalSpy>
-#include <QThread>
 
 using index_testing::BandInfo;
 using index_testing::BandType;
@@ -193,16 +192,6 @@ TEST_F(IndexCalculatorBackendTest, AnIndexLayersGreyBandIsOfferedAsIndex)
     backend->setFormula("Index * 2 + indexes + (index)");
     EXPECT_EQ(backend->evaluatedFormula(), "gray * 2 + indexes + (gray)");
     EXPECT_EQ(backend->formula(), "Index * 2 + indexes + (index)");
-
-    // A preview makes the rewritten text the formula from then on, silently.
-    {
-        QSignalSpy changed(backend.get(), &IndexCalculatorBackend::formulaChanged);
-        backend->setFormula("index * 2");
-        changed.clear();
-        ASSERT_TRUE(backend->computePreview(QThread::currentThread()));
-        EXPECT_EQ(backend->formula(), "gray * 2");
-        EXPECT_EQ(changed.count(), 0);
-    }
 
     // Other layers are evaluated as typed.
     backend->setSelectedSourceLayer(rowOf(source));

@@ -321,20 +321,14 @@ bool IndexCalculatorBackend::createCustomIndexImageLayer(ImageLayer* layer, cons
                                         "IndexCalculator: Failed to create custom index image layer: ");
 }
 
-namespace {
-QString evaluatedText(QString formula)
-{
-    static const QRegularExpression word(QStringLiteral("\\bindex\\b"), QRegularExpression::CaseInsensitiveOption);
-    return formula.replace(word, QStringLiteral("gray"));
-}
-} // namespace
-
 QString IndexCalculatorBackend::evaluatedFormula() const
 {
     const QString user = formula();
     if (!sourceSnapshot().greyIndex)
         return user;
-    return evaluatedText(user);
+    static const QRegularExpression word(QStringLiteral("\\bindex\\b"), QRegularExpression::CaseInsensitiveOption);
+    QString evaluated = user;
+    return evaluated.replace(word, QStringLiteral("gray"));
 }
 
 void IndexCalculatorBackend::updateBandNames()
@@ -581,15 +575,9 @@ bool IndexCalculatorBackend::computePreview(QThread* target)
         CORV_LOG(corv::log::Error) << kLog << "Cannot read geoTiff for preview";
         return false;
     }
-    if (source.greyIndex) {
-        // the band is offered as "index" while the image names it "gray": the rewritten text is
-        // the formula from now on, without a change announced for it
-        std::lock_guard<std::mutex> guard(textMutex);
-        text = evaluatedText(text);
-    }
     result->source = source.layer;
     result->formula = formula();
-    const auto index = indexes::computeCustomIndexOnImage(*sourceImage->image(), result->formula);
+    const auto index = indexes::computeCustomIndexOnImage(*sourceImage->image(), evaluatedFormula());
     if (!index) {
         CORV_LOG(corv::log::Error) << kLog << "Cannot calculate custom index for preview";
         return false;
@@ -708,8 +696,6 @@ GenericResult<ImageLayer*, application::Result> IndexCalculatorBackend::saveCust
     progress->setCancelNotificationCode(notification::Code::CONFIRM_CANCEL_PROCESSING);
 
     const QString typedName = indexName();
-    // the same rewrite as the preview's, so that a save without a preview before it still
-    // evaluates the grey band and does not fail on an unknown variable "index"
     const QString evaluated = evaluatedFormula();
     const QString layerName = helpers::uniqueName(existingNames, typedName, false);
     const ColorMapSettings colors = indexes::newIndexLayerColors(application::ColorMode::RED_GREEN);
@@ -726,6 +712,10 @@ GenericResult<ImageLayer*, application::Result> IndexCalculatorBackend::saveCust
     if (*cancelled) {
         CORV_LOG(corv::log::Notice) << kLog << "Cancelled index generation";
         result = {nullptr, application::Result::SUCCESS};
+        // the computation stopped part-way: its file would stay in the projects data folder, torn
+        // and belonging to no layer
+        if (layer)
+            indexes::removeRasterFiles(destination);
         progress->stopProgress();
     } else if (computed) {
         MixpanelEventsHelper::setEventProperty(MixpanelEventType::CUSTOM_INDEX_GENERATION,
@@ -733,6 +723,8 @@ GenericResult<ImageLayer*, application::Result> IndexCalculatorBackend::saveCust
                                                fileService::fileSize(destination));
         if (createCustomIndexImageLayer(layer.get(), destination, target))
             result = {layer.release(), application::Result::SUCCESS};
+        else
+            indexes::removeRasterFiles(destination); // a file no layer will ever show
         progress->completeProgress();
     } else {
         CORV_LOG(corv::log::Error) << kLog << "Failed to generate geolocated image for custom index";
