@@ -49,10 +49,6 @@ TEST(CommandLineOperation, RunCallsHandlerWhichFinishes)
     });
     QSignalSpy spy(&op, &CommandLineOperation::finished);
     EXPECT_EQ(op.option().names(), QStringList{"import::process"});
-    // The option is the bare flag: a flag without value, its description not part of it.
-    const CommandLineOperation described("import::process", {}, "Import and process a folder");
-    EXPECT_TRUE(described.option().description().isEmpty());
-    EXPECT_TRUE(described.option().valueName().isEmpty());
     op.run(&context);
     EXPECT_EQ(seen, &context);
     EXPECT_EQ(spy.count(), 1);

@@ -26,7 +26,7 @@ public:
     const QString& name() const { return m_name; }
     // What the operation does, as the command-line help shows it.
     const QString& description() const { return m_description; }
-    QCommandLineOption option() const { return QCommandLineOption(m_name); }
+    QCommandLineOption option() const { return QCommandLineOption(m_name, m_description); }
     // Calls the handler with this operation and the context; does nothing without a handler.
     void run(QObject* context);
     void finish() { end(true, {}); }
