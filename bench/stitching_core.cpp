@@ -272,7 +272,7 @@ struct NoOp {
 void executorRun(benchmark::State& state, int mode)
 {
     for (auto _ : state) {
-        utils::ConcurrentQueue<std::size_t> tiles;
+        utils::ConcurrentQueue<std::size_t> tiles(std::numeric_limits<std::uint64_t>::max());
         utils::ConcurrentQueue<std::size_t> q1(1), q2(1), q3(1), done(1);
         for (std::size_t i = 0; i < kTiles; ++i)
             tiles.push(std::size_t(i));

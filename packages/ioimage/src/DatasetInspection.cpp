@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <stdexcept>
 
 namespace kwarel::ioimage {
 namespace {
@@ -70,7 +71,16 @@ bool looksLikeDjiRadiometricJpeg(const JpegMarkers& markers) { return markers.ap
 std::optional<uint32_t> micrometresToNanometres(const char* text)
 {
     if (!text) return std::nullopt;
-    return static_cast<uint32_t>(std::stod(text) * 1000.0);
+    double micrometres = 0.0;
+    // The standard library's own texts differ between implementations; these are the library's.
+    try {
+        micrometres = std::stod(text);
+    } catch (const std::invalid_argument&) {
+        throw std::invalid_argument("invalid stod argument");
+    } catch (const std::out_of_range&) {
+        throw std::out_of_range("stod argument out of range");
+    }
+    return static_cast<uint32_t>(micrometres * 1000.0);
 }
 
 } // namespace
@@ -100,7 +110,8 @@ ImageFile openImageFile(const std::string& path)
     CPLErrorReset();
     auto dataset = gdal::openDataset(path, gdal::ReadOnly);
     if (!dataset) {
-        // GDAL names no cause when no driver knows the content: the file itself tells it.
+        // GDAL names no cause when no driver knows the content, and a message ending in ": " would
+        // tell the user nothing: the file itself tells it.
         std::string reason = CPLGetLastErrorMsg();
         if (reason.empty()) reason = unopenedReason(path);
         throw FileAccessError("Unable to open image '" + path + "' for reading: " + reason);

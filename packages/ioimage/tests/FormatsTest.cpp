@@ -1,6 +1,7 @@
 #include "testing/Command.h"
 #include "ioimage/Errors.h"
 #include "ioimage/Formats.h"
+#include "ioimage/gdal/DatasetInspection.h"
 #include "ioimage/dng/OpcodeList.h"
 #include "ioimage/metadata/ExifView.h"
 #include "ioimage/tiff/PicsVersionTag.h"
@@ -146,4 +147,37 @@ TEST(DngOpcodes, SplitsAndRejectsTruncatedLists)
     auto twoAnnounced = one;
     twoAnnounced[3] = 2;
     EXPECT_THROW(dng::parseOpcodeList(twoAnnounced), InvalidArguments);
+}
+
+TEST(ImageryBandInfos, MicrometreItemsBecomeNanometresAndBack)
+{
+    GDALDataset* mem = GetGDALDriverManager()->GetDriverByName("MEM")->Create("", 4, 4, 2, GDT_Byte, nullptr);
+    ASSERT_NE(mem, nullptr);
+    mem->GetRasterBand(1)->SetMetadataItem("CENTRAL_WAVELENGTH_UM", "0.55", "IMAGERY");
+    const auto read = gdal::imageryBandInfos(mem);
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].centralWavelength, 550u);
+    EXPECT_FALSE(read[1].centralWavelength.has_value());
+
+    BandInfo nir;
+    nir.centralWavelength = 842u;
+    gdal::writeImageryBandInfos(mem, {nir});
+    EXPECT_STREQ(mem->GetRasterBand(1)->GetMetadataItem("CENTRAL_WAVELENGTH_UM", "IMAGERY"), "0.842000");
+
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    for (const Case& c : {Case{"green", "invalid stod argument"}, Case{"1e999", "stod argument out of range"}}) {
+        mem->GetRasterBand(2)->SetMetadataItem("FWHM_UM", c.text, "IMAGERY");
+        try {
+            gdal::imageryBandInfos(mem);
+            ADD_FAILURE() << "no error for " << c.text;
+        } catch (const std::logic_error& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+    GDALClose(mem);
 }

@@ -93,7 +93,9 @@ PJ_COORD transformCoord(const CoordinatesConverter::Impl& impl, const double* va
     const PJ_COORD input = proj_coord(values[0], values[1], count >= 3 ? values[2] : 0.0,
                                       count >= 4 ? values[3] : noTime);
     const PJ_COORD output = proj_trans(impl.transformation.get(), static_cast<PJ_DIRECTION>(impl.direction), input);
-    // PROJ flags a failure with +infinity; a NaN anywhere in the result is no usable point either.
+    // PROJ flags a failure with +infinity in the first coordinate. A NaN or an infinity in any other
+    // coordinate is no converted point either: handed back as a success it would place whatever
+    // uses it nowhere without a word, so it fails the same way.
     for (int i = 0; i < count; ++i) {
         // An infinite time given in (no time) comes back unchanged and is no failure.
         const bool bad = i == 3 ? std::isnan(output.v[i]) || (std::isinf(output.v[i]) && std::isfinite(values[i]))

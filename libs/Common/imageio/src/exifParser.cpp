@@ -79,7 +79,9 @@ std::optional<std::int32_t> wholeNumber(double value)
 
 bool nonEmpty(const std::string& s) { return !s.empty(); }
 bool anyDouble(const double&) { return true; }
-// One line holding at least one ASCII letter (cameras fill the field with blanks or zero bytes).
+// The whole text matches ".*[a-zA-Z].*": one line holding at least one ASCII letter (cameras fill
+// the field with blanks or zero bytes). A scan instead of a regular expression, as the text comes
+// from the file.
 bool namesSomething(const std::string& s)
 {
     bool letter = false;

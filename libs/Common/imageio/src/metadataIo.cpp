@@ -21,7 +21,7 @@ bool readImageMetadata(const std::string& path, image::Metadata& record, bool fu
         return false;
     }
     // The size comes from the pixel data's header: a photo whose pixels are damaged keeps the tags
-    // read above and is reported as damaged.
+    // read above and is reported as damaged, instead of being dropped from the run without a cause.
     record.damage.clear();
     try {
         const auto pages = kwarel::ioimage::pages(path);

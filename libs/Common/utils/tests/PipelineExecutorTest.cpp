@@ -12,6 +12,34 @@
 #include <stdexcept>
 #include <thread>
 
+namespace corv::utils {
+
+// Reads a queue's and an executor's private state for the assertions below.
+struct ConcurrentQueueProbe {
+    template <class T>
+    static bool isFinished(const ConcurrentQueue<T>& queue)
+    {
+        std::lock_guard lock(queue.mutex);
+        return queue.finished;
+    }
+    template <class T>
+    static std::size_t size(const ConcurrentQueue<T>& queue)
+    {
+        std::lock_guard lock(queue.mutex);
+        return queue.items.size();
+    }
+};
+
+struct PipelineExecutorProbe {
+    template <class Executor>
+    static const std::vector<StepThreadStatistics>& statistics(const Executor& executor, std::size_t step)
+    {
+        return executor.statistics.at(step);
+    }
+};
+
+} // namespace corv::utils
+
 using namespace corv::utils;
 using ::testing::HasSubstr;
 
@@ -86,7 +114,7 @@ TEST(ConcurrentQueueTest, HandOffQueueLetsOnePushThroughPerWaitingPop)
     b.join();
     EXPECT_EQ(accepted.load(), 1);
     EXPECT_EQ(refused.load(), 1);
-    EXPECT_EQ(queue.size(), 0u);
+    EXPECT_EQ(ConcurrentQueueProbe::size(queue), 0u);
 }
 
 TEST(ConcurrentQueueTest, BoundedQueueBlocksProducerUntilConsumed)
@@ -113,8 +141,8 @@ TEST_F(PipelineExecutorTest, EmptyInputEndsAtOnceAndFinishesEveryQueue)
         q0.setFinished();
         executor.joinThreads();
         EXPECT_FALSE(executor.failed);
-        EXPECT_TRUE(q1.isFinished());
-        EXPECT_TRUE(q2.isFinished());
+        EXPECT_TRUE(ConcurrentQueueProbe::isFinished(q1));
+        EXPECT_TRUE(ConcurrentQueueProbe::isFinished(q2));
         EXPECT_TRUE(drain(q2).empty());
     }
     EXPECT_EQ(logText(), "");
@@ -274,7 +302,7 @@ TEST_F(PipelineExecutorTest, ExceptionOutsideTaskSetsBothFlagsAndIsLogged)
     EXPECT_TRUE(executor.exceptionCaught);
     EXPECT_THAT(logText(), HasSubstr("ERROR: Pipeline frag, step 0 exception outside of task: cannot move 13\n"));
     EXPECT_EQ(drain(q1), (std::vector<int>{1}));
-    EXPECT_EQ(q0.size(), 0u);
+    EXPECT_EQ(ConcurrentQueueProbe::size(q0), 0u);
 }
 
 TEST_F(PipelineExecutorTest, EmptyTaskListThrowsInParallelAndWarnsInSequentialMode)
@@ -292,7 +320,7 @@ TEST_F(PipelineExecutorTest, EmptyTaskListThrowsInParallelAndWarnsInSequentialMo
         EXPECT_STREQ(e.what(), "Cannot create null task");
     }
     // The step that was already running has been cancelled and joined.
-    EXPECT_TRUE(q0.isFinished());
+    EXPECT_TRUE(ConcurrentQueueProbe::isFinished(q0));
 
     IntQueue s0(10), s1(10), s2(10);
     ASSERT_TRUE(s0.push(1));
@@ -301,7 +329,7 @@ TEST_F(PipelineExecutorTest, EmptyTaskListThrowsInParallelAndWarnsInSequentialMo
     executor.joinThreads();  // ends without s0 being finished by the caller
     EXPECT_TRUE(executor.failed);
     EXPECT_THAT(logText(), HasSubstr("WARNING: Pipeline E, Step 1 has empty task vector\n"));
-    EXPECT_TRUE(s2.isFinished());
+    EXPECT_TRUE(ConcurrentQueueProbe::isFinished(s2));
 }
 
 TEST_F(PipelineExecutorTest, SequentialModeRunsOnlyTheFirstOfSeveralTasks)
@@ -322,6 +350,12 @@ TEST_F(PipelineExecutorTest, SequentialModeRunsOnlyTheFirstOfSeveralTasks)
     EXPECT_EQ(drain(q1), (std::vector<int>{4, 5}));
     EXPECT_THAT(logText(),
                 HasSubstr("WARNING: Pipeline M, Step 0 has multiple taskers but only the first will be run\n"));
+    // Each item carried through the chain meets the step's list again.
+    const std::string line = "Pipeline M, Step 0 has multiple taskers";
+    const std::string text = logText();
+    std::size_t seen = 0;
+    for (auto at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++seen;
+    EXPECT_EQ(seen, 2u);
 }
 
 TEST_F(PipelineExecutorTest, DestroyingUnfinishedExecutorCancelsAndJoins)
@@ -336,8 +370,8 @@ TEST_F(PipelineExecutorTest, DestroyingUnfinishedExecutorCancelsAndJoins)
         ASSERT_TRUE(q0.push(1));
     }
     EXPECT_THAT(logText(), HasSubstr("WARNING: Destroying unfinished PipelineExecutor, and its queues.\n"));
-    EXPECT_TRUE(q0.isFinished());
-    EXPECT_TRUE(q1.isFinished());
+    EXPECT_TRUE(ConcurrentQueueProbe::isFinished(q0));
+    EXPECT_TRUE(ConcurrentQueueProbe::isFinished(q1));
 }
 
 TEST_F(PipelineExecutorTest, JoinTwiceIsHarmlessAndPushAfterCancelFails)
@@ -393,7 +427,7 @@ TEST_F(PipelineExecutorTest, StatisticsCountEveryItemAndSkipFirstWaitPop)
     setLogLevel(corv::log::Info);
     PipelineExecutor executor({0, "GraphBuilder", true}, q0, pass, q1);
     executor.joinThreads();
-    const auto& stats = executor.statistics(0).at(0);
+    const auto& stats = PipelineExecutorProbe::statistics(executor, 0).at(0);
     EXPECT_EQ(stats.active.count, 3u);
     EXPECT_EQ(stats.waitPop.count, 2u);
     EXPECT_EQ(stats.waitPush.count, 3u);
@@ -456,8 +490,8 @@ TEST_F(PipelineExecutorTest, SequentialCancelFromAnotherThreadFinishesEveryQueue
         });
         canceller.join();
         executor.joinThreads();
-        for (auto* queue : {&q1, &q2, &q3}) EXPECT_TRUE(queue->isFinished());
-        EXPECT_FALSE(q0.isFinished());
+        for (auto* queue : {&q1, &q2, &q3}) EXPECT_TRUE(ConcurrentQueueProbe::isFinished(*queue));
+        EXPECT_FALSE(ConcurrentQueueProbe::isFinished(q0));
         q0.setFinished(false);
         EXPECT_EQ(drain(q0), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
     }
@@ -475,5 +509,5 @@ TEST_F(PipelineExecutorTest, ParallelCancelReleasesBlockedWorkers)
     std::thread canceller([&] { executor.cancel(); });
     canceller.join();
     executor.joinThreads();
-    for (auto* queue : {&q0, &q1, &q2}) EXPECT_TRUE(queue->isFinished());
+    for (auto* queue : {&q0, &q1, &q2}) EXPECT_TRUE(ConcurrentQueueProbe::isFinished(*queue));
 }

@@ -817,10 +817,11 @@ bool StitchingPipeline::doSampling(FrameData&& input, FrameData& output)
     output.stepName = "doSampling";
     FrameData& frame = output;
     using Pair = std::pair<uint64_t, uint64_t>;
-    corv::utils::ConcurrentQueue<Pair> pairs;
-    corv::utils::ConcurrentQueue<SamplingData> loaded;
+    constexpr uint64_t kUnbounded = std::numeric_limits<uint64_t>::max();
+    corv::utils::ConcurrentQueue<Pair> pairs(kUnbounded);
+    corv::utils::ConcurrentQueue<SamplingData> loaded(kUnbounded);
     corv::utils::ConcurrentQueue<SamplingData> submitted(1);
-    corv::utils::ConcurrentQueue<bool> results;
+    corv::utils::ConcurrentQueue<bool> results(kUnbounded);
     std::vector<std::function<bool(Pair&&, SamplingData&)>> loaders(
         std::max<uint64_t>(m_sizes.samplingWorkerCount, 1),
         [this](Pair&& p, SamplingData& s) { return loadSamplingSlot(std::move(p), s); });

@@ -3,21 +3,22 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
-#include <limits>
 #include <mutex>
 #include <utility>
 
 namespace corv::utils {
 
+template <class...>
+class PipelineExecutor;
+
 // Blocking FIFO between two pipeline steps. Capacity 0 makes it a hand-off queue: a push passes
-// only while a consumer announced itself in pop. The largest capacity never blocks a push.
+// only while a consumer announced itself in pop.
 template <class T>
 class ConcurrentQueue {
 public:
     using value_type = T;
-    static constexpr std::uint64_t kUnbounded = std::numeric_limits<std::uint64_t>::max();
 
-    explicit ConcurrentQueue(std::uint64_t capacity = kUnbounded) : capacity_(capacity) {}
+    explicit ConcurrentQueue(std::uint64_t capacity) : capacity(capacity) {}
     ConcurrentQueue(const ConcurrentQueue&) = delete;
     ConcurrentQueue& operator=(const ConcurrentQueue&) = delete;
 
@@ -25,32 +26,32 @@ public:
     bool push(T&& item)
     {
         {
-            std::unique_lock lock(mutex_);
-            changed_.wait(lock, [&] {
-                return finished_ || items_.size() < capacity_ || waitingConsumers > 0;
+            std::unique_lock lock(this->mutex);
+            changed.wait(lock, [&] {
+                return finished || items.size() < capacity || waitingConsumers > 0;
             });
             if (waitingConsumers > 0) --waitingConsumers;
-            if (finished_) return false;
-            items_.push_back(std::move(item));
+            if (finished) return false;
+            items.push_back(std::move(item));
         }
-        changed_.notify_all();
+        changed.notify_all();
         return true;
     }
 
     // A finished queue still hands out what it holds; only finished and empty answers false.
     bool pop(T& item)
     {
-        std::unique_lock lock(mutex_);
-        if (capacity_ == 0) {
+        std::unique_lock lock(this->mutex);
+        if (capacity == 0) {
             ++waitingConsumers;
-            changed_.notify_one();
+            changed.notify_one();
         }
-        changed_.wait(lock, [&] { return finished_ || !items_.empty(); });
-        if (items_.empty()) return false;
-        item = std::move(items_.front());
-        items_.pop_front();
+        changed.wait(lock, [&] { return finished || !items.empty(); });
+        if (items.empty()) return false;
+        item = std::move(items.front());
+        items.pop_front();
         lock.unlock();
-        changed_.notify_all();
+        changed.notify_all();
         return true;
     }
 
@@ -58,33 +59,27 @@ public:
     {
         std::deque<T> discarded;
         {
-            std::lock_guard lock(mutex_);
-            finished_ = true;
-            if (discardPending) discarded.swap(items_);
+            std::lock_guard lock(this->mutex);
+            finished = true;
+            if (discardPending) discarded.swap(items);
         }
-        changed_.notify_all();
+        changed.notify_all();
         // The discarded items are destroyed here, outside the lock.
     }
 
-    std::uint64_t capacity() const { return capacity_; }
-    bool isFinished() const
-    {
-        std::lock_guard lock(mutex_);
-        return finished_;
-    }
-    std::size_t size() const
-    {
-        std::lock_guard lock(mutex_);
-        return items_.size();
-    }
-
 private:
-    const std::uint64_t capacity_;
-    bool finished_ = false;
-    std::deque<T> items_;
+    // The sequential runner looks at `capacity` to replace a hand-off queue for one call.
+    template <class...>
+    friend class PipelineExecutor;
+    // The tests read the state without a public accessor.
+    friend struct ConcurrentQueueProbe;
+
+    const std::uint64_t capacity;
+    bool finished = false;
+    std::deque<T> items;
     std::uint64_t waitingConsumers = 0;
-    mutable std::mutex mutex_;
-    std::condition_variable changed_;
+    mutable std::mutex mutex;
+    std::condition_variable changed;
 };
 
 } // namespace corv::utils

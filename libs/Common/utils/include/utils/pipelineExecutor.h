@@ -94,14 +94,14 @@ public:
 
     PipelineExecutor(Settings settings, Chain&... chain) : settings_(std::move(settings))
     {
-        collectStatistics_ = settings_.collectStatistics;
+        collectStatistics = settings_.collectStatistics;
         try {
             if (settings_.mode == Sequential) {
                 // The cancel actions of queues 1..N exist before the runner starts, so cancel() from
                 // any thread only reads the list. Queue 0 gets none in this mode: a close leaves the
                 // items not yet taken in it.
                 registerCancelActionsAfterFirst(chain...);
-                threadCounts_[0] = 1;
+                threadCounts[0] = 1;
                 threadGroups[0].emplace_back([this, &chain...] { sequentialWorker(chain...); });
             } else {
                 iterateCreateParallelStep(0, chain...);
@@ -119,7 +119,7 @@ public:
     ~PipelineExecutor()
     {
         for (std::size_t step = 0; step < kStepCount; ++step) {
-            if (finishedThreads[step].load() < threadCounts_[step]) {
+            if (finishedThreads[step].load() < threadCounts[step]) {
                 CORV_LOG(corv::log::Warning) << "Destroying unfinished PipelineExecutor, and its queues.";
                 cancel();
                 break;
@@ -145,19 +145,38 @@ public:
     {
         for (const auto& action : cancelActions) action();
     }
+    // The stitching run's name for cancel.
     void closeQueues() { cancel(); }
+
+    std::string statisticsReport(const std::string& title, int level) const
+    {
+        if (!collectStatistics) return {};
+        std::string table = statisticsTable();
+        if (level >= 0 && level <= corv::log::Debug) {
+            CORV_LOG(level) << title << "\n" << table;
+        }
+        return table;
+    }
+
+    // Read after joinThreads(): the run succeeded when `failed` is false.
+    std::atomic<bool> failed{false};
+    std::atomic<bool> exceptionCaught{false};
+
+private:
+    // The tests read the per-thread timings without a public accessor.
+    friend struct PipelineExecutorProbe;
 
     // Table of per-thread timings; empty when statistics are off. Read only after joinThreads().
     std::string statisticsTable() const
     {
-        if (!collectStatistics_) return {};
+        if (!collectStatistics) return {};
         std::ostringstream table;
         table << "step" << " " << "thread" << " | " << "count" << " |" << "  wait-pop avg (sd) ms |"
               << "    active avg (sd) ms |" << " wait-push avg (sd) ms |" << "\n";
         table << std::fixed << std::setprecision(3);
         for (std::size_t step = 0; step < kStepCount; ++step) {
-            for (std::size_t thread = 0; thread < statistics_[step].size(); ++thread) {
-                const auto& s = statistics_[step][thread];
+            for (std::size_t thread = 0; thread < statistics[step].size(); ++thread) {
+                const auto& s = statistics[step][thread];
                 table << std::setw(4) << step << " " << std::setw(6) << thread << " | " << std::setw(5)
                       << s.active.count;
                 for (const RunningStatistic* r : {&s.waitPop, &s.active, &s.waitPush}) {
@@ -170,24 +189,6 @@ public:
         return table.str();
     }
 
-    std::string statisticsReport(const std::string& title, int level) const
-    {
-        if (!collectStatistics_) return {};
-        std::string table = statisticsTable();
-        if (level >= 0 && level <= corv::log::Debug) {
-            CORV_LOG(level) << title << "\n" << table;
-        }
-        return table;
-    }
-
-    // Timings of the worker threads of one step (parallel mode); read only after joinThreads().
-    const std::vector<StepThreadStatistics>& statistics(std::size_t step) const { return statistics_.at(step); }
-
-    // Read after joinThreads(): the run succeeded when `failed` is false.
-    std::atomic<bool> failed{false};
-    std::atomic<bool> exceptionCaught{false};
-
-private:
     template <class Queue>
     void registerCancelAction(Queue& queue)
     {
@@ -220,16 +221,16 @@ private:
         registerCancelAction(in);
         if constexpr (pipeline_detail::kIsTaskList<Tasks>) {
             if (tasks.empty()) throw std::runtime_error("Cannot create null task");
-            threadCounts_[step] = tasks.size();
-            statistics_[step].assign(tasks.size(), StepThreadStatistics{});
+            threadCounts[step] = tasks.size();
+            statistics[step].assign(tasks.size(), StepThreadStatistics{});
             for (std::size_t i = 0; i < tasks.size(); ++i) {
                 auto& task = tasks[i];
                 threadGroups[step].emplace_back(
                     [this, &in, &task, &out, step, i] { stepWorker(step, i, in, task, out); });
             }
         } else {
-            threadCounts_[step] = 1;
-            statistics_[step].assign(1, StepThreadStatistics{});
+            threadCounts[step] = 1;
+            statistics[step].assign(1, StepThreadStatistics{});
             threadGroups[step].emplace_back([this, &in, &tasks, &out, step] { stepWorker(step, 0, in, tasks, out); });
         }
         iterateCreateParallelStep(step + 1, out, rest...);
@@ -253,8 +254,7 @@ private:
                                        << " task threw exception: " << e.what();
         } catch (...) {
             exceptionCaught.exchange(true);
-            // The name runs straight into "Step ", as the stitching runs' logs have it (the executor's
-            // overview writes ", Step "; the guarded call's own description has no separator).
+            // The name runs straight into "Step ": the tiling and stitching runs' logs carry this text.
             CORV_LOG(corv::log::Error) << "Pipeline " << settings_.name << "Step " << step
                                        << " task throw unknown exception";
         }
@@ -263,7 +263,7 @@ private:
 
     // One step thread's loop. The executor's members keep the executor's own names: the stitching
     // pipeline's `threw` is exceptionCaught, its `finishedWorkers` and `workerCounts` are
-    // finishedThreads and threadCounts_, its `timingEnabled` is collectStatistics_, and each
+    // finishedThreads and threadCounts, its `timingEnabled` is collectStatistics, and each
     // thread's StepThreadTiming holds the wait (waitPop), run (active) and push (waitPush) triples
     // with the start (taskStart), end (taskEnd) and last-done (iterationEnd) time points.
     template <class In, class Task, class Out>
@@ -273,15 +273,15 @@ private:
         using pipeline_detail::steadyNanoseconds;
         typename In::value_type input{};
         typename Out::value_type output{};
-        auto& stats = statistics_[step][threadIndex];
+        auto& stats = statistics[step][threadIndex];
         try {
             while (in.pop(input)) {
-                if (collectStatistics_) {
+                if (collectStatistics) {
                     stats.taskStart = steadyNanoseconds();
                     if (stats.waitPush.count > 0) record(stats.waitPop, stats.iterationEnd, stats.taskStart);
                 }
                 const bool ok = runStepTask(step, input, task, output);
-                if (collectStatistics_) {
+                if (collectStatistics) {
                     stats.taskEnd = steadyNanoseconds();
                     record(stats.active, stats.taskStart, stats.taskEnd);
                 }
@@ -292,7 +292,7 @@ private:
                     failed.exchange(true);
                     in.setFinished(true);
                 }
-                if (collectStatistics_) {
+                if (collectStatistics) {
                     stats.iterationEnd = steadyNanoseconds();
                     record(stats.waitPush, stats.taskEnd, stats.iterationEnd);
                 }
@@ -313,7 +313,7 @@ private:
             failed.exchange(true);
             in.setFinished(true);
         }
-        if (finishedThreads[step].fetch_add(1) + 1 >= threadCounts_[step]) {
+        if (finishedThreads[step].fetch_add(1) + 1 >= threadCounts[step]) {
             // End of stream travels down; producers still blocked upstream are released.
             out.setFinished(false);
             in.setFinished(true);
@@ -384,18 +384,14 @@ private:
         auto* task = &tasks;
         if constexpr (pipeline_detail::kIsTaskList<Tasks>) {
             if (tasks.empty()) {
-                if (!warnedEmpty_[step]) {
-                    warnedEmpty_[step] = true;
-                    CORV_LOG(corv::log::Warning) << "Pipeline " << settings_.name << ", Step " << step
-                                                 << " has empty task vector";
-                }
+                CORV_LOG(corv::log::Warning) << "Pipeline " << settings_.name << ", Step " << step
+                                             << " has empty task vector";
                 // No task can carry the item on: the run ends as a failure instead of spinning.
                 failed.exchange(true);
                 in.setFinished(true);
                 return false;
             }
-            if (tasks.size() > 1 && !warnedMultiple_[step]) {
-                warnedMultiple_[step] = true;
+            if (tasks.size() > 1) {
                 CORV_LOG(corv::log::Warning) << "Pipeline " << settings_.name << ", Step " << step
                                              << " has multiple taskers but only the first will be run";
             }
@@ -412,7 +408,7 @@ private:
             // is pushed into directly.
             return runStep(step, in, stepTask, out);
         } else {
-            if (out.capacity() == 0) {
+            if (out.capacity == 0) {
                 // A single thread cannot both push into and pop from a hand-off queue.
                 ConcurrentQueue<Output> relay(1);
                 if (!runStep(step, in, stepTask, relay)) return false;
@@ -440,13 +436,11 @@ private:
     }
 
     Settings settings_;
-    bool collectStatistics_ = false;
-    std::array<std::vector<StepThreadStatistics>, kStepCount> statistics_{};
+    bool collectStatistics = false;
+    std::array<std::vector<StepThreadStatistics>, kStepCount> statistics{};
     std::array<std::vector<std::thread>, kStepCount> threadGroups{};
     std::array<std::atomic<std::uint64_t>, kStepCount> finishedThreads{};
-    std::array<std::uint64_t, kStepCount> threadCounts_{};
-    std::array<bool, kStepCount> warnedEmpty_{};
-    std::array<bool, kStepCount> warnedMultiple_{};
+    std::array<std::uint64_t, kStepCount> threadCounts{};
     std::vector<std::function<void()>> cancelActions;
 };
 

@@ -38,7 +38,8 @@ public:
     void setSourceLayerUuid(const QUuid& v);
     int annotationDisplayState() const { return m_annotationDisplayState; }
     void setAnnotationDisplayState(int v);
-    // The user unticked the layer in the layer list: the map does not draw it.
+    // The user unticked the layer in the layer list: the map does not draw it. Kept with the layer,
+    // as the choice was otherwise lost each time the project was opened again.
     bool hiddenOnMap() const { return m_hiddenOnMap; }
     void setHiddenOnMap(bool v);
     QString imageIndexName() const { return m_imageIndexName; }
