@@ -87,6 +87,8 @@ void GridRenderBackend::setMostBottomRightVisibleGridPixel(const QPoint& point)
 
 void GridRenderBackend::updateGridTransform()
 {
+    // Nothing to place before the first map change (no centre) or without a usable grid (no cells
+    // to divide by).
     if (!m_grid || !m_center.isValid() || !m_grid->isValid())
         return;
     const double n = m_grid->numberOfCells();
@@ -105,13 +107,12 @@ void GridRenderBackend::updateGridTransform()
     for (std::size_t i = 0; i < 4; ++i) {
         const auto position = helpers::coordinates::toPoint(corners[i]);
         // A corner of the view the grid's coordinate system cannot take (the map far out, or on
-        // its way to the grid) leaves the transform of the last view the grid could follow.
+        // its way to the grid) leaves the transform of the last view the grid could follow; the
+        // conversion's error escaping this slot would end the program.
         double gx = 0.0, gy = 0.0;
         try {
             std::tie(gx, gy) = m_grid->geoCoordinateToPixel(position);
-        } catch (const std::exception& error) {
-            CORV_LOG(corv::log::Debug) << "GridRenderBackend: view corner outside the grid's coordinate system: "
-                                       << error.what();
+        } catch (const std::exception&) {
             return;
         }
         g[i] = {gx * cellWidth, gy * cellHeight};

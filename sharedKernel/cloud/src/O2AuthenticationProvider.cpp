@@ -81,8 +81,7 @@ O2AuthenticationProvider::O2AuthenticationProvider(std::unique_ptr<cloud::entiti
     // the token endpoint is followed here and ends its sign-in or refresh.
     connect(m_flow->networkAccessManager(), &QNetworkAccessManager::finished, this,
             &O2AuthenticationProvider::tokenReplyFinished);
-    connect(m_flow.get(), &QAbstractOAuth2::error, this, [this](const QString& error, const QString&, const QUrl&) {
-        CORV_LOG(2) << kLog << "authorization error: " << error.toStdString();
+    connect(m_flow.get(), &QAbstractOAuth2::error, this, [this](const QString&, const QString&, const QUrl&) {
         if (m_pending == Pending::SignIn)
             finishSignIn(false);
     });
@@ -109,6 +108,8 @@ void O2AuthenticationProvider::authorize()
         handler = new QOAuthHttpServerReplyHandler(QHostAddress(QHostAddress::LocalHost), port, this);
     }
     if (!handler->isListening()) {
+        // Without a listener the browser's redirect reaches nobody and the sign-in would wait for
+        // ever: it fails at once, and the log says why.
         CORV_LOG(1) << kLog << "no local port free for the redirect listener.";
         handler->deleteLater();
         finishSignIn(false);
@@ -145,9 +146,6 @@ void O2AuthenticationProvider::tokenReplyFinished(QNetworkReply* reply)
     if (reply->url().adjusted(QUrl::RemoveQuery) != QUrl(m_settings.tokenUrl).adjusted(QUrl::RemoveQuery))
         return;
     const bool ok = reply->error() == QNetworkReply::NoError;
-    if (!ok)
-        CORV_LOG(2) << kLog << "token endpoint answered with an error: "
-                    << helpers::RequestHelper::maskSecrets(reply->errorString()).toStdString();
     // Read the flow's token after it has handled the same reply.
     QTimer::singleShot(0, this, [this, ok] {
         if (m_pending == Pending::SignIn)

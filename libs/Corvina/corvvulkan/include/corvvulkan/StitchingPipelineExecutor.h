@@ -4,7 +4,9 @@
 
 #include <utils/concurrentQueue.h>
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -21,7 +23,7 @@ public:
     StitchingPipelineExecutor(const StitchingPipelineExecutor&) = delete;
     StitchingPipelineExecutor& operator=(const StitchingPipelineExecutor&) = delete;
 
-    corv::utils::ConcurrentQueue<TileInfo> tileInfoQueue;
+    corv::utils::ConcurrentQueue<TileInfo> tileInfoQueue{std::numeric_limits<uint64_t>::max()};
     corv::utils::ConcurrentQueue<DsmLoadResult> dsmLoadResultQueue{0};
     corv::utils::ConcurrentQueue<FrameData> mappedFrameQueue{0};
     corv::utils::ConcurrentQueue<FrameData> sampledFrameQueue{0};
