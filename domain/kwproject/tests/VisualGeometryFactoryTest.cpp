@@ -99,8 +99,9 @@ TEST(VisualGeometryFactoryTest, UnnamedItemsGetDistinctNames)
     blank.setDisplayName("  ");
     VisualGeometryFactory::nameUnnamedItems({&alone}, {&existing}, "Boundary");
     EXPECT_EQ(alone.displayName(), "Boundary");
+    // A name of blanks is a name: only an empty one is replaced.
     VisualGeometryFactory::nameUnnamedItems({&blank}, {&existing, &alone}, "Boundary");
-    EXPECT_EQ(blank.displayName(), "Boundary");
+    EXPECT_EQ(blank.displayName(), "  ");
     VisualGeometryFactory::nameUnnamedItems({&free}, {&existing}, "Obstacle");
     EXPECT_EQ(free.displayName(), "Obstacle");
 }

@@ -245,7 +245,7 @@ QSize LabelDecorator::textBoxSize(QPainter* painter, int extraMargin) const
 {
     text->setText(labelText);
     text->setPlacement(corv::qthelpers::PaintedItem::TopLeft, 0, 0, QSize());
-    text->layout(painter, margins + QMargins(extraMargin, extraMargin, extraMargin, extraMargin), kTextDpi);
+    text->layoutWithPadding(painter, margins + QMargins(extraMargin, extraMargin, extraMargin, extraMargin), kTextDpi);
     return text->size();
 }
 

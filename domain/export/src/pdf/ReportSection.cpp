@@ -95,12 +95,12 @@ ReportSection::ReportSection(const ReportPageSettings* settings) : pageSettings(
     pageNumberText->setPlacement(PaintedItem::BottomRight, pageMargins.right(), pageMargins.bottom(), QSize(28, 10));
     addItem(pageNumberText);
     title = reportText(settings->normalText, 19);
-    title->setFlags(kTextFlags);
+    title->setAlignment(kTextFlags);
     title->setMaxLines(2);
     title->setElide(true);
     addItem(title);
     subtitle = reportText(settings->normalText, 13);
-    subtitle->setFlags(kTextFlags);
+    subtitle->setAlignment(kTextFlags);
     subtitle->setMaxLines(2);
     subtitle->setElide(true);
     addItem(subtitle);
@@ -228,7 +228,7 @@ void ReportCustomSection::addText(const QString& value)
     text = reportText(pageSettings->normalText, 11);
     text->setMaxLines(20);
     text->setElide(true);
-    text->setFlags(kTextFlags);
+    text->setAlignment(kTextFlags);
     text->setText(value);
     addItem(text);
     customItems.append(text);

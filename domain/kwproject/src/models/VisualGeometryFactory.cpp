@@ -113,7 +113,7 @@ void nameUnnamedItems(const QList<LayerItem*>& newItems, const QList<LayerItem*>
     }
     QList<LayerItem*> unnamed;
     for (LayerItem* item : newItems) {
-        if (item && item->displayName().trimmed().isEmpty()) {
+        if (item && item->displayName().isEmpty()) {
             unnamed.append(item);
         }
     }

@@ -213,7 +213,7 @@ TEST(PaintedText, LayoutWithPaddingAndWithoutBox)
     EXPECT_EQ(natural.height(), metrics.boundingRect(QRect(), 0, text.text()).height());
     EXPECT_GE(natural.width(), metrics.horizontalAdvance(QStringLiteral("line one")));
 
-    text.layout(&painter, QMargins(4, 1, 4, 0), 144);
+    text.layoutWithPadding(&painter, QMargins(4, 1, 4, 0), 144);
     EXPECT_EQ(text.size(), natural + QSize(8 + 8 + 2, 2 + 0 + 2));
 }
 
@@ -239,7 +239,7 @@ TEST(PaintedText, PaintWithBackgroundPutsTheAnchoredCornerOnThePoint)
         text.setColor(Qt::white);
         text.setText(QStringLiteral("© contributors"));
         text.setAnchor(c.anchor);
-        text.layout(&painter, QMargins(4, 0, 4, 0), 72);
+        text.layoutWithPadding(&painter, QMargins(4, 0, 4, 0), 72);
         text.paintWithBackground(&painter, c.point, QColor(0, 0, 255, 200), QMargins(4, 0, 4, 0), 0, 72);
         painter.end();
         const QRect drawn = paintedBounds(image);

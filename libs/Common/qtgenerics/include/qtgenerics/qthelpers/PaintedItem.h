@@ -38,9 +38,11 @@ public:
     virtual void layout(QPainter* painter, int dpi) = 0;
     virtual bool isEmpty() const = 0;
 
+    // The map decorations' name for layout.
     void updateSize(QPainter* painter, int dpi) { layout(painter, dpi); }
     // `layout`, then the padding (points) around it plus one pixel on every side.
     void layoutWithPadding(QPainter* painter, const QMargins& padding, int dpi);
+    // The map renderer's name for layoutWithPadding.
     void layout(QPainter* painter, const QMargins& padding, int dpi) { layoutWithPadding(painter, padding, dpi); }
 
     // The item's rectangle of `size`, placed in `reference` by the anchor; right and bottom edges
@@ -86,6 +88,7 @@ protected:
     QSize size_;       // device pixels; invalid until measured
 };
 
+// The report sections' free forms of placeRightOf and placeBelow.
 inline int placeRightOf(PaintedItem& item, const PaintedItem& reference, int spacing, int dpi)
 {
     return item.placeRightOf(reference, dpi, spacing);

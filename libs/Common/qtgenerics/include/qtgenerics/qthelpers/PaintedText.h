@@ -33,6 +33,7 @@ public:
     // (points).
     void paintWithBackground(QPainter* painter, const QPoint& anchorPoint, const QColor& background,
                              const QMargins& padding, int radius, int dpi);
+    // The map renderer's name for paintWithBackground.
     void paintAt(QPainter* painter, const QPoint& anchorPoint, const QColor& background, const QMargins& padding,
                  int radius, int dpi)
     {
@@ -44,7 +45,6 @@ public:
     void setColor(const QColor& color) { color_ = color; }
     void setFont(const QFont& font) { font_ = font; }
     void setAlignment(int alignment) { alignment_ = alignment; }
-    void setFlags(int flags) { alignment_ = flags; }
     void setElide(bool elide) { elide_ = elide; }
     void setMaxLines(int maxLines) { maxLines_ = maxLines; }
 
