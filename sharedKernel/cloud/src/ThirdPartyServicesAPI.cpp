@@ -9,7 +9,7 @@ namespace cloud::api {
 using cloud::entities::CloudRequest;
 
 ThirdPartyServicesAPI::ThirdPartyServicesAPI(cloud::interfaces::AuthenticationProviderInterface* provider)
-    : m_channel(std::make_shared<cloud::entities::CloudChannel>(provider, true, true))
+    : m_provider(provider), m_channel(std::make_shared<cloud::entities::CloudChannel>(provider, true, true))
 {
 }
 

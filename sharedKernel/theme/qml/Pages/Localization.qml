@@ -113,7 +113,12 @@ Rectangle {
                         objectName: "unitBox"
                         width: 300
                         height: 40
-                        model: [qsTr("Metric"), qsTr("Imperial")]
+                        model: [
+                            //: Entry of the unit list: metres, hectares
+                            qsTr("Metric"),
+                            //: Entry of the unit list: feet, acres
+                            qsTr("Imperial")
+                        ]
                         currentIndex: root.localizationService ? root.localizationService.measurementSystemIndex : -1
                         onCurrentIndexChanged: {
                             if (root.localizationService && currentIndex !== -1)

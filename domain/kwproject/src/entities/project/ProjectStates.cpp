@@ -118,45 +118,51 @@ void DefaultState::enter()
 
 // --- magic tool and plant counting ---
 
-BoundaryCreatingToolState::BoundaryCreatingToolState(Project* owner, application::ProjectState previousState,
-                                                     application::ProjectState state)
-    : ProjectState(owner, previousState, state)
+namespace {
+// Follows the boundary layer while the tool runs: the boundary selected after each change of the
+// boundary count is the one the tool created.
+void followCreatedBoundary(Project* project, QObject* state, QUuid& createdBoundaryId)
 {
-}
-
-void BoundaryCreatingToolState::enter()
-{
-    createdBoundary = QUuid();
+    createdBoundaryId = QUuid();
     BoundaryLayer* boundary = project ? project->boundaryLayer() : nullptr;
     if (!boundary)
         return;
-    connect(boundary, &BoundaryLayer::numBoundariesChanged, this, [this, layer = QPointer<BoundaryLayer>(boundary)] {
-        if (layer)
-            if (LayerItem* item = layer->selectedBoundaryItem())
-                createdBoundary = item->id();
-    });
+    QObject::connect(boundary, &BoundaryLayer::numBoundariesChanged, state,
+                     [&createdBoundaryId, layer = QPointer<BoundaryLayer>(boundary)] {
+                         if (layer)
+                             if (LayerItem* item = layer->selectedBoundaryItem())
+                                 createdBoundaryId = item->id();
+                     });
 }
 
-void BoundaryCreatingToolState::goToNextState()
+// The state that follows the tool; selects and centres the created boundary first.
+application::ProjectState nextAfterTool(Project* project, const QUuid& createdBoundaryId)
 {
-    if (createdBoundary.isNull()) {
-        request(application::ProjectState::DEFAULT);
-        return;
-    }
+    if (createdBoundaryId.isNull())
+        return application::ProjectState::DEFAULT;
     if (project)
-        project->selectAndCenterBoundary(createdBoundary);
-    request(application::ProjectState::BOUNDARY);
+        project->selectAndCenterBoundary(createdBoundaryId);
+    return application::ProjectState::BOUNDARY;
 }
+} // namespace
 
 MagicToolState::MagicToolState(Project* owner, application::ProjectState previousState)
-    : BoundaryCreatingToolState(owner, previousState, application::ProjectState::MAGIC_TOOL)
+    : ProjectState(owner, previousState, application::ProjectState::MAGIC_TOOL)
 {
 }
 
+void MagicToolState::enter() { followCreatedBoundary(project, this, createdBoundaryId); }
+
+void MagicToolState::goToNextState() { request(nextAfterTool(project, createdBoundaryId)); }
+
 PlantCountingState::PlantCountingState(Project* owner, application::ProjectState previousState)
-    : BoundaryCreatingToolState(owner, previousState, application::ProjectState::PLANT_COUNTING)
+    : ProjectState(owner, previousState, application::ProjectState::PLANT_COUNTING)
 {
 }
+
+void PlantCountingState::enter() { followCreatedBoundary(project, this, createdBoundaryId); }
+
+void PlantCountingState::goToNextState() { request(nextAfterTool(project, createdBoundaryId)); }
 
 // --- index calculator ---
 

@@ -67,10 +67,9 @@ LayerService& LayerService::instance()
 
 void LayerService::setupLayerFactory(std::shared_ptr<AbstractLayerFactory> factory)
 {
-    if (!factory) {
-        CORV_LOG(corv::log::Error) << "setupLayerFactory: null factory";
+    // Its layer type is read from the factory itself.
+    if (!factory)
         return;
-    }
     layerFactories.try_emplace(factory->type(), std::move(factory));
 }
 
@@ -388,6 +387,8 @@ LayerFileList LayerService::listFilesFromLayer(const QString& layerIdText, QSet<
         }
         list.totalSize += QFileInfo(path).size();
     };
+    // A stored name that leads out of the data folder ("../..", an absolute path) would have the
+    // listing, and the deletion that follows it, reach files that are not the project's.
     const auto safe = [&](const QString& name) {
         if (fileService::isSafeRelativePath(root, name))
             return true;

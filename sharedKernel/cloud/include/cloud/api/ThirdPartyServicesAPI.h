@@ -29,6 +29,7 @@ public:
     void getSentinelHubQuota(double quota, QObject* context, std::function<void(GenericStatus, double)> callback) override;
 
 private:
+    cloud::interfaces::AuthenticationProviderInterface* m_provider;
     std::shared_ptr<cloud::entities::CloudChannel> m_channel;
 };
 

@@ -50,31 +50,28 @@ public:
     void enter() override;
 };
 
-// The magic tool and plant counting: finishing goes to boundary editing when a boundary was
-// created during the mode, with that boundary selected.
-class BoundaryCreatingToolState : public ProjectState {
-    Q_OBJECT
-public:
-    BoundaryCreatingToolState(Project* project, application::ProjectState previousState,
-                              application::ProjectState state);
-    void enter() override;
-    void goToNextState() override;
-    QUuid createdBoundaryId() const { return createdBoundary; }
-
-private:
-    QUuid createdBoundary;
-};
-
-class MagicToolState : public BoundaryCreatingToolState {
+// The magic tool and plant counting (the two behave alike): finishing goes to boundary editing
+// when a boundary was created during the mode, with that boundary selected.
+class MagicToolState : public ProjectState {
     Q_OBJECT
 public:
     MagicToolState(Project* project, application::ProjectState previousState);
+    void enter() override;
+    void goToNextState() override;
+
+private:
+    QUuid createdBoundaryId;
 };
 
-class PlantCountingState : public BoundaryCreatingToolState {
+class PlantCountingState : public ProjectState {
     Q_OBJECT
 public:
     PlantCountingState(Project* project, application::ProjectState previousState);
+    void enter() override;
+    void goToNextState() override;
+
+private:
+    QUuid createdBoundaryId;
 };
 
 class IndexCalculatorState : public ProjectState {
