@@ -260,11 +260,9 @@ void TrimLayersService::updateLayersToTrim(LayerItem* boundary)
 
 void TrimLayersService::doTrim()
 {
-    if (isTrimming()) {
-        // A second trim would outlive the models it reads.
-        CORV_LOG(corv::log::Warning) << kLog << "ignoring a trim request while one runs";
+    // A second trim started while one runs would outlive the models it reads: it is ignored.
+    if (isTrimming())
         return;
-    }
     const auto locked = project.lock();
     MixpanelEventsHelper::startEvent(MixpanelEventType::LAYER_TRIMED,
                                      {{MixpanelProperty::PROJECT_ID, locked ? locked->id() : QString()},
@@ -295,10 +293,9 @@ void TrimLayersService::doTrim()
 
 void TrimLayersService::doTrimImpl()
 {
-    if (isTrimming()) {
-        CORV_LOG(corv::log::Warning) << kLog << "ignoring a trim request while one runs";
+    // The same guard for the answer to the disk-space question, which may come while a trim runs.
+    if (isTrimming())
         return;
-    }
     const auto locked = project.lock();
     if (!locked)
         return;

@@ -64,8 +64,7 @@ TEST(TOpsModule, BackEndsAreRefusedWithTheirReason)
         {"TOperationBackend", "Only creatable in c++"},     {"TOperationService", "Only creatable in c++"},
         {"OperationLayer", "Only creatable in c++"},        {"BaseLayerHandler", "Only creatable in c++"},
         {"ZoneDataModel", "Only creatable in c++"},         {"TopsGridRenderBackend", "Only creatable in c++"},
-        {"ZonesGridImageManager", "Only usable in c++"},    {"TOperationToolbarService", "Only usable in c++"},
-        {"GridRenderBackend", "Only creatable in c++"}};
+        {"ZonesGridImageManager", "Only usable in c++"},    {"TOperationToolbarService", "Only usable in c++"}};
     for (const auto& [type, reason] : cases) {
         QString errors;
         EXPECT_EQ(make(engine, QString("QtObject { property var x: %1 {} }").arg(type), &errors), nullptr) << type;

@@ -13,7 +13,6 @@
 #include "targeted_operations/services/TOperationToolbarService.h"
 #include "targeted_operations/services/TOpsGridRenderBackend.h"
 #include "targeted_operations/services/ZonesGridImageManager.h"
-#include "kwimage/GridRenderBackend.h"
 
 #include <QObject>
 #include <QtQml/qqml.h>
@@ -28,14 +27,6 @@ struct ZonesGridImageManagerForeign {
     QML_FOREIGN(tops::services::ZonesGridImageManager)
     QML_NAMED_ELEMENT(ZonesGridImageManager)
     QML_UNCREATABLE(TOPS_USED_BY_PROGRAM)
-};
-
-// The grid overlay's back end, which the operation grid and the magic tool hand to their pages.
-struct GridRenderBackendForeign {
-    Q_GADGET
-    QML_FOREIGN(corv::image::GridRenderBackend)
-    QML_NAMED_ELEMENT(GridRenderBackend)
-    QML_UNCREATABLE("Only creatable in c++")
 };
 
 struct TOpsGridRenderBackendForeign {
