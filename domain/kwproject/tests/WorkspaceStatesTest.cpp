@@ -25,7 +25,22 @@
 #include <QSignalSpy>
 
 using application::ProjectState;
+namespace core::services::project {
+// Reads the manager's private state for the assertions below.
+struct ProjectStateManagerProbe {
+    static core::entities::project::ProjectState* currentStateObject(const ProjectStateManager& manager)
+    {
+        return manager.state.get();
+    }
+    static const QList<application::ProjectState>& history(const ProjectStateManager& manager)
+    {
+        return manager.installed;
+    }
+};
+} // namespace core::services::project
+
 using core::services::project::ProjectStateManager;
+using core::services::project::ProjectStateManagerProbe;
 
 namespace {
 
@@ -63,7 +78,7 @@ TEST_F(WorkspaceStatesTest, SwitchesAnnounceBeforeAndAfterInOrder)
     QObject::connect(project.get(), &Project::projectStateChanged, [&](ProjectState from, ProjectState to) {
         events << QString("changed %1>%2 now %3 prev %4")
                       .arg(name(from), name(to), name(project->projectState()),
-                           name(manager->currentStateObject()->previousState()));
+                           name(ProjectStateManagerProbe::currentStateObject(*manager)->previousState()));
     });
     // goToNextState of the first (INVALID) state asks for DEFAULT.
     project->goToNextProjectState();
@@ -71,7 +86,7 @@ TEST_F(WorkspaceStatesTest, SwitchesAnnounceBeforeAndAfterInOrder)
     project->setProjectState(ProjectState::EXPORT);
     EXPECT_EQ(events, (QStringList{"about INVALID>DEFAULT now INVALID", "changed INVALID>DEFAULT now DEFAULT prev INVALID",
                                    "about DEFAULT>EXPORT now DEFAULT", "changed DEFAULT>EXPORT now EXPORT prev DEFAULT"}));
-    EXPECT_EQ(manager->history(), (QList<ProjectState>{ProjectState::INVALID, ProjectState::DEFAULT, ProjectState::EXPORT}));
+    EXPECT_EQ(ProjectStateManagerProbe::history(*manager), (QList<ProjectState>{ProjectState::INVALID, ProjectState::DEFAULT, ProjectState::EXPORT}));
     // The property is the manager's value.
     EXPECT_EQ(project->property("projectState").value<ProjectState>(), ProjectState::EXPORT);
     EXPECT_TRUE(project->setProperty("projectState", QVariant::fromValue(ProjectState::TRIM)));
@@ -95,7 +110,7 @@ TEST_F(WorkspaceStatesTest, EverySixteenModesInTurnWithTheirStateObjectsAndOverl
         EXPECT_EQ(changed.last().at(0).value<ProjectState>(), previous);
         EXPECT_EQ(changed.last().at(1).value<ProjectState>(), state);
         EXPECT_EQ(about.last(), changed.last());
-        auto* object = project->stateManager()->currentStateObject();
+        auto* object = ProjectStateManagerProbe::currentStateObject(*project->stateManager());
         EXPECT_EQ(object->state(), state);
         EXPECT_EQ(object->previousState(), previous);
         // Every state starts with hover on; measuring draws with the cross cursor.

@@ -65,7 +65,8 @@ void erase(Exiv2::ExifData& exif, const std::string& key)
     if (it != exif.end()) exif.erase(it);
 }
 
-// An unsigned rational read from the text, or nothing: an empty value is never written.
+// An unsigned rational read from the text, or nothing: an entry without components is never
+// written, since the page's file would then carry a tag that Exif readers refuse.
 std::optional<Exiv2::URationalValue> unsignedRational(const std::string& text)
 {
     // Stream extraction would wrap a negative numerator into a huge unsigned one.
@@ -114,6 +115,8 @@ bool convertCameraXmpToExif(const Exiv2::Xmpdatum& entry, uint32_t page, Exiv2::
     }
     if (key == "Xmp.Camera.FocalLength") {
         if (page < static_cast<uint32_t>(items)) {
+            // Decimal texts ("4.5") are taken as the exposure times are: read as a rational text
+            // only, they would leave the page without its focal length.
             if (const auto value = unsignedRational(decimalToRational(entry.toString(page)))) {
                 setExif(target, "Exif.Image.FocalLength", *value);
                 setExif(target, "Exif.Photo.FocalLength", *value);
@@ -189,7 +192,9 @@ std::string decimalToRational(const std::string& input)
     if (!decimal) return {};
     const std::string digits = std::string(decimal->integerDigits) + std::string(decimal->fractionDigits);
     const size_t fraction = decimal->fractionDigits.size();
-    // Unsigned, with integer digits and no exponent: the digits over the power of ten, whatever its size.
+    // The text matches "^(\d+)\.?(\d*)$" when it is unsigned, has integer digits and no exponent (a
+    // scan in place of a regular expression, as the text comes from the file): the digits over the
+    // power of ten, whatever its size.
     if (decimal->sign == 0 && !decimal->integerDigits.empty() && !decimal->exponent)
         return digits + "/1" + std::string(fraction, '0');
     // Signs, exponents and a leading point ('.5') are not read.

@@ -350,12 +350,13 @@ TEST_F(PipelineExecutorTest, SequentialModeRunsOnlyTheFirstOfSeveralTasks)
     EXPECT_EQ(drain(q1), (std::vector<int>{4, 5}));
     EXPECT_THAT(logText(),
                 HasSubstr("WARNING: Pipeline M, Step 0 has multiple taskers but only the first will be run\n"));
-    // Each item carried through the chain meets the step's list again.
+    // Every call of the runner meets the step's list before it pops: once per item, and once more
+    // for the call that finds the queue ended.
     const std::string line = "Pipeline M, Step 0 has multiple taskers";
     const std::string text = logText();
     std::size_t seen = 0;
     for (auto at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++seen;
-    EXPECT_EQ(seen, 2u);
+    EXPECT_EQ(seen, 3u);
 }
 
 TEST_F(PipelineExecutorTest, DestroyingUnfinishedExecutorCancelsAndJoins)

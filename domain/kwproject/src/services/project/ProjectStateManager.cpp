@@ -39,6 +39,8 @@ void ProjectStateManager::setCurrentState(application::ProjectState newState)
     CORV_LOG(corv::log::Info) << "Project state is going to be changed from " << nameOf(oldState) << " to "
                               << nameOf(newState);
     auto next = core::entities::project::ProjectState::create(project, installed.last(), newState);
+    // A switch asked for while the project loads on a worker thread would leave the state, and the
+    // connections it makes, on that thread: it lives where its manager does.
     if (next->thread() != thread())
         next->moveToThread(thread());
     // The old state goes before the new one is entered.

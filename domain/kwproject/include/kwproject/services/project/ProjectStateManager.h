@@ -27,10 +27,6 @@ public:
 
     application::ProjectState currentState() const;
     void setCurrentState(application::ProjectState newState);
-    // The current state's object (never null).
-    core::entities::project::ProjectState* currentStateObject() const { return state.get(); }
-    // Every state installed so far, oldest first (INVALID at the start).
-    const QList<application::ProjectState>& history() const { return installed; }
 
     Q_INVOKABLE void goToNextState();
 
@@ -39,6 +35,9 @@ signals:
     void stateChanged(application::ProjectState oldState, application::ProjectState newState);
 
 private:
+    // The tests read the current state's object and the states installed so far.
+    friend struct ProjectStateManagerProbe;
+
     Project* project;
     QList<application::ProjectState> installed;
     std::unique_ptr<core::entities::project::ProjectState> state;
