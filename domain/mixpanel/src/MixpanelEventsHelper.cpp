@@ -112,6 +112,7 @@ void updateEventProperties(MixpanelEventType type, PropertyList properties)
     }
 }
 
+// Removes one property from a pending event; the layer and export code call it.
 void removePropertyFromEvent(MixpanelEventType type, MixpanelProperty property)
 {
     auto& t = tables();

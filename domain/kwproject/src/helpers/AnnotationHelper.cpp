@@ -77,7 +77,7 @@ namespace helpers::annotation {
 
 QSet<QString> attachmentFiles(const AnnotationItem* item)
 {
-    if (item == nullptr || item->attachmentModel() == nullptr)
+    if (item == nullptr)
         return {};
     return item->attachmentModel()->storedFilePaths();
 }

@@ -24,7 +24,6 @@ void setEventProperty(MixpanelEventType type, MixpanelProperty property, const Q
 void setEventFlag(MixpanelEventType type, MixpanelProperty property);
 void setPropertyForEvents(std::initializer_list<MixpanelEventType> types, PropertyList properties);
 void updateEventProperties(MixpanelEventType type, PropertyList properties);
-// Removes one property from a pending event; the layer and export code call it.
 void removePropertyFromEvent(MixpanelEventType type, MixpanelProperty property);
 void finishEvent(MixpanelEventType type);
 void setCommonEventProperty(MixpanelEventType type, const std::pair<MixpanelProperty, QVariant>& property);

@@ -58,6 +58,8 @@ FalseColorChannelData byIndex(const char* label, std::uint64_t index)
     return source;
 }
 
+// Every entry keeps the description's version 1: the tables' true flag, held as the integer the
+// renderer reads.
 FalseColorCompositeData composite(FalseColorChannelData red, FalseColorChannelData green, FalseColorChannelData blue)
 {
     FalseColorCompositeData data;

@@ -101,6 +101,8 @@ double GeoImageTransform::pixelSizeInMeters() const
 
 Eigen::Matrix3d invertTransformMatrix(const Eigen::Matrix3d& m)
 {
+    // A missing georeference (the default all-zero matrix) is reported instead of giving
+    // non-finite pixels.
     const double det = m.determinant();
     if (det == 0.0 || !std::isfinite(det))
         throw std::domain_error("GeoImageTransform: the pixel-to-CRS matrix cannot be inverted");
@@ -119,6 +121,7 @@ double pixelSize(const Eigen::Matrix3d& m)
     return std::sqrt(std::abs(a * d - b * c) / (w * w));
 }
 
+// The stitching's far-tile finder's name for pixelSize.
 double pixelSizeOfMatrix(const Eigen::Matrix3d& matrix)
 {
     return pixelSize(matrix);
@@ -154,6 +157,7 @@ double angleToNorth(const Eigen::Matrix3d& matrix, const coordinates::ProjectedC
            degreesPerRadian;
 }
 
+// The stitching radiometry's name for angleToNorth.
 double northAngle(const Eigen::Matrix3d& matrix, const coordinates::ProjectedCoordinates& coordinates)
 {
     return angleToNorth(matrix, coordinates);

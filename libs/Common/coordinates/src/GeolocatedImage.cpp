@@ -50,6 +50,8 @@ GeolocatedImage::GeolocatedImage(std::unique_ptr<image::ImageBase> image, const 
     }
 }
 
+// The header's maskOutside is the tile trimmer's name for this, and transform() the export and
+// index code's name for units().
 bool GeolocatedImage::maskAndCrop(const image::MaskMatrix& mask, bool keepSize)
 {
     if (!image_)

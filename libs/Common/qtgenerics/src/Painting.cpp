@@ -102,6 +102,8 @@ void drawPolyline(QPainter* painter, const QPolygonF& points, const QColor& colo
     painter->drawPolyline(points);
 }
 
+// The header's fillPolygon and drawPolygon, and the point-list and texture forms of
+// drawPolygonWithHoles, are the names the map renderer calls these drawings by.
 void drawFilledPolygon(QPainter* painter, const QPolygonF& polygon, const QColor& color)
 {
     if (polygon.size() < 3) {

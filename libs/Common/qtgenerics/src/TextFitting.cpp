@@ -7,6 +7,7 @@
 
 namespace corv::qthelpers {
 
+// The header's fitPixelSize is the legend's name for this.
 int fittingPixelSize(const QString& text, double maxWidth, const QFont& font, int minPixelSize)
 {
     QFont candidate(font);
@@ -28,6 +29,7 @@ int linesHeight(const QFontMetrics& metrics, int lines)
     return lines * metrics.lineSpacing();
 }
 
+// The header's compactTextRect is the report tables' name for this.
 QRect textBoundingRect(const QString& text, const QFontMetrics& metrics, int maxLines, int maxWidth, int maxHeight,
                        int flags)
 {

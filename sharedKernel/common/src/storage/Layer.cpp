@@ -67,6 +67,8 @@ LAYER_SETTER(setColorCompositeType, m_colorCompositeType, int)
 LAYER_SETTER(setAnnotationFileName, m_annotationFileName, const QString&)
 LAYER_SETTER(setSourceLayerUuid, m_sourceLayerUuid, const QUuid&)
 LAYER_SETTER(setAnnotationDisplayState, m_annotationDisplayState, int)
+// Whether the user unticked the layer in the layer list is kept with the layer, as the choice was
+// otherwise lost each time the project was opened again.
 LAYER_SETTER(setHiddenOnMap, m_hiddenOnMap, bool)
 LAYER_SETTER(setImageIndexName, m_imageIndexName, const QString&)
 LAYER_SETTER(setImageIndexFormula, m_imageIndexFormula, const QString&)

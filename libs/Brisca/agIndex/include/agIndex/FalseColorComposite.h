@@ -37,8 +37,7 @@ struct FalseColorCompositeData {
     std::unordered_map<image::BandType, ChannelSource> channels;
     // One range per source band position, used to stretch multispectral bands.
     std::vector<BandValueRange> bandRanges;
-    // Set to 1 (true) by every composite that the catalogue and the composite model hand out: the
-    // tables' true flag, held as the integer the renderer reads.
+    // Set to 1 by every composite that the catalogue and the composite model hand out.
     std::int32_t version = 1;
 
     bool empty() const { return channels.empty(); }

@@ -77,7 +77,6 @@ private:
 
 // Side of a square pixel of the same area, in CRS units; positive for mirrored rasters too.
 double pixelSize(const Eigen::Matrix3d& matrix);
-// The stitching's far-tile finder's name for pixelSize.
 double pixelSizeOfMatrix(const Eigen::Matrix3d& matrix);
 
 // Matrix of a window whose top-left corner is source pixel (col, row) and whose pixels are
@@ -90,11 +89,9 @@ Eigen::Matrix3d offsetAndScaleTransform(const Eigen::Matrix3d& matrix, std::int6
 // Signed angle in degrees from the image's up direction to true north, counter-clockwise positive;
 // the matrix maps pixels to metres of the given system.
 double angleToNorth(const Eigen::Matrix3d& matrix, const coordinates::ProjectedCoordinates& coordinates);
-// The stitching radiometry's name for angleToNorth.
 double northAngle(const Eigen::Matrix3d& matrix, const coordinates::ProjectedCoordinates& coordinates);
 
-// Inverse by cofactors; std::domain_error when the matrix is singular or not finite, so that a
-// missing georeference (the default all-zero matrix) is reported instead of giving non-finite pixels.
+// Inverse by cofactors; std::domain_error when the matrix is singular or not finite.
 Eigen::Matrix3d invertTransformMatrix(const Eigen::Matrix3d& matrix);
 
 } // namespace corv::geoimage

@@ -32,7 +32,6 @@ public:
     image::ImageBase* image() { return image_.get(); }
     const image::ImageBase* image() const { return image_.get(); }
     const GeoImageTransformUnits& units() const { return units_; }
-    // The same units, under the name the export and index code reads them by.
     const GeoImageTransformUnits& transform() const { return units_; }
     std::unique_ptr<image::ImageBase> releaseImage() { return std::move(image_); }
 
@@ -40,7 +39,6 @@ public:
     // the Alpha band lowered) and, unless keepSize, crops image and units to the mask's box.
     // False for a mask of another size, a missing image or a mask without any set value.
     bool maskAndCrop(const image::MaskMatrix& mask, bool keepSize);
-    // The tile trimmer's name for maskAndCrop.
     bool maskOutside(const image::MaskMatrix& mask, bool keepExtent) { return maskAndCrop(mask, keepExtent); }
 
 private:

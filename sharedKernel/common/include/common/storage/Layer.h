@@ -38,8 +38,7 @@ public:
     void setSourceLayerUuid(const QUuid& v);
     int annotationDisplayState() const { return m_annotationDisplayState; }
     void setAnnotationDisplayState(int v);
-    // The user unticked the layer in the layer list: the map does not draw it. Kept with the layer,
-    // as the choice was otherwise lost each time the project was opened again.
+    // The user unticked the layer in the layer list: the map does not draw it.
     bool hiddenOnMap() const { return m_hiddenOnMap; }
     void setHiddenOnMap(bool v);
     QString imageIndexName() const { return m_imageIndexName; }

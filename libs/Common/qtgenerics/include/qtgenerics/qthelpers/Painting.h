@@ -23,8 +23,6 @@ void drawPoints(QPainter* painter, const QPolygonF& points, const QColor& color,
 void drawPolyline(QPainter* painter, const QPolygonF& points, const QColor& color, int width);
 // The polygon filled (odd-even rule) without outline; nothing for fewer than 3 points.
 void drawFilledPolygon(QPainter* painter, const QPolygonF& polygon, const QColor& color);
-// The map renderer's names for drawFilledPolygon and drawPolygonWithHoles, and (below) the point-list
-// and texture forms of drawPolygonWithHoles it calls.
 inline void fillPolygon(QPainter* painter, const QPolygonF& polygon, const QColor& color)
 {
     drawFilledPolygon(painter, polygon, color);

@@ -10,7 +10,6 @@ namespace corv::qthelpers {
 // The largest pixel size, from the font's own downwards, at which `text` is no wider than
 // `maxWidth`; -1 when the next size to try would fall below `minPixelSize`.
 int fittingPixelSize(const QString& text, double maxWidth, const QFont& font, int minPixelSize);
-// The legend's name for fittingPixelSize.
 inline int fitPixelSize(const QString& text, double maxWidth, const QFont& font, int minPixelSize)
 {
     return fittingPixelSize(text, maxWidth, font, minPixelSize);
@@ -24,7 +23,6 @@ int linesHeight(const QFontMetrics& metrics, int lines);
 // that still gives exactly `maxLines` lines is searched for.
 QRect textBoundingRect(const QString& text, const QFontMetrics& metrics, int maxLines, int maxWidth, int maxHeight,
                        int flags);
-// The report tables' name for textBoundingRect.
 inline QRect compactTextRect(const QString& text, const QFontMetrics& metrics, int maxLines, int maxWidth,
                              int maxHeight, int flags)
 {
