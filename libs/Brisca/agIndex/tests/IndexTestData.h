@@ -36,7 +36,7 @@ inline void writeTypedCopy(const std::filesystem::path& source, const std::files
     image->image()->setBandInfos(bands);
     corv::imageio::TiffWriterOptions options;
     options.tiled = tiled;
-    corv::imageio::GeoTiffWriter writer(target.string(), image->units(), bands, image->image()->pixelType(),
+    corv::imageio::GeoTiffWriter writer(target.string(), image->transform(), bands, image->image()->pixelType(),
                                         options);
     writer.write(*image->image(), 0, 0);
     writer.flush(false, true);

@@ -46,7 +46,7 @@ inline imageio::InfoAndImage tileResult(const imageio::InfoAndImage& tile, std::
     out.rows = tile.rows;
     out.cols = tile.cols;
     if (image)
-        out.image = std::make_unique<geoimage::GeolocatedImage>(std::move(image), tile.image->units());
+        out.image = std::make_unique<geoimage::GeolocatedImage>(std::move(image), tile.image->transform());
     return out;
 }
 
