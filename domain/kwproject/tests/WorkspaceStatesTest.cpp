@@ -39,6 +39,11 @@ struct ProjectStateManagerProbe {
 };
 } // namespace core::services::project
 
+// Reads the overlay controller's per-state table.
+struct MapOverlayControllerProbe {
+    static QString overlayPathFor(application::ProjectState state) { return MapOverlayController::overlayPathFor(state); }
+};
+
 using core::services::project::ProjectStateManager;
 using core::services::project::ProjectStateManagerProbe;
 
@@ -116,7 +121,7 @@ TEST_F(WorkspaceStatesTest, EverySixteenModesInTurnWithTheirStateObjectsAndOverl
         // Every state starts with hover on; measuring draws with the cross cursor.
         EXPECT_TRUE(project->mapService()->hoverEnabled());
         EXPECT_EQ(project->mapService()->mapCursor(), state == ProjectState::MEASURE ? Qt::CrossCursor : Qt::ArrowCursor);
-        EXPECT_EQ(project->mapOverlayController()->overlayPath(), MapOverlayController::overlayPathFor(state)) << name(state).toStdString();
+        EXPECT_EQ(project->mapOverlayController()->overlayPath(), MapOverlayControllerProbe::overlayPathFor(state)) << name(state).toStdString();
         previous = state;
     }
     EXPECT_EQ(switches, 16);
@@ -334,7 +339,7 @@ TEST(MapOverlayController, FollowsTheStateAndRemembersBoundariesOutsideLockedSta
     };
     for (const Case& c : cases) {
         overlay.onProjectStateChanged(ProjectState::DEFAULT, c.state);
-        EXPECT_EQ(overlay.overlayItems(), c.items) << name(c.state).toStdString();
+        EXPECT_EQ(overlay.overlaySettings().overlayItems, c.items) << name(c.state).toStdString();
         EXPECT_EQ(overlay.locationIndicatorCanBePlaced(), c.indicator) << name(c.state).toStdString();
         EXPECT_EQ(overlay.highlightSelectedBoundary(), c.state == ProjectState::TRIM || c.state == ProjectState::BOUNDARY);
         EXPECT_EQ(overlay.onlySelectedBoundaryVisible(), c.state == ProjectState::SATELLITE_IMPORT);
@@ -343,7 +348,7 @@ TEST(MapOverlayController, FollowsTheStateAndRemembersBoundariesOutsideLockedSta
     overlay.onProjectStateChanged(ProjectState::INVALID, ProjectState::DEFAULT);
     overlay.setBoundariesVisible(true);
     overlay.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::ANNOTATE);
-    EXPECT_EQ(overlay.overlayItems(), 15);
+    EXPECT_EQ(overlay.overlaySettings().overlayItems, 15);
     overlay.onProjectStateChanged(ProjectState::ANNOTATE, ProjectState::MAGIC_TOOL);
     overlay.setBoundariesVisible(false);
     overlay.onProjectStateChanged(ProjectState::MAGIC_TOOL, ProjectState::DEFAULT);

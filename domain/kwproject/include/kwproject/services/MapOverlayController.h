@@ -77,7 +77,6 @@ public:
     bool compareSwitchEnabled() const { return current.compareSwitchEnabled; }
     bool boundariesClickEnabled() const { return current.boundariesClickEnabled; }
     bool boundariesClickable() const { return current.boundariesClickable; }
-    int overlayItems() const { return current.overlayItems; }
 
     Q_INVOKABLE void setHistogramLegendVisible(bool visible);
     Q_INVOKABLE void setBoundariesVisible(bool visible);
@@ -95,9 +94,6 @@ public:
 
     // The overlay file, items and location-indicator flag of a workspace state (as the table of
     // the states gives them), with the remembered boundaries visibility.
-    static QString overlayPathFor(application::ProjectState state);
-    static int overlayItemsFor(application::ProjectState state, bool boundariesRemembered, bool tilloraEdition);
-
 signals:
     void overlayPathChanged();
     void locationIndicatorCanBePlacedChanged();
@@ -119,6 +115,11 @@ public slots:
     void onProjectStateChanged(application::ProjectState oldState, application::ProjectState newState);
 
 private:
+    // The tests read the per-state table.
+    friend struct MapOverlayControllerProbe;
+
+    static QString overlayPathFor(application::ProjectState state);
+    static int overlayItemsFor(application::ProjectState state, bool boundariesRemembered, bool tilloraEdition);
     bool has(int flag) const { return (current.overlayItems & flag) != 0; }
     void setItem(int flag, bool on);
     void setOverlayItems(int items);
