@@ -3,6 +3,7 @@
 #include "NotificationRecorder.h"
 #include "ProjectDataFolder.h"
 #include "kwproject/helpers/AnnotationHelper.h"
+#include "testing/LogCapture.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
@@ -106,7 +107,12 @@ TEST_F(AttachmentTest, RemovingMovesTheSelectionAndRenamingSignalsOneRole)
     QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
     model.renameAttachment(model.attachments().first().id, "A");
     model.renameAttachment(model.attachments().first().id, "B");
+    tillora::testing::LogCapture log(corv::log::Notice);
     model.renameAttachment(QUuid::createUuid(), "C");
+    model.removeAttachment(QUuid::createUuid());
+    // Unknown ids are errors of the program's log, in one piece.
+    EXPECT_TRUE(log.contains("ERROR: AttachmentModel: failed to rename an invalid attachment. file path: \n")) << log.text();
+    EXPECT_TRUE(log.contains("ERROR: AttachmentModel: failed to remove an invalid attachment. file path: \n")) << log.text();
     ASSERT_EQ(changes.count(), 1);
     EXPECT_EQ(changes.first().at(2).value<QList<int>>(), QList<int>{AttachmentModel::DisplayNameRole});
     EXPECT_EQ(model.displayName(0), "B");

@@ -6,6 +6,7 @@
 #include "core/NotificationService.h"
 #include "kwproject/helpers/AnnotationHelper.h"
 #include "mixpanel/MixpanelEventsHelper.h"
+#include "utils/Log.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -134,7 +135,7 @@ void AttachmentModel::removeAttachment(const QUuid& id)
 {
     const int row = rowOf(id);
     if (row < 0) {
-        qCritical().noquote() << "AttachmentModel: " << "failed to remove an invalid attachment. file path: ";
+        CORV_LOG(corv::log::Error) << "AttachmentModel: " << "failed to remove an invalid attachment. file path: ";
         return;
     }
     const bool wasSelected = selectedIndex() == row;
@@ -161,7 +162,7 @@ void AttachmentModel::renameAttachment(const QUuid& id, const QString& name)
 {
     const int row = rowOf(id);
     if (row < 0) {
-        qCritical().noquote() << "AttachmentModel: " << "failed to rename an invalid attachment. file path: ";
+        CORV_LOG(corv::log::Error) << "AttachmentModel: " << "failed to rename an invalid attachment. file path: ";
         return;
     }
     if (rows[row].displayName == name) {
@@ -232,7 +233,7 @@ bool AttachmentController::addAttachment(const QUrl& fileUrl)
     }
     const QString text = fileUrl.toString();
     if (!AttachmentEntry::isImageFile(fileUrl.isLocalFile() ? fileUrl.toLocalFile() : text)) {
-        qCritical().noquote() << "Unsupported attachment type for '" + text + "'.";
+        CORV_LOG(corv::log::Error) << ("Unsupported attachment type for '" + text + "'.").toStdString();
         return false;
     }
     const QString source = FileService::urlToPath(fileUrl);
@@ -248,13 +249,13 @@ bool AttachmentController::addAttachment(const QUrl& fileUrl)
                              QStringLiteral("%1x%2").arg(size.width()).arg(size.height()), Mode::Append);
 
     if (!fileUrl.isValid()) {
-        qCritical().noquote() << "Path '" + text + "' is invalid.";
+        CORV_LOG(corv::log::Error) << ("Path '" + text + "' is invalid.").toStdString();
         NotificationService::showNotificationWithArgument(notification::Type::ERROR,
                                                           notification::Code::ADD_ANNOTATION_ATTACHMENT_FAILED,
                                                           QDir::toNativeSeparators(source));
         return false;
     }
-    qDebug().noquote() << "Append Attachment file: " + source;
+    CORV_LOG(corv::log::Debug) << ("Append Attachment file: " + source).toStdString();
     const QString name = AnnotationHelper::copyAttachment(source);
     if (!name.isEmpty()) {
         added.insert(name);
