@@ -1,5 +1,6 @@
 #include "kwproject/helpers/AnnotationHelper.h"
 #include "kwproject/models/AnnotationModel.h"
+#include "utils/Log.h"
 
 #include "common/enums/ApplicationEnums.h"
 #include "core/ApplicationPaths.h"
@@ -51,7 +52,7 @@ QString copyAttachment(const QString& sourcePath)
     if (!source.isFile() ||
         FileService::copyFile(source.absoluteFilePath(), destination, FileService::ExistingFileHandling::FAIL, {}) !=
             application::Result::SUCCESS) {
-        qCritical().noquote() << "Append Attachment: Failed to copy " + sourcePath + " to " + destination;
+        CORV_LOG(corv::log::Error) << ("Append Attachment: Failed to copy " + sourcePath + " to " + destination).toStdString();
         return {};
     }
     return name;
