@@ -1,5 +1,6 @@
 #include "kwproject/helpers/LayerItemsFiles.h"
 #include "kwproject/models/AnnotationItem.h"
+#include "kwproject/models/AttachmentModel.h"
 #include "kwproject/models/EditableGeometryItem.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/LayerItem.h"
@@ -8,6 +9,7 @@
 #include "kwproject/services/project/LayerService.h"
 
 #include "LayerTestSupport.h"
+#include "testing/LogCapture.h"
 #include "testing/SharedData.h"
 
 #include "geometryio/ShapeFileWrapper.h"
@@ -751,4 +753,18 @@ TEST(NamedItemTest, NamesIdsAndWhoMayRenameFromQml)
     EXPECT_EQ(edit.displayName(), "South");
     EXPECT_FALSE(item.setProperty("displayName", QStringLiteral("South")));
     EXPECT_EQ(item.displayName(), "North");
+}
+
+TEST(AnnotationItemFeatureTest, AttachmentListsOfDifferentLengthAreAnErrorAndPairUpToTheShorter)
+{
+    std::unique_ptr<LayerItem> source(polygonItem("Plot 4"));
+    auto feature = source->toFeature(true);
+    feature.attributes["attachmentPath"] = corv::geometry::AttributeValue(std::vector<std::string>{"a.png", "b.png"});
+    feature.attributes["attachmentName"] = corv::geometry::AttributeValue(std::vector<std::string>{"A"});
+    tillora::testing::LogCapture log(corv::log::Notice);
+    AnnotationItem item;
+    item.setDisplayName("Plot 4");
+    item.setFromFeature(feature);
+    EXPECT_TRUE(log.contains("ERROR: Attachments integrity for annotation Plot 4 is broken.\n")) << log.text();
+    EXPECT_EQ(item.attachmentModel()->rowCount(), 1);
 }

@@ -1,4 +1,5 @@
 #include "kwproject/models/AnnotationItem.h"
+#include "utils/Log.h"
 
 #include "common/Product.h"
 #include "kwproject/helpers/AnnotationHelper.h"
@@ -183,7 +184,7 @@ void AnnotationItem::setFromFeature(const corv::geometry::Geometry<>& feature)
         return;
     }
     if (names.size() != paths.size()) {
-        qCritical().noquote() << "Attachments integrity for annotation " + displayName() + " is broken.";
+        CORV_LOG(corv::log::Error) << ("Attachments integrity for annotation " + displayName() + " is broken.").toStdString();
     }
     const qsizetype count = std::min(names.size(), paths.size());
     for (qsizetype i = 0; i < count; ++i) {
