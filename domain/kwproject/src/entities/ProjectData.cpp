@@ -16,6 +16,8 @@ bool ProjectData::addLayer(AbstractLayer* layer)
         return false;
     }
     const QUuid id = layer->id();
+    // A second layer under a held id is refused and disposed of; the held layer itself handed in
+    // again is kept, as deleting it would leave the table pointing at a deleted layer.
     if (layersById.contains(id)) {
         if (layersById.value(id) != layer) {
             layer->deleteLater();
