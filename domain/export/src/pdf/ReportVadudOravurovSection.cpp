@@ -12,7 +12,7 @@ QSharedPointer<qthelpers::PaintedText> ReportVadudOravurovSection::flowText(cons
 {
     auto item = reportText(style, pointSize);
     item->setPlacement(PaintedItem::TopLeft, content.left(), content.top(), content.size());
-    item->setFlags(Qt::AlignLeft | Qt::TextWordWrap);
+    item->setAlignment(Qt::AlignLeft | Qt::TextWordWrap);
     item->setElide(true);
     item->setMaxLines(lines);
     item->setText(text);
