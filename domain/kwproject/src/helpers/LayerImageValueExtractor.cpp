@@ -58,6 +58,8 @@ LayerImageValueExtractor::Values LayerImageValueExtractor::valuesAt(const QGeoCo
         }
         return extractBandsValues(*pixels, rgba, 0, 0, skipAlpha, noValueWhenTransparent);
     } catch (const std::exception& error) {
+        // A file that cannot be opened or read again (removed, damaged) throws from the reader; the
+        // hover that asked would otherwise end the program. No value, and the log says why.
         CORV_LOG(corv::log::Error) << "LayerImageValueExtractor: " << error.what();
         return std::nullopt;
     }
