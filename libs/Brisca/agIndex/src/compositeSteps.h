@@ -15,10 +15,6 @@ namespace corv::falseColorComposite {
 // occurs, or the band at bandIndex when no types are listed; the band count when there is none.
 std::size_t resolveChannel(const std::vector<image::BandInfo>& infos, const ChannelSource& channel);
 
-// int((v - 128) * 1.6 + 128) in single precision, clamped to 0..255, indexed by v: the contrast
-// given to the results of pixel functions.
-const std::array<std::uint8_t, 256>& compositeContrast();
-
 // A band stretched to 8 bits over [low, high] ({0, 0}: the band's own non-NaN range; equal ends:
 // scale 255 from high - 1, or from 0 when high <= 1); NaN counts as high.
 image::Matrix<std::uint8_t> stretchBand(const image::Matrix<float>& band, float low, float high);

@@ -13,6 +13,10 @@ namespace corv::falseColorComposite {
 // True when every channel can be fed; an empty composite is always available.
 bool isCompositeAvailable(const image::ImageBase& source, const FalseColorCompositeData& composite);
 
+// int((v - 128) * 1.6 + 128) in single precision, clamped to 0..255, indexed by v: the contrast
+// given to the results of pixel functions (the map display's packed-image conversion uses it too).
+const std::array<std::uint8_t, 256>& compositeContrast();
+
 // Writes the composite into the output's bands typed Red, Green and Blue (the caller creates
 // them, black). Nothing is written when the composite is not available for the source. 8-bit RGB
 // sources go through the channels' pixel functions with the contrast above; other sources are
