@@ -288,6 +288,7 @@ QString quotedIfNotEmpty(const QString& text)
 LayerStatisticsRecord layerStatisticsRecord(ImageLayer* layer)
 {
     LayerStatisticsRecord record;
+    // No layer: the record of an empty layer, where reading one would dereference null.
     if (!layer) {
         record.typeText = QStringLiteral("Empty");
         return record;
@@ -304,7 +305,7 @@ LayerStatisticsRecord layerStatisticsRecord(ImageLayer* layer)
             record.visibleIndexStandardDeviation = m.stddev;
             record.visibleIndexMean = m.mean;
         }
-        record.visibleArea = m.area;
+        record.visibleArea = m.area.value(); // required: std::bad_optional_access without one
     }
     if (LayerAsyncStatistics* statistics = layer->layerAsyncStatistics()) {
         statistics->waitForResult();
@@ -316,7 +317,7 @@ LayerStatisticsRecord layerStatisticsRecord(ImageLayer* layer)
             record.indexStandardDeviation = m.stddev;
             record.indexMean = m.mean;
         }
-        record.area = m.area;
+        record.area = m.area.value(); // required, as the visible area
     }
     if (ColorMapData* colorMap = layer->colorMapData()) {
         record.colorMapMaximum = colorMap->userSetMaxValue();

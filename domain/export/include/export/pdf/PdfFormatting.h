@@ -72,8 +72,9 @@ namespace exportHelpers {
 
 using OptionalValue = std::optional<double>;
 
-// What the statistics exports write of an image layer. The areas are absent (rather than an
-// error) when a statistics object computed none.
+// What the statistics exports write of an image layer. A statistics object that computed no area
+// raises std::bad_optional_access from layerStatisticsRecord; the area of a layer without a
+// statistics object is absent.
 struct LayerStatisticsRecord {
     OptionalValue visibleDsmStandardDeviation, visibleDsmMean;
     OptionalValue visibleIndexStandardDeviation, visibleIndexMean;
