@@ -305,7 +305,10 @@ LayerStatisticsRecord layerStatisticsRecord(ImageLayer* layer)
             record.visibleIndexStandardDeviation = m.stddev;
             record.visibleIndexMean = m.mean;
         }
-        record.visibleArea = m.area.value(); // required: std::bad_optional_access without one
+        // Kept absent rather than required: a real layer's statistics object can hold no area yet
+        // (statistics never requested), and value() would throw std::bad_optional_access out of
+        // the statistics line of a layer that is otherwise fine.
+        record.visibleArea = m.area;
     }
     if (LayerAsyncStatistics* statistics = layer->layerAsyncStatistics()) {
         statistics->waitForResult();
@@ -317,7 +320,7 @@ LayerStatisticsRecord layerStatisticsRecord(ImageLayer* layer)
             record.indexStandardDeviation = m.stddev;
             record.indexMean = m.mean;
         }
-        record.area = m.area.value(); // required, as the visible area
+        record.area = m.area; // absent rather than a throw, as the visible area
     }
     if (ColorMapData* colorMap = layer->colorMapData()) {
         record.colorMapMaximum = colorMap->userSetMaxValue();

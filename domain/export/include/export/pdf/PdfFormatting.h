@@ -72,9 +72,8 @@ namespace exportHelpers {
 
 using OptionalValue = std::optional<double>;
 
-// What the statistics exports write of an image layer. A statistics object that computed no area
-// raises std::bad_optional_access from layerStatisticsRecord; the area of a layer without a
-// statistics object is absent.
+// What the statistics exports write of an image layer. The areas are absent (rather than a
+// std::bad_optional_access out of the export) when a statistics object computed none.
 struct LayerStatisticsRecord {
     OptionalValue visibleDsmStandardDeviation, visibleDsmMean;
     OptionalValue visibleIndexStandardDeviation, visibleIndexMean;
