@@ -343,7 +343,6 @@ struct Ransac {
                                    usePROSAC, confidence, minIterations, maxIterations);
     }
 
-private:
     // optimisation 1: local optimisation after every new best hypothesis; 0: one least-squares
     // refit of the final inliers; any other value: neither.
     static bool runWithOptimisation(std::mt19937& generator, Model& model, const std::vector<Sample>& measurements,
