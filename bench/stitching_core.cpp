@@ -9,6 +9,7 @@
 // Run: build/bench/stitching_core_bench --benchmark_min_time=0.2
 // The real-data benchmarks skip when the shared data is absent.
 #include "stitching/OcclusionChecker.h"
+#include "../libs/Corvina/stitching/tests/OcclusionCheckerProbe.h"
 #include "stitching/PanSharpener.h"
 #include "stitching/RadiometryWrapper.h"
 #include "stitching/groundModelDsm.h"
@@ -142,7 +143,7 @@ void BM_CheckRay(benchmark::State& state)
         for (auto& t : team)
             t.join();
         occluded = hidden.load();
-        cacheTiles = checker.cachedTileCount();
+        cacheTiles = corv::stitching::OcclusionCheckerProbe::cachedTileCount(checker);
     }
     state.counters["rays/s"] =
         benchmark::Counter(static_cast<double>(targets.size()) * state.iterations(), benchmark::Counter::kIsRate);

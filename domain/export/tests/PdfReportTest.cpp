@@ -26,6 +26,16 @@
 
 using namespace corv::reporting;
 
+namespace corv::reporting {
+// The tests' view of a printer's layout.
+struct ReportTablePrinterProbe {
+    static QSize tableSize(const ReportTablePrinter& p) { return p.tableSz; }
+    static QList<int> columnWidths(const ReportTablePrinter& p) { return p.colWidths; }
+    static QList<int> rowHeights(const ReportTablePrinter& p) { return p.rowHeightsPx; }
+    static bool isNumber(const QString& text) { return ReportTablePrinter::isNumber(text); }
+};
+} // namespace corv::reporting
+
 namespace {
 
 class PdfReport : public ::testing::Test {
@@ -140,9 +150,9 @@ TEST_F(PdfReport, PrinterWidthsFollowStretchAndFixedSizes)
     stretched.setTitle(model->title());
     ASSERT_TRUE(stretched.layout()) << stretched.lastError().toStdString();
     // Fitted columns start at the stretch widths.
-    EXPECT_EQ(stretched.columnWidths()[0], 500);
-    EXPECT_EQ(stretched.columnWidths()[2], 500);
-    EXPECT_GT(stretched.totalSize().height(), stretched.tableSize().height()); // the title counts
+    EXPECT_EQ(ReportTablePrinterProbe::columnWidths(stretched)[0], 500);
+    EXPECT_EQ(ReportTablePrinterProbe::columnWidths(stretched)[2], 500);
+    EXPECT_GT(stretched.totalSize().height(), ReportTablePrinterProbe::tableSize(stretched).height()); // the title counts
 
     ReportTablePrinter fixed(&painter);
     fixed.setModel(model.data());
@@ -151,9 +161,9 @@ TEST_F(PdfReport, PrinterWidthsFollowStretchAndFixedSizes)
     fixed.setFixedRowHeights({15, 17});
     fixed.setHeaders({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
     ASSERT_TRUE(fixed.layout());
-    EXPECT_EQ(fixed.columnWidths(), (QList<int>{200, 200, 200}));
-    EXPECT_EQ(fixed.rowHeights(), (QList<int>{15, 17, 17, 17}));
-    EXPECT_EQ(fixed.tableSize(), QSize(600, 66));
+    EXPECT_EQ(ReportTablePrinterProbe::columnWidths(fixed), (QList<int>{200, 200, 200}));
+    EXPECT_EQ(ReportTablePrinterProbe::rowHeights(fixed), (QList<int>{15, 17, 17, 17}));
+    EXPECT_EQ(ReportTablePrinterProbe::tableSize(fixed), QSize(600, 66));
 
     // No rows and no headers: the width of the fitted columns, no height.
     auto empty = QSharedPointer<ReportTableModel>::create(QString());
@@ -163,17 +173,17 @@ TEST_F(PdfReport, PrinterWidthsFollowStretchAndFixedSizes)
     none.setModel(empty.data());
     none.setTableWidth(500);
     ASSERT_TRUE(none.layout());
-    EXPECT_EQ(none.tableSize(), QSize(0, 0));
+    EXPECT_EQ(ReportTablePrinterProbe::tableSize(none), QSize(0, 0));
 }
 
 TEST_F(PdfReport, NumbersFollowTheDefaultLocale)
 {
     tillora::testing::LocaleScope english(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_TRUE(ReportTablePrinter::isNumber(QStringLiteral("12.5")));
-    EXPECT_TRUE(ReportTablePrinter::isNumber(QStringLiteral("1,234")));
-    EXPECT_FALSE(ReportTablePrinter::isNumber(QStringLiteral("12.5 m")));
+    EXPECT_TRUE(ReportTablePrinterProbe::isNumber(QStringLiteral("12.5")));
+    EXPECT_TRUE(ReportTablePrinterProbe::isNumber(QStringLiteral("1,234")));
+    EXPECT_FALSE(ReportTablePrinterProbe::isNumber(QStringLiteral("12.5 m")));
     tillora::testing::LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_TRUE(ReportTablePrinter::isNumber(QStringLiteral("12,5")));
+    EXPECT_TRUE(ReportTablePrinterProbe::isNumber(QStringLiteral("12,5")));
 }
 
 TEST_F(PdfReport, FormatterTexts)

@@ -15,6 +15,16 @@ using kwarel::infer::Tensor;
 using kwarel::infer::TensorsMap;
 using kwarel::infer::TensorType;
 
+namespace kwarel::sam {
+// The tests' access to a decoder's inference session.
+struct DecoderSessionProbe {
+  static Backend backend(const DecoderSession& decoder) { return decoder.session_->backend; }
+  static void replaceSession(DecoderSession& decoder, std::unique_ptr<kwarel::infer::InferenceSession> session) {
+    decoder.session_ = std::move(session);
+  }
+};
+}  // namespace kwarel::sam
+
 namespace {
 
 // The tiny decoder's masks are 48 rows by 80 columns.
@@ -62,7 +72,7 @@ TEST_F(SessionsTest, CpuEncoderAndDecoderTurnClicksIntoAMask) {
   EXPECT_EQ(encoded.embeddings->shape, (std::vector<uint64_t>{1, 256, 64, 64}));
 
   DecoderSession decoder(folder, silentHeraldCallback);
-  EXPECT_EQ(decoder.backend(), Backend::CPU);
+  EXPECT_EQ(DecoderSessionProbe::backend(decoder), Backend::CPU);
   const DecoderResult decoded = decoder.run(*encoded.embeddings, {{10, 10, true}, {70, 30, false}}, {kWidth, kHeight}, 0);
   ASSERT_EQ(decoded.status, 0) << decoded.message;
   EXPECT_EQ(decoded.message, "Successfully ran SAM decoder inference");
@@ -114,14 +124,14 @@ TEST_F(SessionsTest, DecoderInputProblems) {
 
 TEST_F(SessionsTest, GpuFailureRetriesOnTheCpuOnce) {
   DecoderSession decoder(folder, record);
-  decoder.replaceSession(std::make_unique<FailingSession>(Backend::DirectML));
+  DecoderSessionProbe::replaceSession(decoder, std::make_unique<FailingSession>(Backend::DirectML));
   const Tensor emb(TensorType::float32, {1, 256, 64, 64});
   const DecoderResult r = decoder.run(emb, {{5, 5, true}}, {kWidth, kHeight}, 0);
   EXPECT_EQ(r.status, 0) << r.message;
-  EXPECT_EQ(decoder.backend(), Backend::CPU);
+  EXPECT_EQ(DecoderSessionProbe::backend(decoder), Backend::CPU);
   EXPECT_TRUE(heard("kwarel-sam-inference.DecoderSession", 2, "Inference failed on GPU, trying to reload the model on CPU."));
 
-  decoder.replaceSession(std::make_unique<FailingSession>(Backend::CPU));
+  DecoderSessionProbe::replaceSession(decoder, std::make_unique<FailingSession>(Backend::CPU));
   const DecoderResult onCpu = decoder.run(emb, {}, {kWidth, kHeight}, 0);
   EXPECT_EQ(onCpu.status, 2);
   EXPECT_EQ(onCpu.message, "Unable to run inference on CPU, error: device lost");

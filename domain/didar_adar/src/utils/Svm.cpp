@@ -32,6 +32,13 @@ void printToLog(const char* text)
         CORV_LOG(corv::log::Debug) << "SVM: " << line.toStdString();
 }
 
+// Sends the classifier library's progress lines into the program log instead of standard output.
+void routeSvmOutputToLog()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { svm_set_print_string_function(&printToLog); });
+}
+
 } // namespace
 
 SvmModel::SvmModel(std::vector<std::vector<svm_node>> rows, std::vector<double> labels)
@@ -53,6 +60,7 @@ SvmModel::~SvmModel()
 double svmGamma(const Eigen::MatrixXd& x)
 {
     const double count = static_cast<double>(x.size());
+    // A matrix without entries has no spread: the mean would be 0 / 0.
     if (count == 0)
         return 1.0;
     const double mean = x.sum() / count;
@@ -62,16 +70,13 @@ double svmGamma(const Eigen::MatrixXd& x)
     return 1.0 / (static_cast<double>(x.cols()) * var);
 }
 
-void routeSvmOutputToLog()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { svm_set_print_string_function(&printToLog); });
-}
-
 void trainSvm(std::unique_ptr<SvmModel>& holder, const Eigen::MatrixXd& x, const Eigen::VectorXd& y)
 {
+    // LIBSVM reads one label per node row: fewer labels would be read past their end.
     if (x.rows() != y.size())
         throw std::invalid_argument("trainSvm: one label per training row is needed");
+    // An empty training set (left open by the classifier's contract): no model, so predictSvm
+    // predicts nothing rather than LIBSVM training on zero rows.
     if (x.rows() == 0) {
         holder.reset();
         return;

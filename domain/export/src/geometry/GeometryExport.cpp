@@ -45,7 +45,7 @@ GeometryController::GeometryController(QObject* parent)
 {
 }
 
-ResultWrapper GeometryController::exportGeometries(const core::geometry::GeometryGroup& geometries,
+FileOperationResult GeometryController::exportGeometries(const core::geometry::GeometryGroup& geometries,
                                                    const QString& filePath, GeometryFormat format)
 {
     switch (format) {
@@ -59,7 +59,7 @@ ResultWrapper GeometryController::exportGeometries(const core::geometry::Geometr
     return ResultWrapper::withResult(application::Result::FAILED);
 }
 
-ResultWrapper BoundaryGeometryController::exportShapefile(const QString& filePath,
+FileOperationResult BoundaryGeometryController::exportShapefile(const QString& filePath,
                                                           core::geometry::GeometryGroup geometries)
 {
     constexpr fileService::ShapefileLayerNaming namedAfterFile = 3;

@@ -288,6 +288,7 @@ QString quotedIfNotEmpty(const QString& text)
 LayerStatisticsRecord layerStatisticsRecord(ImageLayer* layer)
 {
     LayerStatisticsRecord record;
+    // No layer: the record of an empty layer, where reading one would dereference null.
     if (!layer) {
         record.typeText = QStringLiteral("Empty");
         return record;
@@ -304,6 +305,9 @@ LayerStatisticsRecord layerStatisticsRecord(ImageLayer* layer)
             record.visibleIndexStandardDeviation = m.stddev;
             record.visibleIndexMean = m.mean;
         }
+        // Kept absent rather than required: a real layer's statistics object can hold no area yet
+        // (statistics never requested), and value() would throw std::bad_optional_access out of
+        // the statistics line of a layer that is otherwise fine.
         record.visibleArea = m.area;
     }
     if (LayerAsyncStatistics* statistics = layer->layerAsyncStatistics()) {
@@ -316,7 +320,7 @@ LayerStatisticsRecord layerStatisticsRecord(ImageLayer* layer)
             record.indexStandardDeviation = m.stddev;
             record.indexMean = m.mean;
         }
-        record.area = m.area;
+        record.area = m.area; // absent rather than a throw, as the visible area
     }
     if (ColorMapData* colorMap = layer->colorMapData()) {
         record.colorMapMaximum = colorMap->userSetMaxValue();

@@ -85,11 +85,6 @@ void ReportTableView::paint(QPainter* painter, const QRect& reference, int dpi)
     }
     ReportTablePrinter printer(painter);
     configure(printer, dpi);
-    if (!printer.layout()) {
-        error = printer.lastError();
-        return;
-    }
-    size_ = printer.totalSize();
     printer.paint(dpi, rectIn(reference, dpi).topLeft());
 }
 
@@ -102,7 +97,6 @@ void ReportTableView::layout(QPainter* painter, int dpi)
     ReportTablePrinter printer(painter);
     configure(printer, dpi);
     size_ = printer.totalSize();
-    error = printer.lastError();
 }
 
 ReportImageTableSection::ReportImageTableSection(const ReportPageSettings* settings) : ReportSection(settings)

@@ -1,4 +1,5 @@
 #include "agIndex/CompositeApply.h"
+#include "compositeSteps.h"
 
 #include "image/DisplayBandOrder.h"
 

@@ -1,5 +1,6 @@
 #include "agIndex/CompositeApply.h"
 #include "agIndex/FalseColorCompositeTables.h"
+#include "../src/compositeSteps.h"
 
 #include <gtest/gtest.h>
 

@@ -101,7 +101,9 @@ bool bundleUsingHomographyDecomposition(const std::set<std::uint64_t>& freeCamer
     for (const std::uint64_t camera : freeCameras) {
         double* rotation = graph.node(camera).rotation.coeffs().data();
         problem.AddResidualBlock(&priorCost, &priorLoss, rotation);
-        // Every free rotation keeps unit length, also one that only the prior moves.
+        // Every free rotation keeps unit length, also one that only the prior moves: without the
+        // manifold the solver scales such a quaternion freely, and the non-unit result written back
+        // into the graph would no longer be a rotation.
         problem.SetManifold(rotation, &manifold);
     }
     std::vector<std::uint64_t> neighbours;

@@ -407,6 +407,8 @@ struct MeshBundleProblem {
     typename Layout::FacePriors facePriors;
     typename Layout::CameraPriors cameraPriors;
     FocalLengthMap focalLengths; // the focal type only
+    // The flat hash set of the sensors whose focal lengths stay free; a std::unordered_set because
+    // Boost 1.74 of this platform has no unordered_flat_set (same lookups, same result).
     std::unordered_set<std::uint64_t> focalLengthSensors;
 };
 

@@ -29,6 +29,8 @@ std::pair<double, double> linearTransformation(const kwarel::ioimage::BasicImage
     } else if (std::holds_alternative<kwarel::cameracreation::DynamicRangeConfig>(pixelRange)) {
         const auto defaults = kwarel::ioimage::converters::defaultPixelRangeAndWeights(properties);
         const auto* range = std::get_if<kwarel::ioimage::PixelRange>(&defaults.range);
+        // The estimate of a pixel type is a fixed range; were it dynamic again there would be
+        // no bounds to map from, so it is refused like any other unsupported kind.
         if (!range)
             throw std::runtime_error("unsupported pixel range type");
         CORV_LOG(log::Warning) << "dynamic pixel range not supported, using estimated parameters";

@@ -155,24 +155,26 @@ OcclusionResult SingleTileOcclusionChecker::checkRay(Eigen::Vector3d a, Eigen::V
 
 namespace corv::stitching {
 
-MultiTileOcclusionChecker::MultiTileOcclusionChecker(const Transform3& rasterTransform, std::uint64_t tileSize,
+MultiTileOcclusionChecker::MultiTileOcclusionChecker(const Transform3& rasterPixelToWorld, std::uint64_t tileSizePixels,
                                                      std::int64_t rasterWidth, const DsmLoader& loader)
-    : loader_(loader), rasterTransform_(rasterTransform / rasterTransform(2, 2)), tileSize_(tileSize)
+    : dsmLoader(loader), rasterTransform(rasterPixelToWorld / rasterPixelToWorld(2, 2)), tileSize(tileSizePixels)
 {
-    tileToWorld = rasterTransform_;
+    tileToWorld = rasterTransform;
     tileToWorld.topLeftCorner<2, 2>() *= static_cast<double>(tileSize);
     worldToTile = tileToWorld.inverse();
-    epsilon_ = 0.001 * (std::abs(rasterTransform_(0, 0)) + std::abs(rasterTransform_(1, 1))) / 2.0;
-    tilesPerRow_ = std::max<std::int64_t>(
+    epsilon = 0.001 * (std::abs(rasterTransform(0, 0)) + std::abs(rasterTransform(1, 1))) / 2.0;
+    // At least one tile per row: a raster of width 0 would otherwise make every tile index a
+    // division by zero.
+    tilesPerRow = std::max<std::int64_t>(
         1, static_cast<std::int64_t>(std::ceil(static_cast<float>(rasterWidth) / static_cast<float>(tileSize))));
 }
 
 void MultiTileOcclusionChecker::setEnabled(bool on)
 {
-    std::lock_guard lock(mutex_);
-    enabled_ = on;
+    std::lock_guard lock(mutex);
+    enabled = on;
     if (!on) {
-        cache_.clear();
+        cache.clear();
         promised.clear();
         evictionOrder.clear();
     }
@@ -206,27 +208,27 @@ Eigen::Vector3d MultiTileOcclusionChecker::borderExit(const TileCoordinate& tile
 
 MultiTileOcclusionChecker::TilePointer MultiTileOcclusionChecker::loadTile(std::int64_t index) const
 {
-    const std::int64_t col = index % tilesPerRow_;
-    const std::int64_t row = index / tilesPerRow_;
+    const std::int64_t col = index % tilesPerRow;
+    const std::int64_t row = index / tilesPerRow;
     Heights heights;
-    loader_(col, row, heights);
-    const auto size = static_cast<std::int64_t>(tileSize_);
-    return std::make_shared<const SingleTileOcclusionChecker>(std::move(heights), rasterTransform_, col * size,
+    dsmLoader(col, row, heights);
+    const auto size = static_cast<std::int64_t>(tileSize);
+    return std::make_shared<const SingleTileOcclusionChecker>(std::move(heights), rasterTransform, col * size,
                                                               row * size);
 }
 
 MultiTileOcclusionChecker::TilePointer MultiTileOcclusionChecker::produceTile(std::int64_t index,
                                                                              std::unique_lock<std::mutex>& lock)
 {
-    if (cache_.count(index))
+    if (cache.count(index))
         return nullptr;
-    cache_.emplace(index, CacheEntry{});
-    while (cache_.size() > highWaterMark_ && !evictionOrder.empty()) {
+    cache.emplace(index, CacheEntry{});
+    while (cache.size() > highWaterMark && !evictionOrder.empty()) {
         const std::int64_t candidate = evictionOrder.back();
         evictionOrder.pop_back();
-        const auto entry = cache_.find(candidate);
-        if (entry != cache_.end() && entry->second.tile && entry->second.age > 0)
-            cache_.erase(entry);
+        const auto entry = cache.find(candidate);
+        if (entry != cache.end() && entry->second.tile && entry->second.age > 0)
+            cache.erase(entry);
     }
     lock.unlock();
     TilePointer tile;
@@ -234,23 +236,23 @@ MultiTileOcclusionChecker::TilePointer MultiTileOcclusionChecker::produceTile(st
         tile = loadTile(index);
     } catch (...) {
         lock.lock();
-        cache_.erase(index);
-        tileReady_.notify_all();
+        cache.erase(index);
+        tileReady.notify_all();
         throw;
     }
     lock.lock();
-    if (const auto entry = cache_.find(index); entry != cache_.end())
+    if (const auto entry = cache.find(index); entry != cache.end())
         entry->second.tile = tile; // absent when the checker was disabled meanwhile
-    tileReady_.notify_all();
+    tileReady.notify_all();
     return tile;
 }
 
 MultiTileOcclusionChecker::TilePointer
 MultiTileOcclusionChecker::getTile(std::int64_t index, const std::function<std::vector<std::int64_t>()>& rayTiles)
 {
-    std::unique_lock lock(mutex_);
-    const auto found = cache_.find(index);
-    if (found == cache_.end()) {
+    std::unique_lock lock(mutex);
+    const auto found = cache.find(index);
+    if (found == cache.end()) {
         TilePointer tile = produceTile(index, lock);
         if (!tile)
             throw std::logic_error("tile appeared out of nowhere");
@@ -267,13 +269,13 @@ MultiTileOcclusionChecker::getTile(std::int64_t index, const std::function<std::
     const std::vector<std::int64_t> ahead = rayTiles();
     lock.lock();
     for (const std::int64_t next : ahead)
-        if (!cache_.count(next))
+        if (!cache.count(next))
             promised.insert(next);
     if (!ahead.empty())
-        tileReady_.notify_all();
+        tileReady.notify_all();
     for (;;) {
-        const auto entry = cache_.find(index);
-        if (entry == cache_.end())
+        const auto entry = cache.find(index);
+        if (entry == cache.end())
             throw std::runtime_error("promised tile did not appear");
         if (entry->second.tile)
             return entry->second.tile;
@@ -282,7 +284,7 @@ MultiTileOcclusionChecker::getTile(std::int64_t index, const std::function<std::
             promised.erase(promised.begin());
             produceTile(next, lock);
         } else {
-            tileReady_.wait(lock);
+            tileReady.wait(lock);
         }
     }
 }
@@ -290,7 +292,7 @@ MultiTileOcclusionChecker::getTile(std::int64_t index, const std::function<std::
 std::vector<std::int64_t> MultiTileOcclusionChecker::tilesAlongRay(Eigen::Vector3d from, const Eigen::Vector3d& to) const
 {
     std::vector<std::int64_t> indices;
-    if (!enabled_)
+    if (!enabled)
         return indices;
     const Eigen::Vector3d delta = to - from;
     const double len = delta.head<2>().norm();
@@ -305,14 +307,14 @@ std::vector<std::int64_t> MultiTileOcclusionChecker::tilesAlongRay(Eigen::Vector
             indices.push_back(index);
         if (tile == endTile || len < 1e-12)
             break;
-        from = borderExit(tile, from, d3) + epsilon_ * d3;
+        from = borderExit(tile, from, d3) + epsilon * d3;
     }
     return indices;
 }
 
 OcclusionResult MultiTileOcclusionChecker::checkRay(Eigen::Vector3d from, Eigen::Vector3d to, TileMap& tiles)
 {
-    if (!enabled_ || from == to)
+    if (!enabled || from == to)
         return OcclusionResult::Visible;
     const Eigen::Vector3d delta = to - from;
     const double len = delta.head<2>().norm();
@@ -336,7 +338,7 @@ OcclusionResult MultiTileOcclusionChecker::checkRay(Eigen::Vector3d from, Eigen:
     for (;;) {
         const TileCoordinate tile = tileOf(from);
         const std::int64_t index = indexOf(tile);
-        TilePointer& checker = tiles[index];
+        TilePointer& checker = tiles[tile];
         if (!checker)
             checker = getTile(index, rayTiles);
         if (tile == endTile)
@@ -344,9 +346,9 @@ OcclusionResult MultiTileOcclusionChecker::checkRay(Eigen::Vector3d from, Eigen:
         const Eigen::Vector3d exit = borderExit(tile, from, d3);
         // Tested up to just past the border: the single-tile test leaves out the cell under the
         // lower end, which then lies in the next tile, so the last cell of this stretch is tested.
-        if (exit != from && checker->checkRay(from, exit + epsilon_ * d3) == OcclusionResult::Occluded)
+        if (exit != from && checker->checkRay(from, exit + epsilon * d3) == OcclusionResult::Occluded)
             return OcclusionResult::Occluded;
-        from = exit + epsilon_ * d3;
+        from = exit + epsilon * d3;
         if (!ahead()) {
             CORV_LOG(log::Warning) << "missed the tile";
             return OcclusionResult::Visible;
@@ -358,20 +360,20 @@ std::uint64_t MultiTileOcclusionChecker::logCacheState() const
 {
     std::uint64_t fresh = 0;
     std::int64_t largestIndex = -1;
-    for (const auto& [index, entry] : cache_) {
+    for (const auto& [index, entry] : cache) {
         fresh += entry.age <= 0;
         largestIndex = std::max(largestIndex, index);
     }
-    CORV_LOG(log::Info) << cache_.size() << " tiles in cache, " << fresh << " fresh, high water mark "
-                        << highWaterMark_;
+    CORV_LOG(log::Info) << cache.size() << " tiles in cache, " << fresh << " fresh, high water mark "
+                        << highWaterMark;
     if (fresh == 0 || utils::logLevel() < log::Debug)
         return fresh;
     // One line per row of the checker's tile grid: where the working set lies and how old it is.
-    for (std::int64_t row = 0; row * tilesPerRow_ <= largestIndex; ++row) {
-        std::string line(static_cast<std::size_t>(tilesPerRow_), '.');
-        for (std::int64_t col = 0; col < tilesPerRow_; ++col) {
-            const auto found = cache_.find(row * tilesPerRow_ + col);
-            if (found == cache_.end())
+    for (std::int64_t row = 0; row * tilesPerRow <= largestIndex; ++row) {
+        std::string line(static_cast<std::size_t>(tilesPerRow), '.');
+        for (std::int64_t col = 0; col < tilesPerRow; ++col) {
+            const auto found = cache.find(row * tilesPerRow + col);
+            if (found == cache.end())
                 continue;
             const int age = found->second.age;
             line[static_cast<std::size_t>(col)] = age < 0 ? '*' : age >= 10 ? '&' : static_cast<char>('0' + age);
@@ -383,14 +385,14 @@ std::uint64_t MultiTileOcclusionChecker::logCacheState() const
 
 void MultiTileOcclusionChecker::ageCache()
 {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(mutex);
     const std::uint64_t fresh = logCacheState();
     promised.clear();
     if (fresh == 0)
         return;
-    highWaterMark_ = std::max(highWaterMark_, fresh);
+    highWaterMark = std::max(highWaterMark, fresh);
     std::vector<std::pair<int, std::int64_t>> aged;
-    for (auto& [index, entry] : cache_) {
+    for (auto& [index, entry] : cache) {
         entry.age = entry.age < 0 ? 1 : entry.age + 1;
         if (entry.age > 1)
             aged.emplace_back(entry.age, index);
@@ -403,9 +405,9 @@ void MultiTileOcclusionChecker::ageCache()
 
 void MultiTileOcclusionChecker::debugPyramid(std::int64_t tileIndex, PyramidImages& out) const
 {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(mutex);
     TilePointer tile;
-    if (const auto found = cache_.find(tileIndex); found != cache_.end() && found->second.tile)
+    if (const auto found = cache.find(tileIndex); found != cache.end() && found->second.tile)
         tile = found->second.tile;
     else
         tile = loadTile(tileIndex);
@@ -421,8 +423,8 @@ void MultiTileOcclusionChecker::debugPyramid(std::int64_t tileIndex, PyramidImag
 
 std::int64_t MultiTileOcclusionChecker::tileIndexAt(std::int64_t col, std::int64_t row) const
 {
-    const auto size = static_cast<std::int64_t>(tileSize_);
-    return (row / size) * tilesPerRow_ + col / size;
+    const auto size = static_cast<std::int64_t>(tileSize);
+    return (row / size) * tilesPerRow + col / size;
 }
 
 void MultiTileOcclusionChecker::occlusionImages(std::int64_t col, std::int64_t row,
@@ -444,24 +446,12 @@ void MultiTileOcclusionChecker::occlusionImages(std::int64_t col, std::int64_t r
 
 bool MultiTileOcclusionChecker::copyCachedHeights(std::int64_t col, std::int64_t row, Heights& out) const
 {
-    std::lock_guard lock(mutex_);
-    const auto found = cache_.find(row * tilesPerRow_ + col);
-    if (found == cache_.end() || !found->second.tile)
+    std::lock_guard lock(mutex);
+    const auto found = cache.find(row * tilesPerRow + col);
+    if (found == cache.end() || !found->second.tile)
         return false;
     out = found->second.tile->levels()[0].heights;
     return true;
-}
-
-std::size_t MultiTileOcclusionChecker::cachedTileCount() const
-{
-    std::lock_guard lock(mutex_);
-    return cache_.size();
-}
-
-std::uint64_t MultiTileOcclusionChecker::highWaterMark() const
-{
-    std::lock_guard lock(mutex_);
-    return highWaterMark_;
 }
 
 } // namespace corv::stitching

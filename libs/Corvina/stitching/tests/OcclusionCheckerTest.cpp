@@ -1,4 +1,5 @@
 #include "stitching/OcclusionChecker.h"
+#include "OcclusionCheckerProbe.h"
 #include "stitching/imageComposition.h"
 
 #include "LogCapture.h"
@@ -189,12 +190,12 @@ TEST(MultiTileOcclusionChecker, DegenerateRaysDisabledCheckerAndLoadFailures)
     }
     surface.failNext = true;
     EXPECT_THROW(checker.checkRay(camera, ground, tiles), std::runtime_error);
-    EXPECT_EQ(checker.cachedTileCount(), 0u); // the failed tile left no entry
+    EXPECT_EQ(OcclusionCheckerProbe::cachedTileCount(checker), 0u); // the failed tile left no entry
     tiles.clear();
     EXPECT_EQ(checker.checkRay(camera, ground, tiles), OcclusionResult::Occluded); // retried
     EXPECT_EQ(checker.checkRay({5.5, 70.5, 5000}, ground, tiles), OcclusionResult::Visible);
     checker.setEnabled(false);
-    EXPECT_EQ(checker.cachedTileCount(), 0u);
+    EXPECT_EQ(OcclusionCheckerProbe::cachedTileCount(checker), 0u);
     tiles.clear();
     const int loads = surface.loads.load();
     EXPECT_EQ(checker.checkRay(camera, ground, tiles), OcclusionResult::Visible);
@@ -213,14 +214,14 @@ TEST(MultiTileOcclusionChecker, CacheFollowsTheWorkingSet)
         }
     };
     touch(0, 12);
-    EXPECT_EQ(checker.cachedTileCount(), 12u);
+    EXPECT_EQ(OcclusionCheckerProbe::cachedTileCount(checker), 12u);
     LogCapture log(corv::log::Info);
     checker.ageCache();
     EXPECT_NE(log.text().find("12 tiles in cache, 12 fresh, high water mark 10"), std::string::npos);
     EXPECT_EQ(log.text().find("****"), std::string::npos); // the map of ages is for DEBUG only
-    EXPECT_EQ(checker.highWaterMark(), 12u);
+    EXPECT_EQ(OcclusionCheckerProbe::highWaterMark(checker), 12u);
     checker.ageCache(); // nothing used since: only the line, no ageing
-    EXPECT_EQ(checker.highWaterMark(), 12u);
+    EXPECT_EQ(OcclusionCheckerProbe::highWaterMark(checker), 12u);
     touch(0, 4);
     {
         LogCapture debug(corv::log::Debug);
@@ -235,7 +236,7 @@ TEST(MultiTileOcclusionChecker, CacheFollowsTheWorkingSet)
         EXPECT_EQ(text.find("....\n"), std::string::npos);
     }
     touch(12, 4);       // the cache is full: unused tiles make room, the used ones stay
-    EXPECT_EQ(checker.cachedTileCount(), 12u);
+    EXPECT_EQ(OcclusionCheckerProbe::cachedTileCount(checker), 12u);
     Heights copy;
     for (int t = 0; t < 4; ++t)
         EXPECT_TRUE(checker.copyCachedHeights(t, 0, copy));
@@ -264,7 +265,7 @@ TEST(MultiTileOcclusionChecker, ThreadsShareEachLoadedTile)
     // to wait may have loaded tiles of that column for its ray meanwhile.
     EXPECT_GE(surface.loads.load(), 12);
     EXPECT_LE(surface.loads.load(), 16);
-    EXPECT_EQ(checker.cachedTileCount(), static_cast<std::size_t>(surface.loads.load()));
+    EXPECT_EQ(OcclusionCheckerProbe::cachedTileCount(checker), static_cast<std::size_t>(surface.loads.load()));
 }
 
 // A thread that finds its first tile being loaded by another loads the rest of its ray's tiles
@@ -306,7 +307,7 @@ TEST(MultiTileOcclusionChecker, WaitingThreadLoadsTheTilesAheadOnItsRay)
     for (std::int64_t index : {1, 2, 3})
         EXPECT_EQ(loadedBy[index], std::this_thread::get_id()) << index;
     EXPECT_NE(loadedBy[0], std::this_thread::get_id());
-    EXPECT_EQ(checker.cachedTileCount(), 4u);
+    EXPECT_EQ(OcclusionCheckerProbe::cachedTileCount(checker), 4u);
 }
 
 TEST(MultiTileOcclusionChecker, DebugPyramidOfCachedAndUncachedTiles)
@@ -319,7 +320,7 @@ TEST(MultiTileOcclusionChecker, DebugPyramidOfCachedAndUncachedTiles)
     MultiTileOcclusionChecker checker(northUp(), 16, 64, surface.loader);
     MultiTileOcclusionChecker::PyramidImages pyramid;
     checker.debugPyramid(4, pyramid); // not cached: loaded for the call and not kept
-    EXPECT_EQ(checker.cachedTileCount(), 0u);
+    EXPECT_EQ(OcclusionCheckerProbe::cachedTileCount(checker), 0u);
     EXPECT_EQ(surface.loads, 1);
     const auto& level0 = pyramid[0].heights;
     ASSERT_EQ(level0.bandCount(), 1u);

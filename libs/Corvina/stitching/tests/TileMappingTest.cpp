@@ -2,6 +2,7 @@
 
 #include "geocamera/GeolocatedCamera.h"
 #include "stitching/OcclusionChecker.h"
+#include "OcclusionCheckerProbe.h"
 #include "stitching/Status.h"
 
 #include <Eigen/Geometry>
@@ -347,7 +348,7 @@ TEST(TileMapping, TheSurfaceOcclusionCheckerHidesCamerasBehindAWall)
     // pixel (10, 2) at (2.5, 9.5): the other way round
     EXPECT_EQ(planes[0](10, 2), 1);
     EXPECT_EQ(planes[1](10, 2), -1);
-    EXPECT_EQ(checker.cachedTileCount(), 1u);
+    EXPECT_EQ(OcclusionCheckerProbe::cachedTileCount(checker), 1u);
 }
 
 namespace {

@@ -69,6 +69,7 @@ public:
   // Preparation errors (an empty or too small image) reach the caller.
   EncoderResult run(const ImageMatrix& image);
   EncoderResult run(const infer::Tensor& input);
+  // The back end the encoder runs on, which the map image encoder reports to its users.
   infer::Backend backend() const { return session_->backend; }
 
 private:
@@ -88,12 +89,9 @@ public:
   DecoderResult run(const infer::Tensor& embeddings, const std::vector<PromptPoint>& prompts,
                     std::pair<uint32_t, uint32_t> imageSize, int selectionMode);
   DecoderResult run(const infer::TensorsMap& inputs, float threshold, int selectionMode);
-  infer::Backend backend() const { return session_->backend; }
-
-  // Lets a caller (or a test) swap the inference session, e.g. for one on another back end.
-  void replaceSession(std::unique_ptr<infer::InferenceSession> session) { session_ = std::move(session); }
 
 private:
+  friend struct DecoderSessionProbe;  // the tests swap in a failing session and read its backend
   std::unique_ptr<infer::InferenceSession> session_;
   std::filesystem::path modelPath_;
   herald::HeraldCallback herald_;

@@ -55,7 +55,5 @@ std::unique_ptr<Eigen::VectorXd> predictSvm(const std::unique_ptr<SvmModel>& hol
 Eigen::VectorXd trainAndPredict(const Eigen::MatrixXd& features, const QHash<QPoint, bool>& labels,
                                 const CellIndex& cells);
 
-// Sends the classifier library's progress lines into the program log instead of standard output.
-void routeSvmOutputToLog();
 
 } // namespace didar_adar::utils

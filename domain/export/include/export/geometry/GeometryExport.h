@@ -33,11 +33,11 @@ public:
 
     // Every record becomes one feature; each writer works on its own copy. A format outside the
     // enumeration writes nothing and gives FAILED with an empty message.
-    ResultWrapper exportGeometries(const core::geometry::GeometryGroup& geometries, const QString& filePath,
+    FileOperationResult exportGeometries(const core::geometry::GeometryGroup& geometries, const QString& filePath,
                                    application::exports::GeometryFormat format);
 
 protected:
-    virtual ResultWrapper exportShapefile(const QString& filePath, core::geometry::GeometryGroup geometries) = 0;
+    virtual FileOperationResult exportShapefile(const QString& filePath, core::geometry::GeometryGroup geometries) = 0;
 };
 
 // Shapefile layer named after the file's base name (boundaries and obstacles).
@@ -47,7 +47,7 @@ public:
     using GeometryController::GeometryController;
 
 protected:
-    ResultWrapper exportShapefile(const QString& filePath, core::geometry::GeometryGroup geometries) override;
+    FileOperationResult exportShapefile(const QString& filePath, core::geometry::GeometryGroup geometries) override;
 };
 
 } // namespace exportUI::utils

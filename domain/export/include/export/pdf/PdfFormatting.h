@@ -72,8 +72,8 @@ namespace exportHelpers {
 
 using OptionalValue = std::optional<double>;
 
-// What the statistics exports write of an image layer. The areas are absent (rather than an
-// error) when a statistics object computed none.
+// What the statistics exports write of an image layer. The areas are absent (rather than a
+// std::bad_optional_access out of the export) when a statistics object computed none.
 struct LayerStatisticsRecord {
     OptionalValue visibleDsmStandardDeviation, visibleDsmMean;
     OptionalValue visibleIndexStandardDeviation, visibleIndexMean;

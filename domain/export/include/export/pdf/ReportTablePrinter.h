@@ -77,21 +77,17 @@ public:
     bool layout();
     // Invalid when the layout fails.
     QSize totalSize();
-    QSize tableSize() const { return tableSz; }
     // Title and table with their top-left corner at `topLeft`; `dpi` scales images only.
     bool paint(int dpi, const QPoint& topLeft);
     // Replaces the stretch factors by widths derived from the content.
     bool fitColumnStretchToContent();
     QString lastError() const { return error; }
 
-    QList<int> columnStretch() const { return stretch; }
-    QList<int> columnWidths() const { return colWidths; }
-    QList<int> rowHeights() const { return rowHeightsPx; }
+private:
+    friend struct ReportTablePrinterProbe; // the tests read the laid-out sizes
 
     // A text the default locale parses completely as an int or a double.
     static bool isNumber(const QString& text);
-
-private:
     bool validate();
     QList<int> stretchWidths(int width);
     int fixedWidth(int column) const;

@@ -31,7 +31,6 @@ public:
     bool isEmpty() const override { return model.isNull(); }
 
     void setModel(const QSharedPointer<ReportTableModel>& value) { model = value; }
-    QSharedPointer<ReportTableModel> tableModel() const { return model; }
     void setFixedColumnWidths(const QList<int>& points) { fixedColumnWidths = points; }
     void setFixedRowHeights(const QList<int>& points) { fixedRowHeights = points; }
     void setCellMargins(const QMargins& points) { cellMargins = points; }
@@ -42,12 +41,11 @@ public:
     void setMaxLines(int value) { maxLines = value; }
     void setTextFlags(int value) { textFlags = value; }
     void setGridPenWidth(int pixels) { gridPenWidth = pixels; }
-    QString lastError() const { return error; }
 
+private:
     // The printer set up for `dpi` as this view paints with it.
     void configure(ReportTablePrinter& printer, int dpi) const;
 
-private:
     QColor textColor;
     QFont bodyFont;
     QFont headerFont;
@@ -64,7 +62,6 @@ private:
     int maxLines = 6;
     int textFlags = Qt::AlignLeft | Qt::AlignVCenter;
     int gridPenWidth = 1;
-    QString error;
 };
 
 // A page with one image, one caption and one table.

@@ -44,7 +44,9 @@ struct TileFiles {
 };
 
 // What cutting tiles needs of the working layer, copied on the layer's thread: the generator
-// never touches the layer object from its worker.
+// never touches the layer object from its worker. generate and extractTileImages take this copy
+// in place of the layer pointer because the run goes on a pool thread, where reading the layer
+// (or its QPointer) races the layer's deletion on the GUI thread and can crash.
 struct TileSource {
     QString geoTiffPath;
     corv::geoimage::GeoImageTransform transform;

@@ -165,8 +165,6 @@ bool TopXGunShapefileGenerator::writeAreas(WorkflowTask& task)
     Geometry boundary;
     boundaryGeometry(boundary);
     Geometry obstacles = unitedObstacles();
-    if (task.isCanceled())
-        return false;
     setAreaAttributes(boundary, QStringLiteral("boundary"));
     setAreaAttributes(obstacles, QStringLiteral("obstacle"));
     setAreaAttributes(noSpray, QStringLiteral("no-spray"));
@@ -205,19 +203,19 @@ bool AmazoneShapefileGenerator::tooManyPoints() const
     return count > pointLimit;
 }
 
-bool AmazoneShapefileGenerator::collectSpots(WorkflowTask& task, std::vector<Geometry>& spots, float share)
+bool AmazoneShapefileGenerator::writeSpots(WorkflowTask& task)
 {
     const QImage* image = data->zonesGridImage.get();
     if (!image || image->isNull() || !data->gridDefinition)
         return false;
     const int radius = sprayRadius(data->gridDefinition->cellSize());
     const int bytesPerPixel = std::max(1, image->depth() / 8);
-    // A cell centred outside the field or on an obstacle gets no spot.
+    // A zoned cell on the field's edge whose centre lies outside the boundary or on an obstacle
+    // gets no spot: its spot would spray off the field or onto the obstacle.
     const sprayarea::SprayGround ground(sprayAreas());
+    std::vector<Geometry> spots;
     float p = 0.0f;
     for (int i = 0; i < image->height(); ++i) {
-        if (task.isCanceled())
-            return false;
         const uchar* line = image->constScanLine(i);
         for (int j = 0; j < image->width(); ++j) {
             const uchar v = line[j * bytesPerPixel];
@@ -234,17 +232,9 @@ bool AmazoneShapefileGenerator::collectSpots(WorkflowTask& task, std::vector<Geo
             spot.attributes["spray_r"] = AttributeValue::fromInteger(radius);
             spots.push_back(std::move(spot));
         }
-        p += share / static_cast<float>(image->height());
+        p += 0.925f / static_cast<float>(image->height());
         report(task, p);
     }
-    return true;
-}
-
-bool AmazoneShapefileGenerator::writeSpots(WorkflowTask& task)
-{
-    std::vector<Geometry> spots;
-    if (!collectSpots(task, spots, 0.925f))
-        return false;
     const bool ok = writeFeatures(task, common::prescriptionFolder(paths), common::prescriptionBaseName(paths), spots, 6,
                                   QStringLiteral("AmazoneShapefileGenerator"));
     report(task, 1.0f);

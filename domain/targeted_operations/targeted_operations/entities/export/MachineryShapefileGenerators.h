@@ -13,10 +13,9 @@ public:
     // Whether some zone polygon has a hole that no obstacle covers.
     bool hasHolesOutsideObstacles();
 
+private:
     bool writeZonePolygons(WorkflowTask& task);
     bool writeBoundaryPieces(WorkflowTask& task);
-
-private:
     void setZoneAttributes(Geometry& feature, int zoneValue, int number) const;
     void setBoundaryAttributes(Geometry& feature, int number) const;
 };
@@ -26,9 +25,9 @@ class TopXGunShapefileGenerator : public TOpsExportBase {
 public:
     using TOpsExportBase::TOpsExportBase;
     void generate(WorkflowTask& task) override;
-    bool writeAreas(WorkflowTask& task);
 
 private:
+    bool writeAreas(WorkflowTask& task);
     void setAreaAttributes(Geometry& feature, const QString& type) const;
 };
 
@@ -45,8 +44,7 @@ public:
     static int sprayRadius(double cellSize);
 
 protected:
-    // The spots as point features; false without a zone grid image.
-    bool collectSpots(WorkflowTask& task, std::vector<Geometry>& spots, float share);
+    // The spot map; false without a zone grid image or when the shapefile could not be written.
     bool writeSpots(WorkflowTask& task);
 };
 

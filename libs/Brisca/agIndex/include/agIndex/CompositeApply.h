@@ -10,20 +10,12 @@
 // Rendering a false-colour composite into the red, green and blue bands of an 8-bit image.
 namespace corv::falseColorComposite {
 
-// The band of the image that feeds the channel: the first band of the earliest listed type that
-// occurs, or the band at bandIndex when no types are listed; the band count when there is none.
-std::size_t resolveChannel(const std::vector<image::BandInfo>& infos, const ChannelSource& channel);
-
 // True when every channel can be fed; an empty composite is always available.
 bool isCompositeAvailable(const image::ImageBase& source, const FalseColorCompositeData& composite);
 
 // int((v - 128) * 1.6 + 128) in single precision, clamped to 0..255, indexed by v: the contrast
-// given to the results of pixel functions.
+// given to the results of pixel functions (the map display's packed-image conversion uses it too).
 const std::array<std::uint8_t, 256>& compositeContrast();
-
-// A band stretched to 8 bits over [low, high] ({0, 0}: the band's own non-NaN range; equal ends:
-// scale 255 from high - 1, or from 0 when high <= 1); NaN counts as high.
-image::Matrix<std::uint8_t> stretchBand(const image::Matrix<float>& band, float low, float high);
 
 // Writes the composite into the output's bands typed Red, Green and Blue (the caller creates
 // them, black). Nothing is written when the composite is not available for the source. 8-bit RGB

@@ -55,6 +55,10 @@ private:
     vk::UniquePipeline m_pipeline;
 };
 
+namespace stand_alone::detail {
+class MatchingJob;
+}
+
 // The GPU buffers, staging copies and descriptor set of one matching slot.
 class MatchingBuffers {
 public:
@@ -63,9 +67,11 @@ public:
     void recordUpload(vk::CommandBuffer commandBuffer) const;
     void recordDownload(vk::CommandBuffer commandBuffer) const;
     std::vector<Match> download();
-    vk::DescriptorSet descriptorSet() const { return *m_descriptorSet; }
 
 private:
+    // The job that owns these buffers binds their set when it records the dispatch.
+    friend class stand_alone::detail::MatchingJob;
+    vk::DescriptorSet descriptorSet() const { return *m_descriptorSet; }
     void writeDescriptors();
 
     VulkanBase& m_context;

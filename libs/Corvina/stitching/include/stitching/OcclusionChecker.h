@@ -64,14 +64,16 @@ SingleTileOcclusionChecker::Heights maxPool(const SingleTileOcclusionChecker::He
 // (at least 10) and evicts tiles unused for two calls when a new tile would exceed that.
 class MultiTileOcclusionChecker {
 public:
-    using TileCoordinate = Eigen::Matrix<std::int64_t, 2, 1>; // (tile column, tile row)
+    using TileCoordinate = image::PixelCoordT; // (tile column, tile row)
     using Heights = SingleTileOcclusionChecker::Heights;
     // Fills the heights of tile (col, row), whose top-left pixel is (col, row) × tileSize; a
     // loader that fails leaves them empty, a tile that never occludes.
     using DsmLoader = std::function<bool(std::int64_t col, std::int64_t row, Heights& heights)>;
     using TilePointer = std::shared_ptr<const SingleTileOcclusionChecker>;
-    // The tiles one worker has fetched, by tile index; they stay alive while the map holds them.
-    using TileMap = std::unordered_map<std::int64_t, TilePointer>;
+    // The tiles one worker has fetched, by tile coordinate; they stay alive while the map holds
+    // them (shared ownership, so an eviction never frees a tile a worker still uses). A
+    // std::unordered_map: Boost 1.74 of this platform has no unordered_flat_map.
+    using TileMap = std::unordered_map<TileCoordinate, TilePointer, image::PixelCoordHash>;
 
     // rasterTransform: pixel (col, row, 1) to world of the whole raster. The loader must outlive
     // the checker.
@@ -97,26 +99,26 @@ public:
     };
     using PyramidImages = std::array<PyramidLevel, SingleTileOcclusionChecker::levelCount>;
     void debugPyramid(std::int64_t tileIndex, PyramidImages& out) const;
-    // The checker's index of the tile that holds raster pixel (col, row). The checker numbers its
-    // square tiles row by row over the raster's width, whatever tiling the caller uses.
-    std::int64_t tileIndexAt(std::int64_t col, std::int64_t row) const;
-    // The pyramid of the checker's tile under raster pixel (col, row) as separate images with one
-    // pixel-to-world transform each, for the debug tiles.
+    // The output tile writer's name for the debug pyramid: the pyramid of the checker's tile under
+    // raster pixel (col, row) as separate images with one pixel-to-world transform each.
     void occlusionImages(std::int64_t col, std::int64_t row, std::vector<image::Image<float>>& images,
                          std::vector<Transform3>& transforms) const;
     // The level-0 heights of a cached, loaded tile; false otherwise (never loads).
     bool copyCachedHeights(std::int64_t col, std::int64_t row, Heights& out) const;
-    std::size_t cachedTileCount() const;
-    std::uint64_t highWaterMark() const;
 
 private:
+    friend struct OcclusionCheckerProbe; // the tests' view of the cache size and the mark
+
+    // The checker's index of the tile that holds raster pixel (col, row). The checker numbers its
+    // square tiles row by row over the raster's width, whatever tiling the caller uses.
+    std::int64_t tileIndexAt(std::int64_t col, std::int64_t row) const;
     struct CacheEntry {
         int age = -1; // -1 never aged, 0 fetched since the last tick, n unused for n ticks
         TilePointer tile; // null while loading
     };
 
     TileCoordinate tileOf(const Eigen::Vector3d& p) const;
-    std::int64_t indexOf(const TileCoordinate& tile) const { return tile.y() * tilesPerRow_ + tile.x(); }
+    std::int64_t indexOf(const TileCoordinate& tile) const { return tile.y() * tilesPerRow + tile.x(); }
     Eigen::Vector3d borderExit(const TileCoordinate& tile, const Eigen::Vector3d& p, const Eigen::Vector3d& d3) const;
     // The indices of the tiles the segment from -> to crosses, in order; empty when disabled.
     std::vector<std::int64_t> tilesAlongRay(Eigen::Vector3d from, const Eigen::Vector3d& to) const;
@@ -131,20 +133,20 @@ private:
     // the high water mark, and at DEBUG, when some are fresh, a map of the tile ages.
     std::uint64_t logCacheState() const;
 
-    const DsmLoader& loader_;
-    Transform3 rasterTransform_;
+    const DsmLoader& dsmLoader;
+    Transform3 rasterTransform;
     Transform3 tileToWorld;
     Transform3 worldToTile;
-    double epsilon_ = 0.0;
-    std::uint64_t tileSize_ = 0;
-    std::int64_t tilesPerRow_ = 1;
-    mutable std::mutex mutex_;
-    std::unordered_map<std::int64_t, CacheEntry> cache_;
-    std::condition_variable tileReady_;
+    double epsilon = 0.0;
+    std::uint64_t tileSize = 0;
+    std::int64_t tilesPerRow = 1;
+    mutable std::mutex mutex;
+    std::unordered_map<std::int64_t, CacheEntry> cache;
+    std::condition_variable tileReady;
     std::vector<std::int64_t> evictionOrder; // candidates, the last goes first
     std::unordered_set<std::int64_t> promised; // tiles a waiting thread's ray will need
-    std::uint64_t highWaterMark_ = 10;
-    std::atomic<bool> enabled_{true};
+    std::uint64_t highWaterMark = 10;
+    std::atomic<bool> enabled{true};
 };
 
 } // namespace corv::stitching

@@ -178,9 +178,7 @@ void ExportAnnotationsController::doExport(const QUrl& destinationPath, Geometry
     const QList<QUuid> ids = checkedAnnotationIds();
     corv::geometry::GeometryGroup<> features;
     if (LayerItemsModel* items = itemsOf(layer))
-        for (auto& feature : items->featuresOfItems(ids))
-            if (feature.kind != corv::geometry::NONE)
-                features.push_back(std::move(feature));
+        features = items->featuresOfItems(ids);
     const QString path = exportUI::utils::completeGeometryFilePath(destinationPath.toLocalFile(), format);
     const ResultWrapper result = exportGeometries(fileService::fromLibraryFeatures(features), path, format);
     MixpanelEventsHelper::startEvent(
@@ -201,7 +199,7 @@ void ExportAnnotationsController::doExport(const QUrl& destinationPath, Geometry
     project->goToNextProjectState();
 }
 
-ResultWrapper ExportAnnotationsController::exportShapefile(const QString& filePath,
+FileOperationResult ExportAnnotationsController::exportShapefile(const QString& filePath,
                                                            core::geometry::GeometryGroup geometries)
 {
     constexpr fileService::ShapefileLayerNaming namedAreas = 2;

@@ -41,7 +41,7 @@ signals:
     void layersChanged();
 
 protected:
-    ResultWrapper exportShapefile(const QString& filePath, core::geometry::GeometryGroup geometries) override;
+    FileOperationResult exportShapefile(const QString& filePath, core::geometry::GeometryGroup geometries) override;
 
 private:
     void listFirstOrthomosaic(LayersListModel* model);
