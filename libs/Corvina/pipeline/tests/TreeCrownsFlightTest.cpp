@@ -94,10 +94,15 @@ TEST_F(TreeCrownsFlight, CrownsAlongTheWestEdgeAreDrawnWithoutSwirls)
     const auto photos = tillora::testing::filesWithExtension(folder, ".jpg");
     ASSERT_EQ(photos.size(), 75u);
     auto pipeline = pipeline_test::makeFolderPipeline(tempDir.path(), WorkflowType::Accurate, photos);
-    // As the program's import runs it: the holes the occlusion test leaves are filled. Without it
-    // the crowns of this box lose a third of their pixels to a hole, and what is left hides the swirls.
+    // As the program's processing worker configures a run with the command line's defaults, in a
+    // window or without one: no occlusion test against the surface model, the holes such a test
+    // would leave filled, the first overview made with the map. With the occlusion test on, the
+    // photos that see the crowns from the side lose them at every step of the surface, others
+    // take their place, and the box reads 0.7 points more swirls than the user's map has.
     auto settings = pipeline->settings();
+    settings.enableOcclusion = false;
     settings.fillOcclusionHoles = true;
+    settings.precreateOvr1 = true;
     pipeline->updateSettings(settings);
     std::atomic<bool> cancel{false};
     const auto result = pipeline_test::runLikeWorker(*pipeline, cancel);
@@ -109,13 +114,14 @@ TEST_F(TreeCrownsFlight, CrownsAlongTheWestEdgeAreDrawnWithoutSwirls)
     // The belt of crowns west of the fence: 12 m x 50 m of map (WGS 84 / UTM zone 14N), held by
     // the orthomosaic's geotransform, so that it covers the same crowns whatever extent and pixel
     // size a run gives the map (the runs place the flight within centimetres of each other: the
-    // map's corner at 587536.49, 3338214.67). Projected through the surface model as written the
-    // swirls put 6.5 % of its pixels on such lines, through the opened, closed and low-passed
-    // surface 4.4 %; the fast workflow's mosaic over its ground mesh has 1.8 %. The box holds about
-    // 0.7 million pixels with colour: a hole in the crowns fails the count.
+    // map's corner at 587536.49, 3338214.67). Through the opened, closed and low-passed surface
+    // this run reads 4.5 % of the box's pixels on such lines (the program's own run, on all the
+    // processors, 4.4 %, its map framed a few pixels differently); through the surface model as
+    // written 5.6 %; the fast workflow's mosaic over its ground mesh has 1.8 %.
+    // The box holds about 0.7 million pixels with colour: a hole in the crowns fails the count.
     const LineShare crowns = coherentLineShare(*ortho, 587562.0, 3338150.0, 587574.0, 3338100.0);
     std::printf("caliterra accurate: %.2f %% of %zu crown pixels on coherent lines\n", 100.0 * crowns.share,
                 crowns.pixels);
     ASSERT_GT(crowns.pixels, 550000u);
-    EXPECT_LT(crowns.share, 0.055);
+    EXPECT_LT(crowns.share, 0.050);
 }
