@@ -164,7 +164,8 @@ void Dashboard::fillProjectModel()
             auto* item = new ProjectItem(project->name(), data::storage::uuidToString(project->uuid()),
                                          project->modificationDate(), project->description(), QString(),
                                          captureDatesOf(*storage, *project),
-                                         project->fieldSize(), project->numberOfAnnotations(), project->version());
+                                         project->fieldSize(), project->numberOfAnnotations(),
+                                         static_cast<application::ProjectVersion>(project->version()));
             for (ProjectGroupType kind : groupEntities::kKinds) {
                 const QUuid id = groupEntities::assigned(*project, kind);
                 if (!id.isNull())
