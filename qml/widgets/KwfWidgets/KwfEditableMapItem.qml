@@ -49,6 +49,8 @@ Item {
     signal singleCoordinateMoved(int coordinateIndex, var coordinate)
     signal coordinateAdded(int coordinateIndex, var coordinate)
     signal coordinateRemoved(int coordinateIndex, int closestCoordinateIndex)
+    // A double click on node i (a shape being drawn ends with one on its last vertex).
+    signal nodeDoubleClicked(int coordinateIndex)
     signal hoveredChanged(bool hovered)
     signal geoPolygonUpdated()
 
@@ -387,6 +389,7 @@ Item {
                     root.singleCoordinateMoved(index, coordinate)
                 }
             }
+            onDoubleClicked: root.nodeDoubleClicked(index)
             onHoveredChanged: (hovered) => root.hoveredChanged(hovered)
             Component.onCompleted: {
                 coordinate = root.coordinates[index]
