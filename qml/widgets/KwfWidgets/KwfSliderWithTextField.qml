@@ -41,8 +41,8 @@ ColumnLayout {
     }
 
     spacing: 0
-    onRoundedBottomValueChanged: value = Math.max(value, _roundedBottomValue)
-    onRoundedTopValueChanged: value = Math.min(value, _roundedTopValue)
+    on_RoundedBottomValueChanged: value = Math.max(value, _roundedBottomValue)
+    on_RoundedTopValueChanged: value = Math.min(value, _roundedTopValue)
 
     RowLayout {
         Layout.topMargin: 8

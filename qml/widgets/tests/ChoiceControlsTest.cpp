@@ -54,7 +54,7 @@ TEST(ChoiceControls, CalendarStaysInItsRange)
     QMetaObject::invokeMethod(calendar, "nextMonth");
     EXPECT_EQ(calendar->property("_monthIndex").toInt(), months - 1); // no month after the range
     EXPECT_FALSE(f.find("nextMonth")->property("enabled").toBool());
-    calendar->setProperty("monthIndex", 0);
+    calendar->setProperty("_monthIndex", 0);
     QMetaObject::invokeMethod(calendar, "previousMonth");
     EXPECT_EQ(calendar->property("_monthIndex").toInt(), 0);
     EXPECT_FALSE(f.find("previousMonth")->property("enabled").toBool());
