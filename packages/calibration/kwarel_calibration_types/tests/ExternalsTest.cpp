@@ -334,7 +334,7 @@ TEST(RollingShutterLinear, MotionDuringReadout) {
   Eigen::Vector3d ray = Eigen::Vector3d(0.1, -0.3, 1).normalized();
   Eigen::Vector3d moved = ray;
   pose.rayToReference(moved, 0.6);
-  const Eigen::Vector3d shift = pose.rotation().matrix().transpose() * (0.6 * pose.halfDisplacement());
+  const Eigen::Vector3d shift = pose.rotation().matrix().transpose() * (0.6 * (0.5 * pose.readoutDisplacement()));
   EXPECT_LT((moved - (80.0 * ray + shift).normalized()).norm(), 1e-15);
   pose.rayFromReference(moved, 0.6);
   EXPECT_LT((moved - ray).norm(), 1e-5);
