@@ -370,7 +370,7 @@ TEST(RollingShutterLinear, ApplyTransformMovesTheDisplacement) {
   pose.applyTransform(t);
   EXPECT_TRUE(pose.hasMotion());
   const Eigen::Vector3d expected = 2.0 * t.rotation.matrix() * Eigen::Vector3d(0.3, 0.1, -0.2);
-  EXPECT_LT((pose.halfDisplacement() - expected).norm(), 1e-12);
+  EXPECT_LT((0.5 * pose.readoutDisplacement() - expected).norm(), 1e-12);
   RollingShutterLinear still;
   still.applyTransform(t);
   EXPECT_FALSE(still.hasMotion());
