@@ -135,7 +135,7 @@ ApplicationFacade::ApplicationFacade(UIApplication* application) : QObject(appli
         m_migrationService->migrateUserStorage();
     };
 
-    m_dashboard = new Dashboard(this);
+    m_dashboard = new Dashboard(localizationService(), m_loginManager, this);
     // A storage folder that cannot be used disables the dashboard's projects.
     m_settings->setDashboard(m_dashboard);
     m_settings->setBusyStateController(m_busyStateController);
@@ -455,8 +455,11 @@ void ApplicationFacade::exitCurrentMode()
         m_projects->exitCurrentMode();
         return;
     }
-    if (m_dashboard && m_pages && m_pages->currentPage() == application::ApplicationPage::DASHBOARD)
-        m_dashboard->leaveSidebarPage();
+    if (!m_dashboard || !m_pages || m_pages->currentPage() != application::ApplicationPage::DASHBOARD)
+        return;
+    // Back from a sub-page first; on a main page Escape closes the sidebar.
+    if (!m_dashboard->leaveSidebarSubPage())
+        m_dashboard->dashboardSidebarController()->close();
 }
 
 void ApplicationFacade::askCloseApplication(bool askForConfirmation)

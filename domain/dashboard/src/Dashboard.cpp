@@ -10,7 +10,7 @@
 #include "json_storage/DataStorageInterface.h"
 #include "kwimage/ImageManager.h"
 #include "kwmap/MapSettings.h"
-#include "kwproject/models/ThirdPartyLicenseModel.h"
+#include "kwproject/helpers/ProjectGroups.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "localization/LocalizationService.h"
 #include "mixpanel/MixpanelEventsHelper.h"
@@ -65,19 +65,14 @@ ProjectItem::CaptureDates captureDatesOf(interfaces::storage::DataStorageInterfa
 
 } // namespace
 
-Dashboard::Dashboard(QObject* parent)
-    : QObject(parent), m_sidebar(new DashboardSidebarController(this)), m_validator([](const QString& path) {
-          // The processing's own loader: a file it accepts here is one the processing can use.
-          const auto error = corv::pipeline::validateCameraDatabase(QFile::encodeName(path).toStdString());
-          return error ? QString::fromStdString(*error) : QString();
-      })
+Dashboard::Dashboard(LocalizationService* localizationService, login::LoginManager* loginManager, QObject* parent)
+    : QObject(parent), m_localizationService(localizationService), m_loginManager(loginManager),
+      m_sidebar(new DashboardSidebarController(this))
 {
     // The analytics slot runs before the model slot on a shown change.
     connect(m_sidebar, &DashboardSidebarController::shownChanged, this, &Dashboard::updateSidebarMixpanelEvent);
     connect(m_sidebar, &DashboardSidebarController::pageChanged, this, &Dashboard::updateModelsForDashboardSidebar);
     connect(m_sidebar, &DashboardSidebarController::shownChanged, this, &Dashboard::updateModelsForDashboardSidebar);
-    // Choosing another page while the sidebar stays open also ends a settings visit.
-    connect(m_sidebar, &DashboardSidebarController::pageChanged, this, &Dashboard::updateSidebarMixpanelEvent);
 }
 
 QUrl Dashboard::cameraParametersFile() const
@@ -101,8 +96,10 @@ void Dashboard::validAndSetCameraParametersFile(const QUrl& newFile)
     const QFileInfo info(path);
     if (!info.isFile() || !info.isReadable())
         return;
-    const QString error = m_validator ? m_validator(path) : QString();
-    if (!error.isEmpty()) {
+    // The processing's own loader: a file it accepts here is one the processing can use.
+    const auto loaded = corv::pipeline::validateCameraDatabase(QFile::encodeName(path).toStdString());
+    if (loaded) {
+        const QString error = QString::fromStdString(*loaded);
         CORV_LOG(corv::log::Error) << "Error while import selected camera parameters file: "
                                    << info.absoluteFilePath().toStdString()
                                    << ", Error message: " << error.toStdString();
@@ -145,16 +142,6 @@ void Dashboard::setCanInteractWithProjects(bool value)
 
 bool Dashboard::leaveSidebarSubPage() { return m_sidebar->leaveSubPage(); }
 
-bool Dashboard::leaveSidebarPage()
-{
-    if (m_sidebar->leaveSubPage())
-        return true;
-    if (!m_sidebar->shown())
-        return false;
-    m_sidebar->close();
-    return true;
-}
-
 void Dashboard::fillProjectModel()
 {
     const auto storage = StorageProvider::storage();
@@ -164,11 +151,6 @@ void Dashboard::fillProjectModel()
     QList<ProjectItem*> entries;
     QStringList names;
     if (storage) {
-        // One read of each kind's names for the whole list.
-        QHash<ProjectGroupType, QHash<QUuid, QString>> groupNames;
-        for (ProjectGroupType kind : groupEntities::kKinds)
-            for (const auto& [id, name] : groupEntities::list(*storage, kind))
-                groupNames[kind].insert(id, name);
         for (const auto& project : storage->projects()) {
             if (!project) {
                 CORV_LOG(corv::log::Error) << "Dashboard: Empty storage object when filling project model";
@@ -182,11 +164,12 @@ void Dashboard::fillProjectModel()
             auto* item = new ProjectItem(project->name(), data::storage::uuidToString(project->uuid()),
                                          project->modificationDate(), project->description(), QString(),
                                          captureDatesOf(*storage, *project),
-                                         project->fieldSize(), project->numberOfAnnotations(), project->version());
+                                         project->fieldSize(), project->numberOfAnnotations(),
+                                         static_cast<application::ProjectVersion>(project->version()));
             for (ProjectGroupType kind : groupEntities::kKinds) {
                 const QUuid id = groupEntities::assigned(*project, kind);
                 if (!id.isNull())
-                    item->setGroupValue(kind, groupNames[kind].value(id));
+                    item->setGroupValue(kind, helpers::projectGroups::projectGroupItemName(*storage, kind, id));
             }
             entries << item;
         }
@@ -196,12 +179,6 @@ void Dashboard::fillProjectModel()
     else
         qDeleteAll(entries);
     emit projectModelFilled(names);
-}
-
-bool Dashboard::storeProjectGroup(const QString& projectId, ProjectGroupType groupType, const QUuid& id)
-{
-    const QString groupId = id.isNull() ? QString() : id.toString(QUuid::WithoutBraces);
-    return !ProjectService::setProjectGroup(projectId, groupType, groupId);
 }
 
 void Dashboard::appendProjectGroup(ProjectGroupType groupType, const QString& value)
@@ -220,14 +197,15 @@ void Dashboard::setProjectGroup(const QString& projectId, ProjectGroupType group
 {
     if (!m_backend)
         return;
-    QUuid id;
+    QString groupId;
     if (!value.isEmpty()) {
         const auto storage = StorageProvider::storage();
-        id = storage ? groupEntities::getOrCreateGroupEntity(*storage, groupType, value) : QUuid();
+        const QUuid id = storage ? groupEntities::getOrCreateGroupEntity(*storage, groupType, value) : QUuid();
         if (id.isNull())
             return;
+        groupId = id.toString(QUuid::WithoutBraces);
     }
-    if (storeProjectGroup(projectId, groupType, id))
+    if (ProjectService::setProjectGroup(projectId, groupType, groupId) == 0)
         m_backend->setProjectGroupValue(projectId, groupType, value);
     else
         NotificationService::publish(withValue(notification::Type::ERROR, application::setGroupFailedCode(groupType), 0, value));
@@ -281,7 +259,7 @@ void Dashboard::removeProjectGroupConfirmed(ProjectGroupType groupType, const QS
             ids << item->id();
     int failures = 0;
     for (const QString& id : std::as_const(ids)) {
-        if (storeProjectGroup(id, groupType, QUuid()))
+        if (ProjectService::setProjectGroup(id, groupType, QString()) == 0)
             m_backend->setProjectGroupValue(id, groupType, QString());
         else
             ++failures;
@@ -301,12 +279,10 @@ void Dashboard::updateSidebarMixpanelEvent()
 {
     using application::mixpanel::MixpanelEventType;
     using application::mixpanel::MixpanelProperty;
-    const bool settingsShown = m_sidebar->shown() && m_sidebar->page() == DashboardSidebarController::SETTINGS;
-    if (settingsShown == m_settingsVisitOpen)
+    if (m_sidebar->page() != DashboardSidebarController::SETTINGS)
         return;
-    m_settingsVisitOpen = settingsShown;
     const QVariant measurementSystem = QVariant::fromValue(LocalizationService::measurementSystem());
-    if (settingsShown) {
+    if (m_sidebar->shown()) {
         MixpanelEventsHelper::startEvent(MixpanelEventType::APP_SETTINGS_CLOSED,
                                          {{MixpanelProperty::PROJECT_LOCATION_CHANGED, false},
                                           {MixpanelProperty::LOGOUT, false},

@@ -28,7 +28,7 @@ void ProjectItem::setUnavailableDataCheck(UnavailableDataCheck check)
 
 ProjectItem::ProjectItem(const QString& name, const QString& id, const QDateTime& dateModified,
                          const QString& description, const QString& storedSnapshotPath,
-                         const CaptureDates& captureDates, double fieldSize, int numberOfAnnotations, int version)
+                         const CaptureDates& captureDates, double fieldSize, int numberOfAnnotations, application::ProjectVersion version)
     : AbstractNamedItem(nullptr),
       m_name(name),
       m_description(description),
@@ -38,7 +38,8 @@ ProjectItem::ProjectItem(const QString& name, const QString& id, const QDateTime
       m_dateModified(dateModified),
       m_fieldSize(fieldSize),
       m_numberOfAnnotations(numberOfAnnotations),
-      m_isSupportedVersion(version > 0 && version < 32)
+      m_isSupportedVersion(version >= application::ProjectVersion::MINIMUM_SUPPORTED &&
+                           version <= application::ProjectVersion::MAXIMUM_SUPPORTED)
 {
     const UnavailableDataCheck check = currentCheck();
     if (!check || id.isEmpty())

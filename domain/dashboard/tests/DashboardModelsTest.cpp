@@ -24,7 +24,7 @@ ProjectItem* entry(const QString& name, const QString& id = {}, int version = 31
                    const QDateTime& modified = QDateTime::currentDateTimeUtc())
 {
     return new ProjectItem(name, id.isEmpty() ? QUuid::createUuid().toString(QUuid::WithoutBraces) : id, modified, {},
-                           {}, {}, 0.0, 0, version);
+                           {}, {}, 0.0, 0, static_cast<application::ProjectVersion>(version));
 }
 
 QStringList titles(const QAbstractItemModel& model)
@@ -115,7 +115,7 @@ TEST_F(DashboardModelsTest, CaptureDateTexts)
     for (const Case& c : {Case{{{0, start}, {2, start.addSecs(9000)}}, true, false},
                           Case{{{0, start}, {2, start.addDays(1)}}, false, false}, Case{{{0, start}}, false, true}}) {
         ProjectItemModel model;
-        model.setItems({new ProjectItem("A", "a", {}, {}, {}, c.dates, 0, 0, 31)});
+        model.setItems({new ProjectItem("A", "a", {}, {}, {}, c.dates, 0, 0, application::ProjectVersion::V31)});
         const QString display = model.data(model.index(0), ProjectItemModel::DisplayCaptureDate).toString();
         const QString full = model.data(model.index(0), ProjectItemModel::FullCaptureDateTime).toString();
         if (c.empty) {
@@ -247,7 +247,7 @@ TEST_F(DashboardModelsTest, EntryIsANamedItemCheckedOnTheBackgroundPool)
     };
     for (const Case c : {Case{"broken", true}, Case{"complete", false}}) {
         SCOPED_TRACE(c.id);
-        std::unique_ptr<ProjectItem> item(new ProjectItem("North field", c.id, {}, "Spring survey", {}, {}, 0, 0, 31));
+        std::unique_ptr<ProjectItem> item(new ProjectItem("North field", c.id, {}, "Spring survey", {}, {}, 0, 0, application::ProjectVersion::V31));
         AbstractNamedItem* named = qobject_cast<AbstractNamedItem*>(item.get());
         ASSERT_NE(named, nullptr);
         EXPECT_EQ(named->id(), c.id);

@@ -167,17 +167,18 @@ TEST_F(DashboardServiceTest, SidebarToggleAndSubPages)
     sidebar->toggle(DashboardSidebarController::SETTINGS); // the showing page's button closes
     EXPECT_FALSE(sidebar->shown());
 
-    // Escape: back from the sub-page, then the page closes, then nothing changes.
-    EXPECT_FALSE(dashboard.leaveSidebarPage());
+    // Leaving a sub-page goes back to the main page and leaves the sidebar shown; on a main page
+    // there is nothing to leave.
     sidebar->toggle(DashboardSidebarController::HELP);
     sidebar->openSubPage(QUrl("qrc:/x.qml"));
-    EXPECT_TRUE(dashboard.leaveSidebarPage());
+    QSignalSpy levels(sidebar, &DashboardSidebarController::levelChanged);
+    EXPECT_TRUE(dashboard.leaveSidebarSubPage());
+    EXPECT_EQ(levels.count(), 1);
     EXPECT_EQ(sidebar->level(), DashboardSidebarController::MAIN);
     EXPECT_TRUE(sidebar->shown());
-    EXPECT_TRUE(dashboard.leaveSidebarPage());
-    EXPECT_FALSE(sidebar->shown());
-    EXPECT_FALSE(dashboard.leaveSidebarPage());
-    EXPECT_FALSE(sidebar->shown());
+    EXPECT_FALSE(dashboard.leaveSidebarSubPage());
+    EXPECT_EQ(levels.count(), 1);
+    EXPECT_TRUE(sidebar->shown());
     EXPECT_EQ(sidebar->page(), DashboardSidebarController::HELP);
 }
 
@@ -246,18 +247,19 @@ TEST_F(DashboardServiceTest, SettingsVisitIsOneAnalyticsEventSentWhenThePageLeav
     EXPECT_TRUE(properties.contains(keyText(MixpanelProperty::CUSTOM_PDF_LOGO_FORMAT)));
     MapSettings::instance()->setCustomBasemapUrl(QString());
 
-    // Other pages send nothing; leaving settings for another page while the sidebar stays open
-    // ends the visit too, and closing afterwards sends no second event.
+    // Only the settings page counts: the sidebar shown and hidden on another page sends nothing,
+    // and a visit is sent when the sidebar is hidden from the settings page.
     sidebar->toggle(DashboardSidebarController::HELP);
     EXPECT_FALSE(MixpanelEventsHelper::isPending(type));
+    sidebar->close();
+    EXPECT_FALSE(MixpanelEventsHelper::isPending(type));
+    EXPECT_EQ(visits(), 1);
     sidebar->toggle(DashboardSidebarController::SETTINGS);
     EXPECT_TRUE(MixpanelEventsHelper::isPending(type));
-    sidebar->toggle(DashboardSidebarController::HELP);
+    sidebar->close();
     EXPECT_EQ(visits(), 2);
     using Properties = QMultiMap<QString, QVariant>;
     EXPECT_EQ(sent.last().at(1).value<Properties>().value(keyText(MixpanelProperty::CUSTOM_BASEMAP_URL)).toString(), "");
-    sidebar->close();
-    EXPECT_EQ(visits(), 2);
     EXPECT_FALSE(MixpanelEventsHelper::isPending(type));
 }
 

@@ -13,7 +13,7 @@ KwfDialog {
     property Item _anchorItem: null
     property real _anchorX: 0
     property real _anchorY: 0
-    readonly property alias contentPanel: panel
+    readonly property alias _contentPanel: panel
     readonly property real triangleHeight: 0.7 * Theme.popupRadius
 
     function showContext(anchorItem, x, y) {

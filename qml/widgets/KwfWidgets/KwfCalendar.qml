@@ -14,22 +14,22 @@ Item {
     readonly property real itemMargin: Theme.sidebarMenuSideMargin
     readonly property color backgroundColor: Theme.backgroundDarkColor
     property date lastAvailableDate: new Date()
-    property int monthIndex: 0
-    readonly property var firstDate: new Date(1990, 1, 1)
-    readonly property alias monthCount: calendarModel.count
+    property int _monthIndex: 0
+    readonly property var _firstDate: new Date(1990, 1, 1)
+    readonly property alias _monthCount: calendarModel.count
 
     function isValid(date) {
         const day = new Date(date.getFullYear(), date.getMonth(), date.getDate())
         const last = new Date(lastAvailableDate.getFullYear(), lastAvailableDate.getMonth(), lastAvailableDate.getDate())
-        return day >= firstDate && day <= last
+        return day >= _firstDate && day <= last
     }
     function previousMonth() {
-        if (monthIndex > 0)
-            --monthIndex
+        if (_monthIndex > 0)
+            --_monthIndex
     }
     function nextMonth() {
-        if (monthIndex < calendarModel.count - 1)
-            ++monthIndex
+        if (_monthIndex < calendarModel.count - 1)
+            ++_monthIndex
     }
 
     width: Theme.sidebarWidth + 2 * itemMargin
@@ -37,10 +37,10 @@ Item {
 
     CalendarModel {
         id: calendarModel
-        from: root.firstDate
+        from: root._firstDate
         to: root.lastAvailableDate
     }
-    Component.onCompleted: monthIndex = calendarModel.indexOf(lastAvailableDate)
+    Component.onCompleted: _monthIndex = calendarModel.indexOf(lastAvailableDate)
 
     Rectangle {
         anchors.fill: parent
@@ -61,7 +61,7 @@ Item {
                 showBackground: false
                 imageSource: "qrc:/images/arrow_left.svg"
                 imageSourceSize: Qt.size(24, 24)
-                enabled: root.monthIndex > 0
+                enabled: root._monthIndex > 0
                 onClicked: root.previousMonth()
             }
             KwfText {
@@ -81,7 +81,7 @@ Item {
                 showBackground: false
                 imageSource: "qrc:/images/arrow_right.svg"
                 imageSourceSize: Qt.size(24, 24)
-                enabled: root.monthIndex < calendarModel.count - 1
+                enabled: root._monthIndex < calendarModel.count - 1
                 onClicked: root.nextMonth()
             }
         }
@@ -104,8 +104,8 @@ Item {
             id: grid
             width: parent.width
             spacing: root.itemMargin
-            month: calendarModel.monthAt(root.monthIndex)
-            year: calendarModel.yearAt(root.monthIndex)
+            month: calendarModel.monthAt(root._monthIndex)
+            year: calendarModel.yearAt(root._monthIndex)
             delegate: KwfText {
                 id: day
                 required property var model

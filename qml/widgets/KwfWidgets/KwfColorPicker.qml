@@ -21,23 +21,23 @@ Item {
     property color defaultColor: Theme.noColor
     property alias mouseAreaEnabled: area.enabled
     readonly property bool isHovered: area.containsMouse
-    readonly property color swatchColor: currentIndex >= 0 && currentIndex < model.length ? colorAt(currentIndex) : defaultColor
+    readonly property color swatchColor: currentIndex >= 0 && currentIndex < model.length ? _colorAt(currentIndex) : defaultColor
     readonly property real swatchRadius: Theme.smoothSharpRadius
     property alias swatchBorder: swatch.border
     readonly property real overlayColorPickerHighlightAlpha: 0.33
     property int numberOfRows: 1
-    readonly property bool plainColors: model.length === 0 || model[0].color === undefined
+    readonly property bool _plainColors: model.length === 0 || model[0].color === undefined
     readonly property Popup menu: _menu
     property Popup _menu: null
 
     signal activated()
 
-    function colorAt(index) {
-        return plainColors ? model[index] : model[index].color
+    function _colorAt(index) {
+        return _plainColors ? model[index] : model[index].color
     }
     function getColorIndex(color) {
         for (let i = 0; i < model.length; ++i)
-            if (Qt.colorEqual(colorAt(i), color))
+            if (Qt.colorEqual(_colorAt(i), color))
                 return i
         return -1
     }
@@ -127,7 +127,7 @@ Item {
                             anchors.fill: parent
                             anchors.margins: 5
                             radius: root.swatchRadius
-                            color: root.colorAt(index)
+                            color: root._colorAt(index)
                         }
                         Rectangle {
                             objectName: "cellHighlight"
@@ -148,7 +148,7 @@ Item {
                             }
                         }
                         KwfToolTip {
-                            text: root.plainColors ? "" : (root.model[index].colorNameTitleCase || "")
+                            text: root._plainColors ? "" : (root.model[index].colorNameTitleCase || "")
                         }
                     }
                 }

@@ -10,9 +10,9 @@ MouseArea {
     required property var model
     property var ownerControl: null
     // The row's enabled role (a member of the element for array models); missing means enabled.
-    readonly property var enabledRole: model.modelData !== undefined && model.modelData !== null
+    readonly property var _enabledRole: model.modelData !== undefined && model.modelData !== null
                                        && typeof model.modelData === "object" ? model.modelData.enabled : model.enabled
-    readonly property bool rowEnabled: enabledRole === undefined || !!enabledRole
+    readonly property bool _rowEnabled: _enabledRole === undefined || !!_enabledRole
     property string delegateTextRole: {
         if (!ownerControl)
             return ""
@@ -28,11 +28,11 @@ MouseArea {
     width: ownerControl ? ownerControl.width : implicitWidth
     implicitHeight: label.implicitHeight
     hoverEnabled: true
-    enabled: !!ownerControl && ownerControl.enabled && rowEnabled
+    enabled: !!ownerControl && ownerControl.enabled && _rowEnabled
 
-    onContainsMouseChanged: if (containsMouse && rowEnabled && ListView.view) ListView.view.currentIndex = index
+    onContainsMouseChanged: if (containsMouse && _rowEnabled && ListView.view) ListView.view.currentIndex = index
     onClicked: {
-        if (!rowEnabled)
+        if (!_rowEnabled)
             return
         ownerControl.currentIndex = index
         ownerControl.activated(index)
@@ -49,6 +49,6 @@ MouseArea {
         wrapMode: Text.WrapAnywhere
         text: root.delegateTextRole
         font: root.isCurrent ? Theme.bold13 : Theme.light13
-        color: !root.enabled || !root.rowEnabled ? Theme.inactiveColor : (root.isCurrent ? Theme.foregroundLighterColor : Theme.foregroundLightColor)
+        color: !root.enabled || !root._rowEnabled ? Theme.inactiveColor : (root.isCurrent ? Theme.foregroundLighterColor : Theme.foregroundLightColor)
     }
 }

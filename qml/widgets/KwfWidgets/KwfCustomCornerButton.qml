@@ -29,17 +29,17 @@ Item {
     signal buttonClicked()
 
     // Whether a corner is square: it is the bounding side, lies on it, or every corner is.
-    function squareCorner(corner, sideA, sideB) {
+    function _squareCorner(corner, sideA, sideB) {
         const side = boundingSide
         return side === corner || side === sideA || side === sideB || side === KwfCustomCornerButton.BoundingSide.ALL
     }
-    readonly property bool topLeftSquare: squareCorner(KwfCustomCornerButton.BoundingSide.TOPLEFT,
+    readonly property bool _topLeftSquare: _squareCorner(KwfCustomCornerButton.BoundingSide.TOPLEFT,
                                                        KwfCustomCornerButton.BoundingSide.TOP, KwfCustomCornerButton.BoundingSide.LEFT)
-    readonly property bool topRightSquare: squareCorner(KwfCustomCornerButton.BoundingSide.TOPRIGHT,
+    readonly property bool _topRightSquare: _squareCorner(KwfCustomCornerButton.BoundingSide.TOPRIGHT,
                                                         KwfCustomCornerButton.BoundingSide.TOP, KwfCustomCornerButton.BoundingSide.RIGHT)
-    readonly property bool bottomRightSquare: squareCorner(KwfCustomCornerButton.BoundingSide.BOTTOMRIGHT,
+    readonly property bool _bottomRightSquare: _squareCorner(KwfCustomCornerButton.BoundingSide.BOTTOMRIGHT,
                                                            KwfCustomCornerButton.BoundingSide.BOTTOM, KwfCustomCornerButton.BoundingSide.RIGHT)
-    readonly property bool bottomLeftSquare: squareCorner(KwfCustomCornerButton.BoundingSide.BOTTOMLEFT,
+    readonly property bool _bottomLeftSquare: _squareCorner(KwfCustomCornerButton.BoundingSide.BOTTOMLEFT,
                                                           KwfCustomCornerButton.BoundingSide.BOTTOM, KwfCustomCornerButton.BoundingSide.LEFT)
 
     clip: true
@@ -52,10 +52,10 @@ Item {
         // Square corners: a patch of the background colour over the rounded one.
         Repeater {
             model: [
-                {square: root.topLeftSquare, x: 0, y: 0},
-                {square: root.topRightSquare, x: 1, y: 0},
-                {square: root.bottomRightSquare, x: 1, y: 1},
-                {square: root.bottomLeftSquare, x: 0, y: 1}
+                {square: root._topLeftSquare, x: 0, y: 0},
+                {square: root._topRightSquare, x: 1, y: 0},
+                {square: root._bottomRightSquare, x: 1, y: 1},
+                {square: root._bottomLeftSquare, x: 0, y: 1}
             ]
             Rectangle {
                 required property var modelData

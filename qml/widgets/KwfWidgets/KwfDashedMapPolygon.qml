@@ -15,7 +15,6 @@ MapItemGroup {
     property alias borderWidth: line.lineWidth
     property alias dashPattern: line.dashPattern
     property alias color: fill.color
-    readonly property alias lineItem: line
 
     MapPolygon {
         id: fill

@@ -14,7 +14,6 @@ MapQuickItem {
     property alias lineColor: line.lineColor
     property alias lineWidth: line.lineWidth
     property alias dashPattern: line.dashPattern
-    readonly property alias lineItem: line
 
     anchorPoint: Qt.point(0, 0)
     coordinate: map ? map.center : QtPositioning.coordinate()

@@ -18,7 +18,7 @@ KwfEditableMapItemPreview {
         return index >= 0 && index < nodes.count ? nodes.itemAt(index) : null
     }
 
-    function startAtFirstNode() {
+    function _startAtFirstNode() {
         if (nodesCount > 1 && (previewNode === KwfEditableMapItemPreview.PreviewNode.END
                                || previewNode === KwfEditableMapItemPreview.PreviewNode.NONE)) {
             previewEnabled = true
@@ -26,7 +26,7 @@ KwfEditableMapItemPreview {
         }
     }
 
-    function startAtLastNode() {
+    function _startAtLastNode() {
         if (nodesCount >= 2 && (previewNode === KwfEditableMapItemPreview.PreviewNode.START
                                 || previewNode === KwfEditableMapItemPreview.PreviewNode.NONE)) {
             previewEnabled = true
@@ -37,12 +37,12 @@ KwfEditableMapItemPreview {
     Connections {
         target: root._node(0)
         ignoreUnknownSignals: true
-        function onClicked() { root.startAtFirstNode() }
+        function onClicked() { root._startAtFirstNode() }
     }
     Connections {
         target: root.nodesCount >= 2 ? root._node(root.nodesCount - 1) : null
         ignoreUnknownSignals: true
-        function onClicked() { root.startAtLastNode() }
+        function onClicked() { root._startAtLastNode() }
     }
 
     mapItemChildren: [

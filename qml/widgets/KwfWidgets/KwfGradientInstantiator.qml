@@ -12,13 +12,15 @@ Item {
     property point gradientStart: Qt.point(gradientWidth, gradientHeight)
     property point gradientEnd: Qt.point(0, 0)
     property Component gradientMask: null
-    readonly property var gradient: loader.item ? loader.item.gradientItem.gradient : null
+    readonly property var _gradient: loader.item ? loader.item.gradientItem.gradient : null
 
     implicitWidth: 20
     implicitHeight: 20
 
-    function stopPosition(index, count) {
-        return count > 1 ? index / (count - 1) : 0
+    // With fewer than two colours the spacing 1 / (count - 1) would divide by zero: the one stop
+    // sits at 0.
+    function _stopPosition(index, count) {
+        return count > 1 ? index * (1 / (count - 1)) : 0
     }
 
     // Rebuilt from scratch whenever the colours change.
@@ -54,7 +56,7 @@ Item {
                     const stops = []
                     for (let i = 0; i < colors.length; ++i)
                         stops.push(stopComponent.createObject(linear.gradient,
-                                                              { position: root.stopPosition(i, colors.length), color: colors[i] }))
+                                                              { position: root._stopPosition(i, colors.length), color: colors[i] }))
                     linear.gradient.stops = stops
                 }
             }

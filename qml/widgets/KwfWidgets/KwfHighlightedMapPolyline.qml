@@ -16,7 +16,8 @@ MapItemGroup {
         property real width: 2
         property color color: "black"
     }
-    // The stroke's width and colour: line.width, line.color.
+    // The stroke's width and colour: line.width, line.color. The map view's MapPolyline has no
+    // grouped "line" property to borrow, so this small holder stands in for it.
     readonly property LineStyle line: LineStyle {}
 
     KwfMapPolyline {

@@ -14,7 +14,7 @@ Rectangle {
     property alias colorSample: box.colorSample
     property alias customContentItem: box.customContentItem
     property var rowModel: null
-    readonly property bool rowChecked: !!rowModel && !!rowModel.checked
+    readonly property bool _rowChecked: !!rowModel && !!rowModel.checked
 
     signal clicked()
     signal backgroundClicked()
@@ -25,8 +25,8 @@ Rectangle {
     border.width: rowArea.containsMouse || box.hovered ? 1 : 0
     border.color: Theme.primaryColor
 
-    onRowCheckedChanged: if (rowModel) box.checked = rowChecked
-    Component.onCompleted: if (rowModel) box.checked = rowChecked
+    on_RowCheckedChanged: if (rowModel) box.checked = _rowChecked
+    Component.onCompleted: if (rowModel) box.checked = _rowChecked
     Connections {
         target: box
         enabled: !!root.rowModel

@@ -14,7 +14,6 @@ MapQuickItem {
     property alias lineColor: line.lineColor
     property alias lineWidth: line.lineWidth
     property alias lineCapStyle: line.capStyle
-    readonly property alias lineItem: line
 
     visible: !!path && path.length > 0
     anchorPoint: Qt.point(0, 0)

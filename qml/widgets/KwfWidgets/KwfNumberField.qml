@@ -24,7 +24,7 @@ NativeWidgets.KwfNumberField {
     readonly property bool hasError: input.text !== "" && !validator.isAcceptableInput(input.text, input.cursorPosition)
     property bool hasCustomError: false
     property alias focusOnTab: input.activeFocusOnTab
-    readonly property alias textInput: input
+    readonly property alias _textInput: input
 
     signal tabPressed()
     signal enterPressed()

@@ -11,7 +11,7 @@ KwfPopup {
     property alias currentIndex: list.currentIndex
     property alias delegate: list.delegate
     readonly property int maximumHeight: 250
-    readonly property alias listView: list
+    readonly property alias _listView: list
 
     height: visible && list.contentHeight > 0 ? Math.min(list.contentHeight, maximumHeight) + topPadding + bottomPadding : 0
     enter: null

@@ -10,7 +10,7 @@ ProgressBar {
     property color foregroundColor: Theme.selectionColor
     property real radius: Theme.barRadius
     readonly property real indeterminateBarWidth: width * 0.2
-    readonly property alias bar: bar
+    readonly property alias _bar: bar
 
     implicitWidth: 200
 

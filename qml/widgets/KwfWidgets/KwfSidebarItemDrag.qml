@@ -16,9 +16,9 @@ Item {
     readonly property bool dragging: dragArea.held
     readonly property int delegateIndex: delegateModel ? DelegateModel.itemsIndex : -1
     property int scrollIndex: -1
-    readonly property bool draggedToTop: dragging && content.y <= 0
-    readonly property bool draggedToBottom: dragging && !!view && content.y + content.height >= view.height
-    readonly property bool shouldScroll: draggedToTop || draggedToBottom
+    readonly property bool _draggedToTop: dragging && content.y <= 0
+    readonly property bool _draggedToBottom: dragging && !!view && content.y + content.height >= view.height
+    readonly property bool shouldScroll: _draggedToTop || _draggedToBottom
     readonly property alias contentItem: content
 
     signal moveItemsRequest(int oldIndex, int newIndex)
@@ -29,12 +29,12 @@ Item {
             scrollTimer.stop()
             return
         }
-        scrollIndex += draggedToTop ? -1 : 1
+        scrollIndex += _draggedToTop ? -1 : 1
         if (scrollIndex < 0 || scrollIndex >= view.count) {
             scrollTimer.stop()
             return
         }
-        view.positionViewAtIndex(scrollIndex, draggedToTop ? ListView.Beginning : ListView.End)
+        view.positionViewAtIndex(scrollIndex, _draggedToTop ? ListView.Beginning : ListView.End)
         // Moved away and back so that the drop areas see the drag again.
         content.x -= 1
         content.x += 1

@@ -15,7 +15,7 @@ ColumnLayout {
     property string emptyListText: ""
     property alias headerText: headerLabel.text
     readonly property int itemMargin: Theme.sidebarMenuSideMargin
-    readonly property bool hasRows: !!model && list.count > 0
+    readonly property bool _hasRows: !!model && list.count > 0
 
     signal checked(var itemReference)
 
@@ -34,7 +34,7 @@ ColumnLayout {
     }
     KwfText {
         objectName: "emptyListText"
-        visible: !root.hasRows
+        visible: !root._hasRows
         text: root.emptyListText
         Layout.fillWidth: true
         Layout.topMargin: visible ? 5 : 0

@@ -30,14 +30,14 @@ Item {
         const scale = Math.pow(10, digits)
         return symmetricRound(x * scale) / scale
     }
-    function unitString() {
+    function _unitString() {
         if (unit === "")
             return ""
         const space = typeof spaceNoTr === "function" ? spaceNoTr() : " "
         return (useSpaceBeforeUnit ? space : "") + unit
     }
     function label(number) {
-        return Number(number).toLocaleString(Qt.locale(), 'f', decimalDigitsLabelsAndBottomTop) + unitString()
+        return Number(number).toLocaleString(Qt.locale(), 'f', decimalDigitsLabelsAndBottomTop) + _unitString()
     }
 
     implicitWidth: 200

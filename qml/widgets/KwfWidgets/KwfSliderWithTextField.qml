@@ -20,12 +20,12 @@ ColumnLayout {
     property real bottomValue: 0
     property real topValue: 1
     property bool roundBottomAndTopUp: false
-    readonly property real roundedBottomValue: roundToDigits(bottomValue, decimalDigitsLabelsAndBottomTop, roundBottomAndTopUp)
-    readonly property real roundedTopValue: roundToDigits(topValue, decimalDigitsLabelsAndBottomTop, roundBottomAndTopUp)
+    readonly property real _roundedBottomValue: roundToDigits(bottomValue, decimalDigitsLabelsAndBottomTop, roundBottomAndTopUp)
+    readonly property real _roundedTopValue: roundToDigits(topValue, decimalDigitsLabelsAndBottomTop, roundBottomAndTopUp)
     property alias snapMode: legendSlider.snapMode
     readonly property alias pressed: legendSlider.pressed
     readonly property alias title: titleLabel
-    readonly property alias numberField: numberField
+    readonly property alias _numberField: numberField
     readonly property alias slider: legendSlider
 
     signal sliderMoved()
@@ -41,8 +41,8 @@ ColumnLayout {
     }
 
     spacing: 0
-    onRoundedBottomValueChanged: value = Math.max(value, roundedBottomValue)
-    onRoundedTopValueChanged: value = Math.min(value, roundedTopValue)
+    on_RoundedBottomValueChanged: value = Math.max(value, _roundedBottomValue)
+    on_RoundedTopValueChanged: value = Math.min(value, _roundedTopValue)
 
     RowLayout {
         Layout.topMargin: 8
@@ -61,15 +61,15 @@ ColumnLayout {
             textColor: Theme.foregroundColor
             textBottomPadding: 10
             // The underline sits 7 px lower than the field, level with the slider's legend row.
-            textInput.topInset: 7
-            textInput.bottomInset: -7
+            _textInput.topInset: 7
+            _textInput.bottomInset: -7
             stepSize: 1 / Math.pow(10, root.decimalDigitsValue)
             maxDecimals: root.decimalDigitsValue
             value: root.value
             onValueChanged: {
                 if (editing) {
                     root.value = value
-                    numberField.value = Qt.binding(() => root.value)
+                    _numberField.value = Qt.binding(() => root.value)
                 }
             }
         }
@@ -87,8 +87,8 @@ ColumnLayout {
         objectName: "legendSlider"
         Layout.fillWidth: true
         Layout.topMargin: -17
-        bottomValue: root.roundedBottomValue
-        topValue: root.roundedTopValue
+        bottomValue: root._roundedBottomValue
+        topValue: root._roundedTopValue
         decimalDigitsValue: root.decimalDigitsValue
         decimalDigitsLabelsAndBottomTop: root.decimalDigitsLabelsAndBottomTop
         unit: root.sliderUnit
@@ -105,7 +105,7 @@ ColumnLayout {
     // The field's range is bound only once complete, so that no range change clamps the value
     // while the control is being built.
     Component.onCompleted: {
-        numberField.minValue = Qt.binding(() => root.roundedBottomValue)
-        numberField.maxValue = Qt.binding(() => root.roundedTopValue)
+        _numberField.minValue = Qt.binding(() => root._roundedBottomValue)
+        _numberField.maxValue = Qt.binding(() => root._roundedTopValue)
     }
 }

@@ -8,7 +8,6 @@ NativeWidgets.KwfSpeechBubble {
     id: root
 
     default property alias content: contentHolder.data
-    readonly property alias contentItem: contentHolder
 
     radius: Theme.sharpRadius
     width: contentWidth

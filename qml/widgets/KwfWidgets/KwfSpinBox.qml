@@ -13,7 +13,7 @@ Item {
     property alias maxDecimals: field.maxDecimals
     property alias unitsText: field.unitsText
     readonly property alias unitsTextWidth: field.unitsTextWidth
-    readonly property alias numberField: field
+    readonly property alias _numberField: field
     property real indicatorWidth: height
     property color indicatorHoverColor: Theme.selectionColor
     property color backgroundColor: Theme.backgroundDarkerColor

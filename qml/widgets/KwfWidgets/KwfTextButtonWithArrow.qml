@@ -10,7 +10,7 @@ Item {
     property int arrowDirection: KwfTextButtonWithArrow.ArrowDirection.Right
     property alias text: label.text
     readonly property bool isHovered: area.containsMouse
-    readonly property bool pointsLeft: arrowDirection === KwfTextButtonWithArrow.ArrowDirection.Left
+    readonly property bool _pointsLeft: arrowDirection === KwfTextButtonWithArrow.ArrowDirection.Left
 
     signal clicked()
 
@@ -27,7 +27,7 @@ Item {
         anchors.centerIn: parent
         KwfColorizedImage {
             objectName: "leftArrow"
-            visible: root.pointsLeft
+            visible: root._pointsLeft
             anchors.verticalCenter: parent.verticalCenter
             source: "qrc:/images/arrow_left.svg"
             sourceSize: Qt.size(20, 20)
@@ -38,12 +38,12 @@ Item {
             objectName: "arrowButtonText"
             anchors.verticalCenter: parent.verticalCenter
             font: Theme.normal12
-            leftPadding: root.pointsLeft ? 7 : 0
-            rightPadding: root.pointsLeft ? 0 : 7
+            leftPadding: root._pointsLeft ? 7 : 0
+            rightPadding: root._pointsLeft ? 0 : 7
         }
         KwfColorizedImage {
             objectName: "rightArrow"
-            visible: !root.pointsLeft
+            visible: !root._pointsLeft
             anchors.verticalCenter: parent.verticalCenter
             source: "qrc:/images/arrow_right.svg"
             sourceSize: Qt.size(20, 20)

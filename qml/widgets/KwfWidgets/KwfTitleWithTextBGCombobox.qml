@@ -17,7 +17,7 @@ ColumnLayout {
     readonly property alias emptyComboboxText: placeholder
     property real titleRowLeftMargin: 0
     property real titleTextLeftMargin: 0
-    readonly property alias comboBox: combo
+    readonly property alias _comboBox: combo
 
     signal activated(int index)
 

@@ -101,8 +101,8 @@ TEST(Buttons, CornersByBoundingSide)
     ASSERT_TRUE(f.window) << f.errors.toStdString();
     const auto corners = [&](const char* name) {
         QObject* b = f.find(name);
-        return std::vector<bool>{b->property("topLeftSquare").toBool(), b->property("topRightSquare").toBool(),
-                                 b->property("bottomRightSquare").toBool(), b->property("bottomLeftSquare").toBool()};
+        return std::vector<bool>{b->property("_topLeftSquare").toBool(), b->property("_topRightSquare").toBool(),
+                                 b->property("_bottomRightSquare").toBool(), b->property("_bottomLeftSquare").toBool()};
     };
     EXPECT_EQ(corners("all"), (std::vector<bool>{true, true, true, true}));
     EXPECT_EQ(corners("none"), (std::vector<bool>{false, false, false, false}));

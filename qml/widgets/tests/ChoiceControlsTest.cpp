@@ -49,14 +49,14 @@ TEST(ChoiceControls, CalendarStaysInItsRange)
     ASSERT_TRUE(f.window) << f.errors.toStdString();
     QObject* calendar = f.find("calendar");
     ASSERT_TRUE(calendar);
-    const int months = calendar->property("monthCount").toInt();
-    EXPECT_EQ(calendar->property("monthIndex").toInt(), months - 1); // the last month first
+    const int months = calendar->property("_monthCount").toInt();
+    EXPECT_EQ(calendar->property("_monthIndex").toInt(), months - 1); // the last month first
     QMetaObject::invokeMethod(calendar, "nextMonth");
-    EXPECT_EQ(calendar->property("monthIndex").toInt(), months - 1); // no month after the range
+    EXPECT_EQ(calendar->property("_monthIndex").toInt(), months - 1); // no month after the range
     EXPECT_FALSE(f.find("nextMonth")->property("enabled").toBool());
-    calendar->setProperty("monthIndex", 0);
+    calendar->setProperty("_monthIndex", 0);
     QMetaObject::invokeMethod(calendar, "previousMonth");
-    EXPECT_EQ(calendar->property("monthIndex").toInt(), 0);
+    EXPECT_EQ(calendar->property("_monthIndex").toInt(), 0);
     EXPECT_FALSE(f.find("previousMonth")->property("enabled").toBool());
 
     QVariant valid;
@@ -130,7 +130,7 @@ TEST(ChoiceControls, ComboBoxShowsItsBoundRowAndSkipsDisabledRows)
     ASSERT_TRUE(popup);
     QMetaObject::invokeMethod(popup, "open");
     QTest::qWait(100);
-    auto* list = popup->property("listView").value<QQuickItem*>();
+    auto* list = popup->property("_listView").value<QQuickItem*>();
     ASSERT_TRUE(list);
     QQuickItem* row1 = nullptr;
     QQuickItem* row0 = nullptr;
@@ -306,7 +306,7 @@ TEST(ChoiceControls, TitledComboShowsItsPlaceholderUntilARowIsChosen)
     EXPECT_EQ(titled->property("selectedItemIndex").toInt(), -1);
     EXPECT_TRUE(placeholder->isVisible());
     QSignalSpy activated(titled, SIGNAL(activated(int)));
-    QObject* combo = titled->property("comboBox").value<QObject*>();
+    QObject* combo = titled->property("_comboBox").value<QObject*>();
     combo->setProperty("currentIndex", 1);
     EXPECT_EQ(titled->property("selectedItemName").toString(), "Maize");
     EXPECT_FALSE(placeholder->isVisible());

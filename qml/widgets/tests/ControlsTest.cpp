@@ -156,7 +156,6 @@ TEST(KwfSpeechBubble, ContentSizesSignalsAndOutline)
     bubble.setBorderColor(Qt::blue);
     bubble.setWidth(bubble.contentWidth());
     bubble.setHeight(bubble.contentHeight());
-    EXPECT_TRUE(bubble.outline().contains(QPointF(0.5, 30)) || bubble.outline().boundingRect().left() == 0);
     QImage image(bubble.contentWidth(), bubble.contentHeight(), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -165,6 +164,7 @@ TEST(KwfSpeechBubble, ContentSizesSignalsAndOutline)
     EXPECT_EQ(image.pixelColor(60, 30), QColor(Qt::red));
     EXPECT_EQ(image.pixelColor(60, 2).blue(), 255);
     EXPECT_EQ(image.pixelColor(2, 5).alpha(), 0); // outside the bubble, beside the pointer
+    EXPECT_GT(image.pixelColor(1, 30).alpha(), 0); // the pointer reaches the left edge at its offset
 }
 
 TEST(KwfTextStateEditor, UndoRedoHistory)

@@ -116,7 +116,7 @@ TEST(EditableShapes, LineGrowsAtItsStartThenAtItsEnd)
     ASSERT_EQ(f.coordinates().size(), 3);
     EXPECT_TRUE(samePlace(f.coordinate(0), f.at({300, 120})));
     // Now the line grows at its end: after the last node.
-    QMetaObject::invokeMethod(f.shape, "startAtLastNode");
+    QMetaObject::invokeMethod(f.shape, "_startAtLastNode");
     EXPECT_EQ(f.previewNode(), 2); // END
     EXPECT_EQ(f.shape->property("previewNodeIndex").toInt(), 2);
     f.click({60, 300});

@@ -73,7 +73,7 @@ struct MapFixture {
 TEST(KwfMap, GestureAreaFillsTheMapWithPinchAndPanOnly)
 {
     MapFixture f;
-    QQuickGeoMapGestureArea* area = f.map->gestureArea();
+    QQuickGeoMapGestureArea* area = f.map->findChild<QQuickGeoMapGestureArea*>();
     ASSERT_NE(area, nullptr);
     EXPECT_EQ(area->parentItem(), f.map);
     EXPECT_EQ(area->size(), f.map->size());
@@ -232,7 +232,7 @@ TEST(KwfMap, CursorShapeSignalsOnlyAChange)
     f.map->setCursorShape(Qt::PointingHandCursor);
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(f.map->cursorShape(), Qt::PointingHandCursor);
-    EXPECT_EQ(f.map->gestureArea()->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(f.map->findChild<QQuickGeoMapGestureArea*>()->cursor().shape(), Qt::PointingHandCursor);
     f.map->setCursorShape(Qt::PointingHandCursor);
     EXPECT_EQ(changed.count(), 1);
 }

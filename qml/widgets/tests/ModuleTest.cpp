@@ -182,7 +182,7 @@ TEST(KwfWidgetsModule, ProgressBarLeavesItsSweepAtZero)
     auto bar = createQml(engine, "import QtQuick\nimport KwfWidgets 1.0\nKwfProgressBar { width: 300; height: 12; indeterminate: true }",
                          &errors);
     ASSERT_NE(bar, nullptr) << errors.toStdString();
-    auto* inner = bar->property("bar").value<QQuickItem*>();
+    auto* inner = bar->property("_bar").value<QQuickItem*>();
     ASSERT_NE(inner, nullptr);
     EXPECT_DOUBLE_EQ(inner->width(), 60);
     QTest::qWait(200);
@@ -202,7 +202,7 @@ TEST(KwfWidgetsModule, GradientStopsAreEvenlySpacedAndRebuilt)
     ASSERT_NE(item, nullptr) << errors.toStdString();
     auto stops = [&] {
         std::vector<double> positions;
-        auto* gradient = item->property("gradient").value<QObject*>();
+        auto* gradient = item->property("_gradient").value<QObject*>();
         if (!gradient)
             return positions;
         QQmlListReference list(gradient, "stops");

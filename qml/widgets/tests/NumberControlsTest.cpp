@@ -23,7 +23,7 @@ struct NumberFixture : tillora::testing::ControlWindow {
     explicit NumberFixture(const QByteArray& items) : ControlWindow(items) {}
     void typeInto(QQuickItem* field, const QString& text)
     {
-        QQuickItem* input = field->property("textInput").value<QQuickItem*>();
+        QQuickItem* input = field->property("_textInput").value<QQuickItem*>();
         input->forceActiveFocus();
         QTest::keyClick(window.get(), Qt::Key_A, Qt::ControlModifier);
         for (QChar c : text)
@@ -144,7 +144,7 @@ TEST(NumberControls, SliderWithFieldRoundsUpKeepsTheValueInRangeAndFollowsBothIn
     control->setProperty("decimalDigitsLabelsAndBottomTop", 0);
     control->setProperty("roundBottomAndTopUp", true);
     control->setProperty("topValue", 8.2);
-    EXPECT_DOUBLE_EQ(control->property("roundedTopValue").toDouble(), 9.0);
+    EXPECT_DOUBLE_EQ(control->property("_roundedTopValue").toDouble(), 9.0);
 }
 
 TEST(NumberControls, SliderWithFieldTakesTheMovedSliderValue)
@@ -207,7 +207,7 @@ TEST(NumberControls, TabInTheCheckedSpinBoxMovesToTheCheckBox)
     QQuickItem* check = f.item("pair")->property("checkbox").value<QQuickItem*>();
     ASSERT_TRUE(spin && check);
     EXPECT_GT(spin->width(), check->width());
-    spin->property("numberField").value<QQuickItem*>()->property("textInput").value<QQuickItem*>()->forceActiveFocus();
+    spin->property("_numberField").value<QQuickItem*>()->property("_textInput").value<QQuickItem*>()->forceActiveFocus();
     QTest::keyClick(f.window.get(), Qt::Key_Tab);
     EXPECT_TRUE(check->hasActiveFocus());
 }
@@ -252,7 +252,7 @@ TEST(NumberControls, SliderWithFieldLowersTheFieldBackground)
     ASSERT_TRUE(f.window) << f.errors.toStdString();
     QQuickItem* field = f.item("sliderNumberField");
     ASSERT_TRUE(field);
-    QQuickItem* input = field->property("textInput").value<QQuickItem*>();
+    QQuickItem* input = field->property("_textInput").value<QQuickItem*>();
     QQuickItem* background = field->property("textBackground").value<QQuickItem*>();
     ASSERT_TRUE(input && background);
     ASSERT_GT(input->height(), 0.0);

@@ -732,8 +732,8 @@ TEST_F(ProjectArchivesTest, DashboardEntriesLearnOfMissingDataFiles)
     const QUuid broken = storeProject("Broken");
     QFile::remove(ApplicationPaths::projectsDataPath() + storage->layer(storage->project(broken)->layers().first())->fileName());
     projectsIO::installUnavailableDataCheck();
-    ProjectItem completeItem("Complete", uuidToString(complete), {}, {}, {}, {}, 0, 0, 31);
-    ProjectItem brokenItem("Broken", uuidToString(broken), {}, {}, {}, {}, 0, 0, 31);
+    ProjectItem completeItem("Complete", uuidToString(complete), {}, {}, {}, {}, 0, 0, application::ProjectVersion::V31);
+    ProjectItem brokenItem("Broken", uuidToString(broken), {}, {}, {}, {}, 0, 0, application::ProjectVersion::V31);
     QSignalSpy changed(&brokenItem, &ProjectItem::hasUnavailableDataItemsChanged);
     EXPECT_TRUE(changed.wait(5000));
     EXPECT_TRUE(brokenItem.hasUnavailableDataItems());
@@ -767,7 +767,7 @@ TEST_F(ProjectArchivesTest, DashboardEntriesAskTheProjectServiceAboutMissingData
     };
     for (const Case& c : {Case{blank, false}, Case{newer, true}, Case{QUuid::createUuid(), false}}) {
         SCOPED_TRACE(uuidToString(c.id).toStdString());
-        ProjectItem item("Entry", uuidToString(c.id), {}, {}, {}, {}, 0, 0, 31);
+        ProjectItem item("Entry", uuidToString(c.id), {}, {}, {}, {}, 0, 0, application::ProjectVersion::V31);
         QSignalSpy changed(&item, &ProjectItem::hasUnavailableDataItemsChanged);
         if (c.missing)
             EXPECT_TRUE(changed.wait(5000));

@@ -5,10 +5,15 @@
 
 #include "common/enums/ApplicationEnums.h"
 
+#include "kwproject/models/ThirdPartyLicenseModel.h"
+
 #include <QObject>
 #include <QUrl>
 
-#include <functional>
+class LocalizationService;
+namespace login {
+class LoginManager;
+}
 
 // The service behind the start screen: fills the project list from the local storage, carries
 // out the project-group operations of the screen and keeps the camera parameters file setting.
@@ -19,22 +24,18 @@ class Dashboard : public QObject {
     Q_CLASSINFO("QML.UncreatableReason", "Only creatable in c++")
     Q_PROPERTY(DashboardSidebarController* dashboardSidebarController READ dashboardSidebarController CONSTANT)
     Q_PROPERTY(DashboardBackend* dashboardBackend READ dashboardBackend NOTIFY dashboardBackendChanged)
-    Q_PROPERTY(QObject* thirdPartyLicenseModel READ thirdPartyLicenseModel NOTIFY thirdPartyLicenseModelChanged)
+    Q_PROPERTY(ThirdPartyLicenseModel* thirdPartyLicenseModel READ thirdPartyLicenseModel NOTIFY thirdPartyLicenseModelChanged)
     Q_PROPERTY(QUrl cameraParametersFile READ cameraParametersFile WRITE setCameraParametersFile NOTIFY
                    cameraParametersFileChanged)
     Q_PROPERTY(bool canInteractWithProjects READ canInteractWithProjects NOTIFY canInteractWithProjectsChanged)
 public:
-    // Loads a camera database file; the error text, empty when it loads.
-    using CameraDatabaseValidator = std::function<QString(const QString& path)>;
-
-    explicit Dashboard(QObject* parent = nullptr);
-
-    void setCameraDatabaseValidator(CameraDatabaseValidator validator) { m_validator = std::move(validator); }
+    explicit Dashboard(LocalizationService* localizationService = nullptr, login::LoginManager* loginManager = nullptr,
+                       QObject* parent = nullptr);
 
     DashboardSidebarController* dashboardSidebarController() const { return m_sidebar; }
     DashboardBackend* dashboardBackend() const { return m_backend; }
     // The open-source licence list, present while the settings page is shown.
-    QObject* thirdPartyLicenseModel() const { return m_licenseModel; }
+    ThirdPartyLicenseModel* thirdPartyLicenseModel() const { return m_licenseModel; }
     QUrl cameraParametersFile() const;
     bool canInteractWithProjects() const { return m_canInteractWithProjects; }
 
@@ -42,9 +43,6 @@ public:
     void initializeBackend();
     void setCanInteractWithProjects(bool value);
     bool leaveSidebarSubPage();
-    // The window's Escape on the dashboard: back from a sub-page, else closes the shown sidebar
-    // page; false when neither was open (the dashboard stays as it is).
-    bool leaveSidebarPage();
     void removeProjectGroupConfirmed(application::ProjectGroupType groupType, const QString& value);
 
     Q_INVOKABLE void validAndSetCameraParametersFile(const QUrl& newFile);
@@ -69,18 +67,15 @@ signals:
 
 private slots:
     void updateModelsForDashboardSidebar();
-    // Opens the usage event of a settings-page visit when the page comes into view and sends it
-    // when the page leaves view (sidebar hidden or another page chosen).
+    // Opens the usage event of a settings-page visit when the sidebar is shown on that page and
+    // sends it when the sidebar is hidden from it.
     void updateSidebarMixpanelEvent();
 
 private:
-    // Stores the project's assignment of the kind (a null id clears it); false when not saved.
-    bool storeProjectGroup(const QString& projectId, application::ProjectGroupType groupType, const QUuid& id);
-
+    LocalizationService* m_localizationService = nullptr;
+    login::LoginManager* m_loginManager = nullptr;
     DashboardSidebarController* m_sidebar = nullptr;
     DashboardBackend* m_backend = nullptr;
-    QObject* m_licenseModel = nullptr;
+    ThirdPartyLicenseModel* m_licenseModel = nullptr;
     bool m_canInteractWithProjects = true;
-    bool m_settingsVisitOpen = false;
-    CameraDatabaseValidator m_validator;
 };

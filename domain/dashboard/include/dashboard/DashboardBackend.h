@@ -36,7 +36,6 @@ public:
     ProjectGroupModel* projectGroupModel() const { return groupModel(currentGroupType()); }
 
     ProjectGroupModel* groupModel(application::ProjectGroupType kind) const { return m_groupModels.value(kind); }
-    application::ProjectGroupType currentGroupType() const;
     void setCurrentGroupType(application::ProjectGroupType kind);
 
     void setProjects(const QList<ProjectItem*>& items);
@@ -70,6 +69,8 @@ private slots:
     void onProjectGroupItemRenamed(QString oldItem, QString newItem);
 
 private:
+    // The grouping kind saved in the dashboard settings, read each time.
+    application::ProjectGroupType currentGroupType() const;
     void connectCurrentGroupModel();
     void dropFilterModels();
 

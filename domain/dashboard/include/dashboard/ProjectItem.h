@@ -33,7 +33,7 @@ public:
 
     ProjectItem(const QString& name, const QString& id, const QDateTime& dateModified, const QString& description,
                 const QString& storedSnapshotPath, const CaptureDates& captureDates, double fieldSize,
-                int numberOfAnnotations, int version);
+                int numberOfAnnotations, application::ProjectVersion version);
     explicit ProjectItem(QObject* parent);
 
     // The check every full entry starts; none when unset (the dashboard sets it).
@@ -61,7 +61,6 @@ public:
     bool setName(const QString& name);
     bool setDescription(const QString& description);
     bool setDateModified(const QDateTime& date);
-    void setHasUnavailableDataItems(bool value);
 
 signals:
     void farmChanged();
@@ -74,6 +73,8 @@ signals:
     void itemChanged();
 
 private:
+    void setHasUnavailableDataItems(bool value);
+
     QString m_name;
     QString m_description;
     QString m_storedSnapshotPath;

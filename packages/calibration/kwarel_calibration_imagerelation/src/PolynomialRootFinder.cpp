@@ -319,6 +319,7 @@ int PolynomialRootFinder::findRoots(const Eigen::VectorXd& coefficients, Eigen::
   const int degree = static_cast<int>(coefficients.size()) - 1;
   n_ = degree;
   iterations_ = 0;
+  // An empty coefficient vector has no leading coefficient to read; it is answered like a zero one.
   if (degree < 0 || coefficients[0] == 0.0) return -1;
   while (n_ > 0 && coefficients[n_] == 0.0) {
     const int j = degree - n_;
@@ -436,6 +437,11 @@ int PolynomialRootFinder::findRoots(const Eigen::VectorXd& coefficients, Eigen::
       std::copy(savedK.begin(), savedK.end(), k_.begin());
     }
     if (!found) break;
+  }
+  // The working arrays live for this call only.
+  for (std::vector<double>* array : {&p_, &qp_, &k_, &qk_, &svk_}) {
+    array->clear();
+    array->shrink_to_fit();
   }
   return degree - n_;
 }

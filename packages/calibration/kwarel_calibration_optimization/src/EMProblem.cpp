@@ -22,6 +22,14 @@ constexpr double kRmsSettled = 0.1;
 constexpr double kOutlierWeight = 0.5;
 // Below this many blocks a thread team costs more than the reweighting itself.
 constexpr long kParallelBlocks = 512;
+
+// The group's entry; a group without one is refused with the text callers are told to expect.
+template <typename Map>
+auto& groupEntry(Map& groups, int group) {
+  const auto found = groups.find(group);
+  if (found == groups.end()) throw std::out_of_range("invalid unordered_map<K, T> key");
+  return found->second;
+}
 }  // namespace
 
 EMProblem::EMProblem() = default;
@@ -88,9 +96,9 @@ void EMProblem::setExpectationCallback(int group, ExpectationCallback* callback)
   expectationCallbacks[group] = callback;
 }
 
-void EMProblem::setGroupName(int group, const std::string& name) { groups_.at(group).name = name; }
+void EMProblem::setGroupName(int group, const std::string& name) { groupEntry(groups_, group).name = name; }
 
-std::string& EMProblem::groupName(int group) { return groups_.at(group).name; }
+std::string& EMProblem::groupName(int group) { return groupEntry(groups_, group).name; }
 
 void EMProblem::setParameterBlockConstant(double* block) { problem_.SetParameterBlockConstant(block); }
 
@@ -239,7 +247,7 @@ bool EMProblem::computeWeights(int group, const std::vector<double>& residuals, 
 }
 
 bool EMProblem::callExpectationCallback(int group) {
-  (void)groups_.at(group);
+  (void)groupEntry(groups_, group);
   auto callback = expectationCallbacks.find(group);
   ErrorDistribution* model = distribution(group);
   if (callback == expectationCallbacks.end() || callback->second == nullptr || model == nullptr) return false;
@@ -247,7 +255,7 @@ bool EMProblem::callExpectationCallback(int group) {
 }
 
 bool EMProblem::applyResidualWeight(int group, const Eigen::MatrixXd& weight) {
-  const ResidualGroup& entry = groups_.at(group);
+  const ResidualGroup& entry = groupEntry(groups_, group);
   auto setters = weightSetters.find(group);
   if (setters == weightSetters.end()) {
     logWarning().setLocation(KWAREL_CALIBRATION_LOCATION)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <ceres/manifold.h>
 
 #include "EMTestProblems.h"
@@ -32,6 +34,27 @@ TEST(EMProblem, GroupsAreCreatedWithTheirBlocksAndNamed) {
   EXPECT_THROW(problem.setGroupName(8, "x"), std::out_of_range);
   EXPECT_THROW(problem.groupName(8), std::out_of_range);
   EXPECT_FALSE(problem.addMinimizationCallback(nullptr));
+}
+
+// Every operation on a group without residual blocks says so in the same words.
+TEST(EMProblem, UnknownGroupIsRefusedWithTheKeyText) {
+  EMProblem problem;
+  double x = 0;
+  problem.addResidualBlock(new OffsetResidual({1.0}), nullptr, 7, 1.0, &x);
+  const std::function<void()> calls[] = {
+      [&] { problem.setGroupName(8, "x"); },
+      [&] { (void)problem.groupName(8); },
+      [&] { (void)problem.callExpectationCallback(8); },
+      [&] { (void)problem.applyResidualWeight(8, Eigen::MatrixXd::Identity(1, 1)); },
+  };
+  for (const auto& call : calls) {
+    try {
+      call();
+      ADD_FAILURE() << "no exception";
+    } catch (const std::out_of_range& e) {
+      EXPECT_STREQ(e.what(), "invalid unordered_map<K, T> key");
+    }
+  }
 }
 
 TEST(EMProblem, SharedLossIsDeletedOnce) {

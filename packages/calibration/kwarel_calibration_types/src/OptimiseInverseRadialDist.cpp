@@ -21,9 +21,9 @@ class InverseFitCost final : public ceres::CostFunction {
 
   bool Evaluate(double const* const* parameters, double* residuals, double** jacobians) const override {
     const double* q = parameters[0];
-    const auto& distorted = fit_.distortedSamples();
-    const auto& undistorted = fit_.undistortedSamples();
-    const PerspectiveCamera& camera = fit_.camera();
+    const auto& distorted = fit_.distortedSamples;
+    const auto& undistorted = fit_.undistortedSamples;
+    const PerspectiveCamera& camera = fit_.camera;
     for (std::size_t i = 0; i < distorted.size(); ++i) {
       camera.inverseFitResiduals(q, distorted[i].x(), distorted[i].y(), undistorted[i].x(), undistorted[i].y(),
                                  residuals + 2 * i);
@@ -43,28 +43,28 @@ class InverseFitCost final : public ceres::CostFunction {
 
 }  // namespace
 
-OptimiseInverseRadialDist::OptimiseInverseRadialDist(PerspectiveCamera& camera) : camera_(camera) {}
+OptimiseInverseRadialDist::OptimiseInverseRadialDist(PerspectiveCamera& target) : camera(target) {}
 
 void OptimiseInverseRadialDist::fit() {
-  const int n = static_cast<int>(camera_.inverseCoefficients().size());
+  const int n = static_cast<int>(camera.inverseCoefficients().size());
   if (n == 0) return;
-  undistortedSamples_.clear();
-  distortedSamples_.clear();
-  undistortedSamples_.reserve(441);
-  distortedSamples_.reserve(441);
+  undistortedSamples.clear();
+  distortedSamples.clear();
+  undistortedSamples.reserve(441);
+  distortedSamples.reserve(441);
   // The grid values are accumulated in steps of 0.1, so the last one lies just below 1.0.
   for (double a = -1.0; a <= 1.0; a += 0.1) {
     for (double b = -1.0; b <= 1.0; b += 0.1) {
       const Eigen::Vector2d u(a, b);
       Eigen::Vector2d d;
-      camera_.distort(u, d);
-      undistortedSamples_.push_back(u);
-      distortedSamples_.push_back(d);
+      camera.distort(u, d);
+      undistortedSamples.push_back(u);
+      distortedSamples.push_back(d);
     }
   }
-  Eigen::VectorXd q = camera_.inverseCoefficients();
-  LevenbergMarquardt(q.data(), n, static_cast<int>(2 * undistortedSamples_.size()));
-  camera_.setInverseDistortion(q);
+  Eigen::VectorXd q = camera.inverseCoefficients();
+  LevenbergMarquardt(q.data(), n, static_cast<int>(2 * undistortedSamples.size()));
+  camera.setInverseDistortion(q);
 }
 
 void OptimiseInverseRadialDist::LevenbergMarquardt(double* coefficients, int numberOfCoefficients,
@@ -78,7 +78,6 @@ void OptimiseInverseRadialDist::LevenbergMarquardt(double* coefficients, int num
   options.function_tolerance = 1e-14;
   options.gradient_tolerance = 1e-18;
   options.parameter_tolerance = 1e-16;
-  options.logging_type = ceres::SILENT;
   ceres::Solver::Summary summary;
   ceres::Solve(options, &problem, &summary);
 }

@@ -334,7 +334,7 @@ TEST(RollingShutterLinear, MotionDuringReadout) {
   Eigen::Vector3d ray = Eigen::Vector3d(0.1, -0.3, 1).normalized();
   Eigen::Vector3d moved = ray;
   pose.rayToReference(moved, 0.6);
-  const Eigen::Vector3d shift = pose.rotation().matrix().transpose() * (0.6 * pose.halfDisplacement());
+  const Eigen::Vector3d shift = pose.rotation().matrix().transpose() * (0.6 * (0.5 * pose.readoutDisplacement()));
   EXPECT_LT((moved - (80.0 * ray + shift).normalized()).norm(), 1e-15);
   pose.rayFromReference(moved, 0.6);
   EXPECT_LT((moved - ray).norm(), 1e-5);
@@ -370,7 +370,7 @@ TEST(RollingShutterLinear, ApplyTransformMovesTheDisplacement) {
   pose.applyTransform(t);
   EXPECT_TRUE(pose.hasMotion());
   const Eigen::Vector3d expected = 2.0 * t.rotation.matrix() * Eigen::Vector3d(0.3, 0.1, -0.2);
-  EXPECT_LT((pose.halfDisplacement() - expected).norm(), 1e-12);
+  EXPECT_LT((0.5 * pose.readoutDisplacement() - expected).norm(), 1e-12);
   RollingShutterLinear still;
   still.applyTransform(t);
   EXPECT_FALSE(still.hasMotion());

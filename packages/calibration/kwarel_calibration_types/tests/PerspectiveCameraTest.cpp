@@ -149,11 +149,11 @@ TEST(PerspectiveCamera, InverseFitSampleGrid) {
   PerspectiveCamera5 camera = sampleCamera5();
   OptimiseInverseRadialDist fit(camera);
   fit.fit();
-  ASSERT_EQ(fit.undistortedSamples().size(), 441u);
-  EXPECT_EQ(fit.undistortedSamples()[0], Eigen::Vector2d(-1, -1));
-  EXPECT_NEAR(fit.undistortedSamples()[1].y(), -0.9, 1e-15);
-  EXPECT_LT(fit.undistortedSamples().back().x(), 1.0);
-  EXPECT_GT(fit.undistortedSamples().back().x(), 0.99);
+  ASSERT_EQ(fit.undistortedSamples.size(), 441u);
+  EXPECT_EQ(fit.undistortedSamples[0], Eigen::Vector2d(-1, -1));
+  EXPECT_NEAR(fit.undistortedSamples[1].y(), -0.9, 1e-15);
+  EXPECT_LT(fit.undistortedSamples.back().x(), 1.0);
+  EXPECT_GT(fit.undistortedSamples.back().x(), 0.99);
   // Refitting from stored coefficients keeps them.
   const Eigen::VectorXd first = camera.inverseCoefficients();
   camera.updateDerived();

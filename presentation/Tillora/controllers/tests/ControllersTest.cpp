@@ -42,7 +42,7 @@ protected:
 ProjectItem* entry(const QString& name, int daysAgo)
 {
     return new ProjectItem(name, QUuid::createUuid().toString(QUuid::WithoutBraces),
-                           QDateTime::currentDateTimeUtc().addDays(-daysAgo), {}, {}, {}, 0, 0, 31);
+                           QDateTime::currentDateTimeUtc().addDays(-daysAgo), {}, {}, {}, 0, 0, application::ProjectVersion::V31);
 }
 
 QStringList titles(const ProjectItemModel& model)

@@ -714,14 +714,14 @@ TEST_F(ScreensTest, SidebarPagesAsTheUserSeesThem)
     EXPECT_TRUE(entries[0]->findChild<QQuickItem*>("selectedTick")->isVisible());
     EXPECT_FALSE(entries[1]->findChild<QQuickItem*>("selectedTick")->isVisible());
     click(window, entries[1]);
-    EXPECT_EQ(dashboard.dashboardBackend()->currentGroupType(), ProjectGroupType::FARM);
+    EXPECT_EQ(dashboard.dashboardBackend()->projectGroupModel(), dashboard.dashboardBackend()->projectsFarmModel());
     EXPECT_EQ(countChildren(window, "newProjectCard"), 3);  // Hilltop, Valley and the ungrouped
     click(window, findItem(window, "groupingMenu"));
     entries = menuEntries();
     ASSERT_EQ(entries.size(), 6);
     EXPECT_TRUE(entries[1]->findChild<QQuickItem*>("selectedTick")->isVisible());
     click(window, entries[0]);
-    EXPECT_EQ(dashboard.dashboardBackend()->currentGroupType(), ProjectGroupType::NONE);
+    EXPECT_EQ(dashboard.dashboardBackend()->projectGroupModel(), nullptr);
 
     // Settings, then Help from the toolbar: the sidebar opens below the toolbar and switches.
     DashboardSidebarController* sidebar = dashboard.dashboardSidebarController();

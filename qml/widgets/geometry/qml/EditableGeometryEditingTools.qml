@@ -15,7 +15,7 @@ EditableGeometryButtons {
     property bool measurementsEnabled: false
     property int margins: 5
 
-    function send(button) {
+    function _send(button) {
         if (root.controller)
             root.controller.buttonClicked(button)
     }
@@ -24,9 +24,9 @@ EditableGeometryButtons {
     enableDeleteOnAcceptButton: !!settings && settings.removingOnAcceptButton
     onAcceptClicked: {
         if (settings)
-            send(settings.removingOnAcceptButton ? EditingToolEnums.ButtonId.DELETE : EditingToolEnums.ButtonId.ACCEPT)
+            _send(settings.removingOnAcceptButton ? EditingToolEnums.ButtonId.DELETE : EditingToolEnums.ButtonId.ACCEPT)
     }
-    onCancelClicked: send(EditingToolEnums.ButtonId.CANCEL)
+    onCancelClicked: _send(EditingToolEnums.ButtonId.CANCEL)
 
     component ToolShadow: DropShadow {
         transparentBorder: true
@@ -55,7 +55,7 @@ EditableGeometryButtons {
                 //: Tooltip for a button that allows adding a hole to a sub-polygon of an area annotation
                 toolTip: qsTr("Add hole")
                 onHoveredChanged: root.hoveredChanged(hovered)
-                onClicked: root.send(EditingToolEnums.ButtonId.ADD_HOLE)
+                onClicked: root._send(EditingToolEnums.ButtonId.ADD_HOLE)
             }
             EditableGeometryEditingToolBubble {
                 objectName: "subPolygonTool"
@@ -66,7 +66,7 @@ EditableGeometryButtons {
                 //: Tooltip for a button that allows adding a sub-polygon to an area annotation
                 toolTip: qsTr("Add sub-polygon")
                 onHoveredChanged: root.hoveredChanged(hovered)
-                onClicked: root.send(EditingToolEnums.ButtonId.ADD_SUB_POLYGON)
+                onClicked: root._send(EditingToolEnums.ButtonId.ADD_SUB_POLYGON)
             }
         }
     }
@@ -93,7 +93,7 @@ EditableGeometryButtons {
                 toolTip: qsTr("Show measurements")
                 imageSource: "qrc:/images/measure.svg"
                 onHoveredChanged: root.hoveredChanged(hovered)
-                onClicked: root.send(EditingToolEnums.ButtonId.MEASUREMENT)
+                onClicked: root._send(EditingToolEnums.ButtonId.MEASUREMENT)
             }
             EditableGeometryEditingToolBubble {
                 objectName: "deleteTool"
@@ -105,7 +105,7 @@ EditableGeometryButtons {
                 //: Tooltip for a button that allows the deletion of a sub-polygon of an area annotation
                 toolTip: qsTr("Delete selected item")
                 onHoveredChanged: root.hoveredChanged(hovered)
-                onClicked: root.send(EditingToolEnums.ButtonId.DELETE)
+                onClicked: root._send(EditingToolEnums.ButtonId.DELETE)
             }
             KwfColorPicker {
                 id: picker

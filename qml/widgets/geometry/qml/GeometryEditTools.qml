@@ -35,7 +35,7 @@ Loader {
         return null
     }
 
-    function revealBar() {
+    function _revealBar() {
         if (!mapService || !item || !editableGeometryItem || !editableGeometryItem.completed)
             return
         const box = editableGeometryItem.geoBoundingBox
@@ -46,7 +46,7 @@ Loader {
 
     onLoaded: {
         buttonsLoaded(item)
-        revealBar()
+        _revealBar()
     }
 
     sourceComponent: MapQuickItem {

@@ -146,12 +146,11 @@ bool EditableMultiPolygonControllerImpl::onPositionChanged(double zoomLevel, con
 {
     if (!m_search || !m_picker)
         return false;
-    if (m_search->search(point, int(zoomLevel)).first != -1)
-        m_cursorShape = Qt::PointingHandCursor;
-    else
-        m_cursorShape = addingMode != NotAdding ? Qt::CrossCursor : Qt::ArrowCursor;
+    const Qt::CursorShape shape = m_search->search(point, int(zoomLevel)).first != -1 ? Qt::PointingHandCursor
+                                  : addingMode != NotAdding                         ? Qt::CrossCursor
+                                                                                    : Qt::ArrowCursor;
     if (MapItemPicker* picker = m_picker.data())
-        picker->setCursorShape(m_cursorShape);
+        picker->setCursorShape(shape);
     return true;
 }
 

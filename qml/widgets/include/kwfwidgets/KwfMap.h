@@ -24,7 +24,7 @@ protected:
 
 // The program's map view: the map with one gesture area (pinch and pan) and mouse signals in
 // item coordinates. A release is a click unless it ends a drag; the gesture area's own click
-// logic is not used.
+// logic is not used. MapView stands in for the Qt Location map, which Qt 6.4 does not have.
 class KwfMap : public MapView {
     Q_OBJECT
     QML_ELEMENT
@@ -44,8 +44,6 @@ public:
     void setCursorShape(Qt::CursorShape shape);
     double mouseX() const { return m_position.x(); }
     double mouseY() const { return m_position.y(); }
-
-    QQuickGeoMapGestureArea* gestureArea() const { return m_gestureArea; }
 
 signals:
     void clicked(QPointF position, int mouseButton);

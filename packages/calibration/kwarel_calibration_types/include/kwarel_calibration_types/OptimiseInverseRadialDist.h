@@ -18,14 +18,9 @@ class OptimiseInverseRadialDist {
   void fit();
   void LevenbergMarquardt(double* coefficients, int numberOfCoefficients, int numberOfResiduals);
 
-  const std::vector<Eigen::Vector2d>& undistortedSamples() const { return undistortedSamples_; }
-  const std::vector<Eigen::Vector2d>& distortedSamples() const { return distortedSamples_; }
-  const PerspectiveCamera& camera() const { return camera_; }
-
- private:
-  PerspectiveCamera& camera_;
-  std::vector<Eigen::Vector2d> undistortedSamples_;
-  std::vector<Eigen::Vector2d> distortedSamples_;
+  PerspectiveCamera& camera;
+  std::vector<Eigen::Vector2d> undistortedSamples;
+  std::vector<Eigen::Vector2d> distortedSamples;
 };
 
 }  // namespace kwarel

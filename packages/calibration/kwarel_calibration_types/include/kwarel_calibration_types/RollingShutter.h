@@ -45,10 +45,10 @@ class RollingShutterLinear : public CameraExternals {
   void print(std::ostream& stream) const override;
   double* mutableParameters() override { return parameters_; }
 
-  Eigen::Vector3d halfDisplacement() const { return {parameters_[6], parameters_[7], parameters_[8]}; }
-
  protected:
   explicit RollingShutterLinear(ShutterModel model);
+  // RS_x, RS_y, RS_z: half the displacement over the readout.
+  Eigen::Vector3d halfDisplacement() const { return {parameters_[6], parameters_[7], parameters_[8]}; }
   void updateMotion();
   // World-to-camera increment at row time t applied after the pose (identity here).
   virtual Eigen::Matrix3d incrementAt(double t) const;

@@ -36,7 +36,6 @@ public:
 
     bool editingHoles() const { return m_editingHoles; }
     // The map cursor for what lies under the pointer, as the last pointer move decided it.
-    Qt::CursorShape cursorShape() const { return m_cursorShape; }
 
 public slots:
     void updateEditingTool() override;
@@ -68,5 +67,4 @@ private:
     // The outlines of the item's polygons and holes, for what a click or the pointer is on.
     std::unique_ptr<core::helpers::PolygonSearchHelper> m_search;
     QMetaObject::Connection m_itemShapeConnection;
-    Qt::CursorShape m_cursorShape = Qt::ArrowCursor;
 };

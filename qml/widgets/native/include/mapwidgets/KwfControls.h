@@ -152,7 +152,6 @@ public:
     TrianglePosition trianglePosition() const { return m_trianglePosition; }
     void setTrianglePosition(TrianglePosition position);
 
-    QPainterPath outline() const;
     void paint(QPainter* painter) override;
 
 signals:
@@ -180,6 +179,8 @@ private:
     int m_triangleWidth = 20;
     int m_radius = 0;
     TrianglePosition m_trianglePosition = TrianglePosition::BOTTOM;
+
+    QPainterPath outline() const;
 };
 
 // An undo and redo history of its own for a text control (at most 100 states), in place of the
