@@ -182,7 +182,10 @@ Raster guidedFilter(uint64_t threadCount, const Raster& grid, float epsilon, int
     throw std::invalid_argument("guidedFilter : invalid empty data");
   const int n = static_cast<int>(selectThreadCount(threadCount, log));
   const int64_t cells = grid.size();
-  // Mean valid height, in double: the filter works on heights relative to it.
+  // Mean valid height, in double: the filter works on heights relative to it. At real heights
+  // (hundreds of metres) the float variance mS - mI^2 cancels to noise, even below 0, and the
+  // smoothed surface comes out wrong; relative to the mean the variance keeps its digits and the
+  // result is the same filter of the same heights.
   double total = 0.0;
   int64_t valid = 0;
   for (int64_t i = 0; i < cells; ++i)

@@ -60,8 +60,7 @@ ExpansionResult expandScene(int threads, ExpansionSettings settings, const InitS
     });
     const int n = cp.size();
     if (n == 0) continue;
-    // The last iterations take few seeds: they run on the workers their seeds can keep busy.
-    const int workers = workersFor(threads, n);
+    const int workers = threads;
     cp.referenceCameras.assign(n, 0);
     int m = 0;
     timed("initializePatches",
@@ -108,8 +107,7 @@ ExpansionResult expandScene(int threads, ExpansionSettings settings, const InitS
     timed("makeNeighborCandidatePatches", [&] {
       G = makeNeighborCandidatePatches(workers, settings, score.imageLevel, cameras, luts, state, K, queue);
     });
-    // With no candidate left after camera selection nothing grows.
-    expansionRate = m == 0 ? 0.0 : static_cast<double>(G) / static_cast<double>(m);
+    expansionRate = static_cast<double>(G) / static_cast<double>(m);
     const uint64_t q = queue.size();
     maxQueueSize = std::max(maxQueueSize, q);
     if (maxQueueSize > 0) {
