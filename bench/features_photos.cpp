@@ -130,20 +130,13 @@ Features extractAll(double scale, int target, int photoCount)
     Features f;
     f.keypoints.resize(static_cast<std::size_t>(photoCount));
     f.descriptors.resize(static_cast<std::size_t>(photoCount));
-    extractFeaturesOfImages(
-        static_cast<std::size_t>(photoCount),
-        [&] {
-            auto c = FeaturesController::create(KeypointDetectorType::SIFT, DescriptorExtractorType::SIFT,
-                                                KeypointSelectorAlgo::SDCOri, FeaturesTransformationType::Default,
-                                                false, FeatureLogger{});
-            c->setParameters(scale, 4000, 2250, target, 0);
-            return c;
-        },
-        [&](std::size_t k) { return toFloat(images[k]); },
-        [&](std::size_t k, KeypointList& kp, DescMat& d) {
-            f.keypoints[k] = std::move(kp);
-            f.descriptors[k] = std::move(d);
-        });
+    kwarel::calibration::parallelTasks(static_cast<std::size_t>(photoCount), [&](std::size_t k) {
+        auto c = FeaturesController::create(KeypointDetectorType::SIFT, DescriptorExtractorType::SIFT,
+                                            KeypointSelectorAlgo::SDCOri, FeaturesTransformationType::Default, false,
+                                            FeatureLogger{});
+        c->setParameters(scale, 4000, 2250, target, 0);
+        c->run(toFloat(images[k]), f.keypoints[k], f.descriptors[k]);
+    });
     return f;
 }
 

@@ -12,6 +12,8 @@
 
 namespace processing {
 
+namespace {
+
 std::string mismatchMessage(int expected, int actual, const char* expectedText, const char* expressionText,
                             const char* file, int line)
 {
@@ -19,6 +21,8 @@ std::string mismatchMessage(int expected, int actual, const char* expectedText, 
            expressionText + ")\n" + "  Actual: " + std::to_string(actual) + "\n" +
            "Expected: " + std::to_string(expected) + "\n";
 }
+
+} // namespace
 
 void expectEqual(int expected, int actual, const char* expectedText, const char* expressionText, const char* file,
                  int line)
@@ -127,6 +131,8 @@ bool runGroup(void (*group)())
     } catch (const std::exception& e) {
         std::cerr << e.what() << std::endl;
     } catch (...) {
+        // Anything else thrown must not leave the exported call and end the host process; the
+        // group fails like one with a failed check.
         std::cerr << "self-check: unknown failure" << std::endl;
     }
     return false;

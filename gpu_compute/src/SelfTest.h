@@ -8,8 +8,6 @@ namespace processing {
 // Raises std::runtime_error with the mismatch text when expected != actual.
 void expectEqual(int expected, int actual, const char* expectedText, const char* expressionText, const char* file,
                  int line);
-std::string mismatchMessage(int expected, int actual, const char* expectedText, const char* expressionText,
-                            const char* file, int line);
 
 // Polls the condition every microsecond; gives up after 100000 polls.
 void waitUntil(const std::function<bool()>& condition);

@@ -32,8 +32,12 @@ TEST(SelfCheck, RunningTaskFailsTheRunningCountGroupOnly)
 
 TEST(SelfCheck, MismatchMessageFormat)
 {
-    EXPECT_EQ(mismatchMessage(0, 3, "0", "scheduler.waitingCount()", "a/b.cpp", 42),
-              "In a/b.cpp at line 42\nValue of 0(scheduler.waitingCount())\n  Actual: 3\nExpected: 0\n");
+    try {
+        expectEqual(0, 3, "0", "scheduler.waitingCount()", "a/b.cpp", 42);
+        ADD_FAILURE() << "a mismatch must throw";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "In a/b.cpp at line 42\nValue of 0(scheduler.waitingCount())\n  Actual: 3\nExpected: 0\n");
+    }
     EXPECT_NO_THROW(expectEqual(2, 2, "2", "x", "f", 1));
     EXPECT_THROW(expectEqual(2, 1, "2", "x", "f", 1), std::runtime_error);
 }

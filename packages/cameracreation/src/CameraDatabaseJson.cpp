@@ -318,6 +318,9 @@ CameraConfig cameraFrom(const json& j)
             throw std::runtime_error("readoutTimeInMilliseconds must be a positive number of milliseconds");
         out.readoutTimeInMilliseconds = readout;
     }
+    // A camera that fires a fixed time after its geotag is written records positions that lag
+    // along the flight line; the database may give that lag so capture positions can be moved
+    // back onto the moment of exposure.
     if (const json* v = optionalField(j, "geotagLagInMilliseconds")) {
         const double lag = v->get<double>();
         // A second or more is not a camera firing late but a clock set wrong.
@@ -379,6 +382,9 @@ RigConfig rigFrom(const json& j)
     out.rigRelatives = listFrom<RigRelativeConfig>(j.at("rigRelatives"), rigRelativeFrom);
     out.captureUID = exifKeyFrom(j.at("captureUID"));
     out.flightUID = exifKeyFrom(j.at("flightUID"));
+    // Rig cameras whose files carry no rig name (the shipped multispectral rig's older firmware)
+    // are found by their maker and model instead; without these names each band of one capture
+    // would be processed as an unrelated single camera.
     if (const json* v = optionalField(j, "makerAndModelNames")) out.cameraNames = makerAndModelNamesFrom(*v);
     return out;
 }

@@ -79,6 +79,8 @@ std::optional<RigConfig> findRigConfig(const std::vector<RigConfig>& rigs, const
                                        const CameraModelInfo& info)
 {
     if (readOptionalKey<std::string>("Xmp.Camera.RigName", view)) return findRigConfig(rigs, view);
+    // Files without a rig name still belong to a rig whose record names their camera, so the
+    // bands of one capture are grouped rather than calibrated as separate cameras.
     for (const auto& rig : rigs)
         if (!rig.cameraNames.empty() && makerAndModelMatch(rig.cameraNames, info)) return rig;
     return std::nullopt;

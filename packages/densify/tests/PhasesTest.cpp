@@ -616,7 +616,7 @@ TEST(CameraSelection, BestKeepsOnlyCandidatesWithABestTrial) {
   EXPECT_EQ(state.candidates.size(), 0);
 }
 
-TEST(ExpandScene, AnIterationWithoutCandidatesHasRateZero) {
+TEST(ExpandScene, AnIterationWithoutCandidatesDoesNotStopTheRun) {
   const SyntheticBlock& block = flatBlock();
   State state;
   makeGrids(state, block.cameras.size(), 4, SyntheticBlock::kWidth, SyntheticBlock::kHeight);
@@ -631,6 +631,8 @@ TEST(ExpandScene, AnIterationWithoutCandidatesHasRateZero) {
   StoreStream store = std::make_unique<std::stringstream>();
   ExpansionResult r = expandScene(2, p.exp, p.init, p.opt, p.score, block.cameras, block.luts, neighbours,
                                   block.imageSet, state, queue, store, nullptr, {}, {});
-  EXPECT_EQ(queue.seedCount(), 1u);  // the run stopped after the first iteration
+  // The rate G / m of an iteration that kept no candidate is 0 / 0, never at or below the
+  // minimum rate: the run goes on and takes the second seed too.
+  EXPECT_EQ(queue.seedCount(), 0u);
   EXPECT_EQ(r.pointProvider.totalPoints(), 0u);
 }

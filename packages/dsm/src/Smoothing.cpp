@@ -53,40 +53,11 @@ float computeMedian(std::vector<float>& values) {
 Raster meanFilter(const Raster& grid, int32_t radius, float noData, int threadCount, Raster& scratch) {
   scratch.resize(grid.rows(), grid.cols());
   rowMeans(grid, scratch, radius, noData, threadCount);
-  // Column pass: the same running window down every column, a block of columns at a time so that
-  // every step reads contiguous memory (the same sums, in the same order, as a row pass over the
-  // transposed grid).
-  const int64_t rows = grid.rows(), cols = grid.cols();
-  Raster out(rows, cols);
-  constexpr int64_t kBlock = 64;
-  parallelFor(0, (cols + kBlock - 1) / kBlock, threadCount, [&](int64_t block) {
-    const int64_t c0 = block * kBlock, c1 = std::min(cols, c0 + kBlock), w = c1 - c0;
-    float sum[kBlock] = {};
-    int64_t count[kBlock] = {};
-    int64_t lo = 0, hi = -1;
-    for (int64_t k = 0; k < rows; ++k) {
-      const int64_t newLo = std::max<int64_t>(0, k - radius), newHi = std::min<int64_t>(k + radius, rows - 1);
-      for (; lo < newLo; ++lo) {
-        if (lo > hi) continue;
-        const float* src = scratch.data() + lo * cols + c0;
-        for (int64_t j = 0; j < w; ++j)
-          if (!isVoid(src[j], noData)) {
-            sum[j] -= src[j];
-            --count[j];
-          }
-      }
-      for (; hi < newHi; ++hi) {
-        const float* src = scratch.data() + (hi + 1) * cols + c0;
-        for (int64_t j = 0; j < w; ++j)
-          if (!isVoid(src[j], noData)) {
-            sum[j] += src[j];
-            ++count[j];
-          }
-      }
-      float* dst = out.data() + k * cols + c0;
-      for (int64_t j = 0; j < w; ++j) dst[j] = count[j] > 0 ? sum[j] / static_cast<float>(count[j]) : noData;
-    }
-  });
+  // Column pass: the same row pass over the transposed grid, transposed back.
+  scratch.transposeInPlace();
+  Raster out(grid.cols(), grid.rows());
+  rowMeans(scratch, out, radius, noData, threadCount);
+  out.transposeInPlace();
   return out;
 }
 
@@ -182,7 +153,10 @@ Raster guidedFilter(uint64_t threadCount, const Raster& grid, float epsilon, int
     throw std::invalid_argument("guidedFilter : invalid empty data");
   const int n = static_cast<int>(selectThreadCount(threadCount, log));
   const int64_t cells = grid.size();
-  // Mean valid height, in double: the filter works on heights relative to it.
+  // Mean valid height, in double: the filter works on heights relative to it. At real heights
+  // (hundreds of metres) the float variance mS - mI^2 cancels to noise, even below 0, and the
+  // smoothed surface comes out wrong; relative to the mean the variance keeps its digits and the
+  // result is the same filter of the same heights.
   double total = 0.0;
   int64_t valid = 0;
   for (int64_t i = 0; i < cells; ++i)

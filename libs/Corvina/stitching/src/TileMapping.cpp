@@ -206,7 +206,7 @@ std::vector<TwoDTreeCameraFinder::GroundPoint> cameraFinderPositions(const Camer
     std::vector<TwoDTreeCameraFinder::GroundPoint> points;
     for (const auto& [id, camera] : cameras)
         if (camera != nullptr && camera->isEnabled())
-            points.push_back({id, camera->position().head<2>()});
+            points.push_back({id, camera->position().head<2>(), camera});
     return points;
 }
 
@@ -257,7 +257,7 @@ std::vector<TwoDTreeCameraFinder::GroundPoint> cameraFinderPositions(const Camer
     std::vector<TwoDTreeCameraFinder::GroundPoint> points;
     for (const auto& [id, camera] : cameras)
         if (camera != nullptr && camera->isEnabled())
-            points.push_back({id, cameraPositionOnMesh(*camera, mesh, verticalCenter).head<2>()});
+            points.push_back({id, cameraPositionOnMesh(*camera, mesh, verticalCenter).head<2>(), camera});
     return points;
 }
 

@@ -168,10 +168,9 @@ void fillMeshHeights(const surface::Mesh& mesh, const OrthoPlane& plane, const T
     RowQueue rows(tile.rows);
     std::mutex mutex;
     std::exception_ptr error;
-    // One worker per hardware thread, at least one; never more than the tile has rows, since a
-    // worker without a row would only start, find the queue empty and end.
-    const unsigned threads = std::max(1u, std::min<unsigned>(std::thread::hardware_concurrency(),
-                                                             static_cast<unsigned>(std::max<std::int64_t>(tile.rows, 1))));
+    // One worker per hardware thread; a machine that reports 0 hardware threads still gets one,
+    // or no row would ever be filled.
+    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     runOnThreads(threads, [&] {
         try {
             fillHeightsFromMesh(rows, mesh, plane, tile, elevation);

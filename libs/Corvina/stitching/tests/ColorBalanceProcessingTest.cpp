@@ -357,6 +357,9 @@ TEST(ColorBalanceStage, StepsGsdListsAndCameraSpacing)
 
     BalanceScene scene;
     const auto positions = cameraFinderPositions(scene.cameras, true);
+    // every entry carries the camera it stands for beside its id
+    for (const auto& entry : positions)
+        EXPECT_EQ(entry.camera, scene.cameras.at(entry.cameraId));
     const TwoDTreeCameraFinder finder(positions);
     // nearest others: 0 → 2 (√61), 1 → 2 (√41), 2 → 1 (√41)
     EXPECT_NEAR(meanCameraSpacing(scene.cameras, positions, finder), (std::sqrt(61.0) + 2 * std::sqrt(41.0)) / 3,

@@ -317,8 +317,11 @@ BundleResult BundleAdjusterCeresImpl::minimize(int threads) {
   stopping.setRelativeDecreaseThreshold(settings_.relativeDecreaseThreshold);
 
   optimization::EMSolver solver;
+  // The solver orders the members of one group by their address, which differs from run to run,
+  // so the same photos gave a slightly different calibration each time; ordering the camera-side
+  // blocks by first use (points first, laid out in track order) makes every run give the same bits.
   ordering_ = orderByFirstUse(problem().ceresProblem(), *ordering_);
-  solver.options = makeSolverOptions(settings_, threads, parameterCount_ - structureParameterCount_, ordering_, &stopping, progress_,
+  solver.options = makeSolverOptions(settings_, threads, parameterCount_, ordering_, &stopping, progress_,
                                      [this](const std::string& text) { log(20, text); });
   optimization::EMSolver::EMResult summary;
   summary.parameterCount = parameterCount_;

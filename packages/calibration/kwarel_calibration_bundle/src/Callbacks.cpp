@@ -111,7 +111,7 @@ std::shared_ptr<ParameterOrdering> orderByFirstUse(const ceres::Problem& problem
 }
 
 optimization::EMSolver::EMOptions makeSolverOptions(const BundleSolverSettings& settings, int threads,
-                                                    std::uint32_t reducedParameterCount,
+                                                    std::uint32_t parameterCount,
                                                     std::shared_ptr<ParameterOrdering> ordering,
                                                     ceres::IterationCallback* stopping,
                                                     std::function<bool(std::size_t)> progress,
@@ -134,7 +134,7 @@ optimization::EMSolver::EMOptions makeSolverOptions(const BundleSolverSettings& 
   o.initial_trust_region_radius = 1.0 / settings.initialDamping;
   o.linear_solver_ordering = std::move(ordering);
   o.preconditioner_type = ceres::JACOBI;
-  o.linear_solver_type = reducedParameterCount <= kDenseSchurLimit ? ceres::DENSE_SCHUR : ceres::SPARSE_SCHUR;
+  o.linear_solver_type = parameterCount <= kDenseSchurLimit ? ceres::DENSE_SCHUR : ceres::SPARSE_SCHUR;
   // Several Ceres threads add costs and the reduced matrix in arrival order; one keeps reruns identical.
   o.num_threads = settings.repeatable ? 1 : threads;
   o.logging_type = ceres::SILENT;

@@ -210,18 +210,17 @@ TEST(BundleAdjuster, SolverIsServedByTheEvaluationCache) {
   }
 }
 
-// The reduced camera system decides between the dense and the sparse Schur solver, not the
-// points: a small flight with many tie points (more point parameters than the dense limit)
-// still factors its few poses densely, and a block with more pose parameters than the limit
-// goes to the sparse library.
-TEST(BundleAdjuster, SchurSolverFollowsTheCameraParametersNotThePoints) {
+// The problem's scalar parameter count, points included, decides between the dense and the
+// sparse Schur solver: many tie points push even a few cameras past the limit to the sparse
+// library, and a larger block with fewer points stays dense.
+TEST(BundleAdjuster, SchurSolverFollowsTheScalarParameterCount) {
   struct Case {
     const char* name;
     int cameras, points;
     const char* solver;
   };
-  for (const Case& c : {Case{"18 cameras, 12000 points", 18, 12000, "DENSE_SCHUR"},
-                        Case{"180 cameras, 3000 points", 180, 3000, "SPARSE_SCHUR"}}) {
+  for (const Case& c : {Case{"18 cameras, 12000 points", 18, 12000, "SPARSE_SCHUR"},
+                        Case{"180 cameras, 3000 points", 180, 3000, "DENSE_SCHUR"}}) {
     SCOPED_TRACE(c.name);
     const Scene scene = testing::makeGridScene(c.cameras, c.points);
     SensorGrouping grouping;
@@ -243,11 +242,10 @@ TEST(BundleAdjuster, SchurSolverFollowsTheCameraParametersNotThePoints) {
     impl.setCallbacks(nullptr, logger);
     ASSERT_FALSE(impl.linearSolverUsed().has_value());
     ASSERT_TRUE(impl.minimize(2).success);
-    const std::uint32_t poses = 6u * static_cast<std::uint32_t>(c.cameras);
     if (std::string(c.solver) == "DENSE_SCHUR")
-      ASSERT_GT(impl.parameterCount() - poses, kDenseSchurLimit);
+      ASSERT_LE(impl.parameterCount(), kDenseSchurLimit);
     else
-      ASSERT_GT(poses, kDenseSchurLimit);
+      ASSERT_GT(impl.parameterCount(), kDenseSchurLimit);
     ASSERT_TRUE(impl.linearSolverUsed().has_value());
     EXPECT_STREQ(ceres::LinearSolverTypeToString(*impl.linearSolverUsed()), c.solver);
     // The timing line gives the threads and the phases' times only.

@@ -201,7 +201,7 @@ TEST(PinnedResults, BlockedFloatSearchEqualsTheExhaustiveScanOnRealPhotos)
 
 namespace {
 
-// Photos side by side, each worker reusing its controller: the same results as one photo at a time,
+// Photos side by side, each with a controller of its own: the same results as one photo at a time,
 // whatever the number of threads.
 TEST(PinnedResults, PhotosExtractedSideBySideGiveThePinnedResults)
 {
@@ -212,20 +212,13 @@ TEST(PinnedResults, PhotosExtractedSideBySideGiveThePinnedResults)
     for (unsigned threads : {1u, 3u, 8u}) {
         kwarel::calibration::ThreadBudgetScope budget(threads);
         std::vector<Extracted> results(order.size());
-        extractFeaturesOfImages(
-            order.size(),
-            [] {
-                auto c = FeaturesController::create(KeypointDetectorType::SIFT, DescriptorExtractorType::SIFT,
-                                                    KeypointSelectorAlgo::SDCOri, FeaturesTransformationType::Default,
-                                                    false, FeatureLogger{});
-                c->setParameters(0.25, 4000, 2250, 3000, 0);
-                return c;
-            },
-            [&](std::size_t k) { return photo(dir, order[k]->photo, 0.25); },
-            [&](std::size_t k, KeypointList& keypoints, DescMat& descriptors) {
-                results[k].keypoints = std::move(keypoints);
-                results[k].descriptors = std::move(descriptors);
-            });
+        kwarel::calibration::parallelTasks(order.size(), [&](std::size_t k) {
+            auto c = FeaturesController::create(KeypointDetectorType::SIFT, DescriptorExtractorType::SIFT,
+                                                KeypointSelectorAlgo::SDCOri, FeaturesTransformationType::Default,
+                                                false, FeatureLogger{});
+            c->setParameters(0.25, 4000, 2250, 3000, 0);
+            c->run(photo(dir, order[k]->photo, 0.25), results[k].keypoints, results[k].descriptors);
+        });
         for (std::size_t k = 0; k < order.size(); ++k) {
             SCOPED_TRACE(std::to_string(threads) + " threads, photo " + std::to_string(k));
             EXPECT_EQ(fingerprint(results[k].keypoints), order[k]->keypointPrint);

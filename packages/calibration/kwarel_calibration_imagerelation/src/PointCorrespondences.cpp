@@ -62,7 +62,7 @@ std::vector<DescriptorMatch> matchedPointsDist(const MatchedImagePair& pair, std
   return result;
 }
 
-PointPairSet makePointCorrespondences(const MatchedImagePair& pair, std::uint64_t requested) {
+PointCorrespondences makePointCorrespondences(const MatchedImagePair& pair, std::uint64_t requested) {
   const std::vector<DescriptorMatch> selected = matchedPointsDist(pair, requested);
   PointPairSet result;
   result.pairs.reserve(selected.size());

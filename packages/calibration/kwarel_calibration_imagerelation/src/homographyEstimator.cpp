@@ -49,6 +49,8 @@ Eigen::Matrix3d normalisingTransform(const std::vector<Eigen::Vector2d>& points)
   double mean = 0.0;
   for (const Eigen::Vector2d& p : points) mean += (p - centroid).norm();
   mean /= static_cast<double>(points.size());
+  // Points that all coincide have no spread: √2 / 0 would make the transform infinite and the
+  // whole fit NaN; scale 1 keeps it finite and the sample is then found degenerate.
   const double scale = mean > 0.0 ? std::sqrt(2.0) / mean : 1.0;
   Eigen::Matrix3d T;
   T << scale, 0, -scale * centroid.x(), 0, scale, -scale * centroid.y(), 0, 0, 1;
@@ -82,6 +84,7 @@ bool scaledSymmetricError(const Eigen::Matrix3d& H, const Eigen::Matrix3d& inver
                           SideFocal& localFocal2, double& error) {
   const Eigen::Vector3d& s = pair.source;
   const Eigen::Vector3d& t = pair.target;
+  if (!s.allFinite() || !t.allFinite()) return false;
   if (s.z() <= kMinDepth || t.z() <= kMinDepth) return false;
   const Eigen::Vector2d p = s.hnormalized(), q = t.hnormalized();
   const Eigen::Vector2d pt = transferPoint(inverse, q);
@@ -95,7 +98,7 @@ bool scaledSymmetricError(const Eigen::Matrix3d& H, const Eigen::Matrix3d& inver
 
 }  // namespace
 
-bool isValidHomography(const Eigen::Matrix3d& H) { return H.allFinite() && !H.isZero(0.0); }
+bool isValidHomography(const Eigen::Matrix3d& H) { return H.allFinite() && H.squaredNorm() != 0.0; }
 
 bool isValidHomographySample(const PointPairSet& pairs, const std::vector<std::uint64_t>& chosen,
                                  std::uint64_t candidate) {
@@ -164,8 +167,7 @@ void SupersetScaledSymmetricErrorEstimator::evaluateMatrix(const Eigen::Matrix3d
     cost += D;
     ++scored;
   }
-  // Nothing scored leaves the cost at 0 rather than 0/0.
-  if (scored > 0) cost /= static_cast<double>(scored);
+  cost /= static_cast<double>(scored);
 }
 
 bool ScaledSymmetricErrorEstimator::pointError(const Eigen::Matrix3d& H, const Eigen::Matrix3d& inverse,

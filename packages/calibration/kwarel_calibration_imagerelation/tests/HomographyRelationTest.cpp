@@ -4,6 +4,7 @@
 #include <Eigen/Geometry>
 
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <opencv2/calib3d.hpp>
 #include <opencv2/core/eigen.hpp>
@@ -126,6 +127,23 @@ TEST(SupersetScaledSymmetricErrorEstimator, ScoringCases) {
     EXPECT_TRUE(identity.inliers.empty());
     EXPECT_EQ(identity.cost, 0.0);
   }
+
+  // No pair with a usable error: the mean over no pairs is not a number.
+  PointPairSet unscored;
+  unscored.add({Eigen::Vector3d(0.1, 0.2, 0), Eigen::Vector3d(0.1, 0.2, 1), 1.0});
+  identity.evaluateMatrix(Eigen::Matrix3d::Identity(), unscored);
+  EXPECT_TRUE(identity.inliers.empty());
+  EXPECT_TRUE(std::isnan(identity.cost));
+}
+
+TEST(HomographyValidity, ZeroTinyAndNonFiniteMatrices) {
+  EXPECT_TRUE(isValidHomography(Eigen::Matrix3d::Identity()));
+  EXPECT_FALSE(isValidHomography(Eigen::Matrix3d::Zero()));
+  // Entries whose squares underflow to 0 cannot be normalised: not a homography.
+  EXPECT_FALSE(isValidHomography((Eigen::Matrix3d::Identity() * 1e-200).eval()));
+  Eigen::Matrix3d infinite = Eigen::Matrix3d::Identity();
+  infinite(0, 1) = std::numeric_limits<double>::infinity();
+  EXPECT_FALSE(isValidHomography(infinite));
 }
 
 TEST(ScaledSymmetricErrorEstimator, PointErrorOfOnePairAndTheMeanCost) {
@@ -148,6 +166,8 @@ TEST(ScaledSymmetricErrorEstimator, PointErrorOfOnePairAndTheMeanCost) {
       {identity, {0.1, 0.2, 0}, {0.1, 0.2, 1}, false, 0.0},
       {identity, {0.1, 0.2, 1}, {0.1, 0.2, -1}, false, 0.0},
       {vanishing, {0.1, 0.2, 1}, {0.1, 0.2, 1}, false, 0.0},
+      {identity, {0.1, 0.2, std::numeric_limits<double>::infinity()}, {0.1, 0.2, 1}, false, 0.0},
+      {identity, {0.1, 0.2, 1}, {std::numeric_limits<double>::quiet_NaN(), 0.2, 1}, false, 0.0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.source.transpose()) + " " + ::testing::PrintToString(c.H));

@@ -537,6 +537,8 @@ void PairGeneratorHist::generatePairs() {
   if (settings_.maxImagesCountForSimilarityMatching > 0)
     addPairsImageSimilarity(static_cast<uint64_t>(settings_.maxImagesCountForSimilarityMatching),
                             settings_.standardCalibration || settings_.rigPrimaryCameraAdjustableForMatches);
+  // Pre-matching compares the images' descriptors: without a feature set, or with one that failed
+  // to load, there is nothing to compare and reading it would dereference an absent set.
   if (settings_.preProcessImagePairs && features_ && features_->valid()) addPairsPreprocessing();
   pairs_ = collectPairs(PairExisting);
   CallbackStream(logger_->info) << "Pair generator nr total pairs: " << pairs_.size();

@@ -32,7 +32,7 @@ bool countsImage(const CameraImageVector& cameras, int32_t index) {
 std::string disabledLine(const char* name, std::size_t count, std::size_t total) {
   std::ostringstream line;
   line << "[calibration::utils][" << name << "]\t# disabled=" << count << " ("
-       << (total == 0 ? 0.0 : static_cast<double>(count) / static_cast<double>(total) * 100.0) << " %)";
+       << static_cast<double>(count) / static_cast<double>(total) * 100.0 << " %)";
   return line.str();
 }
 

@@ -80,7 +80,6 @@ struct VisibilityFilter {
   float inverseCellFootprint = 1.0f / static_cast<float>(cellFootprint);
   int32_t gridBorder = (gridSize - 1) / (2 * cellSize) + 1;
   std::vector<PatchGrid> grids = {};
-  std::vector<std::vector<uint32_t>> cachedLists = {};
 
   std::size_t groupSize(std::size_t p) const {
     const uint64_t g = groupIndices[p];
@@ -141,16 +140,9 @@ struct VisibilityFilter {
       grids[c].cells.assign(static_cast<std::size_t>(grids[c].rows) * grids[c].cols, -1);
     }
     const std::vector<int64_t> bounds = makePatchChunks(N);
-    // With one chunk its camera lists serve all three stages; more chunks are listed anew each
-    // time, so only one chunk's lists exist at once.
-    const bool single = bounds.size() == 2;
     for (std::size_t chunk = 0; chunk + 1 < bounds.size(); ++chunk) {
-      std::vector<std::vector<uint32_t>> fresh;
-      if (!single || cachedLists.empty()) {
-        fresh = collectCameraPatches(M, bounds[chunk], bounds[chunk + 1]);
-        if (single) cachedLists = std::move(fresh);
-      }
-      const std::vector<std::vector<uint32_t>>& lists = single ? cachedLists : fresh;
+      // Every stage lists each chunk anew, so only one chunk's lists exist at once.
+      const std::vector<std::vector<uint32_t>> lists = collectCameraPatches(M, bounds[chunk], bounds[chunk + 1]);
       std::vector<std::vector<std::pair<uint64_t, uint16_t>>> invalid(static_cast<std::size_t>(threads));
       std::vector<std::vector<uint32_t>> outOfRange(static_cast<std::size_t>(threads));
 #pragma omp parallel for schedule(dynamic, 1) num_threads(threads)

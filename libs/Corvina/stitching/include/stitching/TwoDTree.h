@@ -2,6 +2,10 @@
 
 #include "stitching/CameraCandidate.h"
 
+namespace corv::geocamera {
+class GeolocatedCamera;
+}
+
 #include <Eigen/Core>
 
 #include <algorithm>
@@ -123,6 +127,7 @@ public:
     struct GroundPoint {
         std::uint64_t cameraId = 0;
         Eigen::Vector2d point;
+        const geocamera::GeolocatedCamera* camera = nullptr;
     };
     explicit TwoDTreeCameraFinder(const std::vector<GroundPoint>& points);
     // Camera ids with their squared distances, nearest first.

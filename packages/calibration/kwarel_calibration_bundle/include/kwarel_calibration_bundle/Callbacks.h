@@ -17,10 +17,8 @@ namespace kwarel::calibration::bundle {
 
 // The sparse linear-algebra library of the Schur solvers above the dense limit.
 inline constexpr ceres::SparseLinearAlgebraLibraryType kSparseLibrary = ceres::CX_SPARSE;
-// Up to this many scalar parameters in the reduced camera system (every parameter but the
-// points') it is solved densely: up to about 160 cameras' poses factor faster as one dense
-// matrix than through the sparse library's cell lookups; at 200 the two are even.
-inline constexpr std::uint32_t kDenseSchurLimit = 1000;
+// Up to this many scalar parameters (points included) the Schur system is solved densely.
+inline constexpr std::uint32_t kDenseSchurLimit = 30000;
 
 // Ends an inner solve early: on a small RMS, a vanishing damping, a tiny step per projection
 // residual, or a small relative RMS decrease.
@@ -71,9 +69,9 @@ void composeRigPose(const double* reference, const double* relative, double* out
 // the problem's residual blocks first use it. Members no residual block uses follow, by group.
 std::shared_ptr<ParameterOrdering> orderByFirstUse(const ceres::Problem& problem, const ParameterOrdering& groups);
 
-// `reducedParameterCount`: the scalar parameters left once the points are eliminated.
+// `parameterCount`: the problem's scalar parameters, points included.
 optimization::EMSolver::EMOptions makeSolverOptions(const BundleSolverSettings& settings, int threads,
-                                                    std::uint32_t reducedParameterCount,
+                                                    std::uint32_t parameterCount,
                                                     std::shared_ptr<ParameterOrdering> ordering,
                                                     ceres::IterationCallback* stopping,
                                                     std::function<bool(std::size_t)> progress,

@@ -59,14 +59,4 @@ private:
     FeatureLogger logger_;
 };
 
-// Extracts the features of images 0 .. count-1, photos side by side first: while there are at least as
-// many photos as threads each photo runs on one thread, and a photo running alone spreads its own loops
-// over the threads (ThreadBudget.h). Each worker reuses one controller, and with it the detector's
-// buffers, from photo to photo. image(k) loads photo k; store(k, keypoints, descriptors) takes its result
-// (called from the workers, once per photo). The first exception is rethrown after all workers end.
-void extractFeaturesOfImages(std::size_t count,
-                             const std::function<std::unique_ptr<FeaturesController>()>& makeController,
-                             const std::function<FloatImage(std::size_t)>& image,
-                             const std::function<void(std::size_t, KeypointList&, DescMat&)>& store);
-
 } // namespace kwarel::calibration

@@ -1,9 +1,6 @@
 #include "kwarel_calibration_features/FeaturesController.h"
 #include "kwarel_calibration_features/GpuApi.h"
 
-#include "kwarel_calibration_imageprocessing/ThreadBudget.h"
-
-#include <mutex>
 #include <stdexcept>
 #include <vector>
 
@@ -171,33 +168,6 @@ void FeaturesController::run(const FloatImage& input, KeypointList& keypoints, D
     if (toDescribe.size() != keypoints.size())
         throw std::runtime_error("[FeaturesController:431] keypoint size missmatch. Reason: The Spherical transform "
                                  "is not compatible with the descriptor extractor");
-}
-
-void extractFeaturesOfImages(std::size_t count,
-                             const std::function<std::unique_ptr<FeaturesController>()>& makeController,
-                             const std::function<FloatImage(std::size_t)>& image,
-                             const std::function<void(std::size_t, KeypointList&, DescMat&)>& store)
-{
-    std::mutex mutex;
-    std::vector<std::unique_ptr<FeaturesController>> idle;
-    parallelTasks(count, [&](std::size_t k) {
-        std::unique_ptr<FeaturesController> controller;
-        {
-            std::lock_guard lock(mutex);
-            if (!idle.empty()) {
-                controller = std::move(idle.back());
-                idle.pop_back();
-            }
-        }
-        if (!controller)
-            controller = makeController();
-        KeypointList keypoints;
-        DescMat descriptors;
-        controller->run(image(k), keypoints, descriptors);
-        store(k, keypoints, descriptors);
-        std::lock_guard lock(mutex);
-        idle.push_back(std::move(controller));
-    });
 }
 
 } // namespace kwarel::calibration

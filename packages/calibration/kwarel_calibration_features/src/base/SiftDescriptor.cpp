@@ -194,36 +194,34 @@ void computeSiftLdahDescriptors(DescMat& out, const KeypointList& keypoints, con
         x = f;
         f *= 2.0f;
     }
+    // A matrix with fewer rows or another row width than the keypoints need would be written
+    // past its end; refuse it before any row is written.
     if (out.wordsPerRow != (floatOutput ? 64u : 2u) || out.rows < static_cast<std::int64_t>(keypoints.size()))
         throw std::runtime_error("computeSiftLdahDescriptors: descriptor matrix does not fit the keypoints");
     model();
-    const auto count = static_cast<std::int64_t>(keypoints.size());
-    constexpr std::int64_t kPerTask = 64;
-    parallelTasks(
-        static_cast<std::size_t>((count + kPerTask - 1) / kPerTask),
-        [&](std::size_t task) {
-            const auto end = std::min(count, static_cast<std::int64_t>(task + 1) * kPerTask);
-            for (auto i = static_cast<std::int64_t>(task) * kPerTask; i < end; ++i) {
-                const DetectedKeypoint& k = keypoints[static_cast<std::size_t>(i)];
-                if (k.octave >= octaves.size() || k.level == 0 || k.level >= octaves[k.octave].size())
-                    continue;
-                const GradientLevel& g = octaves[k.octave][k.level];
-                if (g.gradientMagnitude.size() == 0)
-                    continue;
-                const float fac = factor[k.octave];
-                const float sigma = imageScale * k.size / fac;
-                const float row = imageScale * k.y / fac;
-                const float column = imageScale * k.x / fac;
-                const auto d =
-                    computeSiftDescriptor(k.angle, sigma, row, column, g.gradientMagnitude, g.gradientOrientation,
-                                          rootSift);
-                if (floatOutput)
-                    std::copy(d.begin(), d.end(), out.floatRow(i));
-                else
-                    ldahBinarise(d.data(), out.row(i));
-            }
-        },
-        count > 256 ? ~0u : 1u);
+    // One keypoint per task, claimed dynamically; the threads are those of the calibration's
+    // thread budget, so the run keeps to its "max_threads".
+    parallelTasks(keypoints.size(), [&](std::size_t i) {
+        const DetectedKeypoint& k = keypoints[i];
+        // A keypoint whose octave or level is not in the pyramid, or whose level has no
+        // gradient image, would read outside the pyramid; its row is left as it was.
+        if (k.octave >= octaves.size() || k.level == 0 || k.level >= octaves[k.octave].size())
+            return;
+        const GradientLevel& g = octaves[k.octave][k.level];
+        if (g.gradientMagnitude.size() == 0)
+            return;
+        const float fac = factor[k.octave];
+        const float sigma = imageScale * k.size / fac;
+        const float row = imageScale * k.y / fac;
+        const float column = imageScale * k.x / fac;
+        const auto d = computeSiftDescriptor(k.angle, sigma, row, column, g.gradientMagnitude, g.gradientOrientation,
+                                             rootSift);
+        const auto r = static_cast<std::int64_t>(i);
+        if (floatOutput)
+            std::copy(d.begin(), d.end(), out.floatRow(r));
+        else
+            ldahBinarise(d.data(), out.row(r));
+    });
 }
 
 } // namespace kwarel::calibration

@@ -16,6 +16,6 @@ namespace kwarel::calibration {
 // The pair's matches, same order, with the score of every match that wins no tile in either
 // image set to 0. At least 10 tile columns; rows follow the image's aspect.
 std::vector<DescriptorMatch> matchedPointsDist(const MatchedImagePair& pair, std::uint64_t requestedDivisions);
-PointPairSet makePointCorrespondences(const MatchedImagePair& pair, std::uint64_t requestedDivisions);
+PointCorrespondences makePointCorrespondences(const MatchedImagePair& pair, std::uint64_t requestedDivisions);
 
 }  // namespace kwarel::calibration

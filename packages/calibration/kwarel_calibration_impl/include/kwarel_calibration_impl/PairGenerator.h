@@ -86,11 +86,12 @@ class PairGenerator {
   // every flagged pair. Returns the number of new pairs.
   virtual uint64_t addPairsProjectionOverlap(OverlapEstimator& estimator);
   virtual uint64_t addPairsTrackOverlap(bool log);
-  // Pairs whose footprints on flat ground (the settings' footprint distance and height) share
-  // more than the threshold of both images; the number of new pairs.
-  virtual uint64_t addPairsIdealGroundPlaneOverlap(double threshold);
   virtual const PairList& pairs() const { return pairs_; }
   virtual void logPairs() const;
+
+  // Pairs whose footprints on flat ground (the settings' footprint distance and height) share
+  // more than the threshold of both images; the number of new pairs.
+  uint64_t addPairsIdealGroundPlaneOverlap(double threshold);
 
   // Flagged pairs of usable images not of one rig capture, by first then second index. Mask 2
   // takes any flag; any other mask the pairs sharing a bit with it.

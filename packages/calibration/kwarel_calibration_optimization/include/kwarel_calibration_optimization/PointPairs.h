@@ -77,5 +77,7 @@ class PointPairSubset {
 // The names the calibration strategies give the same records.
 using WeightedPointPairs = PointPairSet;
 using WeightedPointPairSubset = PointPairSubset;
+// The tile-balanced correspondences of an image pair are the same set of weighted pairs.
+using PointCorrespondences = PointPairSet;
 
 }  // namespace kwarel::calibration

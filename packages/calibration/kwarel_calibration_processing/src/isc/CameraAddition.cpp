@@ -101,6 +101,9 @@ InlierCells inlierGrid(const std::vector<Eigen::Vector2d>& pixels, const std::ve
   grid.cellHeight = static_cast<float>(height) / static_cast<float>(rows);
   grid.rowHit.assign(static_cast<std::size_t>(rows), 0);
   for (const uint64_t i : inliers) {
+    // An inlier index past the pixel list, or a pixel left of / above the image (negative or
+    // NaN coordinate), would index outside the pixel list or give a negative cell index and
+    // write outside the hit arrays; such an inlier marks no cell.
     if (i >= pixels.size()) continue;
     const double x = pixels[i].x(), y = pixels[i].y();
     if (!(x >= 0) || !(y >= 0)) continue;
@@ -157,6 +160,8 @@ CameraFailure calibrateCamera(std::size_t c, const ConfigParameters& config, Poi
     estimator.estimate(-1);
     estimator.refine();
   } catch (const std::exception& e) {
+    // A pose solver that throws on a degenerate sample must not abort the whole incremental
+    // calibration: the camera is rejected like one without enough inliers and retried later.
     logger.log(10, text("Failed to calibrate camera ", c, " [", image.fileName(), "]: ", e.what()));
     return CameraFailure::TooFewInlierMatches;
   }
