@@ -407,9 +407,9 @@ void processCluster(int threads, const std::filesystem::path& workspace, const P
     const model::TaskReporter reporter(children[2], log, cancel, progress);
     try {
       ExpansionResult result =
-          expandScene(threads, parameters.exp, parameters.init, parameters.opt, parameters.score, cameras, luts,
-                      scene.cameraGraph, *backend.images, backend.buffers, buckets, store, memoryPeaks,
-                      reporter.function(), log);
+          runExpansion(threads, parameters.exp, parameters.init, parameters.opt, parameters.score, cameras, luts,
+                       scene.cameraGraph, *backend.images, backend.buffers, buckets, store, memoryPeaks,
+                       reporter.function(), log);
       buckets = SeedBuckets();
       store = std::move(result.store);
       if (!store || store->fail() || store->bad()) throw IOError(path);
