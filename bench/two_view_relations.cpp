@@ -114,9 +114,10 @@ BENCHMARK(BM_OpenGvFivePointNister);
 void BM_EvaluateTwoSidedSampson(benchmark::State& state) {
   const testing::TwoViewScene& s = scene(10000);
   TwoSidedSampsonErrorEstimator estimator(1e-3);
-  const Eigen::Matrix3d E = Eigen::Matrix3d::Random();
+  EssentialHypothesis hypothesis;
+  hypothesis.solutions = {Eigen::Matrix3d::Random()};
   for (auto _ : state) {
-    estimator.evaluateMatrix(E, s.pairs);
+    estimator.evaluate(hypothesis, s.pairs);
     benchmark::DoNotOptimize(estimator.inliers.data());
   }
   state.counters["ns_per_pair"] =
@@ -128,7 +129,7 @@ void BM_HomographyRelation(benchmark::State& state) {
   const testing::TwoViewScene& s = scene(1000, 0.0);
   PointPairSet pairs;
   for (std::size_t i = 0; i < s.first.size(); ++i) pairs.add({s.first[i].homogeneous(), s.second[i].homogeneous(), 1.0});
-  const CameraSet ranges(s.camera);
+  const CameraRanges ranges(s.camera);
   for (auto _ : state) {
     TwoImageRelationHomography relation;
     benchmark::DoNotOptimize(relation.estimate(pairs, {0, 1}, ranges, ranges, 2.0, true));

@@ -14,6 +14,8 @@ namespace kwarel::densify {
 bool CameraLut::lookup(float x, float y, float* ray) const {
   const float gx = scaleX * x;
   const float gy = scaleY * y;
+  // A grid of a single column or row (an image one pixel wide or tall) has no second cell to
+  // interpolate with: the bounds stay inside the grid, so the lookup never reads past its end.
   const int c0 = std::clamp(static_cast<int>(gx), 0, std::max(cols - 2, 0));
   const int r0 = std::clamp(static_cast<int>(gy), 0, std::max(rows - 2, 0));
   const int c1 = std::min(c0 + 1, cols - 1);
@@ -64,6 +66,7 @@ CameraLut buildCameraLut(int threads, const CalibCamera& camera, int maxWidth) {
   const int H = internals.height();
   CameraLut lut;
   lut.cols = std::min(W, maxWidth);
+  // Internals without a width give an empty table instead of a division by zero.
   lut.rows = W > 0 ? lut.cols * H / W : 0;
   lut.scaleY = static_cast<float>(lut.rows) / static_cast<float>(H);
   lut.scaleX = static_cast<float>(lut.cols) / static_cast<float>(W);

@@ -156,7 +156,7 @@ MemoryFootprint checkMemoryForecast(const std::vector<camera::CameraParameter>& 
 
 float estimateDepthLimit(const std::vector<camera::CameraParameter>& cameras,
                          const std::vector<Eigen::Vector3f>& positions,
-                         const std::vector<std::vector<uint64_t>>& visibleCamerasIds, float percentile,
+                         const std::vector<std::vector<uint64_t>>& visibleCamerasIds, float depthLimitPercentile,
                          int32_t minNoMatch, const RegionOfInterest& regionOfInterest) {
   if (positions.empty()) throw std::invalid_argument("depth limit estimation: No input tracks");
   const auto minCameras = static_cast<uint64_t>(static_cast<int64_t>(minNoMatch));
@@ -177,7 +177,7 @@ float estimateDepthLimit(const std::vector<camera::CameraParameter>& cameras,
   }
   if (depths.empty()) throw std::invalid_argument("depth limit estimation: No tracks visible by enough cameras");
   // A percentile outside [0, 1) is clamped: 1 or more gives the largest depth, below 0 or NaN the smallest.
-  const float product = std::floor(static_cast<float>(depths.size()) * percentile);
+  const float product = std::floor(static_cast<float>(depths.size()) * depthLimitPercentile);
   std::size_t k = 0;
   if (product >= static_cast<float>(depths.size())) k = depths.size() - 1;
   else if (product > 0.0f) k = static_cast<std::size_t>(product);

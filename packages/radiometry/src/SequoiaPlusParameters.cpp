@@ -59,6 +59,8 @@ SequoiaPlusParameterTable readSequoiaPlusParameterFile(const std::string& path)
     for (size_t k = 0; k < kBandNames.size(); ++k) {
         const auto& a = bands[2 * k];
         const auto& b = bands[2 * k + 1];
+        // The header needs its five values and the format mark: a narrower band would be read past
+        // its end.
         if (b.rows() < 1 || b.cols() < 5) throw badFormat;
         const auto h = [&](Eigen::Index column) { return b(0, column); };
         if (!(std::abs(kFormatMark - h(b.cols() - 1)) < 1.1920929e-7f)) throw badFormat;
@@ -68,7 +70,8 @@ SequoiaPlusParameterTable readSequoiaPlusParameterFile(const std::string& path)
         p.darkTemperatureCoefficient = h(1);
         const auto height = static_cast<Eigen::Index>(h(4) * 100.0f);
         const auto width = static_cast<Eigen::Index>(h(3) * 100.0f);
-        // The header's block size must fit in the band that holds the blocks.
+        // The header's block size must fit in the band that holds the blocks (the blocks would be
+        // read past its end): such a file is rejected like any other malformed one.
         if (height < 0 || width < 0 || height + 1 > b.rows() || 2 * width > b.cols()) throw badFormat;
         if (height > 0 && width > 0) {
             p.deltaExposurePattern = b.block(1, 0, height, width) * 1e-4f;

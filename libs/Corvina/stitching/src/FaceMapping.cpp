@@ -4,12 +4,6 @@
 
 namespace corv::stitching {
 
-FacePlane FacePlane::throughPoints(const Eigen::Vector3d& p0, const Eigen::Vector3d& p1, const Eigen::Vector3d& p2)
-{
-    const Eigen::Vector3d n = (p1 - p0).cross(p2 - p0).normalized();
-    return {n, n.dot(p0)};
-}
-
 Eigen::Matrix3d inverseRotationMatrix(const Eigen::Vector4d& q)
 {
     // conjugate / |q|² (zero stays zero); the unit-quaternion matrix formula then gives the
@@ -21,7 +15,7 @@ Eigen::Matrix3d inverseRotationMatrix(const Eigen::Vector4d& q)
 }
 
 Eigen::Matrix3d computeFaceMapping(const Eigen::Vector2f& imageCentre, double focal, const Eigen::Vector3d& centre,
-                                   const Eigen::Vector4d& rotation, const FacePlane& plane,
+                                   const Eigen::Vector4d& orientation, const surface::Plane& plane,
                                    const Eigen::Matrix3d& planeTransform)
 {
     Eigen::Matrix3d k;
@@ -29,17 +23,17 @@ Eigen::Matrix3d computeFaceMapping(const Eigen::Vector2f& imageCentre, double fo
     const Eigen::Vector3d& n = plane.normal;
     Eigen::Matrix3d lift;
     lift << 1.0, 0.0, -centre.x(), 0.0, 1.0, -centre.y(), -n.x() / n.z(), -n.y() / n.z(),
-        plane.offset / n.z() - centre.z();
-    Eigen::Matrix3d h = k * inverseRotationMatrix(rotation) * lift * planeTransform;
+        plane.distance / n.z() - centre.z();
+    Eigen::Matrix3d h = k * inverseRotationMatrix(orientation) * lift * planeTransform;
     return h / h(2, 2);
 }
 
 Eigen::Matrix3d computeBandMapping(const Eigen::Vector3d& referencePoint, const Eigen::Vector3d& bandPoint,
                                    const Eigen::Matrix3d& bandTransform, const Eigen::Vector3d& centre,
-                                   const Eigen::Vector4d& rotation, const FacePlane& plane)
+                                   const Eigen::Vector4d& orientation, const surface::Plane& plane)
 {
-    const Eigen::Vector3d normal = inverseRotationMatrix(rotation) * plane.normal;
-    const double offset = plane.offset - plane.normal.dot(centre);
+    const Eigen::Vector3d normal = inverseRotationMatrix(orientation) * plane.normal;
+    const double offset = plane.distance - plane.normal.dot(centre);
     return bandTransform + (bandPoint - referencePoint) * normal.transpose() / offset;
 }
 

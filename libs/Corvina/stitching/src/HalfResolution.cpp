@@ -8,9 +8,6 @@
 #include <type_traits>
 
 namespace corv::stitching {
-namespace {
-
-} // namespace
 
 template <class T>
 void halfResolutionMean(const image::Matrix<T>& source, image::Matrix<T>& destination, const image::MaskMatrix& mask,
@@ -74,6 +71,8 @@ bool writeHalfResolutionTile(imageio::TiffWriter& writer, const image::Image<T>&
                              std::int64_t colOffset)
 {
     const auto half = halfResolutionImage(tile);
+    // A tile of a single row or column has no half pixel: there is nothing to write, and such a
+    // tile is no failure of the overview (the writer's own bounds check is for real blocks).
     if (half.rows() == 0 || half.cols() == 0)
         return true;
     return writer.write(half, rowOffset / 2, colOffset / 2);

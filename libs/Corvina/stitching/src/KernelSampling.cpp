@@ -13,6 +13,7 @@ template <class T, class Store>
 void sampleBands(const std::vector<const image::Image<T>*>& bandImages, const std::vector<BandImageSample>& samples,
                  const KernelScratch& scratch, Store store)
 {
+    // One position per band image: a shorter list would read past its end.
     if (samples.size() < bandImages.size())
         throw std::invalid_argument("sampleCaptureBands : one position per band image expected");
     std::vector<float>& buffer = scratch.kernel;
@@ -30,7 +31,9 @@ void sampleBands(const std::vector<const image::Image<T>*>& bandImages, const st
         for (const auto& band : image.bands()) {
             float v = 0.0f;
             if constexpr (std::is_same_v<T, float>) {
-                // NaN pixels carry no weight; the others are renormalised
+                // NaN pixels (no data in a float band) carry no weight and the others are
+                // renormalised: a plain sum would turn the whole sample into NaN at an image's
+                // void border or hole.
                 v = image::weightedMeanIgnoringNaN(band.pixels, window, scratch.block, scratch.mask, kernel);
             } else {
                 for (std::int64_t wr = 0; wr < window.rows(); ++wr)

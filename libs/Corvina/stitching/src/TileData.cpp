@@ -55,32 +55,32 @@ void CameraTileFootprints::merge(const FootprintMap& partial)
 {
     std::lock_guard lock(mutex_);
     for (const auto& [id, footprint] : partial)
-        footprints_[id].merge(footprint);
+        footprints[id].merge(footprint);
 }
 
 void CameraTileFootprints::reset()
 {
     std::lock_guard lock(mutex_);
-    for (auto& [id, footprint] : footprints_)
+    for (auto& [id, footprint] : footprints)
         footprint.resetNearest();
 }
 
 void CameraTileFootprints::removeEmpty()
 {
     std::lock_guard lock(mutex_);
-    std::erase_if(footprints_, [](const auto& entry) { return entry.second.empty(); });
+    std::erase_if(footprints, [](const auto& entry) { return entry.second.empty(); });
 }
 
 FootprintMap CameraTileFootprints::take()
 {
     std::lock_guard lock(mutex_);
-    return std::exchange(footprints_, {});
+    return std::exchange(footprints, {});
 }
 
 FootprintMap CameraTileFootprints::snapshot() const
 {
     std::lock_guard lock(mutex_);
-    return footprints_;
+    return footprints;
 }
 
 } // namespace corv::stitching

@@ -163,8 +163,10 @@ void fillHeightsFromMesh(RowQueue& rows, const surface::Mesh& mesh, const OrthoP
 void fillMeshHeights(const surface::Mesh& mesh, const OrthoPlane& plane, const Tiler::TileInfo& tile,
                            ElevationGrid& elevation)
 {
+    // The grid is sized to the tile (a failed DSM load may have left it empty or of another size).
     if (elevation.rows() != tile.rows || elevation.cols() != tile.cols)
         elevation.resize(tile.rows, tile.cols);
+    // The ground model's row queue (its tile index queue) of rows 0 .. rows - 1; it never stops early.
     RowQueue rows(tile.rows);
     std::mutex mutex;
     std::exception_ptr error;
@@ -175,6 +177,8 @@ void fillMeshHeights(const surface::Mesh& mesh, const OrthoPlane& plane, const T
         try {
             fillHeightsFromMesh(rows, mesh, plane, tile, elevation);
         } catch (...) {
+            // An exception leaving a worker thread would terminate the program: the first one is
+            // kept and rethrown on the calling thread once every worker has ended.
             std::lock_guard lock(mutex);
             if (!error)
                 error = std::current_exception();
@@ -297,9 +301,9 @@ const Eigen::Matrix3d& MeshGroundModel::faceMapping(std::uint64_t cameraId,
     // the plane of the face's shared vertices, where its heights come from
     const auto& vertices = mesh_->vertices();
     const auto& f = found->second;
-    const FacePlane plane = FacePlane::throughPoints(vertices.at(f.vertices[0]).position,
-                                                     vertices.at(f.vertices[1]).position,
-                                                     vertices.at(f.vertices[2]).position);
+    const surface::Plane plane = surface::Plane::throughPoints(vertices.at(f.vertices[0]).position,
+                                                               vertices.at(f.vertices[1]).position,
+                                                               vertices.at(f.vertices[2]).position);
     const auto [cx, cy] = camera.imageCenter();
     const Eigen::Vector4d rotation = rotationOf(camera);
     const Eigen::Matrix3d mapping = computeFaceMapping(Eigen::Vector2f(cx, cy), camera.focalLength(),

@@ -14,13 +14,13 @@ TEST(FaceMapping, AgreesWithThePinholeProjection)
                                  Eigen::Quaterniond(Eigen::AngleAxisd(0.1, Eigen::Vector3d(1, 2, 0).normalized()));
     const Eigen::Vector4d rotation(q.x(), q.y(), q.z(), q.w());
     const Eigen::Vector3d centre(10, 20, 120);
-    const auto plane = FacePlane::throughPoints({0, 0, 5}, {50, 0, 10}, {0, 50, 2});
+    const auto plane = corv::surface::Plane::throughPoints({0, 0, 5}, {50, 0, 10}, {0, 50, 2});
     const Eigen::Vector2f imageCentre(640.0f, 480.0f);
     const Eigen::Matrix3d h =
         computeFaceMapping(imageCentre, 1000.0, centre, rotation, plane, Eigen::Matrix3d::Identity());
     EXPECT_DOUBLE_EQ(h(2, 2), 1.0);
     for (const Eigen::Vector2d& xy : {Eigen::Vector2d(12, 25), Eigen::Vector2d(30, 5), Eigen::Vector2d(-4, 40)}) {
-        const double z = (plane.offset - plane.normal.x() * xy.x() - plane.normal.y() * xy.y()) / plane.normal.z();
+        const double z = (plane.distance - plane.normal.x() * xy.x() - plane.normal.y() * xy.y()) / plane.normal.z();
         const Eigen::Vector3d c = corv::geocamera::toCameraFrame({xy.x(), xy.y(), z}, centre, rotation);
         const Eigen::Vector2d expected = Eigen::Vector2d(c.x() / c.z(), c.y() / c.z()) * 1000.0 +
                                          imageCentre.cast<double>();
@@ -32,7 +32,7 @@ TEST(FaceMapping, AgreesWithThePinholeProjection)
 
 TEST(FaceMapping, BandMappingCases)
 {
-    const auto plane = FacePlane::throughPoints({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+    const auto plane = corv::surface::Plane::throughPoints({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
     const Eigen::Matrix3d m = Eigen::Matrix3d::Random();
     const Eigen::Vector4d identity(0, 0, 0, 1);
     EXPECT_TRUE(computeBandMapping({1, 2, 3}, {1, 2, 3}, m, {0, 0, 10}, identity, plane).isApprox(m));

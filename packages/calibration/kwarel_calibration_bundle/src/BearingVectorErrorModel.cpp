@@ -47,6 +47,8 @@ CostFunctorBearingVector::CostFunctorBearingVector(const CalibCamera& camera, co
 bool BearingVectorCallback::operator()(optimization::ErrorDistribution* distribution) {
   BearingVectorErrorModel& m = *model_;
   const auto n = static_cast<std::int64_t>(m.observations_.size());
+  // An exception must not leave an OpenMP loop (the program would terminate): the first one is
+  // kept and thrown again after the loop.
   std::exception_ptr failure;
 #pragma omp parallel for schedule(static)
   for (std::int64_t i = 0; i < n; ++i) {

@@ -274,6 +274,9 @@ void BundleAdjusterCeresImpl::addScaleGauge(std::uint64_t fixedCameraObservation
     if (rigs_ == nullptr || rigs_->isPoseFree(id)) free.push_back(id);
   if (free.size() < 2) return;
   const std::string pair = std::to_string(free[0]) + " and " + std::to_string(free[1]);
+  // Two cameras at one position would give the gauge residual an infinite weight (it divides by
+  // their distance) and spoil the whole solve: that gauge is not added, and the debug line says
+  // so instead of announcing it.
   if (addScaleFixConstraint(free[0], free[1], externalsType_, static_cast<std::uint32_t>(counts_.total()), entries_,
                             problem(), *ordering_))
     log(10, std::string(kBuild) + "setting scale gauge with cameras " + pair);

@@ -40,6 +40,8 @@ void invertByColumnBlocks(Eigen::Index n, const SparsePattern& pattern, const So
   // A block of columns in which the pattern stores nothing is not solved; its columns of the
   // result stay as they were. Every other block replaces its columns.
   std::vector<char> solved(static_cast<std::size_t>(blocks), 0);
+  // An exception (memory exhausted) must not leave the OpenMP loop, which would end the program:
+  // the first one is kept and thrown again after the loop.
   std::exception_ptr failure;
 #pragma omp parallel for schedule(static)
   for (int b = 0; b < blocks; ++b) {
@@ -78,6 +80,7 @@ void invertByColumnBlocks(Eigen::Index n, const SparsePattern& pattern, const So
 
 }  // namespace
 
+// A matrix without columns would divide by zero; it has no block to size anyway.
 int DenseCODInversion::blockWidth(int columns) { return std::max(4, 30000 / std::max(1, columns)); }
 
 bool DenseCODInversion::invert(const SparseMatrixD& a, std::uint64_t, const SparsePattern& pattern,

@@ -11,6 +11,11 @@
 #include "kwarel_calibration_bundle/BundleAdjuster.h"
 
 namespace kwarel::calibration::bundle {
+
+struct BundleAdjusterProbe {
+  static const SensorGrouping& sensorGrouping(const BundleAdjuster& adjuster) { return adjuster.sensorGrouping_; }
+};
+
 namespace {
 
 using testing::FakeConstraints;
@@ -304,8 +309,8 @@ TEST(BundleAdjuster, NothingToAdjustIsReportedNotSolved) {
 TEST(BundleAdjuster, SensorGroupingFollowsInternals) {
   const Scene scene = testing::makeBrightonScene({.pointsPerSide = 3});
   BundleAdjuster adjuster(scene.cameras, scene.tracks);
-  ASSERT_EQ(adjuster.sensorGrouping().size(), 1u);
-  EXPECT_EQ(adjuster.sensorGrouping().at(7).size(), 18u);
+  ASSERT_EQ(BundleAdjusterProbe::sensorGrouping(adjuster).size(), 1u);
+  EXPECT_EQ(BundleAdjusterProbe::sensorGrouping(adjuster).at(7).size(), 18u);
 }
 
 TEST(BundleAdjuster, BearingVectorsNeedStructure) {

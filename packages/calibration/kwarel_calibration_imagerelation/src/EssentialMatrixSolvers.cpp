@@ -61,6 +61,8 @@ Eigen::MatrixXd essentialConstraintMatrix(const PointPairSubset& subset) {
 
 std::vector<Eigen::Matrix3d> solveEssentialFivePoint(const Eigen::MatrixXd& constraints) {
   std::vector<Eigen::Matrix3d> candidates;
+  // Fewer than five rows leave a null space wider than the four columns read below, whose
+  // candidates would fit no pair: such a matrix gives none.
   if (constraints.rows() < 5 || constraints.cols() != 9) return candidates;
   const Eigen::JacobiSVD<Eigen::MatrixXd> svd(constraints, Eigen::ComputeFullV);
   const Eigen::Matrix<double, 9, 4> basis = svd.matrixV().rightCols<4>();
@@ -103,6 +105,7 @@ std::vector<Eigen::Matrix3d> solveEssentialFromSubset(const PointPairSubset& sub
 
 std::vector<Eigen::Matrix3d> solveEssentialSturmFromSubset(const PointPairSubset& subset) {
   std::vector<Eigen::Matrix3d> candidates;
+  // As above: a subset of fewer than five pairs has no determined candidate.
   if (subset.size() < 5) return candidates;
   computeEssentialMatricesFivePoint(essentialConstraintMatrix(subset), candidates);
   return candidates;
@@ -110,6 +113,7 @@ std::vector<Eigen::Matrix3d> solveEssentialSturmFromSubset(const PointPairSubset
 
 std::vector<Eigen::Matrix3d> solveEssentialHartley(HartleyWorkspace& workspace, const PointPairSubset& subset) {
   std::vector<Eigen::Matrix3d> candidates;
+  // Five pairs are copied: a shorter subset would be read past its end.
   if (subset.size() < 5) return candidates;
   for (std::size_t i = 0; i < 5; ++i)
     for (int k = 0; k < 3; ++k) {
@@ -120,6 +124,7 @@ std::vector<Eigen::Matrix3d> solveEssentialHartley(HartleyWorkspace& workspace, 
     int count = 0;
     if (!hartleyEssentialMatrices(workspace.q.data(), workspace.qp.data(), workspace.results.data(), count, true))
       return candidates;
+    // The workspace holds ten matrices; a larger count would read past it.
     for (int s = 0; s < count && s < 10; ++s) {
       Eigen::Matrix3d E;
       for (int r = 0; r < 3; ++r)

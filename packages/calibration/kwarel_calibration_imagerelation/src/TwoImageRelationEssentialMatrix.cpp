@@ -87,7 +87,8 @@ std::int32_t TwoImageRelationEssentialMatrix::estimate(const PointPairSet& pairs
                                                        const std::shared_ptr<const AbstractCamera>& secondCamera,
                                                        double threshold, bool decompose) {
   if (!supported(*this)) return RelationNotEstimated;
-  // The estimators read both camera models; without them nothing can be estimated.
+  // The estimators read both camera models: a missing one would be dereferenced, so the estimate
+  // stops here with the setting error's result instead.
   if (!firstCamera || !secondCamera) {
     logError().setLocation(KWAREL_CALIBRATION_LOCATION) << "Missing camera model for image pair " << first << ", "
                                                         << second;

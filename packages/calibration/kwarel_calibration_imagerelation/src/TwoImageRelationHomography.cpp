@@ -34,7 +34,7 @@ void filterDecompositionSolutions(std::vector<HomographySolution>& decomposition
 
 std::int32_t TwoImageRelationHomography::estimate(const PointPairSet& pairs,
                                                   std::pair<std::uint32_t, std::uint32_t> images,
-                                                  const CameraSet& firstRanges, const CameraSet& secondRanges,
+                                                  const CameraRanges& firstRanges, const CameraRanges& secondRanges,
                                                   double threshold, bool decompose) {
   SupersetScaledSymmetricErrorEstimator estimator(firstRanges, secondRanges, threshold);
   firstImage = images.first;

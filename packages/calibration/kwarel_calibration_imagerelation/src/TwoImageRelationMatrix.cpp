@@ -139,6 +139,7 @@ void TwoImageRelationMatrix::restrictToPairs(const std::vector<ImagePair>& pairs
   };
   for (std::size_t i = 0; i < pairs.size(); ++i) {
     const auto [a, b] = pairs[i];
+    // A requested pair outside the new name list would read past it: its slot stays empty.
     if (a >= names.size() || b >= names.size()) continue;
     const std::uint64_t p = indexIn(imageNames, names[a]);
     const std::uint64_t q = indexIn(imageNames, names[b]);
@@ -170,6 +171,8 @@ void TwoImageRelationMatrix::restrictToPairs(const std::vector<ImagePair>& pairs
     if (std::find(slots.begin(), slots.begin() + static_cast<std::ptrdiff_t>(requested), relation) !=
         slots.begin() + static_cast<std::ptrdiff_t>(requested))
       continue;
+    // A relation whose images have no name cannot be renumbered (the names would be read past
+    // their end): it is dropped like one between images that left the list.
     if (relation->firstImage >= imageNames.size() || relation->secondImage >= imageNames.size()) continue;
     const std::uint64_t a = indexIn(names, imageNames[relation->firstImage]);
     const std::uint64_t b = indexIn(names, imageNames[relation->secondImage]);

@@ -185,7 +185,7 @@ void ScaledSymmetricErrorEstimator::evaluateMatrix(const Eigen::Matrix3d& H, con
   const auto borrow = [](const AbstractCamera* camera) {
     return std::shared_ptr<const AbstractCamera>(std::shared_ptr<const AbstractCamera>(), camera);
   };
-  SupersetScaledSymmetricErrorEstimator superset(CameraSet(borrow(cameraA)), CameraSet(borrow(cameraB)),
+  SupersetScaledSymmetricErrorEstimator superset(CameraRanges(borrow(cameraA)), CameraRanges(borrow(cameraB)),
                                                  threshold);
   superset.inliers.swap(inliers);
   superset.evaluateMatrix(H, pairs);

@@ -137,6 +137,13 @@ TEST(EssentialSolvers, CalibrationRunOfCleanMatchesKeepsEveryMatchAndThePose) {
   EXPECT_LT(closest(estimateEssentialMatrices(firstOf(matches, 5)), scene.essential), 1e-6);
 }
 
+// A hypothesis holding one candidate, selected: what an estimator kind scores.
+EssentialHypothesis single(const Eigen::Matrix3d& E) {
+  EssentialHypothesis hypothesis;
+  hypothesis.solutions = {E};
+  return hypothesis;
+}
+
 TEST(EssentialEstimators, SampsonKinds) {
   // E = [e_x]× for a pure x translation: pair (s, t) with t = s + (δ along y) has error δ²/… .
   Eigen::Matrix3d E;
@@ -150,13 +157,13 @@ TEST(EssentialEstimators, SampsonKinds) {
   const double threshold = std::sqrt(e);
 
   TwoSidedSampsonErrorEstimator plain(threshold);
-  plain.evaluateMatrix(E, set);
+  plain.evaluate(single(E), set);
   EXPECT_EQ(plain.inliers, (std::vector<std::uint64_t>{0, 1}));  // an error equal to threshold² is an inlier
   EXPECT_DOUBLE_EQ(plain.cost, e);
   EXPECT_EQ(plain.evaluatedCount, 3u);
 
   TwoSidedSampsonMSACErrorEstimator msac(threshold);
-  msac.evaluateMatrix(E, set);
+  msac.evaluate(single(E), set);
   EXPECT_EQ(msac.inliers.size(), 2u);
   EXPECT_DOUBLE_EQ(msac.truncatedCost, 2 * e);
   EXPECT_EQ(msac.cost, -1.0);  // the plain cost is not accumulated
@@ -165,12 +172,12 @@ TEST(EssentialEstimators, SampsonKinds) {
                                                *testing::makeTwoViewScene(1, 0).camera, 1.0);
   const auto camera = testing::makeTwoViewScene(1, 0).camera;
   ScalingTwoSidedSampsonErrorEstimator scaled(*camera, *camera, threshold * testing::kSceneFocal / std::sqrt(2.0));
-  scaled.evaluateMatrix(E, set);
+  scaled.evaluate(single(E), set);
   EXPECT_EQ(scaled.inliers.size(), 2u);
   EXPECT_GT(scaled.cost, e);  // outliers add their error too
 
   PointPairSet empty;
-  plain.evaluateMatrix(E, empty);
+  plain.evaluate(single(E), empty);
   EXPECT_EQ(plain.evaluatedCount, 0u);
   EXPECT_TRUE(plain.inliers.empty());
   EXPECT_EQ(plain.cost, 0.0);
@@ -184,7 +191,7 @@ TEST(EssentialEstimators, EpipolarLineDistance) {
       -scene.translation.y(), scene.translation.x(), 0;
   const Eigen::Matrix3d E = skew * scene.rotation;
   EpipolarLineDistanceErrorEstimator estimator(*scene.camera, *scene.camera, 1e-3);
-  estimator.evaluateMatrix(E, scene.pairs);
+  estimator.evaluate(single(E), scene.pairs);
   EXPECT_EQ(estimator.inliers.size(), 50u);  // exact pairs lie on both lines: d ≈ 0
   EXPECT_LT(estimator.cost, 1e-12);
 
@@ -203,7 +210,7 @@ TEST(EssentialEstimators, EpipolarLineDistance) {
   one.add({p1.homogeneous(), p2.homogeneous(), 1.0});
   one.add({Eigen::Vector3d(0.1, 0.1, 1e-11), p2.homogeneous(), 1.0});  // behind the image plane: skipped
   EpipolarLineDistanceErrorEstimator exact(*scene.camera, *scene.camera, std::sqrt((firstTerm + secondTerm) / 2.0));
-  exact.evaluateMatrix(E, one);
+  exact.evaluate(single(E), one);
   EXPECT_EQ(exact.inliers, (std::vector<std::uint64_t>{0}));
   EXPECT_EQ(exact.evaluatedCount, 2u);
 
@@ -214,7 +221,7 @@ TEST(EssentialEstimators, EpipolarLineDistance) {
   const Spherical spherical;
   EpipolarLineDistanceErrorEstimator failing(spherical, *scene.camera, 1.0);
   try {
-    failing.evaluateMatrix(E, scene.pairs);
+    failing.evaluate(single(E), scene.pairs);
     ADD_FAILURE() << "no error";
   } catch (const std::runtime_error& error) {
     EXPECT_STREQ(error.what(),

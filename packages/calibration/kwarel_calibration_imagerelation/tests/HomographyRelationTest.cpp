@@ -31,7 +31,7 @@ PointPairSet planarPairs(const TwoViewScene& scene) {
 TEST(TwoImageRelationHomography, PlanarSceneGivesTheHomographyAndAPlausibleMotion) {
   const TwoViewScene scene = makeTwoViewScene(400, 0.3, 17, 0.0);
   const PointPairSet pairs = planarPairs(scene);
-  const CameraSet ranges(scene.camera);
+  const CameraRanges ranges(scene.camera);
   TwoImageRelationHomography relation;
   ASSERT_EQ(relation.estimate(pairs, {2, 5}, ranges, ranges, 2.0, false), RelationValid);
   EXPECT_EQ(relation.solutionCount(), 0u);
@@ -87,7 +87,7 @@ TEST(TwoImageRelationHomography, TooFewPairsFail) {
   for (std::size_t i = 3; i < pairs.pairs.size(); ++i) pairs.pairs[i].weight = 0.0;
   pairs.weightedCount = 3;
   TwoImageRelationHomography relation;
-  EXPECT_EQ(relation.estimate(pairs, {1, 2}, CameraSet(scene.camera), CameraSet(scene.camera), 2.0, true),
+  EXPECT_EQ(relation.estimate(pairs, {1, 2}, CameraRanges(scene.camera), CameraRanges(scene.camera), 2.0, true),
             RelationEstimationFailed);
   EXPECT_EQ(relation.matchCount, 40u);
   EXPECT_TRUE(relation.homography.isIdentity());
@@ -102,7 +102,7 @@ TEST(SupersetScaledSymmetricErrorEstimator, ScoringCases) {
   pairs.add({Eigen::Vector3d(0.1, 0.2, 1), Eigen::Vector3d(0.101, 0.2, 1), 1.0});
   pairs.add({Eigen::Vector3d(0.3, 0.2, 1), Eigen::Vector3d(0.301, 0.2, 1), 1.0});
 
-  SupersetScaledSymmetricErrorEstimator identity{CameraSet(wide), CameraSet(wide), 1.0};
+  SupersetScaledSymmetricErrorEstimator identity{CameraRanges(wide), CameraRanges(wide), 1.0};
   identity.evaluateMatrix(Eigen::Matrix3d::Identity(), pairs);
   // 1 px on each side: D = 2 > 1.
   EXPECT_EQ(identity.inliers, (std::vector<std::uint64_t>{0}));
@@ -110,7 +110,7 @@ TEST(SupersetScaledSymmetricErrorEstimator, ScoringCases) {
   EXPECT_NEAR(identity.cost, (0 + 2 + 2) / 3.0, 1e-9);
 
   // Two ranges: pairs from 2 on use the narrow cameras, where the shift is 0.1 px per side.
-  CameraSet first;
+  CameraRanges first;
   first.cameras = {wide, narrow};
   first.rangeStarts = {0, 2};
   SupersetScaledSymmetricErrorEstimator ranged(first, first, 1.0);

@@ -191,8 +191,8 @@ std::vector<DescriptorMatch> matchesAboveHalf(const std::vector<DescriptorMatch>
   return out;
 }
 
-CameraSet cameraRanges(const RigMapperSide& side) {
-  CameraSet ranges;
+CameraRanges cameraRanges(const RigMapperSide& side) {
+  CameraRanges ranges;
   ranges.cameras = side.cameras;
   ranges.rangeStarts = side.blockOffsets;
   if (ranges.rangeStarts.empty()) ranges.rangeStarts.push_back(0);

@@ -39,6 +39,7 @@ CalibrateProcessingSequential::CalibrateProcessingSequential(const SensorModels&
   config_.useGeolocation = settings.useGeolocationInSequence;
   config_.periodicAugmentation = settings.periodicAugmentation;
   config_.postProcessFailedCameras = settings.postProcessFailedCameras;
+  // At least one: the count also goes to omp_set_num_threads, for which 0 is not a valid count.
   config_.threadCount = static_cast<std::size_t>(std::max<uint64_t>(settings.threads, 1));
   config_.settingsValue = settings.useGPU;
   config_.maxInitialPairs = settings.initialPairCandidates;

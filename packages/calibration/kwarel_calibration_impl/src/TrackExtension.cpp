@@ -36,7 +36,7 @@ struct TrackAdditionSettings {
     if (!compute3DPointLinear(track, cameras, logger)) return false;
     computeTrackError(cameras, track);
     if (!acceptableError(track.error, threshold)) return false;
-    compute3DPointLinearWithWeights(track, cameras, 0.5, false, false, logger);
+    refine3DPointWithWeights(track, cameras, 0.5, false, false, logger);
     computeTrackError(cameras, track);
     return acceptableError(track.error, threshold) && projects(cameras, track, track.observations[0].imageIndex) &&
            projects(cameras, track, track.observations[1].imageIndex);
@@ -46,7 +46,7 @@ struct TrackAdditionSettings {
                       const CameraImageVector& cameras, const LoggerCallbacks& logger) const {
     PointTrack copy = track;
     if (!copy.addFullObservation(observation)) return false;
-    compute3DPointLinearWithWeights(copy, cameras, 0.5, false, false, logger);
+    refine3DPointWithWeights(copy, cameras, 0.5, false, false, logger);
     computeTrackError(cameras, copy);
     if (!acceptableError(copy.error, threshold) || !projects(cameras, copy, observation.imageIndex)) return false;
     track = std::move(copy);
@@ -66,7 +66,7 @@ struct TrackAdditionSettings {
     if (!copy.addFullObservation(observation)) return false;
     if (!usable) {
       if (!projects(cameras, track, observation.imageIndex)) return false;
-      compute3DPointLinearWithWeights(copy, cameras, 0.5, false, false, logger);
+      refine3DPointWithWeights(copy, cameras, 0.5, false, false, logger);
       if (!(rigThreshold > computeMeanTrackError(cameras, copy))) return false;
     }
     // Taken as it is: the rig fixes where the secondary looks, so the observation stays out of
@@ -97,6 +97,8 @@ void addMatchesToTracks(const CameraImageVector& cameras, const std::vector<Matc
   logger.log(15, "Add matches.");
   const std::size_t n = cameras.size();
   std::vector<std::map<int32_t, int32_t>> index(n);
+  // An observation naming no image of the block has no entry to index (the per-image maps would
+  // be read past their end).
   for (std::size_t t = 0; t < tracks.size(); ++t)
     for (const Observation& o : tracks[t].observations)
       if (o.imageIndex >= 0 && static_cast<std::size_t>(o.imageIndex) < n)
@@ -116,6 +118,7 @@ void addMatchesToTracks(const CameraImageVector& cameras, const std::vector<Matc
     if (!cameras[image].camera->isObservationInside(o.pixel)) return false;
     o.ray.setZero();
     o.scale = k.scale;
+    // A depth list shorter than the keypoint list gives the keypoints past its end no depth.
     if (hasDepth(image) && feature < depths[image].size() && depths[image][feature]) {
       o.depth = *depths[image][feature];
       o.hasDepth = true;
@@ -138,6 +141,7 @@ void addMatchesToTracks(const CameraImageVector& cameras, const std::vector<Matc
   const std::size_t count = order != nullptr ? order->size() : std::min(pairs.size(), matches.size());
   for (std::size_t k = 0; k < count; ++k) {
     const std::size_t p = order != nullptr ? static_cast<std::size_t>((*order)[k]) : k;
+    // A selected position past the pair or match lists names no pair: it would be read past them.
     if (p >= pairs.size() || p >= matches.size()) continue;
     const auto [i, j] = pairs[p];
     // Only pairs of images in the calibrated block: an observation in an image not placed yet would

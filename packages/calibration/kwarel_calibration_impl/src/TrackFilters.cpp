@@ -50,7 +50,9 @@ double removeErrorEllipse(PointTrackVector& tracks, const CameraImageVector& cam
   const std::size_t before = tracks.size();
   std::vector<double> computed;
   const std::vector<double> size = ellipseSizes(cameras, tracks, computed);
-  // No computable uncertainty at all: nothing to compare with, the tracks stay.
+  // No computable uncertainty at all: there is no median to compare with. The tracks stay and the
+  // filter is passed over, instead of letting the median of nothing throw out of the strategy,
+  // which would fail the whole calibration for tracks merely too weakly observed to judge.
   if (!computed.empty()) {
     const double limit = factor * computeMedian(std::move(computed));
     std::vector<bool> flagged(before);
@@ -114,6 +116,7 @@ double removeTracksVariance(const CameraImageVector& cameras, PointTrackVector& 
     trackUncertainty(cameras, tracks[t], sigma, variance);
     double s = 0.0;
     for (const PointTrackObservation& o : tracks[t].observations)
+      // An observation naming no image of the block adds no spacing (and is not read past the list).
       if (o.imageIndex >= 0 && static_cast<std::size_t>(o.imageIndex) < n) s += spacing[static_cast<std::size_t>(o.imageIndex)];
     flagged[t] = !(sigma.squaredNorm() <= s);
     kept += !flagged[t];

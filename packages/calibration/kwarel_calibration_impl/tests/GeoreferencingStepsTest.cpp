@@ -759,7 +759,6 @@ TEST(TrackFilterFractions, EmptyContainersRemoveNothing) {
       {"size itps", [&] { return removeTracksBySize(noItps, 1, logger); }},
       {"distance", [&] { return removeTracksDist(empty, scene.block.cameras, distances, logger); }},
       {"distance itps", [&] { return removeTracksDist(noItps, scene.block.cameras, distances, logger); }},
-      {"variance baseline", [&] { return removeTracksVarianceBaseline(scene.block.cameras, empty, logger, 1.0, nullptr); }},
       {"cameras", [&] { return filterCameraTracks(cameras, empty, 20, true, logger); }},
       {"cameras and controls",
        [&] { return filterCameraTracks(cameras, empty, 20, true, PointTrackControlVector(), 4, logger); }},
@@ -772,6 +771,7 @@ TEST(TrackFilterFractions, EmptyContainersRemoveNothing) {
   }
   EXPECT_EQ(removeErrorEllipse(empty, scene.block.cameras, 10.0, logger), 0.0);
   EXPECT_EQ(removeTracksVariance(scene.block.cameras, empty, logger), 0.0);
+  EXPECT_EQ(removeTracksVarianceBaseline(scene.block.cameras, empty, logger, 1.0, nullptr), 0.0);
   // Tracks without any computable ellipse (one observation each) stay.
   PointTrackVector single;
   for (std::size_t i = 0; i < 3; ++i) {

@@ -257,9 +257,9 @@ TEST(GenerateIndexSet, PoolLimitAndForcedIndex) {
   std::mt19937 g = makeRansacGenerator();
   std::vector<std::uint64_t> positions;
   for (int k = 0; k < 100; ++k) {
-    ASSERT_TRUE(generateIndexSet(g, positions, ShiftHypothesis{}, set, 5, std::size_t{7}));
+    ASSERT_TRUE(drawWeightedSample(g, positions, ShiftHypothesis{}, set, 5, std::size_t{7}));
     EXPECT_LE(positions.back(), 6u);
-    ASSERT_TRUE(generateIndexSet(g, positions, ShiftHypothesis{}, set, 5, std::size_t{7}, std::size_t{6}));
+    ASSERT_TRUE(drawWeightedSample(g, positions, ShiftHypothesis{}, set, 5, std::size_t{7}, std::size_t{6}));
     ASSERT_EQ(positions.size(), 5u);
     EXPECT_EQ(positions.back(), 6u);  // ascending: the forced index is the largest of the pool
     EXPECT_LE(positions[3], 5u);
@@ -269,9 +269,9 @@ TEST(GenerateIndexSet, PoolLimitAndForcedIndex) {
   PointPairSet thin = makeShiftSet(20, 0);
   for (int i : {0, 2, 4}) thin.pairs[i].weight = 0.0;
   WarningCapture log;
-  EXPECT_FALSE(generateIndexSet(g, positions, ShiftHypothesis{}, thin, 5, std::size_t{7}));
+  EXPECT_FALSE(drawWeightedSample(g, positions, ShiftHypothesis{}, thin, 5, std::size_t{7}));
   EXPECT_TRUE(log.texts.empty());
-  EXPECT_TRUE(generateIndexSet(g, positions, ShiftHypothesis{}, thin, 5, std::size_t{8}));
+  EXPECT_TRUE(drawWeightedSample(g, positions, ShiftHypothesis{}, thin, 5, std::size_t{8}));
 }
 
 TEST(Ransac, ProgressiveSamplingOverPairsSortedBestFirst) {
@@ -281,7 +281,7 @@ TEST(Ransac, ProgressiveSamplingOverPairsSortedBestFirst) {
     std::mt19937 g = makeRansacGenerator();
     ShiftHypothesis h;
     ShiftEstimator e(0.01);
-    const RansacStatus status = ransac(g, h, set, e, RefineNone, sampling, 0.99, 5000, 0);
+    const RansacStatus status = ransac_detail::run(g, h, set, e, RefineNone, sampling, 0.99, 5000, 0);
     return std::make_tuple(status, h.shift, e.inliers);
   };
   const auto [status, shift, inliers] = run(RansacSampling::Progressive);
@@ -295,7 +295,7 @@ TEST(Ransac, ProgressiveSamplingOverPairsSortedBestFirst) {
   ShiftHypothesis h1, h2;
   ShiftEstimator e1(0.01), e2(0.01);
   EXPECT_EQ(ransac(g1, h1, set, e1, RefineNone, 0.99, 5000, 0),
-            ransac(g2, h2, set, e2, RefineNone, RansacSampling::Uniform, 0.99, 5000, 0));
+            ransac_detail::run(g2, h2, set, e2, RefineNone, RansacSampling::Uniform, 0.99, 5000, 0));
   EXPECT_EQ(h1.shift, h2.shift);
   EXPECT_EQ(e1.inliers, e2.inliers);
 }

@@ -67,9 +67,9 @@ RansacStatus runHomographyRansac(std::mt19937& generator, Eigen::Matrix3d& homog
   HomographyHypothesis hypothesis;
   hypothesis.homography = homography;
   const RansacStatus status =
-      ransac(generator, hypothesis, pairs, estimator, refinement,
-             plainSampling ? RansacSampling::Uniform : RansacSampling::Progressive, confidence, maxIterations,
-             minIterations);
+      ransac_detail::run(generator, hypothesis, pairs, estimator, refinement,
+                         plainSampling ? RansacSampling::Uniform : RansacSampling::Progressive, confidence, maxIterations,
+                         minIterations);
   homography = hypothesis.homography;
   return status;
 }

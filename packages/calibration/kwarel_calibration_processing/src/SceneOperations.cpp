@@ -17,6 +17,8 @@ namespace kwarel::calibration {
 
 namespace {
 
+// An observation naming no image of the block has no camera: it is read as not projecting (and
+// gets a zero ray) rather than past the end of the images.
 bool validImage(const CameraImageVector& cameras, int32_t index) {
   return index >= 0 && static_cast<std::size_t>(index) < cameras.size();
 }
@@ -126,6 +128,7 @@ double localReprojectionError(const CameraImageVector& cameras, const PointTrack
     bool seenByCounted = false;
     std::size_t inCalibrated = 0;
     for (const PointTrackObservation& o : track.observations) {
+      // An image without a counter has not reached the minimum.
       if (o.imageIndex >= 0 && static_cast<std::size_t>(o.imageIndex) < counters.size() &&
           counters[static_cast<std::size_t>(o.imageIndex)] >= minCount)
         seenByCounted = true;

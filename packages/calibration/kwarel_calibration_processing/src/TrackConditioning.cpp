@@ -228,6 +228,7 @@ bool deviationAndSpread(const CameraImageVector& cameras, const PointTrack& trac
   // with itself, so each of its observations counts.
   std::vector<std::size_t> taken;
   for (const PointTrackObservation& o : track.observations) {
+    // An observation naming no image of the block has no camera position to spread.
     if (o.imageIndex < 0 || static_cast<std::size_t>(o.imageIndex) >= cameras.size()) continue;
     const auto image = static_cast<std::size_t>(o.imageIndex);
     bool same = false;
@@ -288,7 +289,7 @@ double removeByVarianceBaseline(const CameraImageVector& cameras, Container& ite
       }
     }
   }
-  // An empty container gives 0 / 0, which every threshold test reads as nothing removed.
+  // An empty tie-point container gives 0 / 0, which every threshold test reads as nothing removed.
   return static_cast<double>(before - items.size()) / static_cast<double>(before);
 }
 
@@ -296,6 +297,7 @@ double removeByVarianceBaseline(const CameraImageVector& cameras, Container& ite
 
 double removeTracksVarianceBaseline(const CameraImageVector& cameras, PointTrackVector& tracks,
                                     const LoggerCallbacks& logger, double ratio, double* medianBaseline) {
+  if (tracks.empty()) return 0.0;  // nothing to judge: no line, the median output untouched
   return removeByVarianceBaseline(
       cameras, tracks, logger, ratio, medianBaseline, [](const PointTrack& track) -> const PointTrack& { return track; },
       [](const PointTrack&, double, double) {});

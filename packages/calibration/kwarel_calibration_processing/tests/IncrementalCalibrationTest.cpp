@@ -317,9 +317,14 @@ TEST(IncrementalCalibration, TwoViewTriangulationAndBaselineFilter) {
   const double removed = removeTracksVarianceBaseline(strip.cameras, strip.tracks, LoggerCallbacks{}, 10.0, &median);
   EXPECT_EQ(removed, 0.0);  // exact points: no deviation at all
   PointTrackVector empty;
-  // Nothing to judge: 0 / 0, and the median output 0.
-  EXPECT_TRUE(std::isnan(removeTracksVarianceBaseline(strip.cameras, empty, LoggerCallbacks{}, 10.0, &median)));
-  EXPECT_EQ(median, 0.0);
+  // Nothing to judge: nothing removed, no line, and the median output left as it was.
+  std::vector<std::string> lines;
+  LoggerCallbacks recording;
+  recording.info = [&lines](const std::string& text) { lines.push_back(text); };
+  median = -1;
+  EXPECT_EQ(removeTracksVarianceBaseline(strip.cameras, empty, recording, 10.0, &median), 0.0);
+  EXPECT_EQ(median, -1.0);
+  EXPECT_TRUE(lines.empty());
 }
 
 // The error filter after the scene's augmentation and bundle judges the tracks at the poses the

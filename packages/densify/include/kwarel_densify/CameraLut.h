@@ -31,6 +31,7 @@ struct CameraLut {
                        Vec3f& direction) const;
 };
 
+// The kernels' name for the same per-sensor ray grid.
 using SensorRayGrid = CameraLut;
 // Tables of a cluster by sensor id; cameras sharing internals share one table.
 using CameraLuts = std::map<uint64_t, CameraLut>;

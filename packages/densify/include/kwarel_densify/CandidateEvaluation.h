@@ -468,4 +468,10 @@ inline void prepareFinalCameraSlots(int maxViews, const CameraNeighbours& neighb
                         cameraIndices, cameraLevels, cameraScores);
 }
 
+// The seeding's name for the final evaluation of a batch.
+template <typename... Args>
+int finalizePatches(Args&&... args) {
+  return evaluateCandidatePatches(std::forward<Args>(args)...);
+}
+
 }  // namespace kwarel::densify

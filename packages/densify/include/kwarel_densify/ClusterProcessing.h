@@ -338,9 +338,8 @@ void initializeSceneExpansion(int threads, int32_t minSharedPointCount, Expansio
     prepareFinalCameraSlots(2147483647, G0, m, cp.referenceCameras, cp.acceptedIndices, cp.statuses,
                             cp.cameraOffsets, cp.cameraCounts, cp.cameraIndices, cp.cameraLevels, cp.cameraScores);
     const CandidateEvaluationArrays a = evaluationArrays(cp, m);
-    const int k = evaluateCandidatePatches(threads, finalInit, score, cameras, luts, G0, images, a,
-                                           buffers.projectionBuffers, *buffers.referenceData,
-                                           buffers.evaluationWorkspace);
+    const int k = finalizePatches(threads, finalInit, score, cameras, luts, G0, images, a, buffers.projectionBuffers,
+                                  *buffers.referenceData, buffers.evaluationWorkspace);
     AcceptedSeedPatches accepted;
     for (int t = 0; t < k; ++t) {
       const int p = cp.acceptedIndices[t];
@@ -407,9 +406,9 @@ void processCluster(int threads, const std::filesystem::path& workspace, const P
     const model::TaskReporter reporter(children[2], log, cancel, progress);
     try {
       ExpansionResult result =
-          expandScene(threads, parameters.exp, parameters.init, parameters.opt, parameters.score, cameras, luts,
-                      scene.cameraGraph, *backend.images, backend.buffers, buckets, store, memoryPeaks,
-                      reporter.function(), log);
+          runExpansion(threads, parameters.exp, parameters.init, parameters.opt, parameters.score, cameras, luts,
+                       scene.cameraGraph, *backend.images, backend.buffers, buckets, store, memoryPeaks,
+                       reporter.function(), log);
       buckets = SeedBuckets();
       store = std::move(result.store);
       if (!store || store->fail() || store->bad()) throw IOError(path);

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "kwarel_densify/CameraSelection.h"
 #include "kwarel_densify/ExpansionPhases.h"
@@ -143,6 +144,12 @@ ExpansionResult expandScene(int threads, ExpansionSettings settings, const InitS
     statistics[1] = state.memoryUsage().second + patchscores::memoryUsage(images).second;
   }
   return {std::move(store), PointProvider(std::move(readers), totalPoints)};
+}
+
+// The cluster processing's name for the run.
+template <typename... Args>
+ExpansionResult runExpansion(Args&&... args) {
+  return expandScene(std::forward<Args>(args)...);
 }
 
 }  // namespace kwarel::densify

@@ -28,7 +28,7 @@ MemoryFootprint checkMemoryForecast(const std::vector<camera::CameraParameter>& 
 // The depth at the percentile of the seeds' largest camera distances.
 float estimateDepthLimit(const std::vector<camera::CameraParameter>& cameras,
                          const std::vector<Eigen::Vector3f>& positions,
-                         const std::vector<std::vector<uint64_t>>& visibleCamerasIds, float percentile,
+                         const std::vector<std::vector<uint64_t>>& visibleCamerasIds, float depthLimitPercentile,
                          int32_t minNoMatch, const RegionOfInterest& regionOfInterest);
 
 }  // namespace kwarel::densify

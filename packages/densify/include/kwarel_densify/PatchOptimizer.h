@@ -59,6 +59,7 @@ struct PatchOptimizerState {
   Vec3 acceptedParameters = Vec3::Zero();
   VecX acceptedResiduals;
   double rho = 0.0;
+  Eigen::LDLT<Mat3> factorisation;
   double cost = 0.0;
   Vec3 lastStep = Vec3::Zero();
   Vec3 gradient = Vec3::Zero();
@@ -77,6 +78,8 @@ struct PatchOptimizerState {
     functionTolerance = s.functionTolerance;
     costThreshold = s.epsilon;
     initialTrustRegion = s.initialTrustRegion;
+    // The setting is unsigned 64-bit: a value past the 32-bit range would wrap to a negative bound
+    // and end every run before its first step.
     maxIterations = static_cast<int32_t>(std::min<uint64_t>(s.maxIterations, INT32_MAX));
   }
 
@@ -101,7 +104,7 @@ struct PatchOptimizerState {
     if (iteration >= maxIterations) return finish(parameters, residuals, PatchOptimizerStatus::NoConvergence);
     dampedMatrix = normalMatrix;
     for (int i = 0; i < 3; ++i) dampedMatrix(i, i) += mu * std::min(std::max(normalMatrix(i, i), 1e-6), 1e32);
-    const Eigen::LDLT<Mat3> factorisation(dampedMatrix);
+    factorisation.compute(dampedMatrix);
     scaledStep = factorisation.solve(gradient);
     lastStep = scale.cwiseProduct(scaledStep);
     const Vec3& A = parameterTolerances[0];

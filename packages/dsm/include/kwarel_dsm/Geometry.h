@@ -28,6 +28,8 @@ class TriangleRasterizer {
 
   // Calls writer(row, col, u, v, order) for every cell whose centre lies in the triangle; u and v
   // are the barycentric weights of points order[1] and order[2] (the points sorted by height).
+  // The writer also receives that height order: it is the only way it can tell which of the
+  // triangle's mesh vertices u and v weigh, so the heights it reads match the weights.
   // Degenerate triangles and triangles outside the window draw nothing.
   template <class Writer>
   void rasterizeTriangle(const std::array<PixelPoint, 3>& p, Writer&& writer) const;
@@ -146,6 +148,8 @@ void TriangleRasterizer::rasterizeTriangle(const std::array<PixelPoint, 3>& p, W
       if (inside(u, v)) writer(row, a, u, v, o);
       continue;
     }
+    // The clamp keeps a <= b for any window with at least one column; an empty column window
+    // (colEnd <= colBegin) would otherwise walk and write outside the raster.
     if (a > b) continue;
     double ua, va, ub, vb;
     weights(a, row, ua, va);

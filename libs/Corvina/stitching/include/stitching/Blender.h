@@ -28,7 +28,6 @@ using WeightPlane = image::Matrix<std::uint16_t>;
 template <class T>
 class Blender {
 public:
-    virtual ~Blender() = default;
     virtual BlenderType blenderType() const = 0;
     virtual std::size_t layerCount() const = 0;
     virtual void computePixelWeights(std::size_t row, std::size_t col, const std::vector<double>& distances,
@@ -37,6 +36,7 @@ public:
     virtual bool usesNadirRanking() const { return false; }
     // output arrives with its bands set up; the kinds write their pixel arrays.
     virtual void blend(const std::vector<image::Image<T>>& layers, image::Image<T>& output) = 0;
+    virtual ~Blender() = default;
 
     std::vector<WeightPlane>& weightPlanes() { return weightPlanes_; }
     const std::vector<WeightPlane>& weightPlanes() const { return weightPlanes_; }
@@ -82,7 +82,7 @@ public:
                              const std::vector<double>& nadirCosines,
                              const std::vector<double>& borderWeights) override;
     void blend(const std::vector<image::Image<T>>& layers, image::Image<T>& output) override;
-    double windowAmount() const { return windowAmount_; }
+    double windowAmount() const { return windowAmount_; }  // the amount after the Ratio clamp, read by tests
 
 private:
     double gsd_;

@@ -18,7 +18,9 @@ namespace corv::stitching {
 // exception, cancels the queue; the owner rethrows that exception after joining the workers.
 class TileIndexQueue {
 public:
-    // An empty progress callback reports nothing.
+    // An empty progress callback reports nothing: a queue whose caller passed no listener (the
+    // tile mapping's progress is optional) would otherwise cancel itself at its first report with
+    // bad_function_call and drop the rest of its work.
     explicit TileIndexQueue(std::function<bool(float)> progress = {}) : progress_(std::move(progress)) {}
 
     // The items first .. first + count - 1, replacing any left.
@@ -41,7 +43,7 @@ public:
         item = items_.back();
         items_.pop_back();
         const std::size_t remaining = items_.size();
-        if (remaining % reportEvery_ != 0 || !progress_)
+        if (remaining % reportEvery_ != 0 || !progress_) // no listener: see the constructor
             return true;
         try {
             const bool go = progress_(static_cast<float>(total_ - remaining) / static_cast<float>(total_));

@@ -41,7 +41,7 @@ class CostFunctorBearingVector {
     residuals[1] = (atan2(v[1], v[2]) - T(beta_)) / T(sigma_);
     return true;
   }
-  double sigma() const { return sigma_; }
+  double sigma() const { return sigma_; }  // the angular standard deviation, read by tests
 
  private:
   Eigen::Vector3d bearing_;
@@ -72,6 +72,7 @@ class BearingVectorErrorModel : public common::TrackErrorModel {
   void setWeight(double weight) override;
   std::uint64_t numberOfOptimisedPoints() const override { return optimisedPoints_; }
   std::uint64_t numberOfFixedCameraObservations() const override { return fixedCameraObservations_; }
+  // The adjuster overwrites the distribution's minimum determinant from its options.
   BearingDistribution& distribution() { return distribution_; }
 
  private:

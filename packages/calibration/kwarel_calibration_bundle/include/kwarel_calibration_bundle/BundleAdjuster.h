@@ -42,9 +42,9 @@ class BundleAdjuster {
                             const LoggerCallbacks& logger, CovarianceDataContainer& covariances,
                             std::vector<std::uint64_t>& freePoints, std::vector<std::uint64_t>& constrainedPoints);
 
-  const SensorGrouping& sensorGrouping() const { return sensorGrouping_; }
-
  private:
+  friend struct BundleAdjusterProbe;  // tests read the sensor grouping
+
   CameraMap cameras_;
   TrackMap tracks_;
   SensorGrouping sensorGrouping_;

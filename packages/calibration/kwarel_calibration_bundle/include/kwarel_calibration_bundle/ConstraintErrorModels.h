@@ -151,7 +151,8 @@ class PointPairErrorModel : public common::ErrorModel {
 namespace scale {
 
 // (|Q − P| − distance) / σ over the two points; a σ that is not positive is taken as
-// kMinConstraintSigma instead of dividing by it.
+// kMinConstraintSigma instead of dividing by it: an accuracy of 0 would give an infinite (or
+// not-a-number) residual and spoil the whole solve.
 struct CostFunctionScale {
   ScaleConstraintRecord constraint;
   template <class T>

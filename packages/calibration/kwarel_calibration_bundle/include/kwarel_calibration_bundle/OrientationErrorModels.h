@@ -66,6 +66,8 @@ struct CostFunctionIMU {
 
 class ProbabilityCallbackIMU : public optimization::EMProblem::ExpectationCallback {
  public:
+  // The externals type tells the callback how the camera's block is read, as the residuals read
+  // it (a Position block holds no angles: the stored ones serve).
   ProbabilityCallbackIMU(IExternalsPriorProvider* priors, CameraEntryMap* cameras, OptimExtType extType,
                          BiasBlock* bias, BiasBlock* offset)
       : priors_(priors), cameras_(cameras), extType_(extType), bias_(bias), offset_(offset) {}
@@ -88,6 +90,7 @@ class IMUErrorModel : public common::ErrorModel {
   optimization::EMProblem::ExpectationCallback* expectationCallback() override { return &callback_; }
   void setWeight(double weight) override;
   void setAbsoluteResiduals(bool absolute) { absoluteResiduals_ = absolute; }
+  // The measurement screening refits this distribution on the absolute residuals.
   IMUDistribution& distribution() { return distribution_; }
 
  private:

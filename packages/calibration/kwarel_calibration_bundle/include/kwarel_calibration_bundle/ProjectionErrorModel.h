@@ -83,9 +83,10 @@ class TrackErrorModel : public common::TrackErrorModel {
   std::uint64_t numberOfOptimisedPoints() const override { return optimisedPoints_; }
   std::uint64_t numberOfFixedCameraObservations() const override { return fixedCameraObservations_; }
 
+  // The adjuster overwrites the distribution's minimum determinant from its options.
   ProjectionDistribution& distribution() { return distribution_; }
-  const std::vector<ObservationPair>& observations() const { return observations_; }
-  // The blocks added from now on answer from this cache (it must be the problem's callback).
+  // The blocks added from now on answer from this cache (it must be the problem's callback): the
+  // problem's evaluation callback shares one camera projection between the residuals of a point.
   void setEvaluationCache(ProjectionEvaluationCache* cache) { cache_ = cache; }
 
  private:

@@ -54,35 +54,36 @@ double lineDistance(const Eigen::Vector3d& line, const Eigen::Vector2d& point, c
 double fisheyeLineDistance(const Eigen::Vector2d& foot, const Eigen::Vector2d& direction,
                            const Eigen::Vector2d& point, double focal);
 
-// The threshold an estimator's evaluation applies; the wrappers pass it to their working
-// estimator.
-class ThresholdAccess : public ErrorEstimatorThresholdBase {
- public:
-  using ErrorEstimatorThresholdBase::ErrorEstimatorThresholdBase;
-  double evaluationThreshold() const { return threshold; }
-  void setEvaluationThreshold(double value) { threshold = value; }
-};
+template <class E>
+class MultipleSolutionErrorEstimator;
+template <class E>
+class MultipleSolutionErrorEstimatorPosePrior;
 
 // Inliers: Sampson error at most threshold², threshold in normalised image units.
-class TwoSidedSampsonErrorEstimator : public ThresholdAccess {
+class TwoSidedSampsonErrorEstimator : public ErrorEstimatorThresholdBase {
  public:
-  explicit TwoSidedSampsonErrorEstimator(double threshold) : ThresholdAccess(threshold) {}
+  explicit TwoSidedSampsonErrorEstimator(double threshold) : ErrorEstimatorThresholdBase(threshold) {}
   // The cameras are not kept: the threshold is already in normalised units.
   TwoSidedSampsonErrorEstimator(std::shared_ptr<const AbstractCamera>, std::shared_ptr<const AbstractCamera>,
                                 double threshold)
-      : ThresholdAccess(threshold) {}
-  void evaluateMatrix(const Eigen::Matrix3d& E, const PointPairSet& set);
+      : ErrorEstimatorThresholdBase(threshold) {}
   template <class Hypothesis>
   void evaluate(const Hypothesis& hypothesis, const PointPairSet& set) {
     evaluateMatrix(hypothesis.selectedSolution(), set);
   }
+ private:
+  // Scores one matrix; the wrappers reach it to score a candidate without copying the hypothesis.
+  template <class>
+  friend class MultipleSolutionErrorEstimator;
+  template <class>
+  friend class MultipleSolutionErrorEstimatorPosePrior;
+  void evaluateMatrix(const Eigen::Matrix3d& E, const PointPairSet& set);
 };
 
 // As the two-sided Sampson kind, ranked by the truncated cost Σ min(e, threshold²) alone.
-class TwoSidedSampsonMSACErrorEstimator : public ThresholdAccess {
+class TwoSidedSampsonMSACErrorEstimator : public ErrorEstimatorThresholdBase {
  public:
-  explicit TwoSidedSampsonMSACErrorEstimator(double threshold) : ThresholdAccess(threshold) {}
-  void evaluateMatrix(const Eigen::Matrix3d& E, const PointPairSet& set);
+  explicit TwoSidedSampsonMSACErrorEstimator(double threshold) : ErrorEstimatorThresholdBase(threshold) {}
   template <class Hypothesis>
   void evaluate(const Hypothesis& hypothesis, const PointPairSet& set) {
     evaluateMatrix(hypothesis.selectedSolution(), set);
@@ -93,41 +94,61 @@ class TwoSidedSampsonMSACErrorEstimator : public ThresholdAccess {
     ErrorEstimatorThresholdBase::reset();
   }
   double truncatedCost = std::numeric_limits<double>::max();
+ private:
+  // Scores one matrix; the wrappers reach it to score a candidate without copying the hypothesis.
+  template <class>
+  friend class MultipleSolutionErrorEstimator;
+  template <class>
+  friend class MultipleSolutionErrorEstimatorPosePrior;
+  void evaluateMatrix(const Eigen::Matrix3d& E, const PointPairSet& set);
 };
 
 // Threshold in pixels: the Sampson error of every pair adds to the cost; inliers within
 // threshold² scaled by the local focal lengths of both cameras.
-class ScalingTwoSidedSampsonErrorEstimator : public ThresholdAccess {
+class ScalingTwoSidedSampsonErrorEstimator : public ErrorEstimatorThresholdBase {
  public:
   ScalingTwoSidedSampsonErrorEstimator(const AbstractCamera& first, const AbstractCamera& second, double threshold)
-      : ThresholdAccess(threshold), first(&first), second(&second) {}
-  void evaluateMatrix(const Eigen::Matrix3d& E, const PointPairSet& set);
+      : ErrorEstimatorThresholdBase(threshold), first(&first), second(&second) {}
   template <class Hypothesis>
   void evaluate(const Hypothesis& hypothesis, const PointPairSet& set) {
     evaluateMatrix(hypothesis.selectedSolution(), set);
   }
   const AbstractCamera* first;  // not owned: the relation keeps the cameras alive
   const AbstractCamera* second;
+ private:
+  // Scores one matrix; the wrappers reach it to score a candidate without copying the hypothesis.
+  template <class>
+  friend class MultipleSolutionErrorEstimator;
+  template <class>
+  friend class MultipleSolutionErrorEstimatorPosePrior;
+  void evaluateMatrix(const Eigen::Matrix3d& E, const PointPairSet& set);
 };
 
 // Threshold in pixels: the summed squared pixel distances of both points to their epipolar
 // lines, inliers within 2·threshold².
-class EpipolarLineDistanceErrorEstimator : public ThresholdAccess {
+class EpipolarLineDistanceErrorEstimator : public ErrorEstimatorThresholdBase {
  public:
   EpipolarLineDistanceErrorEstimator(const AbstractCamera& first, const AbstractCamera& second, double threshold)
-      : ThresholdAccess(threshold), first(&first), second(&second) {}
-  void evaluateMatrix(const Eigen::Matrix3d& E, const PointPairSet& set);
+      : ErrorEstimatorThresholdBase(threshold), first(&first), second(&second) {}
   template <class Hypothesis>
   void evaluate(const Hypothesis& hypothesis, const PointPairSet& set) {
     evaluateMatrix(hypothesis.selectedSolution(), set);
   }
   const AbstractCamera* first;
   const AbstractCamera* second;
+ private:
+  // Scores one matrix; the wrappers reach it to score a candidate without copying the hypothesis.
+  template <class>
+  friend class MultipleSolutionErrorEstimator;
+  template <class>
+  friend class MultipleSolutionErrorEstimatorPosePrior;
+  void evaluateMatrix(const Eigen::Matrix3d& E, const PointPairSet& set);
 };
 
 // Takes the working estimator's whole result (threshold, counts, inliers, costs, cameras) into
 // `result`, trading inlier buffers instead of copying them; the working estimator is
 // re-evaluated before it is read again.
+namespace estimator_detail {
 template <class E>
 void adoptWorkingResult(E& result, E& working) {
   std::vector<std::uint64_t> inliers;
@@ -136,6 +157,7 @@ void adoptWorkingResult(E& result, E& working) {
   result.inliers.swap(inliers);
   working.inliers.swap(inliers);
 }
+}  // namespace estimator_detail
 
 // Scores every candidate of a hypothesis with a working estimator and keeps the result of the
 // best one (the earlier on ties) as its own.
@@ -152,7 +174,7 @@ class MultipleSolutionErrorEstimator : public E {
     for (std::size_t i = 0; i < hypothesis.solutions.size(); ++i) {
       working.evaluateMatrix(hypothesis.solutions[i], set);
       if (i == 0 || working.isBetterThan(static_cast<const E&>(*this))) {
-        adoptWorkingResult(static_cast<E&>(*this), working);
+        estimator_detail::adoptWorkingResult(static_cast<E&>(*this), working);
         best = i;
         bestCost = working.cost;
       }
@@ -184,6 +206,8 @@ class PosePriorCheck {
   Eigen::Vector3d expectedCentreDirection = Eigen::Vector3d::Zero();
   Eigen::Vector3d rotationTolerance = Eigen::Vector3d::Zero();
   Eigen::Vector3d directionTolerance = Eigen::Vector3d::Zero();
+  // False when the prior's rotation has no angle-axis form: such a prior cannot be compared with
+  // and accepts no pose.
   bool usable = false;
 };
 
@@ -208,7 +232,7 @@ class MultipleSolutionErrorEstimatorPosePrior : public E {
     for (const Admitted& candidate : admitted_) {
       working.evaluateMatrix(hypothesis.solutions[candidate.index], set);
       if (candidate.index == 0 || working.isBetterThan(static_cast<const E&>(*this))) {
-        adoptWorkingResult(static_cast<E&>(*this), working);
+        estimator_detail::adoptWorkingResult(static_cast<E&>(*this), working);
         best = candidate.index;
         bestPose = &candidate.pose;
         bestCost = working.cost;

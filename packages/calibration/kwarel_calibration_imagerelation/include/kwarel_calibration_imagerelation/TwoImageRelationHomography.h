@@ -28,7 +28,7 @@ class TwoImageRelationHomography : public TwoImageRelationBase {
   // Returns 4, 3 (decomposition asked and none plausible) or 2 (RANSAC failed; the previous
   // model stays). RANSAC always refines by local optimisation.
   std::int32_t estimate(const PointPairSet& pairs, std::pair<std::uint32_t, std::uint32_t> images,
-                        const CameraSet& firstRanges, const CameraSet& secondRanges, double threshold,
+                        const CameraRanges& firstRanges, const CameraRanges& secondRanges, double threshold,
                         bool decompose);
 
   std::shared_ptr<TwoImageRelationBase> clone() const override;

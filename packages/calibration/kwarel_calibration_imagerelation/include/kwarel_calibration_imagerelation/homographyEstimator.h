@@ -55,9 +55,9 @@ inline bool fitHomography(HomographyHypothesis& hypothesis, const PointPairSubse
 
 // Cameras of consecutive ranges of correspondences: pair i uses the camera of the last range
 // starting at or before i.
-struct CameraSet {
-  CameraSet() = default;
-  explicit CameraSet(std::shared_ptr<const AbstractCamera> camera) : cameras{std::move(camera)}, rangeStarts{0} {}
+struct CameraRanges {
+  CameraRanges() = default;
+  explicit CameraRanges(std::shared_ptr<const AbstractCamera> camera) : cameras{std::move(camera)}, rangeStarts{0} {}
   std::vector<std::shared_ptr<const AbstractCamera>> cameras;
   std::vector<std::uint64_t> rangeStarts;
   std::uint64_t cursor = 0;
@@ -67,6 +67,8 @@ struct CameraSet {
     return *cameras[cursor];
   }
 };
+// The estimator set-up's name for the same record.
+using CameraSet = CameraRanges;
 
 // Symmetric transfer error, each side's points scaled by the side camera's local focal length:
 // inliers below threshold², cost the mean error of the scored pairs.
@@ -78,6 +80,7 @@ class SupersetScaledSymmetricErrorEstimator : public ErrorEstimatorThresholdBase
     evaluateMatrix(hypothesis.homography, pairs);
   }
   void evaluateMatrix(const Eigen::Matrix3d& H, const PointPairSet& pairs);
+  // The local optimisation widens the threshold of its scratch copy through these.
   double evaluationThreshold() const { return threshold; }
   void setEvaluationThreshold(double value) { threshold = value; }
 

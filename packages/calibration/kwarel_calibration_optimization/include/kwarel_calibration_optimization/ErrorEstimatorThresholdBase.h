@@ -28,7 +28,6 @@ class ErrorEstimatorThresholdBase {
   double inlierRatio() const {
     return static_cast<double>(inliers.size()) / static_cast<double>(evaluatedCount);
   }
-  std::size_t inlierCount() const { return inliers.size(); }
 
   double threshold;
   std::uint64_t evaluatedCount = 0;

@@ -107,15 +107,13 @@ class WeightedDraw {
   }
 };
 
-// Draws `size` distinct positions of `data` (a set or a subset), each with probability
-// proportional to its pair's weight among those not drawn or rejected yet, and returns them
-// ascending. False when fewer drawable entries remain than still needed, or after 100 rejected
-// candidates in one call (logged). With a pool limit only the first `poolLimit` entries take
-// part (progressive sampling); a forced position (inside the pool) enters the sample untested.
+namespace ransac_detail {
+
+// The weighted draw of a sample, with the prefix limit and forced position that the progressive
+// sampling of the homography fit and of the strategies' runs adds (see drawWeightedSample).
 template <class Hypothesis, class Data>
-bool generateIndexSet(std::mt19937& generator, std::vector<std::uint64_t>& positions, const Hypothesis&,
-                      const Data& data, std::size_t size, std::optional<std::size_t> poolLimit = std::nullopt,
-                      std::optional<std::size_t> forced = std::nullopt) {
+bool drawSample(std::mt19937& generator, std::vector<std::uint64_t>& positions, const Data& data, std::size_t size,
+                std::optional<std::size_t> poolLimit, std::optional<std::size_t> forced) {
   const std::size_t count = poolLimit ? std::min<std::size_t>(*poolLimit, data.size()) : data.size();
   std::uint64_t usable = data.usableCount();
   if (poolLimit) {
@@ -162,12 +160,26 @@ bool generateIndexSet(std::mt19937& generator, std::vector<std::uint64_t>& posit
   }
 }
 
-// The homography fit's name for the weighted draw.
+}  // namespace ransac_detail
+
+// Draws `size` distinct positions of `data` (a set or a subset), each with probability
+// proportional to its pair's weight among those not drawn or rejected yet, and returns them
+// ascending. False when fewer drawable entries remain than still needed, or after 100 rejected
+// candidates in one call (logged).
 template <class Hypothesis, class Data>
-bool drawWeightedSample(std::mt19937& generator, std::vector<std::uint64_t>& positions, const Hypothesis& hypothesis,
+bool generateIndexSet(std::mt19937& generator, std::vector<std::uint64_t>& positions, const Hypothesis&,
+                      const Data& data, std::size_t size) {
+  return ransac_detail::drawSample<Hypothesis>(generator, positions, data, size, std::nullopt, std::nullopt);
+}
+
+// The homography fit's name for the weighted draw, with its progressive-sampling options: with a
+// prefix limit only the first `poolLimit` entries take part; a forced position (inside the
+// prefix) enters the sample untested.
+template <class Hypothesis, class Data>
+bool drawWeightedSample(std::mt19937& generator, std::vector<std::uint64_t>& positions, const Hypothesis&,
                         const Data& data, std::size_t size, std::optional<std::size_t> poolLimit = std::nullopt,
                         std::optional<std::size_t> forced = std::nullopt) {
-  return generateIndexSet(generator, positions, hypothesis, data, size, poolLimit, forced);
+  return ransac_detail::drawSample<Hypothesis>(generator, positions, data, size, poolLimit, forced);
 }
 
 namespace ransac_detail {
@@ -249,13 +261,14 @@ void localOptimisation(std::mt19937& generator, const PointPairSet& set, Hypothe
 // over a growing prefix of pairs sorted best first.
 enum class RansacSampling : std::int32_t { Progressive = 0, Uniform = 1 };
 
-// On Success and NotEnoughInliers the hypothesis and the estimator hold the best pair found; on
-// NotEnoughSamples they are untouched; on TooManyRejectedIndices they hold the last iteration's
-// fit and evaluation and must not be used.
+namespace ransac_detail {
+
+// The engine with a choice of sampling: the uniform weighted draw of `ransac` or the progressive
+// sampling that the homography fit and the strategies' essential-matrix runs may ask for.
 template <class Hypothesis, class Estimator>
-RansacStatus ransac(std::mt19937& generator, Hypothesis& hypothesis, const PointPairSet& set, Estimator& estimator,
-                    std::int32_t refinement, RansacSampling sampling, double confidence,
-                    std::uint64_t maxIterations, std::uint64_t minIterations) {
+RansacStatus run(std::mt19937& generator, Hypothesis& hypothesis, const PointPairSet& set, Estimator& estimator,
+                 std::int32_t refinement, RansacSampling sampling, double confidence, std::uint64_t maxIterations,
+                 std::uint64_t minIterations) {
   constexpr std::size_t m = Hypothesis::sampleSize;
   if (set.usableCount() < m) return NotEnoughSamples;
   Hypothesis bestHypothesis(hypothesis);
@@ -272,7 +285,9 @@ RansacStatus ransac(std::mt19937& generator, Hypothesis& hypothesis, const Point
       pool = sampler->subsetSize();
       forced = sampler->samplingRange();
     }
-    if (!drawWeightedSample(generator, sample, hypothesis, set, m, pool, forced)) return TooManyRejectedIndices;
+    const bool drawn = progressive ? drawWeightedSample(generator, sample, hypothesis, set, m, pool, forced)
+                                   : generateIndexSet(generator, sample, hypothesis, set, m);
+    if (!drawn) return TooManyRejectedIndices;
     hypothesis.fit(PointPairSubset(set, sample));
     estimator.evaluate(hypothesis, set);
     if (estimator.inliers.size() >= m && estimator.isBetterThan(bestEstimator)) {
@@ -301,13 +316,17 @@ RansacStatus ransac(std::mt19937& generator, Hypothesis& hypothesis, const Point
   return estimator.inliers.size() < m ? NotEnoughInliers : Success;
 }
 
-// Uniform sampling.
+}  // namespace ransac_detail
+
+// On Success and NotEnoughInliers the hypothesis and the estimator hold the best pair found; on
+// NotEnoughSamples they are untouched; on TooManyRejectedIndices they hold the last iteration's
+// fit and evaluation and must not be used.
 template <class Hypothesis, class Estimator>
 RansacStatus ransac(std::mt19937& generator, Hypothesis& hypothesis, const PointPairSet& set, Estimator& estimator,
                     std::int32_t refinement, double confidence, std::uint64_t maxIterations,
                     std::uint64_t minIterations) {
-  return ransac(generator, hypothesis, set, estimator, refinement, RansacSampling::Uniform, confidence, maxIterations,
-                minIterations);
+  return ransac_detail::run(generator, hypothesis, set, estimator, refinement, RansacSampling::Uniform, confidence,
+                            maxIterations, minIterations);
 }
 
 // The engine as the calibration strategies call it: sampling 0 progressive, any other value
@@ -319,9 +338,9 @@ struct Ransac {
   static RansacStatus run(std::mt19937& generator, Hypothesis& model, const PointPairSet& matches,
                           Estimator& estimator, std::int32_t refinement, std::int32_t sampling, double confidence,
                           std::uint64_t maxIterations, std::uint64_t minIterations) {
-    return ransac(generator, model, matches, estimator, refinement,
-                  sampling == 0 ? RansacSampling::Progressive : RansacSampling::Uniform, confidence, maxIterations,
-                  minIterations);
+    return ransac_detail::run(generator, model, matches, estimator, refinement,
+                              sampling == 0 ? RansacSampling::Progressive : RansacSampling::Uniform, confidence,
+                              maxIterations, minIterations);
   }
 };
 

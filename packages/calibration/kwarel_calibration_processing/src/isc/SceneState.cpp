@@ -70,6 +70,7 @@ bool SceneState::canRetryCamera(std::size_t image, std::size_t limit) const {
 
 bool SceneState::shouldAugmentAfterFailure(std::size_t limit) const {
   if (totalTrials == 0) return false;
+  // A limit of 0 has no multiples (and would divide by zero).
   if (limit != 0 && totalTrials % limit == 0) return true;
   return enabledCount >= limit && processedCount() > enabledCount - limit;
 }

@@ -54,6 +54,7 @@ struct TransRotCostFunction {
   bool operator()(const T* parameters, T* residuals) const {
     using std::cos;
     using std::sin;
+    // theta is the same for every point: its cosine and sine are taken once per evaluation.
     const T c = cos(parameters[2]);
     const T s = sin(parameters[2]);
     const auto move = [&](double x, double y, T& qx, T& qy) {
@@ -79,6 +80,7 @@ struct TransRotScaleCostFunction {
   bool operator()(const T* parameters, T* residuals) const {
     using std::cos;
     using std::sin;
+    // theta is the same for every point: its cosine and sine are taken once per evaluation.
     const T c = cos(parameters[2]);
     const T s = sin(parameters[2]);
     const auto move = [&](double x, double y, T& qx, T& qy) {
