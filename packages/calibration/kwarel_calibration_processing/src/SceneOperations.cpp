@@ -53,7 +53,9 @@ struct PairHash {
 TrackReprojectionSums trackReprojectionSums(const CameraImageVector& cameras, PointTrackVector& tracks,
                                             TrackErrorCount divisor) {
   // Tracks go to the threads in chunks; each chunk sums its tracks in order and the chunk sums are
-  // added in chunk order, so the result does not depend on the number of threads.
+  // added in chunk order, so the result does not depend on the number of threads. This runs on the
+  // workers for speed on large scenes, where the other scene operations stay on the calling thread;
+  // the chunked order can differ from one pass over all tracks in the last bits of the sum.
   constexpr std::size_t kChunk = 512;
   const std::size_t chunks = (tracks.size() + kChunk - 1) / kChunk;
   std::vector<double> chunkSums(chunks, 0.0);

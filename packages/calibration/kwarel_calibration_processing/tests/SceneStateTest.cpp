@@ -55,6 +55,11 @@ TEST(SceneState, CalibratedAtStartCountsDisabledImagesToo) {
   Scene some(3);
   const isc::SceneState zero(&some.internals, &some.records, &some.cameras, &some.pairStatus, 0);
   EXPECT_EQ(zero.enabledCount, 0u);
+  // The largest target is a target like any other, not "count them".
+  const isc::SceneState largest(&some.internals, &some.records, &some.cameras, &some.pairStatus, SIZE_MAX);
+  EXPECT_EQ(largest.enabledCount, SIZE_MAX);
+  EXPECT_EQ(largest.stepCount, 0u);
+  EXPECT_EQ(largest.iteration, 0u);
 }
 
 TEST(SceneState, CountsAndMarks) {

@@ -7,7 +7,7 @@
 namespace kwarel::calibration::isc {
 
 SceneState::SceneState(std::vector<std::shared_ptr<AbstractCamera>>* internals, PointTrackStructVector* initialTracks,
-                       CameraImageVector* cameras, std::vector<int32_t>* pairStatus, std::size_t enabledCountIn)
+                       CameraImageVector* cameras, std::vector<int32_t>* pairStatus, std::optional<std::size_t> enabledCountIn)
     : internals(internals), initialTracks(initialTracks), cameras(cameras), pairStatus(pairStatus) {
   const std::size_t n = cameras ? cameras->size() : 0;
   trackCountPerImage.assign(n, 0);
@@ -23,7 +23,8 @@ SceneState::SceneState(std::vector<std::shared_ptr<AbstractCamera>>* internals, 
     ++progressTotal;
     if (!image.calibrated) ++enabledUncalibrated;
   }
-  enabledCount = enabledCountIn == SIZE_MAX ? enabledUncalibrated : enabledCountIn;
+  // A given target is taken as it stands, SIZE_MAX included; only an absent one is counted.
+  enabledCount = enabledCountIn.value_or(enabledUncalibrated);
 }
 
 void SceneState::markProcessed(std::size_t image) { processed[image] = true; }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,8 @@ class SceneState {
   // Sizes the per-image vectors to the images and counts them; enabledCount, when not given,
   // is the number of images that are enabled and not yet calibrated.
   SceneState(std::vector<std::shared_ptr<AbstractCamera>>* internals, PointTrackStructVector* initialTracks,
-             CameraImageVector* cameras, std::vector<int32_t>* pairStatus, std::size_t enabledCount = SIZE_MAX);
+             CameraImageVector* cameras, std::vector<int32_t>* pairStatus,
+             std::optional<std::size_t> enabledCount = std::nullopt);
 
   void markProcessed(std::size_t image);
   void markCalibrated(std::size_t image);
@@ -87,7 +89,10 @@ class SceneState {
   std::vector<std::size_t> trialCount;
   std::vector<bool> processed;
   std::vector<bool> calibrated;
+  // Counts every addition step and every post-processing pass of the run.
   std::size_t iteration = 0;
+  // Counts the steps of the sequential growth only, one per camera-addition step.
+  std::size_t stepCount = 0;
 };
 
 }  // namespace kwarel::calibration::isc
