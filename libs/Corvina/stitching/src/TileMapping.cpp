@@ -133,14 +133,10 @@ bool GroundQuery<DsmGroundModel>::isObservationOccluded(const Eigen::Vector3d& c
 }
 
 bool GroundQuery<DsmGroundModel>::project(std::int64_t row, std::int64_t col, const Eigen::Vector2d& xy,
-                                         std::uint64_t, const geocamera::GeolocatedCamera& camera,
+                                         std::uint64_t cameraId, const geocamera::GeolocatedCamera&,
                                          Eigen::Vector3d& point, Eigen::Vector2d& pixel)
 {
-    const double z = height(row, col);
-    if (std::isnan(z))
-        return false;
-    point = {xy.x(), xy.y(), z};
-    return projectPinhole(camera, point, pixel);
+    return ground.projectPoint(row, col, xy, point, cameraId, pixel);
 }
 
 bool projectPinhole(const geocamera::GeolocatedCamera& camera, const Eigen::Vector3d& ground, Eigen::Vector2d& pixel)

@@ -145,6 +145,8 @@ struct MapTileTask {
         const auto& context = *runContext;
         out.blender = createBlender<T>(context.blenderParameters, tile.rows, tile.cols, context.threadCount,
                                        context.orthoGsd);
+        // A blender type outside the known ones yields no blender; stop here with the type's value
+        // rather than let the mapping and blending of this tile dereference a null blender.
         if (!out.blender)
             throw std::runtime_error("Unknown BlenderType with value: " +
                                      std::to_string(static_cast<int>(context.blenderParameters.blenderType)) +

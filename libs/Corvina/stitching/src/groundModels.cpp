@@ -5,6 +5,7 @@
 #include "stitching/FaceMapping.h"
 #include "stitching/ParallelWorkers.h"
 #include "stitching/RigSensorProjection.h"
+#include "stitching/TileMapping.h"
 #include "coordinates/GeoImageTransform.h"
 #include "geocamera/GeolocatedCamera.h"
 #include "utils/Log.h"
@@ -233,6 +234,19 @@ std::int32_t MeshGroundModel::faceAt(std::int64_t row, std::int64_t col, std::ui
         cell = mesh_ == nullptr ? 0 : static_cast<std::int32_t>(locate(*mesh_, p, hint));
     }
     return cell;
+}
+
+bool DsmGroundModel::projectPoint(std::int64_t row, std::int64_t col, const Eigen::Vector2d& xy,
+                                  Eigen::Vector3d& groundPoint, std::uint64_t cameraId, Eigen::Vector2d& pixel) const
+{
+    // A tile without ground has no cell to read: answer "no height" instead of reading past it.
+    if (empty())
+        return false;
+    const double z = height(row, col);
+    if (std::isnan(z))
+        return false;
+    groundPoint = {xy.x(), xy.y(), z};
+    return projectPinhole(*cameras_->at(cameraId), groundPoint, pixel);
 }
 
 bool DsmGroundModel::projectToCamera(std::int64_t row, std::int64_t col, std::uint64_t cameraId,

@@ -127,6 +127,39 @@ TEST(GroundModelProjection, BandPixelsOfARigCapture)
     EXPECT_EQ(pixels.size(), 2u);
     EXPECT_FALSE(ground.projectToCamera(0, 0, 1, pixels)); // no height
     EXPECT_THROW(ground.projectToCamera(2, 3, 9, pixels), std::out_of_range);
+
+    Eigen::Vector3d point;
+    Eigen::Vector2d pixel;
+    ASSERT_TRUE(ground.projectPoint(2, 3, {3.5, 17.5}, point, 1, pixel));
+    EXPECT_TRUE(point.isApprox(Eigen::Vector3d(3.5, 17.5, 0)));
+    EXPECT_TRUE(pixel.isApprox(Eigen::Vector2d(93.5, 92.5)));
+    EXPECT_FALSE(ground.projectPoint(0, 0, {0.5, 19.5}, point, 1, pixel)); // no height
+    EXPECT_THROW(ground.projectPoint(2, 3, {3.5, 17.5}, point, 9, pixel), std::out_of_range);
+    DsmTileSource none;
+    none.loadTile = [](const Tiler::TileInfo&, ElevationGrid&) { return false; };
+    const DsmGroundModel bare(none, &cameras, OrthoPlane::fromGeoTransform(m), Tiler::TileInfo{0, 0, 20, 20});
+    ASSERT_TRUE(bare.empty());
+    EXPECT_FALSE(bare.projectPoint(2, 3, {3.5, 17.5}, point, 1, pixel)); // a tile without ground
+}
+
+TEST(GroundModelProjection, GridCellOfAPlanePoint)
+{
+    Eigen::Matrix3d m;
+    m << 0.5, 0, 100, 0, -0.5, 200, 0, 0, 1;
+    const OrthoPlane plane = OrthoPlane::fromGeoTransform(m);
+    struct Case {
+        double u, v;
+        int k;
+        double s;
+        std::int64_t first, second;
+    };
+    // (u, v) = (10, 20) lies at (105, 190, 0); (-450, 500) at (-125, -50, 0): truncated toward zero.
+    for (const Case& c : {Case{10, 20, 0, 10, 10, 19}, Case{10, 20, 1, 10, 19, 0}, Case{-450, 500, 0, 10, -12, -5},
+                          Case{10, 20, 0, 0.5, 210, 380}}) {
+        const auto [a, b] = plane.gridCell(c.u, c.v, c.k, c.s);
+        EXPECT_EQ(a, c.first) << c.u << " " << c.k << " " << c.s;
+        EXPECT_EQ(b, c.second) << c.u << " " << c.k << " " << c.s;
+    }
 }
 
 TEST(GroundModelProjection, NormalizedImagePoints)

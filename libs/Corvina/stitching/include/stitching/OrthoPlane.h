@@ -3,6 +3,7 @@
 #include <Eigen/Core>
 
 #include <cstdint>
+#include <utility>
 
 namespace corv::stitching {
 
@@ -23,6 +24,14 @@ struct OrthoPlane {
 
     // The point of a sample's grid pixel at its sub-pixel offset.
     Eigen::Vector3d pixelToWorld(const GroundSample& sample) const;
+
+    // The cell of size s holding the world point of plane point (u, v), no sub-pixel offset, on the
+    // world axes (x, y) for k = 0 or (y, z) for k = 1; each index truncated toward zero.
+    std::pair<std::int64_t, std::int64_t> gridCell(double u, double v, int k, double s) const
+    {
+        const Eigen::Vector3d x = u * firstAxis + v * secondAxis + origin;
+        return {static_cast<std::int64_t>(x[k] / s), static_cast<std::int64_t>(x[k + 1] / s)};
+    }
 };
 
 // One grid pixel of an ortho plane at a sub-pixel offset (0.5, 0.5: the pixel centre) and the world

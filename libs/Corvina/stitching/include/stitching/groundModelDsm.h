@@ -105,6 +105,11 @@ public:
         Eigen::Vector2d reference;
         return projectToCamera(row, col, cameraId, reference, bandPixels);
     }
+    // Ground (x, y) at the height under tile pixel (row, col) into the pinhole pixel of the camera;
+    // false without a height (a tile without ground included) or behind the camera.
+    // std::out_of_range for an unknown camera.
+    bool projectPoint(std::int64_t row, std::int64_t col, const Eigen::Vector2d& xy, Eigen::Vector3d& groundPoint,
+                      std::uint64_t cameraId, Eigen::Vector2d& pixel) const;
     // The same with the fused-frame pixel; rigs whose band cameras sit apart project the ground
     // point from each band camera's centre.
     bool projectToCamera(std::int64_t row, std::int64_t col, std::uint64_t cameraId, Eigen::Vector2d& reference,
