@@ -120,6 +120,11 @@ void extractFeaturesFromGray(const corv::image::Matrix<std::uint8_t>& gray, cons
         akazeAt(thresholds[k], p)->detect(imageForRun(work, p.normalize, k), detected);
         return responsesOf(detected);
     };
+    // Not the plain loop over the thresholds (a full run at each until one reaches the target): for
+    // speed, one detection at the lowest threshold predicts the counts at the others and only the
+    // predicted index and its neighbour are run. It keeps the loop's index whenever the counts it
+    // measured rise as the threshold falls and runs the thresholds in turn as soon as two of them
+    // disagree; thresholds it never ran are taken to follow the measured ones.
     const ThresholdSearchResult search =
         searchThreshold(thresholds, static_cast<std::size_t>(p.targetCount), probes);
     std::vector<BinaryFeature> found = toFeatures(keypoints, descriptors);

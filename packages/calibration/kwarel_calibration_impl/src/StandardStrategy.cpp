@@ -1003,6 +1003,8 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
   if (!cameras.rigs.empty() && cluster.allRigsStandard && cameras[cluster.first].hasGeolocation() &&
       cameras[cluster.second].hasGeolocation()) {
     // The pair's two centres onto their geotags: scale and shift, and the turn of the baseline.
+    // This takes the place of the scale-only fix from the geolocations (scaleSceneToGeolocations)
+    // after the initial pair; the calibration results of the real flights rest on this fit.
     const CameraImage& a = cameras[cluster.first];
     const CameraImage& b = cameras[cluster.second];
     const Eigen::Vector3d baseline = b.cameraPosition() - a.cameraPosition();

@@ -9,6 +9,8 @@
 
 namespace kwarel::tpautomarking {
 
+// An outsized request (a corrupt setting, or a count meant for another machine) would make OpenMP
+// start that many threads and can exhaust the process; it is capped at four per processor.
 int boundedThreadCount(uint64_t requested) {
   if (requested == 0) return omp_get_max_threads();
   const uint64_t most = 4 * static_cast<uint64_t>(std::max(omp_get_num_procs(), 1));
@@ -19,6 +21,11 @@ std::pair<int32_t, int32_t> halfSize(int32_t rows, int32_t cols) { return {(rows
 
 namespace {
 
+// Both paths run one parallel region over the output rows and compute the horizontal sums each
+// output row needs on the spot (or reuse them), instead of a horizontal pass over every source row
+// into a full-size integer buffer followed by a vertical pass: this is for speed and memory only,
+// the integer sums and the rounding are those of the two passes, so the output is the same.
+//
 // The three-tap centred kernel with small non-negative weights and a power-of-two normaliser
 // (the default {1, 2, 1}): 16-bit lanes, and each thread reuses the horizontal sums of the
 // source row its consecutive output rows share. Same arithmetic and rounding as the general path.

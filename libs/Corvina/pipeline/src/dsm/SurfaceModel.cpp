@@ -88,6 +88,12 @@ DsmTileOffsets generateDsm(const std::vector<Eigen::Vector3f>& points, const Dsm
     {
         std::vector<kwarel::dsm::BBox> boxes;
         boxes.reserve(tiles.size());
+        // Each box takes its own top-left corner as fixed-point origin: its width and height in
+        // fixed point are then rounded from the tile's own size, not as the difference of two
+        // rounded absolute coordinates (about 5e11 units in projected metres), which can come out
+        // one unit over and give the tile an extra row or column of pixels. The tile driver works
+        // from these differences only; every box it grows for pixel positions is rebuilt with
+        // origin (0, 0), so the positions stay absolute.
         for (const TileBox& b : dsmTileBoxes(tiles, box[0], box[3], frame.gsd))
             boxes.emplace_back(b.left, b.right, b.bottom, b.top, std::array<double, 2>{b.left, b.top});
         DsmProgress dsmProgress{&progress, std::vector<double>(tiles.size(), 0.0), 0.0, false};
