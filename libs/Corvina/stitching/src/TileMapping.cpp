@@ -133,10 +133,16 @@ bool GroundQuery<DsmGroundModel>::isObservationOccluded(const Eigen::Vector3d& c
 }
 
 bool GroundQuery<DsmGroundModel>::project(std::int64_t row, std::int64_t col, const Eigen::Vector2d& xy,
-                                         std::uint64_t cameraId, const geocamera::GeolocatedCamera&,
+                                         std::uint64_t, const geocamera::GeolocatedCamera& camera,
                                          Eigen::Vector3d& point, Eigen::Vector2d& pixel)
 {
-    return ground.projectPoint(row, col, xy, point, cameraId, pixel);
+    // DsmGroundModel::projectPoint's arithmetic with the camera the caller already holds: the
+    // candidates come from the mapping's own camera map, which need not be the ground model's.
+    const double z = height(row, col);
+    if (std::isnan(z))
+        return false;
+    point = {xy.x(), xy.y(), z};
+    return projectPinhole(camera, point, pixel);
 }
 
 bool projectPinhole(const geocamera::GeolocatedCamera& camera, const Eigen::Vector3d& ground, Eigen::Vector2d& pixel)
