@@ -151,6 +151,15 @@ TEST_F(ProjectEditingTest, AKeptMeasurementBecomesTheAnnotationBeingAdded)
 
 // The layer list's "annotationsVisible" of the selected layer follows the display state set
 // through the annotation back end: its row is announced changed and reads the new value.
+// Starting to edit an annotation's geometry puts the project into the annotate mode.
+TEST_F(ProjectEditingTest, EditingAnAnnotationsGeometryEntersTheAnnotateMode)
+{
+    project->setProjectState(ProjectState::DEFAULT);
+    ASSERT_EQ(project->projectState(), ProjectState::DEFAULT);
+    project->annotationBackend()->editAnnotationGeometryStart();
+    EXPECT_EQ(project->projectState(), ProjectState::ANNOTATE);
+}
+
 TEST_F(ProjectEditingTest, TheLayerListFollowsTheSelectedLayersAnnotationDisplayState)
 {
     TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");

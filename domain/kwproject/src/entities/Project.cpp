@@ -110,6 +110,8 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
     connect(layers, &LayersListModel::selectedLayerChanged, this, &Project::selectedLayerChanged);
     annotations = new AnnotationBackend(deps.busyStateController, maps, this);
     connect(this, &Project::projectStateChanged, annotations, &AnnotationBackend::onProjectStateChanged);
+    connect(annotations, &AnnotationBackend::editingAboutToStart, this,
+            [this] { setProjectState(application::ProjectState::ANNOTATE); });
     // The cursor the annotation mode gives the map (the cross while an annotation is added) is
     // the one the picker returns to when the pointer leaves an annotation it pointed at.
     connect(annotations, &AnnotationBackend::annotationStateChanged, picker,
