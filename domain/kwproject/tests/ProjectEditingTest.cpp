@@ -149,8 +149,6 @@ TEST_F(ProjectEditingTest, AKeptMeasurementBecomesTheAnnotationBeingAdded)
     EXPECT_EQ(annotations->annotationState(), application::AnnotationState::INVALID);
 }
 
-// The layer list's "annotationsVisible" of the selected layer follows the display state set
-// through the annotation back end: its row is announced changed and reads the new value.
 // Starting to edit an annotation's geometry puts the project into the annotate mode.
 TEST_F(ProjectEditingTest, EditingAnAnnotationsGeometryEntersTheAnnotateMode)
 {
@@ -160,6 +158,8 @@ TEST_F(ProjectEditingTest, EditingAnAnnotationsGeometryEntersTheAnnotateMode)
     EXPECT_EQ(project->projectState(), ProjectState::ANNOTATE);
 }
 
+// The layer list's "annotationsVisible" of the selected layer follows the display state set
+// through the annotation back end: its row is announced changed and reads the new value.
 TEST_F(ProjectEditingTest, TheLayerListFollowsTheSelectedLayersAnnotationDisplayState)
 {
     TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
