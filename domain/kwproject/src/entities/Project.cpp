@@ -162,13 +162,15 @@ Project::~Project()
         removeCustomProperty(key);
     }
     projectAnalytics::finishProjectEvent(*this);
+    CORV_LOG(corv::log::Debug) << "Project: Destroyed.";
     // The current workspace state switches off what it switched on while the project is whole.
     delete states;
     states = nullptr;
-    // The model refers to layers owned by the data: drop the model first.
+    // The layer list model holds pointers to layers the data owns; were the data (an earlier
+    // child) deleted first, the model would answer its views through deleted layers. It goes
+    // before the children.
     delete layers;
     layers = nullptr;
-    CORV_LOG(corv::log::Debug) << "Project: Destroyed.";
 }
 
 std::unique_ptr<Project> Project::createEmptyProject(const QUuid& id, const QString& name,
