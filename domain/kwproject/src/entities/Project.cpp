@@ -236,8 +236,7 @@ QString Project::assignmentName(int kind) const
 
 QSet<QString> Project::layerNames() const
 {
-    const QStringList names = data->imageAndOperationLayerNames() + data->boundaryLayerNames();
-    return QSet<QString>(names.begin(), names.end());
+    return data->imageAndOperationLayerNames() + data->boundaryLayerNames();
 }
 
 void Project::addLayers(const QList<AbstractLayer*>& list)
@@ -799,11 +798,7 @@ void Project::setMapDisplayMode(application::MapDisplayMode mode)
 
 QVariantList Project::imageLayerTypes() const
 {
-    QVariantList result;
-    for (const auto type : data->imageLayerTypes()) {
-        result.append(QVariant::fromValue(type));
-    }
-    return result;
+    return data->imageLayerTypes();
 }
 
 void Project::onLayerAdded(QUuid id, AbstractLayer* item)
