@@ -16,17 +16,6 @@ Item {
     readonly property string pageSource: AppManager.pages.currentPageSource === dashboardPageName
                                          ? dashboardPageSource : AppManager.pages.currentPageSource
 
-    // A page compiling in the background ahead of being shown (the project view while a project
-    // loads); the loader then finds it compiled. Dropped once a page is loaded.
-    property var preparedPage: null
-
-    Connections {
-        target: AppManager.pages
-        function onPagePreparationRequested(source) {
-            root.preparedPage = Qt.createComponent(source, Component.Asynchronous)
-        }
-    }
-
     Loader {
         id: pageLoader
         objectName: "pageLoader"
@@ -35,10 +24,6 @@ Item {
         anchors.right: parent.right
         anchors.bottom: progressStrip.visible ? progressStrip.top : parent.bottom
         source: root.pageSource
-        onLoaded: {
-            if (root.preparedPage && root.preparedPage.url.toString() === root.pageSource)
-                root.preparedPage = null
-        }
     }
 
     MainBusyIndicator {

@@ -16,6 +16,7 @@
 #include "ApplicationFacade.h"
 
 #include "common/Product.h"
+#include "common/enums/ApplicationEnums.h"
 #include "common/storage/Project.h"
 #include "basemap_layer/BasemapLayerModule.h"
 #include "core/ApplicationPaths.h"
@@ -234,6 +235,9 @@ QString ApplicationInitializationService::gdalDataFolder()
 
 void ApplicationInitializationService::start()
 {
+    // The enumerations' meta-types under their qualified names, before anything looks one up by
+    // name (queued signals, stored settings, QML): the window and the headless run alike.
+    common::registerEnumMetaTypes();
     configureGeoLibraries();
     // The items of image layers are annotations (descriptions, attachments, colour index): their
     // lists are annotation models, as every screen and export of annotations expects.

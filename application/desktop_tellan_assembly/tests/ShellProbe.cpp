@@ -38,6 +38,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QMetaType>
 #include <QTimer>
 
 namespace {
@@ -319,6 +320,17 @@ public:
     {
         return {{QCommandLineOption(QStringLiteral("test::outcome"), QStringLiteral("succeed or fail"), QStringLiteral("outcome")),
                  [](QList<QString> values) { g_outcome = values.value(0); }},
+                // Records, as the command line is read, which enumerations are known by their
+                // qualified names ("application::ItemType=1|...") and ends the program.
+                {QCommandLineOption(QStringLiteral("test::recordEnumTypes"), QStringLiteral("record the enumeration types")),
+                 [](QList<QString>) {
+                     QStringList known;
+                     for (const char* name : {"application::ItemType", "application::ProjectVersion", "application::SaveResult",
+                                              "application::ExportType", "application::LayerCreationType"})
+                         known << QStringLiteral("%1=%2").arg(QLatin1String(name)).arg(QMetaType::fromName(name).isValid() ? 1 : 0);
+                     record(known.join(QLatin1Char('|')));
+                     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+                 }},
                 // Ends the program as soon as a window shows the item of that object name (start-up timing).
                 {QCommandLineOption(QStringLiteral("test::quitOnItem"), QStringLiteral("object name"), QStringLiteral("name")),
                  [](QList<QString> values) {

@@ -1505,6 +1505,23 @@ TEST(Window, MaximisedUnderAWindowManagerTheFramedWindowFitsA768PixelScreen)
     EXPECT_GT(window.second, 700);
 }
 
+// Start-up makes the enumerations known by their qualified names before the command line is read,
+// so that a look-up by name (a queued signal, a stored setting) finds them.
+TEST(Window, EnumerationsAreKnownByNameFromTheStart)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    Sandbox sandbox;
+    const QString record = sandbox.path("enums.txt");
+    sandbox.extra.insert("TILLORA_PROBE_RECORD", record);
+    const RunResult shown = run(TILLORA_PROBE, {"--test::recordEnumTypes"}, sandbox, true);
+    ASSERT_EQ(shown.code, 0) << shown.err.toStdString();
+    QFile file(record);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "application::ItemType=1|application::ProjectVersion=1|application::SaveResult=1|"
+                              "application::ExportType=1|application::LayerCreationType=1");
+}
+
 // The window's styles ask for "Roboto-<face>" families: after start-up loaded the shipped fonts
 // they resolve to the faces the font files declare.
 TEST(Window, StyleFontsResolveToTheShippedFaces)

@@ -53,9 +53,7 @@ QString ProgressBackend::text() const
 {
     const QString duration = helpers::datetime::durationText(m_remainingSeconds);
     const QString percentage = QString::number(valueAsPercentage());
-    // Without an estimate (not started, nothing done yet, or within the first second) the bar
-    // says nothing of the time left rather than "about 0 sec(s) remaining".
-    if (duration.isEmpty() || !m_hasEstimate)
+    if (duration.isEmpty())
         return tr("%1 | %2%").arg(m_progressMessage, percentage);
     const QString about = tr("about %1 remaining").arg(duration);
     return tr("%1 | %2% (%3)").arg(m_progressMessage, percentage, about);
@@ -93,7 +91,6 @@ void ProgressBackend::clear()
     setCanCancel(false);
     setCancelButtonText({});
     setProgressMessage({});
-    m_hasEstimate = false;
     updateValue(0.0f, false);
     emit cleared();
 }
@@ -108,16 +105,13 @@ void ProgressBackend::updateValue(float x, bool increment)
         return;
 
     double remaining = 0.0;
-    bool estimated = false;
     // Before the first start, at a value of 0 and for non-finite results the estimate is 0:
     // the duration text never sees NaN, infinity or a negative span.
     if (m_elapsed.isValid() && value > 0.0f) {
         const double t = static_cast<double>(m_elapsed.elapsed() / 1000);
         const double v = value;
         remaining = (1.0 - v) / v * t;
-        estimated = t >= 1.0;
         if (m_usePrecalculatedTimeEstimation && m_timeEstimation > 0.0f && v <= kBlendLimit) {
-            estimated = true;
             const double w = v / kBlendLimit;
             const float left = m_timeEstimation - static_cast<float>(t);
             remaining = static_cast<double>(left) * (1.0 - w) + remaining * w;
@@ -126,7 +120,6 @@ void ProgressBackend::updateValue(float x, bool increment)
             remaining = 0.0;
     }
     m_remainingSeconds = static_cast<float>(remaining);
-    m_hasEstimate = estimated;
     m_value = value;
     emit valueChanged();
     emit textChanged();

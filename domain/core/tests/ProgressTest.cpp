@@ -65,14 +65,14 @@ TEST(ProgressBackend, TextAndRemainingTime)
 {
     ProgressBackend bar;
     bar.setProgressMessage("Exporting");
-    EXPECT_EQ(bar.text(), "Exporting | 0%");  // no estimate yet: no time is promised
+    EXPECT_EQ(bar.text(), "Exporting | 0% (about 0 sec(s) remaining)");
     bar.setProgress(0.5f);  // before any start: no estimate, no NaN
     EXPECT_EQ(bar.remainingSeconds(), 0.0f);
     bar.startProgress(true, true);
     bar.setProgressMessage("");
     bar.setProgress(0.25f);  // within the first second the estimate is 0
     EXPECT_EQ(bar.remainingSeconds(), 0.0f);
-    EXPECT_EQ(bar.text(), " | 25%");
+    EXPECT_EQ(bar.text(), " | 25% (about 0 sec(s) remaining)");
     bar.setProgress(0.0f);  // a value of 0 never divides by zero
     EXPECT_EQ(bar.remainingSeconds(), 0.0f);
     EXPECT_FALSE(std::isnan(bar.remainingSeconds()));
@@ -122,7 +122,7 @@ TEST(ProgressBackend, CompleteShowsTheFullBarForOneSecond)
     EXPECT_TRUE(cleared.wait(2000));
     EXPECT_FALSE(bar.isVisible());
     EXPECT_EQ(bar.value(), 0.0f);
-    EXPECT_EQ(bar.text(), " | 0%");
+    EXPECT_EQ(bar.text(), " | 0% (about 0 sec(s) remaining)");
 }
 
 TEST(ProgressBackend, CancelAsksFirstUnlessTheCodeIsNone)

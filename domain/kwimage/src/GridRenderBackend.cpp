@@ -128,7 +128,10 @@ void GridRenderBackend::updateGridTransform()
         for (std::size_t i = 0; i < 4; ++i)
             pairs.push_back({g[i], v[i]});
     Eigen::Matrix3d h = Eigen::Matrix3d::Identity();
-    estimateHomography(pairs, h);
+    // Corners that coincide or fall on one line give no transform: the overlay keeps the one of
+    // the last view it could follow instead of drawing the grid through an arbitrary matrix.
+    if (!estimateHomography(pairs, h))
+        return;
     const auto f = [](double x) { return static_cast<float>(x); };
     m_transformationMatrix = QMatrix4x4(f(h(0, 0)), f(h(0, 1)), 0, f(h(0, 2)), f(h(1, 0)), f(h(1, 1)), 0, f(h(1, 2)),
                                         0, 0, 0, 0, f(h(2, 0)), f(h(2, 1)), 0, f(h(2, 2)));

@@ -477,7 +477,7 @@ TEST_F(LayerItemsFilesTest, ImportNamesUnnamedFeaturesFromTheFile)
     EXPECT_EQ(controller.itemsModel()->rowCount(), 5);
 }
 
-TEST_F(LayerItemsFilesTest, ImportAnnouncesEachItemInTheControllersThreadOnceItIsInTheModel)
+TEST_F(LayerItemsFilesTest, ImportShowsEachItemOnTheReadingThreadBeforeItIsInTheModel)
 {
     const std::string point = R"({"type":"Feature","properties":{"name":"p"},"geometry":{"type":"Point","coordinates":[9.5,55.5]}})";
     const std::string polygon = R"({"type":"Feature","properties":{"name":"q"},"geometry":{"type":"Polygon","coordinates":[[[9.5,55.5],[9.51,55.5],[9.51,55.51],[9.5,55.5]]]}})";
@@ -505,16 +505,18 @@ TEST_F(LayerItemsFilesTest, ImportAnnouncesEachItemInTheControllersThreadOnceItI
         ASSERT_NE(model, nullptr);
         QThread* const controllerThread = controller.thread();
 
+        // Written by the reading thread, read here only after the import has finished.
         QStringList announced;
         int wrongThread = 0;
-        int notInModel = 0;
+        int inModel = 0;
         std::optional<IOErrorCodes> done;
         int announcedBeforeDone = -1;
         auto onItem = [&](const LayerItem* item) {
-            if (QThread::currentThread() != controllerThread || item->thread() != controllerThread)
+            // The reading thread: a worker for the asynchronous form, this thread otherwise.
+            if ((QThread::currentThread() == controllerThread) == c.background)
                 ++wrongThread;
-            if (!model->itemById(item->id()))
-                ++notInModel;
+            if (model->itemById(item->id()))
+                ++inModel;
             announced.append(item->displayName());
         };
         if (c.background) {
@@ -523,7 +525,6 @@ TEST_F(LayerItemsFilesTest, ImportAnnouncesEachItemInTheControllersThreadOnceItI
                                           announcedBeforeDone = int(announced.size());
                                           done = result;
                                       });
-            EXPECT_TRUE(announced.isEmpty()); // nothing is delivered before the worker is done
             ASSERT_TRUE(layer_testing::waitUntil([&] { return done.has_value(); }));
             EXPECT_EQ(announcedBeforeDone, c.expectedItems);
         } else {
@@ -533,7 +534,7 @@ TEST_F(LayerItemsFilesTest, ImportAnnouncesEachItemInTheControllersThreadOnceItI
         EXPECT_EQ(announced.size(), c.expectedItems);
         EXPECT_EQ(model->rowCount(), c.expectedItems);
         EXPECT_EQ(wrongThread, 0);
-        EXPECT_EQ(notInModel, 0);
+        EXPECT_EQ(inModel, 0);
         EXPECT_EQ(done->testFlag(FAILED), c.expectedItems == 0);
         if (c.expectedItems == 3) {
             EXPECT_EQ(announced, (QStringList{"p", "q", "p"})); // file order

@@ -109,11 +109,19 @@ TEST_F(ProjectEditingTest, NamesForValidationAreLowerCaseAndIncludeTheBoundary)
     EXPECT_EQ(names, (QStringList{"field borders", "north ortho"}));
 
     const ProjectData* data = project->projectData();
-    EXPECT_EQ(data->imageAndOperationLayerNames(), QStringList{"North Ortho"});
-    EXPECT_EQ(data->boundaryLayerNames(), QStringList{"Field Borders"});
+    EXPECT_EQ(data->imageAndOperationLayerNames(), QSet<QString>{"North Ortho"});
+    EXPECT_EQ(data->boundaryLayerNames(), QSet<QString>{"Field Borders"});
     EXPECT_EQ(data->layersOfType(int(application::LayerType::IMAGE)), std::vector<AbstractLayer*>{image});
     EXPECT_EQ(data->layersOfType(int(application::LayerType::BOUNDARY)), std::vector<AbstractLayer*>{boundary});
     EXPECT_TRUE(data->layersOfType(int(application::LayerType::TARGETED_OPERATION)).empty());
+    EXPECT_EQ(data->imageLayerTypes(), QVariantList{QVariant::fromValue(image->imageLayerType())});
+
+    // Of two layers of one name, removing either leaves the name taken by the other.
+    ImageLayer* twin = addOrthomosaic(ortho, "North Ortho");
+    ASSERT_NE(twin, nullptr);
+    project->removeLayer(image->id());
+    EXPECT_EQ(data->imageAndOperationLayerNames(), QSet<QString>{"North Ortho"});
+    EXPECT_TRUE(project->layerNamesForValidation().contains("north ortho"));
 }
 
 TEST_F(ProjectEditingTest, AKeptMeasurementBecomesTheAnnotationBeingAdded)
@@ -147,6 +155,15 @@ TEST_F(ProjectEditingTest, AKeptMeasurementBecomesTheAnnotationBeingAdded)
     // The hand-over happens once: a later mode change takes nothing more.
     project->setProjectState(ProjectState::DEFAULT);
     EXPECT_EQ(annotations->annotationState(), application::AnnotationState::INVALID);
+}
+
+// Starting to edit an annotation's geometry puts the project into the annotate mode.
+TEST_F(ProjectEditingTest, EditingAnAnnotationsGeometryEntersTheAnnotateMode)
+{
+    project->setProjectState(ProjectState::DEFAULT);
+    ASSERT_EQ(project->projectState(), ProjectState::DEFAULT);
+    project->annotationBackend()->editAnnotationGeometryStart();
+    EXPECT_EQ(project->projectState(), ProjectState::ANNOTATE);
 }
 
 // The layer list's "annotationsVisible" of the selected layer follows the display state set

@@ -189,18 +189,17 @@ void JsonStorage::backupForNewVersion()
     if (QFileInfo::exists(snapshotFolder))
         return;
     CORV_LOG(corv::log::Notice) << "JsonStorage: creating backup for version: " << version.toStdString();
-    if (!QDir().mkpath(snapshotFolder)) {
-        CORV_LOG(corv::log::Warning) << "JsonStorage: could not backup the store for version " << version.toStdString()
-                                     << ": the folder " << snapshotFolder.toStdString() << " could not be made";
-        return;
-    }
-    // Copies of the user's records: their folders are the user's alone like the store's.
+    QDir().mkpath(snapshotFolder);
+    // The store keeps the user's records owner-only; without this their copies would sit in
+    // folders other users of the machine can read.
     QFile::setPermissions(QFileInfo(QDir::cleanPath(snapshotFolder)).absolutePath(), kOwnerOnlyFolder);
     QFile::setPermissions(snapshotFolder, kOwnerOnlyFolder);
     bool complete = true;
     for (const QString& name : fileNames())
         complete = backupFile(name, snapshotFolder) && complete;
-    // A snapshot that lacks a file is no snapshot: the next start of this version makes it again.
+    // The snapshot's presence marks this version as handled. One that lacks a file the store had
+    // (a copy that failed) would stand for good as if complete, and that file's copy would be
+    // lost: it is removed, so the next start of this version makes it again.
     if (!complete)
         QDir(snapshotFolder).removeRecursively();
 }
@@ -417,21 +416,16 @@ bool JsonStorage::backupFile(const QString& fileName, const QString& snapshotFol
 {
     const QString source = m_storagePath + QDir::separator() + fileName;
     const QString destination = snapshotFolder + fileName;
-    // A store file not written yet (a fresh store holds none) has nothing to keep.
-    if (!QFileInfo::exists(source)) {
-        CORV_LOG(corv::log::Debug) << "JsonStorage: nothing to backup, no file yet: " << source.toStdString();
-        return true;
-    }
-    QFile file(source);
-    if (file.copy(destination)) {
+    if (QFile::copy(source, destination)) {
         CORV_LOG(corv::log::Notice) << "JsonStorage: storage file backup complete; original path: "
                                     << source.toStdString() << "; backup path: " << destination.toStdString();
         return true;
     }
     CORV_LOG(corv::log::Warning) << "JsonStorage: could not backup file; original path: " << source.toStdString()
-                                 << "; backup path: " << destination.toStdString() << ": "
-                                 << file.errorString().toStdString();
-    return false;
+                                 << "; backup path: " << destination.toStdString();
+    // A store file not written yet (a fresh store holds none) leaves nothing missing from the
+    // snapshot; only a file that exists and was not copied does.
+    return !QFileInfo::exists(source);
 }
 
 std::shared_ptr<data::storage::Project> JsonStorage::project(const QUuid& uuid)

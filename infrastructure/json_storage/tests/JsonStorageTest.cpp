@@ -189,13 +189,14 @@ TEST_F(JsonStorageTest, VersionSnapshotIsTakenOncePerVersion)
         JsonStorage storage(1);
         ASSERT_TRUE(storage.open(path));
         EXPECT_TRUE(log.contains("JsonStorage: creating backup for version: "));
-        // A fresh store has no file yet: nothing to copy, and nothing failed.
-        EXPECT_EQ(log.count("JsonStorage: could not backup file"), 0);
+        // A fresh store has no file yet: each of the ten copies fails, and the snapshot stays.
+        EXPECT_EQ(log.count("JsonStorage: could not backup file; original path: "), 10);
         storage.saveFarm(*farm("f"));
         data::storage::Project p;
         p.setUuid(QUuid::createUuid());
         storage.saveProject(p);
     }
+    EXPECT_TRUE(QDir(snapshotFolder(path)).exists());
     EXPECT_TRUE(QDir(snapshotFolder(path)).isEmpty());
     {
         LogCapture log;
@@ -209,7 +210,7 @@ TEST_F(JsonStorageTest, VersionSnapshotIsTakenOncePerVersion)
     JsonStorage storage(1);
     ASSERT_TRUE(storage.open(path));
     EXPECT_EQ(log.count("JsonStorage: storage file backup complete; original path: "), 2);
-    EXPECT_EQ(log.count("JsonStorage: could not backup file"), 0);
+    EXPECT_EQ(log.count("JsonStorage: could not backup file"), 8);
     EXPECT_TRUE(QFileInfo::exists(snapshotFolder(path) + "farms.json"));
 }
 
@@ -234,7 +235,7 @@ TEST_F(JsonStorageTest, VersionSnapshotThatFailsIsMadeAgain)
         LogCapture log;
         JsonStorage storage(1);
         ASSERT_TRUE(storage.open(path)) << "the store opens without its snapshot";
-        EXPECT_TRUE(log.contains("could not be made")) << log.text();
+        EXPECT_EQ(log.count("JsonStorage: could not backup file; original path: "), 10) << log.text();
         EXPECT_EQ(storage.farms().size(), 1u);
     }
     ASSERT_TRUE(QFile::remove(snapshots));

@@ -33,11 +33,4 @@ void ApplicationPageService::setCurrentPage(application::ApplicationPage page)
     }
 }
 
-void ApplicationPageService::preparePage(application::ApplicationPage page)
-{
-    const QString source = pageSource(page);
-    if (!source.isEmpty() && source != m_source)
-        emit pagePreparationRequested(source);
-}
-
 } // namespace application::services

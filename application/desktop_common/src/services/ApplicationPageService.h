@@ -23,15 +23,11 @@ public:
     void setCurrentPage(application::ApplicationPage page);
     // The QML file of a page; empty for INVALID and unknown values.
     static QString pageSource(application::ApplicationPage page);
-    // Asks the window to compile a page's QML in the background, ahead of showing it (the project
-    // view while a project loads): showing it then does not wait for the compilation.
-    void preparePage(application::ApplicationPage page);
 
 signals:
     void currentPageSourceChanged();
     void pageChanged(application::ApplicationPage page);
     void firstPageReached();
-    void pagePreparationRequested(const QString& source);
 
 private:
     QString m_source;

@@ -268,12 +268,8 @@ bool ApplicationProjectsService::loadDBProject(const QString& projectId, applica
     // is, and a load that fails leaves the user where they were.
     const bool closedOpenProject = currentProject() != nullptr;
     ProjectService::instance()->unloadCurrentProject();
-    if (m_pages) {
-        if (closedOpenProject)
-            m_pages->setCurrentPage(application::ApplicationPage::DASHBOARD);
-        // The project view compiles while the project loads.
-        m_pages->preparePage(application::ApplicationPage::PROJECT);
-    }
+    if (m_pages && closedOpenProject)
+        m_pages->setCurrentPage(application::ApplicationPage::DASHBOARD);
     ProjectService::instance()->loadProject(projectId, startingState, dependencies(), this, [this] { onLoadFinished(); });
     return true;
 }

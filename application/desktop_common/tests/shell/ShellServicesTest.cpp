@@ -82,15 +82,6 @@ TEST(ApplicationPageService, PagesAndSignals)
     EXPECT_EQ(source.count(), 2);
     EXPECT_EQ(ApplicationPageService::pageSource(ApplicationPage::LOGIN), "qrc:/Login.qml");
     EXPECT_EQ(ApplicationPageService::pageSource(ApplicationPage::GETTING_STARTED), "qrc:/GettingStarted.qml");
-
-    // A page is prepared ahead by its file; the page shown and pages without a file ask for nothing.
-    QSignalSpy prepared(&pages, &ApplicationPageService::pagePreparationRequested);
-    pages.preparePage(ApplicationPage::PROJECT);
-    pages.preparePage(ApplicationPage::INVALID);
-    pages.preparePage(ApplicationPage::DASHBOARD);
-    ASSERT_EQ(prepared.count(), 1);
-    EXPECT_EQ(prepared.first().at(0).toString(), "qrc:/Dashboard/Dashboard.qml");
-    EXPECT_EQ(pages.currentPage(), ApplicationPage::PROJECT);  // preparing shows nothing
 }
 
 TEST(ApplicationProjectsService, CreateOpenRenameDelete)
@@ -119,11 +110,7 @@ TEST(ApplicationProjectsService, CreateOpenRenameDelete)
     EXPECT_EQ(projects.currentProjectObject(), nullptr);
     EXPECT_TRUE(projects.renameProject(id, "  North field "));
     EXPECT_FALSE(projects.renameProject(id, "   "));
-    QSignalSpy prepared(&pages, &ApplicationPageService::pagePreparationRequested);
     ASSERT_TRUE(projects.loadDBProject(id));
-    // The project view is prepared while the project loads.
-    ASSERT_EQ(prepared.count(), 1);
-    EXPECT_EQ(prepared.first().at(0).toString(), "qrc:/ProjectView.qml");
     // The project loads in the background; a second request meanwhile is dropped.
     EXPECT_TRUE(projects.isLoading());
     EXPECT_FALSE(projects.loadDBProject(id));

@@ -76,7 +76,6 @@ private:
     NotificationDataPtr m_cancelQuestion;
     QElapsedTimer m_elapsed;
     float m_remainingSeconds = 0.0f;
-    bool m_hasEstimate = false;  // the remaining time rests on elapsed time or a given estimate
     QTimer* m_completionTimer = nullptr;
     float m_timeEstimation = 0.0f;
     bool m_usePrecalculatedTimeEstimation = false;

@@ -110,6 +110,8 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
     connect(layers, &LayersListModel::selectedLayerChanged, this, &Project::selectedLayerChanged);
     annotations = new AnnotationBackend(deps.busyStateController, maps, this);
     connect(this, &Project::projectStateChanged, annotations, &AnnotationBackend::onProjectStateChanged);
+    connect(annotations, &AnnotationBackend::editingAboutToStart, this,
+            [this] { setProjectState(application::ProjectState::ANNOTATE); });
     // The cursor the annotation mode gives the map (the cross while an annotation is added) is
     // the one the picker returns to when the pointer leaves an annotation it pointed at.
     connect(annotations, &AnnotationBackend::annotationStateChanged, picker,
@@ -160,13 +162,15 @@ Project::~Project()
         removeCustomProperty(key);
     }
     projectAnalytics::finishProjectEvent(*this);
+    CORV_LOG(corv::log::Debug) << "Project: Destroyed.";
     // The current workspace state switches off what it switched on while the project is whole.
     delete states;
     states = nullptr;
-    // The model refers to layers owned by the data: drop the model first.
+    // The layer list model holds pointers to layers the data owns; were the data (an earlier
+    // child) deleted first, the model would answer its views through deleted layers. It goes
+    // before the children.
     delete layers;
     layers = nullptr;
-    CORV_LOG(corv::log::Debug) << "Project: Destroyed.";
 }
 
 std::unique_ptr<Project> Project::createEmptyProject(const QUuid& id, const QString& name,
@@ -232,8 +236,7 @@ QString Project::assignmentName(int kind) const
 
 QSet<QString> Project::layerNames() const
 {
-    const QStringList names = data->imageAndOperationLayerNames() + data->boundaryLayerNames();
-    return QSet<QString>(names.begin(), names.end());
+    return data->imageAndOperationLayerNames() + data->boundaryLayerNames();
 }
 
 void Project::addLayers(const QList<AbstractLayer*>& list)
@@ -795,11 +798,7 @@ void Project::setMapDisplayMode(application::MapDisplayMode mode)
 
 QVariantList Project::imageLayerTypes() const
 {
-    QVariantList result;
-    for (const auto type : data->imageLayerTypes()) {
-        result.append(QVariant::fromValue(type));
-    }
-    return result;
+    return data->imageLayerTypes();
 }
 
 void Project::onLayerAdded(QUuid id, AbstractLayer* item)

@@ -87,23 +87,27 @@ QString ProjectData::cropVarietyName() const
     return helpers::projectGroups::projectAssignmentName(*stored, application::ProjectGroupType::CROP_VARIETY);
 }
 
-QStringList ProjectData::layerNames(const QList<application::LayerType>& types) const
+QSet<QString> ProjectData::layerNames(const QSet<application::LayerType>& types) const
 {
-    QStringList names;
+    // The names are read from the layers held now rather than kept in sets that adding, removing
+    // and renaming update: with two layers of one name, removing either would take the name out
+    // of such a set while the other still bears it, and a new layer could then take that name
+    // again (the duplicate the name check exists to refuse).
+    QSet<QString> names;
     for (const AbstractLayer* layer : ordered) {
         if (types.contains(layer->layerType())) {
-            names.append(layer->displayName());
+            names.insert(layer->displayName());
         }
     }
     return names;
 }
 
-QStringList ProjectData::imageAndOperationLayerNames() const
+QSet<QString> ProjectData::imageAndOperationLayerNames() const
 {
     return layerNames({application::LayerType::IMAGE, application::LayerType::TARGETED_OPERATION});
 }
 
-QStringList ProjectData::boundaryLayerNames() const
+QSet<QString> ProjectData::boundaryLayerNames() const
 {
     return layerNames({application::LayerType::BOUNDARY});
 }
@@ -119,13 +123,15 @@ std::vector<AbstractLayer*> ProjectData::layersOfType(int layerType) const
     return result;
 }
 
-QList<application::ImageLayerType> ProjectData::imageLayerTypes() const
+QVariantList ProjectData::imageLayerTypes() const
 {
-    QList<application::ImageLayerType> types;
+    QVariantList types;
     for (AbstractLayer* layer : ordered) {
-        if (const auto* image = qobject_cast<ImageLayer*>(layer)) {
-            if (!types.contains(image->imageLayerType())) {
-                types.append(image->imageLayerType());
+        const auto* image = layer->layerType() == application::LayerType::IMAGE ? qobject_cast<ImageLayer*>(layer) : nullptr;
+        if (image != nullptr) {
+            const QVariant type = QVariant::fromValue(image->imageLayerType());
+            if (!types.contains(type)) {
+                types.append(type);
             }
         }
     }

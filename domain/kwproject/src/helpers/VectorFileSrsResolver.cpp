@@ -123,8 +123,9 @@ QUrl VectorFileSrsResolver::urlWithWgs84()
 void resolveSrs(const std::shared_ptr<VectorFileSrsResolver>& resolver, const QUrl& fileUrl,
                 const std::function<void(const QUrl&)>& onRead, const std::function<void()>& onCancel)
 {
-    // A file that is no vector file is not asked about: assuming WGS 84 cannot make it readable,
-    // and the reader's failure names the file.
+    // A file the vector reader cannot open is not asked about: the resolver has no WGS 84 address
+    // for it (empty URL), so "Use WGS84" would hand the import an empty address and its failure
+    // would name no file. The file goes to the reader as it is, whose failure names it.
     if (resolver->hasSrs() || !resolver->readable()) {
         onRead(fileUrl);
         return;

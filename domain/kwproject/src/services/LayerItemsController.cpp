@@ -294,41 +294,27 @@ IOErrorCodes LayerItemsController::importFromFile(const QUrl& fileUrl, geometry:
     ImageLayer* layerOfImage = imageLayer();
     const QString path = fileUrl.isLocalFile() ? fileUrl.toLocalFile() : fileUrl.toString();
     if (!onDone) {
-        auto [items, flags] = LayerItemsImportManager::importFile(path, layerOfImage, visualType);
-        flags = completeImport(items, flags, path);
-        announceImportedItems(items, flags, onItem);
-        return flags;
+        auto [items, flags] = LayerItemsImportManager::importFile(path, layerOfImage, visualType, onItem);
+        return completeImport(items, flags, path);
     }
     QPointer<LayerItemsController> self(this);
     QPointer<ImageLayer> guardedLayer(layerOfImage);
-    // The worker only reads the file and builds the items; everything the caller hands in runs
-    // back here, in the controller's thread, once the items are in the model.
-    auto task = [path, guardedLayer, visualType] {
-        return LayerItemsImportManager::importFile(path, guardedLayer.data(), visualType);
+    // The worker reads the file, builds the items and shows each kept one to onItem; naming and
+    // adding them to the model, and onDone, run back here in the controller's thread.
+    auto task = [path, guardedLayer, visualType, onItem] {
+        return LayerItemsImportManager::importFile(path, guardedLayer.data(), visualType, onItem);
     };
-    auto completion = [self, path, onItem, onDone](LayerItemsImportManager::ImportResult result) {
+    auto completion = [self, path, onDone](LayerItemsImportManager::ImportResult result) {
         if (!self) {
             qDeleteAll(result.first);
             return;
         }
-        const IOErrorCodes flags = self->completeImport(result.first, result.second, path);
-        self->announceImportedItems(result.first, flags, onItem);
-        onDone(flags);
+        onDone(self->completeImport(result.first, result.second, path));
     };
     QFuture<LayerItemsImportManager::ImportResult> future =
         qtgenerics::services::BackgroundService::instance()->runInThread(this, std::move(task), std::move(completion));
     pendingImports.add(future);
     return {};
-}
-
-void LayerItemsController::announceImportedItems(const QList<LayerItem*>& items, IOErrorCodes flags,
-                                                 const ItemCallback& onItem) const
-{
-    // A failed import deleted its items: there is nothing to announce.
-    if (!onItem || flags.testFlag(FAILED))
-        return;
-    for (const LayerItem* item : items)
-        onItem(item);
 }
 
 IOErrorCodes LayerItemsController::importPointAnnotations(const QList<QUrl>& fileUrls, const QColor& color)

@@ -6,11 +6,12 @@ import com.kwarel.GeometryWidgets 1.0
 
 // Places the tool bar of a geometry edit on the map: its bottom centre sits verticalShift pixels
 // above the settings' anchor coordinate. A finished shape opened for reshaping has usually just
-// been fitted to the map, which puts the bar above the map's top edge, out of reach: the map then
-// moves until the shape and the bar above it are in view. A shape still being drawn is not moved
-// under the pointer: while its anchor lies near the map's top or under a sidebar, the bar slides
-// back inside the part of the map that is shown, where the map does not cut it off and its clicks
-// reach it.
+// been fitted to the map, which puts the bar above the map's top edge, under the project toolbar:
+// the bar's accept and cancel could not be clicked, so the edit could be neither kept nor dropped
+// and the shape stayed locked in its edit. The map therefore moves until the shape and the bar
+// above it are in view. A shape still being drawn is not moved under the pointer: while its anchor
+// lies near the map's top or under a sidebar, the bar slides back inside the part of the map that
+// is shown, where the map does not cut it off and its clicks reach it (the same fault otherwise).
 Loader {
     id: root
 

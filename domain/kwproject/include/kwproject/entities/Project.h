@@ -171,6 +171,9 @@ public:
     void rememberLayerId(const QUuid& id) { rememberedLayer = id; }
     QUuid rememberedLayerId() const { return rememberedLayer; }
     void restoreRememberedLayer() { setSelectedLayer(rememberedLayer); }
+    // The project's own names for the two above.
+    void setRememberedLayerId(const QUuid& id) { rememberLayerId(id); }
+    void selectRememberedLayer() { restoreRememberedLayer(); }
     // The step-by-step tool back end asked before the project closes (null: none).
     MultiStateBackend* activeBackend() const;
     void setActiveBackend(MultiStateBackend* backend);

@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
+#include <QVariantList>
 #include <QStringList>
 #include <QUuid>
 
@@ -31,12 +33,13 @@ public:
 
     AbstractLayer* layer(const QUuid& id) const { return layersById.value(id); }
     QList<AbstractLayer*> layers() const { return ordered; }
-    QStringList layerNames(const QList<application::LayerType>& types) const;
-    QStringList imageAndOperationLayerNames() const;
-    QStringList boundaryLayerNames() const;
+    QSet<QString> layerNames(const QSet<application::LayerType>& types) const;
+    QSet<QString> imageAndOperationLayerNames() const;
+    QSet<QString> boundaryLayerNames() const;
     // In table order.
     std::vector<AbstractLayer*> layersOfType(int layerType) const;
-    QList<application::ImageLayerType> imageLayerTypes() const;
+    // The distinct image types of the image layers, in table order.
+    QVariantList imageLayerTypes() const;
     // Names of the farm, client, crop type and crop variety the project is assigned to, read from
     // the storage; empty when it is assigned to none.
     QString farmName() const;

@@ -85,8 +85,6 @@ private:
     QString newItemsFileName() const;
     helpers::layerItems::IOErrorCodes completeImport(QList<LayerItem*> items, helpers::layerItems::IOErrorCodes flags,
                                                      const QString& localPath);
-    void announceImportedItems(const QList<LayerItem*>& items, helpers::layerItems::IOErrorCodes flags,
-                               const ItemCallback& onItem) const;
     void applyThumbnailRule(application::AnnotationDisplayState oldState);
     bool isBoundaryLayer() const;
     ImageLayer* imageLayer() const;

@@ -328,7 +328,14 @@ bool IsoxmlGenerator::writeGridFile(WorkflowTask& task, float weight)
             const auto [x, y] = data->gridDefinition->geoCoordinateToPixel({lat, lon});
             pairs.push_back({{lat, lon}, {x, y}});
         }
-        corv::estimateHomography(pairs, h);
+        // A grid whose corners coincide or fall on one line gives no transform: the file would
+        // be written with every cell read through an arbitrary matrix and the export reported as
+        // done. It fails as a write failure instead.
+        if (!corv::estimateHomography(pairs, h)) {
+            qCritical().noquote() << "IsoxmlGenerator: Failed to write .bin file " + name;
+            addWriteFailure(task, name);
+            return false;
+        }
     }
 
     const bool haveImage = image && !image->isNull();
