@@ -30,14 +30,14 @@ namespace kwarel::calibration {
 // Newest layout of the cameras work files.
 inline constexpr int32_t kCameraImageVersion = 34;
 
-struct OpkPrior {
-  OpkPrior() : OpkPrior(0.0, 0.0, 0.0, Radians, false) {}
-  explicit OpkPrior(int32_t unit) : OpkPrior(0.0, 0.0, 0.0, unit, false) {}
+struct OrientationPrior {
+  OrientationPrior() : OrientationPrior(0.0, 0.0, 0.0, Radians, false) {}
+  explicit OrientationPrior(int32_t unit) : OrientationPrior(0.0, 0.0, 0.0, unit, false) {}
   // Angles are wrapped once into the unit's turn; accuracies default to 6, 4 and 6 degrees.
-  OpkPrior(double omega, double phi, double kappa, int32_t unit, bool valid);
+  OrientationPrior(double omega, double phi, double kappa, int32_t unit, bool valid);
 
-  OpkPrior convertedTo(int32_t unit) const;
-  OpkPrior withAccuracies(double sOmega, double sPhi, double sKappa, int32_t accuracyUnit) const;
+  OrientationPrior convertedTo(int32_t unit) const;
+  OrientationPrior withAccuracies(double sOmega, double sPhi, double sKappa, int32_t accuracyUnit) const;
 
   double omegaRadians() const { return convertAngle(omega, unit, Radians); }
   double phiRadians() const { return convertAngle(phi, unit, Radians); }
@@ -52,7 +52,10 @@ struct OpkPrior {
   bool valid;
 };
 
-std::ostream& operator<<(std::ostream& stream, const OpkPrior& prior);
+// The capture set-up's name for the orientation prior.
+using OpkPrior = OrientationPrior;
+
+std::ostream& operator<<(std::ostream& stream, const OrientationPrior& prior);
 
 enum ImageStatus : int32_t { Disabled = 0, Enabled = 2 };
 
@@ -61,7 +64,7 @@ class CameraImage {
   // Reads one stored image record in the layout of reader.version.
   explicit CameraImage(BinReader& reader);
   CameraImage(std::string path, const CalibCamera& camera, double horizontalAccuracy, double verticalAccuracy,
-              const OpkPrior& orientationPrior, double captureTime, bool enabled);
+              const OrientationPrior& orientationPrior, double captureTime, bool enabled);
   CameraImage(const CameraImage& other);
   CameraImage(CameraImage&& other) noexcept = default;
   CameraImage& operator=(const CameraImage& other);
@@ -87,7 +90,7 @@ class CameraImage {
     rigCameraIndex = rigCamera;
     rigReferenceImage = referenceImage;
   }
-  void setOrientationPrior(const OpkPrior& prior);
+  void setOrientationPrior(const OrientationPrior& prior);
 
   bool hasGeolocation() const {
     return std::abs(geolocation.x()) > 1e-8 || std::abs(geolocation.y()) > 1e-8;
@@ -101,7 +104,7 @@ class CameraImage {
   Eigen::Vector3d geolocation = Eigen::Vector3d::Zero();
   Eigen::Vector3d geolocationAccuracy = Eigen::Vector3d::Constant(5.0);
   double captureTime = 0.0;
-  OpkPrior orientationPrior;
+  OrientationPrior orientationPrior;
   int32_t status = Disabled;
   bool calibrated = false;
   double positionWeight = 1.0;
@@ -212,6 +215,7 @@ class CameraImageVector {
   int32_t georeferenceStatus = 2;
   // Set when the block's photos found its geotags worse than they claim: they then only place,
   // turn and scale the block as a whole, and the block is carried onto them by a similarity.
+  // Without it a consumer camera's poor geotags stretch the whole map.
   bool geotagsJudgedWorse = false;
 
  private:
