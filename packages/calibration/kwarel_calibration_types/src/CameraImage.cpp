@@ -11,7 +11,7 @@ namespace {
 const double kDefaultAccuracyDegrees[3] = {6.0, 4.0, 6.0};
 }
 
-OrientationPrior::OrientationPrior(double o, double p, double k, int32_t u, bool v)
+OpkPrior::OpkPrior(double o, double p, double k, int32_t u, bool v)
     : omega(wrapAngle(o, u)),
       phi(wrapAngle(p, u)),
       kappa(wrapAngle(k, u)),
@@ -21,8 +21,8 @@ OrientationPrior::OrientationPrior(double o, double p, double k, int32_t u, bool
       unit(u),
       valid(v) {}
 
-OrientationPrior OrientationPrior::convertedTo(int32_t to) const {
-  OrientationPrior copy = *this;
+OpkPrior OpkPrior::convertedTo(int32_t to) const {
+  OpkPrior copy = *this;
   if (!copy.valid || copy.unit == to) return copy;
   copy.omega = wrapAngle(convertAngle(omega, unit, to), to);
   copy.phi = wrapAngle(convertAngle(phi, unit, to), to);
@@ -34,23 +34,23 @@ OrientationPrior OrientationPrior::convertedTo(int32_t to) const {
   return copy;
 }
 
-OrientationPrior OrientationPrior::withAccuracies(double sOmega, double sPhi, double sKappa,
+OpkPrior OpkPrior::withAccuracies(double sOmega, double sPhi, double sKappa,
                                                   int32_t accuracyUnit) const {
-  OrientationPrior copy = *this;
+  OpkPrior copy = *this;
   copy.omegaAccuracy = convertAngle(sOmega, accuracyUnit, unit);
   copy.phiAccuracy = convertAngle(sPhi, accuracyUnit, unit);
   copy.kappaAccuracy = convertAngle(sKappa, accuracyUnit, unit);
   return copy;
 }
 
-std::ostream& operator<<(std::ostream& stream, const OrientationPrior& prior) {
+std::ostream& operator<<(std::ostream& stream, const OpkPrior& prior) {
   return stream << "OPK{" << prior.omega << ", " << prior.phi << ", " << prior.kappa << "}";
 }
 
 // ---------------------------------------------------------------------------------------------
 
 CameraImage::CameraImage(std::string imagePath, const CalibCamera& cam, double horizontalAccuracy,
-                         double verticalAccuracy, const OrientationPrior& prior, double time, bool enabled)
+                         double verticalAccuracy, const OpkPrior& prior, double time, bool enabled)
     : path(std::move(imagePath)),
       camera(std::make_shared<CalibCamera>(cam)),
       geolocationAccuracy(horizontalAccuracy, horizontalAccuracy, verticalAccuracy),
@@ -121,7 +121,7 @@ CameraImage::CameraImage(BinReader& reader) {
     if (v <= 26) (void)reader.readDouble();
     valid = reader.readBool();
   }
-  orientationPrior = OrientationPrior(angles[0], angles[1], angles[2], Radians, valid);
+  orientationPrior = OpkPrior(angles[0], angles[1], angles[2], Radians, valid);
   if (v >= 29) {
     double accuracies[3];
     reader.readDoubles(accuracies, 3);
@@ -186,8 +186,8 @@ std::string CameraImage::sensorName() const { return camera->internals().secondN
 std::string CameraImage::sensorDisplayName() const { return camera->internals().displayName(); }
 Eigen::Vector3d CameraImage::cameraPosition() const { return camera->externals().position(); }
 
-void CameraImage::setOrientationPrior(const OrientationPrior& prior) {
-  const OrientationPrior radians = prior.convertedTo(Radians);
+void CameraImage::setOrientationPrior(const OpkPrior& prior) {
+  const OpkPrior radians = prior.convertedTo(Radians);
   orientationPrior = radians.withAccuracies(prior.omegaAccuracyRadians(), prior.phiAccuracyRadians(),
                                             prior.kappaAccuracyRadians(), Radians);
 }

@@ -30,14 +30,14 @@ namespace kwarel::calibration {
 // Newest layout of the cameras work files.
 inline constexpr int32_t kCameraImageVersion = 34;
 
-struct OrientationPrior {
-  OrientationPrior() : OrientationPrior(0.0, 0.0, 0.0, Radians, false) {}
-  explicit OrientationPrior(int32_t unit) : OrientationPrior(0.0, 0.0, 0.0, unit, false) {}
+struct OpkPrior {
+  OpkPrior() : OpkPrior(0.0, 0.0, 0.0, Radians, false) {}
+  explicit OpkPrior(int32_t unit) : OpkPrior(0.0, 0.0, 0.0, unit, false) {}
   // Angles are wrapped once into the unit's turn; accuracies default to 6, 4 and 6 degrees.
-  OrientationPrior(double omega, double phi, double kappa, int32_t unit, bool valid);
+  OpkPrior(double omega, double phi, double kappa, int32_t unit, bool valid);
 
-  OrientationPrior convertedTo(int32_t unit) const;
-  OrientationPrior withAccuracies(double sOmega, double sPhi, double sKappa, int32_t accuracyUnit) const;
+  OpkPrior convertedTo(int32_t unit) const;
+  OpkPrior withAccuracies(double sOmega, double sPhi, double sKappa, int32_t accuracyUnit) const;
 
   double omegaRadians() const { return convertAngle(omega, unit, Radians); }
   double phiRadians() const { return convertAngle(phi, unit, Radians); }
@@ -52,10 +52,7 @@ struct OrientationPrior {
   bool valid;
 };
 
-// The capture set-up's name for the orientation prior.
-using OpkPrior = OrientationPrior;
-
-std::ostream& operator<<(std::ostream& stream, const OrientationPrior& prior);
+std::ostream& operator<<(std::ostream& stream, const OpkPrior& prior);
 
 enum ImageStatus : int32_t { Disabled = 0, Enabled = 2 };
 
@@ -64,7 +61,7 @@ class CameraImage {
   // Reads one stored image record in the layout of reader.version.
   explicit CameraImage(BinReader& reader);
   CameraImage(std::string path, const CalibCamera& camera, double horizontalAccuracy, double verticalAccuracy,
-              const OrientationPrior& orientationPrior, double captureTime, bool enabled);
+              const OpkPrior& orientationPrior, double captureTime, bool enabled);
   CameraImage(const CameraImage& other);
   CameraImage(CameraImage&& other) noexcept = default;
   CameraImage& operator=(const CameraImage& other);
@@ -90,7 +87,7 @@ class CameraImage {
     rigCameraIndex = rigCamera;
     rigReferenceImage = referenceImage;
   }
-  void setOrientationPrior(const OrientationPrior& prior);
+  void setOrientationPrior(const OpkPrior& prior);
 
   bool hasGeolocation() const {
     return std::abs(geolocation.x()) > 1e-8 || std::abs(geolocation.y()) > 1e-8;
@@ -104,7 +101,7 @@ class CameraImage {
   Eigen::Vector3d geolocation = Eigen::Vector3d::Zero();
   Eigen::Vector3d geolocationAccuracy = Eigen::Vector3d::Constant(5.0);
   double captureTime = 0.0;
-  OrientationPrior orientationPrior;
+  OpkPrior orientationPrior;
   int32_t status = Disabled;
   bool calibrated = false;
   double positionWeight = 1.0;
@@ -215,7 +212,6 @@ class CameraImageVector {
   int32_t georeferenceStatus = 2;
   // Set when the block's photos found its geotags worse than they claim: they then only place,
   // turn and scale the block as a whole, and the block is carried onto them by a similarity.
-  // Without it a consumer camera's poor geotags stretch the whole map.
   bool geotagsJudgedWorse = false;
 
  private:
