@@ -212,7 +212,6 @@ class CameraImageVector {
   int32_t georeferenceStatus = 2;
   // Set when the block's photos found its geotags worse than they claim: they then only place,
   // turn and scale the block as a whole, and the block is carried onto them by a similarity.
-  // Without it a consumer camera's poor geotags stretch the whole map.
   bool geotagsJudgedWorse = false;
 
  private:
