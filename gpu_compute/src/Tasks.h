@@ -30,7 +30,9 @@ KWC_STATUS pyrDownGreyTask(std::uint8_t* output, const std::uint8_t* image, std:
 KWC_STATUS pyrDownColourTask(std::uint32_t* output, const std::uint32_t* image, std::size_t rows, std::size_t cols,
                              Context& context);
 
-// The filter routine handed to the common rank task (rank or soft rank).
+// The filter routine handed to the common rank task (rank or soft rank: launchRankFilter or
+// launchSoftRankFilter). It is named by kind rather than passed as the launcher itself because the
+// exports are also built without the CUDA kernels, where the launchers do not exist.
 enum class RankKind { Rank, SoftRank };
 KWC_STATUS rankFilterTask(std::uint8_t* output, const std::uint8_t* image, std::size_t rows, std::size_t cols, int rank,
                           RankKind kind, Context& context);

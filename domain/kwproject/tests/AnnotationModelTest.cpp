@@ -276,6 +276,27 @@ TEST(AnnotationModelTest, StatisticsFollowTheShapeAndTheLayer)
     EXPECT_NE(item->annotationAsyncStatisticsVisible(), nullptr);
 }
 
+TEST(AnnotationModelTest, StatisticsGoFirstWhenTheAnnotationIsDeleted)
+{
+    data::storage::Layer record;
+    record.setUuid(QUuid::createUuid());
+    ImageLayer layer(record, nullptr);
+    AnnotationItem* item = pointAnnotation("goes", &layer);
+    QObject* statistics = item->annotationAsyncStatistics();
+    QObject* visible = item->annotationAsyncStatisticsVisible();
+    ASSERT_TRUE(statistics && visible);
+    // Each statistics object still sees a whole annotation (with its shape) when it goes.
+    int sawWholeItem = 0;
+    const auto check = [&] {
+        if (qobject_cast<AnnotationItem*>(static_cast<QObject*>(item)) && item->geometry())
+            ++sawWholeItem;
+    };
+    QObject::connect(statistics, &QObject::destroyed, check);
+    QObject::connect(visible, &QObject::destroyed, check);
+    delete item;
+    EXPECT_EQ(sawWholeItem, 2);
+}
+
 TEST(AnnotationModelTest, AttachmentFilesOfItemsAndModels)
 {
     EXPECT_TRUE(helpers::annotation::attachmentFiles(nullptr).isEmpty());

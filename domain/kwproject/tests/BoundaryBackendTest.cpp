@@ -91,6 +91,20 @@ protected:
     int saves = 0;
     bool saveSucceeds = true;
 };
+// The edit-state bits as QML reads them through the four properties.
+int editStates(const BoundaryBackend& backend)
+{
+    int bits = 0;
+    if (backend.addingBoundary())
+        bits |= BoundaryBackend::Adding;
+    else if (backend.editingBoundary())
+        bits |= BoundaryBackend::Editing;
+    if (backend.editingBoundaryContent())
+        bits |= BoundaryBackend::Content;
+    if (backend.editingBoundaryGeometry())
+        bits |= BoundaryBackend::Geometry;
+    return bits;
+}
 } // namespace
 
 TEST_F(BoundaryBackendTest, DrawingGoesThroughTheEditStatesAndStoresTheBaseKind)
@@ -98,11 +112,11 @@ TEST_F(BoundaryBackendTest, DrawingGoesThroughTheEditStatesAndStoresTheBaseKind)
     QSignalSpy created(&backend, &BoundaryBackend::boundaryCreated);
     QSignalSpy finished(&backend, &BoundaryBackend::editingFinished);
     backend.addBoundaryStart(VisualGeometryType::BOUNDARY_SAM);
-    EXPECT_EQ(backend.editStates(), BoundaryBackend::Adding);
+    EXPECT_EQ(editStates(backend), BoundaryBackend::Adding);
     EXPECT_EQ(map.mapCursor(), Qt::CrossCursor);
 
     backend.addBoundaryGeometry(QGeoCoordinate(55.51, 9.5));
-    EXPECT_EQ(backend.editStates(), BoundaryBackend::Adding | BoundaryBackend::Geometry);
+    EXPECT_EQ(editStates(backend), BoundaryBackend::Adding | BoundaryBackend::Geometry);
     ASSERT_TRUE(backend.editableBoundary());
     EXPECT_EQ(backend.editableBoundary()->displayName(), QStringLiteral("Boundary"));
     EXPECT_EQ(backend.editableBoundary()->geometry()->visualType(), VisualGeometryType::BOUNDARY_SAM);
@@ -111,12 +125,12 @@ TEST_F(BoundaryBackendTest, DrawingGoesThroughTheEditStatesAndStoresTheBaseKind)
     shape->addPoint(2, QGeoCoordinate(55.5, 9.51));
     shape->addPoint(3, QGeoCoordinate(55.51, 9.51)); // counter-clockwise: normalised on finish
     backend.editGeometryFinish();
-    EXPECT_EQ(backend.editStates(), BoundaryBackend::Adding | BoundaryBackend::Content);
+    EXPECT_EQ(editStates(backend), BoundaryBackend::Adding | BoundaryBackend::Content);
     EXPECT_EQ(map.mapCursor(), Qt::ArrowCursor);
     EXPECT_TRUE(helpers::geometry::isClockwise(shape->polygon(0).perimeter()));
 
     backend.editBoundaryFinish();
-    EXPECT_EQ(backend.editStates(), BoundaryBackend::Adding);
+    EXPECT_EQ(editStates(backend), BoundaryBackend::Adding);
     EXPECT_EQ(backend.editableBoundary(), nullptr);
     ASSERT_EQ(layer.numBoundaries(), 1);
     LayerItem* stored = layer.boundaryItems().first();
@@ -170,7 +184,7 @@ TEST_F(BoundaryBackendTest, ExitCurrentState)
     EXPECT_TRUE(backend.editableBoundary());
     notifications.answer(notification::YES);
     EXPECT_FALSE(backend.editableBoundary());
-    EXPECT_EQ(backend.editStates(), BoundaryBackend::Adding);
+    EXPECT_EQ(editStates(backend), BoundaryBackend::Adding);
 }
 
 TEST_F(BoundaryBackendTest, UnchangedEditNeitherAsksNorSaves)
@@ -179,18 +193,18 @@ TEST_F(BoundaryBackendTest, UnchangedEditNeitherAsksNorSaves)
     const int savesBefore = saves;
     QSignalSpy modified(&backend, &BoundaryBackend::boundaryModified);
     backend.editBoundaryStart(id);
-    EXPECT_EQ(backend.editStates(), BoundaryBackend::Editing | BoundaryBackend::Content);
+    EXPECT_EQ(editStates(backend), BoundaryBackend::Editing | BoundaryBackend::Content);
     ASSERT_TRUE(backend.editableBoundary());
     EXPECT_EQ(backend.editableBoundary()->id(), id);
     backend.editBoundaryFinish();
     EXPECT_EQ(saves, savesBefore);
     EXPECT_EQ(modified.count(), 0);
-    EXPECT_EQ(backend.editStates(), BoundaryBackend::Adding);
+    EXPECT_EQ(editStates(backend), BoundaryBackend::Adding);
 
     backend.editBoundaryStart(id);
     backend.editBoundaryCancel();
     EXPECT_TRUE(notifications.published.isEmpty());
-    EXPECT_EQ(backend.editStates(), BoundaryBackend::Adding);
+    EXPECT_EQ(editStates(backend), BoundaryBackend::Adding);
 }
 
 TEST_F(BoundaryBackendTest, RenamingSavesAndReportsAFailedSave)
@@ -215,13 +229,13 @@ TEST_F(BoundaryBackendTest, ShapeChangesAskBeforeTheyAreReverted)
     const double area = layer.findBoundaryItem(id)->geometry()->sizeInMetric();
     backend.editBoundaryStart(id);
     backend.editBoundaryGeometryStart();
-    EXPECT_EQ(backend.editStates(), BoundaryBackend::Editing | BoundaryBackend::Geometry);
+    EXPECT_EQ(editStates(backend), BoundaryBackend::Editing | BoundaryBackend::Geometry);
     backend.editableBoundary()->editableGeometry()->movePoint(0, QGeoCoordinate(55.52, 9.5));
     backend.editGeometryCancel();
     ASSERT_EQ(notifications.published.size(), 1);
     EXPECT_EQ(notifications.published.last()->code, notification::Code::REVERT_CHANGE_OF_AREA);
     notifications.answer(notification::YES);
-    EXPECT_EQ(backend.editStates(), BoundaryBackend::Editing | BoundaryBackend::Content);
+    EXPECT_EQ(editStates(backend), BoundaryBackend::Editing | BoundaryBackend::Content);
     EXPECT_NEAR(backend.editableBoundary()->geometry()->sizeInMetric(), area, 1.0);
     EXPECT_EQ(layer.findBoundaryItem(id)->geometry()->sizeInMetric(), area);
 }

@@ -78,6 +78,7 @@ KWC_STATUS rankFilterTask(std::uint8_t* output, const std::uint8_t* image, std::
 KWC_STATUS initPhotoTask(std::uint8_t* const* levels, const std::uint8_t* image, std::size_t rows, std::size_t cols,
                          int firstLevel, int lastLevel, int rank, Context& context)
 {
+    // A negative first level would write the levels before the start of the caller's array.
     if (firstLevel < 0) return KWC_CUDA_ERROR;
     CudaBufferPitched<std::uint8_t> a(cols, rows);
     cudaMemcpy2DAsync(a.data(), a.pitchBytes(), image, cols, cols, rows, cudaMemcpyHostToDevice, streamOf(context));

@@ -13,17 +13,6 @@ ioimage::PixelType parsePixelType(const std::string& text)
     throw std::runtime_error("Unknown pixel type " + text);
 }
 
-std::string pixelTypeName(ioimage::PixelType type)
-{
-    switch (type) {
-    case ioimage::PixelType::UInt8: return "UInt8";
-    case ioimage::PixelType::UInt12: return "UInt12";
-    case ioimage::PixelType::UInt16: return "UInt16";
-    case ioimage::PixelType::Float32: return "Float32";
-    }
-    throw std::runtime_error("Unknown pixel type " + std::to_string(static_cast<int>(type)));
-}
-
 ShutterType parseShutterType(const std::string& text)
 {
     if (text == "Global") return ShutterType::Global;
@@ -44,16 +33,6 @@ DistortionType parseDistortionType(const std::string& text)
     if (text == "radial3") return DistortionType::radial3;
     if (text == "radial3_tangential2") return DistortionType::radial3_tangential2;
     throw std::invalid_argument("Invalid value \"" + text + "\" for DistortionType");
-}
-
-std::string distortionTypeName(DistortionType type)
-{
-    switch (type) {
-    case DistortionType::none: return "none";
-    case DistortionType::radial3: return "radial3";
-    case DistortionType::radial3_tangential2: return "radial3_tangential2";
-    }
-    return "radial3_tangential2";
 }
 
 std::string orientationTypeName(const OrientationConfig& config)

@@ -307,6 +307,8 @@ CaptureCreationResult createCaptures(const std::vector<std::string>& paths, cons
     std::mutex mutex;
     std::map<std::string, std::exception_ptr> errors;
     int64_t completed = 0;
+    // The image library's account of this function has it report 0 first as well; the capture
+    // creator's own 0 comes before it, so a caller sees 0 twice.
     feedback.progress(0);
 
 #pragma omp parallel for schedule(static)

@@ -10,13 +10,26 @@
 #include <vector>
 
 namespace kwarel::cameracreation {
+
+// The model builders of this file, not part of the package's interface.
+camera::PerspectiveParameters perspectiveSensor(const PerspectiveSensorConfig& config,
+                                                const ioimage::metadata::ExifView& view, int width, int height,
+                                                double pixelSize, const std::optional<double>& zoomRatio);
+camera::FisheyeParameters fisheyeSensor(const FisheyeSensorConfig& config, const ioimage::metadata::ExifView& view,
+                                        int width, int height, double pixelSize,
+                                        const std::optional<double>& zoomRatio);
+Double2 getPrincipalPoint(const ExifKeyAndOrValue<Double2>& principalPoint, const ioimage::metadata::ExifView& view,
+                          int width, int height, double pixelSize);
+
 namespace {
 
 constexpr double kEpsilon = 2.220446049250313e-16;
 
 using ioimage::metadata::ExifView;
 
-// A version text "v1.2.3" or "1.2.3.4": its first number. The separators are single characters
+// A version text "v1.2.3" or "1.2.3.4": its first number. The software tag comes from the image
+// file, so the pattern ^v?(\d+).(\d+).(\d+)(?:.\d+)?$ is matched by hand here, not with std::regex
+// (whose backtracking on outside bytes can exhaust the stack). The separators are single characters
 // but line breaks, digits too, and the first number is the longest that leaves a version form
 // ("v10a20b30" gives 10, "12345" gives 1: 1, 3 and 5 separated by 2 and 4).
 std::optional<std::string_view> leadingVersionNumber(std::string_view text)

@@ -15,6 +15,12 @@ using kwarel::camera::FisheyeParameters;
 using kwarel::camera::PerspectiveParameters;
 using kwarel::ioimage::metadata::ExifView;
 
+namespace kwarel::cameracreation {
+// Internal to the sensor-model source file; declared here to test the principal point on its own.
+Double2 getPrincipalPoint(const ExifKeyAndOrValue<Double2>& principalPoint, const ioimage::metadata::ExifView& view,
+                          int width, int height, double pixelSize);
+}
+
 namespace {
 
 kwarel::ioimage::ImageProperties props(int64_t width, int64_t height, int64_t channels = 3)

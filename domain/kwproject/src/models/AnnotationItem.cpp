@@ -7,7 +7,6 @@
 #include "kwproject/models/AsyncStatistics.h"
 #include "kwproject/models/ImageLayer.h"
 
-#include <QLoggingCategory>
 
 using application::GeometryType;
 
@@ -39,6 +38,14 @@ AnnotationItem::AnnotationItem(QObject* layer, QObject* parent, QUuid id)
             connect(colors, &ColorMapData::userSetMaxValueChanged, this, &AnnotationItem::rebuildVisibleStatistics);
         }
     }
+}
+
+AnnotationItem::~AnnotationItem()
+{
+    delete statistics;
+    statistics = nullptr;
+    delete visibleStatistics;
+    visibleStatistics = nullptr;
 }
 
 AbstractAsyncStatistics* AnnotationItem::annotationAsyncStatistics() const
@@ -175,7 +182,7 @@ void AnnotationItem::setFromFeature(const corv::geometry::Geometry<>& feature)
         setDescription(QString::fromStdString(found->second.text));
     } else {
         setDescription({});
-        qInfo().noquote() << "Cannot not set \"description\" for " + displayName() + " annotation";
+        CORV_LOG(corv::log::Info) << ("Cannot not set \"description\" for " + displayName() + " annotation").toStdString();
     }
     attachments->clear();
     QStringList names;

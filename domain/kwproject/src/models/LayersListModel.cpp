@@ -83,6 +83,7 @@ void AbstractLayerModel::setSortType(SortType type)
 
 void AbstractLayerModel::addLayer(AbstractLayer* layer)
 {
+    // A null layer has no id to index; taking it would crash here and in every later lookup.
     if (!layer)
         return;
     const int row = static_cast<int>(rows.size());
@@ -397,8 +398,6 @@ void LayersListModel::removeLayer(const QUuid& id)
         setSelectedLayer(nullptr);
     if (rightSelected && rightSelected->id() == id)
         setRightMapSelectedLayer(nullptr);
-    if (AbstractLayer* layer = layerById(id))
-        disconnect(layer, nullptr, this, nullptr);
     kwproject::ImageLayerTreeModel::removeLayer(id);
 }
 
@@ -506,6 +505,7 @@ void LayersListModel::updateSharedLayerItemsController()
         auto* image = qobject_cast<ImageLayer*>(layer);
         if (image && image->imageLayerType() == application::ImageLayerType::ORTHOMOSAIC) {
             if (Product::isDornal()) {
+                // The layer's own controller (its layerItemsController), not a shared one already set.
                 AbstractLayer::setSharedLayerItemsController(image->ownLayerItemsControllerPointer());
                 return;
             }

@@ -432,7 +432,8 @@ void BoundaryBackend::importUrl(const QUrl& fileUrl, VisualGeometryType type, bo
 }
 
 // Features without a name (a KML placemark keeps its own in "Name") get the name of their kind:
-// one alone takes it as it is, several are numbered among the layer's items.
+// one alone takes it as it is, several are numbered among the layer's items. Without this an
+// unnamed feature shows as a blank row in the boundary and obstacle lists.
 void BoundaryBackend::nameImportedItems(const QList<QPointer<LayerItem>>& imported, VisualGeometryType type)
 {
     QList<LayerItem*> existing;

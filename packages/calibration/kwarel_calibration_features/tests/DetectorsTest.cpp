@@ -54,7 +54,7 @@ TEST(Features2dSiftLdah, FindsBlobsInsideTheBorders)
             found |= std::hypot(k.y - c[0], k.x - c[1]) < 2.0f;
         EXPECT_TRUE(found) << c[0] << "," << c[1];
     }
-    EXPECT_TRUE(detector.hasPyramid());
+    EXPECT_TRUE(detector.pyramidBuilt);
 
     DescMat d;
     detector.compute(img, kps, d);

@@ -94,6 +94,8 @@ void rematchGeometric(MatchedImagePair& pair, IDescriptorMatcher& matcher, const
     minY -= kBoxMargin;
     maxY += kBoxMargin;
     const double step = std::min((maxX - minX) / kBorderSteps, (maxY - minY) / kBorderSteps);
+    // Without anchors there is no box to border. A zero step (coordinates so large that the margin
+    // is lost in rounding) would never end the border loops.
     if (!points.empty() && step > 0) {
       for (double t = minX; t <= maxX; t += step) {
         for (double y : {minY, maxY}) {
@@ -110,6 +112,7 @@ void rematchGeometric(MatchedImagePair& pair, IDescriptorMatcher& matcher, const
         }
       }
     }
+    // An empty triangulation locates nothing: no keypoint of this image gets a neighbourhood.
     if (points.empty()) continue;
     Triangulation2d triangulation;
     triangulation.insertPoints(points);

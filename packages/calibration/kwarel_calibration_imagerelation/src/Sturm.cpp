@@ -90,6 +90,8 @@ std::vector<Sturm::Bracket> Sturm::isolateRoots() const {
   const double bound = rootBound();
   const std::int64_t total = rootCount(-bound, bound);
   std::vector<Bracket> brackets;
+  // A bound that is not finite (a zero leading coefficient, or a coefficient that is not a number)
+  // leaves no interval to halve: the splitting would only produce non-numbers.
   if (total <= 0 || !std::isfinite(bound)) return brackets;
   std::vector<std::int64_t> counts;
   brackets.emplace_back(-bound, bound);

@@ -65,6 +65,8 @@ WriteResult PointTrackStructVector::write(const std::string& path) const {
     writer.abandon();
     return ResultError("Initial tracks writing: Writing to '" + path + "' failed: " + e.what());
   }
+  // The file is written under a temporary name and moved into place on close; a failed flush or
+  // move would otherwise be reported as a written file.
   if (!writer.close()) {
     const int error = errno;
     return ResultError("Initial tracks writing: Writing to '" + path + "' failed: " + std::strerror(error));
@@ -92,6 +94,7 @@ WriteResult PointTrackVector::write(const std::string& path) const {
     return ResultError("Tracks writing: Unable to write: " + std::string(e.what()) + ": " +
                               std::strerror(error));
   }
+  // As above: a failed flush or move into place is not a written file.
   if (!writer.close()) {
     const int error = errno;
     return ResultError("Tracks writing: Unable to write " + path + ": " + std::strerror(error));

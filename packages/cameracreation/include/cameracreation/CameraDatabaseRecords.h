@@ -216,11 +216,9 @@ struct CameraModelInfo {
 };
 
 ioimage::PixelType parsePixelType(const std::string& text);
-std::string pixelTypeName(ioimage::PixelType type);
 ShutterType parseShutterType(const std::string& text);
 Timezone parseTimezone(const std::string& text);
 DistortionType parseDistortionType(const std::string& text);
-std::string distortionTypeName(DistortionType type);
 std::string orientationTypeName(const OrientationConfig& config);
 
 } // namespace kwarel::cameracreation

@@ -54,14 +54,6 @@ std::optional<SensorModel> sensorModelFromInternals(const CameraInternalsConfig&
 std::optional<double> digitalZoomRatio(const CameraConfig& camera, const ioimage::metadata::ExifView& view,
                                        int64_t imageWidth);
 
-camera::PerspectiveParameters perspectiveSensor(const PerspectiveSensorConfig& config,
-                                                const ioimage::metadata::ExifView& view, int width, int height,
-                                                double pixelSize, const std::optional<double>& zoomRatio);
-camera::FisheyeParameters fisheyeSensor(const FisheyeSensorConfig& config, const ioimage::metadata::ExifView& view,
-                                        int width, int height, double pixelSize,
-                                        const std::optional<double>& zoomRatio);
-Double2 getPrincipalPoint(const ExifKeyAndOrValue<Double2>& principalPoint, const ioimage::metadata::ExifView& view,
-                          int width, int height, double pixelSize);
 
 std::optional<double> pixelSizeFromExif(const ioimage::metadata::ExifView& view, double imageWidth);
 std::optional<double> focalPlanePixelSize(const ioimage::metadata::ExifView& view, const std::string& key);

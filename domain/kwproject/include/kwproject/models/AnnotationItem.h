@@ -29,13 +29,16 @@ public:
     static constexpr int kLabelLength = 60;
 
     explicit AnnotationItem(QObject* layer = nullptr, QObject* parent = nullptr, QUuid id = QUuid::createUuid());
+    // Deletes the two statistics objects first, while the item they read is still whole.
+    ~AnnotationItem() override;
 
     AttachmentModel* attachmentModel() const { return attachments; }
     // The image layer under the annotation; null for any other kind of layer.
     QObject* imageLayer() const { return layer; }
     QString description() const { return text; }
     // Statistics of the raster under the shape (all values, and the values inside the colour
-    // map's user range); null without an image layer. Computed when first asked for.
+    // map's user range); null without an image layer. Made with the item and remade with each
+    // new geometry.
     AbstractAsyncStatistics* annotationAsyncStatistics() const;
     AbstractAsyncStatistics* annotationAsyncStatisticsVisible() const;
     // The base operation, then fresh statistics for the new shape.

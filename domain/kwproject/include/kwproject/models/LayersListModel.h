@@ -33,7 +33,6 @@ public:
     virtual void removeLayer(const QUuid& id);
     virtual void addLayer(AbstractLayer* layer);
 
-    SortType sortType() const { return sorting; }
     Q_INVOKABLE QUuid nextLayerWithAvailableDataItem(int startIndex) const;
     Q_INVOKABLE QUuid previousLayerWithAvailableDataItem(int startIndex) const;
     int indexOf(const QUuid& id) const;
@@ -67,7 +66,8 @@ public:
 
     Q_INVOKABLE bool isChild(int index) const;
     // The topmost ancestor in the model. Source ids that come back to a layer already visited
-    // (a layer naming itself, or layers naming each other) end the walk there.
+    // (a layer naming itself, or layers naming each other) end the walk there; without that a
+    // damaged record with such ids would hang the window in an endless walk.
     AbstractLayer* rootLayer(AbstractLayer* layer) const;
     void rebuild();
 

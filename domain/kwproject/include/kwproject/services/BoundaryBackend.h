@@ -52,7 +52,6 @@ public:
     bool trimEnabled() const { return trim; }
     EditableLayerItem* editableBoundary() const { return workingCopy; }
     geometry::VisualGeometryType selectedVisualType() const { return visualType; }
-    int editStates() const { return states; }
 
     Q_INVOKABLE void askRemoveBoundary(const QUuid& id);
     Q_INVOKABLE bool exitCurrentState();
@@ -75,7 +74,7 @@ public:
     void setTrimEnabled(bool value);
     // Installs an area check (square metres) on the working copy's geometry.
     void setAreaSizeValidator(std::function<bool(double)> validator);
-    // The basemap layer service's name for it.
+    // The basemap layer service's name for setAreaSizeValidator.
     void setAreaValidator(std::function<bool(double)> validator) { setAreaSizeValidator(std::move(validator)); }
     void askForCancel(std::function<void(notification::Option)> callback);
 
@@ -83,7 +82,8 @@ signals:
     void editableBoundaryChanged();
     void editStatesChanged();
     void boundaryCreated(int count);
-    // Every import ends with this, also one that added nothing (created 0).
+    // Every import ends with this, also one that added nothing (created 0): boundaryCreated comes
+    // only when items were added, and a caller waiting on it alone would wait forever.
     void boundaryImportFinished(int created);
     void boundaryImported(const QUuid& id);
     void boundaryModified(const QUuid& id);

@@ -29,6 +29,7 @@ public:
                                               const std::vector<std::uint32_t>& firstRows,
                                               const std::vector<std::uint32_t>& secondRows);
 
+    // The calibration set-up's name for createDescriptorMatcher.
     static std::unique_ptr<IDescriptorMatcher> create(const std::string& name);
 };
 
@@ -81,7 +82,8 @@ std::vector<DescriptorMatch> filterMatchesByScore(const std::vector<DescriptorMa
 // Removes matches whose point (three doubles) in either list is not finite or has zero length.
 void removeMatchesWithInvalidPoints(std::vector<DescriptorMatch>& matches, const std::vector<double>& firstPoints,
                                     const std::vector<double>& secondPoints);
-// Replaces first/second by the entries of the tables at those positions.
+// Replaces first/second by the entries of the tables at those positions (the geometric
+// rematching's step back from subset positions to feature rows).
 void remapFeatureIndices(std::vector<DescriptorMatch>& matches, const std::vector<std::uint32_t>& firstTable,
                          const std::vector<std::uint32_t>& secondTable);
 

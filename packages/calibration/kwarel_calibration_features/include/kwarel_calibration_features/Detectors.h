@@ -92,7 +92,6 @@ public:
     void compute(const FloatImage& image, const KeypointList& keypoints, DescMat& descriptors) override;
     void compute(const ByteImage& image, const KeypointList& keypoints, DescMat& descriptors) override;
 
-    bool hasPyramid() const { return pyramidBuilt; }
 
 protected:
     // A new detector in its creation state (parameters are not copied).
@@ -110,7 +109,10 @@ public:
     std::vector<std::vector<FloatImage>> pyramid;
     std::vector<std::uint8_t> occupancy;   // during detect only
     std::vector<FloatImage> differences;   // during detect only
-    GradientPyramid gradients; // levels 1 to 3 of every octave, from detect until the end of compute
+    // Levels 1 to 3 of every octave, from detect until the end of compute. The gradients of all
+    // octaves are kept (not one magnitude and one orientation image reused level by level) so that
+    // compute describes keypoints of every octave from one prepared pyramid; the values are the same.
+    GradientPyramid gradients;
     std::uint8_t currentOctave = 0;
     bool pyramidBuilt = false;
     bool gradientsBuilt = false;

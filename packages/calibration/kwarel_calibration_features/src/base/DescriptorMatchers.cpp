@@ -473,6 +473,8 @@ std::vector<DescriptorMatch> DescMatcherDistFracCuda::match(const DescMat& A, co
         return {};
     if (A.isBinary() && !B.isBinary())
         throw std::runtime_error("The current descriptor-matcher only accept LDAH descriptors");
+    // Rows of different widths stay on the CPU: the GPU search takes one descriptor size for both
+    // sides and would compare each query with the bytes of two train rows.
     if (!A.isBinary() || A.rows < 1024 || B.rows < 1024 || A.wordsPerRow != B.wordsPerRow)
         return DescMatcherDistFrac::match(A, B);
 

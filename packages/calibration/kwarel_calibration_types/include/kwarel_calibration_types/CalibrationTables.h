@@ -1,6 +1,8 @@
 #pragma once
 
-// Process-wide constant tables of the calibration packages.
+// Process-wide constant tables of the calibration packages. Each is built on its first use rather
+// than before main: a reader running from another file's static initialiser would otherwise meet
+// an unconstructed table (the order between files is not fixed). The values are the same.
 
 #include <Eigen/Core>
 

@@ -50,7 +50,9 @@ class RollingShutterLinear : public CameraExternals {
   // RS_x, RS_y, RS_z: half the displacement over the readout.
   Eigen::Vector3d halfDisplacement() const { return {parameters_[6], parameters_[7], parameters_[8]}; }
   void updateMotion();
-  // World-to-camera increment at row time t applied after the pose (identity here).
+  // World-to-camera increment at row time t applied after the pose (identity here). The IMU
+  // model's worldToCamera and worldToCameraInRig are these ones with its increment applied last,
+  // so it overrides this hook instead of copying the two Jacobian routines.
   virtual Eigen::Matrix3d incrementAt(double t) const;
 
   double parameters_[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -78,7 +80,10 @@ class ImuRotationModel {
   double rowOfTime(const AbstractCamera& internals, double t) const;
   bool isEqual(const ImuRotationModel& other) const;
 
-  // The same increments as world-to-camera matrices.
+ private:
+  friend class RollingShutterLinearIMU;
+  // The same increments as world-to-camera matrices (the products are taken on matrices and
+  // turned into a Rotation once).
   Eigen::Matrix3d incrementMatrix(uint64_t i, double x) const;
   Eigen::Matrix3d matrixAtSample(uint64_t k, double f) const;
   Eigen::Matrix3d matrixAt(double t) const;
