@@ -198,11 +198,11 @@ bool alignLayers(const bundle::LayerAlignmentSettings& settings, const surface::
         pairCount += phaseCount;
     }
 
+    steps.step(2);
     ceres::Solver::Options options;
     options.linear_solver_type = ceres::SPARSE_NORMAL_CHOLESKY;
     options.num_threads = int(maxThreads);
     ceres::Solver::Summary summary;
-    steps.step(2);
     setLossScales(settings.initial_loss_threshold);
     ceres::Solve(options, &problem, &summary);
     CORV_LOG(corv::log::Info) << summary.FullReport();
