@@ -1,6 +1,7 @@
 #include "import/ScanImagesBackend.h"
 
 #include "core/BusyStateController.h"
+#include "core/FileService.h"
 
 #include "common/Product.h"
 #include "core/ApplicationSettings.h"
@@ -786,7 +787,8 @@ void ScanImagesBackend::setSequoiaThermDatFilePath(const QUrl& fileUrl, const QS
         return;
     }
     const QString target = folder + QLatin1Char('/') + sequoiaThermDatFileName();
-    if (QFileInfo::exists(target) || !QFile::copy(path, target)) {
+    if (fileService::copyFile(path, target, fileService::ExistingFileHandling::FAIL, {}) !=
+        application::Result::SUCCESS) {
         CORV_LOG(corv::log::Error) << (kLog + QStringLiteral("Unable to copy %1 to %2").arg(path, folder)).toStdString();
         return;
     }

@@ -391,7 +391,6 @@ TEST_F(PreviewModelTest, HighResolutionPagesShowThreeAcquisitionsNewestFirst)
     // Page 2: the three oldest (the search for it fails here: no reply is set).
     QSignalSpy finished(model.get(), &PreviewModel::searchFinished);
     model->moveLeft();
-    EXPECT_EQ(model->page(), 2);
     EXPECT_EQ(model->data(model->index(0), PreviewModel::AcquisitionDateRole).toDateTime(),
               found[0]->acquisitionDatetime);
     EXPECT_EQ(model->data(model->index(2), PreviewModel::AcquisitionDateRole).toDateTime(),

@@ -70,8 +70,11 @@ TEST(UploadPrescriptionItem, ShapefileNamesMustBeOnePlainComponent)
                           Case{"", false}, Case{"with\ttab", false}, Case{"semi;colon", false}, Case{"a+b", false},
                           // a folder of this name is removed and made again below the upload folder
                           Case{"/", false}, Case{"a/b", false}, Case{".", false}, Case{"..", false},
-                          Case{"back\\slash", false}})
-        EXPECT_EQ(UploadPrescriptionItem::isValidShapefileName(c.name), c.valid) << c.name.toStdString();
+                          Case{"back\\slash", false}}) {
+        UploadPrescriptionItem named("org", {});
+        named.setShapefileName(c.name);
+        EXPECT_EQ(named.validShapefileName(), c.valid) << c.name.toStdString();
+    }
     EXPECT_EQ(UploadPrescriptionItem::invalidChars().size(), 27);
 
     UploadPrescriptionItem entry("org", {});

@@ -37,7 +37,7 @@ void SegmentationSubsetsManager::pushSubset() {
 }
 
 void SegmentationSubsetsManager::report(const SegmentationSubset& subset) {
-  emit subsetsUpdated(subset.mergedPolygons, subset.boundingBox, selected);
+  emit subsetsUpdated(subset.mergedPolygons, subset.boundingBox, selectedIndex);
 }
 
 void SegmentationSubsetsManager::reportNothing() { emit subsetsUpdated({}, QGeoRectangle(), 0); }
@@ -191,14 +191,14 @@ void SegmentationSubsetsManager::updateCurrentSubset() {
     const QGeoRectangle box = polygon.boundingGeoRectangle();
     top.boundingBox = top.boundingBox.isValid() ? top.boundingBox.united(box) : box;
   }
-  selected = 0;
+  selectedIndex = 0;
   for (auto it = top.prompts.crbegin(); it != top.prompts.crend(); ++it) {
     if (it->label != 1) continue;
     if (it->coordinate.isValid()) {
       const QGeoRectangle point(it->coordinate, it->coordinate);
       for (int i = 0; i < top.mergedPolygons.size(); ++i)
         if (top.mergedPolygons[i].boundingGeoRectangle().contains(point)) {
-          selected = i;
+          selectedIndex = i;
           break;
         }
     }

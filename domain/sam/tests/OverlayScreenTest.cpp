@@ -6,7 +6,7 @@
 #include "kwproject/services/AnnotationBackend.h"
 #include "kwsam/SAMPipeline.h"
 #include "kwsam/SAMService.h"
-#include "kwsam/SegmentationSubsetsManager.h"
+#include "SubsetStack.h"
 #include "kwsam/UserInputHandler.h"
 
 #include <QDir>
@@ -80,7 +80,7 @@ TEST_F(OverlayScreenTest, StatusSliderAndHintsFollowTheServiceAndHandler) {
   ASSERT_TRUE(waitUntil([&] { return initFinished.count() > 0; }, 90000));
 
   // A stand-in for the drawing controller's properties the overlay reads.
-  auto subsets = std::make_shared<SegmentationSubsetsManager>(pipeline);
+  auto subsets = std::make_shared<SubsetStack>(pipeline);
   auto handler = std::make_shared<UserInputHandler>(project->mapItemPicker(), subsets);
   auto* controller = new QQmlPropertyMap;
   controller->insert("userInputHandler", QVariant::fromValue(static_cast<QObject*>(handler.get())));

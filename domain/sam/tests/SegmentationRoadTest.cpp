@@ -15,7 +15,7 @@
 #include "kwsam/SAMPipeline.h"
 #include "spatial/RTree.h"
 #include "kwsam/SAMService.h"
-#include "kwsam/SegmentationSubsetsManager.h"
+#include "SubsetStack.h"
 #include "kwsam/UserInputHandler.h"
 #include "testing/Command.h"
 
@@ -111,7 +111,7 @@ TEST_F(SegmentationRoadTest, ClicksAndKeysOutlineObjectsOnTheOrthophoto) {
 
   // Clicks through the project's picker.
   showWholeLayer(bounds);
-  auto subsets = std::make_shared<SegmentationSubsetsManager>(pipeline);
+  auto subsets = std::make_shared<SubsetStack>(pipeline);
   auto handler = std::make_shared<UserInputHandler>(project->mapItemPicker(), subsets);
   QSignalSpy updated(subsets.get(), &SegmentationSubsetsManager::subsetsUpdated);
   QSignalSpy plainClicks(project->mapItemPicker(), &MapItemPicker::clickMap);

@@ -9,7 +9,7 @@
 #include "kwproject/services/MapItemPicker.h"
 #include "kwsam/MixpanelEventGenerator.h"
 #include "kwsam/SAMPipeline.h"
-#include "kwsam/SegmentationSubsetsManager.h"
+#include "SubsetStack.h"
 #include "kwsam/UserInputHandler.h"
 #include "mixpanel/MixpanelService.h"
 #include "spatial/RTree.h"
@@ -86,10 +86,10 @@ protected:
     samtest::SamProjectTest::SetUp();
     pipeline = std::make_shared<FakePipeline>();
     pipeline->answer = aroundLastPositive;
-    subsets = std::make_shared<SegmentationSubsetsManager>(pipeline);
+    subsets = std::make_shared<SubsetStack>(pipeline);
   }
   std::shared_ptr<FakePipeline> pipeline;
-  std::shared_ptr<SegmentationSubsetsManager> subsets;
+  std::shared_ptr<SubsetStack> subsets;
 };
 
 }  // namespace
@@ -100,7 +100,7 @@ TEST_F(SubsetsTest, PromptsBeforeTheModelIsReadyAreDropped) {
   subsets->addPrompt({QGeoCoordinate(10, 10), 1});
   EXPECT_EQ(subsets->subsetCount(), 0);
   EXPECT_EQ(updated.count(), 0);
-  SegmentationSubsetsManager noPipeline(nullptr);
+  SubsetStack noPipeline(nullptr);
   noPipeline.addPrompt({QGeoCoordinate(10, 10), 1});
   EXPECT_EQ(noPipeline.subsetCount(), 0);
 }
@@ -165,7 +165,7 @@ TEST_F(SubsetsTest, CutsMakeHolesOrSplitAndDropSmallPieces) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SegmentationSubsetsManager manager(pipeline);
+    SubsetStack manager(pipeline);
     pipeline->answer = [&](const QList<MapPrompt>&) { return QList<QGeoPolygon>{object}; };
     manager.addPrompt({QGeoCoordinate(10, 10), 1});
     manager.startNewSubset();

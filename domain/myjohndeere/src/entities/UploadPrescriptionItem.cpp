@@ -71,6 +71,8 @@ bool UploadPrescriptionItem::isValidShapefileName(const QString& name)
     for (const QChar c : name)
         if (refused.contains(c))
             return false;
+    // The name also names a folder below the upload folder that is removed and made again: "/",
+    // "a/b", "." or ".." would reach outside it, so only one plain path component passes.
     return pattern.match(name).hasMatch() && fileService::isSingleSafeComponent(name);
 }
 

@@ -107,49 +107,49 @@ void DuzuzUvoUploader::uploadDataset(const DuzuzUvoDataset& dataset)
         return;
     }
     if (!dataset.is_metadata_uploaded) {
-        tryToUploadDatasetMetadata(dataset);
+        tryToUploadDatasetMetadata(dataset, 1);
         return;
     }
     CORV_LOG(corv::log::Info) << kLog << "Dataset metadata already uploaded, skipping to tile upload";
     uploadTiles(dataset);
 }
 
-void DuzuzUvoUploader::tryToUploadDatasetMetadata(const DuzuzUvoDataset& dataset)
+void DuzuzUvoUploader::tryToUploadDatasetMetadata(const DuzuzUvoDataset& dataset, int attempt)
 {
+    CORV_LOG(corv::log::Debug) << kLog << "Uploading dataset metadata (attempt " << attempt << "/" << kAttempts << ")";
     QPointer<DuzuzUvoUploader> self(this);
-    upload::retry(
-        this, kAttempts,
-        [self, dataset](int attempt, JsonCallback next) {
-            CORV_LOG(corv::log::Debug) << kLog << "Uploading dataset metadata (attempt " << attempt << "/" << kAttempts << ")";
-            self->uploadDatasetMetadata(dataset, std::move(next));
-        },
-        [self, dataset](bool ok, QJsonObject reply) {
-            if (ok) {
-                self->handleMetadataReply(reply, dataset.id);
-                CORV_LOG(corv::log::Info) << kLog << "Dataset metadata uploaded successfully";
-                self->uploadTiles(dataset);
-            } else {
-                CORV_LOG(corv::log::Error) << kLog << "Failed to upload dataset metadata after " << kAttempts << " attempts";
-                emit self->uploadFinished(dataset.id, false);
-            }
-        },
-        [](int attempt) {
-            CORV_LOG(corv::log::Warning) << kLog << "Retrying dataset metadata upload (attempt " << attempt << "/"
+    uploadDatasetMetadata(dataset, [self, dataset, attempt](bool ok, QJsonObject reply) {
+        if (!self)
+            return;
+        if (ok) {
+            self->handleMetadataReply(reply, dataset.id);
+            CORV_LOG(corv::log::Info) << kLog << "Dataset metadata uploaded successfully";
+            self->uploadTiles(dataset);
+        } else if (attempt < kAttempts) {
+            CORV_LOG(corv::log::Warning) << kLog << "Retrying dataset metadata upload (attempt " << attempt + 1 << "/"
                                          << kAttempts << ")";
-        });
+            self->tryToUploadDatasetMetadata(dataset, attempt + 1);
+        } else {
+            CORV_LOG(corv::log::Error) << kLog << "Failed to upload dataset metadata after " << kAttempts << " attempts";
+            emit self->uploadFinished(dataset.id, false);
+        }
+    });
 }
 
 void DuzuzUvoUploader::uploadDatasetMetadata(const DuzuzUvoDataset& dataset, JsonCallback callback)
 {
     const QString base = DuzuzUvoServiceSettings::baseUrl();
     const QByteArray key = DuzuzUvoServiceSettings::signingKey();
+    // The service's address is a setting; without it the request would go to a bare path with no
+    // host, so the attempt fails here and says why.
     if (base.isEmpty()) {
         CORV_LOG(corv::log::Error) << kLog << "No dataset service is configured";
         callback(false, {});
         return;
     }
     if (key.isEmpty()) {
-        // Nothing unsigned is sent.
+        // Without the key no valid signature can be made, and the service refuses an unsigned
+        // description; nothing unsigned is sent.
         CORV_LOG(corv::log::Error) << kLog << "No signing key is configured; the dataset metadata is not sent";
         callback(false, {});
         return;
@@ -196,13 +196,14 @@ void DuzuzUvoUploader::uploadTiles(const DuzuzUvoDataset& dataset)
 
 void DuzuzUvoUploader::startNextTiles(const std::shared_ptr<TileRun>& run)
 {
-    run->startNext(kTilesInFlight, [this, &run](const DuzuzUvoTile& tile) { uploadTile(run->id, tile, run); });
+    run->startNext(kTilesInFlight, [this, &run](const DuzuzUvoTile& tile) { uploadTile(run->id, tile.id, tile, run); });
 }
 
-void DuzuzUvoUploader::uploadTile(const QUuid& datasetId, const DuzuzUvoTile& tile, const std::shared_ptr<TileRun>& run)
+void DuzuzUvoUploader::uploadTile(const QUuid& datasetId, const QUuid& tileId, const DuzuzUvoTile& tile,
+                                  const std::shared_ptr<TileRun>& run)
 {
     QPointer<DuzuzUvoUploader> self(this);
-    tryToGetPresignedURLs(tile.id, [self, datasetId, tile, run](bool ok, QJsonObject reply) {
+    tryToGetPresignedURLs(tileId, 1, [self, datasetId, tile, run](bool ok, QJsonObject reply) {
         if (!self)
             return;
         if (!ok) {
@@ -215,26 +216,29 @@ void DuzuzUvoUploader::uploadTile(const QUuid& datasetId, const DuzuzUvoTile& ti
     });
 }
 
-void DuzuzUvoUploader::tryToGetPresignedURLs(const QUuid& tileId, JsonCallback callback)
+void DuzuzUvoUploader::tryToGetPresignedURLs(const QUuid& tileId, int attempt, JsonCallback callback)
 {
+    CORV_LOG(corv::log::Debug) << kLog << "Getting presigned URLs for tile (attempt " << attempt << "/" << kAttempts
+                               << "): " << braced(tileId);
     QPointer<DuzuzUvoUploader> self(this);
-    upload::retry(
-        this, kAttempts,
-        [self, tileId](int attempt, JsonCallback next) {
-            CORV_LOG(corv::log::Debug) << kLog << "Getting presigned URLs for tile (attempt " << attempt << "/" << kAttempts
-                                       << "): " << braced(tileId);
-            self->getPresignedURLs(tileId, std::move(next));
-        },
-        std::move(callback),
-        [](int attempt) {
-            CORV_LOG(corv::log::Warning) << kLog << "Retrying presigned URLs request (attempt " << attempt << "/"
-                                         << kAttempts << ")";
-        });
+    getPresignedURLs(tileId, [self, tileId, attempt, callback](bool ok, QJsonObject reply) {
+        if (!self)
+            return;
+        if (ok || attempt >= kAttempts) {
+            callback(ok, reply);
+            return;
+        }
+        CORV_LOG(corv::log::Warning) << kLog << "Retrying presigned URLs request (attempt " << attempt + 1 << "/"
+                                     << kAttempts << ")";
+        self->tryToGetPresignedURLs(tileId, attempt + 1, callback);
+    });
 }
 
 void DuzuzUvoUploader::getPresignedURLs(const QUuid& tileId, JsonCallback callback)
 {
     const QString base = DuzuzUvoServiceSettings::baseUrl();
+    // The service's address is a setting; without it the request would go to a bare path with no
+    // host, so the attempt fails here and says why.
     if (base.isEmpty()) {
         CORV_LOG(corv::log::Error) << kLog << "No dataset service is configured";
         callback(false, {});
@@ -256,7 +260,7 @@ void DuzuzUvoUploader::uploadTileFiles(const QUuid& datasetId, const DuzuzUvoTil
     const QJsonObject tiffForm = presigned.value("presigned_post_request_data_tiff").toObject();
     const QJsonObject pngForm = presigned.value("presigned_post_request_rgb_png").toObject();
     QPointer<DuzuzUvoUploader> self(this);
-    tryToUploadToS3(tile.tiff_path, tiffForm.value("url").toString(), tiffForm.value("fields").toObject(),
+    tryToUploadToS3(tile.tiff_path, tiffForm.value("url").toString(), tiffForm.value("fields").toObject(), 1,
                     [self, datasetId, tile, pngForm, run](bool tiffOk) {
                         if (!self)
                             return;
@@ -266,7 +270,7 @@ void DuzuzUvoUploader::uploadTileFiles(const QUuid& datasetId, const DuzuzUvoTil
                             return;
                         }
                         self->tryToUploadToS3(tile.png_path, pngForm.value("url").toString(),
-                                              pngForm.value("fields").toObject(),
+                                              pngForm.value("fields").toObject(), 1,
                                               [self, datasetId, run](bool pngOk) {
                                                   if (!self)
                                                       return;
@@ -278,22 +282,24 @@ void DuzuzUvoUploader::uploadTileFiles(const QUuid& datasetId, const DuzuzUvoTil
                     });
 }
 
-void DuzuzUvoUploader::tryToUploadToS3(const QString& path, const QString& url, const QJsonObject& fields,
+void DuzuzUvoUploader::tryToUploadToS3(const QString& path, const QString& url, const QJsonObject& fields, int attempt,
                                        std::function<void(bool)> callback)
 {
+    CORV_LOG(corv::log::Debug) << kLog << "Uploading to S3 (attempt " << attempt << "/" << kAttempts
+                               << "): " << path.toStdString();
     QPointer<DuzuzUvoUploader> self(this);
-    upload::retry(
-        this, kAttempts,
-        [self, path, url, fields](int attempt, JsonCallback next) {
-            CORV_LOG(corv::log::Debug) << kLog << "Uploading to S3 (attempt " << attempt << "/" << kAttempts
-                                       << "): " << path.toStdString();
-            self->uploadToS3(path, url, fields, [next](bool ok) { next(ok, {}); });
-        },
-        [callback](bool ok, QJsonObject) { callback(ok); },
-        [path](int attempt) {
-            CORV_LOG(corv::log::Warning) << kLog << "Retrying S3 upload (attempt " << attempt << "/" << kAttempts
-                                         << "): " << path.toStdString();
-        });
+    uploadToS3(path, url, fields, [self, path, url, fields, attempt, callback](bool ok) {
+        if (!self)
+            return;
+        if (ok || attempt >= kAttempts) {
+            callback(ok);
+            return;
+        }
+        CORV_LOG(corv::log::Warning) << kLog << "Retrying S3 upload (attempt " << attempt + 1 << "/" << kAttempts
+                                     << "): " << path.toStdString();
+        // The form got earlier serves every attempt.
+        self->tryToUploadToS3(path, url, fields, attempt + 1, callback);
+    });
 }
 
 void DuzuzUvoUploader::uploadToS3(const QString& path, const QString& url, const QJsonObject& fields,

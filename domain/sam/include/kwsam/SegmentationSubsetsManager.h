@@ -53,13 +53,14 @@ public:
   std::shared_ptr<const helpers::trees::RTree> negativePrompts() const;
   QList<QGeoPolygon> processingPolygons() const;
   QList<QGeoPolygon> completedPolygons() const;
-  int subsetCount() const { return static_cast<int>(subsets.size()); }
-  int selectedIndex() const { return selected; }
 
 signals:
   void subsetsUpdated(QList<QGeoPolygon> polygons, QGeoRectangle bbox, int selectedIndex);
   void positivePromptsChanged();
   void negativePromptsChanged();
+
+protected:
+  std::vector<std::shared_ptr<SegmentationSubset>> subsets;
 
 private:
   void updateCurrentSubset();
@@ -70,8 +71,7 @@ private:
   void pushSubset();
 
   std::shared_ptr<SAMPipeline> pipeline;
-  std::vector<std::shared_ptr<SegmentationSubset>> subsets;
-  int selected = 0;
+  int selectedIndex = 0;
 };
 
 }  // namespace kwsam

@@ -19,7 +19,6 @@ public:
     explicit VisualGeometryModel(AnnotationModel* annotations, QObject* parent = nullptr);
 
     void setVisualGeometryType(int type);
-    int visualGeometryType() const { return m_type; }
     // The geometry items of the stored role, in model order, leaving out the items in `excluded`.
     QList<GeometryItem*> geometries(const QSet<QUuid>& excluded = {}) const;
     bool isEmpty() const;

@@ -29,8 +29,6 @@ public:
     using ListCallback = std::function<void(cloud::GenericStatus, QStringList)>;
     using ReportCallback = std::function<void(cloud::GenericStatus, std::shared_ptr<data::storage::VadudOravurov>)>;
 
-    static constexpr int kTransferTimeoutMs = 180000;
-
     explicit VadudOravurovAPI(cloud::interfaces::AuthenticationProviderInterface* provider, QObject* parent = nullptr);
     ~VadudOravurovAPI() override;
 
@@ -41,12 +39,17 @@ public:
 
     // "<origin>/api/v1/private/", or empty when no usable origin is configured.
     static QString baseUrl();
-    // Whether an origin and an API key are configured; logs what is missing when not.
+
+private:
+    static constexpr int kTransferTimeoutMs = 180000;
+
+    // Whether an origin and an API key are configured. The origin and the key are settings of the
+    // installation, empty in a fresh one: rather than send a request to no host, or one the
+    // service must refuse, the call fails at once, and the one line says which setting is missing
+    // (the callers' own line only says that the call failed).
     static bool isConfigured();
     // The body sent for a report: the record's keys and an empty "additionalProp1".
     static QJsonObject reportBody(const data::storage::RequestData& request);
-
-private:
     // A GET of path whose reply lists strings under member.
     void getList(const QString& path, const QString& member, QObject* context, ListCallback callback);
 

@@ -63,6 +63,8 @@ struct ResidualGroup {
     void addResidual(ceres::Problem& problem, graph::NodePayload& camera1, graph::NodePayload& camera2,
                      const Functor& record, ceres::LossFunction* loss)
     {
+        // A push past the reserved capacity would move every record and cost function the problem
+        // already points at; refuse it instead of leaving the problem with dangling addresses.
         if (functors.size() == functors.capacity()) throw std::logic_error("cannot resize");
         functors.push_back(record);
         costFunctions.emplace_back(&functors.back(), ceres::DO_NOT_TAKE_OWNERSHIP);
@@ -196,11 +198,11 @@ bool alignLayers(const bundle::LayerAlignmentSettings& settings, const surface::
         pairCount += phaseCount;
     }
 
+    steps.step(2);
     ceres::Solver::Options options;
     options.linear_solver_type = ceres::SPARSE_NORMAL_CHOLESKY;
     options.num_threads = int(maxThreads);
     ceres::Solver::Summary summary;
-    steps.step(2);
     setLossScales(settings.initial_loss_threshold);
     ceres::Solve(options, &problem, &summary);
     CORV_LOG(corv::log::Info) << summary.FullReport();

@@ -88,7 +88,7 @@ kwarel::radiometry::ImageInfo imageRecordOf(const geocamera::GeolocatedCamera& c
 RadiometryWrapper::RadiometryWrapper(const MutableCameraMap& cameras, const ImageInfos& imageInfos,
                                      const RadiometricCorrectionSettings& settings, const RadiometryInfo& info,
                                      const coordinates::ProjectedCoordinates& coordinates)
-    : imageInfos_(imageInfos)
+    : imageInfos(imageInfos)
 {
     collectCorrectionTypes(cameras, info);
 
@@ -103,14 +103,14 @@ RadiometryWrapper::RadiometryWrapper(const MutableCameraMap& cameras, const Imag
         const auto photo = photogrammetryInfoOf(*camera, coordinates);
         for (std::uint64_t i = 0; i < camera->fileNames().size(); ++i) {
             const geocamera::RigCameraId id{camera->rigId(), i};
-            const CorrectionType type = correctionTypes_.at(id);
+            const CorrectionType type = correctionTypes.at(id);
             if (type == CorrectionType::None)
                 continue;
             const std::string& fileName = camera->fileNames()[i];
             const auto sensor = info.sensorInfos.find(fileName);
             if (sensor == info.sensorInfos.end())
                 continue; // fails when the image is loaded
-            const auto record = imageRecordOf(*camera, i, utils::lookup(imageInfos_, id).pixelType);
+            const auto record = imageRecordOf(*camera, i, utils::lookup(imageInfos, id).pixelType);
             RadiometryImageTriple triple{sensor->second, record, photo};
             imageInputs.emplace(fileName, triple);
             const std::uint32_t missing =
@@ -121,7 +121,7 @@ RadiometryWrapper::RadiometryWrapper(const MutableCameraMap& cameras, const Imag
                                        << optical::toString(type)
                                        << "' for radiometry correction. Missing: " << missingInformationText(missing);
                 camera->disable();
-                ++discardedImageCount_;
+                ++discardedImageCount;
                 continue;
             }
             auto& images = imagesByType[type];
@@ -142,7 +142,7 @@ RadiometryWrapper::RadiometryWrapper(const MutableCameraMap& cameras, const Imag
         CORV_LOG(log::Warning) << "Discarding geocamera with index " << key
                                << " during sky model creation. Warning: " << optical::toString(warning);
         cameras.at(key)->disable();
-        ++discardedImageCount_;
+        ++discardedImageCount;
     }
 
     TargetImages targetImages;
@@ -166,7 +166,7 @@ void RadiometryWrapper::collectCorrectionTypes(const MutableCameraMap& cameras, 
             throw std::runtime_error("Correction type was not provided for image with Rig ID (" +
                                      std::to_string(id.rigId) + ") and Camera Index (" +
                                      std::to_string(id.cameraIndex) + ")");
-        correctionTypes_[id] = found->second;
+        correctionTypes[id] = found->second;
         const auto at = std::lower_bound(distinct.begin(), distinct.end(), found->second);
         if (at == distinct.end() || *at != found->second)
             distinct.insert(at, found->second);
@@ -247,13 +247,13 @@ void RadiometryWrapper::evaluateReflectanceTargets(WeatherCondition weather, con
                                                    const coordinates::ProjectedCoordinates& coordinates)
 {
     for (const auto& [id, observation] : info.reflectanceTargets) {
-        const auto type = correctionTypes_.find(id);
-        if (type == correctionTypes_.end()) {
+        const auto type = correctionTypes.find(id);
+        if (type == correctionTypes.end()) {
             CORV_LOG(log::Warning) << "Not evaluating reflectance target for rig camera (" << id.rigId << ", "
                                    << id.cameraIndex << ") because it was removed from processing.";
             continue;
         }
-        const ImageInfo& loading = utils::lookup(imageInfos_, id);
+        const ImageInfo& loading = utils::lookup(imageInfos, id);
         // The panel is read as digital numbers and scaled by its pixel type's range, exactly as
         // correctImage scales every image of this rig camera before the same correction chain. A
         // sensitivity derived in another scale (the rig camera's normalization) would be applied to
@@ -306,7 +306,7 @@ void RadiometryWrapper::evaluateReflectanceTargets(WeatherCondition weather, con
         }
         if (std::any_of(result.sensitivity.begin(), result.sensitivity.end(), [](double s) { return !(s > 0.0); }))
             throw std::runtime_error("Invalid sensitivity obtained for reflectance target " + observation.imagePath);
-        targetSensitivities_[id] = result.sensitivity;
+        targetSensitivities[id] = result.sensitivity;
         if (result.areaIndex >= polygons.size())
             throw std::out_of_range("invalid vector subscript");
         if (utils::logLevel() >= log::Notice) {
@@ -329,7 +329,7 @@ void RadiometryWrapper::evaluateReflectanceTargets(WeatherCondition weather, con
 void RadiometryWrapper::correctImage(const geocamera::RigCameraId& id, const std::string& fileName,
                                      BandArrays& bands) const
 {
-    const CorrectionType type = utils::lookup(correctionTypes_, id);
+    const CorrectionType type = utils::lookup(correctionTypes, id);
     if (type == CorrectionType::None)
         return;
     optical::RadiometricCorrectionInput inputs;
@@ -344,17 +344,17 @@ void RadiometryWrapper::correctImage(const geocamera::RigCameraId& id, const std
     inputs.sensorInfo = std::get<0>(triple->second);
     inputs.imageInfo = std::get<1>(triple->second);
     inputs.location = std::get<2>(triple->second).location;
-    const ImageInfo& loading = utils::lookup(imageInfos_, id);
+    const ImageInfo& loading = utils::lookup(imageInfos, id);
     // back to digital numbers, then into the scale the correction works on
     applyNormalization(loading.normalization, loading.offset, bands);
     inputs.loadingTransformation = scaleForCorrection(inputs.imageInfo.pixelType, bands);
-    const auto sensitivity = targetSensitivities_.find(id);
-    if (sensitivity != targetSensitivities_.end())
+    const auto sensitivity = targetSensitivities.find(id);
+    if (sensitivity != targetSensitivities.end())
         inputs.targetSensitivity = sensitivity->second;
     inputs.sequoiaPlusParameters =
         findSequoiaPlusModel(loading.serialNumber, inputs.imageInfo.bands, inputs.sensorInfo.cameraCalibration);
     optical::correctImageBands(inputs, type, bands);
-    correctedImageCount_.fetch_add(1);
+    correctedImageCount.fetch_add(1);
     logCorrectionDescription(inputs, loading.normalization, loading.offset, fileName, type);
 }
 
@@ -376,21 +376,13 @@ CaptureImages RadiometryWrapper::correctCaptureImages(const geocamera::Geolocate
 RadiometryReport RadiometryWrapper::makeReport() const
 {
     RadiometryReport report;
-    report.radiometryApplied = correctedImageCount_.load() > 0;
-    report.reflectanceTargetsUsed = !targetSensitivities_.empty();
-    for (const auto& [id, type] : correctionTypes_)
+    report.radiometryApplied = correctedImageCount.load() > 0;
+    report.reflectanceTargetsUsed = !targetSensitivities.empty();
+    for (const auto& [id, type] : correctionTypes)
         report.correctionTypes[id] = optical::toString(type);
-    report.correctedImageCount = correctedImageCount_.load();
-    report.discardedImageCount = discardedImageCount_;
+    report.correctedImageCount = correctedImageCount.load();
+    report.discardedImageCount = discardedImageCount;
     return report;
-}
-
-std::optional<SkyModelKind> RadiometryWrapper::skyModelKind(CorrectionType type) const
-{
-    const auto found = skyModels.find(type);
-    if (found == skyModels.end())
-        return std::nullopt;
-    return found->second.first;
 }
 
 CaptureCorrector captureCorrector(const RadiometryWrapper* wrapper)

@@ -83,6 +83,21 @@ optical::SensorInfo skySensor()
 }
 
 // A run of captures with their image infos and radiometry inputs.
+// The wrapper with its tables open for the checks.
+struct WrapperTables : RadiometryWrapper {
+    using RadiometryWrapper::RadiometryWrapper;
+    using RadiometryWrapper::correctedImageCount;
+    using RadiometryWrapper::discardedImageCount;
+    using RadiometryWrapper::targetSensitivities;
+    std::optional<SkyModelKind> skyModelKind(CorrectionType type) const
+    {
+        const auto found = skyModels.find(type);
+        if (found == skyModels.end())
+            return std::nullopt;
+        return found->second.first;
+    }
+};
+
 struct RadiometryRun {
     std::vector<std::unique_ptr<geocamera::GeolocatedCamera>> owned;
     MutableCameraMap cameras;
@@ -104,9 +119,9 @@ struct RadiometryRun {
         owned.push_back(std::move(camera));
         return c;
     }
-    std::unique_ptr<RadiometryWrapper> wrapper() const
+    std::unique_ptr<WrapperTables> wrapper() const
     {
-        return std::make_unique<RadiometryWrapper>(cameras, infos, settings, radiometry, utm15());
+        return std::make_unique<WrapperTables>(cameras, infos, settings, radiometry, utm15());
     }
 };
 
@@ -304,7 +319,7 @@ TEST(RadiometryWrapperSetUp, DiscardsImagesThatLackWhatTheirTypeNeeds)
     EXPECT_FALSE(blind.isEnabled());
     EXPECT_FALSE(half.isEnabled());
     EXPECT_TRUE(run.cameras.at(1)->isEnabled());
-    EXPECT_EQ(wrapper->discardedImageCount(), 2u);
+    EXPECT_EQ(wrapper->discardedImageCount, 2u);
     // the second image still made its type's sky model, one of measurements in overcast weather
     EXPECT_EQ(wrapper->skyModelKind(CorrectionType::SkySensorWithoutAngle), SkyModelKind::Measurements);
     EXPECT_FALSE(wrapper->skyModelKind(CorrectionType::SkySensorWithAnglePoseFromCamera));
@@ -335,7 +350,7 @@ TEST(RadiometryWrapperSetUp, SunnyWeatherFitsClearSkyModelsForSunAngleTypes)
     EXPECT_NE(log.text().find("Creating sky model Clear sky for correction type sky_sensor_with_angle_pose_from_camera"),
               std::string::npos)
         << log.text();
-    EXPECT_EQ(wrapper->discardedImageCount(), 0u);
+    EXPECT_EQ(wrapper->discardedImageCount, 0u);
 }
 
 TEST(RadiometryWrapperCorrection, CorrectsDigitalNumbersAndCounts)
@@ -357,13 +372,13 @@ TEST(RadiometryWrapperCorrection, CorrectsDigitalNumbersAndCounts)
     EXPECT_NE(log.text().find("Corrected 5_1_1.tif with type camera"), std::string::npos) << log.text();
     EXPECT_NE(log.text().find("Normalization: 2 offset 1"), std::string::npos);
     EXPECT_NE(log.text().find("No reflectance target"), std::string::npos);
-    EXPECT_EQ(wrapper->correctedImageCount(), 2u);
+    EXPECT_EQ(wrapper->correctedImageCount.load(), 2u);
 
     // type none: untouched, not counted
     BandArrays plain{optical::Matrix<float>::Constant(1, 1, 9.0f)};
     wrapper->correctImage({6, 0}, "6_2_0.tif", plain);
     EXPECT_EQ(plain[0](0, 0), 9.0f);
-    EXPECT_EQ(wrapper->correctedImageCount(), 2u);
+    EXPECT_EQ(wrapper->correctedImageCount.load(), 2u);
     EXPECT_EQ(errorOf([&] { wrapper->correctImage({99, 0}, "x.tif", plain); }), "invalid unordered_map<K, T> key");
     // an image whose sensor data never arrived
     {
@@ -387,7 +402,7 @@ TEST(RadiometryWrapperCorrection, CorrectsDigitalNumbersAndCounts)
     auto second = std::make_unique<image::Image<std::uint16_t>>();
     second->resize(1, 3, 4, true, 3.0);
     loaded.push_back(std::move(second));
-    const auto corrected = wrapper->correctCaptureImages(*run.cameras.at(1), std::move(loaded));
+    const auto corrected = captureCorrector(wrapper.get())(*run.cameras.at(1), std::move(loaded));
     ASSERT_EQ(corrected.size(), 2u);
     ASSERT_EQ(corrected[0]->pixelType(), image::Float32);
     EXPECT_FLOAT_EQ(static_cast<const image::Image<float>&>(*corrected[1]).band(0).pixels(2, 3), 560.0f);
@@ -496,7 +511,7 @@ TEST(RadiometryRealData, MicaSensePanelAsACustomTarget)
 
     LogCapture log(log::Notice);
     const auto wrapper = run.wrapper();
-    const auto& sensitivity = wrapper->targetSensitivities().at({3, 0});
+    const auto& sensitivity = wrapper->targetSensitivities.at({3, 0});
     ASSERT_EQ(sensitivity.size(), 1u);
     EXPECT_GT(sensitivity[0], 0.0);
     EXPECT_NE(log.text().find("Using reflectance target " + path + " of type custom for 3,0: Reflect area [ (660, 490) "),
@@ -688,5 +703,5 @@ TEST(RadiometryWrapperSetUp, ImagesTheSkyModelCannotUseDisableTheirCameras)
         << log.text();
     EXPECT_FALSE(dark.isEnabled());
     EXPECT_TRUE(lit.isEnabled());
-    EXPECT_EQ(wrapper->discardedImageCount(), 1u);
+    EXPECT_EQ(wrapper->discardedImageCount, 1u);
 }

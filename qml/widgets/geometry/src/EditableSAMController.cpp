@@ -170,10 +170,6 @@ void EditableSAMControllerImpl::cancelEditing()
 
 void EditableSAMControllerImpl::removeLastSubset()
 {
-    // Remove pressed with no subset left (a second press, or right after a cancel): the manager's
-    // removal would read the top of an empty stack.
-    if (m_subsetsManager->subsetCount() == 0)
-        return;
     // The removal reports the new top, or the empty update when none is left.
     m_subsetsManager->removeLastSubset();
 }

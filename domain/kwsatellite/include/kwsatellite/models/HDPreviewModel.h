@@ -17,16 +17,11 @@ class HDPreviewModel : public PreviewModel {
     QML_UNCREATABLE("Only creatable in c++")
     Q_PROPERTY(int yearsSearched READ yearsSearched CONSTANT)
 public:
-    static constexpr int kPageSize = 3;
-    static constexpr int kMaxDaysBack = 3650;
-
     HDPreviewModel(std::shared_ptr<services::SatelliteDataManager> dataManager,
                    std::shared_ptr<ImageManager> imageManager, PreviewBoundaries boundaries, ImportMode importMode,
                    QObject* parent = nullptr);
 
     int yearsSearched() const { return 10; }
-    int page() const { return m_page; }
-    int windowDays() const { return m_windowDays; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -43,10 +38,13 @@ protected:
     void restorePreviousWindow() override;
     void preview(WorkflowTask& task, QDateTime start, QDateTime end) override;
     void updateOverlayImageLabel(double ndvi, int cloudCoverage) override;
-    // The next search's (start, end); invalid date-times when there is nothing left to search.
-    std::pair<QDateTime, QDateTime> searchInterval() const;
 
 private:
+    static constexpr int kPageSize = 3;
+    static constexpr int kMaxDaysBack = 3650;
+
+    // The next search's (start, end); invalid date-times when there is nothing left to search.
+    std::pair<QDateTime, QDateTime> searchInterval() const;
     // One search of a task, in the model's thread; the completion widens with the rest of the weight.
     void preview(WorkflowTask& task, QDateTime start, QDateTime end, float weight);
     int offset() const;

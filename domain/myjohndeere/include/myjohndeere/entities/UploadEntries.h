@@ -147,7 +147,6 @@ public:
     // No character of invalidChars, the name pattern, and one safe path component (the name
     // becomes a folder that is deleted and made again).
     bool validShapefileName() const;
-    static bool isValidShapefileName(const QString& name);
     static QString invalidChars();
     QString uploadLayerName() const;
 
@@ -177,6 +176,8 @@ private slots:
     void initZoneDataModel();
 
 private:
+    static bool isValidShapefileName(const QString& name);
+
     QPointer<OperationLayer> m_operationLayer;
     QPointer<tops::services::TOperationBackend> m_tOpsBackend;
     tops::entities::ZoneDataModel* m_zoneDataModel = nullptr;

@@ -47,10 +47,6 @@ QString userIdFromToken(const QString& token);
 class DuzuzUvoUploader : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kAttempts = 3;
-    // Tiles whose requests are in flight at once; bounds open files and sockets.
-    static constexpr int kTilesInFlight = 16;
-
     DuzuzUvoUploader(std::shared_ptr<cloud::interfaces::AuthenticationProviderInterface> provider, QObject* parent = nullptr);
     ~DuzuzUvoUploader() override;
 
@@ -62,20 +58,28 @@ signals:
     void expirationDateReceived(QUuid datasetId, QDateTime expirationDate);
 
 private:
+    static constexpr int kAttempts = 3;
+    // Tiles whose requests are in flight at once. Starting every tile of a large dataset together
+    // would open thousands of files and sockets at the same moment and fail the upload on the
+    // process's descriptor limit; the waiting tiles start as earlier ones finish.
+    static constexpr int kTilesInFlight = 16;
+
     using JsonCallback = std::function<void(bool, QJsonObject)>;
     struct TileRun;
 
-    void tryToUploadDatasetMetadata(const DuzuzUvoDataset& dataset);
+    void tryToUploadDatasetMetadata(const DuzuzUvoDataset& dataset, int attempt);
     void uploadDatasetMetadata(const DuzuzUvoDataset& dataset, JsonCallback callback);
     void handleMetadataReply(const QJsonObject& reply, const QUuid& datasetId);
     void uploadTiles(const DuzuzUvoDataset& dataset);
     void startNextTiles(const std::shared_ptr<TileRun>& run);
-    void uploadTile(const QUuid& datasetId, const DuzuzUvoTile& tile, const std::shared_ptr<TileRun>& run);
-    void tryToGetPresignedURLs(const QUuid& tileId, JsonCallback callback);
+    // The run carries the tile tracker with the tiles still waiting for a free place.
+    void uploadTile(const QUuid& datasetId, const QUuid& tileId, const DuzuzUvoTile& tile,
+                    const std::shared_ptr<TileRun>& run);
+    void tryToGetPresignedURLs(const QUuid& tileId, int attempt, JsonCallback callback);
     void getPresignedURLs(const QUuid& tileId, JsonCallback callback);
     void uploadTileFiles(const QUuid& datasetId, const DuzuzUvoTile& tile, const QJsonObject& presigned,
                          const std::shared_ptr<TileRun>& run);
-    void tryToUploadToS3(const QString& path, const QString& url, const QJsonObject& fields,
+    void tryToUploadToS3(const QString& path, const QString& url, const QJsonObject& fields, int attempt,
                          std::function<void(bool)> callback);
     void uploadToS3(const QString& path, const QString& url, const QJsonObject& fields, std::function<void(bool)> callback);
     void onTileUploadFinished(const QUuid& datasetId, const std::shared_ptr<TileRun>& run, bool success);

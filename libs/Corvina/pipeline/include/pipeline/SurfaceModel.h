@@ -33,7 +33,8 @@ using DsmTileOutputFactory =
 // Estimates the cloud's spacing, derives the package's parameters from it and runs the package
 // over the frame's tiles. Cancellation (the progress callback answering false) and package
 // failures are logged and give an empty list; a scale factor that is not positive and a failure
-// to make the output throw.
+// to make the output throw. The form below, the one the pipeline calls, hands in the tile sink
+// of its output settings here; checks hand in an output of their own.
 DsmTileOffsets generateDsm(const std::vector<Eigen::Vector3f>& points, const DsmTileOutputFactory& makeOutput,
                            const GeotiffGenerationSettings& frame, const PipelineDsmSettings& settings,
                            const std::function<bool(float)>& progress);

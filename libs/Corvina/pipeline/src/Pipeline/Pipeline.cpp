@@ -576,7 +576,7 @@ Pipeline::ExecuteStatus Pipeline::dsm()
     const auto frame = makeGeotiffGenerationSettings(graphBuilder_->model(), pointCloudData_->imageProjections, s);
     bundle::PercentageCallbackBundle progress(progressCallback_);
     progress.setRange(stepRange(DsmStep));
-    pointCloudData_->dsmTiles = generateDsm(pointCloudData_->densePoints, dsmTileOutputFactory(dsmOutputSettings(s)),
+    pointCloudData_->dsmTiles = generateDsm(pointCloudData_->densePoints, dsmOutputSettings(s),
                                             frame, s.dsm, progress.getFunctor());
     if (pointCloudData_->dsmTiles.empty()) return FAILED;
     pointCloudData_->densePoints.clear();

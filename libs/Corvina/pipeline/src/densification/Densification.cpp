@@ -179,6 +179,8 @@ DensifyResult densify(const CameraMap& cameras, graph::ImageGraph& graph, const 
     if (!tracks.empty())
     {
         std::vector<SeedTrack> seeds = seedTracks(tracks);
+        // The dense matcher drops every seed seen in fewer than kMinSeedViews photos; without
+        // the photos that also image such a tie point, the ground only it covers stays empty.
         addViewsToFewViewSeeds(seeds, cameras, scene.cameraIds, kMinSeedViews);
         addTrackSeeds(seeds, scene);
     }
@@ -206,6 +208,9 @@ DensifyResult densifyScene(const CameraMap& cameras, DensifyScene scene, const D
         return {};
     }
     const std::vector<uint64_t> cameraIds = scene.cameraIds;
+    // The prefetch is sized from the run's thread count, which keeps to "max_threads", rather
+    // than from the bare hardware count: the run must not load more images at once than it may
+    // use threads.
     ImageProviders providers(cameraIds, cameras, loader, prefetchCount(workerThreads()));
     PointsSink sink;
     DensifyProgress densifyProgress{&progress, false};

@@ -133,18 +133,7 @@ DsmTileOffsets generateDsm(const std::vector<Eigen::Vector3f>& points, const Dsm
         CORV_LOG(log::Notice) << "No path to save DSM";
         return {};
     }
-    // The sink keeps a reference to the tile list, which outlives it in the step.
-    const DsmTileOutputFactory factory = [&output](const std::vector<TileRectangle>& tiles,
-                                                   const GeotiffGenerationSettings& f) {
-        const std::shared_ptr<dsm::TilesSink> sink = dsm::makeTilesSink(tiles, output, f);
-        DsmTileOutput out;
-        out.write = sink->function();
-        out.finish = [sink] { return sink->finish(); };
-        out.discard = [sink] { sink->discard(); };
-        out.takeWrittenTiles = [sink] { return sink->writtenTiles(); };
-        return out;
-    };
-    return generateDsm(points, factory, frame, settings, progress);
+    return generateDsm(points, dsm::tilesSinkFactory(output), frame, settings, progress);
 }
 
 } // namespace corv::pipeline

@@ -57,19 +57,6 @@ public:
 
     RadiometryReport makeReport() const;
 
-    // The loader's form: the capture's images as float images after correction.
-    CaptureImages correctCaptureImages(const geocamera::GeolocatedCamera& capture, CaptureImages images) const;
-
-    const std::unordered_map<geocamera::RigCameraId, std::vector<double>, geocamera::RigCameraIdHash>&
-    targetSensitivities() const
-    {
-        return targetSensitivities_;
-    }
-    std::uint64_t discardedImageCount() const { return discardedImageCount_; }
-    std::uint64_t correctedImageCount() const { return correctedImageCount_.load(); }
-    // The kind of sky model built for a correction type; none when the type has no entry.
-    std::optional<SkyModelKind> skyModelKind(kwarel::radiometry::optical::CorrectionType type) const;
-
 protected:
     using ImagesByType = std::unordered_map<kwarel::radiometry::optical::CorrectionType,
                                             std::vector<RadiometryImageTriple>>;
@@ -80,7 +67,22 @@ protected:
     createSkyModelForCorrectionTypes(WeatherCondition weather, const ImagesByType& images, const KeysByType& keys,
                                      const coordinates::ProjectedCoordinates& coordinates);
 
+    // The tables, in the order they are built; protected so that checks can read them.
+    std::unordered_map<std::string, RadiometryImageTriple> imageInputs;
+    std::unordered_map<kwarel::radiometry::optical::CorrectionType,
+                       std::pair<SkyModelKind, std::unique_ptr<kwarel::radiometry::optical::ISkyModel>>>
+        skyModels;
+    kwarel::radiometry::optical::SequoiaPlusParameterTable sequoiaPlusModels;
+    CorrectionTypeTable correctionTypes;
+    std::unordered_map<geocamera::RigCameraId, std::vector<double>, geocamera::RigCameraIdHash> targetSensitivities;
+    ImageInfos imageInfos;
+    mutable std::atomic<std::uint64_t> correctedImageCount{0};
+    std::uint64_t discardedImageCount = 0;
+
 private:
+    friend CaptureCorrector captureCorrector(const RadiometryWrapper* wrapper);
+    // The loader's form of correctCapture: the capture's images as float images after correction.
+    CaptureImages correctCaptureImages(const geocamera::GeolocatedCamera& capture, CaptureImages images) const;
     using TargetImages = std::unordered_map<geocamera::RigCameraId, kwarel::radiometry::optical::SensorInfo,
                                             geocamera::RigCameraIdHash>;
     void collectCorrectionTypes(const MutableCameraMap& cameras, const RadiometryInfo& info);
@@ -92,17 +94,6 @@ private:
     findSequoiaPlusModel(const std::optional<std::string>& serialNumber,
                          const std::vector<kwarel::radiometry::BandInfo>& bands,
                          const kwarel::radiometry::optical::CameraCalibration& model) const;
-
-    std::unordered_map<std::string, RadiometryImageTriple> imageInputs;
-    std::unordered_map<kwarel::radiometry::optical::CorrectionType,
-                       std::pair<SkyModelKind, std::unique_ptr<kwarel::radiometry::optical::ISkyModel>>>
-        skyModels;
-    kwarel::radiometry::optical::SequoiaPlusParameterTable sequoiaPlusModels;
-    CorrectionTypeTable correctionTypes_;
-    std::unordered_map<geocamera::RigCameraId, std::vector<double>, geocamera::RigCameraIdHash> targetSensitivities_;
-    ImageInfos imageInfos_;
-    mutable std::atomic<std::uint64_t> correctedImageCount_{0};
-    std::uint64_t discardedImageCount_ = 0;
 };
 
 // The loader's correction of a capture through the wrapper; an empty one (no correction) for none.
