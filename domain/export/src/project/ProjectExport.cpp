@@ -49,7 +49,7 @@ void startCopy(QObject* context, const ProjectFileList& list, const QString& des
         [destination, busy, onFinished](application::Result result) {
             switch (result) {
             case application::Result::SUCCESS:
-                exportHelpers::showExportedFiles(destination);
+                fileService::openInFileBrowser(destination);
                 break;
             case application::Result::CANCELLED:
                 CORV_LOG(corv::log::Notice) << "Project export cancelled";
