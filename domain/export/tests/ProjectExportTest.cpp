@@ -114,10 +114,13 @@ protected:
         });
         connection = QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
                                       [this](NotificationDataPtr n) { notifications << n; });
+        noticeConnection = QObject::connect(NotificationService::instance(), &NotificationService::noticeShown,
+                                            [this](const QString& text) { notices << text; });
     }
     void TearDown() override
     {
         QObject::disconnect(connection);
+        QObject::disconnect(noticeConnection);
         fileService::setUrlOpener({});
         helpers::progress::ProgressTarget::setTarget(nullptr);
         open.reset();
@@ -153,7 +156,9 @@ protected:
     BusyStateController busy{0};
     QList<QUrl> opened;
     QList<NotificationDataPtr> notifications;
+    QStringList notices;
     QMetaObject::Connection connection;
+    QMetaObject::Connection noticeConnection;
     int finishedCount = 0;
 };
 
@@ -184,6 +189,7 @@ TEST_F(ProjectExportTest, FolderHoldsTheDocumentAndByteIdenticalFiles)
     // The chosen folder (not the project folder) is opened; the bar went full and completed.
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(QDir::cleanPath(opened.front().toLocalFile()), out);
+    EXPECT_TRUE(notices.isEmpty()) << notices.join('\n').toStdString(); // the opened folder is the completion
     EXPECT_EQ(progress.messages.count("Exporting…"), 1);
     EXPECT_TRUE(progress.completed);
     EXPECT_EQ(lastNotification(notification::Code::PROJECT_EXPORT_FAILED), nullptr);

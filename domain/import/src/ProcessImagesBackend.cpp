@@ -46,7 +46,9 @@ using import::keyOf;
 const char* kLog = "ProcessImagesBackend: ";
 
 
-// The notification's message with the run's reason after it, as its own line.
+// The notification's message with the run's reason after it, as its own line: a failed run tells
+// the user why it failed (full disk, unreadable photo, ...) instead of a bare "failed", which left
+// nothing to act on. The reason is escaped, so a file name cannot inject markup.
 QString withReason(const QString& message, const QString& reason)
 {
     if (reason.isEmpty())
@@ -626,7 +628,10 @@ void ProcessImagesBackend::generateOverviews()
     import::killIfRequestedAt(QStringLiteral("OVERVIEWS"));
 }
 
-// The surface model gets overviews as the orthomosaic does, so that a GIS program draws it quickly.
+// The surface model gets overviews as the orthomosaic does, so that a GIS program draws it quickly
+// and the reduced-resolution exports of the surface model read them; the run reports SUCCESS only
+// once they are written, so a finished project never holds a surface model without them (which
+// the headless import check and the surface-model export rely on).
 void ProcessImagesBackend::generateElevationOverviews()
 {
     const auto image = m_elevationModelLayer && m_imageManager ? m_imageManager->geoTiffImage(m_elevationModelLayer->id())
@@ -722,6 +727,8 @@ void ProcessImagesBackend::processingFinished(InternalResult result)
         ImageLayer* placeholder = m_placeholder.data();
         m_placeholder.clear();
         m_pendingOutputs.clear();
+        // Photos the run left out (no position, unreadable, another camera) are shown once it ends:
+        // otherwise a mosaic with holes would read as a complete success with nothing said.
         if (m_mode == ProcessMode::FROM_IMAGE_SCAN && m_asksQuestions && (!m_warnings.isEmpty() || !m_notes.isEmpty()))
             NotificationService::publish(NotificationService::notificationWithArgument(
                 m_warnings.isEmpty() ? notification::Type::MESSAGE : notification::Type::WARNING,
@@ -731,7 +738,9 @@ void ProcessImagesBackend::processingFinished(InternalResult result)
     }
     const Result emitted = resultFor(result);
     if (emitted != Result::CANCELLED && !m_projectId.isEmpty()) {
-        // The project of a failed run may go with its log: the run's lines stay in the application log.
+        // The project of a failed run may go with its log: the reason is written to the log and the
+        // run's lines are copied into the application log, so removing the project loses no record
+        // of why the run failed.
         const QString applicationLog = ApplicationPaths::applicationLogPath();
         CORV_LOG(corv::log::Error) << (kLog + QStringLiteral("Processing failed: ") +
                                        (m_failureReason.isEmpty() ? keyOf(result) : m_failureReason))

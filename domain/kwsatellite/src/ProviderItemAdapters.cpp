@@ -192,6 +192,8 @@ bool createCopyWithAlphaBand(const QString& sourcePath, const QString& destinati
     return ok;
 }
 
+// One rename instead of removing the target first: a failed rename then keeps the original file,
+// where remove-then-rename lost the imagery (or preview) when the rename failed.
 bool replaceWithProcessedFile(const QString& processedPath, const QString& targetPath)
 {
     std::error_code error;
@@ -342,10 +344,9 @@ bool MaxarProviderItemAdapter::trimImageryTask(WorkflowTask& task, const api::Or
     try {
         if (corv::geometryio::trimGeoTiff(trimmed.toStdString(), path.toStdString(), item->originalAoi,
                                           task.progressCallback(), false)) {
-            if (!replaceWithProcessedFile(trimmed, path)) {
-                QFile::remove(trimmed);
-                return false;
-            }
+            // A failed replacement leaves the imagery untouched (one rename) and the order goes on
+            // with it untrimmed; the log names where the trimmed file is.
+            replaceWithProcessedFile(trimmed, path);
         } else {
             QFile::remove(trimmed);
         }
@@ -397,8 +398,13 @@ bool MaxarProviderItemAdapter::addPreviewAlphaTask(const api::SearchResultItemPt
         CORV_LOG(corv::log::Error) << kLog << "Failed to create a copy of the preview with an alpha band.";
         return false;
     }
-    if (!replaceWithProcessedFile(processed, preview)) {
-        QFile::remove(processed);
+    // One rename: when it fails the original preview is still in place (see replaceWithProcessedFile).
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(processed.toStdString()), std::filesystem::path(preview.toStdString()),
+                            error);
+    if (error) {
+        CORV_LOG(corv::log::Error) << kLog << "Could not rename preview new file to original path. The processed file is at: "
+                                   << processed.toStdString() << " (" << error.message() << ")";
         return false;
     }
     return true;

@@ -102,7 +102,10 @@ TEST(TopsUtilsTest, OlderRgbZoneGridsReadByTheirRedChannel)
     EXPECT_EQ(gray.constScanLine(0)[0], 1);
     EXPECT_EQ(gray.constScanLine(0)[1], 251);
     EXPECT_EQ(gray.constScanLine(0)[2], 250);
-    EXPECT_EQ(utils::loadZoneGridImage("/nonexistent/zone.png"), nullptr);
+    // An unreadable file gives a null image, not a missing one.
+    const auto missing = utils::loadZoneGridImage("/nonexistent/zone.png");
+    ASSERT_NE(missing, nullptr);
+    EXPECT_TRUE(missing->isNull());
 }
 
 } // namespace

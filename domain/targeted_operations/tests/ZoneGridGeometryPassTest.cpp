@@ -72,12 +72,28 @@ TEST(ZoneGridGeometryPassTest, ZoneGeometriesStartFromAClearedGrid)
 
 TEST(ZoneGridGeometryPassTest, OutlineCellsFollowEverySegment)
 {
-    const auto cells = polygonOutlineCells({{0.5, 0.5}, {3.5, 0.5}, {3.5, 2.5}});
+    std::vector<QPoint> cells;
+    polygonOutlineCells({{0.5, 0.5}, {3.5, 0.5}, {3.5, 2.5}}, cells);
     ASSERT_FALSE(cells.empty());
     EXPECT_EQ(cells.front(), QPoint(0, 0));
     for (std::size_t i = 1; i < cells.size(); ++i)
         EXPECT_NE(cells[i], cells[i - 1]);
-    EXPECT_EQ(polygonOutlineCells({{2.7, 5.1}}), std::vector<QPoint>{QPoint(2, 5)});
+    // The closing edge ends on the first cell, which stays as the outline's last point.
+    EXPECT_EQ(cells.back(), QPoint(0, 0));
+    std::vector<QPoint> single;
+    polygonOutlineCells({{2.7, 5.1}}, single);
+    EXPECT_EQ(single, std::vector<QPoint>{QPoint(2, 5)});
+}
+
+// Cells go after what the list holds, without repeating the point appended last.
+TEST(ZoneGridGeometryPassTest, OutlineCellsAppendToTheGivenList)
+{
+    std::vector<QPoint> cells{QPoint(7, 7), QPoint(0, 0)};
+    polygonOutlineCells({{0.5, 0.5}, {2.5, 0.5}}, cells);
+    ASSERT_GE(cells.size(), 3u);
+    EXPECT_EQ(cells[0], QPoint(7, 7));
+    EXPECT_EQ(cells[1], QPoint(0, 0));
+    EXPECT_EQ(cells[2], QPoint(1, 0));
 }
 
 // Each edge is walked by the vector library's cell walk: a segment through grid corners steps
@@ -95,7 +111,8 @@ TEST(ZoneGridGeometryPassTest, OutlineEdgesFollowTheSharedCellWalk)
         {{3.5, 0.5}, {0.5, 3.5}, {{3, 0}, {2, 1}, {1, 2}, {0, 3}}},
     };
     for (const Case& c : cases) {
-        const auto cells = polygonOutlineCells({c.a, c.b});
+        std::vector<QPoint> cells;
+        polygonOutlineCells({c.a, c.b}, cells);
         ASSERT_GE(cells.size(), c.firstCells.size());
         EXPECT_EQ(std::vector<QPoint>(cells.begin(), cells.begin() + std::ptrdiff_t(c.firstCells.size())), c.firstCells)
             << c.a.x() << "," << c.a.y() << " -> " << c.b.x() << "," << c.b.y();

@@ -238,6 +238,8 @@ void ShareToCloudBackend::share(application::exports::ImageScale imageScale, con
     if (temporaryFolder.isEmpty()) {
         CORV_LOG(1) << kLog << "Failed to create temporary layer file path " << temporaryFolder.toStdString();
         NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::SHARE_TO_CLOUD_UPLOAD_FAILED);
+        // The event is closed here: an open one is kept by the next share's startEvent, which
+        // would then report this share's layers and properties as its own.
         MixpanelEventsHelper::finishEvent(kEvent);
         return;
     }

@@ -133,6 +133,10 @@ std::unique_ptr<corv::image::Image<std::uint8_t>> BasemapTileCaptureService::qIm
     return std::make_unique<corv::image::Image<std::uint8_t>>(ImageConverter::fromRgbaQImage(image));
 }
 
+// The capture reads its tiles from a copy of the project's tile source with the custom template set
+// on the copy, instead of switching the map settings to the custom basemap for the capture and
+// restoring them after: the user's stored custom URL is never overwritten, so a capture that stops
+// half-way (crash, kill, cancel before the restore) cannot leave the map on the capture's template.
 std::optional<CaptureSource> BasemapTileCaptureService::currentProjectSource(bool useCustomBasemap,
                                                                             const QString& basemapUrl)
 {
@@ -185,6 +189,7 @@ bool BasemapTileCaptureService::captureAndExport(const Geometry& geometry, const
             CORV_LOG(corv::log::Error) << kPrefix << "Invalid geometry extent";
             return false;
         }
+        // Only web tile templates: a file: or other scheme URL would read local files into the layer.
         if (source.mapType == application::MapType::CUSTOM &&
             !acceptsCustomUrl(source.tiles.customBasemapUrl())) {
             CORV_LOG(corv::log::Error) << kPrefix

@@ -49,7 +49,7 @@ void startCopy(QObject* context, const ProjectFileList& list, const QString& des
         [destination, busy, onFinished](application::Result result) {
             switch (result) {
             case application::Result::SUCCESS:
-                exportHelpers::showExportedFiles(destination);
+                fileService::openInFileBrowser(destination);
                 break;
             case application::Result::CANCELLED:
                 CORV_LOG(corv::log::Notice) << "Project export cancelled";
@@ -116,13 +116,13 @@ void exportProjectImpl(QObject* context, const project::listFiles::ProjectListRe
                        const QString& destination, BusyStateController* busyStateController,
                        std::function<void()> onFinished)
 {
-    if (!list.hasMissingFiles) {
+    if (!list.hasUnavailableItems()) {
         startCopy(context, list, destination, busyStateController, std::move(onFinished));
         return;
     }
     NotificationData question = NotificationService::composeNotification(
         notification::Type::QUESTION, notification::Code::CONFIRM_EXPORT_WITH_UNAVAILABLE_DATA_ITEMS, 0);
-    question.message = question.message.arg(list.projectName);
+    question.message = question.message.arg(list.name());
     QPointer<QObject> guard(context);
     QPointer<BusyStateController> busy(busyStateController);
     question.optionCallbacks[notification::YES] = [guard, list, destination, busy, onFinished] {
@@ -140,7 +140,7 @@ application::Result exportProjectFiles(QObject* context, const project::listFile
     if (context)
         progress->connectCancel(context, [cancelled] { cancelled->exchange(true); });
     progress->start(QCoreApplication::translate("commonStrings::ProgressBarTexts", "Exporting…"), 3);
-    ProjectFiles files{list.projectName, QStringList(list.files.cbegin(), list.files.cend()), list.projectJson};
+    ProjectFiles files{list.name(), QStringList(list.files.cbegin(), list.files.cend()), list.projectJson};
     const QString suffix = Product::instance() ? Product::instance()->projectFileSuffix() : QStringLiteral(".kwf");
     const application::Result result =
         exportProjectFiles(files, ApplicationPaths::projectsDataPath(), destination, suffix, [&](float fraction) {

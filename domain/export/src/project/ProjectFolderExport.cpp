@@ -16,7 +16,9 @@ namespace projectExporter {
 namespace {
 
 // What one run wrote, so that a cancelled or failed run leaves nothing behind: the files and the
-// topmost folders that did not exist before.
+// topmost folders that did not exist before. A half-copied project folder would otherwise sit at
+// the destination looking like an export (and, with its document, open as a project whose layers
+// lack their files), so the run removes what it wrote instead of keeping it.
 class RunOutput {
 public:
     bool makePath(const QString& path)
@@ -94,6 +96,8 @@ application::Result exportProjectFiles(const ProjectFiles& project, const QStrin
             continue;
         }
         const QString target = QDir(dataFolder).absoluteFilePath(relative);
+        // A data file in a subfolder (a layer's own folder) gets that folder first: the copy makes
+        // none, so such a file failed the whole export.
         output.makePath(QFileInfo(target).absolutePath());
         if (fileService::copy(source, target, fileProgress) != application::Result::SUCCESS) {
             if (cancelled)

@@ -222,6 +222,8 @@ QImage toZoneGridFormat(const QImage& image)
 {
     if (image.format() == QImage::Format_Grayscale8)
         return image;
+    // A zone grid saved with an alpha channel loads as ARGB32; returned as loaded its 4-byte pixels
+    // would be read one byte each as zone numbers (wrong cells), so it takes the red channel too.
     if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
         return image;
     QImage gray(image.size(), QImage::Format_Grayscale8);
@@ -239,8 +241,6 @@ std::shared_ptr<QImage> loadZoneGridImage(const QString& path)
     QImageReader reader(path);
     reader.setAutoDetectImageFormat(true);
     QImage image = reader.read();
-    if (image.isNull())
-        return nullptr;
     return std::make_shared<QImage>(toZoneGridFormat(image));
 }
 

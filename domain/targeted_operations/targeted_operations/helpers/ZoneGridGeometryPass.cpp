@@ -39,7 +39,9 @@ void appendOutline(std::vector<std::vector<cv::Point>>& outlines, std::vector<cv
 void fillOutline(cv::Mat& m, const std::vector<QPointF>& ring, int value)
 {
     std::vector<std::vector<cv::Point>> polygons;
-    appendOutline(polygons, toCv(polygonOutlineCells(ring)));
+    std::vector<QPoint> cells;
+    polygonOutlineCells(ring, cells);
+    appendOutline(polygons, toCv(cells));
     if (!polygons.empty())
         cv::fillPoly(m, polygons, cv::Scalar(value), cv::LINE_8);
 }
@@ -47,7 +49,9 @@ void fillOutline(cv::Mat& m, const std::vector<QPointF>& ring, int value)
 void drawOutline(cv::Mat& m, const std::vector<QPointF>& ring, int value)
 {
     std::vector<std::vector<cv::Point>> polygons;
-    appendOutline(polygons, toCv(polygonOutlineCells(ring)));
+    std::vector<QPoint> cells;
+    polygonOutlineCells(ring, cells);
+    appendOutline(polygons, toCv(cells));
     if (!polygons.empty())
         cv::polylines(m, polygons, true, cv::Scalar(value), 1, cv::LINE_8);
 }
@@ -111,12 +115,11 @@ void appendPolygonLists(QList<QList<QGeoPolygon>>& target, const QList<GeometryI
 
 } // namespace
 
-std::vector<QPoint> polygonOutlineCells(const std::vector<QPointF>& points)
+void polygonOutlineCells(const std::vector<QPointF>& points, std::vector<QPoint>& cells)
 {
-    std::vector<QPoint> cells;
     if (points.size() == 1) {
-        cells.emplace_back(static_cast<int>(std::floor(points[0].x())), static_cast<int>(std::floor(points[0].y())));
-        return cells;
+        appendCell(cells, {static_cast<int>(std::floor(points[0].x())), static_cast<int>(std::floor(points[0].y()))});
+        return;
     }
     for (std::size_t i = 0; i < points.size(); ++i) {
         const QPointF& a = points[i];
@@ -124,9 +127,6 @@ std::vector<QPoint> polygonOutlineCells(const std::vector<QPointF>& points)
         for (const cv::Point& cell : ::helpers::geometry::segmentCells({a.x(), a.y()}, {b.x(), b.y()}))
             appendCell(cells, {cell.x, cell.y});
     }
-    if (cells.size() > 1 && cells.front() == cells.back())
-        cells.pop_back();
-    return cells;
 }
 
 void paintGeometries(QImage& image, int n, const GeometryPassInput& input)

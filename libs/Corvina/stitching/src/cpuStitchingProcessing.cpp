@@ -61,6 +61,9 @@ struct RunContext {
 template <class GroundModel>
 constexpr std::uint64_t kDefaultCandidates = std::is_same_v<GroundModel, MeshGroundModel> ? 5 : 12;
 
+// Float layers start as NaN, the mosaic's no-data value, rather than 0: 0 is a real reflectance or
+// index value, so a pixel no camera covers would otherwise be read as a measured 0 by the index and
+// zone steps (a plainly wrong result). Integer layers start at 0 as before.
 template <class T>
 T noDataValue()
 {
@@ -182,6 +185,9 @@ struct MapTileTask {
 // What the sampling of one camera reads of its tile and run; the layer images and the ground
 // model's face mappings are the only things written through it.
 template <class T, class GroundModel>
+// Left as is: the context holds references to the tile record (which carries the offsets, sizes,
+// footprints, distances and layers) and each worker keeps its own scratch in the sampler, so no
+// per-camera K x K work matrices are allocated; the sampled values are the same.
 struct CameraSamplingContext {
     TileData<T, GroundModel>& tile;
     const CameraMap& cameras;
@@ -224,6 +230,8 @@ void sampleCameraIntoTile(const CameraSamplingContext<T, GroundModel>& context, 
         bandImages.push_back(&image::imageCast<T>(*image));
         bandCount += image->bandCount();
     }
+    // A camera whose photos hold more bands than the mosaic's layers would write past the end of
+    // the layer's bands; refuse it with its file names instead of corrupting memory.
     if (bandCount > tile.samples().front().bandCount())
         throw InvalidInputError("Images of " + joinedFileNames(camera) + " hold " + std::to_string(bandCount) +
                                 " bands, the mosaic " + std::to_string(tile.samples().front().bandCount()));
@@ -233,7 +241,10 @@ void sampleCameraIntoTile(const CameraSamplingContext<T, GroundModel>& context, 
     for (std::size_t l = 0; l < kernels.size(); ++l) {
         const double gsd = gsds.at(l);
         const float r = static_cast<float>(orthoGsd / gsd);
-        kernels[l].radius = std::max(std::min(r, halfHeight), 1.0f); // NaN falls to 1 as well
+        kernels[l].radius = std::max(std::min(r, halfHeight), 1.0f);
+        // An unknown ground sampling distance (NaN ratio) samples one camera pixel: taken as half the
+        // image height it would average half the photo into every tile pixel (a plainly wrong value)
+        // and size the work window to the whole photo.
         if (std::isnan(r))
             kernels[l].radius = 1.0f;
     }

@@ -767,6 +767,27 @@ TEST_F(WorkspaceToolScreensTest, MagicToolAndPlantCountingSidebars)
     EXPECT_EQ(notes->property("text").toString().size(), 46);
     EXPECT_EQ(backend->userNotes().size(), 46);
     EXPECT_GT(crop.shot("plant_counting_crop_step.png"), 0);
+
+    // The "other" texts show what the controller holds: a text it sets or empties reaches the
+    // field, not only what the user typed there.
+    const auto textField = [&crop](const QString& placeholder) -> QQuickItem* {
+        for (QQuickItem* item : crop.item()->findChildren<QQuickItem*>())
+            if (item->property("placeholderText").toString() == placeholder)
+                return item;
+        return nullptr;
+    };
+    choose("cropTypeCombo", 5); // Other
+    ASSERT_TRUE(choice->cropTypeIsOther());
+    QQuickItem* typeText = textField("Specify crop type");
+    ASSERT_NE(typeText, nullptr);
+    choice->setCropTypeOtherText("Hemp");
+    EXPECT_EQ(typeText->property("text").toString(), "Hemp");
+    QQuickItem* cropText = textField("Specify crop");
+    ASSERT_NE(cropText, nullptr);
+    choice->setCropOtherText("Fibre hemp");
+    EXPECT_EQ(cropText->property("text").toString(), "Fibre hemp");
+    choice->setCropOtherText(QString());
+    EXPECT_TRUE(cropText->property("text").toString().isEmpty()) << "an emptied text leaves the field empty";
     project->setProjectState(application::ProjectState::DEFAULT);
 }
 

@@ -60,6 +60,7 @@ ColumnLayout {
         visible: root.crop !== null && root.crop.cropTypeIsOther
         placeholderText: qsTr("Specify crop type")
         maximumLength: root.maximumLength
+        text: root.crop ? root.crop.cropTypeOtherText : ""
         onTextEdited: root.crop.cropTypeOtherText = text
     }
     Label { text: qsTr("Crop"); visible: cropCombo.visible }
@@ -84,6 +85,7 @@ ColumnLayout {
         visible: root.crop !== null && root.crop.showCropOtherField
         placeholderText: qsTr("Specify crop")
         maximumLength: root.maximumLength
+        text: root.crop ? root.crop.cropOtherText : ""
         onTextEdited: root.crop.cropOtherText = text
     }
     Label { text: qsTr("Growth stage"); visible: stageCombo.visible }
@@ -108,6 +110,7 @@ ColumnLayout {
         visible: root.crop !== null && root.crop.growthStageIsOther
         placeholderText: qsTr("Specify growth stage")
         maximumLength: root.maximumLength
+        text: root.crop ? root.crop.growthStageOtherText : ""
         onTextEdited: root.crop.growthStageOtherText = text
     }
     Label { text: qsTr("Notes"); visible: notes.visible }

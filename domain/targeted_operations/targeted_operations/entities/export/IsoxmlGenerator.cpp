@@ -354,7 +354,9 @@ bool IsoxmlGenerator::writeGridFile(WorkflowTask& task, float weight)
             const double fx = std::floor(p.x() / p.z());
             const double fy = std::floor(p.y() / p.z());
             std::uint8_t code = kOutsideCode;
-            // A cell centred outside the field or on an obstacle is not treated, whatever its zone.
+            // A cell centred outside the field or on an obstacle is not treated, whatever its zone:
+            // the zone grid's pixels are coarser than the cells, so a border pixel's zone would
+            // otherwise have the machine apply product past the boundary or onto an obstacle.
             if (fx >= 0 && fx < width && fy >= 0 && fy < height && ground && ground->contains({lat, lon})) {
                 const std::uint8_t v =
                     image->constScanLine(static_cast<int>(fy))[static_cast<int>(fx) * bytesPerPixel];
@@ -381,6 +383,8 @@ bool IsoxmlGenerator::zipTaskData(WorkflowTask& task, float weight)
 {
     const QString zip = common::isoxmlZipPath(paths);
     if (!corv::utils::zipDirectory(stagingFolder.toStdString(), zip.toStdString())) {
+        // The task says which file was not written: without it a failed archive ended the export
+        // with no message to the user, only a log line.
         addWriteFailure(task, QFileInfo(zip).fileName());
         return false;
     }

@@ -26,6 +26,10 @@ struct ProjectFileList {
     bool hasMissingFiles = false;
     bool failed = false;
     bool hasSnapshot = false;
+
+    // The project exports' names for the document's name and for a listing with missing files.
+    const QString& name() const { return projectName; }
+    bool hasUnavailableItems() const { return hasMissingFiles; }
 };
 
 namespace project::listFiles {

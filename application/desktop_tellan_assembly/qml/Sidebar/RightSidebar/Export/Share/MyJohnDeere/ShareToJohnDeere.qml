@@ -367,6 +367,8 @@ ProjectViewSidebarContent {
                 onTextEdited: if (operations.entry) operations.entry.shapefileName = text.trim()
             }
             ErrorNote { visible: operations.name.length < 5; text: qsTr("Too short. Minimum 5 characters.") }
+            // The name is also refused when it is not one safe path component (a slash, "." or
+            // ".."), so the note lists those too: otherwise it named none of what the user typed.
             ErrorNote {
                 visible: operations.entry && !operations.entry.validShapefileName
                 text: qsTr("Invalid characters, %1 not permitted").arg(operations.entry ? operations.entry.invalidChars + " / . .." : "")
