@@ -257,6 +257,8 @@ double checkSeedReprojections(const std::vector<camera::CameraParameter>& record
     for (uint64_t c : visibleCamerasIds[s]) {
       ++all;
       Eigen::Vector2d pixel;
+      // A camera id past the camera list names no camera: the observation counts as invalid instead
+      // of reading past the list.
       if (c >= cameras.size() || !projectIfVisible(cameras[c], X, pixel)) ++invalid;
     }
   }
@@ -272,6 +274,8 @@ void filterSeedsByRegionOfInterest(uint64_t cameraCount, std::vector<Eigen::Vect
   for (std::size_t s = 0; s < positions.size(); ++s) {
     inside[s] = model::guardCallback([&] { return regionOfInterest(positions[s]); }) ? 1 : 0;
     for (uint64_t c : visibleCamerasIds[s]) {
+      // A camera id past the camera count has no counters; it is passed over (and below it never
+      // looks at the region) instead of writing past them.
       if (c >= cameraCount) continue;
       ++observations[c];
       inRegion[c] += inside[s];
