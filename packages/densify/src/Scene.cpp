@@ -126,8 +126,11 @@ uint8_t pyramidLevelCount(int32_t width, int32_t height, uint8_t imageLevel, int
 
 ClusterSet createClusters(const Parameters& parameters, GlobalScene scene) {
   const std::size_t M = scene.cameras.size();
-  // Local camera ids are 16-bit: the levels of one camera times the cluster size must fit,
-  // with the whole scene as the cluster when it is not partitioned.
+  // Local camera ids are 16-bit: the levels of one camera times the cluster size must fit. The
+  // whole scene is the cluster when it is not partitioned, and it is checked too: past 65534 the
+  // ids would wrap and views would point at the wrong camera levels. Without multiscale a camera
+  // has one level (the pyramid loads one), so the level count of the minimum image size is not
+  // asked for: it would refuse a setting that is not in use.
   const uint64_t clusterSize = parameters.cluster.maxClusterSize != 0 ? parameters.cluster.maxClusterSize : M;
   for (const CalibCamera& c : scene.cameras) {
     const uint64_t levels = parameters.image.multiscale
@@ -254,6 +257,8 @@ double checkSeedReprojections(const std::vector<camera::CameraParameter>& record
     for (uint64_t c : visibleCamerasIds[s]) {
       ++all;
       Eigen::Vector2d pixel;
+      // A camera id past the camera list names no camera: the observation counts as invalid instead
+      // of reading past the list.
       if (c >= cameras.size() || !projectIfVisible(cameras[c], X, pixel)) ++invalid;
     }
   }
@@ -269,6 +274,8 @@ void filterSeedsByRegionOfInterest(uint64_t cameraCount, std::vector<Eigen::Vect
   for (std::size_t s = 0; s < positions.size(); ++s) {
     inside[s] = model::guardCallback([&] { return regionOfInterest(positions[s]); }) ? 1 : 0;
     for (uint64_t c : visibleCamerasIds[s]) {
+      // A camera id past the camera count has no counters; it is passed over (and below it never
+      // looks at the region) instead of writing past them.
       if (c >= cameraCount) continue;
       ++observations[c];
       inRegion[c] += inside[s];

@@ -9,12 +9,17 @@
 namespace kwarel::radiometry::optical {
 namespace {
 
-// Sequoia+ parameters that cannot serve a correction are treated as absent.
+// Sequoia+ parameters that cannot serve a correction (an empty exposure pattern or a scale not
+// above 0) are treated as absent: otherwise the Sequoia+ corrector would apply with a pattern it
+// cannot index, and the dark-current model would be built from it. Such an image is corrected as
+// one without Sequoia+ parameters (the first-generation corrector's case).
 const SequoiaPlusParameters* usableSequoiaPlus(const RadiometricCorrectionInput& input)
 {
     return input.sequoiaPlusParameters && isUsable(*input.sequoiaPlusParameters) ? input.sequoiaPlusParameters : nullptr;
 }
 
+// The correctors walk all bands with the size of the first one; a smaller band would be read and
+// written past its end. Such input is refused before any band is changed.
 void checkEqualBandSizes(const Bands& bands)
 {
     for (const auto& band : bands)

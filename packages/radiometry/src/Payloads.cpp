@@ -102,6 +102,7 @@ std::optional<ReflectancePolynomial> senteraReflectance(const std::string& marke
 std::vector<int32_t> markerRotations(const std::vector<MarkerObservation>& observations, size_t reference)
 {
     const auto& ref = observations.at(reference).corners;
+    // A reference marker with fewer than two corners has no first edge to compare with.
     if (ref.size() < 2) return {};
     const Eigen::Vector2d d = unitOrZero(ref[1] - ref[0]);
     std::vector<int32_t> rotations;
@@ -130,6 +131,7 @@ void alignCorners(const std::vector<int32_t>& rotations, std::vector<MarkerObser
 {
     for (size_t i = 0; i < observations.size() && i < rotations.size(); ++i) {
         auto& corners = observations[i].corners;
+        // A marker without corners has nothing to rotate (and no size to take the rotation modulo).
         if (corners.empty()) continue;
         std::rotate(corners.begin(), corners.begin() + (rotations[i] % static_cast<int32_t>(corners.size())), corners.end());
     }
@@ -160,6 +162,7 @@ std::vector<std::optional<double>> scoreObservation(const MarkerObservation& obs
     std::vector<std::optional<double>> scores(specs.size());
     for (size_t k = 0; k < specs.size() && k < projections.size(); ++k) {
         const size_t m = specs[k].corners.size();
+        // A spec without corners gets no score rather than a division by zero.
         if (!markerMatches(specs[k], observation) || observation.corners.size() != m || m == 0) continue;
         double sum = 0.0;
         for (size_t j = 0; j < m; ++j) sum += (projections[k][j] - observation.corners[j]).squaredNorm();
@@ -232,6 +235,8 @@ OrvelanePayload decodeOrvelanePayload(const std::vector<OrvelaneMarkerCode>& cod
         payload = payload * orvelane::kIdRadix + (id - static_cast<int>(below));
     }
     const uint32_t check = takeField(payload, orvelane::kCheckRadix);
+    // The check covers the rest as one 64-bit word. A rest wider than that is no card's payload: it
+    // fails the check instead of being cut to its low word, which could match by chance.
     const bool fits = mpz_sizeinbase(payload.get_mpz_t(), 2) <= 64;
     uint64_t word = 0;
     if (fits) mpz_export(&word, nullptr, -1, sizeof(word), 0, 0, payload.get_mpz_t());

@@ -22,11 +22,11 @@ public:
     bool Evaluate(double const* const* parameters, double* residuals, double** jacobians) const override;
 
 private:
-    const Points2* imagePoints_;
-    const Points3* targetPoints_;
-    std::shared_ptr<CalibCamera> camera_;
-    double sigmaSquared_;
-    double epsilon_;
+    const Points2* imagePoints;
+    const Points3* targetPoints;
+    std::shared_ptr<CalibCamera> camera;
+    double sigmaSquared;
+    double epsilon;
 };
 
 } // namespace kwarel::reflectancetarget

@@ -15,9 +15,9 @@
 
 namespace kwarel::reflectancetarget {
 
-camera::CameraParameter cameraRecord(const SensorDescription& sensor, const ShutterModel& shutter, const TargetPose& pose)
+camera::CameraParameters cameraRecord(const SensorDescription& sensor, const ShutterModel& shutter, const TargetPose& pose)
 {
-    camera::CameraParameter record;
+    camera::CameraParameters record;
     record.sensor = sensor;
     record.shutter = shutter;
     record.position = pose.position;
@@ -72,51 +72,55 @@ TargetPose estimatePose(const Points3& bearings, const Points3& targetPoints)
     // The rotation turns camera rays into card directions: the camera-to-world matrix.
     Rotation rotation;
     rotation.fromMatrix(chosen.leftCols<3>());
+    // The camera angles of the rotation: its photogrammetric omega, phi, kappa.
     rotation.opkAngles(pose.angles.x(), pose.angles.y(), pose.angles.z());
     return pose;
 }
 
 PoseRefinement::PoseRefinement(const Points2& imagePoints, const Points3& targetPoints, std::shared_ptr<CalibCamera> camera)
-    : imagePoints_(&imagePoints), targetPoints_(&targetPoints), camera_(std::move(camera))
+    : imagePoints(&imagePoints), targetPoints(&targetPoints), camera(std::move(camera))
 {
 }
 
 void PoseRefinement::updateScale()
 {
     std::vector<double> residuals;
-    for (size_t i = 0; i < targetPoints_->size(); ++i) {
+    for (size_t i = 0; i < targetPoints->size(); ++i) {
         Eigen::Vector2d pixel;
         const bool projected =
-            projectToImage(camera_->internals(), camera_->externals(), (*targetPoints_)[i], pixel, false);
+            projectToImage(camera->internals(), camera->externals(), (*targetPoints)[i], pixel, false);
         // A point that does not project counts as far off.
-        residuals.push_back(projected ? (pixel - (*imagePoints_)[i]).norm() : std::numeric_limits<double>::max());
+        residuals.push_back(projected ? (pixel - (*imagePoints)[i]).norm() : std::numeric_limits<double>::max());
     }
     const size_t n = residuals.size();
+    // Without correspondences there is no residual to rank; the scale takes its floor.
     if (n == 0) {
-        scale_ = 0.1;
+        scale = 0.1;
         return;
     }
     size_t k = std::min(n / 10, n - 1);
     if (k == 0) k = 1;
+    // A single correspondence has no rank 1: its one residual is taken (rank 0).
     k = std::min(k, n - 1);
     std::nth_element(residuals.begin(), residuals.begin() + static_cast<long>(k), residuals.end());
     const double t = residuals[k];
     double sum = 0.0;
     for (double r : residuals)
         if (r <= t) sum += r;
+    // k is 0 only for a single correspondence; its residual is then divided by 1, not by 0.
     const double mean = sum / static_cast<double>(std::max<size_t>(k, 1));
-    scale_ = std::max(mean * mean, 0.1);
+    scale = std::max(mean * mean, 0.1);
 }
 
 TargetPose PoseRefinement::solve()
 {
     double block[6];
-    std::copy(camera_->externals().parameters(), camera_->externals().parameters() + 6, block);
+    std::copy(camera->externals().parameters(), camera->externals().parameters() + 6, block);
     updateScale();
     double previous = 1e256;
     int count = 0;
-    while (std::abs(previous - scale_) >= 1e-5) {
-        PoseCostFunctor functor(*imagePoints_, *targetPoints_, camera_, scale_, 0.01);
+    while (std::abs(previous - scale) >= 1e-5) {
+        PoseCostFunctor functor(*imagePoints, *targetPoints, camera, scale, 0.01);
         ceres::Problem::Options problemOptions;
         problemOptions.cost_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
         ceres::Problem problem(problemOptions);
@@ -125,17 +129,16 @@ TargetPose PoseRefinement::solve()
         options.function_tolerance = 1e-5;
         options.gradient_tolerance = 1e-9;
         options.parameter_tolerance = 1e-7;
-        options.logging_type = ceres::SILENT;
         ceres::Solver::Summary summary;
         ceres::Solve(options, &problem, &summary);
-        camera_->externals().setParameters(block, OptimExtType::PositionAndOrientation, true);
-        previous = scale_;
+        camera->externals().setParameters(block, OptimExtType::PositionAndOrientation, true);
+        previous = scale;
         updateScale();
         if (++count >= 20) break;
     }
     TargetPose pose;
-    pose.position = camera_->externals().position();
-    camera_->externals().rotation().opkAngles(pose.angles.x(), pose.angles.y(), pose.angles.z());
+    pose.position = camera->externals().position();
+    camera->externals().rotation().opkAngles(pose.angles.x(), pose.angles.y(), pose.angles.z());
     return pose;
 }
 

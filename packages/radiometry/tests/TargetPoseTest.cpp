@@ -85,7 +85,7 @@ TEST(TargetPose, ResidualScale)
     auto camera = std::make_shared<kwarel::CalibCamera>(cameraRecord(radiometry_test::syntheticSensor(), kGlobal, truth()));
     PoseRefinement exact(pixels, target, camera);
     exact.updateScale();
-    EXPECT_EQ(exact.scale(), 0.1);
+    EXPECT_EQ(exact.scale, 0.1);
     // n = 4: k = 1, the square of the sum of the two smallest residuals.
     pixels[0].x() += 3;
     pixels[1].x() += 1;
@@ -93,7 +93,7 @@ TEST(TargetPose, ResidualScale)
     pixels[3].x() += 5;
     PoseRefinement off(pixels, target, camera);
     off.updateScale();
-    EXPECT_NEAR(off.scale(), 9.0, 1e-6);
+    EXPECT_NEAR(off.scale, 9.0, 1e-6);
 }
 
 TEST(TargetPose, CostFunctorJacobianMatchesDifferences)

@@ -14,6 +14,9 @@ namespace {
 
 using ImageMaps = std::vector<std::unordered_map<int32_t, std::size_t>>;  // feature id -> track
 
+// Observations whose image index lies outside the image list (a track read from another block)
+// are passed over everywhere below instead of indexing past the per-image vectors.
+
 bool usable(const CameraImage& image) { return image.calibrated && image.status == Enabled; }
 
 const PointTrackObservationBase* firstIn(const PointTrackStruct& track, int32_t image) {
@@ -28,7 +31,7 @@ bool seesWithin(const CameraImage& image, const Eigen::Vector3d& X, const Eigen:
 }
 
 bool refine(PointTrack& track, const CameraImageVector& cameras, const LoggerCallbacks& logger) {
-  return compute3DPointLinearWithWeights(track, cameras, 0.05, false, false, logger);
+  return refine3DPointWithWeights(track, cameras, 0.05, false, false, logger);
 }
 
 }  // namespace
@@ -57,13 +60,11 @@ void extendTracksWithFeatureTracks(const PointTrackStructVector& featureTracks, 
   }
   std::mt19937 generator(5489u);
   std::size_t created = 0, attached = 0;
-  const std::size_t existing = tracks.size();
   for (std::size_t f = 0; f < featureTracks.size(); ++f) {
     const PointTrackStruct& feature = featureTracks[f];
     if (feature.observations.size() < 2) continue;
     if (!linked[f].empty()) {
       for (const std::size_t t : linked[f]) {
-        if (t >= existing) continue;
         PointTrack& track = tracks[t];
         std::size_t added = 0;
         for (const auto& o : feature.observations) {

@@ -319,7 +319,9 @@ bool CalibrateProcessingHomography::placeCameraFromRelation(std::size_t a, std::
   Eigen::Vector3d centre;
   if (cameras[b].hasGeolocation()) {
     centre = cameras[b].geolocation;
-    // Without a geotag on a, the distance of b is carried from a as for an untagged b.
+    // Without a geotag on a there is no geolocation difference: |g| would be 0, and so would b's
+    // distance from the plane and the scale of every camera placed from b. The distance is then
+    // carried from a as for an untagged b.
     distanceFromPlane_[b] = bothTagged ? g.norm() / r.secondCentreInFirst.norm() : r.delta * distanceFromPlane_[a];
   } else {
     distanceFromPlane_[b] = r.delta * distanceFromPlane_[a];
@@ -582,7 +584,7 @@ void CalibrateProcessingHomography::triangulateBlockTracks(const std::vector<boo
         }
       }
       if (rest.observations.size() >= 2) {
-        rest.filter = track.filter;
+        rest.selected = track.selected;
         rest.weight = track.weight;
         std::lock_guard lock(mutex);
         restTracks.push_back(std::move(rest));

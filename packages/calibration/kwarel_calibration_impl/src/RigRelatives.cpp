@@ -116,6 +116,8 @@ bool estimateRigRelatives(CameraImageVector& cameras, PointTrackVector& tracks,
     const CameraImage& image = cameras[i];
     if (!image.isCalibratedAndEnabled() || image.rigIndex == -1 || image.rigCameraIndex == -1) continue;
     if (modes[image.sensorId()] == 0 || !usable(image.rigReferenceImage)) continue;
+    // An image naming a rig or rig camera the rig list does not hold has no accumulator to add to;
+    // it is left out instead of indexing past the list.
     if (static_cast<std::size_t>(image.rigIndex) >= sums.size() ||
         static_cast<std::size_t>(image.rigCameraIndex) >= sums[static_cast<std::size_t>(image.rigIndex)].size())
       continue;
@@ -167,6 +169,8 @@ bool estimateRigRelatives(CameraImageVector& cameras, PointTrackVector& tracks,
     for (std::size_t d = 0; d < sums.size(); ++d)
       for (std::size_t j = 0; j < sums[d].size(); ++j) {
         RigCameraSums& s = sums[d][j];
+        // A rig camera without a sample has no weight: its means would be 0 / 0. It keeps its
+        // previous relatives (the results below skip it too), so its means are not computed.
         if (s.mode == 0 || !s.seen) continue;
         for (int k = 0; k < 3; ++k) {
           s.meanAngles[k] = circularMean(s.angle[k].weight, s.angle[k].cosines, s.angle[k].sines);
@@ -215,6 +219,7 @@ bool estimateRigRelatives(CameraImageVector& cameras, PointTrackVector& tracks,
       meanR += wR[i];
       meanT += wT[i];
     }
+    // Without camera images both means stay 0 instead of 0 / 0.
     if (n > 0) {
       meanR /= static_cast<double>(n);
       meanT /= static_cast<double>(n);
@@ -267,6 +272,8 @@ bool estimateRigRelatives(CameraImageVector& cameras, PointTrackVector& tracks,
   for (std::size_t i = 0; i < n; ++i) {
     CameraImage& image = cameras[i];
     if (image.rigIndex == -1 || image.rigCameraIndex == -1 || modes[image.sensorId()] == 0) continue;
+    // An image whose capture has no reference image in the list cannot be posed from it; it keeps
+    // its pose instead of reading outside the list.
     if (image.rigReferenceImage < 0 || static_cast<std::size_t>(image.rigReferenceImage) >= n) continue;
     const RigPose pose = cameras.rigSecondaryPose(i);
     CameraExternals& externals = image.camera->externals();

@@ -43,7 +43,8 @@ std::vector<std::optional<float>> DepthExtractor::extractDepths(const DepthMap& 
                              std::to_string(confidence->values.cols()) + ", " +
                              std::to_string(confidence->values.rows()) + ")");
   std::vector<std::optional<float>> out(points.size());
-  // An empty map has nothing to sample: every depth stays absent.
+  // An empty map has nothing to sample (the nearest cell would be index -1), and an image size of
+  // 0 gives no scale: every depth stays absent.
   if (depth.rows() == 0 || depth.cols() == 0 || imageSize.first == 0 || imageSize.second == 0) return out;
   const double sx = static_cast<double>(depth.cols()) / static_cast<double>(imageSize.first);
   const double sy = static_cast<double>(depth.rows()) / static_cast<double>(imageSize.second);
@@ -69,6 +70,8 @@ std::vector<std::optional<float>> DepthExtractor::extractDepths(const DepthMap& 
 bool DepthExtractor::do_step(uint64_t i) {
   const FeatureExtractionImageInfo& image = (*images_)[i];
   auto& depths = features_->depths();
+  // A feature set read without depth lists gets one empty list per image, so that image i has a
+  // list to fill instead of an index past the end.
   if (depths.size() < features_->imageCount()) depths.resize(features_->imageCount());
   const bool hasPoints = i < features_->imageCount() && !features_->keypoints()[i].empty();
   const bool hasDepths = i < depths.size() && !depths[i].empty();

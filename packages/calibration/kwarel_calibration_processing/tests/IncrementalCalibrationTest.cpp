@@ -334,7 +334,7 @@ TEST(IncrementalCalibration, AugmentedSceneFiltersTracksByTheirErrorsAfterTheBun
   PointTrackStructVector records;
   for (std::size_t t = 0; t < strip.tracks.size(); ++t) {
     PointTrackStruct record;
-    record.filter = 1;
+    record.selected = true;
     for (const PointTrackObservation& o : strip.tracks[t].observations) record.observations.push_back(o);
     records.push_back(record);
     strip.tracks[t].id = static_cast<int32_t>(t);
@@ -373,7 +373,7 @@ TEST(IncrementalCalibration, SequenceFromAnInitialPairOnASyntheticStrip) {
   PointTrackStructVector records;
   for (const PointTrack& t : strip.tracks) {
     PointTrackStruct record;
-    record.filter = 1;
+    record.selected = true;
     for (const PointTrackObservation& o : t.observations) record.observations.push_back(o);
     records.push_back(record);
   }
@@ -419,7 +419,7 @@ TEST(IncrementalCalibration, AddedCameraTakesNoPartInTriangulatingItsNewTracks) 
   PointTrackVector block;
   for (const PointTrack& t : strip.tracks) {
     PointTrackStruct record;
-    record.filter = 1;
+    record.selected = true;
     for (const PointTrackObservation& o : t.observations) record.observations.push_back(o);
     records.push_back(record);
   }

@@ -161,7 +161,9 @@ std::vector<PyramidBuilder> makePyramidBuilders(int threads, const ScoreParamete
       std::vector<uint8_t> buffer;
       int32_t w = 0, h = 0;
       provider(buffer, w, h);
-      // The buffer holds exactly w x h bytes, row after row.
+      // The buffer is taken as exactly w x h bytes, row after row. A provider that reports a
+      // negative size or delivers fewer bytes than its size is refused here: the filter and the
+      // downscaling would otherwise read past the end of its buffer.
       const auto count = static_cast<std::size_t>(std::max(w, 0)) * static_cast<std::size_t>(std::max(h, 0));
       if (w < 0 || h < 0 || buffer.size() < count)
         throw std::invalid_argument("image provider delivered fewer pixels than its image size");

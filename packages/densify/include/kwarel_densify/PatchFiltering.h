@@ -364,21 +364,21 @@ void colorizePoints(int threads, uint8_t colorDeviationThreshold, bool colorCons
   if (!progress) progress = [](double) {};
   const int workers = resolveThreadCount(threads);
   const std::size_t n = scene.points.size();
-  using Samples = boost::container::small_vector<uint8_t, 16>;
-  static_assert(Samples::static_capacity >= 10);
-  // Made when the first colour image arrives: a run without colour images needs none.
-  std::vector<std::array<Samples, 3>> samples;
+  using Samples = boost::container::small_vector<uint8_t, 10>;
+  std::vector<std::array<Samples, 3>> samples(n);
   std::vector<uint8_t> keep(n, 1);
   scene.colors.assign(n, Rgb{0, 0, 0});
   for (std::size_t i = 0; i < cameras.size(); ++i) {
     const ColorImage color = scene.colorImageFetchers.at(i)();
     const MaskImage mask = scene.maskFetchers.at(i)();
-    // The sampling bounds come from whichever image the camera has.
+    // The sampling bounds come from whichever image the camera has: without a colour image the
+    // mask's size is used, so that a masked pixel still removes its point.
     const int64_t R = color.size() != 0 ? color.rows() : mask.rows();
     const int64_t W = color.size() != 0 ? color.cols() : mask.cols();
     const auto& list = lists[i];
     const int64_t count = static_cast<int64_t>(list.size());
-    if (color.size() != 0 && samples.empty()) samples.resize(n);
+    // An image narrower or lower than two pixels has no cell of four pixels to sample (and the
+    // cell clamp would have an empty range).
     if (R >= 2 && W >= 2) {
 #pragma omp parallel for schedule(dynamic, 32) num_threads(workers)
       for (int64_t k = 0; k < count; ++k) {
@@ -409,10 +409,6 @@ void colorizePoints(int threads, uint8_t colorDeviationThreshold, bool colorCons
 #pragma omp parallel for schedule(dynamic, 32) num_threads(workers)
   for (int64_t p = 0; p < static_cast<int64_t>(n); ++p) {
     if (keep[p] == 0) continue;
-    if (samples.empty()) {  // no samples: colour (0, 0, 0), deviation 0
-      if (colorConsistencyFiltering) keep[p] = threshold2 > 0.0f ? 1 : 0;
-      continue;
-    }
     Rgb median{0, 0, 0};
     for (int ch = 0; ch < 3; ++ch) {
       Samples s = samples[p][ch];

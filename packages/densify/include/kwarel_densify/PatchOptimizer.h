@@ -338,6 +338,8 @@ void solvePatchBatch(int threads, Cost& cost, const OptSettings& settings, int P
       cod.setThreshold(3.5762787e-7f);
       cod.compute(A);
       const Eigen::Matrix3f C = cod.pseudoInverse();
+      // Rounding in single precision can leave a diagonal entry of the pseudo-inverse a hair below
+      // zero; it is taken as 0 so that the deviation is never NaN.
       for (int j = 0; j < 3; ++j) sigmas[3 * p + j] = std::sqrt(std::max(0.0f, C(j, j)));
     }
   }

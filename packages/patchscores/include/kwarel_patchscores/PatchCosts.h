@@ -77,13 +77,17 @@ class DifferencePatchCost : detail::PatchCostBase<CameraSet, ImageSet, Reference
                 float* derivatives) {
     this->selectIds(scoreMask);
     this->scoreInto(parameters, residuals);
-    this->forEachPatch([&](int p) {
-      if (scoreMask[p] == 0) return;
-      for (int o = this->layout[p]; o < this->layout[p + 1]; ++o) {
-        if constexpr (!central) baseScores_[o] = residuals[o];
-        residuals[o] = 1.0f - residuals[o];
-      }
-    });
+    if constexpr (!central) {
+      // The forward differences are taken against these scores: they are saved before they
+      // become residuals.
+      this->forEachPatch([&](int p) {
+        if (scoreMask[p] == 0) return;
+        for (int o = this->layout[p]; o < this->layout[p + 1]; ++o) {
+          baseScores_[o] = residuals[o];
+          residuals[o] = 1.0f - residuals[o];
+        }
+      });
+    }
     this->selectIds(jacobianMask);
     const int P = static_cast<int>(this->ids.size());
     if constexpr (central) {
@@ -98,6 +102,10 @@ class DifferencePatchCost : detail::PatchCostBase<CameraSet, ImageSet, Reference
                                       baseScores_.data(), derivatives, *this->buffers);
     }
     this->forEachPatch([&](int p) {
+      if constexpr (central) {
+        if (scoreMask[p] != 0)
+          for (int o = this->layout[p]; o < this->layout[p + 1]; ++o) residuals[o] = 1.0f - residuals[o];
+      }
       if (jacobianMask[p] == 0) return;
       for (int o = 3 * this->layout[p]; o < 3 * this->layout[p + 1]; ++o) derivatives[o] = -derivatives[o];
     });

@@ -11,6 +11,11 @@ namespace kwarel {
 class CalibCamera;
 }
 
+namespace kwarel::camera {
+// The target pose code's name for the public camera record.
+using CameraParameters = CameraParameter;
+}  // namespace kwarel::camera
+
 namespace kwarel::reflectancetarget {
 
 using ShutterModel = camera::ShutterParameters;
@@ -39,22 +44,20 @@ Points2 bearingsToPixels(const Points3& bearings, const SensorDescription& senso
 // Length of the closed 3-D path over the length of the closed 2-D path.
 std::optional<float> metersPerPixel(const Points2& points, const Points3& targetPoints);
 
-camera::CameraParameter cameraRecord(const SensorDescription& sensor, const ShutterModel& shutter,
-                                     const TargetPose& pose);
+// The camera record of a sensor, a shutter and a pose, with image id 0.
+camera::CameraParameters cameraRecord(const SensorDescription& sensor, const ShutterModel& shutter,
+                                      const TargetPose& pose);
 
 // One refinement: the state of the passes over a camera built for it.
-class PoseRefinement {
-public:
+struct PoseRefinement {
     PoseRefinement(const Points2& imagePoints, const Points3& targetPoints, std::shared_ptr<CalibCamera> camera);
     void updateScale();
     TargetPose solve();
-    double scale() const { return scale_; }
 
-private:
-    const Points2* imagePoints_;
-    const Points3* targetPoints_;
-    std::shared_ptr<CalibCamera> camera_;
-    double scale_ = 0.0;
+    const Points2* imagePoints;
+    const Points3* targetPoints;
+    std::shared_ptr<CalibCamera> camera;
+    double scale = 0.0;  // the current squared residual scale
 };
 
 } // namespace kwarel::reflectancetarget

@@ -15,6 +15,8 @@ namespace kwarel::calibration::isc {
 
 namespace {
 
+// An image index outside the scene (a record from another block) counts as not usable instead of
+// reading past the calibrated bits.
 bool usable(const SceneState& scene, int32_t image) {
   return image >= 0 && static_cast<std::size_t>(image) < scene.calibrated.size() &&
          scene.calibrated[static_cast<std::size_t>(image)] && (*scene.cameras)[static_cast<std::size_t>(image)].calibrated;
@@ -36,7 +38,9 @@ bool passesReprojection(const SceneState& scene, const Eigen::Vector3d& X, const
   return visible && distance < threshold;
 }
 
-// Collects the first exception raised by the items of a parallel loop and rethrows it after.
+// Keeps the exception raised by an item of a parallel loop (a later one replaces an earlier one)
+// and rethrows it once the loop is over. The appends and this store lock a mutex rather than an
+// OpenMP critical section: an allocation failure inside a critical section would not unwind.
 class LoopErrors {
  public:
   template <class F>
@@ -102,7 +106,7 @@ CandidateTrackIndex buildCandidateTrackIndex(const PointTrackStructVector& recor
   for (std::size_t t = 0; t < tracks.size(); ++t) {
     const PointTrack& track = tracks[t];
     if (track.observations.size() < 2 || track.id < 0) continue;
-    // Ids outside the records have no entry.
+    // A track id past the records would write outside the index; such a track gets no entry.
     if (static_cast<std::size_t>(track.id) >= index.size()) continue;
     index[static_cast<std::size_t>(track.id)] = {t, true};
   }
@@ -182,6 +186,7 @@ uint64_t extendTracksWithCameraMatches(uint64_t camera, double pixelThreshold, S
     errors.run([&] {
       const PointTrack& track = tracks[static_cast<std::size_t>(i)];
       if (track.hasObservationInImage(image) || track.observations.size() < 2 || track.id < 0) return;
+      // A track id past the records has no candidate record; reading it would run off the vector.
       if (static_cast<std::size_t>(track.id) >= records.size()) return;
       const PointTrackStruct& record = records[static_cast<std::size_t>(track.id)];
       PointTrackObservationBase o;
@@ -213,7 +218,10 @@ uint64_t addTracksWithCameraMatches(uint64_t camera, double pixelThreshold, Scen
   uint64_t newMatches = 0;
   LoopErrors errors;
   const auto n = static_cast<int64_t>(records.size());
-  // Each worker collects its tracks; they are appended after the loop, with one reservation.
+  // Each worker collects its tracks and they are appended after the loop in worker order, with one
+  // reservation: the appends and the counter increments are the same as under a lock inside the
+  // loop, and the vector's order no longer depends on which worker finishes first. Tracks found
+  // before an exception are still appended before it is rethrown.
   std::vector<PointTrackVector> found;
 #pragma omp parallel
   {
@@ -225,7 +233,7 @@ uint64_t addTracksWithCameraMatches(uint64_t camera, double pixelThreshold, Scen
       errors.run([&] {
         const auto k = static_cast<std::size_t>(i);
         const PointTrackStruct& record = records[k];
-        if (!record.filter || record.observations.size() < 2 || index[k].present ||
+        if (!record.selected || record.observations.size() < 2 || index[k].present ||
             !record.hasObservationInImage(image))
           return;
         PointTrack track;

@@ -31,7 +31,7 @@ struct PointTrackStruct {
   bool addObservation(const PointTrackObservationBase& core);
   bool hasObservationInImage(int32_t imageIndex) const;
 
-  uint8_t filter = 0;
+  bool selected = false;
   double weight = 0.0;
   std::vector<PointTrackObservationBase> observations;
 };
