@@ -25,6 +25,14 @@
 #include <functional>
 #include <memory>
 
+// The height of a controller's subset stack, read for the checks (the manager keeps it to itself).
+struct SubsetHeight : kwsam::SegmentationSubsetsManager {
+  static int of(const kwsam::SegmentationSubsetsManager* manager)
+  {
+    return static_cast<int>((manager->*(&SubsetHeight::subsets)).size());
+  }
+};
+
 using editingToolEnums::ButtonId;
 using geometry::VisualGeometryType;
 
@@ -181,7 +189,7 @@ TEST_F(SegmentationEditingTest, CancelDropsEverySubsetAndEndsOnce)
     e.cancelEditing();
     EXPECT_EQ(canceled.count(), 1);
     EXPECT_FALSE(e.cancelRequested());
-    EXPECT_EQ(e.subsetsManager()->subsetCount(), 0);
+    EXPECT_EQ(SubsetHeight::of(e.subsetsManager()), 0);
     EXPECT_EQ(e.polygonIndex(), 0);
     EXPECT_TRUE(e.isPositivePromptsNull());
 
@@ -199,22 +207,22 @@ TEST_F(SegmentationEditingTest, DeleteRemovesTheObjectBeingOutlinedOrTheLastFini
     prompt(10, 10);
     e.userInputHandler()->onTabKeyClicked();
     prompt(20, 20);
-    ASSERT_EQ(e.subsetsManager()->subsetCount(), 2);
+    ASSERT_EQ(SubsetHeight::of(e.subsetsManager()), 2);
     ASSERT_FALSE(e.processingPolygons().isEmpty());
 
     // Something is being processed: only that subset goes.
     e.removeSelected();
-    EXPECT_EQ(e.subsetsManager()->subsetCount(), 1);
+    EXPECT_EQ(SubsetHeight::of(e.subsetsManager()), 1);
     ASSERT_EQ(item->geoPolygons().size(), 1);
     EXPECT_TRUE(item->geoPolygons().first().contains(QGeoCoordinate(10, 10)));
 
     // After Tab nothing is being processed: the empty subset and the finished object go.
     e.userInputHandler()->onTabKeyClicked();
-    ASSERT_EQ(e.subsetsManager()->subsetCount(), 2);
+    ASSERT_EQ(SubsetHeight::of(e.subsetsManager()), 2);
     ASSERT_TRUE(e.processingPolygons().isEmpty());
     QSignalSpy box(&e, &EditableSAMControllerImpl::customBoundingBoxChanged);
     e.removeSelected();
-    EXPECT_EQ(e.subsetsManager()->subsetCount(), 0);
+    EXPECT_EQ(SubsetHeight::of(e.subsetsManager()), 0);
     // The empty update outside a cancel leaves one empty polygon and still updates the box.
     ASSERT_EQ(item->geoPolygons().size(), 1);
     EXPECT_TRUE(item->geoPolygons().first().perimeter().isEmpty());
@@ -257,7 +265,7 @@ TEST_F(SegmentationEditingTest, WithoutPipelineNothingIsTakenAndTheToolBarKeepsI
     e.setEditableGeometryItem(item.get());
     EXPECT_TRUE(e.settings()->isVisible());
     e.subsetsManager()->addPrompt(kwsam::MapPrompt{QGeoCoordinate(10, 10), 1});
-    EXPECT_EQ(e.subsetsManager()->subsetCount(), 0);
+    EXPECT_EQ(SubsetHeight::of(e.subsetsManager()), 0);
     EXPECT_TRUE(item->geoPolygons().isEmpty());
     ASSERT_TRUE(e.userInputHandler());
 }
@@ -328,5 +336,5 @@ TEST_F(SegmentationEditingTest, TheControllerRelaysTheStrategysCancelOnce)
     for (ButtonId button : {ButtonId::DELETE, ButtonId::ADD_HOLE, ButtonId::ADD_SUB_POLYGON})
         controller.buttonClicked(button);
     EXPECT_FALSE(controller.addingSubGeometry());
-    EXPECT_EQ(strategy->subsetsManager()->subsetCount(), 0);
+    EXPECT_EQ(SubsetHeight::of(strategy->subsetsManager()), 0);
 }
