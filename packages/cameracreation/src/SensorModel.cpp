@@ -28,7 +28,7 @@ constexpr double kEpsilon = 2.220446049250313e-16;
 using ioimage::metadata::ExifView;
 
 // A version text "v1.2.3" or "1.2.3.4": its first number. The software tag comes from the image
-// file, so the pattern ^v?(\d+).(\d+).(\d+)(?:.\d+)?$ is matched by hand here, not with std::regex
+// file, so the pattern ^v?(\d+).(\d+).(\d+)(?:.\d+)?$ is matched by hand here, not with a regular-expression engine
 // (whose backtracking on outside bytes can exhaust the stack). The separators are single characters
 // but line breaks, digits too, and the first number is the longest that leaves a version form
 // ("v10a20b30" gives 10, "12345" gives 1: 1, 3 and 5 separated by 2 and 4).
