@@ -10,6 +10,7 @@ std::vector<CameraFinderRecord> buildCameraFinderRecords(const CameraMap& camera
 {
     std::vector<CameraFinderRecord> records;
     for (const auto& [id, camera] : cameras) {
+        // a camera without a position (or an empty slot of the map) has no record
         if (camera == nullptr || !camera->hasPose())
             continue;
         const Eigen::Quaterniond& q = camera->orientation();
@@ -30,6 +31,7 @@ double cameraAxisDistance(bool assumeFlatFacade, const CameraFinderRecord& camer
         return d.cross(axis).squaredNorm();
     if (point.z() > centre.z())
         return std::numeric_limits<double>::infinity();
+    // a = d.z, t = a / axis.z; d - t * axis is (e, c), so this is sqrt(c² + |e|²) + sqrt(a² + |d.xy|²)
     const double t = d.z() / axis.z();
     return (d - t * axis).norm() + d.norm();
 }

@@ -66,8 +66,8 @@ void FarTileFinder::finalize() { tree_.build(); }
 const std::vector<TwoDTree::Neighbour>& FarTileFinder::nearestPoints(const Eigen::Vector2d& point,
                                                                      double maxSquaredDistance, std::size_t k) const
 {
-    tree_.nearestPoints(point, maxSquaredDistance, k, searcher_, found_);
-    return found_;
+    tree_.nearestPoints(point, maxSquaredDistance, k, searcher_, searcher_.result);
+    return searcher_.result;
 }
 
 bool FarTileFinder::keepsTile(const Tiler& tiler, std::uint64_t index, double marginFactor) const

@@ -57,8 +57,6 @@ void TwoDTree::build()
 
 bool TwoDTree::splitLeaf(std::size_t n)
 {
-    if (nodes_[n].points.size() < kLeafSize)
-        return false;
     // The wider axis (y only when its extent exceeds x's); a leaf of one point position stays.
     const Eigen::Vector2d extent(nodes_[n].maxX - nodes_[n].minX, nodes_[n].maxY - nodes_[n].minY);
     const double xExtent = extent.x() > 0.0 ? extent.x() : 0.0;
@@ -85,8 +83,11 @@ bool TwoDTree::splitLeaf(std::size_t n)
                                      [&](const Entry& e) { return split > e.point[axis]; });
     const bool highSide = std::any_of(nodes_[n].points.begin(), nodes_[n].points.end(),
                                       [&](const Entry& e) { return !(split > e.point[axis]); });
+    // A split that would leave one child empty fails: the leaf keeps its points (split value 0,
+    // children 0) until it can be split. It is told here, before the two children are appended,
+    // which leaves the nodes and the spare vector as appending and removing them again would.
     if (!lowSide || !highSide)
-        return false; // the leaf keeps its points until it can be split
+        return false;
     if (nodes_.size() + 2 > nodes_.capacity())
         nodes_.reserve(2 * nodes_.capacity() + 2);
     const std::size_t children[2] = {nodes_.size(), nodes_.size() + 1};
@@ -135,8 +136,7 @@ std::optional<std::pair<int, double>> TwoDTree::rootSplit() const
 
 double TwoDTree::boxDistance(const Node& node, const Eigen::Vector2d& p) const
 {
-    if (node.count == 0)
-        return std::numeric_limits<double>::infinity();
+    // an empty node's box (+max minima, -max maxima) lies infinitely far from every point
     const double dx = std::max({node.minX - p.x(), p.x() - node.maxX, 0.0});
     const double dy = std::max({node.minY - p.y(), p.y() - node.maxY, 0.0});
     return dx * dx + dy * dy;

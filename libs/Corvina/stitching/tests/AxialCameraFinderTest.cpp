@@ -73,6 +73,19 @@ TEST(AxialCameraFinder, EdgeCases)
     EXPECT_DOUBLE_EQ(result[0].second, 100.0);
 }
 
+TEST(AxialCameraFinder, OwnResultVectorIsOverwrittenByEveryQuery)
+{
+    const AxialCameraFinder finder({nadir(1, 0, 0), nadir(2, 10, 0)}, false);
+    const auto& first = finder.find({9, 0, 0}, 5);
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[0].first, 2u); // 1 m from camera 2's axis, 9 m from camera 1's
+    EXPECT_DOUBLE_EQ(first[0].second, 1.0);
+    const auto& second = finder.find({1, 0, 0}, 1);
+    EXPECT_EQ(&second, &first);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0].first, 1u);
+}
+
 TEST(CameraAxisDistance, PlainAndFlatFacadeForms)
 {
     using corv::stitching::cameraAxisDistance;

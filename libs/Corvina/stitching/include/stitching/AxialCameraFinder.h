@@ -44,13 +44,17 @@ public:
     }
     bool flatFacade() const { return flatFacade_; }
     const std::vector<CameraFinderRecord>& records() const { return records_; }
-    // At most k (camera id, distance) pairs, smallest distance first, in `result` (the query
-    // state of the calling worker, overwritten by every query); returns that result.
+    // At most k (camera id, distance) pairs, smallest distance first, in the finder's result
+    // vector, which every query overwrites (one thread).
+    const CameraCandidates& find(const Eigen::Vector3d& point, std::size_t k) const { return find(point, k, result_); }
+    // The same through a worker's own result vector: each worker of a parallel loop queries the
+    // shared finder with its own copy of the query state.
     const CameraCandidates& find(const Eigen::Vector3d& point, std::size_t k, CameraCandidates& result) const;
 
 private:
     std::vector<CameraFinderRecord> records_;
     bool flatFacade_;
+    mutable CameraCandidates result_;
 };
 
 } // namespace corv::stitching

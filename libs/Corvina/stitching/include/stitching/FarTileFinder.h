@@ -46,10 +46,11 @@ private:
     // Samples the footprints into the tree and builds it.
     void insertFootprints(const std::vector<Footprint>& footprints, const Tiler& tiler);
 
+    // the bucket tree: its nodes (node 0 the root), the leaves waiting to be split and the spare
+    // point vector of the next new leaf
     TwoDTree tree_;
-    // the query state: search buffers and the answer of the last query
+    // the query state: node stack, result heap, the sorted answer of the last query, largest k
     mutable TwoDTree::PointSearch searcher_;
-    mutable std::vector<TwoDTree::Neighbour> found_;
     double halfDiagonalSquared_;
     std::int64_t maxRows_;
     std::int64_t maxCols_;

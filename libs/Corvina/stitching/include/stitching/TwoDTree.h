@@ -82,11 +82,12 @@ public:
     // nearest first: depth first, the near child before the far one, pruned by the box distance
     // against the limit and the k-th best.
     std::vector<Neighbour> nearestPoints(const Eigen::Vector2d& p, double maxSquaredDistance, std::size_t k) const;
-    // The buffers of those queries, kept between them by one thread: the node stack, the heap of
-    // the k best and the largest k it was set up for.
+    // The state of those queries, kept between them by one thread: the node stack, the heap of
+    // the k best, the sorted answer of the last query and the largest k the heap was set up for.
     struct PointSearch {
         std::vector<std::size_t> stack;
         std::vector<Neighbour> heap;
+        std::vector<Neighbour> result;
         std::size_t largestK = 0;
     };
     // The same into `result` (replaced), through the caller's search buffers.
