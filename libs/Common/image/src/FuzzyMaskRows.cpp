@@ -10,12 +10,16 @@ namespace {
 template <class Offsets>
 std::uint8_t valueAt(const PLRows& mask, const Offsets& offsets, std::int64_t row, std::int64_t col)
 {
+    // A mask whose offset list is shorter than rowCount + 1 counts its missing rows as out of
+    // bounds too, rather than reading past the list.
     if (row < 0 || row >= mask.rowCount || static_cast<std::size_t>(row) + 1 >= offsets.size())
         throw std::logic_error("PLRows::operator() out of bounds");
     const std::size_t first = offsets[static_cast<std::size_t>(row)];
     const std::size_t end = offsets[static_cast<std::size_t>(row) + 1];
+    // a row without knots (first == end; a decreasing pair of a damaged mask reads the same way)
     if (first >= end)
         return 255;
+    // a damaged mask whose offsets point past its knots is refused instead of read out of bounds
     if (end > mask.cols.size() || end > mask.vals.size())
         throw std::logic_error("PLRows::operator() knot table shorter than its row offsets");
     const std::size_t last = end - 1;

@@ -9,18 +9,18 @@
 namespace corv::stitching {
 
 // Walks the ranked candidates and hands each that sees the pixel to record(point, pixel, id,
-// camera, distance, maskValue) until it answers full. Mode 0 drops occluded candidates, mode 1
-// keeps the first of them, mode 2 all of them.
-template <class Ground, class Projector, class Record>
+// camera, distance, maskValue) until it answers full. xy: the world (x, y) of the pixel centre's
+// ground sample, which the projection uses. Mode 0 drops occluded candidates, mode 1 keeps the
+// first of them, mode 2 all of them.
+template <class Projector, class Record>
 ObservationSelection selectWith(const CameraCandidates* candidates, std::int64_t row, std::int64_t col,
-                                const Ground& ground, Projector& projector, const TileMappingInputs& inputs, int mode,
+                                const Eigen::Vector2d& xy, Projector& projector, const TileMappingInputs& inputs, int mode,
                                 Record&& record)
 {
     ObservationSelection selection;
     selection.candidatesGiven = candidates != nullptr;
     if (candidates == nullptr)
         return selection;
-    const Eigen::Vector2d xy = ground.pixelCenterToWorld(row, col);
     for (const auto& [id, distance] : *candidates) {
         const geocamera::GeolocatedCamera* camera = inputs.cameras->at(id);
         if (!camera->hasPose())

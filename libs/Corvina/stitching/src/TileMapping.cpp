@@ -69,7 +69,7 @@ void mapTileRows(TileIndexQueue& queue, const Ground& ground, const AxialCameraF
                 twoDFinder->nearestCameras(xy, k, search, candidates);
                 list = &candidates;
             }
-            const auto selection = context.selectObservations(list, row, col);
+            const auto selection = context.selectObservations(list, row, col, xy);
             if (selection.accepted == 0)
                 context.fillOcclusionHole(row, col, selection);
             if (statistics != nullptr)
@@ -87,9 +87,10 @@ void mapTileRows(TileIndexQueue& queue, const Ground& ground, const AxialCameraF
 
 template <class T, class Ground>
 ObservationSelection TileMappingContext<T, Ground>::selectObservations(const CameraCandidates* candidates,
-                                                                       std::int64_t row, std::int64_t col)
+                                                                       std::int64_t row, std::int64_t col,
+                                                                       const Eigen::Vector2d& groundXY)
 {
-    return selectWith(candidates, row, col, query_.ground, query_, inputs_, observations_.mappingMode(),
+    return selectWith(candidates, row, col, groundXY, query_, inputs_, observations_.mappingMode(),
                       [&](const Eigen::Vector3d& point, const Eigen::Vector2d& pixel, std::uint64_t id,
                           const geocamera::GeolocatedCamera& camera, double distance, std::uint8_t maskValue) {
                           return recordObservation(row, col, point, pixel, id, camera, distance, maskValue);
@@ -161,7 +162,8 @@ ObservationSelection selectSampleObservations(const CameraCandidates* candidates
                                               const SampleRecorder& record)
 {
     GroundQuery<Ground> projector{ground};
-    auto selection = selectWith(candidates, row, col, ground, projector, inputs, 0, record);
+    auto selection =
+        selectWith(candidates, row, col, ground.pixelCenterToWorld(row, col), projector, inputs, 0, record);
     selection.occluded.clear();
     return selection;
 }

@@ -86,10 +86,11 @@ TileSamplingContext<Ground>::TileSamplingContext(const Ground& ground, const Cam
 
 template <class Ground>
 stitching::ObservationSelection TileSamplingContext<Ground>::selectObservations(const CameraCandidates* candidates,
-                                                                                std::int64_t row, std::int64_t col)
+                                                                                std::int64_t row, std::int64_t col,
+                                                                                const Eigen::Vector2d& groundXY)
 {
     auto selection = stitching::selectWith(
-        candidates, row, col, query_.ground, query_, inputs_, 0,
+        candidates, row, col, groundXY, query_, inputs_, 0,
         [&](const Eigen::Vector3d& point, const Eigen::Vector2d& pixel, std::uint64_t id,
             const geocamera::GeolocatedCamera& camera, double distance, std::uint8_t maskValue) {
             return recordObservation(row, col, point, pixel, id, camera, distance, maskValue);
@@ -280,7 +281,7 @@ void collectTileSamples(const ColorBalanceParameters& parameters, const CameraMa
                 continue;
             const Eigen::Vector2d xy = ground.pixelCenterToWorld(r, c);
             findCandidates(finderQuery, parameters, {xy.x(), xy.y(), z}, candidates);
-            context.selectObservations(&candidates, r, c);
+            context.selectObservations(&candidates, r, c, xy);
             collector.startPoint();
         }
         cameraLists[w] = collector.cameraIds();

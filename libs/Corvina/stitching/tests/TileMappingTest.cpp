@@ -121,13 +121,17 @@ TEST(TileMapping, SelectionStopsWhenTheObservationsAreFull)
     FootprintMap footprints;
     const CameraCandidates three = {{1, 0.5}, {2, 1.0}, {7, 2.0}}; // 7 is unknown but never reached
     TileMappingContext<std::uint8_t, DsmGroundModel> context(*scene.ground, inputs, observations, footprints);
-    const auto selection = context.selectObservations(&three, 5, 5);
+    const auto selection = context.selectObservations(&three, 5, 5, scene.ground->pixelCenterToWorld(5, 5));
     EXPECT_TRUE(selection.candidatesGiven);
     EXPECT_EQ(selection.accepted, 2);
-    const auto none = context.selectObservations(nullptr, 5, 5);
+    const auto none = context.selectObservations(nullptr, 5, 5, scene.ground->pixelCenterToWorld(5, 5));
     EXPECT_FALSE(none.candidatesGiven);
     const CameraCandidates unknown = {{7, 1.0}};
-    EXPECT_THROW(context.selectObservations(&unknown, 5, 5), std::out_of_range);
+    EXPECT_THROW(context.selectObservations(&unknown, 5, 5, scene.ground->pixelCenterToWorld(5, 5)), std::out_of_range);
+    // The projection uses the ground sample's (x, y) it is given: a point far off the images is
+    // seen by neither camera.
+    const CameraCandidates two = {{1, 0.5}, {2, 1.0}};
+    EXPECT_EQ(context.selectObservations(&two, 5, 5, Eigen::Vector2d(1e6, 1e6)).accepted, 0);
 }
 
 TEST(TileMapping, CancelledByProgressAndWorkerErrorsReachTheCaller)
@@ -312,7 +316,7 @@ TEST(TileMapping, SampleSelectionDropsOccludedCamerasAndStopsWhenFull)
     PixelObservations<std::uint8_t> observations(planes, blender, 2, false, 2);
     FootprintMap footprints;
     TileMappingContext<std::uint8_t, MeshGroundModel> context(ground, inputs, observations, footprints);
-    const auto onMesh = context.selectObservations(&both, 2, 3);
+    const auto onMesh = context.selectObservations(&both, 2, 3, ground.pixelCenterToWorld(2, 3));
     EXPECT_EQ(onMesh.accepted, 2);
     EXPECT_TRUE(onMesh.occluded.empty());
     EXPECT_EQ(planes[0](2, 3), 1);

@@ -130,7 +130,9 @@ public:
     // Which of the ranked candidates see the pixel's ground point (pose, projection, image
     // bounds, fuzzy mask, occlusion), each handed to recordObservation until the pixel is full.
     // Mapping mode 1 keeps the first occluded candidate, mode 2 all of them, for the hole fill-in.
-    ObservationSelection selectObservations(const CameraCandidates* candidates, std::int64_t row, std::int64_t col);
+    // groundXY: the world (x, y) of the pixel centre's ground sample, which the projection uses.
+    ObservationSelection selectObservations(const CameraCandidates* candidates, std::int64_t row, std::int64_t col,
+                                            const Eigen::Vector2d& groundXY);
     // Widens the camera's footprint by the pixel and adds the observation; true when the pixel's
     // observations are full.
     bool recordObservation(std::int64_t row, std::int64_t col, const Eigen::Vector3d& groundPoint,

@@ -134,8 +134,10 @@ public:
     // Which of the ranked candidates see grid point (row, col) of the tile (pose, projection,
     // bounds, fuzzy mask and, over a DSM, occlusion: occluded cameras are dropped); each goes to
     // recordObservation until it answers full.
+    // groundXY: the world (x, y) of the grid point's ground sample, which the projection uses.
     stitching::ObservationSelection selectObservations(const stitching::CameraCandidates* candidates,
-                                                       std::int64_t row, std::int64_t col);
+                                                       std::int64_t row, std::int64_t col,
+                                                       const Eigen::Vector2d& groundXY);
     // Widens the camera's footprint (even when nothing is stored) and adds the observation; true
     // when the point is full.
     bool recordObservation(std::int64_t row, std::int64_t col, const Eigen::Vector3d& groundPoint,
