@@ -121,12 +121,12 @@ void createGraphicsPipeline(VulkanBase& context, vk::RenderPass renderPass, uint
 
 vk::ShaderModule loadShaderModule(ShaderModuleCache& cache, VulkanBase& context, const std::string& name)
 {
-    const auto found = cache.find(name);
-    if (found != cache.end() && found->second) return *found->second;
+    // Found or inserted; a name the shader table lacks throws out of the look-up below and leaves
+    // its empty entry, which the next load tries again.
+    vk::UniqueShaderModule& entry = cache[name];
+    if (entry) return *entry;
     try {
-        auto module = createShaderModule(context.device(), name);
-        auto& entry = cache[name];
-        entry = std::move(module);
+        entry = createShaderModule(context.device(), name);
         return *entry;
     } catch (const vk::SystemError& e) {
         cache.erase(name);

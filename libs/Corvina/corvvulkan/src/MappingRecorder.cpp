@@ -55,7 +55,9 @@ void MappingRecorder::recordUploads()
     uploadGeometry(cb, m_cameraGeometry);
     if (mesh) uploadGeometry(cb, m_meshGeometry);
     const uint64_t bytes = m_tileIndexList.size() * 4;
+    // A list longer than the staging buffer would be copied past its mapped memory: refused.
     if (bytes > frame.cameraIndexStaging.size()) throw std::runtime_error("Tile camera list larger than the index buffer");
+    // A tile without cameras has nothing to copy (a map or copy of 0 bytes is invalid usage).
     if (bytes > 0) {
         void* p = c.device().mapMemory(frame.cameraIndexStaging.memory(), 0, bytes);
         std::memcpy(p, m_tileIndexList.data(), bytes);
@@ -72,6 +74,7 @@ void MappingRecorder::recordUploads()
         bufferRangeBarrier(cb, frame.dsmUpload.buffer(i), A::eHostWrite, A::eTransferRead, S::eHost, S::eTransfer,
                            frame.dsmUpload.stride());
     frame.dsmImage.copyFromBuffers(frame.dsmUpload, cb, L::eTransferDstOptimal);
+    // pyramid levels above 0 (an engine without the pyramid pipeline has none to record)
     if (m_engine.occlusionPyramid() && m_engine.pyramidLevels() > 0) {
         frame.dsmImage.transitionLayerMip(c, cb, A::eTransferWrite, A::eShaderRead, L::eTransferDstOptimal,
                                           L::eShaderReadOnlyOptimal, g, g, 0, 0, S::eTransfer, S::eComputeShader);
@@ -102,7 +105,8 @@ void MappingRecorder::recordMappingPass(const vk::Rect2D& rectangle, bool clearI
     }
     if (!clearImages) return;
     const vk::ClearColorValue zero(std::array<float, 4>{0, 0, 0, 0});
-    for (uint64_t k = 0; k < f.attachmentCount(T::NearestImage); ++k) clearColorImage(c, cb, f.nearestImage(k), zero);
+    // one sampled-colour image per rank, as many ranks as NearestMap instances
+    for (uint64_t k = 0; k < f.attachmentCount(T::NearestMap); ++k) clearColorImage(c, cb, f.nearestImage(k), zero);
     if (f.attachmentCount(T::AccumulatedBlendWeight)) clearColorImage(c, cb, f.image(T::AccumulatedBlendWeight, 0), zero);
 }
 

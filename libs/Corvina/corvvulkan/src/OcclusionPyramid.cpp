@@ -21,14 +21,18 @@ OcclusionPyramidPipeline::OcclusionPyramidPipeline(VulkanBase& context) : m_cont
 void OcclusionPyramidPipeline::writeLevelDescriptors(VulkanBase& context, const std::vector<vk::DescriptorSet>& levelSets,
                                                      vk::Sampler sampler, const Image& dsmImage) const
 {
+    // the image records stay where they are (reserved) until the one update of all sets
+    std::vector<vk::DescriptorImageInfo> images;
+    images.reserve(2 * levelSets.size());
+    std::vector<vk::WriteDescriptorSet> writes;
     for (uint64_t i = 0; i < levelSets.size(); ++i) {
-        const vk::DescriptorImageInfo input(sampler, dsmImage.view(0, i), vk::ImageLayout::eShaderReadOnlyOptimal);
-        const vk::DescriptorImageInfo output(sampler, dsmImage.view(0, i + 1), vk::ImageLayout::eGeneral);
-        const std::array<vk::WriteDescriptorSet, 2> writes{
-            vk::WriteDescriptorSet(levelSets[i], 0, 0, 1, vk::DescriptorType::eCombinedImageSampler, &input),
-            vk::WriteDescriptorSet(levelSets[i], 1, 0, 1, vk::DescriptorType::eStorageImage, &output)};
-        context.device().updateDescriptorSets(writes, nullptr);
+        const auto& input =
+            images.emplace_back(sampler, dsmImage.view(0, i), vk::ImageLayout::eShaderReadOnlyOptimal);
+        const auto& output = images.emplace_back(sampler, dsmImage.view(0, i + 1), vk::ImageLayout::eGeneral);
+        writes.emplace_back(levelSets[i], 0, 0, 1, vk::DescriptorType::eCombinedImageSampler, &input);
+        writes.emplace_back(levelSets[i], 1, 0, 1, vk::DescriptorType::eStorageImage, &output);
     }
+    if (!writes.empty()) context.device().updateDescriptorSets(writes, nullptr);
 }
 
 std::vector<OcclusionPyramidPipeline::LevelDispatch> OcclusionPyramidPipeline::levelDispatches(vk::Extent2D extent,

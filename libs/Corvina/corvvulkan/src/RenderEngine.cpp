@@ -411,6 +411,8 @@ void clearSubpassAttachments(vk::CommandBuffer cb, const RenderSubpass& subpass,
                              const std::vector<vk::ClearValue>& clearValues, const vk::Rect2D& rect, uint64_t layer)
 {
     const auto clears = subpass.clearAttachments(clearValues, aspect);
+    // vkCmdClearAttachments with no attachment is invalid usage: a subpass without attachments of
+    // those aspects records nothing
     if (clears.empty()) return;
     const std::vector<vk::ClearRect> rects(clears.size(), vk::ClearRect(rect, asU32(layer), 1));
     cb.clearAttachments(clears, rects);
@@ -436,6 +438,7 @@ void RenderEngine::recordDsmMappingPass(vk::CommandBuffer cb, const Frame& frame
     for (size_t i = 0; i < pass.subpasses.size(); ++i) {
         const auto& s = *pass.subpasses[i];
         cb.pushConstants(s.pipelineLayout(), pushStages, 0, sizeof(PushConsts), pushConstants);
+        // perRank is 0 only with more ranks than subpasses; the test keeps i % 0 from dividing by zero
         if (clear && perRank != 0 && i % perRank == 0)
             clearSubpassAttachments(cb, s, vk::ImageAspectFlagBits::eColor | vk::ImageAspectFlagBits::eDepth, clearValues,
                                     area, 0);
@@ -470,9 +473,7 @@ void RenderEngine::recordMeshMappingPass(vk::CommandBuffer cb, const Frame& fram
         // The first subpass draws the mesh; the others draw the camera footprints of the tile.
         cb.bindVertexBuffers(0, i == 0 ? meshVertexBuffer : vertexBuffer, vk::DeviceSize(0));
         cb.bindIndexBuffer(i == 0 ? meshIndexBuffer : tileIndexBuffer, 0, vk::IndexType::eUint32);
-        const auto& set = lookup(sets, i);
-        if (!s.bindings().empty())
-            cb.bindDescriptorSets(vk::PipelineBindPoint::eGraphics, s.pipelineLayout(), 0, set, nullptr);
+        cb.bindDescriptorSets(vk::PipelineBindPoint::eGraphics, s.pipelineLayout(), 0, lookup(sets, i), nullptr);
         cb.drawIndexed(i == 0 ? meshCount : tileCount, 1, 0, 0, 0);
         if (i + 1 < pass.subpasses.size()) cb.nextSubpass(vk::SubpassContents::eInline);
     }

@@ -64,13 +64,6 @@ std::unique_ptr<corv::image::ImageBase> bufferToImage(VulkanBase& context, const
 
 } // namespace
 
-SamplingData::~SamplingData()
-{
-    if (!device) return;
-    if (textureUploadMapping) device.unmapMemory(textureUpload.memory());
-    if (uniformStagingMapping) device.unmapMemory(uniformStaging.memory());
-}
-
 StitchingPipeline::StitchingPipeline(VulkanBase& context, DsmLoader dsmLoader, ImageLoader imageLoader,
                                      const GpuCameraSet& cameras, const std::vector<corv::image::BandInfo>& outputBandInfos,
                                      int errorLogLevel, const EngineParameters& parameters, const PoolSizes& sizes)
@@ -121,6 +114,7 @@ void StitchingPipeline::uploadMesh(const GroundMesh& mesh)
     VulkanBase& c = *m_base;
     auto& g = m_meshGeometry;
     const auto local = vk::MemoryPropertyFlagBits::eDeviceLocal;
+    // an empty mesh still gets one-element buffers: Vulkan has no buffer of size 0
     const uint64_t vertexBytes = std::max<uint64_t>(mesh.vertices.size(), 1) * 12;
     const uint64_t indexBytes = std::max<uint64_t>(mesh.indices.size(), 1) * 4;
     g.vertexBuffer = Buffer(c, vertexBytes, vk::BufferUsageFlagBits::eVertexBuffer | vk::BufferUsageFlagBits::eTransferDst, local);
@@ -336,7 +330,6 @@ void StitchingPipeline::createSamplingData(uint64_t count)
     const auto format = static_cast<vk::Format>(m_parameters.imageFormat);
     for (uint64_t i = 0; i < count; ++i) {
         SamplingData slot;
-        slot.device = device;
         slot.commandBuffer = std::move(commandBuffers[i]);
         slot.descriptorSets = sets[i];
         slot.fence = device.createFenceUnique({});
@@ -356,11 +349,13 @@ void StitchingPipeline::createSamplingData(uint64_t count)
 
 void StitchingPipeline::releaseMappings()
 {
+    const vk::Device device = m_base->device();
     std::lock_guard lock(samplingDataPool.mutex);
     for (auto& slot : samplingDataPool.items) {
         (void)slot.commandBuffer.release(); // freed with its pool
-        if (slot.textureUploadMapping) slot.device.unmapMemory(slot.textureUpload.memory());
-        if (slot.uniformStagingMapping) slot.device.unmapMemory(slot.uniformStaging.memory());
+        // a slot that never comes back here has its memory freed mapped, which unmaps it
+        if (slot.textureUploadMapping) device.unmapMemory(slot.textureUpload.memory());
+        if (slot.uniformStagingMapping) device.unmapMemory(slot.uniformStaging.memory());
         slot.textureUploadMapping = slot.uniformStagingMapping = nullptr;
     }
     for (auto& cb : m_commandBuffers) (void)cb.release();
@@ -392,6 +387,8 @@ bool StitchingPipeline::submitAndWait(vk::CommandBuffer cb, vk::Fence fence)
     const auto r = m_base->device().waitForFences(fence, VK_TRUE, waitTimeout);
     if (r == vk::Result::eTimeout) {
         // The frame that holds this work leaves with the failed step: the device must be done with it.
+        // The text goes to lastError too, since the GPU run reports lastError when it falls back and
+        // would otherwise give no reason for a device that stopped answering.
         setLastError("Time out");
         waitForQueueIdle();
         throw std::runtime_error("Time out");
@@ -485,7 +482,7 @@ bool StitchingPipeline::loadDsm(TileInfo&& tile, DsmLoadResult& result)
 {
     result.tile = std::move(tile);
     if (m_isMesh) {
-        result.dsm = ImageTransferBuffers();
+        result.dsm = ImageTransferBuffers(); // the executor reuses its output record: no earlier buffer stays
         result.nonEmpty = m_meshTileCallback(result.tile, &result.minHeight, &result.maxHeight);
         if (!result.nonEmpty) CORV_LOG(corv::log::Debug) << "Empty tile: " << result.tile.index;
         return true;
@@ -512,8 +509,7 @@ bool StitchingPipeline::loadDsm(TileInfo&& tile, DsmLoadResult& result)
     if (result.nonEmpty) {
         result.dsm = std::move(buffer);
     } else {
-        result.dsm = ImageTransferBuffers();
-        CORV_LOG(corv::log::Debug) << "Empty tile: " << result.tile.index;
+        result.dsm = ImageTransferBuffers(); // the executor reuses its output record: no earlier buffer stays
         returnDsmBuffer(std::move(buffer));
     }
     return true;

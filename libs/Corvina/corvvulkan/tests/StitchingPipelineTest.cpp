@@ -15,6 +15,17 @@
 using namespace corv::vulkan;
 using corv::vulkan::testing::FlatScene;
 
+namespace corv::vulkan {
+// The pool and ground-model read-outs the pipeline keeps private.
+struct StitchingPipelineProbe {
+    static size_t freeFrames(StitchingPipeline& p) { return p.freeFrames(); }
+    static size_t freeDsmBuffers(StitchingPipeline& p) { return p.freeDsmBuffers(); }
+    static size_t freeSamplingSlots(StitchingPipeline& p) { return p.freeSamplingSlots(); }
+    static bool isMesh(const StitchingPipeline& p) { return p.isMesh(); }
+    static const GeometryBuffers& meshGeometry(const StitchingPipeline& p) { return p.meshGeometry(); }
+};
+} // namespace corv::vulkan
+
 namespace {
 
 constexpr uint32_t tileSide = 128;
@@ -169,9 +180,9 @@ TEST(StitchingPipeline, RefusesBadConstructionArguments)
                                PoolSizes{1, 2, 3, false});
     EXPECT_TRUE(pipeline.poolSizes().keepIntermediates);
     EXPECT_EQ(pipeline.imageFormat(), 37);
-    EXPECT_EQ(pipeline.freeFrames(), 3u);
-    EXPECT_EQ(pipeline.freeDsmBuffers(), 2u); // fast blending
-    EXPECT_EQ(pipeline.freeSamplingSlots(), 2u);
+    EXPECT_EQ(StitchingPipelineProbe::freeFrames(pipeline), 3u);
+    EXPECT_EQ(StitchingPipelineProbe::freeDsmBuffers(pipeline), 2u); // fast blending
+    EXPECT_EQ(StitchingPipelineProbe::freeSamplingSlots(pipeline), 2u);
     EXPECT_NO_THROW(pipeline.commandBuffer(2));
     try {
         pipeline.commandBuffer(3);
@@ -211,11 +222,11 @@ TEST_P(FlatGround, TileAgreesWithRemapOfTheNearestPhoto)
                      : std::make_unique<StitchingPipeline>(*context, FlatScene::flatGround(), scene.imageLoader(),
                                                            scene.cameraSet(), rgbBands(), 1, p, sizes);
     StitchingPipeline& pipeline = *made;
-    EXPECT_EQ(pipeline.isMesh(), mesh);
-    EXPECT_EQ(pipeline.freeDsmBuffers(), mesh ? 0u : 2u);
+    EXPECT_EQ(StitchingPipelineProbe::isMesh(pipeline), mesh);
+    EXPECT_EQ(StitchingPipelineProbe::freeDsmBuffers(pipeline), mesh ? 0u : 2u);
     if (mesh) {
-        EXPECT_EQ(pipeline.meshGeometry().vertexBuffer.size(), 48u);
-        EXPECT_EQ(pipeline.meshGeometry().indexCount, 6u);
+        EXPECT_EQ(StitchingPipelineProbe::meshGeometry(pipeline).vertexBuffer.size(), 48u);
+        EXPECT_EQ(StitchingPipelineProbe::meshGeometry(pipeline).indexCount, 6u);
     }
     const auto tile = FlatScene::tile(7, -20.0, 20.0, tileSide, pixelSize, {0, 1});
     bool failed = true;
@@ -263,8 +274,8 @@ TEST_P(FlatGround, TileAgreesWithRemapOfTheNearestPhoto)
     // Every pixel is covered: alpha is full.
     for (int r = 0; r < gpu.rows; ++r)
         for (int c = 0; c < gpu.cols; ++c) ASSERT_EQ(gpu.at<cv::Vec4b>(r, c)[3], 255) << r << "," << c;
-    EXPECT_EQ(pipeline.freeFrames(), 1u);
-    EXPECT_EQ(pipeline.freeDsmBuffers(), mesh ? 0u : 2u);
+    EXPECT_EQ(StitchingPipelineProbe::freeFrames(pipeline), 1u);
+    EXPECT_EQ(StitchingPipelineProbe::freeDsmBuffers(pipeline), mesh ? 0u : 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(StitchingPipeline, FlatGround, ::testing::Values(false, true),
@@ -298,7 +309,7 @@ TEST(StitchingPipeline, ParallelLayoutGivesTheSequentialTilesInOrder)
         bool failed = true;
         runs.push_back(run(pipeline, scene, tiles, &failed));
         EXPECT_FALSE(failed) << pipeline.lastError();
-        EXPECT_EQ(pipeline.freeFrames(), frames);
+        EXPECT_EQ(StitchingPipelineProbe::freeFrames(pipeline), frames);
     }
     EXPECT_EQ(calls.load(), 2 * 5 * 9); // nine window tiles per tile
     for (const auto& results : runs) {
@@ -365,7 +376,7 @@ TEST(StitchingPipeline, FullBlendingOfOneCameraIsItsPhoto)
     auto p = stitchingParameters(scene, 1, 1);
     StitchingPipeline pipeline(*context, FlatScene::flatGround(), scene.imageLoader(), scene.cameraSet(), rgbBands(), 1, p,
                                PoolSizes{1, 2, 1, false});
-    EXPECT_EQ(pipeline.freeDsmBuffers(), 2u);
+    EXPECT_EQ(StitchingPipelineProbe::freeDsmBuffers(pipeline), 2u);
     const auto tile = FlatScene::tile(1, -20.0, 20.0, tileSide, pixelSize, {0});
     bool failed = true;
     const auto results = run(pipeline, scene, {tile}, &failed);
@@ -544,5 +555,5 @@ TEST(StitchingPipeline, ExecutorWithoutTilesEndsCleanly)
         executor.cancel();
         executor.joinThreads();
     }
-    EXPECT_EQ(pipeline.freeFrames(), 3u);
+    EXPECT_EQ(StitchingPipelineProbe::freeFrames(pipeline), 3u);
 }

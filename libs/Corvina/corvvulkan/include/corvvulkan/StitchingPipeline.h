@@ -70,13 +70,6 @@ public:
     // submit, then a 60 s wait; throws "Time out".
     bool submitAndWait(vk::CommandBuffer cb, vk::Fence fence);
 
-    // Pool contents, for checks.
-    size_t freeFrames();
-    size_t freeDsmBuffers();
-    size_t freeSamplingSlots();
-    const RenderEngine& engine() const { return m_engine; }
-    const GeometryBuffers& meshGeometry() const { return m_meshGeometry; }
-    bool isMesh() const { return m_isMesh; }
 
     // The ground-to-viewport and ground-to-surface-texture maps of a tile.
     static PushConsts computeFrameTransforms(const TileInfo& tile, float minHeight, float maxHeight, uint32_t window,
@@ -85,6 +78,15 @@ public:
     static std::vector<vk::Rect2D> splitRenderBlocks(const TileInfo& tile);
 
 private:
+    // Read-outs of the pools and the ground model for the pipeline's own tests, through their probe.
+    friend struct StitchingPipelineProbe;
+    size_t freeFrames();
+    size_t freeDsmBuffers();
+    size_t freeSamplingSlots();
+    const RenderEngine& engine() const { return m_engine; }
+    const GeometryBuffers& meshGeometry() const { return m_meshGeometry; }
+    bool isMesh() const { return m_isMesh; }
+
     StitchingPipeline(VulkanBase& context, const GroundMesh* mesh, DsmLoader dsmLoader, MeshTileCallback meshTileCallback,
                       ImageLoader imageLoader, const GpuCameraSet& cameras,
                       const std::vector<corv::image::BandInfo>& outputBandInfos, int errorLogLevel,
@@ -155,6 +157,7 @@ private:
     std::unordered_map<int64_t, uint32_t> firstVertexByCamera;
     std::unordered_map<int64_t, uint32_t> firstIndexByCamera;
     std::mutex m_queueMutex;
+    // the steps write lastError from their own threads: the text is read and written under it
     mutable std::mutex m_errorMutex;
     std::string m_lastError;
 };

@@ -52,6 +52,7 @@ inline PushConsts defaultPushConstants() { return {{1, 1}, {0, 0}, {1, 1}, {0, 0
 // A tile with all the GPU resources of one render frame. Default-constructed it owns nothing.
 struct FrameData {
     Image dsmImage;
+    // a Frame always holds its attachments: through the pointer a default record owns none
     std::unique_ptr<Frame> frame;
     vk::UniqueFence fence;
     PushConsts pushConstants = defaultPushConstants();
@@ -78,7 +79,6 @@ struct SamplingData {
     SamplingData() = default;
     SamplingData(SamplingData&&) = default;
     SamplingData& operator=(SamplingData&&) = default;
-    ~SamplingData();
 
     int32_t cameraIndex = -1;
     uint64_t layer = 0;
@@ -92,7 +92,6 @@ struct SamplingData {
     void* uniformStagingMapping = nullptr;
     ImageTransferBuffers textureUpload;
     Buffer uniformStaging;
-    vk::Device device; // for unmapping the two mappings
 };
 
 // A finished tile read back to the host.
