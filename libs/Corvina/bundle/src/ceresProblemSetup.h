@@ -58,6 +58,8 @@ bool setupCeresProblem(graph::ImageGraph& graph, std::uint64_t cameraLimit, surf
         if (!record.faceCosts.functors.empty()) throw std::logic_error("cannot resize");
     record.faceCosts.reserve(measurementCount);
     record.facePriors.reserve(faceCount);
+    // the location priors of types 6, 7 and 8 keep cameraLimit places; the centre-ray priors of the
+    // other types hold no per-camera list and reserve nothing
     record.cameraPriors.reserve(cameraLimit);
 
     std::uint64_t total = 0;

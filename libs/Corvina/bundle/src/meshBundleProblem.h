@@ -300,7 +300,10 @@ struct LocationPriorGroupOf {
             return;
         }
         Prior prior;
-        // The whole position: its height weighs heightPriorScale times the horizontal axes.
+        // The whole position: its height weighs heightPriorScale times the horizontal axes. With
+        // one weight for all three axes a block that the matches leave free to bend shows the bend
+        // in its camera heights (a wrong surface model); the firmer height keeps it to the flight's
+        // altitudes.
         if constexpr (Size == 3)
             prior = {camera->priorPosition, settings.locationPriorFactor,
                      Eigen::Vector3d(1.0, 1.0, settings.heightPriorScale)};
@@ -383,6 +386,8 @@ struct MeshBundleLayout<MeshOptimizationType::FixedXYLocationPixel>
     : LayoutOf<FixedXYLocationPixelCosts, HorizontalPriorGroup, ZLocationPriorGroup> {};
 
 // Focal length blocks by sensor id; a node-based map, so a block keeps its address as it grows.
+// std::unordered_map is node-based too and stands in for boost::unordered_node_map, which Boost
+// 1.74 of this platform does not have (the lookup's error text stays that map's).
 using FocalLengthMap = std::unordered_map<std::uint64_t, double>;
 
 // One solve's problem and everything it points into that is not the graph's or the mesh's. Built in
