@@ -77,14 +77,14 @@ public:
             ScanReport::Camera c;
             const int source = static_cast<int>(camera.source);
             c.supported = source != 1 && source != 4;
-            c.makerName = text(camera.description.maker);
-            c.modelName = text(camera.description.model);
-            c.lensModel = text(camera.description.lensModel);
-            c.focalLength = text(camera.description.focalLength);
-            c.imageSize = text(camera.description.imageSize);
-            c.firmware = text(camera.description.softwareVersion);
+            c.makerName = text(camera.maker);
+            c.modelName = text(camera.model);
+            c.lensModel = text(camera.lensModel);
+            c.focalLength = text(camera.focalLength);
+            c.imageSize = text(camera.imageSize);
+            c.firmware = text(camera.softwareVersion);
             c.source = source;
-            c.cameraId = text(camera.description.name);
+            c.cameraId = text(camera.name);
             for (std::uint64_t index : camera.captureIndices)
                 c.captureIndices.push_back(int(index));
             scan.cameras.push_back(c);

@@ -236,8 +236,19 @@ DatasetReport makeDatasetReport(const std::vector<ReportCapture>& pending, const
         camera.fromDatabase = isFromCameraDatabase(source); // throws for a source above 7
         camera.exactMatch = isSupported(source);
         const auto description = tables.descriptions.find(key.second);
-        if (description != tables.descriptions.end())
-            camera.description = description->second;
+        if (description != tables.descriptions.end()) {
+            const DatasetReport::CameraDescription& d = description->second;
+            camera.name = d.name;
+            camera.maker = d.maker;
+            camera.model = d.model;
+            camera.lensModel = d.lensModel;
+            camera.focalLength = d.focalLength;
+            camera.imageSize = d.imageSize;
+            camera.serialNumber = d.serialNumber;
+            camera.cameraKind = d.cameraKind;
+            camera.softwareVersion = d.softwareVersion;
+            camera.cameraUid = d.cameraUid;
+        }
         camera.source = source;
         camera.captureIndices = captures;
         report.cameras.push_back(std::move(camera));

@@ -110,10 +110,10 @@ TEST(DatasetReportBuilder, CapturesCamerasAndBandConfigurations)
     EXPECT_TRUE(std::isnan(report.captures[3].longitude));
 
     ASSERT_EQ(report.cameras.size(), 3u);
-    EXPECT_EQ(report.cameras[0].description.name, "Phantom");
+    EXPECT_EQ(report.cameras[0].name, "Phantom");
     EXPECT_EQ(report.cameras[0].captureIndices, (std::vector<std::uint64_t>{0, 1, 2}));
     EXPECT_TRUE(report.cameras[0].fromDatabase);
-    EXPECT_EQ(report.cameras[1].description.name, "Rig");
+    EXPECT_EQ(report.cameras[1].name, "Rig");
     EXPECT_EQ(report.cameras[1].captureIndices, std::vector<std::uint64_t>{3});
     EXPECT_EQ(report.cameras[2].source, CameraModelSource::generic_guess);
     EXPECT_FALSE(report.cameras[2].exactMatch);

@@ -77,10 +77,10 @@ TEST(DatasetReportTest, CamerasConfigurationsAndTargets)
     DatasetReport::CameraData fuzzy;
     fuzzy.fromDatabase = true;
     fuzzy.exactMatch = false;
-    fuzzy.description.name = "FC6310";
-    fuzzy.description.model = "FC6310";
-    fuzzy.description.focalLength = "8.8";
-    fuzzy.description.imageSize = "5472x3648";
+    fuzzy.name = "FC6310";
+    fuzzy.model = "FC6310";
+    fuzzy.focalLength = "8.8";
+    fuzzy.imageSize = "5472x3648";
     fuzzy.source = CameraModelSource::database_fuzzy;
     fuzzy.captureIndices = {0, 1};
     report.cameras.push_back(fuzzy);

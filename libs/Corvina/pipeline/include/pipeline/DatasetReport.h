@@ -58,7 +58,7 @@ struct DatasetReport {
         std::int32_t wavelengthFwhm = 0;
         std::string name;
     };
-    // The camera of one image.
+    // The camera of one image (the same texts and number a CameraData entry carries).
     struct CameraDescription {
         std::string name;
         std::string maker;
@@ -92,11 +92,21 @@ struct DatasetReport {
         std::vector<Band> bands;
         std::string correctionType;  // the correction type's text ("none", "camera", "sky_sensor_...")
     };
-    // One per (camera-model source, camera name).
+    // One per (camera-model source, camera name): the texts and the number of its camera, as in
+    // CameraDescription.
     struct CameraData {
         bool fromDatabase = false;
         bool exactMatch = true;
-        CameraDescription description;
+        std::string name;
+        std::string maker;
+        std::string model;
+        std::string lensModel;
+        std::string focalLength;
+        std::string imageSize;  // width "x" height
+        std::string serialNumber;
+        std::string cameraKind;  // "perspective", "fisheye", "spherical" or "unknown"
+        std::string softwareVersion;
+        std::uint64_t cameraUid = 0;
         CameraModelSource source = CameraModelSource::database;
         std::vector<std::uint64_t> captureIndices;
     };

@@ -99,7 +99,7 @@ std::string toString(const DatasetReport& report, bool listCaptures)
 
     out << " Cameras found: " << report.cameras.size() << "\n";
     for (const auto& camera : report.cameras) {
-        out << "   Camera [" << camera.description.name << "], source: "
+        out << "   Camera [" << camera.name << "], source: "
             << (camera.fromDatabase ? "database" : "generic model") << " used in " << camera.captureIndices.size()
             << " captures\n";
         out << "     camera model source: " << toString(camera.source) << "\n";
@@ -107,10 +107,10 @@ std::string toString(const DatasetReport& report, bool listCaptures)
             for (auto index : camera.captureIndices) out << "    " << joined(captures[index].files, ", ");
             out << "\n";
         }
-        out << "     model: " << camera.description.model << "\n";
-        if (!camera.description.lensModel.empty()) out << "     lens model: " << camera.description.lensModel << "\n";
-        out << "     focal length: " << camera.description.focalLength << "\n";
-        out << "     image size: " << camera.description.imageSize << "\n";
+        out << "     model: " << camera.model << "\n";
+        if (!camera.lensModel.empty()) out << "     lens model: " << camera.lensModel << "\n";
+        out << "     focal length: " << camera.focalLength << "\n";
+        out << "     image size: " << camera.imageSize << "\n";
     }
 
     out << " Band configurations: " << report.bandConfigurations.size() << "\n";
@@ -119,6 +119,8 @@ std::string toString(const DatasetReport& report, bool listCaptures)
                                   : static_cast<double>(report.bandConfigurations.front().captureIndices.size());
     for (const auto& configuration : report.bandConfigurations) {
         const auto& indices = configuration.captureIndices;
+        // the bands of the configuration's first capture; a configuration without a capture has
+        // none to look up and shows its own, where captures[front] would read past the list
         const auto& bands = indices.empty() ? configuration.bands : captures[indices.front()].bands;
         out << "   [" << bandNames(bands) << "] with " << indices.size() << " captures\n";
         if (!indices.empty() && static_cast<double>(indices.size()) < 0.2 * firstCount)
@@ -146,6 +148,7 @@ std::string toString(const DatasetReport& report, bool listCaptures)
     if (listCaptures) {
         out << " -------------------\n";
         out << " All captures:\n";
+        // no capture: log10(0) is -infinity, whose conversion to int is undefined; no index is printed
         const int width = captures.empty() ? 1 : static_cast<int>(std::log10(static_cast<double>(captures.size())) + 1);
         for (std::size_t i = 0; i < captures.size(); ++i) {
             const auto& c = captures[i];

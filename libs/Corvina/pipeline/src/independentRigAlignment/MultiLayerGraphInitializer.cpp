@@ -55,6 +55,8 @@ void MultiLayerGraphInitializer::run(const utils::ProgressCallback& progress, co
 
 bool MultiLayerGraphInitializer::qualifies(const CameraMap::value_type& entry) const
 {
+    // a capture without a node in the image graph has no reference node to be enabled (and node()
+    // would read past the list)
     if (entry.first >= referenceLayer_.nodeCount()) return false;
     const graph::NodePayload& node = referenceLayer_.node(entry.first);
     return node.enabled && referenceCameraIds_.count(nodeCameraId(node)) != 0;
@@ -170,6 +172,7 @@ void MultiLayerGraphInitializer::initTargetEdges(const utils::ProgressCallback& 
 {
     const auto lap = laps_.startLap("initialize target edges");
     const std::vector<std::uint64_t>& targets = graph_.otherLayers;
+    // without a target layer there is no edge to add, and no largest index to size the mutexes by
     if (targets.empty()) return;
     std::vector<std::mutex> mutexes(*std::max_element(targets.begin(), targets.end()) + 1);
     utils::parallelForEach(
@@ -186,6 +189,8 @@ void MultiLayerGraphInitializer::initTargetEdges(const utils::ProgressCallback& 
                 std::lock_guard lock(mutexes[t]);
                 const std::uint64_t id = layer.findOrAddEdge(a, b);
                 graph::EdgePayload& payload = layer.edge(id);
+                // A new payload with the pairs; it keeps the edge's own id and two node indices,
+                // which the graph's edge lists refer to (zeroed, the edge would leave its nodes).
                 graph::EdgePayload fresh;
                 fresh.id = payload.id;
                 fresh.first = payload.first;

@@ -161,9 +161,13 @@ bool alignRig(const ImageGraph& graph, const surface::Mesh& mesh, CameraMap& cam
         nodeLists[i] = selectAlignmentNodes(context, report, useAll);
         const ImageGraph sub = buildRigCameraGraph(context, nodeLists[i], i);
         if (sub.edgeCount() == 0) throw FailedException("empty graph during rig alignment");
+        // a rig camera without a band has no band name (front() of an empty list is undefined)
         const std::string band = camera.bands.empty() ? std::string() : image::bandTypeName(camera.bands.front().type);
         geocamera::PlacedRigCamera& record = records[i];
         bundle::RigCameraParameters parameters;
+        // The quaternion of the relative rotation matrix. The rig stores its relatives scaled (divided
+        // by the last element), and the plain conversion of a scaled matrix gives a wrong rotation,
+        // so the matrix is taken to the nearest rotation first; a true rotation comes out the same.
         parameters.relativeRotation = nearestRotation(record.rotation).coeffs();
         CORV_LOG(corv::log::Info) << "Initial rotation " << band << ": " << angleAndAxis(parameters.relativeRotation);
         const bool optimize = rigCameraInternalsOptimizable(rig, i);
@@ -220,6 +224,7 @@ bool alignRigs(const ImageGraph& graph, const surface::Mesh& mesh, const surface
             CORV_LOG(corv::log::Notice) << "Aligning rig " << rigId;
             std::set<std::uint64_t> used;
             const float start = done;
+            // an empty outer callback (no progress wanted) lets the rig go on
             const utils::ProgressCallback rigProgress = [&progress, start, step](float f) {
                 return !progress || progress(start + step * f);
             };
