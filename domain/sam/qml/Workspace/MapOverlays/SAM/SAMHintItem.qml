@@ -14,11 +14,14 @@ RowLayout {
     property bool isHintButtonActivated: true
     property bool isHighlighted: false
     property bool inactive: false
+    // set by the hints overview: the small-window rule (description as the key box's tooltip)
+    // and the key-box width that the two click items, and the Tab and Ctrl+Z items, share
     property bool showDescription: true
     property real keyBoxWidth: 90
     property color highlightFontColor: Theme.backgroundDarkerColor
     property color highlightBackgroundColor: Theme.foregroundLighterColor
 
+    // the hint's button was clicked: the overview calls the handler's method for the key
     signal buttonClicked()
 
     spacing: 6

@@ -43,6 +43,10 @@ Item {
             highlightColor: Theme.boundaryHighlightColor
             highlightWidth: root.highlightWidth
             radius: root.pointRadius
+            cluster.radius: 2 * root.pointRadius + root.highlightWidth
+            cluster.color: color
+            cluster.highlightColor: highlightColor
+            boundingBox.visible: false
             z: Theme.mapAnnotationAreaSelectedZIndex + 100
             Component.onCompleted: if (root.map) root.map.addMapItem(this)
             Component.onDestruction: if (root.map) root.map.removeMapItem(this)
