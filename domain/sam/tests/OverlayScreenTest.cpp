@@ -99,6 +99,20 @@ TEST_F(OverlayScreenTest, StatusSliderAndHintsFollowTheServiceAndHandler) {
   EXPECT_DOUBLE_EQ(slider->property("to").toDouble(), 20.0);
   EXPECT_DOUBLE_EQ(slider->property("value").toDouble(), 1.0);
 
+  // Positive prompts: their points carry the cluster radius 2 x 5 + 2, the points' own colours for
+  // the clusters and no bounding box.
+  controller->insert("isPositivePromptsNull", false);
+  ASSERT_TRUE(waitUntil([&] { return findNamed(root.get(), "samPositivePoints") != nullptr; }, 5000));
+  QObject* points = findNamed(root.get(), "samPositivePoints");
+  auto* cluster = points->property("cluster").value<QObject*>();
+  ASSERT_TRUE(cluster);
+  EXPECT_DOUBLE_EQ(cluster->property("radius").toDouble(), 12.0);
+  EXPECT_EQ(cluster->property("color").value<QColor>(), points->property("color").value<QColor>());
+  auto* box = points->property("boundingBox").value<QObject*>();
+  ASSERT_TRUE(box);
+  EXPECT_FALSE(box->property("visible").toBool());
+  controller->insert("isPositivePromptsNull", true);
+
   // The tab key's signal lights its hint for half a second.
   emit handler->tabClicked();
   emit handler->mouseLeftButtonClicked();

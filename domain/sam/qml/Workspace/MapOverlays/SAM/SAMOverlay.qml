@@ -36,6 +36,7 @@ Item {
         id: pointsComponent
         KwfMultiPoint {
             property bool positive: true
+            objectName: positive ? "samPositivePoints" : "samNegativePoints"
             map: root.map
             multiPointTree: root.controller ? (positive ? root.controller.positivePrompts
                                                         : root.controller.negativePrompts) : null
