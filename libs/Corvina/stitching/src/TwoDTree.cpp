@@ -16,26 +16,26 @@ void TwoDTree::Node::resetBounds(std::size_t reserve)
 
 TwoDTree::TwoDTree()
 {
-    nodes_.emplace_back();
-    nodes_.front().points.reserve(kLeafSize);
+    nodes.emplace_back();
+    nodes.front().points.reserve(kLeafSize);
 }
 
 void TwoDTree::insert(const Eigen::Vector2d& point, double payload, bool deferSplit)
 {
     std::size_t n = 0;
     for (;;) {
-        Node& node = nodes_[n];
+        Node& node = nodes[n];
         node.widen(point);
         ++node.count;
         if (node.splitDim == kLeaf)
             break;
         n = node.splitValue > point[node.splitDim] ? node.left : node.right;
     }
-    nodes_[n].points.push_back({point, payload});
+    nodes[n].points.push_back({point, payload});
     ++size_;
-    if (nodes_[n].count >= kLeafSize && nodes_[n].count % kLeafSize == 0) {
+    if (nodes[n].count >= kLeafSize && nodes[n].count % kLeafSize == 0) {
         if (deferSplit)
-            pendingSplits_.insert(n);
+            pendingSplits.insert(n);
         else
             splitLeaf(n);
     }
@@ -43,14 +43,14 @@ void TwoDTree::insert(const Eigen::Vector2d& point, double payload, bool deferSp
 
 void TwoDTree::build()
 {
-    std::vector<std::size_t> stack(pendingSplits_.begin(), pendingSplits_.end());
-    pendingSplits_.clear();
+    std::vector<std::size_t> stack(pendingSplits.begin(), pendingSplits.end());
+    pendingSplits.clear();
     while (!stack.empty()) {
         const std::size_t n = stack.back();
         stack.pop_back();
-        if (nodes_[n].splitDim == kLeaf && nodes_[n].points.size() >= kLeafSize && splitLeaf(n)) {
-            stack.push_back(nodes_[n].left);
-            stack.push_back(nodes_[n].right);
+        if (nodes[n].splitDim == kLeaf && nodes[n].points.size() >= kLeafSize && splitLeaf(n)) {
+            stack.push_back(nodes[n].left);
+            stack.push_back(nodes[n].right);
         }
     }
 }
@@ -58,7 +58,7 @@ void TwoDTree::build()
 bool TwoDTree::splitLeaf(std::size_t n)
 {
     // The wider axis (y only when its extent exceeds x's); a leaf of one point position stays.
-    const Eigen::Vector2d extent(nodes_[n].maxX - nodes_[n].minX, nodes_[n].maxY - nodes_[n].minY);
+    const Eigen::Vector2d extent(nodes[n].maxX - nodes[n].minX, nodes[n].maxY - nodes[n].minY);
     const double xExtent = extent.x() > 0.0 ? extent.x() : 0.0;
     int axis = kLeaf;
     if (extent.y() > xExtent)
@@ -69,8 +69,8 @@ bool TwoDTree::splitLeaf(std::size_t n)
         return false;
     // Split value: the mean of the values of rank n / 2 and n / 2 + 1; points below it go left.
     std::vector<double> values;
-    values.reserve(nodes_[n].points.size());
-    for (const auto& e : nodes_[n].points)
+    values.reserve(nodes[n].points.size());
+    for (const auto& e : nodes[n].points)
         values.push_back(e.point[axis]);
     const std::size_t half = values.size() / 2;
     std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(half), values.end());
@@ -79,49 +79,49 @@ bool TwoDTree::splitLeaf(std::size_t n)
                          ? *std::min_element(values.begin() + static_cast<std::ptrdiff_t>(half + 1), values.end())
                          : a;
     const double split = (a + b) / 2.0;
-    const bool lowSide = std::any_of(nodes_[n].points.begin(), nodes_[n].points.end(),
+    const bool lowSide = std::any_of(nodes[n].points.begin(), nodes[n].points.end(),
                                      [&](const Entry& e) { return split > e.point[axis]; });
-    const bool highSide = std::any_of(nodes_[n].points.begin(), nodes_[n].points.end(),
+    const bool highSide = std::any_of(nodes[n].points.begin(), nodes[n].points.end(),
                                       [&](const Entry& e) { return !(split > e.point[axis]); });
     // A split that would leave one child empty fails: the leaf keeps its points (split value 0,
     // children 0) until it can be split. It is told here, before the two children are appended,
     // which leaves the nodes and the spare vector as appending and removing them again would.
     if (!lowSide || !highSide)
         return false;
-    if (nodes_.size() + 2 > nodes_.capacity())
-        nodes_.reserve(2 * nodes_.capacity() + 2);
-    const std::size_t children[2] = {nodes_.size(), nodes_.size() + 1};
-    nodes_.emplace_back();
-    nodes_.emplace_back();
+    if (nodes.size() + 2 > nodes.capacity())
+        nodes.reserve(2 * nodes.capacity() + 2);
+    const std::size_t children[2] = {nodes.size(), nodes.size() + 1};
+    nodes.emplace_back();
+    nodes.emplace_back();
     // the first new leaf takes the spare point vector
-    nodes_[children[0]].points = std::move(spareStorage_);
-    spareStorage_ = {};
-    std::vector<Entry> points = std::move(nodes_[n].points);
-    Node& node = nodes_[n];
+    nodes[children[0]].points = std::move(spareStorage);
+    spareStorage = {};
+    std::vector<Entry> points = std::move(nodes[n].points);
+    Node& node = nodes[n];
     node.splitDim = axis;
     node.splitValue = split;
     node.left = children[0];
     node.right = children[1];
     for (auto& child : {children[0], children[1]}) {
-        nodes_[child].points.clear();
-        nodes_[child].resetBounds(0);
+        nodes[child].points.clear();
+        nodes[child].resetBounds(0);
     }
     for (const auto& e : points) {
-        Node& child = nodes_[children[split > e.point[axis] ? 0 : 1]];
+        Node& child = nodes[children[split > e.point[axis] ? 0 : 1]];
         child.add(e);
         ++child.count;
     }
     // an emptied vector of exactly one leaf's room is kept for the next new leaf
     points.clear();
     if (points.capacity() == kLeafSize)
-        spareStorage_ = std::move(points);
+        spareStorage = std::move(points);
     return true;
 }
 
 std::vector<std::size_t> TwoDTree::leafSizes() const
 {
     std::vector<std::size_t> sizes;
-    for (const auto& node : nodes_)
+    for (const auto& node : nodes)
         if (node.splitDim == kLeaf)
             sizes.push_back(node.points.size());
     return sizes;
@@ -129,9 +129,9 @@ std::vector<std::size_t> TwoDTree::leafSizes() const
 
 std::optional<std::pair<int, double>> TwoDTree::rootSplit() const
 {
-    if (nodes_[0].splitDim == kLeaf)
+    if (nodes[0].splitDim == kLeaf)
         return std::nullopt;
-    return std::make_pair(nodes_[0].splitDim, nodes_[0].splitValue);
+    return std::make_pair(nodes[0].splitDim, nodes[0].splitValue);
 }
 
 double TwoDTree::boxDistance(const Node& node, const Eigen::Vector2d& p) const
@@ -160,20 +160,20 @@ void TwoDTree::nearestPoints(const Eigen::Vector2d& p, double maxSquaredDistance
     stack.clear();
     best.clear();
     stack.reserve(static_cast<std::size_t>(
-                      std::log2(static_cast<double>(nodes_[0].count) / static_cast<double>(kLeafSize) + 1.0) * 1.5) +
+                      std::log2(static_cast<double>(nodes[0].count) / static_cast<double>(kLeafSize) + 1.0) * 1.5) +
                   1);
-    if (k > search.largestK && k < nodes_[0].count) {
+    if (k > search.largestK && k < nodes[0].count) {
         best.reserve(k);
         search.largestK = k;
     }
-    k = std::min(k, nodes_[0].count);
+    k = std::min(k, nodes[0].count);
     if (k == 0)
         return;
     const auto closer = [](const Neighbour& a, const Neighbour& b) { return a.squaredDistance < b.squaredDistance; };
     // a max-heap of the k best so far; the node stack holds the far child below the near one
     stack.push_back(0);
     while (!stack.empty()) {
-        const Node& node = nodes_[stack.back()];
+        const Node& node = nodes[stack.back()];
         stack.pop_back();
         const double box = boxDistance(node, p);
         if (!(box < maxSquaredDistance) || (best.size() == k && !(box < best.front().squaredDistance)))
@@ -228,14 +228,14 @@ void TwoDTree::search(const Eigen::Vector2d& p, std::size_t k, double limit, boo
     auto& open = state.open;
     open.clear();
     const auto later = std::greater<>();
-    open.emplace_back(boxDistance(nodes_[0], p), 0);
+    open.emplace_back(boxDistance(nodes[0], p), 0);
     while (!open.empty() && k > 0) {
         std::pop_heap(open.begin(), open.end(), later);
         const auto [distance, n] = open.back();
         open.pop_back();
         if (beyond(distance) || (found.size() == k && distance >= found.back().squaredDistance))
             break;
-        const Node& node = nodes_[n];
+        const Node& node = nodes[n];
         if (node.splitDim == kLeaf) {
             for (const auto& e : node.points) {
                 const double d = (e.point - p).squaredNorm();
@@ -249,7 +249,7 @@ void TwoDTree::search(const Eigen::Vector2d& p, std::size_t k, double limit, boo
             }
         } else {
             for (const auto c : {node.left, node.right}) {
-                open.emplace_back(boxDistance(nodes_[c], p), c);
+                open.emplace_back(boxDistance(nodes[c], p), c);
                 std::push_heap(open.begin(), open.end(), later);
             }
         }

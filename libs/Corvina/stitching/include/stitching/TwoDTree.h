@@ -114,10 +114,10 @@ private:
                 std::vector<Neighbour>& found) const;
     double boxDistance(const Node& node, const Eigen::Vector2d& p) const;
 
-    std::vector<Node> nodes_;
-    std::set<std::size_t> pendingSplits_;
+    std::vector<Node> nodes;
+    std::set<std::size_t> pendingSplits;
     // the point vector of the last emptied 32-point leaf, for the next new leaf
-    std::vector<Entry> spareStorage_;
+    std::vector<Entry> spareStorage;
     std::size_t size_ = 0;
 };
 
