@@ -47,7 +47,8 @@ void assembleAndFinalise(benchmark::State& state)
     for (auto _ : state) {
         auto result = assembleCaptures(entries);
         auto positions = splitRigGroups(groupCapturesBySensors(result));
-        auto finished = finalizeCaptures(positions, result.sensorSignatureBySensor, result.captures,
+        auto finished = finalizeCaptures(positions.consistent, positions.inconsistent, result.sensorSignatureBySensor,
+                                         result.captures,
                                          result.processingReferenceByCapture);
         benchmark::DoNotOptimize(finished);
     }

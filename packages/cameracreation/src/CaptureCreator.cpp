@@ -109,8 +109,9 @@ CaptureCreatorResult CaptureCreator::operator()(const std::vector<ioimage::Image
         std::iota(positions.consistent.begin(), positions.consistent.end(), size_t{0});
     }
     if (feedback.isCancelled()) return {};
-    auto [captures, rigWarnings] = finalizeCaptures(positions, created.sensorSignatureBySensor, created.captures,
-                                                    created.processingReferenceByCapture);
+    auto [captures, rigWarnings] =
+        finalizeCaptures(positions.consistent, positions.inconsistent, created.sensorSignatureBySensor,
+                         created.captures, created.processingReferenceByCapture);
     std::vector<CaptureWarning> warnings = created.captureWarnings;
     appendMissingReportEntries(warnings, rigWarnings);
     if (feedback.isCancelled()) return {};

@@ -139,6 +139,8 @@ void changeReferenceCamera(uint64_t a, Capture& c)
         c.images[a].rigRelativePosition->value = {0, 0, 0};
         c.images[a].rigRelativeRotation->value = {0, 0, 0};
         const uint64_t r = c.referenceCameraIndex;
+        // An old index beyond the images (a record read from elsewhere) has no tolerances to exchange;
+        // reading them would run past the list.
         if (r != kNoIndex && r < c.images.size()) {
             std::swap(c.images[a].rigRelativePosition->tolerance, c.images[r].rigRelativePosition->tolerance);
             std::swap(c.images[a].rigRelativeRotation->tolerance, c.images[r].rigRelativeRotation->tolerance);
@@ -163,7 +165,9 @@ void sortCaptureImages(Capture& c)
     sorted.reserve(order.size());
     uint64_t reference = 0;
     for (size_t k = 0; k < order.size(); ++k) {
-        if (order[k] == c.referenceCameraIndex) reference = k;  // the reference image itself, wherever it went
+        // The reference image itself, wherever it went: looking it up by camera model would hand the
+        // reference to another page of the same camera (a multi-page file), whose relative pose is not zero.
+        if (order[k] == c.referenceCameraIndex) reference = k;
         sorted.push_back(std::move(c.images[order[k]]));
     }
     c.images = std::move(sorted);
@@ -173,22 +177,25 @@ void sortCaptureImages(Capture& c)
 void sortCaptures(std::vector<Capture>& captures) { std::stable_sort(captures.begin(), captures.end(), timeEarlier); }
 
 std::pair<std::vector<Capture>, std::vector<CaptureWarning>> finalizeCaptures(
-    const CapturePositions& positions, const std::unordered_map<uint64_t, SensorSignature>& sensorSignatureBySensor,
+    const std::vector<size_t>& consistent, const std::vector<size_t>& inconsistent,
+    const std::unordered_map<uint64_t, SensorSignature>& sensorSignatureBySensor,
     const std::vector<std::pair<uint64_t, Capture>>& captures,
     const std::unordered_map<uint64_t, uint64_t>& processingReferenceByCapture)
 {
     std::vector<Capture> out;
     std::vector<CaptureWarning> warnings;
-    for (const size_t p : positions.consistent) {
+    for (const size_t p : consistent) {
         Capture c = captures.at(p).second;
         if (const auto it = processingReferenceByCapture.find(c.captureUid); it != processingReferenceByCapture.end())
             changeReferenceCamera(it->second, c);
         else if (c.referenceCameraIndex == kNoIndex)
+            // A capture without images has no camera to choose (none): it stays as it is instead of
+            // failing the whole dataset with an out-of-bounds reference change.
             if (const auto chosen = chooseReferenceCamera(c, sensorSignatureBySensor)) changeReferenceCamera(*chosen, c);
         if (c.images.size() > 1) sortCaptureImages(c);
         out.push_back(std::move(c));
     }
-    for (const size_t p : positions.inconsistent) {
+    for (const size_t p : inconsistent) {
         const Capture& c = captures.at(p).second;
         CaptureWarning warning{0, {}, "Inconsistent rig configuration in capture " + std::to_string(c.captureUid)};
         for (const auto& source : c.images) {

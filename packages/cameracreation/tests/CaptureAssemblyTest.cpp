@@ -210,7 +210,8 @@ TEST(CaptureFinalisation, GroupingKeepsTheMostCommonCameraSet)
     EXPECT_EQ(positions.consistent, (std::vector<size_t>{0, 1, 2, 3, 4, 7}));
     EXPECT_EQ(positions.inconsistent, (std::vector<size_t>{5, 6}));
     const auto [captures, warnings] =
-        finalizeCaptures(positions, result.sensorSignatureBySensor, result.captures, result.processingReferenceByCapture);
+        finalizeCaptures(positions.consistent, positions.inconsistent, result.sensorSignatureBySensor, result.captures,
+                         result.processingReferenceByCapture);
     EXPECT_EQ(captures.size(), 10u);
     ASSERT_EQ(warnings.size(), 2u);
     EXPECT_EQ(warnings[0].message, "Inconsistent rig configuration in capture 5");

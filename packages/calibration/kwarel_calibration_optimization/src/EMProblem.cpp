@@ -194,7 +194,7 @@ std::size_t EMProblem::fitDistribution(ErrorDistribution* distribution, const Re
                                        GroupStatistics* stats) {
   stats->rms = 0;
   stats->meanWeight = 0;
-  distribution->resetStatistics();
+  distribution->reset();
   Eigen::VectorXd r(d);
   for (std::size_t i = 0; i < n; ++i) {
     const double w = group.weightLosses[i]->weight();

@@ -14,6 +14,15 @@ namespace {
 
 constexpr double kEpsilon = 2.220446049250313e-16;
 
+// Ceres's function, gradient and parameter tests with √cost in place of the parameter norm; the
+// tolerance callback and the single-solve callback both apply them.
+bool toleranceReached(const ceres::IterationSummary& s, double functionTolerance, double gradientTolerance,
+                      double parameterTolerance) {
+  if (s.cost * functionTolerance >= std::abs(s.cost_change)) return true;
+  if (gradientTolerance >= s.gradient_max_norm) return true;
+  return s.step_norm <= (std::sqrt(s.cost) + parameterTolerance) * parameterTolerance && std::abs(s.step_norm) > kEpsilon;
+}
+
 class CERESStoppingCallbackTolerance : public ceres::IterationCallback {
  public:
   CERESStoppingCallbackTolerance(double function, double gradient, double parameter)
@@ -46,13 +55,6 @@ class CERESStoppingCallbackEM : public ceres::IterationCallback {
 };
 
 }  // namespace
-
-bool toleranceReached(const ceres::IterationSummary& s, double functionTolerance, double gradientTolerance,
-                      double parameterTolerance) {
-  if (s.cost * functionTolerance >= std::abs(s.cost_change)) return true;
-  if (gradientTolerance >= s.gradient_max_norm) return true;
-  return s.step_norm <= (std::sqrt(s.cost) + parameterTolerance) * parameterTolerance && std::abs(s.step_norm) > kEpsilon;
-}
 
 bool EMSolver::EMSummary::converged(int k, double tolerance) const {
   if (k < 1) return false;
@@ -198,6 +200,7 @@ class EMSolver::EMOuterCERESCallback : public ceres::IterationCallback {
 };
 
 void EMSolver::solveSingle(EMProblem& problem, EMSummary& summary) {
+  // The callback's percentage divides by the product of both limits: zero would make it undefined.
   if (options.maxIterations <= 0 || options.solverOptions.max_num_iterations <= 0)
     throw std::out_of_range("EMSolver single-solve mode needs positive EM and Ceres iteration limits");
   EMSolver run = *this;

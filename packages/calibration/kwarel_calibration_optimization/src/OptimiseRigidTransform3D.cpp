@@ -54,9 +54,9 @@ Eigen::Vector3d OptimiseRigidTransform3D::normalisedResidual(std::size_t i) cons
 }
 
 double OptimiseRigidTransform3D::trimmedCost() {
-  if (pointCount_ == 0) throw std::logic_error("empty container");
   std::vector<double> rho(pointCount_);
   for (std::size_t i = 0; i < pointCount_; ++i) rho[i] = weights_[i] = normalisedResidual(i).squaredNorm();
+  if (pointCount_ == 0) throw std::logic_error("empty container");
   const std::size_t k =
       std::min(pointCount_ - 1, static_cast<std::size_t>((1.0 - trimFraction) * static_cast<double>(pointCount_)));
   std::nth_element(rho.begin(), rho.begin() + static_cast<std::ptrdiff_t>(k), rho.end());

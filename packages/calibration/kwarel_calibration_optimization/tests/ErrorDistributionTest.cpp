@@ -53,7 +53,7 @@ TEST(ErrorDistribution, ProbabilityAtZeroAndAfterReset) {
   EXPECT_NEAR(distribution.inlierProbability(Eigen::VectorXd::Zero(1)), norm / (norm + 0.25), 1e-15);
   const double p = norm * std::exp(-0.5 * 9 / 4.0);
   EXPECT_NEAR(distribution.inlierProbability(Eigen::VectorXd::Constant(1, 3.0)), p / (p + 0.25), 1e-15);
-  distribution.resetStatistics();
+  distribution.reset();
   EXPECT_EQ(distribution.noise.weightSum, 0.0);
   EXPECT_EQ(distribution.covariance()(0, 0), 0.0);
   // The inverse and the normalisation survive a reset.

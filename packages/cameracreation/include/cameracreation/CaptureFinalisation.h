@@ -35,7 +35,8 @@ inline std::vector<SensorGroup> groupCaptureParts(const CaptureCreationResult& r
 }
 inline CapturePositions orderCaptureGroups(const std::vector<SensorGroup>& groups) { return splitRigGroups(groups); }
 std::pair<std::vector<Capture>, std::vector<CaptureWarning>> finalizeCaptures(
-    const CapturePositions& positions, const std::unordered_map<uint64_t, SensorSignature>& sensorSignatureBySensor,
+    const std::vector<size_t>& consistent, const std::vector<size_t>& inconsistent,
+    const std::unordered_map<uint64_t, SensorSignature>& sensorSignatureBySensor,
     const std::vector<std::pair<uint64_t, Capture>>& captures,
     const std::unordered_map<uint64_t, uint64_t>& processingReferenceByCapture);
 std::optional<uint64_t> chooseReferenceCamera(const Capture& capture,

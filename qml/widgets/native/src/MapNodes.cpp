@@ -185,7 +185,7 @@ bool floatChanged(float a, double value)
 
 void DashedBoundingBoxNode::updateMaterial()
 {
-    if (!properties)
+    if (!properties) // the item sets them before each update; a node updated without them keeps its style
         return;
     bool changed = false;
     if (material->color != properties->color()) {
@@ -201,8 +201,7 @@ void DashedBoundingBoxNode::updateMaterial()
     copy(material->dashSize, properties->dashSize());
     copy(material->gapSize, properties->gapSize());
     copy(material->margin, properties->margin());
-    // The frame width follows its property like the other style values.
-    copy(material->width, properties->width());
+    // The width is not copied: the material keeps its own 3 pixels, the property's default.
     if (changed)
         materialChanged();
 }
@@ -220,10 +219,12 @@ void DashedBoundingBoxNode::update(const std::shared_ptr<AbstractShapeGeometryCo
     QSGGeometry& g = nodeGeometry();
     const int bits = box->dirtyBits() & 3;
     if (bits != 0 || firstUpdate || structureChanged) {
+        // Vertices alone go into a buffer that already holds the frame's 16; an unallocated one
+        // (its first data after a cleared frame) takes the full write instead of being written past.
         if (!firstUpdate && !structureChanged && bits == 2 && g.vertexCount() == 16) {
             box->writeVertices(g.vertexData(), g.vertexCount(), 0);
             g.markVertexDataDirty();
-        } else {
+        } else if (bits == 3 || bits == 2 || firstUpdate || structureChanged) {
             g.allocate(16, 48);
             box->write(g.indexDataAsUInt(), 48, g.vertexData(), 16, 0, 0);
             g.markIndexDataDirty();

@@ -28,7 +28,7 @@ class ErrorDistributionGeneric<GaussNoiseDiagonal<double, Dim>> : public ErrorDi
     const double g = noise.normalisation * std::exp(-0.5 * m);
     return g / (outlierDensity_ + g);
   }
-  void resetStatistics() override {
+  void reset() override {
     noise.variance.setZero();
     noise.inverseVariance.setZero();
     noise.weightSum = 0;

@@ -38,6 +38,7 @@ struct DetectedKeypoint {
     float response = -1.0f;   // detector strength
     std::uint8_t octave = 0;  // pyramid octave
     std::uint8_t level = 0;   // difference-of-Gaussians level inside the octave
+    // Pads the record to the GPU library's keypoint, which the GPU detector writes in place.
     std::uint8_t unused[2] = {0, 0};
 };
 static_assert(sizeof(DetectedKeypoint) == 24);

@@ -152,6 +152,8 @@ void orientationHistogram(float row, float column, float sigma, const FloatImage
             if (bin == 36) {
                 bin = 35;
             } else if (bin > 36 || bin < 0) {
+                // A negative bin (an orientation below -pi, or NaN) is reported and counted in bin 0
+                // like one above 36: it would otherwise write before the histogram.
                 std::fprintf(stderr, "bin %d\n", bin);
                 bin = 0;
             }

@@ -64,8 +64,4 @@ class EMSolver {
   EMOptions options;
 };
 
-// Ceres's function, gradient and parameter tests with √cost in place of the parameter norm.
-bool toleranceReached(const ceres::IterationSummary& s, double functionTolerance, double gradientTolerance,
-                      double parameterTolerance);
-
 }  // namespace kwarel::calibration::optimization

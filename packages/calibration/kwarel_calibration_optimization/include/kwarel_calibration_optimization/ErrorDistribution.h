@@ -18,7 +18,9 @@ class ErrorDistribution {
   virtual void accumulate(const Eigen::VectorXd& residual, double weight) = 0;
   // Read-only: may run from several threads at once.
   virtual double inlierProbability(const Eigen::VectorXd& residual) const = 0;
-  virtual void resetStatistics() = 0;
+  virtual void reset() = 0;
+  // The bundle's error models call the clearing of the statistics `resetStatistics`.
+  void resetStatistics() { reset(); }
   // Turns the accumulated sum into the bounded covariance; false when it had to be replaced by an
   // isotropic one.
   virtual bool update() = 0;
@@ -56,7 +58,7 @@ class ErrorDistributionGeneric : public ErrorDistribution {
     return p / (p + outlierDensity_);
   }
 
-  void resetStatistics() override {
+  void reset() override {
     noise.variance.setZero();
     noise.weightSum = 0;
   }
@@ -65,6 +67,7 @@ class ErrorDistributionGeneric : public ErrorDistribution {
     if (noise.weightSum < kEpsilon) {
       const Eigen::Index n = noise.variance.rows();
       noise.variance.setIdentity();
+      // A distribution not sized yet (n = 0) would raise the bound to the power 1/0.
       noise.variance *= std::pow(noise.maxVariance, 1.0 / static_cast<double>(n > 0 ? n : 1));
       noise.normalise();
       return false;
