@@ -277,9 +277,13 @@ TEST(BundleCovariance, AbsoluteCovariancesAreTheVarianceFactorTimesCeres) {
   BundleAdjusterCeresImpl impl(scene.cameras, scene.tracks, grouping, control, parameters, settings);
   impl.setProviders(nullptr, nullptr, &constraints, nullptr, &priors, nullptr);
   impl.setCallbacks(nullptr, LoggerCallbacks());
-  CovarianceData data;
+  CovarianceDataContainer container;
   std::vector<std::uint64_t> freePoints, constrainedPoints;
-  ASSERT_TRUE(impl.computeCovariance(true, data, freePoints, constrainedPoints));
+  ASSERT_TRUE(impl.computeCovariance(true, 2, container, freePoints, constrainedPoints));
+  // Control points and GPS make the uncertainties absolute: only that record is filled.
+  ASSERT_TRUE(container.absoluteUncertainties().has_value());
+  EXPECT_FALSE(container.relativeUncertainties().has_value());
+  const CovarianceData& data = *container.absoluteUncertainties();
   ASSERT_EQ(data.externalsCovariances.size(), 18u);
   ASSERT_EQ(constrainedPoints.size(), 5u);
   EXPECT_EQ(constrainedPoints[3], first);
