@@ -90,7 +90,7 @@ bool readClusterSummary(const std::string& path, ClusterSummary& summary, const 
     return false;
   }
   try {
-    summary = readCameraTracksHeader(reader);
+    readCameraTracksHeader(summary, reader);
   } catch (const std::exception& e) {
     logger.log(40, std::string("Unable to read camera tracks: ") + e.what());
     summary = ClusterSummary{};
