@@ -697,6 +697,8 @@ CalibrateProcessingHomography::BlockStatus CalibrateProcessingHomography::calibr
     logger.log(20, logLine(oblique * 100.0, "% oblique cameras"));
   }
   const std::size_t independent = countIndependentCameras(cameras, settings_.rigOptimization, blockBits_);
+  // Calibrated images counted before the block may include disabled ones; the min keeps the
+  // unsigned difference from wrapping round to a huge count that would make any share pass.
   const double share = static_cast<double>(placed) /
                        static_cast<double>(cameras.countEnabled() - std::min(cameras.countEnabled(), calibratedBefore));
   if (failed || independent < std::min<std::size_t>(5, cameras.countEnabledPrimary()) ||
@@ -767,7 +769,7 @@ CalibrateProcessingHomography::BlockStatus CalibrateProcessingHomography::calibr
   reportProgress(p0 + 95 * z);
   filterCameraTracks(cameras, calibratedTracks_, 20, standard, logger);
   if (!cameras.rigs.empty()) calibratedTracks_.removeRigTracks(cameras, logger);
-  removeShortTracks(calibratedTracks_, logger);
+  removeTracksBySize(calibratedTracks_, 1, logger);
   if (cancelled()) return Stop;
   reportProgress(p0 + 100 * z);
   return Added;
