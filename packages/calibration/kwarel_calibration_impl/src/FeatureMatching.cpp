@@ -59,7 +59,7 @@ std::function<std::string(uint64_t)> imagePathOf(const CameraImageVector& images
 MatchProcessing::MatchProcessing(uint64_t maxCPUs, bool useGpu, bool crossCheck, const FeatureSet* features,
                                  MatchSet* matches, std::function<std::string(uint64_t)> imagePath,
                                  const LoggerCallbacks* logger)
-    // A thread count of 0 (unset resources) means one worker thread, not a pool that never runs.
+    // A thread count of 0 (unset resources) means one worker thread: a pool needs at least one.
     : Worker(std::max<uint64_t>(maxCPUs, 1)), useGpu_(useGpu), crossCheck_(crossCheck), features_(features),
       matches_(matches), imagePath_(std::move(imagePath)), logger_(logger) {
   if (!useGpu_) return;
