@@ -13,6 +13,7 @@
 #include <ceres/problem.h>
 #include <ceres/solver.h>
 
+#include <omp.h>
 #include <sys/resource.h>
 
 #include <chrono>
@@ -159,12 +160,12 @@ void BM_CeresCovariance(benchmark::State& state) {
     BundleAdjusterCeresImpl impl(s.truthCameras, s.truthTracks, grouping, allCameras(s), poses(), settings);
     impl.setProviders(nullptr, nullptr, &constraints, nullptr, &priors, nullptr);
     impl.setCallbacks(nullptr, LoggerCallbacks());
-    CovarianceData data;
+    CovarianceDataContainer data;
     std::vector<std::uint64_t> freePoints, constrainedPoints;
-    if (!ours) impl.computeCovariance(true, data, freePoints, constrainedPoints);  // builds the problem
+    if (!ours) impl.computeCovariance(true, omp_get_max_threads(), data, freePoints, constrainedPoints);  // builds the problem
     state.ResumeTiming();
     if (ours) {
-      benchmark::DoNotOptimize(impl.computeCovariance(true, data, freePoints, constrainedPoints));
+      benchmark::DoNotOptimize(impl.computeCovariance(true, omp_get_max_threads(), data, freePoints, constrainedPoints));
     } else {
       ceres::Covariance::Options options;
       options.algorithm_type = ceres::SPARSE_QR;

@@ -41,8 +41,8 @@ class BundleAdjusterCeresImpl {
   void setCallbacks(ProgressFunction progress, LoggerCallbacks logger);
 
   BundleResult minimize(int threads);
-  bool computeCovariance(bool absolute, CovarianceData& out, std::vector<std::uint64_t>& freePoints,
-                         std::vector<std::uint64_t>& constrainedPoints);
+  bool computeCovariance(bool absolute, int threads, CovarianceDataContainer& out,
+                         std::vector<std::uint64_t>& freePoints, std::vector<std::uint64_t>& constrainedPoints);
   std::uint64_t buildModels(double gcpValue, double scaleValue, double orientationValue, bool em);
 
   const std::map<int, std::shared_ptr<common::ErrorModel>>& models() const { return models_; }

@@ -49,13 +49,16 @@ class BundleCovarianceCeresImpl {
   // variance factor, its inverse through the Schur structure and the blocks of every kind;
   // false when the Jacobian or the inversion fails.
   bool compute(optimization::EMProblem& problem);
-  // Hands the covariances over (once).
-  void results(CovarianceData& out);
+  // Hands the covariances over (once), as the absolute or the relative record of the container.
+  void results(CovarianceDataContainer& out);
 
   std::map<std::uint64_t, double*> externals, internals, leverArms, imuBiases;
   std::vector<double*> gpsBias;
   std::map<std::pair<std::uint64_t, std::uint64_t>, double*> rigBlocks;
   std::vector<double*> freePoints, constrainedPoints;
+  // Block to its first column and size in the Jacobian, and the total size of every kind.
+  BlockPositions layout;
+  std::vector<int> kindSizes = std::vector<int>(8, 0);
   int gaugeDimension;
 
  private:
@@ -76,20 +79,14 @@ bool BundleAdjuster::computeUncertainties(const AdjustmentControl& control, cons
   impl.setProviders(projectionInfo_, rigs_, constraints_, sensorPriors_, externalsPriors_, bias_);
   impl.setCallbacks(progress, logger);
   const bool absolute = settings.gpsWeight > 0 && settings.controlWeight > 0;
-  CovarianceData data;
-  const bool ok = impl.computeCovariance(absolute, data, freePoints, constrainedPoints);
-  if (ok || !data.externalsCovariances.empty() || !data.internalsCovariances.empty()) {
-    std::optional<CovarianceData> filled(std::move(data));
-    std::optional<CovarianceData> none;
-    covariances = absolute ? CovarianceDataContainer(std::move(none), std::move(filled))
-                           : CovarianceDataContainer(std::move(filled), std::move(none));
-  }
-  return ok;
+  return impl.computeCovariance(absolute, static_cast<int>(threads_), covariances, freePoints, constrainedPoints);
 }
 
-bool BundleAdjusterCeresImpl::computeCovariance(bool absolute, CovarianceData& out,
+bool BundleAdjusterCeresImpl::computeCovariance(bool absolute, int threads, CovarianceDataContainer& out,
                                                 std::vector<std::uint64_t>& freePoints,
                                                 std::vector<std::uint64_t>& constrainedPoints) {
+  // The inversion's parallel loops run with the caller's thread count.
+  const OmpThreadCountScope threadScope(threads);
   if (!collectParameters(internalsTypes_, externalsType_, grouping_, adjusted_, rigs_, bias_, entries_, blocks_,
                          parameterCount_, internalsIds_, externalsIds_, translationBias_, leverArm_, rotationBias_)) {
     log(40, "[BundleAdjuster][minimize]\tfailure while collecting parameters ! aborting.");
@@ -147,6 +144,8 @@ bool BundleAdjusterCeresImpl::computeCovariance(bool absolute, CovarianceData& o
   if (constraints_ != nullptr) {
     const auto addPair = [&](std::uint64_t a, std::uint64_t b) {
       for (const std::uint64_t id : {a, b}) {
+        // A constraint may name a track the map no longer holds (dropped as an outlier): it has
+        // no point block to list, so it gets no position rather than a dangling one.
         const auto it = tracks_.find(id);
         if (it == tracks_.end()) continue;
         constrainedBlocks.push_back(it->second.parameters());
@@ -159,8 +158,9 @@ bool BundleAdjusterCeresImpl::computeCovariance(bool absolute, CovarianceData& o
 
   if (!covariance.compute(problem())) return false;
   covariance.results(out);
-  out.internalsParameterIds = internalsIds_;
-  out.externalsParameterIds = externalsIds_;
+  CovarianceData& data = absolute ? *out.absoluteUncertainties() : *out.relativeUncertainties();
+  data.internalsParameterIds = internalsIds_;
+  data.externalsParameterIds = externalsIds_;
 
   const auto valid = [](const auto& map) {
     for (const auto& [id, c] : map)
@@ -168,7 +168,7 @@ bool BundleAdjusterCeresImpl::computeCovariance(bool absolute, CovarianceData& o
         if (!(c(i, i) > 0) || !std::isfinite(c(i, i))) return false;
     return true;
   };
-  if (!valid(out.internalsCovariances) || !valid(out.externalsCovariances) || !valid(out.rigCovariances)) {
+  if (!valid(data.internalsCovariances) || !valid(data.externalsCovariances) || !valid(data.rigCovariances)) {
     log(30, std::string("NaNs and/or negative values found: ") + (absolute ? "Absolute" : "Relative") +
                 " uncertainties computation failed");
     return false;
@@ -206,12 +206,14 @@ bool BundleCovarianceCeresImpl::compute(optimization::EMProblem& problem) {
     logWarning() << "Failed to compute Jacobian and residuals, uncertainties will NOT be computed.";
     return false;
   }
-  BlockPositions positions;
-  int pointSize = 0;
+  layout.clear();
+  kindSizes.assign(8, 0);
   for (const auto& [block, column] : columns) {
-    positions[block] = {column.offset, column.tangentSize};
-    if (column.primaryKey == 0) pointSize += column.tangentSize;
+    layout[block] = {column.offset, column.tangentSize};
+    kindSizes[roles.at(block).first] += column.tangentSize;
   }
+  const BlockPositions& positions = layout;
+  const int pointSize = kindSizes[kFreePoint];
   const double m = static_cast<double>(jacobian.rows());
   const double n = static_cast<double>(jacobian.cols());
   const double gauge = static_cast<double>(gaugeDimension);
@@ -262,6 +264,11 @@ bool BundleCovarianceCeresImpl::compute(optimization::EMProblem& problem) {
   return true;
 }
 
-void BundleCovarianceCeresImpl::results(CovarianceData& out) { out = std::move(output_); }
+void BundleCovarianceCeresImpl::results(CovarianceDataContainer& out) {
+  std::optional<CovarianceData> filled(std::move(output_));
+  std::optional<CovarianceData> none;
+  out = gaugeDimension == 0 ? CovarianceDataContainer(std::move(none), std::move(filled))
+                            : CovarianceDataContainer(std::move(filled), std::move(none));
+}
 
 }  // namespace kwarel::calibration::bundle

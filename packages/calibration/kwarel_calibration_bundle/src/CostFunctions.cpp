@@ -181,49 +181,47 @@ void depthRow(const double* a, Eigen::Vector3d& row, Eigen::Matrix3d* derivative
 
 }  // namespace
 
-CostFunctionDepth::CostFunctionDepth(const BundleCameraEntry& entry, const DepthMeasurement& depth, OptimExtType type,
-                                     std::optional<int> positionIndex, std::optional<int> rotationIndex)
-    : entry_(entry), depth_(depth), positionIndex_(positionIndex), rotationIndex_(rotationIndex) {
+CostFunctionDepth::CostFunctionDepth(const CalibCamera& camera, const DepthMeasurement* depth, OptimExtType type,
+                                     std::optional<int> centreOffset, std::optional<int> anglesOffset,
+                                     std::optional<int> zeroFromOffset)
+    : camera_(camera),
+      depth_(depth),
+      centreOffset_(centreOffset),
+      anglesOffset_(anglesOffset),
+      zeroFromOffset_(zeroFromOffset) {
   set_num_residuals(1);
   mutable_parameter_block_sizes()->push_back(3);
-  if (positionIndex_ || rotationIndex_) {
-    poseSize_ = externalsBlockSize(entry.camera, type);
-    mutable_parameter_block_sizes()->push_back(poseSize_);
+  if (centreOffset_ || anglesOffset_) {
+    externalsSize_ = externalsBlockSize(camera, type);
+    mutable_parameter_block_sizes()->push_back(externalsSize_);
   }
 }
 
-double CostFunctionDepth::storedResidual(const CalibCamera& camera, const DepthMeasurement& depth,
-                                         const Eigen::Vector3d& x) {
-  const Eigen::Vector3d angles = camera.externals().rotation().angles();
-  Eigen::Vector3d row;
-  depthRow(angles.data(), row, nullptr);
-  return (row.dot(x - camera.externals().position()) - depth.depth) / depth.standardDeviation;
-}
-
 bool CostFunctionDepth::Evaluate(double const* const* parameters, double* residuals, double** jacobians) const {
-  const Eigen::Vector3d storedAngles = entry_.camera.externals().rotation().angles();
-  const Eigen::Vector3d storedCentre = entry_.camera.externals().position();
-  const double* pose = poseSize_ > 0 ? parameters[1] : nullptr;
-  const double* angles = rotationIndex_ ? pose + *rotationIndex_ : storedAngles.data();
-  const double* centre = positionIndex_ ? pose + *positionIndex_ : storedCentre.data();
+  const Eigen::Vector3d storedAngles = camera_.externals().rotation().angles();
+  const Eigen::Vector3d storedCentre = camera_.externals().position();
+  const double* pose = externalsSize_ > 0 ? parameters[1] : nullptr;
+  const double* angles = anglesOffset_ ? pose + *anglesOffset_ : storedAngles.data();
+  const double* centre = centreOffset_ ? pose + *centreOffset_ : storedCentre.data();
   const Eigen::Vector3d x(parameters[0][0], parameters[0][1], parameters[0][2]);
   const Eigen::Vector3d offset = x - Eigen::Vector3d(centre[0], centre[1], centre[2]);
   Eigen::Vector3d row;
   Eigen::Matrix3d derivatives;
   const bool want = jacobians != nullptr;
   depthRow(angles, row, want ? &derivatives : nullptr);
-  const double sigma = depth_.standardDeviation;
-  residuals[0] = (row.dot(offset) - depth_.depth) / sigma;
+  const double sigma = depth_->standardDeviation;
+  residuals[0] = (row.dot(offset) - depth_->depth) / sigma;
   if (!want) return true;
   if (jacobians[0] != nullptr)
     for (int k = 0; k < 3; ++k) jacobians[0][k] = row[k] / sigma;
-  if (poseSize_ > 0 && jacobians[1] != nullptr) {
+  if (externalsSize_ > 0 && jacobians[1] != nullptr) {
     double* j = jacobians[1];
-    std::fill(j, j + poseSize_, 0.0);
-    if (rotationIndex_)
-      for (int k = 0; k < 3; ++k) j[*rotationIndex_ + k] = derivatives.col(k).dot(offset) / sigma;
-    if (positionIndex_)
-      for (int k = 0; k < 3; ++k) j[*positionIndex_ + k] = -row[k] / sigma;
+    if (centreOffset_)
+      for (int k = 0; k < 3; ++k) j[*centreOffset_ + k] = -row[k] / sigma;
+    if (anglesOffset_)
+      for (int k = 0; k < 3; ++k) j[*anglesOffset_ + k] = derivatives.col(k).dot(offset) / sigma;
+    if (zeroFromOffset_)
+      for (int k = *zeroFromOffset_; k < externalsSize_; ++k) j[k] = 0.0;
   }
   return true;
 }

@@ -31,7 +31,13 @@ bool DepthExpectationCallback::operator()(optimization::ErrorDistribution* distr
     const auto observation = track->second.observations.find(cameraId);
     if (observation == track->second.observations.end() || !observation->second.depth) continue;
     DepthMeasurement& depth = *observation->second.depth;
-    const double h = CostFunctionDepth::storedResidual(camera->second.camera, depth, track->second.pointValue());
+    // The function without any camera block: the residual at the camera's stored pose.
+    const CostFunctionDepth stored(camera->second.camera, &depth, OptimExtType::None, std::nullopt, std::nullopt,
+                                   std::nullopt);
+    const Eigen::Vector3d x = track->second.pointValue();
+    const double* point[1] = {x.data()};
+    double h = 0.0;
+    stored.Evaluate(point, &h, nullptr);
     depth.weight = cauchyWeight(cauchy, h * h);
   }
   return true;
@@ -70,15 +76,19 @@ int DepthErrorModel::addToProblem(int group, optimization::EMProblem& problem, P
     BundleCameraEntry& entry = found->second;
     const bool optimised = isDepthOptimisedCamera(*cameras_, cameraId, externalsType_, rigs_);
     if (!optimised && !includeFixed_) continue;
-    std::optional<int> rotationIndex, positionIndex;
+    std::optional<int> anglesOffset, centreOffset, zeroFromOffset;
     if (optimised) {
       switch (externalsType_) {
-        case OptimExtType::Orientation: rotationIndex = 0; break;
-        case OptimExtType::Position: positionIndex = 0; break;
+        case OptimExtType::Orientation: anglesOffset = 0; break;
+        case OptimExtType::Position: centreOffset = 0; break;
         case OptimExtType::PositionAndOrientation:
+          anglesOffset = 0;
+          centreOffset = 3;
+          break;
         case OptimExtType::All:
-          rotationIndex = 0;
-          positionIndex = 3;
+          anglesOffset = 0;
+          centreOffset = 3;
+          zeroFromOffset = 6;
           break;
         default: throw std::runtime_error("Unknown camera externals optimisation option detected for depth error.");
       }
@@ -90,7 +100,9 @@ int DepthErrorModel::addToProblem(int group, optimization::EMProblem& problem, P
       ordering.AddElementToGroup(entry.externalsBlock, kCameraEliminationGroup);
     }
     if (holder == nullptr) holder = wrapperHolder(*this);
-    problem.addResidualBlock(new CostFunctionDepth(entry, *observation.depth, externalsType_, positionIndex, rotationIndex),
+    // The measurement lives in the track map, whose entries stay in place while the problem exists.
+    problem.addResidualBlock(new CostFunctionDepth(entry.camera, &*observation.depth, externalsType_, centreOffset,
+                                                   anglesOffset, zeroFromOffset),
                              holder, group, 1.0, blocks);
     ++count;
   }

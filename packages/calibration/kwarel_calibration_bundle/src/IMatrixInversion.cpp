@@ -291,7 +291,7 @@ bool TakahashiInversion::invert(const SparseMatrixD& a, std::uint64_t nullDirect
     const auto& lcol = ls[static_cast<std::size_t>(i)];
     const auto m = static_cast<int>(lcol.size());
     std::vector<double> t(static_cast<std::size_t>(m), 0.0);
-#pragma omp parallel for schedule(static) if (m > 120)
+#pragma omp parallel for schedule(dynamic, 60) if (m > 120)
     for (int k = 0; k < m; ++k) {
       const Column& zj = z[static_cast<std::size_t>(lcol[static_cast<std::size_t>(k)].first)];
       double sum = 0.0;
@@ -305,22 +305,40 @@ bool TakahashiInversion::invert(const SparseMatrixD& a, std::uint64_t nullDirect
     *zi.find(i) = 1.0 / d[i] - sum;
     for (int k = 0; k < m; ++k) z[static_cast<std::size_t>(lcol[static_cast<std::size_t>(k)].first)].set(i, t[static_cast<std::size_t>(k)]);
   }
-  // Values at the wanted positions, mapped back to the indices of A.
+  // Values at the wanted positions, mapped back to the indices of A. A position outside the
+  // filled structure goes to the pending list and takes one step of the recurrence afterwards.
   std::vector<Eigen::Triplet<double>> entries;
+  struct Pending {
+    std::int64_t row;
+    std::int64_t column;
+    std::size_t place;
+  };
+  std::vector<Pending> pending;
   for (int c = 0; c < pattern.outerSize(); ++c)
     for (SparsePattern::InnerIterator it(pattern, c); it; ++it) {
       const int pr = perm[it.row()];
       const int pc = perm[c];
-      Column& zc = z[static_cast<std::size_t>(pc)];
       double value = 0.0;
-      if (const double* stored = zc.find(pr)) {
+      if (const double* stored = z[static_cast<std::size_t>(pc)].find(pr))
         value = *stored;
-      } else {
-        // Outside the filled structure: one step of the recurrence over the stored entries.
-        for (const auto& [r, v] : ls[static_cast<std::size_t>(pr)]) value -= v * zc.at(r);
-      }
+      else
+        pending.push_back({pr, pc, entries.size()});
       entries.emplace_back(static_cast<int>(it.row()), c, value);
     }
+  std::vector<double> pendingValues(pending.size(), 0.0);
+  const auto pendingCount = static_cast<std::int64_t>(pending.size());
+#pragma omp parallel for schedule(dynamic, 1) if (pendingCount > 200 && n > 1000)
+  for (std::int64_t q = 0; q < pendingCount; ++q) {
+    const Pending& record = pending[static_cast<std::size_t>(q)];
+    const Column& zc = z[static_cast<std::size_t>(record.column)];
+    double value = 0.0;
+    for (const auto& [r, v] : ls[static_cast<std::size_t>(record.row)]) value -= v * zc.at(r);
+    pendingValues[static_cast<std::size_t>(q)] = value;
+  }
+  for (std::size_t q = 0; q < pending.size(); ++q) {
+    const Eigen::Triplet<double>& e = entries[pending[q].place];
+    entries[pending[q].place] = Eigen::Triplet<double>(e.row(), e.col(), pendingValues[q]);
+  }
   result.resize(n, n);
   result.setFromTriplets(entries.begin(), entries.end());
   return true;

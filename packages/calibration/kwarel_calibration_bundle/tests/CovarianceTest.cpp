@@ -4,6 +4,8 @@
 
 #include <Eigen/Dense>
 
+#include <omp.h>
+
 #include <mutex>
 #include <random>
 
@@ -153,6 +155,44 @@ TEST(MatrixInversion, TakahashiMatchesTheDenseInverseOnItsPattern) {
   }
 }
 
+// Positions outside the filled structure of the factor are worked off after the recurrence, in
+// parallel for a large matrix with many of them; the values do not depend on the thread count.
+TEST(MatrixInversion, TakahashiPendingPositionsAreTheSameOnAnyThreadCount) {
+  const int n = 1200;
+  std::vector<Eigen::Triplet<double>> values;
+  for (int i = 0; i < n; ++i) {
+    values.emplace_back(i, i, 4.0 + 0.001 * i);
+    if (i + 1 < n) {
+      values.emplace_back(i + 1, i, -1.0);
+      values.emplace_back(i, i + 1, -1.0);
+    }
+  }
+  SparseMatrixD s(n, n);
+  s.setFromTriplets(values.begin(), values.end());
+  // A band matrix has no fill: every position ten or more off the diagonal is outside it.
+  SparsePattern pattern(n, n);
+  std::vector<Eigen::Triplet<bool>> marks;
+  for (int c = 0; c + 10 < n; c += 2) {
+    marks.emplace_back(c + 10, c, true);
+    marks.emplace_back(c, c + 10, true);
+  }
+  for (int i = 0; i < n; ++i) marks.emplace_back(i, i, true);
+  pattern.setFromTriplets(marks.begin(), marks.end());
+  ASSERT_GT(marks.size(), 1000u);
+  const int before = omp_get_max_threads();
+  SparseMatrixD one(n, n), four(n, n);
+  omp_set_num_threads(1);
+  ASSERT_TRUE(TakahashiInversion().invert(s, 0, pattern, one));
+  omp_set_num_threads(4);
+  ASSERT_TRUE(TakahashiInversion().invert(s, 0, pattern, four));
+  omp_set_num_threads(before);
+  ASSERT_EQ(one.nonZeros(), pattern.nonZeros());
+  ASSERT_EQ(four.nonZeros(), pattern.nonZeros());
+  for (int c = 0; c < n; ++c)
+    for (SparsePattern::InnerIterator it(pattern, c); it; ++it)
+      EXPECT_EQ(one.coeff(it.row(), c), four.coeff(it.row(), c)) << it.row() << "," << c;
+}
+
 TEST(SchurStructure, OnePointOneCameraParameterMatchesTheDenseInverse) {
   Eigen::MatrixXd a(4, 4);
   a << 4, 1, 0.5, 0.3,  //
@@ -277,9 +317,13 @@ TEST(BundleCovariance, AbsoluteCovariancesAreTheVarianceFactorTimesCeres) {
   BundleAdjusterCeresImpl impl(scene.cameras, scene.tracks, grouping, control, parameters, settings);
   impl.setProviders(nullptr, nullptr, &constraints, nullptr, &priors, nullptr);
   impl.setCallbacks(nullptr, LoggerCallbacks());
-  CovarianceData data;
+  CovarianceDataContainer container;
   std::vector<std::uint64_t> freePoints, constrainedPoints;
-  ASSERT_TRUE(impl.computeCovariance(true, data, freePoints, constrainedPoints));
+  ASSERT_TRUE(impl.computeCovariance(true, 2, container, freePoints, constrainedPoints));
+  // Control points and GPS make the uncertainties absolute: only that record is filled.
+  ASSERT_TRUE(container.absoluteUncertainties().has_value());
+  EXPECT_FALSE(container.relativeUncertainties().has_value());
+  const CovarianceData& data = *container.absoluteUncertainties();
   ASSERT_EQ(data.externalsCovariances.size(), 18u);
   ASSERT_EQ(constrainedPoints.size(), 5u);
   EXPECT_EQ(constrainedPoints[3], first);

@@ -21,7 +21,13 @@ TEST(DepthResidual, StoredPoseUsesTheCameraAxis) {
   const Eigen::Vector3d x(3, -1, 0.5);
   const DepthMeasurement depth{35.0, 0.5, 1.0};
   const Eigen::Matrix3d r = Rotation::worldToCameraMatrix(angles[0], angles[1], angles[2]);
-  EXPECT_NEAR(CostFunctionDepth::storedResidual(camera, depth, x), ((r * (x - centre)).z() - 35.0) / 0.5, 1e-10);
+  // Without a camera block the function reads the whole pose from the camera.
+  const CostFunctionDepth cost(camera, &depth, OptimExtType::None, std::nullopt, std::nullopt, std::nullopt);
+  ASSERT_EQ(cost.parameter_block_sizes().size(), 1u);
+  const double* blocks[1] = {x.data()};
+  double residual = 0;
+  ASSERT_TRUE(cost.Evaluate(blocks, &residual, nullptr));
+  EXPECT_NEAR(residual, ((r * (x - centre)).z() - 35.0) / 0.5, 1e-10);
 }
 
 TEST(DepthResidual, JacobiansForEveryPoseLayout) {
@@ -37,11 +43,14 @@ TEST(DepthResidual, JacobiansForEveryPoseLayout) {
     std::vector<double> pose(6);
     entry.camera.externals().getParameters(pose.data(), c.type);
     double point[3] = {3, -1, 0.5};
-    CostFunctionDepth cost(entry, depth, c.type, c.position, c.rotation);
+    CostFunctionDepth cost(entry.camera, &depth, c.type, c.position, c.rotation, std::nullopt);
     double* blocks[2] = {point, pose.data()};
     double r = 0;
     ASSERT_TRUE(cost.Evaluate(blocks, &r, nullptr));
-    EXPECT_NEAR(r, CostFunctionDepth::storedResidual(entry.camera, depth, Eigen::Vector3d(3, -1, 0.5)), 1e-10);
+    const CostFunctionDepth stored(entry.camera, &depth, OptimExtType::None, std::nullopt, std::nullopt, std::nullopt);
+    double atStoredPose = 0;
+    ASSERT_TRUE(stored.Evaluate(blocks, &atStoredPose, nullptr));
+    EXPECT_NEAR(r, atStoredPose, 1e-10);
     ceres::NumericDiffOptions numeric;
     ceres::GradientChecker checker(&cost, static_cast<const std::vector<const ceres::Manifold*>*>(nullptr), numeric);
     ceres::GradientChecker::ProbeResults results;

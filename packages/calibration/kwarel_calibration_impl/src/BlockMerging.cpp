@@ -90,7 +90,7 @@ bool readClusterSummary(const std::string& path, ClusterSummary& summary, const 
     return false;
   }
   try {
-    summary = readCameraTracksHeader(reader);
+    readCameraTracksHeader(summary, reader);
   } catch (const std::exception& e) {
     logger.log(40, std::string("Unable to read camera tracks: ") + e.what());
     summary = ClusterSummary{};
@@ -313,7 +313,6 @@ bool mergeClusters(const std::vector<std::string>& blocks, const std::string& ca
   }
   logger.log(20, logLine("Final merge with ", merged, " blocks ", cameras.countCalibrated(), " cal. cams ",
                       tracks.size(), " tracks"));
-  logger.log(20, "Check consistency.");
   computeConsistentTracks(tracks, cameras, 2.5, logger);
   logTrackReprojectionStatistics(cameras, tracks, "Final merge", 20, logger);
   filterCameraTracks(cameras, tracks, 20, allRigsStandard, logger);

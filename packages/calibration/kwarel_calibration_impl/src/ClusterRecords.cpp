@@ -96,15 +96,13 @@ bool writeCameraTracksFile(const std::string& path, const CameraImageVector& ima
   return true;
 }
 
-ClusterSummary readCameraTracksHeader(BinReader& reader) {
-  ClusterSummary header;
+void readCameraTracksHeader(CameraTracksHeader& header, BinReader& reader) {
   header.imageCount = reader.readUInt32();
   header.geolocatedImageCount = reader.readUInt32();
   header.gcpCount = reader.readUInt32();
   header.mtpCount = reader.readUInt32();
   header.trackCount = reader.readUInt64();
   header.constrained = reader.readByte() != 0;
-  return header;
 }
 
 bool readCameraTracks(const std::string& path, ClusterSummary& header, CameraImageVector& images,
@@ -119,7 +117,7 @@ bool readCameraTracks(const std::string& path, ClusterSummary& header, CameraIma
   images.clear();
   tracks.clear();
   try {
-    header = readCameraTracksHeader(reader);
+    readCameraTracksHeader(header, reader);
     images.read(reader);
     tracks.read(reader);
     controls.points.clear();
@@ -164,12 +162,15 @@ void detectCameraBlocks(const PointTrackVector& tracks, const PointTrackControlV
     const int64_t rk = reference(k);
     if (!usable(rk)) continue;
     for (const auto& [j, count] : pairs[k]) {
+      // The match counts may name an image the list no longer holds; it links nothing (and
+      // indexing the list with it would read past its end).
       if (j < 0 || static_cast<std::size_t>(j) >= n) continue;
       const int64_t rj = reference(static_cast<std::size_t>(j));
       if (usable(rj)) graph.addLink(static_cast<int32_t>(rk), static_cast<int32_t>(rj));
     }
   }
   const auto trace = [&logger](const std::string& line) {
+    // A caller that wants no detail lines sets no trace sink; calling an empty one would throw.
     if (logger.trace) logger.trace(line);
   };
   trace("Camera blocks detected : ");
@@ -189,6 +190,7 @@ void detectCameraBlocks(const PointTrackVector& tracks, const PointTrackControlV
 }
 
 bool areGeolocationsWithin(std::size_t a, std::size_t b, double distance, const CameraImageVector& images) {
+  // An index past the list names no image, so no geolocation: false, not a read past the end.
   if (a >= images.size() || b >= images.size()) return false;
   if (!images[a].hasGeolocation() || !images[b].hasGeolocation()) return false;
   return (images[a].geolocation - images[b].geolocation).norm() < distance;

@@ -59,6 +59,7 @@ std::function<std::string(uint64_t)> imagePathOf(const CameraImageVector& images
 MatchProcessing::MatchProcessing(uint64_t maxCPUs, bool useGpu, bool crossCheck, const FeatureSet* features,
                                  MatchSet* matches, std::function<std::string(uint64_t)> imagePath,
                                  const LoggerCallbacks* logger)
+    // A thread count of 0 (unset resources) means one worker thread: a pool needs at least one.
     : Worker(std::max<uint64_t>(maxCPUs, 1)), useGpu_(useGpu), crossCheck_(crossCheck), features_(features),
       matches_(matches), imagePath_(std::move(imagePath)), logger_(logger) {
   if (!useGpu_) return;
@@ -270,6 +271,7 @@ const std::vector<std::size_t>& MatchProcessingGeom::choosePairs() {
   links_.assign(n, -1);
   for (std::size_t k = 0; k < n; ++k) {
     const auto [a, b] = matches_->pairs[k];
+    // A pair naming an image past the camera list (a stale match set) links nothing.
     if (a >= cameras.size() || b >= cameras.size()) continue;
     const CameraImage& first = cameras[a];
     const CameraImage& second = cameras[b];
@@ -288,6 +290,7 @@ const std::vector<std::size_t>& MatchProcessingGeom::choosePairs() {
   todo_.clear();
   for (const std::size_t k : chosen) {
     const auto [a, b] = matches_->pairs[k];
+    // Such a pair has no enabled images to verify.
     if (a >= cameras.size() || b >= cameras.size()) continue;
     const CameraImage& first = cameras[a];
     const CameraImage& second = cameras[b];
@@ -352,7 +355,9 @@ void MatchProcessingGeom::verifyPair(std::size_t f, IDescriptorMatcher& matcher)
   }
   const std::size_t entries = mapper->entryCount();
 
-  // Pairs without matches are matched here; every pair keeps only matches the fits can use.
+  // Pairs without matches are matched here. Every pair, also one that came with matches, keeps
+  // only matches whose homogeneous points are finite and non-zero: one such point makes the
+  // RANSAC scores NaN and the fit a wrong relation.
   for (std::size_t i = 0; i < entries; ++i) {
     const RigPairEntry& entry = mapper->entry(i);
     std::vector<DescriptorMatch> matches = entry.matches;
@@ -381,6 +386,8 @@ void MatchProcessingGeom::verifyPair(std::size_t f, IDescriptorMatcher& matcher)
   }
   relation->firstImage = mapper->entry(0).firstImage;
   relation->secondImage = mapper->entry(0).secondImage;
+  // With no match at all there is nothing to sample; the pair goes the way of a fit that failed
+  // rather than into a RANSAC over an empty set.
   const bool enoughForAFit = mapper->totalMatches() > 0;
   if (enoughForAFit) fitRelation(*relation, *mapper, settings_, false);
   if (!enoughForAFit) relation->status = RelationEstimationFailed;
@@ -410,6 +417,8 @@ void MatchProcessingGeom::verifyPair(std::size_t f, IDescriptorMatcher& matcher)
         pair.images[0] = makeMatchedImage(*features_, cameras, entry.firstImage);
         pair.images[1] = makeMatchedImage(*features_, cameras, entry.secondImage);
         pair.matches = entry.matches;
+        // An image whose descriptors are not loaded cannot be re-matched; the pair keeps its
+        // matches for the second fit instead of dereferencing a missing descriptor block.
         if (pair.images[0].descriptors && pair.images[1].descriptors)
           rematchGeometric(pair, *guided, fittedRelation(*relation));
         mapper->setMatches(0, pair.matches);

@@ -155,10 +155,10 @@ void CalibrateProcessingHomography::reportProgress(double value) const {
   if (log().progress) log().progress(static_cast<int>(value));
 }
 
-std::vector<uint64_t> CalibrateProcessingHomography::blockImages() const {
+std::vector<uint64_t> CalibrateProcessingHomography::blockImages(const std::vector<bool>& bits) {
   std::vector<uint64_t> images;
-  for (std::size_t i = 0; i < blockBits_.size(); ++i)
-    if (blockBits_[i]) images.push_back(i);
+  for (std::size_t i = 0; i < bits.size(); ++i)
+    if (bits[i]) images.push_back(i);
   return images;
 }
 
@@ -377,6 +377,8 @@ double CalibrateProcessingHomography::obliqueFraction(const std::vector<bool>& b
 void CalibrateProcessingHomography::uncalibrateObliqueCameras(std::vector<bool>& bits) {
   CameraImageVector& cameras = *common_.cameras;
   const auto uncalibrate = [&](std::size_t k) {
+    // A rig reference index read from the records may lie past the bits (a rig whose reference
+    // image was dropped): such an image is in no block and stays as it is.
     if (k >= bits.size() || !bits[k]) return;
     bits[k] = false;
     cameras[k].calibrated = false;
@@ -390,6 +392,7 @@ void CalibrateProcessingHomography::uncalibrateObliqueCameras(std::vector<bool>&
       continue;
     }
     const int64_t reference = cameras[i].rigReferenceImage;
+    // A rig member without a reference image (-1) names no station to take out.
     if (reference < 0) continue;
     uncalibrate(static_cast<std::size_t>(reference));
     for (const std::size_t k : cameras.rigSecondaryIndices(reference)) uncalibrate(k);
@@ -397,53 +400,55 @@ void CalibrateProcessingHomography::uncalibrateObliqueCameras(std::vector<bool>&
 }
 
 CalibrateProcessingHomography::BundleStatus CalibrateProcessingHomography::initialBundleOfNewBlock(
-    PointTrackVector& blockTracks) {
+    std::vector<bool>& blockBits, PointTrackVector& blockTracks) {
   CameraImageVector& cameras = *common_.cameras;
   const LoggerCallbacks& logger = log();
-  if (!bundle(blockImages(), noInternals(), OptimExtType::Orientation, 0, 0, 1e-6, 7.0, 1, 0.0, blockTracks)) {
+  if (!bundle(blockImages(blockBits), noInternals(), OptimExtType::Orientation, 0, 0, 1e-6, 7.0, 1, 0.0, blockTracks)) {
     logger.log(40, "Error in bundle adjustment");
   } else {
     removeTracksByWeight(blockTracks, logger, 0.5);
-    removeShortTracks(blockTracks, logger);
+    removeTracksBySize(blockTracks, 1, logger);
     logTrackReprojectionStatistics(cameras, blockTracks, "After first: ", 20, logger);
   }
-  if (cancelled()) return StopBundle;
-  if (!bundle(blockImages(), noInternals(), OptimExtType::PositionAndOrientation, 0, 0, 1e-6, 7.0, 1, 0.0,
+  if (cancelled()) return BundleStatus::Stop;
+  if (!bundle(blockImages(blockBits), noInternals(), OptimExtType::PositionAndOrientation, 0, 0, 1e-6, 7.0, 1, 0.0,
               blockTracks)) {
     logger.log(40, "Error in bundle adjustment");
-    return cancelled() ? StopBundle : Success;
+    return cancelled() ? BundleStatus::Stop : BundleStatus::Success;
   }
   removeTracksByWeight(blockTracks, logger, 0.5);
   removeProjectionsByError(cameras, blockTracks, logger);
-  removeShortTracks(blockTracks, logger);
+  removeTracksBySize(blockTracks, 1, logger);
   removeTracksVarianceBaseline(cameras, blockTracks, logger, 1.0, nullptr);
   logTrackReprojectionStatistics(cameras, blockTracks, "After second: ", 20, logger);
-  const double x = obliqueFraction(blockBits_);
+  const double x = obliqueFraction(blockBits);
   if (x > 0.05) {
     logger.log(20, logLine("Rotation optimisation resulted in ", x * 100.0, "% oblique cameras"));
-    return RejectBlock;
+    return BundleStatus::RejectBlock;
   }
   if (blockTracks.size() < settings_.minimalRequiredMatchesCount) {
     logger.log(20, "Not enough tracks");
-    return RejectBlock;
+    return BundleStatus::RejectBlock;
   }
-  if (x > 0) uncalibrateObliqueCameras(blockBits_);
-  return cancelled() ? StopBundle : Success;
+  if (x > 0) uncalibrateObliqueCameras(blockBits);
+  return cancelled() ? BundleStatus::Stop : BundleStatus::Success;
 }
 
-void CalibrateProcessingHomography::logRigRelatives(int level) const {
-  for (const CameraRig& rig : common_.cameras->rigs) {
-    log().log(level, "Rig " + rig.name + ":");
+void CalibrateProcessingHomography::logRigRelatives(const std::vector<CameraRig>& rigs,
+                                                    const std::function<void(const std::string&)>& sink) {
+  for (const CameraRig& rig : rigs) {
+    sink("Rig " + rig.name + ":");
     for (const RigRelative& relative : rig.relatives) {
       const Eigen::Vector3d degrees = relative.rotation.anglesInDegrees();
-      log().log(level, logLine("Secondary ", relative.sensorId, " rot [deg] ", degrees.x(), " ", degrees.y(), " ",
-                            degrees.z()));
+      sink(logLine("Secondary ", relative.sensorId, " rot [deg] ", degrees.x(), " ", degrees.y(), " ", degrees.z()));
     }
   }
 }
 
-void CalibrateProcessingHomography::addTracksForRigsAndOptimiseRigRelatives(PointTrackVector& blockTracks) {
+void CalibrateProcessingHomography::addTracksForRigsAndOptimiseRigRelatives(const std::vector<bool>& blockBits,
+                                                                           PointTrackVector& blockTracks) {
   const LoggerCallbacks& logger = log();
+  const auto debugSink = [&logger](const std::string& line) { logger.log(10, line); };
   const bool optimised = std::any_of(settings_.rigOptimization.begin(), settings_.rigOptimization.end(), [](const auto& e) {
     const auto v = static_cast<int32_t>(e.second);
     return v >= 2 && v <= 5;
@@ -459,11 +464,11 @@ void CalibrateProcessingHomography::addTracksForRigsAndOptimiseRigRelatives(Poin
                                   static_cast<MatchingAlgorithm>(settings_.matchingAlgo), blockTracks, cameras,
                                   matches_, &relations, common_.stop, logger);
     logger.log(10, "Optimising rig cameras");
-    logRigRelatives(10);
-    bundle(blockImages(), noInternals(), OptimExtType::None, 0, 0, 1e-6, 0.05, 2, 0.0, blockTracks);
+    logRigRelatives(cameras.rigs, debugSink);
+    bundle(blockImages(blockBits), noInternals(), OptimExtType::None, 0, 0, 1e-6, 0.05, 2, 0.0, blockTracks);
     removeTracksByWeight(blockTracks, logger, 0.5);
     blockTracks.removeRigTracks(*common_.cameras, logger);
-    removeShortTracks(blockTracks, logger);
+    removeTracksBySize(blockTracks, 1, logger);
   } else if (!cameras.rigs.empty()) {
     ReMatchProcessing::rematchRig(resources, settings_.pairGeneratorSettings, settings_.matchProcessingGeomSettings,
                                   ReMatchProcessing::GeometryEstimate::Known,
@@ -472,35 +477,35 @@ void CalibrateProcessingHomography::addTracksForRigsAndOptimiseRigRelatives(Poin
                                   matches_, &relations, common_.stop, logger);
   }
   logger.log(10, "Optimisation done");
-  logRigRelatives(10);
+  logRigRelatives(cameras.rigs, debugSink);
 }
 
 CalibrateProcessingHomography::BundleStatus CalibrateProcessingHomography::fullBundleOfNewBlock(
-    PointTrackVector& blockTracks) {
+    const std::vector<bool>& blockBits, PointTrackVector& blockTracks) {
   CameraImageVector& cameras = *common_.cameras;
   const LoggerCallbacks& logger = log();
-  bundle(blockImages(), settings_.internalsOptimType, OptimExtType::PositionAndOrientation, 0, 1, 1e-10, 0.05, 2,
+  bundle(blockImages(blockBits), settings_.internalsOptimType, OptimExtType::PositionAndOrientation, 0, 1, 1e-10, 0.05, 2,
          1000.0, blockTracks);
-  if (obliqueFraction(blockBits_) > 0) {
+  if (obliqueFraction(blockBits) > 0) {
     logger.log(20, "Oblique cameras");
-    return RejectBlock;
+    return BundleStatus::RejectBlock;
   }
   if (blockTracks.size() < settings_.minimalRequiredMatchesCount) {
     logger.log(20, "Not enough tracks");
-    return RejectBlock;
+    return BundleStatus::RejectBlock;
   }
   PointTrackVector kept = blockTracks;
   removeTracksByWeight(blockTracks, logger, 0.5);
   removeProjectionsByError(cameras, blockTracks, logger);
   if (!cameras.rigs.empty()) blockTracks.removeRigTracks(cameras, logger);
-  removeShortTracks(blockTracks, logger);
+  removeTracksBySize(blockTracks, 1, logger);
   if (blockTracks.size() < 11) {
     logger.log(20, "Reject removing too many tracks");
     blockTracks = std::move(kept);
   } else {
     logTrackReprojectionStatistics(cameras, blockTracks, "After removing measurments weight", 20, logger);
   }
-  return Success;
+  return BundleStatus::Success;
 }
 
 void CalibrateProcessingHomography::fullBundle(PointTrackStructVector& restTracks) {
@@ -692,6 +697,8 @@ CalibrateProcessingHomography::BlockStatus CalibrateProcessingHomography::calibr
     logger.log(20, logLine(oblique * 100.0, "% oblique cameras"));
   }
   const std::size_t independent = countIndependentCameras(cameras, settings_.rigOptimization, blockBits_);
+  // Calibrated images counted before the block may include disabled ones; the min keeps the
+  // unsigned difference from wrapping round to a huge count that would make any share pass.
   const double share = static_cast<double>(placed) /
                        static_cast<double>(cameras.countEnabled() - std::min(cameras.countEnabled(), calibratedBefore));
   if (failed || independent < std::min<std::size_t>(5, cameras.countEnabledPrimary()) ||
@@ -723,24 +730,24 @@ CalibrateProcessingHomography::BlockStatus CalibrateProcessingHomography::calibr
 
   const bool skipped = bundlesSkipped();
   if (!skipped) {
-    BundleStatus s = initialBundleOfNewBlock(blockTracks);
+    BundleStatus s = initialBundleOfNewBlock(blockBits_, blockTracks);
     reportProgress(p0 + 20 * z);
-    if (s == RejectBlock) {
+    if (s == BundleStatus::RejectBlock) {
       discardBlock(failedPairs);
       return Retry;
     }
-    if (s == StopBundle) return Stop;
+    if (s == BundleStatus::Stop) return Stop;
     // The block now stands on its tie points alone: where its geotags err beyond their claim, the
     // bundles with them that follow must not bend it to their shape.
     takeGeotagAccuracyFromBlock(cameras, blockBits_, logger);
-    addTracksForRigsAndOptimiseRigRelatives(blockTracks);
+    addTracksForRigsAndOptimiseRigRelatives(blockBits_, blockTracks);
     reportProgress(p0 + 40 * z);
-    s = fullBundleOfNewBlock(blockTracks);
-    if (s == RejectBlock) {
+    s = fullBundleOfNewBlock(blockBits_, blockTracks);
+    if (s == BundleStatus::RejectBlock) {
       discardBlock(failedPairs);
       return Retry;
     }
-    if (s == StopBundle) return Stop;
+    if (s == BundleStatus::Stop) return Stop;
   }
   if (cancelled()) return Stop;
   reportProgress(p0 + 60 * z);
@@ -762,7 +769,7 @@ CalibrateProcessingHomography::BlockStatus CalibrateProcessingHomography::calibr
   reportProgress(p0 + 95 * z);
   filterCameraTracks(cameras, calibratedTracks_, 20, standard, logger);
   if (!cameras.rigs.empty()) calibratedTracks_.removeRigTracks(cameras, logger);
-  removeShortTracks(calibratedTracks_, logger);
+  removeTracksBySize(calibratedTracks_, 1, logger);
   if (cancelled()) return Stop;
   reportProgress(p0 + 100 * z);
   return Added;

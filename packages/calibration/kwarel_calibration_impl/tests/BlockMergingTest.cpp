@@ -130,6 +130,8 @@ TEST(BlockMerging, BlocksWithoutCommonCamerasFallBackToTheGeolocationBias) {
   // Both georeferenced (six geotags each): placed by the bias, which is the identity here.
   EXPECT_TRUE(Lines::has(lines.warning, "No common tie points or cameras: effective GPS bias"));
   EXPECT_TRUE(Lines::has(lines.info, "Final merge with 2 blocks 12 cal. cams"));
+  // The consistency check says "Check consistency." on its own verbose sink only.
+  EXPECT_FALSE(Lines::has(lines.info, "Check consistency."));
   EXPECT_EQ(cameras.countCalibrated(), 12u);
   fs::remove_all(folder);
 }

@@ -50,6 +50,7 @@ bool BundleExternalsBiasProvider::rotationBias(const uint64_t&, RigidTransform& 
 }
 
 bool BundleExternalsBiasProvider::geoCorrectionPrior(const uint64_t& key, bundle::Measurement3& prior) const {
+  // A run without geo corrections hands no map: then there is no prior to give.
   if (leverArmType_ != 2 || !corrections_) return false;
   const auto found = corrections_->find(key);
   if (found == corrections_->end() || found->second.kind != 1) return false;

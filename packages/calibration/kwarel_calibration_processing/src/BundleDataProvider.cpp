@@ -15,6 +15,8 @@ bundle::BundleTrack entryOf(const Track& track) {
   bundle::BundleTrack entry;
   entry.point = track.position;
   for (const auto& o : access::observations(track)) {
+    // An observation whose image was removed carries index -1; as an image key it would wrap to
+    // a huge index that names no camera, so it stays out of the entry.
     if (o.imageIndex < 0 || entry.observations.count(static_cast<uint64_t>(o.imageIndex))) continue;
     bundle::BundleObservation observation;
     observation.x = o.pixel.x();
@@ -71,6 +73,8 @@ void BundleDataProvider::buildStructure() {
   if (controlTracks_) {
     for (std::size_t j = 0; j < controlTracks_->size(); ++j) {
       const PointTrackControl& track = (*controlTracks_)[j];
+      // A control track without an id (-1) has no key: cast to unsigned it would land above
+      // every other key and move both key ends past all the tie tracks.
       if (!track.active || track.id < 0) continue;
       const auto key = static_cast<uint64_t>(track.id);
       structure_[key] = entryOf(track);
@@ -133,6 +137,8 @@ void BundleDataProvider::writeBack() {
 #pragma omp parallel for schedule(static)
   for (int64_t k = 0; k < m; ++k) {
     const auto& [index, camera] = cameras[static_cast<std::size_t>(k)];
+    // The images may have shrunk since the provider was built; a camera past their end has no
+    // image to write into.
     if (index >= images_->size()) continue;
     CalibCamera& target = *(*images_)[index].camera;
     target.setInternals(camera->internalsHandle());

@@ -51,6 +51,7 @@ bool CalibrateProcessingCommon::runBundle(const ICalibrationBundle::AdjustmentCo
                                 &intersections);
   }
   bundle->setSolverOptions(parameters);
+  // A caller without a stop function gets one that never stops: calling an empty one would throw.
   bundle->setCallbacks(bundleStop ? bundleStop : [](uint64_t) { return false; }, *callbacks);
   ICalibrationBundle::RigSettings rigs;
   rigs.rigProcessing = rigTypes;
@@ -68,6 +69,7 @@ void CalibrateProcessingCommon::analyseAutomaticTiePoints(uint32_t columns) {
     const AbstractCamera& model = (*cameras)[static_cast<std::size_t>(i)].camera->internals();
     sizes[static_cast<std::size_t>(i)] = {model.width(), model.height()};
   }
+  // A thread count of 0 (unset resources) would be refused by OpenMP; it means one thread here.
   omp_set_num_threads(static_cast<int>(std::max<uint64_t>(resources.threads, 1)));
   calibration::filterTracksByGrid(*initialTracks, sizes, std::max<uint32_t>(columns, 10), 50, stop, *callbacks);
 }
@@ -106,12 +108,14 @@ bool runRigBundle(uint64_t threads, int32_t bundleType, OptimIntType internals, 
   PointTrackStructVector noRecords;
   auto bundle = createSimpleBundle(threads, bundleType, sensors, &cameras, &tracks, &noRecords, &intersections);
   bundle->setSolverOptions(adjustmentParameters(1e-6, 0.05, 0.4, 0.0));
+  // As in runBundle: no stop function means one that never stops.
   bundle->setCallbacks(stop ? stop : [](uint64_t) { return false; }, logger);
   ICalibrationBundle::AdjustmentControl control;
   for (const CameraImage& image : cameras.images) control.internalsOptimization[image.camera->internals().id()] = internals;
   control.externalsOptimization = static_cast<int32_t>(externals);
   ICalibrationBundle::RigSettings rigs;
   rigs.rigProcessing = rigTypes;
+  rigs.rigsPresent = true;
   return bundle->run(selection, control, rigs);
 }
 

@@ -30,6 +30,8 @@ std::unordered_map<uint64_t, int32_t> largestFeatureNumbers(const IntersectionTr
   std::unordered_map<uint64_t, int32_t> largest;
   for (const ImageMarkSet& itp : itps) {
     for (const ImageMark& mark : itp) {
+      // As in collectItpImagePoints: a mark in an image that is not calibrated holds no feature
+      // number of a searched camera, and must not end the georeferencing step.
       if (mark.imageIndex < 0) continue;
       const auto position = cameraMap.find(static_cast<std::size_t>(mark.imageIndex));
       if (position == cameraMap.end()) continue;
@@ -52,7 +54,9 @@ ItpImagePoints collectItpImagePoints(const IntersectionTrackVector& itps, const 
     if (!itp.isValid()) continue;
     const auto key = static_cast<uint32_t>(g);
     for (const ImageMark& mark : itp) {
-      // A mark in an image that is not calibrated stays where it is and guides no search.
+      // A mark in an image that is not calibrated (disabled or uncalibrated since it was marked)
+      // stays where it is and guides no search, rather than ending the whole georeferencing
+      // step with a failed camera lookup.
       if (mark.imageIndex < 0) continue;
       const auto position = cameraMap.find(static_cast<std::size_t>(mark.imageIndex));
       if (position == cameraMap.end()) continue;
@@ -156,6 +160,7 @@ void mergeExtendedItps(IntersectionTrackVector& itps, const tpautomarking::Match
       mark.featureId = number + 1;
       mark.inlier = 1.0;
       mark.points.assign(match->segments.begin(), match->segments.end());
+      // The ITP refuses a second mark in an image it already holds; that match adds nothing.
       if (!itp.addMark(mark)) continue;
       number = mark.featureId;
       ++added;

@@ -45,6 +45,8 @@ std::size_t placeRigSecondaries(std::size_t r, CameraImageVector& images, bool a
   const CameraImage& reference = images[r];
   if (reference.rigIndex == -1 || reference.rigCameraIndex != -1 || !allRigsStandard) return 0;
   const auto rig = static_cast<std::size_t>(reference.rigIndex);
+  // A rig index without a rig definition (a damaged camera list) has no cameras to place, and
+  // reading its definition would run past the rig list.
   if (rig >= images.rigs.size()) return 0;
   std::size_t placed = 0;
   for (std::size_t k = 0; k < images.rigs[rig].relatives.size(); ++k) {
@@ -55,6 +57,8 @@ std::size_t placeRigSecondaries(std::size_t r, CameraImageVector& images, bool a
     CameraExternals& externals = images[i].camera->externals();
     externals.setRotation(pose.rotation, true);
     externals.setPosition(pose.position, true);
+    // A calibrated set shorter than the images cannot hold this image's bit; writing it would run
+    // past the set.
     if (i < calibrated.size()) calibrated[i] = true;
     ++placed;
   }

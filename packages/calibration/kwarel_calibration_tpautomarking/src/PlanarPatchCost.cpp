@@ -6,6 +6,8 @@ namespace kwarel::tpautomarking {
 
 std::optional<PatchRays> computePatchRays(uint64_t window, uint64_t level, const CalibCamera& camera,
                                           const Eigen::Vector2d& pixel) {
+  // Levels are a handful at most; the modulo only keeps a corrupt level from shifting past the
+  // width of the integer (undefined behaviour) instead of giving an absurd, refused patch.
   const double h = static_cast<double>(window - 1) * 0.5 * static_cast<double>(1ULL << (level % 64));
   const double signs[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
   const double width = camera.internals().width();
@@ -79,6 +81,8 @@ std::unique_ptr<ceres::CostFunction> makeDepthYawPitchCostFunction(uint64_t grid
                                                                    std::vector<const ImageLevelView*> views,
                                                                    std::vector<const CalibCamera*> cameras,
                                                                    std::optional<double> fixedDepth) {
+  // A cost without residuals makes the solver abort the whole process; a caller that hands no
+  // camera gets this error instead.
   if (cameras.empty()) throw std::invalid_argument("The patch cost needs at least one camera");
   const int residuals = static_cast<int>(3 * cameras.size());
   auto cost = std::make_unique<DepthYawPitchCost>(new DepthYawPitchCostFunction{

@@ -307,6 +307,8 @@ void initializeSceneExpansion(int threads, int32_t minSharedPointCount, Expansio
   const std::size_t N = cameras.size();
   const ClusterCameraGraph G0 = makeCompleteCameraGraph(N);
   const int64_t seedCount = static_cast<int64_t>(seedPositions.size());
+  // A batch size of 0 (a hand-edited setting) would never advance J and seed forever; it runs
+  // batches of one instead.
   const int64_t batch = static_cast<int64_t>(std::max<uint64_t>(exp.maxProcessingPatchCount, 1));
   const int cellPixels = exp.cellSize << score.imageLevel;
   std::vector<int32_t> groupOffsets{0};
@@ -323,7 +325,9 @@ void initializeSceneExpansion(int threads, int32_t minSharedPointCount, Expansio
     for (int s = 0; s < n; ++s)
       for (int a = 0; a < 3; ++a) cp.positions[3 * s + a] = seedPositions[J + s][a];
     cp.seedCameraOffsets.assign(seedCameraOffsets.begin() + J, seedCameraOffsets.begin() + J + n + 1);
-    // The engine indexes the seed cameras from the batch's own offsets.
+    // The engine indexes the seed cameras from the batch's own offsets: the batch's offsets are
+    // rebased to 0 and its slice of the seed cameras is copied, so each seed sees the same
+    // cameras as through the unchanged offsets into the whole array, and the result is the same.
     const int32_t base = cp.seedCameraOffsets.front();
     for (int32_t& o : cp.seedCameraOffsets) o -= base;
     cp.seedCameras.assign(seedCameras.begin() + base, seedCameras.begin() + base + cp.seedCameraOffsets.back());

@@ -19,6 +19,8 @@ std::vector<int32_t> checkedHalvingKernel(InterpAnchor anchor, const std::vector
   const bool odd = k.size() % 2 == 1;
   if (odd != (anchor == InterpAnchor::Center)) throw std::runtime_error(kKernelParityError);
   sum = std::accumulate(k.begin(), k.end(), 0);
+  // Weights that sum to zero would divide every result by zero (infinite or NaN bytes): such a
+  // kernel is refused with its own error.
   if (sum == 0) throw std::runtime_error("downscaling kernel weights sum to zero");
   return k;
 }

@@ -104,22 +104,23 @@ class CostFunctionParameterPrior : public CostFunctionParameterConstraint {
 namespace kwarel::calibration::bundle {
 
 // ((R (X − C))_z − depth) / σ of a measured depth, R = Rx(ω) Ry(φ) Rz(κ). Blocks: the point,
-// then the pose block when an index is set; angles and centre come from the pose block at the
-// given indices, or from the camera's stored pose.
+// then the externals block when the centre or the angles offset is set; angles and centre come
+// from the externals block at those offsets, or from the camera's stored pose. Jacobian entries
+// of the externals block from the zero-from offset on are 0.
 class CostFunctionDepth : public ceres::CostFunction {
  public:
-  CostFunctionDepth(const BundleCameraEntry& entry, const DepthMeasurement& depth, OptimExtType type,
-                    std::optional<int> positionIndex, std::optional<int> rotationIndex);
+  CostFunctionDepth(const CalibCamera& camera, const DepthMeasurement* depth, OptimExtType type,
+                    std::optional<int> centreOffset, std::optional<int> anglesOffset,
+                    std::optional<int> zeroFromOffset);
   bool Evaluate(double const* const* parameters, double* residuals, double** jacobians) const override;
-  // The depth residual at the camera's stored pose.
-  static double storedResidual(const CalibCamera& camera, const DepthMeasurement& depth, const Eigen::Vector3d& x);
 
  private:
-  const BundleCameraEntry& entry_;
-  DepthMeasurement depth_;
-  std::optional<int> positionIndex_;
-  std::optional<int> rotationIndex_;
-  int poseSize_ = 0;
+  const CalibCamera& camera_;
+  const DepthMeasurement* depth_;  // measured depth and standard deviation; not owned
+  int externalsSize_ = 0;
+  std::optional<int> centreOffset_;
+  std::optional<int> anglesOffset_;
+  std::optional<int> zeroFromOffset_;
 };
 
 }  // namespace kwarel::calibration::bundle

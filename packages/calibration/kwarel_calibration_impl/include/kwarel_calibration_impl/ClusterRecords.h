@@ -53,7 +53,7 @@ bool writeCameraTracksFile(const std::string& path, const CameraImageVector& ima
 // containers must not be used.
 bool readCameraTracks(const std::string& path, ClusterSummary& header, CameraImageVector& images,
                       PointTrackVector& tracks, PointTrackControlVector& controls, const LoggerCallbacks& logger);
-ClusterSummary readCameraTracksHeader(BinReader& reader);
+void readCameraTracksHeader(CameraTracksHeader& header, BinReader& reader);
 
 // Groups the calibrated, enabled images into camera blocks (images linked by shared tracks or
 // control points, rig secondaries through their reference images) and writes every member's

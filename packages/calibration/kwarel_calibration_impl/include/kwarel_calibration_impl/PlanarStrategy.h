@@ -54,7 +54,8 @@ class CalibrateProcessingHomography {
   };
 
   enum BlockStatus : int32_t { Added = 0, Retry = 1, NoMoreMatches = 2, Stop = 3 };
-  enum BundleStatus : int32_t { Success = 0, RejectBlock = 1, StopBundle = 2 };
+  // Scoped: its Stop is not the block's Stop.
+  enum class BundleStatus : int32_t { Success = 0, RejectBlock = 1, Stop = 2 };
   using FailedPairs = std::vector<std::pair<uint32_t, uint32_t>>;
 
   CalibrateProcessingHomography(const SensorModels& cameraModels, const GeoCorrectionMap& geoCorrections,
@@ -80,9 +81,9 @@ class CalibrateProcessingHomography {
                                               const CalibCamera& cameraB, const CalibCamera& cameraA);
 
   // Bundles of a block and the oblique-camera rules.
-  BundleStatus initialBundleOfNewBlock(PointTrackVector& blockTracks);
-  void addTracksForRigsAndOptimiseRigRelatives(PointTrackVector& blockTracks);
-  BundleStatus fullBundleOfNewBlock(PointTrackVector& blockTracks);
+  BundleStatus initialBundleOfNewBlock(std::vector<bool>& blockBits, PointTrackVector& blockTracks);
+  void addTracksForRigsAndOptimiseRigRelatives(const std::vector<bool>& blockBits, PointTrackVector& blockTracks);
+  BundleStatus fullBundleOfNewBlock(const std::vector<bool>& blockBits, PointTrackVector& blockTracks);
   void fullBundle(PointTrackStructVector& restTracks);
   double obliqueFraction(const std::vector<bool>& bits) const;
   void uncalibrateObliqueCameras(std::vector<bool>& bits);
@@ -105,10 +106,10 @@ class CalibrateProcessingHomography {
               OptimExtType externals, int32_t leverArm, int32_t rotationBias, double dampingTolerance,
               double inlierPrior, int32_t rigMode, double gpsWeight, PointTrackVector& tracks,
               PointTrackStructVector* initialTracks = nullptr);
-  std::vector<uint64_t> blockImages() const;
+  static std::vector<uint64_t> blockImages(const std::vector<bool>& bits);
   std::map<uint64_t, OptimIntType> noInternals() const;
   void discardBlock(FailedPairs& failedPairs);
-  void logRigRelatives(int level) const;
+  static void logRigRelatives(const std::vector<CameraRig>& rigs, const std::function<void(const std::string&)>& sink);
   void reportProgress(double value) const;
 
   CalibrateProcessingBase common_;

@@ -57,8 +57,8 @@ class BundleDataProvider : public bundle::IProjectionInfoProvider {
   uint64_t controlKeyEnd_ = 0;
   uint64_t intersectionKeyEnd_ = 0;
   std::unordered_map<uint64_t, std::size_t> tieIndex_;
-  std::unordered_map<uint64_t, std::size_t> controlIndex_;
   std::unordered_map<uint64_t, std::size_t> intersectionIndex_;
+  std::unordered_map<uint64_t, std::size_t> controlIndex_;
   bundle::TrackMap structure_;
   bundle::CameraMap cameras_;
 };

@@ -133,7 +133,9 @@ bool isc::runMotionOnlyLocalBundleAdjustment(std::size_t c, const ConfigParamete
   logger.log(10, "Running a local bundle on " + std::to_string(selection.size()) +
                      " cameras selected with a minimum number of matches " + std::to_string(m) +
                      " and a matches threshold of " + std::to_string(t));
-  // The tie tracks seen by an image of more than t tracks form the subset of the bundle.
+  // The tie tracks seen by an image of more than t tracks form the subset of the bundle. An
+  // observation of a removed image (-1) or of one past the counts counts as no such image rather
+  // than reading outside the counts.
   const std::vector<int32_t>& counts = scene.trackCountPerImage;
   PointTrackVector subset = extractTracksInImages(tracks, [&counts, t](int32_t image) {
     return image >= 0 && static_cast<std::size_t>(image) < counts.size() &&

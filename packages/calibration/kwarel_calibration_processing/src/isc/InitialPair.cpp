@@ -248,6 +248,8 @@ void releaseBlockedStatus(int32_t& entry) {
 std::vector<PairScore> scoreCameraPairsByTotalTrackLength(const PointTrackStructVector& records,
                                                           const CameraImageVector& cameras) {
   std::map<std::pair<std::size_t, std::size_t>, double> sums;
+  // An observation of a removed image (-1, or past the list) has no image to test and scores
+  // nothing instead of reading outside the images.
   const auto open = [&cameras](int32_t i) {
     return i >= 0 && static_cast<std::size_t>(i) < cameras.size() && cameras[i].status == Enabled &&
            !cameras[i].calibrated;
@@ -257,6 +259,8 @@ std::vector<PairScore> scoreCameraPairsByTotalTrackLength(const PointTrackStruct
     for (std::size_t i = 0; i < obs.size(); ++i)
       for (std::size_t j = i + 1; j < obs.size(); ++j) {
         const int32_t p = obs[i].imageIndex, q = obs[j].imageIndex;
+        // Two observations of one image would score the image paired with itself, which the pair
+        // calibration would then try as an initial pair of one camera.
         if (p == q || !open(p) || !open(q)) continue;
         const std::pair<std::size_t, std::size_t> key{static_cast<std::size_t>(std::min(p, q)),
                                                       static_cast<std::size_t>(std::max(p, q))};
@@ -272,6 +276,7 @@ std::vector<PairScore> scoreCameraPairsByTotalTrackLength(const PointTrackStruct
 std::vector<PairScore> selectInitialPairCandidates(std::size_t limit, const std::vector<PairScore>& scored,
                                                    const SceneState& scene) {
   std::vector<PairScore> kept;
+  // A scene without a pair-status list (or a shorter one) has never used any image: Fresh.
   const auto state = [&scene](std::size_t i) {
     return scene.pairStatus && i < scene.pairStatus->size() ? (*scene.pairStatus)[i] : PairState::Fresh;
   };
