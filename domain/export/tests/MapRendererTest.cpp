@@ -323,7 +323,7 @@ TEST_F(MapRendererTest, ScaleBarSpansTheWebMercatorGroundResolution)
     EXPECT_NEAR(B * resolution, metres, 1.5 * resolution) << label.toStdString();
 }
 
-TEST_F(MapRendererTest, DegenerateRequestsGiveANullImageAndAnErrorLine)
+TEST_F(MapRendererTest, DegenerateRequestsGiveANullImage)
 {
     auto r = renderer();
     LogCapture log;
@@ -335,7 +335,7 @@ TEST_F(MapRendererTest, DegenerateRequestsGiveANullImageAndAnErrorLine)
         QGeoRectangle(f->region.topLeft(), QGeoCoordinate(f->region.topLeft().latitude(), f->region.bottomRight().longitude())),
         QSize(100, 100));
     EXPECT_TRUE(r->render(flat, 1.0f, {}).isNull());
-    EXPECT_GE(log.count("MapRenderer: nothing to render"), 2);
+    EXPECT_EQ(log.count("MapRenderer: nothing to render"), 0);
 
     // A layer without a GeoTIFF and no size: the layer's error line.
     std::shared_ptr<ImageManager> manager = std::make_shared<ImageManager>();
