@@ -112,9 +112,6 @@ public:
                                  const QPointF& origin);
     static QString tileLogPrefix(int x, int y, int zoom, int mapId);
 
-    // "Kwarel", the basemap's credit and the satellite source's credit of the layer.
-    QString attributionText(const Settings& settings) const;
-
     MapService* mapService() const { return service; }
     application::MapType mapType() const { return type; }
     BasemapTileSource& tileSource() { return source; }
@@ -133,6 +130,8 @@ protected:
     void renderScaleBar(QPainter& painter, const MapRenderData& data, const Settings& settings) const;
     void renderCompass(QPainter& painter, const Settings& settings) const;
     void renderAttribution(QPainter& painter, const Settings& settings) const;
+    // "Kwarel", the basemap's credit and the satellite source's credit of the layer.
+    QString attributionText(const Settings& settings) const;
     static void strokeClosedPath(QPainter& painter, const QList<QPointF>& points);
     static void saveDebugImage(const Settings& settings, const QImage& image, const QString& name);
 
