@@ -112,8 +112,8 @@ public:
                                  const QPointF& origin);
     static QString tileLogPrefix(int x, int y, int zoom, int mapId);
 
-    MapService* mapService() const { return service; }
-    application::MapType mapType() const { return type; }
+    // Where the tiles come from (the stand-in for the map plug-in, which Qt 6.4 lacks): tests and
+    // benchmarks point it at a local tile server and cache folder.
     BasemapTileSource& tileSource() { return source; }
     const BasemapTileSource& tileSource() const { return source; }
 
