@@ -68,6 +68,13 @@ Repeater {
             Layout.preferredWidth: root.fieldWidth
             enabled: root.manual && bracket.index === 0
             text: root.rangeText(bracket.index)
+            Layout.preferredHeight: 30
+            topPadding: 4
+            bottomPadding: 4
+            // Inside the frame the number keeps off its sides (the frame was drawn against the
+            // minus sign of a negative bound).
+            leftPadding: 6
+            rightPadding: 6
             font: Theme.normal11
             color: root.wrong(bracket.index) ? Theme.errorColor : Theme.foregroundColor
             background: Rectangle {
@@ -90,6 +97,11 @@ Repeater {
             Layout.preferredWidth: root.fieldWidth
             enabled: root.manual
             text: root.rangeText(bracket.index + 1)
+            Layout.preferredHeight: 30
+            topPadding: 4
+            bottomPadding: 4
+            leftPadding: 6
+            rightPadding: 6
             font: Theme.normal11
             color: root.wrong(bracket.index + 1) ? Theme.errorColor : Theme.foregroundColor
             background: Rectangle {
