@@ -247,10 +247,7 @@ QImage MapRenderer::render(Settings settings, float progressScale, std::function
 
     MapRenderData data;
     data.progressScale = progressScale;
-    // Painted in the raster engine's fastest format, handed out in the one asked for; an opaque
-    // picture asked for without alpha is painted in that format directly (no second copy).
-    const bool opaque = settings.imageFormat == QImage::Format_RGB32 && settings.backgroundColor.alpha() == 255;
-    QImage output(settings.size, opaque ? QImage::Format_RGB32 : kCanvasFormat);
+    QImage output(settings.size, settings.imageFormat);
     // An output too large to allocate would leave the painter without a device; the render then
     // fails with this line instead of crashing in the paint calls.
     if (output.isNull()) {
@@ -311,5 +308,5 @@ QImage MapRenderer::render(Settings settings, float progressScale, std::function
     saveDebugImage(settings, output, QStringLiteral("viewport"));
     data.incrementProgress(stepWeight(ProgressStep::VIEWPORT_RENDER));
     corv::utils::releaseFreeMemory();
-    return output.format() == settings.imageFormat ? output : output.convertToFormat(settings.imageFormat);
+    return output;
 }
