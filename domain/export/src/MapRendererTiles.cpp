@@ -104,8 +104,8 @@ QGeoRectangle MapRenderer::tileGeoRectangle(const QPoint& tile, int zoom)
                          QGeoCoordinate(latitude(tile.y() + 1), longitude(tile.x() + 1)));
 }
 
-// Without Qt Location (not in Qt 6.4) there is no QGeoTileSpec: a tile is named by its four
-// numbers, the same ones the spec would carry.
+// Without Qt Location (not in Qt 6.4) there is no QGeoTileSpec: a tile is named by the four
+// numbers that identify it there (x, y, zoom and map id).
 QString MapRenderer::tileLogPrefix(int x, int y, int zoom, int mapId)
 {
     return QStringLiteral("Map Renderer Tile %1|%2|%3|%4: ").arg(x).arg(y).arg(zoom).arg(mapId);
