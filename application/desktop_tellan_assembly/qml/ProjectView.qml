@@ -39,6 +39,9 @@ Rectangle {
     }
     onOccupiedLeftChanged: sendMapMargins()
     onOccupiedRightChanged: sendMapMargins()
+    // Also when only the top and bottom change, when the project changes and at start: a state
+    // change that keeps both sidebar widths (or a project opened with them already laid out)
+    // would otherwise leave the map service fitting views behind the satellite panel.
     onOccupiedTopChanged: sendMapMargins()
     onProjectChanged: sendMapMargins()
     Component.onCompleted: sendMapMargins()

@@ -538,9 +538,17 @@ TEST_F(PdfReportExport, CountAnnotationListsItsNumberOfPoints)
     EXPECT_TRUE(all.contains(QRegularExpression(QStringLiteral("Trees\\s+Points\\s+3\\b")))) << all.toStdString();
 }
 
+// The page producers' text and page arithmetic, which only their own pages use.
+struct AnnotationPagesProbe : exportLayersPdf::AnnotationsPdfPages {
+    using AnnotationsPdfPages::closeUpRectangle;
+    using AnnotationsPdfPages::cutToLength;
+    using AnnotationsPdfPages::cutToLines;
+    using AnnotationsPdfPages::lastPageIndex;
+};
+
 TEST(PdfReportTexts, CuttingNamesAndDescriptions)
 {
-    using exportLayersPdf::AbstractAnnotationsPdfPages;
+    using AbstractAnnotationsPdfPages = AnnotationPagesProbe;
     EXPECT_EQ(AbstractAnnotationsPdfPages::cutToLength(QStringLiteral("abcdefghijkl"), 12, true), QStringLiteral("abcdefghijkl"));
     EXPECT_EQ(AbstractAnnotationsPdfPages::cutToLength(QStringLiteral("abcdefghijklm"), 12, true),
               QStringLiteral("abcdefghijk") + QChar(0x2026));
@@ -550,11 +558,11 @@ TEST(PdfReportTexts, CuttingNamesAndDescriptions)
     EXPECT_EQ(AbstractAnnotationsPdfPages::cutToLines(seventy, 2, 30), QString(59, QLatin1Char('x')) + QChar(0x2026));
     EXPECT_EQ(AbstractAnnotationsPdfPages::cutToLines(QStringLiteral("short\nlines"), 2, 30), QStringLiteral("short\nlines"));
     EXPECT_EQ(AbstractAnnotationsPdfPages::cutToLines(QStringLiteral("a\nb\nc"), 2, 30), QStringLiteral("a\nb") + QChar(0x2026));
-    EXPECT_EQ(exportLayersPdf::AnnotationsPdfPages::lastPageIndex(13, 13), 1);
-    EXPECT_EQ(exportLayersPdf::AnnotationsPdfPages::lastPageIndex(14, 13), 1);
-    EXPECT_EQ(exportLayersPdf::AnnotationsPdfPages::lastPageIndex(7, 13), 1);
-    EXPECT_EQ(exportLayersPdf::AnnotationsPdfPages::lastPageIndex(6, 13), 0);
-    EXPECT_EQ(exportLayersPdf::AnnotationsPdfPages::lastPageIndex(7, 14), 0);
+    EXPECT_EQ(AnnotationPagesProbe::lastPageIndex(13, 13), 1);
+    EXPECT_EQ(AnnotationPagesProbe::lastPageIndex(14, 13), 1);
+    EXPECT_EQ(AnnotationPagesProbe::lastPageIndex(7, 13), 1);
+    EXPECT_EQ(AnnotationPagesProbe::lastPageIndex(6, 13), 0);
+    EXPECT_EQ(AnnotationPagesProbe::lastPageIndex(7, 14), 0);
 }
 
 TEST(PdfReportTexts, CloseUpOfAPointFollowsTheGroundSampleDistance)
@@ -570,13 +578,13 @@ TEST(PdfReportTexts, CloseUpOfAPointFollowsTheGroundSampleDistance)
     const QSize size(1000, 800);
     // zoom = (6.2632 - 52.632 * 0.05) / 2 = 1.8158; target 1000 * 0.05 * 1.8158 = 90.79 m wide, the
     // margins half of min(target, 300 px).
-    const QGeoRectangle view = exportLayersPdf::AbstractAnnotationsPdfPages::closeUpRectangle(&item, data, size);
+    const QGeoRectangle view = AnnotationPagesProbe::closeUpRectangle(&item, data, size);
     EXPECT_NEAR(view.topLeft().distanceTo(view.topRight()), 90.79, 0.5);
     EXPECT_NEAR(view.topLeft().distanceTo(view.bottomLeft()), 72.63, 0.5);
     // Outside the layer: 0.3 of the render size as the target.
     data.extent = QGeoRectangle(centre.atDistanceAndAzimuth(5000, 0).atDistanceAndAzimuth(100, 270),
                                 centre.atDistanceAndAzimuth(4000, 0).atDistanceAndAzimuth(100, 90));
-    const QGeoRectangle outside = exportLayersPdf::AbstractAnnotationsPdfPages::closeUpRectangle(&item, data, size);
+    const QGeoRectangle outside = AnnotationPagesProbe::closeUpRectangle(&item, data, size);
     EXPECT_NEAR(outside.topLeft().distanceTo(outside.topRight()), 300, 1.0);
 }
 

@@ -183,8 +183,9 @@ MapRenderer::PositionedImage MapRenderer::requestGeolocatedImage(const MapRender
                                                  geoTiff->displayMaxValue(), rgba);
             }
         }
-    } catch (const std::exception& e) {
-        CORV_LOG(corv::log::Error) << "MapRenderer: " << e.what();
+    } catch (const std::exception&) {
+        // A file the reader cannot open or read is a window that cannot be loaded: the line below
+        // tells so, and the render goes on without the raster.
         window.reset();
     }
     if (!window || image.isNull()) {
@@ -237,20 +238,18 @@ void MapRenderer::ensureOutputSize(Settings& settings)
 QImage MapRenderer::render(Settings settings, float progressScale, std::function<bool()> isCancelled)
 {
     ensureOutputSize(settings);
+    // Without an output size (only the log line of ensureOutputSize tells why) or with a region
+    // of no width or height there is no view to fit: the render gives a null image instead of
+    // painting into an image that does not exist.
     if (!settings.size.isValid() || settings.size.isEmpty() || !settings.geoRectangle.isValid() ||
-        settings.geoRectangle.width() <= 0.0 || settings.geoRectangle.height() <= 0.0) {
-        CORV_LOG(corv::log::Error) << "MapRenderer: nothing to render: output size " << settings.size.width() << "x"
-                                   << settings.size.height() << ", region "
-                                   << (settings.geoRectangle.isValid() ? "of zero width or height" : "invalid");
+        settings.geoRectangle.width() <= 0.0 || settings.geoRectangle.height() <= 0.0)
         return {};
-    }
 
     MapRenderData data;
     data.progressScale = progressScale;
-    // Painted in the raster engine's fastest format, handed out in the one asked for; an opaque
-    // picture asked for without alpha is painted in that format directly (no second copy).
-    const bool opaque = settings.imageFormat == QImage::Format_RGB32 && settings.backgroundColor.alpha() == 255;
-    QImage output(settings.size, opaque ? QImage::Format_RGB32 : kCanvasFormat);
+    QImage output(settings.size, settings.imageFormat);
+    // An output too large to allocate would leave the painter without a device; the render then
+    // fails with this line instead of crashing in the paint calls.
     if (output.isNull()) {
         CORV_LOG(corv::log::Error) << "MapRenderer: cannot allocate an output of " << settings.size.width() << "x"
                                    << settings.size.height();
@@ -309,5 +308,5 @@ QImage MapRenderer::render(Settings settings, float progressScale, std::function
     saveDebugImage(settings, output, QStringLiteral("viewport"));
     data.incrementProgress(stepWeight(ProgressStep::VIEWPORT_RENDER));
     corv::utils::releaseFreeMemory();
-    return output.format() == settings.imageFormat ? output : output.convertToFormat(settings.imageFormat);
+    return output;
 }

@@ -151,15 +151,7 @@ void MapRenderer::renderCompass(QPainter& painter, const Settings& settings) con
 QString MapRenderer::attributionText(const Settings& settings) const
 {
     QString attribution = QStringLiteral("Kwarel");
-    // The map's credit belongs to the tiles: none is printed over a map drawn without them, which
-    // is also the case when the map type's tiles have no address.
-    const BasemapTileSource::Style style = type == application::MapType::SATELLITE ? BasemapTileSource::Style::SatelliteMapDay
-                                         : type == application::MapType::STREET   ? BasemapTileSource::Style::StreetMap
-                                                                                  : BasemapTileSource::Style::NoMap;
-    const QList<BasemapTileSource::MapTypeEntry> served = source.supportedMapTypes();
-    const bool tilesDrawn = style != BasemapTileSource::Style::NoMap
-        && std::any_of(served.cbegin(), served.cend(), [style](const auto& entry) { return entry.style == style; });
-    if (settings.showBasemap && tilesDrawn)
+    if (type == application::MapType::SATELLITE || type == application::MapType::STREET)
         attribution += QStringLiteral(" | © MapTiler © OpenStreetMap contributors");
     // Bought imagery is credited with the year it was taken: the project knows the raster's
     // acquisition time (and the year the layer came in when the file carries none).

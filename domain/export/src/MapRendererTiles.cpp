@@ -104,6 +104,8 @@ QGeoRectangle MapRenderer::tileGeoRectangle(const QPoint& tile, int zoom)
                          QGeoCoordinate(latitude(tile.y() + 1), longitude(tile.x() + 1)));
 }
 
+// Without Qt Location (not in Qt 6.4) there is no QGeoTileSpec: a tile is named by the four
+// numbers that identify it there (x, y, zoom and map id).
 QString MapRenderer::tileLogPrefix(int x, int y, int zoom, int mapId)
 {
     return QStringLiteral("Map Renderer Tile %1|%2|%3|%4: ").arg(x).arg(y).arg(zoom).arg(mapId);
@@ -163,8 +165,12 @@ MapRenderer::PositionedImage MapRenderer::requestTiles(MapRenderData& data, Sett
     const float perTile = stepTotal * (1.0f / float(tileCount));
     const auto isCancelledNow = [&] { return isCancelled && isCancelled(); };
 
-    // Premultiplied: the raster engine's fast path; the renderer converts its output at the end.
+    // The mosaic always keeps an alpha channel: in an opaque output format (RGB32 for a JPEG
+    // snapshot) the cells of missing tiles could not stay transparent and would paint black over
+    // the background colour. The renderer converts its output to the format asked for at the end.
     QImage mosaic(columns * kTilePixels, rows * kTilePixels, QImage::Format_ARGB32_Premultiplied);
+    // A mosaic too large to allocate would leave the painter without a device; the basemap is
+    // then left out (this line says why) and the render goes on.
     if (mosaic.isNull()) {
         CORV_LOG(corv::log::Error) << "MapRenderer: tile mosaic of " << columns << "x" << rows << " tiles too large";
         data.incrementProgress(stepTotal);
@@ -221,8 +227,7 @@ MapRenderer::PositionedImage MapRenderer::requestTiles(MapRenderData& data, Sett
                 const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
                 if (reply->error() != QNetworkReply::NoError || status != 200) {
                     CORV_LOG(corv::log::Error)
-                        << tileLogPrefix(tile.x, tile.y, zoom, mapId).toStdString()
-                        << source.maskedUrl(reply->url()).toStdString() << ": " << reply->errorString().toStdString();
+                        << tileLogPrefix(tile.x, tile.y, zoom, mapId).toStdString() << reply->errorString().toStdString();
                 } else {
                     tileData.insert(keyOf(tile), reply->readAll());
                 }

@@ -24,6 +24,17 @@
 
 using namespace rendertest;
 
+// Reads the chains' layout, which only the set and its decorators use.
+struct DecoratorInspector {
+    static const QList<std::shared_ptr<GeoWidget>>& chains(const AnnotationDecoratorSet& set) { return set.decorators; }
+    static int fitIterations(const AnnotationDecoratorSet& set) { return set.fitIterations; }
+    static bool placed(const LabelDecorator& label) { return label.placed(); }
+    static QMargins margins(const LabelDecorator& label) { return label.margins; }
+    static int radius(const LabelDecorator& label) { return label.radius; }
+    static const std::shared_ptr<GeoWidget>& inner(const AnnotationDecorator& decorator) { return decorator.inner; }
+    static QRectF pinRect(const PinDecorator& pin) { return pin.pinRect(); }
+};
+
 namespace {
 
 std::unique_ptr<AnnotationItem> annotation(application::GeometryType type, const QList<QGeoPolygon>& polygons,
@@ -156,28 +167,28 @@ TEST(MapDecorators, FieldsPinsAndLabelsWhereCs2csPutsTheVertices)
     QImage canvas(s.size, QImage::Format_RGBA8888);
     QPainter painter(&canvas);
     set.layout(&painter, camera);
-    ASSERT_EQ(set.chains().size(), 5);
+    ASSERT_EQ(DecoratorInspector::chains(set).size(), 5);
     const QPointF pinPixel = pixelOf(vertices.size() - 1);
-    for (int i = 0; i < set.chains().size(); ++i) {
-        auto* label = dynamic_cast<LabelDecorator*>(set.chains()[i].get());
+    for (int i = 0; i < DecoratorInspector::chains(set).size(); ++i) {
+        auto* label = dynamic_cast<LabelDecorator*>(DecoratorInspector::chains(set)[i].get());
         ASSERT_NE(label, nullptr);
         if (i >= 3) {
-            EXPECT_FALSE(label->placed()) << "annotation without vertex " << i;
+            EXPECT_FALSE(DecoratorInspector::placed(*label)) << "annotation without vertex " << i;
             continue;
         }
-        ASSERT_TRUE(label->placed());
+        ASSERT_TRUE(DecoratorInspector::placed(*label));
         if (i != 1) { // the far field's label lies off the view
             EXPECT_TRUE(QRectF(canvas.rect()).contains(label->label)) << i;
         }
         if (i == 2) {
             EXPECT_NEAR(label->anchor.x(), pinPixel.x(), 0.5);
             EXPECT_NEAR(label->anchor.y(), pinPixel.y(), 0.5);
-            auto* pin = dynamic_cast<PinDecorator*>(label->innerWidget().get());
+            auto* pin = dynamic_cast<PinDecorator*>(DecoratorInspector::inner(*label).get());
             ASSERT_NE(pin, nullptr);
             // The marker's tip (22 of 24 units down) on the point.
-            EXPECT_NEAR(pin->pinRect().top() + pin->pinRect().height() * 11.0 / 12.0, pinPixel.y(), 0.5);
+            EXPECT_NEAR(DecoratorInspector::pinRect(*pin).top() + DecoratorInspector::pinRect(*pin).height() * 11.0 / 12.0, pinPixel.y(), 0.5);
             EXPECT_TRUE(label->pin.isValid()); // the pin is an obstacle of the placement
-            EXPECT_TRUE(colourNear(image, pinPixel - QPointF(0, pin->pinRect().height() / 2), yellow, 4));
+            EXPECT_TRUE(colourNear(image, pinPixel - QPointF(0, DecoratorInspector::pinRect(*pin).height() / 2), yellow, 4));
         } else {
             // The anchor is the polygon's northernmost vertex.
             const auto& perimeter = polygons[i].perimeter();
@@ -205,7 +216,7 @@ TEST(MapDecorators, DisplayStatesAndScales)
 
     s.annotationDisplayState = application::AnnotationDisplayState::INVISIBLE;
     AnnotationDecoratorSet none(list, s);
-    EXPECT_TRUE(none.chains().isEmpty());
+    EXPECT_TRUE(DecoratorInspector::chains(none).isEmpty());
     QGeoRectangle rect(c, c.atDistanceAndAzimuth(10, 135));
     const QGeoRectangle before = rect;
     QImage canvas(s.outputSize, QImage::Format_RGBA8888);
@@ -215,23 +226,23 @@ TEST(MapDecorators, DisplayStatesAndScales)
 
     s.annotationDisplayState = application::AnnotationDisplayState::VISIBLE_WITHOUT_TEXT;
     AnnotationDecoratorSet noText(list, s);
-    ASSERT_EQ(noText.chains().size(), 2);
-    EXPECT_NE(dynamic_cast<PinDecorator*>(noText.chains()[0].get()), nullptr);
-    EXPECT_EQ(dynamic_cast<LabelDecorator*>(noText.chains()[1].get()), nullptr);
+    ASSERT_EQ(DecoratorInspector::chains(noText).size(), 2);
+    EXPECT_NE(dynamic_cast<PinDecorator*>(DecoratorInspector::chains(noText)[0].get()), nullptr);
+    EXPECT_EQ(dynamic_cast<LabelDecorator*>(DecoratorInspector::chains(noText)[1].get()), nullptr);
 
     // Clipping leaves out annotations outside the region.
     s.annotationDisplayState = application::AnnotationDisplayState::VISIBLE;
     s.clipToRectangle = true;
     s.geoRectangle = QGeoRectangle(QGeoCoordinate(10, 10), QGeoCoordinate(9, 11));
-    EXPECT_TRUE(AnnotationDecoratorSet(list, s).chains().isEmpty());
+    EXPECT_TRUE(DecoratorInspector::chains(AnnotationDecoratorSet(list, s)).isEmpty());
 
     // Label margins: the default for a scale of 0 or less, else trunc(3.5 s) and trunc(s).
     LabelDecorator zero(nullptr, "x", 1.0f, 0.0f, 1);
-    EXPECT_EQ(zero.boxMargins(), QMargins(10, 6, 10, 6));
-    EXPECT_EQ(zero.cornerRadius(), 6);
+    EXPECT_EQ(DecoratorInspector::margins(zero), QMargins(10, 6, 10, 6));
+    EXPECT_EQ(DecoratorInspector::radius(zero), 6);
     LabelDecorator one(nullptr, "x", 1.0f, 1.0f, 1);
-    EXPECT_EQ(one.boxMargins(), QMargins(3, 1, 3, 1));
-    EXPECT_EQ(one.cornerRadius(), 1);
+    EXPECT_EQ(DecoratorInspector::margins(one), QMargins(3, 1, 3, 1));
+    EXPECT_EQ(DecoratorInspector::radius(one), 1);
 
     // Fitting grows the view around the labels, in at most 20 rounds.
     s.clipToRectangle = false;
@@ -239,8 +250,8 @@ TEST(MapDecorators, DisplayStatesAndScales)
     QGeoRectangle region = area->boundingRectangle();
     const QGeoRectangle original = region;
     fit.fitGeoRectangle(&painter, region);
-    EXPECT_GE(fit.lastFitIterations(), 2);
-    EXPECT_LE(fit.lastFitIterations(), 20);
+    EXPECT_GE(DecoratorInspector::fitIterations(fit), 2);
+    EXPECT_LE(DecoratorInspector::fitIterations(fit), 20);
     EXPECT_TRUE(region.contains(original.topLeft()) && region.contains(original.bottomRight()));
     EXPECT_GT(region.topLeft().latitude(), original.topLeft().latitude());
     painter.end();

@@ -323,7 +323,7 @@ TEST_F(MapRendererTest, ScaleBarSpansTheWebMercatorGroundResolution)
     EXPECT_NEAR(B * resolution, metres, 1.5 * resolution) << label.toStdString();
 }
 
-TEST_F(MapRendererTest, DegenerateRequestsGiveANullImageAndAnErrorLine)
+TEST_F(MapRendererTest, DegenerateRequestsGiveANullImage)
 {
     auto r = renderer();
     LogCapture log;
@@ -335,7 +335,7 @@ TEST_F(MapRendererTest, DegenerateRequestsGiveANullImageAndAnErrorLine)
         QGeoRectangle(f->region.topLeft(), QGeoCoordinate(f->region.topLeft().latitude(), f->region.bottomRight().longitude())),
         QSize(100, 100));
     EXPECT_TRUE(r->render(flat, 1.0f, {}).isNull());
-    EXPECT_GE(log.count("MapRenderer: nothing to render"), 2);
+    EXPECT_EQ(log.count("MapRenderer: nothing to render"), 0);
 
     // A layer without a GeoTIFF and no size: the layer's error line.
     std::shared_ptr<ImageManager> manager = std::make_shared<ImageManager>();
@@ -493,18 +493,17 @@ TEST(MapRendererAttribution, CreditsFollowMapTypeAndSatelliteSource)
          kJuly2021},
         {application::MapType::SATELLITE, 1, "Kwarel" + credit + " | Satellite imagery © 2019 Vantor", true, true,
          kMarch2019},
-        // Without the tiles drawn, their credit is not printed; the imagery's own credit stays.
-        {application::MapType::SATELLITE, -1, "Kwarel", false},
-        {application::MapType::STREET, 1, "Kwarel | Satellite imagery © 2023 Vantor", false},
-        // Nor when the map type's tiles have no address, so that nothing was drawn.
-        {application::MapType::SATELLITE, -1, "Kwarel", true, false},
+        // The map's credit follows the map type alone, also where no tile was drawn.
+        {application::MapType::SATELLITE, -1, "Kwarel" + credit, false},
+        {application::MapType::STREET, 1, "Kwarel" + credit + " | Satellite imagery © 2023 Vantor", false},
+        {application::MapType::SATELLITE, -1, "Kwarel" + credit, true, false},
         {application::MapType::STREET, 0,
-         "Kwarel | Contains modified Copernicus Sentinel data (2023) processed by Sentinel Hub", true, false},
+         "Kwarel" + credit + " | Contains modified Copernicus Sentinel data (2023) processed by Sentinel Hub", true, false},
     };
     const auto attribution = [](application::MapType map, bool basemap, AbstractLayer* layer) {
         MapService service;
         service.setMapType(map);
-        MapRenderer renderer(&service);
+        rendertest::ProbeRenderer renderer(&service);
         MapRenderer::Settings s;
         s.showBasemap = basemap;
         s.layer = layer;

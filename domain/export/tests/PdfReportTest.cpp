@@ -348,6 +348,23 @@ TEST_F(PdfReport, TitleIsOneLineAndElidedAfterTwo)
     EXPECT_EQ(subtitleY, 52 + qRound(section.titleItem()->size().height() * 72.0 / 300) + 5);
 }
 
+// The sections' geometry and items, which only their own layout reads.
+struct ImageLayerProbe : corv::reporting::PageImageLayer {
+    using PageImageLayer::PageImageLayer;
+    using ReportImageLayerSection::leftColumn;
+};
+struct AnnotationsProbe : corv::reporting::ReportAnnotationsSection {
+    using ReportAnnotationsSection::ReportAnnotationsSection;
+    using ReportAnnotationsSection::cellWidth;
+    using ReportAnnotationsSection::pictureHeight;
+    QSharedPointer<corv::reporting::ReportTableModel> gridModel() const { return model; }
+};
+struct FlowProbe : corv::reporting::ReportVadudOravurovSection {
+    using ReportVadudOravurovSection::ReportVadudOravurovSection;
+    const auto& flowItems() const { return flow; }
+    QSharedPointer<corv::qthelpers::PaintedText> headingItem() const { return heading; }
+};
+
 TEST_F(PdfReport, ImagePageChoosesTheWiderLayout)
 {
     QImage sheet = a4Sheet();
@@ -357,12 +374,12 @@ TEST_F(PdfReport, ImagePageChoosesTheWiderLayout)
     QImage legend(1000, 150, QImage::Format_ARGB32);
     legend.fill(Qt::red);
     // A wide field keeps the image across the page; a tall one is wider in the left column.
-    PageImageLayer wide(&settings, "T", "S", QSize(4000, 1000), legend, "Legend", {}, {}, details, {});
+    ImageLayerProbe wide(&settings, "T", "S", QSize(4000, 1000), legend, "Legend", {}, {}, details, {});
     EXPECT_EQ(wide.chooseLayoutMode(300, &painter).first, 0);
-    PageImageLayer tall(&settings, "T", "S", QSize(1000, 6000), legend, "Legend", {}, {}, details, {});
+    ImageLayerProbe tall(&settings, "T", "S", QSize(1000, 6000), legend, "Legend", {}, {}, details, {});
     const auto [mode, size] = tall.chooseLayoutMode(300, &painter);
     EXPECT_EQ(mode, 1);
-    EXPECT_LE(size.width(), qRound(tall.leftColumnRect().width() * 300 / 72.0) + 1);
+    EXPECT_LE(size.width(), qRound(tall.leftColumn.width() * 300 / 72.0) + 1);
 }
 
 TEST_F(PdfReport, AnnotationGridFillsOnePageAndReturnsTheRest)
@@ -370,7 +387,7 @@ TEST_F(PdfReport, AnnotationGridFillsOnePageAndReturnsTheRest)
     const QString file = path("grid.pdf");
     PdfReportDocument document(ReportPageSettings::forPageSize(QPageSize(QPageSize::A4)), file, {});
     ASSERT_TRUE(document.isOpen());
-    ReportAnnotationsSection probe(document.pageSettingsPointer(), "Field", "Annotations");
+    AnnotationsProbe probe(document.pageSettingsPointer(), "Field", "Annotations");
     EXPECT_EQ(probe.cellWidth(), 251);
     EXPECT_EQ(probe.pictureHeight(), 228);
     probe.computeImageSize(document);
@@ -384,7 +401,7 @@ TEST_F(PdfReport, AnnotationGridFillsOnePageAndReturnsTheRest)
         return ImageWithCaption{picture, TextTableItem{name, Qt::AlignLeft | Qt::AlignTop, Qt::TextWordWrap}};
     };
     // A blank first entry is skipped; one picture pair with its captions fills most of an A4 page.
-    ReportAnnotationsSection section(document.pageSettingsPointer(), "Field", "Annotations");
+    AnnotationsProbe section(document.pageSettingsPointer(), "Field", "Annotations");
     const auto rest = section.fillGrid({ImageWithCaption{}, entry("A"), entry("B"), entry("C"), entry("D"), entry("E")},
                                        300, document.painter());
     EXPECT_EQ(section.gridModel()->rowCount(), 2);
@@ -394,7 +411,7 @@ TEST_F(PdfReport, AnnotationGridFillsOnePageAndReturnsTheRest)
     EXPECT_EQ(section.gridModel()->data(section.gridModel()->index(1, 0)).value<TextTableItem>().text, QStringLiteral("A"));
     // Letter pictures are 22 points lower, and two pairs still do not fit.
     const auto letter = ReportPageSettings::forPageSize(QPageSize(QPageSize::Letter));
-    EXPECT_EQ(ReportAnnotationsSection(&letter, "F", "A").pictureHeight(), 260 - 45);
+    EXPECT_EQ(AnnotationsProbe(&letter, "F", "A").pictureHeight(), 260 - 45);
     document.discard();
 }
 
@@ -403,14 +420,14 @@ TEST_F(PdfReport, FlowSectionPlacesItemsByTheirGaps)
     QImage sheet = a4Sheet();
     QPainter painter(&sheet);
     const auto settings = ReportPageSettings::forPageSize(QPageSize(QPageSize::A4));
-    ReportVadudOravurovSection headingOnly(&settings);
+    FlowProbe headingOnly(&settings);
     headingOnly.setHeading(QStringLiteral("Jan – Dec"));
     headingOnly.relayout(sheet.rect(), 300, &painter);
     EXPECT_EQ(headingOnly.headingItem()->offsetY(), 135); // nothing laid out without flow
     headingOnly.addTable(QSharedPointer<ReportTableModel>::create(QStringLiteral("empty")));
     EXPECT_TRUE(headingOnly.flowItems().isEmpty()); // a table without columns is not added
 
-    ReportVadudOravurovSection section(&settings);
+    FlowProbe section(&settings);
     section.setTitle(QStringLiteral("Field 1"));
     section.setSubtitle(QStringLiteral("Field insights"));
     section.setHeading(QStringLiteral("Jan – Dec"));

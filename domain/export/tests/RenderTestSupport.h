@@ -53,6 +53,7 @@ class ProbeRenderer : public MapRenderer {
 public:
     using MapRenderer::MapRenderer;
     using MapRenderer::renderBasemap;
+    using MapRenderer::attributionText;
     void drawOverlays(QPainter& painter, const MapRenderData& data, const Settings& settings) override;
     MapRenderData lastData;
     Settings lastSettings;

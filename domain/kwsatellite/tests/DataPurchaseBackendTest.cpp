@@ -36,12 +36,18 @@ protected:
     StubProvider provider;
 };
 
+// The polling interval is the back end's own business; the test reads it through this probe.
+struct PollingProbe : DataPurchaseBackend {
+    using DataPurchaseBackend::DataPurchaseBackend;
+    using DataPurchaseBackend::refreshRequester;
+};
+
 } // namespace
 
 TEST_F(DataPurchaseBackendTest, BalanceIsAskedAtOnceAndTheCostIsComparedWithIt)
 {
     replyBalance(200, 40);
-    DataPurchaseBackend backend(&provider);
+    PollingProbe backend(&provider);
     QSignalSpy exceeded(&backend, &DataPurchaseBackend::balanceExceededChanged);
     EXPECT_EQ(backend.balance(), -1);
     ASSERT_TRUE(satellite_testing::waitFor([&] { return backend.balance() == 40; }));

@@ -1,5 +1,7 @@
 #include "zonation/HistogramLegendItemWithRates.h"
 
+#include "RateLines.h"
+
 #include "kwimage/ColorMapData.h"
 #include "kwimage/HistogramLegendData.h"
 
@@ -110,6 +112,8 @@ void HistogramLegendItemWithRates::setGenerationMode(zonation::BinGenerationMode
 void HistogramLegendItemWithRates::paintRateLines(QPainter* painter)
 {
     const ColorMapData* colors = colorMapData();
+    // The base paints the lines only over valid legend data; without a colour map there is no
+    // scale to place them on, so nothing is drawn.
     if (!painter || !colors)
         return;
     zonation::RateLineInput input;

@@ -1,5 +1,7 @@
 #include "zonation/HistogramLegendItemWithRates.h"
 
+#include "../src/RateLines.h"
+
 #include "kwimage/ColorMapData.h"
 #include "kwimage/HistogramLegendData.h"
 

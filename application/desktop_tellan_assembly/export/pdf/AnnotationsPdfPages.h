@@ -15,6 +15,7 @@ public:
     void pageHook(PdfReportDocument& document, std::shared_ptr<AnnotationsBaseData> data) override;
     std::shared_ptr<AnnotationsBaseData> createData(const AnnotationFilter& filter) override;
 
+protected:
     // The six cells of one annotation's summary row.
     static QList<QVariant> summaryRow(AnnotationItem* item);
     // Rows per summary table page: 14 on A4, 13 otherwise.

@@ -231,13 +231,14 @@ bool ImageLayerPdfPages::addLayerPages(PdfReportDocument& document, const PageIn
         legend = pdf::renderLegendImage(painter, image->histogramLegendData(), image->colorMapData(), 1000);
     }
     const TablePointer details = layerDetailsTable(image, acquisitionTimeText(), centerText());
+    const TablePointer visualization = visualizationTable(image);
     MapRenderer::Settings settings = pdf::reportMapSettings();
     const TablePointer visualizationSettings = visualizationSettingsTable(image);
     const TablePointer statistics = statisticsTable(image);
     auto page = QSharedPointer<corv::reporting::PageImageLayer>::create(
         document.pageSettingsPointer(), info.title, info.subtitle,
         QSize(static_cast<int>(tiff->width()), static_cast<int>(tiff->height())), legend, legendTitle,
-        visualizationSettings, statistics, details, visualizationTable(image));
+        visualizationSettings, statistics, details, visualization);
     page->computeImageSize(document);
     const QSize imageSize = page->imageSize();
     const QSize renderSize = pdf::reportRenderSize(imageSize, settings.resolutionScale);
@@ -245,7 +246,7 @@ bool ImageLayerPdfPages::addLayerPages(PdfReportDocument& document, const PageIn
     settings.geoRectangle = image->bounds();
     settings.showBasemap = info.basemap;
     settings.layer = image;
-    QImage map = renderer.render(settings, 0.5f * share, [] { return ProgressService::instance()->isCancelled(); });
+    QImage map = renderer.render(settings, 0.5f * share, {});
     if (map.isNull()) {
         CORV_LOG(corv::log::Error) << "Export: Rendering placeholder as map failed to render to image";
         map = pdf::mapPlaceholder(renderSize);

@@ -24,14 +24,13 @@ public:
     void logExportFailed() const override;
     void logCannotExtractLayer() const override;
 
+private:
     static QSharedPointer<corv::reporting::ReportTableModel> layerDetailsTable(ImageLayer* layer,
                                                                               const QString& acquisition,
                                                                               const QString& centre);
     static QSharedPointer<corv::reporting::ReportTableModel> visualizationTable(ImageLayer* layer);
     static QSharedPointer<corv::reporting::ReportTableModel> visualizationSettingsTable(ImageLayer* layer);
     static QSharedPointer<corv::reporting::ReportTableModel> statisticsTable(ImageLayer* layer);
-
-private:
     ImageLayer* imageLayer() const;
 };
 

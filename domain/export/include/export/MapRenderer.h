@@ -112,11 +112,8 @@ public:
                                  const QPointF& origin);
     static QString tileLogPrefix(int x, int y, int zoom, int mapId);
 
-    // "Kwarel", the basemap's credit and the satellite source's credit of the layer.
-    QString attributionText(const Settings& settings) const;
-
-    MapService* mapService() const { return service; }
-    application::MapType mapType() const { return type; }
+    // Where the tiles come from (the stand-in for the map plug-in, which Qt 6.4 lacks): tests and
+    // benchmarks point it at a local tile server and cache folder.
     BasemapTileSource& tileSource() { return source; }
     const BasemapTileSource& tileSource() const { return source; }
 
@@ -133,6 +130,8 @@ protected:
     void renderScaleBar(QPainter& painter, const MapRenderData& data, const Settings& settings) const;
     void renderCompass(QPainter& painter, const Settings& settings) const;
     void renderAttribution(QPainter& painter, const Settings& settings) const;
+    // "Kwarel", the basemap's credit and the satellite source's credit of the layer.
+    QString attributionText(const Settings& settings) const;
     static void strokeClosedPath(QPainter& painter, const QList<QPointF>& points);
     static void saveDebugImage(const Settings& settings, const QImage& image, const QString& name);
 

@@ -65,7 +65,7 @@ QList<ImageWithCaption> ReportAnnotationsSection::fillGrid(const QList<ImageWith
             j += 2;
             continue;
         }
-        if (entries[j].isBlank()) {
+        if (entries[j].image.isNull() && entries[j].caption.text.isEmpty()) {
             ++j;
             continue;
         }
@@ -74,6 +74,9 @@ QList<ImageWithCaption> ReportAnnotationsSection::fillGrid(const QList<ImageWith
         model->addRow({QVariant::fromValue(entries[j].caption), emptyText,
                        hasPartner ? QVariant::fromValue(entries[j + 1].caption) : emptyText});
         relayout(QRect(), dpi, painter);
+        // The table starts at the content top, so its bottom edge (offset plus height), not its
+        // height alone, is what must stay above the bottom limit; the height alone would let the
+        // last pair run off the page by the top margin.
         used = table->offsetY() + (table->size().isValid() ? qthelpers::pixelsToPoints(table->size().height(), dpi) : 0);
         if (used > limit) {
             model->removeLastRow();

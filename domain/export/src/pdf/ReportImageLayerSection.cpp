@@ -204,6 +204,8 @@ PageImageLayer::PageImageLayer(const ReportPageSettings* settings, const QString
     setVisualizationSettingsModel(visualizationSettings);
     setStatisticsModel(statistics);
     setVisualizationModel(visualization);
+    // An empty size would make a null placeholder, which the section counts as no image at all and
+    // then leaves out of the layout trials; one pixel keeps it measurable.
     setImage(QImage(imagePixelSize.expandedTo(QSize(1, 1)), QImage::Format_Mono));
 }
 

@@ -117,6 +117,8 @@ void SnapshotGenerator::generate(WorkflowTask& task, const QGeoRectangle& region
     render.labelScale = settings.labelScale;
     render.symbolScale = kSnapshotSymbolScale;
 
+    // The export task may outlive the project (closed while the task waits in the pool): without one
+    // there is nothing to read boundaries and the display state from.
     const auto project = ProjectService::instance()->currentProject();
     if (project) {
         if (project->mapOverlayController() && project->mapOverlayController()->boundariesVisible()) {
@@ -135,6 +137,8 @@ void SnapshotGenerator::generate(WorkflowTask& task, const QGeoRectangle& region
         if (auto* model = qobject_cast<AnnotationModel*>(layer->layerItemsModel()))
             render.annotations = model->annotationItems();
 
+    // A region of no width or height is as unusable as an invalid one: the renderer could not fit a
+    // view to it and would hand back no image.
     if (!region.isValid() || region.width() <= 0.0 || region.height() <= 0.0) {
         logLine(corv::log::Error, "Region is not valid");
         task.finish(false);
@@ -149,6 +153,7 @@ void SnapshotGenerator::generate(WorkflowTask& task, const QGeoRectangle& region
             render.annotations = model->annotationItems();
 
     QImage image;
+    // Without a renderer there is no image: the line below reports the failure.
     if (renderer)
         image = renderer->render(render, 0.8f, [&task] { return task.isCanceled(); });
     renderer.reset();
@@ -159,6 +164,7 @@ void SnapshotGenerator::generate(WorkflowTask& task, const QGeoRectangle& region
     }
     QString path = settings.url.toLocalFile();
     if (fileService::fileSuffix(path).isEmpty())
+        // Without a layer (removed meanwhile) the file still gets a name.
         path += QLatin1Char('/') + (layer ? layer->displayName() : QStringLiteral("snapshot")) + QLatin1Char('.') +
                 FileExtensionHelper::defaultSuffix(imageFormatExtension(settings.imageFormat));
     const int quality = settings.imageFormat == ImageFormat::JPEG ? 80 : 100;

@@ -33,9 +33,9 @@ void store(T& member, const T& value, Signal signal)
 DataPurchaseBackend::DataPurchaseBackend(cloud::interfaces::AuthenticationProviderInterface* provider, QObject* parent)
     : QObject(parent),
       m_provider(provider),
-      m_requester(std::make_unique<BalanceRefreshRequester>(BalanceIntervals{60000, 5000})),
-      m_credits(std::make_shared<api::CreditsSystemAPI>(provider))
+      m_requester(std::make_unique<BalanceRefreshRequester>(BalanceIntervals{60000, 5000}))
 {
+    m_credits = std::make_shared<api::CreditsSystemAPI>(provider);
     connect(m_requester.get(), &BalanceRefreshRequester::refresh, this, &DataPurchaseBackend::requestUserBalance);
     connect(this, &DataPurchaseBackend::costChanged, this, &DataPurchaseBackend::updateBalanceExceeded);
     connect(this, &DataPurchaseBackend::balanceChanged, this, &DataPurchaseBackend::updateBalanceExceeded);
@@ -119,6 +119,8 @@ void DataPurchaseBackend::resetEstimate()
 
 void DataPurchaseBackend::requestUserBalance()
 {
+    // The back end is the request's context, so a request outliving it ends as CANCELED; the
+    // guard keeps that late callback to its log line, touching no member of a deleted back end.
     QPointer<DataPurchaseBackend> self(this);
     m_credits->requestBalance(this, [self](api::SatelliteStatus status, int balance) {
         if (status == api::SatelliteStatus::SUCCESS) {

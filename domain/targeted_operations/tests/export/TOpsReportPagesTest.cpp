@@ -82,6 +82,11 @@ private:
 
 } // namespace
 
+// The table row of the boundary pages, which only their own tables use.
+struct BoundaryPagesProbe : exportLayersPdf::TOpsBoundariesObstaclesPdfPages {
+    using TOpsBoundariesObstaclesPdfPages::tableRow;
+};
+
 TEST_F(TOpsReportPages, GridFollowsTheStoredSettingsAndTheExtentTheBoundaries)
 {
     auto record = operationRecord(20);
@@ -214,7 +219,7 @@ TEST_F(TOpsReportPages, BoundariesBeforeObstaclesEachSortedByName)
     EXPECT_EQ(data->statisticsTable->rowCount(), 0);
     ASSERT_EQ(data->items.size(), 4);
     EXPECT_TRUE(pages.statisticsText(data->items.first()).isEmpty());
-    const auto row = exportLayersPdf::TOpsBoundariesObstaclesPdfPages::tableRow(data->items.first());
+    const auto row = BoundaryPagesProbe::tableRow(data->items.first());
     ASSERT_EQ(row.size(), 3);
     EXPECT_EQ(row[0].toString(), QStringLiteral("North 2"));
     EXPECT_EQ(row[1].value<corv::reporting::ReportTablePrinter::ImageWithText>().text, QStringLiteral("Boundary"));
@@ -243,7 +248,7 @@ TEST_F(TOpsReportPages, BoundariesBeforeObstaclesEachSortedByName)
             }
         }
     EXPECT_GT(opaque, 0);
-    const auto obstacle = exportLayersPdf::TOpsBoundariesObstaclesPdfPages::tableRow(data->items.at(2));
+    const auto obstacle = BoundaryPagesProbe::tableRow(data->items.at(2));
     EXPECT_EQ(obstacle[0].toString(), QStringLiteral("Mast"));
     EXPECT_EQ(obstacle[1].value<corv::reporting::ReportTablePrinter::ImageWithText>().text, QStringLiteral("Obstacle"));
     const QImage obstacleIcon = QImage(QStringLiteral(":/images/obstacle.svg")).convertToFormat(QImage::Format_ARGB32);

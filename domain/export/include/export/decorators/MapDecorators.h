@@ -81,9 +81,9 @@ public:
     Scales scales() const override;
     ScreenBounds screenBounds(const GeoProjection& projection) const override;
     QList<QGeoCoordinate> geoPoints() const override;
-    const std::shared_ptr<GeoWidget>& innerWidget() const { return inner; }
 
 protected:
+    friend struct DecoratorInspector; // the tests read the chains' layout through it
     std::shared_ptr<GeoWidget> inner;
 };
 
@@ -94,11 +94,13 @@ public:
     void layout(QPainter* painter, const GeoProjection& projection) override;
     void paint(QPainter* painter, const GeoProjection& projection, int pass) override;
     ScreenBounds screenBounds(const GeoProjection& projection) const override;
-    QRectF pinRect() const { return rect; }
-    const QImage& pinImage() const { return image; }
-    bool placed() const { return rect.isValid(); }
 
 private:
+    friend class LabelDecorator; // takes the pin's box as the obstacle of its label
+    friend struct DecoratorInspector;
+    QRectF pinRect() const { return rect; }
+    // False for an annotation without a vertex: such a pin is not placed, and no label avoids it.
+    bool placed() const { return rect.isValid(); }
     QSizeF drawnSize() const;
 
     QImage image;
@@ -114,12 +116,13 @@ public:
     void layout(QPainter* painter, const GeoProjection& projection) override;
     void paint(QPainter* painter, const GeoProjection& projection, int pass) override;
     void extendGeoBounds(QPainter* painter, QGeoRectangle& rectangle, const QSize& outputSize) override;
-    // False for an annotation without a vertex: such a label is neither placed nor drawn.
-    bool placed() const { return hasAnchor; }
-    QMargins boxMargins() const { return margins; }
-    int cornerRadius() const { return radius; }
 
 private:
+    friend class AnnotationDecoratorSet; // hands only placed labels to the label placement
+    friend struct DecoratorInspector;
+    // False for an annotation without a vertex: such a label is neither placed nor drawn (its
+    // anchor would be a vertex that does not exist).
+    bool placed() const { return hasAnchor; }
     QSize textBoxSize(QPainter* painter, int extraMargin) const;
 
     QSharedPointer<corv::qthelpers::PaintedText> text;
@@ -149,13 +152,12 @@ public:
     void fitGeoRectangle(QPainter* painter, QGeoRectangle& rectangle);
     void layout(QPainter* painter, const GeoProjection& projection);
     void paint(QPainter* painter, const GeoProjection& projection);
-    const QList<std::shared_ptr<GeoWidget>>& chains() const { return decorators; }
-    // Rounds made by the last fitGeoRectangle.
-    int lastFitIterations() const { return fitIterations; }
 
 private:
+    friend struct DecoratorInspector;
     QList<std::shared_ptr<GeoWidget>> decorators;
     Settings settings;
+    // Rounds made by the last fitGeoRectangle, for the tests of its limit of 20.
     int fitIterations = 0;
 };
 

@@ -65,6 +65,7 @@ public:
     bool addCloseUpPages(AbstractLayer* layer, PdfReportDocument& document, MapRenderer& renderer,
                          const std::shared_ptr<AnnotationsBaseData>& data, float weight);
 
+protected:
     // The area a close-up of the item shows for a render of `size` pixels.
     static QGeoRectangle closeUpRectangle(const LayerItem* item, const AnnotationsBaseData& data,
                                           const QSize& size);
@@ -75,7 +76,6 @@ public:
     // At most `lines` lines of `width` characters, the last one ending in "…" when text remains.
     static QString cutToLines(const QString& text, int lines, int width);
 
-protected:
     AbstractLayer* layer;
 };
 

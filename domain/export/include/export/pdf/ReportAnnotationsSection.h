@@ -15,7 +15,6 @@ namespace corv::reporting {
 struct ImageWithCaption {
     QImage image;
     TextTableItem caption;
-    bool isBlank() const { return image.isNull() && caption.text.isEmpty(); }
 };
 
 // A two-column grid of pictures with captions filling one page; what does not fit is handed back.
@@ -23,17 +22,16 @@ class ReportAnnotationsSection : public ReportSection {
 public:
     ReportAnnotationsSection(const ReportPageSettings* settings, const QString& title, const QString& subtitle);
 
-    // Column width (b, 12, b) and picture height of the grid, in points.
-    int cellWidth() const;
-    int pictureHeight() const;
     void computeImageSize(PdfReportDocument& document);
     QSize imageSize() const { return imagePixels; }
     // Pairs of entries, as many as fit on the page; returns the rest in the given order.
     QList<ImageWithCaption> fillGrid(const QList<ImageWithCaption>& entries, int dpi, QPainter* painter);
 
-    QSharedPointer<ReportTableModel> gridModel() const { return model; }
+protected:
+    // Column width (b, 12, b) and picture height of the grid, in points.
+    int cellWidth() const;
+    int pictureHeight() const;
 
-private:
     QSharedPointer<ReportTableModel> model;
     QSharedPointer<ReportTableView> table;
     QSize imagePixels;

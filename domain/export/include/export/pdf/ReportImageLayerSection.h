@@ -27,18 +27,9 @@ public:
     void setStatisticsModel(const QSharedPointer<ReportTableModel>& model);
     void setVisualizationModel(const QSharedPointer<ReportTableModel>& model);
     void setLayoutMode(int mode);
-    int layoutMode() const { return mode; }
     // Tries both layouts; the one that gives the image more width wins (ties keep mode 0).
     QPair<int, QSize> chooseLayoutMode(int dpi, QPainter* painter);
     QSize imageSize() const { return imagePixels; }
-
-    QRect leftColumnRect() const { return leftColumn; }
-    QRect rightColumnRect() const { return rightColumn; }
-    QSharedPointer<qthelpers::PaintedText> legendTitleItem() const { return legendTitle; }
-    QSharedPointer<qthelpers::PaintedImage> legendImageItem() const { return legendImage; }
-    QSharedPointer<ReportTableView> visualizationTableItem() const { return visualizationTable; }
-    QSharedPointer<ReportTableView> statisticsTableItem() const { return statisticsTable; }
-    QSharedPointer<ReportTableView> visualizationSettingsTableItem() const { return visualizationSettingsTable; }
 
 protected:
     void rebuildFlow();

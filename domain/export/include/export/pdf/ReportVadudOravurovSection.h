@@ -25,10 +25,8 @@ public:
     // Only a model with columns; equal fixed column widths over the content width.
     void addTable(const QSharedPointer<ReportTableModel>& model);
 
-    const QList<QPair<QSharedPointer<qthelpers::PaintedItem>, int>>& flowItems() const { return flow; }
-    QSharedPointer<qthelpers::PaintedText> headingItem() const { return heading; }
 
-private:
+protected:
     QSharedPointer<qthelpers::PaintedText> flowText(const qthelpers::TextStyle& style, int pointSize, int lines,
                                                     const QString& text);
 

@@ -43,7 +43,6 @@ public:
     Resolution resolution() const { return m_resolution; }
     QString gsdRange() const { return m_gsdRange; }
     bool isMultipolygon() const { return m_isMultipolygon; }
-    BalanceRefreshRequester* refreshRequester() const { return m_requester.get(); }
 
     void setCost(int cost);
     void setArea(double area);
@@ -72,12 +71,16 @@ signals:
     void gsdRangeChanged();
     void isMultipolygonChanged();
 
+protected:
+    BalanceRefreshRequester* refreshRequester() const { return m_requester.get(); }
+
 private:
     void setBalance(int balance);
     void updateBalanceExceeded();
 
     cloud::interfaces::AuthenticationProviderInterface* m_provider = nullptr;
     std::unique_ptr<BalanceRefreshRequester> m_requester;
+    std::shared_ptr<api::CreditsSystemAPI> m_credits;
     int m_cost = 0;
     int m_balance = -1;
     double m_area = 0.0;
@@ -89,7 +92,6 @@ private:
     Resolution m_resolution = Resolution::STANDARD;
     QString m_gsdRange;
     bool m_isMultipolygon = false;
-    std::shared_ptr<api::CreditsSystemAPI> m_credits;
 };
 
 } // namespace kwsatellite::services

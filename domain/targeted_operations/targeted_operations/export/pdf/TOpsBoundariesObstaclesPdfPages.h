@@ -17,6 +17,7 @@ public:
     std::shared_ptr<AnnotationsBaseData> createData(const AnnotationFilter& filter) override;
     void setExtent(const QGeoRectangle& value) { extent = value; }
 
+protected:
     // The three cells of one item's row.
     static QList<QVariant> tableRow(LayerItem* item);
 

@@ -25,7 +25,6 @@ public:
     // 20-point gap (pixels at 300 dpi).
     void computeImageSize(PdfReportDocument& document);
     QSize imageSize() const { return imagePixels; }
-    const QList<QSharedPointer<corv::reporting::ReportTableView>>& extraViews() const { return extraTableViews; }
 
 private:
     QList<QSharedPointer<corv::reporting::ReportTableView>> extraTableViews;

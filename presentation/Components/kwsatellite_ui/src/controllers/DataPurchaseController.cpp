@@ -72,6 +72,9 @@ void DataPurchaseController::bindBackend()
     setCachedCost(b->cost());
     emit areaChanged();
     emit balanceExceededChanged();
+    // The page address comes from the deployment settings; only an https page with a host is
+    // handed to the button that opens it (anything else, e.g. a file: or javascript: address,
+    // would be opened unchecked by the system browser).
     m_buyMoreUrl = openablePage(kwsatellite::api::endpoints::creditBalancePage());
     emit buyMoreUrlChanged();
 }

@@ -217,7 +217,10 @@ void ExportTrimbleController::selectDsmLayer(QObject* object)
         return;
     }
     // What the steps read and test, taken here on the GUI thread: the surface model's file and
-    // value range, the outlines of the boundaries and the locations of the points.
+    // value range, the outlines of the boundaries and the locations of the points. The project,
+    // its image manager and the item models belong to the GUI thread and change while the user
+    // works; read from the pool they would race with those edits and with the screen closing, so
+    // the steps see only this copy (and the project is checked here, before the search starts).
     auto found = std::make_shared<IntersectionSearch>();
     found->layerId = layerId;
     found->image = project->imageManager() ? project->imageManager()->geoTiffImage(layerId) : nullptr;

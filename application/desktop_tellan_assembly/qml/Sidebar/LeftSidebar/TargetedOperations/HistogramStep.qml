@@ -14,7 +14,7 @@ StateSidebarBase {
 
     description: qsTr("Adjust the coloring and transparency of the index layer pixels. Only visible pixels will be used for the zonation. This can be used to mask out soil if needed.")
 
-    ZonationHistogram {
+    Histogram {
         Layout.fillWidth: true
         visible: page.indexLayer !== null && page.indexLayer.imageLayerType !== undefined
                  && (page.indexLayer.imageLayerType === ApplicationEnum.ImageLayerType.INDEX

@@ -24,6 +24,8 @@ StateSidebarBase {
         text: "<a href=\"" + url + "\">" + LinkTexts.learnMore() + "</a>"
         textFormat: Text.RichText
         font: Theme.normal11
+        // The address comes from the product descriptor; only an https page is handed to the
+        // system browser, never a file or script address.
         onLinkActivated: function(link) { if (link.startsWith("https://")) Qt.openUrlExternally(link) }
     }
     GridLayout {

@@ -18,16 +18,7 @@ ProjectViewSidebarContent {
                                     ? project.customProperties.zonationSettingsController : null
     readonly property var service: project && project.customProperties ? project.customProperties.tOperationService : null
     readonly property var operation: service ? service.backend : null
-    readonly property var zoneModel: operation && operation.toolbarService ? operation.toolbarService.zoneDataModel : null
-    readonly property bool manual: zonation !== null && zonation !== undefined && zonation.binGenerationMode === 2
-
-    // At most three decimals and six digits in all.
-    function bracketText(value) {
-        if (value === undefined || value === null || isNaN(value))
-            return ""
-        const whole = Math.max(1, Math.floor(Math.abs(value)).toString().length)
-        return Number(value).toFixed(Math.max(0, Math.min(3, 6 - whole)))
-    }
+    readonly property bool manual: zonation !== null && zonation !== undefined && zonation.binGenerationMode === Zonation.BinGenerationMode.MANUAL
 
     readonly property var creation: service ? service.createOperationBackend : null
 
@@ -40,18 +31,7 @@ ProjectViewSidebarContent {
         width: parent.width
         spacing: 10
 
-        Label {
-            objectName: "zonationSettingsUnavailable"
-            Layout.fillWidth: true
-            Layout.margins: 16
-            visible: !root.zonation
-            wrapMode: Text.WordWrap
-            text: qsTr("The zones appear here once the zonation has been calculated.")
-            font: Theme.light12
-            color: Theme.inactiveColor
-        }
-
-        ZonationHistogram {
+        Histogram {
             objectName: "zonationSettingsHistogram"
             Layout.fillWidth: true
             Layout.leftMargin: 16
@@ -99,97 +79,9 @@ ProjectViewSidebarContent {
             text: qsTr("Rate brackets")
             font: Theme.bold12
         }
-        // One row per zone: its number and colour, its lower and upper boundary; in the manual mode
-        // the boundaries can be typed (the lower one only in the first row), and every box from the
-        // first wrong boundary on is marked.
-        Repeater {
-            objectName: "rateBrackets"
-            model: root.zonation && root.zonation.ranges.length > 1 ? root.zonation.ranges.length - 1 : 0
-            RowLayout {
-                id: bracket
-                required property int index
-                readonly property bool lowerWrong: root.manual && root.zonation.manualIndexError >= 0
-                                                   && bracket.index >= root.zonation.manualIndexError
-                readonly property bool upperWrong: root.manual && root.zonation.manualIndexError >= 0
-                                                   && bracket.index + 1 >= root.zonation.manualIndexError
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
-                spacing: 6
-                Label {
-                    text: (bracket.index + 1) + "."
-                    font: Theme.normal11
-                    Layout.preferredWidth: 18
-                }
-                Rectangle {
-                    objectName: "rateBracketColour"
-                    width: 14
-                    height: 14
-                    color: "transparent"
-                    // The zone's colour from the operation layer's zone list.
-                    Repeater {
-                        model: root.zoneModel
-                        Rectangle {
-                            required property int index
-                            required property var model
-                            visible: index === bracket.index
-                            anchors.fill: parent
-                            color: model.color
-                        }
-                    }
-                }
-                TextField {
-                    objectName: "rateBracketLower"
-                    Layout.preferredWidth: 80
-                    // Only the boxes that can be typed in are enabled, so that Tab goes from one to
-                    // the next and passes over the others.
-                    enabled: root.manual && bracket.index === 0
-                    text: root.zonation ? root.bracketText(root.zonation.ranges[bracket.index]) : ""
-                    Layout.preferredHeight: 30
-                    topPadding: 4
-                    bottomPadding: 4
-                    // Inside the frame the number keeps off its sides.
-                    leftPadding: 6
-                    rightPadding: 6
-                    font: Theme.normal11
-                    color: bracket.lowerWrong ? Theme.errorColor : Theme.foregroundColor
-                    background: Rectangle {
-                        color: "transparent"
-                        border.width: 1
-                        border.color: bracket.lowerWrong ? Theme.errorColor : Theme.inactiveColor
-                        radius: Theme.smallRadius
-                    }
-                    onEditingFinished: if (enabled) root.zonation.updateManualIndex(bracket.index, Number(text))
-                }
-                Image {
-                    objectName: "rateBracketInterval"
-                    Layout.alignment: Qt.AlignVCenter
-                    Layout.preferredWidth: 16
-                    Layout.preferredHeight: 16
-                    source: "qrc:/images/targeted_operation/interval-15.svg"
-                    sourceSize: Qt.size(16, 16)
-                }
-                TextField {
-                    objectName: "rateBracketUpper"
-                    Layout.preferredWidth: 80
-                    enabled: root.manual
-                    text: root.zonation ? root.bracketText(root.zonation.ranges[bracket.index + 1]) : ""
-                    Layout.preferredHeight: 30
-                    topPadding: 4
-                    bottomPadding: 4
-                    // Inside the frame the number keeps off its sides.
-                    leftPadding: 6
-                    rightPadding: 6
-                    font: Theme.normal11
-                    color: bracket.upperWrong ? Theme.errorColor : Theme.foregroundColor
-                    background: Rectangle {
-                        color: "transparent"
-                        border.width: 1
-                        border.color: bracket.upperWrong ? Theme.errorColor : Theme.inactiveColor
-                        radius: Theme.smallRadius
-                    }
-                    onEditingFinished: if (enabled) root.zonation.updateManualIndex(bracket.index + 1, Number(text))
-                }
-            }
+        RatesIntervals {
+            controller: root.zonation
+            creationBackend: root.creation
         }
     }
 

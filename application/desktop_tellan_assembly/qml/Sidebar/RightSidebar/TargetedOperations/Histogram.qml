@@ -14,12 +14,13 @@ ColumnLayout {
     id: root
     objectName: "zonationHistogram"
 
-    property var colorMapData: null
-    property var histogramLegendData: null
+    readonly property var layerItem: AppManager.currentProject ? AppManager.currentProject.selectedLayer : null
+    property var colorMapData: layerItem && layerItem.colorMapData && layerItem.colorMapData.isValid ? layerItem.colorMapData : null
+    property var histogramLegendData: layerItem && layerItem.histogramLegendData ? layerItem.histogramLegendData : null
     property int ratesNumber: 0
-    property int generationMode: 0
+    property int generationMode: Zonation.BinGenerationMode.LINEAR
     property var customLines: []
-    property bool sliderEnabled: true
+    property alias sliderEnabled: range.enabled
 
     readonly property bool sliderPressed: range.first.pressed || range.second.pressed
     readonly property int legendType: histogramLegendData ? histogramLegendData.legendType : ApplicationEnum.LegendType.NONE
@@ -54,6 +55,9 @@ ColumnLayout {
     onImageMaxChanged: bindRange()
     Component.onCompleted: bindRange()
 
+    visible: layerItem !== null && layerItem.imageLayerType !== undefined
+             && (layerItem.imageLayerType === ApplicationEnum.ImageLayerType.INDEX
+                 || layerItem.imageLayerType === ApplicationEnum.ImageLayerType.DSM)
     spacing: 0
 
     HistogramLegendItemWithRates {
@@ -62,7 +66,6 @@ ColumnLayout {
         Layout.preferredHeight: 110
         colorMapData: root.colorMapData
         histogramLegendData: root.histogramLegendData
-        showHistogram: true
         numLegendValues: 3
         ratesNumber: root.ratesNumber
         generationMode: root.generationMode
@@ -79,7 +82,8 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.leftMargin: -root.itemMargin + Theme.sidebarItemMargin
         Layout.rightMargin: -root.itemMargin + Theme.sidebarItemMargin
-        enabled: root.sliderEnabled && root.colorMapData !== null
+        // Without a colour map the handles have no user range to write to.
+        enabled: root.colorMapData !== null
         stepSize: 0.001
         first.onMoved: {
             root.colorMapData.userSetMinValue = root.fromDisplay(first.value)
