@@ -20,7 +20,7 @@ void saveCorrectedImage(const image::ImageBase& image, const std::string& source
     const std::string name =
         std::string(grey ? "gr_" : "") + "_" + std::filesystem::path(sourcePath).stem().string() + ".tif";
     const std::string path = (std::filesystem::path(debug.correctedPath) / name).string();
-    CORV_LOG(log::Debug) << "Saving corrected image: " << path;
+    CORV_LOG(log::Info) << "Saving corrected image: " << path;
     if (!grey) {
         imageio::writeImage(image, path);
         return;

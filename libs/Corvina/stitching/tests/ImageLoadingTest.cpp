@@ -62,19 +62,19 @@ TEST_F(CorrectedImages, FloatImagesAndTheirGreyRenderingsUnderTheSourceNames)
     EXPECT_EQ(image::imageCast<float>(*kept).band(0).pixels(0, 0), 1.25f);
 }
 
-TEST_F(CorrectedImages, EachSavedPathIsADebugLine)
+TEST_F(CorrectedImages, EachSavedPathIsAnInfoLine)
 {
     std::vector<std::unique_ptr<image::ImageBase>> images;
     images.push_back(floatImage(1.0f));
     const std::string expected = "Saving corrected image: " + (tempDir / "_IMG_7.tif").string();
     {
-        LogCapture info(log::Info);
+        LogCapture notice(log::Notice);
         saveCorrectedImages(images, {"/flight/IMG_7.tif"}, {tempDir.path().string(), 0.0f});
-        EXPECT_EQ(info.text().find("Saving corrected image"), std::string::npos) << info.text();
+        EXPECT_EQ(notice.text().find("Saving corrected image"), std::string::npos) << notice.text();
     }
-    LogCapture debug(log::Debug);
+    LogCapture info(log::Info);
     saveCorrectedImages(images, {"/flight/IMG_7.tif"}, {tempDir.path().string(), 0.0f});
-    EXPECT_NE(debug.text().find(expected), std::string::npos) << debug.text();
+    EXPECT_NE(info.text().find(expected), std::string::npos) << info.text();
 }
 
 TEST_F(CorrectedImages, NoGreyRenderingWithoutAMaximumAndNoIntegerImages)
