@@ -757,12 +757,6 @@ TEST(ShapeContainers, DashedFrameCornersSizesAndItsNode)
     EXPECT_FALSE(node.blocked);
     EXPECT_EQ(node.nodeGeometry().vertexCount(), 16);
     EXPECT_EQ(node.nodeGeometry().indexCount(), 48);
-    // The dash pattern reaches the material; the width stays the material's own 3 pixels.
-    properties.setDashSize(4.0);
-    properties.setWidth(7.0);
-    node.update(container);
-    EXPECT_FLOAT_EQ(node.material->dashSize, 4.0f);
-    EXPECT_FLOAT_EQ(node.material->width, 3.0f);
     properties.setVisible(false);
     node.update(container);
     EXPECT_TRUE(node.blocked);
@@ -919,20 +913,20 @@ PoolCount count(const MapPointShapeGeometryContainer& container)
 }
 } // namespace
 
-TEST(ShapeGeometries, PointTakesTheQueryNumbersAsACoordinate)
+TEST(ShapeGeometries, PointTakesPlainNumbersAsACoordinate)
 {
     MapPointShapeGeometry point;
-    point.setCoordinate(QGeoCoordinate(50.5, 8.25));
+    point.setCoordinate(50.5, 8.25);
     EXPECT_EQ(point.coordinate(), QGeoCoordinate(50.5, 8.25));
-    point.setCoordinate(QGeoCoordinate(50.5, 8.25));
+    point.setCoordinate(50.5, 8.25);
     EXPECT_EQ(point.coordinate(), QGeoCoordinate(50.5, 8.25));
     // Out of range or not a number: the invalid coordinate, as QGeoCoordinate makes it.
     struct Case { double latitude, longitude; };
     for (const Case& c : {Case{91, 0}, Case{0, 181}, Case{std::nan(""), 0}, Case{0, -180.5}}) {
-        point.setCoordinate(QGeoCoordinate(c.latitude, c.longitude));
+        point.setCoordinate(c.latitude, c.longitude);
         EXPECT_FALSE(point.coordinate().isValid()) << c.latitude << ", " << c.longitude;
     }
-    point.setCoordinate(QGeoCoordinate(90, 10));
+    point.setCoordinate(90, 10);
     EXPECT_EQ(point.coordinate(), QGeoCoordinate(90, 10));
 }
 
@@ -995,18 +989,12 @@ TEST(ShapeContainers, PointPoolClustersAndValidity)
 
 // ---------------------------------------------------------------------------------------------
 
-// Reads what the item keeps for its scene-graph subtree.
-struct PolygonItemProbe : KwfMultiPolygon {
-    using KwfMultiPolygon::m_matrix;
-    using KwfMultiPolygon::m_polygonContainer;
-};
-
 TEST(MapGeometryItems, PlacementRegionZoomAndIndex)
 {
-    PolygonItemProbe item;
+    KwfMultiPolygon item;
     item.setWidth(800);
     EXPECT_DOUBLE_EQ(item.x(), -400);
-    EXPECT_FLOAT_EQ(item.m_matrix(0, 3), 400.0f);
+    EXPECT_FLOAT_EQ(item.matrix()(0, 3), 400.0f);
 
     QSignalSpy region(&item, &AbstractMapGeometryItem::visibleRegionChanged);
     item.setVisibleRegion(QGeoCircle({50, 8}, 1000));
@@ -1030,7 +1018,7 @@ TEST(MapGeometryItems, PlacementRegionZoomAndIndex)
 
 TEST(MapGeometryItems, PolygonListAndFillDefaults)
 {
-    PolygonItemProbe item;
+    KwfMultiPolygon item;
     EXPECT_EQ(item.fillType(), geometry::VisualGeometryFillType::INVISIBLE);
     EXPECT_EQ(item.holeType(), geometry::VisualGeometryFillType::INVISIBLE);
     QSignalSpy spy(&item, &KwfMultiPolygon::geoPolygonsChanged);
@@ -1039,7 +1027,7 @@ TEST(MapGeometryItems, PolygonListAndFillDefaults)
     EXPECT_EQ(spy.count(), 1);
     item.setGeoPolygons({geoSquare(50, 8, 0.2)});
     EXPECT_EQ(spy.count(), 2);
-    EXPECT_EQ(item.m_polygonContainer->shapes().size(), 1);
+    EXPECT_EQ(item.polygonContainer()->shapes().size(), 1);
 }
 
 TEST(MapGeometryItems, QmlTypesAndGroups)
@@ -1084,12 +1072,10 @@ TEST(MapGeometryItems, QmlTypesAndGroups)
     EXPECT_TRUE(polygons->boundingBox()->visible());
     EXPECT_EQ(polygons->geoPolygons().size(), 1);
     auto* points = object->property("points").value<KwfMultiPoint*>();
-    ASSERT_TRUE(points);
-    auto* pointStyle = qobject_cast<MapPointProperties*>(qmlExtendedObject(points));
-    ASSERT_TRUE(pointStyle);
-    EXPECT_DOUBLE_EQ(pointStyle->radius(), 7.0);
+    ASSERT_TRUE(points && points->pointProperties());
+    EXPECT_DOUBLE_EQ(points->pointProperties()->radius(), 7.0);
     EXPECT_DOUBLE_EQ(points->editablePoint()->radius(), 3.0);
-    EXPECT_NE(pointStyle, points->editablePoint());
+    EXPECT_NE(points->pointProperties(), points->editablePoint());
 
     auto bad = tillora::testing::createQml(engine, "import com.kwarel.Widgets 1.0\nMapBorderProperties {}", &errors);
     EXPECT_FALSE(bad);

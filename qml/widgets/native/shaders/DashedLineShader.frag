@@ -32,7 +32,6 @@ void main()
     }
     float d = abs(scale * (coordinate + 1.0));
     float period = dashSize + gapSize;
-    // Without a pattern (both sizes 0) the frame is solid, as the division by zero would leave it.
     if (d < end && period > 0.0 && fract(d / period) > dashSize / period)
         discard;
     fragColor = color;

@@ -48,10 +48,14 @@ AbstractMapGeometryItem::~AbstractMapGeometryItem() = default;
 void AbstractMapGeometryItem::setContainer(std::shared_ptr<AbstractShapeGeometryContainer> container)
 {
     m_container = std::move(container);
-    connect(m_container.get(), &AbstractShapeGeometryContainer::geometryUpdated, this, [this] {
-        geometryDirty = true;
-        update();
-    });
+    connect(m_container.get(), &AbstractShapeGeometryContainer::geometryUpdated, this,
+            &AbstractMapGeometryItem::markGeometryDirtyAndUpdate);
+}
+
+void AbstractMapGeometryItem::markGeometryDirtyAndUpdate()
+{
+    geometryDirty = true;
+    update();
 }
 
 void AbstractMapGeometryItem::setOrigin(const QGeoCoordinate& origin)
@@ -89,11 +93,13 @@ void AbstractMapGeometryItem::setColor(const QColor& color)
 
 int AbstractMapGeometryItem::editableIndex() const
 {
-    return m_container->currentIndex();
+    return m_container ? m_container->currentIndex() : -1;
 }
 
 void AbstractMapGeometryItem::setEditableIndex(int index)
 {
+    if (!m_container)
+        return;
     const int previous = m_container->currentIndex();
     m_container->setCurrentIndex(index);
     update();
@@ -117,10 +123,12 @@ void AbstractMapGeometryItem::markMaterialDirtyAndUpdate()
 
 void AbstractMapGeometryItem::updateRenderGeometry()
 {
-    m_container->setViewportSize(QSize(int(width()), int(height())));
-    m_container->setOrigin(m_origin);
-    m_container->setZoomLevel(m_zoomLevel);
-    m_container->setVisibleRegion(m_visibleRegion);
+    if (m_container) {
+        m_container->setViewportSize(QSize(int(width()), int(height())));
+        m_container->setOrigin(m_origin);
+        m_container->setZoomLevel(m_zoomLevel);
+        m_container->setVisibleRegion(m_visibleRegion);
+    }
     polish();
     update();
 }
@@ -134,6 +142,8 @@ void AbstractMapGeometryItem::recomputeMatrix()
 
 void AbstractMapGeometryItem::updatePolish()
 {
+    if (!m_container)
+        return;
     m_container->updateGeometries();
     setIsValid(m_container->isValid());
     geometryDirty = true;
@@ -141,7 +151,7 @@ void AbstractMapGeometryItem::updatePolish()
 
 QSGNode* AbstractMapGeometryItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
 {
-    if (m_container->shapes().isEmpty()) {
+    if (!m_container || m_container->shapes().isEmpty()) {
         delete oldNode;
         return nullptr;
     }
@@ -161,8 +171,6 @@ QSGNode* AbstractMapGeometryItem::updatePaintNode(QSGNode* oldNode, UpdatePaintN
         box = new DashedBoundingBoxNode;
         transform->appendChildNode(box);
     }
-    // A new subtree (first paint, or the scene graph made again after the window lost it) fills its
-    // box too: the flags may all be clear then, and the box would stay empty until the next change.
     if (geometryDirty || boundingBoxDirty || created) {
         box->properties = &m_boundingBox;
         box->update(m_container);
@@ -201,9 +209,10 @@ KwfMultiPolygon::KwfMultiPolygon(QQuickItem* parent)
             *dirty = true;
             update();
         };
-        // A dash change alone shows at the next repaint that something else causes.
+        // Dashes repaint like the other style values.
         for (auto signal : {&MapBorderProperties::colorChanged, &MapBorderProperties::highlightColorChanged,
-                            &MapBorderProperties::highlightEnabledChanged, &MapBorderProperties::widthChanged})
+                            &MapBorderProperties::highlightEnabledChanged, &MapBorderProperties::widthChanged,
+                            &MapBorderProperties::dashSizeChanged, &MapBorderProperties::dashGapSizeChanged})
             connect(border, signal, this, mark);
     };
     connectBorder(&m_border, &m_borderDirty);
@@ -282,33 +291,41 @@ void KwfMultiPolygon::updateRenderGeometry()
     AbstractMapGeometryItem::updateRenderGeometry();
 }
 
-QSGTexture* KwfMultiPolygon::makeTexture(const QString& path) const
+void KwfMultiPolygon::refreshTexture(Texture& texture, const QString& path)
 {
-    // QML hands the path as a URL: QImage reads resources as ":/..." and files as local paths, so
-    // "qrc:" and "file://" are taken off first (else no texture would ever load from QML).
+    if (texture.texture && texture.path == path)
+        return;
+    delete texture.texture; // on the render thread, where it was made
+    texture.texture = nullptr;
+    texture.path = path;
+    if (path.isEmpty() || !window())
+        return;
     QString file = path;
     if (file.startsWith(QLatin1String("qrc:")))
         file = file.mid(3);
     else if (file.startsWith(QLatin1String("file://")))
         file = QUrl(file).toLocalFile();
-    QSGTexture* texture = window()->createTextureFromImage(QImage(file));
-    if (!texture) // a scene graph not (yet) initialised makes none; the fill then draws without one
-        return nullptr;
-    texture->setHorizontalWrapMode(QSGTexture::Repeat);
-    texture->setVerticalWrapMode(QSGTexture::Repeat);
-    return texture;
+    const QImage image(file);
+    if (image.isNull())
+        return; // no usable texture: the textured fill stays hidden
+    texture.texture = window()->createTextureFromImage(image);
+    if (texture.texture) {
+        texture.texture->setHorizontalWrapMode(QSGTexture::Repeat);
+        texture.texture->setVerticalWrapMode(QSGTexture::Repeat);
+    }
 }
 
 void KwfMultiPolygon::releaseTextures()
 {
-    for (QSGTexture** t : {&m_fillTexture, &m_holeTexture}) {
-        if (!*t)
+    for (Texture* t : {&m_fillTexture, &m_holeTexture}) {
+        if (!t->texture)
             continue;
         if (window())
-            window()->scheduleRenderJob(new TextureCleanup(*t), QQuickWindow::BeforeSynchronizingStage);
+            window()->scheduleRenderJob(new TextureCleanup(t->texture), QQuickWindow::BeforeSynchronizingStage);
         else
-            delete *t;
-        *t = nullptr;
+            delete t->texture;
+        t->texture = nullptr;
+        t->path.clear();
     }
 }
 
@@ -320,34 +337,42 @@ void KwfMultiPolygon::releaseResources()
 
 QSGNode* KwfMultiPolygon::updateGeometryNodes(QSGTransformNode* transform)
 {
-    // Made on first use and kept: a later change of the path does not replace a texture.
-    if (!m_holeTexture && !m_holeTexturePath.isEmpty())
-        m_holeTexture = makeTexture(m_holeTexturePath);
-    if (!m_fillTexture && !m_fillTexturePath.isEmpty())
-        m_fillTexture = makeTexture(m_fillTexturePath);
+    if (m_holeType == geometry::VisualGeometryFillType::TEXTURED)
+        refreshTexture(m_holeTexture, m_holeTexturePath);
+    if (m_fillType == geometry::VisualGeometryFillType::TEXTURED)
+        refreshTexture(m_fillTexture, m_fillTexturePath);
 
     PolygonNodeUpdateData data;
     data.color = m_color;
     data.filled = m_filled;
-    data.fillTexture = m_fillTexture;
-    data.holeTexture = m_holeTexture;
+    data.fillTexture = m_fillTexture.texture;
+    data.holeTexture = m_holeTexture.texture;
     data.border = &m_border;
     data.container = m_polygonContainer;
 
-    // The fill kinds are those at the time the nodes are made; later changes only mark the material.
     auto* all = static_cast<MapMultiPolygonNode*>(transform->firstChild());
+    // The fill kinds are fixed per node: other fill types get new nodes (built from scratch).
+    if (all && (all->fillType() != m_fillType || all->holeType() != m_holeType)) {
+        QSGNode* editable = all->nextSibling();
+        transform->removeChildNode(all);
+        delete all;
+        if (editable) {
+            transform->removeChildNode(editable);
+            delete editable;
+        }
+        all = nullptr;
+        m_polygonContainer->markAllDirty();
+    }
     if (!all) {
         all = new MapMultiPolygonNode(m_fillType, m_holeType);
-        transform->appendChildNode(all);
+        auto* editable = new MapPolygonNode(m_fillType, m_holeType);
+        transform->prependChildNode(editable);
+        transform->prependChildNode(all);
     }
     const bool indexChanged = m_container->currentIndexChanged();
     if (geometryDirty || materialDirty || m_borderDirty || indexChanged)
         all->update(data);
     auto* editable = static_cast<MapPolygonNode*>(all->nextSibling());
-    if (!editable) {
-        editable = new MapPolygonNode(m_fillType, m_holeType);
-        transform->appendChildNode(editable);
-    }
     if (geometryDirty || materialDirty || m_editableBorderDirty || indexChanged) {
         data.border = &m_editableBorder;
         m_container->setCurrentGeometryMode(1);
@@ -370,14 +395,15 @@ KwfMultiPoint::KwfMultiPoint(QQuickItem* parent)
         update();
     };
     for (auto signal : {&MapPointProperties::colorChanged, &MapPointProperties::highlightColorChanged,
-                        &MapPointProperties::highlightEnabledChanged, &MapPointProperties::radiusChanged})
+                        &MapPointProperties::highlightEnabledChanged, &MapPointProperties::radiusChanged,
+                        &MapPointProperties::highlightWidthChanged})
         connect(&m_editablePoint, signal, this, editableDirty);
     const auto clusterDirty = [this] {
         m_clusterDirty = true;
         update();
     };
     for (auto signal : {&MapPointProperties::colorChanged, &MapPointProperties::highlightColorChanged,
-                        &MapPointProperties::highlightEnabledChanged})
+                        &MapPointProperties::highlightEnabledChanged, &MapPointProperties::highlightWidthChanged})
         connect(&m_cluster, signal, this, clusterDirty);
     connect(&m_cluster, &MapPointProperties::radiusChanged, this, [this] {
         m_clusterDirty = true;
@@ -397,10 +423,11 @@ void KwfMultiPoint::classBegin()
 {
     AbstractMapGeometryItem::classBegin();
     m_extension = qobject_cast<MapPointProperties*>(qmlExtendedObject(this));
-    if (!m_extension) // no engine attached one: the points draw with the fallback style
+    if (!m_extension)
         return;
     for (auto signal : {&MapPointProperties::colorChanged, &MapPointProperties::highlightColorChanged,
-                        &MapPointProperties::highlightEnabledChanged, &MapPointProperties::radiusChanged})
+                        &MapPointProperties::highlightEnabledChanged, &MapPointProperties::radiusChanged,
+                        &MapPointProperties::highlightWidthChanged})
         connect(m_extension, signal, this, &KwfMultiPoint::markMaterialDirtyAndUpdate);
 }
 
@@ -441,7 +468,7 @@ QSGNode* KwfMultiPoint::updateGeometryNodes(QSGTransformNode* transform)
     auto* points = static_cast<MapMultiPointNode*>(transform->firstChild());
     if (!points) {
         points = new MapMultiPointNode;
-        transform->appendChildNode(points);
+        transform->prependChildNode(points);
     }
     if (geometryDirty || materialDirty || m_clusterDirty || indexChanged) {
         points->properties = m_extension ? m_extension : &m_fallbackProperties;
@@ -450,7 +477,7 @@ QSGNode* KwfMultiPoint::updateGeometryNodes(QSGTransformNode* transform)
     auto* editable = static_cast<MapMultiPointNode*>(points->nextSibling());
     if (!editable) {
         editable = new MapMultiPointNode;
-        transform->appendChildNode(editable);
+        transform->insertChildNodeAfter(editable, points);
     }
     if (geometryDirty || m_editablePointDirty || indexChanged) {
         editable->properties = &m_editablePoint;
@@ -463,7 +490,7 @@ QSGNode* KwfMultiPoint::updateGeometryNodes(QSGTransformNode* transform)
     auto* clusters = static_cast<MapMultiPointNode*>(editable->nextSibling());
     if (!clusters) {
         clusters = new MapMultiPointNode;
-        transform->appendChildNode(clusters);
+        transform->insertChildNodeAfter(clusters, editable);
     }
     if (geometryDirty || m_clusterDirty || indexChanged) {
         clusters->properties = &m_cluster;

@@ -183,8 +183,8 @@ public:
         addFloat(!o || floatsDiffer(m->lineWidth, o->lineWidth), float(m->lineWidth), changed);
         addColor(colours, m->color, state.opacity(), true, changed);
         addColor(colours, m->highlightColor, state.opacity(), true, changed);
-        // The viewport is written whenever the buffer holds another one: a resized window keeps its
-        // materials, and borders extruded for the old size would be drawn stretched and misplaced.
+        // The viewport is written whenever the buffer holds another one (a resized window keeps
+        // its materials).
         const QRect viewport = state.viewportRect();
         const float size[2] = {float(viewport.width()), float(viewport.height())};
         const QByteArray* data = state.uniformData();

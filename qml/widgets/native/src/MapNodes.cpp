@@ -185,7 +185,7 @@ bool floatChanged(float a, double value)
 
 void DashedBoundingBoxNode::updateMaterial()
 {
-    if (!properties) // the item sets them before each update; a node updated without them keeps its style
+    if (!properties)
         return;
     bool changed = false;
     if (material->color != properties->color()) {
@@ -201,7 +201,8 @@ void DashedBoundingBoxNode::updateMaterial()
     copy(material->dashSize, properties->dashSize());
     copy(material->gapSize, properties->gapSize());
     copy(material->margin, properties->margin());
-    // The width is not copied: the material keeps its own 3 pixels, the property's default.
+    // The frame width follows its property like the other style values.
+    copy(material->width, properties->width());
     if (changed)
         materialChanged();
 }
@@ -219,12 +220,10 @@ void DashedBoundingBoxNode::update(const std::shared_ptr<AbstractShapeGeometryCo
     QSGGeometry& g = nodeGeometry();
     const int bits = box->dirtyBits() & 3;
     if (bits != 0 || firstUpdate || structureChanged) {
-        // Vertices alone go into a buffer that already holds the frame's 16; an unallocated one
-        // (its first data after a cleared frame) takes the full write instead of being written past.
         if (!firstUpdate && !structureChanged && bits == 2 && g.vertexCount() == 16) {
             box->writeVertices(g.vertexData(), g.vertexCount(), 0);
             g.markVertexDataDirty();
-        } else if (bits == 3 || bits == 2 || firstUpdate || structureChanged) {
+        } else {
             g.allocate(16, 48);
             box->write(g.indexDataAsUInt(), 48, g.vertexData(), 16, 0, 0);
             g.markIndexDataDirty();

@@ -64,7 +64,6 @@ void AbstractShapeGeometry::markRenderGeometriesDirty()
 
 void DashedBoundingBoxGeometry::update(const std::function<QPointF(const QGeoCoordinate&)>& toLocal)
 {
-    // An invalid rectangle (bounds not known yet) has no corners to convert: drawn as empty.
     if (!m_rectangle.isValid() || m_rectangle.isEmpty() || !m_inView) {
         clear();
         setDirtyBits(3);
@@ -86,7 +85,7 @@ int DashedBoundingBoxGeometry::writeVertices(void* vertexData, int vertexTotal, 
 {
     auto* out = static_cast<shader::BoundingBoxVertex2D*>(vertexData);
     const int n = int(points.size());
-    if (n < 16) // a cleared frame has no corners to measure its size from
+    if (n < 16)
         return vertexOffset + n;
     const float width = float(std::abs(points[4].x() - points[0].x()));
     const float height = float(std::abs(points[12].y() - points[0].y()));
@@ -495,6 +494,21 @@ void MapPointShapeGeometry::setCoordinate(const QGeoCoordinate& coordinate)
     m_coordinateChanged = true;
 }
 
+void MapPointShapeGeometry::setCoordinate(double latitude, double longitude)
+{
+    const bool valid = latitude >= -90.0 && latitude <= 90.0 && longitude >= -180.0 && longitude <= 180.0;
+    if (!valid) {
+        setCoordinate(QGeoCoordinate());
+        return;
+    }
+    // Equal as QGeoCoordinate compares: fuzzy, no altitude on either side, any longitude at a pole.
+    if (m_coordinate.isValid() && qIsNaN(m_coordinate.altitude()) && qFuzzyCompare(m_coordinate.latitude(), latitude) &&
+        (qFuzzyCompare(m_coordinate.longitude(), longitude) || std::abs(m_coordinate.latitude()) == 90.0))
+        return;
+    m_coordinate = QGeoCoordinate(latitude, longitude);
+    m_coordinateChanged = true;
+}
+
 void MapPointShapeGeometry::setCoordinateToPoint(std::function<QPointF(const QGeoCoordinate&)> conversion)
 {
     m_toLocal = std::move(conversion);
@@ -536,10 +550,9 @@ void MapPointShapeGeometryContainer::setMultiPointTree(std::shared_ptr<const hel
 void MapPointShapeGeometryContainer::onTreeChanged()
 {
     if (!m_tree) {
-        // The pool empties: the marks of the tree that was taken away would otherwise stay on
-        // the map (nothing else rewrites them once there is no tree).
+        // Nothing left to draw: the pool empties, so cleared marks disappear.
         clearShapes();
-        m_idToIndex.clear();
+        m_shapeIds.clear();
         m_listChanged = true;
         m_dirty |= GeometryChanged;
         emit geometryUpdated();
@@ -554,8 +567,6 @@ void MapPointShapeGeometryContainer::onTreeChanged()
 
 void MapPointShapeGeometryContainer::onContentChanged()
 {
-    // An empty tree has no extent: its bounding rectangle would span from the largest doubles, and
-    // the reference coordinate, fixed once, would land at that nonsense corner for good.
     m_bounds = m_tree->numberOfObjects() > 0 ? m_tree->boundingGeoRectangle() : QGeoRectangle();
     setReferenceCoordinateIfUnset(m_bounds);
     setBoundingBoxGeometry(m_bounds);
@@ -568,17 +579,26 @@ bool MapPointShapeGeometryContainer::isValid() const
     return !(hasCurrentIndex() && !hasCurrentGeometry());
 }
 
+int MapPointShapeGeometryContainer::shapeIndexOf(int id) const
+{
+    if (id == -1)
+        return -1;
+    // The last shape of that id: cluster markers all carry the same one.
+    for (int i = int(m_shapeIds.size()) - 1; i >= 0; --i)
+        if (m_shapeIds[std::size_t(i)] == id)
+            return i < m_shapes.size() ? i : -1;
+    return -1;
+}
+
 AbstractShapeGeometry* MapPointShapeGeometryContainer::currentGeometry() const
 {
-    return hasCurrentGeometry() ? m_shapes[m_idToIndex.at(m_currentIndex)] : nullptr;
+    const int index = shapeIndexOf(m_currentIndex);
+    return index >= 0 ? m_shapes[index] : nullptr;
 }
 
 bool MapPointShapeGeometryContainer::hasCurrentGeometry() const
 {
-    if (m_currentIndex == -1)
-        return false;
-    const auto found = m_idToIndex.find(m_currentIndex);
-    return found != m_idToIndex.end() && found->second >= 0 && found->second < m_shapes.size();
+    return shapeIndexOf(m_currentIndex) >= 0;
 }
 
 double metersPerPixel(float latitude, float zoomLevel)
@@ -598,9 +618,8 @@ void MapPointShapeGeometryContainer::updateGeometries()
     }
     const double distance =
         m_clusterDiameter * metersPerPixel(float(m_visibleRegion.center().latitude()), float(m_zoomLevel));
-    std::vector<helpers::trees::RTree::PlainObject> entries;
-    m_tree->clusteredObjects(m_visibleRegion, distance, entries);
-    const int count = int(entries.size());
+    m_tree->clusteredObjects(m_visibleRegion, distance, m_entries);
+    const int count = int(m_entries.size());
     const int n = std::max(count, m_tree->numberOfObjects() / 10);
     if (m_shapes.size() < n) {
         m_shapes.reserve(n);
@@ -611,22 +630,22 @@ void MapPointShapeGeometryContainer::updateGeometries()
         }
         m_listChanged = true;
     }
-    m_idToIndex.clear();
-    m_idToIndex.reserve(entries.size());
+    // Shape index by id, kept flat: a hash map of every visible point cost a node per point and pan.
+    m_shapeIds.assign(std::size_t(m_shapes.size()), -1);
     for (int i = 0; i < m_shapes.size(); ++i) {
-        QGeoCoordinate coordinate;
+        auto* point = qobject_cast<MapPointShapeGeometry*>(m_shapes[i]);
         int id = -1;
-        if (i < count) {
-            coordinate = QGeoCoordinate(entries[std::size_t(i)].latitude, entries[std::size_t(i)].longitude);
-            id = entries[std::size_t(i)].id;
-        }
-        if (auto* point = qobject_cast<MapPointShapeGeometry*>(m_shapes[i])) {
-            point->setCoordinate(coordinate);
+        if (i < count)
+            id = m_entries[std::size_t(i)].id;
+        if (point) {
+            if (i < count)
+                point->setCoordinate(m_entries[std::size_t(i)].latitude, m_entries[std::size_t(i)].longitude);
+            else
+                point->setCoordinate(QGeoCoordinate());
             point->setCluster(id == helpers::trees::RTree::ClusterMarker);
             point->update();
         }
-        if (id != -1)
-            m_idToIndex[id] = i;
+        m_shapeIds[std::size_t(i)] = id;
     }
     if (m_boundingBoxGeometry) {
         m_boundingBoxGeometry->setInView(m_visibleInView);

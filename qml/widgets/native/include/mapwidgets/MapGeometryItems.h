@@ -57,6 +57,8 @@ public:
     virtual void setEditableIndex(int index);
     DashedBoundingBoxProperties* boundingBox() { return &m_boundingBox; }
     bool isValid() const { return m_isValid; }
+    const QMatrix4x4& matrix() const { return m_matrix; }
+    AbstractShapeGeometryContainer* shapeContainer() const { return m_container.get(); }
 
 signals:
     void originChanged();
@@ -77,6 +79,7 @@ protected:
     virtual QSGNode* updateGeometryNodes(QSGTransformNode* transform) = 0;
     void setContainer(std::shared_ptr<AbstractShapeGeometryContainer> container);
     void setIsValid(bool valid);
+    void markGeometryDirtyAndUpdate();
 
     QMatrix4x4 m_matrix;
     std::shared_ptr<AbstractShapeGeometryContainer> m_container;
@@ -127,6 +130,7 @@ public:
     void setHoleTexturePath(const QString& path);
     MapBorderProperties* border() { return &m_border; }
     MapBorderProperties* editableBorder() { return &m_editableBorder; }
+    PolygonShapeGeometryContainer* polygonContainer() const { return m_polygonContainer.get(); }
 
 signals:
     void geoPolygonsChanged();
@@ -143,15 +147,18 @@ protected:
     QSGNode* updateGeometryNodes(QSGTransformNode* transform) override;
     void releaseResources() override;
 
-    std::shared_ptr<PolygonShapeGeometryContainer> m_polygonContainer;
-
 private:
-    QSGTexture* makeTexture(const QString& path) const;
+    struct Texture {
+        QSGTexture* texture = nullptr;
+        QString path;
+    };
+    void refreshTexture(Texture& texture, const QString& path);
     void releaseTextures();
 
+    std::shared_ptr<PolygonShapeGeometryContainer> m_polygonContainer;
     QList<QGeoPolygon> m_geoPolygons;
-    QSGTexture* m_holeTexture = nullptr;
-    QSGTexture* m_fillTexture = nullptr;
+    Texture m_holeTexture;
+    Texture m_fillTexture;
     bool m_filled = true;
     QString m_fillTexturePath;
     QString m_holeTexturePath;
@@ -185,6 +192,8 @@ public:
     MultiPointTree multiPointTree() const { return m_tree; }
     void setMultiPointTree(const MultiPointTree& tree);
     void setEditableIndex(int index) override;
+    // The point style of the item itself (the QML extension object), once the engine made it.
+    MapPointProperties* pointProperties() const { return m_extension; }
 
     void classBegin() override;
 
@@ -201,8 +210,6 @@ private:
     MapPointProperties* m_extension = nullptr;
     MapPointProperties m_editablePoint;
     MapPointProperties m_cluster;
-    // The point style used when no QML engine attached the extension object (an item made from
-    // C++): without it the points node would have no style to read and crash on its first paint.
     MapPointProperties m_fallbackProperties;
     bool m_editablePointDirty = false;
     bool m_clusterDirty = false;

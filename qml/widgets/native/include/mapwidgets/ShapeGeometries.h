@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unordered_map>
-
 #include "mapwidgets/PolygonConversion.h"
 #include "mapwidgets/PolygonTriangulation.h"
 #include "mapwidgets/RenderGeometries.h"
@@ -45,8 +43,11 @@ public:
     {
         if (!includedIn(kind))
             return nullptr;
-        const auto found = m_renderGeometries.find(std::type_index(typeid(G)));
-        return found == m_renderGeometries.end() ? nullptr : static_cast<G*>(found->second.get());
+        const std::type_index type(typeid(G));
+        for (const auto& [t, geometry] : m_renderGeometries)
+            if (t == type)
+                return static_cast<G*>(geometry.get());
+        return nullptr;
     }
 
 signals:
@@ -57,13 +58,13 @@ protected:
     std::shared_ptr<G> registerRenderGeometry()
     {
         auto g = std::make_shared<G>();
-        m_renderGeometries.emplace(std::type_index(typeid(G)), g);
+        m_renderGeometries.emplace_back(std::type_index(typeid(G)), g);
         return g;
     }
 
 private:
-    // One per type.
-    std::unordered_map<std::type_index, std::shared_ptr<AbstractBaseRenderGeometry>> m_renderGeometries;
+    // One per type; a shape has at most three, so a list is the fastest lookup.
+    std::vector<std::pair<std::type_index, std::shared_ptr<AbstractBaseRenderGeometry>>> m_renderGeometries;
 };
 
 // The frame around a map item's content: the 4 corners stored 4 times each, 48 fixed indices.
@@ -338,6 +339,9 @@ public:
     bool includedIn(int kind) const override;
 
     void setCoordinate(const QGeoCoordinate& coordinate);
+    // The same for plain numbers: a coordinate object is made only when the position changes
+    // (out-of-range numbers give the invalid coordinate).
+    void setCoordinate(double latitude, double longitude);
     const QGeoCoordinate& coordinate() const { return m_coordinate; }
     void setCluster(bool cluster) { m_cluster = cluster; }
     bool isCluster() const { return m_cluster; }
@@ -379,8 +383,12 @@ private:
     void onContentChanged();
 
     std::shared_ptr<const helpers::trees::RTree> m_tree;
-    // Point id to the position of its shape in the list.
-    std::unordered_map<int, int> m_idToIndex;
+    // The index of the last shape showing that id; -1 when none does.
+    int shapeIndexOf(int id) const;
+
+    std::vector<int> m_shapeIds;
+    // The last query's values, kept to reuse the buffer.
+    std::vector<helpers::trees::RTree::PlainObject> m_entries;
     int m_clusterDiameter = 1;
 };
 
