@@ -209,7 +209,8 @@ KwfMultiPolygon::KwfMultiPolygon(QQuickItem* parent)
             *dirty = true;
             update();
         };
-        // Dashes repaint like the other style values.
+        // Dashes repaint like the other style values: otherwise a border switched to dashed stays
+        // drawn solid until something else happens to repaint the item.
         for (auto signal : {&MapBorderProperties::colorChanged, &MapBorderProperties::highlightColorChanged,
                             &MapBorderProperties::highlightEnabledChanged, &MapBorderProperties::widthChanged,
                             &MapBorderProperties::dashSizeChanged, &MapBorderProperties::dashGapSizeChanged})
@@ -291,6 +292,8 @@ void KwfMultiPolygon::updateRenderGeometry()
     AbstractMapGeometryItem::updateRenderGeometry();
 }
 
+// A changed path replaces the texture: made only once, the fill would keep showing the first
+// pattern after another one was chosen.
 void KwfMultiPolygon::refreshTexture(Texture& texture, const QString& path)
 {
     if (texture.texture && texture.path == path)
@@ -351,7 +354,8 @@ QSGNode* KwfMultiPolygon::updateGeometryNodes(QSGTransformNode* transform)
     data.container = m_polygonContainer;
 
     auto* all = static_cast<MapMultiPolygonNode*>(transform->firstChild());
-    // The fill kinds are fixed per node: other fill types get new nodes (built from scratch).
+    // The fill kinds are fixed per node: other fill types get new nodes (built from scratch), else a
+    // polygon turned from plain to textured (or back) would keep drawing its first kind of fill.
     if (all && (all->fillType() != m_fillType || all->holeType() != m_holeType)) {
         QSGNode* editable = all->nextSibling();
         transform->removeChildNode(all);
@@ -394,6 +398,7 @@ KwfMultiPoint::KwfMultiPoint(QQuickItem* parent)
         m_editablePointDirty = true;
         update();
     };
+    // The highlight width repaints too, or a point's ring keeps its old width until the next change.
     for (auto signal : {&MapPointProperties::colorChanged, &MapPointProperties::highlightColorChanged,
                         &MapPointProperties::highlightEnabledChanged, &MapPointProperties::radiusChanged,
                         &MapPointProperties::highlightWidthChanged})
