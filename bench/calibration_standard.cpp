@@ -58,7 +58,7 @@ void BM_StandardStrategyBrighton(benchmark::State& state) {
     CameraImageVector written;
     PointTrackVector tracks;
     PointTrackControlVector none;
-    if (readCameraTracks((clusters / "cluster_000.kwdrec").string(), header, written, tracks, none, logger)) {
+    if (readCameraTracks((clusters / "cluster_000.kwdrec").string(), written, tracks, none, header, logger)) {
       registered = header.imageCount;
       points = header.trackCount;
       meanError = meanTrackError(written, tracks);

@@ -17,7 +17,9 @@ namespace {
 
 using Node = rapidxml::xml_node<char>;
 
-// Camera names are short; longer ones are refused (the search for their parts is quadratic).
+// Camera names are short; longer ones are refused as not matching the name form. The search for
+// the parts of a name is quadratic in its length, so a corrupt or hostile file with a name of
+// megabytes would otherwise keep the import (and the screen that validates the file) busy for hours.
 constexpr size_t kLongestCameraName = 512;
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
@@ -209,10 +211,16 @@ CameraReading readCamera(const Node* node, const std::map<std::string, std::vect
         out.failure = "ExifID does not match expected pattern: " + name + resolution;
         return out;
     }
+    // A camera without a positive pixel size (the element absent reads as -1) is refused here:
+    // focal length and principal point in pixels are millimetres divided by the pixel size, so the
+    // camera would reach the calibration with a negative or infinite focal length and every
+    // photo of it would be placed wrongly. Refused, it is listed among the cameras not read.
     if (!(record.pixelSizeInMicrometers > 0.0)) {
         out.failure = "Pixel size is not positive: " + name + resolution;
         return out;
     }
+    // Likewise a perspective camera with no or a zero focal length: it would project every point
+    // onto the principal point, and the calibration would start from a camera that cannot see.
     if (lensType == "perspective" && !(focalLength > 0.0)) {
         out.failure = "Focal length is not positive: " + name + resolution;
         return out;

@@ -60,7 +60,7 @@ void GeoreferenceProcessing::georeferenceBlock(std::size_t block) {
   CameraImageVector cameras;
   PointTrackVector tracks;
   PointTrackControlVector controls;
-  if (!readCameraTracks(path, header, cameras, tracks, controls, logger_)) return;
+  if (!readCameraTracks(path, cameras, tracks, controls, header, logger_)) return;
   if (tracks.size() < 20) {
     logger_.log(20, logLine("Block ", path, " has only ", tracks.size(), " tracks."));
     return;

@@ -41,7 +41,7 @@ struct Block {
 // The whole record into temporaries, so that a record failing half-way leaves nothing behind.
 bool readBlock(const std::string& path, Block& block, const LoggerCallbacks& logger) {
   Block read;
-  if (!readCameraTracks(path, read.summary, read.cameras, read.tracks, read.controls, logger)) return false;
+  if (!readCameraTracks(path, read.cameras, read.tracks, read.controls, read.summary, logger)) return false;
   block = std::move(read);
   return true;
 }

@@ -19,15 +19,7 @@ bool seenInTwoUsableImages(const PointTrackControl& point, const CameraImageVect
   return point.countCalibratedObservations(images) >= 2;
 }
 
-}  // namespace
-
-std::string clusterFileName(const std::string& prefix, int64_t index) {
-  if (index < 0) throw std::logic_error("cluster count cannot be negative");
-  std::string digits = std::to_string(index);
-  if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
-  return prefix + "_" + digits + kClusterRecordExtension;
-}
-
+// The header counted over the images as they will be written.
 ClusterSummary summarizeCluster(const CameraImageVector& images, const PointTrackVector& tracks,
                                 const PointTrackControlVector& controls, bool constrained) {
   ClusterSummary header;
@@ -44,6 +36,15 @@ ClusterSummary summarizeCluster(const CameraImageVector& images, const PointTrac
   header.trackCount = tracks.size();
   header.constrained = constrained;
   return header;
+}
+
+}  // namespace
+
+std::string clusterFileName(const std::string& prefix, int64_t index) {
+  if (index < 0) throw std::logic_error("cluster count cannot be negative");
+  std::string digits = std::to_string(index);
+  if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+  return prefix + "_" + digits + kClusterRecordExtension;
 }
 
 bool writeCameraTracks(const std::string& path, CameraImageVector images, const PointTrackVector& tracks,
@@ -105,8 +106,8 @@ void readCameraTracksHeader(CameraTracksHeader& header, BinReader& reader) {
   header.constrained = reader.readByte() != 0;
 }
 
-bool readCameraTracks(const std::string& path, ClusterSummary& header, CameraImageVector& images,
-                      PointTrackVector& tracks, PointTrackControlVector& controls, const LoggerCallbacks& logger) {
+bool readCameraTracks(const std::string& path, CameraImageVector& images, PointTrackVector& tracks,
+                      PointTrackControlVector& controls, ClusterSummary& header, const LoggerCallbacks& logger) {
   BinReader reader;
   // The file loader reports nothing itself: the failure is said here, or a cluster file that
   // cannot be opened would drop out of the block merging without a word.

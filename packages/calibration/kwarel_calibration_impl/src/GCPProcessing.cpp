@@ -208,7 +208,7 @@ void GCPProcessing::georeferenceBlock(std::size_t index) {
   CameraImageVector cameras;
   PointTrackVector tracks;
   PointTrackControlVector controls;
-  if (!readCameraTracks(path, header, cameras, tracks, controls, logger_)) {
+  if (!readCameraTracks(path, cameras, tracks, controls, header, logger_)) {
     cameras = CameraImageVector();
     tracks.clear();
     controls = PointTrackControlVector();

@@ -67,7 +67,7 @@ void georeferenceBlockRecords(uint64_t threads, const InitialProcessingSettings&
     CameraImageVector read;
     PointTrackVector readTracks;
     PointTrackControlVector readControls;
-    if (readCameraTracks(blocks.front(), header, read, readTracks, readControls, logger)) {
+    if (readCameraTracks(blocks.front(), read, readTracks, readControls, header, logger)) {
       cameras = std::move(read);
       tracks = std::move(readTracks);
       controls = std::move(readControls);

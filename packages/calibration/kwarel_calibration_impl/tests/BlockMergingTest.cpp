@@ -330,7 +330,7 @@ TEST(BlockGeoreference, BlocksAreCarriedOntoTheirGeotagsAndRewritten) {
     CameraImageVector cameras;
     PointTrackVector tracks;
     PointTrackControlVector controls;
-    ASSERT_TRUE(readCameraTracks((folder / name).string(), header, cameras, tracks, controls, lines.logger));
+    ASSERT_TRUE(readCameraTracks((folder / name).string(), cameras, tracks, controls, header, lines.logger));
     EXPECT_EQ(cameras.georeferenceStatus, 1) << name;
     for (std::size_t i = 0; i < cameras.size(); ++i)
       if (cameras[i].calibrated) { EXPECT_LT((cameras[i].cameraPosition() - truth.block.centres[i]).norm(), 0.01) << name; }

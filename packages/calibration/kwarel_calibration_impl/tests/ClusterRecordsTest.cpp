@@ -124,7 +124,7 @@ TEST(ClusterRecords, RoundTripWithMaskAndCounts) {
   CameraImageVector readImages;
   PointTrackVector readTracks;
   PointTrackControlVector readControls;
-  ASSERT_TRUE(readCameraTracks(path.string(), header, readImages, readTracks, readControls, lines.logger));
+  ASSERT_TRUE(readCameraTracks(path.string(), readImages, readTracks, readControls, header, lines.logger));
   EXPECT_EQ(header.imageCount, 3u);
   EXPECT_EQ(header.geolocatedImageCount, 1u);
   EXPECT_EQ(header.gcpCount, 1u);
@@ -155,9 +155,8 @@ TEST(ClusterRecords, RoundTripWithMaskAndCounts) {
 TEST(ClusterRecords, EmptyControlBlockKeepsItsNoiseRecordAndCountsWrap) {
   const fs::path path = scratch("empty_000.kwdrec");
   CameraImageVector images = fourImages();
-  ClusterSummary header = summarizeCluster(images, {}, {}, true);
-  EXPECT_EQ(header.gcpCount, 0u);
-  EXPECT_EQ(header.mtpCount, 0u);
+  ClusterSummary header;
+  header.constrained = true;
   header.imageCount = (uint64_t{1} << 32) + 4;  // only the low 32 bits are stored
   Lines lines;
   ASSERT_TRUE(writeCameraTracksFile(path.string(), images, {}, {}, header, lines.logger));
@@ -170,9 +169,12 @@ TEST(ClusterRecords, EmptyControlBlockKeepsItsNoiseRecordAndCountsWrap) {
   CameraImageVector readImages;
   PointTrackVector readTracks;
   PointTrackControlVector readControls;
-  ASSERT_TRUE(readCameraTracks(path.string(), back, readImages, readTracks, readControls, lines.logger));
+  ASSERT_TRUE(readCameraTracks(path.string(), readImages, readTracks, readControls, back, lines.logger));
   EXPECT_EQ(back.imageCount, 4u);
   EXPECT_TRUE(back.constrained);
+  EXPECT_TRUE(back.georeferenced());
+  EXPECT_EQ(back.gcp3dCount(), 0u);
+  EXPECT_EQ(back.controlTrackCount(), 0u);
   EXPECT_EQ(readControls.size(), 0u);
   fs::remove_all(path.parent_path());
 }
@@ -200,7 +202,7 @@ TEST(ClusterRecords, ShortAndNewerFilesAreRefused) {
     CameraImageVector images;
     PointTrackVector tracks;
     PointTrackControlVector controls;
-    EXPECT_FALSE(readCameraTracks(path.string(), header, images, tracks, controls, read.logger)) << c.name;
+    EXPECT_FALSE(readCameraTracks(path.string(), images, tracks, controls, header, read.logger)) << c.name;
     ASSERT_EQ(read.error.size(), 1u) << c.name;
     EXPECT_EQ(read.error[0], c.error) << c.name;
   }
@@ -214,7 +216,7 @@ TEST(ClusterRecords, ShortAndNewerFilesAreRefused) {
   CameraImageVector images;
   PointTrackVector tracks;
   PointTrackControlVector controls;
-  EXPECT_FALSE(readCameraTracks(path.string(), header, images, tracks, controls, read.logger));
+  EXPECT_FALSE(readCameraTracks(path.string(), images, tracks, controls, header, read.logger));
   ASSERT_EQ(read.error.size(), 1u);
   EXPECT_EQ(read.error[0].rfind("Unable to read camera tracks: invalid data ", 0), 0u) << read.error[0];
   fs::remove_all(path.parent_path());

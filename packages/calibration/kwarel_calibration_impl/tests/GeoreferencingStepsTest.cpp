@@ -348,7 +348,7 @@ TEST(BlockGeoreferencing, EveryBlockFileIsGeoreferencedAndWrittenBack) {
   CameraImageVector cameras;
   PointTrackVector tracks;
   PointTrackControlVector controls;
-  ASSERT_TRUE(readCameraTracks(large, header, cameras, tracks, controls, lines.logger));
+  ASSERT_TRUE(readCameraTracks(large, cameras, tracks, controls, header, lines.logger));
   EXPECT_TRUE(header.constrained);  // three ground control points seen in two or more images
   EXPECT_EQ(controls.size(), 3u);
   EXPECT_GT(tracks.size(), 20u);
@@ -423,7 +423,7 @@ TEST(SceneCalibrationStep, BlocksWithControlPointsAreFixedOnThemBeforeTheMerge) 
     CameraImageVector cameras;
     PointTrackVector blockTracks;
     PointTrackControlVector blockControls;
-    ASSERT_TRUE(readCameraTracks((folder / name).string(), header, cameras, blockTracks, blockControls, lines.logger));
+    ASSERT_TRUE(readCameraTracks((folder / name).string(), cameras, blockTracks, blockControls, header, lines.logger));
     EXPECT_TRUE(header.constrained) << name;
   }
   fs::remove_all(folder);

@@ -196,7 +196,7 @@ TEST(SequentialStrategy, OneConnectedBlockBecomesOneClusterRecord) {
   CameraImageVector cameras;
   PointTrackVector tracks;
   PointTrackControlVector controls;
-  ASSERT_TRUE(readCameraTracks(records[0], header, cameras, tracks, controls, f.lines.logger));
+  ASSERT_TRUE(readCameraTracks(records[0], cameras, tracks, controls, header, f.lines.logger));
   EXPECT_EQ(header.imageCount, 10u);
   // The block's shape: camera centres on the true ones after a similarity.
   Eigen::Matrix3Xd source(3, 10), target(3, 10);

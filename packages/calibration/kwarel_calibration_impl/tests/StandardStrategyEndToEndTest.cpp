@@ -98,7 +98,7 @@ RecordFigures checkRecord(const std::string& path, const std::vector<Eigen::Vect
   PointTrackVector calibrated;
   PointTrackControlVector controls;
   Log readLog;
-  EXPECT_TRUE(readCameraTracks(path, header, cameras, calibrated, controls, readLog.logger));
+  EXPECT_TRUE(readCameraTracks(path, cameras, calibrated, controls, header, readLog.logger));
   EXPECT_EQ(header.imageCount, 18u) << path;
   EXPECT_EQ(header.trackCount, calibrated.size());
   figures.tracks = header.trackCount;
@@ -173,7 +173,7 @@ TEST(StandardStrategyEndToEnd, BrightonBeachOneClusterOnTheGpsPositions) {
     PointTrackVector calibrated;
     PointTrackControlVector controls;
     Log log;
-    ASSERT_TRUE(readCameraTracks(first.records[0], header, cameras, calibrated, controls, log.logger));
+    ASSERT_TRUE(readCameraTracks(first.records[0], cameras, calibrated, controls, header, log.logger));
     const std::size_t before = calibrated.size();
     ReMatchProcessing rematch(cameras, calibrated, {}, {4, false}, [] { return false; }, {}, log.logger);
     const auto start = std::chrono::steady_clock::now();
@@ -193,7 +193,7 @@ TEST(StandardStrategyEndToEnd, BrightonBeachOneClusterOnTheGpsPositions) {
     PointTrackVector calibrated;
     PointTrackControlVector controls;
     Log log;
-    ASSERT_TRUE(readCameraTracks(first.records[0], header, cameras, calibrated, controls, log.logger));
+    ASSERT_TRUE(readCameraTracks(first.records[0], cameras, calibrated, controls, header, log.logger));
     const std::size_t before = calibrated.size();
     fs::copy_file(work / "matches.bin", work / "rematch_matches.bin", fs::copy_options::overwrite_existing);
     const HeightMap pairTable;

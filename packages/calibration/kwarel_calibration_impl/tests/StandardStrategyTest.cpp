@@ -312,7 +312,7 @@ TEST(StandardStrategy, CalibratesASyntheticBlockIntoOneRecord) {
   CameraImageVector cameras;
   PointTrackVector tracks;
   PointTrackControlVector controls;
-  ASSERT_TRUE(readCameraTracks((folder / "cluster_000.kwdrec").string(), header, cameras, tracks, controls,
+  ASSERT_TRUE(readCameraTracks((folder / "cluster_000.kwdrec").string(), cameras, tracks, controls, header,
                                f.lines.logger));
   EXPECT_EQ(header.imageCount, 12u);
   Eigen::Matrix3Xd source(3, 12), target(3, 12);
@@ -407,7 +407,7 @@ TEST(StandardStrategy, RigBlockWithGeotagsIsScaledByGpsAndPlacesRigPartners) {
   CameraImageVector cameras;
   PointTrackVector tracks;
   PointTrackControlVector controls;
-  ASSERT_TRUE(readCameraTracks((folder / "cluster_000.kwdrec").string(), header, cameras, tracks, controls,
+  ASSERT_TRUE(readCameraTracks((folder / "cluster_000.kwdrec").string(), cameras, tracks, controls, header,
                                f.lines.logger));
   const std::size_t n = block.cameras.size();
   ASSERT_EQ(header.imageCount, n);
@@ -482,7 +482,7 @@ TEST(StandardStrategy, DisconnectedGroupsBecomeTwoClusterRecords) {
     CameraImageVector cameras;
     PointTrackVector tracks;
     PointTrackControlVector controls;
-    ASSERT_TRUE(readCameraTracks(path, header, cameras, tracks, controls, f.lines.logger)) << path;
+    ASSERT_TRUE(readCameraTracks(path, cameras, tracks, controls, header, f.lines.logger)) << path;
     EXPECT_EQ(header.imageCount, 6u) << path;
     std::size_t inFirst = 0;
     for (std::size_t i = 0; i < 6; ++i) inFirst += cameras[i].calibrated;

@@ -91,6 +91,10 @@ TrackReprojectionSums trackReprojectionSums(const CameraImageVector& cameras, Po
           ++count;
         }
         const std::size_t n = divisor == TrackErrorCount::ProjectedObservations ? count : size;
+        // A track none of whose observations projects (behind or outside every camera that sees
+        // it) has no residual: it gets -1 like a track too short to measure, not 0. An error of 0
+        // would pass it as a perfect track to the filters and to track extension, which accepts
+        // errors from 0 up to its threshold, and dividing by the projected count would give 0/0.
         track.error = count ? std::sqrt(sum / (2.0 * static_cast<double>(n))) : -1.0;
         chunkSum += sum;
         chunkResiduals += count;

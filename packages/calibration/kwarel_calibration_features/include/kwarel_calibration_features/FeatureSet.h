@@ -42,18 +42,20 @@ using ImageList = std::vector<std::pair<std::string, std::uint64_t>>;
 // Features of all images of a calibration in per-image lists; moved, never copied.
 class FeatureSet {
 public:
+    // The matching and the feature files call the image ids camera UIDs and the homogeneous
+    // points bearings; both names are accessors below. The four option bytes follow the settings.
     struct FeatureSetContents {
-        std::vector<std::uint64_t> cameraUids;
+        std::vector<std::uint64_t> cameraUids;  // imageIds
         std::vector<std::vector<Keypoint>> keypoints;
-        std::vector<std::vector<double>> bearings; // three per keypoint, zeros when not back-projectable
+        std::vector<std::vector<double>> bearings; // homogeneousPoints: three per keypoint, zeros when not back-projectable
         std::vector<FeatureHistogram> histograms;
         std::vector<DescMat> descriptors;
         std::vector<std::vector<std::optional<float>>> depths;
         FeatureSetSettings settings;
-        std::uint8_t detectorType = 0;
-        std::uint8_t extractorType = 0;
-        std::uint8_t selectorAlgo = 0;
-        std::uint8_t transformType = 0;
+        std::uint8_t detectorType = 0;   // keypointDetectorType
+        std::uint8_t extractorType = 0;  // descriptorExtractorType
+        std::uint8_t selectorAlgo = 0;   // keypointSelectorAlgo
+        std::uint8_t transformType = 0;  // featuresTransformationType
     };
 
     FeatureSet() = default;
@@ -115,6 +117,8 @@ public:
     const std::vector<DescMat>& descriptors() const { return contents_->descriptors; }
     std::vector<std::vector<std::optional<float>>>& depths() { return contents_->depths; }
     const std::vector<std::vector<std::optional<float>>>& depths() const { return contents_->depths; }
+    // The settings record; the four option bytes that follow it have their own accessors
+    // (keypointDetectorType, descriptorExtractorType, keypointSelectorAlgo, featuresTransformationType).
     const FeatureSetSettings& settings() const { return contents_->settings; }
     std::size_t imageCount() const { return contents_->keypoints.size(); }
     std::size_t keypointCount(std::size_t i) const { return contents_->keypoints[i].size(); }

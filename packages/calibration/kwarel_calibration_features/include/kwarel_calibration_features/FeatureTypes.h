@@ -57,6 +57,10 @@ struct FeatureSetSettings {
     std::uint32_t selectorParameterHigh() const { return static_cast<std::uint32_t>(targetFeatures >> 32); }
     std::uint64_t imageScaleBits() const { return std::bit_cast<std::uint64_t>(imageScale); }
     std::uint8_t controllerFlag() const { return imageScaleType; }
+    // The feature set's names of two members: the descriptor length (descriptorSize) and the
+    // keypoint selector type (selectionType).
+    std::int32_t descriptorLength() const { return descriptorSize; }
+    std::uint8_t keypointSelectorType() const { return selectionType; }
 
     // Equal image scales (NaN never equal), equal descriptor type, size and selection type, and
     // equal targets when the selection type is CustomNumberOfKeypoints.

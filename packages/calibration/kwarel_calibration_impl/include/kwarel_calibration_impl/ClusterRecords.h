@@ -26,6 +26,11 @@ struct ClusterSummary {
   uint64_t mtpCount = 0;              // control tracks of any type seen in two usable images
   uint64_t trackCount = 0;
   bool constrained = false;  // set when the control points reference the cluster
+
+  // The camera-track file's names of the same counts and flag.
+  uint64_t gcp3dCount() const { return gcpCount; }
+  uint64_t controlTrackCount() const { return mtpCount; }
+  bool georeferenced() const { return constrained; }
 };
 using CameraTracksHeader = ClusterSummary;
 
@@ -33,12 +38,8 @@ using CameraTracksHeader = ClusterSummary;
 // std::logic_error.
 std::string clusterFileName(const std::string& prefix, int64_t index);
 
-// Counts the header over the images as they will be written.
-ClusterSummary summarizeCluster(const CameraImageVector& images, const PointTrackVector& tracks,
-                                const PointTrackControlVector& controls, bool constrained);
-
-// Writes the record from its own copy of the images; with a mask, every image whose flag is
-// clear is written uncalibrated. The file is written under a temporary name beside the target
+// Writes the record from its own copy of the images, with the header counted over the images as
+// they will be written; with a mask, every image whose flag is clear is written uncalibrated. The file is written under a temporary name beside the target
 // and renamed into place on success, so a failed write leaves any earlier record whole; the
 // failure is logged as a warning and the result is false.
 bool writeCameraTracks(const std::string& path, CameraImageVector images, const PointTrackVector& tracks,
@@ -51,8 +52,8 @@ bool writeCameraTracksFile(const std::string& path, const CameraImageVector& ima
 // Reads a record after emptying the images and tracks; false with an error line for a file that
 // cannot be read, is truncated ("file too small") or was written by a newer program. On false the
 // containers must not be used.
-bool readCameraTracks(const std::string& path, ClusterSummary& header, CameraImageVector& images,
-                      PointTrackVector& tracks, PointTrackControlVector& controls, const LoggerCallbacks& logger);
+bool readCameraTracks(const std::string& path, CameraImageVector& images, PointTrackVector& tracks,
+                      PointTrackControlVector& controls, ClusterSummary& header, const LoggerCallbacks& logger);
 void readCameraTracksHeader(CameraTracksHeader& header, BinReader& reader);
 
 // Groups the calibrated, enabled images into camera blocks (images linked by shared tracks or
