@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <random>
+#include <stdexcept>
 #include <regex>
 #include <string>
 #include <vector>
@@ -268,5 +269,26 @@ TEST(Formula, RegistryNames)
     for (const auto& [name, node] : registry) {
         EXPECT_EQ(node->name, name);
         EXPECT_FALSE(node->returnsScalar);
+    }
+}
+
+TEST(Formula, NameMissingFromTheRegistryThrowsTheLookupText)
+{
+    // A registry without "^" and "foo": the operator step and the closing bracket of a call each look
+    // the name up and refuse it with the same fixed text.
+    auto registry = buildFunctionRegistry();
+    registry.erase("^");
+    auto names = functionNames(registry);
+    names.push_back("foo");
+    for (const std::string formula : {"2^3", "foo(1)"}) {
+        SCOPED_TRACE(formula);
+        TokenQueue tokens, queue;
+        ASSERT_TRUE(tokenize(formula, names, tokens).ok());
+        try {
+            (void)buildEvaluationOrder(tokens, registry, queue);
+            FAIL() << "no exception";
+        } catch (const std::out_of_range& e) {
+            EXPECT_STREQ(e.what(), "invalid unordered_map<K, T> key");
+        }
     }
 }
