@@ -213,6 +213,8 @@ void ImportGeoTiffBackend::copyGeoTiffToDataFolder()
         layer = layers.createDefaultImageLayer(name, m_imageManager);
     delete m_layer;
     m_layer = layer;
+    // The layer factory gives null when it cannot make the layer (no image manager, an unknown
+    // type); going on would dereference it. The import ends with the add-to-layer failure instead.
     if (!m_layer) {
         importFinished(InternalResult::FAILED_ADD_IMAGE_TO_LAYER);
         return;
@@ -235,6 +237,8 @@ void ImportGeoTiffBackend::copyGeoTiffToDataFolder()
             m_busyHandle->setBusyState(BusyStateController::BUSY);
         }
     }
+    // A project data folder that cannot be made (read-only disk, no rights) would fail the copy
+    // only after a half-written target; it ends the import as a failed copy before anything is written.
     if (!QDir().mkpath(m_dataFolder)) {
         importFinished(InternalResult::FAILED_COPY_FILE);
         return;
@@ -245,6 +249,8 @@ void ImportGeoTiffBackend::copyGeoTiffToDataFolder()
     m_copyFuture = qtgenerics::services::BackgroundService::instance()->runInThread(
         this, [this, source, target] { return copyTask(source, target); },
         [this](application::Result result) { copyFinished(result); });
+    // A future the background service cancels before it starts (the service shutting down) never
+    // calls its continuation; without this the import would stay busy forever. It ends as cancelled.
     if (m_copyFuture.isCanceled() && m_copyFuture.isFinished())
         copyFinished(application::Result::CANCELLED);
 }
@@ -302,6 +308,9 @@ void ImportGeoTiffBackend::copyFinished(application::Result result)
 {
     qDebug().noquote() << kLog + QStringLiteral("Copying file thread finished, copy result = ") + keyOf(result);
     m_copyFuture = {};
+    // The copy's continuation can arrive after the import already ended (cancelled, or finished by
+    // a failure); adding the layer then would report a second result on a layer already handed over
+    // or removed with its files.
     if (!m_started)
         return;
     if (result == application::Result::SUCCESS)
