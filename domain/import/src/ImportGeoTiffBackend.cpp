@@ -206,8 +206,10 @@ void ImportGeoTiffBackend::copyGeoTiffToDataFolder()
     else if (Product::isDornal())
         layer = layers.createOrthomosaicLayer(name, m_imageManager, {}, {});
     else if (m_requestedLayerType >= 0)
-        // A bare layer that keeps the type the user gave: read from the file alone, a one-band
-        // 8- or 16-bit index would come out an orthomosaic.
+        // A bare layer that keeps the type the user gave. The default layer is made before the
+        // band type is embedded and takes its kind from the file's pixels: a one-band 8- or 16-bit
+        // index the user named an index would come out an orthomosaic (a plainly wrong layer, with
+        // no index legend or ramp).
         layer = layers.createImageLayer(name, m_imageManager, application::LayerCreationType::UNKNOWN, requested);
     else
         layer = layers.createDefaultImageLayer(name, m_imageManager);
