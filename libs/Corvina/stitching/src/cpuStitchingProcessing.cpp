@@ -183,11 +183,11 @@ struct MapTileTask {
 };
 
 // What the sampling of one camera reads of its tile and run; the layer images and the ground
-// model's face mappings are the only things written through it.
+// model's face mappings are the only things written through it. It refers to the tile record
+// (which carries the offsets, sizes, footprints, distances and layers) instead of a copy of each
+// per worker, and each worker keeps its own scratch in the sampler, so no per-camera K x K work
+// matrices are allocated: a memory and speed choice, the sampled values are the same.
 template <class T, class GroundModel>
-// Left as is: the context holds references to the tile record (which carries the offsets, sizes,
-// footprints, distances and layers) and each worker keeps its own scratch in the sampler, so no
-// per-camera K x K work matrices are allocated; the sampled values are the same.
 struct CameraSamplingContext {
     TileData<T, GroundModel>& tile;
     const CameraMap& cameras;
