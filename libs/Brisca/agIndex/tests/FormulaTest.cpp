@@ -274,21 +274,28 @@ TEST(Formula, RegistryNames)
 
 TEST(Formula, NameMissingFromTheRegistryThrowsTheLookupText)
 {
-    // A registry without "^" and "foo": the operator step and the closing bracket of a call each look
-    // the name up and refuse it with the same fixed text.
-    auto registry = buildFunctionRegistry();
+    // The closing bracket of a call and the evaluation of an operator each look the name up; one
+    // missing from the registry is refused with the same fixed text.
+    const auto full = buildFunctionRegistry();
+    auto registry = full;
     registry.erase("^");
-    auto names = functionNames(registry);
-    names.push_back("foo");
-    for (const std::string formula : {"2^3", "foo(1)"}) {
-        SCOPED_TRACE(formula);
-        TokenQueue tokens, queue;
-        ASSERT_TRUE(tokenize(formula, names, tokens).ok());
+    auto expectLookupText = [](auto&& step) {
         try {
-            (void)buildEvaluationOrder(tokens, registry, queue);
-            FAIL() << "no exception";
+            step();
+            ADD_FAILURE() << "no exception";
         } catch (const std::out_of_range& e) {
             EXPECT_STREQ(e.what(), "invalid unordered_map<K, T> key");
         }
-    }
+    };
+    auto names = functionNames(registry);
+    names.push_back("foo");
+    TokenQueue tokens, queue;
+    ASSERT_TRUE(tokenize("foo(1)", names, tokens).ok());
+    expectLookupText([&] { (void)buildEvaluationOrder(tokens, registry, queue); });
+
+    tokens.clear();
+    ASSERT_TRUE(tokenize("2^3", functionNames(full), tokens).ok());
+    ASSERT_TRUE(buildEvaluationOrder(tokens, full, queue).ok());
+    Eigen::ArrayXXf out;
+    expectLookupText([&] { (void)evaluate(queue, registry, MaskArray::Constant(1, 1, true), out); });
 }
