@@ -239,8 +239,9 @@ void ImportGeoTiffBackend::copyGeoTiffToDataFolder()
             m_busyHandle->setBusyState(BusyStateController::BUSY);
         }
     }
-    // A project data folder that cannot be made (read-only disk, no rights) would fail the copy
-    // only after a half-written target; it ends the import as a failed copy before anything is written.
+    // The copy writes into the project's data folder, made here. One that cannot be made (read-only
+    // disk, no rights) ends the import as a failed copy before the copy thread starts, instead of a
+    // copy thread started towards a folder that is not there.
     if (!QDir().mkpath(m_dataFolder)) {
         importFinished(InternalResult::FAILED_COPY_FILE);
         return;
