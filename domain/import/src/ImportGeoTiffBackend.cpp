@@ -206,13 +206,17 @@ void ImportGeoTiffBackend::copyGeoTiffToDataFolder()
     else if (Product::isDornal())
         layer = layers.createOrthomosaicLayer(name, m_imageManager, {}, {});
     else if (m_requestedLayerType >= 0)
-        // A bare layer that keeps the type the user gave: read from the file alone, a one-band
-        // 8- or 16-bit index would come out an orthomosaic.
+        // A bare layer that keeps the type the user gave. The default layer is made before the
+        // band type is embedded and takes its kind from the file's pixels: a one-band 8- or 16-bit
+        // index the user named an index would come out an orthomosaic (a plainly wrong layer, with
+        // no index legend or ramp).
         layer = layers.createImageLayer(name, m_imageManager, application::LayerCreationType::UNKNOWN, requested);
     else
         layer = layers.createDefaultImageLayer(name, m_imageManager);
     delete m_layer;
     m_layer = layer;
+    // The layer factory gives null when it cannot make the layer (no image manager, an unknown
+    // type); going on would dereference it. The import ends with the add-to-layer failure instead.
     if (!m_layer) {
         importFinished(InternalResult::FAILED_ADD_IMAGE_TO_LAYER);
         return;
@@ -235,6 +239,9 @@ void ImportGeoTiffBackend::copyGeoTiffToDataFolder()
             m_busyHandle->setBusyState(BusyStateController::BUSY);
         }
     }
+    // The copy writes into the project's data folder, made here. One that cannot be made (read-only
+    // disk, no rights) ends the import as a failed copy before the copy thread starts, instead of a
+    // copy thread started towards a folder that is not there.
     if (!QDir().mkpath(m_dataFolder)) {
         importFinished(InternalResult::FAILED_COPY_FILE);
         return;
@@ -245,6 +252,8 @@ void ImportGeoTiffBackend::copyGeoTiffToDataFolder()
     m_copyFuture = qtgenerics::services::BackgroundService::instance()->runInThread(
         this, [this, source, target] { return copyTask(source, target); },
         [this](application::Result result) { copyFinished(result); });
+    // A future the background service cancels before it starts (the service shutting down) never
+    // calls its continuation; without this the import would stay busy forever. It ends as cancelled.
     if (m_copyFuture.isCanceled() && m_copyFuture.isFinished())
         copyFinished(application::Result::CANCELLED);
 }
@@ -302,6 +311,9 @@ void ImportGeoTiffBackend::copyFinished(application::Result result)
 {
     qDebug().noquote() << kLog + QStringLiteral("Copying file thread finished, copy result = ") + keyOf(result);
     m_copyFuture = {};
+    // The copy's continuation can arrive after the import already ended (cancelled, or finished by
+    // a failure); adding the layer then would report a second result on a layer already handed over
+    // or removed with its files.
     if (!m_started)
         return;
     if (result == application::Result::SUCCESS)

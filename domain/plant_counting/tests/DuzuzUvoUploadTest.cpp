@@ -299,6 +299,20 @@ TEST_F(DuzuzUvoUploadTest, FailuresEndInOneFinishedSignal)
     ASSERT_TRUE(waitUntil([&] { return finished.size() > 0; }));
     EXPECT_FALSE(finished.first().at(1).toBool());
     EXPECT_TRUE(services->server->requests().empty());
+
+    // Without the service's address every attempt fails in the network stack and the upload ends
+    // once, unsuccessfully, with nothing sent anywhere.
+    DuzuzUvoServiceSettings::setSigningKey(kKeyHex);
+    services = std::make_unique<Services>();
+    DuzuzUvoServiceSettings::setBaseUrl({});
+    DuzuzUvoUploader unaddressed(provider);
+    QSignalSpy ended(&unaddressed, &DuzuzUvoUploader::uploadFinished);
+    unaddressed.uploadDataset(dataset(1));
+    ASSERT_TRUE(waitUntil([&] { return ended.size() > 0; }));
+    waitUntil([] { return false; }, 100);
+    EXPECT_EQ(ended.size(), 1);
+    EXPECT_FALSE(ended.first().at(1).toBool());
+    EXPECT_TRUE(services->server->requests().empty());
 }
 
 TEST_F(DuzuzUvoUploadTest, ManagerQueuesUploadsRetriesAndDeletes)

@@ -140,16 +140,10 @@ void DuzuzUvoUploader::uploadDatasetMetadata(const DuzuzUvoDataset& dataset, Jso
 {
     const QString base = DuzuzUvoServiceSettings::baseUrl();
     const QByteArray key = DuzuzUvoServiceSettings::signingKey();
-    // The service's address is a setting; without it the request would go to a bare path with no
-    // host, so the attempt fails here and says why.
-    if (base.isEmpty()) {
-        CORV_LOG(corv::log::Error) << kLog << "No dataset service is configured";
-        callback(false, {});
-        return;
-    }
     if (key.isEmpty()) {
-        // Without the key no valid signature can be made, and the service refuses an unsigned
-        // description; nothing unsigned is sent.
+        // An HMAC under an empty key is no signature: the user's field description (its place,
+        // crop and circles) would leave the machine unauthenticated, three times over. Nothing
+        // unsigned is sent; the attempt fails here instead.
         CORV_LOG(corv::log::Error) << kLog << "No signing key is configured; the dataset metadata is not sent";
         callback(false, {});
         return;
@@ -237,13 +231,6 @@ void DuzuzUvoUploader::tryToGetPresignedURLs(const QUuid& tileId, int attempt, J
 void DuzuzUvoUploader::getPresignedURLs(const QUuid& tileId, JsonCallback callback)
 {
     const QString base = DuzuzUvoServiceSettings::baseUrl();
-    // The service's address is a setting; without it the request would go to a bare path with no
-    // host, so the attempt fails here and says why.
-    if (base.isEmpty()) {
-        CORV_LOG(corv::log::Error) << kLog << "No dataset service is configured";
-        callback(false, {});
-        return;
-    }
     CORV_LOG(corv::log::Debug) << kLog << "Getting presigned URLs for tile: " << braced(tileId);
     QUrl url(base + QStringLiteral("/v1/datasets/presigned-post-requests-for-tile"));
     QUrlQuery query;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <random>
+#include <stdexcept>
 #include <regex>
 #include <string>
 #include <vector>
@@ -269,4 +270,32 @@ TEST(Formula, RegistryNames)
         EXPECT_EQ(node->name, name);
         EXPECT_FALSE(node->returnsScalar);
     }
+}
+
+TEST(Formula, NameMissingFromTheRegistryThrowsTheLookupText)
+{
+    // The closing bracket of a call and the evaluation of an operator each look the name up; one
+    // missing from the registry is refused with the same fixed text.
+    const auto full = buildFunctionRegistry();
+    auto registry = full;
+    registry.erase("^");
+    auto expectLookupText = [](auto&& step) {
+        try {
+            step();
+            ADD_FAILURE() << "no exception";
+        } catch (const std::out_of_range& e) {
+            EXPECT_STREQ(e.what(), "invalid unordered_map<K, T> key");
+        }
+    };
+    auto names = functionNames(registry);
+    names.push_back("foo");
+    TokenQueue tokens, queue;
+    ASSERT_TRUE(tokenize("foo(1)", names, tokens).ok());
+    expectLookupText([&] { (void)buildEvaluationOrder(tokens, registry, queue); });
+
+    tokens.clear();
+    ASSERT_TRUE(tokenize("2^3", functionNames(full), tokens).ok());
+    ASSERT_TRUE(buildEvaluationOrder(tokens, full, queue).ok());
+    Eigen::ArrayXXf out;
+    expectLookupText([&] { (void)evaluate(queue, registry, MaskArray::Constant(1, 1, true), out); });
 }

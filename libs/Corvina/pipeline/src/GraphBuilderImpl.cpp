@@ -495,13 +495,10 @@ void GraphBuilderImpl::chooseFeatureLayers()
             if (!seen.insert(capture.rigId).second)
                 continue;
             rig::Rig& rig = model_.rigManager.getRig(capture.rigId);
-            // A rig aligned by an earlier pass keeps its layer: refusing the change would end
-            // every later pass of the run.
+            // A rig aligned by an earlier pass keeps its layer: the rig's refusal of the change
+            // would end every later pass of the run.
             if (!rig.isAligned())
                 rig.setFeatureLayer(capture.layerIndex);
-            else if (rig.featureLayer() != capture.layerIndex)
-                CORV_LOG(corv::log::Warning) << "Rig " << capture.rigId << " keeps feature layer "
-                                             << rig.featureLayer().value_or(0) << " of its earlier captures";
         }
         return;
     }
@@ -649,6 +646,8 @@ void GraphBuilderImpl::addChunkResult(BuildEdgesResult& result)
         const std::uint64_t node = result.nodes[j];
         while (next < result.cameras.size() && !result.cameras[next])
             ++next;
+        // Every node of a chunk result comes from one loaded capture; a result with fewer would
+        // read past the end of its cameras. Said as a programming error instead.
         if (next == result.cameras.size())
             throw std::logic_error("chunk result without a loaded capture for node " + std::to_string(node));
         const auto entry = model_.geolocatedCameras.emplace(node, std::move(result.cameras[next++])).first;

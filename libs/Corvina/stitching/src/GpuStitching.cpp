@@ -232,6 +232,8 @@ namespace {
 std::unique_ptr<GpuStitching> createContext(const CameraMap& cameras, const surface::Mesh* mesh,
                                             vulkan::VulkanBase& context, const GpuStitchingSetup& setup)
 {
+    // The output bands are taken from the first camera below; an empty map would read past its
+    // end. It is refused with the same error as a camera set the GPU cannot stitch.
     if (cameras.empty()) throw std::runtime_error("Invalid image format for GPU stitching");
     const Eigen::Vector2d originOffset = -meanCameraPosition(cameras);
     const vulkan::GpuCameraSet cameraSet =
@@ -256,6 +258,9 @@ std::unique_ptr<GpuStitching> createContext(const CameraMap& cameras, const surf
 std::unique_ptr<GpuStitching> createGpuStitching(const CameraMap& cameras, vulkan::VulkanBase& context,
                                                  const GpuStitchingSetup& setup)
 {
+    // The pipeline's tile callback calls the loader for every tile's heights; an empty one would
+    // throw std::bad_function_call from inside the GPU pipeline's tile loop, mid-run, after the
+    // device memory is taken. Refused here with the stitching step's own line, and no context.
     if (!setup.options.gpuDsmLoader) {
         CORV_LOG(log::Error) << "DSM loader for GPU not valid";
         return nullptr;

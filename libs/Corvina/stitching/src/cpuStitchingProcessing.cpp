@@ -111,7 +111,7 @@ struct LoadTileTask {
     bool operator()(std::size_t index, TileData<T, GroundModel>& out)
     {
         const auto lap = stopwatches.startLap("loadTile");
-        out.index = index;
+        out.tileIndex = index;
         out.tileInfo = sharedState->tiler->tileInfo(index);
         CORV_LOG(log::Notice) << "Processing block " << index << " at " << out.tileInfo.colOffset << ", "
                               << out.tileInfo.rowOffset;
@@ -183,11 +183,11 @@ struct MapTileTask {
 };
 
 // What the sampling of one camera reads of its tile and run; the layer images and the ground
-// model's face mappings are the only things written through it.
+// model's face mappings are the only things written through it. It refers to the tile record
+// (which carries the offsets, sizes, footprints, distances and layers) instead of a copy of each
+// per worker, and each worker keeps its own scratch in the sampler, so no per-camera K x K work
+// matrices are allocated: a memory and speed choice, the sampled values are the same.
 template <class T, class GroundModel>
-// Left as is: the context holds references to the tile record (which carries the offsets, sizes,
-// footprints, distances and layers) and each worker keeps its own scratch in the sampler, so no
-// per-camera K x K work matrices are allocated; the sampled values are the same.
 struct CameraSamplingContext {
     TileData<T, GroundModel>& tile;
     const CameraMap& cameras;
@@ -347,7 +347,7 @@ struct BlendTileTask {
         const std::string& debugPath = context.colorBalanceParameters.debugTilesPath;
         const auto bands = out.image.bandInfos();
         if (!debugPath.empty())
-            writeTileImages(tiler, out.index, bands, out.layerImages, debugPath, "non_balanced_nearest",
+            writeTileImages(tiler, out.tileIndex, bands, out.layerImages, debugPath, "non_balanced_nearest",
                             outputFiles->nonBalancedNearest, {});
         static const MeshTileCache noFaceMappings;
         const MeshTileCache* faceMappings = &noFaceMappings;
@@ -362,13 +362,14 @@ struct BlendTileTask {
         }
         elevationWriter->writeTile(out.tileInfo, out.layerCameras.front());
         if (!debugPath.empty()) {
-            writeMappingImages(tiler, out.index, {image::BandInfo(image::BandType::Unknown)}, out.layerCameras,
+            writeMappingImages(tiler, out.tileIndex, {image::BandInfo(image::BandType::Unknown)}, out.layerCameras,
                                debugPath, "mapping", outputFiles->mapping);
-            writeWeightImages(tiler, out.index, {image::BandInfo(image::BandType::Unknown)},
+            writeWeightImages(tiler, out.tileIndex, {image::BandInfo(image::BandType::Unknown)},
                               out.blender->weightPlanes(), debugPath, "weights", outputFiles->weights);
-            writeTileImages(tiler, out.index, bands, out.layerImages, debugPath, "nearest", outputFiles->nearest, {});
+            writeTileImages(tiler, out.tileIndex, bands, out.layerImages, debugPath, "nearest", outputFiles->nearest,
+                            {});
             if constexpr (std::is_same_v<GroundModel, DsmGroundModel>)
-                writeOcclusionImages(out.tileInfo, tiler, out.index, *out.groundModel, debugPath);
+                writeOcclusionImages(out.tileInfo, tiler, out.tileIndex, *out.groundModel, debugPath);
         }
         if (!context.blenderParameters.movingObjectsDebugPath.empty())
             writeMovingObjects(out, tiler);
@@ -377,7 +378,7 @@ struct BlendTileTask {
         const auto mapping = std::move(out.layerCameras);
         out.layerImages.clear();
         out.layerCameras.clear();
-        const int written = writeTileResult(context.orthoPath, out.image, tiler, out.index, *orthoWriter,
+        const int written = writeTileResult(context.orthoPath, out.image, tiler, out.tileIndex, *orthoWriter,
                                             *overviewWriter, *panSharpener, *sharedState->cameras, *imageSink,
                                             context.blenderParameters, *writerOptions);
         out.status = static_cast<Status>(written);
@@ -411,12 +412,12 @@ struct BlendTileTask {
         image::Image<T> counts;
         counts.resizeFilled(2, info.rows, info.cols, true, T(0));
         debug.blend(tile.layerImages, counts);
-        const auto [column, row] = tiler.tilePosition(tile.index);
+        const auto [column, row] = tiler.tilePosition(tile.tileIndex);
         const std::string path = runContext->blenderParameters.movingObjectsDebugPath + "/moving_objects_debug_" +
                                  std::to_string(column) + "_" + std::to_string(row) + ".tif";
         imageio::TiffWriterOptions options;
         options.tiled = true;
-        imageio::GeoTiffWriter writer(path, tiler.crs(), tiler.tileGeoTransform(tile.index, 1.0), info.rows,
+        imageio::GeoTiffWriter writer(path, tiler.crs(), tiler.tileGeoTransform(tile.tileIndex, 1.0), info.rows,
                                       info.cols, counts.bandInfos(), static_cast<int>(counts.pixelType()), options);
         outputFiles->movingObjects.push_back(path);
         if (!writer.write(counts, 0, 0))

@@ -1,5 +1,6 @@
 #include "agIndex/formula/Formula.h"
 
+#include "utils/MapLookup.h"
 #include "utils/Numbers.h"
 
 #include <algorithm>
@@ -255,7 +256,7 @@ FormulaStatus buildEvaluationOrder(TokenQueue tokens, const FunctionRegistry& re
             stack.pop_back();
             if (!stack.empty() && stack.back().type == TokenType::FunctionName) {
                 const Token& f = stack.back();
-                if (static_cast<std::size_t>(registry.at(f.text)->numParams) != separators + 1)
+                if (static_cast<std::size_t>(utils::lookup(registry, f.text)->numParams) != separators + 1)
                     return {FormulaError::ArgumentCount, f.position};
             }
             break;
@@ -300,7 +301,7 @@ FormulaStatus evaluate(TokenQueue& queue, const FunctionRegistry& registry, cons
         case TokenType::Variable: stack.push_back(std::move(t)); break;
         case TokenType::Operator:
         case TokenType::FunctionName: {
-            const auto& node = *registry.at(t.text);
+            const auto& node = *utils::lookup(registry, t.text);
             if (stack.size() < static_cast<std::size_t>(std::max(node.numParams, 0)))
                 return {FormulaError::OperandCount, t.position};
             if (node.numParams == 1) {

@@ -88,7 +88,7 @@ struct GroundModelCacheOf<MeshGroundModel> {
 // steps, never copied; a record belongs to one step at a time.
 template <class T, class GroundModel>
 struct TileData {
-    std::uint64_t index = 0;
+    std::uint64_t tileIndex = 0;
     Tiler::TileInfo tileInfo;
     std::unique_ptr<GroundModel> groundModel;
     std::unique_ptr<Blender<T>> blender;
@@ -108,7 +108,7 @@ struct TileData {
     {
         if (this == &other)
             return *this;
-        index = other.index;
+        tileIndex = other.tileIndex;
         tileInfo = other.tileInfo;
         groundModel = std::move(other.groundModel);
         blender = std::move(other.blender);
