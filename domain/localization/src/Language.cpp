@@ -158,9 +158,9 @@ std::atomic<bool> g_localProfile{false};
 } // namespace
 
 // Without a cloud to sign in to (no account host set), the one who uses the program is its user:
-// while the local profile is on, settings are theirs as a signed-in user's are. Else every choice
-// of language, territory and units would go to the global scope meant for the sign-in screen, and
-// the first start would show texts without a language.
+// while the local profile is on, they count as signed in. Else no choice of language, territory
+// or units would ever be saved (those are kept for a signed-in user only), and every start would
+// lose what the user chose.
 void setLocalProfile(bool local) { g_localProfile = local; }
 
 bool isUserSignedIn() { return g_localProfile.load() || cloud::entities::UserInfo::storedUserId() != 0; }
