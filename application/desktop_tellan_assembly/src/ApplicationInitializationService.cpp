@@ -282,10 +282,6 @@ void ApplicationInitializationService::configureServiceAddresses()
 void ApplicationInitializationService::configureGeoLibraries()
 {
     kwarel::ioimage::initialize();
-    // Exiv2's default handler prints its notes on the files it reads to stderr, in the middle of
-    // a headless run's own output ("Directory Image3 has an unexpected next pointer" for every
-    // GeoTIFF with overviews): they go to the program's log instead.
-    kwarel::ioimage::logExiv2Messages();
     corv::bundle::routeSolverLogging();
     const QString gdalData = gdalDataFolder();
     if (!gdalData.isEmpty())

@@ -243,9 +243,9 @@ bool removeFile(const QString& path)
 bool deleteFile(const QString& path)
 {
     const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
+    if (!info.exists())
         return true;
-    if (info.isFile() && !info.isSymLink())
+    if (info.isFile())
         return removeFile(path);
     CORV_LOG(corv::log::Warning) << "Ignoring attempt to delete non-file " << local8(path);
     return false;
@@ -254,8 +254,10 @@ bool deleteFile(const QString& path)
 bool deleteDirectory(const QString& path)
 {
     const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
+    if (!info.exists())
         return true;
+    // A link to a folder is refused: QDir::removeRecursively goes through the link and would empty
+    // the folder it points to, which may be anywhere on the disk and is not ours to delete.
     if (info.isDir() && !info.isSymLink())
         return QDir(path).removeRecursively();
     CORV_LOG(corv::log::Warning) << "Ignoring attempt to delete non-directory " << local8(path);
@@ -280,6 +282,7 @@ bool deleteLayerFiles(const QString& relativeName)
     return true;
 }
 
+// Tests put their own opener here, so that a test run never opens the desktop's file browser.
 void setUrlOpener(UrlOpener opener)
 {
     std::lock_guard<std::mutex> lock(g_openerMutex);
@@ -305,7 +308,8 @@ void openInFileBrowser(const QString& path)
     }
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     // Qt hands a file URL to xdg-open or the desktop's own opener; where there is none it could
-    // only warn that it found no launcher: the folder is named in the log instead.
+    // only warn that it found no launcher, and the user, who asked to see the result, would get no
+    // window and no word of where it is: the folder is named in the log instead.
     const bool launcher = std::any_of(std::begin(kFolderLaunchers), std::end(kFolderLaunchers), [](const char* name) {
         return !QStandardPaths::findExecutable(QString::fromLatin1(name)).isEmpty();
     });

@@ -239,6 +239,30 @@ TEST_F(FileServiceTest, DeletingRefusesTheWrongKind)
     EXPECT_FALSE(QFileInfo::exists(dir + "/d"));
 }
 
+// A link to a file is a file to delete (the link goes, its target stays); a dangling link is
+// nothing to delete; a link to a folder is refused, and the linked folder keeps its files.
+TEST_F(FileServiceTest, DeletingLinks)
+{
+    writeText(dir + "/target.txt", "keep");
+    QDir().mkpath(dir + "/folder");
+    writeText(dir + "/folder/inside.txt", "keep");
+    ASSERT_TRUE(QFile::link(dir + "/target.txt", dir + "/fileLink"));
+    ASSERT_TRUE(QFile::link(dir + "/gone.txt", dir + "/dangling"));
+    ASSERT_TRUE(QFile::link(dir + "/folder", dir + "/folderLink"));
+
+    EXPECT_TRUE(fileService::deleteFile(dir + "/fileLink"));
+    EXPECT_FALSE(QFileInfo(dir + "/fileLink").isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(dir + "/target.txt"));
+
+    EXPECT_TRUE(fileService::deleteFile(dir + "/dangling"));
+    EXPECT_TRUE(fileService::deleteDirectory(dir + "/dangling"));
+
+    core_testing::LogCapture log;
+    EXPECT_FALSE(fileService::deleteDirectory(dir + "/folderLink"));
+    EXPECT_EQ(log.count("Ignoring attempt to delete non-directory "), 1);
+    EXPECT_TRUE(QFileInfo::exists(dir + "/folder/inside.txt"));
+}
+
 TEST_F(FileServiceTest, LayerFilesAreDeletedWithTheirSideFiles)
 {
     const QString img = "img_" + kU + ".tif";

@@ -157,6 +157,10 @@ namespace {
 std::atomic<bool> g_localProfile{false};
 } // namespace
 
+// Without a cloud to sign in to (no account host set), the one who uses the program is its user:
+// while the local profile is on, they count as signed in. Else no choice of language, territory
+// or units would ever be saved (those are kept for a signed-in user only), and every start would
+// lose what the user chose.
 void setLocalProfile(bool local) { g_localProfile = local; }
 
 bool isUserSignedIn() { return g_localProfile.load() || cloud::entities::UserInfo::storedUserId() != 0; }

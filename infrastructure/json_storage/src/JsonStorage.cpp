@@ -109,9 +109,13 @@ bool JsonStorage::open(QString storagePath)
             return false;
         }
     }
+    // The half-written copies a write cut short by a crash or power loss left beside the files:
+    // removed, so that they do not pile up in the user's folder, one more after every crash.
     removeInterruptedWrites();
     backupForNewVersion();
     createRepositories();
+    // A projects file that could only be restored with losses: the projects whose layers are still
+    // in the store are made again, so that the user's maps do not vanish with their project entry.
     rebuildLostProjects();
     return true;
 }
@@ -170,7 +174,8 @@ bool JsonStorage::ensureStorageFolder()
         QDir().mkpath(folder);
     }
     // The user's folder and their store are theirs alone, whatever the umask; so are files an
-    // earlier version wrote with the umask's permissions.
+    // earlier version wrote with the umask's permissions (fields, clients and farms are not for
+    // other accounts of the machine to read). The answer is whether the folder is there to write in.
     QFile::setPermissions(parent, kOwnerOnlyFolder);
     QFile::setPermissions(folder, kOwnerOnlyFolder);
     for (const QString& name : fileNames())

@@ -73,18 +73,6 @@ void setExiv2LogHandler(std::function<void(int, const std::string&)> handler)
     });
 }
 
-void logExiv2Messages()
-{
-    setExiv2LogHandler([](int level, const std::string& message) {
-        std::string_view text = message;
-        while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
-        const auto severity = level >= Exiv2::LogMsg::error ? corv::log::Warning
-                              : level == Exiv2::LogMsg::warn ? corv::log::Info
-                                                             : corv::log::Debug;
-        CORV_LOG(severity) << "Exiv2: " << text;
-    });
-}
-
 void registerXmpNamespaces()
 {
     metadata::XmpRegistryLock lock(metadata::XmpRegistryLock::Exclusive);

@@ -322,22 +322,17 @@ TEST_F(ExifWriteTest, FilesOfUnknownTypeFailCleanly)
 }
 
 // A GeoTIFF with four overviews has five directories, one more than Exiv2's tree names: its note
-// on that file goes to the program's log, not to stderr, and the reading succeeds.
-TEST(ExifView, Exiv2NotesGoToTheLog)
+// on that file reaches a handler set with setExiv2LogHandler, and the reading succeeds.
+TEST(ExifView, Exiv2NotesReachTheHandlerSet)
 {
     TILLORA_REQUIRE_SHARED_DATA(satellite, "satellite/L7_ETMs.tif");
-    kwarel::ioimage::logExiv2Messages();
-    std::ostringstream log;
-    const int level = corv::utils::logLevel();
-    corv::utils::setLogLevel(corv::log::Info);
-    corv::utils::setLogConsoleStream(&log);
-    testing::internal::CaptureStderr();
+    std::vector<std::string> notes;
+    kwarel::ioimage::setExiv2LogHandler([&notes](int, const std::string& message) { notes.push_back(message); });
     EXPECT_NO_THROW(metadata::readMetadata(satellite.string()));
-    const std::string stderrText = testing::internal::GetCapturedStderr();
-    corv::utils::setLogConsoleStream(nullptr);
-    corv::utils::setLogLevel(level);
+    kwarel::ioimage::setExiv2LogHandler({});
     Exiv2::LogMsg::setHandler(Exiv2::LogMsg::defaultHandler);
-    EXPECT_EQ(stderrText.find("unexpected next pointer"), std::string::npos) << stderrText;
-    EXPECT_NE(log.str().find("Exiv2: Directory Image3 has an unexpected next pointer; ignored."), std::string::npos)
-        << log.str();
+    bool told = false;
+    for (const auto& note : notes)
+        told = told || note.find("Directory Image3 has an unexpected next pointer; ignored.") != std::string::npos;
+    EXPECT_TRUE(told);
 }

@@ -28,17 +28,6 @@ public:
     virtual bool isOpen() const = 0;
     virtual QString storagePath() const = 0;
     virtual QStringList fileNames() const = 0;
-    // Blocks until every change made so far is in the store's files (a store that writes at
-    // once has nothing to wait for).
-    virtual void waitForPendingWrites() {}
-    // After the pending writes: each store file whose newest content could not be written, as
-    // its name and the reason ("projects.json: No space left on device"); empty when every
-    // change made so far is in the files.
-    virtual QStringList unwrittenFiles() { return {}; }
-    // Writes again every file whose last write failed (room may have been made since); the files
-    // still unwritten afterwards, as `unwrittenFiles` gives them.
-    virtual QStringList retryUnwrittenFiles() { return unwrittenFiles(); }
-
     virtual std::shared_ptr<data::storage::Project> project(const QUuid& uuid) = 0;
     // The projects import and export controllers' name for it.
     std::shared_ptr<data::storage::Project> getProject(const QUuid& uuid) { return project(uuid); }
@@ -83,6 +72,20 @@ public:
     virtual std::shared_ptr<data::storage::VadudOravurov> vadudOravurov(const QUuid& uuid) = 0;
     virtual bool saveVadudOravurov(const data::storage::VadudOravurov& entity) = 0;
     virtual bool removeVadudOravurov(const QUuid& uuid) = 0;
+
+    // After the entity operations, so that their order stays as it is: a store that writes in the
+    // background must be able to say that a change did not reach its files (a full disk), or the
+    // program would report a lost change as saved and quit over it.
+    // Blocks until every change made so far is in the store's files (a store that writes at
+    // once has nothing to wait for).
+    virtual void waitForPendingWrites() {}
+    // After the pending writes: each store file whose newest content could not be written, as
+    // its name and the reason ("projects.json: No space left on device"); empty when every
+    // change made so far is in the files.
+    virtual QStringList unwrittenFiles() { return {}; }
+    // Writes again every file whose last write failed (room may have been made since); the files
+    // still unwritten afterwards, as `unwrittenFiles` gives them.
+    virtual QStringList retryUnwrittenFiles() { return unwrittenFiles(); }
 };
 
 } // namespace interfaces::storage

@@ -35,16 +35,15 @@ void addPoint(DegreeBox& box, const LatLng& p)
     box.maxSecond = std::max(box.maxSecond, p.longitude);
 }
 
-// The first vertex of any ring of the group, else the point of a POINT geometry.
+// The first vertex of the first non-empty outer ring of the group. It looks past a first geometry
+// without parts or with an empty outer ring: stopping there would give no zone, and the polygons or
+// lines behind it would count 0 square metres or 0 metres.
 std::optional<LatLng> firstVertex(const LatLngGroup& group)
 {
     for (const auto& geometry : group)
         for (const auto& part : geometry.parts)
             if (!part.outer.empty())
                 return part.outer.front();
-    for (const auto& geometry : group)
-        if (geometry.kind == geometry::POINT)
-            return geometry.point;
     return std::nullopt;
 }
 
@@ -152,14 +151,6 @@ bool projectionForGroup(const LatLngGroup& group, coordinates::ProjectedCoordina
     return vertex && makeProjection(*vertex, projection);
 }
 
-bool projectionForGroups(const LatLngGroupList& groups, coordinates::ProjectedCoordinates& projection)
-{
-    for (const auto& group : groups)
-        if (const auto vertex = firstVertex(group))
-            return makeProjection(*vertex, projection);
-    return false;
-}
-
 PlaneGroup toMetricGeometry(const LatLngGroup& group, const coordinates::ProjectedCoordinates& projection)
 {
     return geometry::convertGroup(group, [&projection](const LatLng& p) { return projection.latLngToMeters(p); });
@@ -263,7 +254,11 @@ double totalUnionArea(const LatLngGroupList& groups)
 
 double totalUnionArea(const LatLngGroup& group)
 {
-    // Each geometry on its own, so that polygons of one group are clustered by their own boxes.
+    // Each geometry becomes a group of its own. Put in one polygon set, the polygons of one group
+    // that overlap each other (zones drawn over each other, a field copied twice) make an invalid
+    // set, which would leave the whole group out of the union and report 0 square metres; apart,
+    // they are united like any other groups, overlaps counted once, and an invalid geometry leaves
+    // out only itself. Each geometry also takes the UTM zone of its own cluster.
     LatLngGroupList groups;
     groups.reserve(group.size());
     for (const auto& geometry : group)

@@ -78,6 +78,16 @@ TEST(GeometryExtFunctions, IdenticalSquaresCountOnce)
     EXPECT_NEAR(totalUnionArea(LatLngGroupList{groupOf({square})}), 10000.0, 0.01);
 }
 
+// Two squares of one group that overlap: as one polygon set they are invalid and the group would
+// count nothing; taken geometry by geometry they are united, the overlap counted once.
+TEST(GeometryExtFunctions, OverlappingPolygonsOfOneGroupAreUnited)
+{
+    const auto a = metricSquare(berlin, 0, 0, 100);
+    const auto b = metricSquare(berlin, 50, 0, 100);
+    EXPECT_EQ(totalUnionArea(LatLngGroupList{groupOf({a, b})}), 0.0);
+    EXPECT_NEAR(totalUnionArea(groupOf({a, b})), 15000.0, 0.05);
+}
+
 TEST(GeometryExtFunctions, DistantSquaresAddUpEachInItsOwnZone)
 {
     const LatLng sydney{-33.9, 151.2};

@@ -124,6 +124,8 @@ void drawPolygonWithHoles(QPainter* painter, const QPolygonF& outer, const QList
     PainterStateGuard guard(painter);
     const QPainterPath outerPath = pathOf(outer);
     painter->setPen(Qt::NoPen);
+    // An invalid QColor is what callers pass for "outline only"; as a solid brush Qt paints it as
+    // opaque black, which would blot out the map under the area. So no colour means no fill.
     if (fillColor.isValid()) {
         fillOutsideHoles(painter, outerPath, intersectingHoles(outerPath, holes), QBrush(fillColor));
     }

@@ -17,6 +17,8 @@ int fittingPixelSize(const QString& text, double maxWidth, const QFont& font, in
         if (QFontMetricsF(candidate).horizontalAdvance(text) <= maxWidth) {
             return pixelSize;
         }
+        // Also stops before pixel size 0: QFont ignores setPixelSize(0 or less), so with a minimum
+        // of 0 or below the text would never get narrower and this loop would never end.
         if (pixelSize - 1 < minPixelSize || pixelSize - 1 < 1) {
             return -1;
         }

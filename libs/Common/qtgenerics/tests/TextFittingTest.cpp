@@ -104,4 +104,12 @@ TEST(TextFitting, FittingPixelSize)
     EXPECT_EQ(fittingPixelSize(text, 3.0, font, 8), -1);
 }
 
+TEST(TextFitting, FittingPixelSizeWithAMinimumOfZeroStillGivesUp)
+{
+    // A minimum of 0 or below must not walk the size to 0 and beyond, where QFont keeps the last size.
+    const QFont font = testFont(20);
+    EXPECT_EQ(fittingPixelSize(QStringLiteral("Field 12 - NDVI"), 0.5, font, 0), -1);
+    EXPECT_EQ(fittingPixelSize(QStringLiteral("Field 12 - NDVI"), 0.5, font, -5), -1);
+}
+
 } // namespace

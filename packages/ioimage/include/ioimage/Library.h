@@ -19,9 +19,6 @@ void initializeGdal();
 using gdal::initializeGdal;
 
 void setExiv2LogHandler(std::function<void(int, const std::string&)> handler);
-// Exiv2's notes on the files it reads go to the program's log (errors as warnings, warnings as
-// information) instead of straight to stderr.
-void logExiv2Messages();
 void registerXmpNamespaces();
 
 namespace metadata {

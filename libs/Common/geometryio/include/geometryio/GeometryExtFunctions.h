@@ -42,11 +42,11 @@ DegreeBox boundingBox(const geometry::GeometryGroup<coordinates::LatLng>& group)
 // of them, so overlapping polygons always meet in one cluster and no overlap counts twice.
 std::vector<GroupCluster> clusterByBoundingBox(const LatLngGroupList& groups);
 
-// The UTM zone of the group's first vertex (the first vertex of any ring, else the point of a
-// POINT). False for a group without vertex or when the zone cannot be made (logged).
+// The UTM zone of the group's first vertex (the first vertex of the first non-empty outer ring; the
+// point of a POINT is not looked at). False for a group without one or when the zone cannot be made
+// (logged).
 bool projectionForGroup(const geometry::GeometryGroup<coordinates::LatLng>& group,
                         coordinates::ProjectedCoordinates& projection);
-bool projectionForGroups(const LatLngGroupList& groups, coordinates::ProjectedCoordinates& projection);
 
 // Square metres of the union of the cluster's polygons in the UTM zone of its first vertex.
 double unionArea(const GroupCluster& cluster);
@@ -54,6 +54,7 @@ double unionArea(const GroupCluster& cluster);
 // Area in square metres of the union of every polygon of the groups, overlaps counted once; 0 for
 // an empty list or on any error (logged). Never throws.
 double totalUnionArea(const LatLngGroupList& groups);
+// One group: each of its geometries counts as a group of its own (see the source for why).
 double totalUnionArea(const geometry::GeometryGroup<coordinates::LatLng>& group);
 
 // Metres of the LINE and MULTILINE geometries of the group in the UTM zone of its first vertex;
