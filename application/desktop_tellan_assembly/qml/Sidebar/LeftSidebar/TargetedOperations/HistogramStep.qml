@@ -12,6 +12,7 @@ StateSidebarBase {
 
     readonly property var indexLayer: wizard ? wizard.selectedLayer : null
 
+    nextText: ButtonTexts.continueStr()
     description: qsTr("Adjust the coloring and transparency of the index layer pixels. Only visible pixels will be used for the zonation. This can be used to mask out soil if needed.")
 
     Histogram {
