@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Theme
 import com.kwarel.Common
+import com.kwarel.CommonUI
 
 // The exclusion step: cells with fewer visible pixels than this share stay empty.
 StateSidebarBase {

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Theme
 import com.kwarel.Common
+import com.kwarel.CommonUI
 import "../../RightSidebar/TargetedOperations"
 
 // The histogram step: the index layer's own colour map range is the value range of the zonation.
