@@ -485,9 +485,19 @@ private:
         // Histogram and exclusion: each next starts a calculation.
         waitForState(5);
         recordStep(QStringLiteral("histogram"));
+        steps << [this] {
+            appendProbeRecord(QStringLiteral("histogramNextText|") + text(QStringLiteral("createOperationNextButton")));
+            return true;
+        };
         steps << [this] { return click(QStringLiteral("createOperationNextButton")); };
         waitForState(6, 900);
         recordStep(QStringLiteral("exclusion"));
+        steps << [this] {
+            appendProbeRecord(QStringLiteral("exclusionNextText|") + text(QStringLiteral("createOperationNextButton")));
+            appendProbeRecord(QStringLiteral("exclusionRange|%1|%2").arg(text(QStringLiteral("exclusionRangeFrom")),
+                                                                      text(QStringLiteral("exclusionRangeTo"))));
+            return true;
+        };
         steps << [this] { return click(QStringLiteral("createOperationNextButton")); };
         waitForState(7, 900);
         recordStep(QStringLiteral("zonation"));

@@ -3977,6 +3977,11 @@ TEST(Window, OperationByZonationOfAnIndexLayerThroughTheWizard)
     for (const auto& page : pages)
         EXPECT_EQ(steps.value(page.key), page.shown) << page.key << "\n" << all;
     EXPECT_EQ(steps.value("baseLayer"), QStringList({"TGI"})) << all;
+    // The histogram and exclusion steps go on with the common "Continue"; the exclusion slider
+    // shows its range as whole percents.
+    EXPECT_EQ(steps.value("histogramNextText"), QStringList({"Continue"})) << all;
+    EXPECT_EQ(steps.value("exclusionNextText"), QStringList({"Continue"})) << all;
+    EXPECT_EQ(steps.value("exclusionRange"), QStringList({"0", "100"})) << all;
     EXPECT_EQ(steps.value("unitChosen"), QStringList({"Kilograms"})) << all;
 
     // A typed cell size of 3 m and the rotation dragged to the right; the switches hide and show

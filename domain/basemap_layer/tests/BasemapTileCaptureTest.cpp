@@ -247,6 +247,22 @@ TEST(BasemapTileFetch, FailedAndUndecodableTilesAreCountedAndTheFetchFails)
     }
 }
 
+// A failed tile is logged as its label followed by the error, the provider's key masked.
+TEST(BasemapTileFetch, AFailedTileIsLoggedWithoutTheKey)
+{
+    SyntheticTileServer server;
+    const TileGrid grid = gridOf(field());
+    server.failTile(grid.minX, grid.minY);
+    LogCapture log;
+    EXPECT_FALSE(BasemapTileGridHelper::fetchTiles(grid, sourceFor(server.urlTemplate() + "?key=SECRET42"),
+                                                   application::MapType::SATELLITE,
+                                                   [](const QImage&, int, int) { return true; }, {}, {}));
+    const std::string label = BasemapTileGridHelper::tileLabel(grid.minX, grid.minY, grid.zoom, 1);
+    EXPECT_TRUE(log.contains(label + "Error transferring ")) << log.text();
+    EXPECT_TRUE(log.contains("key=***")) << log.text();
+    EXPECT_FALSE(log.contains("SECRET42")) << log.text();
+}
+
 TEST(BasemapTileFetch, WriterRefusalStopsTheFetch)
 {
     SyntheticTileServer server;

@@ -277,6 +277,9 @@ MapRenderer::PositionedImage MapRenderer::requestTiles(MapRenderData& data, Sett
         QImage image;
         if (image.loadFromData(found.value())) {
             drawTile(image, it.value());
+            // Without the geo-service plug-in's cache this build keeps fetched tiles on disk, shared
+            // with the basemap capture, so a repeated export of the same view works offline and
+            // does not fetch again; it is not emptied after the render for that reason.
             writeCachedTile(source.cachePath(mapId, zoom, tile.x, tile.y), found.value());
         } else {
             CORV_LOG(corv::log::Error) << prefix.toStdString() << "Tile image data could not be decoded";
@@ -290,18 +293,16 @@ MapRenderer::PositionedImage MapRenderer::requestTiles(MapRenderData& data, Sett
     const QPointF pBR = data.projection.fromCoordinate(lastTile.bottomRight());
     if (settings.keepFullTileMosaic) {
         saveDebugImage(settings, mosaic, QStringLiteral("tiles"));
-        return {mosaic, pTL, {}, {}};
+        return {mosaic, pTL, {}};
     }
     QSize outSize(int(std::abs(pBR.x() - pTL.x())), int(std::abs(pBR.y() - pTL.y())));
     QPointF position = pTL;
     const QImage cropped = cropToViewport(mosaic, settings.size, outSize, position, QPointF(0, 0));
     if (cropped.isNull())
         return {};
-    // Scaled to outSize while it is drawn: one pass over the output instead of two.
-    if (!settings.debugImagePrefix.isEmpty())
-        saveDebugImage(settings, cropped.scaled(outSize, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation),
-                       QStringLiteral("tiles"));
-    return {cropped, position, {}, outSize};
+    const QImage scaled = cropped.scaled(outSize, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    saveDebugImage(settings, scaled, QStringLiteral("tiles"));
+    return {scaled, position, {}};
 }
 
 void MapRenderer::renderBasemap(QPainter& painter, const PositionedImage& mosaic, const Settings& settings) const
@@ -309,14 +310,12 @@ void MapRenderer::renderBasemap(QPainter& painter, const PositionedImage& mosaic
     if (mosaic.image.isNull())
         return;
     const int x = int(mosaic.position.x()), y = int(mosaic.position.y());
-    const QSize drawn = mosaic.drawnSize.isValid() ? mosaic.drawnSize : mosaic.image.size();
-    const int w = drawn.width(), h = drawn.height();
+    const int w = mosaic.image.width(), h = mosaic.image.height();
     const int W = settings.size.width(), H = settings.size.height();
     if (w <= 0 || h <= 0)
         return;
     painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const auto drawAt = [&](int left, int top) { painter.drawImage(QRect(left, top, w, h), mosaic.image); };
+    const auto drawAt = [&](int left, int top) { painter.drawImage(QPoint(left, top), mosaic.image); };
     drawAt(x, y);
     for (int xi = x - w; x > 0 && xi + w > 0; xi -= w)
         drawAt(xi, y);

@@ -216,6 +216,7 @@ void ShareToCloudBackend::share(application::exports::ImageScale imageScale, con
     if (auto* image = qobject_cast<ImageLayer*>(annotationSource)) {
         const std::shared_ptr<GeoTiffImage> tiff =
             open && open->imageManager() ? open->imageManager()->geoTiffImage(image->id()) : nullptr;
+        // The georeference's CRS as GDAL reads it from the GeoTIFF: one-line WKT.
         if (tiff)
             data.coordinateSystem = QString::fromStdString(tiff->crs());
     }
@@ -241,15 +242,6 @@ void ShareToCloudBackend::share(application::exports::ImageScale imageScale, con
         // The event is closed here: an open one is kept by the next share's startEvent, which
         // would then report this share's layers and properties as its own.
         MixpanelEventsHelper::finishEvent(kEvent);
-        return;
-    }
-    // Without a configured cloud every request would go to an empty address and the share would
-    // fail at its first call after the layers were converted; it stops here with the reason.
-    if (cloud::helpers::cloudBaseUrl().isEmpty()) {
-        CORV_LOG(1) << kLog << "no cloud is configured (setting Deployment/AccountHost).";
-        NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::SHARE_TO_CLOUD_UPLOAD_FAILED);
-        MixpanelEventsHelper::finishEvent(kEvent);
-        ApplicationPaths::removeTempSubfolder(projectId);
         return;
     }
     collectJobs();
@@ -586,8 +578,9 @@ bool ShareToCloudBackend::addAttachmentTasks(WorkflowTask& task)
         ++index;
         const float weight = (tiff ? 0.01f : 0.02f) / count;
         const QStringList conversion{file.absoluteFilePath(), upload.value(0)};
-        auto convert = makeSyncTask(weight, true, true,
-                                    [this, conversion](WorkflowTask&) { return convertAttachmentTask(conversion); });
+        auto convert = makeTask(weight, true, true, [this, conversion](WorkflowTask& t) {
+            t.finish(convertAttachmentTask(conversion));
+        });
         convert->then({weight, true, true},
                       [this, upload](WorkflowTask& t) { uplaodAnnotationAttachmentsTask(t, upload); });
         running->addTask(convert, false);

@@ -184,6 +184,10 @@ TEST_F(ShareBackendTest, OrthomosaicIndexAndAnnotationsAtHalfSize)
     const auto created = cloud.requestsExact("POST", "/project/api/v3/projects/");
     ASSERT_EQ(created.size(), 1u);
     EXPECT_NE(created[0].body.find("32615"), std::string::npos);
+    // ... as the one-line WKT of its georeference.
+    const QString system = QJsonDocument::fromJson(QByteArray::fromStdString(created[0].body)).object().value("coordinate_system").toString();
+    EXPECT_TRUE(system.startsWith("PROJCS[")) << system.toStdString();
+    EXPECT_FALSE(system.contains('\n')) << system.toStdString();
 
     // The orthomosaic: RGBA bytes at half size.
     const std::string orthoObject = s3.objectPath("uploads/p4711/Orthomosaic.tif").toStdString();

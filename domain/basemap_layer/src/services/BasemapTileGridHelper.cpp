@@ -29,6 +29,8 @@ namespace {
 
 using BoostBox = boost::geometry::model::box<core::helpers::BoostPoint>;
 
+// A tile server that accepts the connection and never answers would otherwise hold the batch
+// (and the capture) until the whole fetch is cancelled by hand; a stalled reply fails its tile.
 constexpr int kReplyTimeoutMs = 60000;
 
 QImage toTileSize(QImage image)
@@ -205,7 +207,10 @@ bool BasemapTileGridHelper::fetchTiles(const TileGrid& grid, const BasemapTileSo
     };
     QList<Pending> pending;
 
-    // Cached pass: tiles already on disk are written without a request.
+    // Cached pass: tiles already on disk are written without a request. Without the geo-service
+    // plug-in's cache, fetched tiles are kept on disk (shared with the map renderer) so that a
+    // second capture of the same field neither fetches again nor fails offline; only the memory
+    // cache below lives for one call. A cancel here has nothing of this call's to clear.
     for (int x = grid.minX; x <= grid.maxX; ++x) {
         for (int y = grid.minY; y <= grid.maxY; ++y) {
             if (cancelled())
@@ -253,10 +258,13 @@ bool BasemapTileGridHelper::fetchTiles(const TileGrid& grid, const BasemapTileSo
                 const std::string label = tileLabel(tile.x, tile.y, zoom, mapId);
                 const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
                 if (reply->error() != QNetworkReply::NoError || status != 200) {
-                    CORV_LOG(corv::log::Error) << label << source.maskedUrl(reply->url()).toStdString() << ": "
-                                               << (reply->error() != QNetworkReply::NoError
-                                                       ? reply->errorString().toStdString()
-                                                       : "HTTP status " + std::to_string(status));
+                    QString error = reply->error() != QNetworkReply::NoError
+                                        ? reply->errorString()
+                                        : QStringLiteral("HTTP status %1").arg(status);
+                    // The transfer error names the tile's URL, with the map provider's key in it:
+                    // masked here, so that no log line carries the key.
+                    error.replace(reply->url().toString(), source.maskedUrl(reply->url()));
+                    CORV_LOG(corv::log::Error) << label << error.toStdString();
                     ++failed;
                     completion();
                     return;

@@ -80,8 +80,6 @@ public:
         // When not the identity: image pixels to output pixels (a layer raster placed by its
         // corners); the position is then not used.
         QTransform transform;
-        // The size it is drawn at; invalid: the image's own size.
-        QSize drawnSize;
     };
     struct GeolocatedImage {
         QGeoCoordinate coordinate; // centre of the image

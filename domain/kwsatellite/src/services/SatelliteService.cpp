@@ -56,7 +56,10 @@ void SatelliteService::init(cloud::interfaces::AuthenticationProviderInterface* 
         if (QCoreApplication* application = QCoreApplication::instance())
             connect(application, &QCoreApplication::aboutToQuit, this, [this] { m_temporaryDir.reset(); });
     }
-    // A project already open gets the new data manager's monitor and listener now.
+    // A new sign-in while a project is open: the project's monitor and boundary listener are
+    // renewed now. Left to the next project change, the monitor would go on polling with the old
+    // sign-in's data manager and a boundary edit would clear the old manager's cache, so the new
+    // one would keep showing searches of a boundary that has since moved.
     if (ProjectService::instance()->currentProject())
         onCurrentProjectChanged();
 }

@@ -8,6 +8,8 @@ using corv::geometry::AttributeValue;
 
 void ShapefileGenerator::generate(WorkflowTask& task) { task.finish(writeShapefile(task)); }
 
+// The task's progress runs from 0 to 1 and is held at 1: starting the shapefile's share at 1 would
+// show the upload's preparation as done from its first step while the zones are still written.
 bool ShapefileGenerator::writeShapefile(WorkflowTask& task) { return writeZonesShapefile(task, 0.0f, 1.0f); }
 
 QString ShapefileGenerator::rateFieldName(const QString& unitText)
@@ -20,7 +22,6 @@ void ShapefileGenerator::setFeatureAttributes(Geometry& feature, int zoneValue)
 {
     // Zones outside the rate list carry no rate of their own.
     const double rate = zoneValue >= 0 && zoneValue < static_cast<int>(rates.size()) ? rates[zoneValue] : 0.0;
-    feature.attributes.clear();
     setAttribute(feature, "objecttype", AttributeValue("boundaries"));
     setAttribute(feature, "region", AttributeValue(data->layer.name.toStdString()));
     setAttribute(feature, "zone", AttributeValue::fromInteger(zoneValue));

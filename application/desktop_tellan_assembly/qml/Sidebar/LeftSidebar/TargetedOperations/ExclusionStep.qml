@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Theme
+import com.kwarel.Common
+import com.kwarel.CommonUI
 
 // The exclusion step: cells with fewer visible pixels than this share stay empty.
 StateSidebarBase {
@@ -15,6 +17,7 @@ StateSidebarBase {
         zonation.exclusionPixels = Math.round(value * zonation.maxExclusionPixels / 100)
     }
 
+    nextText: ButtonTexts.continueStr()
     description: qsTr("Limit which cells will be used in the zonation. This can be used to target only weed nest from a certain size upwards for spot spraying applications.")
 
     Label {
@@ -29,7 +32,8 @@ StateSidebarBase {
             Layout.fillWidth: true
             from: 0
             to: 100
-            stepSize: 1
+            // Snaps on release to the tenth the box shows, so the box and the handle never disagree.
+            stepSize: 0.1
             snapMode: Slider.SnapOnRelease
             enabled: page.usable
             value: page.percent
@@ -44,6 +48,12 @@ StateSidebarBase {
             onEditingFinished: page.setPercent(Math.min(100, Math.max(0, Number(text))))
         }
         Label { text: "%"; font: Theme.normal11 }
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        Label { objectName: "exclusionRangeFrom"; text: Number(exclusionSlider.from).toFixed(0); font: Theme.light10 }
+        Item { Layout.fillWidth: true }
+        Label { objectName: "exclusionRangeTo"; text: Number(exclusionSlider.to).toFixed(0); font: Theme.light10 }
     }
     RowLayout {
         Layout.fillWidth: true

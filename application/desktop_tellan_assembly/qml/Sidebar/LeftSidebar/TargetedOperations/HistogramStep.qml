@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Theme
 import com.kwarel.Common
+import com.kwarel.CommonUI
 import "../../RightSidebar/TargetedOperations"
 
 // The histogram step: the index layer's own colour map range is the value range of the zonation.
@@ -12,6 +13,7 @@ StateSidebarBase {
 
     readonly property var indexLayer: wizard ? wizard.selectedLayer : null
 
+    nextText: ButtonTexts.continueStr()
     description: qsTr("Adjust the coloring and transparency of the index layer pixels. Only visible pixels will be used for the zonation. This can be used to mask out soil if needed.")
 
     Histogram {
