@@ -229,6 +229,9 @@ bool DidarAdarService::importStep(WorkflowTask& task, MagicToolExportType type)
     if (type == MagicToolExportType::AREA_ANNOTATION) {
         const auto import = m_project.importAnnotations;
         const bool added = utils::runStepPartOnThreadOf(this, task, [this, import, path](std::function<void(bool)> done) {
+            // The importer answers true only when an annotation is selected after the import
+            // (ProjectAccess::importAnnotations): a file that added nothing fails the step here,
+            // with the warning below, instead of ending the export as a success.
             const bool imported = !path.isEmpty() && import && import(path);
             // The run's analytics take the area of the annotation the import selected.
             if (imported && m_backend)
