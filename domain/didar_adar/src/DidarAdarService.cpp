@@ -112,6 +112,8 @@ Workflow* DidarAdarService::newExportWorkflow()
     if (m_exportWorkflow)
         m_exportWorkflow.release()->deleteLater();
     m_exportWorkflow = std::make_unique<Workflow>(exportHelpers::exportWorkflowSettings());
+    // The window stays blocked over the export: closing the project or starting another export
+    // meanwhile would pull the layers and annotations from under the running steps.
     m_exportBusy = m_busy ? m_busy->createHandle() : nullptr;
     if (m_exportBusy)
         m_exportBusy->setBusyState(BusyStateController::BLOCKED);
@@ -157,6 +159,8 @@ void DidarAdarService::generateOperation()
 {
     const int exportNumber = ++m_export;
     std::function<bool(WorkflowTask&)> step = m_project.operationStep ? m_project.operationStep(*m_backend) : nullptr;
+    // A project that makes no operation layers ends the export at once as failed (with the same
+    // error a run without a layer gets), so the page does not wait for a workflow that never starts.
     if (!step) {
         CORV_LOG(corv::log::Error) << "DidarAdarService: generateOperation failed: workflowResults empty";
         emit exportFinished(false);
@@ -226,9 +230,13 @@ bool DidarAdarService::importStep(WorkflowTask& task, MagicToolExportType type)
     const WorkflowTask* fileStep = task.previousTask() ? task.previousTask()->previousTask() : nullptr;
     const QString path = fileStep ? fileStep->result<QString>().value_or(QString()) : QString();
     // The project's data live on this service's thread: the import runs there, the step waits.
+    // Importing on the pool thread would change the annotation model while the window reads it.
     if (type == MagicToolExportType::AREA_ANNOTATION) {
         const auto import = m_project.importAnnotations;
         const bool added = utils::runStepPartOnThreadOf(this, task, [this, import, path](std::function<void(bool)> done) {
+            // The importer answers true only when an annotation is selected after the import
+            // (ProjectAccess::importAnnotations): a file that added nothing fails the step here,
+            // with the warning below, instead of ending the export as a success.
             const bool imported = !path.isEmpty() && import && import(path);
             // The run's analytics take the area of the annotation the import selected.
             if (imported && m_backend)

@@ -202,6 +202,24 @@ TEST_F(LayerItemsFilesTest, ImportedFieldsTakeTheirNamesFromANameColumn)
     qDeleteAll(danish.first);
 }
 
+TEST_F(LayerItemsFilesTest, AFileWithoutFeaturesIsNoFaultWhenNothingIsFiltered)
+{
+    // Without a predicate nothing is judged unsupported: an empty file answers NONE, no features.
+    const QString empty = q(tempDir.writeFile("empty.geojson", R"({"type":"FeatureCollection","features":[]})"));
+    Features features;
+    EXPECT_EQ(readLayerItemsFile(empty, features, true, {}, {}), IOErrorCodes(NONE));
+    EXPECT_TRUE(features.empty());
+    // The import with a visual type filters by it, so the same file is unsupported there.
+    const auto asBoundary = LayerItemsImportManager::importFile(empty, nullptr, geometry::VisualGeometryType::BOUNDARY);
+    EXPECT_EQ(asBoundary.second, IOErrorCodes(UNSUPPORTED_GEOMETRY));
+
+    // The flags stay scoped for QML.
+    const QMetaObject& meta = helpers::layerItems::staticMetaObject;
+    const int info = meta.indexOfClassInfo("RegisterEnumClassesUnscoped");
+    ASSERT_GE(info, 0);
+    EXPECT_STREQ(meta.classInfo(info).value(), "false");
+}
+
 TEST_F(LayerItemsFilesTest, ImportResultCodes)
 {
     const QString points = q(tempDir.writeFile(

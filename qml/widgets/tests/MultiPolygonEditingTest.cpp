@@ -151,10 +151,10 @@ TEST(MultiPolygonEditing, AfterADeletionOutlinesAreFoundByTheirNewNumbers)
 TEST(MultiPolygonEditing, InvalidSelectionDeletesNothing)
 {
     Edit e({square(50, 8, 0.01), square(50.02, 8.0, 0.01)});
-    e.impl()->selectPoints(-1, -1);
+    ASSERT_TRUE(QMetaObject::invokeMethod(e.impl(), "selectPoints", Q_ARG(int, -1), Q_ARG(int, -1)));
     e.controller.buttonClicked(ButtonId::DELETE);
     EXPECT_EQ(e.item->geoPolygons().size(), 2);
-    e.impl()->selectPoints(7, -1);
+    ASSERT_TRUE(QMetaObject::invokeMethod(e.impl(), "selectPoints", Q_ARG(int, 7), Q_ARG(int, -1)));
     e.controller.buttonClicked(ButtonId::DELETE);
     EXPECT_EQ(e.item->geoPolygons().size(), 2);
     // ADD_HOLE without a valid polygon starts nothing.

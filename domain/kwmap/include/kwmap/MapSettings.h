@@ -37,7 +37,9 @@ public:
     QString customBasemapUrl() const;
     bool customBasemapUrlValid() const { return !customBasemapUrl().isEmpty(); }
     // Whether the installation gives the standard basemap an address (a satellite or a street tile
-    // URL template under [Deployment]); without one only a custom basemap shows anything.
+    // URL template under [Deployment], as README describes); without one only a custom basemap
+    // shows anything. This build ships no tile service of its own: without this flag and the two
+    // calls below the map views would stay blank with nothing telling the user why.
     bool standardBasemapConfigured() const;
     application::MapType mapType() const;
 
@@ -58,7 +60,7 @@ public:
 
     // Why the map views show no basemap of that type: empty when its tiles have an address (the
     // type's tile URL template, or a valid custom basemap), else the message that names the
-    // missing setting.
+    // missing setting, so an unset address is reported on the map instead of an empty grey view.
     Q_INVOKABLE QString basemapMissingReason(application::MapType type) const;
 
     // Empty when the tile URL template is acceptable, else the message to show.

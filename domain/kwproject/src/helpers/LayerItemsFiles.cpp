@@ -95,12 +95,6 @@ IOErrorCodes readLayerItemsFile(const QString& path, Features& features, bool ke
                                             "cleaned up";
             flags = NONE | INCOMPLETE;
         }
-    } else if (read.empty()) {
-        // Nothing in the file: no feature of a supported kind either.
-        CORV_LOG(corv::log::Warning) << "LayerItemsFileHelpers: Shape file " << path.toStdString()
-                                     << " does not contained any geometries that are supported";
-        features.clear();
-        return UNSUPPORTED_GEOMETRY;
     }
     bool holesRemoved = readerRemovedHoles;
     if (removeHolesIf) {

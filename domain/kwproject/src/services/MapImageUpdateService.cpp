@@ -42,7 +42,9 @@ corv::falseColorComposite::FalseColorCompositeData compositeOf(AbstractLayer* la
     return image != nullptr ? image->falseColorComposite() : corv::falseColorComposite::FalseColorCompositeData{};
 }
 
-// The colour map a read applies: the layer's own, with the user's range when one is set.
+// The colour map a read applies: the layer's own, with the user's range when one is set. With the
+// display defaults instead, an index or elevation layer would be drawn on the map in colours and a
+// range other than those its legend and colour-map panel show.
 ColorMapSettings colorMapOf(AbstractLayer* layer)
 {
     ColorMapSettings settings;
@@ -73,6 +75,8 @@ MapImageUpdateService::MapImageUpdateService(QObject* parent)
                 &MapImageUpdateService::updateMapImageToFitCurrentlyVisibleMapRegion);
         connect(project.get(), &Project::setSelectedLayersFinished, this, &MapImageUpdateService::clearOverviews);
         // The layer that was selected stays on the map under the new one, and a new layer shows at once.
+        // The layer list's box says a ticked layer is on the map: with only the selected layer
+        // read, every other ticked layer would be missing from the view the box describes.
         connect(project.get(), &Project::selectedLayerChanged, this,
                 &MapImageUpdateService::updateLayersUnderSelectionInView);
         if (LayersListModel* layers = project->layersModel()) {
@@ -173,6 +177,8 @@ QList<AbstractLayerWithImage*> MapImageUpdateService::layersUnderSelection() con
     return shown;
 }
 
+// One requester per ticked layer under the selected one, so that each layer the list shows as
+// on the map is drawn there (the two map requesters read only the selected layers).
 void MapImageUpdateService::updateLayersUnderSelection(const QGeoShape& visibleRegion, double zoomLevel)
 {
     const QList<AbstractLayerWithImage*> shown = layersUnderSelection();

@@ -4,27 +4,26 @@
 
 namespace kwarel::calibration {
 
-const std::map<int, int>& externalParameterModeTable() {
-  static const std::map<int, int> table{{0, 0}, {1, 3}, {2, 4}};
-  return table;
-}
+namespace {
+const std::map<int, int> externalParameterMode{{0, 0}, {1, 3}, {2, 4}};
+const std::map<int, int> threeValuedIdentity{{0, 0}, {1, 1}, {2, 2}};
+const std::map<int, int> fourValuedIdentity[3] = {
+    {{0, 0}, {1, 1}, {2, 2}, {3, 3}}, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}};
+const std::map<int, int> biasEstimationMode{{0, 2}, {1, 4}};
+std::mt19937 generator;
+const Eigen::IOFormat comma(Eigen::StreamPrecision, Eigen::DontAlignCols, ",", ",", "", "", "", "", ' ');
+}  // namespace
 
-const std::map<int, int>& threeValuedIdentityTable() {
-  static const std::map<int, int> table{{0, 0}, {1, 1}, {2, 2}};
-  return table;
-}
+const std::map<int, int>& externalParameterModeTable() { return externalParameterMode; }
+
+const std::map<int, int>& threeValuedIdentityTable() { return threeValuedIdentity; }
 
 const std::map<int, int>& fourValuedIdentityTable(int which) {
-  static const std::map<int, int> tables[3] = {
-      {{0, 0}, {1, 1}, {2, 2}, {3, 3}}, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}};
   if (which < 0 || which > 2) throw std::out_of_range("invalid table index");
-  return tables[which];
+  return fourValuedIdentity[which];
 }
 
-const std::map<int, int>& biasEstimationModeTable() {
-  static const std::map<int, int> table{{0, 2}, {1, 4}};
-  return table;
-}
+const std::map<int, int>& biasEstimationModeTable() { return biasEstimationMode; }
 
 int translate(const std::map<int, int>& table, int key) {
   const auto found = table.find(key);
@@ -36,14 +35,8 @@ int biasTypeForSetting(bool estimationOn, int mode) {
   return estimationOn ? translate(biasEstimationModeTable(), mode) : 0;
 }
 
-std::mt19937& sharedRandomGenerator() {
-  static std::mt19937 generator;
-  return generator;
-}
+std::mt19937& sharedRandomGenerator() { return generator; }
 
-const Eigen::IOFormat& commaFormat() {
-  static const Eigen::IOFormat format(Eigen::StreamPrecision, Eigen::DontAlignCols, ",", ",", "", "", "", "", ' ');
-  return format;
-}
+const Eigen::IOFormat& commaFormat() { return comma; }
 
 }  // namespace kwarel::calibration

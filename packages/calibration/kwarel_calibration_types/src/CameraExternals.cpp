@@ -284,6 +284,8 @@ bool CameraExternals::isEqual(const CameraExternals& other) const {
   const double* b = other.parameters();
   for (int i = 0; i < 3; ++i) {
     double d = a[i] - b[i];
+    // An infinite or NaN angle difference never falls into (-pi, pi]: the wrap loops below would
+    // spin forever on it, so such an angle compares unequal at once.
     if (!std::isfinite(d)) return false;
     while (d > kPi) d -= 2.0 * kPi;
     while (d <= -kPi) d += 2.0 * kPi;

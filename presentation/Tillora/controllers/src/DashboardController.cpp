@@ -173,8 +173,9 @@ void DashboardController::refillDemoModel()
 QList<DashboardController::TutorialCard> DashboardController::tutorialCards() const
 {
     const Product* product = Product::instance();
-    // The cards open their addresses in the browser: only https addresses are kept (a card
-    // without one opens nothing).
+    // The cards hand their addresses to the system browser: only https addresses are kept, so a
+    // descriptor value naming a local file, a script or a plain-http address is never opened from
+    // a click (such a card gets an empty link and opens nothing).
     auto https = [](const QString& link) { return QUrl(link).scheme() == QLatin1String("https") ? link : QString(); };
     auto help = [product](const char* article) {
         return product ? product->helpArticleUrl(QLatin1String(article)).toString() : QString();

@@ -9,7 +9,7 @@ EditableMultiPointControllerImpl::EditableMultiPointControllerImpl(QObject* pare
 {
     clearSelection();
     connect(this, &EditableGeometryItemControllerBaseImpl::editableGeometryItemChanged, this,
-            &EditableMultiPointControllerImpl::onOwnItemChanged);
+            &EditableMultiPointControllerImpl::onItemChanged);
     connect(this, &EditableGeometryItemControllerBaseImpl::selectedGeometryChanged, this,
             &EditableMultiPointControllerImpl::updateEditingTool);
 }
@@ -20,7 +20,7 @@ void EditableMultiPointControllerImpl::clearSelection()
     setPolygonIndex(-1);
 }
 
-void EditableMultiPointControllerImpl::onOwnItemChanged()
+void EditableMultiPointControllerImpl::onItemChanged()
 {
     if (m_points)
         disconnect(m_points, nullptr, this, nullptr);

@@ -6,7 +6,7 @@ EditableMultiPolygonControllerImpl::EditableMultiPolygonControllerImpl(QObject* 
     : EditableGeometryItemControllerBaseImpl(parent)
 {
     connect(this, &EditableGeometryItemControllerBaseImpl::editableGeometryItemChanged, this,
-            &EditableMultiPolygonControllerImpl::onOwnItemChanged);
+            &EditableMultiPolygonControllerImpl::onItemChanged);
     connect(this, &EditableMultiPolygonControllerImpl::holeIndexChanged, this,
             [this] {
                 if (m_validator)
@@ -28,7 +28,7 @@ EditableMultiPolygonControllerImpl::~EditableMultiPolygonControllerImpl()
         m_registeredWith->removeListener(this);
 }
 
-void EditableMultiPolygonControllerImpl::onOwnItemChanged()
+void EditableMultiPolygonControllerImpl::onItemChanged()
 {
     disconnect(m_itemShapeConnection);
     if (m_item) {
@@ -52,7 +52,7 @@ void EditableMultiPolygonControllerImpl::rebuildSearch()
     if (!m_item)
         return;
     m_search = std::make_unique<core::helpers::PolygonSearchHelper>(m_item);
-    m_search->init();
+    m_search->build();
 }
 
 void EditableMultiPolygonControllerImpl::selectPoints(int polygonIndex, int holeIndex)
@@ -98,17 +98,20 @@ bool EditableMultiPolygonControllerImpl::canAccept() const
 
 void EditableMultiPolygonControllerImpl::startAddingSubGeometry(editingToolEnums::ButtonId button)
 {
+    // One part is drawn at a time: a second start while drawing would leave the first part
+    // unfinished (an empty or open ring) inside the item.
     if (!m_item || addingMode != NotAdding)
         return;
     using editingToolEnums::ButtonId;
     if (button == ButtonId::ADD_SUB_POLYGON) {
         m_item->setCompleted(false);
-        m_item->addPolygon(QGeoPolygon());
+        m_item->appendPolygon(QGeoPolygon());
         lastAddedPoint = {};
         selectPoints(int(m_item->geoPolygons().size()) - 1, -1);
         addingMode = AddingSubPolygon;
     } else if (button == ButtonId::ADD_HOLE) {
-        // A hole needs a polygon to go into; without a valid selection nothing starts.
+        // A hole needs a polygon to go into; without a valid selection nothing starts (the hole
+        // count below would read past the item's polygon list).
         if (!core::helpers::PolygonsIndexValidator(&m_item->geoPolygons(), m_polygonIndex, -1).isPolygonIndexValid())
             return;
         m_item->setCompleted(false);
@@ -135,7 +138,7 @@ bool EditableMultiPolygonControllerImpl::onClick(application::MapPosition, doubl
         return true;
     }
     if (m_search) {
-        const auto [polygonIndex, holeIndex] = m_search->search(point, int(zoomLevel));
+        const auto [polygonIndex, holeIndex] = m_search->find(point, int(zoomLevel));
         if (polygonIndex != -1)
             selectPoints(polygonIndex, holeIndex);
     }
@@ -146,7 +149,7 @@ bool EditableMultiPolygonControllerImpl::onPositionChanged(double zoomLevel, con
 {
     if (!m_search || !m_picker)
         return false;
-    const Qt::CursorShape shape = m_search->search(point, int(zoomLevel)).first != -1 ? Qt::PointingHandCursor
+    const Qt::CursorShape shape = m_search->find(point, int(zoomLevel)).first != -1 ? Qt::PointingHandCursor
                                   : addingMode != NotAdding                         ? Qt::CrossCursor
                                                                                     : Qt::ArrowCursor;
     if (MapItemPicker* picker = m_picker.data())
@@ -249,6 +252,8 @@ void EditableMultiPolygonControllerImpl::updateEditingTool()
     const bool adding = addingMode != NotAdding;
     const int count = int(polygons().size());
     m_settings.setAddingHoleEnabled(!adding && canAccept());
+    // An item without a visual type has no settings to ask: asking would log an error about an
+    // unknown type on every tool update, so its hole button simply stays hidden.
     m_settings.setAddingHoleVisible(m_item && m_item->visualType() != geometry::VisualGeometryType::UNSET &&
                                     VisualGeometryTypeSettings(m_item->visualType()).holesAllowed);
     m_settings.setAddingSubPolygonEnabled(!adding && canAccept());

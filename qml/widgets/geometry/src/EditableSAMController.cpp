@@ -48,7 +48,7 @@ EditableSAMControllerImpl::EditableSAMControllerImpl(std::shared_ptr<kwsam::SAMP
     }
 
     connect(this, &EditableGeometryItemControllerBaseImpl::editableGeometryItemChanged, this,
-            &EditableSAMControllerImpl::onOwnItemChanged);
+            &EditableSAMControllerImpl::onItemChanged);
     connect(this, &EditableGeometryItemControllerBaseImpl::addingSubGeometryChanged, this,
             &EditableSAMControllerImpl::updateMapItemPickerConnection);
     connect(this, &EditableSAMControllerImpl::removingSelectedPossibleChanged, this,
@@ -126,7 +126,7 @@ void EditableSAMControllerImpl::onSubsetsUpdated(const QList<QGeoPolygon>& polyg
     emit polygonsChanged();
 }
 
-void EditableSAMControllerImpl::onOwnItemChanged()
+void EditableSAMControllerImpl::onItemChanged()
 {
     if (!m_item) {
         m_inputHandler.reset();

@@ -7,6 +7,7 @@
 
 namespace helpers::layerItems {
 Q_NAMESPACE
+Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
 
 // The flags of one vector-file import, combined as bits.
 enum IOErrorCode : int {

@@ -99,6 +99,12 @@ public:
     void init();
     // (polygon index, hole index); (-1, -1) when no outline is within 6 pixels.
     std::pair<int, int> search(const QGeoCoordinate& coordinate, int zoomLevel) const;
+    // The editing controller's names for the same two operations.
+    void build() { init(); }
+    std::pair<int, int> find(const QGeoCoordinate& coordinate, int zoomLevel) const
+    {
+        return search(coordinate, zoomLevel);
+    }
 
     // Waits until the tree holds every shape and edit handed in so far (tests, benchmarks).
     void waitForUpdates() const;

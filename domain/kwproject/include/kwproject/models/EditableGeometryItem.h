@@ -47,6 +47,8 @@ public:
     void removePolygonOrHole(int polygonIndex, int holeIndex) { removeSubGeometry(polygonIndex, holeIndex); }
     void addHole(int polygonIndex, const QGeoPolygon& hole);
     void addPolygon(const QGeoPolygon& polygon);
+    // The editing controller's name for it: the polygon goes at the end of the list.
+    void appendPolygon(const QGeoPolygon& polygon) { addPolygon(polygon); }
     void normalizeOrientation();
 
     bool completed() const { return isCompleted; }

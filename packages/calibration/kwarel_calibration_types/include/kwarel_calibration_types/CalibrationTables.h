@@ -1,8 +1,8 @@
 #pragma once
 
-// Process-wide constant tables of the calibration packages. Each is built on its first use rather
-// than before main: a reader running from another file's static initialiser would otherwise meet
-// an unconstructed table (the order between files is not fixed). The values are the same.
+// Process-wide constant tables of the calibration packages, built before main in the order below
+// and destroyed in reverse at exit. Every reader runs after start-up; the functions hand out the
+// objects themselves.
 
 #include <Eigen/Core>
 

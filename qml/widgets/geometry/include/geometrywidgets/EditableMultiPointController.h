@@ -38,7 +38,7 @@ protected slots:
     void updateMapItemPickerConnection() override;
 
 private:
-    void onOwnItemChanged();
+    void onItemChanged();
     void clearSelection();
     void addPointAt(const QGeoCoordinate& point);
     bool single() const { return m_points && m_points->pointsCount() == 1; }

@@ -39,8 +39,6 @@ public:
 
 public slots:
     void updateEditingTool() override;
-    void selectPoints(int polygonIndex = -1, int holeIndex = -1);
-    void updateMapItemPickerConnection() override;
 
 signals:
     void editingHolesChanged();
@@ -49,11 +47,13 @@ signals:
 
 protected slots:
     void updateProperties() override;
+    void selectPoints(int polygonIndex = -1, int holeIndex = -1);
+    void updateMapItemPickerConnection() override;
 
 private:
     enum AddingMode { NotAdding = 0, AddingSubPolygon = 1, AddingHole = 2 };
 
-    void onOwnItemChanged();
+    void onItemChanged();
     // A fresh outline index of the item (indices of the parts may have shifted), or none.
     void rebuildSearch();
     void finishAdding();

@@ -88,7 +88,7 @@ protected slots:
 private:
     void updateVisibility();
     void onSubsetsUpdated(const QList<QGeoPolygon>& polygons, const QGeoRectangle& bbox, int selectedIndex);
-    void onOwnItemChanged();
+    void onItemChanged();
     // Drops the last subset; a removal that empties the stack without a report is applied here.
     void removeLastSubset();
 
