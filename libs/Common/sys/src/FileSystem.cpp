@@ -76,16 +76,6 @@ std::uint64_t totalSize(const Path& path)
 
 bool createDirectories(const Path& path) { return fs::create_directories(path.native()); }
 
-bool createParentDirectories(const Path& filePath)
-{
-    const Path folder = parentPath(filePath);
-    if (folder.empty() || toUtf8String(folder) == ".")
-        return false;
-    return createDirectories(folder);
-}
-
-bool createParentDirectories(const std::string& filePathUtf8) { return createParentDirectories(toPath(filePathUtf8)); }
-
 std::uint64_t removeAll(const Path& path) { return fs::remove_all(path.native()); }
 
 std::uint64_t removeAll(const std::vector<Path>& paths)

@@ -121,16 +121,6 @@ TEST_F(FileSystemTest, CreateDirectories)
     EXPECT_THROW(createDirectories(joinPath(file, toPath("sub"))), fs::filesystem_error);
 }
 
-TEST_F(FileSystemTest, CreateParentDirectoriesForAFile)
-{
-    const std::string target = base() + "/features/run1/img.kwfeat";
-    EXPECT_TRUE(createParentDirectories(target));
-    EXPECT_TRUE(isDirectory(toPath(base() + "/features/run1")));
-    EXPECT_FALSE(exists(toPath(target)));
-    EXPECT_FALSE(createParentDirectories(toPath(target)));
-    EXPECT_FALSE(createParentDirectories(std::string("bare-name.txt")));
-}
-
 TEST_F(FileSystemTest, RemoveAllCountsEntries)
 {
     tempDir.writeFile("r/a.txt", "a");

@@ -25,7 +25,8 @@ bool isEmptyDirectory(const Path& path);
 // std::runtime_error("Cannot get file size of a directory: " + path); a failing size query
 // raises std::filesystem::filesystem_error ("file_size").
 std::uint64_t regularFileSize(const Path& path);
-std::uint64_t fileSize(const Path& path); // same as regularFileSize
+// The name the image library calls regularFileSize by.
+std::uint64_t fileSize(const Path& path);
 
 // Bytes of a file, or of every non-directory entry below a directory; 0 on any failure.
 std::uint64_t totalSize(const Path& path);
@@ -33,16 +34,13 @@ std::uint64_t totalSize(const Path& path);
 // Creates the directory and its missing parents: true when something was created, false when it
 // existed already. Raises std::filesystem::filesystem_error ("create_directories").
 bool createDirectories(const Path& path);
-// Creates the folder that will hold the file `filePath` (and its missing parents); same result
-// and failures as createDirectories. A bare file name needs no folder and gives false.
-bool createParentDirectories(const Path& filePath);
-bool createParentDirectories(const std::string& filePathUtf8);
 
 // Removes a file or a whole tree; returns the number of entries removed (0 when nothing was
 // there). Raises std::filesystem::filesystem_error on failure.
 std::uint64_t removeAll(const Path& path);
 // Each path in turn; the sum of the counts. The first failure raises and stops.
 std::uint64_t removeAll(const std::vector<Path>& paths);
+// The name the calibration steps call the list form of removeAll by.
 std::uint64_t removeAllPaths(const std::vector<Path>& paths);
 
 // The standard copy without options: a file to a new file or into an existing directory (an
