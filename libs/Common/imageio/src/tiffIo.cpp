@@ -3,6 +3,7 @@
 
 #include "coordinates/GeoImageTransform.h"
 #include "ioimage/Formats.h"
+#include "ioimage/gdal/GdalScopes.h"
 #include "ioimage/gdal/GdalSetup.h"
 #include "utils/FileUtils.h"
 #include "utils/Log.h"
@@ -35,8 +36,9 @@ bool exists(const std::string& path)
 }
 
 // Writes source as a cloud-optimised GeoTIFF at destination (which may be the source itself). The
-// copy goes into a temporary name and replaces the destination only when complete, so that a
-// failed or cancelled conversion leaves the destination as it was.
+// conversion writes the temporary name and renames it over the destination only when complete:
+// renaming the raster away first would leave its data only in the temporary file after a failed
+// or cancelled conversion, and a later finishing would find no raster at the path.
 bool writeCloudOptimized(const std::string& source, const std::string& destination, int pixelType,
                          const std::vector<image::BandInfo>& infos, bool lossy, const std::string& resampling,
                          const ProgressCallback& progress)
@@ -44,8 +46,8 @@ bool writeCloudOptimized(const std::string& source, const std::string& destinati
     TiffWriterOptions options;
     options.compression = lossy ? TiffCompression::Jpeg : TiffCompression::Default;
     auto creation = creationOptions(pixelType, infos, options, 0, true);
-    // GDAL's own default for the cloud-optimised driver is CUBIC: name the method always.
-    creation["OVERVIEW_RESAMPLING"] = resampling.empty() ? std::string("AVERAGE") : resampling;
+    if (!resampling.empty())
+        creation["OVERVIEW_RESAMPLING"] = resampling;
     const std::string temporary = destination + ".tmp.tocog.tif";
     bool stopped = false;
     ProgressCallback watched;
@@ -56,39 +58,21 @@ bool writeCloudOptimized(const std::string& source, const std::string& destinati
             return goOn;
         };
     try {
-        const kwarel::ioimage::gdal::ScopedConfigOption threads("GDAL_NUM_THREADS", "ALL_CPUS");
         convertToCloudOptimized(source, temporary, creation, watched);
     } catch (...) {
+        // The raster is still in place: only the unfinished temporary file goes. A stop request
+        // is answered with false, as every cancelled raster operation is.
         utils::removeFile(temporary);
-        if (stopped) { // a stop request is an answer, not an error
-            CORV_LOG(corv::log::Info) << "Cloud-optimised conversion of " << source << " cancelled";
+        if (stopped)
             return false;
-        }
         throw;
     }
-    if (std::rename(temporary.c_str(), destination.c_str()) != 0) { // replaces the raster atomically
+    if (std::rename(temporary.c_str(), destination.c_str()) != 0) {
         CORV_LOG(corv::log::Error) << "Cannot rename [" << temporary << "] into [" << destination << "]";
         utils::removeFile(temporary);
         return false;
     }
     return !exists(temporary);
-}
-
-// True when every band of the raster has the float no-data value, as the writer leaves them: the
-// writer would change no pixel of it (not-a-number is not expected in such a file).
-bool carriesFloatNoData(const std::string& path)
-{
-    GDALDatasetH dataset = GDALOpen(path.c_str(), GA_ReadOnly);
-    if (!dataset)
-        return false;
-    bool all = GDALGetRasterCount(dataset) > 0;
-    for (int b = 1; all && b <= GDALGetRasterCount(dataset); ++b) {
-        int has = 0;
-        const double value = GDALGetRasterNoDataValue(GDALGetRasterBand(dataset, b), &has);
-        all = has && value == kFloatNoData;
-    }
-    GDALClose(dataset);
-    return all;
 }
 
 } // namespace
@@ -104,7 +88,8 @@ void convertToCloudOptimized(const std::string& source, const std::string& desti
 bool copyImageTiff(const std::string& destination, const std::string& source, const ProgressCallback& progress,
                    double scale, OverviewsMode mode)
 {
-    // Checked before the destination exists, so a refused scale leaves nothing behind.
+    // Checked before the destination is created: creating it truncates a file already at that
+    // path, and a refused scale would otherwise destroy that file for nothing.
     checkPowerOfTwoScale(scale);
     GeoTiffReader reader(source, false, true);
     TiffWriterOptions options;
@@ -113,15 +98,6 @@ bool copyImageTiff(const std::string& destination, const std::string& source, co
     if (mode == OverviewsMode::InternalOverviews || mode == OverviewsMode::CloudOptimized) {
         options.forceBigTiff = true;
         options.tiled = true;
-    }
-    // A full-size copy whose tiles would pass through unchanged is one conversion of the source:
-    // no band to add for no-data, and float rasters already carrying the float no-data value.
-    if (mode == OverviewsMode::CloudOptimized && scale == 1.0 && !reader.noDataAlpha() &&
-        !reader.metadataBandInfos().empty() &&
-        (reader.pixelType() != image::Float32 || carriesFloatNoData(source))) {
-        const int pixelType = reader.pixelType();
-        const auto infos = reader.metadataBandInfos();
-        return writeCloudOptimized(source, destination, pixelType, infos, false, "", progress);
     }
     const auto& units = reader.geoImageTransformUnits();
     const auto rows = static_cast<std::int64_t>(static_cast<double>(reader.height()) / scale);
@@ -141,7 +117,8 @@ bool copyImageTiff(const std::string& destination, const std::string& source, co
         return false;
     }
     writer.reset();
-    // A surface model's marks of what its photos did not measure go with it.
+    // A surface model's marks of what its photos did not measure go with it: without them the
+    // copy would show filled cells as measured ones (lost data of the layer).
     try {
         carryFilledCells(source, destination);
     } catch (const std::exception& e) {
@@ -171,10 +148,9 @@ bool finishOverviews(const std::string& path, const ProgressCallback& progress, 
     }
     // GDAL takes its thread count for the pyramid when the dataset is opened.
     const kwarel::ioimage::gdal::ScopedConfigOption threads("GDAL_NUM_THREADS", "ALL_CPUS");
-    CPLErrorReset();
     GDALDatasetH dataset = GDALOpen(path.c_str(), mode == OverviewsMode::InternalOverviews ? GA_Update : GA_ReadOnly);
     if (!dataset)
-        throw std::runtime_error("Cannot open image at " + path + " to build its overviews: " + CPLGetLastErrorMsg());
+        throw std::runtime_error("Cannot open image at " + path);
     DatasetOverviews record;
     record.path = path;
     record.dataset = dataset;
@@ -183,18 +159,11 @@ bool finishOverviews(const std::string& path, const ProgressCallback& progress, 
     return ok;
 }
 
-bool upscaleTiff(const std::string& destination, const std::string& source, std::int64_t k)
-{
-    // Integer quotients of pixel indices are exact in double, so the fractional form serves.
-    return upscaleTiffByFactor(destination, source, static_cast<double>(k));
-}
+namespace {
 
-bool upscaleTiffByFactor(const std::string& destination, const std::string& source, double factor)
+// Pixel (i, j) of the result is source pixel (trunc(i / f), trunc(j / f)) of band 0.
+bool upscaleFloatTiff(const std::string& destination, const std::string& source, double factor)
 {
-    if (!(factor > 0.0) || !std::isfinite(factor)) {
-        CORV_LOG(corv::log::Warning) << "Upscaling failed for " << source << ": factor " << factor;
-        return false;
-    }
     GeoTiffReader reader(source, false, true);
     TiffWriterOptions options;
     reader.metadata().copyTo(options, true);
@@ -206,27 +175,30 @@ bool upscaleTiffByFactor(const std::string& destination, const std::string& sour
     const auto& units = reader.geoImageTransformUnits();
     const auto rows = static_cast<std::int64_t>(static_cast<double>(units.rows) * factor);
     const auto cols = static_cast<std::int64_t>(static_cast<double>(units.cols) * factor);
+    // A factor below 1 can truncate a size to 0, and GDAL cannot create a raster of no pixels:
+    // the writer's constructor would throw out of an operation that answers with false.
     if (rows <= 0 || cols <= 0) {
         CORV_LOG(corv::log::Warning) << "Upscaling failed for " << source << ": empty result";
         return false;
     }
+    std::vector<image::BandInfo> infos = reader.metadataBandInfos();
+    infos.resize(1);
+    GeoTiffWriter writer(destination, units.crs(),
+                         geoimage::offsetAndScaleTransform(units.matrix(), 0, 0, 1.0 / factor), rows, cols, infos,
+                         image::Float32, options);
     auto geo = reader.readGeolocated();
     if (!geo || !geo->image() || geo->image()->pixelType() != image::Float32) {
         CORV_LOG(corv::log::Warning) << "Upscaling failed for " << source << ": wrong tiff data";
         return false;
     }
     const auto& in = image::imageCast<float>(*geo->image());
-    // One band of the stated size: pixel (i, j) is source pixel (trunc(i / f), trunc(j / f)).
-    std::vector<image::BandInfo> infos = reader.metadataBandInfos();
-    infos.resize(1);
-    GeoTiffWriter writer(destination, units.crs(),
-                         geoimage::offsetAndScaleTransform(units.matrix(), 0, 0, 1.0 / factor), rows, cols, infos,
-                         image::Float32, options);
     image::Image<float> out;
     out.resize(1, rows, cols, true);
     out.band(0).setInfo(infos[0]);
     const auto& src = in.band(0).pixels;
     auto& dst = out.band(0).pixels;
+    // For a fractional factor, i / f of the last row can round up to the source's row count:
+    // the index stays inside the source instead of reading past its last row.
     const auto sourceIndex = [factor](std::int64_t i, std::int64_t limit) {
         return std::min(static_cast<std::int64_t>(static_cast<double>(i) / factor), limit - 1);
     };
@@ -241,6 +213,24 @@ bool upscaleTiffByFactor(const std::string& destination, const std::string& sour
     if (!writer.write(out, 0, 0))
         return false;
     return writer.flush(true, true);
+}
+
+} // namespace
+
+bool upscaleTiff(const std::string& destination, const std::string& source, std::int64_t k)
+{
+    return upscaleFloatTiff(destination, source, static_cast<double>(k));
+}
+
+bool upscaleTiffByFactor(const std::string& destination, const std::string& source, double factor)
+{
+    // A factor of 0, below 0 or not finite gives no raster size at all; the layer is refused
+    // instead of a writer of absurd size being created.
+    if (!(factor > 0.0) || !std::isfinite(factor)) {
+        CORV_LOG(corv::log::Warning) << "Upscaling failed for " << source << ": factor " << factor;
+        return false;
+    }
+    return upscaleFloatTiff(destination, source, factor);
 }
 
 std::unique_ptr<image::ImageBase> readTiff(const std::string& path, bool verbose)

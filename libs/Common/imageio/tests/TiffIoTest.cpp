@@ -202,9 +202,12 @@ TEST_F(TiffIoTest, CancelledCloudOptimisedFinishingKeepsTheRaster)
 TEST_F(TiffIoTest, NoOverviewsModeTouchesNothing)
 {
     EXPECT_TRUE(imageio::finishOverviews(path("nothing.tif"), {}, imageio::OverviewsMode::NoOverviews, false, false, ""));
-    EXPECT_THROW(imageio::finishOverviews(path("nothing.tif"), {}, imageio::OverviewsMode::ExternalOverviews, false,
-                                          false, ""),
-                 std::runtime_error);
+    try {
+        imageio::finishOverviews(path("nothing.tif"), {}, imageio::OverviewsMode::ExternalOverviews, false, false, "");
+        ADD_FAILURE() << "a missing raster has no overviews to build";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot open image at " + path("nothing.tif"));
+    }
 }
 
 TEST_F(TiffIoTest, UpscaleRepeatsPixelsAndWritesTheStatedSize)
@@ -463,33 +466,38 @@ TEST_F(TiffIoTest, OverviewsUseAllCoresAndMatchGdaladdo)
     }
 }
 
-// Cloud-optimised output: AVERAGE overviews when no method is named, in one conversion from a
-// plain source or as a rewrite in place, with the pixels of gdal_translate -of COG.
-TEST_F(TiffIoTest, CloudOptimisedOverviewsAverageLikeGdalTranslate)
+// Cloud-optimised output, from a copy or as a rewrite in place, has the pixels of gdal_translate -of
+// COG: its own overview method when none is named, and the named method otherwise.
+TEST_F(TiffIoTest, CloudOptimisedOverviewsLikeGdalTranslate)
 {
     if (!tillora::testing::hasCommand("gdal_translate"))
         GTEST_SKIP() << "gdal_translate is not installed";
     writeRaster(path("src.tif"), noisyRgb(1500), imageio_test::noise);
     run("gdal_translate -q -of COG -co COMPRESS=LZW -co OVERVIEW_RESAMPLING=AVERAGE -co NUM_THREADS=ALL_CPUS '" +
-        path("src.tif") + "' '" + path("peer.tif") + "'");
+        path("src.tif") + "' '" + path("average.tif") + "'");
     run("gdal_translate -q -of COG -co COMPRESS=LZW -co NUM_THREADS=ALL_CPUS '" + path("src.tif") + "' '" +
-        path("cubic.tif") + "'");
+        path("default.tif") + "'");
 
     ASSERT_TRUE(imageio::copyImageTiff(path("copy.tif"), path("src.tif"), {}, 1.0,
                                        imageio::OverviewsMode::CloudOptimized));
     std::filesystem::copy_file(path("src.tif"), path("inplace.tif"));
     ASSERT_TRUE(imageio::finishOverviews(path("inplace.tif"), {}, imageio::OverviewsMode::CloudOptimized, false,
                                          false, ""));
+    std::filesystem::copy_file(path("src.tif"), path("named.tif"));
+    ASSERT_TRUE(imageio::finishOverviews(path("named.tif"), {}, imageio::OverviewsMode::CloudOptimized, false,
+                                         false, "AVERAGE"));
     for (const char* name : {"copy.tif", "inplace.tif"}) {
         SCOPED_TRACE(name);
-        const auto [mean, largest] = pyramidDifference(path(name), path("peer.tif"));
+        const auto [mean, largest] = pyramidDifference(path(name), path("default.tif"));
         EXPECT_EQ(largest, 0.0) << "mean difference " << mean;
-        EXPECT_GT(pyramidDifference(path(name), path("cubic.tif")).second, 1.0); // GDAL's default differs
         if (cogValidatorPresent()) {
             EXPECT_THAT(validateCog(path(name)), HasSubstr("is a valid cloud optimized GeoTIFF"));
         }
     }
-    // The one-pass copy keeps the pixels and the georeference of the source.
+    const auto [mean, largest] = pyramidDifference(path("named.tif"), path("average.tif"));
+    EXPECT_EQ(largest, 0.0) << "mean difference " << mean;
+    EXPECT_GT(pyramidDifference(path("named.tif"), path("default.tif")).second, 1.0); // the name is used
+    // The copy keeps the pixels and the georeference of the source.
     imageio::GeoTiffReader source(path("src.tif")), copy(path("copy.tif"));
     EXPECT_EQ(copy.bandInfos(), source.bandInfos());
     EXPECT_EQ(copy.geoImageTransformUnits().matrix(), source.geoImageTransformUnits().matrix());
@@ -499,9 +507,9 @@ TEST_F(TiffIoTest, CloudOptimisedOverviewsAverageLikeGdalTranslate)
         image::imageCast<std::uint8_t>(*b).band(1).pixels));
 }
 
-// A float raster as the writer leaves it (no-data value on every band) becomes cloud-optimised in
-// one conversion, with the pixels, no-data and pyramid of the copy-then-convert path.
-TEST_F(TiffIoTest, FloatCloudOptimisedCopyInOnePassMatchesTwoPasses)
+// A float raster as the writer leaves it (no-data value on every band) copied as cloud-optimised has
+// the pixels, no-data and pyramid of a plain copy finished as cloud-optimised afterwards.
+TEST_F(TiffIoTest, FloatCloudOptimisedCopyMatchesCopyThenFinishing)
 {
     auto dsm = imageio_test::makeTestImage<float>(1300, 1200, {BandType::Dsm}, imageio_test::noise);
     for (std::int64_t r = 0; r < 100; ++r)

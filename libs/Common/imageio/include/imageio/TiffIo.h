@@ -41,17 +41,19 @@ bool copyImageTiff(const std::string& destination, const std::string& source, co
 // rewrite; an empty resampling means AVERAGE.
 bool finishOverviews(const std::string& path, const ProgressCallback& progress, OverviewsMode mode, bool force,
                      bool lossy, const std::string& resampling);
+// The name the stitching's orthomosaic finishing calls finishOverviews by.
 inline bool finalizeOverviews(const std::string& path, const ProgressCallback& progress, OverviewsMode mode,
                               bool force, bool lossy, const std::string& resampling)
 {
     return finishOverviews(path, progress, mode, force, lossy, resampling);
 }
+// The name plant counting and the magic tool call finishOverviews by (integer lossy flag).
 inline bool applyOverviewsMode(const std::string& path, const ProgressCallback& progress, OverviewsMode mode,
                                bool force, int lossy, const std::string& resampling)
 {
     return finishOverviews(path, progress, mode, force, lossy != 0, resampling);
 }
-// finishOverviews for callers that want the failure as text: empty on success.
+// The form the base-layer switch calls: finishOverviews with the failure as text (empty on success).
 inline bool buildOverviews(const std::string& path, const ProgressCallback& progress, OverviewsMode mode, bool force,
                            int lossy, std::string& error)
 {
@@ -70,6 +72,7 @@ void convertToCloudOptimized(const std::string& source, const std::string& desti
                              const ProgressCallback& progress);
 // A one-band float GeoTIFF whose pixels are the source's first band repeated factor x factor times.
 bool upscaleTiff(const std::string& destination, const std::string& source, std::int64_t factor);
+// The name the layer statistics call upscaleTiff by.
 inline bool upscaleGeoTiff(const std::string& destination, const std::string& source, std::int64_t factor)
 {
     return upscaleTiff(destination, source, factor);
@@ -78,6 +81,7 @@ inline bool upscaleGeoTiff(const std::string& destination, const std::string& so
 // truncated, pixel (i, j) from source pixel (trunc(i / f), trunc(j / f)). False for a factor
 // that is not positive and finite, an empty result or a layer not stored as 32-bit float.
 bool upscaleTiffByFactor(const std::string& destination, const std::string& source, double factor);
+// The name zonation calls the fractional form by.
 inline bool upscaleGeoTiffByFactor(const std::string& destination, const std::string& source, double factor)
 {
     return upscaleTiffByFactor(destination, source, factor);
