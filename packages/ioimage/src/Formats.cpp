@@ -1,6 +1,7 @@
 #include "ioimage/Formats.h"
 
 #include "ioimage/Errors.h"
+#include "ioimage/gdal/GdalScopes.h"
 #include "ioimage/metadata/ExifView.h"
 
 #include "sys/file/Path.h"

@@ -18,8 +18,9 @@
 namespace kwarel::ioimage::gdal {
 namespace {
 
-// GDAL's messages (and libtiff's, which GDAL passes on) go to the program's log, never to stderr:
-// the caller that fails says why in its own words. A message repeated (a full disk fails every
+// GDAL's messages (and libtiff's, which GDAL passes on) go to the program's log. GDAL's own
+// handler prints them raw on stderr, where a headless run on a full disk gave the user
+// "TIFFWriteDirectoryTagData:IO error writing tag data" instead of the program's own failure text. A message repeated (a full disk fails every
 // strip written) is logged once, then at each tenfold count.
 void CPL_STDCALL logGdalMessage(CPLErr level, CPLErrorNum number, const char* message)
 {
@@ -83,7 +84,6 @@ std::vector<std::string> splitItem(const char* item)
 
 void initializeGdal() { gdalInitializer().acquire(); }
 void deinitializeGdal() { gdalInitializer().release(); }
-int32_t gdalUsageCount() { return gdalInitializer().count(); }
 
 void setDataDirectory(const std::string& path) { CPLSetConfigOption("GDAL_DATA", path.c_str()); }
 
@@ -104,17 +104,6 @@ void setProjSearchPaths(const std::vector<std::string>& paths)
 
 void setCacheMax(int64_t bytes) { GDALSetCacheMax64(bytes); }
 int64_t cacheMax() { return GDALGetCacheMax64(); }
-
-ScopedConfigOption::ScopedConfigOption(const std::string& name, const std::string& value) : name_(name)
-{
-    if (const char* previous = CPLGetThreadLocalConfigOption(name.c_str(), nullptr)) previous_ = previous;
-    CPLSetThreadLocalConfigOption(name.c_str(), value.c_str());
-}
-
-ScopedConfigOption::~ScopedConfigOption()
-{
-    CPLSetThreadLocalConfigOption(name_.c_str(), previous_ ? previous_->c_str() : nullptr);
-}
 
 StringList::~StringList()
 {
@@ -154,7 +143,8 @@ const std::vector<const char*>& allowedImageDrivers()
 
 DatasetHandle openDataset(const std::string& path, OpenMode mode)
 {
-    // Native paths are the UTF-8 text itself on this platform.
+    // Native paths are the UTF-8 text itself on this platform. The allowed drivers keep a user's
+    // file from making GDAL open other files or URLs (see allowedImageDrivers).
     unsigned int flags = GDAL_OF_RASTER;
     if (mode == Update) flags |= GDAL_OF_UPDATE;
     return DatasetHandle(GDALOpenEx(path.c_str(), flags, allowedImageDrivers().data(), nullptr, nullptr));

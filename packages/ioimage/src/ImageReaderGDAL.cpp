@@ -2,6 +2,7 @@
 
 #include "ioimage/Errors.h"
 #include "ioimage/gdal/DatasetInspection.h"
+#include "ioimage/gdal/GdalScopes.h"
 #include "ioimage/gdal/GdalSetup.h"
 #include "ReadLimits.h"
 

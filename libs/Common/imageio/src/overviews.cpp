@@ -1,6 +1,7 @@
 #include "imageio/Overviews.h"
 #include "imageio/FilledCells.h"
 
+#include "ioimage/gdal/GdalScopes.h"
 #include "ioimage/gdal/GdalSetup.h"
 
 #include "utils/FileUtils.h"

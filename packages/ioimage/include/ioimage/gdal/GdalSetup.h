@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cpl_error.h>
 #include <gdal.h>
 
 #include <cstdint>
@@ -16,7 +15,6 @@ namespace kwarel::ioimage::gdal {
 // Not thread-safe: called at start-up and shut-down on one thread.
 void initializeGdal();
 void deinitializeGdal();
-int32_t gdalUsageCount();
 
 void setDataDirectory(const std::string& path);
 std::optional<std::string> dataDirectory();
@@ -75,59 +73,12 @@ private:
     char** list_ = nullptr;
 };
 
-// Sets a GDAL configuration option for the calling thread only and puts the previous value back
-// on destruction. Options that GDAL reads when a dataset is opened (such as "GDAL_NUM_THREADS")
-// must be set before the open.
-class ScopedConfigOption {
-public:
-    ScopedConfigOption(const std::string& name, const std::string& value);
-    ~ScopedConfigOption();
-    ScopedConfigOption(const ScopedConfigOption&) = delete;
-    ScopedConfigOption& operator=(const ScopedConfigOption&) = delete;
-
-private:
-    std::string name_;
-    std::optional<std::string> previous_;
-};
-
-// Keeps the first error GDAL reports on this thread while it lives, and keeps GDAL's messages off
-// stderr: the first is the one that says why (libtiff's "Read error at scanline ...; got 3698
-// bytes, expected 7680"), the later ones only repeat it. A stop asked through a progress callback
-// is told apart from a failure.
-class FirstGdalError {
-public:
-    FirstGdalError()
-    {
-        CPLPushErrorHandlerEx(&FirstGdalError::handle, this);
-        CPLErrorReset();
-    }
-    ~FirstGdalError() { CPLPopErrorHandler(); }
-    FirstGdalError(const FirstGdalError&) = delete;
-    FirstGdalError& operator=(const FirstGdalError&) = delete;
-    // The first failure's message ("" when none; a stop that was asked for is none).
-    const std::string& message() const { return first_; }
-    bool interrupted() const { return interrupted_; }
-
-private:
-    static void CPL_STDCALL handle(CPLErr level, CPLErrorNum number, const char* message)
-    {
-        auto* self = static_cast<FirstGdalError*>(CPLGetErrorHandlerUserData());
-        if (!self || level < CE_Failure)
-            return;
-        if (number == CPLE_UserInterrupt)
-            self->interrupted_ = true;
-        else if (self->first_.empty() && message)
-            self->first_ = message;
-    }
-    std::string first_;
-    bool interrupted_ = false;
-};
-
 using CreationOptions = std::unordered_map<std::string, std::string>;
 StringList toStringList(const CreationOptions& options);
 
-// The image formats a user-supplied file may be opened as. Keeps a file from making GDAL open
-// other files or URLs (virtual rasters, remote paths) on its behalf.
+// The image formats openDataset lets GDAL use. Without the list, a file made as a virtual raster
+// (or naming a remote path) makes GDAL read other local files or URLs on its behalf: outside
+// input reading what it was never given.
 const std::vector<const char*>& allowedImageDrivers();
 
 // Opens a raster read-only (or for update); an empty handle when GDAL cannot open it.
