@@ -75,6 +75,8 @@ public:
         bool isLeaf() const { return left == Null; }
     };
 
+    // A capacity of 0 would stay 0 when doubled, and the first insertion would write past the
+    // node array: it counts as 1.
     explicit AABBTree(unsigned initialCapacity) : nodeCapacity_(std::max(1u, initialCapacity))
     {
         nodes_.resize(nodeCapacity_);
@@ -98,7 +100,7 @@ public:
     bool updateObject(const Box& box, bool force)
     {
         const auto found = objectMap_.find(box.id);
-        if (found == objectMap_.end())
+        if (found == objectMap_.end()) // an unknown id has no leaf: reading one would crash
             return false;
         const unsigned leaf = found->second;
         if (!force && nodes_[leaf].aabb.contains(box))
@@ -138,7 +140,7 @@ public:
                 freeNode(i);
             }
         }
-        if (list.empty()) {
+        if (list.empty()) { // an empty tree has no entry to make the root of
             root_ = Null;
             return;
         }
@@ -175,7 +177,8 @@ public:
                     bi = i;
                     bj = rowPartner[i];
                 }
-            // Non-finite boxes find no pair: join the first two then.
+            // Non-finite boxes find no pair: the first two are joined then, so that every pass
+            // still shortens the list and the loop ends.
 
             const unsigned parent = allocateNode();
             Node& p = nodes_[parent];
@@ -227,6 +230,8 @@ public:
         root_ = list.front();
     }
 
+    // Read-only views of the members above; the label layout reads the stored box of an id and
+    // whether the tree holds any object.
     unsigned root() const { return root_; }
     const std::vector<Node>& nodes() const { return nodes_; }
     unsigned allocatedNodeCount() const { return allocatedCount_; }
