@@ -90,9 +90,10 @@ TEST(JsonKeys, FamiliesAndOutOfRange)
     EXPECT_EQ(key(LayerKey::COLOR_COMPOSITE_TYPE), QStringLiteral("colorCompositeType"));
     EXPECT_EQ(key(ProjectKey::EXCLUDE_DATA), QStringLiteral("excludeData"));
     EXPECT_EQ(key(RequestKey::LOCATION_SIZE), QStringLiteral("location_size"));
-    EXPECT_EQ(annotationPropertyKey(10), QStringLiteral("creationDate"));
-    EXPECT_EQ(annotationPropertyKey(11), QString());
-    EXPECT_EQ(annotationPropertyKey(-1), QString());
+    EXPECT_EQ(key(AnnotationPropertyKey::CREATION_DATE), QStringLiteral("creationDate"));
+    EXPECT_EQ(geometryAttributeName(10), QStringLiteral("creationDate"));
+    EXPECT_EQ(geometryAttributeName(11), QString());
+    EXPECT_EQ(geometryAttributeName(-1), QString());
 }
 
 TEST(SharedEnums, KeysAndValues)

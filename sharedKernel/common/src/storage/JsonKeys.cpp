@@ -81,6 +81,4 @@ QString key(ReferenceDataKey k) { return lookup(kReference, k); }
 QString key(RequestKey k) { return lookup(kRequest, k); }
 QString key(AnnotationPropertyKey k) { return lookup(kAnnotation, k); }
 
-QString annotationPropertyKey(int index) { return lookup(kAnnotation, index); }
-
 } // namespace data::storage

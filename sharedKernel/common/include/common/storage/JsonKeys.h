@@ -144,13 +144,14 @@ QString key(ReferenceDataKey k);
 QString key(RequestKey k);
 QString key(AnnotationPropertyKey k);
 
-// The annotation attribute name of an index (0-10); any other index gives an empty text.
-QString annotationPropertyKey(int index);
-
 } // namespace data::storage
 
-// The same lookup under the names the geometry and annotation code use.
-inline QString geometryAttributeName(int index) { return data::storage::annotationPropertyKey(index); }
+// The annotation property key of an index (0-10; any other gives an empty text), under the names
+// the geometry and annotation code use.
+inline QString geometryAttributeName(int index)
+{
+    return data::storage::key(static_cast<data::storage::AnnotationPropertyKey>(index));
+}
 namespace helpers::geometry {
-inline QString attributeKeyName(int index) { return data::storage::annotationPropertyKey(index); }
+inline QString attributeKeyName(int index) { return geometryAttributeName(index); }
 } // namespace helpers::geometry
