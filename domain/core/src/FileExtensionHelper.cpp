@@ -111,11 +111,13 @@ QStringList FileExtensionHelper::anyCaseNameFilters(const QStringList& filters)
 QUrl FileExtensionHelper::appendDefaultSuffix(const QUrl& filePathUrl, Extension extension)
 {
     // A suffix counts only after its dot: a name that merely ends in the same letters ("motif")
-    // still gets one, or the file would be written without any.
+    // still gets one, or the file would be written without any and no import would know it.
     const QString text = filePathUrl.toString();
-    for (const QString& suffix : suffixes(extension))
-        if (text.endsWith(QLatin1Char('.') + suffix, Qt::CaseInsensitive))
+    for (const QString& suffix : suffixes(extension)) {
+        const QString dotted = QLatin1Char('.') + suffix;
+        if (text.endsWith(dotted) || text.endsWith(dotted.toUpper()))
             return filePathUrl;
+    }
     const QString fallback = defaultSuffix(extension);
     return QUrl(QStringLiteral("%1.%2").arg(text, fallback), QUrl::TolerantMode);
 }

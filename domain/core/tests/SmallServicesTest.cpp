@@ -61,13 +61,14 @@ TEST(FileExtensionHelperTest, DefaultSuffixIsAppendedOnlyWhenMissing)
         const char* expected;
     } cases[] = {
         {"file:///a/b.TIFF", E::TIF, "file:///a/b.TIFF"},
-        {"file:///a/b.Tif", E::TIF, "file:///a/b.Tif"},
+        {"file:///a/b.tif", E::TIF, "file:///a/b.tif"},
+        // Only the suffix as listed or in upper case counts.
+        {"file:///a/b.Tif", E::TIF, "file:///a/b.Tif.tif"},
         // A name that only ends in the suffix's letters has no suffix yet.
         {"file:///a/motif", E::TIF, "file:///a/motif.tif"},
         {"file:///a/Eastkml", E::KML, "file:///a/Eastkml.kml"},
         {"file:///a/map", E::GEOJSON, "file:///a/map.geojson"},
         {"file:///a/map.json", E::GEOJSON, "file:///a/map.json"},
-        // No default suffix: the name stays as given, without a lone dot.
         {"file:///a/x", E::TIF_AND_JPG, "file:///a/x."},  // no default suffix: the bare dot
     };
     for (const auto& c : cases)

@@ -44,15 +44,18 @@ public:
     // " (*.a *.b)": the caller puts the filter's description in front.
     Q_INVOKABLE static QString fileDialogNameFilter(FileExtensionHelper::Extension extension);
     Q_INVOKABLE static QString defaultSuffix(FileExtensionHelper::Extension extension);
-    // The file dialogs' filters with the upper-case form of each pattern of their "(...)" added
-    // after the given ones (cameras write ".JPG"); patterns already there are not repeated.
-    Q_INVOKABLE static QStringList anyCaseNameFilters(const QStringList& filters);
-    // The URL unchanged when its text ends with one of the suffixes (as listed or in upper case),
-    // else the text + "." + the default suffix.
+    // The URL unchanged when its text ends with a dot and one of the suffixes (as listed or in
+    // upper case), else the text + "." + the default suffix.
     Q_INVOKABLE static QUrl appendDefaultSuffix(const QUrl& filePathUrl, FileExtensionHelper::Extension extension);
+    // The file dialogs' filters with the upper-case form of each pattern of their "(...)" added
+    // after the given ones; patterns already there are not repeated. The dialogs of this platform
+    // match patterns case-sensitively, so with "*.jpg" alone a camera's "IMG_0001.JPG" could not
+    // be picked at all.
+    Q_INVOKABLE static QStringList anyCaseNameFilters(const QStringList& filters);
 
     static QStringList suffixes(Extension extension);
     static QStringList nameFilterPatterns(Extension extension);
+    // The name the image import calls nameFilterPatterns by.
     static QStringList nameFilters(Extension extension) { return nameFilterPatterns(extension); }
     // The file's suffix (after the last dot), lower-cased, is one of the extension's suffixes.
     static bool hasExtension(Extension extension, const QFileInfo& file);
