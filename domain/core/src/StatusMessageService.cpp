@@ -61,7 +61,9 @@ void StatusMessageData::show() const
 
 StatusMessageService::StatusMessageService()
 {
-    // First use may come from a worker thread; the service belongs to the application's thread.
+    // First use may come from a worker thread. Left there, the service would belong to that thread,
+    // and once it ended, the queued calls of the service's own logging connection would never run:
+    // the messages would go unlogged. It belongs to the application's thread instead.
     if (QCoreApplication* application = QCoreApplication::instance())
         moveToThread(application->thread());
     qRegisterMetaType<StatusMessageDataPtr>("StatusMessageDataPtr");
