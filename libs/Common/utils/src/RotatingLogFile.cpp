@@ -17,9 +17,10 @@ namespace file = kwarel::sys::file;
 namespace {
 constexpr const char* kDefaultExtension = ".log";
 
-// Logs name the user's account and fields: every file the sink writes, the fresh one after a
-// rotation too, is the user's alone (0600) whatever the umask; a file an earlier version left
-// with wider modes is narrowed. A file system without modes keeps what it has.
+// Logs name the user's account and fields: with the usual umask every other account
+// of the machine could read them. Every file the sink writes, the fresh one after a rotation too,
+// is the user's alone (0600) whatever the umask; a file an earlier version left with wider modes
+// is narrowed. A file system without modes keeps what it has.
 void makeOwnerOnly(const std::string& path)
 {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
@@ -43,8 +44,7 @@ RotatingLogFile::RotatingLogFile(std::string directory, const std::string& fileN
                                  int maxFiles)
     : directory_(std::move(directory)),
       maxBytes_(maxBytes),
-      // At least one rolled file: with none, a full file could never be moved aside and would grow for ever.
-      maxFiles_(std::max(maxFiles, 1))
+      maxFiles_(maxFiles)
 {
     if (!directory_.empty() && directory_.back() != '/') directory_ += '/';
     const auto dot = fileName.rfind('.');

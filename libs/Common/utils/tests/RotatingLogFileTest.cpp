@@ -39,12 +39,19 @@ TEST_F(RotatingLogFileTest, NamesOfCurrentAndRolledFiles)
         {".", ".hidden", "./.hidden", "./.0.hidden", "./.1.hidden"},
         {"D:\\logs\\", "a.b.c", "D:\\logs\\/a.b.c", "D:\\logs\\/a.b.0.c", "D:\\logs\\/a.b.1.c"},
     };
+    // Relative directories are taken from the working directory: the temporary one here.
+    const fs::path previous = fs::current_path();
+    fs::current_path(tempDir.path());
     for (const auto& c : cases) {
+        if (!c.directory.empty())
+            fs::create_directories(c.directory);
         RotatingLogFile log(c.directory, c.fileName, 100, 3);
-        EXPECT_EQ(log.path(), c.current);
+        log.write("line\n");
+        EXPECT_TRUE(fs::exists(c.current)) << c.current;
         EXPECT_EQ(log.rolledFileName(0), c.rolled0);
         EXPECT_EQ(log.rolledFileName(1), c.rolled1);
     }
+    fs::current_path(previous);
 }
 
 TEST_F(RotatingLogFileTest, LineCrossingTheLimitStaysInTheOldFile)

@@ -19,7 +19,7 @@ public:
     // Appends and flushes; the line is dropped when the file cannot be opened (retried next time).
     void write(const std::string& text) override;
 
-    const std::string& path() const { return path_; }
+    // Rolled file index: directory + stem + "." + index + extension.
     std::string rolledFileName(int index) const;
 
 private:
