@@ -34,6 +34,15 @@ T convertThreshold(float threshold)
     }
 }
 
+double defaultAlphaThreshold(int pixelType)
+{
+    switch (pixelType) {
+    case UInt16: return 32767.5;
+    case Int32: return 1073741824.0;
+    default: return 127.5;
+    }
+}
+
 } // namespace
 
 template <class T>
@@ -60,15 +69,6 @@ template MaskMatrix bandThresholdMask(const Image<std::uint8_t>&, float);
 template MaskMatrix bandThresholdMask(const Image<std::uint16_t>&, float);
 template MaskMatrix bandThresholdMask(const Image<float>&, float);
 template MaskMatrix bandThresholdMask(const Image<std::int32_t>&, float);
-
-double defaultAlphaThreshold(int pixelType)
-{
-    switch (pixelType) {
-    case UInt16: return 32767.5;
-    case Int32: return 1073741824.0;
-    default: return 127.5;
-    }
-}
 
 MaskMatrix alphaMask(const ImageBase& image, double threshold)
 {

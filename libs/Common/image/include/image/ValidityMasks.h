@@ -16,7 +16,8 @@ MaskMatrix bandThresholdMask(const Image<T>& image, float threshold);
 // Threshold -1 selects the pixel type's default: 127.5 (8-bit, float), 32767.5 (16-bit), 2^30 (int32).
 // An unknown pixel-type code gives an empty mask.
 MaskMatrix alphaMask(const ImageBase& image, double threshold = -1.0);
-// The names the map display and the camera processing use for alphaMask.
+// The names the map display and the camera processing use for alphaMask; the second is the form
+// the index formulas call with an image of any pixel type and -1 for its default.
 MaskMatrix validPixelMask(const ImageBase& image, double threshold = -1.0);
 inline MaskMatrix bandThresholdMask(const ImageBase& image, double threshold = -1.0)
 {
@@ -25,8 +26,6 @@ inline MaskMatrix bandThresholdMask(const ImageBase& image, double threshold = -
 
 // 1 where the value is not NaN; infinities are valid.
 MaskMatrix nanMask(const Matrix<float>& band);
-
-double defaultAlphaThreshold(int pixelType);
 
 // The alpha threshold the stitching, the index kernels and the tile statistics test against: a
 // pixel is valid when its alpha exceeds it (127 for 8-bit, 32767 for 16-bit, 2^30 for int32,
