@@ -100,7 +100,9 @@ cv::Mat decodeImageFile(const std::string& path, int flags, std::string& why)
     in.seekg(0, std::ios::end);
     const auto size = static_cast<std::streamoff>(in.tellg());
     if (size <= 0) {
-        why = "the file is empty"; // OpenCV refuses an empty buffer with an exception
+        // OpenCV refuses an empty buffer with an exception, which would end the whole run over
+        // one empty photo: the file is answered as unreadable instead.
+        why = "the file is empty";
         return {};
     }
     in.seekg(0, std::ios::beg);
@@ -119,8 +121,10 @@ cv::Mat decodeImageFile(const std::string& path, int flags, std::string& why)
     try {
         decoded = cv::imdecode(bytes, flags);
     } catch (const cv::Exception& e) {
-        // The decoder's own words, without its source location; a header whose size is past the
-        // decoder's limit is a damaged header, not a big photo.
+        // A damaged file makes the decoder throw, which would end the whole run over one photo: it
+        // reads as undecodable instead. The reason keeps the decoder's own words, without its
+        // source location; a header whose size is past the decoder's limit is a damaged header,
+        // not a big photo.
         why = e.err.find("CV_IO_MAX_IMAGE_PIXELS") != std::string::npos
                   ? "the file is damaged: its header gives " + jpegFrameSizeText(bytes) +
                         "more pixels than a photo can have"
@@ -157,10 +161,9 @@ bool writeMatToFile(const std::string& path, const cv::Mat& matrix)
     try {
         if (!cv::imencode(ext, matrix, bytes))
             return false;
-    } catch (const cv::Exception& e) {
-        // An unsupported extension or depth makes OpenCV throw: reported as a failed write
-        // instead of ending the run.
-        CORV_LOG(corv::log::Warning) << "Cannot encode " << path << ": " << e.what();
+    } catch (const cv::Exception&) {
+        // An unsupported extension or depth makes OpenCV throw: a failed write, answered with
+        // false as every other one, instead of an exception that ends the run.
         return false;
     }
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -202,7 +205,8 @@ std::unique_ptr<image::ImageBase> readImage(const std::string& path)
     image::Metadata record;
     if (readImageMetadata(path, record, true)) {
         // The metadata names the file's channels in the file's order (red first in a JPEG);
-        // OpenCV hands colour pictures over blue first.
+        // OpenCV hands colour pictures over blue first. Applied as they stand, the blue plane
+        // would be named Red and the red one Blue: every index of the photo would be wrong.
         auto infos = image::bandInfosFromMetadata(record);
         if ((m.channels() == 3 || m.channels() == 4) && infos.size() == std::size_t(m.channels()))
             std::swap(infos[0], infos[2]);

@@ -29,7 +29,8 @@ bool isTiffPath(const std::string& path);
 // lower part is no photo); logs nothing: imageReadFailure gives the reason.
 cv::Mat readImageFileAsMat(const std::string& path, int flags);
 // Why readImage gives nothing for the file ("the JPEG is cut short ...", "its pixels could not be
-// decoded ..."); empty when it reads. Decodes the file once more: for the failure's report.
+// decoded ..."); empty when it reads. Decodes the file once more: the graph building names the
+// damaged photo and this reason, where a refused photo was otherwise dropped without a word why.
 std::string imageReadFailure(const std::string& path);
 
 bool writeMatToFile(const std::string& path, const cv::Mat& matrix);
@@ -46,6 +47,7 @@ bool applyBandInfosFromMetadata(image::ImageBase& image, const image::Metadata& 
 // spacing, or does not fit the capacity.
 void readRasterIntoBuffer(const std::string& path, int pixelType, std::int64_t pixelSpacing,
                           std::int64_t lineSpacing, std::int64_t capacityBytes, void* buffer);
+// The name the stitching's image loading calls readRasterIntoBuffer by.
 inline void readImageToBuffer(const std::string& path, int pixelType, std::int64_t pixelSpacing,
                               std::int64_t lineSpacing, std::int64_t capacityBytes, void* buffer)
 {
