@@ -11,7 +11,9 @@
 namespace kwarel::ioimage {
 namespace {
 
-// Bounds of n sorted samples at percentile p, clamped into the samples.
+// Bounds of n sorted samples at percentile p. A percentile of 50 or more on a small channel, or
+// one outside [0, 50), gives ranks outside the samples: they are held inside them (and kept in
+// order), where the selection would read past the copied samples.
 std::pair<int64_t, int64_t> percentileIndices(int64_t n, float p)
 {
     const float count = static_cast<float>(n);
@@ -26,6 +28,7 @@ std::pair<int64_t, int64_t> percentileIndices(int64_t n, float p)
 template <typename T>
 PixelRange percentileOfValues(std::vector<T>& values, float p)
 {
+    // An empty channel has no rank to select: refused instead of reading an empty array.
     if (values.empty()) throw InvalidArguments("Cannot take a percentile range of an empty channel");
     const auto [lo, hi] = percentileIndices(static_cast<int64_t>(values.size()), p);
     std::nth_element(values.begin(), values.begin() + lo, values.end());
@@ -52,7 +55,7 @@ PixelRange exactRange(const ChannelView<T>& view)
 template <typename T>
 PixelRange rangeOfChannel(const Image& image, int64_t channel, float p)
 {
-    const auto view = channelView<T>(image.buffer(), channel);
+    const auto view = image.buffer().channelView<T>(channel);
     if (std::fabs(p) < FLT_EPSILON) return exactRange(view);
     return percentileRange(view, p);
 }
@@ -60,7 +63,7 @@ PixelRange rangeOfChannel(const Image& image, int64_t channel, float p)
 template <typename T>
 RowMajorMatrix<float> toFloat(const Image& image, const ScaleOffset& so, int64_t channel)
 {
-    const auto view = channelView<T>(image.buffer(), channel);
+    const auto view = image.buffer().channelView<T>(channel);
     RowMajorMatrix<float> out(view.rows, view.cols);
     const double k = so.offset / so.scale;
     const float s = static_cast<float>(so.scale);
@@ -91,7 +94,7 @@ bool isIdentity(const ScaleOffset& so)
 RowMajorMatrix<uint8_t> firstChannelToUInt8Matrix(const Image& image)
 {
     if (image.properties().pixelType != PixelType::UInt8) throw InvalidCast("Inconsistent input: image must be 8bits");
-    const auto view = channelView<uint8_t>(image.buffer(), image.buffer().layout().channelsOrder.at(0));
+    const auto view = image.buffer().channelView<uint8_t>(image.buffer().layout().channelsOrder.at(0));
     RowMajorMatrix<uint8_t> out(view.rows, view.cols);
     for (int64_t r = 0; r < view.rows; ++r)
         for (int64_t c = 0; c < view.cols; ++c) out(r, c) = view(r, c);
@@ -105,16 +108,16 @@ RowMajorMatrix<int32_t> toArgb32Matrix(const Image& image)
     const MemoryLayout& layout = image.buffer().layout();
     RowMajorMatrix<int32_t> out(layout.rowCount, layout.columnCount);
     if (layout.memoryOrder == MemoryOrder::PixelInterleaved && layout.bandStride == 4) {
-        const auto words = channelView<uint32_t>(image.buffer(), 0);
+        const auto words = image.buffer().channelView<uint32_t>(0);
         for (int64_t r = 0; r < words.rows; ++r)
             for (int64_t c = 0; c < words.cols; ++c) out(r, c) = static_cast<int32_t>(words(r, c));
         return out;
     }
     const auto& order = layout.channelsOrder;
-    const auto v0 = channelView<uint8_t>(image.buffer(), order[0]);
-    const auto v1 = channelView<uint8_t>(image.buffer(), order[1]);
-    const auto v2 = channelView<uint8_t>(image.buffer(), order[2]);
-    const auto v3 = channelView<uint8_t>(image.buffer(), order[3]);
+    const auto v0 = image.buffer().channelView<uint8_t>(order[0]);
+    const auto v1 = image.buffer().channelView<uint8_t>(order[1]);
+    const auto v2 = image.buffer().channelView<uint8_t>(order[2]);
+    const auto v3 = image.buffer().channelView<uint8_t>(order[3]);
     for (int64_t r = 0; r < v0.rows; ++r)
         for (int64_t c = 0; c < v0.cols; ++c)
             out(r, c) = static_cast<int32_t>((uint32_t{v3(r, c)} << 24) | (uint32_t{v0(r, c)} << 16) |

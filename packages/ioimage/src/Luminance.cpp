@@ -1,4 +1,5 @@
 #include "ioimage/converters/Conversions.h"
+#include "StoredChannelViews.h"
 #include "ioimage/readers/ImageReaderDriver.h"
 
 #include <cfloat>

@@ -1,4 +1,5 @@
 #include "ioimage/converters/Conversions.h"
+#include "StoredChannelViews.h"
 #include "ioimage/readers/ImageReaderDriver.h"
 
 #include <cfloat>
@@ -44,14 +45,14 @@ RowMajorMatrix<uint32_t> plainRgb(const Image& image)
     const MemoryLayout& layout = image.buffer().layout();
     RowMajorMatrix<uint32_t> out(layout.rowCount, layout.columnCount);
     if (layout.memoryOrder == MemoryOrder::PixelInterleaved && layout.bandStride == 4) {
-        const auto words = channelView<uint32_t>(image.buffer(), 0);
+        const auto words = image.buffer().channelView<uint32_t>(0);
         for (int64_t r = 0; r < words.rows; ++r)
             for (int64_t c = 0; c < words.cols; ++c) out(r, c) = words(r, c);
         return out;
     }
-    const auto red = channelView<uint8_t>(image.buffer(), layout.channelsOrder[0]);
-    const auto green = channelView<uint8_t>(image.buffer(), layout.channelsOrder[1]);
-    const auto blue = channelView<uint8_t>(image.buffer(), layout.channelsOrder[2]);
+    const auto red = image.buffer().channelView<uint8_t>(layout.channelsOrder[0]);
+    const auto green = image.buffer().channelView<uint8_t>(layout.channelsOrder[1]);
+    const auto blue = image.buffer().channelView<uint8_t>(layout.channelsOrder[2]);
     for (int64_t r = 0; r < red.rows; ++r)
         for (int64_t c = 0; c < red.cols; ++c)
             out(r, c) = kOpaque | (uint32_t{red(r, c)} << 16) | (uint32_t{green(r, c)} << 8) | blue(r, c);

@@ -62,11 +62,11 @@ TEST(ValueRanges, ExactPercentileAndEmpty)
 TEST(ChannelViews, SizeChecksAndJpegLayout)
 {
     const auto sixteen = makeImage<uint16_t>(PixelType::UInt16, 1, 1, {{1}});
-    EXPECT_THROW(channelView<uint8_t>(sixteen.buffer(), 0), InvalidCast);
+    EXPECT_THROW(sixteen.buffer().channelView<uint8_t>(0), InvalidCast);
     const auto eight = makeImage<uint8_t>(PixelType::UInt8, 1, 1, {{1}});
-    EXPECT_NO_THROW(channelView<float>(eight.buffer(), 0));
+    EXPECT_NO_THROW(eight.buffer().channelView<float>(0));
     const auto pixel = bgraPixel(10, 20, 30);
-    const auto red = channelView<uint8_t>(pixel.buffer(), 2);
+    const auto red = pixel.buffer().channelView<uint8_t>(2);
     EXPECT_EQ(red.data, pixel.buffer().data() + 2);
     EXPECT_EQ(red.pixelStep, 4);
     EXPECT_EQ(red(0, 0), 10);

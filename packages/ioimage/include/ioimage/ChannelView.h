@@ -28,25 +28,15 @@ struct ChannelView {
 
 // Physical channel index: pass channelsOrder[k] to reach logical channel k.
 template <typename T>
-ChannelView<T> channelView(const ImageBuffer& buffer, int64_t physicalChannel)
+ChannelView<T> ImageBuffer::channelView(int64_t physicalChannel) const
 {
-    const MemoryLayout& layout = buffer.layout();
+    const MemoryLayout& layout = layout_;
     if (physicalChannel >= layout.channelCount) throw InvalidChannel("Channel out of range");
     if (layout.pixelSize > static_cast<int64_t>(sizeof(T)))
         throw InvalidCast("Cannot view with a type smaller than the pixel size");
-    const auto* start = reinterpret_cast<const T*>(buffer.data() + layout.channelOffset(physicalChannel));
+    const auto* start = reinterpret_cast<const T*>(data() + layout.channelOffset(physicalChannel));
     return {start, layout.rowCount, layout.columnCount, layout.rowStride / static_cast<int64_t>(sizeof(T)),
             layout.pixelStep() / static_cast<int64_t>(sizeof(T))};
-}
-
-// Views of every stored channel in storage order; an image without channels throws InvalidChannel.
-template <typename T>
-std::vector<ChannelView<T>> storedChannelViews(const Image& image)
-{
-    std::vector<ChannelView<T>> views;
-    for (int64_t i = 0; i < image.properties().channels; ++i) views.push_back(channelView<T>(image.buffer(), i));
-    if (views.empty()) views.push_back(channelView<T>(image.buffer(), 0));
-    return views;
 }
 
 struct ScaleOffset {

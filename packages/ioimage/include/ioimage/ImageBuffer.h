@@ -7,6 +7,9 @@
 
 namespace kwarel::ioimage {
 
+template <typename T>
+struct ChannelView;
+
 class ImageBuffer {
 public:
     struct ZeroFilled {};
@@ -27,6 +30,10 @@ public:
     const uint8_t* data() const { return data_.get(); }
     uint8_t* data() { return data_.get(); }
     int64_t length() const { return length_; }
+
+    // A typed, strided view of one physical channel (defined in ioimage/ChannelView.h).
+    template <typename T>
+    ChannelView<T> channelView(int64_t physicalChannel) const;
 
     friend bool operator==(const ImageBuffer& a, const ImageBuffer& b);
 
