@@ -840,17 +840,13 @@ bool ShapeFileWriter::write(const LatLngGroup& group)
 bool writeGeoJson(const std::string& path, const LatLngGroup& group, const std::string& targetWkt)
 {
     ShapeFileWriter writer(path, GEOJSON, targetWkt);
-    const bool written = writer.write(group);
-    writer.close();
-    return written;
+    return writer.write(group);
 }
 
 bool writeKml(const std::string& path, const LatLngGroup& group)
 {
     ShapeFileWriter writer(path, KML, {});
-    const bool written = writer.write(group);
-    writer.close();
-    return written;
+    return writer.write(group);
 }
 
 bool writeShapeFile(const std::string& path, const LatLngGroup& group, const std::string& polygonLayerName,
@@ -866,15 +862,14 @@ bool writeShapeFile(const std::string& path, const LatLngGroup& group, const std
     bool written = false;
     {
         ShapeFileWriter writer(target, ESRI_SHAPEFILE, {});
-        if (!polygonLayerName.empty() && !utils::iequals(polygonLayerName, writer.pointLayerName()) &&
-            !utils::iequals(polygonLayerName, writer.lineLayerName()))
-            writer.setPolygonLayerName(polygonLayerName);
-        if (!pointLayerName.empty() && !utils::iequals(pointLayerName, writer.polygonLayerName()) &&
-            !utils::iequals(pointLayerName, writer.lineLayerName()))
-            writer.setPointLayerName(pointLayerName);
+        if (!polygonLayerName.empty() && !utils::iequals(polygonLayerName, writer.pointLayerName_) &&
+            !utils::iequals(polygonLayerName, writer.lineLayerName_))
+            writer.polygonLayerName_ = polygonLayerName;
+        if (!pointLayerName.empty() && !utils::iequals(pointLayerName, writer.polygonLayerName_) &&
+            !utils::iequals(pointLayerName, writer.lineLayerName_))
+            writer.pointLayerName_ = pointLayerName;
         writer.setFieldOrder(fieldOrder);
         written = writer.write(group);
-        writer.close();
     }
     if (!written)
         return false;

@@ -31,7 +31,8 @@ enum VectorFormat : std::int32_t {
 std::string driverName(VectorFormat format);
 
 // The vector drivers a user file may be opened with. Indirections (VRT, remote services) are
-// not among them, so a file cannot make the reader open other files or addresses.
+// not among them: with any driver allowed, a file could make the reader open other files of the
+// machine or addresses on the network on its behalf.
 const char* const* allowedReadDrivers();
 
 // The one folder whose virtual vector files (".vrt") the reader opens: the program writes them
@@ -95,21 +96,21 @@ public:
     // True when every geometry was written; stops at the first failure.
     bool write(const LatLngGroup& group);
 
-    // Closes the data set; the driver completes its output here. Idempotent.
+private:
+    // writeShapeFile names the layers and orders the fields of its writer.
+    friend bool writeShapeFile(const std::string& path, const LatLngGroup& group,
+                               const std::string& polygonLayerName, const std::string& pointLayerName,
+                               const std::vector<std::string>& fieldOrder);
+
+    // Closes the data set (the driver completes its output here); the destructor's step.
     void close();
 
-    // Fields named here come first, in this order; the others follow by name. Terminals that read
-    // a prescription's columns by position depend on it.
+    // Fields named here come first, in this order; the others follow by name. Terminals read a
+    // rate shapefile's columns by position: with the schema sorted by name alone they took the
+    // rate for the zone, a wrong prescription.
     void setFieldOrder(std::vector<std::string> names) { fieldOrder_ = std::move(names); }
 
-    void setPolygonLayerName(const std::string& name) { polygonLayerName_ = name; }
-    void setPointLayerName(const std::string& name) { pointLayerName_ = name; }
-    const std::string& polygonLayerName() const { return polygonLayerName_; }
-    const std::string& pointLayerName() const { return pointLayerName_; }
-    const std::string& lineLayerName() const { return lineLayerName_; }
-    const std::string& multiPointLayerName() const { return multiPointLayerName_; }
 
-private:
     OGRLayer* layerFor(std::int32_t kind, const Schema& schema);
     OGRLayer* createLayer(const Schema& schema, const std::string& name);
     bool writeFeature(const LatLngGeometry& geometry, OGRLayer* layer, OGRGeometry* ogrGeometry);
@@ -130,7 +131,9 @@ private:
     OGRLayer* multiPointLayer_ = nullptr;
     OGRLayer* lineLayer_ = nullptr;
     OGRLayer* polygonLayer_ = nullptr;
-    // Each layer's field index by attribute name: a shapefile stores a name of at most ten bytes.
+    // Each layer's field index by attribute name, kept when the field is made: a shapefile stores
+    // a name of at most ten bytes, and looking a longer name up afterwards finds no field, so its
+    // values would be lost.
     std::map<const OGRLayer*, std::map<std::string, int>> fieldIndexes_;
     OgrTransformationPtr transformation_;
     std::vector<std::string> fieldOrder_;
@@ -149,7 +152,7 @@ bool writeKml(const std::string& path, const LatLngGroup& group);
 bool writeShapeFile(const std::string& path, const LatLngGroup& group, const std::string& polygonLayerName = {},
                     const std::string& pointLayerName = {}, const std::vector<std::string>& fieldOrder = {});
 
-// Convenience names used across the program.
+// The name the annotation and geometry import call readShapeFile by.
 inline LatLngGroup readVectorFile(const std::string& path, bool transformToWgs84 = true)
 {
     return readShapeFile(path, transformToWgs84);
