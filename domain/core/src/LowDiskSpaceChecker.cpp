@@ -1,4 +1,5 @@
 #include "core/LowDiskSpaceChecker.h"
+#include "LowDiskSpaceNeeds.h"
 
 #include "core/ApplicationPaths.h"
 
@@ -49,46 +50,46 @@ DiskSpaceCheckResult LowDiskSpaceChecker::check(const QString& path, qint64 byte
     return result;
 }
 
-qint64 LowDiskSpaceChecker::processingDataNeed(qint64 inputBytes)
+qint64 lowdiskspace::processingDataNeed(qint64 inputBytes)
 {
     const qint64 s = ceilD(inputBytes, 2.2);
-    return s + ceilF(s, 1.5f) + kReserveBytes;
+    return s + ceilF(s, 1.5f) + LowDiskSpaceChecker::kReserveBytes;
 }
 
-qint64 LowDiskSpaceChecker::processingTempNeed(qint64 inputBytes) { return ceilD(ceilD(inputBytes, 2.2), 1.8) + kReserveBytes; }
+qint64 lowdiskspace::processingTempNeed(qint64 inputBytes) { return ceilD(ceilD(inputBytes, 2.2), 1.8) + LowDiskSpaceChecker::kReserveBytes; }
 
-qint64 LowDiskSpaceChecker::geoTiffImportNeed(qint64 fileBytes) { return fileBytes + ceilF(fileBytes, 1.5f) + kReserveBytes; }
+qint64 lowdiskspace::geoTiffImportNeed(qint64 fileBytes) { return fileBytes + ceilF(fileBytes, 1.5f) + LowDiskSpaceChecker::kReserveBytes; }
 
-qint64 LowDiskSpaceChecker::indexGenerationNeed(qint64 imageBytes) { return ceilD(imageBytes, 0.2) + kReserveBytes; }
+qint64 lowdiskspace::indexGenerationNeed(qint64 imageBytes) { return ceilD(imageBytes, 0.2) + LowDiskSpaceChecker::kReserveBytes; }
 
-qint64 LowDiskSpaceChecker::overviewsNeed(qint64 imageBytes) { return ceilF(imageBytes, 1.5f) + kReserveBytes; }
+qint64 lowdiskspace::overviewsNeed(qint64 imageBytes) { return ceilF(imageBytes, 1.5f) + LowDiskSpaceChecker::kReserveBytes; }
 
-qint64 LowDiskSpaceChecker::trimNeed(qint64 layerBytes) { return layerBytes + kReserveBytes; }
+qint64 lowdiskspace::trimNeed(qint64 layerBytes) { return layerBytes + LowDiskSpaceChecker::kReserveBytes; }
 
 DiskSpaceCheckResult LowDiskSpaceChecker::checkForProcessing(qint64 inputBytes)
 {
-    const DiskSpaceCheckResult data = check(ApplicationPaths::projectsDataPath(), processingDataNeed(inputBytes));
+    const DiskSpaceCheckResult data = check(ApplicationPaths::projectsDataPath(), lowdiskspace::processingDataNeed(inputBytes));
     if (!data.enough)
         return data;
-    return check(ApplicationPaths::tempPath(), processingTempNeed(inputBytes));
+    return check(ApplicationPaths::tempPath(), lowdiskspace::processingTempNeed(inputBytes));
 }
 
 DiskSpaceCheckResult LowDiskSpaceChecker::checkForGeoTiffImport(qint64 fileBytes)
 {
-    return check(ApplicationPaths::projectsDataPath(), geoTiffImportNeed(fileBytes));
+    return check(ApplicationPaths::projectsDataPath(), lowdiskspace::geoTiffImportNeed(fileBytes));
 }
 
 DiskSpaceCheckResult LowDiskSpaceChecker::checkForIndexGeneration(qint64 imageBytes)
 {
-    return check(ApplicationPaths::projectsDataPath(), indexGenerationNeed(imageBytes));
+    return check(ApplicationPaths::projectsDataPath(), lowdiskspace::indexGenerationNeed(imageBytes));
 }
 
 DiskSpaceCheckResult LowDiskSpaceChecker::checkForOverviews(qint64 imageBytes)
 {
-    return check(ApplicationPaths::projectsDataPath(), overviewsNeed(imageBytes));
+    return check(ApplicationPaths::projectsDataPath(), lowdiskspace::overviewsNeed(imageBytes));
 }
 
 DiskSpaceCheckResult LowDiskSpaceChecker::checkForTrim(qint64 layerBytes)
 {
-    return check(ApplicationPaths::projectsDataPath(), trimNeed(layerBytes));
+    return check(ApplicationPaths::projectsDataPath(), lowdiskspace::trimNeed(layerBytes));
 }

@@ -1,6 +1,7 @@
 #include "core/ApplicationSettings.h"
 #include "core/FileExtensionHelper.h"
 #include "core/LowDiskSpaceChecker.h"
+#include "../src/LowDiskSpaceNeeds.h"
 #include "core/ProgressUpdater.h"
 #include "core/UniformBufferWriter.h"
 #include "core/UploadAttemptTracker.h"
@@ -78,14 +79,14 @@ TEST(FileExtensionHelperTest, DefaultSuffixIsAppendedOnlyWhenMissing)
 TEST(LowDiskSpace, RequirementsOfTheFixedJobs)
 {
     constexpr qint64 R = 5368706120;
-    EXPECT_EQ(LowDiskSpaceChecker::trimNeed(0), R);
-    EXPECT_EQ(LowDiskSpaceChecker::geoTiffImportNeed(1000), 1000 + 1500 + R);
-    EXPECT_EQ(LowDiskSpaceChecker::indexGenerationNeed(1001), 201 + R);
-    EXPECT_EQ(LowDiskSpaceChecker::overviewsNeed(3), 5 + R);
-    EXPECT_EQ(LowDiskSpaceChecker::processingDataNeed(1000), 2200 + 3300 + R);
-    EXPECT_EQ(LowDiskSpaceChecker::processingTempNeed(1000), 3960 + R);
+    EXPECT_EQ(lowdiskspace::trimNeed(0), R);
+    EXPECT_EQ(lowdiskspace::geoTiffImportNeed(1000), 1000 + 1500 + R);
+    EXPECT_EQ(lowdiskspace::indexGenerationNeed(1001), 201 + R);
+    EXPECT_EQ(lowdiskspace::overviewsNeed(3), 5 + R);
+    EXPECT_EQ(lowdiskspace::processingDataNeed(1000), 2200 + 3300 + R);
+    EXPECT_EQ(lowdiskspace::processingTempNeed(1000), 3960 + R);
     // Single-precision product for the overview factor: 16777217 * 1.5f rounds in float.
-    EXPECT_EQ(LowDiskSpaceChecker::overviewsNeed(16777217), static_cast<qint64>(std::ceil(16777217.0f * 1.5f)) + R);
+    EXPECT_EQ(lowdiskspace::overviewsNeed(16777217), static_cast<qint64>(std::ceil(16777217.0f * 1.5f)) + R);
 }
 
 TEST(LowDiskSpace, AvailableBytesAgreeWithDf)

@@ -22,15 +22,8 @@ public:
     static DiskSpaceCheckResult checkForIndexGeneration(qint64 imageBytes);
     static DiskSpaceCheckResult checkForOverviews(qint64 imageBytes);
     static DiskSpaceCheckResult checkForTrim(qint64 layerBytes);
+    // The names the processing, index and layer-import code call the checks above by.
     static DiskSpaceCheckResult checkForImageProcessing(qint64 inputBytes) { return checkForProcessing(inputBytes); }
     static DiskSpaceCheckResult checkForIndices(qint64 imageBytes) { return checkForIndexGeneration(imageBytes); }
     static DiskSpaceCheckResult checkOverviewsSpace(qint64 imageBytes) { return checkForOverviews(imageBytes); }
-
-    // The requirements of the fixed jobs (reserve included), open for tests.
-    static qint64 processingDataNeed(qint64 inputBytes);
-    static qint64 processingTempNeed(qint64 inputBytes);
-    static qint64 geoTiffImportNeed(qint64 fileBytes);
-    static qint64 indexGenerationNeed(qint64 imageBytes);
-    static qint64 overviewsNeed(qint64 imageBytes);
-    static qint64 trimNeed(qint64 layerBytes);
 };
