@@ -253,8 +253,9 @@ void UIApplication::setQmlEngine(QQmlApplicationEngine* engine)
     m_topsImageProvider = nullptr;
     delete m_engine;
     m_engine = engine;
-    if (m_engine && m_localizationService)
-        m_localizationService->initialize(m_engine);
+    // The service was initialised at construction; it takes the engine for re-translation.
+    if (m_localizationService)
+        m_localizationService->setQmlEngine(m_engine);
 }
 
 void UIApplication::reportSessionEnd()

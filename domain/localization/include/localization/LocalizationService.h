@@ -61,13 +61,8 @@ public:
     int measurementSystemIndex() const { return m_measurementSystemIndex; }
 
     void initializeFromSettings();
-    // Start-up in one call: takes the engine (when given) and restores the stored choices.
-    void initialize(QQmlEngine* engine = nullptr)
-    {
-        if (engine)
-            setQmlEngine(engine);
-        initializeFromSettings();
-    }
+    // The name the application shell's description gives initializeFromSettings.
+    void initialize() { initializeFromSettings(); }
     void applyStoredLocalization();
     // Local use without an account: the stored choices of the local user (the system's defaults
     // the first time) are applied and later choices are kept, as for a signed-in user.
@@ -86,11 +81,12 @@ public:
     // The folder of "KWAREL_LANGUAGE_PATH" when it holds the language's file, else empty.
     static QString customTranslationFolder(localization::Language language);
 
+    virtual bool loadTranslator(localization::Language language);
+    virtual void applyLocalizationLater(localization::Language language, const QString& territoryCode);
+
 public slots:
     void onApplicationPageChanged(application::ApplicationPage page);
     void sortTerritoryList();
-    virtual bool loadTranslator(localization::Language language);
-    virtual void applyLocalizationLater(localization::Language language, const QString& territoryCode);
 
 public:
     Q_INVOKABLE void reloadLanguage();
