@@ -17,7 +17,7 @@ CloudAPIProvider::~CloudAPIProvider() = default;
 
 void CloudAPIProvider::isAlive(QObject* context, std::function<void(bool)> callback)
 {
-    helpers::probeReachability(*m_channel, context, m_aliveTimeout, std::move(callback));
+    helpers::probeReachability(*m_channel, context, 15000, std::move(callback));
 }
 
 } // namespace cloud::services

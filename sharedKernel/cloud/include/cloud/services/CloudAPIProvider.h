@@ -18,15 +18,12 @@ public:
     std::shared_ptr<cloud::api::ThirdPartyServicesAPI> thirdPartyServicesAPI() override { return m_thirdPartyServicesAPI; }
     void isAlive(QObject* context, std::function<void(bool)> callback) override;
 
-    // The reachability check's deadline; 15 s unless a test shortens it.
-    void setAliveTimeout(int milliseconds) { m_aliveTimeout = milliseconds; }
 
 private:
     std::shared_ptr<cloud::api::CommonAPI> m_commonAPI;
     std::shared_ptr<cloud::api::OrganizationsAPI> m_organizationsAPI;
     std::shared_ptr<cloud::entities::CloudChannel> m_channel;
     std::shared_ptr<cloud::api::ThirdPartyServicesAPI> m_thirdPartyServicesAPI;
-    int m_aliveTimeout = 15000;
 };
 
 } // namespace cloud::services
