@@ -112,12 +112,10 @@ TEST_F(ConfigTest, RegistryRecordsDefaultsOnlyWhenSwitchedOn)
     Config off;
     ASSERT_TRUE(off.parse("[s]\nk=1\n"));
     off.getDouble("s", "k", 0.5);
-    EXPECT_FALSE(off.registryEnabled());
     EXPECT_TRUE(off.registeredDefaults().empty());
 
     Config on;
     ASSERT_TRUE(on.parse("[config]\nregister=1\n"));
-    ASSERT_TRUE(on.registryEnabled());
     on.getDouble("s", "k", 0.5);
     on.get<int>("s", "i", -12);
     on.get<bool>("s", "b", true);

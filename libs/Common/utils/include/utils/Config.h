@@ -27,10 +27,8 @@ public:
     bool set(const std::string& section, const std::string& key, const std::string& value);
     std::string toString() const;
     bool hasKey(const std::string& section, const std::string& key) const;
-    const Values& values() const { return values_; }
 
     void registerKey(const std::string& section, const std::string& key, const std::string& defaultText) const;
-    bool registryEnabled() const { return static_cast<bool>(registry_); }
     // The recorded defaults (empty while the registry is off) and their dump in toString's format.
     Values registeredDefaults() const;
     std::string registryToString() const;
@@ -47,6 +45,7 @@ public:
     // default) and answers true; otherwise registers the current value and answers false.
     template <class T>
     bool updateIfPresent(const std::string& section, const std::string& key, T& value) const;
+    // The name the pipeline's settings readers call updateIfPresent by.
     template <class T>
     bool getIfPresent(const std::string& section, const std::string& key, T& value) const
     {
