@@ -32,6 +32,8 @@ ReadRequest GeoTiffRegionReader::makeRequest(std::int64_t row, std::int64_t col,
     r.groundResolution = transform_.pixelSizeInMeters() * s;
     r.status = status;
     if (status == 0 || status == 1) {
+        // A scale rounded down to 0 (below 1 with the power-of-two flag) reads nothing, and the
+        // window size would divide by it.
         if (s <= 0.0) {
             r.status = 4;
         } else {

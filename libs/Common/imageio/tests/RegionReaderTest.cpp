@@ -40,7 +40,7 @@ protected:
 TEST_F(RegionReaderTest, MegapixelBudgetOnAHugeTiledRaster)
 {
     imageio::GeoTiffRegionReader reader(sparse("huge.tif", 100000, 100000, true), 1, 0);
-    EXPECT_EQ(reader.minimumScale(), 1.0);
+    EXPECT_EQ(reader.makeRequest(0, 0, 8, 8, 0.25, 0).scale, 1.0); // the minimum scale
     const auto r = reader.requestForMaxMegapixels(10);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.scale, 16.0); // sqrt(1e10 / 1e6 / 10) = 31.6, down to a power of two
@@ -59,7 +59,7 @@ TEST_F(RegionReaderTest, MegapixelBudgetOnAHugeTiledRaster)
 TEST_F(RegionReaderTest, WideStripRasterNeedsHalfResolution)
 {
     imageio::GeoTiffRegionReader reader(sparse("wide.tif", 40000, 8, false), 1, 0);
-    EXPECT_EQ(reader.minimumScale(), 2.0);
+    EXPECT_EQ(reader.makeRequest(0, 0, 8, 8, 0.25, 0).scale, 2.0); // the minimum scale
     EXPECT_EQ(reader.requestForMaxMegapixels(1000).scale, 2.0);
 }
 
@@ -73,7 +73,7 @@ TEST_F(RegionReaderTest, RequestsStatusesAndContainment)
     EXPECT_EQ(reader.makeRequest(0, 0, 3, 3, 8, 0).status, 4);
     EXPECT_EQ(reader.makeRequest(0, 0, 3, 3, 8, 3).status, 3);
 
-    const auto& t = reader.transform();
+    const auto t = imageio::GeoTiffReader(path("r.tif")).geoImageTransform();
     const auto topLeft = t.pixelToLatLng(100, 50);
     const auto bottomRight = t.pixelToLatLng(200, 150);
     const auto box = reader.requestForLatLngBox(bottomRight, topLeft); // corners in any order
@@ -116,7 +116,7 @@ TEST(RegionReaderReal, OrthophotoAroundAPhotoPosition)
     ASSERT_TRUE(rgba);
     EXPECT_EQ(rgba->image()->rows(), 106);
     // The orthophoto covers the beach park around 46.8427 N, 91.9944 W.
-    const auto centre = reader.transform().centerLatLng();
+    const auto centre = t.centerLatLng();
     EXPECT_NEAR(centre.latitude, 46.8427, 0.01);
     EXPECT_NEAR(centre.longitude, -91.9938, 0.01);
 }

@@ -64,6 +64,7 @@ Histogram<float> transferTable(const Histogram<std::uint64_t>& histogram, std::p
 
 // Values at the cumulative fractions lower and upper, in whole buckets; (DBL_MAX, -DBL_MAX) when empty.
 std::pair<double, double> percentileRange(const Histogram<std::uint64_t>& histogram, float lower, float upper);
+// Under the name the index calculator uses.
 inline std::pair<double, double> histogramQuantiles(const Histogram<std::uint64_t>& histogram, float lower, float upper)
 {
     return percentileRange(histogram, lower, upper);

@@ -56,6 +56,7 @@ private:
     double minimumScale_;
 };
 
+// The name the layer images and snapshots use.
 using GeoTiffReaderByLocation = GeoTiffRegionReader;
 
 } // namespace corv::imageio
