@@ -111,8 +111,10 @@ std::optional<ImagePtr> readWindow(gdal::DatasetHandle dataset, const ImageRegio
                                            data.get() + (b - 1) * plane, region.width, region.height,
                                            GDALGetRasterDataType(band), 0, 0);
         if (status != CE_None) {
-            // The file and GDAL's cause follow the text: the import names the refused photo and
-            // why (a damaged JPEG among hundreds), where the bare text says neither.
+            // GDAL's own error appears inside the text, as every error this library catches at its
+            // boundary does, with the file it concerns: the import names the refused photo and why
+            // (a damaged JPEG among hundreds), where the bare text would leave the run failing
+            // without saying which photo.
             const std::string cause = CPLGetLastErrorMsg();
             throw FormatError("Error reading image contents of \"" + path + "\"" + (cause.empty() ? "" : " (" + cause + ")"));
         }

@@ -64,6 +64,5 @@ private:
     void complete(cloud::GenericStatus status, const QByteArray& body);
 };
 
-using CloudRequestPtr = std::shared_ptr<CloudRequest>;
 
 } // namespace cloud::entities
