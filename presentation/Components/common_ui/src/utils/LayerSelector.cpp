@@ -98,6 +98,8 @@ void LayerSelector::setSelectedLayerIndex(int index)
     const auto project = ProjectService::instance()->currentProject();
     if (layer == nullptr || !project)
         return;
+    // The main map's (LEFT) selection; the project first lets an annotation edit in progress be
+    // answered, so that switching layers loses no unsaved shape.
     project->setSelectedLayer(layer->id());
 }
 
