@@ -77,6 +77,7 @@ bool hasOverviews(DatasetOverviews& record)
 void removeOverviews(DatasetOverviews& record)
 {
     if (record.dataset) {
+        // GDAL complains on stderr about a raster without levels to clear; there is nothing to tell.
         CPLPushErrorHandler(CPLQuietErrorHandler);
         GDALBuildOverviews(record.dataset, "AVERAGE", 0, nullptr, 0, nullptr, GDALDummyProgress, nullptr);
         CPLPopErrorHandler();
@@ -157,13 +158,8 @@ bool buildOverviews(DatasetOverviews& record, const ProgressCallback& progress, 
     const long long w = first ? GDALGetRasterBandXSize(first) : 0;
     std::vector<int> factors = overviewFactors(h, w);
     const std::string method = resampling.empty() ? std::string("AVERAGE") : resampling;
-    {
-        auto line = [&] {
-            CORV_LOG(corv::log::Info) << "Creating " << factors.size() << " overviews for " << record.path
-                                      << (resampling.empty() ? std::string() : " (" + resampling + ")");
-        };
-        line();
-    }
+    CORV_LOG(corv::log::Info) << "Creating " << factors.size() << " overviews for " << record.path
+                              << (resampling.empty() ? std::string() : " (" + resampling + ")");
     ProgressCallback callback = progress;
     // GDAL's own messages (its "User terminated" of a stop too) are kept off stderr; the build's
     // outcome is told by the lines below.
