@@ -71,8 +71,8 @@ std::vector<cv::Point> cleanRing(const std::vector<cv::Point>& ring)
     return cleaned;
 }
 
-} // namespace
-
+// Sum over the closed ring of (x[i+1] - x[i]) (y[i+1] + y[i]): negative for clockwise rings on
+// the image.
 long long windingSum(const std::vector<cv::Point>& ring)
 {
     long long sum = 0;
@@ -84,6 +84,8 @@ long long windingSum(const std::vector<cv::Point>& ring)
     }
     return sum;
 }
+
+} // namespace
 
 std::vector<VectorizedComponent> vectorize(cv::Mat mask, Neighborhood neighborhood, WindingOrder windingOrder)
 {

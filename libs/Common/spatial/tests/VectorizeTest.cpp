@@ -33,7 +33,13 @@ std::vector<cv::Point> canonical(std::vector<cv::Point> ring)
 // Shoelace area of a ring in (x, y) with y down; positive for clockwise on the image.
 double area(const std::vector<cv::Point>& ring)
 {
-    return -0.5 * static_cast<double>(windingSum(ring));
+    double twice = 0.0;
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        const cv::Point& a = ring[i];
+        const cv::Point& b = ring[(i + 1) % ring.size()];
+        twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+    }
+    return 0.5 * twice;
 }
 
 bool onlyCorners(const std::vector<cv::Point>& ring)

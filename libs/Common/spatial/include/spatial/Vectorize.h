@@ -36,9 +36,6 @@ std::vector<VectorizedComponent> vectorize(cv::Mat mask, Neighborhood neighborho
 // The 4-connected chain of grid cells a straight segment crosses, from a's cell to b's cell.
 std::vector<cv::Point> cellsAlongSegment(const cv::Point2d& a, const cv::Point2d& b);
 
-// Sum over the closed ring of (x[i+1] - x[i]) (y[i+1] + y[i]): negative for clockwise rings on
-// the image.
-long long windingSum(const std::vector<cv::Point>& ring);
 
 } // namespace algorithm::vectorize
 
