@@ -75,8 +75,10 @@ GeoBox growBoundingBox(const corv::coordinates::LatLng& topLeft, const corv::coo
 double scaleForZoom(double zoom);
 // Web-Mercator conversion; |latitude| >= 90 is logged and gives (0.5, 0.5).
 MercatorPoint toMercator(const corv::coordinates::LatLng& point);
+// The same for a coordinate of the positioning module, as the map's shape items hold them.
 MercatorPoint toMercator(const QGeoCoordinate& coordinate);
-// Throws std::out_of_range("Latitude must be smaller than 90 degrees") for |latitude| >= 90.
+// The Web-Mercator conversion itself (the coordinates library's); throws
+// std::out_of_range("Latitude must be smaller than 90 degrees") for |latitude| >= 90.
 MercatorPoint latLngToWebMercator(const corv::coordinates::LatLng& point);
 
 QList<QPointF> pixelPositions(double zoom, const QGeoCoordinate& reference, const QList<QGeoCoordinate>& coordinates);
@@ -109,9 +111,5 @@ bool cuttingVisibleRegion(const QGeoRectangle& shape, const QMargins& margins, c
                           const QSize& viewport, double zoom);
 bool isOutsideOfVisibleRegion(const QGeoRectangle& shape, const QMargins& margins, const QGeoRectangle& visibleRegion,
                               const QSize& viewport, double zoom);
-
-// Equality of two positions as the ring tests use it: both coordinates within the smallest
-// normal double; a NaN never equals anything.
-bool samePosition(const corv::coordinates::LatLng& a, const corv::coordinates::LatLng& b);
 
 } // namespace helpers::coordinates
