@@ -41,6 +41,7 @@ public:
     static QString projectDataPath(const QString& folder);
     static QString projectExportPath(const QString& folder);
     static QString projectLogFolder(const QString& folder);
+    // The names the migration, dashboard, reports and shell call the operations above by.
     static QString projectLogPath(const QString& folder) { return projectLogFolder(folder); }
     static QString projectSnapshotPath(const QString& projectId) { return snapshotPath(projectId); }
     static QString lockFileSuffix() { return lockFileExtension(); }
