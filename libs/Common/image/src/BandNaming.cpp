@@ -93,7 +93,7 @@ std::vector<BandInfo> bandInfosFromLists(const std::vector<std::string>& names,
     return infos;
 }
 
-void writeBandInfosToLists(const std::vector<BandInfo>& infos, std::vector<std::uint64_t> order,
+void detail::writeBandInfosToLists(const std::vector<BandInfo>& infos, std::vector<std::uint64_t> order,
                            std::vector<std::string>& bandNames, std::vector<std::int32_t>& centralWavelengths,
                            std::vector<std::int32_t>& wavelengthFwhms, bool requireKnownTypes)
 {
@@ -145,6 +145,9 @@ std::string bandKey(const BandInfo& info)
     return bandTypeName(info.type);
 }
 
+// The replacements "^red edge", "^thermal ir", "[^a-z0-9_]" and "_+" done by hand: band names
+// come from files, and no regular expression runs on outside bytes (a long crafted name could
+// make a backtracking matcher run for ever or exhaust the stack).
 std::string normalizeBandName(const std::string& name)
 {
     std::string s = name;
