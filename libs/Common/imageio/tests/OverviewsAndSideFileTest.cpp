@@ -182,7 +182,10 @@ TEST_F(AuxJsonTest, WrittenCompactlyInBandOrder)
     auto again = imageio::AuxJsonParser::open(path("a.aux.json"));
     EXPECT_EQ(again->histogram(2).buckets, (std::vector<std::uint64_t>{3, 0, 7}));
     EXPECT_TRUE(again->histogram(1).buckets.empty());
-    EXPECT_FALSE(again->changed());
+    // Read and unchanged, it writes nothing when it goes: the file removed meanwhile stays away.
+    std::filesystem::remove(path("a.aux.json"));
+    again.reset();
+    EXPECT_FALSE(std::filesystem::exists(path("a.aux.json")));
 }
 
 TEST_F(AuxJsonTest, OtherVersionIsDiscardedAndRewritten)

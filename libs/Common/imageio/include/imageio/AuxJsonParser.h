@@ -31,7 +31,6 @@ public:
     void setHistogram(std::uint64_t band, const CountHistogram& histogram);
     // Writes the file (through a temporary file and a rename) when changed and a path is set.
     bool save();
-    bool changed() const { return changed_; }
 
     static constexpr const char* kExpectedVersion = "1";
 
