@@ -32,8 +32,10 @@ namespace detail {
 void writeBandInfosToLists(const std::vector<BandInfo>& infos, std::vector<std::uint64_t> order,
                            std::vector<std::string>& bandNames, std::vector<std::int32_t>& centralWavelengths,
                            std::vector<std::int32_t>& wavelengthFwhms, bool requireKnownTypes);
+} // namespace detail
 
-// Over any metadata record with the members bandNames, centralWavelengths and wavelengthFwhms.
+// The metadata record belongs to the raster I/O library above this one: the two operations take
+// any record with the members bandNames, centralWavelengths and wavelengthFwhms.
 template <class MetadataT>
 std::vector<BandInfo> bandInfosFromMetadata(const MetadataT& metadata)
 {
