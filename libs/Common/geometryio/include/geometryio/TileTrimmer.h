@@ -26,7 +26,8 @@ struct TrimWindow {
 };
 
 // The pixel window of the polygons' outer vertices, not clipped to any raster (an empty group
-// gives the extreme values, first above last).
+// gives the extreme values, first above last): the window step of trimImage, which plant counting
+// and the magic tool also ask before they trim.
 TrimWindow polygonsPixelExtent(const geometry::GeometryGroup<coordinates::LatLng>& group,
                                const geoimage::GeoImageTransform& transform);
 
@@ -45,7 +46,6 @@ public:
     imageio::InfoAndImage processTile(imageio::InfoAndImage&& tile);
 
     bool overlapFound() const { return overlapFound_.load() != 0; }
-    const TrimWindow& window() const { return window_; }
 
 private:
     const geometry::GeometryGroup<coordinates::LatLng> geometries_;
