@@ -28,12 +28,15 @@ public:
     int statusCode() const { return m_statusCode; }
     QList<QNetworkReply::RawHeaderPair> rawHeaderPairs() const;
 
-    // True once cancel ran (also before a reply was attached).
+    // True once cancel ran (also before a reply was attached), and true when a context was given
+    // and has been destroyed since: the channel does not send such a request when its token
+    // arrives, and the request skips a callback whose captures died with the context (a crash).
     bool isCancelRequested() const { return m_cancelRequested; }
-    // True when a context was given and has been destroyed since.
     bool isContextLost() const { return m_hadContext && !m_context; }
+    // True once the handle has emitted its one result; callers racing a second end use it.
     bool isFinished() const { return m_finished; }
-    // Ends the running reply as a network failure: a redirect that may not be followed.
+    // Ends the running reply as a network failure: a token channel does not follow a redirect to
+    // another origin, which would hand the account's bearer token to that host.
     void refuseRedirect();
 
 signals:
