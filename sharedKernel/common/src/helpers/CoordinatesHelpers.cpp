@@ -304,4 +304,9 @@ bool cuttingVisibleRegion(const QGeoRectangle& shape, const QMargins& m, const Q
            r.x() - m.right() <= 0;
 }
 
+bool samePosition(const corv::coordinates::LatLng& a, const corv::coordinates::LatLng& b)
+{
+    return std::abs(a.latitude - b.latitude) <= kMinNormal && std::abs(a.longitude - b.longitude) <= kMinNormal;
+}
+
 } // namespace helpers::coordinates

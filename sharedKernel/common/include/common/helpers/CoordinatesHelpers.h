@@ -112,4 +112,8 @@ bool cuttingVisibleRegion(const QGeoRectangle& shape, const QMargins& margins, c
 bool isOutsideOfVisibleRegion(const QGeoRectangle& shape, const QMargins& margins, const QGeoRectangle& visibleRegion,
                               const QSize& viewport, double zoom);
 
+// Equality of two positions as the ring tests use it (the clockwise test and closeRings): both
+// coordinates within the smallest normal double; a NaN never equals anything.
+bool samePosition(const corv::coordinates::LatLng& a, const corv::coordinates::LatLng& b);
+
 } // namespace helpers::coordinates
