@@ -43,11 +43,13 @@ public:
                                     double zoom, std::uint64_t tileSize) const;
     std::unique_ptr<geoimage::GeolocatedImage> read(const ReadRequest& request);
     std::unique_ptr<geoimage::GeolocatedImage> readInterleavedRgba(const ReadRequest& request);
+    // The name the map picture rendering calls readInterleavedRgba by.
     std::unique_ptr<geoimage::GeolocatedImage> readRgba(const ReadRequest& request) { return readInterleavedRgba(request); }
 
+    // The reader it owns and the raster's georeference, for the callers that ask the raster's
+    // bands, value range and coordinate system.
     GeoTiffReader& reader() { return *reader_; }
     const geoimage::GeoImageTransform& transform() const { return transform_; }
-    double minimumScale() const { return minimumScale_; }
 
 private:
     std::unique_ptr<GeoTiffReader> reader_;
