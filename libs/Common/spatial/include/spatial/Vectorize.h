@@ -39,6 +39,7 @@ std::vector<cv::Point> cellsAlongSegment(const cv::Point2d& a, const cv::Point2d
 
 } // namespace algorithm::vectorize
 
+// The names the segmentation, magic tool, zonation and export code call the two operations by.
 namespace helpers {
 
 inline std::vector<algorithm::vectorize::VectorizedComponent> maskToPolygons(cv::Mat mask, int connectivity, int orientation)
