@@ -73,7 +73,7 @@ TEST_F(RegionReaderTest, RequestsStatusesAndContainment)
     EXPECT_EQ(reader.makeRequest(0, 0, 3, 3, 8, 0).status, 4);
     EXPECT_EQ(reader.makeRequest(0, 0, 3, 3, 8, 3).status, 3);
 
-    const auto t = imageio::GeoTiffReader(path("r.tif")).geoImageTransform();
+    const auto& t = reader.transform();
     const auto topLeft = t.pixelToLatLng(100, 50);
     const auto bottomRight = t.pixelToLatLng(200, 150);
     const auto box = reader.requestForLatLngBox(bottomRight, topLeft); // corners in any order
@@ -116,7 +116,7 @@ TEST(RegionReaderReal, OrthophotoAroundAPhotoPosition)
     ASSERT_TRUE(rgba);
     EXPECT_EQ(rgba->image()->rows(), 106);
     // The orthophoto covers the beach park around 46.8427 N, 91.9944 W.
-    const auto centre = t.centerLatLng();
+    const auto centre = reader.transform().centerLatLng();
     EXPECT_NEAR(centre.latitude, 46.8427, 0.01);
     EXPECT_NEAR(centre.longitude, -91.9938, 0.01);
 }
