@@ -119,16 +119,21 @@ TEST_F(DamagedPhotosTest, ClaimedSizeBeyondTheFileIsRefused)
     EXPECT_TRUE(refusalOf(small).empty());
 }
 
-TEST_F(DamagedPhotosTest, NoReaderForAnEmptyOrUnknownFile)
+TEST_F(DamagedPhotosTest, NoReaderNamesTheFileAndTheCause)
 {
     const auto empty = tempDir.writeFile("empty.tif", "");
     const auto text = tempDir.writeFile("notes.tif", "not an image at all");
-    for (const std::filesystem::path& path : {empty, text}) {
+    struct Case {
+        std::filesystem::path path;
+        const char* cause;
+    };
+    for (const Case& c : {Case{empty, "empty file"}, Case{text, "format not allowed or not recognised"}}) {
         try {
-            readImage({path.string(), 0});
-            ADD_FAILURE() << path;
+            readImage({c.path.string(), 0});
+            ADD_FAILURE() << c.path;
         } catch (const FormatNotSupported& error) {
-            EXPECT_EQ(std::string(error.what()), "ImageReader: Could not find suitable reader") << path;
+            EXPECT_EQ(std::string(error.what()),
+                      "ImageReader: Could not find suitable reader for \"" + c.path.string() + "\": " + c.cause);
         }
     }
 }
