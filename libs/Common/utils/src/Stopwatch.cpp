@@ -34,13 +34,6 @@ ScopedStopwatch::ScopedStopwatch(std::string name, bool logStart)
 
 ScopedStopwatch::~ScopedStopwatch()
 {
-    stop();
-}
-
-void ScopedStopwatch::stop()
-{
-    if (stopped_) return;
-    stopped_ = true;
     if (logLevel() < corv::log::Info) return;
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start_;
     logDuration(name_, elapsed.count());
@@ -69,7 +62,6 @@ StopwatchCollection::Lap::Lap(Lap&& other) noexcept
 
 StopwatchCollection::Lap::~Lap()
 {
-    // Only the lap that set the running start measures; an overlapping lap of the same key adds nothing.
     if (!collection_ || !ownsStart_) return;
     auto& start = collection_->runningStarts_[key_];
     const double elapsed = static_cast<double>(nowNanoseconds() - start) / 1e6;

@@ -34,7 +34,6 @@ TEST_F(StopwatchTest, ScopedStopwatchLogsItsDurationAtInfo)
     {
         ScopedStopwatch watch("sleep", true);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        watch.stop();
     }
     EXPECT_THAT(logText(), MatchesRegex("INFO: sleep -started-.\nINFO: sleep took [0-9.]+ ms.\n"));
     const double ms = std::stod(logText().substr(logText().find("took ") + 5));

@@ -9,20 +9,17 @@
 
 namespace corv::utils {
 
-// Times one scope and logs "<name> took <ms> ms." at INFO when it stops (destruction or stop()).
+// Times one scope and logs "<name> took <ms> ms." at INFO when it ends.
 class ScopedStopwatch {
 public:
     explicit ScopedStopwatch(std::string name, bool logStart = false);
     ~ScopedStopwatch();
     ScopedStopwatch(const ScopedStopwatch&) = delete;
     ScopedStopwatch& operator=(const ScopedStopwatch&) = delete;
-    // Logs the duration now; later calls and the destructor log nothing more.
-    void stop();
 
 private:
     std::string name_;
     std::chrono::steady_clock::time_point start_;
-    bool stopped_ = false;
 };
 
 // Accumulates the time of named laps (a key may run many times) and prints a summary table.
@@ -42,7 +39,10 @@ public:
         StopwatchCollection* collection_;
         std::string key_;
         bool log_;
-        bool ownsStart_ = false;  // false for a lap started while another lap of its key ran
+        // False for a lap started while another lap of its key ran: such a lap measures nothing.
+        // Measuring it would set the running start back to 0 when it ends, and the first lap
+        // would then add the whole time since the clock's epoch to the key's total.
+        bool ownsStart_ = false;
     };
 
     StopwatchCollection(std::string name, bool verbose);
@@ -53,9 +53,11 @@ public:
     Lap startLap(const std::string& key);
     Lap startLap(const std::string& key, bool log);
     double totalMilliseconds(const std::string& key) const;
+    // The name the pipeline and the image loading call totalMilliseconds by.
     double find(const std::string& key) const { return totalMilliseconds(key); }
     // (key, total milliseconds) in first-use order.
     std::vector<std::pair<std::string, double>> entries() const;
+    // The text printSummary logs.
     std::string summary() const;
     // Logs the summary as one NOTICE statement and flushes the console.
     void printSummary() const;
