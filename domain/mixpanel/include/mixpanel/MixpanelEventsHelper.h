@@ -24,12 +24,14 @@ void setEventProperty(MixpanelEventType type, MixpanelProperty property, const Q
 void setEventFlag(MixpanelEventType type, MixpanelProperty property);
 void setPropertyForEvents(std::initializer_list<MixpanelEventType> types, PropertyList properties);
 void updateEventProperties(MixpanelEventType type, PropertyList properties);
+// Drops one property of a pending event (the layer code's use when a value no longer applies).
 void removePropertyFromEvent(MixpanelEventType type, MixpanelProperty property);
 void finishEvent(MixpanelEventType type);
 void setCommonEventProperty(MixpanelEventType type, const std::pair<MixpanelProperty, QVariant>& property);
 void removeCommonEventProperty(MixpanelEventType type, MixpanelProperty property);
 void logUnfinishedEvents();
-// Whether an event of the type is pending (for tests and diagnostics).
+// Whether an event of the type is pending: the shell ends the session event only when one was
+// started, and a field-insights request is not counted twice.
 bool isPending(MixpanelEventType type);
 
 } // namespace MixpanelEventsHelper
