@@ -24,7 +24,7 @@ void setEventProperty(MixpanelEventType type, MixpanelProperty property, const Q
 void setEventFlag(MixpanelEventType type, MixpanelProperty property);
 void setPropertyForEvents(std::initializer_list<MixpanelEventType> types, PropertyList properties);
 void updateEventProperties(MixpanelEventType type, PropertyList properties);
-// Drops one property of a pending event (the layer code's use when a value no longer applies).
+// Drops one property of a pending event.
 void removePropertyFromEvent(MixpanelEventType type, MixpanelProperty property);
 void finishEvent(MixpanelEventType type);
 void setCommonEventProperty(MixpanelEventType type, const std::pair<MixpanelProperty, QVariant>& property);
