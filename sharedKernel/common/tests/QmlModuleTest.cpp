@@ -103,4 +103,5 @@ TEST(QmlModule, EntityClassesKnowTheirBases)
         EXPECT_EQ(group->superClass(), &data::storage::StorageObject::staticMetaObject) << group->className();
     data::storage::Farm farm;
     EXPECT_TRUE(farm.inherits("data::storage::StorageObject"));
+    EXPECT_FALSE(farm.inherits("data::storage::GroupEntity"));
 }

@@ -48,44 +48,66 @@ private:
     QString m_formula;
 };
 
-// The five project groups share one shape: a name stored under "displayName" (signals on change).
-#define DATA_STORAGE_GROUP_ENTITY_MEMBERS(Class)                        \
-public:                                                                 \
-    explicit Class(QObject* parent = nullptr) : StorageObject(parent) {} \
-    QString name() const { return m_name; }                             \
-    void setName(const QString& v);                                     \
-    QJsonObject toJson() const;                                         \
-    static std::shared_ptr<Class> fromJson(const QJsonObject& object);  \
-    void copyFrom(const Class& other);                                  \
-                                                                        \
-private:                                                                \
+// Common shape of the five project groups: a name stored under "displayName". A plain helper
+// base without a meta-object of its own: the groups' meta-objects derive from StorageObject's.
+class GroupEntity : public StorageObject {
+public:
+    QString name() const { return m_name; }
+    void setName(const QString& v);
+
+protected:
+    explicit GroupEntity(QObject* parent) : StorageObject(parent) {}
+    QJsonObject groupToJson(application::ItemType tag) const;
+    void readGroup(const QJsonObject& object);
+    void copyGroup(const GroupEntity& other);
+
+private:
     QString m_name;
-
-class Farm : public StorageObject {
-    Q_OBJECT
-    DATA_STORAGE_GROUP_ENTITY_MEMBERS(Farm)
 };
 
-class Client : public StorageObject {
+class Farm : public GroupEntity {
     Q_OBJECT
-    DATA_STORAGE_GROUP_ENTITY_MEMBERS(Client)
+public:
+    explicit Farm(QObject* parent = nullptr) : GroupEntity(parent) {}
+    QJsonObject toJson() const;
+    static std::shared_ptr<Farm> fromJson(const QJsonObject& object);
+    void copyFrom(const Farm& other) { copyGroup(other); }
 };
 
-class Company : public StorageObject {
+class Client : public GroupEntity {
     Q_OBJECT
-    DATA_STORAGE_GROUP_ENTITY_MEMBERS(Company)
+public:
+    explicit Client(QObject* parent = nullptr) : GroupEntity(parent) {}
+    QJsonObject toJson() const;
+    static std::shared_ptr<Client> fromJson(const QJsonObject& object);
+    void copyFrom(const Client& other) { copyGroup(other); }
 };
 
-class CropType : public StorageObject {
+class Company : public GroupEntity {
     Q_OBJECT
-    DATA_STORAGE_GROUP_ENTITY_MEMBERS(CropType)
+public:
+    explicit Company(QObject* parent = nullptr) : GroupEntity(parent) {}
+    QJsonObject toJson() const;
+    static std::shared_ptr<Company> fromJson(const QJsonObject& object);
+    void copyFrom(const Company& other) { copyGroup(other); }
 };
 
-class CropVariety : public StorageObject {
+class CropType : public GroupEntity {
     Q_OBJECT
-    DATA_STORAGE_GROUP_ENTITY_MEMBERS(CropVariety)
+public:
+    explicit CropType(QObject* parent = nullptr) : GroupEntity(parent) {}
+    QJsonObject toJson() const;
+    static std::shared_ptr<CropType> fromJson(const QJsonObject& object);
+    void copyFrom(const CropType& other) { copyGroup(other); }
 };
 
-#undef DATA_STORAGE_GROUP_ENTITY_MEMBERS
+class CropVariety : public GroupEntity {
+    Q_OBJECT
+public:
+    explicit CropVariety(QObject* parent = nullptr) : GroupEntity(parent) {}
+    QJsonObject toJson() const;
+    static std::shared_ptr<CropVariety> fromJson(const QJsonObject& object);
+    void copyFrom(const CropVariety& other) { copyGroup(other); }
+};
 
 } // namespace data::storage
