@@ -215,31 +215,20 @@ AnnotationAsyncStatistics::AnnotationAsyncStatistics(LayerItem* annotation, Imag
 {
 }
 
-application::Measurement AnnotationAsyncStatistics::computeAnnotationStatistics(
-    const QString& layerFile, double pixelSize, const corv::geometry::Geometry<>& feature, int kind,
-    std::optional<std::pair<float, float>> range, const std::function<bool(float)>& keepRunning)
-{
-    return kind == 0 ? annotationStatistics(layerFile, pixelSize, feature, keepRunning)
-                     : annotationAreaStatistics(layerFile, pixelSize, feature, range, keepRunning);
-}
-
-application::Measurement AnnotationAsyncStatistics::annotationAreaStatistics(
-    const QString& layerFile, double pixelSize, const corv::geometry::Geometry<>& feature,
-    std::optional<std::pair<float, float>> range, const std::function<bool(float)>& keepRunning)
+application::Measurement annotationAreaStatistics(const QString& layerFile, double pixelSize,
+                                                  const corv::geometry::Geometry<>& feature,
+                                                  const std::function<bool(float)>& keepRunning)
 {
     if (!corv::geometry::isPolygonKind(feature.kind))
         return {};
-    corv::agIndex::ValueConstraints constraints;
-    if (range)
-        constraints = {range->first, range->second};
     return finish(corv::agIndex::computeStatistics(layerFile.toStdString(), corv::geometry::GeometryGroup<>{feature},
-                                                   constraints, {0, 0}, keepRunning, {1, 0}),
+                                                   {}, {0, 0}, keepRunning, {1, 0}),
                   pixelSize);
 }
 
-application::Measurement AnnotationAsyncStatistics::annotationStatistics(const QString& layerFile, double pixelSize,
-                                                                          const corv::geometry::Geometry<>& feature,
-                                                                          const std::function<bool(float)>& keepRunning)
+application::Measurement annotationStatistics(const QString& layerFile, double pixelSize,
+                                              const corv::geometry::Geometry<>& feature,
+                                              const std::function<bool(float)>& keepRunning)
 {
     application::Measurement result;
     const corv::geometry::GeometryGroup<> group{feature};
@@ -305,7 +294,7 @@ AbstractAsyncStatistics::Functor AnnotationAsyncStatistics::makeCalculationFunct
     auto* layer = qobject_cast<ImageLayer*>(source());
     if (!layer || !item || !item->geometry())
         return [] { return application::Measurement(); };
-    // The layer, its file, the geometry and the colour range are read here, on the owner's thread,
+    // The layer, its file and the geometry are read here, on the owner's thread,
     // and the function works on copies: the pool thread must not read these objects while the
     // window edits or deletes them (a data race, and a crash when the item goes away mid-run).
     const QString fileName = layer->fileName();
@@ -320,15 +309,12 @@ AbstractAsyncStatistics::Functor AnnotationAsyncStatistics::makeCalculationFunct
     const auto image = layer->geoTiffImage();
     const double pixelSize = image ? image->pixelSizeInMeters() : 0.0;
     const corv::geometry::Geometry<> feature = item->geometry()->toGeometry(true, true);
-    std::optional<std::pair<float, float>> range;
-    if (kind() == 1) {
-        const ColorMapData* colorMap = layer->colorMapData();
-        range = std::pair{static_cast<float>(colorMap->userSetMinValue()),
-                          static_cast<float>(colorMap->userSetMaxValue())};
-    }
-    const int statisticsKind = kind();
+    const bool general = kind() == static_cast<int>(application::LegendType::NONE);
+    // The progress-and-cancel callback is made here too: it holds the shared cancel flag and
+    // progress target, so the pool thread never reaches into this object, which may be gone by then.
     auto keepRunning = makeProgressAndKeepRunningCallback();
-    return [path, pixelSize, feature, statisticsKind, range, keepRunning] {
-        return computeAnnotationStatistics(path, pixelSize, feature, statisticsKind, range, keepRunning);
+    return [path, pixelSize, feature, general, keepRunning] {
+        return general ? annotationStatistics(path, pixelSize, feature, keepRunning)
+                       : annotationAreaStatistics(path, pixelSize, feature, keepRunning);
     };
 }
