@@ -47,10 +47,11 @@ void EditableMultiPointControllerImpl::onItemChanged()
     connect(m_points, &MultiPointGeometryItem::hoveredChanged, this, [this] {
         if (!m_picker)
             return;
-        m_cursorShape = m_points->isHovered() && !pointJustAdded ? Qt::PointingHandCursor : Qt::CrossCursor;
-        pointJustAdded = false;
+        const Qt::CursorShape shape =
+            m_points->isHovered() && !pointJustAdded ? Qt::PointingHandCursor : Qt::CrossCursor;
         if (MapItemPicker* picker = m_picker.data())
-            picker->setCursorShape(m_cursorShape);
+            picker->setCursorShape(shape);
+        pointJustAdded = false;
     });
     updateProperties();
 }
