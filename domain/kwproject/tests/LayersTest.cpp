@@ -528,7 +528,7 @@ TEST_F(LayersTest, AnnotationStatisticsOfPolygonsPointsAndMultiPoints)
     EXPECT_TRUE(fileService::layerSideFiles("img_coarse.tif").contains("img_coarse_upscale.tif"));
 }
 
-TEST_F(LayersTest, AnnotationAreaStatisticsCountEveryPixelOfAPolygonAndNothingOfALine)
+TEST_F(LayersTest, AnnotationAreaStatisticsCountThePolygonWithinTheRangeAndNothingOfALine)
 {
     TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM0.tif");
     ASSERT_TRUE(copyIn(dsm, "img_area.tif"));
@@ -536,17 +536,23 @@ TEST_F(LayersTest, AnnotationAreaStatisticsCountEveryPixelOfAPolygonAndNothingOf
     const double lat = 44.0 + 7.0 / 60 + 7.91 / 3600;
     const double lon = -(89.0 + 32.0 / 60 + 30.63 / 3600);
 
-    const auto polygon = annotationAreaStatistics(path, 0.034, squareAround(lat, lon, 2.0), {});
+    const auto polygon = annotationAreaStatistics(path, 0.034, squareAround(lat, lon, 2.0), std::nullopt, {});
     ASSERT_TRUE(polygon.mean && polygon.area && polygon.stddev);
-    // The same pixels as the general statistics on a raster finer than a metre.
+    // Without a range: the same pixels as the general statistics on a raster finer than a metre.
     EXPECT_NEAR(*polygon.mean, 331.06, 0.1);
     EXPECT_NEAR(*polygon.area, 16.0, 1.0);
+    // A range above the mean counts only the higher pixels: a higher mean over a smaller area.
+    const auto upper = annotationAreaStatistics(path, 0.034, squareAround(lat, lon, 2.0),
+                                                std::pair{static_cast<float>(*polygon.mean), 1e6f}, {});
+    ASSERT_TRUE(upper.mean && upper.area);
+    EXPECT_GT(*upper.mean, *polygon.mean);
+    EXPECT_LT(*upper.area, *polygon.area);
 
     corv::geometry::Geometry<> line;
     line.kind = corv::geometry::LINE;
     line.parts.resize(1);
     line.parts[0].outer = {{lat, lon}, {lat + 0.0001, lon + 0.0001}};
-    const auto none = annotationAreaStatistics(path, 0.034, line, {});
+    const auto none = annotationAreaStatistics(path, 0.034, line, std::nullopt, {});
     EXPECT_FALSE(none.mean || none.stddev || none.area);
 }
 

@@ -217,12 +217,16 @@ AnnotationAsyncStatistics::AnnotationAsyncStatistics(LayerItem* annotation, Imag
 
 application::Measurement annotationAreaStatistics(const QString& layerFile, double pixelSize,
                                                   const corv::geometry::Geometry<>& feature,
+                                                  std::optional<std::pair<float, float>> range,
                                                   const std::function<bool(float)>& keepRunning)
 {
     if (!corv::geometry::isPolygonKind(feature.kind))
         return {};
+    corv::agIndex::ValueConstraints constraints;
+    if (range)
+        constraints = {range->first, range->second};
     return finish(corv::agIndex::computeStatistics(layerFile.toStdString(), corv::geometry::GeometryGroup<>{feature},
-                                                   {}, {0, 0}, keepRunning, {1, 0}),
+                                                   constraints, {0, 0}, keepRunning, {1, 0}),
                   pixelSize);
 }
 
@@ -294,7 +298,7 @@ AbstractAsyncStatistics::Functor AnnotationAsyncStatistics::makeCalculationFunct
     auto* layer = qobject_cast<ImageLayer*>(source());
     if (!layer || !item || !item->geometry())
         return [] { return application::Measurement(); };
-    // The layer, its file and the geometry are read here, on the owner's thread,
+    // The layer, its file, the geometry and the colour range are read here, on the owner's thread,
     // and the function works on copies: the pool thread must not read these objects while the
     // window edits or deletes them (a data race, and a crash when the item goes away mid-run).
     const QString fileName = layer->fileName();
@@ -310,11 +314,17 @@ AbstractAsyncStatistics::Functor AnnotationAsyncStatistics::makeCalculationFunct
     const double pixelSize = image ? image->pixelSizeInMeters() : 0.0;
     const corv::geometry::Geometry<> feature = item->geometry()->toGeometry(true, true);
     const bool general = kind() == static_cast<int>(application::LegendType::NONE);
+    std::optional<std::pair<float, float>> range;
+    if (!general) {
+        const ColorMapData* colorMap = layer->colorMapData();
+        range = std::pair{static_cast<float>(colorMap->userSetMinValue()),
+                          static_cast<float>(colorMap->userSetMaxValue())};
+    }
     // The progress-and-cancel callback is made here too: it holds the shared cancel flag and
     // progress target, so the pool thread never reaches into this object, which may be gone by then.
     auto keepRunning = makeProgressAndKeepRunningCallback();
-    return [path, pixelSize, feature, general, keepRunning] {
+    return [path, pixelSize, feature, general, range, keepRunning] {
         return general ? annotationStatistics(path, pixelSize, feature, keepRunning)
-                       : annotationAreaStatistics(path, pixelSize, feature, keepRunning);
+                       : annotationAreaStatistics(path, pixelSize, feature, range, keepRunning);
     };
 }

@@ -123,9 +123,11 @@ private:
 // The statistics of an image layer under one annotation. They take the layer's raster file, its
 // pixel size (metres) and a copy of the annotation's geometry rather than the objects: they run on a
 // pool thread while the window may edit or delete the layer and the item.
-// POLYGON and MULTIPOLYGON zone statistics on the layer itself; other types an empty measurement.
+// POLYGON and MULTIPOLYGON zone statistics on the layer itself, counting the values within the
+// range (the colour map's user range) when one is given; other types an empty measurement.
 application::Measurement annotationAreaStatistics(const QString& layerFile, double pixelSize,
                                                   const corv::geometry::Geometry<>& feature,
+                                                  std::optional<std::pair<float, float>> range,
                                                   const std::function<bool(float)>& keepRunning);
 // Polygons on a resampled copy of a raster coarser than a metre ("_upscale.tif" beside it), a point
 // by its value, a multi-point by statistics of its values; other types an empty measurement.
