@@ -55,6 +55,8 @@ public:
     Q_INVOKABLE bool projectGroupExists(application::ProjectGroupType group, const QString& groupValue) const;
     bool currentGroupContains(const QString& groupValue) const;
     ProjectItemGroupFilterModel* filterModel(const QString& groupValue);
+    // The dashboard controller's name for it.
+    ProjectItemGroupFilterModel* projectGroupFilterModel(const QString& groupValue) { return filterModel(groupValue); }
 
 signals:
     void projectsAboutToBeSet();

@@ -56,7 +56,7 @@ bool usable(const Eigen::Vector3d& b) { return !isZeroVector(b) && b.z() > kNear
 
 // A normalised image point in pixel units of the camera.
 Eigen::Vector2d scaled(const AbstractCamera& camera, const Eigen::Vector2d& q) {
-  return camera.focalAt(q.squaredNorm()) * q;
+  return camera.pixelScale(q.squaredNorm()) * q;
 }
 
 }  // namespace
@@ -229,12 +229,12 @@ void rematchGeometricHomography(MatchedImagePair& pair, IDescriptorMatcher& matc
   };
   for (const auto& [index, conflict] : byFirst) {
     Eigen::Vector3d v = transferVector(H, bearing(image0, index));
-    v *= image1.camera->focalAt(v.squaredNorm());
+    v *= image1.camera->pixelScale(v.squaredNorm());
     kept[conflict.position].second = nearest(v, image1, conflict.candidates, kept[conflict.position].second);
   }
   for (const auto& [index, conflict] : bySecond) {
     Eigen::Vector3d v = transferVector(Hinv, bearing(image1, index));
-    v *= image0.camera->focalAt(v.squaredNorm());
+    v *= image0.camera->pixelScale(v.squaredNorm());
     kept[conflict.position].first = nearest(v, image0, conflict.candidates, kept[conflict.position].first);
   }
   pair.matches = std::move(kept);

@@ -114,7 +114,7 @@ QVariant DashboardController::getProjectGroupFilterModel(const QString& value) c
 {
     if (!m_backend)
         return {};
-    return QVariant::fromValue(static_cast<QObject*>(m_backend->filterModel(value)));
+    return QVariant::fromValue(static_cast<QObject*>(m_backend->projectGroupFilterModel(value)));
 }
 
 bool DashboardController::projectGroupExists(const QString& value) const

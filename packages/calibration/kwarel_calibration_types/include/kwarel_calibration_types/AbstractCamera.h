@@ -52,6 +52,9 @@ class AbstractCamera {
                                     double& residualY) const = 0;
   virtual void priorWeights(double* out, OptimIntType mode) const = 0;
   virtual double focalAt(double rh2) const;
+  // The matching code's name for focalAt: the factor that scales a normalised point of squared
+  // radius rh2 to pixels.
+  double pixelScale(double rh2) const { return focalAt(rh2); }
   virtual void readExtras(CameraBinReader& reader);
   virtual void writeExtras(CameraBinWriter& writer) const;
   virtual void print(std::ostream& stream) const;
