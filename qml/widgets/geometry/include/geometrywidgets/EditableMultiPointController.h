@@ -40,6 +40,6 @@ private:
 
     QPointer<MultiPointGeometryItem> m_points;
     QPoint panStartPosition;
-    QGeoCoordinate m_selectedPoint;
+    QGeoCoordinate selectedPointCoordinate;
     bool pointJustAdded = false;
 };
