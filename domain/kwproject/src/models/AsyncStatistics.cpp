@@ -183,6 +183,9 @@ AbstractAsyncStatistics::Functor LayerAsyncStatistics::makeCalculationFunctor()
         range = std::pair{static_cast<float>(colorMap->userSetMinValue()),
                           static_cast<float>(colorMap->userSetMaxValue())};
     }
+    // The layer's file, kind and range are read here, on the owner's thread, and the progress
+    // callback is made here too (it holds the shared cancel flag and progress target): the pool
+    // thread never reaches into the layer or this object, either of which may be gone by then.
     auto keepRunning = makeProgressAndKeepRunningCallback();
     return [path, type, range, keepRunning] { return computeLayerStatistics(path, type, range, keepRunning); };
 }
