@@ -1,6 +1,7 @@
 #include "kwarel_calibration_ioutils/BinStreamer.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -28,6 +29,28 @@ file_version_error::file_version_error(int32_t version)
                          ": The results were saved with a newer version and cannot be read. Please update the "
                          "application or remove the results."),
       version_(version) {}
+
+// ---------------------------------------------------------------------------------------------
+// Buffers
+
+namespace {
+constexpr std::size_t kHugePageBytes = 2u << 20;
+}
+
+void* allocateWorkFileBuffer(std::size_t bytes) {
+  if (bytes < kHugePageBytes) {
+    void* p = std::malloc(bytes == 0 ? 1 : bytes);
+    if (p == nullptr) throw std::bad_alloc();
+    return p;
+  }
+  const std::size_t rounded = (bytes + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes;
+  void* p = std::aligned_alloc(kHugePageBytes, rounded);
+  if (p == nullptr) throw std::bad_alloc();
+  ::madvise(p, rounded, MADV_HUGEPAGE);
+  return p;
+}
+
+void releaseWorkFileBuffer(void* p) noexcept { std::free(p); }
 
 // ---------------------------------------------------------------------------------------------
 // Reader

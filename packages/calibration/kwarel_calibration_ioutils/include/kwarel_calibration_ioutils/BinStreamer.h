@@ -6,8 +6,11 @@
 // version that the section reader stores in BinReader::version for nested record readers.
 
 #include <cstdint>
+#include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
+#include <utility>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -28,8 +31,50 @@ class file_version_error : public std::runtime_error {
 // Chunk size of whole-file reads and of writes.
 inline constexpr std::size_t kStreamChunkBytes = 67108864;
 
-// The whole loaded file.
-using WorkFileBuffer = std::vector<uint8_t>;
+// Allocator of whole-file buffers: elements are left uninitialised (the file overwrites them),
+// and large buffers are aligned to 2 MiB and offered huge pages, which cuts the page faults of
+// loading a large work file several-fold.
+template <class T>
+struct WorkFileBufferAllocator {
+  using value_type = T;
+  WorkFileBufferAllocator() = default;
+  template <class U>
+  WorkFileBufferAllocator(const WorkFileBufferAllocator<U>&) noexcept {}
+  T* allocate(std::size_t n);
+  void deallocate(T* p, std::size_t n) noexcept;
+  template <class U>
+  void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+  template <class U>
+  bool operator==(const WorkFileBufferAllocator<U>&) const noexcept {
+    return true;
+  }
+  template <class U>
+  bool operator!=(const WorkFileBufferAllocator<U>&) const noexcept {
+    return false;
+  }
+};
+
+void* allocateWorkFileBuffer(std::size_t bytes);
+void releaseWorkFileBuffer(void* p) noexcept;
+
+template <class T>
+T* WorkFileBufferAllocator<T>::allocate(std::size_t n) {
+  if (n > SIZE_MAX / sizeof(T)) throw std::bad_alloc();
+  return static_cast<T*>(allocateWorkFileBuffer(n * sizeof(T)));
+}
+
+template <class T>
+void WorkFileBufferAllocator<T>::deallocate(T* p, std::size_t) noexcept {
+  releaseWorkFileBuffer(p);
+}
+
+using WorkFileBuffer = std::vector<uint8_t, WorkFileBufferAllocator<uint8_t>>;
 
 class BinReader {
  public:
