@@ -93,7 +93,7 @@ TEST_F(ValueFunctions, RecordsOfRealLayersAndTheirAnnotations)
     ASSERT_TRUE(open.layer);
     ImageLayer* dsm = open.addImageLayer(dsmFile, "Surface", application::ImageLayerType::DSM);
     ASSERT_TRUE(dsm);
-    dsm->layerItemsController()->loadItemsModel();
+    dsm->ownLayerItemsController()->loadItemsModel();
     auto* model = qobject_cast<AnnotationModel*>(dsm->annotationModel());
     ASSERT_TRUE(model);
     const QGeoCoordinate c = dsm->bounds().center();
