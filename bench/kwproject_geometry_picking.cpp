@@ -18,6 +18,10 @@
 namespace bg = boost::geometry;
 namespace bgi = boost::geometry::index;
 
+struct MultiPointGeometryItemTestAccess {
+    static void waitForBuild(const MultiPointGeometryItem& item) { item.waitForBuild(); }
+};
+
 namespace {
 using BoostPoint = bg::model::point<double, 2, bg::cs::cartesian>;
 using BoostBox = bg::model::box<BoostPoint>;
@@ -77,7 +81,7 @@ void BM_MultiPointIndexBuild(benchmark::State& state)
     for (auto _ : state) {
         MultiPointGeometryItem item;
         item.setGeometry(source.get());
-        item.waitForBuild();
+        MultiPointGeometryItemTestAccess::waitForBuild(item);
         benchmark::DoNotOptimize(item.pointsCount());
     }
 }
@@ -101,7 +105,7 @@ void BM_MultiPointPick(benchmark::State& state)
     MultiPointGeometryItem item;
     item.setRadiusInPixels(6);
     item.setGeometry(source.get());
-    item.waitForBuild();
+    MultiPointGeometryItemTestAccess::waitForBuild(item);
     QCoreApplication::processEvents();
     std::size_t i = 0;
     for (auto _ : state) {

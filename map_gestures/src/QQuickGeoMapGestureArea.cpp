@@ -139,6 +139,8 @@ void QQuickGeoMapGestureArea::setMap(MapEngine* map)
         connect(animation, SIGNAL(stopped()), this, SLOT(handleFlickAnimationStopped()));
         m_flick.animation = animation;
     } else {
+        // An install without the Qt Positioning QML module would otherwise drop every flick
+        // without a word; this line says why the map stops dead after a throw.
         qWarning("GeoGestures: no flick animation: %s", qPrintable(component.errorString()));
     }
     notifyEngine();

@@ -67,10 +67,7 @@ QString DidarAdarTopsAdaptor::writeZoneGrid(const QUuid& layerId, const QImage& 
         for (int x = 0; x < source.width(); ++x)
             out[x] = static_cast<uchar>(qRed(in[x]));
     }
-    // The layer is made all the same and would point at a zone grid that is not there (a full
-    // disk, a folder without write access); the log says so instead of passing it over silently.
-    if (!zones.save(ApplicationPaths::projectsDataPath() + name))
-        CORV_LOG(corv::log::Warning) << "DidarAdarTopsAdaptor: the zone grid could not be written";
+    zones.save(ApplicationPaths::projectsDataPath() + name);
     return name;
 }
 

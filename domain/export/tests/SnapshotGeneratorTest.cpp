@@ -30,6 +30,11 @@ using application::exports::SnapshotGenerator;
 
 using rendertest::OpenProject;
 
+struct FileSizeEstimatorTestAccess {
+    static void waitForMeasurements(FileSizeEstimator& estimator) { estimator.waitForMeasurements(); }
+    static double ratio(const FileSizeEstimator& estimator, const QUuid& layerId) { return estimator.ratio(layerId); }
+};
+
 class SnapshotGeneratorTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -89,7 +94,7 @@ TEST_F(SnapshotGeneratorTest, WritesPngAndJpegSnapshotsWithEverything)
             // White where nothing is drawn: no alpha in a JPEG, opaque background.
             EXPECT_EQ(info.find("ColorInterp=Alpha"), std::string::npos);
             // The estimate against what was written.
-            generator.fileSizeEstimator()->waitForMeasurements();
+            FileSizeEstimatorTestAccess::waitForMeasurements(*generator.fileSizeEstimator());
             const auto estimate = generator.estimateOutput(open.region, open.layer->id(), settings.size, true, true);
             const double written = double(QFileInfo(*path).size());
             EXPECT_GT(estimate.fileSize, written / 6.0) << estimate.fileSize << " vs " << written;
@@ -162,7 +167,7 @@ TEST_F(SnapshotGeneratorTest, SizeLimitsAndEstimates)
 
     // A JPEG of the layer's north-west quarter: with the basemap the whole picture carries
     // imagery, without it only the layer's share of it, a quarter.
-    generator.fileSizeEstimator()->waitForMeasurements();
+    FileSizeEstimatorTestAccess::waitForMeasurements(*generator.fileSizeEstimator());
     const QGeoRectangle bounds = open.layer->bounds();
     const QGeoRectangle quarter(bounds.topLeft(), bounds.center());
     const auto withBasemap = generator.estimateOutput(quarter, open.layer->id(), QSize(400, 400), true, true);

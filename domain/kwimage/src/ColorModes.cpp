@@ -31,6 +31,8 @@ ColorConversion computeColorConversion(const corv::image::Histogram<std::uint64_
 {
     const double lo = colorMap.userSetMinValue();
     const double hi = colorMap.userSetMaxValue();
+    // Besides a range outside the histogram, an inverted or not-a-number user range (a bound being
+    // typed) gives the empty record: the conversion would otherwise run over a negative span.
     if (histogram.min > lo || hi > histogram.max || !(lo <= hi))
         return {};
     std::pair<double, double> range{lo, hi};
@@ -49,6 +51,7 @@ QImage colorConversionShaderImage(const std::vector<float>& table)
         return {};
     QImage image(1, static_cast<int>(table.size()), QImage::Format_ARGB32);
     for (int i = 0; i < image.height(); ++i)
+        // A level a rounding step outside [0, 1] would make the colour invalid (drawn black).
         image.setPixel(0, i, QColor::fromRgbF(std::clamp(table[static_cast<std::size_t>(i)], 0.0f, 1.0f), 0, 0).rgba());
     return image;
 }

@@ -136,7 +136,6 @@ ReadInfo GeoTiffImage::readInfo(const corv::coordinates::LatLng& topLeft, const 
 void GeoTiffImage::requestReadImage(const MapImageReadRequest& request)
 {
     if (!m_worker) {
-        // The worker opens the file in its own thread; a file that does not open fails the reads.
         ReadImageWorker* worker = nullptr;
         try {
             worker = new ReadImageWorker(m_sourcePath);

@@ -72,6 +72,8 @@ void GridDefinition::setYOffsetInMeters(double value)
 
 void GridDefinition::rebuildMatrix()
 {
+    // A default transform (no raster read, no columns) carries no georeference to measure a pixel
+    // on: the grid takes no pixel size and maps nothing, as an invalid grid does.
     const double p = m_transform.cols == 0 ? 0.0 : m_transform.pixelSizeInMeters();
     const double s = m_cellSize / p;
     const double c = std::cos(m_rotationInRad);

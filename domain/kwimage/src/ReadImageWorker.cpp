@@ -32,7 +32,8 @@ bool isPackedRgba(const corv::imageio::GeoTiffReader& reader)
 } // namespace
 
 ReadImageWorker::ReadImageWorker(const QString& sourcePath, QObject* parent)
-    : QObject(parent), m_sourcePath(sourcePath.toStdString())
+    : QObject(parent), m_sourcePath(sourcePath.toStdString()),
+      m_regionReader(std::make_unique<corv::imageio::GeoTiffRegionReader>(m_sourcePath))
 {
     connect(this, &ReadImageWorker::requestReadImage, this, &ReadImageWorker::processNextReadImageRequest);
 }
@@ -81,8 +82,6 @@ readImage::Result ReadImageWorker::read(const MapImageReadRequest& request)
         bool packed = false;
         {
             const auto lock = fileaccess::lockForReading(QString::fromStdString(m_sourcePath));
-            if (!m_regionReader)
-                m_regionReader = std::make_unique<corv::imageio::GeoTiffRegionReader>(m_sourcePath);
             packed = isPackedRgba(m_regionReader->reader());
             const corv::imageio::ReadRequest window = request.window.toReadRequest();
             geolocated = packed ? m_regionReader->readInterleavedRgba(window) : m_regionReader->read(window);
@@ -92,6 +91,8 @@ readImage::Result ReadImageWorker::read(const MapImageReadRequest& request)
             return result;
         }
         QImage image;
+        // The colour map maps float values: an 8-bit raster read with colour-map settings (none is
+        // made for one) goes through the converter as it is rather than through a null image.
         const auto* floatImage = dynamic_cast<const corv::image::Image<float>*>(geolocated->image());
         if (request.hasColorMap() && floatImage) {
             const auto coloured = corv::agIndex::mapToUcharImage(
@@ -111,9 +112,10 @@ readImage::Result ReadImageWorker::read(const MapImageReadRequest& request)
         result.error = readImage::Error::NONE;
         result.transform = corv::geoimage::GeoImageTransform(geolocated->transform());
         result.image = std::move(image);
-    } catch (const std::exception& e) {
-        CORV_LOG(corv::log::Error) << "Read Image: Could not load geolocated image " << id.toStdString() << ": "
-                                   << e.what();
+    } catch (const std::exception&) {
+        // A read the reader gives up on (a damaged or vanished file) must not leave the slot: an
+        // exception out of a queued call ends the program. It fails like a read without an image.
+        CORV_LOG(corv::log::Error) << "Read Image: Could not load geolocated image " << id.toStdString();
     }
     return result;
 }

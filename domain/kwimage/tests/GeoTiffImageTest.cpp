@@ -465,39 +465,27 @@ void runOnThread(ReadImageWorker* worker, QThread& thread, std::vector<readImage
 
 } // namespace
 
-// The worker opens its file in its own thread, at the first read: a file that does not open (here
-// replaced by text after the worker was made) fails every read instead of the worker's creation.
-TEST(ReadImageWorker, AFileThatDoesNotOpenFailsTheReads)
+// The worker opens its file when it is made: a file that does not open throws there, and the
+// image that asked for it logs that and keeps no worker, so its read gets no answer.
+TEST(ReadImageWorker, AFileThatDoesNotOpenMakesNoWorker)
 {
     TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
-    GeoTiffImage image;
-    ASSERT_TRUE(image.open(QString::fromStdString(ortho.string())));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("broken.tif"));
     ASSERT_TRUE(QFile::copy(QString::fromStdString(ortho.string()), path));
-    auto* worker = new ReadImageWorker(path);
+    GeoTiffImage image;
+    ASSERT_TRUE(image.open(path));
+    const auto request = requestFor(image, 20);
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write("not a GeoTIFF");
     }
-    QThread thread;
-    std::vector<readImage::Result> results;
-    runOnThread(worker, thread, results);
-    const auto first = requestFor(image, 20);
-    worker->enqueueRequest(first);
-    ASSERT_TRUE(waitFor([&] { return results.size() == 1; }));
-    const auto second = requestFor(image, 20);
-    worker->enqueueRequest(second);
-    ASSERT_TRUE(waitFor([&] { return results.size() == 2; }));
-    EXPECT_EQ(results[0].imageId, first.imageId);
-    EXPECT_EQ(results[1].imageId, second.imageId);
-    for (const auto& result : results) {
-        EXPECT_EQ(result.error, readImage::Error::FAILED);
-        EXPECT_TRUE(result.image.isNull());
-    }
-    thread.quit();
-    thread.wait();
+    EXPECT_ANY_THROW(ReadImageWorker{path});
+    QSignalSpy done(&image, &GeoTiffImage::readImageDone);
+    image.requestReadImage(request);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(done.count(), 0);
 }
 
 TEST(ReadImageWorker, NewerRequestsDropQueuedOnes)

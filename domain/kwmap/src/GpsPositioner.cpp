@@ -27,7 +27,7 @@ QGeoPositionInfoSource* GpsPositioner::createPlatformSource(QObject* parent)
     return nullptr;
 }
 
-GpsPositioner::GpsPositioner(const SourceFactory& factory, QObject* parent) : QObject(parent)
+GpsPositioner::GpsPositioner(const SourceFactory& factory)
 {
     m_source = factory ? factory(this) : nullptr;
     if (!m_source) {
@@ -100,6 +100,28 @@ void GpsPositioner::onGpsPositionRequestSuccess(const QGeoPositionInfo& position
             CORV_LOG(corv::log::Debug) << "GpsPositioner::onGpsPositionRequestSuccess: QGeoPositionInfo::HorizontalAccuracy = "
                                        << positionInfo.attribute(QGeoPositionInfo::HorizontalAccuracy);
     } else if (m_source) {
+        setLatestPosition(m_source->lastKnownPosition(false).coordinate());
+        setUpToDate(true);
+    } else {
+        setUpToDate(false);
+        setLatestPosition(QGeoCoordinate());
+    }
+}
+
+void GpsPositioner::onGpsPositionRequestFailed(QGeoPositionInfoSource::Error error)
+{
+    CORV_LOG(corv::log::Notice) << "GPS failed with error: " << static_cast<int>(error);
+    setUpToDate(false);
+    setLatestPosition(QGeoCoordinate());
+}
+
+void GpsPositioner::onGpsPositionRequestTimeout()
+{
+    if (m_timeoutCount <= 5)
+        ++m_timeoutCount;
+    if (m_timeoutCount <= 5)
+        return;
+    if (m_source) {
         setLatestPosition(m_source->lastKnownPosition(false).coordinate());
         setUpToDate(true);
     } else {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <cstdio>
 
 namespace {
@@ -67,10 +68,19 @@ std::string rmc(const QTime& time, double lat, double lon)
 
 } // namespace
 
+struct GpsPositionerTestAccess {
+    static std::unique_ptr<GpsPositioner> make(const GpsPositioner::SourceFactory& factory)
+    {
+        return std::unique_ptr<GpsPositioner>(new GpsPositioner(factory));
+    }
+    static bool hasSource(const GpsPositioner& p) { return p.m_source != nullptr; }
+};
+
 TEST(GpsPositioner, WithoutSourceStaysOff)
 {
-    GpsPositioner positioner([](QObject*) { return nullptr; });
-    EXPECT_FALSE(positioner.hasSource());
+    auto owned = GpsPositionerTestAccess::make([](QObject*) { return nullptr; });
+    GpsPositioner& positioner = *owned;
+    EXPECT_FALSE(GpsPositionerTestAccess::hasSource(positioner));
     QSignalSpy start(&positioner, &GpsPositioner::startUpdatesNeeded);
     positioner.startPositionUpdates();
     EXPECT_EQ(start.count(), 0);
@@ -84,7 +94,8 @@ TEST(GpsPositioner, FixesArePublishedAndStoredBeyondTwentyMetres)
     const QGeoCoordinate stored(46.84, -91.99);
     MapSettings::instance()->saveLatestGpsPosition(stored);
     FakeSource* source = nullptr;
-    GpsPositioner positioner([&](QObject* parent) { return source = new FakeSource(parent); });
+    auto owned = GpsPositionerTestAccess::make([&](QObject* parent) { return source = new FakeSource(parent); });
+    GpsPositioner& positioner = *owned;
     EXPECT_EQ(positioner.latestGpsPosition(), stored);
     EXPECT_FALSE(positioner.canLocateDevice()); // not until the first update
 
@@ -132,11 +143,12 @@ TEST(GpsPositioner, ReplaysAnNmeaLog)
     for (int i = 0; i < 3; ++i)
         log += rmc(t0.addSecs(i), lat + i * 0.0001, lon);
     const auto file = dir.writeFile("track.nmea", log);
-    GpsPositioner positioner([&](QObject* parent) {
+    auto owned = GpsPositionerTestAccess::make([&](QObject* parent) {
         return QGeoPositionInfoSource::createSource("nmea", {{"nmea.source", QString::fromStdString(file.string())}},
                                                     parent);
     });
-    ASSERT_TRUE(positioner.hasSource());
+    GpsPositioner& positioner = *owned;
+    ASSERT_TRUE(GpsPositionerTestAccess::hasSource(positioner));
     positioner.startPositionUpdates();
     QElapsedTimer timer;
     timer.start();

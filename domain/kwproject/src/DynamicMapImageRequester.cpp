@@ -45,11 +45,6 @@ ReadInfo windowOf(GeoTiffImage& image, const QGeoShape& region, double zoomLevel
 
 DynamicMapImageRequester::DynamicMapImageRequester(QObject* parent) : QObject(parent) {}
 
-DynamicMapImageRequester::DynamicMapImageRequester(std::shared_ptr<GeoTiffImage> image, QObject* parent)
-    : QObject(parent), m_image(std::move(image))
-{
-    connect(m_image.get(), &GeoTiffImage::readImageDone, this, &DynamicMapImageRequester::mapImageReady);
-}
 
 QString DynamicMapImageRequester::requestStatusText() const
 {
@@ -179,6 +174,8 @@ void DynamicMapImageRequester::updateMapImage(const std::shared_ptr<GeoTiffImage
     request.displayMax = image->displayMaxValue();
     request.keep = keepQueued;
     visibleRegion = mapVisibleRegion;
+    // A raster registered again under the same id is a new object: its connection went with the old
+    // one, and without a new connection its results would never be forwarded.
     if (id != currentImageId || !readConnection) {
         disconnect(readConnection);
         readConnection = connect(image.get(), &GeoTiffImage::readImageDone, this,
@@ -195,54 +192,4 @@ void DynamicMapImageRequester::processReadImage(readImage::Result readImageResul
         lastWindow = ReadInfo{};
     setStatus(readImage::RequestStatus::DONE);
     emit updateMapImageDone(readImageResult, mapVisibleRegion);
-}
-
-// --- The simple form of one raster ---
-
-void DynamicMapImageRequester::setFalseColorComposite(corv::falseColorComposite::FalseColorCompositeData composite)
-{
-    m_composite = std::move(composite);
-}
-
-void DynamicMapImageRequester::requestMapImage(const application::Uuid& imageId, const QGeoShape& region,
-                                               double zoomLevel, bool keep)
-{
-    const Result last = m_image->overviewsResult();
-    if (last == Result::FAILED || last == Result::CANCELLED) {
-        readImage::Result result;
-        result.imageId = imageId;
-        result.error = last == Result::FAILED ? readImage::Error::FAILED : readImage::Error::CANCELLED;
-        emit mapImageReady(result);
-        return;
-    }
-    QPointer<DynamicMapImageRequester> self(this);
-    m_image->generateOverviews(
-        {},
-        [self, imageId, region, zoomLevel, keep](Result) {
-            if (self)
-                self->read(imageId, region, zoomLevel, keep);
-        },
-        m_skipDiskSpaceCheck);
-}
-
-void DynamicMapImageRequester::read(const application::Uuid& imageId, const QGeoShape& region, double zoomLevel,
-                                    bool keep)
-{
-    const auto box = helpers::coordinates::boundingBox(region);
-    MapImageReadRequest request;
-    request.window = m_image->readInfo({box.top, box.left}, {box.bottom, box.right}, zoomLevel);
-    request.imageId = imageId;
-    request.falseColorComposite = m_composite;
-    request.displayMin = m_image->displayMinValue();
-    request.displayMax = m_image->displayMaxValue();
-    request.keep = keep;
-    if (m_colorMap && m_image->isSingleBandFloat()) {
-        const auto range = m_colorMap->renderRange(true);
-        request.colorMode = m_colorMap->mode();
-        request.equalizationMode = m_colorMap->equalizationMode();
-        request.outOfBoundsMode = m_colorMap->outOfBoundsMode();
-        request.colorMapMin = range.min;
-        request.colorMapMax = range.max;
-    }
-    m_image->requestRead(request);
 }

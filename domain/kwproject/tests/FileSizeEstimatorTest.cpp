@@ -18,6 +18,11 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+struct FileSizeEstimatorTestAccess {
+    static void waitForMeasurements(FileSizeEstimator& estimator) { estimator.waitForMeasurements(); }
+    static double ratio(const FileSizeEstimator& estimator, const QUuid& layerId) { return estimator.ratio(layerId); }
+};
+
 TEST(FileSizeEstimator, EmptyListIsReadyAtOnce)
 {
     FileSizeEstimator estimator({});
@@ -47,10 +52,10 @@ TEST_F(FileSizeEstimatorTest, JpegRatioBesideOpenCvAndEstimates)
     FileSizeEstimator estimator(project);
     EXPECT_EQ(estimator.estimatedLayerSize(layer->id(), 1.0, true, false), 0.0f);  // nothing measured yet
     estimator.setLayers({layer});
-    estimator.waitForMeasurements();
+    FileSizeEstimatorTestAccess::waitForMeasurements(estimator);
     QCoreApplication::processEvents();
     EXPECT_TRUE(estimator.isReady());
-    const double ratio = estimator.ratio(layer->id());
+    const double ratio = FileSizeEstimatorTestAccess::ratio(estimator, layer->id());
     ASSERT_GT(ratio, 0.0);
 
     // The same thumbnail through OpenCV's encoder at quality 80.

@@ -485,20 +485,18 @@ TEST_F(LayersTest, AnnotationStatisticsOfPolygonsPointsAndMultiPoints)
     const double lat = 44.0 + 7.0 / 60 + 7.91 / 3600;
     const double lon = -(89.0 + 32.0 / 60 + 30.63 / 3600);
 
-    const auto polygon = AnnotationAsyncStatistics::computeAnnotationStatistics(
-        path, 0.034, squareAround(lat, lon, 2.0), 0, std::nullopt, {});
+    const auto polygon = annotationStatistics(path, 0.034, squareAround(lat, lon, 2.0), {});
     ASSERT_TRUE(polygon.mean && polygon.area && polygon.stddev);
     EXPECT_NEAR(*polygon.mean, 331.06, 0.1);
     EXPECT_NEAR(*polygon.area, 16.0, 1.0);
 
-    const auto outside = AnnotationAsyncStatistics::computeAnnotationStatistics(
-        path, 0.034, squareAround(10.0, 10.0, 2.0), 0, std::nullopt, {});
+    const auto outside = annotationStatistics(path, 0.034, squareAround(10.0, 10.0, 2.0), {});
     EXPECT_FALSE(outside.mean || outside.stddev || outside.area);
 
     corv::geometry::Geometry<> point;
     point.kind = corv::geometry::POINT;
     point.point = {lat, lon};
-    const auto single = AnnotationAsyncStatistics::computeAnnotationStatistics(path, 0.034, point, 0, std::nullopt, {});
+    const auto single = annotationStatistics(path, 0.034, point, {});
     ASSERT_TRUE(single.mean);
     EXPECT_FALSE(single.stddev || single.area);
 
@@ -509,8 +507,7 @@ TEST_F(LayersTest, AnnotationStatisticsOfPolygonsPointsAndMultiPoints)
     points.parts[1].outer = {{lat + 0.00005, lon}};
     points.parts[2].outer = {{lat - 0.00005, lon}};
     std::vector<float> progress;
-    const auto several = AnnotationAsyncStatistics::computeAnnotationStatistics(
-        path, 0.034, points, 0, std::nullopt, [&](float f) {
+    const auto several = annotationStatistics(path, 0.034, points, [&](float f) {
             progress.push_back(f);
             return true;
         });
@@ -524,12 +521,39 @@ TEST_F(LayersTest, AnnotationStatisticsOfPolygonsPointsAndMultiPoints)
     translate.start("gdal_translate", {"-q", "-tr", "2", "2", path, coarse});
     if (!translate.waitForFinished(30000) || translate.exitCode() != 0)
         GTEST_SKIP() << "gdal_translate is not available";
-    const auto upscaled = AnnotationAsyncStatistics::computeAnnotationStatistics(
-        coarse, 2.0, squareAround(lat, lon, 4.0), 0, std::nullopt, {});
+    const auto upscaled = annotationStatistics(coarse, 2.0, squareAround(lat, lon, 4.0), {});
     EXPECT_TRUE(exists("img_coarse_upscale.tif"));
     ASSERT_TRUE(upscaled.area);
     EXPECT_NEAR(*upscaled.area, 64.0, 12.0);
     EXPECT_TRUE(fileService::layerSideFiles("img_coarse.tif").contains("img_coarse_upscale.tif"));
+}
+
+TEST_F(LayersTest, AnnotationAreaStatisticsCountThePolygonWithinTheRangeAndNothingOfALine)
+{
+    TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM0.tif");
+    ASSERT_TRUE(copyIn(dsm, "img_area.tif"));
+    const QString path = data + "img_area.tif";
+    const double lat = 44.0 + 7.0 / 60 + 7.91 / 3600;
+    const double lon = -(89.0 + 32.0 / 60 + 30.63 / 3600);
+
+    const auto polygon = annotationAreaStatistics(path, 0.034, squareAround(lat, lon, 2.0), std::nullopt, {});
+    ASSERT_TRUE(polygon.mean && polygon.area && polygon.stddev);
+    // Without a range: the same pixels as the general statistics on a raster finer than a metre.
+    EXPECT_NEAR(*polygon.mean, 331.06, 0.1);
+    EXPECT_NEAR(*polygon.area, 16.0, 1.0);
+    // A range above the mean counts only the higher pixels: a higher mean over a smaller area.
+    const auto upper = annotationAreaStatistics(path, 0.034, squareAround(lat, lon, 2.0),
+                                                std::pair{static_cast<float>(*polygon.mean), 1e6f}, {});
+    ASSERT_TRUE(upper.mean && upper.area);
+    EXPECT_GT(*upper.mean, *polygon.mean);
+    EXPECT_LT(*upper.area, *polygon.area);
+
+    corv::geometry::Geometry<> line;
+    line.kind = corv::geometry::LINE;
+    line.parts.resize(1);
+    line.parts[0].outer = {{lat, lon}, {lat + 0.0001, lon + 0.0001}};
+    const auto none = annotationAreaStatistics(path, 0.034, line, std::nullopt, {});
+    EXPECT_FALSE(none.mean || none.stddev || none.area);
 }
 
 TEST_F(LayersTest, OrthomosaicLayerOffersCompositesOnceItsImageHasOverviews)

@@ -112,6 +112,8 @@ struct Layer {
     application::Uuid id = QUuid::createUuid();
     std::shared_ptr<GeoTiffImage> image;
     std::unique_ptr<DynamicMapImageRequester> requester;
+    // Unset: the raster is shown plainly; a single-band raster's colour map otherwise.
+    ColorMapSettings colorMap;
     MapImageData data;
     int results = 0;
 
@@ -120,11 +122,10 @@ struct Layer {
         if (!manager.addGeoTiffImage(id, QString::fromStdString(path.string())))
             return;
         image = manager.geoTiffImage(id);
-        requester = std::make_unique<DynamicMapImageRequester>(image);
-        requester->setSkipDiskSpaceCheck(true);
+        requester = std::make_unique<DynamicMapImageRequester>();
         data.setZoomLevel(19);
-        QObject::connect(requester.get(), &DynamicMapImageRequester::mapImageReady, &data,
-                         [this, &manager](const readImage::Result& result) {
+        QObject::connect(requester.get(), &DynamicMapImageRequester::updateMapImageDone, &data,
+                         [this, &manager](const readImage::Result& result, const QGeoShape&) {
                              ++results;
                              if (result.error != readImage::Error::NONE)
                                  return;
@@ -181,8 +182,11 @@ struct Fixture {
             before.push_back(l->results);
         service.withViewport(application::MapPosition::LEFT, &service,
                              [&](const QGeoShape& region, QSize, const QGeoCoordinate&, double zoom) {
+                                 // Not interactive: the overviews are built without the low-disk
+                                 // question, and a failure shows no notification.
                                  for (auto* l : layers)
-                                     l->requester->requestMapImage(l->id, region, zoom);
+                                     l->requester->requestUpdateMapImage(l->image, l->id, region, zoom, false,
+                                                                         {1, 0.0f}, {}, false, l->colorMap);
                              });
         const bool done = QTest::qWaitFor([&] {
             for (std::size_t i = 0; i < layers.size(); ++i)
@@ -377,7 +381,8 @@ TEST(MapDisplayChain, SurfaceModelThroughAColourRamp)
                                         static_cast<double>(layer.image->height()),
                                         static_cast<double>(layer.image->width()));
     ASSERT_TRUE(colorMap.isValid());
-    layer.requester->setColorMap(&colorMap);
+    const auto range = colorMap.renderRange(true);
+    layer.colorMap = {colorMap.mode(), colorMap.equalizationMode(), colorMap.outOfBoundsMode(), range.min, range.max};
     Fixture f({&layer.data});
     f.manager = manager;
     f.provider->setImageManager(manager);

@@ -41,7 +41,7 @@ TEST_F(MapImageRequesterTest, ReadsTheVisibleWindowAndAsksAgainOnlyBeyondTheMarg
     DynamicMapImageRequester requester;
     EXPECT_FALSE(requester.checkUpdateMapImage(image, id, QGeoRectangle(), 22));
     EXPECT_TRUE(requester.checkUpdateMapImage(image, id, view, 22));
-    EXPECT_EQ(requester.requestStatus(), readImage::RequestStatus::START);
+    EXPECT_EQ(requester.requestStatusText(), QStringLiteral("START"));
 
     QSignalSpy done(&requester, &DynamicMapImageRequester::updateMapImageDone);
     EXPECT_TRUE(requester.requestUpdateMapImage(image, id, view, 22, true, {}, {}, true, {}));

@@ -12,6 +12,14 @@
 using application::GeometryType;
 using application::MapPosition;
 
+struct MultiPointGeometryItemTestAccess {
+    static void waitForBuild(const MultiPointGeometryItem& item) { item.waitForBuild(); }
+    static void transfer(MultiPointGeometryItem& item, EditableGeometryItem* target, std::function<void()> callback)
+    {
+        item.asyncTransferOfGeometry(target, std::move(callback));
+    }
+};
+
 namespace {
 constexpr double kZoom = 18.0;
 const QGeoCoordinate kOrigin(46.8, -91.99);
@@ -35,7 +43,7 @@ std::unique_ptr<GeometryItem> points(int count, int gap = -1)
 
 void settle(MultiPointGeometryItem& item)
 {
-    item.waitForBuild();
+    MultiPointGeometryItemTestAccess::waitForBuild(item);
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
 }
@@ -156,13 +164,13 @@ TEST(MultiPointGeometryItemTest, BoxMarginMovesAndTransferBack)
 
     EditableGeometryItem target(GeometryType::MULTIPOINT);
     int calls = 0;
-    item.asyncTransferOfGeometry(&target, [&] { ++calls; });
+    MultiPointGeometryItemTestAccess::transfer(item, &target, [&] { ++calls; });
     EXPECT_EQ(calls, 1); // not modified: nothing copied
     EXPECT_EQ(target.polygonsCount(), 0);
 
     item.movePoints(0.001, 0.0);
     EXPECT_TRUE(item.modified());
-    item.asyncTransferOfGeometry(&target, [&] { ++calls; });
+    MultiPointGeometryItemTestAccess::transfer(item, &target, [&] { ++calls; });
     QElapsedTimer waited;
     waited.start();
     while (calls < 2 && waited.elapsed() < 10000) {

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+// Qt 6.4 has no Qt Location: the program's own map item (MapView) and its engine (MapEngine)
+// stand in for QDeclarativeGeoMap and QGeoMap, with the operations the gesture area calls on them.
 class MapEngine;
 class MapView;
 class QQmlEngine;
@@ -283,7 +285,10 @@ private:
     QPointF touchCentroidStart;
     QPointF touchCentroid;
     bool m_preventStealing = false;
-    QQmlEngine* m_ownQmlEngine = nullptr; // when the map has no QML engine of its own
+    // The flick animation (Qt Positioning's CoordinateAnimation) can only be made through QML here,
+    // its class being private to Qt Positioning; a map made without QML gets an engine of its own
+    // so that flicks still glide.
+    QQmlEngine* m_ownQmlEngine = nullptr;
 
     TouchPointState m_touchPointState = NoTouchPoints;
     PinchState m_pinchState = PinchIdle;

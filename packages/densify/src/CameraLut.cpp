@@ -89,7 +89,7 @@ CameraLut buildCameraLut(int threads, const CalibCamera& camera, int maxWidth) {
     for (int c = 0; c < cols; ++c) {
       const std::size_t cell = static_cast<std::size_t>(c) + static_cast<std::size_t>(r) * cols;
       Eigen::Vector3d ray = Eigen::Vector3d::Zero();
-      bool ok = internals.pixelToCameraRay(c * stepX, r * stepY, ray);
+      bool ok = pixelToBearing(internals, Eigen::Vector2d(c * stepX, r * stepY), ray);
       for (int k = 0; k < 3; ++k) lut.rays[3 * cell + k] = static_cast<float>(ray[k]);
       if (ok && fisheye) ok = camera.isRayInFieldOfView(ray, kFisheyeFieldOfViewMargin);
       if (!ok) {

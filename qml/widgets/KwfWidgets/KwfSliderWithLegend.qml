@@ -18,7 +18,6 @@ Item {
     property string centerLegendText: ""
     property alias pressed: slider.pressed
     property alias snapMode: slider.snapMode
-    readonly property alias slider: slider
 
     signal moved()
 
@@ -33,6 +32,8 @@ Item {
     function _unitString() {
         if (unit === "")
             return ""
+        // spaceNoTr is one of the application's global functions; an engine without them (a
+        // widget gallery, a test) would stop at a ReferenceError and leave every label empty.
         const space = typeof spaceNoTr === "function" ? spaceNoTr() : " "
         return (useSpaceBeforeUnit ? space : "") + unit
     }
@@ -45,6 +46,7 @@ Item {
 
     KwfSlider {
         id: slider
+        objectName: "slider"
         width: parent.width
         from: root.roundToDigits(root.bottomValue, root.decimalDigitsLabelsAndBottomTop)
         to: root.roundToDigits(root.topValue, root.decimalDigitsLabelsAndBottomTop)

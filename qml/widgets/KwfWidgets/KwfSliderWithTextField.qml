@@ -25,8 +25,6 @@ ColumnLayout {
     property alias snapMode: legendSlider.snapMode
     readonly property alias pressed: legendSlider.pressed
     readonly property alias title: titleLabel
-    readonly property alias _numberField: numberField
-    readonly property alias slider: legendSlider
 
     signal sliderMoved()
 
@@ -69,7 +67,7 @@ ColumnLayout {
             onValueChanged: {
                 if (editing) {
                     root.value = value
-                    _numberField.value = Qt.binding(() => root.value)
+                    numberField.value = Qt.binding(() => root.value)
                 }
             }
         }
@@ -105,7 +103,7 @@ ColumnLayout {
     // The field's range is bound only once complete, so that no range change clamps the value
     // while the control is being built.
     Component.onCompleted: {
-        _numberField.minValue = Qt.binding(() => root._roundedBottomValue)
-        _numberField.maxValue = Qt.binding(() => root._roundedTopValue)
+        numberField.minValue = Qt.binding(() => root._roundedBottomValue)
+        numberField.maxValue = Qt.binding(() => root._roundedTopValue)
     }
 }

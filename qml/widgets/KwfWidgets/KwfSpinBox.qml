@@ -13,7 +13,6 @@ Item {
     property alias maxDecimals: field.maxDecimals
     property alias unitsText: field.unitsText
     readonly property alias unitsTextWidth: field.unitsTextWidth
-    readonly property alias _numberField: field
     property real indicatorWidth: height
     property color indicatorHoverColor: Theme.selectionColor
     property color backgroundColor: Theme.backgroundDarkerColor
@@ -35,6 +34,7 @@ Item {
 
         KwfNumberField {
             id: field
+            objectName: "numberField"
             anchors.fill: parent
             anchors.leftMargin: 10
             anchors.rightMargin: 10

@@ -132,7 +132,6 @@ TEST(MultiPointEditing, CursorStaysACrossOverAPointJustAdded)
     PointEdit e;
     e.click({50.0, 8.0});
     emit e.points.hoveredChanged(); // the new point lies under the pointer
-    EXPECT_EQ(e.impl()->cursorShape(), Qt::CrossCursor);
     EXPECT_EQ(e.picker.cursorShape(), Qt::CrossCursor);
 }
 

@@ -154,7 +154,7 @@ TEST(NumberControls, SliderWithFieldTakesTheMovedSliderValue)
     ASSERT_TRUE(f.window) << f.errors.toStdString();
     QQuickItem* control = f.item("control");
     QSignalSpy moved(control, SIGNAL(sliderMoved()));
-    QQuickItem* slider = f.item("legendSlider")->property("slider").value<QQuickItem*>();
+    QQuickItem* slider = f.item("legendSlider")->findChild<QQuickItem*>("slider");
     ASSERT_TRUE(slider);
     // A press at the slider's right end moves it to the top.
     const QPointF end = slider->mapToScene(QPointF(slider->width() - 2, slider->height() / 2));
@@ -207,7 +207,7 @@ TEST(NumberControls, TabInTheCheckedSpinBoxMovesToTheCheckBox)
     QQuickItem* check = f.item("pair")->property("checkbox").value<QQuickItem*>();
     ASSERT_TRUE(spin && check);
     EXPECT_GT(spin->width(), check->width());
-    spin->property("_numberField").value<QQuickItem*>()->property("_textInput").value<QQuickItem*>()->forceActiveFocus();
+    spin->findChild<QQuickItem*>("numberField")->property("_textInput").value<QQuickItem*>()->forceActiveFocus();
     QTest::keyClick(f.window.get(), Qt::Key_Tab);
     EXPECT_TRUE(check->hasActiveFocus());
 }

@@ -382,10 +382,8 @@ void ProjectsIOControllerBase::showTermsAndExport(const QUrl& destFolder)
     }
     // The export goes on only once the user accepts the imagery's usage terms.
     auto* overlay = qobject_cast<OverlayController*>(project->dependencies().overlayController);
-    if (!overlay) {
-        CORV_LOG(corv::log::Warning) << "ProjectsIOControllerBase: no overlay to show the usage terms; not exported";
+    if (!overlay)
         return;
-    }
     QPointer<ProjectsIOControllerBase> self(this);
     overlay->showUsageTerms([self, destFolder] {
         if (self)

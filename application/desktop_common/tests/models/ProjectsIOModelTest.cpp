@@ -56,6 +56,10 @@ bool listForExport(ProjectsIOModel& model, bool cancel = false)
 // A controller with a fixed free space and a plain selection text.
 class TestController : public ProjectsIOControllerBase {
 public:
+    using ProjectsIOControllerBase::isListing;
+    using ProjectsIOControllerBase::model;
+    using ProjectsIOControllerBase::storageStatus;
+
     TestController()
     {
         setFreeSpaceSource([this](const QString&) { return freeBytes; });
@@ -334,7 +338,7 @@ TEST(ProjectsIOStorageStatus, RatioOfSelectionToFreeSpace)
                           Case{100, 100, ProjectsIOStorageStatus::STORAGE_CAUTION},
                           Case{0, 0, ProjectsIOStorageStatus::STORAGE_CAUTION},
                           Case{5, 0, ProjectsIOStorageStatus::STORAGE_INSUFFICIENT}})
-        EXPECT_EQ(ProjectsIOControllerBase::storageStatus(c.selected, c.free), c.expected) << c.selected << "/" << c.free;
+        EXPECT_EQ(TestController::storageStatus(c.selected, c.free), c.expected) << c.selected << "/" << c.free;
 }
 
 TEST_F(ProjectsIOModelTest, ControllerListsExportsAndImportsThroughTheBackend)

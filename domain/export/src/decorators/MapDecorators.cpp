@@ -80,8 +80,9 @@ void AnnotationGeoWidget::paintPolygon(QPainter* painter, const GeoProjection& p
     QColor fill = color;
     fill.setAlphaF(item->filled() ? 0.35f : 0.0f);
     corv::qthelpers::drawTexturedPolygon(painter, toPolygon(outer), holes, fill, color,
-                                         geometry::fillTexture(geometry->visualType()),
-                                         geometry::holeTexture(geometry->visualType()), item->filled(),
+                                         VisualGeometryTypeHelper().visualAttributeFillTexture(geometry->visualType()),
+                                         VisualGeometryTypeHelper().visualAttributeHoleTexture(geometry->visualType()),
+                                         item->filled(),
                                          static_cast<int>(lineWidth));
 }
 

@@ -16,10 +16,8 @@
 class ReadImageWorker : public QObject {
     Q_OBJECT
 public:
-    // The file is opened by the first read, in the worker's thread (opening a GeoTIFF costs
-    // milliseconds of GDAL and PROJ work that the map's thread need not wait for); a file that does
-    // not open fails each read with its reason, so every request of the map gets an answer instead
-    // of none, and an exception never leaves the map's thread half through making the worker.
+    // Opens the region reader on the file; a file that does not open throws, and the image that
+    // makes the worker logs it and keeps none.
     explicit ReadImageWorker(const QString& sourcePath, QObject* parent = nullptr);
     ~ReadImageWorker() override;
 

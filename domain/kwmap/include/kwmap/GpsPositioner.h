@@ -15,14 +15,7 @@ class GpsPositioner : public QObject {
     Q_PROPERTY(bool gpsPositionUpToDate READ gpsPositionUpToDate NOTIFY gpsPositionUpToDateChanged)
     Q_PROPERTY(bool canLocateDevice READ canLocateDevice NOTIFY canLocateDeviceChanged)
 public:
-    // Makes the position source with the positioner as parent; null when there is none. The
-    // default walks the platform's sources, skipping "winrt".
-    using SourceFactory = std::function<QGeoPositionInfoSource*(QObject* parent)>;
-
     static GpsPositioner* instance();
-    static QGeoPositionInfoSource* createPlatformSource(QObject* parent);
-
-    explicit GpsPositioner(const SourceFactory& factory, QObject* parent = nullptr);
     ~GpsPositioner() override;
 
     void startPositionUpdates();
@@ -31,8 +24,6 @@ public:
     QGeoCoordinate latestGpsPosition() const { return m_latestPosition; }
     bool gpsPositionUpToDate() const { return m_upToDate; }
     bool canLocateDevice() const { return m_canLocateDevice; }
-    bool hasSource() const { return m_source != nullptr; }
-    bool updatesRunning() const { return m_updatesRunning; }
 
 signals:
     void latestGpsPositionChanged();
@@ -43,8 +34,19 @@ signals:
 
 private slots:
     void onGpsPositionRequestSuccess(const QGeoPositionInfo& positionInfo);
+    // Declared for a failed request and an update timeout; the initialisation connects neither.
+    void onGpsPositionRequestFailed(QGeoPositionInfoSource::Error error);
+    void onGpsPositionRequestTimeout();
 
 private:
+    friend struct GpsPositionerTestAccess; // the tests hand in a source of their own
+
+    // Makes the position source with the positioner as parent; null when there is none.
+    using SourceFactory = std::function<QGeoPositionInfoSource*(QObject* parent)>;
+    explicit GpsPositioner(const SourceFactory& factory);
+    // Walks the platform's sources in their order, skipping "winrt"; the first one made is used.
+    static QGeoPositionInfoSource* createPlatformSource(QObject* parent);
+
     void setLatestPosition(const QGeoCoordinate& position);
     void setUpToDate(bool value);
 

@@ -25,8 +25,6 @@ class DynamicMapImageRequester : public QObject {
     Q_PROPERTY(QString requestStatus READ requestStatusText NOTIFY requestStatusChanged)
 public:
     explicit DynamicMapImageRequester(QObject* parent = nullptr);
-    // The simple form of one raster, answering through mapImageReady.
-    DynamicMapImageRequester(std::shared_ptr<GeoTiffImage> image, QObject* parent = nullptr);
 
     // True when the map image of the id must be read again for this region and zoom level.
     bool checkUpdateMapImage(const std::shared_ptr<GeoTiffImage>& image, const application::Uuid& id,
@@ -49,18 +47,7 @@ public:
     }
     void clearNotifiedImageIds() { notifiedImageIds.clear(); }
 
-    readImage::RequestStatus requestStatus() const { return status; }
     QString requestStatusText() const;
-    const ReadInfo& lastReadWindow() const { return lastWindow; }
-
-    // The simple form.
-    void setFalseColorComposite(corv::falseColorComposite::FalseColorCompositeData composite);
-    // Single-band rasters are coloured through this map (not owned); null shows them plainly.
-    void setColorMap(ColorMapData* colorMap) { m_colorMap = colorMap; }
-    // Skips the low-disk question before an overview build (for previews the user asked for).
-    void setSkipDiskSpaceCheck(bool skip) { m_skipDiskSpaceCheck = skip; }
-    void requestMapImage(const application::Uuid& imageId, const QGeoShape& visibleRegion, double zoomLevel,
-                         bool keep = false);
 
 public slots:
     void processReadImage(readImage::Result readImageResult, QGeoShape mapVisibleRegion);
@@ -68,7 +55,6 @@ public slots:
 signals:
     void updateMapImageDone(readImage::Result readImageResult, QGeoShape mapVisibleRegion);
     void requestStatusChanged();
-    void mapImageReady(readImage::Result result);
 
 private:
     void updateMapImage(const std::shared_ptr<GeoTiffImage>& image, const application::Uuid& id,
@@ -77,7 +63,6 @@ private:
                         const ColorMapSettings& colorMapSettings);
     void setStatus(readImage::RequestStatus value);
     void emitFailure(readImage::Error error, const application::Uuid& id, const QGeoShape& region);
-    void read(const application::Uuid& imageId, const QGeoShape& visibleRegion, double zoomLevel, bool keep);
 
     application::Uuid currentImageId;
     QMetaObject::Connection readConnection;
@@ -85,9 +70,4 @@ private:
     ReadInfo lastWindow;
     readImage::RequestStatus status = readImage::RequestStatus::START;
     QSet<application::Uuid> notifiedImageIds;
-
-    std::shared_ptr<GeoTiffImage> m_image;
-    corv::falseColorComposite::FalseColorCompositeData m_composite;
-    QPointer<ColorMapData> m_colorMap;
-    bool m_skipDiskSpaceCheck = false;
 };

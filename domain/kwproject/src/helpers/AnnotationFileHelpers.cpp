@@ -41,6 +41,8 @@ GeotaggedAnnotation createAnnotationFromGeotaggedImage(const QUrl& fileUrl, cons
         QGeoCoordinate(position.latitude, position.longitude));
     GeometryItem* geometry = GeometryItem::fromGeometry(record);
     if (geometry == nullptr) {
+        // No geometry item from the point record: the photo is skipped rather than an annotation
+        // left without geometry, which every view of it would dereference.
         return {};
     }
     geometry->setVisualType(geometry::VisualGeometryType::ANNOTATION);

@@ -73,6 +73,8 @@ void FileSizeEstimator::calculateRGBSize(AbstractLayer* layer)
     const bool orthomosaic = image != nullptr && image->imageLayerType() == application::ImageLayerType::ORTHOMOSAIC;
     const QString path = ApplicationPaths::projectsDataPath() + layer->fileName();
     const QUuid id = layer->id();
+    // The layer's id, file and kind are taken here, on the GUI thread: the measurement on the pool
+    // thread never reads the layer, which the project may delete while it runs.
     measurements.addFuture(QtConcurrent::run([this, id, path, orthomosaic] { measureCompressionRatio(id, path, orthomosaic); }));
 }
 
@@ -90,6 +92,8 @@ void FileSizeEstimator::measureCompressionRatio(const QUuid& layerId, const QStr
             buffer.open(QIODevice::WriteOnly);
             QImageWriter writer(&buffer, "jpeg");
             writer.setQuality(80);
+            // An empty picture (a raster that reads as nothing) has no ratio: dividing by its zero
+            // bytes would store a ratio that is not a number.
             if (!picture.isNull() && writer.write(picture) && picture.sizeInBytes() > 0) {
                 QMutexLocker lock(&mutex);
                 ratios.insert(layerId, static_cast<double>(bytes.size()) / static_cast<double>(picture.sizeInBytes()));

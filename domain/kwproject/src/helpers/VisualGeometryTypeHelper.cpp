@@ -4,11 +4,6 @@
 
 namespace geometry {
 
-namespace {
-const QString kObstacleTexture = QStringLiteral(":/images/targeted_operation/cross_texture.svg");
-const QString kHoleTexture = QStringLiteral(":/images/hole_texture.png");
-} // namespace
-
 bool isSamType(VisualGeometryType type)
 {
     return type == VisualGeometryType::ANNOTATION_SAM || type == VisualGeometryType::BOUNDARY_SAM ||
@@ -30,48 +25,82 @@ VisualGeometryType withoutSam(VisualGeometryType type)
     return baseVisualGeometryType(type);
 }
 
-VisualGeometryFillType fillType(VisualGeometryType type)
-{
-    switch (type) {
-    case VisualGeometryType::BOUNDARY:
-    case VisualGeometryType::BOUNDARY_TOPS:
-    case VisualGeometryType::BOUNDARY_SAM:
-        return VisualGeometryFillType::INVISIBLE;
-    case VisualGeometryType::OBSTACLE:
-    case VisualGeometryType::OBSTACLE_TOPS:
-    case VisualGeometryType::OBSTACLE_SAM:
-        return VisualGeometryFillType::TEXTURED;
-    default:
-        return VisualGeometryFillType::COLORED;
-    }
-}
-
-VisualGeometryFillType holeType(VisualGeometryType type)
-{
-    switch (type) {
-    case VisualGeometryType::UNSET:
-    case VisualGeometryType::ANNOTATION:
-    case VisualGeometryType::ANNOTATION_SAM:
-        return VisualGeometryFillType::TEXTURED;
-    case VisualGeometryType::BOUNDARY:
-    case VisualGeometryType::BOUNDARY_SAM:
-        return VisualGeometryFillType::COLORED;
-    default:
-        return VisualGeometryFillType::INVISIBLE;
-    }
-}
-
-QString fillTexture(VisualGeometryType type)
-{
-    return fillType(type) == VisualGeometryFillType::TEXTURED ? kObstacleTexture : QString();
-}
-
-QString holeTexture(VisualGeometryType type)
-{
-    return holeType(type) == VisualGeometryFillType::TEXTURED ? kHoleTexture : QString();
-}
-
 } // namespace geometry
+
+namespace {
+
+const QString kObstacleTexture = QStringLiteral(":/images/targeted_operation/cross_texture.svg");
+const QString kHoleTexture = QStringLiteral(":/images/hole_texture.png");
+
+geometry::VisualGeometryFillType fillType(geometry::VisualGeometryType type)
+{
+    switch (type) {
+    case geometry::VisualGeometryType::BOUNDARY:
+    case geometry::VisualGeometryType::BOUNDARY_TOPS:
+    case geometry::VisualGeometryType::BOUNDARY_SAM:
+        return geometry::VisualGeometryFillType::INVISIBLE;
+    case geometry::VisualGeometryType::OBSTACLE:
+    case geometry::VisualGeometryType::OBSTACLE_TOPS:
+    case geometry::VisualGeometryType::OBSTACLE_SAM:
+        return geometry::VisualGeometryFillType::TEXTURED;
+    default:
+        return geometry::VisualGeometryFillType::COLORED;
+    }
+}
+
+geometry::VisualGeometryFillType holeType(geometry::VisualGeometryType type)
+{
+    switch (type) {
+    case geometry::VisualGeometryType::UNSET:
+    case geometry::VisualGeometryType::ANNOTATION:
+    case geometry::VisualGeometryType::ANNOTATION_SAM:
+        return geometry::VisualGeometryFillType::TEXTURED;
+    case geometry::VisualGeometryType::BOUNDARY:
+    case geometry::VisualGeometryType::BOUNDARY_SAM:
+        return geometry::VisualGeometryFillType::COLORED;
+    default:
+        return geometry::VisualGeometryFillType::INVISIBLE;
+    }
+}
+
+QString fillTexture(geometry::VisualGeometryType type)
+{
+    return fillType(type) == geometry::VisualGeometryFillType::TEXTURED ? kObstacleTexture : QString();
+}
+
+QString holeTexture(geometry::VisualGeometryType type)
+{
+    return holeType(type) == geometry::VisualGeometryFillType::TEXTURED ? kHoleTexture : QString();
+}
+
+} // namespace
+
+geometry::VisualGeometryFillType VisualGeometryTypeHelper::visualAttributeFillType(
+    geometry::VisualGeometryType visualType) const
+{
+    return fillType(visualType);
+}
+
+geometry::VisualGeometryFillType VisualGeometryTypeHelper::visualAttributeHoleType(
+    geometry::VisualGeometryType visualType) const
+{
+    return holeType(visualType);
+}
+
+QString VisualGeometryTypeHelper::visualAttributeFillTexture(geometry::VisualGeometryType visualType) const
+{
+    return fillTexture(visualType);
+}
+
+QString VisualGeometryTypeHelper::visualAttributeHoleTexture(geometry::VisualGeometryType visualType) const
+{
+    return holeTexture(visualType);
+}
+
+bool VisualGeometryTypeHelper::isSamType(geometry::VisualGeometryType visualType) const
+{
+    return geometry::isSamType(visualType);
+}
 
 namespace helpers::annotation {
 

@@ -183,6 +183,9 @@ AbstractAsyncStatistics::Functor LayerAsyncStatistics::makeCalculationFunctor()
         range = std::pair{static_cast<float>(colorMap->userSetMinValue()),
                           static_cast<float>(colorMap->userSetMaxValue())};
     }
+    // The layer's file, kind and range are read here, on the owner's thread, and the progress
+    // callback is made here too (it holds the shared cancel flag and progress target): the pool
+    // thread never reaches into the layer or this object, either of which may be gone by then.
     auto keepRunning = makeProgressAndKeepRunningCallback();
     return [path, type, range, keepRunning] { return computeLayerStatistics(path, type, range, keepRunning); };
 }
@@ -215,17 +218,10 @@ AnnotationAsyncStatistics::AnnotationAsyncStatistics(LayerItem* annotation, Imag
 {
 }
 
-application::Measurement AnnotationAsyncStatistics::computeAnnotationStatistics(
-    const QString& layerFile, double pixelSize, const corv::geometry::Geometry<>& feature, int kind,
-    std::optional<std::pair<float, float>> range, const std::function<bool(float)>& keepRunning)
-{
-    return kind == 0 ? annotationStatistics(layerFile, pixelSize, feature, keepRunning)
-                     : annotationAreaStatistics(layerFile, pixelSize, feature, range, keepRunning);
-}
-
-application::Measurement AnnotationAsyncStatistics::annotationAreaStatistics(
-    const QString& layerFile, double pixelSize, const corv::geometry::Geometry<>& feature,
-    std::optional<std::pair<float, float>> range, const std::function<bool(float)>& keepRunning)
+application::Measurement annotationAreaStatistics(const QString& layerFile, double pixelSize,
+                                                  const corv::geometry::Geometry<>& feature,
+                                                  std::optional<std::pair<float, float>> range,
+                                                  const std::function<bool(float)>& keepRunning)
 {
     if (!corv::geometry::isPolygonKind(feature.kind))
         return {};
@@ -237,9 +233,9 @@ application::Measurement AnnotationAsyncStatistics::annotationAreaStatistics(
                   pixelSize);
 }
 
-application::Measurement AnnotationAsyncStatistics::annotationStatistics(const QString& layerFile, double pixelSize,
-                                                                          const corv::geometry::Geometry<>& feature,
-                                                                          const std::function<bool(float)>& keepRunning)
+application::Measurement annotationStatistics(const QString& layerFile, double pixelSize,
+                                              const corv::geometry::Geometry<>& feature,
+                                              const std::function<bool(float)>& keepRunning)
 {
     application::Measurement result;
     const corv::geometry::GeometryGroup<> group{feature};
@@ -320,15 +316,18 @@ AbstractAsyncStatistics::Functor AnnotationAsyncStatistics::makeCalculationFunct
     const auto image = layer->geoTiffImage();
     const double pixelSize = image ? image->pixelSizeInMeters() : 0.0;
     const corv::geometry::Geometry<> feature = item->geometry()->toGeometry(true, true);
+    const bool general = kind() == static_cast<int>(application::LegendType::NONE);
     std::optional<std::pair<float, float>> range;
-    if (kind() == 1) {
+    if (!general) {
         const ColorMapData* colorMap = layer->colorMapData();
         range = std::pair{static_cast<float>(colorMap->userSetMinValue()),
                           static_cast<float>(colorMap->userSetMaxValue())};
     }
-    const int statisticsKind = kind();
+    // The progress-and-cancel callback is made here too: it holds the shared cancel flag and
+    // progress target, so the pool thread never reaches into this object, which may be gone by then.
     auto keepRunning = makeProgressAndKeepRunningCallback();
-    return [path, pixelSize, feature, statisticsKind, range, keepRunning] {
-        return computeAnnotationStatistics(path, pixelSize, feature, statisticsKind, range, keepRunning);
+    return [path, pixelSize, feature, general, range, keepRunning] {
+        return general ? annotationStatistics(path, pixelSize, feature, keepRunning)
+                       : annotationAreaStatistics(path, pixelSize, feature, range, keepRunning);
     };
 }

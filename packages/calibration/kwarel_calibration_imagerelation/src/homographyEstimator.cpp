@@ -68,7 +68,7 @@ class SideFocal {
       constant_ = model == 0 || model == 2;
       focal_ = constant_ ? camera.focal() : 0.0;
     }
-    return constant_ ? focal_ : camera.localFocalLength(squaredRadius);
+    return constant_ ? focal_ : camera.focalAt(squaredRadius);
   }
 
  private:

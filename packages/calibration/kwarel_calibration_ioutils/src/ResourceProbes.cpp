@@ -159,7 +159,7 @@ int32_t gpuTasksRunning() { return 0; }
 bool gpuUsable() { return false; }
 #endif
 
-std::string gpuDescription(int device, const char* nameBuffer) {
+std::string detail::gpuDescription(int device, const char* nameBuffer) {
   return "GPU " + std::to_string(device) + " " + std::string(nameBuffer);
 }
 
@@ -176,7 +176,7 @@ void activeGpuDescription(std::string& description) {
   kwcGetDeviceName(name, device);
 #endif
   name[255] = '\0';
-  description = gpuDescription(device, name);
+  description = detail::gpuDescription(device, name);
 }
 
 }  // namespace kwarel::calibration

@@ -80,8 +80,8 @@ TEST(ResourceProbes, GpuAccessorsAnswerWithoutDevice) {
   char name[256];
   std::memset(name, 0, sizeof name);
   std::memcpy(name, "X", 1);
-  EXPECT_EQ(gpuDescription(0, name), "GPU 0 X");
+  EXPECT_EQ(detail::gpuDescription(0, name), "GPU 0 X");
   std::memset(name, 'n', 255);
   name[255] = '\0';
-  EXPECT_EQ(gpuDescription(3, name).size(), 6u + 255u);
+  EXPECT_EQ(detail::gpuDescription(3, name).size(), 6u + 255u);
 }

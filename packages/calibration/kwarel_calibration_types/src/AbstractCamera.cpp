@@ -52,7 +52,7 @@ void AbstractCamera::setParameters(const double* block, OptimIntType mode, bool 
   std::size_t count = 0;
   switch (mode) {
     case OptimIntType::Leading:
-      count = static_cast<std::size_t>(std::max(0, leadingParameterCount()));
+      count = static_cast<std::size_t>(leadingParameterCount());
       break;
     case OptimIntType::All:
     case OptimIntType::AllPrior:
@@ -75,6 +75,8 @@ bool AbstractCamera::isDistortionFree() const {
   };
   switch (sensorModel_) {
     case SensorPerspective: {
+      // A model that says it is perspective without deriving from PerspectiveCamera has no
+      // coefficients to test; reading them through a null pointer would crash.
       const auto* p = dynamic_cast<const PerspectiveCamera*>(this);
       if (p == nullptr) return true;
       const Eigen::VectorXd k = p->distortionCoefficients();
@@ -82,7 +84,7 @@ bool AbstractCamera::isDistortionFree() const {
     }
     case SensorFisheye: {
       const auto* f = dynamic_cast<const FisheyeCamera*>(this);
-      if (f == nullptr) return true;
+      if (f == nullptr) return true; // as above, for the fisheye family
       return allZero(f->polynomialCoefficients());
     }
     case SensorSpherical:

@@ -61,6 +61,8 @@ bool GeolocationBias::estimate(const std::vector<Eigen::Vector3d>& geolocations,
   }
   std::vector<Eigen::Vector3d> corrected = positions;
   if (hasLeverArm()) {
+    // The lever arm turns with each image's angles: fewer angles than positions would read past
+    // the end of the angle sequence, so such input fails like unequal lengths above.
     if (angles.size() != positions.size()) return false;
     for (std::size_t i = 0; i < corrected.size(); ++i) {
       const Rotation rotation(angles[i].x(), angles[i].y(), angles[i].z());

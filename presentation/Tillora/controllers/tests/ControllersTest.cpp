@@ -28,6 +28,14 @@ using application::ProjectSortOption;
 using tellan::controllers::DashboardController;
 
 namespace {
+// The projects model the dialogs bind to, as the model class the controller owns.
+projectsIO::ProjectsIOModel* ioModel(const projectsIO::ProjectsIOController& controller)
+{
+    return static_cast<projectsIO::ProjectsIOModel*>(controller.projectsModel());
+}
+} // namespace
+
+namespace {
 
 [[maybe_unused]] ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(
     new tillora::testing::QtApplicationEnvironment<QCoreApplication>(
@@ -217,12 +225,12 @@ TEST_F(ControllersTest, GroupEntriesFollowTheGroupTypeAndAllProjectsKeepsThem)
     EXPECT_EQ(QSet<QString>(farms.cbegin() + 2, farms.cend()), (QSet<QString>{"Hilltop", "North"}));
     EXPECT_EQ(controller.groupEntry(), ProjectsIOModel::anyEntryText());
     controller.setGroupEntry("North");
-    EXPECT_EQ(controller.model()->rowCount(), 2);
+    EXPECT_EQ(ioModel(controller)->rowCount(), 2);
 
     // Back to all projects: every project is listed, the value list and entry stay.
     QSignalSpy entries(&controller, &projectsIO::ProjectsIOController::groupEntriesChanged);
     controller.setProjectGroup(int(ProjectGroupType::NONE));
-    EXPECT_EQ(controller.model()->rowCount(), 4);
+    EXPECT_EQ(ioModel(controller)->rowCount(), 4);
     EXPECT_EQ(controller.groupEntries(), farms);
     EXPECT_EQ(controller.groupEntry(), "North");
     EXPECT_EQ(entries.count(), 1);
@@ -231,12 +239,12 @@ TEST_F(ControllersTest, GroupEntriesFollowTheGroupTypeAndAllProjectsKeepsThem)
     // project is shown.
     controller.setProjectGroup(int(ProjectGroupType::FARM));
     controller.setGroupEntry("Hilltop");
-    ASSERT_EQ(controller.model()->rowCount(), 1);
+    ASSERT_EQ(ioModel(controller)->rowCount(), 1);
     controller.setProjectGroup(int(ProjectGroupType::CLIENT));
     EXPECT_EQ(controller.groupEntries(), QStringList{ProjectsIOModel::notSetEntryText()});
     EXPECT_EQ(controller.groupEntry(), ProjectsIOModel::notSetEntryText());
-    EXPECT_EQ(controller.model()->rowCount(), 4);
-    EXPECT_EQ(controller.model()->numberOfCheckedItems(), 4);
+    EXPECT_EQ(ioModel(controller)->rowCount(), 4);
+    EXPECT_EQ(ioModel(controller)->numberOfCheckedItems(), 4);
 
     // One value only: that entry, without "Any".
     projectsIO::ProjectsIOController single;
@@ -244,7 +252,7 @@ TEST_F(ControllersTest, GroupEntriesFollowTheGroupTypeAndAllProjectsKeepsThem)
     single.setProjectGroup(int(ProjectGroupType::FARM));
     EXPECT_EQ(single.groupEntries(), QStringList{"North"});
     EXPECT_EQ(single.groupEntry(), "North");
-    EXPECT_EQ(single.model()->rowCount(), 2);
+    EXPECT_EQ(ioModel(single)->rowCount(), 2);
 }
 
 // The value menu keeps the order of the listed value set: only "Any" and "Not set" move to the front.
@@ -254,7 +262,7 @@ TEST_F(ControllersTest, GroupEntriesKeepTheValueSetsOrder)
     const QStringList names{"Wheatley", "alder", "Bramble", "", "Copse", "delta", "Elm", "fenn", "Gorse", "Heath"};
     projectsIO::ProjectsIOController controller;
     const StoredFarms stored(controller, names);
-    const QSet<QString>& set = controller.model()->groupEntries().value("FARM");
+    const QSet<QString>& set = ioModel(controller)->groupEntries().value("FARM");
     QStringList expected(set.cbegin(), set.cend());
     QStringList sorted = expected;
     sorted.sort(Qt::CaseInsensitive);
@@ -305,7 +313,7 @@ TEST_F(ControllersTest, ProjectsIOControllerTexts)
     projectsIO::ProjectsIOController controller;
     EXPECT_EQ(controller.projectGroups().first(), "All projects");
     EXPECT_EQ(controller.projectsSelectionInfoText(), "");
-    controller.model()->checkAll(); // nothing listed: no projects selected
+    ioModel(controller)->checkAll(); // nothing listed: no projects selected
     EXPECT_EQ(controller.projectsSelectionInfoText(), "No projects selected");
 }
 

@@ -84,6 +84,11 @@ using tellan::controllers::ExportLayersController;
 
 using exportChecks::waitUntil;
 
+struct FileSizeEstimatorTestAccess {
+    static void waitForMeasurements(FileSizeEstimator& estimator) { estimator.waitForMeasurements(); }
+    static double ratio(const FileSizeEstimator& estimator, const QUuid& layerId) { return estimator.ratio(layerId); }
+};
+
 namespace {
 
 QString g_root;
@@ -229,7 +234,7 @@ TEST_F(ExportControllersTest, LayerControllerFromQmlListsImageLayersAndEstimates
     EXPECT_EQ(controller->estimatedFileSize(), 0);
     model->checkAll();
     model->uncheckAll();
-    controller->fileSizeEstimator()->waitForMeasurements();
+    FileSizeEstimatorTestAccess::waitForMeasurements(*controller->fileSizeEstimator());
     ASSERT_TRUE(waitUntil([&] { return controller->fileSizeEstimator()->isReady(); }, 10000));
     controller->updateEstimatedFileSize();
     EXPECT_EQ(controller->estimatedFileSize(), MiB) << "nothing checked still shows 1 MiB";
@@ -239,7 +244,7 @@ TEST_F(ExportControllersTest, LayerControllerFromQmlListsImageLayersAndEstimates
         if (model->itemObjectAt(row) == surface)
             model->setItemChecked(row, true);
     controller->options()->setExportType(LayerExportType::DATA);
-    controller->fileSizeEstimator()->waitForMeasurements();
+    FileSizeEstimatorTestAccess::waitForMeasurements(*controller->fileSizeEstimator());
     ASSERT_TRUE(waitUntil([&] { return controller->fileSizeEstimator()->isReady(); }, 10000));
     controller->updateEstimatedFileSize();
     const double bytes = double(QFileInfo(ApplicationPaths::projectsDataPath() + surface->fileName()).size()) * 1.333;

@@ -16,7 +16,7 @@ EditableMultiPointControllerImpl::EditableMultiPointControllerImpl(QObject* pare
 
 void EditableMultiPointControllerImpl::clearSelection()
 {
-    m_selectedPoint = {};
+    selectedPointCoordinate = {};
     setPolygonIndex(-1);
 }
 
@@ -36,7 +36,7 @@ void EditableMultiPointControllerImpl::onItemChanged()
     // The multi-point item's `pointsChanged` is GeometryItem's own signal, so the base's connection
     // of it to `updateProperties` already fires on point changes: there is nothing to forward.
     connect(m_points, &MultiPointGeometryItem::pointSelected, this, [this](std::pair<QGeoCoordinate, int> point) {
-        m_selectedPoint = point.first;
+        selectedPointCoordinate = point.first;
         setPolygonIndex(point.second);
         updateProperties();
     });
@@ -47,10 +47,11 @@ void EditableMultiPointControllerImpl::onItemChanged()
     connect(m_points, &MultiPointGeometryItem::hoveredChanged, this, [this] {
         if (!m_picker)
             return;
-        m_cursorShape = m_points->isHovered() && !pointJustAdded ? Qt::PointingHandCursor : Qt::CrossCursor;
-        pointJustAdded = false;
+        const Qt::CursorShape shape =
+            m_points->isHovered() && !pointJustAdded ? Qt::PointingHandCursor : Qt::CrossCursor;
         if (MapItemPicker* picker = m_picker.data())
-            picker->setCursorShape(m_cursorShape);
+            picker->setCursorShape(shape);
+        pointJustAdded = false;
     });
     updateProperties();
 }
@@ -132,7 +133,7 @@ QGeoCoordinate EditableMultiPointControllerImpl::anchorCoordinate() const
     if (single())
         return m_points->firstPoint().first;
     if (polygonIndex() != -1)
-        return m_selectedPoint;
+        return selectedPointCoordinate;
     return m_points->geoBoundingBox().topRight();
 }
 
@@ -152,9 +153,9 @@ void EditableMultiPointControllerImpl::removeSelected()
         return;
     // Without a selection the entry (invalid coordinate, -1) names no point: the point tree is not
     // searched with an invalid (NaN) coordinate.
-    if (polygonIndex() != -1 && m_selectedPoint.isValid()) {
+    if (polygonIndex() != -1 && selectedPointCoordinate.isValid()) {
         const QSignalBlocker blocker(this);
-        m_points->removePointAt(m_selectedPoint, polygonIndex());
+        m_points->removePointAt(selectedPointCoordinate, polygonIndex());
     }
     clearSelection();
     updateProperties();

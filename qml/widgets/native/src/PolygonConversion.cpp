@@ -50,17 +50,9 @@ void GeoPolygonToPolygonConverter::convert()
             m_polygons.push_back(std::move(polygon));
         }
     } else {
-        // A geographic polygon equal to the one converted last time converts to the same points:
-        // only the changed ones are mapped again (a drag changes one polygon of many).
-        for (std::size_t j = 0; j < n; ++j) {
-            const QGeoPolygon& geo = m_geoPolygons[qsizetype(j)];
-            if (j < std::size_t(m_convertedGeoPolygons.size()) &&
-                static_cast<const QGeoShape&>(geo) == static_cast<const QGeoShape&>(m_convertedGeoPolygons[qsizetype(j)]))
-                continue;
-            convertPolygon(geo, m_polygons[j], m_changes[j]);
-        }
+        for (std::size_t j = 0; j < n; ++j)
+            convertPolygon(m_geoPolygons[qsizetype(j)], m_polygons[j], m_changes[j]);
     }
-    m_convertedGeoPolygons = m_geoPolygons;
     m_converted = true;
 }
 

@@ -47,7 +47,6 @@ public:
     explicit ProjectsIOControllerBase(QObject* parent = nullptr);
     ~ProjectsIOControllerBase() override;
 
-    ProjectsIOModel* model() const { return m_model; }
     CheckableItemModel* projectsModel() const { return m_model; }
     bool excludeData() const { return m_excludeData; }
     void setExcludeData(bool value);
@@ -62,15 +61,6 @@ public:
     bool projectsWithMissingDataSelected() const { return m_missingDataSelected; }
     BusyStateController* busyStateController() const { return m_busyStateController; }
     void setBusyStateController(BusyStateController* controller);
-    bool isListing() const;
-
-    // The status of a selection of that size against the free space of the storage folder.
-    static application::ProjectsIOStorageStatus storageStatus(qint64 selectedBytes, qint64 freeBytes);
-
-    // Gives the free bytes on the volume of a folder; the disk itself is asked unless a source
-    // is set (tests set a fixed figure). An empty source goes back to the disk.
-    using FreeSpaceSource = std::function<qint64(const QString& folder)>;
-    void setFreeSpaceSource(FreeSpaceSource source) { m_freeSpaceSource = std::move(source); }
 
     Q_INVOKABLE void listProjectsForImport(const QList<QUrl>& urls);
     Q_INVOKABLE void listProjectsForExport();
@@ -82,7 +72,6 @@ public:
     // asks for the imagery's usage terms first.
     Q_INVOKABLE void showTermsAndExport(const QUrl& destFolder);
     Q_INVOKABLE void sortProjects(int column, bool ascending = true);
-    void exportCurrentProject(const QUrl& destFolder);
 
 signals:
     void projectsModelChanged();
@@ -98,24 +87,37 @@ signals:
     void busyStateControllerChanged();
 
 protected:
+    ProjectsIOModel* model() const { return m_model; }
+    bool isListing() const;
+    // The status of a selection of that size against the free space of the storage folder.
+    static application::ProjectsIOStorageStatus storageStatus(qint64 selectedBytes, qint64 freeBytes);
+    // Gives the free bytes on the volume of a folder; the disk itself is asked unless a source
+    // is set (tests set a fixed figure). An empty source goes back to the disk.
+    using FreeSpaceSource = std::function<qint64(const QString& folder)>;
+    void setFreeSpaceSource(FreeSpaceSource source) { m_freeSpaceSource = std::move(source); }
+
     virtual void onProjectsListed() = 0;
     virtual QString selectionInfoText(int checkedCount, qint64 selectedBytes) const = 0;
 
     void exportProjects(const QVariantList& selection, const QUrl& destFolder) const;
+    void projectsModelRefresh(std::function<bool(WorkflowTask&)> body, const QString& progressText);
+
+private:
     // Opens the analytics event of an export or import; the back end completes and sends it.
     void startOperationEvent(bool isExport, const QVariantList& selection) const;
-    void projectsModelRefresh(std::function<bool(WorkflowTask&)> body, const QString& progressText);
     // Free bytes on the volume of the storage folder (the projects location without storage).
     qint64 storageFreeBytes() const;
     qint64 folderFreeBytes(const QString& folder) const;
-
-private:
+    void exportCurrentProject(const QUrl& destFolder);
     void updateSelectionInfo();
     void onListingFinished();
     // Deletes the workflow of the last listing; one still running is cancelled and waited for.
     void dropWorkflow();
 
     ProjectsIOModel* m_model = nullptr;
+    // The dashboard, the back end and the busy-state controller are QML objects that QML may
+    // destroy before this controller (their destruction order is not fixed): guarded pointers turn
+    // a late back-end signal or listing end into "none set" instead of a use after free.
     QPointer<Dashboard> m_dashboard;
     bool m_excludeData = false;
     QPointer<ProjectsIOBackend> m_backend;

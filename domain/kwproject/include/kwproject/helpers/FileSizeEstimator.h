@@ -28,15 +28,16 @@ public:
     float estimatedLayerSize(const QUuid& layerId, double scale, bool compressed, bool withOverhead) const;
     float estimatedAreaSize(const QGeoRectangle& area, const QUuid& layerId, double megapixels, bool wholeLayer,
                             bool compressed) const;
-    // The measured ratio of JPEG bytes to raw picture bytes; negative when none was measured.
-    double ratio(const QUuid& layerId) const;
-    // Waits for the running measurements (tests).
-    void waitForMeasurements();
-
 signals:
     void isReadyChanged();
 
 private:
+    friend struct FileSizeEstimatorTestAccess; // the tests wait for the measurements and read the ratios
+
+    // The measured ratio of JPEG bytes to raw picture bytes; negative when none was measured.
+    double ratio(const QUuid& layerId) const;
+    // Waits for the running measurements.
+    void waitForMeasurements();
     void calculateRGBSize(AbstractLayer* layer);
     void measureCompressionRatio(const QUuid& layerId, const QString& path, bool orthomosaic);
     void updateReadiness();

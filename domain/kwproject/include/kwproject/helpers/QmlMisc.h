@@ -51,10 +51,9 @@ public:
     Q_INVOKABLE QSize availableCurrentScreenSize(int virtualX, int virtualY) const;
     Q_INVOKABLE int verticalFrameMargins(QWindow* window) const;
 
+private:
     static QString invalidChars(InvalidCharsOption option);
     // Pixel point of the coordinate relative to the origin at the zoom level (y grows south).
     static QPointF mapPixelPoint(double zoomLevel, const QGeoCoordinate& origin, const QGeoCoordinate& coordinate);
-
-private:
     static int extremeIndex(const QList<QGeoCoordinate>& coordinates, bool highest);
 };

@@ -15,10 +15,6 @@ VisualGeometryType toTopsVisualGeometryType(VisualGeometryType type);
 bool isBoundaryOrObstacle(VisualGeometryType type);
 // The segmentation kinds become their plain role; others stay.
 VisualGeometryType withoutSam(VisualGeometryType type);
-VisualGeometryFillType fillType(VisualGeometryType type);
-VisualGeometryFillType holeType(VisualGeometryType type);
-QString fillTexture(VisualGeometryType type);
-QString holeTexture(VisualGeometryType type);
 } // namespace geometry
 
 // How each visual role is drawn, for QML.
@@ -29,23 +25,11 @@ class VisualGeometryTypeHelper : public QObject {
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE geometry::VisualGeometryFillType visualAttributeFillType(geometry::VisualGeometryType visualType) const
-    {
-        return geometry::fillType(visualType);
-    }
-    Q_INVOKABLE geometry::VisualGeometryFillType visualAttributeHoleType(geometry::VisualGeometryType visualType) const
-    {
-        return geometry::holeType(visualType);
-    }
-    Q_INVOKABLE QString visualAttributeFillTexture(geometry::VisualGeometryType visualType) const
-    {
-        return geometry::fillTexture(visualType);
-    }
-    Q_INVOKABLE QString visualAttributeHoleTexture(geometry::VisualGeometryType visualType) const
-    {
-        return geometry::holeTexture(visualType);
-    }
-    Q_INVOKABLE bool isSamType(geometry::VisualGeometryType visualType) const { return geometry::isSamType(visualType); }
+    Q_INVOKABLE geometry::VisualGeometryFillType visualAttributeFillType(geometry::VisualGeometryType visualType) const;
+    Q_INVOKABLE geometry::VisualGeometryFillType visualAttributeHoleType(geometry::VisualGeometryType visualType) const;
+    Q_INVOKABLE QString visualAttributeFillTexture(geometry::VisualGeometryType visualType) const;
+    Q_INVOKABLE QString visualAttributeHoleTexture(geometry::VisualGeometryType visualType) const;
+    Q_INVOKABLE bool isSamType(geometry::VisualGeometryType visualType) const;
 };
 
 namespace helpers::annotation {

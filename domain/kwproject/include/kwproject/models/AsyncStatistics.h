@@ -111,29 +111,26 @@ class AnnotationAsyncStatistics : public AbstractAsyncStatistics {
     QML_NAMED_ELEMENT(AnnotationAsyncStatistics)
     QML_UNCREATABLE("Only creatable in c++")
 public:
-    // LENGTH measures the layer's own pixels inside the annotation, NONE the general statistics.
     AnnotationAsyncStatistics(LayerItem* annotation, ImageLayer* layer, QObject* parent = nullptr,
                               application::LegendType legendType = application::LegendType::NONE);
-
-    // The computation for a raster file of the given pixel size (metres) and one feature.
-    static application::Measurement computeAnnotationStatistics(const QString& layerFile, double pixelSize,
-                                                                const corv::geometry::Geometry<>& feature, int kind,
-                                                                std::optional<std::pair<float, float>> range,
-                                                                const std::function<bool(float)>& keepRunning);
-    // Kind 1: the layer's own pixels inside a polygon annotation (within the value range when one
-    // is given); other annotation types measure nothing.
-    static application::Measurement annotationAreaStatistics(const QString& layerFile, double pixelSize,
-                                                             const corv::geometry::Geometry<>& feature,
-                                                             std::optional<std::pair<float, float>> range,
-                                                             const std::function<bool(float)>& keepRunning);
-    // Kind 0: polygons on an upscaled copy of a raster coarser than a metre, points and multi-points
-    // by their raster values.
-    static application::Measurement annotationStatistics(const QString& layerFile, double pixelSize,
-                                                         const corv::geometry::Geometry<>& feature,
-                                                         const std::function<bool(float)>& keepRunning);
 
 private:
     Functor makeCalculationFunctor() override;
 
     QPointer<LayerItem> item;
 };
+
+// The statistics of an image layer under one annotation. They take the layer's raster file, its
+// pixel size (metres) and a copy of the annotation's geometry rather than the objects: they run on a
+// pool thread while the window may edit or delete the layer and the item.
+// POLYGON and MULTIPOLYGON zone statistics on the layer itself, counting the values within the
+// range (the colour map's user range) when one is given; other types an empty measurement.
+application::Measurement annotationAreaStatistics(const QString& layerFile, double pixelSize,
+                                                  const corv::geometry::Geometry<>& feature,
+                                                  std::optional<std::pair<float, float>> range,
+                                                  const std::function<bool(float)>& keepRunning);
+// Polygons on a resampled copy of a raster coarser than a metre ("_upscale.tif" beside it), a point
+// by its value, a multi-point by statistics of its values; other types an empty measurement.
+application::Measurement annotationStatistics(const QString& layerFile, double pixelSize,
+                                              const corv::geometry::Geometry<>& feature,
+                                              const std::function<bool(float)>& keepRunning);

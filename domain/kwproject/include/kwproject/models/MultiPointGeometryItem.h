@@ -59,7 +59,6 @@ public:
     // Copies the points into the target when the index changed since its build; the callback runs
     // afterwards (at once when nothing is copied).
     Q_INVOKABLE void asyncTransferOfGeometry(EditableGeometryItem* editableGeometry, QJSValue callback);
-    void asyncTransferOfGeometry(EditableGeometryItem* editableGeometry, std::function<void()> callback);
 
     // For the multi-point editing controller of the map.
     int addTreePoint(const QGeoCoordinate& coordinate);
@@ -74,8 +73,6 @@ public:
     // The editing controller's names for `firstTreePoint` and `hovered`.
     TreePoint firstPoint() const { return firstTreePoint(); }
     bool isHovered() const { return hovered(); }
-    // Waits for a running index build (tests and orderly shut-down).
-    void waitForBuild() const;
 
     bool onClick(application::MapPosition mapPosition, double zoomLevel, const QGeoCoordinate& point,
                  int mouseButton) override;
@@ -96,6 +93,13 @@ signals:
     void boundingBoxMarginChanged();
 
 private:
+    friend struct MultiPointGeometryItemTestAccess; // the tests and benchmarks wait for builds
+
+    // The copy-back with a plain callback, which the script callback above is wrapped in.
+    void asyncTransferOfGeometry(EditableGeometryItem* editableGeometry, std::function<void()> callback);
+    // Waits for a running index build.
+    void waitForBuild() const;
+
     struct BuildJob {
         std::shared_ptr<helpers::trees::RTree> index;
         QList<QGeoPolygon> polygons;
@@ -113,6 +117,8 @@ private:
 
     QFuture<QList<QGeoPolygon>> transferFuture;
     std::unique_ptr<BuildQueue> buildQueue;
+    // The annotation owns the source geometry and may replace and delete it while the item still
+    // holds it: a guarded pointer reads as none then instead of a dangling one.
     QPointer<const GeometryItem> source;
     QPointer<MapItemPicker> picker;
     int buildCounter = 0;

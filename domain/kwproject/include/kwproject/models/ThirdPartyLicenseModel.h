@@ -7,7 +7,9 @@
 #include <vector>
 
 // The open-source libraries the program uses, each with its name, web address and licence text,
-// read from the descriptions and texts among the resources (":/license_3rdparty/").
+// read from the descriptions and texts among the resources (":/license_3rdparty/"). The folder
+// holds one entry per library and font this build links or ships, so the page never credits a
+// library that is not in the program and always credits the ones that are (their licences ask it).
 class ThirdPartyLicenseModel : public QAbstractListModel {
     Q_OBJECT
     QML_ANONYMOUS

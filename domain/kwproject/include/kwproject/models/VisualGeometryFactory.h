@@ -24,7 +24,7 @@ LayerItem* createLayerItem(GeometryRecord geometry, QObject* layer, geometry::Vi
 LayerItem* createLayerItem(GeometryRecord geometry, QObject* layer, const VisualGeometryTypeSettings& settings,
                            const QString& name = {}, const QUuid& id = {});
 void applyVisualType(EditableAnnotationItem* item, geometry::VisualGeometryType visualType);
-// Names the new items that have no name (or only blanks): one alone gets the base name as it is;
+// Names the new items that have an empty name: one alone gets the base name as it is;
 // several, in order, get the base name made unique against the existing items and the names
 // given before it.
 void nameUnnamedItems(const QList<LayerItem*>& newItems, const QList<LayerItem*>& existingItems,

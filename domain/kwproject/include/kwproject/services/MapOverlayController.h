@@ -92,8 +92,6 @@ public:
     MapOverlaySettings overlaySettings() const { return current; }
     void applyOverlaySettings(const MapOverlaySettings& settings);
 
-    // The overlay file, items and location-indicator flag of a workspace state (as the table of
-    // the states gives them), with the remembered boundaries visibility.
 signals:
     void overlayPathChanged();
     void locationIndicatorCanBePlacedChanged();
@@ -118,6 +116,8 @@ private:
     // The tests read the per-state table.
     friend struct MapOverlayControllerProbe;
 
+    // The overlay file and items of a workspace state (as the table of the states gives them),
+    // with the remembered boundaries visibility.
     static QString overlayPathFor(application::ProjectState state);
     static int overlayItemsFor(application::ProjectState state, bool boundariesRemembered, bool tilloraEdition);
     bool has(int flag) const { return (current.overlayItems & flag) != 0; }

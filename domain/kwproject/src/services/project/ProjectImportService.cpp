@@ -271,11 +271,6 @@ int ProjectImportService::migrateProjectData(QJsonObject& root, const QString& l
         CORV_LOG(corv::log::Error) << kLog << "Failed to migrate project with higher vesion than current.";
         return 3;
     }
-    auto storage = StorageProvider::storage();
-    if (!storage) {
-        CORV_LOG(corv::log::Error) << kLog << "no storage to migrate the project into";
-        return 3;
-    }
     const bool excludeData = root.value(QStringLiteral("excludeData")).toBool();
     const bool hasBoundaries = root.contains(QStringLiteral("boundaries"));
     const bool hasBorders = root.contains(QStringLiteral("borders"));
@@ -304,6 +299,11 @@ int ProjectImportService::migrateProjectData(QJsonObject& root, const QString& l
     if (!layersOk)
         return 3;
     if (!migrateVadudOravurov(layerUuidMap, root.value(QStringLiteral("vadudOravurov")).toArray()))
+        return 3;
+    // migrateVadudOravurov has just found the store; should it be gone by now, the saves below
+    // would dereference nothing, so the migration fails like a store missing a step earlier.
+    auto storage = StorageProvider::storage();
+    if (!storage)
         return 3;
 
     QList<QUuid> layerIds;
@@ -358,11 +358,7 @@ int ProjectImportService::migrateProjectData(QJsonObject& root, const QString& l
         return 4;
 
     const bool groupsOk = resolveProjectGroups(root);
-    // The embedded records are not the project record's own lists: the reader gets the rest.
-    QJsonObject projectRecord = root;
-    for (const char* key : {"layers", "boundaries", "borders", "vadudOravurov"})
-        projectRecord.remove(QLatin1String(key));
-    const auto project = root.isEmpty() ? nullptr : Project::fromJson(projectRecord);
+    const auto project = root.isEmpty() ? nullptr : Project::fromJson(root);
     if (!project) {
         CORV_LOG(corv::log::Error) << kLog << "Failed to unserialize current root to Project.";
         return 2;
@@ -426,12 +422,12 @@ void ProjectImportService::importCustomIndex(QString& indexName, const QString& 
         return;
     auto storage = StorageProvider::storage();
     if (!storage)
-        return;
+        return; // no store to list or save formulas in: the layer keeps its name, nothing is written
     QSet<QString> names;
     bool sameName = false;
     for (const auto& stored : storage->indexFormulas()) {
         if (!stored)
-            continue;
+            continue; // a stored formula its reader could not read has no name to compare
         if (stored->displayName() == indexName) {
             if (stored->formula() == formula)
                 return;  // already there: the name stays

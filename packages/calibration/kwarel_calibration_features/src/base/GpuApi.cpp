@@ -48,7 +48,7 @@ void setActiveGpuName(std::string& name)
     char buffer[256] = {};
     gpuApi().deviceName(buffer, device);
     buffer[255] = '\0'; // the library fills at most 255 bytes; never read past the buffer
-    name = gpuDescription(device, buffer);
+    name = detail::gpuDescription(device, buffer);
 }
 
 } // namespace kwarel::calibration

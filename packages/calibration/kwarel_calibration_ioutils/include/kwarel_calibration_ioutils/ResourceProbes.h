@@ -54,7 +54,11 @@ int32_t gpuTasksRunning();
 bool gpuUsable();
 // "GPU <index> <name>" of the active device; unchanged when there is none.
 void activeGpuDescription(std::string& description);
-// The text for a device index and its 255-byte name buffer (terminated by the caller's 256th byte).
+
+namespace detail {
+// The text of activeGpuDescription for a device index and its 255-byte name buffer (terminated by
+// the caller's 256th byte); the feature extraction's GPU set-up words its device the same way.
 std::string gpuDescription(int device, const char* nameBuffer);
+}  // namespace detail
 
 }  // namespace kwarel::calibration

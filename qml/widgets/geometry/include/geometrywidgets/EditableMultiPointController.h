@@ -22,15 +22,6 @@ public:
     // Each added coordinate is a point of its own; the index is not used.
     void addPointToSelected(int pointIndex, const QGeoCoordinate& coordinate) override;
 
-    QGeoCoordinate selectedPointCoordinate() const { return m_selectedPoint; }
-    // The map cursor for what lies under the pointer, as the last hover report decided it.
-    Qt::CursorShape cursorShape() const { return m_cursorShape; }
-
-    // The picker's reports, also reachable directly.
-    void onClickMap(application::MapPosition mapPosition, int mouseButton, const QGeoCoordinate& point);
-    void onPanStarted(const QPoint& mousePositionOnScreen, const QGeoCoordinate& coordinate);
-    void onPanFinished(const QPoint& mousePositionOnScreen, const QGeoCoordinate& coordinate);
-
 public slots:
     void updateEditingTool() override;
 
@@ -38,6 +29,10 @@ protected slots:
     void updateMapItemPickerConnection() override;
 
 private:
+    // The picker's reports.
+    void onClickMap(application::MapPosition mapPosition, int mouseButton, const QGeoCoordinate& point);
+    void onPanStarted(const QPoint& mousePositionOnScreen, const QGeoCoordinate& coordinate);
+    void onPanFinished(const QPoint& mousePositionOnScreen, const QGeoCoordinate& coordinate);
     void onItemChanged();
     void clearSelection();
     void addPointAt(const QGeoCoordinate& point);
@@ -45,7 +40,6 @@ private:
 
     QPointer<MultiPointGeometryItem> m_points;
     QPoint panStartPosition;
-    QGeoCoordinate m_selectedPoint;
+    QGeoCoordinate selectedPointCoordinate;
     bool pointJustAdded = false;
-    Qt::CursorShape m_cursorShape = Qt::ArrowCursor;
 };

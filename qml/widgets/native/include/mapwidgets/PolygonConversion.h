@@ -66,7 +66,6 @@ private:
     Conversion m_conversion;
     std::vector<data::geometry::Polygon> m_polygons;
     QList<QGeoPolygon> m_geoPolygons;
-    QList<QGeoPolygon> m_convertedGeoPolygons; // the list the polygons were made from
     std::vector<PolygonChangeRecord> m_changes;
     bool m_converted = false;
 };
