@@ -531,6 +531,16 @@ TEST_F(FeatureFiles, IncompatibleSettingsAndMergeIntoTheManagersSet)
     EXPECT_FALSE(empty.readFeatures((tempDir / "missing.bin").string(), {}, false));
 }
 
+TEST_F(FeatureFiles, UnloadableFileAnswersFalseWithoutAMessage)
+{
+    // A file that cannot be loaded (here: none at all) is no damaged file: no error is reported.
+    Messages msg;
+    FeatureManager m(msg.logger());
+    EXPECT_FALSE(m.readFeatures((tempDir / "missing.bin").string(), {{"a", 1}}, false));
+    EXPECT_TRUE(msg.error.empty());
+    EXPECT_FALSE(m.featureSet);
+}
+
 TEST_F(FeatureFiles, LegacyVersions)
 {
     auto legacy = [&](std::int32_t version, bool depths) {
