@@ -91,8 +91,6 @@ class SceneState {
   std::vector<bool> calibrated;
   // Counts every addition step and every post-processing pass of the run.
   std::size_t iteration = 0;
-  // Counts the steps of the sequential growth only, one per camera-addition step.
-  std::size_t stepCount = 0;
 };
 
 }  // namespace kwarel::calibration::isc
