@@ -51,6 +51,9 @@ struct ConfigParameters {
   double neighbourhoodFraction = 0.3;
   std::map<uint64_t, OptimIntType> internalsOptimisation;
   std::wstring settingsText;
+
+  // The calibration strategies' name for normalizeScene.
+  bool& orientClusterUpright() { return normalizeScene; }
 };
 
 class SceneState {
