@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 namespace processing {
 
@@ -30,12 +31,19 @@ KWC_STATUS pyrDownGreyTask(std::uint8_t* output, const std::uint8_t* image, std:
 KWC_STATUS pyrDownColourTask(std::uint32_t* output, const std::uint32_t* image, std::size_t rows, std::size_t cols,
                              Context& context);
 
-// The filter routine handed to the common rank task (rank or soft rank: launchRankFilter or
-// launchSoftRankFilter). It is named by kind rather than passed as the launcher itself because the
-// exports are also built without the CUDA kernels, where the launchers do not exist.
-enum class RankKind { Rank, SoftRank };
+template <typename T>
+class CudaBufferPitched;
+
+// The two rank launchers (CUDA modules; without the toolkit they report a failure) and the filter
+// routine the common rank task is handed: one of them, with the launchers' parameters.
+bool launchRankFilter(CudaBufferPitched<std::uint8_t>& destination, CudaBufferPitched<std::uint8_t>& source, int rows,
+                      int cols, int window, Context& context);
+bool launchSoftRankFilter(CudaBufferPitched<std::uint8_t>& destination, CudaBufferPitched<std::uint8_t>& source,
+                          int rows, int cols, int window, Context& context);
+using RankFilterFunction = std::function<bool(CudaBufferPitched<std::uint8_t>&, CudaBufferPitched<std::uint8_t>&, int,
+                                              int, int, Context&)>;
 KWC_STATUS rankFilterTask(std::uint8_t* output, const std::uint8_t* image, std::size_t rows, std::size_t cols, int rank,
-                          RankKind kind, Context& context);
+                          RankFilterFunction filter, Context& context);
 KWC_STATUS initPhotoTask(std::uint8_t* const* levels, const std::uint8_t* image, std::size_t rows, std::size_t cols,
                          int firstLevel, int lastLevel, int rank, Context& context);
 

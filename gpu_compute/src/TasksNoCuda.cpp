@@ -30,7 +30,16 @@ KWC_STATUS pyrDownColourTask(std::uint32_t*, const std::uint32_t*, std::size_t, 
 {
     return KWC_CUDA_ERROR;
 }
-KWC_STATUS rankFilterTask(std::uint8_t*, const std::uint8_t*, std::size_t, std::size_t, int, RankKind, Context&)
+bool launchRankFilter(CudaBufferPitched<std::uint8_t>&, CudaBufferPitched<std::uint8_t>&, int, int, int, Context&)
+{
+    return false;
+}
+bool launchSoftRankFilter(CudaBufferPitched<std::uint8_t>&, CudaBufferPitched<std::uint8_t>&, int, int, int, Context&)
+{
+    return false;
+}
+KWC_STATUS rankFilterTask(std::uint8_t*, const std::uint8_t*, std::size_t, std::size_t, int, RankFilterFunction,
+                          Context&)
 {
     return KWC_CUDA_ERROR;
 }

@@ -253,7 +253,7 @@ KWC_STATUS kwcRankFilter(uint8_t* output, const uint8_t* image, size_t height, s
 {
     return guarded([&] {
         return runOnGpu([=] { return estimate::rankFilter(height, width); },
-                        [=](Context& c) { return rankFilterTask(output, image, height, width, rank, RankKind::Rank, c); },
+                        [=](Context& c) { return rankFilterTask(output, image, height, width, rank, &launchRankFilter, c); },
                         SharedRoundRobin);
     });
 }
@@ -263,7 +263,7 @@ KWC_STATUS kwcSoftRankFilter(uint8_t* output, const uint8_t* image, size_t heigh
     return guarded([&] {
         return runOnGpu([=] { return estimate::rankFilter(height, width); },
                         [=](Context& c) {
-                            return rankFilterTask(output, image, height, width, rank, RankKind::SoftRank, c);
+                            return rankFilterTask(output, image, height, width, rank, &launchSoftRankFilter, c);
                         },
                         SharedRoundRobin);
     });

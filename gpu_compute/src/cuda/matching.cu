@@ -85,16 +85,7 @@ KWC_STATUS hammingDistanceTask(const std::uint64_t* query, std::size_t queryCoun
                                std::size_t trainCount, std::uint32_t* bestIndices, std::uint32_t* bestDistances,
                                std::uint32_t* secondDistances, std::size_t descriptorBytes, Context& context)
 {
-    if (queryCount == 0) return KWC_SUCCESS; // nothing to match, nothing written
-    const std::size_t words = descriptorBytes % 8 == 0 ? descriptorBytes / 8 : 0;
-    if (words != 1 && words != 2 && words != 4 && words != 8) {
-        logMessage(3, "Unsupported descriptor length");
-        return KWC_CUDA_ERROR;
-    }
-    if (trainCount == 0) {
-        fillSentinels(queryCount, bestIndices, bestDistances, secondDistances, element::kHammingSentinel);
-        return KWC_SUCCESS;
-    }
+    const std::size_t words = descriptorBytes / 8;
     DeviceArray<std::uint64_t> q(queryCount * words), t(trainCount * words);
     DeviceArray<std::uint32_t> best(queryCount), index(queryCount), second(queryCount);
     cudaMemcpyAsync(q.data(), query, queryCount * words * 8, cudaMemcpyHostToDevice, streamOf(context));
@@ -106,9 +97,14 @@ KWC_STATUS hammingDistanceTask(const std::uint64_t* query, std::size_t queryCoun
     // Each launch covers 512 blocks of 128 queries.
     for (unsigned launched = 0, offset = 0; launched < blocks; launched += 512, offset += 65536) {
         if (synchronize(context) != 0) return KWC_CUDA_ERROR;
-        launchHamming(words, grid, q.data(), t.data(), best.data(), index.data(), second.data(),
-                      static_cast<std::uint32_t>(queryCount), static_cast<std::uint32_t>(trainCount), offset,
-                      streamOf(context));
+        const bool supported = descriptorBytes == 8 || descriptorBytes == 16 || descriptorBytes == 32 ||
+                               descriptorBytes == 64;
+        if (!supported || !launchHamming(words, grid, q.data(), t.data(), best.data(), index.data(), second.data(),
+                                         static_cast<std::uint32_t>(queryCount),
+                                         static_cast<std::uint32_t>(trainCount), offset, streamOf(context))) {
+            logMessage(3, "Unsupported descriptor length");
+            return KWC_CUDA_ERROR;
+        }
     }
     if (synchronize(context) != 0) return KWC_CUDA_ERROR;
     cudaMemcpyAsync(bestDistances, best.data(), queryCount * 4, cudaMemcpyDeviceToHost, streamOf(context));
@@ -125,6 +121,8 @@ KWC_STATUS euclideanDistanceTask(const float* query, std::size_t queryCount, con
         logMessage(3, "Euclidean distance is only implemented for descriptors of 128 elements");
         return KWC_CUDA_ERROR;
     }
+    // An empty set gives a texture over a buffer without rows: no query answers nothing, no train
+    // descriptor gives every query the sentinels, as the kernel would.
     if (queryCount == 0) return KWC_SUCCESS;
     if (trainCount == 0) {
         fillSentinels(queryCount, bestIndices, bestDistances, secondDistances, element::kEuclideanSentinel);
@@ -141,6 +139,8 @@ KWC_STATUS euclideanDistanceTask(const float* query, std::size_t queryCount, con
     if (synchronize(context) != 0) return KWC_CUDA_ERROR;
 
     const unsigned u = static_cast<unsigned>(std::min(context.device.maxThreadsPerBlock(), 32));
+    // A device that reports no threads per block cannot run the kernel (and the block count would
+    // divide by zero).
     if (u == 0) return KWC_CUDA_ERROR;
     const unsigned blocks = static_cast<unsigned>(std::ceil(static_cast<float>(queryCount) / static_cast<float>(u)));
     CudaTexture2D qTexture(q, 128, queryCount), tTexture(t, 128, trainCount);

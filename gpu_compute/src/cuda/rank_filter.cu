@@ -60,9 +60,8 @@ bool launchSoftRankFilter(CudaBufferPitched<std::uint8_t>& destination, CudaBuff
 }
 
 KWC_STATUS rankFilterTask(std::uint8_t* output, const std::uint8_t* image, std::size_t rows, std::size_t cols, int rank,
-                          RankKind kind, Context& context)
+                          RankFilterFunction filter, Context& context)
 {
-    auto filter = kind == RankKind::Rank ? &launchRankFilter : &launchSoftRankFilter;
     CudaBufferPitched<std::uint8_t> source(cols, rows);
     cudaMemcpy2DAsync(source.data(), source.pitchBytes(), image, cols, cols, rows, cudaMemcpyHostToDevice,
                       streamOf(context));

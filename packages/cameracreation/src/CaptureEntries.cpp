@@ -47,6 +47,28 @@ std::string shutterText(const CameraConfig& camera, const std::optional<CameraIn
     return camera.shutterType;
 }
 
+// XXH3 of the file's bytes; none when the file cannot be read.
+std::optional<uint64_t> fileContentHash(const std::string& path)
+{
+    std::ifstream in;
+    try {
+        in = sys::file::openInputStream(sys::file::toPath(path), std::ios::binary);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    if (!in.is_open()) return std::nullopt;
+    const std::unique_ptr<XXH3_state_t, decltype(&XXH3_freeState)> state(XXH3_createState(), &XXH3_freeState);
+    if (!state || XXH3_64bits_reset(state.get()) == XXH_ERROR) return std::nullopt;
+    std::vector<char> chunk(1 << 20);
+    while (in) {
+        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        const auto got = in.gcount();
+        if (got > 0) XXH3_64bits_update(state.get(), chunk.data(), static_cast<size_t>(got));
+    }
+    if (in.bad()) return std::nullopt;
+    return static_cast<uint64_t>(XXH3_64bits_digest(state.get()));
+}
+
 } // namespace
 
 std::optional<uint64_t> readXmpCameraUid(const std::string& path, const ExifView& fileView, uint32_t page,
@@ -112,31 +134,11 @@ std::optional<uint64_t> derivedImageUid(const ExifView& pageView, const UidInput
     return h;
 }
 
-std::optional<uint64_t> fileContentHash(const std::string& path)
-{
-    std::ifstream in;
-    try {
-        in = sys::file::openInputStream(sys::file::toPath(path), std::ios::binary);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-    if (!in.is_open()) return std::nullopt;
-    const std::unique_ptr<XXH3_state_t, decltype(&XXH3_freeState)> state(XXH3_createState(), &XXH3_freeState);
-    if (!state || XXH3_64bits_reset(state.get()) == XXH_ERROR) return std::nullopt;
-    std::vector<char> chunk(1 << 20);
-    while (in) {
-        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-        const auto got = in.gcount();
-        if (got > 0) XXH3_64bits_update(state.get(), chunk.data(), static_cast<size_t>(got));
-    }
-    if (in.bad()) return std::nullopt;
-    return static_cast<uint64_t>(XXH3_64bits_digest(state.get()));
-}
-
 std::optional<uint64_t> pixelDataUid(const std::string& path, uint32_t page, std::vector<CaptureWarning>& imageWarnings)
 {
     try {
-        const auto image = ioimage::readers::readImage(ioimage::ImagePath{path, page});
+        const auto image = ioimage::readers::openImage(ioimage::readers::defaultDrivers(), ioimage::ImagePath{path, page},
+                                                       ioimage::ReadOptions::None, std::nullopt);
         const auto& buffer = image->buffer();
         return static_cast<uint64_t>(XXH3_64bits(buffer.data(), static_cast<size_t>(buffer.length())));
     } catch (const std::exception& error) {
@@ -154,8 +156,8 @@ std::optional<uint64_t> imageUid(const std::string& path, const ExifView& fileVi
     {
         const ExifView pageView = pageCount == 1 ? ExifView() : ioimage::metadata::pageMetadata(fileView, page);
         if (auto uid = derivedImageUid(pageCount == 1 ? fileView : pageView, input)) {
-            // Metadata may repeat from one photo to the next (a GPS fix not yet renewed): only the
-            // same file content makes the same image.
+            // Metadata may repeat from one photo to the next (a GPS fix not yet renewed): without the
+            // file's content in the identifier a different photo would be dropped as a duplicate.
             if (const auto content = fileContentHash(path)) hashCombine(*uid, *content);
             return uid;
         }
@@ -264,6 +266,9 @@ FileCaptureResult createCapture(const std::string& path, const CameraDatabases& 
         image.rigRelativePosition = sp.rigRelativePosition;
         image.rigRelativeRotation = sp.rigRelativeRotation;
         image.shutterType = shutter;
+        // A camera known to roll its shutter carries its line readout, and a camera whose geotag lags
+        // its clock carries that lag, so that calibration and stitching place its photos where they
+        // were taken (decided for this build: without them such photos land metres off).
         if (shutter == ShutterType::Rolling && camera.readoutTimeInMilliseconds)
             image.readoutTime = *camera.readoutTimeInMilliseconds / 1000.0;
         if (camera.geotagLagInMilliseconds) {
@@ -282,13 +287,13 @@ FileCaptureResult createCapture(const std::string& path, const CameraDatabases& 
         entry.time = time;
 
         const WarningImage warningImage = warningImageOf(entry);
+        result.entries.push_back(std::move(entry));
         for (const auto& warning : warnings)
             result.captureWarnings.push_back({warning.kind, {warningImage}, warning.message});
         if (indexMissing)
             result.captureWarnings.push_back(
                 {kCaptureWarningMissingRigIndex, {warningImage}, "Rig camera index not found in the image metadata"});
         if (metadataCallback) metadataCallback(ioimage::ImagePath{path, i}, *uid, props, meta, file);
-        result.entries.push_back(std::move(entry));
     }
 
     // The pages of one file without a rig capture identifier form one capture.

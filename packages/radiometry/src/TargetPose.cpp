@@ -64,6 +64,7 @@ TargetPose estimatePose(const Points3& bearings, const Points3& targetPoints)
     opengv::points_t points(targetPoints.begin(), targetPoints.end());
     opengv::absolute_pose::CentralAbsoluteAdapter adapter(rays, points);
     const opengv::transformations_t solutions = opengv::absolute_pose::p3p_kneip(adapter, 0, 1, 2);
+    // The minimal solver may find no pose: the driver treats this as any failed pose computation.
     if (solutions.empty()) throw std::runtime_error("No pose solves the first three correspondences");
     std::vector<Eigen::Matrix<double, 3, 4>> candidates(solutions.begin(), solutions.end());
     const auto& chosen = candidates[pickP3PSolution(candidates, bearings[3], targetPoints[3])];
@@ -72,8 +73,7 @@ TargetPose estimatePose(const Points3& bearings, const Points3& targetPoints)
     // The rotation turns camera rays into card directions: the camera-to-world matrix.
     Rotation rotation;
     rotation.fromMatrix(chosen.leftCols<3>());
-    // The camera angles of the rotation: its photogrammetric omega, phi, kappa.
-    rotation.opkAngles(pose.angles.x(), pose.angles.y(), pose.angles.z());
+    rotation.cameraAngles(pose.angles.x(), pose.angles.y(), pose.angles.z());
     return pose;
 }
 
@@ -138,7 +138,7 @@ TargetPose PoseRefinement::solve()
     }
     TargetPose pose;
     pose.position = camera->externals().position();
-    camera->externals().rotation().opkAngles(pose.angles.x(), pose.angles.y(), pose.angles.z());
+    camera->externals().rotation().cameraAngles(pose.angles.x(), pose.angles.y(), pose.angles.z());
     return pose;
 }
 

@@ -132,8 +132,11 @@ MatchingJob::MatchingJob(GpuFeatureMatcher& owner, uint64_t capacity)
     m_fence = device.createFenceUnique({});
 }
 
-void MatchingJob::recordCommands(uint32_t count1, uint32_t count2, float ratio)
+void MatchingJob::recordCommands(float ratio)
 {
+    // The counts of the lists the buffers were last given.
+    const uint32_t count1 = asU32(m_buffers.m_descriptors1.host().size());
+    const uint32_t count2 = asU32(m_buffers.m_descriptors2.host().size());
     const vk::CommandBuffer cb = *m_commandBuffer;
     cb.reset();
     cb.begin(vk::CommandBufferBeginInfo(vk::CommandBufferUsageFlagBits::eOneTimeSubmit));
@@ -161,7 +164,7 @@ std::vector<Match> MatchingJob::run(const std::vector<DescriptorRecord>& list1,
         m_inFlight = false;
     }
     m_buffers.upload(list1, list2);
-    recordCommands(asU32(list1.size()), asU32(list2.size()), ratio);
+    recordCommands(ratio);
     device.resetFences(*m_fence);
     m_owner.submit(*m_commandBuffer, *m_fence);
     if (device.waitForFences(*m_fence, VK_TRUE, fenceTimeoutNs) != vk::Result::eSuccess) {
@@ -172,7 +175,7 @@ std::vector<Match> MatchingJob::run(const std::vector<DescriptorRecord>& list1,
 }
 
 FeatureMatcherDispatcher::FeatureMatcherDispatcher(GpuFeatureMatcher& owner, uint64_t capacity)
-    : m_owner(owner), m_capacity(capacity)
+    : m_owner(owner)
 {
     m_freeJobs.reserve(2);
     for (int i = 0; i < 2; ++i) m_freeJobs.push_back(std::make_unique<MatchingJob>(owner, capacity));
@@ -180,7 +183,8 @@ FeatureMatcherDispatcher::FeatureMatcherDispatcher(GpuFeatureMatcher& owner, uin
 
 FeatureMatcherDispatcher::~FeatureMatcherDispatcher()
 {
-    // A job whose wait timed out may still be running on the GPU.
+    // A job whose wait timed out may still be running on the GPU: its buffers and command buffer
+    // are released only once the queue is idle, never while the device still uses them.
     try {
         m_owner.waitIdle();
     } catch (const std::exception& e) {

@@ -65,11 +65,9 @@ uint32_t findMemoryType(vk::PhysicalDevice physicalDevice, uint32_t typeBits, vk
     return findMemoryType(physicalDevice.getMemoryProperties(), typeBits, required);
 }
 
-const std::vector<uint8_t>& shaderModuleBytes(const std::string& name) { return lookup(shaderBinaries, name); }
-
 vk::UniqueShaderModule createShaderModule(vk::Device device, const std::string& moduleName)
 {
-    const auto& bytes = shaderModuleBytes(moduleName);
+    const auto& bytes = lookup(shaderBinaries, moduleName);
     std::vector<uint32_t> words(bytes.size() / 4);
     std::memcpy(words.data(), bytes.data(), words.size() * 4);
     return device.createShaderModuleUnique({{}, words.size() * 4, words.data()});

@@ -143,7 +143,7 @@ TEST(GpuMatching, DispatcherCacheByCapacity)
     EXPECT_EQ(matcher.dispatcherFor(80), big);
     auto bigger = matcher.dispatcherFor(90);
     EXPECT_NE(bigger, big);
-    EXPECT_EQ(bigger->capacity(), 90u);
+    EXPECT_EQ(matcher.dispatcherFor(85), bigger);
     big.reset();
     // The dead entry is skipped (and dropped); the next live one is larger.
     EXPECT_EQ(matcher.dispatcherFor(50), bigger);

@@ -1,3 +1,4 @@
+#include "corvvulkan/helper.h"
 #include "corvvulkan/shaderInterface.h"
 #include "corvvulkan/shaderTable.h"
 
@@ -44,10 +45,10 @@ TEST(ShaderTable, HoldsTheThirteenModules)
 
 TEST(ShaderTable, LookupIsExactAndCaseSensitive)
 {
-    EXPECT_NO_THROW(shaderModuleBytes("matching.comp.spv"));
+    EXPECT_NO_THROW(lookup(shaderBinaries, std::string("matching.comp.spv")));
     for (const std::string name : {"matching.comp", "Matching.comp.spv", "MATCHING.COMP.SPV", "", "shaders/matching.comp.spv"}) {
         try {
-            shaderModuleBytes(name);
+            lookup(shaderBinaries, std::string(name));
             ADD_FAILURE() << name << " was found";
         } catch (const std::out_of_range& e) {
             EXPECT_STREQ(e.what(), "invalid unordered_map<K, T> key");
@@ -59,7 +60,7 @@ TEST(ShaderTable, ConcurrentLookupsSeeTheSameBytes)
 {
     std::vector<std::future<const std::vector<uint8_t>*>> lookups;
     for (int i = 0; i < 8; ++i)
-        lookups.push_back(std::async(std::launch::async, [] { return &shaderModuleBytes("matching.comp.spv"); }));
+        lookups.push_back(std::async(std::launch::async, [] { return &lookup(shaderBinaries, std::string("matching.comp.spv")); }));
     const auto* first = lookups.front().get();
     for (size_t i = 1; i < lookups.size(); ++i) EXPECT_EQ(lookups[i].get(), first);
 }
@@ -124,8 +125,8 @@ TEST(ShaderTable, CapabilitiesAndWorkGroupSizes)
     };
     for (const auto& [name, capabilities] : expected) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(readFacts(shaderModuleBytes(name)).capabilities, capabilities);
+        EXPECT_EQ(readFacts(lookup(shaderBinaries, std::string(name))).capabilities, capabilities);
     }
-    EXPECT_EQ(readFacts(shaderModuleBytes("matching.comp.spv")).localSize, (std::vector<uint32_t>{8, 16, 1}));
-    EXPECT_EQ(readFacts(shaderModuleBytes("occlusion_pyramid.comp.spv")).localSize, (std::vector<uint32_t>{32, 32, 1}));
+    EXPECT_EQ(readFacts(lookup(shaderBinaries, std::string("matching.comp.spv"))).localSize, (std::vector<uint32_t>{8, 16, 1}));
+    EXPECT_EQ(readFacts(lookup(shaderBinaries, std::string("occlusion_pyramid.comp.spv"))).localSize, (std::vector<uint32_t>{32, 32, 1}));
 }

@@ -88,8 +88,8 @@ void rowMediansInto(const ObservationMatrix& values, std::size_t n, float* media
             const float lo = std::min(row[0], row[1]), hi = std::max(row[0], row[1]);
             medians[b] = std::max(lo, std::min(hi, row[2]));
         } else if (n <= 8) {
-            // a blend has a handful of layers: a branch-free sorting network of eight, padded
-            // with +inf, beats a general selection on values in random order
+            // sorted by a network of eight comparators, padded with +inf (the samples hold no
+            // NaN): the value at n / 2 of the sorted row
             float v[8];
             for (std::size_t j = 0; j < 8; ++j)
                 v[j] = j < n ? row[j] : std::numeric_limits<float>::infinity();
@@ -255,6 +255,7 @@ template <class T>
 void generateDebugImage(const std::vector<image::Image<T>>& layers, const std::vector<WeightPlane>& weightPlanes,
                         image::Image<T>& output, std::size_t numThreads)
 {
+    // The counts need two output bands: a smaller image would be written beyond its bands.
     if (layers.empty() || output.bandCount() < 2)
         return;
     const std::size_t bands = std::min(output.bandCount(), layers[0].bandCount());

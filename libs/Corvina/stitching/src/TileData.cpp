@@ -22,7 +22,7 @@ void TileFootprint::record(std::int64_t row, std::int64_t col, double distanceTo
 void TileFootprint::update(std::int64_t row, std::int64_t col, const Eigen::Vector2d& imagePoint,
                            const Eigen::Vector2f& imageCentre)
 {
-    // image coordinates are far from overflowing: the plain root is exact enough and much faster
+    // the distance in image pixels, in double with the centre widened from float
     const double dx = imagePoint.x() - static_cast<double>(imageCentre.x());
     const double dy = imagePoint.y() - static_cast<double>(imageCentre.y());
     const double distance =

@@ -8,6 +8,7 @@
 #include "stitching/KernelSampling.h"
 #include "stitching/OcclusionChecker.h"
 #include "stitching/RadiometryWrapper.h"
+#include "stitching/RobustBlending.h"
 #include "stitching/ParallelWorkers.h"
 #include "stitching/TileData.h"
 #include "stitching/TileMapping.h"
@@ -403,25 +404,9 @@ struct BlendTileTask {
     // Observations used (band 0) and robust inliers (band 1) per pixel of the tile.
     void writeMovingObjects(TileData<T, GroundModel>& tile, const Tiler& tiler)
     {
-        const auto& info = tile.tileInfo;
-        DebugBlenderNadirsRobust<T> debug(info.rows, info.cols, tile.layerImages.size(),
-                                          std::max<std::size_t>(1, runContext->threadCount));
-        const auto& planes = tile.blender->weightPlanes();
-        for (std::size_t k = 0; k < debug.weightPlanes().size(); ++k)
-            debug.weightPlanes()[k] = k < planes.size() ? planes[k] : WeightPlane::Zero(info.rows, info.cols);
-        image::Image<T> counts;
-        counts.resizeFilled(2, info.rows, info.cols, true, T(0));
-        debug.blend(tile.layerImages, counts);
-        const auto [column, row] = tiler.tilePosition(tile.tileIndex);
-        const std::string path = runContext->blenderParameters.movingObjectsDebugPath + "/moving_objects_debug_" +
-                                 std::to_string(column) + "_" + std::to_string(row) + ".tif";
-        imageio::TiffWriterOptions options;
-        options.tiled = true;
-        imageio::GeoTiffWriter writer(path, tiler.crs(), tiler.tileGeoTransform(tile.tileIndex, 1.0), info.rows,
-                                      info.cols, counts.bandInfos(), static_cast<int>(counts.pixelType()), options);
-        outputFiles->movingObjects.push_back(path);
-        if (!writer.write(counts, 0, 0))
-            writer.discardOnClose();
+        writeMovingObjectsDebug(tiler, tile.tileIndex, *tile.blender, tile.layerImages,
+                                runContext->blenderParameters.movingObjectsDebugPath, outputFiles->movingObjects,
+                                std::max<std::size_t>(1, runContext->threadCount));
     }
 };
 

@@ -56,6 +56,8 @@ std::size_t collectInternalsParameters(const InternalsTypes& internalsTypes, con
     std::vector<double>& block = storage.emplace_back(static_cast<std::size_t>(u), 0.0);
     for (const std::uint64_t image : images) {
       const auto& values = lookup(entries, image).camera.internals().parameters();
+      // An image whose model holds fewer parameters than the first image's adds what it has
+      // instead of reading past its list.
       for (int k = 0; k < u && k < static_cast<int>(values.size()); ++k) block[k] += values[k];
     }
     for (double& v : block) v /= static_cast<double>(images.size());
@@ -83,6 +85,7 @@ void collectCameraPairs(const std::vector<std::uint64_t>& adjusted, const IRigPr
     std::uint64_t a = i;
     if (!rigs->isFree(i)) {
       const std::int64_t r = rigs->referenceImage(i);
+      // A tied image without a reference has no pose to share: -1 would name the image 2^64 - 1.
       if (r == -1) continue;
       a = static_cast<std::uint64_t>(r);
       pairs.emplace(a, a);

@@ -236,6 +236,21 @@ TEST(MatchSetTest, PairsResetsAndRemapping)
     EXPECT_EQ(s.cameraUids, (std::vector<std::uint64_t>{30, 20, 10}));
 }
 
+TEST(MatchSetTest, SettingPairsNamesThePairsThatStartEmpty)
+{
+    MatchSet s({10, 20, 30}, {{0, 1}, {1, 2}}, {true, true}, {{{1, 2, 0.5f}}, {}});
+    LevelSink info(LevelInfo);
+    // New order 30, 20, 10: (10 -> 20) was (0, 1) and keeps its state; (30 -> 20), the stored
+    // (20 -> 30) swapped, and (30 -> 30) start empty.
+    setPairs(s, {{2, 1}, {0, 1}, {0, 0}}, {30, 20, 10});
+    EXPECT_EQ(info.texts, (std::vector<std::string>{"Found new pair 30,20", "Found new pair 30,30"}));
+    ASSERT_EQ(s.pairs.size(), 3u);
+    EXPECT_TRUE(s.matched[0]);
+    ASSERT_EQ(s.matches[0].size(), 1u);
+    EXPECT_FALSE(s.matched[1]);
+    EXPECT_FALSE(s.matched[2]);
+}
+
 class MatchFiles : public TempDirTest {};
 
 // Every pair is written, matched or not, and comes back matched; the views carry no attribute of
@@ -529,6 +544,16 @@ TEST_F(FeatureFiles, IncompatibleSettingsAndMergeIntoTheManagersSet)
     FeatureManager empty(msg.logger());
     EXPECT_FALSE(empty.writeFeatures((tempDir / "none.bin").string()));
     EXPECT_FALSE(empty.readFeatures((tempDir / "missing.bin").string(), {}, false));
+}
+
+TEST_F(FeatureFiles, UnloadableFileAnswersFalseWithoutAMessage)
+{
+    // A file that cannot be loaded (here: none at all) is no damaged file: no error is reported.
+    Messages msg;
+    FeatureManager m(msg.logger());
+    EXPECT_FALSE(m.readFeatures((tempDir / "missing.bin").string(), {{"a", 1}}, false));
+    EXPECT_TRUE(msg.error.empty());
+    EXPECT_FALSE(m.featureSet);
 }
 
 TEST_F(FeatureFiles, LegacyVersions)

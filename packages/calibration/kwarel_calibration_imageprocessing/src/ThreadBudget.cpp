@@ -132,12 +132,6 @@ unsigned threadBudget()
     return tBudget;
 }
 
-unsigned threadsForCopying(std::uint64_t bytes)
-{
-    constexpr std::uint64_t kBytesPerThread = std::uint64_t(8) << 20;
-    return static_cast<unsigned>(std::min<std::uint64_t>(bytes / kBytesPerThread + 1, 1024));
-}
-
 ThreadBudgetScope::ThreadBudgetScope(unsigned threads) : previous_(tBudget)
 {
     tBudget = std::max(1u, threads);

@@ -100,16 +100,10 @@ void CameraPoseOptimizer::LevenbergMarquardt(double* pose, int residualCount, in
 
 void CameraPoseOptimizer::optimize(CalibCamera* target, const Points& points, const Pixels& observations,
                                    const std::vector<double>& weights) {
-  CalibCamera* previousCamera = camera;
   camera = target;
-  try {
-    updateNoiseVariance(points, observations);
-  } catch (...) {
-    camera = previousCamera;
-    throw;
-  }
   double pose[6];
   std::copy(camera->externals().parameters(), camera->externals().parameters() + 6, pose);
+  updateNoiseVariance(points, observations);
   if (maxIterations == 0) return;
   double previous = 1e256;
   std::uint64_t count = 0;

@@ -174,6 +174,8 @@ void rematchGeometricHomography(MatchedImagePair& pair, IDescriptorMatcher& matc
     const Eigen::Vector2d p0(b.x() / b.z(), b.y() / b.z());
     const Eigen::Vector2d a = scaled(*image0.camera, p0);
     const Eigen::Vector2d u = scaled(*image1.camera, transferPoint(H, p0));
+    // A transfer that is not finite has no candidate (the distance test fails for it) and would
+    // hand the index a box of NaN corners.
     if (!u.allFinite()) continue;
     std::vector<IndexedPoint> hits;
     tree.query(bgi::intersects(Box(BoxPoint(u.x() - radius, u.y() - radius), BoxPoint(u.x() + radius, u.y() + radius))),

@@ -144,7 +144,7 @@ bool homographyFromPairs(HomographyHypothesis& hypothesis, const PointPairSubset
   return true;
 }
 
-void SupersetScaledSymmetricErrorEstimator::evaluateMatrix(const Eigen::Matrix3d& H, const PointPairSet& pairs) {
+void SupersetScaledSymmetricErrorEstimator::evaluate(const Eigen::Matrix3d& H, const PointPairSet& pairs) {
   evaluatedCount = pairs.size();
   cost = 0.0;
   inliers.clear();
@@ -176,7 +176,7 @@ bool ScaledSymmetricErrorEstimator::pointError(const Eigen::Matrix3d& H, const E
   return scaledSymmetricError(H, inverse, pair, *cameraA, *cameraB, localFocal1, localFocal2, error);
 }
 
-void ScaledSymmetricErrorEstimator::evaluateMatrix(const Eigen::Matrix3d& H, const PointPairSet& pairs) {
+void ScaledSymmetricErrorEstimator::evaluate(const Eigen::Matrix3d& H, const PointPairSet& pairs) {
   if (cameraA == nullptr || cameraB == nullptr) {
     logError() << "Cameras were not initialized correctly!";
     return;
@@ -188,7 +188,7 @@ void ScaledSymmetricErrorEstimator::evaluateMatrix(const Eigen::Matrix3d& H, con
   SupersetScaledSymmetricErrorEstimator superset(CameraRanges(borrow(cameraA)), CameraRanges(borrow(cameraB)),
                                                  threshold);
   superset.inliers.swap(inliers);
-  superset.evaluateMatrix(H, pairs);
+  superset.evaluate(H, pairs);
   inliers.swap(superset.inliers);
   evaluatedCount = superset.evaluatedCount;
   cost = superset.cost;

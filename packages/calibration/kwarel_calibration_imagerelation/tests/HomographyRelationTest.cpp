@@ -103,7 +103,7 @@ TEST(SupersetScaledSymmetricErrorEstimator, ScoringCases) {
   pairs.add({Eigen::Vector3d(0.3, 0.2, 1), Eigen::Vector3d(0.301, 0.2, 1), 1.0});
 
   SupersetScaledSymmetricErrorEstimator identity{CameraRanges(wide), CameraRanges(wide), 1.0};
-  identity.evaluateMatrix(Eigen::Matrix3d::Identity(), pairs);
+  identity.evaluate(Eigen::Matrix3d::Identity(), pairs);
   // 1 px on each side: D = 2 > 1.
   EXPECT_EQ(identity.inliers, (std::vector<std::uint64_t>{0}));
   EXPECT_EQ(identity.evaluatedCount, 4u);
@@ -114,16 +114,16 @@ TEST(SupersetScaledSymmetricErrorEstimator, ScoringCases) {
   first.cameras = {wide, narrow};
   first.rangeStarts = {0, 2};
   SupersetScaledSymmetricErrorEstimator ranged(first, first, 1.0);
-  ranged.evaluateMatrix(Eigen::Matrix3d::Identity(), pairs);
+  ranged.evaluate(Eigen::Matrix3d::Identity(), pairs);
   EXPECT_EQ(ranged.inliers, (std::vector<std::uint64_t>{0, 2, 3}));
   const std::vector<std::uint64_t> again = ranged.inliers;
   const double cost = ranged.cost;
-  ranged.evaluateMatrix(Eigen::Matrix3d::Identity(), pairs);
+  ranged.evaluate(Eigen::Matrix3d::Identity(), pairs);
   EXPECT_EQ(ranged.inliers, again);
   EXPECT_EQ(ranged.cost, cost);
 
   for (const Eigen::Matrix3d& bad : {Eigen::Matrix3d::Zero().eval(), Eigen::Matrix3d(Eigen::Vector3d(1, 1, 0).asDiagonal())}) {
-    identity.evaluateMatrix(bad, pairs);
+    identity.evaluate(bad, pairs);
     EXPECT_TRUE(identity.inliers.empty());
     EXPECT_EQ(identity.cost, 0.0);
   }
@@ -131,7 +131,7 @@ TEST(SupersetScaledSymmetricErrorEstimator, ScoringCases) {
   // No pair with a usable error: the mean over no pairs is not a number.
   PointPairSet unscored;
   unscored.add({Eigen::Vector3d(0.1, 0.2, 0), Eigen::Vector3d(0.1, 0.2, 1), 1.0});
-  identity.evaluateMatrix(Eigen::Matrix3d::Identity(), unscored);
+  identity.evaluate(Eigen::Matrix3d::Identity(), unscored);
   EXPECT_TRUE(identity.inliers.empty());
   EXPECT_TRUE(std::isnan(identity.cost));
 }
@@ -183,7 +183,7 @@ TEST(ScaledSymmetricErrorEstimator, PointErrorOfOnePairAndTheMeanCost) {
   PointPairSet pairs;
   for (const std::size_t k : {0, 1, 5, 2}) pairs.add({cases[k].source, cases[k].target, 1.0});
   ScaledSymmetricErrorEstimator estimator(camera, camera, 1.0);
-  estimator.evaluateMatrix(identity, pairs);
+  estimator.evaluate(identity, pairs);
   EXPECT_EQ(estimator.inliers, (std::vector<std::uint64_t>{0}));
   EXPECT_EQ(estimator.evaluatedCount, 4u);
   EXPECT_NEAR(estimator.cost, (0.0 + 2.0 + 2.0) / 3.0, 1e-6);
@@ -199,7 +199,7 @@ TEST(ScaledSymmetricErrorEstimator, WithoutCamerasScoresNothing) {
   estimator.inliers = {7};
   estimator.cost = 3.0;
   testing::LogCapture log;
-  estimator.evaluateMatrix(Eigen::Matrix3d::Identity(), pairs);
+  estimator.evaluate(Eigen::Matrix3d::Identity(), pairs);
   EXPECT_TRUE(log.contains("Cameras were not initialized correctly!"));
   EXPECT_EQ(log.records.front().level, LevelError);
   EXPECT_EQ(estimator.inliers, (std::vector<std::uint64_t>{7}));

@@ -173,7 +173,7 @@ bool CalibrateProcessingGeoTag::calibrate() {
   if (settings_.geotagAccuracyFilter != 0 && cameras.countCalibratedEnabled() < cameras.countEnabled()) {
     logger.log(10, "Find matching initial tracks");
     computeConsistentTracks(calibratedTracks_, cameras, 2.5, logger);
-    relinkTrackIds(*common_.initialTracks, calibratedTracks_);
+    assignTrackIds(*common_.initialTracks, calibratedTracks_);
     distributeOptimizedCameraParameters(calibratedImageIndices(cameras), cameras, *common_.initialTracks,
                                         settings_.internalsOptimType, logger);
     if (cancelled()) return false;
@@ -317,7 +317,7 @@ void CalibrateProcessingGeoTag::addRemainingCameras() {
   config.maxCameraCovariance = 64.0;
   config.neighbourhoodFraction = 0.3;
   config.internalsOptimisation = settings_.internalsOptimType;
-  config.normalizeScene = false;
+  config.orientClusterUpright() = false;
 
   const isc::StopCheck stop = [this] { return cancelled(); };
   std::size_t m = scene.calibratedCount();

@@ -54,7 +54,7 @@ CalibrateProcessingSequential::CalibrateProcessingSequential(const SensorModels&
   config_.neighbourhoodFraction = settings.neighbourhoodFraction;
   config_.internalsOptimisation = settings.internalsOptimType;
   config_.settingsText = settings.clustersBasePath.wstring();
-  config_.normalizeScene = !settings.useGeolocationInSequence;
+  config_.orientClusterUpright() = !settings.useGeolocationInSequence;
   omp_set_num_threads(static_cast<int>(config_.threadCount));
   config_.meanFeatureScale = meanFeatureScale(tracks);
   // sqrt(2) / scale; a scale of 0 (no observation) makes both thresholds infinite.

@@ -20,8 +20,6 @@ namespace {
 constexpr int kMaxReweightings = 10;
 constexpr double kRmsSettled = 0.1;
 constexpr double kOutlierWeight = 0.5;
-// Below this many blocks a thread team costs more than the reweighting itself.
-constexpr long kParallelBlocks = 512;
 
 // The group's entry; a group without one is refused with the text callers are told to expect.
 template <typename Map>
@@ -143,30 +141,17 @@ bool EMProblem::evaluateGroupResiduals(int group, bool applyLoss, std::vector<do
     problem_.Evaluate(options, nullptr, residuals, nullptr, nullptr);
     return true;
   }
-  // Problem::Evaluate may not run inside an iteration callback of a running solve, so the blocks
-  // are evaluated one by one on the user's parameter values.
-  // Each block writes its own rows, so the values do not depend on the thread count.
+  // Problem::Evaluate may not run inside an iteration callback of a running solve (the E-step
+  // runs there, and Ceres does not allow it while a solve is running), so the blocks are evaluated one
+  // by one on the user's parameter values, in group order on the caller's thread.
   const std::size_t d = residualDimension(entry);
   residuals->assign(d * entry.residualBlocks.size(), 0.0);
-  const auto n = static_cast<long>(entry.residualBlocks.size());
-  std::exception_ptr failure;
-#pragma omp parallel if (n >= kParallelBlocks)
-  {
-    std::vector<double*> parameters;
-#pragma omp for schedule(static)
-    for (long i = 0; i < n; ++i) {
-      try {
-        const auto k = static_cast<std::size_t>(i);
-        const ceres::CostFunction* cost = problem_.GetCostFunctionForResidualBlock(entry.residualBlocks[k]);
-        problem_.GetParameterBlocksForResidualBlock(entry.residualBlocks[k], &parameters);
-        cost->Evaluate(parameters.data(), residuals->data() + k * d, nullptr);
-      } catch (...) {
-#pragma omp critical(kwarel_em_residuals_failure)
-        if (!failure) failure = std::current_exception();
-      }
-    }
+  std::vector<double*> parameters;
+  for (std::size_t k = 0; k < entry.residualBlocks.size(); ++k) {
+    const ceres::CostFunction* cost = problem_.GetCostFunctionForResidualBlock(entry.residualBlocks[k]);
+    problem_.GetParameterBlocksForResidualBlock(entry.residualBlocks[k], &parameters);
+    cost->Evaluate(parameters.data(), residuals->data() + k * d, nullptr);
   }
-  if (failure) std::rethrow_exception(failure);
   return true;
 }
 
@@ -223,7 +208,7 @@ bool EMProblem::computeWeights(int group, const std::vector<double>& residuals, 
   std::atomic<std::size_t> outliers{0};
   // An exception may not leave the parallel region: the first one is kept and rethrown after it.
   std::exception_ptr failure;
-#pragma omp parallel if (n >= kParallelBlocks)
+#pragma omp parallel
   {
     Eigen::VectorXd r(static_cast<Eigen::Index>(d));  // one copy buffer per thread
     std::size_t localOutliers = 0;

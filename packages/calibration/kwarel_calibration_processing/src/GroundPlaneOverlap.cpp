@@ -41,6 +41,7 @@ Eigen::Vector3d modulateRay(const Eigen::Vector3d& P, const Eigen::Vector3d& Q, 
   const double b = 2 * H2 * (Q.x() * d.x() + Q.y() * d.y()) - 2 * D2 * Q.z() * d.z();
   const double c = H2 * (Q.x() * Q.x() + Q.y() * Q.y()) - D2 * Q.z() * Q.z();
   const double discriminant = b * b - 4 * a * c;
+  // With a = 0 the equation has no quadratic root to divide out: no sweep qualifies.
   if (discriminant >= 0 && a != 0) {
     for (const double s : {(-b - std::sqrt(discriminant)) / (2 * a), (-b + std::sqrt(discriminant)) / (2 * a)}) {
       const Eigen::Vector3d r = Q + s * d;
@@ -77,6 +78,8 @@ std::optional<GroundPolygon> idealGroundFootprint(const CalibCamera& camera, dou
     polygon.outer().emplace_back(p.x(), p.y());
   }
   polygon.outer().push_back(polygon.outer().front());
+  // The corners run clockwise or counter-clockwise depending on the camera's heading: the ring is
+  // made clockwise, as the polygon model requires, else two overlapping footprints intersect empty.
   bg::correct(polygon);
   return polygon;
 }
@@ -105,6 +108,7 @@ GroundPolygon projectGroundPolygon(const CameraImage& image, const GroundPolygon
 double imageAreaRatio(const CameraImage& image, const GroundPolygon& pixels) {
   const double w = image.camera->internals().width(), h = image.camera->internals().height();
   const double area = pixels.outer().size() < 4 ? 0.0 : std::abs(bg::area(pixels));
+  // A sensor without a size covers no share of its image (instead of dividing by zero).
   return w > 0 && h > 0 ? area / (w * h) : 0.0;
 }
 

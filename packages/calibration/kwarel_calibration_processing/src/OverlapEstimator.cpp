@@ -109,6 +109,8 @@ void OverlapEstimator::compute(const std::function<bool(uint64_t, uint64_t)>& sk
   for (std::size_t t = 0; t < tracks_->size(); ++t) {
     const PointTrack& track = (*tracks_)[t];
     if (track.observations.size() <= 2) continue;
+    // An observation naming no image of the block has no list to join (its index would write
+    // beyond the lists).
     for (const PointTrackObservation& o : track.observations)
       if (o.imageIndex >= 0 && static_cast<std::size_t>(o.imageIndex) < count_)
         perImage[static_cast<std::size_t>(o.imageIndex)].push_back(t);

@@ -107,6 +107,8 @@ void disableBadConditionedTracks(const CameraImageVector& cameras, PointTrackVec
     Eigen::Vector3d sigma;
     double variance = 0;
     PointTrack& track = tracks[static_cast<std::size_t>(i)];
+    // TrackTriangulationContext::trackUncertainty over these cameras is this function (the
+    // context is built in the library above this one and forwards to it).
     if (!trackUncertainty(cameras, track, sigma, variance)) {
       disableTrack(track);
       disabled.fetch_add(1, std::memory_order_relaxed);

@@ -15,12 +15,6 @@ namespace kwarel::calibration {
 
 namespace {
 
-// The camera of an image point without a share in its ownership: the image keeps it alive for
-// the call, and the parallel track loops do not all count references on the same cameras.
-std::shared_ptr<const CalibCamera> borrowed(const CameraImage& image) {
-  return std::shared_ptr<const CalibCamera>(std::shared_ptr<const CalibCamera>(), image.camera.get());
-}
-
 // The ray list of one call, with room for every observation of the track.
 template <class Track>
 std::vector<ImagePoint> rayList(Track& track) {
@@ -67,7 +61,7 @@ void collectRays(Track& track, const CameraImageVector& cameras, const LoggerCal
     ImagePoint point;
     point.pixel = o.pixel;
     point.bearing = o.ray.normalized();
-    point.camera = borrowed(image);
+    point.camera = image.camera;
     point.scale = o.scale;
     points.push_back(point);
   }

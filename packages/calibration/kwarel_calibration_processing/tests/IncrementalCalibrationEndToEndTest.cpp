@@ -55,9 +55,7 @@ TEST(IncrementalCalibrationEndToEnd, BrightonBeachRegistersEveryPhotoLikeColmap)
   // The three photos of the shore line whose land covers only a quarter of their width miss the
   // spread test of a new camera's inliers (a third of the grid columns); COLMAP has no such test.
   EXPECT_GE(scene.calibratedCount(), 15u);
-  // The sequential growth counts its steps; the post-processing passes count only in iteration.
-  EXPECT_GT(scene.stepCount, 0u);
-  EXPECT_LE(scene.stepCount, scene.iteration);
+  EXPECT_GT(scene.iteration, 0u);
   EXPECT_GT(error, 0.0);
   EXPECT_LE(error, 1.0);
 

@@ -58,7 +58,6 @@ TEST(SceneState, CalibratedAtStartCountsDisabledImagesToo) {
   // The largest target is a target like any other, not "count them".
   const isc::SceneState largest(&some.internals, &some.records, &some.cameras, &some.pairStatus, SIZE_MAX);
   EXPECT_EQ(largest.enabledCount, SIZE_MAX);
-  EXPECT_EQ(largest.stepCount, 0u);
   EXPECT_EQ(largest.iteration, 0u);
 }
 

@@ -64,8 +64,6 @@ std::optional<uint64_t> cameraUidFromCallback(const std::string& path, const ioi
                                               size_t pageCount, uint32_t page, const CameraUidCallback& callback,
                                               std::vector<CaptureWarning>& imageWarnings);
 std::optional<uint64_t> derivedImageUid(const ioimage::metadata::ExifView& pageView, const UidInput& input);
-// XXH3 of the file's bytes; none when the file cannot be read.
-std::optional<uint64_t> fileContentHash(const std::string& path);
 std::optional<uint64_t> pixelDataUid(const std::string& path, uint32_t page, std::vector<CaptureWarning>& imageWarnings);
 
 } // namespace kwarel::cameracreation

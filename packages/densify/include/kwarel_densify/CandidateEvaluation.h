@@ -148,6 +148,8 @@ struct CandidateEvaluationArrays {
   float* dispersions = nullptr;  // optional, per candidate
 };
 
+// A camera that contributed no image counts as one level: with 0 levels the dispersion threshold
+// would divide by -1 and the level search would accept a level the camera does not have.
 inline int levelCountOf(const patchscores::CpuImageSet& images, std::size_t camera) {
   return std::max<int>(1, images.imageCounts[camera]);
 }

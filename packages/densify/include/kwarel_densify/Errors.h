@@ -14,7 +14,6 @@ namespace kwarel::densify {
 class DensificationError : public std::logic_error {
  public:
   explicit DensificationError(const char* message) : std::logic_error(message) {}
-  explicit DensificationError(const std::string& message) : std::logic_error(message) {}
 };
 
 class UserCanceled : public DensificationError {
@@ -25,7 +24,7 @@ class UserCanceled : public DensificationError {
 class IOError : public DensificationError {
  public:
   explicit IOError(const std::filesystem::path& path)
-      : DensificationError("IO-error on file \"" + absoluteUtf8(path) + "\""), path_(path.wstring()) {}
+      : DensificationError(("IO-error on file \"" + absoluteUtf8(path) + "\"").c_str()), path_(path.wstring()) {}
   const std::wstring& path() const { return path_; }
 
  private:
@@ -39,7 +38,7 @@ class IOError : public DensificationError {
 class GpuUnavailableError : public DensificationError {
  public:
   GpuUnavailableError(int32_t status, std::string name)
-      : DensificationError("No available GPU device could be obtained. Cuda runtime error: \"" + name + "\""),
+      : DensificationError(("No available GPU device could be obtained. Cuda runtime error: \"" + name + "\"").c_str()),
         status_(status),
         name_(std::move(name)) {}
   int32_t status() const { return status_; }
@@ -58,12 +57,12 @@ inline std::string megabytes(uint64_t bytes) {
 }
 }  // namespace detail
 
-// A memory budget that cannot hold the fixed buffers and the smallest cluster.
-class MemoryBudgetError : public DensificationError {
+// A memory budget that cannot hold the fixed buffers and the smallest cluster; the message gives
+// the budget only.
+class GPUMemoryError : public DensificationError {
  public:
-  MemoryBudgetError(const char* kind, uint64_t available, uint64_t fixed, uint64_t perCamera)
-      : DensificationError(std::string("Insufficient ") + kind + " memory requirement " +
-                           detail::megabytes(available) + "MB"),
+  GPUMemoryError(uint64_t available, uint64_t fixed, uint64_t perCamera)
+      : DensificationError(("Insufficient GPU memory requirement " + detail::megabytes(available) + "MB").c_str()),
         available_(available),
         fixed_(fixed),
         perCamera_(perCamera) {}
@@ -74,15 +73,19 @@ class MemoryBudgetError : public DensificationError {
  private:
   uint64_t available_, fixed_, perCamera_;
 };
-class GPUMemoryError : public MemoryBudgetError {
- public:
-  GPUMemoryError(uint64_t available, uint64_t fixed, uint64_t perCamera)
-      : MemoryBudgetError("GPU", available, fixed, perCamera) {}
-};
-class HostMemoryError : public MemoryBudgetError {
+class HostMemoryError : public DensificationError {
  public:
   HostMemoryError(uint64_t available, uint64_t fixed, uint64_t perCamera)
-      : MemoryBudgetError("Host", available, fixed, perCamera) {}
+      : DensificationError(("Insufficient Host memory requirement " + detail::megabytes(available) + "MB").c_str()),
+        available_(available),
+        fixed_(fixed),
+        perCamera_(perCamera) {}
+  uint64_t available() const { return available_; }
+  uint64_t fixed() const { return fixed_; }
+  uint64_t perCamera() const { return perCamera_; }
+
+ private:
+  uint64_t available_, fixed_, perCamera_;
 };
 class GpuMemoryAllocationError : public DensificationError {
  public:
@@ -96,7 +99,7 @@ class HostMemoryAllocationError : public DensificationError {
 class ImageProviderError : public DensificationError {
  public:
   explicit ImageProviderError(uint64_t camera)
-      : DensificationError("Error reading image " + std::to_string(camera)), camera_(camera) {}
+      : DensificationError(("Error reading image " + std::to_string(camera)).c_str()), camera_(camera) {}
   uint64_t camera() const { return camera_; }
 
  private:
@@ -110,10 +113,11 @@ class ImageProviderResolutionError : public DensificationError {
       : ImageProviderResolutionError("image", camera, expectedHeight, expectedWidth, height, width) {}
   ImageProviderResolutionError(const std::string& kind, uint64_t camera, uint64_t expectedHeight,
                                uint64_t expectedWidth, uint64_t height, uint64_t width)
-      : DensificationError("Error reading " + kind + " " + std::to_string(camera) +
-                           ": resolution does not match corresponding camera resolution: expected (" +
-                           std::to_string(expectedHeight) + "," + std::to_string(expectedWidth) + ") vs actual (" +
-                           std::to_string(height) + ", " + std::to_string(width) + ")"),
+      : DensificationError(("Error reading " + kind + " " + std::to_string(camera) +
+                            ": resolution does not match corresponding camera resolution: expected (" +
+                            std::to_string(expectedHeight) + "," + std::to_string(expectedWidth) + ") vs actual (" +
+                            std::to_string(height) + ", " + std::to_string(width) + ")")
+                               .c_str()),
         camera_(camera),
         expected_{expectedHeight, expectedWidth},
         delivered_{height, width} {}

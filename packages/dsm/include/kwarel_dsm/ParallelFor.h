@@ -17,13 +17,6 @@ namespace kwarel::dsm {
 
 enum class Schedule { Static, Dynamic };
 
-// Light per-index work below this many indices runs on the calling thread alone: waking a team
-// costs more, and its idle threads keep spinning while the caller goes on with serial work.
-inline constexpr int64_t kLightLoopMinimum = int64_t{1} << 20;
-inline int threadsForLightLoop(int threadCount, int64_t indices) {
-  return indices < kLightLoopMinimum ? std::min(threadCount, 1) : threadCount;
-}
-
 // Every thread of the team calls a copy of the body of its own (made once per call), so state kept
 // inside the body needs no lock. The first index that throws wins one atomic exchange of the stop
 // flag and alone writes the exception; the others see the flag and skip their indices.

@@ -97,7 +97,7 @@ public:
     MatchingJob(GpuFeatureMatcher& owner, uint64_t capacity);
     std::vector<Match> run(const std::vector<DescriptorRecord>& list1, const std::vector<DescriptorRecord>& list2,
                            float ratio);
-    void recordCommands(uint32_t count1, uint32_t count2, float ratio);
+    void recordCommands(float ratio);
 
 private:
     GpuFeatureMatcher& m_owner;
@@ -117,11 +117,9 @@ public:
     // Matches of the first list's descriptors that pass the ratio test, by ascending distance.
     std::vector<Match> match(const std::vector<DescriptorRecord>& list1, const std::vector<DescriptorRecord>& list2,
                              float ratio);
-    uint64_t capacity() const { return m_capacity; }
 
 private:
     GpuFeatureMatcher& m_owner;
-    uint64_t m_capacity;
     std::vector<std::unique_ptr<MatchingJob>> m_freeJobs;
     std::mutex m_mutex;
     std::condition_variable m_condition;

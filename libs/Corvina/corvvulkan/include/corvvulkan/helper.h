@@ -31,7 +31,8 @@ uint32_t findMemoryType(const vk::PhysicalDeviceMemoryProperties& properties, ui
 // A shader module from the bytes of one module of the shader table.
 vk::UniqueShaderModule createShaderModule(vk::Device device, const std::string& moduleName);
 
-// Checked lookups that throw the engine's fixed texts instead of the library's own.
+// Checked lookups (the maps' `at`) that throw the engine's fixed texts on every standard library:
+// "invalid unordered_map<K, T> key", "invalid map<K, T> key", "invalid vector subscript".
 template <typename K, typename T, typename... Rest>
 const T& lookup(const std::unordered_map<K, T, Rest...>& map, const K& key)
 {

@@ -51,11 +51,12 @@ bool writeMatchSet(const std::string& path, const MatchSet& set);
 
 namespace kwarel::calibration {
 
+// The calibration steps bring the set to a new pair list through setPairs: remapPairs, with every
+// pair that starts without matches named on the calibration log ("Found new pair " + its two
+// image identifiers).
+void setPairs(MatchSet& set, const std::vector<ImagePair>& pairs, const std::vector<std::uint64_t>& uids);
+
 // Names under which the calibration steps know these operations.
-inline void setPairs(MatchSet& set, const std::vector<ImagePair>& pairs, const std::vector<std::uint64_t>& uids)
-{
-    set.remapPairs(pairs, uids);
-}
 inline void invalidateImages(MatchSet& set, const std::vector<std::uint32_t>& images)
 {
     set.resetImages(images);

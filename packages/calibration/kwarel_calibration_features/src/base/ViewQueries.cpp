@@ -16,6 +16,7 @@ void addView(ViewContainer& c, std::uint64_t imageId, std::uint32_t itemCount, c
              const std::vector<std::uint16_t>& itemSizes)
 {
     static const std::uint16_t viewSizes[5] = {1, 4, 1, 4, 4096};
+    // The names come as one list: a list shorter than the layout would be read past its end.
     if (names.size() != 5 + itemSizes.size())
         throw std::invalid_argument("feature view: wrong number of attribute names");
     ylm::ViewRecord view;

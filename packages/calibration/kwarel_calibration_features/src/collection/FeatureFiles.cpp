@@ -32,8 +32,9 @@ struct LegacyEntry {
 
 bool FeatureManager::readFeatures(const std::string& path, const ImageList& images, bool readDepths)
 {
-    // A malformed file answers false with its reason logged; nothing it declares escapes as an
-    // exception, allocation failures included.
+    // A damaged or forged work file must not end the calibration (its features can be extracted
+    // again) nor the program (a forged count provokes an allocation that fails): it answers false
+    // with its reason logged.
     try {
         return readFeatureContainerFile(path, images, readDepths);
     } catch (const std::bad_alloc&) {
@@ -53,7 +54,6 @@ bool FeatureManager::readFeatureContainerFile(const std::string& path, const Ima
     if (!loaded) {
         if (loaded.error() == ylm::IoError::TypeMismatch)
             return readKwb(path, images);
-        logger.logError("Unable to read features from '" + path + "': " + ylm::toString(loaded.error()));
         return false;
     }
     const ViewContainer& c = loaded.value();
@@ -98,13 +98,12 @@ bool FeatureManager::readFeatureContainerFile(const std::string& path, const Ima
         if (found == uidMap.end())
             continue;
         const std::size_t t = found->second;
-        if (t >= fresh->imageCount())
-            continue;
         const std::uint64_t count = c.views[v].itemCount;
         const std::uint8_t type = fresh->descriptorType();
         const std::uint64_t rowBytes = type == 1 ? 512 : 16;
         // The item count is believed only once the points and descriptors it needs are in the
-        // data: the lists below are sized from it.
+        // data: the lists below are sized from it, and a view that declares more items than it
+        // holds would otherwise allocate gigabytes and copy from beyond the loaded data.
         const ItemSpan points = queryItemAttributeChecked(c, ylm::kPointAttribute, v, 12);
         const ItemSpan desc = queryItemAttributeChecked(
             c, type == 1 ? ylm::kDescriptor1Attribute : ylm::kDescriptor0Attribute, v, rowBytes);
@@ -287,9 +286,6 @@ bool FeatureManager::writeFeatures(const std::string& path) const
     const auto& s = set.settings();
     const float scale = static_cast<float>(s.imageScale);
     const auto target = static_cast<std::uint32_t>(s.targetFeatures);
-    std::uint64_t bytes = 0;
-    for (const auto& desc : set.descriptors())
-        bytes += desc.byteSize();
     std::string failure;
     std::mutex failureMutex;
     parallelTasks(static_cast<std::size_t>(count), [&](std::size_t v) {
@@ -324,7 +320,7 @@ bool FeatureManager::writeFeatures(const std::string& path) const
             if (failure.empty())
                 failure = e.what();
         }
-    }, threadsForCopying(bytes));
+    });
     if (!failure.empty())
         throw std::runtime_error(failure);
     return ylm::writeFeatureContainer(c, path).has_value();

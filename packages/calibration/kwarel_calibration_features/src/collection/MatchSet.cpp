@@ -77,6 +77,8 @@ void MatchSet::remapPairs(const std::vector<ImagePair>& newPairs, const std::vec
     std::vector<std::vector<DescriptorMatch>> lists(newPairs.size());
     for (std::size_t k = 0; k < newPairs.size(); ++k) {
         const auto [i, j] = newPairs[k];
+        // A pair naming an image beyond the new list has no UID to look for (and would read past
+        // the list): it starts unmatched.
         if (i >= newUids.size() || j >= newUids.size())
             continue;
         const std::size_t p = positionOf(newUids[i]);
@@ -93,6 +95,27 @@ void MatchSet::remapPairs(const std::vector<ImagePair>& newPairs, const std::vec
     cameraUids = newUids;
     matched = std::move(flags);
     matches = std::move(lists);
+}
+
+void setPairs(MatchSet& set, const std::vector<ImagePair>& pairs, const std::vector<std::uint64_t>& uids)
+{
+    const auto positionOf = [&set](std::uint64_t uid) -> std::size_t {
+        for (std::size_t i = 0; i < set.cameraUids.size(); ++i)
+            if (set.cameraUids[i] == uid)
+                return i;
+        return MatchSet::npos;
+    };
+    for (const auto& [i, j] : pairs) {
+        if (i >= uids.size() || j >= uids.size())
+            continue;
+        const std::size_t p = positionOf(uids[i]);
+        const std::size_t q = positionOf(uids[j]);
+        const bool kept = p != MatchSet::npos && q != MatchSet::npos &&
+                          set.findPair({static_cast<std::uint32_t>(p), static_cast<std::uint32_t>(q)}) != MatchSet::npos;
+        if (!kept)
+            logInfo() << "Found new pair " << uids[i] << "," << uids[j];
+    }
+    set.remapPairs(pairs, uids);
 }
 
 bool writeMatchSet(const std::string& path, const MatchSet& set)
@@ -112,9 +135,6 @@ bool writeMatchSet(const std::string& path, const MatchSet& set)
         c.views.push_back(std::move(view));
     }
     layOutForWriting(c);
-    std::uint64_t bytes = 0;
-    for (const auto& m : set.matches)
-        bytes += m.size() * 12;
     parallelTasks(set.pairs.size(), [&](std::size_t v) {
         const ItemSpan indices = queryItemAttributeChecked(c, ylm::kFeatureIndicesAttribute, v, 8);
         const ItemSpan scores = queryItemAttributeChecked(c, ylm::kScoreAttribute, v, 4);
@@ -124,7 +144,7 @@ bool writeMatchSet(const std::string& path, const MatchSet& set)
             std::memcpy(c.data.data() + indices.position + 8 * i + 4, &m.second, 4);
             std::memcpy(c.data.data() + scores.position + 4 * i, &m.score, 4);
         }
-    }, threadsForCopying(bytes));
+    });
     return ylm::writeMatchContainer(c, path).has_value();
 }
 
@@ -141,9 +161,6 @@ MatchSet convertContainer(const ViewContainer& c, const std::vector<std::uint64_
     set.pairs.assign(n, {0, 0});
     set.matched.assign(n, true);
     set.matches.resize(n);
-    std::uint64_t bytes = 0;
-    for (const auto& view : c.views)
-        bytes += std::uint64_t(view.itemCount) * 12;
     std::string failure;
     std::mutex failureMutex;
     parallelTasks(n, [&](std::size_t v) {
@@ -155,7 +172,8 @@ MatchSet convertContainer(const ViewContainer& c, const std::vector<std::uint64_
             set.pairs[v] = {ia->second, ib->second};
             const ItemSpan indices = queryItemAttributeChecked(c, ylm::kFeatureIndicesAttribute, v, 8);
             const ItemSpan scores = queryItemAttributeChecked(c, ylm::kScoreAttribute, v, 4);
-            // The lists are sized only from counts whose bytes are in the data.
+            // The lists are sized only from counts whose bytes are in the data: a view declaring more
+            // matches than it holds would otherwise allocate gigabytes and copy from beyond the data.
             if (scores.count != indices.count || indices.count != c.views[v].itemCount)
                 throw std::runtime_error("matches of pair index " + std::to_string(v) + " missing or inconsistent");
             set.matches[v].resize(indices.count);
@@ -170,7 +188,7 @@ MatchSet convertContainer(const ViewContainer& c, const std::vector<std::uint64_
             if (failure.empty())
                 failure = e.what();
         }
-    }, threadsForCopying(bytes));
+    });
     if (!failure.empty())
         throw std::runtime_error(failure);
     return set;

@@ -33,8 +33,4 @@ private:
 // exception of a body is rethrown after all threads have ended.
 void parallelTasks(std::size_t count, const std::function<void(std::size_t)>& body, unsigned maxThreads = ~0u);
 
-// The maxThreads for parallelTasks over work that copies `bytes` in all: one thread per 8 MB, so
-// small copies stay on the calling thread, where a helper would cost more than it saves.
-unsigned threadsForCopying(std::uint64_t bytes);
-
 } // namespace kwarel::calibration

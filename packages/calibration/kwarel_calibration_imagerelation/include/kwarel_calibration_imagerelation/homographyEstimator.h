@@ -77,9 +77,9 @@ class SupersetScaledSymmetricErrorEstimator : public ErrorEstimatorThresholdBase
   SupersetScaledSymmetricErrorEstimator(const CameraSet& first, const CameraSet& second, double threshold)
       : ErrorEstimatorThresholdBase(threshold), camerasA(first), camerasB(second) {}
   void evaluate(const HomographyHypothesis& hypothesis, const PointPairSet& pairs) {
-    evaluateMatrix(hypothesis.homography, pairs);
+    evaluate(hypothesis.homography, pairs);
   }
-  void evaluateMatrix(const Eigen::Matrix3d& H, const PointPairSet& pairs);
+  void evaluate(const Eigen::Matrix3d& H, const PointPairSet& pairs);
   // The local optimisation widens the threshold of its scratch copy through these.
   double evaluationThreshold() const { return threshold; }
   void setEvaluationThreshold(double value) { threshold = value; }
@@ -97,9 +97,9 @@ class ScaledSymmetricErrorEstimator : public ErrorEstimatorThresholdBase {
   // The symmetric transfer error of every pair (the superset estimator's, with one camera per
   // side): inliers below threshold², cost the mean error of the scored pairs.
   void evaluate(const HomographyHypothesis& hypothesis, const PointPairSet& pairs) {
-    evaluateMatrix(hypothesis.homography, pairs);
+    evaluate(hypothesis.homography, pairs);
   }
-  void evaluateMatrix(const Eigen::Matrix3d& H, const PointPairSet& pairs);
+  void evaluate(const Eigen::Matrix3d& H, const PointPairSet& pairs);
   // The error of one pair in pixels² (H and its inverse given); false when a ray does not point
   // into its image or a transferred point is not finite.
   bool pointError(const Eigen::Matrix3d& H, const Eigen::Matrix3d& inverse, const WeightedPointPair& pair,

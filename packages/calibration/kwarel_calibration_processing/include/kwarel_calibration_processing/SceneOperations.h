@@ -63,6 +63,10 @@ void invTransTracks(const CameraImageVector& cameras, PointTrackStructVector& re
 // Sets each track's id to the candidate record of its first observation found among the
 // records' (image, feature) pairs; a pair in several records maps to the last one.
 void relinkTrackIds(const PointTrackStructVector& records, PointTrackVector& tracks);
+// The trusted-location strategy's name for it (the records' track-id assignment).
+inline void assignTrackIds(const PointTrackStructVector& records, PointTrackVector& tracks) {
+  relinkTrackIds(records, tracks);
+}
 
 // Per sensor, ascending: median, mean, minimum and maximum of the candidate observation counts
 // of its enabled, not excluded images.

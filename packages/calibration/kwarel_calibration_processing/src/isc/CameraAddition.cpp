@@ -534,7 +534,6 @@ std::optional<PointTrackVector> calibrateSequentially(const CalibCameraPair& pai
   while (scene.processedCount() < scene.enabledCount) {
     if (stop && stop()) break;
     ++scene.iteration;
-    ++scene.stepCount;
     const SequenceStepResult step = runCalibrationSequenceStep(config, scene, tracks, generator, logger, stop);
     if (step == SequenceStepResult::NoCameraLeft) {
       logger.log(20, "Calibration iteration stopped, no more cameras connected to the calibrated scene.");

@@ -49,6 +49,9 @@ class Rotation {
   // The calibration steps' name for the same setting.
   void setAnglesTransposed(double omega, double phi, double kappa) { setOpkAngles(omega, phi, kappa); }
   void opkAngles(double& omega, double& phi, double& kappa) const;
+  // The reflectance target's name for the same angles (this class keeps the transposed matrix,
+  // so its formulas read the transposed elements).
+  void cameraAngles(double& omega, double& phi, double& kappa) const { opkAngles(omega, phi, kappa); }
 
   // Rotation by minus the angle about the axis (the transposed right-handed matrix).
   void fromAxisAngle(const Eigen::Vector3d& axis, double angle);

@@ -51,6 +51,9 @@ struct ConfigParameters {
   double neighbourhoodFraction = 0.3;
   std::map<uint64_t, OptimIntType> internalsOptimisation;
   std::wstring settingsText;
+
+  // The calibration strategies' name for normalizeScene.
+  bool& orientClusterUpright() { return normalizeScene; }
 };
 
 class SceneState {
@@ -91,8 +94,6 @@ class SceneState {
   std::vector<bool> calibrated;
   // Counts every addition step and every post-processing pass of the run.
   std::size_t iteration = 0;
-  // Counts the steps of the sequential growth only, one per camera-addition step.
-  std::size_t stepCount = 0;
 };
 
 }  // namespace kwarel::calibration::isc
