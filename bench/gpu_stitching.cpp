@@ -285,7 +285,7 @@ void BM_GpuImageLoaderJpegToRgba(benchmark::State& state)
          image::BandInfo(image::BandType::Blue)},
         0, 0, 0, 0, 0, "", "camera");
     const CameraMap cameras{{1, &camera}};
-    const GpuImageLoader loader{GpuRgba8, std::uint64_t(cols), &cameras, nullptr};
+    const ImageLoader loader{GpuRgba8, std::uint64_t(cols), &cameras, nullptr};
     std::vector<std::uint8_t> buffer(std::size_t(cols) * rows * 4);
     for (auto _ : state)
         if (!loader(1, 0, buffer.size(), buffer.data())) return state.SkipWithError("load failed");

@@ -208,13 +208,6 @@ void ImportModule::process(data::common::CommandLineOperation& operation, QObjec
         operation.fail(QStringLiteral("scan failed: the import folder %1: %2").arg(why, given));
         return;
     }
-    // A mistyped workflow ("fsat", "Fast") would otherwise start the Accurate run, many times
-    // longer than the one asked for, without a word: a headless run refuses it before the scan.
-    const QString workflow = options->workflowTypeText();
-    if (!workflow.isEmpty() && workflow != QLatin1String("fast") && workflow != QLatin1String("accurate")) {
-        operation.fail(QStringLiteral("unknown processing::workflowType '%1' (fast or accurate)").arg(workflow));
-        return;
-    }
     Project* project = qobject_cast<Project*>(context);
     std::unique_ptr<Project> owned;
     if (!project) {

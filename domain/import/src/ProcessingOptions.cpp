@@ -84,7 +84,6 @@ void CommandLineOptionsHelper::apply(const QString& name, const QString& value)
     } else if (name == QLatin1String("processing::workflowType")) {
         m_workflowType = value == QLatin1String("fast") ? ProcessingSettings::WorkFlowType::FAST
                                                          : ProcessingSettings::WorkFlowType::ACCURATE;
-        m_workflowTypeText = value;
         logSetting(name, value);
     } else if (name == QLatin1String("processing::enableCombinedRGBandMSP") && value.toInt() == 1) {
         ApplicationSettings::instance()->enableCombinedRGBandMSP();
@@ -118,19 +117,12 @@ ProcessingSettings::WorkFlowType CommandLineOptionsHelper::workflowType() const
     return m_workflowType;
 }
 
-QString CommandLineOptionsHelper::workflowTypeText() const
-{
-    std::lock_guard lock(m_mutex);
-    return m_workflowTypeText;
-}
-
 void CommandLineOptionsHelper::reset()
 {
     std::lock_guard lock(m_mutex);
     m_pipeline = {};
     m_importFolderPath.clear();
     m_workflowType = ProcessingSettings::WorkFlowType::FAST;
-    m_workflowTypeText.clear();
 }
 
 QString CommandLineOptionsHelper::localFolder(const QString& value)

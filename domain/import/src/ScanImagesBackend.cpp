@@ -460,18 +460,16 @@ void ScanImagesBackend::updateDatasetReport(const import::ScanReport& report)
     if (!report.captures.empty()) {
         qint64 earliest = std::numeric_limits<qint64>::max();
         qint64 latest = std::numeric_limits<qint64>::min();
-        int timed = 0;
         for (const auto& capture : report.captures) {
             const QDateTime time = QDateTime::fromString(capture.captureTime, QStringLiteral("yyyy:MM:dd hh:mm:ss"));
             if (!time.isValid())
                 continue;
             earliest = std::min(earliest, time.toSecsSinceEpoch());
             latest = std::max(latest, time.toSecsSinceEpoch());
-            ++timed;
         }
         // The acquisition texts take the time they are given as the flight's middle.
         if (earliest <= latest)
-            m_summary->setAcquisitionTime(earliest + (latest - earliest) / 2, float(latest - earliest), timed);
+            m_summary->setAcquisitionTime(earliest + (latest - earliest) / 2, float(latest - earliest));
     }
     emit datasetReportChanged();
     emit reflectanceTargetDetectionDescriptionChanged();

@@ -56,6 +56,7 @@ void ScanImagesSummary::walkFolder(const QString& folder, const QStringList& nam
     const QDir dir(folder);
     for (const QFileInfo& file : dir.entryInfoList(nameFilters, QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort))
         scanFile(file.absoluteFilePath());
+    // Linked folders are not followed: a link to a parent folder would make the walk endless.
     for (const QFileInfo& sub : dir.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
                                                   QDir::NoSort))
         walkFolder(sub.absoluteFilePath(), nameFilters);
@@ -281,11 +282,7 @@ QString ScanImagesSummary::imageFileStatsForScannedImageType(ScannedImageType ty
 QString ScanImagesSummary::imageAcquisitionString() const
 {
     QMutexLocker lock(&m_mutex);
-    const QString time = helpers::datetime::acquisitionTimeText(m_acquisitionStart, m_acquisitionDuration);
-    if (m_acquisitionStart == 0 || m_acquisitionPhotos <= 0)
-        return time;
-    return QCoreApplication::translate("ScanImagesSummary", "%1, all %n photo(s) scanned", nullptr, m_acquisitionPhotos)
-        .arg(time);
+    return helpers::datetime::acquisitionTimeText(m_acquisitionStart, m_acquisitionDuration);
 }
 
 bool ScanImagesSummary::hasMoreTifThanJpgImages() const
@@ -294,13 +291,12 @@ bool ScanImagesSummary::hasMoreTifThanJpgImages() const
     return m_tifImages.size() >= m_jpgImages.size();
 }
 
-void ScanImagesSummary::setAcquisitionTime(qint64 startSeconds, float durationSeconds, int photos)
+void ScanImagesSummary::setAcquisitionTime(qint64 startSeconds, float durationSeconds)
 {
     {
         QMutexLocker lock(&m_mutex);
         m_acquisitionStart = startSeconds;
         m_acquisitionDuration = durationSeconds;
-        m_acquisitionPhotos = photos;
     }
     emit summaryChanged();
 }

@@ -159,9 +159,9 @@ TEST(ImportModule, OperationOutcomes)
         {{"--processing::importFolderPath", images.path() + "/missing"}, "scan failed: the import folder does not exist: "},
         {{"--processing::importFolderPath", images.filePath("notes.txt")}, "scan failed: the import folder is not a folder: "},
         {{"--processing::importFolderPath", "http://example.org/photos"}, "scan failed: the import folder is not a local folder: "},
-        {{"--processing::importFolderPath", images.path(), "--processing::workflowType", "slow"}, "unknown processing::workflowType 'slow'"},
-        {{"--processing::importFolderPath", images.path(), "--processing::workflowType", "Fast"}, "unknown processing::workflowType 'Fast'"},
         {{"--processing::importFolderPath", QUrl::fromLocalFile(images.path()).toString()}, "there is no project to import into"},
+        // Any workflow text but "fast" runs Accurate: it stops nothing before the project is looked for.
+        {{"--processing::importFolderPath", images.path(), "--processing::workflowType", "Fast"}, "there is no project to import into"},
     };
     for (const Case& c : cases) {
         ImportModule module;

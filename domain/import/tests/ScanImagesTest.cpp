@@ -549,9 +549,10 @@ TEST_F(ScanBackend, RealBeachPhotosBecomeEighteenCapturesAtTheirExifPositions)
     EXPECT_EQ(report.validCaptureCount(), 18);
     EXPECT_TRUE(report.capturesWithoutGps.empty());
     EXPECT_EQ(backend.scanImagesSummary()->acquisitionDuration(), 124) << "16:31:59 to 16:34:03";
-    // The text says which photos it covers: all those scanned.
-    EXPECT_TRUE(backend.scanImagesSummary()->imageAcquisitionString().endsWith(", all 18 photo(s) scanned"))
-        << backend.scanImagesSummary()->imageAcquisitionString().toStdString();
+    // The shared acquisition text alone, without a photo count of its own.
+    EXPECT_EQ(backend.scanImagesSummary()->imageAcquisitionString(),
+              helpers::datetime::acquisitionTimeText(backend.scanImagesSummary()->acquisitionStartSeconds(),
+                                                     float(backend.scanImagesSummary()->acquisitionDuration())));
     // the texts shown start at the first photo, not half a flight before it
     const ScanImagesSummary& summary = *backend.scanImagesSummary();
     EXPECT_EQ(helpers::datetime::acquisitionStartTime(summary.acquisitionStartSeconds(),

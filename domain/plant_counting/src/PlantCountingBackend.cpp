@@ -610,6 +610,8 @@ void PlantCountingBackend::prepareLayerData()
     trimming->then(WorkflowTaskOptions{0.5f, true, true}, [input, outcome](WorkflowTask& task) {
         emit ProgressService::instance()->requestSetProgressMessage(progressText("Creating overviews\u2026"));
         bool built = false;
+        // A build that throws counts as not built: left to the workflow, the exception would end
+        // the task without the trimming-failed notice the user is owed.
         try {
             built = corv::imageio::applyOverviewsMode(input->path.toStdString(), task.progressCallback(),
                                                        corv::imageio::OverviewsMode::ExternalOverviews, false, 0, "");

@@ -183,6 +183,8 @@ bool SAMPipeline::MapImageEncoderImpl::generateGeneralOverviewEmbedding(Workflow
   // a raster that cannot be read throws out of the task: the workflow logs it and fails the task
   corv::imageio::GeoTiffRegionReader reader(image->sourcePath().toStdString(), 1, 0.0);
   const std::unique_ptr<corv::geoimage::GeolocatedImage> read = reader.read(reader.requestForMaxMegapixels(1.0));
+  // A read without pixels, or one the converter cannot show, fails the task instead of being
+  // dereferenced or encoded empty.
   if (!read || !read->image()) return false;
   const QImage picture = ImageConverter::toQImage(*read->image(), {}, 0.0f, 0.0f, false);
   if (picture.isNull()) return false;
@@ -222,7 +224,8 @@ void SAMPipeline::MapImageEncoderImpl::encode(readImage::Result imageDetails) {
     if (result.status == 0)
       embeddings.add(imageDetails.imageId, imageDetails.image.size(), area, imageDetails.transform, result.embeddings);
   } catch (const std::exception& e) {
-    // An image the encoder cannot take (empty, too small) ends this request only.
+    // An image the encoder cannot take (empty, too small) ends this request only: thrown out of
+    // this queued slot, the exception would end the program, and the running flag would stay set.
     CORV_LOG(corv::log::Error) << kLog << "encoding failed: " << e.what();
   }
   setEncodingRunning(false);

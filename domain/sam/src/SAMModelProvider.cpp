@@ -128,6 +128,8 @@ void SAMModelProvider::startDownloading() {
                             .value(QString::fromLatin1(kModelsServiceGroup), QString::fromLatin1(kModelsServiceKey),
                                    QString())
                             .toString();
+    // A build without a model service has nowhere to ask: an empty URL would go out as a request
+    // to nothing and fail without saying why.
     if (url.isEmpty()) {
       CORV_LOG(corv::log::Error) << kLog << "no segmentation model service is configured";
       task.finish(false);
@@ -168,6 +170,8 @@ void SAMModelProvider::onCredentialsReply(WorkflowTask& task, const std::shared_
   QJsonParseError error;
   const QJsonDocument document = QJsonDocument::fromJson(body, &error);
   if (error.error != QJsonParseError::NoError || !document.isObject()) {
+    // The body is logged with its keys masked: a reply that is almost JSON still carries the
+    // temporary credentials, which must not reach the log file.
     CORV_LOG(corv::log::Error) << kLog << "failed to parse the json response: " << maskedReply(body).toStdString();
     task.finish(false);
     return;

@@ -144,6 +144,9 @@ QString SAMService::modelUnavailableReason() const {
       .arg(QDir::toNativeSeparators(modelsFolder()));
 }
 
+// A build without a model service (or without the cloud) cannot download the model: the download
+// would fail and tell the user "No internet connection", which is not the reason. The tool stays
+// off with the true reason instead.
 bool SAMService::checkModelObtainable() const {
   const QString reason = modelUnavailableReason();
   if (reason.isEmpty()) return true;

@@ -97,7 +97,8 @@ void SegmentationSubsetsManager::subtractCurrentSubset() {
   if (!core::helpers::convertToBoostGeometry(top.polygons, cut) ||
       !core::helpers::convertToBoostGeometry(below.mergedPolygons, base)) {
     CORV_LOG(corv::log::Warning) << kLog << "cannot convert subtracting geometry into boost polygon!";
-    // The selection so far stays what it was, so that the next object starts from it.
+    // The selection so far stays what it was, so that the next object starts from it: left empty,
+    // a cut that cannot be converted would throw away every object selected before it.
     top.mergedPolygons = below.mergedPolygons;
     return;
   }

@@ -24,6 +24,11 @@ namespace kwarel::infer::onnx {
 
 namespace fs = std::filesystem;
 
+// ONNX Runtime has no C++ headers on this platform (nor in Debian), so OpenCV's DNN module reads
+// and runs the models in its place. It has no session options and no execution providers: the
+// CPU provider is always there, and the refusal "Cannot create CPU execution provider" cannot
+// arise.
+//
 // The network. OpenCV's network keeps each run's buffers in itself, so runs that overlap from
 // several threads (the magic tool runs tiles at once) take turns on it under the mutex instead of
 // overwriting each other's inputs and outputs.

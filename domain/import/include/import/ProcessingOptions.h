@@ -47,8 +47,6 @@ public:
     bool fillOcclusionHoles() const;
     QString importFolderPath() const;
     ProcessingSettings::WorkFlowType workflowType() const;
-    // The workflow text as given; empty when the option was not given.
-    QString workflowTypeText() const;
     // Back to the initial values (tests).
     void reset();
 
@@ -63,7 +61,6 @@ private:
     PipelineOptions m_pipeline;
     QString m_importFolderPath;
     ProcessingSettings::WorkFlowType m_workflowType = ProcessingSettings::WorkFlowType::FAST;
-    QString m_workflowTypeText;
 };
 
 } // namespace import::helpers

@@ -50,11 +50,9 @@ public:
     // File type (unless NOT_SHOW), number and storage size of the images of one kind, a line each.
     Q_INVOKABLE QString imageFileStatsForScannedImageType(scanImages::ScannedImageType type,
                                                           scanImages::ShowFileType showFileType) const;
-    // The capture time and duration of the photos it was worked out from, with their number: the
-    // scan covers every photo chosen, a map only the photos it used.
     QString imageAcquisitionString() const;
     Q_INVOKABLE bool hasMoreTifThanJpgImages() const;
-    void setAcquisitionTime(qint64 startSeconds, float durationSeconds, int photos = 0);
+    void setAcquisitionTime(qint64 startSeconds, float durationSeconds);
     qint64 acquisitionStartSeconds() const;
     int acquisitionDuration() const;
 
@@ -69,6 +67,8 @@ private:
     void walkFolder(const QString& folder, const QStringList& nameFilters);
     QStringList selectedFolders() const;
 
+    // The addition fills the sets on a pool thread while the import screen's bindings may read
+    // them on the GUI thread; unguarded, a read during an insert touches a rehashing set.
     mutable QMutex m_mutex;
     scanImages::ScannedImageType m_type = scanImages::ScannedImageType::NONE;
     QSet<QUrl> m_tifImages;
@@ -81,5 +81,4 @@ private:
     qint64 m_jpgBytes = 0;
     qint64 m_acquisitionStart = 0;
     float m_acquisitionDuration = 0.0f;
-    int m_acquisitionPhotos = 0;
 };

@@ -135,6 +135,8 @@ void FalseColorCompositeModel::startBackgroundAnalysis()
 std::shared_ptr<corv::geoimage::GeolocatedImage> FalseColorCompositeModel::readAnalysed(const QString& tiffPath)
 {
     try {
+        // The overviews of this file may be written meanwhile (a creation-type change re-runs the
+        // analysis); read under the file's shared lock GDAL never sees a half-written file.
         const auto lock = fileaccess::lockForReading(tiffPath);
         corv::imageio::GeoTiffRegionReader reader(tiffPath.toStdString());
         auto read = reader.read(reader.requestForMaxMegapixels(1.0));

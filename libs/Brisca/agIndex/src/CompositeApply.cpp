@@ -106,7 +106,9 @@ void applyComposite(const image::Image<T>& source, image::Image<std::uint8_t>& o
             }
         }
         const std::size_t band = resolveChannel(infos, data);
-        // A band's range is its entry among the non-Alpha bands.
+        // A band's range is its entry among the non-Alpha bands, the list holding none for Alpha:
+        // counted by plain band position, an Alpha band ahead of it would stretch it with the next
+        // band's range.
         const auto position = static_cast<std::size_t>(std::count_if(
             infos.begin(), infos.begin() + static_cast<std::ptrdiff_t>(band),
             [](const image::BandInfo& info) { return info.type != BandType::Alpha; }));

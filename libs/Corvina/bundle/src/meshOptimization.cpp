@@ -41,6 +41,8 @@ ProjectionCallbackCeres::ProjectionCallbackCeres(const graph::ImageGraph& graph,
 {
 }
 
+// 100-nanosecond ticks of the steady clock: on the system clock a time set back during a solve
+// (a time sync) would hold every update back by as much.
 std::int64_t ProjectionCallbackCeres::now()
 {
     using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;

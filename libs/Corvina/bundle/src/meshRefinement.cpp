@@ -575,6 +575,9 @@ bool refineMesh(graph::ImageGraph& graph, surface::Mesh& mesh, const surface::Pl
     surface::Plane ground = plane;
     stepped.remainingSteps = judge ? 4 : 3;
     double priorScale = 1.0;
+    // A GPS worse than it claims held the cameras to positions the photos contradict, and the map
+    // lost the photos' shape (bent, shrunk). The judge frees the block once and weakens the GPS
+    // where it errs beyond its claim; without a judge the bundles run as before.
     if (judge) {
         const auto lap = stopwatches.startLap("graph", false);
         if (const std::optional<double> scale = freeBlockForJudge(graph, mesh, ground, settings, thresholds, judge,

@@ -371,13 +371,17 @@ TEST(PercentageCallback, FractionsAndCancellation)
         int iteration;
         float expected;
     };
-    for (const Case c : {Case{0, 0.0f}, Case{10, 0.366f}, Case{100, 0.845f}, Case{200, 1.0f}})
-        EXPECT_NEAR(PercentageCallbackCeres::fraction(c.iteration, 200), c.expected, 1e-3) << c.iteration;
-    EXPECT_EQ(PercentageCallbackCeres::fraction(200, 200), 1.0f);
     std::vector<float> seen;
     bool answer = true;
     PercentageCallbackCeres callback(200, [&](float f) { seen.push_back(f); return answer; });
     ceres::IterationSummary summary;
+    for (const Case c : {Case{0, 0.0f}, Case{10, 0.366f}, Case{100, 0.845f}, Case{200, 1.0f}}) {
+        summary.iteration = c.iteration;
+        ASSERT_EQ(callback(summary), ceres::SOLVER_CONTINUE);
+        EXPECT_NEAR(seen.back(), c.expected, 1e-3) << c.iteration;
+    }
+    EXPECT_EQ(seen.back(), 1.0f);
+    seen.clear();
     summary.iteration = 10;
     EXPECT_EQ(callback(summary), ceres::SOLVER_CONTINUE);
     answer = false;

@@ -142,11 +142,6 @@ CorrectionTypes buildCorrectionTypeMap(const RadiometryInputs& inputs, const std
                 throw std::runtime_error("Unknown weather condition value " + std::to_string(value));
             type = optical::estimateCorrectionType(items, value,
                                                    [](const std::string& text) { CORV_LOG(log::Notice) << text; });
-            if (type == CorrectionType::None) {
-                const auto missing = optical::missingCorrectionInputs(items);
-                CORV_LOG(log::Notice) << "No radiometric correction: the images do not allow one"
-                                      << (missing.empty() ? std::string(".") : " (missing: " + missing + ").");
-            }
         }
         types.emplace(id, type);
     }

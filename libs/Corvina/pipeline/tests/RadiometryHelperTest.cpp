@@ -112,6 +112,10 @@ TEST(RadiometryHelper, CorrectionTypesAndWeatherCheck)
     // A valid weather hands the camera's images to the package's estimate.
     const auto estimated = buildCorrectionTypeMap(multispectral, {}, weather(2));
     EXPECT_EQ(estimated.at({1, 0}), optical::estimateCorrectionType(multispectral[{1, 0}], 2, {}));
+    // Images without their metadata get no correction, and the map adds no line of its own to
+    // the estimate's: the camera's header line and the package's messages only.
+    ASSERT_EQ(estimated.at({1, 0}), CorrectionType::None);
+    EXPECT_EQ(log.text().find("No radiometric correction"), std::string::npos) << log.text();
 }
 
 TEST(RadiometryHelper, BandsForThePackageKeepAbsentValues)

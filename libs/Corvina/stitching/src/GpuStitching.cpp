@@ -135,7 +135,7 @@ vulkan::EngineParameters gpuEngineParameters(const CameraMap& cameras, const Gpu
 
 namespace {
 
-GpuImageLoader imageLoaderFor(const CameraMap& cameras, const GpuStitchingSetup& setup,
+ImageLoader imageLoaderFor(const CameraMap& cameras, const GpuStitchingSetup& setup,
                               const vulkan::EngineParameters& parameters)
 {
     return {int(parameters.imageFormat), parameters.maxImageSize[0], &cameras, setup.radiometry};
@@ -184,7 +184,7 @@ std::unique_ptr<vulkan::StitchingPipeline> createStitchingPipeline(vulkan::Vulka
         initialGpuMemoryBudget(context.physicalDevice(), setup.maxThreads, setup.debugTilesPath);
     while (true) {
         const vulkan::EngineParameters parameters = gpuEngineParameters(cameras, setup, false);
-        const GpuImageLoader images = imageLoaderFor(cameras, setup, parameters);
+        const ImageLoader images = imageLoaderFor(cameras, setup, parameters);
         const DsmLoaderWrapper dsm{setup.options.gpuDsmLoader, setup.tiler};
         try {
             return std::make_unique<vulkan::StitchingPipeline>(context, dsm, images, cameraSet, outputBands,
@@ -212,7 +212,7 @@ std::unique_ptr<vulkan::StitchingPipeline> createStitchingPipeline(vulkan::Vulka
     std::exception_ptr stored;
     for (int attempt = 0; attempt < 10; ++attempt) {
         const vulkan::EngineParameters parameters = gpuEngineParameters(cameras, setup, true);
-        const GpuImageLoader images = imageLoaderFor(cameras, setup, parameters);
+        const ImageLoader images = imageLoaderFor(cameras, setup, parameters);
         try {
             return std::make_unique<vulkan::StitchingPipeline>(context, mesh, meshTiles, images, cameraSet,
                                                                outputBands, setup.failureLogLevel, parameters, budget.poolSizes());

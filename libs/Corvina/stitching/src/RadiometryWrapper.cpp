@@ -66,7 +66,8 @@ kwarel::radiometry::ImageInfo imageRecordOf(const geocamera::GeolocatedCamera& c
     info.pixelType = correctionPixelType(pixelType);
     info.width = lens.cols;
     info.height = lens.rows;
-    // a rig camera without its own band list records the capture's band of that image
+    // A rig camera without its own band list records the capture's band of that image: with no
+    // band the correction would find no wavelength for it and correct nothing.
     std::vector<image::BandInfo> bands = lens.bands;
     if (bands.empty() && index < camera.bands().size())
         bands.push_back(camera.bands()[index]);
@@ -332,7 +333,7 @@ void RadiometryWrapper::correctImage(const geocamera::RigCameraId& id, const std
     const CorrectionType type = utils::lookup(correctionTypes, id);
     if (type == CorrectionType::None)
         return;
-    optical::RadiometricCorrectionInput inputs;
+    optical::CorrectionInputs inputs;
     const auto sky = skyModels.find(type);
     if (sky != skyModels.end())
         inputs.skyModel = sky->second.second.get();

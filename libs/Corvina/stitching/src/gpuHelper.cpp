@@ -347,6 +347,7 @@ void rethrowMemoryExhausted(std::exception_ptr error)
 
 int selectGpuImageFormat(const CameraMap& cameras, bool radiometry)
 {
+    // The rules read the first camera; an empty map is refused like a dataset the GPU cannot take.
     if (cameras.empty()) throw std::runtime_error("Invalid image format for GPU stitching");
     const auto& first = *cameras.begin()->second;
     if (first.lensCount() > 1)
@@ -475,11 +476,12 @@ void loadCorrectedImage(const geocamera::GeolocatedCamera& camera, std::size_t k
     copyMatricesToBuffer(planes, rowPitch, bufferBytes, buffer);
 }
 
-bool GpuImageLoader::operator()(std::size_t cameraId, std::size_t layer, std::size_t bufferBytes, void* buffer) const
+bool ImageLoader::operator()(std::size_t cameraId, std::size_t layer, std::size_t bufferBytes, void* buffer) const
 {
     try {
         const auto* camera = utils::lookup(*cameras, std::uint64_t(cameraId));
         const auto& files = camera->fileNames();
+        // A layer past the camera's files would index past the list; it is refused like a failed read.
         if (layer >= files.size())
             throw std::runtime_error("the camera has " + std::to_string(files.size()) + " image file(s)");
         const std::uint64_t channels = gpuChannelCount(imageFormat, radiometry != nullptr);
@@ -520,6 +522,7 @@ bool MeshTileCallbackFunc::operator()(const vulkan::TileInfo& tile, float* minHe
 {
     const Tiler::TileInfo info = tiler->tileInfo(tile.index);
     const OrthoPlane plane = OrthoPlane::fromGeoTransform(tiler->geoTransform());
+    // A tile with no rows or columns would give a step of 0 and never leave the row loop.
     const std::int64_t step = std::max<std::int64_t>(1, std::min<std::int64_t>({info.rows, info.cols, 50}));
     float lo = FLT_MAX, hi = -FLT_MAX;
     std::uint64_t face = 0;

@@ -167,6 +167,8 @@ GpuProcessingResult gpuStitchingProcessing(const GpuProcessingRequest& request,
         const Tiler::TileInfo tile = tiler.tileInfo(tileIndex);
         if (options.blendOnCpu)
             blendTileOnCpu<T>(image, results, cameras, request.blender, tile, request.maxThreads, request.gsd);
+        // A slot the CPU blender left empty would be dereferenced below; it is refused as a tile of
+        // no pixel type.
         if (!image || image->pixelType() != image::pixelTypeOf<T>())
             throw image::BadImageCast(image ? image->pixelType() : -1, image::pixelTypeOf<T>());
         auto& typed = static_cast<image::Image<T>&>(*image);
@@ -210,7 +212,9 @@ void blendTileOnCpu(std::unique_ptr<image::ImageBase>& slot, vulkan::TileResults
     if (blender.blenderType != BlenderType::NadirsRobust)
         throw std::logic_error("CPU blending not implemented for blender type " +
                                blenderTypeName(static_cast<int>(blender.blenderType)));
-    // input the device never delivers; refused before anything changes
+    // Input the device never delivers, refused before anything changes: the first camera's bands,
+    // the first mapping and the weight plane of every layer are read below, past the end of an
+    // empty list.
     if (cameras.empty() || results.nearestMaps.empty() || results.nearestImages.empty())
         throw std::logic_error("CPU blending needs cameras, a mapping and layer images");
     if (results.blendWeights.size() < results.nearestImages.size())
@@ -239,6 +243,7 @@ void blendTileOnCpu(std::unique_ptr<image::ImageBase>& slot, vulkan::TileResults
     output.resize(bands.size(), tile.rows, tile.cols, true);
     output.setBandInfos(bands);
     {
+        // A "max_threads" of 0 would hand the robust blend no thread to process the rows.
         auto blend = createBlender<T>(blender, tile.rows, tile.cols, std::max<std::size_t>(maxThreads, 1), gsd);
         blend->weightPlanes() = results.blendWeights;
         blend->blend(layers, output);

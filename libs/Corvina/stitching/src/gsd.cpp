@@ -96,6 +96,8 @@ ImageGsds computeImageGsds(const CameraMap& cameras, const ImageGroundPoints& po
     ImageGsds result;
     BandStatistics statistics;
     for (const auto& [id, camera] : cameras) {
+        // A null entry of the pointer map would be dereferenced; it is passed over like a
+        // disabled camera.
         if (camera == nullptr || !camera->isEnabled())
             continue;
         const std::size_t bands = camera->bandCount();

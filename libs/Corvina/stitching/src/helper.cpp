@@ -12,6 +12,7 @@ namespace corv::stitching {
 
 std::unique_ptr<image::ImageBase> createOrthoImage(const CameraMap& captures, bool forceFloat)
 {
+    // A map holding a null capture cannot be stitched: it would be dereferenced below.
     if (captures.empty() || captures.begin()->second == nullptr)
         return nullptr;
     const auto& reference = *captures.begin()->second;

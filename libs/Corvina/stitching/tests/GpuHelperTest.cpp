@@ -450,7 +450,7 @@ TEST(GpuLoaders, ImageLoaderLogsAndAnswersFalse)
         100.0, 4, 10, Eigen::Vector3d::Zero(), Eigen::Quaterniond::Identity(), std::vector<std::string>{wide},
         std::vector<corv::image::BandInfo>(3, corv::image::BandInfo(corv::image::BandType::Red)), 0, 0, 0, 0, 0, "", "c");
     cams.add(7, std::move(camera));
-    const GpuImageLoader loader{GpuRgba8, 10, &cams.map};
+    const ImageLoader loader{GpuRgba8, 10, &cams.map};
     std::vector<std::uint8_t> buffer(4 * 40 * 2, 0);
     LogCapture log(corv::log::Error);
     EXPECT_FALSE(loader(42, 0, buffer.size(), buffer.data()));
@@ -461,7 +461,7 @@ TEST(GpuLoaders, ImageLoaderLogsAndAnswersFalse)
     EXPECT_NE(log.text().find("Could not load image (id: 7, layer: 0)"), std::string::npos);
     EXPECT_TRUE(std::all_of(buffer.begin(), buffer.end(), [](std::uint8_t v) { return v == 0; }));
     EXPECT_FALSE(loader(7, 1, buffer.size(), buffer.data())); // no second file
-    const GpuImageLoader wider{GpuRgba8, 12, &cams.map};
+    const ImageLoader wider{GpuRgba8, 12, &cams.map};
     EXPECT_TRUE(wider(7, 0, buffer.size(), buffer.data()));
     EXPECT_EQ(buffer[4 * 12 + 1], 7 + 50);
     fs::remove_all(dir);
@@ -682,7 +682,7 @@ TEST(GpuDataset, MultispectralCaptureFormats)
     EXPECT_EQ(maxImageSize(cameras), (std::array<std::uint32_t, 2>{1280, 960}));
     // each lens uploads its own file: one 16-bit sample per pixel, rows at the widest lens
     std::vector<std::uint16_t> buffer(1280 * 960);
-    const GpuImageLoader loader{70, 1280, &cameras, nullptr};
+    const ImageLoader loader{70, 1280, &cameras, nullptr};
     ASSERT_TRUE(loader(1, 4, buffer.size() * 2, buffer.data()));
     std::uint16_t pixel = 0;
     const std::unique_ptr<GDALDataset> fifth(GDALDataset::Open(files[4].c_str(), GDAL_OF_RASTER));

@@ -18,7 +18,7 @@ private:
 
 class InvalidRequirement : public BaseError {
 public:
-  using BaseError::BaseError;
+  explicit InvalidRequirement(const std::string& message) : BaseError(message) {}
 };
 
 class InferenceSetupError : public BaseError {

@@ -10,6 +10,8 @@ namespace corv::agIndex {
 
 imageio::InfoAndImage ColorImageGenerator::process(imageio::InfoAndImage&& tile) const
 {
+    // A tile the tiler hands on without pixels would be dereferenced as null below; it passes on
+    // empty instead.
     if (!detail::hasPixels(tile))
         return detail::tileResult(tile, nullptr);
     const auto& values = image::imageCast<float>(*tile.image->image());
@@ -23,7 +25,8 @@ bool colorMapFromIndex(const std::string& outputPath, const imageio::GeoTiffRead
                        imageio::OverviewsMode overviewsMode)
 {
     using imageio::OverviewsMode;
-    // Checked before the output exists, so a bad factor leaves no file behind.
+    // Checked before the output exists: an empty file left at the export's path by a refused
+    // factor would pass for a finished export.
     imageio::checkPowerOfTwoScale(scaleFactor);
     const std::vector<image::BandInfo> bands = {image::BandInfo(image::BandType::Blue),
                                                 image::BandInfo(image::BandType::Green),
@@ -75,6 +78,8 @@ bool colorMapFromIndex(const std::string& outputPath, const std::string& sourceP
                        const std::optional<OutOfRangeProperties>& range, double scaleFactor,
                        imageio::OverviewsMode overviewsMode)
 {
+    // Only a GeoTIFF is opened: a virtual raster renamed ".tif" would make the reader open the
+    // files or URLs it names.
     detail::requireGeoTiffFile(sourcePath);
     imageio::GeoTiffReader reader(sourcePath);
     return colorMapFromIndex(outputPath, reader, map, transfer, progress, jpeg, range, scaleFactor, overviewsMode);

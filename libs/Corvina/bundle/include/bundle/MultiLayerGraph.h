@@ -24,6 +24,7 @@ struct CaptureEntry {
     std::map<std::pair<std::uint64_t, std::uint64_t>, std::vector<KeypointMatch>> matches;
 
     // The capture's node in a layer; "unused band" (std::out_of_range) for a layer without a graph.
+    // It cannot be called `node` as well: that is the member holding the node index.
     graph::NodePayload& layerNode(std::uint64_t layer) const;
     const std::vector<KeypointMatch>& matchesBetween(std::uint64_t a, std::uint64_t b) const;
     // Stores the matches under (a, b) and their mirror under (b, a).

@@ -57,9 +57,9 @@ bool planeHitDifference(const Vector4<T>& qi, const Vector3<T>& ci, const Vector
     const Vector3<T> n = detail::unitOrZero(normal);
     Vector3<T> hitI, hitJ;
     const Vector3<T> ri = geocamera::rotateByQuaternion<T>(qi, detail::constant<T>(bearingI));
-    if (!directionPlaneIntersection(n, offset, ci, ri, hitI)) return false;
+    if (!intersectRayWithPlane(n, offset, ci, ri, hitI)) return false;
     const Vector3<T> rj = geocamera::rotateByQuaternion<T>(qj, detail::constant<T>(bearingJ));
-    if (!directionPlaneIntersection(n, offset, cj, rj, hitJ)) return false;
+    if (!intersectRayWithPlane(n, offset, cj, rj, hitJ)) return false;
     out = hitI - hitJ;
     return true;
 }

@@ -86,6 +86,8 @@ struct FixedLocationPixelError {
                         z0, z1, z2, residuals);
     }
 
+protected:
+    // The transfer from given centres, shared with FixedXYLocationPixelError.
     template <typename T>
     bool transfer(const T* q1, const T* q2, const Vector3<T>& c1, const Vector3<T>& c2, const T* z0, const T* z1,
                   const T* z2, T* residuals) const
@@ -97,6 +99,7 @@ struct FixedLocationPixelError {
                                       residuals);
     }
 
+public:
     const graph::NodePayload* camera1;
     const graph::NodePayload* camera2;
     double s1, s2;
@@ -243,7 +246,10 @@ struct HorizontalPriorDisconnected {
 struct LocationPrior {
     Eigen::Vector3d prior;
     double weight;
-    Eigen::Vector3d axisWeights = Eigen::Vector3d::Ones(); // each axis's share of the weight
+    // Each axis's share of the weight; the set-up scales the height by heightPriorScale. With one
+    // weight for all axes the matches bent a free block into a bowl (edge cameras looking inwards)
+    // and the map came out too small; the camera heights hold it level.
+    Eigen::Vector3d axisWeights = Eigen::Vector3d::Ones();
     template <typename T>
     bool operator()(const T* centre, T* residuals) const
     {

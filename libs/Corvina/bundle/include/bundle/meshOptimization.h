@@ -68,10 +68,10 @@ public:
     PercentageCallbackCeres(int maxIterations, const BundleProgressFunction& progress);
     ceres::CallbackReturnType operator()(const ceres::IterationSummary& summary) override;
 
+private:
     // logf(i / m * 80 + 1) / logf(81) in single precision.
     static float fraction(int iteration, int maxIterations);
 
-private:
     int32_t maxIterations_;
     BundleProgressFunction progress_;
 };

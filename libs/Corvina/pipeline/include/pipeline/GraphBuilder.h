@@ -61,8 +61,9 @@ public:
     std::uint64_t submittedCaptureCount() const;
     float buildProgress() const;
     std::uint64_t maxMemoryMb() const;
-    // The memory the builder keeps loaded photos in never rises above this once it follows the
-    // photos' measured size (0: no ceiling).
+    // The run's "max_mem_mb": the memory the builder keeps loaded photos in never rises above this
+    // once it follows the photos' measured size (0: no ceiling), so the run keeps to the ceiling
+    // README promises.
     void setMemoryCeilingMb(std::uint64_t ceilingMb);
 
     // "UTM", "local" or the definition of a projected system; anything else is logged and ignored.
@@ -72,6 +73,8 @@ public:
     void setCorrectionType(std::int32_t weatherCondition);
     void setOptimizeInternalsPredicate(OptimizeInternalsPredicate predicate);
     void setAccurateWorkflow(bool accurate);
+    // The images that show a usable reflectance target.
+    std::vector<std::string> reflectanceTargetImages() const;
     bool accurateWorkflow() const { return accurateWorkflow_; }
 
     GraphModel& model();

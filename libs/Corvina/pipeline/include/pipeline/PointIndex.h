@@ -106,6 +106,8 @@ public:
             values[i] = axis == 0 ? nodes_[at].points[i].x : nodes_[at].points[i].y;
         std::sort(values.begin(), values.end());
         const std::size_t k = n / 2;
+        // For a leaf of one point k + 1 is past the end; the clamp keeps the read inside the list
+        // (such a split leaves one side empty and is undone below).
         const double split = (values[k] + values[std::min(k + 1, n - 1)]) / 2.0;
 
         if (nodes_.capacity() - nodes_.size() < 2)

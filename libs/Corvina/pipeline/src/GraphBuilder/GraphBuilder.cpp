@@ -51,6 +51,7 @@ std::uint64_t GraphBuilder::cameraCount() const { return impl_->loadedCaptureCou
 std::uint64_t GraphBuilder::submittedCaptureCount() const { return impl_->totalCaptures(); }
 float GraphBuilder::buildProgress() const { return impl_->progress(); }
 std::uint64_t GraphBuilder::maxMemoryMb() const { return impl_->memoryLimitMb(); }
+std::vector<std::string> GraphBuilder::reflectanceTargetImages() const { return impl_->reflectanceTargetImages(); }
 void GraphBuilder::setMemoryCeilingMb(std::uint64_t ceilingMb) { impl_->setMemoryCeilingKb(ceilingMb * 1024); }
 
 void GraphBuilder::setProjectedCoordinateSystem(const std::string& text)
@@ -182,6 +183,7 @@ void clampNadirAngles(GraphModel& model, std::uint64_t count, const surface::Pla
 {
     const double t = maxAngle + 0.01;
     const Eigen::Vector3d nadir = -plane.normal;
+    // A count past the graph would index nodes that do not exist.
     for (std::uint64_t i = 0; i < count && i < model.nodeCount(); ++i) {
         auto& node = model.graph.node(i);
         if (!node.enabled) continue;

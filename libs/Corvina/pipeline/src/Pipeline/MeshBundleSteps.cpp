@@ -244,7 +244,8 @@ bool Pipeline::bundleAdjustMesh()
     bundle::PercentageCallbackBundle progress(progressCallback_);
     progress.setRange(stepRange(MeshBundleStep));
     // Where the photos show the GPS worse than it claims, the cameras leave it as far as it errs and
-    // the map takes the photos' shape; the GPS then only places, turns and scales the block.
+    // the map takes the photos' shape; the GPS then only places, turns and scales the block. Held to
+    // such a GPS the block bent and the map came out shrunk and warped.
     gpsFromPhotos_.reset();
     const bundle::LocationPriorJudge judge =
         [this](graph::ImageGraph& adjusted) -> std::optional<bundle::LocationPriorJudgement> {

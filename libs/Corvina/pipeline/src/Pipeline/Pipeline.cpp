@@ -94,7 +94,8 @@ Pipeline::Pipeline(const Settings& settings, const config::Config& configuration
     maxThreads_ = std::max<std::uint64_t>(1, configuration_.get<std::uint64_t>(kSection, "max_threads", hardware));
     bundleUpdate_ = configuration_.get<std::uint64_t>(kSection, "bundle_update", 8);
     if (bundleUpdate_ == 0) {
-        // The ground-plane update takes its new images in chunks of this size: at least one.
+        // The ground-plane update takes its new images in chunks of this size: a chunk of 0 would
+        // never take an image from the queue, and the update with flush would loop for ever.
         CORV_LOG(corv::log::Warning) << "bundle_update of 0 read as 1";
         bundleUpdate_ = 1;
     }
@@ -114,7 +115,8 @@ Pipeline::Pipeline(const Settings& settings, const config::Config& configuration
     const auto featureUpdate = configuration_.get<std::uint64_t>(kSection, "feature_extraction_update", 8);
     const auto maxMemoryMb = configuration_.get<std::uint64_t>(kSection, "max_mem_mb", defaultMaxMemoryMb(settings_));
     graphBuilder_ = std::make_unique<GraphBuilder>(maxMemoryMb * 1024, maxThreads_, features, featureUpdate, databases);
-    // The user's own limit holds for the whole run, not only for its first photos.
+    // The user's own "max_mem_mb" holds for the whole run, not only for its first photos, as
+    // README promises: the builder's memory never rises above it.
     if (configuration_.hasKey(kSection, "max_mem_mb")) {
         memoryLimitMb_ = maxMemoryMb;
         graphBuilder_->setMemoryCeilingMb(maxMemoryMb);
@@ -230,7 +232,7 @@ void Pipeline::updateSettings(const Settings& s)
     RigMode mode = 0;
     if (configuration_.get<bool>(kSection, "compute_rig_relatives", s.rigAlignment))
         mode = independentRigAlignmentNeeded_ ? 2 : 1;
-    auto weights = computeStepWeights(mode, s.workflow);
+    auto weights = stepWeights(mode, s.workflow);
     stepWeights_.swap(weights);
 }
 
@@ -372,6 +374,9 @@ Pipeline::ExecuteStatus Pipeline::bundleAdjustment()
     writeDebugGraph("graph.adj.geo.json");
     if (!ok) return FAILED;
     disableObliqueCameras(model.graph, model.groundPlane.normal);
+    // Compares the adjusted cameras with the photos' GPS positions: a block that settled away from
+    // them (a wrong match chain, a bent block) would otherwise end as a success with a map that
+    // lies elsewhere; the warning and the report tell the user.
     checkGpsAgreement();
     if (computeRigRelatives()) {
         auto lap = laps.startLap("rig alignment");
@@ -472,7 +477,7 @@ Pipeline::ExecuteStatus Pipeline::accurateCalibration()
     }
     // Photos of a reflectance panel are taken on the ground: they calibrate the radiometry, not
     // the block, and must not be placed or stitched.
-    disableNodesWithImages(model.graph, model.geolocatedCameras, graphBuilder_->engine().reflectanceTargetImages(),
+    disableNodesWithImages(model.graph, model.geolocatedCameras, graphBuilder_->reflectanceTargetImages(),
                            corv::log::Notice, "reflectance target");
     updateCapturesFromGraph(model.graph, model.geolocatedCameras);
     bundle::PercentageCallbackBundle progress(progressCallback_);
@@ -483,6 +488,7 @@ Pipeline::ExecuteStatus Pipeline::accurateCalibration()
     utils::releaseFreeMemory();
     if (!applied) return FAILED;
     for (const auto& [index, camera] : model.geolocatedCameras) {
+        // An empty entry, or one past the graph, has no node to update.
         if (!camera || index >= model.nodeCount()) continue;
         auto& node = model.graph.node(index);
         node.position = camera->position();
@@ -492,6 +498,8 @@ Pipeline::ExecuteStatus Pipeline::accurateCalibration()
         node.principalPoint = Eigen::Vector2f(cx, cy);
         node.enabled = camera->isEnabled();
     }
+    // As after the bundle adjustment: a calibrated block that lies away from the photos' GPS is
+    // reported, not passed on as a success.
     checkGpsAgreement();
     return DONE;
 }
@@ -545,6 +553,10 @@ Pipeline::ExecuteStatus Pipeline::densification()
     pointCloudData_->densePoints = std::move(std::get<0>(result));
     pointCloudData_->imageProjections.swap(std::get<1>(result));
     if (pointCloudData_->densePoints.empty()) return FAILED;
+    // Dense matching leaves canopies, water and shaded shore nearly empty: the surface model then
+    // bridged them from the ground around (trees at ground height), and the cameras that see only
+    // such a surface fell outside the output. The calibrated tie points, and beyond them the
+    // ground model, fill those holes.
     // Only the enabled cameras frame the output; a tie point keeps those of its observations.
     auto tracks = seedTracks(pointCloudData_->tracks);
     for (auto& track : tracks)

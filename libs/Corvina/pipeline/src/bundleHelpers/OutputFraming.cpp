@@ -101,6 +101,7 @@ StitchingGroups groupCapturesByRig(const CameraMap& cameras, const std::map<uint
     StitchingGroups groups;
     for (const auto& [id, camera] : cameras)
     {
+        // An empty entry (a capture that could not be loaded) has no rig and nothing to stitch.
         if (!camera) continue;
         auto& group = groups[groupOf.at(camera->rigId())];
         group.emplace(group.size(), camera.get());

@@ -98,7 +98,8 @@ DsmTileOffsets generateDsm(const std::vector<Eigen::Vector3f>& points, const Dsm
             boxes.emplace_back(b.left, b.right, b.bottom, b.top, std::array<double, 2>{b.left, b.top});
         DsmProgress dsmProgress{&progress, std::vector<double>(tiles.size(), 0.0), 0.0, false};
         // One triangulation of the bands along the tile edges, shared by every tile, so that
-        // neighbouring tiles bridge the same holes the same way.
+        // neighbouring tiles bridge the same holes the same way: triangulated per tile, a hole
+        // across a tile edge was filled twice differently and the surface model stepped there.
         const kwarel::dsm::SeamTriangulationPtr seam = kwarel::dsm::makeIDWInitialTriangulation(
             0, boxes, cloud.pointsInBBox(), raster, parameters, logPackageMessage, kwarel::model::NoOp(),
             kwarel::model::NoOpBool<false>());

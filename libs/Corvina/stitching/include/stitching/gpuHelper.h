@@ -132,7 +132,7 @@ void loadCorrectedImage(const geocamera::GeolocatedCamera& camera, std::size_t k
 // The engine's image loader over the run's cameras: file `layer` of the camera (corrected when the
 // run has a radiometry wrapper), or false with "Could not load image (id: ..., layer: ...)" and
 // the reason logged at ERROR; a layer past the camera's files gives false as well.
-struct GpuImageLoader {
+struct ImageLoader {
     int imageFormat = GpuRgba8;
     std::uint64_t rowWidth = 0;
     const CameraMap* cameras = nullptr;
