@@ -373,28 +373,20 @@ void ZonationSettingsController::precalculateZonation()
     m_creationBackend->setNumberOfZones(static_cast<int>(settings.numberOfRates));
     settings.computeHistogram = true;
     const auto area = m_boundaries->checkedAreaGeometries();
+    // A running update job works on the current service: it ends before that service is replaced.
     m_queue->waitForIdle();
     m_service = std::make_unique<ZonationService>(layer->geoTiffImage(), operation->gridDefinition(),
                                                   area, settings);
     QPointer<ZonationSettingsController> self = this;
     const ZonationParam param = paramFrom(settings);
     const double top = settings.histogramMaxValue, bottom = settings.histogramMinValue;
-    // The empty-range and no-zone cases end inside the service without a handler: the panel is
-    // told here, with the reason in the log.
-    if (settings.valueMin == settings.valueMax || settings.numberOfRates == 0) {
-        CORV_LOG(corv::log::Error) << "ZonationSettingsController: zonation not started: "
-                                   << (settings.numberOfRates == 0 ? "no zones" : "empty index range");
-        emit creationFailed();
-        return;
-    }
     m_service->calculateTopsZonation(
         sinkFor(m_creationBackend),
         [self, param, top, bottom](const ZonationService::Histogram& histogram, const std::vector<double>& ranges) {
             if (!self)
                 return;
-            if (self->m_creationBackend) {
-                emit self->zonationCompleted(param);
-            }
+            if (self->m_creationBackend)
+                self->m_creationBackend->setZonationParam(param);
             if (self->m_histogramColorMapData) {
                 self->m_histogramColorMapData->setUserSetMaxValue(top);
                 self->m_histogramColorMapData->setUserSetMinValue(bottom);
@@ -409,6 +401,10 @@ void ZonationSettingsController::precalculateZonation()
             if (self)
                 emit self->creationFailed();
         });
+    // An empty index range or no zones end inside the service (its WARNING line) without calling
+    // either handler: the creation is told it failed, or its panel would wait for a result forever.
+    if (settings.valueMin == settings.valueMax || settings.numberOfRates == 0)
+        emit creationFailed();
 }
 
 void ZonationSettingsController::requestZonationUpdate(const Changes& changes)
