@@ -44,7 +44,8 @@ void TOpsExportBase::computeRates()
     rates.assign(static_cast<std::size_t>(n) + 1, 0.0);
     const bool metricAlways = data->exportType >= common::DJI_SHAPEFILE && data->exportType <= common::TALOS_GEOTIFF;
     for (const PrescriptionRateEntry& entry : entries) {
-        // An entry outside the zone list has no grid value to carry it.
+        // An entry outside the zone list has no grid value to carry it (and would be written past
+        // the end of the rate list).
         if (entry.index < 0 || entry.index >= n)
             continue;
         const double value = metricAlways ? utils::metricRatePerHectare(data->layer.unit, entry.rate, 2)
