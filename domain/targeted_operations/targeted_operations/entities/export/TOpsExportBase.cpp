@@ -6,6 +6,7 @@
 #include "kwproject/helpers/geometry/PolygonHelpers.h"
 #include "targeted_operations/entities/export/SprayArea.h"
 #include "targeted_operations/helpers/Utils.h"
+#include "utils/Log.h"
 
 #include <QDebug>
 #include <QGeoRectangle>
@@ -104,7 +105,7 @@ bool TOpsExportBase::writeFeatures(WorkflowTask& task, const QString& folder, co
     if (fileService::writeShapefile(path, toFileGroup(written), naming, name, attributeOrder) ==
         application::Result::SUCCESS)
         return true;
-    qCritical().noquote() << className + QStringLiteral(": Failed to write shape file ") + name;
+    CORV_LOG(corv::log::Error) << (className + QStringLiteral(": Failed to write shape file ") + name).toStdString();
     addWriteFailure(task, name);
     return false;
 }
