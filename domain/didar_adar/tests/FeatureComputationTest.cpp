@@ -227,7 +227,8 @@ TEST(Features, TooSmallCellsFailBeforeAnyTileIsRead)
         return nullptr;
     };
     try {
-        computeFeatures(reader, {3, 2}, squareGrid(31), 0, {-FLT_MAX, FLT_MAX}, {}, {4000, 4000}, 32, {}, factory);
+        computeFeatures(reader, {3, 2}, squareGrid(31), 0, {-FLT_MAX, FLT_MAX}, {}, {4000, 4000}, 32, std::nullopt, {},
+                        factory);
         ADD_FAILURE() << "no error";
     } catch (const std::domain_error& e) {
         EXPECT_STREQ(e.what(), "cell size must not be smaller than 32px but was (31\n31)");

@@ -186,17 +186,19 @@ void NNFeatureComputer::runBatch(const image::ImageBase& patch, const std::vecto
     }
 }
 
-std::shared_ptr<TileComputer> createTileComputer(const PatchRendering& rendering,
+std::shared_ptr<TileComputer> createTileComputer(const falseColorComposite::FalseColorCompositeData& composite,
                                                  const geoimage::GeoImageTransformUnits& source,
                                                  const Eigen::Matrix3d& gridToPixel,
                                                  std::pair<std::int64_t, std::int64_t> counts,
                                                  std::pair<double, double> extent, std::int32_t kernel,
-                                                 std::pair<float, float> valueRange, const TileComputerFactory& factory)
+                                                 std::pair<float, float> valueRange,
+                                                 const std::optional<didar_adar::utils::IndexColorMapData>& colorMap,
+                                                 const TileComputerFactory& factory)
 {
     if (factory)
         return factory(source, gridToPixel, counts, extent, kernel, valueRange);
     auto computer = std::make_shared<NNFeatureComputer>(source, gridToPixel, counts, extent, kernel, valueRange);
-    computer->setRendering(rendering);
+    computer->setRendering({colorMap, composite});
     return computer;
 }
 
@@ -206,7 +208,9 @@ std::shared_ptr<DidarAdarFeatures> computeFeatures(imageio::GeoTiffReader& reade
                                                    std::pair<float, float> valueRange,
                                                    const std::function<bool(float)>& progress,
                                                    std::pair<std::int64_t, std::int64_t> tileSize,
-                                                   std::int32_t minCellSize, const PatchRendering& rendering,
+                                                   std::int32_t minCellSize,
+                                                   const std::optional<didar_adar::utils::IndexColorMapData>& colorMap,
+                                                   const falseColorComposite::FalseColorCompositeData& composite,
                                                    const TileComputerFactory& factory)
 {
     const auto rowColumn = swapCellOrder(counts);
@@ -221,8 +225,8 @@ std::shared_ptr<DidarAdarFeatures> computeFeatures(imageio::GeoTiffReader& reade
         text << "cell size must not be smaller than " << minCellSize << "px but was (" << size << ")";
         throw std::domain_error(text.str());
     }
-    auto computer = createTileComputer(rendering, reader.geoImageTransformUnits(), gridToPixel, rowColumn, extent,
-                                       kernel, valueRange, factory);
+    auto computer = createTileComputer(composite, reader.geoImageTransformUnits(), gridToPixel, rowColumn, extent,
+                                       kernel, valueRange, colorMap, factory);
     const auto result = image::statistics::runComputation(reader, *computer,
                                                           image::DimensionsT(tileSize.first, tileSize.second),
                                                           progress ? progress : [](float) { return true; });
@@ -239,10 +243,10 @@ std::shared_ptr<DidarAdarFeatures> computeFeatures(const std::string& path,
                                                    std::pair<std::int64_t, std::int64_t> tileSize,
                                                    std::int32_t minCellSize)
 {
-    const PatchRendering copy{colorMap, composite};
+    const falseColorComposite::FalseColorCompositeData copy = composite;
     imageio::GeoTiffReader reader(path);
     return computeFeatures(reader, {counts.first, counts.second}, gridToPixel, kernel, valueRange, progress, tileSize,
-                           minCellSize, copy);
+                           minCellSize, colorMap, copy);
 }
 
 std::vector<image::BandInfo> writeGridCell(imageio::GeoTiffReader& reader, std::pair<std::int64_t, std::int64_t> counts,

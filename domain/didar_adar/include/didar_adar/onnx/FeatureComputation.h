@@ -109,13 +109,15 @@ using TileComputerFactory = std::function<std::shared_ptr<TileComputer>(
     const geoimage::GeoImageTransformUnits&, const Eigen::Matrix3d&, std::pair<std::int64_t, std::int64_t>,
     std::pair<double, double>, std::int32_t, std::pair<float, float>)>;
 
-// The factory's computer when set, else a network computer given the rendering.
-std::shared_ptr<TileComputer> createTileComputer(const PatchRendering& rendering,
+// The factory's computer when set, else a network computer given the band mapping and the index
+// colour map.
+std::shared_ptr<TileComputer> createTileComputer(const falseColorComposite::FalseColorCompositeData& composite,
                                                  const geoimage::GeoImageTransformUnits& source,
                                                  const Eigen::Matrix3d& gridToPixel,
                                                  std::pair<std::int64_t, std::int64_t> counts,
                                                  std::pair<double, double> extent, std::int32_t kernel,
                                                  std::pair<float, float> valueRange,
+                                                 const std::optional<didar_adar::utils::IndexColorMapData>& colorMap,
                                                  const TileComputerFactory& factory);
 
 // The features of every grid cell of the raster; counts are (columns, rows). Throws
@@ -127,7 +129,9 @@ std::shared_ptr<DidarAdarFeatures> computeFeatures(imageio::GeoTiffReader& reade
                                                    std::pair<float, float> valueRange,
                                                    const std::function<bool(float)>& progress,
                                                    std::pair<std::int64_t, std::int64_t> tileSize,
-                                                   std::int32_t minCellSize, const PatchRendering& rendering,
+                                                   std::int32_t minCellSize,
+                                                   const std::optional<didar_adar::utils::IndexColorMapData>& colorMap,
+                                                   const falseColorComposite::FalseColorCompositeData& composite,
                                                    const TileComputerFactory& factory = {});
 // The same on the GeoTIFF at a path (opened and closed here), with the layer's index colour map
 // and false-colour band mapping that the network computer renders its patches with.
