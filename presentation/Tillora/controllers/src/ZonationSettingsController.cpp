@@ -25,6 +25,23 @@ namespace tellan::controllers {
 
 namespace {
 
+// The creation back end's record of the zonation parameters.
+tops::services::ZonationParameters backendParameters(const ZonationSettingsController::ZonationParam& param)
+{
+    tops::services::ZonationParameters parameters;
+    parameters.numberOfZones = param.numberOfRates;
+    parameters.binGenerationMode =
+        QMetaEnum::fromType<zonation::BinGenerationMode>().keyToValue(param.binGenerationMode.toLatin1());
+    parameters.exclusionPercentage = param.exclusionPercent;
+    parameters.indexCellMode = QMetaEnum::fromType<zonation::IndexCellMode>().keyToValue(param.indexCellMode.toLatin1());
+    parameters.mergeCells = param.mergeCells;
+    return parameters;
+}
+
+} // namespace
+
+namespace {
+
 const QString kPropertyKey = QStringLiteral("zonationSettingsController");
 
 double roundedUp(double value) { return std::ceil(1000.0 * value) / 1000.0; }
@@ -81,17 +98,8 @@ ZonationSettingsController::ZonationSettingsController(QObject* parent) : QObjec
     connect(
         this, &ZonationSettingsController::zonationCompleted, this,
         [this](const ZonationParam& param) {
-            if (!m_creationBackend)
-                return;
-            tops::services::ZonationParameters parameters;
-            parameters.numberOfZones = param.numberOfRates;
-            parameters.binGenerationMode =
-                QMetaEnum::fromType<zonation::BinGenerationMode>().keyToValue(param.binGenerationMode.toLatin1());
-            parameters.exclusionPercentage = param.exclusionPercent;
-            parameters.indexCellMode =
-                QMetaEnum::fromType<zonation::IndexCellMode>().keyToValue(param.indexCellMode.toLatin1());
-            parameters.mergeCells = param.mergeCells;
-            m_creationBackend->setZonationParam(parameters);
+            if (m_creationBackend)
+                m_creationBackend->setZonationParam(backendParameters(param));
         },
         Qt::QueuedConnection);
 
@@ -386,7 +394,7 @@ void ZonationSettingsController::precalculateZonation()
             if (!self)
                 return;
             if (self->m_creationBackend)
-                self->m_creationBackend->setZonationParam(param);
+                self->m_creationBackend->setZonationParam(backendParameters(param));
             if (self->m_histogramColorMapData) {
                 self->m_histogramColorMapData->setUserSetMaxValue(top);
                 self->m_histogramColorMapData->setUserSetMinValue(bottom);

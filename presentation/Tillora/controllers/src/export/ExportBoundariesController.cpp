@@ -12,6 +12,7 @@
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/LayerItem.h"
 #include "kwproject/models/LayerItemsModel.h"
+#include "kwproject/services/MapItemPicker.h"
 #include "kwproject/services/MapOverlayController.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "mixpanel/MixpanelEventsHelper.h"
