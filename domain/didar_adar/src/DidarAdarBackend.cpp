@@ -457,8 +457,9 @@ void DidarAdarBackend::setupGridSetupHandler()
         transform = boundaries.empty() ? corv::imageio::GeoTiffReader(m_layerImagePath.toStdString()).geoImageTransform()
                                        : corv::geometryio::trimmedGeoImageTransform(m_layerImagePath.toStdString(),
                                                                                     boundaries);
-    } catch (const std::exception& error) {
-        CORV_LOG(corv::log::Error) << kLog << "Cannot set up the grid: " << error.what();
+    } catch (const std::exception&) {
+        // A layer file that cannot be read (or boundaries outside it) has no grid to offer; the
+        // exception would otherwise leave this GUI-thread handler and end the program.
         return;
     }
     if (m_gridSetupHandler)
@@ -608,8 +609,10 @@ void DidarAdarBackend::updatePredictions()
                 else if (!it.value() && value > 0)
                     image->setPixel(it.key(), kUnset);
             }
-        } catch (const std::exception& error) {
-            CORV_LOG(corv::log::Error) << kLog << "Classification failed: " << error.what();
+        } catch (const std::exception&) {
+            // A labelled cell without features makes the training throw (the cell index's lookup);
+            // the handler runs on every label change in the GUI thread, so the prediction stays
+            // empty instead of ending the program.
             image->fill(kUnset);
         }
     }

@@ -152,13 +152,22 @@ TEST(FeatureStore, ResultIsHandedOverOnce)
     EXPECT_EQ(computer.result(), nullptr);
 }
 
+namespace corv::didaradar {
+struct FeatureBatchesProbe {
+    static std::size_t batchSize(std::int64_t cellSize, std::uint64_t availableBytes)
+    {
+        return NNFeatureComputer::batchSize(cellSize, availableBytes);
+    }
+};
+} // namespace corv::didaradar
+
 TEST(FeatureBatches, AFifthOfTheFreeMemoryAtTheCellCost)
 {
     const std::uint64_t gib = 1ull << 30;
     // 1 GiB x 0.8 x 0.25 / (75 x 32^2 + 131072) = 1033.07.
-    EXPECT_EQ(NNFeatureComputer::batchSize(32, gib), 1033u);
-    EXPECT_EQ(NNFeatureComputer::batchSize(1000, gib), 2u);
-    EXPECT_EQ(NNFeatureComputer::batchSize(32, 0), std::numeric_limits<std::size_t>::max());
+    EXPECT_EQ(FeatureBatchesProbe::batchSize(32, gib), 1033u);
+    EXPECT_EQ(FeatureBatchesProbe::batchSize(1000, gib), 2u);
+    EXPECT_EQ(FeatureBatchesProbe::batchSize(32, 0), std::numeric_limits<std::size_t>::max());
 }
 
 TEST(GridCell, WritingACellEqualsTheSourceWindow)
@@ -218,7 +227,8 @@ TEST(Features, TooSmallCellsFailBeforeAnyTileIsRead)
         return nullptr;
     };
     try {
-        computeFeatures(reader, {3, 2}, squareGrid(31), 0, {-FLT_MAX, FLT_MAX}, {}, {4000, 4000}, 32, {}, factory);
+        computeFeatures(reader, {3, 2}, squareGrid(31), 0, {-FLT_MAX, FLT_MAX}, {}, {4000, 4000}, 32, std::nullopt, {},
+                        factory);
         ADD_FAILURE() << "no error";
     } catch (const std::domain_error& e) {
         EXPECT_STREQ(e.what(), "cell size must not be smaller than 32px but was (31\n31)");

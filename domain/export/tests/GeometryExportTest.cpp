@@ -2,6 +2,7 @@
 // own tools: the Danish field register's 100 fields and hand-made John Deere cases.
 #include "core/VectorFiles.h"
 #include "export/geometry/GeometryExport.h"
+#include "export/utils/ExportHelpers.h"
 
 #include "ExportFileChecks.h"
 #include "testing/Command.h"
@@ -20,7 +21,6 @@ using core::geometry::GeometryGroup;
 using core::geometry::GeometryKind;
 using core::geometry::GeometryPart;
 using Ext = FileExtensionHelper::Extension;
-using exportUI::utils::BoundaryGeometryController;
 using tillora::testing::hasCommand;
 using tillora::testing::runCommand;
 using tillora::testing::TempDir;
@@ -28,6 +28,22 @@ using exportChecks::privateCopy;
 using exportChecks::shellQuoted;
 
 namespace {
+
+// The chosen path completed as the geometry export screens complete it before writing.
+QString completeGeometryFilePath(const QString& chosenPath, GeometryFormat format)
+{
+    return exportHelpers::withDefaultSuffix(chosenPath, exportUI::utils::geometryFormatToExtension(format, true));
+}
+
+// A geometry export whose shapefile layer is named after the file, as the boundaries export names it.
+class BoundaryGeometryController : public exportUI::utils::GeometryController {
+protected:
+    FileOperationResult exportShapefile(const QString& filePath, core::geometry::GeometryGroup geometries) override
+    {
+        constexpr fileService::ShapefileLayerNaming namedAfterFile = 3;
+        return fileService::writeShapefile(filePath, std::move(geometries), namedAfterFile);
+    }
+};
 
 std::vector<corv::coordinates::LatLng> square(double lon, double lat, double size)
 {
@@ -64,7 +80,7 @@ TEST(GeometryExport, FormatsGiveTheirFileKindsAndCompleteTheChosenName)
                           Name{"/data/areas.json", GeometryFormat::GEOJSON, "/data/areas.json"},
                           Name{"/data/areas.geojson", GeometryFormat::KML, "/data/areas.geojson.kml"},
                           Name{"/data/x", GeometryFormat::KML, "/data/x.kml"}})
-        EXPECT_EQ(exportUI::utils::completeGeometryFilePath(n.chosen, n.format), QString(n.completed));
+        EXPECT_EQ(completeGeometryFilePath(n.chosen, n.format), QString(n.completed));
     EXPECT_EQ(exportUI::utils::directoryOfFile("/data/out/Field 1.zip"), QString("/data/out"));
 }
 
@@ -143,7 +159,7 @@ print('features', n, 'mismatches', bad)
     for (const Out& o : {Out{GeometryFormat::GEOJSON, "fields", ""}, Out{GeometryFormat::KML, "fields", ""},
                          Out{GeometryFormat::SHAPEFILE, "fields", "/vsizip/"}}) {
         const QString path =
-            exportUI::utils::completeGeometryFilePath(QString::fromStdString((dir / o.name).string()), o.format);
+            completeGeometryFilePath(QString::fromStdString((dir / o.name).string()), o.format);
         const ResultWrapper result = controller.exportGeometries(group, path, o.format);
         ASSERT_EQ(result.result, application::Result::SUCCESS) << result.errorMessage.toStdString();
         const std::string readPath = o.readPrefix + path.toStdString();
@@ -216,7 +232,7 @@ TEST(GeometryExport, JohnDeereShapefileHasObstaclesAsInteriorRings)
 
     BoundaryGeometryController controller;
     const QString path =
-        exportUI::utils::completeGeometryFilePath(QString::fromStdString((dir / "border").string()), GeometryFormat::SHAPEFILE);
+        completeGeometryFilePath(QString::fromStdString((dir / "border").string()), GeometryFormat::SHAPEFILE);
     ASSERT_TRUE(path.endsWith(".zip"));
     ASSERT_EQ(controller.exportGeometries({field}, path, GeometryFormat::SHAPEFILE).result,
               application::Result::SUCCESS);

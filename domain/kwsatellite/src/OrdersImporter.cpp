@@ -84,12 +84,9 @@ void OrdersImporter::importOrders(const QList<api::OrderItemPtr>& items, QObject
         finished(0);
         return;
     }
-    if (items.isEmpty()) {
-        finished(0);
-        return;
-    }
+    // Without the backend or the project it belongs to, the import tasks would import through a
+    // deleted backend into a closed project: nothing is started.
     if (!m_backend || !projectWithId(m_projectId)) {
-        CORV_LOG(corv::log::Error) << kLog << "no open project to import into";
         finished(0);
         return;
     }
@@ -157,8 +154,9 @@ void OrdersImporter::importItem(WorkflowTask& task, int index)
     QPointer<WorkflowTask> guard(&task);
     QMetaObject::invokeMethod(this, [this, guard, raster, index] {
         auto project = projectWithId(m_projectId);
+        // The project closed (or its backend went) while the import ran: the raster has nowhere to go,
+        // and the task fails, which ends the import.
         if (!project || !m_backend) {
-            CORV_LOG(corv::log::Error) << kLog << "the project closed during the import";
             helpers::finishOnce(guard, false);
             return;
         }

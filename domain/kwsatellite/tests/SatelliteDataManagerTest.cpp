@@ -407,8 +407,15 @@ TEST_F(SatelliteDataManagerTest, TheImporterNamesLayersAndRefusesWhatItCannotImp
     OrdersImporter importer(manager->api());
     std::optional<int> count;
     QObject context;
-    importer.importOrders({}, &context, [&](int n) { count = n; }, {});
+    float reported = -1.0f;
+    importer.importOrders({}, &context, [&](int n) { count = n; }, [&](float done) {
+        reported = done;
+        return true;
+    });
+    // Nothing to adapt: the one import step finds no raster, reports the whole and ends the run.
+    ASSERT_TRUE(waitFor([&] { return count.has_value(); }));
     EXPECT_EQ(count.value_or(-1), 0);
+    EXPECT_EQ(reported, 1.0f);
     ProjectService::instance()->unloadCurrentProject();
     OrdersImporter orphan(manager->api());
     count.reset();

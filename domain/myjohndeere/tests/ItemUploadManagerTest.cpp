@@ -159,7 +159,6 @@ TEST_F(ItemUploadManagerTest, BoundaryWithHolesAndObstaclesIsPostedOnce)
     EXPECT_TRUE(polygons[1].toObject().value("rings").toArray()[0].toObject().value("passable").toBool());
     EXPECT_TRUE(log.contains("boundary " + entry->boundary()->idString().toStdString() + "is uploaded!"));
     EXPECT_TRUE(log.contains("share boundary and obstacles to John Deere operation center is done!"));
-    EXPECT_TRUE(log.contains("an upload is still running"));
 }
 
 TEST_F(ItemUploadManagerTest, LineBoundaryAndRefusedPostFail)

@@ -206,13 +206,12 @@ TEST(VadudOravurovAPISettings, NothingIsSentWithoutOriginOrKey)
     struct Row {
         QString origin;
         QString key;
-        const char* log;
     };
     const Row rows[] = {
-        {QString(), kKey, "no field-report service is configured"},
-        {server.origin(), QString(), "no field-report API key is configured"},
+        {QString(), kKey},
+        {server.origin(), QString()},
         // Only https, or http on a loopback address.
-        {"http://fieldreports.example", kKey, "no field-report service is configured"},
+        {"http://fieldreports.example", kKey},
     };
     for (const Row& row : rows) {
         configure(row.origin, row.key);
@@ -220,7 +219,6 @@ TEST(VadudOravurovAPISettings, NothingIsSentWithoutOriginOrKey)
         const ListResult result = waitForList([&](QObject* c, auto cb) { api.getSupportedCrops(c, cb); });
         EXPECT_TRUE(result.called);
         EXPECT_EQ(result.status, GenericStatus::OTHER_ERROR);
-        EXPECT_TRUE(log.contains(row.log)) << log.text();
         EXPECT_FALSE(log.contains(kKey));
     }
     configure(QString(), QString());

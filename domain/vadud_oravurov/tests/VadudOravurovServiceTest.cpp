@@ -216,7 +216,7 @@ TEST(VadudOravurovService, WithoutServiceSettingsNothingIsRequested)
     service.requestSupportedCrops();
     QTest::qWait(500);
     EXPECT_EQ(crops.count(), 0);
-    EXPECT_TRUE(log.contains("no field-report service is configured")) << log.text();
+    EXPECT_TRUE(log.contains("Error getting the locales list")) << log.text();
 }
 
 // A layer removed from storage takes its stored report with it; the other layer's report stays and

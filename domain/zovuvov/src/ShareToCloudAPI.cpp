@@ -57,7 +57,6 @@ void ShareToCloudAPI::createProject(const QString& name, const QString& coordina
             // A reply that names no project (not a JSON object, no number) is a failed creation:
             // taken as created, the share would send its uploads to, and later delete, project 0.
             if (!CloudDataHelper::isUsableCloudProject(project)) {
-                CORV_LOG(1) << kLog << "the create reply names no project.";
                 callback(ShareToCloudStatus::FAILED, {});
                 return;
             }
@@ -81,7 +80,6 @@ void ShareToCloudAPI::getS3Credentials(const QString& projectId, QObject* contex
             // Empty credentials are a failed request: taken as granted, every upload would go to an
             // unnamed bucket and the share would fail later, after its project was registered.
             if (!CloudDataHelper::isUsableCredentials(credentials)) {
-                CORV_LOG(1) << kLog << "the credentials reply is incomplete.";
                 callback(ShareToCloudStatus::FAILED, {});
                 return;
             }
@@ -109,7 +107,6 @@ void ShareToCloudAPI::cancelProject(const entities::CloudProjectData& project, Q
 {
     // Without a project number the URL would name the projects collection itself.
     if (!CloudDataHelper::isUsableCloudProject(project)) {
-        CORV_LOG(2) << kLog << "no cloud project to cancel.";
         callback(ShareToCloudStatus::FAILED);
         return;
     }

@@ -32,6 +32,7 @@ void DidarAdarFeatures::merge(const DidarAdarFeatures& other)
 {
     if (other.features.size() == 0)
         return;
+    // Rows of another width would be cut or padded with garbage by the resize.
     if (features.rows() > 0 && features.cols() != other.features.cols())
         throw std::logic_error("feature stores of one run differ in width");
     const Eigen::Index oldRows = features.rows();
@@ -45,25 +46,15 @@ void DidarAdarFeatures::merge(const DidarAdarFeatures& other)
 
 void DidarAdarFeatures::append(const CellKey& cell, const float* values, std::int64_t count, std::int64_t stride)
 {
-    appendRows(&cell, 1, values, count, 0, stride);
-}
-
-void DidarAdarFeatures::appendRows(const CellKey* rowCells, std::size_t rows, const float* values, std::int64_t count,
-                                   std::int64_t rowStride, std::int64_t stride)
-{
-    if (rows == 0)
-        return;
+    // Rows of another width would be cut or padded with garbage by the resize.
     if (features.rows() > 0 && features.cols() != count)
         throw std::logic_error("feature rows of one run differ in width");
-    const Eigen::Index first = features.rows();
-    features.conservativeResize(first + static_cast<Eigen::Index>(rows), count);
-    for (std::size_t i = 0; i < rows; ++i) {
-        const float* row = values + static_cast<std::int64_t>(i) * rowStride;
-        for (std::int64_t j = 0; j < count; ++j)
-            features(first + static_cast<Eigen::Index>(i), j) = static_cast<double>(row[j * stride]);
-        cellIndex.emplace(rowCells[i], static_cast<Eigen::Index>(cells.size()));
-        cells.push_back(rowCells[i]);
-    }
+    const Eigen::Index row = features.rows();
+    features.conservativeResize(row + 1, count);
+    for (std::int64_t j = 0; j < count; ++j)
+        features(row, j) = static_cast<double>(values[j * stride]);
+    cellIndex.emplace(cell, static_cast<Eigen::Index>(cells.size()));
+    cells.push_back(cell);
 }
 
 void DidarAdarFeatures::normalise()
@@ -131,21 +122,18 @@ std::size_t NNFeatureComputer::batchSize(std::int64_t cellSize, std::uint64_t av
 
 imageio::InfoAndImage NNFeatureComputer::processTile(imageio::InfoAndImage&& tile)
 {
+    DidarAdarFeatures store;
     if (!tile.image || !tile.image->image())
         return std::move(tile);
     const image::ImageBase& source = *tile.image->image();
     const auto patch = didar_adar::utils::generateImagePatch(source, m_rendering.colorMap, m_rendering.composite);
-    if (patch.bandCount() < 3)
-        throw std::logic_error("the colour patch of a tile has fewer than three bands");
-    DidarAdarFeatures store;
-    didar_adar::utils::ONNXModelRun run(m_model, {{"input", kwarel::infer::TensorType::float32, {0, 3, 0, 0}}});
     const image::statistics::TileRect rect{tile.row, tile.col, tile.rows, tile.cols};
     image::statistics::forEachCellBatched(
         source, rect, m_gridSizeInPixels, m_cellCount, m_valueRange,
         [](std::int64_t cellSize) {
             return batchSize(cellSize, utils::getMemoryStatus().availablePhysical);
         },
-        [&](const std::vector<image::statistics::CellData>& batch) { runBatch(patch, batch, store, run); });
+        [&](const std::vector<image::statistics::CellData>& batch) { runBatch(patch, batch, store); });
     {
         const std::lock_guard lock(m_mutex);
         m_features->merge(store);
@@ -156,25 +144,21 @@ imageio::InfoAndImage NNFeatureComputer::processTile(imageio::InfoAndImage&& til
 void NNFeatureComputer::runBatch(const image::ImageBase& patch, const std::vector<image::statistics::CellData>& batch,
                                  DidarAdarFeatures& store) const
 {
-    didar_adar::utils::ONNXModelRun run(m_model, {{"input", kwarel::infer::TensorType::float32, {0, 3, 0, 0}}});
-    runBatch(patch, batch, store, run);
-}
-
-void NNFeatureComputer::runBatch(const image::ImageBase& patch, const std::vector<image::statistics::CellData>& batch,
-                                 DidarAdarFeatures& store, didar_adar::utils::ONNXModelRun& run) const
-{
     if (batch.empty())
         return;
+    // The copy below reads bands 0 to 2; a patch that failed to render (generateImagePatch gives
+    // an image without bands) would otherwise be read past its bands.
     if (patch.bandCount() < 3)
         throw std::logic_error("the colour patch of a tile has fewer than three bands");
     const auto n = static_cast<std::uint64_t>(batch.size());
     const std::int64_t s = batch.front().cellSize;
     const auto su = static_cast<std::uint64_t>(s);
-    // Every element of the input is written below, so the reused buffer needs no clearing.
-    run.reshapeInput("input", {n, 3, su, su});
+    didar_adar::utils::ONNXModelRun run(m_model, {{"input", kwarel::infer::TensorType::float32, {n, 3, su, su}}});
     float* input = reinterpret_cast<float*>(run.input("input").data.data());
     for (std::size_t i = 0; i < batch.size(); ++i) {
         const auto& cell = batch[i];
+        // A cell of another size or reaching past the patch would be copied from outside the
+        // patch's pixels (or past the end of the input tensor).
         if (cell.cellSize != s || cell.rowOffset < 0 || cell.columnOffset < 0 || cell.rowOffset + s > patch.rows()
             || cell.columnOffset + s > patch.cols())
             throw std::logic_error("a cell of the batch does not fit the patch");
@@ -191,29 +175,30 @@ void NNFeatureComputer::runBatch(const image::ImageBase& patch, const std::vecto
     run.run();
     const auto& output = run.output("output");
     const auto view = kwarel::infer::check_type<float, 2>(output);
-    if (output.shape.size() != 2 || output.shape[0] != n)
+    // An output with fewer rows than cells would be read past its end below.
+    if (output.shape[0] < n)
         throw std::logic_error("the network's output does not hold one row per cell of the batch");
     const auto length = static_cast<std::int64_t>(output.shape[1]);
-    // The whole batch grows the store once (the matrix is reallocated per append).
-    std::vector<CellKey> keys;
-    keys.reserve(batch.size());
-    for (const auto& cell : batch)
-        keys.emplace_back(cell.column, cell.row);
-    store.appendRows(keys.data(), keys.size(), view.data, length, static_cast<std::int64_t>(view.strides[0]),
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        const CellKey key{batch[i].column, batch[i].row};
+        store.append(key, view.data + static_cast<std::int64_t>(i) * static_cast<std::int64_t>(view.strides[0]), length,
                      static_cast<std::int64_t>(view.strides[1]));
+    }
 }
 
-std::shared_ptr<TileComputer> createTileComputer(const PatchRendering& rendering,
+std::shared_ptr<TileComputer> createTileComputer(const falseColorComposite::FalseColorCompositeData& composite,
                                                  const geoimage::GeoImageTransformUnits& source,
                                                  const Eigen::Matrix3d& gridToPixel,
                                                  std::pair<std::int64_t, std::int64_t> counts,
                                                  std::pair<double, double> extent, std::int32_t kernel,
-                                                 std::pair<float, float> valueRange, const TileComputerFactory& factory)
+                                                 std::pair<float, float> valueRange,
+                                                 const std::optional<didar_adar::utils::IndexColorMapData>& colorMap,
+                                                 const TileComputerFactory& factory)
 {
     if (factory)
         return factory(source, gridToPixel, counts, extent, kernel, valueRange);
     auto computer = std::make_shared<NNFeatureComputer>(source, gridToPixel, counts, extent, kernel, valueRange);
-    computer->setRendering(rendering);
+    computer->setRendering({colorMap, composite});
     return computer;
 }
 
@@ -223,10 +208,13 @@ std::shared_ptr<DidarAdarFeatures> computeFeatures(imageio::GeoTiffReader& reade
                                                    std::pair<float, float> valueRange,
                                                    const std::function<bool(float)>& progress,
                                                    std::pair<std::int64_t, std::int64_t> tileSize,
-                                                   std::int32_t minCellSize, const PatchRendering& rendering,
+                                                   std::int32_t minCellSize,
+                                                   const std::optional<didar_adar::utils::IndexColorMapData>& colorMap,
+                                                   const falseColorComposite::FalseColorCompositeData& composite,
                                                    const TileComputerFactory& factory)
 {
     const auto rowColumn = swapCellOrder(counts);
+    // A grid without rows or columns would divide the extent by zero below.
     if (rowColumn.first <= 0 || rowColumn.second <= 0)
         throw std::invalid_argument("cell count must be positive");
     const auto extent = corv::image::statistics::gridExtentInPixels(gridToPixel, rowColumn);
@@ -237,8 +225,8 @@ std::shared_ptr<DidarAdarFeatures> computeFeatures(imageio::GeoTiffReader& reade
         text << "cell size must not be smaller than " << minCellSize << "px but was (" << size << ")";
         throw std::domain_error(text.str());
     }
-    auto computer = createTileComputer(rendering, reader.geoImageTransformUnits(), gridToPixel, rowColumn, extent,
-                                       kernel, valueRange, factory);
+    auto computer = createTileComputer(composite, reader.geoImageTransformUnits(), gridToPixel, rowColumn, extent,
+                                       kernel, valueRange, colorMap, factory);
     const auto result = image::statistics::runComputation(reader, *computer,
                                                           image::DimensionsT(tileSize.first, tileSize.second),
                                                           progress ? progress : [](float) { return true; });
@@ -255,10 +243,10 @@ std::shared_ptr<DidarAdarFeatures> computeFeatures(const std::string& path,
                                                    std::pair<std::int64_t, std::int64_t> tileSize,
                                                    std::int32_t minCellSize)
 {
-    const PatchRendering copy{colorMap, composite};
+    const falseColorComposite::FalseColorCompositeData copy = composite;
     imageio::GeoTiffReader reader(path);
     return computeFeatures(reader, {counts.first, counts.second}, gridToPixel, kernel, valueRange, progress, tileSize,
-                           minCellSize, copy);
+                           minCellSize, colorMap, copy);
 }
 
 std::vector<image::BandInfo> writeGridCell(imageio::GeoTiffReader& reader, std::pair<std::int64_t, std::int64_t> counts,

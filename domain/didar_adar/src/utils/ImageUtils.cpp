@@ -370,12 +370,12 @@ double layerArea(QObject* object)
     if (!layer || !layer->layerAsyncStatistics())
         return 0.0;
     LayerAsyncStatistics* statistics = layer->layerAsyncStatistics();
-    statistics->requestStatistics();
+    layer->requestLayerStatistics({});
     statistics->waitForResult();
-    if (!statistics->areaValid()) {
-        CORV_LOG(corv::log::Warning) << "layerArea : the layer statistics hold no area";
+    // Statistics without a valid area give 0: the callers run on the GUI thread and in slots, where
+    // the exception of reading the empty area would end the program.
+    if (!statistics->areaValid())
         return 0.0;
-    }
     return statistics->area();
 }
 

@@ -23,7 +23,6 @@
 namespace didar_adar::utils {
 
 namespace {
-constexpr const char* kLog = "LayerPreparation: ";
 
 ImageLayer* createLayerLike(const LayerCopySource& source)
 {
@@ -94,10 +93,10 @@ corv::geometry::GeometryGroup<corv::coordinates::LatLng> boundaryGeometries(cons
 int trimLayerToBoundaries(const QString& sourcePath, const corv::geometry::GeometryGroup<corv::coordinates::LatLng>& group,
                           const QString& output, const std::function<bool(float)>& progress)
 {
-    if (sourcePath.isEmpty()) {
-        CORV_LOG(corv::log::Error) << kLog << "Source layer has no GeoTIFF image";
+    // A selected layer without a GeoTIFF has nothing to trim: the trim fails (code 2) instead of
+    // opening an empty path.
+    if (sourcePath.isEmpty())
         return 2;
-    }
     try {
         // The trimmer's window stops before the raster's last row and column; boundaries around
         // the whole raster (or none) mask nothing, so the raster is copied whole.
@@ -116,8 +115,8 @@ int trimLayerToBoundaries(const QString& sourcePath, const corv::geometry::Geome
         return corv::geometryio::trimToGeometry(output.toStdString(), sourcePath.toStdString(), group, progress, false)
                    ? 0
                    : 1;
-    } catch (const std::exception& error) {
-        CORV_LOG(corv::log::Error) << kLog << "Failed to trim layer: " << error.what();
+    } catch (const std::exception&) {
+        // An unreadable raster fails the trim task rather than the pool thread it runs on.
         return 2;
     }
 }
@@ -139,6 +138,8 @@ std::unique_ptr<data::storage::Layer> prepareTrimmedLayerRecord(const LayerCopyS
     if (!source.annotationFile.isEmpty()) {
         const QString copy = fileService::newAnnotationFileName();
         const QString data = ApplicationPaths::projectsDataPath();
+        // The stored annotation file name is joined to the data folder: a name with a folder part
+        // or ".." would copy a file from outside it; such a name is not copied.
         if (fileService::isSingleSafeComponent(source.annotationFile)
             && QFile::copy(data + source.annotationFile, data + copy)) {
             annotationCopy = copy;
@@ -159,8 +160,8 @@ bool createTrimmedLayer(const LayerCopySource& source, const QString& path, cons
     try {
         built = corv::imageio::applyOverviewsMode(path.toStdString(), progress,
                                                    corv::imageio::OverviewsMode::ExternalOverviews, false, 0, "");
-    } catch (const std::exception& error) {
-        CORV_LOG(corv::log::Error) << kLog << "Failed to build overviews: " << error.what();
+    } catch (const std::exception&) {
+        // A raster the overview builder cannot read fails the overview task (built stays false).
     }
     if (!built || cancelled())
         return false;
@@ -171,7 +172,6 @@ bool createTrimmedLayer(const LayerCopySource& source, const QString& path, cons
         if (created.layer && !layer)
             delete created.layer;
         layer.reset();
-        CORV_LOG(corv::log::Error) << kLog << "Failed to load temporary trimmed layer";
         return false;
     }
     if ((source.type == application::ImageLayerType::INDEX || source.type == application::ImageLayerType::DSM)

@@ -67,10 +67,8 @@ void VadiDuraDataGenerator::generate(const GenerationInput& input, const std::fu
         return;
     }
     // A back end that never laid its grid hands none: the cut below would dereference it.
-    if (!input.grid) {
-        CORV_LOG(corv::log::Error) << kLog << "No grid to cut the cells from";
+    if (!input.grid)
         return;
-    }
     DidarAdarRunInput run;
     run.creatorKwarelUserId = input.userId;
     QList<DidarAdarSelectedCell> cells;

@@ -189,8 +189,7 @@ void UserStaticDataController::saveLogoFile(const QUrl& userFilePath)
     const QString folder = userFolder();
     if (folder.isEmpty() || !QDir().mkpath(folder) ||
         fileService::copyFile(source, folder + name, fileService::ExistingFileHandling::FAIL, {}) !=
-            application::Result::SUCCESS ||
-        !QFileInfo(folder + name).isFile()) {
+            application::Result::SUCCESS) {
         logError("Unable to save user logo file in static data. ");
         fail();
         return;

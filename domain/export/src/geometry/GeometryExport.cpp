@@ -35,11 +35,6 @@ QString directoryOfFile(const QString& filePath)
     return QFileInfo(filePath).dir().path();
 }
 
-QString completeGeometryFilePath(const QString& chosenPath, GeometryFormat format)
-{
-    return exportHelpers::withDefaultSuffix(chosenPath, geometryFormatToExtension(format, true));
-}
-
 GeometryController::GeometryController(QObject* parent)
     : QObject(parent)
 {
@@ -57,13 +52,6 @@ FileOperationResult GeometryController::exportGeometries(const core::geometry::G
         return fileService::writeKml(filePath, geometries);
     }
     return ResultWrapper::withResult(application::Result::FAILED);
-}
-
-FileOperationResult BoundaryGeometryController::exportShapefile(const QString& filePath,
-                                                          core::geometry::GeometryGroup geometries)
-{
-    constexpr fileService::ShapefileLayerNaming namedAfterFile = 3;
-    return fileService::writeShapefile(filePath, std::move(geometries), namedAfterFile);
 }
 
 } // namespace exportUI::utils

@@ -38,11 +38,11 @@ int copyLogFiles(const QString& projectId, const QString& folder, const QString&
     }
     CORV_LOG(corv::log::Notice) << "Project log file copied for sharing. To see further log messages, please refer to the original file.";
 
+    // The identifier comes from the stored records and becomes a listing pattern: one with a folder
+    // part or a wildcard would copy the logs of other projects (or of other folders) for sharing.
     static const QRegularExpression wildcard(QStringLiteral("[*?\\[\\]]"));
-    if (!fileService::isSingleSafeComponent(projectId) || projectId.contains(wildcard)) {
-        qWarning().noquote() << "Not listing the logs of an unusable project id: " + projectId;
+    if (!fileService::isSingleSafeComponent(projectId) || projectId.contains(wildcard))
         return failed;
-    }
     const QFileInfoList logs =
         QDir(logFolder).entryInfoList({projectId + QStringLiteral("*.log")}, QDir::Files | QDir::NoSymLinks);
     for (const QFileInfo& log : logs) {

@@ -154,7 +154,7 @@ void ReportSection::updateItemSizes(int dpi, QPainter* painter)
 
 int ReportSection::layoutItems(const QRect& /*window*/, int dpi, QPainter* /*painter*/)
 {
-    const int y = title->offsetY() + (title->isEmpty() ? 0 : heightInPoints(*title, dpi)) + 5;
+    const int y = title->offsetY() + heightInPoints(*title, dpi) + 5;
     subtitle->setOffsetY(y);
     return y;
 }
@@ -196,9 +196,7 @@ void ReportSection::render(QPainter* painter, int dpi)
         pageNumberText->updateSize(painter, dpi);
         footerTextItem->setBoxSize(QSize(contentWidth - qthelpers::pixelsToPoints(pageNumberText->size().width(), dpi),
                                          heightInPoints(*pageNumberText, dpi)));
-        if (!footerTextItem->isEmpty()) {
-            footerTextItem->updateSize(painter, dpi);
-        }
+        footerTextItem->updateSize(painter, dpi);
         if (!contactText.isEmpty()) {
             contactTextItem->updateSize(painter, dpi);
             footerTextItem->setOffsetY(contactTextItem->offsetY() - heightInPoints(*footerTextItem, dpi) - 5);

@@ -194,8 +194,9 @@ OutputEstimate estimateOutput(const QString& layerPath, double gsd, double valid
         const auto c = static_cast<qint64>(static_cast<double>(transform.cols) * pixelSize / gsd);
         const double cells = static_cast<double>(r) * static_cast<double>(c);
         return {static_cast<qint64>(cells * validFraction), cells * 30.0 * validFraction};
-    } catch (const std::exception& e) {
-        CORV_LOG(corv::log::Warning) << "XYZGenerator: cannot read " << layerPath.toStdString() << ": " << e.what();
+    } catch (const std::exception&) {
+        // A layer file that cannot be opened (moved, deleted) has no estimate: 0 points and 0 bytes
+        // rather than an exception in the GUI thread that asks for it.
         return {};
     }
 }

@@ -28,6 +28,8 @@ CreditsSystemAPI::~CreditsSystemAPI() = default;
 std::optional<int> CreditsSystemAPI::parseBalance(const QJsonObject& object)
 {
     const QString uuid = object.value("uuid").toString();
+    // The balance of another account is none of this one's: answered as a failed request rather than
+    // as a successful balance of 0, which the screens would show as the user's credits.
     if (uuid != cloud::entities::Organization::selectedOrganizationId()) {
         CORV_LOG(corv::log::Error) << kLog << "Received unexpected account ID";
         return std::nullopt;
@@ -45,6 +47,8 @@ std::optional<int> CreditsSystemAPI::parseBalance(const QJsonObject& object)
 void CreditsSystemAPI::requestBalance(QObject* context, std::function<void(SatelliteStatus, int)> callback)
 {
     const QString url = endpoints::balance();
+    // Without a configured service there is no address to ask (a relative URL would be sent with
+    // the user's token): the call fails from the event loop, as a failed request would.
     if (url.isEmpty()) {
         QTimer::singleShot(0, context ? context : this, [callback] { callback(SatelliteStatus::OTHER_ERROR, 0); });
         return;

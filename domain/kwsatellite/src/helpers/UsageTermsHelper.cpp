@@ -2,7 +2,6 @@
 
 #include "localization/Language.h"
 #include "localization/LocalizationService.h"
-#include "utils/Log.h"
 
 #include <QFile>
 
@@ -49,10 +48,7 @@ QString UsageTermsHelper::textForLanguage(localization::Language language)
     const QString own = readTerms(resourceName(language));
     if (!own.isEmpty())
         return own;
-    const QString english = readTerms(kFallback);
-    if (english.isEmpty())
-        CORV_LOG(corv::log::Error) << "UsageTermsHelper: " << "the usage terms are missing";
-    return english;
+    return readTerms(kFallback);
 }
 
 UsageTermsHelper::UsageTermsHelper(LocalizationService* localization, QObject* parent)

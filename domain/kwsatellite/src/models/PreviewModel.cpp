@@ -246,10 +246,10 @@ void PreviewModel::dateSelected(const QDateTime& date, bool selected)
 
 void PreviewModel::removeSelected(int index)
 {
-    if (index < 0 || index >= m_selectedItems.size()) {
-        CORV_LOG(corv::log::Error) << kLog << "No selected date at position " << index;
+    // A position outside the selection (a list reset while QML still holds an old row) would
+    // erase past the end of the map: it is refused.
+    if (index < 0 || index >= m_selectedItems.size())
         return;
-    }
     m_selectedItems.erase(std::next(m_selectedItems.begin(), index));
     emit selectedDatesChanged();
     emitIsSelectedChanged();

@@ -82,12 +82,12 @@ void UploadTargetAPI::getItems(QObject* context, const QJsonArray& items, const 
         // A page that links back to a page already read, or a listing without end, would loop
         // for ever.
         if (requested.contains(next) || requested.size() >= kMaxPages) {
-            CORV_LOG(corv::log::Error) << kLog << "listing stopped: the next page repeats an earlier page or "
-                                       << "the listing has more than " << kMaxPages << " pages.";
             callback(GenericStatus::OTHER_ERROR, {});
             return;
         }
         CORV_LOG(corv::log::Debug) << kLog << "Listing items has next page, continuing...";
+        // The API object went with its controller while the page was on its way: there is no
+        // channel left to ask for the next page, and the listing ends as cancelled.
         if (!self) {
             callback(GenericStatus::CANCELED, {});
             return;

@@ -23,7 +23,7 @@ namespace myjohndeere::entities {
 namespace {
 const char* kLog = "JohnDeere UploadPrescriptionItem: ";
 
-tops::common::ExportPaths exportPaths(const QString& folder, const QString& name, const QString& layerName)
+tops::entities::TOpsExportPaths exportPaths(const QString& folder, const QString& name, const QString& layerName)
 {
     return {tops::common::JOHNDEERE_UPLOAD, folder, name, layerName};
 }

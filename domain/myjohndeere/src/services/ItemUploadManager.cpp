@@ -102,15 +102,14 @@ QString ItemUploadManager::createTemporaryFolder()
     return m_tempDir->path() + QLatin1Char('/');
 }
 
-bool ItemUploadManager::begin(const std::shared_ptr<UploadItemBase>& entry, const char* kind)
+bool ItemUploadManager::begin(const std::shared_ptr<UploadItemBase>& entry)
 {
     if (!entry || !m_api)
         return false;
-    if (m_entry) {
-        // Replacing the running workflow would delete it and its files under its tasks.
-        CORV_LOG(corv::log::Error) << kLog << "an upload is still running; the " << kind << " upload is not started.";
+    // Replacing the running workflow would delete it and its files under its tasks: a second
+    // upload is not started while one runs.
+    if (m_entry)
         return false;
-    }
     m_entry = entry;
     m_workflow = std::make_unique<Workflow>(uploadSettings());
     return true;
@@ -119,7 +118,7 @@ bool ItemUploadManager::begin(const std::shared_ptr<UploadItemBase>& entry, cons
 
 bool ItemUploadManager::uploadBoundary(const std::shared_ptr<UploadBoundaryItem>& entry)
 {
-    if (!begin(entry, "boundary"))
+    if (!begin(entry))
         return false;
     connect(m_workflow.get(), &Workflow::uiProcessFinished, this, &ItemUploadManager::uploadBoundaryFinished);
     m_workflow->addTask(WorkflowTaskOptions{1.0f, false, false}, [this](WorkflowTask& task) { uploadBoundaryTask(task); });
@@ -183,7 +182,7 @@ void ItemUploadManager::putFile(WorkflowTask& task, const AbstractUploadLayer& e
 
 bool ItemUploadManager::uploadPrescription(const std::shared_ptr<UploadPrescriptionItem>& entry)
 {
-    if (!begin(entry, "prescription"))
+    if (!begin(entry))
         return false;
     // The layer is read here, on the GUI thread; the tasks work on this copy.
     if (!entry->shapefileData())
@@ -272,7 +271,7 @@ void ItemUploadManager::uploadPrescriptionFinished()
 
 bool ItemUploadManager::uploadLayer(const std::shared_ptr<UploadLayer>& entry)
 {
-    if (!begin(entry, "layer"))
+    if (!begin(entry))
         return false;
     connect(m_workflow.get(), &Workflow::uiProcessFinished, this, &ItemUploadManager::uploadLayerFinished);
     auto first = m_workflow->addTask(WorkflowTaskOptions{0.3f, true, false},

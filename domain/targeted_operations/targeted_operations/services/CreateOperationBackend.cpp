@@ -505,10 +505,6 @@ void CreateOperationBackend::initCreateGeometriesModels()
     m_combinedModel = new AnnotationCombinedModel(this);
     m_annotationsModel = new CheckableItemModel(this);
     m_combinedModel->addModel(m_annotationCopies);
-    // Connected once for the back end's life: connecting on every choice of source layer would
-    // stack connections and run the handler once per earlier choice.
-    connect(m_annotationsModel, &CheckableItemModel::itemCheckedChanged, this,
-            &CreateOperationBackend::onAnnotationCheckedChanged);
     const auto refilter = [this] { emit m_combinedModel->layoutChanged(); };
     connect(this, &CreateOperationBackend::sprayAreaVisibleChanged, this, refilter);
     connect(this, &CreateOperationBackend::boundariesAndObstaclesVisibleChanged, this, refilter);
@@ -567,6 +563,8 @@ void CreateOperationBackend::setSourceLayerForAnnotations(int index)
     QObject* owner = project ? project->selectedLayer() : nullptr;
     QList<CheckableItem> entries;
     for (AnnotationItem* annotation : annotations->annotationItems()) {
+        // An entry without geometry has no type to test and no visual type to set (a null
+        // dereference below); it is not copied.
         if (!annotation || !annotation->geometry() || annotation->geometry()->type() == application::GeometryType::LINE)
             continue;
         auto* copy = EditableAnnotationItem::copy(*annotation, owner, false);
@@ -578,6 +576,8 @@ void CreateOperationBackend::setSourceLayerForAnnotations(int index)
         entries.append(CheckableItem(annotation->displayName(), true, QVariant::fromValue(copy->id()), true));
     }
     m_annotationsModel->setItems(entries);
+    connect(m_annotationsModel, &CheckableItemModel::itemCheckedChanged, this,
+            &CreateOperationBackend::onAnnotationCheckedChanged);
     emit annotationsModelChanged();
 }
 

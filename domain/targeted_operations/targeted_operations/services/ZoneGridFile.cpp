@@ -1,5 +1,7 @@
 #include "targeted_operations/services/ZoneGridFile.h"
 
+#include "utils/Log.h"
+
 #include "core/FileService.h"
 #include "targeted_operations/helpers/Utils.h"
 #include "targeted_operations/helpers/ZoneGridOperations.h"
@@ -106,7 +108,7 @@ OpenResult openOrCreate(const QString& path, int cellsPerSide)
         if (result.setAsidePath.isEmpty())
             return result; // never overwrite a file that could not be kept
     } else {
-        qWarning().noquote() << "ZonesGridImageManager: layer data does not have zone grid file. Generating a new one.";
+        CORV_LOG(corv::log::Warning) << "ZonesGridImageManager: layer data does not have zone grid file. Generating a new one.";
     }
     result.image = std::make_shared<QImage>(helpers::newZoneGrid(cellsPerSide));
     save(*result.image, path);

@@ -54,7 +54,8 @@ void ZonesGridImageHistory::onStoreNeeded(const Operation& operation)
 {
     {
         QMutexLocker locker(&m_mutex);
-        // A state offered before a reset reaches here after it: the recorded start is not repeated.
+        // A state offered before a reset reaches here after it: recorded again, it would make a
+        // second step of the same image, and undo would offer a step that restores nothing.
         if (!m_steps.empty() && m_steps.front()->image == operation->image)
             return;
         m_pending = operation;
@@ -117,7 +118,8 @@ bool ZonesGridImageHistory::hasPendingStep() const
 void ZonesGridImageHistory::reset()
 {
     // The starting state is the image once the operations already handed over have run, and it is
-    // recorded at once: an edit made within the debounce interval must not take its place.
+    // recorded at once: left pending for the debounce interval, an edit made meanwhile would take
+    // its place and the state at the reset would be lost to undo.
     m_manager->waitForIdle();
     m_storeQueue->waitForIdle(); // a step still being added must not survive the reset
     killTimerIfRunning();

@@ -74,7 +74,7 @@ void ZonesGridImageManager::ensureZoneGridFile()
     // A stored name that is not one plain file name (a path, "..") is replaced as a missing one
     // is: read from a project file, it could otherwise point the grid's writes outside the folder.
     if (stored.isEmpty() || stored != zonegridfile::safeZoneGridFileName(stored, m_layer->id())) {
-        qWarning().noquote() << logPrefix << "layer data does not have zone grid file name. Generating a new one.";
+        CORV_LOG(corv::log::Warning) << logPrefix << ' ' << "layer data does not have zone grid file name. Generating a new one.";
         settings.setZonesGridFileName(zoneGridFileName(m_layer->id()));
         m_layer->touchModificationDate();
     }
@@ -232,7 +232,7 @@ void ZonesGridImageManager::endOfApply()
 void ZonesGridImageManager::setGridDefinition(GridDefinitionPtr gridDefinition)
 {
     if (gridDefinition == m_gridDefinition) {
-        qDebug().noquote() << logPrefix << "grid definition update has been ignored since it has not been changed!";
+        CORV_LOG(corv::log::Debug) << logPrefix << ' ' << "grid definition update has been ignored since it has not been changed!";
         return;
     }
     m_gridDefinition = std::move(gridDefinition);
@@ -245,7 +245,7 @@ void ZonesGridImageManager::setGridDefinition(GridDefinitionPtr gridDefinition)
 void ZonesGridImageManager::resampleZoneImage(GridDefinitionPtr gridDefinition)
 {
     if (gridDefinition == m_gridDefinition) {
-        qDebug().noquote() << logPrefix << "grid definition update has been ignored since it has not been changed!";
+        CORV_LOG(corv::log::Debug) << logPrefix << ' ' << "grid definition update has been ignored since it has not been changed!";
         return;
     }
     // Outside editable mode the image still belongs to the previous grid: resample from that one.

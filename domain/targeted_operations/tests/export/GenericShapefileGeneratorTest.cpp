@@ -3,6 +3,9 @@
 #include "ExportFixture.h"
 #include "localization/LocalizationService.h"
 #include "../TestEnvironment.h"
+#include "utils/Log.h"
+
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -173,9 +176,20 @@ TEST(GenericShapefileGenerator, UnwritableFolderFailsWithTheFileServiceText)
     GenericShapefileGenerator writer(data.get());
     writer.setOutputFolder(dir.path() + "/missing"); // folders never prepared
     QStringList messages;
+    std::ostringstream log;
+    corv::utils::setLogConsoleStream(&log);
     EXPECT_FALSE(tops_test::runWriter(writer, &messages));
+    corv::utils::flushLog();
+    corv::utils::setLogConsoleStream(nullptr);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0], "Failed to write file 'Field 7_Rx'.");
+    // The writer's own line, at ERROR in the program's log.
+    bool logged = false;
+    std::istringstream lines(log.str());
+    for (std::string line; std::getline(lines, line);)
+        logged = logged || (line.rfind("ERROR", 0) == 0
+                            && line.find("GenericShapefileGenerator: Failed to write shape file Field 7_Rx") != std::string::npos);
+    EXPECT_TRUE(logged) << log.str();
 }
 
 TEST(GenericShapefileGenerator, RatesFollowTheTypeAndTheMeasurementSystem)

@@ -59,18 +59,12 @@ QString VadudOravurovAPI::baseUrl()
     return origin.isEmpty() ? QString() : origin + QStringLiteral("/api/v1/private/");
 }
 
+// Without an origin (none set, or one that is neither https nor http on a loopback address) or
+// without a key nothing is sent: the installation's API key would otherwise travel in clear text
+// or to a relative address. The call answers OTHER_ERROR, as an unanswered request would.
 bool VadudOravurovAPI::isConfigured()
 {
-    if (baseUrl().isEmpty()) {
-        CORV_LOG(corv::log::Error) << kLogContext << "no field-report service is configured (setting Deployment/"
-                                   << kHostSetting.toStdString() << ")";
-        return false;
-    }
-    if (VadudOravurovAuthenticationProvider::apiKey().isEmpty()) {
-        CORV_LOG(corv::log::Error) << kLogContext << "no field-report API key is configured (setting FieldReport/ApiKey)";
-        return false;
-    }
-    return true;
+    return !baseUrl().isEmpty() && !VadudOravurovAuthenticationProvider::apiKey().isEmpty();
 }
 
 QJsonObject VadudOravurovAPI::reportBody(const data::storage::RequestData& request)

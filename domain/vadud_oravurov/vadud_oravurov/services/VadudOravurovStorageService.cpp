@@ -53,12 +53,6 @@ std::shared_ptr<data::storage::VadudOravurov> VadudOravurovStorageService::loadR
     return storage ? storage->vadudOravurov(reportId) : nullptr;
 }
 
-std::shared_ptr<data::storage::VadudOravurov> VadudOravurovStorageService::load(const QUuid& layerId) const
-{
-    const auto [id, result] = findReportIdForLayer(layerId);
-    return result == application::Result::SUCCESS ? loadReport(id) : nullptr;
-}
-
 application::Result VadudOravurovStorageService::saveReport(
     const std::shared_ptr<data::storage::VadudOravurov>& report) const
 {

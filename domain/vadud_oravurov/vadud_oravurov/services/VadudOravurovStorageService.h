@@ -23,8 +23,13 @@ public:
     application::Result saveReport(const std::shared_ptr<data::storage::VadudOravurov>& report) const;
     application::Result removeReportForLayer(const QUuid& layerId) const;
 
-    // The stored report of a layer, or null: findReportIdForLayer, then loadReport.
-    std::shared_ptr<data::storage::VadudOravurov> load(const QUuid& layerId) const;
+    // The workspace controllers' name for the lookup of a layer's report: findReportIdForLayer, then
+    // loadReport (null when the layer has none).
+    std::shared_ptr<data::storage::VadudOravurov> load(const QUuid& layerId) const
+    {
+        const auto [id, result] = findReportIdForLayer(layerId);
+        return result == application::Result::SUCCESS ? loadReport(id) : nullptr;
+    }
 
 private:
     VadudOravurovStorageService() = default;

@@ -73,7 +73,7 @@ private:
     struct RunState;
     void onCalculationFinished(const std::shared_ptr<RunState>& state, const ZoneImageSink& sink,
                                const OnZoned& onZoned, const OnFailed& onFailed);
-    void removeRunFiles() const;
+    bool removeRunFiles() const;
 
     std::shared_ptr<GeoTiffImage> m_image;
     GridPtr m_grid;

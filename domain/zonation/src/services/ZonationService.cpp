@@ -25,6 +25,7 @@
 struct ZonationService::RunState {
     std::atomic_bool trimmed{false};
     std::atomic_bool computed{false};
+    std::atomic_bool cleaned{false};
 };
 
 ZonationService::ZonationService(std::shared_ptr<GeoTiffImage> image, GridPtr grid, SprayArea sprayArea,
@@ -70,10 +71,10 @@ void ZonationService::calculateTopsZonation(ZoneImageSink sink, OnZoned onZoned,
         CORV_LOG(corv::log::Warning) << "ZonationService: Number of rates cannot be 0";
         return;
     }
-    if (!m_image || !m_grid) {
-        CORV_LOG(corv::log::Warning) << "ZonationService: no index layer or grid to zone";
+    // A service made without index layer or grid has nothing to trim or zone: the steps below
+    // would dereference them.
+    if (!m_image || !m_grid)
         return;
-    }
     // Per-run names: the controller starts a newer service while the tasks of the older one may
     // still be writing or deleting their files; with one fixed name the runs would overwrite or
     // delete each other's trimmed layer and zone the wrong pixels.
@@ -145,33 +146,34 @@ void ZonationService::calculateTopsZonation(ZoneImageSink sink, OnZoned onZoned,
             return false;
         }
     });
-    compute->then({0.1f, true, true}, [this](WorkflowTask&) {
-        removeRunFiles();
-        return true;
+    compute->then({0.1f, true, true}, [this, state](WorkflowTask&) {
+        state->cleaned = removeRunFiles();
+        return state->cleaned.load();
     });
     m_workflow->start();
 }
 
-void ZonationService::removeRunFiles() const
+bool ZonationService::removeRunFiles() const
 {
-    for (const QString& path : {m_scaledPath, m_trimmedPath}) {
-        if (path.isEmpty() || !QFile::exists(path))
-            continue;
-        if (!fileService::deleteFile(path))
-            CORV_LOG(corv::log::Warning) << "ZonationService: could not delete the temporary file "
-                                         << path.toStdString();
-    }
+    bool removed = true;
+    for (const QString& path : {m_scaledPath, m_trimmedPath})
+        if (!path.isEmpty())
+            removed = fileService::deleteFile(path) && removed;
+    return removed;
 }
 
 void ZonationService::onCalculationFinished(const std::shared_ptr<RunState>& state, const ZoneImageSink& sink,
                                             const OnZoned& onZoned, const OnFailed& onFailed)
 {
     m_calculating = false;
-    // Files a failed trim or an interrupted run left behind.
+    // Files a failed trim or an interrupted run left behind: each run has files of its own name,
+    // which would otherwise pile up in the projects data folder.
     removeRunFiles();
     emit calculationFinished();
     if (m_workflow && m_workflow->report().canceled > 0)
         return;
+    // A failed computation is reported like a failed trim: rendering its empty result would show
+    // every cell at 0 as if the zonation had succeeded.
     if (!state->trimmed || !state->computed) {
         NotificationData notification;
         if (!state->trimmed) {
@@ -191,6 +193,9 @@ void ZonationService::onCalculationFinished(const std::shared_ptr<RunState>& sta
         NotificationService::publish(notification);
         return;
     }
+    // The temporary files could not be deleted: the run is incomplete and draws nothing.
+    if (!state->cleaned)
+        return;
     PreviewSettings preview;
     preview.cellsOnly = true;
     updateTopsZonation(m_settings, preview, sink, onZoned);

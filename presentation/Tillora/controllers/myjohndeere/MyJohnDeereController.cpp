@@ -153,10 +153,10 @@ void MyJohnDeereController::authorize()
         CORV_LOG(corv::log::Error) << kLog << "Do not have authProvider! Cannot continue authorization.";
         return;
     }
-    if (!isConfigured()) {
-        CORV_LOG(corv::log::Error) << kLog << "no John Deere sign-in is configured.";
+    // A build without the John Deere application credentials has no sign-in address: the browser
+    // would open an empty page and the local redirect would wait for nothing.
+    if (!isConfigured())
         return;
-    }
     m_authProvider->authorize();
 }
 

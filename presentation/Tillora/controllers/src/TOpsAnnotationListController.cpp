@@ -23,9 +23,15 @@ TOpsAnnotationListController::TOpsAnnotationListController(QObject* parent) : QO
 
 TOpsAnnotationListController::~TOpsAnnotationListController() = default;
 
-QAbstractItemModel* TOpsAnnotationListController::boundariesModel() const { return boundaries.get(); }
+VisualTypeFilterModel<AnnotationModel>* TOpsAnnotationListController::boundariesModel() const
+{
+    return boundaries.get();
+}
 
-QAbstractItemModel* TOpsAnnotationListController::obstaclesModel() const { return obstacles.get(); }
+VisualTypeFilterModel<AnnotationModel>* TOpsAnnotationListController::obstaclesModel() const
+{
+    return obstacles.get();
+}
 
 void TOpsAnnotationListController::rebuild()
 {
@@ -39,7 +45,8 @@ void TOpsAnnotationListController::rebuild()
         filter->addAcceptedType(type);
         return filter;
     };
-    // The previous models live until the pages have read the new ones.
+    // The previous models are deleted only after the change signals: the pages hold them until they
+    // have read the new ones, and a model deleted before would be read freed.
     auto oldBoundaries = std::exchange(boundaries, filtered(geometry::VisualGeometryType::BOUNDARY_TOPS));
     emit boundariesModelChanged();
     auto oldObstacles = std::exchange(obstacles, filtered(geometry::VisualGeometryType::OBSTACLE_TOPS));

@@ -25,6 +25,23 @@ namespace tellan::controllers {
 
 namespace {
 
+// The creation back end's record of the zonation parameters.
+tops::services::ZonationParameters backendParameters(const ZonationSettingsController::ZonationParam& param)
+{
+    tops::services::ZonationParameters parameters;
+    parameters.numberOfZones = param.numberOfRates;
+    parameters.binGenerationMode =
+        QMetaEnum::fromType<zonation::BinGenerationMode>().keyToValue(param.binGenerationMode.toLatin1());
+    parameters.exclusionPercentage = param.exclusionPercent;
+    parameters.indexCellMode = QMetaEnum::fromType<zonation::IndexCellMode>().keyToValue(param.indexCellMode.toLatin1());
+    parameters.mergeCells = param.mergeCells;
+    return parameters;
+}
+
+} // namespace
+
+namespace {
+
 const QString kPropertyKey = QStringLiteral("zonationSettingsController");
 
 double roundedUp(double value) { return std::ceil(1000.0 * value) / 1000.0; }
@@ -81,17 +98,8 @@ ZonationSettingsController::ZonationSettingsController(QObject* parent) : QObjec
     connect(
         this, &ZonationSettingsController::zonationCompleted, this,
         [this](const ZonationParam& param) {
-            if (!m_creationBackend)
-                return;
-            tops::services::ZonationParameters parameters;
-            parameters.numberOfZones = param.numberOfRates;
-            parameters.binGenerationMode =
-                QMetaEnum::fromType<zonation::BinGenerationMode>().keyToValue(param.binGenerationMode.toLatin1());
-            parameters.exclusionPercentage = param.exclusionPercent;
-            parameters.indexCellMode =
-                QMetaEnum::fromType<zonation::IndexCellMode>().keyToValue(param.indexCellMode.toLatin1());
-            parameters.mergeCells = param.mergeCells;
-            m_creationBackend->setZonationParam(parameters);
+            if (m_creationBackend)
+                m_creationBackend->setZonationParam(backendParameters(param));
         },
         Qt::QueuedConnection);
 
@@ -373,28 +381,20 @@ void ZonationSettingsController::precalculateZonation()
     m_creationBackend->setNumberOfZones(static_cast<int>(settings.numberOfRates));
     settings.computeHistogram = true;
     const auto area = m_boundaries->checkedAreaGeometries();
+    // A running update job works on the current service: it ends before that service is replaced.
     m_queue->waitForIdle();
     m_service = std::make_unique<ZonationService>(layer->geoTiffImage(), operation->gridDefinition(),
                                                   area, settings);
     QPointer<ZonationSettingsController> self = this;
     const ZonationParam param = paramFrom(settings);
     const double top = settings.histogramMaxValue, bottom = settings.histogramMinValue;
-    // The empty-range and no-zone cases end inside the service without a handler: the panel is
-    // told here, with the reason in the log.
-    if (settings.valueMin == settings.valueMax || settings.numberOfRates == 0) {
-        CORV_LOG(corv::log::Error) << "ZonationSettingsController: zonation not started: "
-                                   << (settings.numberOfRates == 0 ? "no zones" : "empty index range");
-        emit creationFailed();
-        return;
-    }
     m_service->calculateTopsZonation(
         sinkFor(m_creationBackend),
         [self, param, top, bottom](const ZonationService::Histogram& histogram, const std::vector<double>& ranges) {
             if (!self)
                 return;
-            if (self->m_creationBackend) {
-                emit self->zonationCompleted(param);
-            }
+            if (self->m_creationBackend)
+                self->m_creationBackend->setZonationParam(backendParameters(param));
             if (self->m_histogramColorMapData) {
                 self->m_histogramColorMapData->setUserSetMaxValue(top);
                 self->m_histogramColorMapData->setUserSetMinValue(bottom);
@@ -409,6 +409,10 @@ void ZonationSettingsController::precalculateZonation()
             if (self)
                 emit self->creationFailed();
         });
+    // An empty index range or no zones end inside the service (its WARNING line) without calling
+    // either handler: the creation is told it failed, or its panel would wait for a result forever.
+    if (settings.valueMin == settings.valueMax || settings.numberOfRates == 0)
+        emit creationFailed();
 }
 
 void ZonationSettingsController::requestZonationUpdate(const Changes& changes)

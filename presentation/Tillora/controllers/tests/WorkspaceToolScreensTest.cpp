@@ -808,11 +808,15 @@ TEST_F(WorkspaceToolScreensTest, TrimToolCutsTheSelectedLayerToTheField)
     EXPECT_EQ(controller.boundaryId(0), field->id());
     ASSERT_EQ(controller.layersToTrimModel()->rowCount(), 2) << "both layers overlap the field";
     EXPECT_EQ(controller.layersToTrimModel()->numberOfCheckedItems(), 1) << "the selected layer comes ticked";
-    QSignalSpy finished(controller.service(), &core::services::TrimLayersService::trimFinished);
     controller.doTrim();
-    ASSERT_TRUE(waitFor([&] { return finished.count() > 0; }, 120000));
-    EXPECT_EQ(finished.first().at(0).value<application::Result>(), application::Result::SUCCESS);
-    EXPECT_NE(project->projectState(), application::ProjectState::TRIM) << "the tool ends with the trim";
+    // The trim ends by leaving the tool and adding the cut layer.
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return project->projectState() != application::ProjectState::TRIM
+                && addedImageLayers(*project, before).size() == 1;
+        },
+        120000))
+        << "the tool ends with the trim";
 
     const QList<ImageLayer*> added = addedImageLayers(*project, before);
     ASSERT_EQ(added.size(), 1);

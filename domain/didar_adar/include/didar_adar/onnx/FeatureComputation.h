@@ -43,10 +43,6 @@ struct DidarAdarFeatures : image::statistics::Result {
     void merge(const DidarAdarFeatures& other);
     // Appends one row for a cell.
     void append(const CellKey& cell, const float* values, std::int64_t count, std::int64_t stride);
-    // Appends one row for each of `rows` cells at once; row i's value j is at
-    // values[i * rowStride + j * stride].
-    void appendRows(const CellKey* rowCells, std::size_t rows, const float* values, std::int64_t count,
-                    std::int64_t rowStride, std::int64_t stride);
     // Each column centred on its mean and divided by its range (by 1 for a constant column).
     void normalise();
 };
@@ -95,18 +91,15 @@ public:
     void setRendering(PatchRendering rendering) { m_rendering = std::move(rendering); }
     imageio::InfoAndImage processTile(imageio::InfoAndImage&& tile) override;
 
+private:
+    friend struct FeatureBatchesProbe;
+
     // Cells of side s in one batch: a fifth of the available memory at 75 s^2 + 131072 bytes each;
     // 0 puts all cells of a tile into one batch.
     static std::size_t batchSize(std::int64_t cellSize, std::uint64_t availableBytes);
     // Runs the network on one batch of cells of the patch and appends a row per cell to `store`.
     void runBatch(const image::ImageBase& patch, const std::vector<image::statistics::CellData>& batch,
                   DidarAdarFeatures& store) const;
-
-private:
-    // The same with the input tensor of `run` (one per tile), reshaped for the batch: the tiles'
-    // batches reuse one buffer.
-    void runBatch(const image::ImageBase& patch, const std::vector<image::statistics::CellData>& batch,
-                  DidarAdarFeatures& store, didar_adar::utils::ONNXModelRun& run) const;
 
     didar_adar::utils::ONNXModelManager m_model;
     PatchRendering m_rendering;
@@ -116,13 +109,15 @@ using TileComputerFactory = std::function<std::shared_ptr<TileComputer>(
     const geoimage::GeoImageTransformUnits&, const Eigen::Matrix3d&, std::pair<std::int64_t, std::int64_t>,
     std::pair<double, double>, std::int32_t, std::pair<float, float>)>;
 
-// The factory's computer when set, else a network computer given the rendering.
-std::shared_ptr<TileComputer> createTileComputer(const PatchRendering& rendering,
+// The factory's computer when set, else a network computer given the band mapping and the index
+// colour map.
+std::shared_ptr<TileComputer> createTileComputer(const falseColorComposite::FalseColorCompositeData& composite,
                                                  const geoimage::GeoImageTransformUnits& source,
                                                  const Eigen::Matrix3d& gridToPixel,
                                                  std::pair<std::int64_t, std::int64_t> counts,
                                                  std::pair<double, double> extent, std::int32_t kernel,
                                                  std::pair<float, float> valueRange,
+                                                 const std::optional<didar_adar::utils::IndexColorMapData>& colorMap,
                                                  const TileComputerFactory& factory);
 
 // The features of every grid cell of the raster; counts are (columns, rows). Throws
@@ -134,7 +129,9 @@ std::shared_ptr<DidarAdarFeatures> computeFeatures(imageio::GeoTiffReader& reade
                                                    std::pair<float, float> valueRange,
                                                    const std::function<bool(float)>& progress,
                                                    std::pair<std::int64_t, std::int64_t> tileSize,
-                                                   std::int32_t minCellSize, const PatchRendering& rendering,
+                                                   std::int32_t minCellSize,
+                                                   const std::optional<didar_adar::utils::IndexColorMapData>& colorMap,
+                                                   const falseColorComposite::FalseColorCompositeData& composite,
                                                    const TileComputerFactory& factory = {});
 // The same on the GeoTIFF at a path (opened and closed here), with the layer's index colour map
 // and false-colour band mapping that the network computer renders its patches with.

@@ -53,12 +53,6 @@ public:
     void fillInput(const std::string& name, std::int32_t i, std::int32_t k, std::int32_t j, const float* values,
                    std::int32_t count);
     kwarel::infer::Tensor& input(const std::string& name) { return m_inputs.at(name); }
-    // Gives the input `name` another shape in its buffer (reshapeTensor), for the next batch of a
-    // run that is refilled batch after batch. Throws std::out_of_range for an unknown name.
-    void reshapeInput(const std::string& name, std::vector<std::uint64_t> shape)
-    {
-        kwarel::infer::reshapeTensor(m_inputs.at(name), std::move(shape));
-    }
     void run() { m_outputs = m_manager->run(m_inputs); }
     // Throws std::out_of_range for an unknown name.
     const kwarel::infer::Tensor& output(const std::string& name) const { return m_outputs.at(name); }

@@ -78,7 +78,7 @@ corv::image::Image<std::uint8_t> generateImagePatch(const corv::image::ImageBase
                                                     const corv::falseColorComposite::FalseColorCompositeData& composite);
 // Alpha becomes 255 where the mask is set and 0 elsewhere; colour bands become 0 outside the mask.
 void applyPatchMask(corv::image::Image<std::uint8_t>& image, const corv::image::MaskMatrix& mask);
-// The area in square metres of an image layer's statistics; 0 (with a warning) when there is none.
+// The area in square metres of an image layer's statistics; 0 when there is none.
 double layerArea(QObject* layer);
 
 // Writes the matrix as comma-separated text at full precision; nothing when the file cannot open.

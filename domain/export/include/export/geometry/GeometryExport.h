@@ -20,9 +20,6 @@ FileExtensionHelper::Extension geometryFormatToExtension(application::exports::G
                                                          bool zipped = true);
 // The folder that holds the file.
 QString directoryOfFile(const QString& filePath);
-// The chosen local path completed with the format's default suffix (unless it already has one of
-// the kind's suffixes, in either letter case).
-QString completeGeometryFilePath(const QString& chosenPath, application::exports::GeometryFormat format);
 
 // Routes a list of features to the writer of the chosen format; the concrete controllers decide
 // how a shapefile's layer is named. Runs on the caller's thread; never throws.
@@ -38,16 +35,6 @@ public:
 
 protected:
     virtual FileOperationResult exportShapefile(const QString& filePath, core::geometry::GeometryGroup geometries) = 0;
-};
-
-// Shapefile layer named after the file's base name (boundaries and obstacles).
-class BoundaryGeometryController : public GeometryController {
-    Q_OBJECT
-public:
-    using GeometryController::GeometryController;
-
-protected:
-    FileOperationResult exportShapefile(const QString& filePath, core::geometry::GeometryGroup geometries) override;
 };
 
 } // namespace exportUI::utils

@@ -26,6 +26,11 @@ public:
     void setLayers(const QList<AbstractLayer*>& layers);
     bool isReady() const { return ready; }
     float estimatedLayerSize(const QUuid& layerId, double scale, bool compressed, bool withOverhead) const;
+    // The layer export's name for the same estimate (scale divisor, RGB flag, overviews flag).
+    float estimatedSize(const QUuid& layerId, double scale, bool rgb, bool overviews) const
+    {
+        return estimatedLayerSize(layerId, scale, rgb, overviews);
+    }
     float estimatedAreaSize(const QGeoRectangle& area, const QUuid& layerId, double megapixels, bool wholeLayer,
                             bool compressed) const;
 signals:

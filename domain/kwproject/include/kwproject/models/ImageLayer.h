@@ -84,6 +84,11 @@ public:
     Q_INVOKABLE void setFalseColorCompositeType(application::FalseColorCompositeType type);
 
     void requestStatistics(const std::function<void(float)>& progressCallback = {});
+    // The magic tool's name for the same request.
+    void requestLayerStatistics(const std::function<void(float)>& progressCallback = {})
+    {
+        requestStatistics(progressCallback);
+    }
     // Both statistics of every annotation of the layer that is eligible for them, without progress.
     void requestAnnotationStatistics();
     void waitForAnnotationStatistics();

@@ -74,7 +74,7 @@ private slots:
     void uploadBoundaryFinished();
 
 private:
-    bool begin(const std::shared_ptr<entities::UploadItemBase>& entry, const char* kind);
+    bool begin(const std::shared_ptr<entities::UploadItemBase>& entry);
     void copyTiffFileToTempFolderTask(WorkflowTask& task);
     void reprojectTiffFileTask(WorkflowTask& task);
     void convertMapLayerFileResourceTask(WorkflowTask& task);

@@ -47,6 +47,9 @@ int exportType(int target, int format)
     return DJI_SHAPEFILE;
 }
 
+// Layer and project names come from the user and from imported projects: a name such as
+// "../x" or "a/b" used as it stands would put the export (and prepareFolders' deletion of an
+// earlier export root) outside the chosen folder.
 QString safeNameComponent(const QString& name)
 {
     static const QString refused = QStringLiteral("/\\<>:\"|?*");
@@ -172,6 +175,8 @@ QString boundaryKmlPath(const ExportPaths& paths)
 
 bool prepareFolders(const ExportPaths& paths)
 {
+    // Without a folder the export root would be "/DJI", "/HORSCH", ... and the removal below would
+    // delete a folder at the file system's root.
     if (paths.folder.isEmpty())
         return false;
     const QString root = exportRoot(paths);

@@ -87,3 +87,8 @@ QStringList outputPaths(const ExportPaths& paths);
 QString outputFolder(const ExportPaths& paths);
 
 } // namespace tops::common
+
+namespace tops::entities {
+// The John Deere upload's name for the paths record (its createFolders prepares the upload folder).
+using TOpsExportPaths = tops::common::ExportPaths;
+} // namespace tops::entities

@@ -255,7 +255,7 @@ bool XAGKmlGenerator::writeKml(WorkflowTask& task, const QString& path, const st
 bool XAGKmlGenerator::writePrescriptionGrid(WorkflowTask& task, const QString& path)
 {
     auto fail = [&](const QString& log) {
-        qCritical().noquote() << "XAGKmlGenerator: " + log;
+        CORV_LOG(corv::log::Error) << ("XAGKmlGenerator: " + log).toStdString();
         task.messages().append(fileService::errorMessage(fileService::FileErrorKind::WRITE_FILE, path));
         return false;
     };
@@ -351,7 +351,7 @@ QString XAGKmlGenerator::boundaryWkt() const
     if (!data->layer.boundaries.isEmpty())
         core::helpers::uniteGeometries(united, data->layer.boundaries);
     if (united.parts.size() != 1) {
-        qCritical().noquote() << "XAGKmlGenerator: Failed to export WKT boundary";
+        CORV_LOG(corv::log::Error) << "XAGKmlGenerator: Failed to export WKT boundary";
         return {};
     }
     std::vector<corv::coordinates::LatLng> ring = united.parts.front().outer;

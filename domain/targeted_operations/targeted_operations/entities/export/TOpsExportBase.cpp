@@ -6,6 +6,7 @@
 #include "kwproject/helpers/geometry/PolygonHelpers.h"
 #include "targeted_operations/entities/export/SprayArea.h"
 #include "targeted_operations/helpers/Utils.h"
+#include "utils/Log.h"
 
 #include <QDebug>
 #include <QGeoRectangle>
@@ -44,7 +45,8 @@ void TOpsExportBase::computeRates()
     rates.assign(static_cast<std::size_t>(n) + 1, 0.0);
     const bool metricAlways = data->exportType >= common::DJI_SHAPEFILE && data->exportType <= common::TALOS_GEOTIFF;
     for (const PrescriptionRateEntry& entry : entries) {
-        // An entry outside the zone list has no grid value to carry it.
+        // An entry outside the zone list has no grid value to carry it (and would be written past
+        // the end of the rate list).
         if (entry.index < 0 || entry.index >= n)
             continue;
         const double value = metricAlways ? utils::metricRatePerHectare(data->layer.unit, entry.rate, 2)
@@ -103,7 +105,7 @@ bool TOpsExportBase::writeFeatures(WorkflowTask& task, const QString& folder, co
     if (fileService::writeShapefile(path, toFileGroup(written), naming, name, attributeOrder) ==
         application::Result::SUCCESS)
         return true;
-    qCritical().noquote() << className + QStringLiteral(": Failed to write shape file ") + name;
+    CORV_LOG(corv::log::Error) << (className + QStringLiteral(": Failed to write shape file ") + name).toStdString();
     addWriteFailure(task, name);
     return false;
 }

@@ -26,7 +26,9 @@ struct ExportOptions {
 };
 
 // What the writers need of the operation layer, copied on the GUI thread before the export starts,
-// so the writers on pool threads never read the layer or its zone model while the user edits them.
+// so the writers on pool threads never read the layer or its zone model while the user edits them:
+// those GUI-thread objects read from a pool thread race with the edits (a crash, or a boundary
+// half moved in the written file).
 struct OperationLayerSnapshot {
     QString name;
     // Every boundary item (with its holes) and every obstacle item, one geometry each, item order.

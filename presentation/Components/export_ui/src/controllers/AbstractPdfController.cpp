@@ -222,10 +222,8 @@ void AbstractPdfController::doExport(const QUrl& fileUrl)
     // The running task calls the generator the next export would replace and delete: a second
     // start before the result came back (a queued click, a script) would free it under the pool
     // thread, so it is refused.
-    if (running) {
-        CORV_LOG(corv::log::Warning) << "Export: a PDF export is already running";
+    if (running)
         return;
-    }
     const std::shared_ptr<BusyStateHandle> busy = busyHandle();
     if (busy) {
         busy->setBusyState(BusyStateController::BLOCKED);

@@ -94,9 +94,12 @@ ExportAnnotationsController::~ExportAnnotationsController()
     delete layerList;
 }
 
-AbstractLayer* ExportAnnotationsController::checkedLayer() const
+// The entries hold the layer as a QPointer: a layer removed from the project while the screen is
+// open reads back as none instead of a dangling pointer.
+AbstractLayerWithImage* ExportAnnotationsController::checkedLayer() const
 {
-    return layerList->firstCheckedItemReference().value<QPointer<AbstractLayer>>().data();
+    return qobject_cast<AbstractLayerWithImage*>(
+        layerList->firstCheckedItemReference().value<QPointer<AbstractLayer>>().data());
 }
 
 QList<QUuid> ExportAnnotationsController::checkedAnnotationIds() const
@@ -168,6 +171,8 @@ void ExportAnnotationsController::doExport(const QUrl& destinationPath, Geometry
 {
     const auto project = ProjectService::instance()->currentProject();
     AbstractLayer* layer = checkedLayer();
+    // The screen offers the export only with a project and a checked layer; a call without them
+    // (the layer removed meanwhile) has nothing to write and must not dereference them.
     if (!project || !layer)
         return;
     std::shared_ptr<BusyStateHandle> busy;
@@ -179,7 +184,8 @@ void ExportAnnotationsController::doExport(const QUrl& destinationPath, Geometry
     corv::geometry::GeometryGroup<> features;
     if (LayerItemsModel* items = itemsOf(layer))
         features = items->featuresOfItems(ids);
-    const QString path = exportUI::utils::completeGeometryFilePath(destinationPath.toLocalFile(), format);
+    const QString path =
+        exportHelpers::withDefaultSuffix(destinationPath.toLocalFile(), exportUI::utils::geometryFormatToExtension(format, true));
     const ResultWrapper result = exportGeometries(fileService::fromLibraryFeatures(features), path, format);
     MixpanelEventsHelper::startEvent(
         MixpanelEventType::ITEMS_EXPORTED,

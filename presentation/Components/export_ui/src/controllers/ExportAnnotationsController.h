@@ -9,6 +9,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class AbstractLayer;
+class AbstractLayerWithImage;
 class LayersListModel;
 
 namespace exportUI::controllers {
@@ -33,7 +34,7 @@ public:
     Q_INVOKABLE void doExport(const QUrl& destinationPath, application::exports::GeometryFormat format);
 
     // The checked layer, or null.
-    AbstractLayer* checkedLayer() const;
+    AbstractLayerWithImage* checkedLayer() const;
     QList<QUuid> checkedAnnotationIds() const;
 
 signals:

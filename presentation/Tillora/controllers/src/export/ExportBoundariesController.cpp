@@ -12,6 +12,7 @@
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/LayerItem.h"
 #include "kwproject/models/LayerItemsModel.h"
+#include "kwproject/services/MapItemPicker.h"
 #include "kwproject/services/MapOverlayController.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "mixpanel/MixpanelEventsHelper.h"
@@ -58,15 +59,21 @@ QList<LayerItem*> referencedItems(const CheckableItemModel* model)
     return items;
 }
 
+int checkedCount(const CheckableItemModel* model)
+{
+    return model ? static_cast<int>(model->checkedItemReferences().size()) : 0;
+}
+
 } // namespace
 
-ExportBoundariesController::ExportBoundariesController(QObject* parent) : BoundaryGeometryController(parent)
+ExportBoundariesController::ExportBoundariesController(QObject* parent) : GeometryController(parent)
 {
     const auto project = ProjectService::instance()->currentProject();
     if (!project)
         return;
     if (LayerItemsModel* items = boundaryItems(*project))
-        selection = std::make_unique<BoundariesObstaclesController>(items, project->mapService(), nullptr, nullptr);
+        selection = std::make_unique<BoundariesObstaclesController>(items, project->mapService(), project->mapItemPicker(),
+                                                                    nullptr);
     emit modelsChanged();
     if (MapOverlayController* overlay = project->mapOverlayController())
         overlay->setHighlightSelectedBoundary(true);
@@ -132,7 +139,8 @@ void ExportBoundariesController::doExport(const QUrl& destinationPath, GeometryF
             boundaries, obstacles, helpers::projectGroups::projectGroupItemName(application::ProjectGroupType::CLIENT, record.clientId()),
             helpers::projectGroups::projectGroupItemName(application::ProjectGroupType::FARM, record.farmId()), record.name());
     }
-    const QString path = exportUI::utils::completeGeometryFilePath(destinationPath.toLocalFile(), geometryFormat);
+    const QString path = exportHelpers::withDefaultSuffix(destinationPath.toLocalFile(),
+                                                          exportUI::utils::geometryFormatToExtension(geometryFormat, true));
     const ResultWrapper result = exportGeometries(records, path, geometryFormat);
 
     const QString format = johnDeere ? application::exports::keyOf(shapefileFormat) + QLatin1Char('_') +
@@ -142,8 +150,8 @@ void ExportBoundariesController::doExport(const QUrl& destinationPath, GeometryF
         MixpanelEventType::ITEMS_EXPORTED,
         {{MixpanelProperty::EXPORT_TYPE, application::exports::keyOf(application::ExportType::BORDERS)},
          {MixpanelProperty::EXPORTED_FORMATS, format},
-         {MixpanelProperty::EXPORT_BOUNDARIES_COUNT, static_cast<int>(checkedBoundaries.size())},
-         {MixpanelProperty::EXPORT_OBSTACLES_COUNT, static_cast<int>(checkedObstacles.size())},
+         {MixpanelProperty::EXPORT_BOUNDARIES_COUNT, checkedCount(boundariesModel())},
+         {MixpanelProperty::EXPORT_OBSTACLES_COUNT, checkedCount(obstaclesModel())},
          {MixpanelProperty::EXPORT_RESULT, application::exports::keyOf(result.result)}});
     MixpanelEventsHelper::finishEvent(MixpanelEventType::ITEMS_EXPORTED);
 
@@ -157,6 +165,13 @@ void ExportBoundariesController::doExport(const QUrl& destinationPath, GeometryF
     }
     exportHelpers::showExportedFiles(exportUI::utils::directoryOfFile(path));
     project->goToNextProjectState();
+}
+
+FileOperationResult ExportBoundariesController::exportShapefile(const QString& filePath,
+                                                               core::geometry::GeometryGroup geometries)
+{
+    constexpr fileService::ShapefileLayerNaming namedAfterFile = 3;
+    return fileService::writeShapefile(filePath, std::move(geometries), namedAfterFile);
 }
 
 } // namespace tellan::controllers

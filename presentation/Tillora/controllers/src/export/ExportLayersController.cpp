@@ -96,9 +96,9 @@ void ExportLayersController::updateEstimatedFileSize()
     qint64 sum = 0;
     for (AbstractLayer* layer : checkedEntries(selector)) {
         if (type != LayerExportType::DATA)
-            sum = static_cast<qint64>(static_cast<float>(sum) + estimator->estimatedLayerSize(layer->id(), divisor, true, overviews));
+            sum = static_cast<qint64>(static_cast<float>(sum) + estimator->estimatedSize(layer->id(), divisor, true, overviews));
         if (type != LayerExportType::RGB)
-            sum = static_cast<qint64>(static_cast<float>(sum) + estimator->estimatedLayerSize(layer->id(), divisor, false, overviews));
+            sum = static_cast<qint64>(static_cast<float>(sum) + estimator->estimatedSize(layer->id(), divisor, false, overviews));
     }
     const qint64 rounded = roundedEstimate(sum);
     if (rounded == estimate)

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "kwproject/models/AnnotationModel.h"
+
 #include <QAbstractItemModel>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
-
-class AnnotationModel;
-class AbstractListFilterModel;
 
 namespace tellan::controllers {
 
@@ -24,8 +23,8 @@ public:
     explicit TOpsAnnotationListController(QObject* parent = nullptr);
     ~TOpsAnnotationListController() override;
 
-    QAbstractItemModel* boundariesModel() const;
-    QAbstractItemModel* obstaclesModel() const;
+    VisualTypeFilterModel<AnnotationModel>* boundariesModel() const;
+    VisualTypeFilterModel<AnnotationModel>* obstaclesModel() const;
 
 signals:
     void boundariesModelChanged();
@@ -35,8 +34,8 @@ signals:
 private:
     void rebuild();
 
-    std::unique_ptr<AbstractListFilterModel> boundaries;
-    std::unique_ptr<AbstractListFilterModel> obstacles;
+    std::unique_ptr<VisualTypeFilterModel<AnnotationModel>> boundaries;
+    std::unique_ptr<VisualTypeFilterModel<AnnotationModel>> obstacles;
 };
 
 } // namespace tellan::controllers

@@ -41,7 +41,6 @@ public:
 
     CheckableItemModel* layersToTrimModel() const;
     QAbstractItemModel* sortedBoundaryModel() const;
-    core::services::TrimLayersService* service() const { return m_service.get(); }
 
     // The selected boundary's id; the sidebar selects the chosen row first, so the index is unused.
     Q_INVOKABLE QUuid boundaryId(int trimBoundaryIndex) const;

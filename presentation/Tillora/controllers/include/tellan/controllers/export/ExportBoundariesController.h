@@ -17,7 +17,7 @@ class BoundariesObstaclesController;
 // project's boundary layer written to one GeoJSON, KML or zipped shapefile, also in the John
 // Deere form (fields only, obstacles cut in as holes, client, farm and field names). The map
 // highlights the selected boundary while it exists.
-class ExportBoundariesController : public exportUI::utils::BoundaryGeometryController {
+class ExportBoundariesController : public exportUI::utils::GeometryController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(CheckableItemModel* boundariesModel READ boundariesModel NOTIFY modelsChanged)
@@ -35,6 +35,10 @@ public:
 
 signals:
     void modelsChanged();
+
+protected:
+    // The shapefile's layer is named after the file's base name.
+    FileOperationResult exportShapefile(const QString& filePath, core::geometry::GeometryGroup geometries) override;
 
 private:
     std::unique_ptr<BoundariesObstaclesController> selection;
