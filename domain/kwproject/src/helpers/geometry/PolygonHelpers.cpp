@@ -484,7 +484,7 @@ WebMercatorRing ringToWebMercator(const std::vector<LatLng>& points)
     WebMercatorRing ring;
     ring.reserve(points.size());
     for (const LatLng& p : points)
-        ring.push_back(toWebMercator(p.latitude, p.longitude));
+        ring.push_back(core::helpers::toWebMercator(p.latitude, p.longitude));
     return ring;
 }
 } // namespace
