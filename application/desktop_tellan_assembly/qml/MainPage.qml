@@ -10,11 +10,8 @@ import Theme
 Item {
     id: root
 
-    // The page that shows the dashboard. Everything else comes from the page service.
-    readonly property string dashboardPageSource: "qrc:/DashboardHost.qml"
-    readonly property string dashboardPageName: "qrc:/Dashboard/Dashboard.qml"
-    readonly property string pageSource: AppManager.pages.currentPageSource === dashboardPageName
-                                         ? dashboardPageSource : AppManager.pages.currentPageSource
+    // The page the page service names.
+    readonly property string pageSource: AppManager.pages.currentPageSource
 
     Loader {
         id: pageLoader

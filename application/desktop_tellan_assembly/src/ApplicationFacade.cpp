@@ -83,7 +83,8 @@ ApplicationFacade::ApplicationFacade(UIApplication* application) : QObject(appli
     m_apiProvider = std::make_unique<cloud::services::CloudAPIProvider>(m_authentication.get());
     m_loginManager = new login::LoginManager(application ? &application->configuration() : nullptr, localization,
                                              m_busyStateController, m_apiProvider.get(), m_authentication.get(), this);
-    m_pages = std::make_unique<services::ApplicationPageService>();
+    m_dashboard = new Dashboard(localizationService(), m_loginManager, this);
+    m_pages = std::make_unique<services::ApplicationPageService>(m_dashboard);
     m_sessionValidation = new login::services::SessionValidationService(m_authentication.get(), this);
     connect(this, &ApplicationFacade::storageOpened, m_sessionValidation, &login::services::SessionValidationService::sessionBecameValid);
     // Contributed magic tool runs and shared plant counting datasets upload in the background
@@ -135,7 +136,6 @@ ApplicationFacade::ApplicationFacade(UIApplication* application) : QObject(appli
         m_migrationService->migrateUserStorage();
     };
 
-    m_dashboard = new Dashboard(localizationService(), m_loginManager, this);
     // A storage folder that cannot be used disables the dashboard's projects.
     m_settings->setDashboard(m_dashboard);
     m_settings->setBusyStateController(m_busyStateController);
@@ -214,11 +214,6 @@ void ApplicationFacade::init()
             m_footprints->setProject(m_projects ? m_projects->currentProject().get() : nullptr);
     });
 
-    // The dashboard's models exist only while its page is shown; any page change closes its sidebar.
-    connect(m_pages.get(), &services::ApplicationPageService::pageChanged, m_dashboard,
-            &Dashboard::initializeFromApplicationPage);
-    connect(m_pages.get(), &services::ApplicationPageService::pageChanged, m_dashboard->dashboardSidebarController(),
-            &DashboardSidebarController::close);
     projectsIO::installUnavailableDataCheck();
     // A store file that no longer reads is restored from the copy of its last write, else from its
     // newest backup; the user hears which (the store reads its files on whichever thread first asks).

@@ -1,10 +1,37 @@
 #include "core/ProgressUpdater.h"
 
+#include <QMetaMethod>
+#include <QPointer>
+
 #include <atomic>
 
 namespace helpers::progress {
 namespace {
 std::atomic<ProgressTarget*> g_target{nullptr};
+
+// Calls the callback while its context lives. The callback is held shared: it may drop the last
+// hold on the updater, and with it this relay, while it runs.
+class CancelRelay : public QObject {
+    Q_OBJECT
+public:
+    CancelRelay(QObject* context, std::function<void()> callback)
+        : m_context(context), m_callback(std::make_shared<std::function<void()>>(std::move(callback)))
+    {
+    }
+
+public slots:
+    void relay()
+    {
+        if (!m_context || !*m_callback)
+            return;
+        const std::shared_ptr<std::function<void()>> callback = m_callback;
+        (*callback)();
+    }
+
+private:
+    QPointer<QObject> m_context;
+    std::shared_ptr<std::function<void()>> m_callback;
+};
 } // namespace
 
 void ProgressTarget::setTarget(ProgressTarget* target) { g_target = target; }
@@ -31,10 +58,16 @@ void ProgressUpdater::connectCancel(QObject* context, std::function<void()> call
     if (m_cancelConnection)
         QObject::disconnect(m_cancelConnection);
     ProgressTarget* target = ProgressTarget::target();
-    if (!target)
+    if (!target || !context)
         return;
-    m_cancelConnection = QObject::connect(target, &ProgressTarget::progressCancelled, context, std::move(callback),
+    const int index = target->metaObject()->indexOfSignal("progressCancelled()");
+    if (index < 0)
+        return;
+    auto relay = std::make_unique<CancelRelay>(context, std::move(callback));
+    m_cancelConnection = QObject::connect(target, target->metaObject()->method(index), relay.get(),
+                                          relay->metaObject()->method(relay->metaObject()->indexOfSlot("relay()")),
                                           Qt::DirectConnection);
+    m_cancelRelay = std::move(relay);
 }
 
 void ProgressUpdater::start(const QString& message, quint32 flags)
@@ -75,3 +108,5 @@ void ProgressUpdater::finish(application::Result result)
 }
 
 } // namespace helpers::progress
+
+#include "ProgressUpdater.moc"

@@ -6,6 +6,7 @@
 
 #include "testing/TempDir.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -360,27 +361,29 @@ TEST_F(FileServiceTest, OpenInFileBrowserGoesThroughTheSeam)
     EXPECT_EQ(opened[1], QUrl::fromLocalFile(dir + "/f.txt"));
 }
 
-// Without any program that shows folders the desktop hand-over is not tried (Qt would only warn
-// that it found no launcher): the log names the folder instead.
-TEST_F(FileServiceTest, OpenInFileBrowserWithoutALauncherNamesTheFolder)
+namespace {
+// Stands in for the desktop: takes the file URLs handed to it.
+class DesktopUrls : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+} // namespace
+
+// Whatever programs the machine has, an existing folder goes to the desktop as a file URL.
+TEST_F(FileServiceTest, OpenInFileBrowserHandsTheFolderToTheDesktop)
 {
-    static QStringList qtWarnings;
-    qtWarnings.clear();
+    DesktopUrls desktop;
+    QDesktopServices::setUrlHandler("file", &desktop, "open");
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", dir.toLocal8Bit());
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type != QtDebugMsg && type != QtInfoMsg)
-            qtWarnings << text;
-    });
-    {
-        core_testing::LogCapture log;
-        fileService::openInFileBrowser(dir);
-        EXPECT_EQ(log.count("No program to show folders is installed"), 1) << log.text().toStdString();
-        EXPECT_EQ(log.count(dir), 1) << log.text().toStdString();
-    }
-    qInstallMessageHandler(previous);
+    fileService::openInFileBrowser(dir);
     qputenv("PATH", path);
-    EXPECT_TRUE(qtWarnings.isEmpty()) << qtWarnings.join('\n').toStdString();
+    QDesktopServices::unsetUrlHandler("file");
+    ASSERT_EQ(desktop.urls.size(), 1);
+    EXPECT_EQ(desktop.urls[0], QUrl::fromLocalFile(dir + "/"));
 }
 
 TEST_F(FileServiceTest, PathAndUrlHelpers)
@@ -426,3 +429,5 @@ TEST_F(FileServiceTest, FileWalkDoesNotFollowALinkBackUpTheTree)
     seen.sort();
     EXPECT_EQ(seen, (QStringList{"a.txt", "b.txt"}));
 }
+
+#include "FileServiceTest.moc"

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMetaMethod>
 #include <QSignalSpy>
 #include <QThread>
 
@@ -15,6 +16,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <memory>
 
 using helpers::progress::ProgressUpdater;
 using notification::Code;
@@ -209,6 +211,36 @@ TEST(ProgressService, RequestsReachTheBarQueuedInOrder)
     EXPECT_FALSE(bar.backend.canCancelProgress());
     service->stopProgress();
     drain();
+}
+
+// The service's signals, in their order: the ten requests, then the confirmed cancel.
+TEST(ProgressService, SignalsEndWithTheConfirmedCancel)
+{
+    const QMetaObject* meta = ProgressService::instance()->metaObject();
+    QStringList signalNames;
+    for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i)
+        if (meta->method(i).methodType() == QMetaMethod::Signal)
+            signalNames << QString::fromLatin1(meta->method(i).name());
+    EXPECT_EQ(signalNames, QStringList({"requestStartProgress", "requestStopProgress", "requestCancelProgress",
+                                        "requestCompleteProgress", "requestSetProgress", "requestSetProgressMessage",
+                                        "requestSetCancelNotificationCode", "requestSetCancelButtonText",
+                                        "requestIncrementProgress", "requestTimeEstimation", "progressCancelled"}));
+}
+
+// An updater's cancel callback is not called once its context is gone.
+TEST(ProgressService, CancelCallbackEndsWithItsContext)
+{
+    auto* service = ProgressService::instance();
+    ASSERT_EQ(helpers::progress::ProgressTarget::target(), service);
+    int heard = 0;
+    auto context = std::make_unique<QObject>();
+    auto updater = ProgressUpdater::create({0, 1.0f});
+    updater->connectCancel(context.get(), [&] { ++heard; });
+    emit service->progressCancelled();
+    EXPECT_EQ(heard, 1);
+    context.reset();
+    emit service->progressCancelled();
+    EXPECT_EQ(heard, 1);
 }
 
 // A worker's updater drives the bar through the installed service, and a confirmed cancel

@@ -114,6 +114,7 @@ TEST(LowDiskSpace, AvailableBytesAgreeWithDf)
 namespace {
 
 class RecordingTarget : public helpers::progress::ProgressTarget {
+    Q_OBJECT
 public:
     void startProgress(quint32 flags) override { events << QString("start %1").arg(flags); }
     void setProgressMessage(const QString& message) override { events << "message " + message; }
@@ -123,6 +124,9 @@ public:
     void cancel() { emit progressCancelled(); }
     QStringList events;
     std::vector<float> steps;
+
+signals:
+    void progressCancelled();
 };
 
 class ProgressUpdaterTest : public ::testing::Test {
@@ -204,3 +208,5 @@ TEST(UniformBufferWriterTest, ValuesThatCrossARowStartOnTheNext)
     noBuffer.addOrSkipData(4, [&](const auto& write) { write(&one); });
     EXPECT_EQ(noBuffer.offset(), 4);
 }
+
+#include "SmallServicesTest.moc"

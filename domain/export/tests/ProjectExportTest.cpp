@@ -43,6 +43,7 @@ namespace {
 
 // The progress bar: counts what it is told and, when asked, cancels at the first step.
 class TestProgressTarget : public helpers::progress::ProgressTarget {
+    Q_OBJECT
 public:
     void startProgress(quint32) override {}
     void setProgressMessage(const QString& text) override
@@ -69,6 +70,9 @@ public:
     std::atomic<bool> exporting{false};
     std::atomic<bool> cancelAtFirstStep{false};
     std::atomic<bool> cancelled{false};
+
+signals:
+    void progressCancelled();
 };
 
 } // namespace
@@ -284,3 +288,5 @@ TEST_F(ProjectExportTest, UnknownProjectFailsWithANotification)
     EXPECT_NE(lastNotification(notification::Code::PROJECT_EXPORT_FAILED), nullptr);
     EXPECT_TRUE(QDir(out).isEmpty());
 }
+
+#include "ProjectExportTest.moc"

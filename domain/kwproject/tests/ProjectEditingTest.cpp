@@ -306,8 +306,8 @@ TEST_F(ProjectEditingTest, TheStoredRecordFollowsTheFieldSizeAndTheAnnotations)
     EXPECT_DOUBLE_EQ(stored->fieldSize(), 12.5);
 }
 
-// An annotation being added belongs to the selected layer: another layer is selected only once
-// the user agreed to drop it.
+// While an annotation is being added, any selection, on either map, waits until the user agreed
+// to drop the annotation.
 TEST_F(ProjectEditingTest, SelectingAnotherLayerWhileAnnotatingWaitsForTheUsersAnswer)
 {
     TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
@@ -316,6 +316,7 @@ TEST_F(ProjectEditingTest, SelectingAnotherLayerWhileAnnotatingWaitsForTheUsersA
     for (const notification::Option answer : {notification::NO, notification::YES}) {
         project->setSelectedLayer(first->id());
         ASSERT_EQ(project->selectedLayer(), first);
+        project->setRightMapSelectedLayer({});
         project->setProjectState(ProjectState::ANNOTATE);
         AnnotationBackend* annotations = project->annotationBackend();
         annotations->addAnnotationStart(application::GeometryType::POINT);
@@ -323,13 +324,20 @@ TEST_F(ProjectEditingTest, SelectingAnotherLayerWhileAnnotatingWaitsForTheUsersA
         ASSERT_TRUE(annotations->editingAnnotation()) << int(annotations->annotationState());
 
         NotificationRecorder recorder;
-        // The layer already selected, or a layer on the right map, leaves the annotation alone.
-        project->setSelectedLayer(first->id());
-        project->selectAndCenterLayer(first->id());
+        // The right map asks too; No keeps both the annotation and the right map as they were.
         project->setRightMapSelectedLayer(second->id());
-        EXPECT_TRUE(recorder.published.isEmpty()) << int(answer);
+        ASSERT_EQ(recorder.published.size(), 1);
+        EXPECT_EQ(recorder.published.last()->type, notification::Type::QUESTION);
+        recorder.answer(notification::NO);
+        EXPECT_EQ(project->rightMapSelectedLayer(), nullptr);
         EXPECT_TRUE(annotations->editingAnnotation()) << int(answer);
-        project->setRightMapSelectedLayer({});
+        // So does the layer already selected.
+        project->selectAndCenterLayer(first->id());
+        ASSERT_EQ(recorder.published.size(), 2);
+        recorder.answer(notification::NO);
+        EXPECT_EQ(project->selectedLayer(), first);
+        EXPECT_TRUE(annotations->editingAnnotation()) << int(answer);
+        recorder.published.clear();
         project->setSelectedLayer(second->id());
         ASSERT_EQ(recorder.published.size(), 1);
         EXPECT_EQ(recorder.published.last()->type, notification::Type::QUESTION);

@@ -1,8 +1,18 @@
 #include "services/ApplicationPageService.h"
 
+#include "dashboard/Dashboard.h"
 #include "utils/Log.h"
 
 namespace application::services {
+
+ApplicationPageService::ApplicationPageService(Dashboard* dashboard) : m_dashboard(dashboard)
+{
+    if (!dashboard)
+        return;
+    connect(this, &ApplicationPageService::pageChanged, dashboard, &Dashboard::initializeFromApplicationPage);
+    connect(this, &ApplicationPageService::pageChanged, dashboard->dashboardSidebarController(),
+            &DashboardSidebarController::close);
+}
 
 QString ApplicationPageService::pageSource(application::ApplicationPage page)
 {

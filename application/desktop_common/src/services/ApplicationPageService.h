@@ -3,8 +3,11 @@
 #include "common/enums/ApplicationEnums.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+
+class Dashboard;
 
 namespace application::services {
 
@@ -16,7 +19,9 @@ class ApplicationPageService : public QObject {
     Q_PROPERTY(QString currentPageSource READ currentPageSource NOTIFY currentPageSourceChanged)
     Q_PROPERTY(application::ApplicationPage currentPage READ currentPage WRITE setCurrentPage NOTIFY pageChanged)
 public:
-    ApplicationPageService() = default;
+    // Every page change reaches the dashboard (its models exist only while its page is shown) and
+    // closes its sidebar. Without a dashboard the service only keeps the page.
+    explicit ApplicationPageService(Dashboard* dashboard = nullptr);
 
     QString currentPageSource() const { return m_source; }
     application::ApplicationPage currentPage() const { return m_page; }
@@ -32,6 +37,7 @@ signals:
 private:
     QString m_source;
     application::ApplicationPage m_page = application::ApplicationPage::INVALID;
+    QPointer<Dashboard> m_dashboard;
 };
 
 } // namespace application::services

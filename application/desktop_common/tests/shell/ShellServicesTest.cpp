@@ -84,6 +84,22 @@ TEST(ApplicationPageService, PagesAndSignals)
     EXPECT_EQ(ApplicationPageService::pageSource(ApplicationPage::GETTING_STARTED), "qrc:/GettingStarted.qml");
 }
 
+// The service made with the dashboard hands it every page change: the dashboard's models exist
+// only on its own page, and any change closes its sidebar.
+TEST(ApplicationPageService, PageChangesReachTheDashboardItWasMadeWith)
+{
+    Dashboard dashboard;
+    ApplicationPageService pages(&dashboard);
+    EXPECT_EQ(dashboard.dashboardBackend(), nullptr);
+    pages.setCurrentPage(ApplicationPage::DASHBOARD);
+    EXPECT_NE(dashboard.dashboardBackend(), nullptr);
+    dashboard.dashboardSidebarController()->toggle(DashboardSidebarController::SETTINGS);
+    ASSERT_TRUE(dashboard.dashboardSidebarController()->shown());
+    pages.setCurrentPage(ApplicationPage::PROJECT);
+    EXPECT_FALSE(dashboard.dashboardSidebarController()->shown());
+    EXPECT_EQ(dashboard.dashboardBackend(), nullptr);
+}
+
 TEST(ApplicationProjectsService, CreateOpenRenameDelete)
 {
     ApplicationPageService pages;

@@ -49,6 +49,8 @@ signals:
     void requestSetCancelButtonText(QString text);
     void requestIncrementProgress(float valueStep);
     void requestTimeEstimation(float estimation);
+    // The user confirmed a cancel of the running progress.
+    void progressCancelled();
 
 private:
     ProgressService();

@@ -29,10 +29,9 @@ public:
 
     static void setTarget(ProgressTarget* target);
     static ProgressTarget* target();
-
-signals:
-    // The user cancelled the running progress.
-    void progressCancelled();
+    // A target tells that the user cancelled the running progress by a signal of its own named
+    // progressCancelled() (ProgressService's is the last of its signals); connectCancel finds it
+    // by that name.
 };
 
 struct Config {
@@ -68,6 +67,8 @@ private:
     float m_fraction = 0.0f;
     int m_state = 0;
     QMetaObject::Connection m_cancelConnection;
+    // Runs the cancel callback; the target's signal is connected to it.
+    std::unique_ptr<QObject> m_cancelRelay;
 };
 
 } // namespace helpers::progress

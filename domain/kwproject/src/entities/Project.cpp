@@ -45,20 +45,6 @@
 
 namespace {
 
-// Runs select now, or once the user agreed to drop the annotation being edited: that annotation
-// belongs to the layer selected on the main (left) map, so only another layer there asks.
-void afterEditingAnswered(AnnotationBackend* annotations, bool leftLayerChanges, const std::function<void()>& select)
-{
-    if (!leftLayerChanges || annotations == nullptr || !annotations->editingAnnotation()) {
-        select();
-        return;
-    }
-    annotations->askForCancel([select](notification::Option answer) {
-        if (answer == notification::YES)
-            select();
-    });
-}
-
 bool isListed(application::LayerType type)
 {
     return type == application::LayerType::IMAGE || type == application::LayerType::TARGETED_OPERATION;
@@ -440,13 +426,8 @@ QObject* Project::busyStateController() const
 
 void Project::selectAndCenterLayer(const QUuid& id)
 {
-    QPointer<Project> self(this);
-    afterEditingAnswered(annotations, !isSelectedLayer(id), [self, id] {
-        if (!self)
-            return;
-        self->setSelectedLayer(id, application::MapPosition::LEFT);
-        self->centerLayer(id);
-    });
+    setSelectedLayer(id, application::MapPosition::LEFT);
+    centerLayer(id);
 }
 
 void Project::centerLayer(const QUuid& id)
@@ -458,11 +439,7 @@ void Project::centerLayer(const QUuid& id)
 
 void Project::setSelectedLayer(const QUuid& id)
 {
-    QPointer<Project> self(this);
-    afterEditingAnswered(annotations, !isSelectedLayer(id), [self, id] {
-        if (self)
-            self->setSelectedLayer(id, application::MapPosition::LEFT);
-    });
+    setSelectedLayer(id, application::MapPosition::LEFT);
 }
 
 void Project::setRightMapSelectedLayer(const QUuid& id)
@@ -476,12 +453,6 @@ void Project::notifyItemMissingData() const
         notification::Type::WARNING, notification::Code::UNAVAILABLE_DATA_ITEM, 1));
 }
 
-bool Project::isSelectedLayer(const QUuid& id) const
-{
-    const AbstractLayer* selected = selectedLayer();
-    return selected != nullptr ? selected->id() == id : id.isNull();
-}
-
 void Project::setSelectedLayer(const QUuid& id, application::MapPosition map)
 {
     AbstractLayer* item = id.isNull() ? nullptr : layers->layerById(id);
@@ -490,6 +461,19 @@ void Project::setSelectedLayer(const QUuid& id, application::MapPosition map)
                                      << id.toString().toStdString();
         item = nullptr;
     }
+    if (annotations != nullptr && annotations->editingAnnotation()) {
+        QPointer<Project> self(this);
+        annotations->askForCancel([self, id, map](notification::Option answer) {
+            if (answer == notification::YES && self)
+                self->setSelectedLayer(id, map);
+        });
+        return;
+    }
+    selectLayerNow(item, map);
+}
+
+void Project::selectLayerNow(AbstractLayer* item, application::MapPosition map)
+{
     if (item != nullptr) {
         emit requestMapImageUpdate(map, item);
     } else if (map == application::MapPosition::LEFT && projectState() == application::ProjectState::ANNOTATE) {
@@ -707,10 +691,13 @@ void Project::onLayersAboutToBeRemoved(const QModelIndex&, int first, int last)
     AbstractLayer* removed = layers->itemAt(first);
     if (removed == nullptr)
         return;
+    // A layer on its way out leaves the selection at once, without asking about an annotation
+    // being edited: answering No would keep the deleted layer selected, and the maps and the
+    // annotation tools would go on using it.
     if (removed == selectedLayer())
-        setSelectedLayer({}, application::MapPosition::LEFT);
+        selectLayerNow(nullptr, application::MapPosition::LEFT);
     if (removed == rightMapSelectedLayer())
-        setSelectedLayer({}, application::MapPosition::RIGHT);
+        selectLayerNow(nullptr, application::MapPosition::RIGHT);
 }
 
 void Project::setBoundaryLayer(BoundaryLayer* layer)

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <random>
@@ -19,23 +20,6 @@ namespace corv::pipeline {
 namespace {
 
 using GroupIndex = PointIndex<128>;
-
-// The similarity moving the points' centroid to the origin with mean distance sqrt(2).
-Eigen::Matrix3d normalisation(const std::array<Eigen::Vector2d, 4>& points)
-{
-    Eigen::Vector2d centroid = Eigen::Vector2d::Zero();
-    for (const auto& p : points)
-        centroid += p;
-    centroid /= 4.0;
-    double mean = 0.0;
-    for (const auto& p : points)
-        mean += (p - centroid).norm();
-    mean /= 4.0;
-    const double s = mean > 0.0 ? std::sqrt(2.0) / mean : 1.0;
-    Eigen::Matrix3d t;
-    t << s, 0, -s * centroid.x(), 0, s, -s * centroid.y(), 0, 0, 1;
-    return t;
-}
 
 constexpr double cos15 = 0.96592582628906831; // cos(0.2617993877991494)
 
@@ -85,29 +69,12 @@ double squaredDistance(const PlanarNode& a, const PlanarNode& b)
 
 void HomographyModel::minimalFit(const std::array<Sample, kSampleSize>& samples)
 {
-    std::array<Eigen::Vector2d, 4> first, second;
-    for (std::size_t i = 0; i < 4; ++i) {
-        first[i] = {samples[i].x1, samples[i].y1};
-        second[i] = {samples[i].x2, samples[i].y2};
+    const std::vector<Sample> four(samples.begin(), samples.end());
+    // A set the fit refuses gives no hypothesis: its NaN transform finds no inlier.
+    if (!estimateHomography(four, transform)) {
+        transform.matrix.setConstant(std::numeric_limits<double>::quiet_NaN());
+        transform.inverse = transform.matrix;
     }
-    const Eigen::Matrix3d t1 = normalisation(first);
-    const Eigen::Matrix3d t2 = normalisation(second);
-    Eigen::Matrix<double, 8, 9> a;
-    for (std::size_t i = 0; i < 4; ++i) {
-        const Eigen::Vector3d p = t1 * first[i].homogeneous();
-        const Eigen::Vector3d q = t2 * second[i].homogeneous();
-        const auto r = static_cast<Eigen::Index>(2 * i);
-        a.row(r) << p.x(), p.y(), 1, 0, 0, 0, -q.x() * p.x(), -q.x() * p.y(), -q.x();
-        a.row(r + 1) << 0, 0, 0, p.x(), p.y(), 1, -q.y() * p.x(), -q.y() * p.y(), -q.y();
-    }
-    Eigen::JacobiSVD<Eigen::Matrix<double, 8, 9>> svd(a, Eigen::ComputeFullV);
-    const Eigen::Matrix<double, 9, 1> v = svd.matrixV().col(8);
-    Eigen::Matrix3d h;
-    h << v(0), v(1), v(2), v(3), v(4), v(5), v(6), v(7), v(8);
-    h = t2.inverse() * h * t1;
-    h /= h(2, 2);
-    transform.matrix = h;
-    transform.inverse = h.inverse();
 }
 
 void HomographyModel::fit(const std::vector<Sample>& samples)

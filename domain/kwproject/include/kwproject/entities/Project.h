@@ -247,8 +247,8 @@ private slots:
     void deleteAnnotationsAttachments(const QSet<QString>& filesForDeletion);
 
 private:
-    // Whether id names the layer selected on the main map (a null id: none is selected).
-    bool isSelectedLayer(const QUuid& id) const;
+    // Selects the layer (or none) on the map without asking about an annotation being edited.
+    void selectLayerNow(AbstractLayer* item, application::MapPosition map);
     void setBoundaryLayer(BoundaryLayer* layer);
     // Gives the boundary layer the reader of boundary files, unless it has one.
     void installBoundaryImporter();

@@ -30,9 +30,7 @@ namespace mapwidgets {
 // origin offset and the zoom factor, so panning and zooming only change uniforms.
 class AbstractMapGeometryItem : public QQuickItem {
     Q_OBJECT
-    // Without a name in QML: the type information and the registration carry the base of the two
-    // map items (and with it their shared properties) only when the base is declared.
-    QML_ANONYMOUS
+    // Not a QML type of its own: its properties reach QML through the two derived items.
     Q_PROPERTY(QGeoCoordinate origin READ origin WRITE setOrigin NOTIFY originChanged REQUIRED)
     Q_PROPERTY(double zoomLevel READ zoomLevel WRITE setZoomLevel NOTIFY zoomLevelChanged REQUIRED)
     Q_PROPERTY(QGeoShape visibleRegion READ visibleRegion WRITE setVisibleRegion NOTIFY visibleRegionChanged REQUIRED)
