@@ -23,10 +23,6 @@ TEST(TileFootprint, RecordsBoundsAndNearestPixel)
     EXPECT_DOUBLE_EQ(f.nearestDistance, 3.0);
     EXPECT_EQ(f.nearestRow, 11);
     EXPECT_EQ(f.nearestCol, 30);
-    const CameraTileFootprint& mapped = f;
-    EXPECT_DOUBLE_EQ(mapped.bestDistance(), 3.0);
-    EXPECT_EQ(mapped.bestRow(), 11);
-    EXPECT_EQ(mapped.bestCol(), 30);
 }
 
 TEST(TileFootprint, UpdateMeasuresFromTheImageCentre)

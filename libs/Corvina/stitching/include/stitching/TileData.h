@@ -31,11 +31,6 @@ struct TileFootprint {
     std::int64_t nearestRow = -1;
     std::int64_t nearestCol = -1;
 
-    // The camera mapping's names for the nearest pixel: its distance, row and column.
-    double bestDistance() const { return nearestDistance; }
-    std::int64_t bestRow() const { return nearestRow; }
-    std::int64_t bestCol() const { return nearestCol; }
-
     // Widens the bounds to the pixel; takes it as the nearest when its finite projection is closer
     // to the image centre (a tie keeps the earlier pixel). update() measures the distance and ends
     // here; the tile tests and the GSD tests record pixels with a known distance through it.
