@@ -235,7 +235,7 @@ void BM_TrackStatisticsBrighton(benchmark::State& state) {
   }
   LoggerCallbacks logger;
   logger.info = [](const std::string&) {};
-  for (auto _ : state) logTrackReprojectionStatistics(cameras, tracks, "Tracks", 20, logger);
+  for (auto _ : state) logTrackReprojectionStatistics(cameras, tracks, "Tracks", logger.info);
   state.counters["tracks"] = static_cast<double>(tracks.size());
 }
 BENCHMARK(BM_TrackStatisticsBrighton)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -266,7 +266,7 @@ void BM_TrackStatisticsSynthetic(benchmark::State& state) {
   logger.info = [](const std::string&) {};
   const int saved = omp_get_max_threads();
   omp_set_num_threads(static_cast<int>(state.range(0)));
-  for (auto _ : state) logTrackReprojectionStatistics(synthetic.block.cameras, tracks, "Tracks", 20, logger);
+  for (auto _ : state) logTrackReprojectionStatistics(synthetic.block.cameras, tracks, "Tracks", logger.info);
   omp_set_num_threads(saved);
   state.counters["tracks"] = static_cast<double>(tracks.size());
 }

@@ -10,6 +10,8 @@
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <fstream>
@@ -182,7 +185,7 @@ TEST(BasemapTileFetch, EveryTileReachesTheWriterInItsCell)
     EXPECT_EQ(server.requestCount(), int(grid.tiles.size()));
 }
 
-TEST(BasemapTileFetch, DiskCachedTilesAreWrittenWithoutRequest)
+TEST(BasemapTileFetch, CachedTilesAreWrittenWithoutRequestAndTheCacheIsEmptiedAfter)
 {
     tillora::testing::TempDir cache;
     SyntheticTileServer server;
@@ -191,8 +194,41 @@ TEST(BasemapTileFetch, DiskCachedTilesAreWrittenWithoutRequest)
     const auto accept = [](const QImage&, int, int) { return true; };
     ASSERT_TRUE(BasemapTileGridHelper::fetchTiles(grid, source, application::MapType::SATELLITE, accept, {}, {}));
     const int first = server.requestCount();
+    EXPECT_EQ(first, int(grid.tiles.size()));
+    const QDir folder(source.cacheDirectory());
+    EXPECT_TRUE(folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty()) << "nothing is kept between calls";
     ASSERT_TRUE(BasemapTileGridHelper::fetchTiles(grid, source, application::MapType::SATELLITE, accept, {}, {}));
-    EXPECT_EQ(server.requestCount(), first);
+    EXPECT_EQ(server.requestCount(), 2 * first);
+
+    // A tile the cache holds when the fetch starts is written from it, without a request; a file
+    // of the folder that is not the cache's stays.
+    const auto types = source.supportedMapTypes();
+    const auto satellite = std::find_if(types.begin(), types.end(), [](const auto& entry) {
+        return entry.style == BasemapTileSource::Style::SatelliteMapDay;
+    });
+    ASSERT_NE(satellite, types.end());
+    const QPair<int, int> held = *grid.tiles.begin();
+    QImage red(512, 512, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && red.save(&buffer, "PNG"));
+    source.cacheTile(satellite->mapId, grid.zoom, held.first, held.second, png);
+    QFile other(folder.filePath("notes.txt"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+    QColor heldColour;
+    ASSERT_TRUE(BasemapTileGridHelper::fetchTiles(
+        grid, source, application::MapType::SATELLITE,
+        [&](const QImage& image, int column, int row) {
+            if (column == held.first - grid.minX && row == held.second - grid.minY)
+                heldColour = image.pixelColor(10, 10);
+            return true;
+        },
+        {}, {}));
+    EXPECT_EQ(server.requestCount(), 3 * first - 1);
+    EXPECT_EQ(heldColour, QColor(Qt::red));
+    EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"notes.txt"});
 }
 
 TEST(BasemapTileFetch, SmallerTilesAreScaledTo512)

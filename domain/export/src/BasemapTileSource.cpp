@@ -5,7 +5,11 @@
 #include "kwmap/MapSettings.h"
 #include "kwmapview/TileFetcher.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
 
 BasemapTileSource::BasemapTileSource(const MapService* mapService)
 {
@@ -81,4 +85,41 @@ QString BasemapTileSource::maskedUrl(const QUrl& url) const
 QString BasemapTileSource::cachePath(int mapId, int zoom, int x, int y) const
 {
     return QStringLiteral("%1/%2/%3/%4/%5.tile").arg(cacheFolder).arg(mapId).arg(zoom).arg(x).arg(y);
+}
+
+QImage BasemapTileSource::cachedTile(int mapId, int zoom, int x, int y) const
+{
+    if (cacheFolder.isEmpty())
+        return {};
+    QFile file(cachePath(mapId, zoom, x, y));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QImage image;
+    image.loadFromData(file.readAll());
+    return image;
+}
+
+void BasemapTileSource::cacheTile(int mapId, int zoom, int x, int y, const QByteArray& bytes) const
+{
+    if (cacheFolder.isEmpty())
+        return;
+    const QString path = cachePath(mapId, zoom, x, y);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
+        file.commit();
+}
+
+void BasemapTileSource::clearCache() const
+{
+    if (cacheFolder.isEmpty())
+        return;
+    // Only the folders this cache made (named by a map id) go; anything else in the folder stays.
+    const QDir folder(cacheFolder);
+    for (const QString& name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool isMapId = false;
+        name.toInt(&isMapId);
+        if (isMapId)
+            QDir(folder.filePath(name)).removeRecursively();
+    }
 }

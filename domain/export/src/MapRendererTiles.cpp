@@ -4,17 +4,13 @@
 #include "kwmapview/TileFetcher.h"
 #include "utils/Log.h"
 
-#include <QDir>
 #include <QEventLoop>
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QMap>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPainter>
 #include <QPointer>
-#include <QSaveFile>
 #include <QTimer>
 
 #include <algorithm>
@@ -47,24 +43,6 @@ struct TileKeyXY {
     int y;
     friend bool operator<(const TileKeyXY& a, const TileKeyXY& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; }
 };
-
-QImage readCachedTile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QImage image;
-    image.loadFromData(file.readAll());
-    return image;
-}
-
-void writeCachedTile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
-        file.commit();
-}
 
 } // namespace
 
@@ -183,14 +161,15 @@ MapRenderer::PositionedImage MapRenderer::requestTiles(MapRenderData& data, Sett
                           tile.scaled(kTilePixels, kTilePixels, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     };
 
-    // Grid, column-major: tiles from the disk cache are drawn at once, the others requested.
+    // Grid, column-major: tiles the cache holds are drawn at once, the others requested. This build
+    // has no geo-service plug-in: the cache is the tile source's folder, emptied after each render.
     QMap<TileKeyXY, TileKeyXY> cells; // tile (x, y) -> cell (column, row)
     for (int x = tl.x(); x <= br.x(); ++x) {
         for (int y = tl.y(); y <= br.y(); ++y) {
             if (isCancelledNow())
                 return {};
             const TileKeyXY cell{x - tl.x(), y - tl.y()};
-            const QImage cached = readCachedTile(source.cachePath(mapId, zoom, x, y));
+            const QImage cached = source.cachedTile(mapId, zoom, x, y);
             if (!cached.isNull()) {
                 drawTile(cached, cell);
                 data.incrementProgress(perTile);
@@ -229,7 +208,9 @@ MapRenderer::PositionedImage MapRenderer::requestTiles(MapRenderData& data, Sett
                     CORV_LOG(corv::log::Error)
                         << tileLogPrefix(tile.x, tile.y, zoom, mapId).toStdString() << reply->errorString().toStdString();
                 } else {
-                    tileData.insert(keyOf(tile), reply->readAll());
+                    const QByteArray bytes = reply->readAll();
+                    tileData.insert(keyOf(tile), bytes);
+                    source.cacheTile(mapId, zoom, tile.x, tile.y, bytes);
                 }
                 done();
             });
@@ -268,6 +249,11 @@ MapRenderer::PositionedImage MapRenderer::requestTiles(MapRenderData& data, Sett
         if (isCancelledNow())
             return {};
         const TileKeyXY tile = it.key();
+        const QImage cached = source.cachedTile(mapId, zoom, tile.x, tile.y);
+        if (!cached.isNull()) {
+            drawTile(cached, it.value());
+            continue;
+        }
         const QString prefix = tileLogPrefix(tile.x, tile.y, zoom, mapId);
         const auto found = tileData.find(keyOf(tile));
         if (found == tileData.end()) {
@@ -275,18 +261,14 @@ MapRenderer::PositionedImage MapRenderer::requestTiles(MapRenderData& data, Sett
             continue;
         }
         QImage image;
-        if (image.loadFromData(found.value())) {
+        if (image.loadFromData(found.value()))
             drawTile(image, it.value());
-            // Without the geo-service plug-in's cache this build keeps fetched tiles on disk, shared
-            // with the basemap capture, so a repeated export of the same view works offline and
-            // does not fetch again; it is not emptied after the render for that reason.
-            writeCachedTile(source.cachePath(mapId, zoom, tile.x, tile.y), found.value());
-        } else {
+        else
             CORV_LOG(corv::log::Error) << prefix.toStdString() << "Tile image data could not be decoded";
-        }
         tileData.erase(found);
     }
     painter.end();
+    source.clearCache();
 
     const QGeoRectangle first = tileGeoRectangle(tl, zoom), lastTile = tileGeoRectangle(br, zoom);
     const QPointF pTL = data.projection.fromCoordinate(first.topLeft());

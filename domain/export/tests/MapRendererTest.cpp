@@ -20,6 +20,7 @@
 #include "testing/QmlTestSupport.h"
 #include "testing/TempDir.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QSignalSpy>
@@ -164,7 +165,7 @@ TEST_F(MapRendererTest, LayerRasterAgreesWithTilesAndGdalWarp)
     raster.save(QString::fromStdString((cache.path() / "raster.png").string()));
 }
 
-TEST_F(MapRendererTest, TilesComeFromTheCacheTheSecondTime)
+TEST_F(MapRendererTest, TileCacheIsEmptiedAfterEachRender)
 {
     const QSize size = matchingSize(f->region, 400);
     auto r = renderer();
@@ -172,9 +173,11 @@ TEST_F(MapRendererTest, TilesComeFromTheCacheTheSecondTime)
     ASSERT_FALSE(r->render(plainSettings(f->region, size), 1.0f, {}).isNull());
     const int first = f->tiles->requestCount() - before;
     EXPECT_GT(first, 0);
+    const QDir folder(r->tileSource().cacheDirectory());
+    EXPECT_TRUE(folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty()) << "nothing is kept between renders";
     auto again = renderer();
     ASSERT_FALSE(again->render(plainSettings(f->region, size), 1.0f, {}).isNull());
-    EXPECT_EQ(f->tiles->requestCount() - before, first);
+    EXPECT_EQ(f->tiles->requestCount() - before, 2 * first);
     // Cache files are named by map id and integer tile coordinates only.
     const QString path = again->tileSource().cachePath(1, 19, 12, 34);
     EXPECT_TRUE(path.endsWith("/1/19/12/34.tile"));

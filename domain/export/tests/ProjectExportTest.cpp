@@ -1,6 +1,6 @@
 // A stored project with the real orthophoto and surface model exported as a folder: every file
 // byte-identical to its source (cmp), the document beside them, the chosen folder opened, busy
-// state and analytics closed; the missing-file and free-space questions; cancel leaves nothing.
+// state and analytics closed; the missing-file and free-space questions; a cancel writes no document.
 #include "export/project/ProjectExport.h"
 
 #include "ExportFileChecks.h"
@@ -25,6 +25,7 @@
 #include "testing/TempDir.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -257,15 +258,20 @@ TEST_F(ProjectExportTest, TooLittleSpaceAsksFirstAndCancelWritesNothing)
     EXPECT_TRUE(QFileInfo::exists(out + "/Farm/Farm.kwf"));
 }
 
-TEST_F(ProjectExportTest, CancelLeavesNoProjectFolder)
+TEST_F(ProjectExportTest, CancelWritesNoDocumentAndKeepsWhatWasThere)
 {
     progress.cancelAtFirstStep = true;
     ASSERT_TRUE(exportAndWait());
     EXPECT_TRUE(progress.cancelled);
-    EXPECT_FALSE(QFileInfo::exists(out + "/Farm"));
-    EXPECT_TRUE(QDir(out).isEmpty());
+    // The copy stopped at its first file: the folders made before it stay, the stopped file is
+    // gone and no project document was written.
+    EXPECT_TRUE(QFileInfo::exists(out + "/Farm/Data"));
+    EXPECT_FALSE(QFileInfo::exists(out + "/Farm/Farm.kwf"));
+    QDirIterator files(out + "/Farm", QDir::Files, QDirIterator::Subdirectories);
+    EXPECT_FALSE(files.hasNext()) << files.next().toStdString();
+    ASSERT_TRUE(QDir(out + "/Farm").removeRecursively());
 
-    // A project folder that was there before keeps what it held; only this run's files go.
+    // A project folder that was there before keeps what it held.
     ASSERT_TRUE(QDir().mkpath(out + "/Farm"));
     QFile kept(out + "/Farm/notes.txt");
     ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
@@ -274,7 +280,8 @@ TEST_F(ProjectExportTest, CancelLeavesNoProjectFolder)
     progress.cancelled = false;
     ASSERT_TRUE(exportAndWait());
     EXPECT_TRUE(progress.cancelled);
-    EXPECT_EQ(QDir(out + "/Farm").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"notes.txt"});
+    EXPECT_EQ(QDir(out + "/Farm").entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{"notes.txt"});
+    EXPECT_FALSE(QFileInfo::exists(out + "/Farm/Farm.kwf"));
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(lastNotification(notification::Code::PROJECT_EXPORT_FAILED), nullptr);
     EXPECT_FALSE(MixpanelEventsHelper::isPending(application::mixpanel::MixpanelEventType::PROJECT_EXPORTED));

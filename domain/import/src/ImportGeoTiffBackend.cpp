@@ -239,13 +239,9 @@ void ImportGeoTiffBackend::copyGeoTiffToDataFolder()
             m_busyHandle->setBusyState(BusyStateController::BUSY);
         }
     }
-    // The copy writes into the project's data folder, made here. One that cannot be made (read-only
-    // disk, no rights) ends the import as a failed copy before the copy thread starts, instead of a
-    // copy thread started towards a folder that is not there.
-    if (!QDir().mkpath(m_dataFolder)) {
-        importFinished(InternalResult::FAILED_COPY_FILE);
-        return;
-    }
+    // The copy writes into the project's data folder, made here; one that cannot be made fails the
+    // copy, which ends the import as a failed copy.
+    QDir().mkpath(m_dataFolder);
     m_started = true;
     const QString source = m_sourcePath;
     const QString target = destination();

@@ -5,17 +5,13 @@
 #include "kwproject/helpers/geometry/PolygonHelpers.h"
 #include "utils/Log.h"
 
-#include <QDir>
 #include <QEventLoop>
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QList>
 #include <QMap>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
-#include <QSaveFile>
 #include <QThread>
 #include <QTimer>
 
@@ -39,24 +35,6 @@ QImage toTileSize(QImage image)
         image = image.scaled(BasemapTileGridHelper::kTilePixels, BasemapTileGridHelper::kTilePixels,
                              Qt::IgnoreAspectRatio, Qt::FastTransformation);
     return image;
-}
-
-QImage readDiskTile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QImage image;
-    image.loadFromData(file.readAll());
-    return image;
-}
-
-void writeDiskTile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
-        file.commit();
 }
 
 // Tiles fetched during one capture, by (x, y), up to a byte budget; the oldest go first.
@@ -186,9 +164,15 @@ bool BasemapTileGridHelper::fetchTiles(const TileGrid& grid, const BasemapTileSo
         return false;
     const int mapId = chosen->mapId;
     const int zoom = grid.zoom;
-    const bool diskCache = !source.cacheDirectory().isEmpty();
     const auto cancelled = [&cancelCheck] { return cancelCheck && cancelCheck(); };
+    // This build has no geo-service plug-in: its tile cache is the source's cache folder with the
+    // tiles of this call in memory, up to the plug-in cache's 10 MiB. Both are emptied on every
+    // return from here on.
     MemoryTileCache memory(kMemoryCacheBytes);
+    const auto clearCache = [&] {
+        memory.clear();
+        source.clearCache();
+    };
 
     const int total = int(grid.tiles.size());
     int written = 0;
@@ -207,25 +191,26 @@ bool BasemapTileGridHelper::fetchTiles(const TileGrid& grid, const BasemapTileSo
     };
     QList<Pending> pending;
 
-    // Cached pass: tiles already on disk are written without a request. Without the geo-service
-    // plug-in's cache, fetched tiles are kept on disk (shared with the map renderer) so that a
-    // second capture of the same field neither fetches again nor fails offline; only the memory
-    // cache below lives for one call. A cancel here has nothing of this call's to clear.
+    // Cached pass: tiles the cache holds are written without a request.
     for (int x = grid.minX; x <= grid.maxX; ++x) {
         for (int y = grid.minY; y <= grid.maxY; ++y) {
-            if (cancelled())
+            if (cancelled()) {
+                clearCache();
                 return false;
+            }
             if (!grid.tiles.contains({x, y}))
                 continue;
             const int column = x - grid.minX, row = y - grid.minY;
-            const QImage cached = diskCache ? readDiskTile(source.cachePath(mapId, zoom, x, y)) : QImage();
+            const QImage cached = source.cachedTile(mapId, zoom, x, y);
             if (cached.isNull()) {
                 pending.append({x, y, column, row});
                 continue;
             }
             ++written;
-            if (!tileWriter(toTileSize(cached), column, row))
+            if (!tileWriter(toTileSize(cached), column, row)) {
+                clearCache();
                 return false;
+            }
             report(float(written) / float(total));
         }
     }
@@ -281,8 +266,7 @@ bool BasemapTileGridHelper::fetchTiles(const TileGrid& grid, const BasemapTileSo
                         ++failed;
                     } else {
                         memory.insert({tile.x, tile.y}, bytes);
-                        if (diskCache)
-                            writeDiskTile(source.cachePath(mapId, zoom, tile.x, tile.y), bytes);
+                        source.cacheTile(mapId, zoom, tile.x, tile.y, bytes);
                         if (tileWriter(toTileSize(image), tile.column, tile.row)) {
                             ++written;
                             if (total > 0)
@@ -327,7 +311,7 @@ bool BasemapTileGridHelper::fetchTiles(const TileGrid& grid, const BasemapTileSo
     const bool success = !abort && !cancelled() && failed == 0 && written == total;
     if (total > 0)
         report(success ? 1.0f : float(written) / float(total));
-    memory.clear();
+    clearCache();
     return success;
 }
 

@@ -3,6 +3,7 @@
 #include "common/enums/ApplicationEnums.h"
 
 #include <QList>
+#include <QImage>
 #include <QString>
 #include <QUrl>
 
@@ -50,6 +51,11 @@ public:
     void setCacheDirectory(const QString& folder) { cacheFolder = folder; }
     // cacheDirectory/<map id>/<zoom>/<x>/<y>.tile: built from integers only.
     QString cachePath(int mapId, int zoom, int x, int y) const;
+    // Reads a cached tile (null when absent or not an image) and stores the bytes of a fetched one.
+    QImage cachedTile(int mapId, int zoom, int x, int y) const;
+    void cacheTile(int mapId, int zoom, int x, int y, const QByteArray& bytes) const;
+    // Empties the tile cache: every map's tiles (the folders named by a map id) are removed.
+    void clearCache() const;
 
 private:
     QString apiKey;

@@ -36,8 +36,6 @@ std::pair<QString, application::Result> ProjectExporter::exportProject(const Pro
 
     QHash<QString, QStringList> byFolder;
     byFolder.insert(folder, {documentName});
-    // The document is packed too, so its bytes count: the bar would otherwise pass full, and an
-    // archive without data files would have no bytes to measure progress against.
     qint64 totalBytes = QFileInfo(documentPath).size();
     if (!excludeData) {
         const QString dataPath = ApplicationPaths::projectsDataPath();
@@ -51,7 +49,7 @@ std::pair<QString, application::Result> ProjectExporter::exportProject(const Pro
         }
         if (!dataEntries.isEmpty())
             byFolder.insert(QDir::cleanPath(ApplicationPaths::projectLocation()), dataEntries);
-        totalBytes = list.totalSize + totalBytes;
+        totalBytes = list.totalSize;
     }
     CORV_LOG(corv::log::Notice) << "ProjectExporter " << archivePath.toStdString() << ", "
                                 << documentName.toStdString() << ", " << folder.toStdString();

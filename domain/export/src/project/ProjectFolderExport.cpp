@@ -13,47 +13,6 @@
 
 namespace projectExporter {
 
-namespace {
-
-// What one run wrote, so that a cancelled or failed run leaves nothing behind: the files and the
-// topmost folders that did not exist before. A half-copied project folder would otherwise sit at
-// the destination looking like an export (and, with its document, open as a project whose layers
-// lack their files), so the run removes what it wrote instead of keeping it.
-class RunOutput {
-public:
-    bool makePath(const QString& path)
-    {
-        QString top;
-        for (QString p = QDir::cleanPath(path); !p.isEmpty() && !QFileInfo::exists(p);) {
-            top = p;
-            const QString parent = QFileInfo(p).path();
-            if (parent == p)
-                break;
-            p = parent;
-        }
-        if (!QDir().mkpath(path))
-            return false;
-        if (!top.isEmpty())
-            folders << top;
-        return true;
-    }
-    void wrote(const QString& file) { files << file; }
-    application::Result undo(application::Result result)
-    {
-        for (const QString& file : files)
-            QFile::remove(file);
-        for (auto it = folders.crbegin(); it != folders.crend(); ++it)
-            QDir(*it).removeRecursively();
-        return result;
-    }
-
-private:
-    QStringList files;
-    QStringList folders;
-};
-
-} // namespace
-
 application::Result exportProjectFiles(const ProjectFiles& project, const QString& sourceRoot,
                                        const QString& destination, const QString& documentSuffix,
                                        const std::function<bool(float)>& progress)
@@ -67,14 +26,13 @@ application::Result exportProjectFiles(const ProjectFiles& project, const QStrin
     if (!destination.endsWith(project.name))
         folder = QDir(destination).absolutePath() + QLatin1Char('/') + project.name;
     const QString dataFolder = ApplicationPaths::projectDataPath(folder);
-    RunOutput output;
-    if (!output.makePath(folder) || !output.makePath(dataFolder)) {
+    if (!QDir().mkpath(folder) || !QDir().mkpath(dataFolder)) {
         CORV_LOG(corv::log::Error) << "Project Export Failed: could not create destination directory.";
-        return output.undo(application::Result::FAILED);
+        return application::Result::FAILED;
     }
     bool cancelled = false;
     const auto count = static_cast<float>(project.files.size() + 1);
-    for (qsizetype i = 0; i < project.files.size() && !cancelled; ++i) {
+    for (qsizetype i = 0; i < project.files.size(); ++i) {
         const QString& relative = project.files[i];
         const auto fileProgress = [&](float f) {
             if (progress && !progress((static_cast<float>(i) + f) / count))
@@ -91,35 +49,33 @@ application::Result exportProjectFiles(const ProjectFiles& project, const QStrin
             continue;
         if (source.endsWith(QLatin1String("snapshot.png"))) {
             const QString snapshot = folder + QStringLiteral("/snapshot.png");
-            if (fileService::copy(source, snapshot, fileProgress) == application::Result::SUCCESS)
-                output.wrote(snapshot);
+            fileService::copy(source, snapshot, fileProgress);
             continue;
         }
         const QString target = QDir(dataFolder).absoluteFilePath(relative);
         // A data file in a subfolder (a layer's own folder) gets that folder first: the copy makes
         // none, so such a file failed the whole export.
-        output.makePath(QFileInfo(target).absolutePath());
+        QDir().mkpath(QFileInfo(target).absolutePath());
         if (fileService::copy(source, target, fileProgress) != application::Result::SUCCESS) {
             if (cancelled)
-                return output.undo(application::Result::CANCELLED);
+                return application::Result::CANCELLED;
             CORV_LOG(corv::log::Error) << "Project Export Failed: could not export project file item: '"
                                        << source.toStdString() << "'.";
-            return output.undo(application::Result::FAILED);
+            return application::Result::FAILED;
         }
-        output.wrote(target);
     }
-    if (cancelled)
-        return output.undo(application::Result::CANCELLED);
+    // Files already copied stay where they are; a cancel after the last one still writes the
+    // document and ends as cancelled.
     const QString document = folder + QLatin1Char('/') + project.name + documentSuffix;
     const ResultWrapper written = fileService::writeJsonFile(document, QJsonDocument(project.projectJson));
     if (written != application::Result::SUCCESS) {
-        CORV_LOG(corv::log::Error) << "Project Export Failed: could not export project file";
-        return output.undo(application::Result::FAILED);
+        if (!cancelled)
+            CORV_LOG(corv::log::Error) << "Project Export Failed: could not export project file";
+        return cancelled ? application::Result::CANCELLED : application::Result::FAILED;
     }
-    output.wrote(document);
     if (progress && !progress(1.0f))
-        return output.undo(application::Result::CANCELLED);
-    return application::Result::SUCCESS;
+        cancelled = true;
+    return cancelled ? application::Result::CANCELLED : application::Result::SUCCESS;
 }
 
 } // namespace projectExporter

@@ -8,9 +8,7 @@ using corv::geometry::AttributeValue;
 
 void ShapefileGenerator::generate(WorkflowTask& task) { task.finish(writeShapefile(task)); }
 
-// The task's progress runs from 0 to 1 and is held at 1: starting the shapefile's share at 1 would
-// show the upload's preparation as done from its first step while the zones are still written.
-bool ShapefileGenerator::writeShapefile(WorkflowTask& task) { return writeZonesShapefile(task, 0.0f, 1.0f); }
+bool ShapefileGenerator::writeShapefile(WorkflowTask& task) { return writeZonesShapefile(task, 1.0f, 1.0f); }
 
 QString ShapefileGenerator::rateFieldName(const QString& unitText)
 {

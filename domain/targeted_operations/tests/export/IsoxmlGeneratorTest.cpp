@@ -285,7 +285,7 @@ TEST(IsoxmlGenerator, UnwritableArchiveKeepsTheStagingFolder)
     ASSERT_TRUE(QDir().mkpath(isoxmlZipPath(writer.exportPaths()) + "/occupied"));
     QStringList messages;
     EXPECT_FALSE(tops_test::runWriter(writer, &messages));
-    EXPECT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.isEmpty()) << "the archive's own logs say why; the task carries no message";
     EXPECT_TRUE(QFile::exists(rootChildPath(writer.exportPaths(), "to-be-zipped") + "/TASKDATA.XML"));
     EXPECT_TRUE(QFile::exists(rootChildPath(writer.exportPaths(), "to-be-zipped") + "/GRD00001.bin"));
 }

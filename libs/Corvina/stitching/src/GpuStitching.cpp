@@ -258,13 +258,6 @@ std::unique_ptr<GpuStitching> createContext(const CameraMap& cameras, const surf
 std::unique_ptr<GpuStitching> createGpuStitching(const CameraMap& cameras, vulkan::VulkanBase& context,
                                                  const GpuStitchingSetup& setup)
 {
-    // The pipeline's tile callback calls the loader for every tile's heights; an empty one would
-    // throw std::bad_function_call from inside the GPU pipeline's tile loop, mid-run, after the
-    // device memory is taken. Refused here with the stitching step's own line, and no context.
-    if (!setup.options.gpuDsmLoader) {
-        CORV_LOG(log::Error) << "DSM loader for GPU not valid";
-        return nullptr;
-    }
     return createContext(cameras, nullptr, context, setup);
 }
 

@@ -107,6 +107,10 @@ std::unique_ptr<GpuStitching> makeFor(const GpuProcessingRequest& request, const
 std::unique_ptr<GpuStitching> makeGpuStitching(const GpuProcessingRequest& request, const GpuColorBalance& colorBalance,
                                                const GpuStitchingOptions& options, vulkan::VulkanBase& context)
 {
+    if (!options.gpuDsmLoader) {
+        CORV_LOG(log::Error) << "DSM loader for GPU not valid";
+        return nullptr;
+    }
     return createGpuStitching(*request.cameras, context, setupOf(request, colorBalance, options));
 }
 

@@ -190,10 +190,6 @@ TEST(GpuStitching, RefusalsBeforeAnythingIsBuilt)
         EXPECT_STREQ(e.what(),
                      "GPU stitching without radiometry only supports Uint8 datasets with single-lens cameras and 3 band images");
     }
-    setup.options.gpuDsmLoader = nullptr;
-    LogCapture log(corv::log::Error);
-    EXPECT_FALSE(createGpuStitching(cameras, *context, setup));
-    EXPECT_NE(log.text().find("DSM loader for GPU not valid"), std::string::npos);
 }
 
 // A device without room: the budget shrinks to one frame and one image slot, then the DSM pipeline

@@ -89,7 +89,7 @@ bool GeoreferenceProcessing::transformGeoReference(CameraImageVector& cameras, P
   RigidTransform transform;
   if (calculateGeoRigidTransform(cameras, generator, transform, logger_)) cameras.georeferenceStatus = 1;
   applyRigidTransform(tracks, controls, cameras, transform, withDebugSink(logger_));
-  logTrackReprojectionStatistics(cameras, tracks, "Final ref", 20, logger_);
+  logTrackReprojectionStatistics(cameras, tracks, "Final ref", logger_.info);
   cameras.gpsOutlierProbability = 0.0;
   cameras.setGpsCauchyLossScale(settings_.cauchyLossScaleForGPS);
   cameras.imuOutlierProbability = 0.0;
@@ -99,7 +99,7 @@ bool GeoreferenceProcessing::transformGeoReference(CameraImageVector& cameras, P
   logger_.log(10, logLine("IMU outlier probability: ", cameras.imuOutlierProbability,
                        ", CL scale: ", cameras.imuCauchyLossScale().value_or(-1.0)));
   runBundle(threads_, sensors_, corrections_, cameras, tracks, settings_, cancel_, progress_, logger_);
-  logTrackReprojectionStatistics(cameras, tracks, "Final geo-referenced & filtered", 20, logger_);
+  logTrackReprojectionStatistics(cameras, tracks, "Final geo-referenced & filtered", logger_.info);
   return true;
 }
 

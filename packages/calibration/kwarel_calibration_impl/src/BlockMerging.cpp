@@ -314,9 +314,9 @@ bool mergeClusters(const std::vector<std::string>& blocks, const std::string& ca
   logger.log(20, logLine("Final merge with ", merged, " blocks ", cameras.countCalibrated(), " cal. cams ",
                       tracks.size(), " tracks"));
   computeConsistentTracks(tracks, cameras, 2.5, logger);
-  logTrackReprojectionStatistics(cameras, tracks, "Final merge", 20, logger);
+  logTrackReprojectionStatistics(cameras, tracks, "Final merge", logger.info);
   filterCameraTracks(cameras, tracks, 20, allRigsStandard, logger);
-  logTrackReprojectionStatistics(cameras, tracks, "Final merge filtered", 20, logger);
+  logTrackReprojectionStatistics(cameras, tracks, "Final merge filtered", logger.info);
   if (const WriteResult written = cameras.writeFile(camerasPath); !written)
     logger.log(40, written.error().what());
   if (const WriteResult written = tracks.write(tracksPath); !written) logger.log(40, written.error().what());

@@ -300,7 +300,7 @@ void makeConsistent(Tracks& tracks, const CameraImageVector& cameras, double max
     line << "Compute consistent tracks with error " << maxError;
     logger.log(20, line.str());
   }
-  logTrackReprojectionStatistics(cameras, tracks, "Statistics before consistent tracks", 20, logger);
+  logTrackReprojectionStatistics(cameras, tracks, "Statistics before consistent tracks", logger.info);
   FeatureIndex index;
   buildFeatureIndex(tracks, index);
   for (;;) {
@@ -312,10 +312,10 @@ void makeConsistent(Tracks& tracks, const CameraImageVector& cameras, double max
     if (!moved) break;
   }
   logCounts(tracks, index, logger);
-  logTrackReprojectionStatistics(cameras, tracks, "Statistics after consistent tracks", 20, logger);
+  logTrackReprojectionStatistics(cameras, tracks, "Statistics after consistent tracks", logger.info);
   keepBestPerFeature(tracks, index);
   removeTracksBySize(tracks, 1, logger);
-  logTrackReprojectionStatistics(cameras, tracks, "Statistics after remove inconsistent tracks", 20, logger);
+  logTrackReprojectionStatistics(cameras, tracks, "Statistics after remove inconsistent tracks", logger.info);
 }
 
 }  // namespace

@@ -435,9 +435,9 @@ bool GCPProcessing::runGeoBundle(Scene scene, ProcType type, int32_t biasKind,
   filterCameraTracks(scene.cameras, scene.tracks, 20, allRigsStandard(options_.rigOptimization),
                                  scene.controls, 4, quiet);
   filterUncalibratedCameraITPs(scene.itps, scene.cameras, 3, quiet);
-  logTrackReprojectionStatistics(scene.cameras, scene.tracks, "Tracks", 20, quiet);
-  logTrackReprojectionStatistics(scene.cameras, scene.controls, "MTPs/GCPs", 20, quiet);
-  logTrackReprojectionStatistics(scene.cameras, scene.itps, "ITPs", 20, quiet);
+  logTrackReprojectionStatistics(scene.cameras, scene.tracks, "Tracks", quiet.info);
+  logTrackReprojectionStatistics(scene.cameras, scene.controls, "MTPs/GCPs", quiet.info);
+  logTrackReprojectionStatistics(scene.cameras, scene.itps, "ITPs", quiet.info);
   if (logger_.info) {
     CallbackStream line(logger_.info);
     line << std::setprecision(15) << "GPS bias after bundle: " << scene.cameras.bias;

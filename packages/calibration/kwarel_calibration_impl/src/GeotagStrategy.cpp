@@ -264,7 +264,7 @@ bool CalibrateProcessingGeoTag::runBearingVectorBundle(int32_t subdivision) {
                     settings_.rigOptimization, {1.0, 1.0, 0.0}, subdivision,
                     {&cameras, &calibratedTracks_, &controls_, common_.initialTracks}, secondHalfProgress());
   removeTracksByWeight(calibratedTracks_, logger, 0.1);
-  logTrackReprojectionStatistics(cameras, calibratedTracks_, "After removing measurements weight", 20, logger);
+  logTrackReprojectionStatistics(cameras, calibratedTracks_, "After removing measurements weight", logger.info);
   return true;
 }
 
@@ -282,7 +282,7 @@ void CalibrateProcessingGeoTag::runFinalBundle(int32_t subdivision) {
                     settings_.rigOptimization, {1.0, 1.0, 0.0}, subdivision,
                     {&cameras, &calibratedTracks_, &controls_, common_.initialTracks}, secondHalfProgress());
   removeTracksByWeight(calibratedTracks_, logger, 0.5);
-  logTrackReprojectionStatistics(cameras, calibratedTracks_, "After removing measurements weight", 20, logger);
+  logTrackReprojectionStatistics(cameras, calibratedTracks_, "After removing measurements weight", logger.info);
   for (PointTrack& track : calibratedTracks_) computeTrackError(cameras, track);
   removeTracksByError(calibratedTracks_, 10.0, logger);
   filterCameraTracks(cameras, calibratedTracks_, 20, allRigsStandard(settings_.rigOptimization), logger);

@@ -408,7 +408,7 @@ CalibrateProcessingHomography::BundleStatus CalibrateProcessingHomography::initi
   } else {
     removeTracksByWeight(blockTracks, logger, 0.5);
     removeTracksBySize(blockTracks, 1, logger);
-    logTrackReprojectionStatistics(cameras, blockTracks, "After first: ", 20, logger);
+    logTrackReprojectionStatistics(cameras, blockTracks, "After first: ", logger.info);
   }
   if (cancelled()) return BundleStatus::Stop;
   if (!bundle(blockImages(blockBits), noInternals(), OptimExtType::PositionAndOrientation, 0, 0, 1e-6, 7.0, 1, 0.0,
@@ -420,7 +420,7 @@ CalibrateProcessingHomography::BundleStatus CalibrateProcessingHomography::initi
   removeProjectionsByError(cameras, blockTracks, logger);
   removeTracksBySize(blockTracks, 1, logger);
   removeTracksVarianceBaseline(cameras, blockTracks, logger, 1.0, nullptr);
-  logTrackReprojectionStatistics(cameras, blockTracks, "After second: ", 20, logger);
+  logTrackReprojectionStatistics(cameras, blockTracks, "After second: ", logger.info);
   const double x = obliqueFraction(blockBits);
   if (x > 0.05) {
     logger.log(20, logLine("Rotation optimisation resulted in ", x * 100.0, "% oblique cameras"));
@@ -503,7 +503,7 @@ CalibrateProcessingHomography::BundleStatus CalibrateProcessingHomography::fullB
     logger.log(20, "Reject removing too many tracks");
     blockTracks = std::move(kept);
   } else {
-    logTrackReprojectionStatistics(cameras, blockTracks, "After removing measurments weight", 20, logger);
+    logTrackReprojectionStatistics(cameras, blockTracks, "After removing measurments weight", logger.info);
   }
   return BundleStatus::Success;
 }
@@ -762,7 +762,7 @@ CalibrateProcessingHomography::BlockStatus CalibrateProcessingHomography::calibr
         if (blockBits_[i]) cameras[i].calibrated = false;
       return Retry;
     }
-    logTrackReprojectionStatistics(cameras, calibratedTracks_, "After removing measurments weight", 20, logger);
+    logTrackReprojectionStatistics(cameras, calibratedTracks_, "After removing measurments weight", logger.info);
     if (obliqueFraction({}) > 0) logger.log(20, "Global optimisation produced oblique cameras");
   }
   if (cancelled()) return Stop;

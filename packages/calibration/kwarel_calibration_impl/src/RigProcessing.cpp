@@ -185,7 +185,7 @@ void CameraRigProcessing::optimise(bool relativesEstimated) {
   removeTracksByError(tracks_, 10.0, logger_);
   tracks_.removeTracksRig(cameras_, logger_);
   computeConsistentTracks(tracks_, cameras_, 2.5, logger_);
-  logTrackReprojectionStatistics(cameras_, tracks_, "After removing measurments weight", 20, logger_);
+  logTrackReprojectionStatistics(cameras_, tracks_, "After removing measurments weight", logger_.info);
 }
 
 void changeRigReferenceCameras(CameraImageVector& cameras, const PointTrackStructVector& tracks,

@@ -283,7 +283,7 @@ bool estimateRigRelatives(CameraImageVector& cameras, PointTrackVector& tracks,
     externals.setRotationParameters(pose.rotation, false);
     externals.setPositionParameters(pose.position, true);
   }
-  logTrackReprojectionStatistics(cameras, tracks, "reoptimize", 20, logger);
+  logTrackReprojectionStatistics(cameras, tracks, "reoptimize", logger.info);
   for (PointTrack& track : tracks) computeTrackPoint(track, cameras, 0.01, logger);
   return true;
 }

@@ -526,7 +526,7 @@ bool CalibrateProcessingEssMatrix::findMoreTracks(Cluster& cluster, int32_t filt
   if (g < 0) cluster.newImages = cluster.clusterImages;
   addPointsToTracks(cluster.tracks, cluster.newImages, cluster.clusterImages, error);
   if (g > 0) std::fill(cluster.failCounter.begin(), cluster.failCounter.end(), 0);
-  logTrackReprojectionStatistics(cameras, cluster.tracks, "Find more tracks", 20, log());
+  logTrackReprojectionStatistics(cameras, cluster.tracks, "Find more tracks", log().info);
   if (g < 0 || g > 4 || rmsTrackReprojectionError(cameras, cluster.tracks) >= 2.5)
     globalBundle(cluster, updateInternals, filter, error);
   cluster.nrAddedSinceGlob = 0;
@@ -818,7 +818,7 @@ void CalibrateProcessingEssMatrix::growCluster(Cluster& cluster, const MatchCoun
       removeTracksByWeight(subset.tracks, log(), 0.5);
       removeProjectionsByError(cameras, subset.tracks, log());
     }
-    logTrackReprojectionStatistics(cameras, cluster.tracks, "Add", 20, log());
+    logTrackReprojectionStatistics(cameras, cluster.tracks, "Add", log().info);
     if (rmsTrackReprojectionError(cameras, cluster.tracks) >= 2.5) {
       Parameters global;
       global.toleranceB = 0.01;
@@ -829,7 +829,7 @@ void CalibrateProcessingEssMatrix::growCluster(Cluster& cluster, const MatchCoun
       removeProjectionsByError(cameras, cluster.tracks, log());
       rmsTrackReprojectionError(cameras, cluster.tracks);
       removeTracksByError(cluster.tracks, maxError, log());
-      logTrackReprojectionStatistics(cameras, cluster.tracks, "remerror", 20, log());
+      logTrackReprojectionStatistics(cameras, cluster.tracks, "remerror", log().info);
     }
     cluster.nrAddedSinceGlob += 1;
     for (int32_t& f : cluster.failCounter)
@@ -1003,8 +1003,7 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
   if (!cameras.rigs.empty() && cluster.allRigsStandard && cameras[cluster.first].hasGeolocation() &&
       cameras[cluster.second].hasGeolocation()) {
     // The pair's two centres onto their geotags: scale and shift, and the turn of the baseline.
-    // This takes the place of the scale-only fix from the geolocations (scaleSceneToGeolocations)
-    // after the initial pair; the calibration results of the real flights rest on this fit.
+    // Each camera added afterwards keeps the scene on the pair's geolocations (fixScaleFromGps).
     const CameraImage& a = cameras[cluster.first];
     const CameraImage& b = cameras[cluster.second];
     const Eigen::Vector3d baseline = b.cameraPosition() - a.cameraPosition();
@@ -1034,7 +1033,7 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
   for (const CameraImage& image : cameras.images)
     cluster.nRemaining += image.status == Enabled && !image.calibrated &&
                           (!image.isRigSecondary() || cluster.scaleFromGps || !cluster.allRigsStandard);
-  logTrackReprojectionStatistics(cameras, cluster.tracks, "Start calibrating", 20, log());
+  logTrackReprojectionStatistics(cameras, cluster.tracks, "Start calibrating", log().info);
 
   growCluster(cluster, trackMatches, minMatches, maxPoseVariance, maxError, updateInternals);
   return completeCluster(cluster, updateInternals, camTry, remainingTracks, clusterFile, maxError);

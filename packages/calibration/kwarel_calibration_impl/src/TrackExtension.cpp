@@ -292,7 +292,7 @@ void addTracksWithError(const CameraImageVector& cameras, const std::vector<Matc
                         const std::vector<std::vector<Keypoint>>& keypoints,
                         const std::vector<std::vector<std::optional<float>>>& depths, double threshold,
                         PointTrackVector& tracks, const LoggerCallbacks& logger) {
-  logTrackReprojectionStatistics(cameras, tracks, "Statistics before adding tracks ", 20, logger);
+  logTrackReprojectionStatistics(cameras, tracks, "Statistics before adding tracks ", logger.info);
   {
     std::ostringstream line;
     line << "Add tracks with error " << threshold;
@@ -300,7 +300,7 @@ void addTracksWithError(const CameraImageVector& cameras, const std::vector<Matc
   }
   const TrackAdditionSettings settings{pairs.size(), &matches, threshold, 0.0, nullptr};
   addTrackMatches(cameras, pairs, settings, keypoints, depths, tracks, logger);
-  logTrackReprojectionStatistics(cameras, tracks, "Statistics after adding tracks ", 20, logger);
+  logTrackReprojectionStatistics(cameras, tracks, "Statistics after adding tracks ", logger.info);
 }
 
 double computeMeanTrackError(const CameraImageVector& cameras, const PointTrack& track) {

@@ -284,11 +284,11 @@ std::vector<int32_t> cleanUpClusterTracks(CameraImageVector& cameras, PointTrack
   if (varianceFilter) removeTracksVariance(cameras, tracks, logger);
   removeErrorEllipse(tracks, cameras, 50.0, logger);
   removeShortTracks(tracks, logger);
-  logTrackReprojectionStatistics(cameras, tracks, label, 20, logger);
+  logTrackReprojectionStatistics(cameras, tracks, label, logger.info);
   std::vector<int32_t> imageUse(cameras.size(), 0);
   tracks.countObservationsPerImage(imageUse);
   filterCameraTracks(cameras, tracks, 20, allRigsStandard, logger, mask, imageUse);
-  logTrackReprojectionStatistics(cameras, tracks, label + " filtered", 20, logger);
+  logTrackReprojectionStatistics(cameras, tracks, label + " filtered", logger.info);
   return imageUse;
 }
 

@@ -50,12 +50,42 @@ struct PairHash {
 
 }  // namespace
 
+namespace {
+
+// Sets the track's error (-1 below two observations) and answers its sum of squared normalised
+// residuals, with the number of residuals that went into it.
+double trackSquaredSum(const CameraImageVector& cameras, PointTrack& track, TrackErrorCount divisor,
+                       std::size_t& residuals) {
+  residuals = 0;
+  const std::size_t size = track.observations.size();
+  if (size < 2) {
+    track.error = -1.0;
+    return 0.0;
+  }
+  double sum = 0.0;
+  std::size_t count = 0;
+  for (const PointTrackObservation& o : track.observations) {
+    double value;
+    if (!normalisedSquaredResidual(cameras, track, o, value)) continue;
+    sum += value;
+    ++count;
+  }
+  const std::size_t n = divisor == TrackErrorCount::ProjectedObservations ? count : size;
+  // A track none of whose observations projects (behind or outside every camera that sees
+  // it) has no residual: it gets -1 like a track too short to measure, not 0. An error of 0
+  // would pass it as a perfect track to the filters and to track extension, which accepts
+  // errors from 0 up to its threshold, and dividing by the projected count would give 0/0.
+  track.error = count ? std::sqrt(sum / (2.0 * static_cast<double>(n))) : -1.0;
+  residuals = count;
+  return sum;
+}
+
+}  // namespace
+
 TrackReprojectionSums trackReprojectionSums(const CameraImageVector& cameras, PointTrackVector& tracks,
                                             TrackErrorCount divisor) {
   // Tracks go to the threads in chunks; each chunk sums its tracks in order and the chunk sums are
-  // added in chunk order, so the result does not depend on the number of threads. This runs on the
-  // workers for speed on large scenes, where the other scene operations stay on the calling thread;
-  // the chunked order can differ from one pass over all tracks in the last bits of the sum.
+  // added in chunk order, so the result does not depend on the number of threads.
   constexpr std::size_t kChunk = 512;
   const std::size_t chunks = (tracks.size() + kChunk - 1) / kChunk;
   std::vector<double> chunkSums(chunks, 0.0);
@@ -78,25 +108,8 @@ TrackReprojectionSums trackReprojectionSums(const CameraImageVector& cameras, Po
         observations += size;
         if (bySize.size() <= size) bySize.resize(size + 1, 0);
         ++bySize[size];
-        if (size < 2) {
-          track.error = -1.0;
-          continue;
-        }
-        double sum = 0.0;
         std::size_t count = 0;
-        for (const PointTrackObservation& o : track.observations) {
-          double value;
-          if (!normalisedSquaredResidual(cameras, track, o, value)) continue;
-          sum += value;
-          ++count;
-        }
-        const std::size_t n = divisor == TrackErrorCount::ProjectedObservations ? count : size;
-        // A track none of whose observations projects (behind or outside every camera that sees
-        // it) has no residual: it gets -1 like a track too short to measure, not 0. An error of 0
-        // would pass it as a perfect track to the filters and to track extension, which accepts
-        // errors from 0 up to its threshold, and dividing by the projected count would give 0/0.
-        track.error = count ? std::sqrt(sum / (2.0 * static_cast<double>(n))) : -1.0;
-        chunkSum += sum;
+        chunkSum += trackSquaredSum(cameras, track, divisor, count);
         chunkResiduals += count;
       }
       chunkSums[static_cast<std::size_t>(c)] = chunkSum;
@@ -122,7 +135,14 @@ double TrackReprojectionSums::rms() const {
 }
 
 double rmsTrackReprojectionError(const CameraImageVector& cameras, PointTrackVector& tracks) {
-  return trackReprojectionSums(cameras, tracks, TrackErrorCount::ProjectedObservations).rms();
+  // One pass over the tracks in order, on the calling thread.
+  TrackReprojectionSums sums;
+  for (PointTrack& track : tracks) {
+    std::size_t count = 0;
+    sums.squaredSum += trackSquaredSum(cameras, track, TrackErrorCount::ProjectedObservations, count);
+    sums.residuals += count;
+  }
+  return sums.rms();
 }
 
 double localReprojectionError(const CameraImageVector& cameras, const PointTrackVector& tracks,

@@ -310,13 +310,13 @@ namespace {
 
 // Logs the error line and the histogram line of the measured tracks; returns the RMS error, or
 // 0 (nothing logged) when no residual was measured.
-double logReprojectionSums(const TrackReprojectionSums& sums, std::size_t tracks, const std::string& label, int level,
-                           const LoggerCallbacks& logger) {
+double logReprojectionSums(const TrackReprojectionSums& sums, std::size_t tracks, const std::string& label,
+                           const StatisticsLine& write) {
   if (sums.residuals == 0) return 0.0;
   const double rms = sums.rms();
   std::ostringstream line;
   line << label << " error: " << rms << " nrProjections: " << sums.observations << " nrTracks " << tracks;
-  logger.log(level, line.str());
+  if (write) write(line.str());
   std::map<int, std::pair<std::string, std::size_t>> classes;
   for (std::size_t size = 0; size < sums.tracksBySize.size(); ++size) {
     if (sums.tracksBySize[size] == 0) continue;
@@ -327,14 +327,14 @@ double logReprojectionSums(const TrackReprojectionSums& sums, std::size_t tracks
   }
   std::ostringstream histogram;
   for (const auto& [key, entry] : classes) histogram << entry.second << " [" << entry.first << "] ";
-  logger.log(level, label + " nrTracks [with size]: " + histogram.str());
+  if (write) write(label + " nrTracks [with size]: " + histogram.str());
   return rms;
 }
 
 // Measures the chosen members of a container as tracks and hands each its error back.
 template <class Container, class Take, class AsTrack, class SetError>
 double logSelectedStatistics(const CameraImageVector& cameras, Container& items, Take take, AsTrack asTrack,
-                             SetError setError, const std::string& label, int level, const LoggerCallbacks& logger) {
+                             SetError setError, const std::string& label, const StatisticsLine& line) {
   PointTrackVector tracks;
   std::vector<std::size_t> taken;
   for (std::size_t i = 0; i < items.size(); ++i)
@@ -344,29 +344,29 @@ double logSelectedStatistics(const CameraImageVector& cameras, Container& items,
     }
   const TrackReprojectionSums sums = trackReprojectionSums(cameras, tracks, TrackErrorCount::AllObservations);
   for (std::size_t k = 0; k < taken.size(); ++k) setError(items[taken[k]], tracks[k].error);
-  return logReprojectionSums(sums, tracks.size(), label, level, logger);
+  return logReprojectionSums(sums, tracks.size(), label, line);
 }
 
 }  // namespace
 
 double logTrackReprojectionStatistics(const CameraImageVector& cameras, PointTrackVector& tracks,
-                                      const std::string& label, int level, const LoggerCallbacks& logger) {
-  return logReprojectionSums(trackReprojectionSums(cameras, tracks, TrackErrorCount::AllObservations), tracks.size(), label, level, logger);
+                                      const std::string& label, const StatisticsLine& line) {
+  return logReprojectionSums(trackReprojectionSums(cameras, tracks, TrackErrorCount::AllObservations), tracks.size(), label, line);
 }
 
 double logTrackReprojectionStatistics(const CameraImageVector& cameras, IntersectionTrackVector& itps,
-                                      const std::string& label, int level, const LoggerCallbacks& logger) {
+                                      const std::string& label, const StatisticsLine& line) {
   return logSelectedStatistics(
       cameras, itps, [](const ImageMarkSet& itp) { return itp.isValid(); }, marksAsTrack,
-      [](ImageMarkSet& itp, double error) { itp.score = error; }, label, level, logger);
+      [](ImageMarkSet& itp, double error) { itp.score = error; }, label, line);
 }
 
 double logTrackReprojectionStatistics(const CameraImageVector& cameras, PointTrackControlVector& controls,
-                                      const std::string& label, int level, const LoggerCallbacks& logger) {
+                                      const std::string& label, const StatisticsLine& line) {
   return logSelectedStatistics(
       cameras, controls.points, [](const PointTrackControl& control) { return control.isActiveOrMeasured(); },
       [](const PointTrackControl& control) { return static_cast<const PointTrack&>(control); },
-      [](PointTrackControl& control, double error) { control.error = error; }, label, level, logger);
+      [](PointTrackControl& control, double error) { control.error = error; }, label, line);
 }
 
 double removeTracksFeatureInside(PointTrackStructVector& records, const CameraImageVector& cameras,

@@ -74,7 +74,8 @@ TEST(SceneOperations, TrackSumsCountSizesAndDoNotDependOnTheThreadCount) {
   EXPECT_EQ(one.residuals, eight.residuals);
   EXPECT_EQ(one.observations, eight.observations);
   EXPECT_EQ(one.tracksBySize, eight.tracksBySize);
-  EXPECT_EQ(one.rms(), rmsTrackReprojectionError(cameras, tracks));
+  // One pass over the tracks in order: the chunked sums' value up to the order of the additions.
+  EXPECT_DOUBLE_EQ(one.rms(), rmsTrackReprojectionError(cameras, tracks));
   for (std::size_t t = 0; t < tracks.size(); ++t) ASSERT_EQ(tracks[t].error, again[t].error) << t;
   EXPECT_EQ(tracks[1].error, -1.0);
   EXPECT_GT(tracks[4].error, 0.0);
@@ -224,7 +225,7 @@ TEST(SceneOperations, StatisticsLogGroupsTrackLengthsInTwoLines) {
   logger.info = [&lines](const std::string& line) { lines.push_back(line); };
 
   PointTrackVector tracks{trackOfLength(2), trackOfLength(1), trackOfLength(60), trackOfLength(2), trackOfLength(7)};
-  const double rms = logTrackReprojectionStatistics(cameras, tracks, "Label", 20, logger);
+  const double rms = logTrackReprojectionStatistics(cameras, tracks, "Label", logger.info);
   EXPECT_NEAR(rms, std::sqrt(0.5), 1e-9);  // every residual is (+-1, 0)
   ASSERT_EQ(lines.size(), 2u);
   std::ostringstream first;
@@ -237,15 +238,15 @@ TEST(SceneOperations, StatisticsLogGroupsTrackLengthsInTwoLines) {
   lines.clear();
   PointTrackVector bounds{trackOfLength(5), trackOfLength(6), trackOfLength(10), trackOfLength(11),
                           trackOfLength(20), trackOfLength(21), trackOfLength(50), trackOfLength(51)};
-  logTrackReprojectionStatistics(cameras, bounds, "B", 20, logger);
+  logTrackReprojectionStatistics(cameras, bounds, "B", logger.info);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[1], "B nrTracks [with size]: 1 [5] 2 [5-10] 2 [10-20] 2 [20-50] 1 [>50] ");
 
   // Nothing to measure: no line and 0.
   lines.clear();
   PointTrackVector singles{trackOfLength(1), trackOfLength(1)}, empty;
-  EXPECT_EQ(logTrackReprojectionStatistics(cameras, singles, "S", 20, logger), 0.0);
-  EXPECT_EQ(logTrackReprojectionStatistics(cameras, empty, "E", 20, logger), 0.0);
+  EXPECT_EQ(logTrackReprojectionStatistics(cameras, singles, "S", logger.info), 0.0);
+  EXPECT_EQ(logTrackReprojectionStatistics(cameras, empty, "E", logger.info), 0.0);
   EXPECT_TRUE(lines.empty());
   EXPECT_EQ(singles[0].error, -1.0);
   EXPECT_EQ(singles[1].error, -1.0);
@@ -264,7 +265,7 @@ TEST(SceneOperations, TrackErrorCountsObservationsThatDoNotProject) {
   track.observations.push_back(observation(7, Eigen::Vector2d(10.0, 10.0)));  // no such image
   PointTrackVector tracks{track};
   LoggerCallbacks logger;
-  const double rms = logTrackReprojectionStatistics(cameras, tracks, "L", 20, logger);
+  const double rms = logTrackReprojectionStatistics(cameras, tracks, "L", logger.info);
   EXPECT_NEAR(tracks[0].error, std::sqrt(25.0 / 6.0), 1e-9);
   EXPECT_NEAR(rms, std::sqrt(25.0 / 4.0), 1e-9);
   // rmsTrackReprojectionError divides a track's residuals by the observations that projected.
@@ -274,7 +275,7 @@ TEST(SceneOperations, TrackErrorCountsObservationsThatDoNotProject) {
 
   tracks[0].observations.erase(tracks[0].observations.begin(), tracks[0].observations.begin() + 2);
   tracks[0].observations.push_back(observation(9, Eigen::Vector2d(10.0, 10.0)));
-  EXPECT_EQ(logTrackReprojectionStatistics(cameras, tracks, "L", 20, logger), 0.0);
+  EXPECT_EQ(logTrackReprojectionStatistics(cameras, tracks, "L", logger.info), 0.0);
   EXPECT_EQ(tracks[0].error, -1.0);  // nothing measured
 }
 
@@ -303,7 +304,7 @@ TEST(SceneOperations, StatisticsOfTiePointsAndControlPoints) {
   itps[0].setValid(1);
   itps[2].setValid(1);
   itps[1].score = 0.25;
-  const double rms = logTrackReprojectionStatistics(cameras, itps, "ITPs", 20, logger);
+  const double rms = logTrackReprojectionStatistics(cameras, itps, "ITPs", logger.info);
   EXPECT_NEAR(rms, std::sqrt(52.0 / 8.0), 1e-9);  // residuals (1, 0) and (5, 0), twice each
   EXPECT_NEAR(itps[0].score, std::sqrt(0.5), 1e-9);
   EXPECT_EQ(itps[1].score, 0.25);
@@ -323,7 +324,7 @@ TEST(SceneOperations, StatisticsOfTiePointsAndControlPoints) {
   controls[0].active = true;
   controls[1].measured = true;
   controls[3].active = controls[3].measured = true;
-  logTrackReprojectionStatistics(cameras, controls, "MTPs/GCPs", 20, logger);
+  logTrackReprojectionStatistics(cameras, controls, "MTPs/GCPs", logger.info);
   EXPECT_NEAR(controls[0].error, std::sqrt(0.5), 1e-9);
   EXPECT_NEAR(controls[1].error, 2.0 * std::sqrt(0.5), 1e-9);
   EXPECT_EQ(controls[2].error, 9.0);
@@ -333,6 +334,6 @@ TEST(SceneOperations, StatisticsOfTiePointsAndControlPoints) {
 
   lines.clear();
   IntersectionTrackVector untriangulated{offMarks(1.0)};
-  EXPECT_EQ(logTrackReprojectionStatistics(cameras, untriangulated, "ITPs", 20, logger), 0.0);
+  EXPECT_EQ(logTrackReprojectionStatistics(cameras, untriangulated, "ITPs", logger.info), 0.0);
   EXPECT_TRUE(lines.empty());
 }

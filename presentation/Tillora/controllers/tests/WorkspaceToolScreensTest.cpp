@@ -731,6 +731,15 @@ TEST_F(WorkspaceToolScreensTest, MagicToolAndPlantCountingSidebars)
     EXPECT_EQ(backend->selectedBoundaryIds().size(), 1) << "the tick reaches the back end by id";
     EXPECT_GT(sidebar.shot("plant_counting_layer_step.png"), 0);
 
+    {
+        // Without a crop choice there is no complete choice: the notes stay hidden.
+        PageWindow bare(*engine, qmlFile("Components/PlantCounting/SidebarCropSelection.qml"), "bareCrop");
+        ASSERT_NE(bare.page, nullptr);
+        auto* bareNotes = bare.child<QQuickItem>("plantCountingNotes");
+        ASSERT_NE(bareNotes, nullptr);
+        spin(50);
+        EXPECT_FALSE(bareNotes->isVisible());
+    }
     PageWindow crop(*engine, qmlFile("Components/PlantCounting/SidebarCropSelection.qml"), "crop", controller);
     ASSERT_NE(crop.page, nullptr);
     DuzuzUvoCropSelectionController* choice = controller->cropSelection();

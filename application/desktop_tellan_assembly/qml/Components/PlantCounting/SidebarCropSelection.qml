@@ -118,7 +118,7 @@ ColumnLayout {
         id: notes
         objectName: "plantCountingNotes"
         Layout.fillWidth: true
-        visible: !root.crop || root.crop.terminalStateReached
+        visible: root.crop !== null && root.crop.terminalStateReached
         placeholderText: qsTr("E.g. \"weeds\", \"replanting\"")
         maximumLength: root.maximumLength
         onTextChanged: if (root.backend) root.backend.setUserNotes(text)

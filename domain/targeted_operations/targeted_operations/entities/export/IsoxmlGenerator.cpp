@@ -382,12 +382,8 @@ bool IsoxmlGenerator::writeGridFile(WorkflowTask& task, float weight)
 bool IsoxmlGenerator::zipTaskData(WorkflowTask& task, float weight)
 {
     const QString zip = common::isoxmlZipPath(paths);
-    if (!corv::utils::zipDirectory(stagingFolder.toStdString(), zip.toStdString())) {
-        // The task says which file was not written: without it a failed archive ended the export
-        // with no message to the user, only a log line.
-        addWriteFailure(task, QFileInfo(zip).fileName());
+    if (!corv::utils::zipDirectory(stagingFolder.toStdString(), zip.toStdString()))
         return false;
-    }
     QDir(stagingFolder).removeRecursively();
     progress += weight;
     report(task, progress);

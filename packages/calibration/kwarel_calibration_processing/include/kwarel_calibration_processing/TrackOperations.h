@@ -98,18 +98,21 @@ double removeTracksByError(IntersectionTrackVector& itps, double threshold, cons
 // track filters are made this way, so both containers follow one rule.
 void filterItpsAsTracks(IntersectionTrackVector& itps, const std::function<void(PointTrackVector&)>& filter);
 
-// Sets every track's error (see trackReprojectionSums) and logs two lines on the channel: label,
+// The channel the statistics lines go to, normally a member of LoggerCallbacks (its info).
+using StatisticsLine = std::function<void(const std::string&)>;
+
+// Sets every track's error (see trackReprojectionSums) and writes two lines to `line`: label,
 // " error: ", RMS error, " nrProjections: ", " nrTracks "; then label, " nrTracks [with size]: "
 // and per length class (0 to 5 each, "5-10", "10-20", "20-50", ">50") its count and " [class] ".
-// Returns the RMS error; with no residual at all it logs nothing and returns 0.
+// Returns the RMS error; with no residual at all it writes nothing and returns 0.
 double logTrackReprojectionStatistics(const CameraImageVector& cameras, PointTrackVector& tracks,
-                                      const std::string& label, int level, const LoggerCallbacks& logger);
+                                      const std::string& label, const StatisticsLine& line);
 // The same over the triangulated tie points (their error is set; the others are neither counted
 // nor changed) and over the control points that are triangulated or have a known position.
 double logTrackReprojectionStatistics(const CameraImageVector& cameras, IntersectionTrackVector& itps,
-                                      const std::string& label, int level, const LoggerCallbacks& logger);
+                                      const std::string& label, const StatisticsLine& line);
 double logTrackReprojectionStatistics(const CameraImageVector& cameras, PointTrackControlVector& controls,
-                                      const std::string& label, int level, const LoggerCallbacks& logger);
+                                      const std::string& label, const StatisticsLine& line);
 
 // Removes the candidate observations whose pixel lies outside its image, borders included in the
 // image (or whose image does not exist), and the records left with fewer than two observations.

@@ -30,7 +30,8 @@ std::string fileOf(const SceneState& scene, std::size_t image) { return (*scene.
 
 void statistics(const SceneState& scene, PointTrackVector& tracks, const std::string& label, int level,
                 const LoggerCallbacks& logger) {
-  logTrackReprojectionStatistics(*scene.cameras, tracks, label, level, logger);
+  logTrackReprojectionStatistics(*scene.cameras, tracks, label,
+                                 [&logger, level](const std::string& line) { logger.log(level, line); });
 }
 
 std::string counts(const SceneState& scene) {

@@ -28,8 +28,11 @@
 #include "testing/QmlTestSupport.h"
 #include "testing/SharedData.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QJsonArray>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
@@ -277,10 +280,16 @@ TEST_F(MyJohnDeereWalkTest, SignInPickTheFieldAndUploadLayerPrescriptionAndBound
     ASSERT_EQ(pages->pageState(), SidebarPageState::LAYER_INFORMATION);
     auto* layerEntry = controller->layerToUpload();
     if (layerEntry->isManualAcquisitionDateNeeded()) {
+        // The date button opens its month grid; a day of the month shown is picked there.
         QQuickItem* date = findItem(page, "mjdAcquisitionDate");
         ASSERT_NE(date, nullptr);
-        date->setProperty("text", "2026-05-01");
-        QMetaObject::invokeMethod(date, "editingFinished");
+        EXPECT_FALSE(findItem(page, "mjdUploadButton")->isEnabled()) << "no upload before a date is picked";
+        ASSERT_TRUE(click(page, "mjdAcquisitionDate"));
+        QQuickItem* grid = nullptr;
+        ASSERT_TRUE(cloudtest::waitFor([&] { return (grid = findItem(page->window()->contentItem(), "monthGrid")); }));
+        date->setProperty("shownMonth", 2026 * 12 + 4);
+        ASSERT_TRUE(QMetaObject::invokeMethod(grid, "clicked", Q_ARG(QDateTime, QDateTime(QDate(2026, 5, 1), QTime(0, 0)))));
+        EXPECT_EQ(date->property("text").toString(), QLocale().toString(QDate(2026, 5, 1), QLocale::ShortFormat));
     }
     shot("mjd_layer_information.png");
     ASSERT_TRUE(cloudtest::waitFor([&] { return click(page, "mjdUploadButton"); }));

@@ -4,6 +4,7 @@ import Theme
 import com.kwarel.Common
 import com.kwarel.Tellan 1.0
 import "../../../../../Workspace/Sidebar"
+import "../../../../../Components/VadudOravurov"
 import com.kwarel.CommonUI
 
 // Upload to John Deere: sign-in, then organisation, client, farm and field, then a map layer, a
@@ -327,15 +328,16 @@ ProjectViewSidebarContent {
                 objectName: "mjdAcquisitionTime"
                 text: information.entry && information.entry.acquisitionDateTime ? information.entry.acquisitionDateTimeToString() : ""
             }
-            TextField {
+            ReportDateButton {
                 objectName: "mjdAcquisitionDate"
                 visible: information.entry && information.entry.isManualAcquisitionDateNeeded
                 width: root.contentWidth
-                placeholderText: qsTr("YYYY-MM-DD")
-                onEditingFinished: {
-                    const date = new Date(text + "T00:00:00Z")
-                    if (!isNaN(date.getTime()) && information.entry) {
-                        information.entry.acquisitionDateTime = date
+                onChosen: function(value) {
+                    date = value
+                    if (information.entry) {
+                        // The day as chosen, at midnight UTC, whatever the machine's time zone.
+                        information.entry.acquisitionDateTime =
+                            new Date(Date.UTC(value.getFullYear(), value.getMonth(), value.getDate()))
                         information.datePicked = true
                     }
                 }
