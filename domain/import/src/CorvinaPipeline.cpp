@@ -224,20 +224,6 @@ public:
 
     void setPreviewSinks(ImageSink image, GeometrySink geometry) override
     {
-        // The raw image of each capture the graph builder loads, at its GPS position, until the
-        // stitching places it.
-        m_pipeline->setImageCallback(
-            [image](std::uint64_t id, const corv::image::ImageBase* loaded, const corv::image::GpsCoordinates& gps) {
-                if (!loaded || !image)
-                    return;
-                WorkerItem item;
-                item.id = id;
-                item.coordinate = QGeoCoordinate(gps.x(), gps.y());
-                item.visible = false;
-                const QImage picture = ImageConverter::toQImage(*loaded, {}, 0.0f, 0.0f, false);
-                if (!picture.isNull())
-                    image(item, picture);
-            });
         m_pipeline->setGeolocatedImageCallback(
             [image](std::uint64_t id, std::unique_ptr<corv::geoimage::GeolocatedImage> geolocated) {
                 if (!geolocated || !geolocated->image()) {

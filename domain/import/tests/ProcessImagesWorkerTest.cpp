@@ -8,8 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <optional>
-#include <set>
 #include <thread>
 
 namespace {
@@ -290,69 +288,4 @@ TEST(ProcessImagesWorker, RealPipelineWithoutImagesEndsFailedAfterItsFirstStates
     EXPECT_EQ(*result, application::Result::FAILED);
     EXPECT_TRUE(worker.orthomosaicPaths().isEmpty());
     EXPECT_FALSE(worker.hasPipeline());
-}
-
-#include "testing/SharedData.h"
-
-namespace {
-
-// The raw previews a real calibration-only run of the photos shows (hidden, not yet placed).
-std::vector<import::WorkerItem> rawPreviews(const QStringList& photos)
-{
-    QTemporaryDir output;
-    auto pipeline = import::corvinaPipelineFactory()(corv::config::Config(), QString());
-    if (!pipeline)
-        return {};
-    pipeline->addImagePaths(photos, [](float) { return true; });
-    ProcessImagesWorker worker;
-    worker.setPipeline(std::move(pipeline));
-    import::WorkerSettings settings;
-    settings.workflow = 3; // calibration only: the photos are loaded, nothing is stitched
-    settings.orthomosaicPath = output.filePath("ortho.tif");
-    settings.dsmPath = output.filePath("dsm.tif");
-    settings.temporaryFolder = output.path();
-    worker.setSettings(settings);
-    std::vector<import::WorkerItem> raw;
-    QObject::connect(&worker, &ProcessImagesWorker::imageProcessed,
-                     [&](const import::WorkerItem& item, const QImage& image) {
-                         EXPECT_FALSE(image.isNull());
-                         if (!item.visible)
-                             raw.push_back(item);
-                     });
-    std::optional<application::Result> result;
-    QObject::connect(&worker, &ProcessImagesWorker::processingImagesFinished, [&](application::Result r) { result = r; });
-    worker.start({0, 1.0f});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 240000));
-    return raw;
-}
-
-} // namespace
-
-// Each capture the real pipeline loads shows at its GPS position as a raw preview, before the
-// stitching's orthorectified previews: single photos and the five bands of a multispectral rig.
-TEST(ProcessImagesWorker, RealPipelineShowsEveryLoadedCaptureAtItsGpsPosition)
-{
-    TILLORA_REQUIRE_SHARED_DATA(beach, "brighton_beach");
-    TILLORA_REQUIRE_SHARED_DATA(rededge, "micasense_rededge");
-    QStringList photos;
-    for (const char* name : {"DJI_0018.JPG", "DJI_0019.JPG", "DJI_0020.JPG"})
-        photos << QString::fromStdString((beach / name).string());
-    const auto raw = rawPreviews(photos);
-    ASSERT_EQ(raw.size(), 3u);
-    std::set<quint64> ids;
-    for (const import::WorkerItem& item : raw) {
-        ids.insert(item.id);
-        EXPECT_TRUE(item.transform.isIdentity());
-        // Where the photos' GPS tags put them (exiftool: 46.8426 N, 91.9946 W for DJI_0018).
-        EXPECT_NEAR(item.coordinate.latitude(), 46.8426, 0.01) << item.id;
-        EXPECT_NEAR(item.coordinate.longitude(), -91.9946, 0.01) << item.id;
-    }
-    EXPECT_EQ(ids.size(), 3u);
-
-    QStringList bands;
-    for (int capture = 0; capture < 2; ++capture)
-        for (int band = 1; band <= 5; ++band)
-            bands << QString::fromStdString((rededge / ("IMG_000" + std::to_string(capture) + "_" +
-                                                        std::to_string(band) + ".tif")).string());
-    EXPECT_EQ(rawPreviews(bands).size(), 2u) << "one preview per capture of the rig, none lost";
 }
