@@ -268,7 +268,7 @@ FileCaptureResult createCapture(const std::string& path, const CameraDatabases& 
         image.shutterType = shutter;
         // A camera known to roll its shutter carries its line readout, and a camera whose geotag lags
         // its clock carries that lag, so that calibration and stitching place its photos where they
-        // were taken (decided for this build: without them such photos land metres off).
+        // were taken: without them such photos land metres off.
         if (shutter == ShutterType::Rolling && camera.readoutTimeInMilliseconds)
             image.readoutTime = *camera.readoutTimeInMilliseconds / 1000.0;
         if (camera.geotagLagInMilliseconds) {
