@@ -42,6 +42,8 @@ TEST(WidgetModulesRegistration, NativeWidgetsNameTheirSevenTypesOnly)
                                 "MapBorderProperties", "MapPointProperties"})
         EXPECT_LT(qmlTypeId("com.kwarel.Widgets", 1, 0, unnamed), 0) << unnamed;
     EXPECT_LT(qmlTypeId("com.kwarel.Widgets", 2, 0, "KwfMapLine"), 0);
+    // The map items' base is known to the meta-type system as a pointer type only.
+    EXPECT_TRUE(QMetaType::fromName("mapwidgets::AbstractMapGeometryItem*").isValid());
 }
 
 // The native module's definition file: six lines, in this order, and no import of another module

@@ -13,6 +13,12 @@
 
 namespace mapwidgets {
 
+namespace {
+// The base of the two map items is no QML type; its pointer type is known to the meta-type
+// system all the same, for properties and arguments that carry either item.
+const int kAbstractItemPointerType = qRegisterMetaType<AbstractMapGeometryItem*>();
+} // namespace
+
 AbstractMapGeometryItem::AbstractMapGeometryItem(QQuickItem* parent)
     : QQuickItem(parent)
 {
