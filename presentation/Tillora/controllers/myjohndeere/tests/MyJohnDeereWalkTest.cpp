@@ -288,7 +288,9 @@ TEST_F(MyJohnDeereWalkTest, SignInPickTheFieldAndUploadLayerPrescriptionAndBound
         QQuickItem* grid = nullptr;
         ASSERT_TRUE(cloudtest::waitFor([&] { return (grid = findItem(page->window()->contentItem(), "monthGrid")); }));
         date->setProperty("shownMonth", 2026 * 12 + 4);
-        ASSERT_TRUE(QMetaObject::invokeMethod(grid, "clicked", Q_ARG(QDateTime, QDateTime(QDate(2026, 5, 1), QTime(0, 0)))));
+        // The grid's clicked signal carries the day as a QDate or a QDateTime, by Qt version.
+        ASSERT_TRUE(QMetaObject::invokeMethod(grid, "clicked", Q_ARG(QDate, QDate(2026, 5, 1))) ||
+                    QMetaObject::invokeMethod(grid, "clicked", Q_ARG(QDateTime, QDateTime(QDate(2026, 5, 1), QTime(0, 0)))));
         EXPECT_EQ(date->property("text").toString(), QLocale().toString(QDate(2026, 5, 1), QLocale::ShortFormat));
     }
     shot("mjd_layer_information.png");
