@@ -75,7 +75,7 @@ TEST(SceneOperations, TrackSumsCountSizesAndDoNotDependOnTheThreadCount) {
   EXPECT_EQ(one.observations, eight.observations);
   EXPECT_EQ(one.tracksBySize, eight.tracksBySize);
   // One pass over the tracks in order: the chunked sums' value up to the order of the additions.
-  EXPECT_DOUBLE_EQ(one.rms(), rmsTrackReprojectionError(cameras, tracks));
+  EXPECT_NEAR(one.rms(), rmsTrackReprojectionError(cameras, tracks), 1e-12 * one.rms());
   for (std::size_t t = 0; t < tracks.size(); ++t) ASSERT_EQ(tracks[t].error, again[t].error) << t;
   EXPECT_EQ(tracks[1].error, -1.0);
   EXPECT_GT(tracks[4].error, 0.0);
