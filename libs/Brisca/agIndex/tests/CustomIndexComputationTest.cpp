@@ -18,13 +18,20 @@ using tillora::testing::TempDirTest;
 
 class CustomIndexComputation : public TempDirTest {
 protected:
+    // One correction mode per band of the copy, as a multispectral orthomosaic lists them.
+    static std::vector<std::string> l7Corrections()
+    {
+        return {"none", "camera", "sky_sensor_without_angle", "sky_sensor_with_angle_pose_from_camera",
+                "sky_sensor_with_angle_pose_from_imu", "sky_sensor_with_provided_illumination_model"};
+    }
+
     std::filesystem::path typedLandsat()
     {
         const auto l7 = tillora::testing::sharedData("satellite/L7_ETMs.tif");
         if (!l7)
             return {};
         const auto path = tempDir / "l7.tif";
-        agindex_test::writeTypedCopy(*l7, path, agindex_test::l7Bands());
+        agindex_test::writeTypedCopy(*l7, path, agindex_test::l7Bands(), true, l7Corrections());
         return path;
     }
 };
@@ -88,14 +95,16 @@ TEST_F(CustomIndexComputation, NdviFormulaEqualsTheBuiltInIndex)
         ASSERT_TRUE(pa.data()[i] == pb.data()[i] || (std::isnan(pa.data()[i]) && std::isnan(pb.data()[i]))) << i;
     ASSERT_EQ(a.metadataBandInfos().size(), 1u);
     EXPECT_EQ(a.metadataBandInfos()[0].type, image::BandType::Index);
-    // Both list the two bands they read, and GDAL sees the list in the XMP packet.
-    EXPECT_EQ(a.metadata().bandDescriptions, (std::vector<std::string>{"NIR", "Red"}));
-    EXPECT_EQ(b.metadata().bandDescriptions, a.metadata().bandDescriptions);
+    // Both list the corrections of the two bands they read (red, NIR), and GDAL sees the list in
+    // the XMP packet.
+    EXPECT_EQ(a.metadata().radiometricCorrections,
+              (std::vector<std::string>{"sky_sensor_with_angle_pose_from_camera", "sky_sensor_without_angle"}));
+    EXPECT_EQ(b.metadata().radiometricCorrections, a.metadata().radiometricCorrections);
     if (tillora::testing::hasCommand("gdalinfo")) {
         const auto xmp = tillora::testing::runCommand("gdalinfo -mdd xml:XMP " + custom.string());
-        EXPECT_NE(xmp.find("BandDescription"), std::string::npos) << xmp;
-        EXPECT_NE(xmp.find("<rdf:li>NIR</rdf:li>"), std::string::npos) << xmp;
-        EXPECT_NE(xmp.find("<rdf:li>Red</rdf:li>"), std::string::npos) << xmp;
+        EXPECT_NE(xmp.find("RadiometricCorrection"), std::string::npos) << xmp;
+        EXPECT_NE(xmp.find("<rdf:li>sky_sensor_without_angle</rdf:li>"), std::string::npos) << xmp;
+        EXPECT_EQ(xmp.find("<rdf:li>camera</rdf:li>"), std::string::npos) << xmp;
     }
     if (tillora::testing::hasCommand("gdalinfo")) {
         const auto statsA = tillora::testing::runCommand("gdalinfo -stats " + custom.string() + " | grep STATISTICS_");
@@ -170,9 +179,9 @@ TEST_F(CustomIndexComputation, OperatorsAndFunctionsAgreeWithGdalCalc)
 }
 
 // A seven-band GeoTIFF without band descriptions, made by GDAL: band 1 is the grey band GDAL
-// says it is (ColorInterp=Gray), the others are named by their numbers, so an index can be
-// written over them, and it holds the values GDAL burned in.
-TEST_F(CustomIndexComputation, BandsWithoutDescriptionsAreUsedByTheirNumbers)
+// says it is (ColorInterp=Gray), the others share one variable name, which stands for the last
+// of them, and the index holds the values GDAL burned in.
+TEST_F(CustomIndexComputation, BandsWithoutDescriptionsShareTheirVariableName)
 {
     if (!tillora::testing::hasCommand("gdal_create") || !tillora::testing::hasCommand("gdallocationinfo"))
         GTEST_SKIP() << "GDAL tools missing";
@@ -183,13 +192,14 @@ TEST_F(CustomIndexComputation, BandsWithoutDescriptionsAreUsedByTheirNumbers)
     ASSERT_TRUE(std::filesystem::exists(src));
     imageio::GeoTiffReader reader(src.string());
     EXPECT_EQ(agIndex::bandVariableNames(reader.bandInfos()),
-              (std::vector<std::string>{"gray", "band_2", "band_3", "band_4", "band_5", "band_6", "band_7"}));
+              (std::vector<std::string>{"gray", "unknown_0", "unknown_0", "unknown_0", "unknown_0", "unknown_0",
+                                        "unknown_0"}));
     const std::string info = tillora::testing::runCommand("gdalinfo " + src.string());
     EXPECT_NE(info.find("Band 1 Block=16x8 Type=Byte, ColorInterp=Gray"), std::string::npos) << info;
 
     const auto out = tempDir / "difference.tif";
-    const auto result = agIndex::computeCustomIndex(out.string(), src.string(), "(band_7 - band_2) / gray", {});
+    const auto result = agIndex::computeCustomIndex(out.string(), src.string(), "(unknown_0 - gray) / gray", {});
     ASSERT_EQ(result.status, CustomIndexStatus::Succeeded);
     const std::string value = tillora::testing::runCommand("gdallocationinfo -valonly " + out.string() + " 3 3");
-    EXPECT_NEAR(std::stod(value), (70.0 - 20.0) / 10.0, 1e-6) << value;
+    EXPECT_NEAR(std::stod(value), (70.0 - 10.0) / 10.0, 1e-6) << value;
 }

@@ -42,7 +42,8 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// True when n occurs in the name with no digit directly before or after it.
+// True when n occurs in the name with no digit directly before or after it: the full match of
+// ".*(^|[^0-9])(" + n + ")([^0-9]|$).*", done by hand like the patterns below.
 bool containsNumber(const std::string& name, std::int64_t n)
 {
     const std::string text = std::to_string(n);
@@ -170,34 +171,24 @@ std::string normalizeBandName(const std::string& name)
     return out;
 }
 
+// The first group of "^([a-z0-9]*)(_|$).*" on the normalised name: it only holds a-z, 0-9 and "_".
 std::string bandNamePrefix(const std::string& name)
 {
     const std::string normalized = normalizeBandName(name);
     return normalized.substr(0, normalized.find('_'));
 }
 
-namespace {
-// Nothing is known of the band (a file without band descriptions): it is named by its position,
-// "Band 3", which is distinct already. Named by its type, every band of such a file would read
-// "Unknown-0" alike: the band lists could not tell them apart and no formula could name one.
-bool namedByNumber(const BandInfo& info) { return info.type == BandType::Unknown && info.centralWavelength <= 0; }
-} // namespace
-
 std::vector<std::string> uniqueBandNames(const std::vector<BandInfo>& infos, bool normalize)
 {
     std::vector<std::string> names;
     names.reserve(infos.size());
-    for (std::size_t i = 0; i < infos.size(); ++i) {
-        const BandInfo& info = infos[i];
-        names.push_back(namedByNumber(info)            ? "Band " + std::to_string(i + 1)
-                        : info.type == BandType::Custom ? info.name
-                                                        : bandTypeName(info.type));
-    }
+    for (const auto& info : infos)
+        names.push_back(info.type == BandType::Custom ? info.name : bandTypeName(info.type));
 
     std::vector<std::string> prefixes;
     std::map<std::string, int> prefixCount;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        prefixes.push_back(namedByNumber(infos[i]) ? normalizeBandName(names[i]) : bandNamePrefix(names[i]));
+    for (const auto& name : names) {
+        prefixes.push_back(bandNamePrefix(name));
         ++prefixCount[prefixes.back()];
     }
     auto clashes = [&](std::size_t i) { return prefixCount[prefixes[i]] > 1; };
