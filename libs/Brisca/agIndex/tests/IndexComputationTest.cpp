@@ -21,7 +21,8 @@ namespace {
 // A small georeferenced raster of the given bands, every band filled by f(band, row, col).
 template <class T, class F>
 std::filesystem::path writeRaster(const std::filesystem::path& path, const std::vector<BandInfo>& bands,
-                                  std::int64_t rows, std::int64_t cols, F&& f)
+                                  std::int64_t rows, std::int64_t cols, F&& f,
+                                  const std::vector<std::string>& radiometricCorrections = {})
 {
     image::Image<T> img;
     img.resizeFilled(bands.size(), rows, cols, true, T(0));
@@ -33,6 +34,7 @@ std::filesystem::path writeRaster(const std::filesystem::path& path, const std::
     Eigen::Matrix3d matrix;
     matrix << 0.5, 0, 500000, 0, -0.5, 5000000, 0, 0, 1;
     imageio::TiffWriterOptions options;
+    options.radiometricCorrections = radiometricCorrections;
     imageio::GeoTiffWriter writer(path.string(), "EPSG:32615", matrix, rows, cols, bands, image::pixelTypeOf<T>(),
                                   options);
     writer.write(img, 0, 0);
@@ -300,33 +302,36 @@ TEST(IndexBandDescriptions, UsedBandsSortedOnceOrTheShortListUnchanged)
         EXPECT_EQ(agIndex::indexBandDescriptions(c.source, c.used), c.expected) << c.source.size() << " " << c.used.size();
 }
 
-TEST_F(IndexComputation, OutputListsTheDescriptionsOfTheBandsItReads)
+TEST_F(IndexComputation, OutputListsTheCorrectionsOfTheBandsItReads)
 {
+    const std::vector<std::string> corrections = {"none", "camera", "sky_sensor_without_angle",
+                                                  "sky_sensor_with_angle_pose_from_camera"};
     const auto src = writeRaster<std::uint16_t>(
         tempDir / "bgrn.tif",
         {BandInfo(BandType::Blue), BandInfo(BandType::Green), BandInfo(BandType::Red), BandInfo(BandType::Nir)}, 6, 6,
-        [](auto b, auto r, auto c) { return 100 * (b + 1) + r + c; });
-    ASSERT_EQ(imageio::GeoTiffReader(src.string()).metadata().bandDescriptions,
-              (std::vector<std::string>{"Blue", "Green", "Red", "NIR"}));
+        [](auto b, auto r, auto c) { return 100 * (b + 1) + r + c; }, corrections);
+    ASSERT_EQ(imageio::GeoTiffReader(src.string()).metadata().radiometricCorrections, corrections);
 
     const auto ndvi = tempDir / "ndvi.tif";
     ASSERT_TRUE(agIndex::computeIndex(ndvi.string(), src.string(), agIndex::NDVI, {}));
     imageio::GeoTiffReader reader(ndvi.string());
-    EXPECT_EQ(reader.metadata().bandDescriptions, (std::vector<std::string>{"NIR", "Red"}));
-    // The description list does not disturb the band itself.
+    EXPECT_EQ(reader.metadata().radiometricCorrections,
+              (std::vector<std::string>{"sky_sensor_with_angle_pose_from_camera", "sky_sensor_without_angle"}));
+    // The list does not disturb the band itself.
     ASSERT_EQ(reader.metadataBandInfos().size(), 1u);
     EXPECT_EQ(reader.metadataBandInfos()[0].type, BandType::Index);
 
     const auto vari = tempDir / "vari.tif";
     ASSERT_TRUE(agIndex::computeIndex(vari.string(), src.string(), agIndex::VARI, {}));
-    EXPECT_EQ(imageio::GeoTiffReader(vari.string()).metadata().bandDescriptions,
-              (std::vector<std::string>{"Blue", "Green", "Red"}));
+    EXPECT_EQ(imageio::GeoTiffReader(vari.string()).metadata().radiometricCorrections,
+              (std::vector<std::string>{"camera", "none", "sky_sensor_without_angle"}));
 
-    // A one-band source keeps its single description whatever the index.
-    const auto nir = writeRaster<std::uint16_t>(tempDir / "nir.tif", {BandInfo(BandType::Nir)}, 4, 4,
-                                                [](auto, auto r, auto c) { return 10 + r + c; });
+    // A one-band source keeps its single correction whatever the index.
+    const auto nir = writeRaster<std::uint16_t>(
+        tempDir / "nir.tif", {BandInfo(BandType::Nir)}, 4, 4, [](auto, auto r, auto c) { return 10 + r + c; },
+        {"camera"});
     const auto nirBand = tempDir / "nirband.tif";
     ASSERT_TRUE(agIndex::computeIndex(nirBand.string(), nir.string(), agIndex::NIR_BAND, {}));
-    EXPECT_EQ(imageio::GeoTiffReader(nirBand.string()).metadata().bandDescriptions,
-              imageio::GeoTiffReader(nir.string()).metadata().bandDescriptions);
+    EXPECT_EQ(imageio::GeoTiffReader(nirBand.string()).metadata().radiometricCorrections,
+              (std::vector<std::string>{"camera"}));
 }

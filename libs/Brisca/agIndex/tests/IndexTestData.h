@@ -27,15 +27,18 @@ inline std::vector<BandInfo> l7Bands()
             BandInfo(BandType::Nir, 835),   BandInfo(BandType::Swir, 1648), BandInfo(BandType::Swir, 2206)};
 }
 
-// Copies the raster with other band records (and optionally another tiling).
+// Copies the raster with other band records (and optionally another tiling and per-band
+// radiometric corrections).
 inline void writeTypedCopy(const std::filesystem::path& source, const std::filesystem::path& target,
-                           const std::vector<BandInfo>& bands, bool tiled = true)
+                           const std::vector<BandInfo>& bands, bool tiled = true,
+                           const std::vector<std::string>& radiometricCorrections = {})
 {
     corv::imageio::GeoTiffReader reader(source.string());
     auto image = reader.readGeolocated();
     image->image()->setBandInfos(bands);
     corv::imageio::TiffWriterOptions options;
     options.tiled = tiled;
+    options.radiometricCorrections = radiometricCorrections;
     corv::imageio::GeoTiffWriter writer(target.string(), image->transform(), bands, image->image()->pixelType(),
                                         options);
     writer.write(*image->image(), 0, 0);

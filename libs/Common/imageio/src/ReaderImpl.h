@@ -18,8 +18,6 @@ struct TiffReader::Impl {
     std::mutex readMutex;
     std::unique_ptr<AuxJsonParser> histogramCache;
     bool noDataAlpha = false;
-    // The georeference with its coordinate system, made on first use (building the system's
-    // transformations costs far more than a small read).
 };
 
 // Pixel-type code of a GDAL data type; 0 with *ok false (and a log line) for unsupported types.

@@ -1,5 +1,4 @@
 #include "ReaderImpl.h"
-#include "BandDescriptionXmp.h"
 
 #include "coordinates/Coordinates.h"
 #include "image/ValidityMasks.h"
@@ -204,10 +203,8 @@ TiffReader::TiffReader(const std::string& path, bool verbose) : impl_(std::make_
             types.emplace_back(bandTypeOfColourInterpretation(GDALGetRasterColorInterpretation(GDALGetRasterBand(d.dataset, b))));
         image::writeBandInfosToMetadata(types, {}, d.metadata, false);
         char** xmp = GDALGetMetadata(d.dataset, "xml:XMP");
-        if (xmp && xmp[0] && xmp[0][0] != '\0') {
+        if (xmp && xmp[0] && xmp[0][0] != '\0')
             readXmpPacket(xmp[0], d.metadata);
-            d.metadata.tiffMetadata.bandDescriptions = readBandDescriptionList(xmp[0]);
-        }
         readImageMetadata(path, d.metadata, false);
 
         const int pixelType = this->pixelType();
@@ -244,8 +241,6 @@ std::vector<image::BandInfo> TiffReader::bandInfos() const
     return infos;
 }
 
-bool TiffReader::noDataAlpha() const { return impl_->noDataAlpha; }
-
 std::size_t TiffReader::bandCount() const
 {
     return static_cast<std::size_t>(GDALGetRasterCount(impl_->dataset)) + (impl_->noDataAlpha ? 1 : 0);
@@ -269,15 +264,7 @@ int TiffReader::pixelType() const
     return pixelTypeOfDataType(GDALGetRasterDataType(GDALGetRasterBand(impl_->dataset, 1)));
 }
 
-TiffMetadata TiffReader::metadata() const
-{
-    TiffMetadata copy = impl_->metadata.tiffMetadata;
-    // Files without a stored description list (all files of earlier versions) describe their
-    // bands by their per-band names.
-    if (copy.bandDescriptions.empty())
-        copy.bandDescriptions = impl_->metadata.bandNames;
-    return copy;
-}
+TiffMetadata TiffReader::metadata() const { return impl_->metadata.tiffMetadata; }
 const image::Metadata& TiffReader::fullMetadata() const { return impl_->metadata; }
 
 std::int64_t TiffReader::memoryKiB() const
@@ -347,12 +334,8 @@ std::unique_ptr<image::ImageBase> TiffReader::readImpl(std::int64_t top, std::in
     }
     if ((width != cols || height != rows) && !hasOverviews())
         CORV_LOG(corv::log::Warning) << "No overviews on scaled read of " << d.path;
-    if (rows == 0 || cols == 0) {
-        // An empty read still gets its bands typed and its Garbage bands dropped, as every read does.
-        applyBandInfos(*image, bandInfos());
-        return image;
-    }
-    {
+    // GDAL skips the transfer into an empty buffer; the bands are still typed and no-data applied.
+    if (rows > 0 && cols > 0) {
         std::lock_guard lock(d.readMutex);
         if (packedRgba) {
             auto& typed = image::imageCast<std::int32_t>(*image);
@@ -444,8 +427,10 @@ GeoTiffReader::GeoTiffReader(const std::string& path, bool verbose, bool convert
         CORV_LOG(corv::log::Notice) << "Loading GeoTIFF: " << path << " (" << utils::formatByteSize(utils::fileSize(path))
                                     << ") " << cols << "x" << rows << " " << (blockSize().first == cols ? "stripy" : "blocky");
         CORV_LOG(corv::log::Notice) << "Input WKT: " << wkt;
+        // Row by row, one blank between coefficients (Eigen's own printing pads them to a width).
         std::ostringstream text;
-        text << m;
+        for (int r = 0; r < 3; ++r)
+            text << (r ? "\n" : "") << m(r, 0) << " " << m(r, 1) << " " << m(r, 2);
         CORV_LOG(corv::log::Notice) << "Input transformation Matrix: " << text.str();
     }
     if (convertUnsupportedProjection) {
@@ -504,8 +489,8 @@ std::unique_ptr<geoimage::GeolocatedImage> GeoTiffReader::readGeolocatedRgba(std
 
 bool writeXmpPacket(const std::string& path, const std::string& xmp)
 {
-    // GDAL 3.6 knows no option to allow breaking a cloud-optimised layout: plain update.
-    GDALDatasetH dataset = GDALOpenEx(path.c_str(), GDAL_OF_RASTER | GDAL_OF_UPDATE, nullptr, nullptr, nullptr);
+    const char* const openOptions[] = {"IGNORE_COG_LAYOUT_BREAK=YES", nullptr};
+    GDALDatasetH dataset = GDALOpenEx(path.c_str(), GDAL_OF_UPDATE, nullptr, openOptions, nullptr);
     if (!dataset) {
         CORV_LOG(corv::log::Warning) << "Couldn't open file " << path;
         return false;

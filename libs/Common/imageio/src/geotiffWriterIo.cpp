@@ -1,5 +1,4 @@
 #include "WriterImpl.h"
-#include "BandDescriptionXmp.h"
 
 #include "image/DisplayBandOrder.h"
 #include "image/ValidityMasks.h"
@@ -186,10 +185,8 @@ std::map<std::string, std::string> creationOptions(int pixelType, const std::vec
     return o;
 }
 
-void TiffMetadata::copyTo(TiffWriterOptions& options, bool keepRadiometricCorrections, bool withBandDescriptions) const
+void TiffMetadata::copyTo(TiffWriterOptions& options, bool keepRadiometricCorrections) const
 {
-    if (withBandDescriptions)
-        options.bandDescriptions = bandDescriptions;
     options.acquisitionTimeUtc = acquisitionTimeUtc;
     options.acquisitionDuration = acquisitionDuration;
     options.acquisitionDateTimeUnknownZone = acquisitionDateTimeUnknownZone;
@@ -298,8 +295,7 @@ TiffWriter::TiffWriter(const std::string& path, std::int64_t rows, std::int64_t 
     record.tiffMetadata.acquisitionDateTimeUnknownZone = options.acquisitionDateTimeUnknownZone;
     record.tiffMetadata.manufacturerAndModel = options.manufacturerAndModel;
     std::string packet;
-    if (writeXmpPacket(record, packet) && writeBandDescriptionList(options.bandDescriptions, packet) &&
-        !packet.empty()) {
+    if (writeXmpPacket(record, packet) && !packet.empty()) {
         char* entries[] = {packet.data(), nullptr};
         if (GDALSetMetadata(d.dataset, entries, "xml:XMP") != CE_None)
             CORV_LOG(corv::log::Warning) << "Couldn't write XMP in " << path

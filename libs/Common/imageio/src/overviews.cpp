@@ -147,9 +147,7 @@ bool buildOverviews(DatasetOverviews& record, const ProgressCallback& progress, 
         removeOverviews(record);
     GDALDatasetH target = ovr ? ovr : record.dataset;
 
-    // GDAL's own threads for this build only, on this thread (readers elsewhere keep theirs): for
-    // datasets the caller opened; finishOverviews sets it before its own open as well.
-    const kwarel::ioimage::gdal::ScopedConfigOption threads("GDAL_NUM_THREADS", "ALL_CPUS");
+    CPLSetConfigOption("GDAL_NUM_THREADS", "ALL_CPUS");
     // GDAL writes the levels of a multi-band file band by band otherwise, and its multithreaded
     // decoding of such a file fails on the extra samples ("Bad value 4 for ExtraSamples").
     const kwarel::ioimage::gdal::ScopedConfigOption interleave("INTERLEAVE_OVERVIEW", "PIXEL");

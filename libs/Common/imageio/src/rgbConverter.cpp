@@ -27,8 +27,9 @@ InfoAndImage RgbConverter::processTile(InfoAndImage&& tile) const
     out.cols = tile.cols;
     if (!tile.image || !tile.image->image())
         return out;
-    auto preview = image::makeRgbPreview(*tile.image->image(), composite_, 0.1f, static_cast<float>(range_.min),
-                                         static_cast<float>(range_.max), 0);
+    std::unique_ptr<image::Image<std::uint8_t>> preview;
+    image::makeRgbPreview(preview, *tile.image->image(), composite_, 0.1f, static_cast<float>(range_.min),
+                          static_cast<float>(range_.max), 0);
     if (!preview || preview->bandCount() == 0)
         return out;
     out.image = std::make_unique<geoimage::GeolocatedImage>(std::move(preview), tile.image->units());

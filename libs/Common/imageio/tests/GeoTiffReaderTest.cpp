@@ -111,7 +111,8 @@ TEST_F(GeoTiffReaderTest, OneBandWavelengthReadsBackAsItself)
     EXPECT_EQ(infos[0].centralWavelength, 720);
     EXPECT_EQ(infos[0].type, BandType::Custom);
     EXPECT_EQ(infos[0].name, "Band 720");
-    EXPECT_EQ(reader.fullMetadata().centralWavelengths, (std::vector<std::int32_t>{720}));
+    ASSERT_EQ(reader.metadataBandInfos().size(), 1u);
+    EXPECT_EQ(reader.metadataBandInfos()[0].centralWavelength, 720);
 }
 
 TEST_F(GeoTiffReaderTest, UnsupportedDataTypesAreRefused)
@@ -201,8 +202,7 @@ TEST_F(GeoTiffReaderTest, IntegerNoDataBecomesAlphaAndBandTypesStay)
         return (band == 1 && row == 2 && col == 3) ? 0.0 : 10.0 + band;
     });
     imageio::GeoTiffReader reader(path("nd.tif"));
-    EXPECT_TRUE(reader.noDataAlpha());
-    EXPECT_EQ(reader.bandCount(), 4u);
+    EXPECT_EQ(reader.bandCount(), 4u); // the three file bands and the Alpha band of no-data
     ASSERT_EQ(reader.bandInfos().size(), 4u);
     EXPECT_EQ(reader.bandInfos()[3].type, BandType::Alpha);
     auto image = reader.read();
@@ -233,7 +233,7 @@ TEST_F(GeoTiffReaderTest, IntegerNoDataMasksAnAlphaBandTheFileAlreadyHas)
         return (band == 0 && row == 5 && col == 7) ? 0.0 : 20.0 + band;
     });
     imageio::GeoTiffReader reader(path("rgba_nd.tif"));
-    EXPECT_FALSE(reader.noDataAlpha()); // the file's own Alpha band takes the mask
+    EXPECT_EQ(reader.bandCount(), 4u); // the file's own Alpha band takes the mask: none is added
     auto image = reader.read();
     ASSERT_TRUE(image);
     EXPECT_EQ(typesOf(*image), (std::vector<BandType>{BandType::Red, BandType::Green, BandType::Blue, BandType::Alpha}));
@@ -358,10 +358,11 @@ TEST_F(GeoTiffReaderTest, ModifyBandInfosRewritesTheXmpBandNames)
     EXPECT_FALSE(imageio::writeXmpPacket(path("missing.tif"), "<x/>"));
 }
 
-// An index raster stored by an earlier version carries its source-band list in its packet
-// (the packet below is the one such a version wrote, its camera list left out): the list comes
-// back, and the single Index band stays the file's only band.
-TEST_F(GeoTiffReaderTest, StoredIndexRasterKeepsItsSourceBandList)
+// An index raster stored by an earlier version carries a source-band list in its packet (the
+// packet below is the one such a version wrote, its camera list left out): the reader takes the
+// record's own keys from it, the single Index band stays the file's only band, and a raster
+// written from the record holds the record's keys alone.
+TEST_F(GeoTiffReaderTest, StoredIndexRasterReadsTheRecordsOwnKeys)
 {
     const std::string stored = path("stored_index.tif");
     run("gdal_create -q -of GTiff -outsize 4 5 -bands 1 -ot Float32 -a_srs EPSG:32632 -a_ullr 500000 5000000 500002 "
@@ -396,24 +397,24 @@ TEST_F(GeoTiffReaderTest, StoredIndexRasterKeepsItsSourceBandList)
     ASSERT_TRUE(imageio::writeXmpPacket(stored, packet));
 
     imageio::GeoTiffReader reader(stored);
-    EXPECT_EQ(reader.metadata().bandDescriptions, (std::vector<std::string>{"Blue", "Green", "Red"}));
     EXPECT_EQ(reader.metadata().acquisitionTimeUtc, 1413742932);
+    EXPECT_FLOAT_EQ(reader.metadata().acquisitionDuration, 162.0f);
+    EXPECT_TRUE(reader.metadata().radiometricCorrections.empty());
     ASSERT_EQ(reader.metadataBandInfos().size(), 1u);
     EXPECT_EQ(reader.metadataBandInfos()[0].type, BandType::Index);
 
-    // Written again by today's writer, the list is where the earlier version put it.
     const auto image = makeTestImage<float>(5, 4, {BandType::Index}, gradient);
     imageio::TiffWriterOptions options;
-    reader.metadata().copyTo(options, false, true);
+    reader.metadata().copyTo(options, false);
     {
         imageio::GeoTiffWriter writer(path("rewritten.tif"), reader.geoImageTransformUnits(), image.bandInfos(),
                                       image::Float32, options);
         ASSERT_TRUE(writer.write(image, 0, 0));
     }
     const std::string xmp = run("gdalinfo -mdd xml:XMP '" + path("rewritten.tif") + "'");
-    EXPECT_THAT(xmp, HasSubstr("<kwarel:BandDescription>"));
-    EXPECT_EQ(imageio::GeoTiffReader(path("rewritten.tif")).metadata().bandDescriptions,
-              (std::vector<std::string>{"Blue", "Green", "Red"}));
+    EXPECT_THAT(xmp, HasSubstr("<kwarel:AcquisitionDateTimeUTC>2014:10:19 18:22:12</kwarel:AcquisitionDateTimeUTC>"));
+    EXPECT_THAT(xmp, ::testing::Not(HasSubstr("BandDescription")));
+    EXPECT_EQ(imageio::GeoTiffReader(path("rewritten.tif")).metadata(), reader.metadata());
 }
 
 TEST_F(GeoTiffReaderTest, ApplyBandInfosRemovesGarbageBands)

@@ -504,49 +504,47 @@ TEST_F(GeoTiffWriterTest, BuildVrtCopiesBandNamesOfTheFirstSource)
     EXPECT_FALSE(imageio::buildVrt(path("y.vrt"), {path("missing.tif")}, {}));
 }
 
-// A stored band-description list comes back from the reader (and shows in exiv2), leaves the
-// per-band names and types alone, and files without one describe their bands by those names.
-TEST_F(GeoTiffWriterTest, BandDescriptionListIsKeptInTheXmpBesideTheBandNames)
+// The radiometric corrections an index raster lists for its source bands come back from the
+// reader (and show in exiv2) beside the per-band names and types, are copied on to a derived
+// raster only when its pixel values are kept, and a file without them lists none.
+TEST_F(GeoTiffWriterTest, RadiometricCorrectionListIsKeptInTheXmpBesideTheBandNames)
 {
     auto image = makeTestImage<float>(5, 4, {BandType::Index}, gradient);
     imageio::TiffWriterOptions options;
-    options.bandDescriptions = {"NIR", "Red"};
+    options.radiometricCorrections = {"camera", "sky_sensor_without_angle"};
     {
         imageio::GeoTiffWriter writer(path("index.tif"), imageio_test::utm32Wkt(), imageio_test::utmMatrix(), 5, 4,
                                       image.bandInfos(), image::Float32, options);
         ASSERT_TRUE(writer.write(image, 0, 0));
     }
     imageio::GeoTiffReader index(path("index.tif"));
-    EXPECT_EQ(index.metadata().bandDescriptions, (std::vector<std::string>{"NIR", "Red"}));
+    EXPECT_EQ(index.metadata().radiometricCorrections,
+              (std::vector<std::string>{"camera", "sky_sensor_without_angle"}));
     ASSERT_EQ(index.metadataBandInfos().size(), 1u);
     EXPECT_EQ(index.metadataBandInfos()[0].type, BandType::Index);
     const std::string exiv = run("exiv2 -PXkv '" + path("index.tif") + "' 2>/dev/null");
-    EXPECT_THAT(exiv, HasSubstr("Xmp.kwarel.BandDescription"));
+    EXPECT_THAT(exiv, HasSubstr("Xmp.kwarel.RadiometricCorrection"));
 
-    // Copied on to a derived raster only when asked.
-    imageio::TiffWriterOptions plain, withBands;
-    index.metadata().copyTo(plain, false);
-    index.metadata().copyTo(withBands, false, true);
-    EXPECT_TRUE(plain.bandDescriptions.empty());
-    EXPECT_EQ(withBands.bandDescriptions, (std::vector<std::string>{"NIR", "Red"}));
+    imageio::TiffWriterOptions computed, kept;
+    index.metadata().copyTo(computed, false);
+    index.metadata().copyTo(kept, true);
+    EXPECT_TRUE(computed.radiometricCorrections.empty());
+    EXPECT_EQ(kept.radiometricCorrections, (std::vector<std::string>{"camera", "sky_sensor_without_angle"}));
 
-    // Without a stored list: the per-band names, also of a file that only GDAL wrote (from its
-    // colour interpretations), one per band.
     auto bands = makeTestImage<std::uint16_t>(5, 4, {BandType::Red, BandType::Nir}, gradient);
     {
         imageio::GeoTiffWriter writer(path("rn.tif"), imageio_test::utm32Wkt(), imageio_test::utmMatrix(), 5, 4,
                                       bands.bandInfos(), image::UInt16, {});
         ASSERT_TRUE(writer.write(bands, 0, 0));
     }
-    EXPECT_EQ(imageio::GeoTiffReader(path("rn.tif")).metadata().bandDescriptions,
-              (std::vector<std::string>{"Red", "NIR"}));
+    EXPECT_TRUE(imageio::GeoTiffReader(path("rn.tif")).metadata().radiometricCorrections.empty());
     const std::string gdalOnly = path("gdal_only.tif");
     run("gdal_create -q -of GTiff -outsize 4 5 -bands 2 -ot UInt16 -a_srs EPSG:32632 -a_ullr 500000 5000000 500002 "
         "4999997.5 '" + gdalOnly + "' 2>/dev/null");
     ASSERT_TRUE(std::filesystem::exists(gdalOnly));
     imageio::GeoTiffReader plainFile(gdalOnly);
-    EXPECT_EQ(plainFile.metadata().bandDescriptions.size(), 2u);
-    EXPECT_EQ(plainFile.metadata().bandDescriptions, plainFile.fullMetadata().bandNames);
+    EXPECT_EQ(plainFile.metadata(), imageio::TiffMetadata{});
+    EXPECT_EQ(plainFile.bandInfos().size(), 2u);
 }
 
 // A multispectral orthomosaic (four bands and alpha) with its overview levels reads back through

@@ -165,13 +165,12 @@ const char* const kStoredIndexPacket = "<?xpacket begin=\"\xef\xbb\xbf\" id=\"W5
 </x:xmpmeta>
 <?xpacket end="w"?>)";
 
-// The record writes its own keys and no other (a description list in its acquisition part is
-// not one of them), reads none but its own, and leaves the packet's other properties in place.
+// The record writes its own keys and no other, reads none but its own, and leaves the packet's
+// other properties in place.
 TEST(MetadataKeys, TheRecordWritesAndReadsOnlyItsOwnKeys)
 {
     image::Metadata m;
     m.bandNames = {"Index"};
-    m.tiffMetadata.bandDescriptions = {"NIR", "Red"};
     std::string packet;
     ASSERT_TRUE(imageio::writeXmpPacket(m, packet));
     EXPECT_THAT(packet, HasSubstr("<rdf:li>Index</rdf:li>"));
@@ -182,7 +181,7 @@ TEST(MetadataKeys, TheRecordWritesAndReadsOnlyItsOwnKeys)
     ASSERT_TRUE(imageio::readXmpPacket(kStoredIndexPacket, stored));
     EXPECT_EQ(stored.bandNames, (std::vector<std::string>{"Index"}));
     EXPECT_EQ(stored.tiffMetadata.acquisitionTimeUtc, 1413742932); // 2014-10-19 18:22:12 UTC
-    EXPECT_TRUE(stored.tiffMetadata.bandDescriptions.empty());
+    EXPECT_TRUE(stored.tiffMetadata.radiometricCorrections.empty());
 
     std::string rewritten = kStoredIndexPacket;
     ASSERT_TRUE(imageio::writeXmpPacket(stored, rewritten));

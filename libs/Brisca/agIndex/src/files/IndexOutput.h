@@ -62,7 +62,7 @@ inline void removeOutput(const std::string& path)
 }
 
 // One float band of band type Index with the source's georeference, tiling and acquisition
-// metadata, listing the descriptions of the source bands it is made of.
+// metadata, listing the radiometric corrections of the source bands it reads.
 inline std::unique_ptr<imageio::GeoTiffWriter> createIndexWriter(const std::string& outputPath,
                                                                   const imageio::GeoTiffReader& reader,
                                                                   const std::vector<std::size_t>& usedBands)
@@ -70,7 +70,7 @@ inline std::unique_ptr<imageio::GeoTiffWriter> createIndexWriter(const std::stri
     imageio::TiffWriterOptions options;
     const auto metadata = reader.metadata();
     metadata.copyTo(options, false);
-    options.bandDescriptions = indexBandDescriptions(metadata.bandDescriptions, usedBands);
+    options.radiometricCorrections = indexBandDescriptions(metadata.radiometricCorrections, usedBands);
     options.tiled = reader.isTiled();
     return std::make_unique<imageio::GeoTiffWriter>(outputPath, reader.geoImageTransformUnits(),
                                                     std::vector<image::BandInfo>{image::BandInfo(image::BandType::Index)},

@@ -16,15 +16,10 @@ struct TiffMetadata {
     float acquisitionDuration = 0.0f;
     std::string acquisitionDateTimeUnknownZone;
     std::vector<std::string> manufacturerAndModel;
-    // What the file says its bands are or were made from: the stored description list when the
-    // file has one (index rasters list the source bands they use), else its per-band names. The
-    // GeoTIFF writer and reader keep it in the packet; the record's XMP keys do not include it.
-    std::vector<std::string> bandDescriptions;
 
     // Copies time, duration, zone-less time text and camera list into the options, the
-    // radiometric corrections only when the pixel values are kept, and the band descriptions only
-    // when asked.
-    void copyTo(TiffWriterOptions& options, bool keepRadiometricCorrections, bool withBandDescriptions = false) const;
+    // radiometric corrections only when the pixel values are kept.
+    void copyTo(TiffWriterOptions& options, bool keepRadiometricCorrections) const;
 
     friend bool operator==(const TiffMetadata&, const TiffMetadata&) = default;
 };

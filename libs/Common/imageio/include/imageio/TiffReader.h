@@ -43,9 +43,7 @@ public:
     bool isTiled() const;
     int pixelType() const;
     TiffMetadata metadata() const;
-    const image::Metadata& fullMetadata() const;
     std::int64_t memoryKiB() const;
-    bool noDataAlpha() const;
 
     bool hasOverviews();
     bool buildOverviews(const ProgressCallback& progress, bool force);
@@ -72,6 +70,9 @@ public:
                                      std::optional<std::uint32_t> overviewLevel, bool* complete = nullptr);
 
 protected:
+    friend bool modifyBandInfos(const std::string& path, const std::vector<image::BandInfo>& bandInfos);
+    // The whole metadata record, band lists and Exif/XMP values included.
+    const image::Metadata& fullMetadata() const;
     struct Impl;
     std::unique_ptr<Impl> impl_;
     CountHistogram cachedHistogram(std::uint64_t band, bool clampOutOfRange, const ProgressCallback& progress,

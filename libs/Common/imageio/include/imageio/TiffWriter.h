@@ -41,9 +41,6 @@ struct TiffWriterOptions {
     bool bandInterleaved = false;
     std::string acquisitionDateTimeUnknownZone;
     std::vector<std::string> manufacturerAndModel;
-    // Stored in the XMP packet as a list of its own (the per-band names stay as they are); empty
-    // writes nothing.
-    std::vector<std::string> bandDescriptions;
 };
 
 // GDAL creation options (name -> value) of a GTiff file, or of a cloud-optimised copy (forCog).
