@@ -13,7 +13,6 @@
 #include "kwproject/entities/project/ProjectStates.h"
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/GeometryItem.h"
-#include "kwmap/MapImageData.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/LayerItem.h"
 #include "kwproject/models/LayerItemsModel.h"
@@ -285,30 +284,27 @@ TEST_F(ProjectLifecycleTest, CustomPropertiesDeleteOnlyWhatTheProjectOwns)
     EXPECT_TRUE(handedOver.isNull());
 }
 
-// What the layer list's ticks say (a layer shown on the map or not, its annotations shown or
-// not) is the user's choice for the project: it is stored with each layer and comes back when
-// the project is opened again.
-TEST_F(ProjectLifecycleTest, LayerTicksAndShownAnnotationsComeBackWhenTheProjectIsOpenedAgain)
+// Whether a layer's annotations are shown is the user's choice for the project: it is stored
+// with each layer and comes back when the project is opened again.
+TEST_F(ProjectLifecycleTest, ShownAnnotationsComeBackWhenTheProjectIsOpenedAgain)
 {
     TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
     TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM0.tif");
     GDALAllRegister();
     const QUuid id = QUuid::createUuid();
     ProjectService::instance()->setCurrentProject(Project::createEmptyProject(id, "Ticks", {}));
-    QUuid hiddenId, quietId;
+    QUuid orthoId, dsmId;
     QHash<QUuid, bool> annotationsShown;
     {
         auto project = ProjectService::instance()->currentProject();
         ASSERT_TRUE(project->storeProject());
-        ImageLayer* hidden = addImage(*project, ortho, "Ortho", false);
-        ImageLayer* quiet = addImage(*project, dsm, "DSM", true);
-        hiddenId = hidden->id();
-        quietId = quiet->id();
-        // As the list's check boxes write them.
-        hidden->mapImageData()->setShownByUser(false);
+        ImageLayer* orthoLayer = addImage(*project, ortho, "Ortho", false);
+        ImageLayer* dsmLayer = addImage(*project, dsm, "DSM", true);
+        orthoId = orthoLayer->id();
+        dsmId = dsmLayer->id();
         LayersListModel* list = project->layersModel();
         // Each layer's annotations ticked the other way than they start.
-        for (ImageLayer* layer : {hidden, quiet}) {
+        for (ImageLayer* layer : {orthoLayer, dsmLayer}) {
             const QModelIndex row = list->index(list->indexOf(layer->id()), 0);
             const bool shown = !list->data(row, LayersListModel::AnnotationsVisible).toBool();
             ASSERT_TRUE(list->setData(row, shown, LayersListModel::AnnotationsVisible));
@@ -323,15 +319,14 @@ TEST_F(ProjectLifecycleTest, LayerTicksAndShownAnnotationsComeBackWhenTheProject
     ASSERT_EQ(list->layerCount(), 2);
     const struct {
         QUuid id;
-        bool shown, annotations;
-    } expected[] = {{hiddenId, false, annotationsShown.value(hiddenId)}, {quietId, true, annotationsShown.value(quietId)}};
+        bool annotations;
+    } expected[] = {{orthoId, annotationsShown.value(orthoId)}, {dsmId, annotationsShown.value(dsmId)}};
     for (const auto& e : expected) {
         auto* layer = qobject_cast<ImageLayer*>(project->layer(e.id));
         ASSERT_NE(layer, nullptr);
         SCOPED_TRACE(layer->displayName().toStdString());
-        // Selecting the layer (its settings and annotations show) changes neither.
+        // Selecting the layer (its settings and annotations show) does not change it.
         project->setSelectedLayer(e.id);
-        EXPECT_EQ(layer->mapImageData()->shownByUser(), e.shown);
         const QModelIndex row = list->index(list->indexOf(e.id), 0);
         EXPECT_EQ(list->data(row, LayersListModel::AnnotationsVisible).toBool(), e.annotations);
     }

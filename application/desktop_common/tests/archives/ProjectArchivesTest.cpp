@@ -989,10 +989,9 @@ TEST_F(ProjectArchivesTest, EveryFileAProjectNamesTravelsToAFreshHome)
     };
     using application::ImageLayerType;
     using application::LayerType;
-    // Unticked in the layer list, its annotations hidden: the user's choices travel with it.
+    // Its annotations hidden: the user's choice travels with it.
     addLayer("Surface model", LayerType::IMAGE, ImageLayerType::DSM, [](Layer& l) {
         l.setColorMapRange(330.5, 332.25);
-        l.setHiddenOnMap(true);
         l.setAnnotationDisplayState(static_cast<int>(application::AnnotationDisplayState::INVISIBLE));
     });
     addLayer("NDVI", LayerType::IMAGE, ImageLayerType::INDEX, [&](Layer& l) {
@@ -1042,7 +1041,8 @@ TEST_F(ProjectArchivesTest, EveryFileAProjectNamesTravelsToAFreshHome)
     }
     ASSERT_EQ(before.size(), 5);
     ASSERT_TRUE(before["Orthomosaic"].checksums.contains("photo"));
-    ASSERT_TRUE(before["Surface model"].fields.value("hiddenOnMap").toBool());
+    ASSERT_EQ(before["Surface model"].fields.value("annotationDisplayState").toInt(),
+              static_cast<int>(application::AnnotationDisplayState::INVISIBLE));
     const QByteArray boundaryChecksum = sha256(data + storage->boundary(project->boundary())->fileName());
 
     ProjectsIOBackend backend(nullptr, nullptr, nullptr);

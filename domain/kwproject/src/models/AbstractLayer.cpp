@@ -211,10 +211,6 @@ AbstractLayerWithImage::AbstractLayerWithImage(const data::storage::Layer& recor
 {
     mapImage = new MapImageData();
     mapImage->setParent(this);
-    // Whether the user ticked the layer in the layer list is theirs: stored with the layer, else
-    // every reopened project or imported archive showed again the layers the user had hidden.
-    mapImage->setShownByUser(!record.hiddenOnMap());
-    connect(mapImage, &MapImageData::shownByUserChanged, this, &AbstractLayer::touchModificationDate);
     if (images) {
         connect(images.get(), &ImageManager::qImageIdRemoved, this, [this](application::Uuid removed) {
             if (QUuid(removed) != id())

@@ -21,13 +21,13 @@ constexpr std::array<const char*, 14> kProject{"layers", "dataSync", "boundaries
                                                "removed", "exported", "docID", "name", "description",
                                                "fieldSize", "numberOfAnnotations", "vadudOravurov",
                                                "excludeData"};
-constexpr std::array<const char*, 19> kLayer{"fileName", "creationType", "imageType", "annotationFileName",
+constexpr std::array<const char*, 18> kLayer{"fileName", "creationType", "imageType", "annotationFileName",
                                              "annotationDisplayState", "sourceLayerUuid", "colorMap",
                                              "colorMapEqualizationMode", "colorMapOutOfBoundsMode",
                                              "colorMapMinValue", "colorMapMaxValue", "imageIndexName",
                                              "imageIndexFormula", "processingOptions", "satelliteOptions",
                                              "basemapOptions", "targetedOperationsSettings",
-                                             "colorCompositeType", "hiddenOnMap"};
+                                             "colorCompositeType"};
 constexpr std::array<const char*, 2> kBasemap{"basemapSource", "showBasemapLayerBorder"};
 constexpr std::array<const char*, 3> kSatellite{"satellitePlusInstrumentName", "satelliteProcessingInfo",
                                                 "satelliteProviderType"};

@@ -67,9 +67,6 @@ LAYER_SETTER(setColorCompositeType, m_colorCompositeType, int)
 LAYER_SETTER(setAnnotationFileName, m_annotationFileName, const QString&)
 LAYER_SETTER(setSourceLayerUuid, m_sourceLayerUuid, const QUuid&)
 LAYER_SETTER(setAnnotationDisplayState, m_annotationDisplayState, int)
-// Whether the user unticked the layer in the layer list is kept with the layer, as the choice was
-// otherwise lost each time the project was opened again.
-LAYER_SETTER(setHiddenOnMap, m_hiddenOnMap, bool)
 LAYER_SETTER(setImageIndexName, m_imageIndexName, const QString&)
 LAYER_SETTER(setImageIndexFormula, m_imageIndexFormula, const QString&)
 LAYER_SETTER(setColorMapEqualizationMode, m_colorMapEqualizationMode, int)
@@ -114,9 +111,6 @@ QJsonObject Layer::toJson() const
     writeCommon(object, writtenLayerType(m_layerType));
     object.insert(key(LayerKey::CREATION_TYPE), m_creationType);
     object.insert(key(LayerKey::ANNOTATION_DISPLAY_STATE), m_annotationDisplayState);
-    // Written only when set: a layer shown on the map keeps the record older versions wrote.
-    if (m_hiddenOnMap)
-        object.insert(key(LayerKey::HIDDEN_ON_MAP), true);
     object.insert(key(LayerKey::PROCESSING_OPTIONS), m_processingOptions);
     object.insert(key(LayerKey::SATELLITE_OPTIONS), m_satelliteOptions.toJson());
     object.insert(key(LayerKey::BASEMAP_OPTIONS), m_basemapOptions.toJson());
@@ -149,7 +143,6 @@ std::shared_ptr<Layer> Layer::fromJson(const QJsonObject& object)
     layer->setLayerType(layerType);
     layer->setCreationType(object.value(key(LayerKey::CREATION_TYPE)).toInt());
     layer->setAnnotationDisplayState(object.value(key(LayerKey::ANNOTATION_DISPLAY_STATE)).toInt());
-    layer->setHiddenOnMap(object.value(key(LayerKey::HIDDEN_ON_MAP)).toBool(false));
     layer->setProcessingOptions(object.value(key(LayerKey::PROCESSING_OPTIONS)).toObject());
     layer->m_satelliteOptions.readJson(object.value(key(LayerKey::SATELLITE_OPTIONS)).toObject());
     layer->m_basemapOptions.readJson(object.value(key(LayerKey::BASEMAP_OPTIONS)).toObject());
@@ -171,7 +164,6 @@ void Layer::copyFrom(const Layer& other)
     m_annotationFileName = other.m_annotationFileName;
     m_sourceLayerUuid = other.m_sourceLayerUuid;
     m_annotationDisplayState = other.m_annotationDisplayState;
-    m_hiddenOnMap = other.m_hiddenOnMap;
     m_imageIndexName = other.m_imageIndexName;
     m_imageIndexFormula = other.m_imageIndexFormula;
     m_colorMapEqualizationMode = other.m_colorMapEqualizationMode;

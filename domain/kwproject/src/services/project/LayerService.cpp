@@ -1,7 +1,5 @@
 #include "kwproject/services/project/LayerService.h"
 
-#include "kwmap/MapImageData.h"
-
 #include "common/Product.h"
 #include "core/ApplicationPaths.h"
 #include "core/FileService.h"
@@ -260,12 +258,9 @@ application::SaveResult LayerService::saveLayer(AbstractLayer* layer)
     record.setCreationDate(layer->metadata().creationDate);
     record.setModificationDate(layer->metadata().modificationDate);
     record.setVersion(layer->metadata().version);
-    if (auto* withImage = qobject_cast<AbstractLayerWithImage*>(layer)) {
-        if (layer->isImageOrTOpsLayer())
+    if (layer->isImageOrTOpsLayer())
+        if (auto* withImage = qobject_cast<AbstractLayerWithImage*>(layer))
             record.setSourceLayerUuid(withImage->sourceLayerUuid());
-        if (const MapImageData* picture = withImage->mapImageData())
-            record.setHiddenOnMap(!picture->shownByUser());
-    }
     if (owns && controller)
         record.setAnnotationDisplayState(static_cast<int>(controller->annotationDisplayState()));
     const auto store = StorageProvider::storage();

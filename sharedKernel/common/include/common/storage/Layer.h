@@ -38,9 +38,6 @@ public:
     void setSourceLayerUuid(const QUuid& v);
     int annotationDisplayState() const { return m_annotationDisplayState; }
     void setAnnotationDisplayState(int v);
-    // The user unticked the layer in the layer list: the map does not draw it.
-    bool hiddenOnMap() const { return m_hiddenOnMap; }
-    void setHiddenOnMap(bool v);
     QString imageIndexName() const { return m_imageIndexName; }
     void setImageIndexName(const QString& v);
     QString imageIndexFormula() const { return m_imageIndexFormula; }
@@ -80,7 +77,6 @@ private:
     QString m_annotationFileName;
     QUuid m_sourceLayerUuid;
     int m_annotationDisplayState = static_cast<int>(application::AnnotationDisplayState::INVISIBLE);
-    bool m_hiddenOnMap = false;
     QString m_imageIndexName;
     QString m_imageIndexFormula;
     int m_colorMapEqualizationMode = static_cast<int>(application::ColorMapEqualizationMode::INVALID);
