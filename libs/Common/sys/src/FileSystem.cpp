@@ -11,7 +11,7 @@ namespace {
 fs::file_status statusOf(const Path& path)
 {
     std::error_code error;
-    return fs::status(path.native(), error);
+    return fs::status(toStdPath(path), error);
 }
 
 // The status of a listed entry; errors other than "not there" or "unknown type" raise.
@@ -46,14 +46,14 @@ bool isEmptyDirectory(const Path& path)
 {
     if (!isDirectory(path))
         return false;
-    return fs::is_empty(path.native());
+    return fs::is_empty(toStdPath(path));
 }
 
 std::uint64_t regularFileSize(const Path& path)
 {
     if (!isRegularFile(path))
         throw std::runtime_error("Cannot get file size of a directory: " + toUtf8String(path));
-    return fs::file_size(path.native());
+    return fs::file_size(toStdPath(path));
 }
 
 std::uint64_t fileSize(const Path& path) { return regularFileSize(path); }
@@ -64,7 +64,7 @@ std::uint64_t totalSize(const Path& path)
         if (!isDirectory(path))
             return regularFileSize(path);
         std::uint64_t total = 0;
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(path.native())) {
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(toStdPath(path))) {
             if (!isDirectory(toPath(entry.path())))
                 total += fs::file_size(entry.path());
         }
@@ -74,9 +74,9 @@ std::uint64_t totalSize(const Path& path)
     }
 }
 
-bool createDirectories(const Path& path) { return fs::create_directories(path.native()); }
+bool createDirectories(const Path& path) { return fs::create_directories(toStdPath(path)); }
 
-std::uint64_t removeAll(const Path& path) { return fs::remove_all(path.native()); }
+std::uint64_t removeAll(const Path& path) { return fs::remove_all(toStdPath(path)); }
 
 std::uint64_t removeAll(const std::vector<Path>& paths)
 {
@@ -88,7 +88,7 @@ std::uint64_t removeAll(const std::vector<Path>& paths)
 
 std::uint64_t removeAllPaths(const std::vector<Path>& paths) { return removeAll(paths); }
 
-void copyPath(const Path& from, const Path& to) { fs::copy(from.native(), to.native()); }
+void copyPath(const Path& from, const Path& to) { fs::copy(toStdPath(from), toStdPath(to)); }
 
 std::vector<Path> listFiles(const Path& folder, const std::string& extensionWanted, bool recursive)
 {
@@ -97,7 +97,7 @@ std::vector<Path> listFiles(const Path& folder, const std::string& extensionWant
     if (folderType == fs::file_type::none || folderType == fs::file_type::not_found)
         return result;
 
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder.native())) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(toStdPath(folder))) {
         const Path entryPath = toPath(entry.path());
         const std::string entryExtension = extension(entryPath);
         if (entryExtension.empty() || entryExtension != extensionWanted)
@@ -107,7 +107,7 @@ std::vector<Path> listFiles(const Path& folder, const std::string& extensionWant
         result.push_back(entryPath);
     }
     if (recursive) {
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder.native())) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(toStdPath(folder))) {
             if (checkedStatus(entry.path()).type() != fs::file_type::directory)
                 continue;
             std::vector<Path> inner = listFiles(toPath(entry.path()), extensionWanted, true);
@@ -119,12 +119,12 @@ std::vector<Path> listFiles(const Path& folder, const std::string& extensionWant
 
 std::ifstream openInputStream(const Path& path, std::ios::openmode mode)
 {
-    return std::ifstream(path.native(), mode | std::ios::in);
+    return std::ifstream(toStdPath(path), mode | std::ios::in);
 }
 
 std::ofstream openOutputStream(const Path& path, std::ios::openmode mode)
 {
-    return std::ofstream(path.native(), mode | std::ios::out);
+    return std::ofstream(toStdPath(path), mode | std::ios::out);
 }
 
 } // namespace kwarel::sys::file

@@ -97,7 +97,7 @@ std::string toFileUri(const Path& path, std::optional<std::uint32_t> page)
     const bool rootedHere = !networkShare && !text.empty() && text.front() == '/';
     const bool absolute = driveAbsolute || shareAbsolute || rootedHere;
     if (rootedHere) {
-        text = toUtf8String(toPath(std::filesystem::weakly_canonical(path.native())));
+        text = toUtf8String(toPath(std::filesystem::weakly_canonical(toStdPath(path))));
         networkShare = startsWith(text, "//");
     }
 

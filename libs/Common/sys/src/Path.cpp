@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <ostream>
 #include <system_error>
 
 namespace kwarel::sys::file {
@@ -46,17 +45,15 @@ Path toPath(const char8_t* utf8) { return toPath(utf8 ? std::u8string(utf8) : st
 
 Path toPath(std::filesystem::path path) { return toPath(fromU8(path.generic_u8string())); }
 
-std::string normalizePath(const std::string& utf8) { return toUtf8String(toPath(utf8)); }
+std::filesystem::path toStdPath(const Path& path) { return path.path_; }
 
-std::filesystem::path toStdPath(const Path& path) { return path.native(); }
-
-std::string toUtf8String(const Path& path) { return fromU8(path.native().u8string()); }
+std::string toUtf8String(const Path& path) { return fromU8(path.path_.u8string()); }
 
 std::string toNativeString(const Path& path) { return toUtf8String(path); }
 
 Path joinPath(const Path& base, const Path& rel)
 {
-    if (base.empty())
+    if (toStdPath(base).empty())
         return rel;
     const std::string baseText = toUtf8String(base);
     std::string relText = toUtf8String(rel);
@@ -87,7 +84,7 @@ Path joinPath(const Path& base, const Path& rel)
 
 Path parentPath(const Path& path)
 {
-    if (path.empty())
+    if (toStdPath(path).empty())
         return Path();
     const std::string text = toUtf8String(path);
     const lexical::Parts parts = lexical::split(text);
@@ -161,8 +158,8 @@ std::string relativePath(const Path& from, const Path& to)
     if (common.empty() || common == "/")
         return toText;
 
-    const std::string fromAbsolute = lexical::normalize(std::filesystem::absolute(from.native()).string());
-    const std::string toAbsolute = lexical::normalize(std::filesystem::absolute(to.native()).string());
+    const std::string fromAbsolute = lexical::normalize(std::filesystem::absolute(toStdPath(from)).string());
+    const std::string toAbsolute = lexical::normalize(std::filesystem::absolute(toStdPath(to)).string());
     const lexical::Parts a = lexical::split(fromAbsolute);
     const lexical::Parts b = lexical::split(toAbsolute);
 
@@ -196,7 +193,7 @@ std::string relativePath(const Path& from, const Path& to)
     return toUtf8String(toPath(result));
 }
 
-bool operator==(const Path& a, const Path& b) { return a.native().native() == b.native().native(); }
+bool operator==(const Path& a, const Path& b) { return toUtf8String(a) == toUtf8String(b); }
 
 bool operator==(const Path& a, const std::wstring& b)
 {
@@ -208,9 +205,5 @@ bool operator==(const Path& a, const std::wstring& b)
     return x.rootName == y.rootName && x.rootDirectory == y.rootDirectory && x.elements == y.elements
            && x.trailingSeparator == y.trailingSeparator;
 }
-
-bool operator<(const Path& a, const Path& b) { return a.native().native() < b.native().native(); }
-
-std::ostream& operator<<(std::ostream& out, const Path& path) { return out << toUtf8String(path); }
 
 } // namespace kwarel::sys::file

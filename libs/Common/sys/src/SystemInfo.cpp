@@ -114,7 +114,7 @@ std::string readRegistryString(const std::string& /*keyPath*/, const std::string
 std::optional<std::uint64_t> availableDiskSpace(const file::Path& path)
 {
     struct statvfs stats {};
-    if (::statvfs(path.native().c_str(), &stats) != 0)
+    if (::statvfs(toStdPath(path).c_str(), &stats) != 0)
         return std::nullopt;
     return static_cast<std::uint64_t>(stats.f_bavail) * stats.f_frsize;
 }

@@ -70,7 +70,7 @@ UniqueTemporaryDir::~UniqueTemporaryDir()
 {
     try {
         try {
-            std::filesystem::remove_all(path_.native());
+            std::filesystem::remove_all(toStdPath(path_));
         } catch (const std::filesystem::filesystem_error& error) {
             onError_("failed to remove temporary directory. \n" + std::string(error.what()) + "\n");
         } catch (...) {

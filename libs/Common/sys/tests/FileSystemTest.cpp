@@ -38,7 +38,7 @@ TEST_F(FileSystemTest, TypeTestsNeverThrow)
     const Path dir = at(tempDir.path());
     const Path missing = at(tempDir / "missing");
     const Path beneathFile = joinPath(file, toPath("x")); // stat fails with ENOTDIR
-    fs::create_symlink(file.native(), (tempDir / "link").string());
+    fs::create_symlink(toStdPath(file), (tempDir / "link").string());
     fs::create_symlink((tempDir / "nowhere").string(), (tempDir / "dangling").string());
 
     struct Case {
@@ -152,7 +152,7 @@ TEST_F(FileSystemTest, CopyPath)
     const Path source = at(tempDir.writeFile("src.txt", "data"));
     const Path copy = toPath(base() + "/copy.txt");
     copyPath(source, copy);
-    EXPECT_EQ(tillora::testing::readFile(copy.native()), "data");
+    EXPECT_EQ(tillora::testing::readFile(toStdPath(copy)), "data");
     EXPECT_THROW(copyPath(source, copy), fs::filesystem_error); // target exists
 
     fs::create_directory(tempDir / "into");
@@ -204,7 +204,7 @@ TEST_F(FileSystemTest, ListFilesOfMissingFolderIsEmptyAndOfAFileRaises)
         listFiles(file, ".tif", false);
         ADD_FAILURE() << "listing a file did not raise";
     } catch (const fs::filesystem_error& error) {
-        EXPECT_EQ(error.path1(), file.native());
+        EXPECT_EQ(error.path1(), toStdPath(file));
         EXPECT_EQ(error.code(), std::make_error_code(std::errc::not_a_directory));
     }
 }

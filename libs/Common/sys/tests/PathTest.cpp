@@ -3,10 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
 #include <system_error>
 #include <unistd.h>
-#include <unordered_set>
 
 using namespace kwarel::sys::file;
 
@@ -56,7 +54,7 @@ TEST(PathNormalization, TableOfTexts)
     };
     for (const TextCase& c : cases) {
         EXPECT_EQ(text(toPath(std::string(c.input))), c.expected) << "input '" << c.input << "'";
-        EXPECT_EQ(normalizePath(c.input), c.expected) << "input '" << c.input << "'";
+        EXPECT_EQ(toUtf8String(toPath(c.input)), c.expected) << "input '" << c.input << "'";
     }
 }
 
@@ -76,7 +74,7 @@ TEST(PathConstruction, AllTextFormsGiveTheSamePath)
     EXPECT_EQ(toPath(std::u8string(u8"dir//img.tif")), expected);
     EXPECT_EQ(toPath(std::filesystem::path("dir/sub/../img.tif")), expected);
     EXPECT_EQ(toStdPath(expected), std::filesystem::path("dir/img.tif"));
-    EXPECT_TRUE(toPath(static_cast<const char*>(nullptr)).empty());
+    EXPECT_EQ(toUtf8String(toPath(static_cast<const char*>(nullptr))), "");
 }
 
 TEST(PathConstruction, InvalidUtf8RaisesSystemError)
@@ -135,7 +133,7 @@ TEST(ParentPath, Table)
     };
     for (const TextCase& c : cases)
         EXPECT_EQ(text(parentPath(toPath(c.input))), c.expected) << c.input;
-    EXPECT_TRUE(parentPath(Path()).empty());
+    EXPECT_EQ(toUtf8String(parentPath(Path())), "");
 }
 
 TEST(PathDecomposition, FilenameStemExtension)
@@ -205,16 +203,11 @@ TEST(RelativePath, RelativeInputsAreResolvedAgainstTheCurrentDirectory)
     EXPECT_EQ(relativePath(toPath(cwd + "/x"), toPath(cwd + "/x/y")), "y");
 }
 
-TEST(PathComparison, EqualityAndOrdering)
+TEST(PathComparison, EqualityComparesTheUtf8Texts)
 {
-    EXPECT_EQ(toPath("a/b"), toPath("a\\b"));
+    EXPECT_TRUE(toPath("a/b") == toPath("a\\b"));
+    EXPECT_TRUE(toPath("x/./y/") == toPath("x\\y"));
     EXPECT_FALSE(toPath("a/B") == toPath("a/b")); // no case folding
-    EXPECT_TRUE(toPath("a") < toPath("b"));
-
-    std::map<Path, int> ordered{{toPath("b"), 2}, {toPath("a"), 1}};
-    EXPECT_EQ(ordered.begin()->second, 1);
-    std::unordered_set<Path> hashed{toPath("x/y"), toPath("x\\y")};
-    EXPECT_EQ(hashed.size(), 1u);
 }
 
 TEST(PathComparison, WideTextComparesElementByElement)
@@ -226,13 +219,6 @@ TEST(PathComparison, WideTextComparesElementByElement)
     EXPECT_FALSE(path == std::wstring(L"C:data/img.tif"));
     EXPECT_FALSE(path == std::wstring(L"C:/Data/img.tif"));
     EXPECT_TRUE(toPath("/\xC3\xA9") == std::wstring(L"/\u00E9"));
-}
-
-TEST(PathComparison, StreamsTheUtf8Text)
-{
-    std::ostringstream out;
-    out << toPath("a\\b");
-    EXPECT_EQ(out.str(), "a/b");
 }
 
 namespace {
@@ -273,6 +259,6 @@ TEST(PathNormalization, AgreesWithTheStandardLexicalRuleOnPosixTexts)
             text += pieces[next() % std::size(pieces)];
         if (text.rfind("//", 0) == 0 && text.size() > 2 && text[2] != '/')
             continue; // a share root: the POSIX grammar has none
-        ASSERT_EQ(normalizePath(text), referenceNormalization(text)) << "input '" << text << "'";
+        ASSERT_EQ(toUtf8String(toPath(text)), referenceNormalization(text)) << "input '" << text << "'";
     }
 }

@@ -55,10 +55,10 @@ TEST_F(UniqueTemporaryDirTest, TwoDirectoriesAreDistinctPrivateAndNamedByTheTemp
         EXPECT_NE(*first, *second);
         const std::regex name("kwarel\\.[A-Za-z0-9]{6}");
         for (const Path& path : {*first, *second}) {
-            EXPECT_TRUE(std::regex_match(filename(path), name)) << path;
+            EXPECT_TRUE(std::regex_match(filename(path), name)) << toUtf8String(path);
             EXPECT_EQ(toUtf8String(parentPath(path)), toUtf8String(toPath(tempDir.path())));
             EXPECT_TRUE(isDirectory(path));
-            EXPECT_EQ(fs::status(path.native()).permissions() & fs::perms::all, fs::perms::owner_all);
+            EXPECT_EQ(fs::status(toStdPath(path)).permissions() & fs::perms::all, fs::perms::owner_all);
         }
         std::ofstream(toStdPath(joinPath(a.path(), toPath("f.txt")))) << "data";
         fs::create_directories(toStdPath(joinPath(b.path(), toPath("x/y/z"))));

@@ -311,7 +311,7 @@ void Mesh::mergeCornerHeights()
 
 void Mesh::writeObj(const std::string& path) const
 {
-    std::ofstream out(kwarel::sys::file::toPath(path).native(), std::ios::out | std::ios::trunc);
+    std::ofstream out(kwarel::sys::file::toStdPath(kwarel::sys::file::toPath(path)), std::ios::out | std::ios::trunc);
     if (!out)
         return;
     const Eigen::IOFormat format(Eigen::FullPrecision, 0, " ", " ");

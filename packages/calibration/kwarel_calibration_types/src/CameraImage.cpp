@@ -102,7 +102,7 @@ void CameraImage::swap(CameraImage& other) noexcept {
 
 CameraImage::CameraImage(BinReader& reader) {
   const int32_t v = reader.version;
-  path = sys::file::normalizePath(sys::file::normalizePath(reader.readString()));
+  path = sys::file::toUtf8String(sys::file::toPath(sys::file::toUtf8String(sys::file::toPath(reader.readString()))));
   camera = std::make_shared<CalibCamera>(readCalibCamera(reader));
   reader.readDoubles(geolocation.data(), 3);
   if (v >= 10) {

@@ -22,12 +22,10 @@ class Path {
 public:
     Path() = default;
 
-    // The platform path object; on Linux its native text is the UTF-8 text.
-    const std::filesystem::path& native() const noexcept { return path_; }
-    bool empty() const noexcept { return path_.empty(); }
-
 private:
     friend Path detail::makeNormalizedPath(std::string normalizedUtf8);
+    friend std::filesystem::path toStdPath(const Path& path);
+    friend std::string toUtf8String(const Path& path);
     explicit Path(std::filesystem::path path) : path_(std::move(path)) {}
 
     std::filesystem::path path_;
@@ -39,9 +37,6 @@ Path toPath(const char* utf8);
 Path toPath(const std::u8string& utf8);
 Path toPath(const char8_t* utf8);
 Path toPath(std::filesystem::path path);
-
-// The normalisation of toPath on text: toUtf8String(toPath(text)).
-std::string normalizePath(const std::string& utf8);
 
 std::filesystem::path toStdPath(const Path& path);
 // UTF-8, forward slashes.
@@ -74,17 +69,5 @@ bool operator==(const Path& a, const Path& b);
 // Element-wise comparison with a wide path text ('\' and '/' both separate, repeated separators
 // count once). Raises std::range_error("bad conversion") for an invalid wide text.
 bool operator==(const Path& a, const std::wstring& b);
-// Ordering by UTF-8 text, for ordered containers.
-bool operator<(const Path& a, const Path& b);
-
-std::ostream& operator<<(std::ostream& out, const Path& path);
 
 } // namespace kwarel::sys::file
-
-template <>
-struct std::hash<kwarel::sys::file::Path> {
-    std::size_t operator()(const kwarel::sys::file::Path& path) const noexcept
-    {
-        return std::hash<std::string>{}(path.native().native());
-    }
-};
