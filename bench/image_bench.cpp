@@ -34,7 +34,8 @@ void BM_RgbPreview(benchmark::State& state)
 {
     const auto image = randomTile<T>({BandType::Red, BandType::Green, BandType::Blue, BandType::Alpha});
     for (auto _ : state) {
-        auto preview = makeRgbPreview(image, {}, 0.1f, 0, 0);
+        std::unique_ptr<Image<std::uint8_t>> preview;
+        makeRgbPreview(preview, image, {}, 0.1f, 0, 0, 0);
         benchmark::DoNotOptimize(preview);
     }
 }

@@ -171,8 +171,8 @@ QImage ImageConverter::toQImage(const image::ImageBase& image, FalseColorComposi
                 const auto& rgb = dynamic_cast<const image::Image<std::uint8_t>&>(image);
                 return composite.empty() ? convertRGBAU8ToQImage(rgb) : compositeRgbToQImage(rgb, composite);
             }
-            const auto preview =
-                image::makeRgbPreview(image, std::move(composite), previewPercentile, minValue, maxValue, option);
+            std::unique_ptr<image::Image<std::uint8_t>> preview;
+            image::makeRgbPreview(preview, image, std::move(composite), previewPercentile, minValue, maxValue, option);
             // A pixel type the preview builder has no rendering for gives no preview: refused here
             // instead of being dereferenced.
             if (!preview)

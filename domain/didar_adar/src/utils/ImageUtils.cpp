@@ -340,7 +340,8 @@ Image<std::uint8_t> generateImagePatch(const ImageBase& image, const std::option
                                        const corv::falseColorComposite::FalseColorCompositeData& composite)
 {
     if (image.bandCount() > 1) {
-        std::unique_ptr<Image<std::uint8_t>> preview = corv::image::makeRgbPreview(image, composite, 0.1f, 0.0f, 0.0f, 0);
+        std::unique_ptr<Image<std::uint8_t>> preview;
+        corv::image::makeRgbPreview(preview, image, composite, 0.1f, 0.0f, 0.0f, 0);
         if (!preview)
             return {};
         Image<std::uint8_t> result = std::move(*preview);

@@ -145,7 +145,7 @@ std::unique_ptr<Image<std::uint8_t>> render(const Image<T>& image, const MaskMat
         blue = red;
     } else if (!composite.empty()) {
         applyFalseColorComposite(image, *preview, composite);
-    } else if (mode == ndviPreviewMode) {
+    } else if (mode == 1) { // the NDVI ramp
         if (!image.hasAnyBandOfTypes(redLike) || !image.hasBand(BandType::Nir))
             return nullptr;
         ndviPreview(image, *preview);
@@ -335,15 +335,6 @@ void makeRgbPreview(std::unique_ptr<Image<std::uint8_t>>& result, const ImageBas
 {
     result.reset();
     visitImage(image, [&](const auto& typed) { makeTyped(result, typed, composite, percentile, min, max, mode); });
-}
-
-std::unique_ptr<Image<std::uint8_t>> makeRgbPreview(const ImageBase& image,
-                                                    falseColorComposite::FalseColorCompositeData composite,
-                                                    float percentile, float min, float max, std::int32_t mode)
-{
-    std::unique_ptr<Image<std::uint8_t>> result;
-    makeRgbPreview(result, image, std::move(composite), percentile, min, max, mode);
-    return result;
 }
 
 #define CORV_PREVIEW_INSTANTIATE(T)                                                                         \

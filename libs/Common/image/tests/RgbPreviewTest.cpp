@@ -11,6 +11,16 @@ using corv::falseColorComposite::FalseColorCompositeData;
 namespace {
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr std::int32_t kNdviMode = 1;
+
+// The preview makeRgbPreview stores (none when it leaves the result empty).
+std::unique_ptr<Image<std::uint8_t>> previewOf(const ImageBase& image, FalseColorCompositeData composite,
+                                               float percentile, float min, float max, std::int32_t mode = 0)
+{
+    std::unique_ptr<Image<std::uint8_t>> result;
+    makeRgbPreview(result, image, std::move(composite), percentile, min, max, mode);
+    return result;
+}
 
 template <class T>
 Image<T> withBands(std::int64_t rows, std::int64_t cols, std::vector<BandType> types, std::vector<std::vector<T>> values)
@@ -35,7 +45,7 @@ std::vector<int> values(const Matrix<std::uint8_t>& m)
 TEST(RgbPreviewTest, SingleSixteenBitBandUsesItsMaximum)
 {
     const auto image = withBands<std::uint16_t>(1, 3, {BandType::Gray}, {{0, 500, 1000}});
-    const auto preview = makeRgbPreview(image, {}, 0.1f, 0, 0);
+    const auto preview = previewOf(image, {}, 0.1f, 0, 0);
     ASSERT_TRUE(preview);
     ASSERT_EQ(preview->bandCount(), 3u);
     EXPECT_EQ(values(preview->band(0).pixels), (std::vector<int>{0, 125, 250}));
@@ -61,7 +71,7 @@ TEST(RgbPreviewTest, EightBitRgbIsCopied)
 TEST(RgbPreviewTest, FloatWithoutAlphaGetsAlphaFromNaN)
 {
     const auto image = withBands<float>(1, 3, {BandType::Dsm}, {{1.0f, kNaN, 3.0f}});
-    const auto preview = makeRgbPreview(image, {}, 0.1f, 0, 0);
+    const auto preview = previewOf(image, {}, 0.1f, 0, 0);
     ASSERT_TRUE(preview);
     ASSERT_EQ(preview->bandCount(), 4u);
     EXPECT_EQ(preview->band(3).type, BandType::Alpha);
@@ -77,7 +87,7 @@ TEST(RgbPreviewTest, ColourBandsFromTypes)
     const auto groups = previewBandGroups(image.bandInfos());
     ASSERT_EQ(groups.size(), 3u);
     EXPECT_EQ(groups[0], (std::vector<BandType>{BandType::Green, BandType::GreenNarrow}));
-    const auto preview = makeRgbPreview(image, {}, 0.1f, 0, 200);
+    const auto preview = previewOf(image, {}, 0.1f, 0, 200);
     ASSERT_TRUE(preview);
     EXPECT_EQ(values(preview->band(0).pixels), (std::vector<int>{100, 200}));
     EXPECT_EQ(preview->band(1).pixels, preview->band(0).pixels);
@@ -88,7 +98,7 @@ TEST(RgbPreviewTest, NdviRamp)
 {
     // NDVI -1, 0, 1 and 0/0.
     const auto image = withBands<float>(2, 2, {BandType::Red, BandType::Nir}, {{1, 1, 0, 0}, {0, 1, 1, 0}});
-    const auto preview = makeRgbPreview(image, {}, 0.1f, 0, 1, ndviPreviewMode);
+    const auto preview = previewOf(image, {}, 0.1f, 0, 1, kNdviMode);
     ASSERT_TRUE(preview);
     EXPECT_EQ(values(preview->band(0).pixels), (std::vector<int>{255, 255, 0, 0}));
     EXPECT_EQ(values(preview->band(1).pixels), (std::vector<int>{0, 255, 255, 255}));
@@ -96,7 +106,7 @@ TEST(RgbPreviewTest, NdviRamp)
 
     const auto noNir = withBands<float>(1, 2, {BandType::Red, BandType::Green}, {{1, 2}, {3, 4}});
     std::unique_ptr<Image<std::uint8_t>> result = std::make_unique<Image<std::uint8_t>>();
-    makeRgbPreview(result, noNir, {}, 0.1f, 0, 0, ndviPreviewMode);
+    makeRgbPreview(result, noNir, {}, 0.1f, 0, 0, kNdviMode);
     EXPECT_FALSE(result);
 }
 
@@ -104,7 +114,7 @@ TEST(RgbPreviewTest, FlatNdviIsShownAtTheMiddle)
 {
     // Every valid NDVI equals 0: the ramp's middle (yellow) instead of a division by zero.
     const auto image = withBands<std::uint16_t>(1, 3, {BandType::Red, BandType::Nir}, {{5, 7, 0}, {5, 7, 0}});
-    const auto preview = makeRgbPreview(image, {}, 0.1f, 0, 1, ndviPreviewMode);
+    const auto preview = previewOf(image, {}, 0.1f, 0, 1, kNdviMode);
     ASSERT_TRUE(preview);
     EXPECT_EQ(values(preview->band(0).pixels), (std::vector<int>{255, 255, 255}));
     EXPECT_EQ(values(preview->band(1).pixels), (std::vector<int>{255, 255, 255}));
@@ -115,7 +125,7 @@ TEST(RgbPreviewTest, NegativeFloatReflectanceShowsDark)
     // Several colour bands take the square root; a negative value counts as 0, not as NaN (white).
     const auto image = withBands<float>(1, 3, {BandType::Red, BandType::Green, BandType::Blue},
                                          {{-0.2f, 0.25f, 1.0f}, {0, 0.25f, 1}, {0, 0.25f, 1}});
-    const auto preview = makeRgbPreview(image, {}, 0.1f, 0, 1);
+    const auto preview = previewOf(image, {}, 0.1f, 0, 1);
     ASSERT_TRUE(preview);
     EXPECT_EQ(values(preview->band(0).pixels), (std::vector<int>{0, 127, 255}));
     EXPECT_EQ(values(preview->band(3).pixels), (std::vector<int>{255, 255, 255}));
@@ -126,7 +136,7 @@ TEST(RgbPreviewTest, AlphaBandsAndMasks)
     auto image = withBands<std::uint16_t>(1, 3, {BandType::Gray, BandType::Alpha}, {{10, 20, 4000}, {0, 65535, 32768}});
     const MaskMatrix mask = previewMask(image);
     EXPECT_EQ(values(mask), (std::vector<int>{0, 1, 1}));
-    const auto preview = makeRgbPreview(image, {}, 0.1f, 0, 0);
+    const auto preview = previewOf(image, {}, 0.1f, 0, 0);
     ASSERT_TRUE(preview);
     ASSERT_EQ(preview->bandCount(), 4u);
     EXPECT_EQ(values(preview->band(3).pixels), (std::vector<int>{0, 255, 128}));
@@ -175,12 +185,12 @@ TEST(RgbPreviewTest, CompositeIsApplied)
     composite.channels[BandType::Green] = {{BandType::Red}, "Red", nullptr, 0};
     composite.channels[BandType::Blue] = {{BandType::Green}, "Green", nullptr, 0};
     composite.bandRanges = {{0, 1}, {0, 1}, {0, 1}};
-    const auto preview = makeRgbPreview(image, composite, 0.1f, 0, 0);
+    const auto preview = previewOf(image, composite, 0.1f, 0, 0);
     ASSERT_TRUE(preview);
     EXPECT_EQ(values(preview->band(0).pixels), (std::vector<int>{0, 255}));
     EXPECT_EQ(values(preview->band(1).pixels), (std::vector<int>{255, 0}));
     EXPECT_EQ(values(preview->band(2).pixels), (std::vector<int>{127, 127}));
 
     composite.channels[BandType::Blue] = {{BandType::Swir}, "SWIR", nullptr, 0};
-    EXPECT_THROW(makeRgbPreview(image, composite, 0.1f, 0, 0), NonExistentBandError);
+    EXPECT_THROW(previewOf(image, composite, 0.1f, 0, 0), NonExistentBandError);
 }

@@ -10,19 +10,15 @@
 
 namespace corv::image {
 
-// Mode of makeRgbPreview that renders the red-yellow-green NDVI ramp.
-constexpr std::int32_t ndviPreviewMode = 1;
-
 // An 8-bit preview with bands Red, Green, Blue (and Alpha where the source has validity
 // information) of any image. min and max are used as given unless both are 0; then the range
 // comes from the data with `percentile` per cent of the brightest valid pixels saturating.
-// The result stays empty for an unknown pixel type and for NDVI mode without Red and NIR bands.
+// Mode 1 renders the red-yellow-green NDVI ramp, any other mode composes the colours from the
+// band types. The result stays empty for an unknown pixel type and for NDVI mode without Red and
+// NIR bands.
 void makeRgbPreview(std::unique_ptr<Image<std::uint8_t>>& result, const ImageBase& image,
                     falseColorComposite::FalseColorCompositeData composite, float percentile, float min, float max,
                     std::int32_t mode);
-std::unique_ptr<Image<std::uint8_t>> makeRgbPreview(const ImageBase& image,
-                                                    falseColorComposite::FalseColorCompositeData composite,
-                                                    float percentile, float min, float max, std::int32_t mode = 0);
 
 // The band-type groups that take part in the value range and the validity mask.
 std::vector<std::vector<BandType>> previewBandGroups(const std::vector<BandInfo>& infos);
