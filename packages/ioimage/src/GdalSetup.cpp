@@ -1,5 +1,6 @@
 #include "ioimage/gdal/GdalSetup.h"
 
+#include "sys/file/Path.h"
 #include "utils/CountedInitializer.h"
 #include "utils/Log.h"
 #include "utils/Strings.h"
@@ -143,11 +144,11 @@ const std::vector<const char*>& allowedImageDrivers()
 
 DatasetHandle openDataset(const std::string& path, OpenMode mode)
 {
-    // Native paths are the UTF-8 text itself on this platform. The allowed drivers keep a user's
-    // file from making GDAL open other files or URLs (see allowedImageDrivers).
+    const std::string native = kwarel::sys::file::toNativeString(kwarel::sys::file::toPath(path));
     unsigned int flags = GDAL_OF_RASTER;
     if (mode == Update) flags |= GDAL_OF_UPDATE;
-    return DatasetHandle(GDALOpenEx(path.c_str(), flags, allowedImageDrivers().data(), nullptr, nullptr));
+    // The allowed drivers keep a user's file from making GDAL open other files or URLs.
+    return DatasetHandle(GDALOpenEx(native.c_str(), flags, allowedImageDrivers().data(), nullptr, nullptr));
 }
 
 std::vector<std::string> subdatasetNames(GDALDatasetH dataset)

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <tiffio.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 using namespace kwarel::ioimage;
@@ -214,6 +215,20 @@ TEST_F(GdalReaderTest, VirtualRastersAreNotOpened)
                  "<SimpleSource><SourceFilename>" + target + "</SourceFilename><SourceBand>1</SourceBand>"
                  "</SimpleSource></VRTRasterBand></VRTDataset>");
     EXPECT_FALSE(gdal::openDataset(vrt.string(), gdal::ReadOnly));
+}
+
+TEST_F(GdalReaderTest, DatasetPathsWithEitherSeparatorOpenTheSameFile)
+{
+    const std::string forward = writeRaster(tempDir / "sep.tif", "GTiff", GDT_Byte, 3, 2, 1);
+    std::string backward = forward;
+    std::replace(backward.begin(), backward.end(), '/', '\\');
+    for (const std::string& path : {forward, backward}) {
+        const auto dataset = gdal::openDataset(path, gdal::ReadOnly);
+        ASSERT_TRUE(dataset) << path;
+        EXPECT_EQ(GDALGetRasterXSize(dataset.get()), 3) << path;
+        EXPECT_EQ(GDALGetRasterYSize(dataset.get()), 2) << path;
+    }
+    EXPECT_FALSE(gdal::openDataset((tempDir / "missing.tif").string(), gdal::ReadOnly));
 }
 
 TEST_F(GdalReaderTest, FormatDetection)
