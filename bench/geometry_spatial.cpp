@@ -51,9 +51,11 @@ void BM_LabelLayout(benchmark::State& state)
         solver.setBounds(QRectF(0, 0, 2000, 1500));
         solver.setConvergenceThreshold(0.15);
         solver.setMaxIterations(5000);
-        while (!solver.isDone())
+        steps = 0;
+        while (!solver.isDone()) {
             solver.step();
-        steps = solver.iteration();
+            ++steps;
+        }
         benchmark::DoNotOptimize(labels.list.front()->label);
     }
     state.counters["steps"] = steps;
@@ -67,7 +69,7 @@ void BM_LabelTreeSetUp(benchmark::State& state)
     LabelSet labels = makeLabels(count);
     for (auto _ : state) {
         LabelLayoutSolver solver(labels.list);
-        benchmark::DoNotOptimize(solver.entryCount());
+        benchmark::DoNotOptimize(solver.isDone());
     }
 }
 BENCHMARK(BM_LabelTreeSetUp)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);

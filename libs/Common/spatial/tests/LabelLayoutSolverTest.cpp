@@ -23,6 +23,21 @@ const QRectF farBounds(-1e5, -1e5, 2e5, 2e5);
 
 } // namespace
 
+// The solver's private parts as its tests read them.
+struct LabelLayoutSolverProbe {
+    static std::size_t entryCount(const LabelLayoutSolver& s) { return s.entries_.size(); }
+    static int idOf(const LabelLayoutSolver& s, int label, LabelLayoutSolver::EntryKind kind) { return s.idOf(label, kind); }
+    static const helpers::trees::AABBTree<data::trees::AABBQRectF>& tree(const LabelLayoutSolver& s) { return s.tree_; }
+    static int iteration(const LabelLayoutSolver& s) { return s.iteration_; }
+    static QPointF boundsForce(const LabelLayoutSolver& s, const QRectF& l) { return s.boundsForce(l); }
+    static QPointF boxRepulsion(const QRectF& l, const QRectF& r) { return Probe::boxRepulsion(l, r); }
+    static QPointF leaderRepulsion(const QRectF& l, const QPointF& a, const QPointF& c)
+    {
+        return Probe::leaderRepulsion(l, a, c);
+    }
+};
+using Probe = LabelLayoutSolverProbe;
+
 TEST(LabelLayoutSolver, EntriesAndIds)
 {
     Labels labels;
@@ -30,19 +45,19 @@ TEST(LabelLayoutSolver, EntriesAndIds)
     labels.add(QRectF(100, 0, 40, 10), QPointF(120, -20), QRectF(115, -30, 10, 10));
     labels.add(QRectF(200, 0, 40, 10), QPointF(220, -20));
     LabelLayoutSolver solver(labels.list);
-    EXPECT_EQ(solver.entryCount(), 10u);
-    EXPECT_EQ(solver.idOf(0, LabelLayoutSolver::LabelWithAnchor), 0);
-    EXPECT_EQ(solver.idOf(0, LabelLayoutSolver::Label), 1);
-    EXPECT_EQ(solver.idOf(0, LabelLayoutSolver::Anchor), 2);
-    EXPECT_EQ(solver.idOf(0, LabelLayoutSolver::Pin), -1);
-    EXPECT_EQ(solver.idOf(1, LabelLayoutSolver::LabelWithAnchor), 3);
-    EXPECT_EQ(solver.idOf(1, LabelLayoutSolver::Pin), 6);
-    EXPECT_EQ(solver.idOf(2, LabelLayoutSolver::LabelWithAnchor), 7);
+    EXPECT_EQ(Probe::entryCount(solver), 10u);
+    EXPECT_EQ(Probe::idOf(solver, 0, LabelLayoutSolver::LabelWithAnchor), 0);
+    EXPECT_EQ(Probe::idOf(solver, 0, LabelLayoutSolver::Label), 1);
+    EXPECT_EQ(Probe::idOf(solver, 0, LabelLayoutSolver::Anchor), 2);
+    EXPECT_EQ(Probe::idOf(solver, 0, LabelLayoutSolver::Pin), -1);
+    EXPECT_EQ(Probe::idOf(solver, 1, LabelLayoutSolver::LabelWithAnchor), 3);
+    EXPECT_EQ(Probe::idOf(solver, 1, LabelLayoutSolver::Pin), 6);
+    EXPECT_EQ(Probe::idOf(solver, 2, LabelLayoutSolver::LabelWithAnchor), 7);
     // Boxes carry the 2-pixel margin; the anchor box is 2 x 2 around the anchor.
-    EXPECT_EQ(solver.tree().storedBox(1)->rect, QRectF(-2, -2, 44, 14));
-    EXPECT_EQ(solver.tree().storedBox(2)->rect, QRectF(17, -23, 6, 6));
-    EXPECT_EQ(solver.tree().storedBox(0)->rect, QRectF(-2, -23, 44, 35));
-    EXPECT_EQ(solver.tree().storedBox(6)->rect, QRectF(113, -32, 14, 14));
+    EXPECT_EQ(Probe::tree(solver).storedBox(1)->rect, QRectF(-2, -2, 44, 14));
+    EXPECT_EQ(Probe::tree(solver).storedBox(2)->rect, QRectF(17, -23, 6, 6));
+    EXPECT_EQ(Probe::tree(solver).storedBox(0)->rect, QRectF(-2, -23, 44, 35));
+    EXPECT_EQ(Probe::tree(solver).storedBox(6)->rect, QRectF(113, -32, 14, 14));
 }
 
 TEST(LabelLayoutSolver, DoneTest)
@@ -55,7 +70,7 @@ TEST(LabelLayoutSolver, DoneTest)
     solver.setBounds(farBounds);
     solver.step();
     EXPECT_TRUE(solver.isDone());
-    EXPECT_EQ(solver.iteration(), 1);
+    EXPECT_EQ(Probe::iteration(solver), 1);
     solver.setMaxIterations(0);
     EXPECT_TRUE(solver.isDone());
 }
@@ -74,8 +89,8 @@ TEST(LabelLayoutSolver, SingleLabelCreepsTowardsItsAnchorUntilTheBoundRelaxes)
     EXPECT_NEAR(item.label.left(), 0.0, 1e-6);
     while (!solver.isDone())
         solver.step();
-    EXPECT_GE(solver.iteration(), 3330);
-    EXPECT_LE(solver.iteration(), 3340);
+    EXPECT_GE(Probe::iteration(solver), 3330);
+    EXPECT_LE(Probe::iteration(solver), 3340);
 }
 
 TEST(LabelLayoutSolver, IdenticalLabelsMoveTogether)
@@ -126,18 +141,18 @@ TEST(LabelLayoutSolver, ForceParts)
     LabelLayoutSolver solver(labels.list);
     solver.setBounds(QRectF(0, 0, 100, 100));
     // A label edge lying on the bounds' edge gets no push from it.
-    const QPointF bounds = solver.boundsForce(QRectF(0, 0, 100, 100));
+    const QPointF bounds = Probe::boundsForce(solver, QRectF(0, 0, 100, 100));
     EXPECT_DOUBLE_EQ(bounds.x(), 0.0);
     EXPECT_DOUBLE_EQ(bounds.y(), 0.0);
     // Close to the left edge the push is capped at 2, pointing inwards.
-    const QPointF nearLeft = solver.boundsForce(QRectF(1, 40, 10, 10));
+    const QPointF nearLeft = Probe::boundsForce(solver, QRectF(1, 40, 10, 10));
     EXPECT_NEAR(nearLeft.x(), 2.0 - 25.0 / (89.0 * 89.0), 1e-12);
     // Box repulsion pushes centres apart on each axis.
-    const QPointF push = LabelLayoutSolver::boxRepulsion(QRectF(0, 0, 20, 20), QRectF(10, 0, 20, 20));
+    const QPointF push = Probe::boxRepulsion(QRectF(0, 0, 20, 20), QRectF(10, 0, 20, 20));
     EXPECT_DOUBLE_EQ(push.x(), -4.0 / 10.0);
     EXPECT_DOUBLE_EQ(push.y(), 0.0);
     // The leader push has magnitude 1 and points to the label's side of the leader.
-    const QPointF leader = LabelLayoutSolver::leaderRepulsion(QRectF(0, -20, 10, 10), QPointF(-50, 0), QPointF(50, 0));
+    const QPointF leader = Probe::leaderRepulsion(QRectF(0, -20, 10, 10), QPointF(-50, 0), QPointF(50, 0));
     EXPECT_NEAR(leader.x(), 0.0, 1e-12);
     EXPECT_NEAR(leader.y(), -1.0, 1e-12);
 }

@@ -40,21 +40,17 @@ public:
     bool isDone() const;
     void step();
 
-    int iteration() const { return iteration_; }
-    double largestMove() const { return largestMove_; }
+private:
+    // The solver's tests read its entries, tree and forces.
+    friend struct LabelLayoutSolverProbe;
+
     // The id of a label's entry; -1 when it has none (a label without pin has no Pin entry).
     int idOf(int label, EntryKind kind) const;
-    std::size_t entryCount() const { return entries_.size(); }
-    const helpers::trees::AABBTree<data::trees::AABBQRectF>& tree() const { return tree_; }
-
-    // The parts of the forces, for tests.
     QPointF boundsForce(const QRectF& label) const;
     QPointF anchorForce(const QRectF& label, const QPointF& anchor) const;
     QPointF overlapForce(const QRectF& label, const std::vector<int>& neighbours) const;
     static QPointF boxRepulsion(const QRectF& label, const QRectF& other);
     static QPointF leaderRepulsion(const QRectF& label, const QPointF& anchor, const QPointF& centre);
-
-private:
     QRectF entryRect(int label, EntryKind kind) const;
     data::trees::AABBQRectF entryBox(int id, int label, EntryKind kind) const;
 
