@@ -19,7 +19,7 @@ QDateTime shifted(std::int64_t seconds, float duration, const QTimeZone& zone, f
     return QDateTime::fromSecsSinceEpoch(seconds, zone).addSecs(shift);
 }
 
-// "hh:mm:ss" with every hour shown, also beyond a day.
+// "hh:mm:ss" with every hour shown: read as a time of day, a capture of a day or more showed no duration.
 QString clockText(qint64 milliseconds)
 {
     const qint64 totalSeconds = milliseconds / 1000;
@@ -79,6 +79,7 @@ QString durationText(float seconds)
         const int secondCount = static_cast<int>(whole);
         return QCoreApplication::translate("helpers::datetime", "%n sec(s)", "", secondCount);
     }
+    // All hours, not the hour of the day: that showed 25 hours left as "1 hour(s)" and a day as nothing.
     const int hours = static_cast<int>(whole / 3600);
     const int minutes = static_cast<int>((whole / 60) % 60);
     QString text;

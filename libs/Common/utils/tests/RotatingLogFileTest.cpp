@@ -45,11 +45,15 @@ TEST_F(RotatingLogFileTest, NamesOfCurrentAndRolledFiles)
     for (const auto& c : cases) {
         if (!c.directory.empty())
             fs::create_directories(c.directory);
+        // Each full line fills the file, so the next two writes roll it twice.
         RotatingLogFile log(c.directory, c.fileName, 100, 3);
-        log.write("line\n");
+        const std::string full(99, 'x');
+        log.write(full + "\n");
         EXPECT_TRUE(fs::exists(c.current)) << c.current;
-        EXPECT_EQ(log.rolledFileName(0), c.rolled0);
-        EXPECT_EQ(log.rolledFileName(1), c.rolled1);
+        log.write(full + "\n");
+        log.write(full + "\n");
+        EXPECT_TRUE(fs::exists(c.rolled0)) << c.rolled0;
+        EXPECT_TRUE(fs::exists(c.rolled1)) << c.rolled1;
     }
     fs::current_path(previous);
 }

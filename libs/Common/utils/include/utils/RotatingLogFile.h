@@ -19,10 +19,9 @@ public:
     // Appends and flushes; the line is dropped when the file cannot be opened (retried next time).
     void write(const std::string& text) override;
 
+private:
     // Rolled file index: directory + stem + "." + index + extension.
     std::string rolledFileName(int index) const;
-
-private:
     bool needsRotation() const;
     void prepareForWrite();
     // True when the current file was moved to rolled file 0.
