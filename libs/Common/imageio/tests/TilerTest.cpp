@@ -112,13 +112,26 @@ TEST(TileGeometry, PowerOfTwoScales)
     }
 }
 
+namespace corv::imageio {
+// The thread rule of the processing tiler, read for its test.
+struct ProcessingTilerProbe {
+    template <class Tiler>
+    static std::pair<std::uint64_t, std::uint64_t> threadCounts(const ThreadCounts& counts, std::uint64_t n,
+                                                                std::uint64_t hardwareThreads)
+    {
+        return Tiler::threadCounts(counts, n, hardwareThreads);
+    }
+};
+} // namespace corv::imageio
+
 TEST(TileGeometry, ProcessingThreadCounts)
 {
     using Tiler = imageio::ProcessingTiler<PixelCounter>;
-    EXPECT_EQ(Tiler::threadCounts({0, 0}, 100, 8), (std::pair<std::uint64_t, std::uint64_t>(1, 7)));
-    EXPECT_EQ(Tiler::threadCounts({16, 0}, 100, 8), (std::pair<std::uint64_t, std::uint64_t>(16, 1)));
-    EXPECT_EQ(Tiler::threadCounts({0, 0}, 3, 8), (std::pair<std::uint64_t, std::uint64_t>(1, 3)));
-    EXPECT_EQ(Tiler::threadCounts({2, 5}, 100, 8), (std::pair<std::uint64_t, std::uint64_t>(2, 5)));
+    using Probe = imageio::ProcessingTilerProbe;
+    EXPECT_EQ(Probe::threadCounts<Tiler>({0, 0}, 100, 8), (std::pair<std::uint64_t, std::uint64_t>(1, 7)));
+    EXPECT_EQ(Probe::threadCounts<Tiler>({16, 0}, 100, 8), (std::pair<std::uint64_t, std::uint64_t>(16, 1)));
+    EXPECT_EQ(Probe::threadCounts<Tiler>({0, 0}, 3, 8), (std::pair<std::uint64_t, std::uint64_t>(1, 3)));
+    EXPECT_EQ(Probe::threadCounts<Tiler>({2, 5}, 100, 8), (std::pair<std::uint64_t, std::uint64_t>(2, 5)));
 }
 
 TEST_F(TilerTest, CopyThroughTheTilerReproducesEveryPixel)

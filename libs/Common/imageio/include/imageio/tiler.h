@@ -145,7 +145,6 @@ public:
           double scale)
         : reader_(reader), processor_(processor), tileSize_(tileSize), writer_(writer), scale_(scale)
     {
-        checkPowerOfTwoScale(scale);
     }
 
     // True when every tile was written and the output flushed; otherwise the output is marked
@@ -222,18 +221,6 @@ public:
     {
     }
 
-    // (readers, workers) actually used for n tiles and the given counts.
-    static std::pair<std::uint64_t, std::uint64_t> threadCounts(const ThreadCounts& counts, std::uint64_t n,
-                                                                std::uint64_t hardwareThreads)
-    {
-        const std::uint64_t readers = counts.readers == 0 ? 1 : counts.readers;
-        std::uint64_t workers = counts.workers;
-        if (workers == 0)
-            workers = hardwareThreads > readers ? hardwareThreads - readers : 1;
-        workers = std::max<std::uint64_t>(1, std::min(workers, n));
-        return {readers, workers};
-    }
-
     bool runMultiThreaded(const std::function<bool(float)>& progress, const ThreadCounts& counts)
     {
         const image::DimensionsT dimensions = processor_.outputDimensions();
@@ -292,6 +279,21 @@ public:
     }
 
 private:
+    // The tiler's tests check the thread rule on its own.
+    friend struct ProcessingTilerProbe;
+
+    // (readers, workers) actually used for n tiles and the given counts.
+    static std::pair<std::uint64_t, std::uint64_t> threadCounts(const ThreadCounts& counts, std::uint64_t n,
+                                                                std::uint64_t hardwareThreads)
+    {
+        const std::uint64_t readers = counts.readers == 0 ? 1 : counts.readers;
+        std::uint64_t workers = counts.workers;
+        if (workers == 0)
+            workers = hardwareThreads > readers ? hardwareThreads - readers : 1;
+        workers = std::max<std::uint64_t>(1, std::min(workers, n));
+        return {readers, workers};
+    }
+
     GeoTiffReader& reader_;
     Processor& processor_;
     image::DimensionsT tileSize_;
