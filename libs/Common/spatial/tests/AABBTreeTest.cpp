@@ -13,6 +13,18 @@
 using data::trees::AABBQRectF;
 using Tree = helpers::trees::AABBTree<AABBQRectF>;
 
+namespace helpers::trees {
+// The tree's nodes and counts as its tests read them.
+struct AABBTreeProbe {
+    static unsigned root(const Tree& t) { return t.root_; }
+    static const std::vector<Tree::Node>& nodes(const Tree& t) { return t.nodes_; }
+    static unsigned allocatedNodeCount(const Tree& t) { return t.allocatedCount_; }
+    static unsigned nodeCapacity(const Tree& t) { return t.nodeCapacity_; }
+    static unsigned leafOf(const Tree& t, int id) { return t.leafOf(id); }
+};
+} // namespace helpers::trees
+using Probe = helpers::trees::AABBTreeProbe;
+
 namespace {
 
 AABBQRectF box(int id, const QRectF& rect, double margin = 0.0)
@@ -26,7 +38,7 @@ AABBQRectF box(int id, const QRectF& rect, double margin = 0.0)
 // Nested leaf ids of the subtree, left first: "(a,b)".
 std::string shape(const Tree& tree, unsigned index)
 {
-    const auto& node = tree.nodes()[index];
+    const auto& node = Probe::nodes(tree)[index];
     if (node.isLeaf())
         return std::to_string(node.objectId);
     return "(" + shape(tree, node.left) + "," + shape(tree, node.right) + ")";
@@ -65,10 +77,10 @@ std::string referenceRebuild(const std::vector<AABBQRectF>& boxes)
 
 void checkInvariants(const Tree& tree)
 {
-    if (tree.root() == Tree::Null)
+    if (Probe::root(tree) == Tree::Null)
         return;
     std::function<int(unsigned, unsigned)> visit = [&](unsigned index, unsigned parent) -> int {
-        const auto& node = tree.nodes()[index];
+        const auto& node = Probe::nodes(tree)[index];
         EXPECT_EQ(node.parent, parent);
         if (node.isLeaf())
             return 0;
@@ -78,12 +90,12 @@ void checkInvariants(const Tree& tree)
         // Unions are exact up to the rounding of x + width.
         const QRectF rect = node.aabb.rect.adjusted(-1e-9, -1e-9, 1e-9, 1e-9);
         for (const unsigned child : {node.left, node.right}) {
-            const QRectF& inner = tree.nodes()[child].aabb.rect;
+            const QRectF& inner = Probe::nodes(tree)[child].aabb.rect;
             EXPECT_TRUE(rect.contains(inner) || inner.isNull()) << "node " << index;
         }
         return node.height;
     };
-    visit(tree.root(), Tree::Null);
+    visit(Probe::root(tree), Tree::Null);
 }
 
 } // namespace
@@ -116,14 +128,14 @@ TEST(AABBTree, GrowsByDoubling)
     Tree tree(1);
     int emitted = 0;
     QObject::connect(&tree, &helpers::trees::AABBTreeSignals::numberOfObjectsChanged, [&] { ++emitted; });
-    EXPECT_EQ(tree.nodeCapacity(), 1u);
+    EXPECT_EQ(Probe::nodeCapacity(tree), 1u);
     tree.insertObject(box(1, QRectF(0, 0, 1, 1)));
-    EXPECT_EQ(tree.nodeCapacity(), 1u);
+    EXPECT_EQ(Probe::nodeCapacity(tree), 1u);
     tree.insertObject(box(2, QRectF(5, 0, 1, 1)));
-    EXPECT_EQ(tree.nodeCapacity(), 4u);
+    EXPECT_EQ(Probe::nodeCapacity(tree), 4u);
     tree.insertObject(box(3, QRectF(0, 5, 1, 1)));
-    EXPECT_EQ(tree.nodeCapacity(), 8u);
-    EXPECT_EQ(tree.allocatedNodeCount(), 5u);
+    EXPECT_EQ(Probe::nodeCapacity(tree), 8u);
+    EXPECT_EQ(Probe::allocatedNodeCount(tree), 5u);
     EXPECT_EQ(emitted, 3);
     checkInvariants(tree);
 }
@@ -147,11 +159,11 @@ TEST(AABBTree, UpdatesWithinTheMarginCostNothing)
     Tree tree(4);
     tree.insertObject(box(1, QRectF(0, 0, 10, 10), 2));
     tree.insertObject(box(2, QRectF(50, 50, 10, 10), 2));
-    const auto before = tree.nodes()[tree.leafOf(1)].aabb.rect;
+    const auto before = Probe::nodes(tree)[Probe::leafOf(tree, 1)].aabb.rect;
     EXPECT_FALSE(tree.updateObject(box(1, QRectF(1.5, -1.5, 10, 10), 2), false));
-    EXPECT_EQ(tree.nodes()[tree.leafOf(1)].aabb.rect, before);
+    EXPECT_EQ(Probe::nodes(tree)[Probe::leafOf(tree, 1)].aabb.rect, before);
     EXPECT_TRUE(tree.updateObject(box(1, QRectF(1.5, -1.5, 10, 10), 2), true));
-    EXPECT_EQ(tree.nodes()[tree.leafOf(1)].aabb.rect, QRectF(-0.5, -3.5, 14, 14));
+    EXPECT_EQ(Probe::nodes(tree)[Probe::leafOf(tree, 1)].aabb.rect, QRectF(-0.5, -3.5, 14, 14));
     EXPECT_TRUE(tree.updateObject(box(1, QRectF(45, 45, 10, 10), 2), false));
     EXPECT_EQ(tree.queryOverlaps(1, *tree.storedBox(1)), (std::vector<int>{2}));
     checkInvariants(tree);
@@ -165,8 +177,8 @@ TEST(AABBTree, RebuildJoinsTheSmallestPairsFirst)
     tree.insertObject(box(2, QRectF(0, 10, 1, 1)));  // Y
     tree.insertObject(box(3, QRectF(10, 10, 1, 1))); // Z
     tree.rebuild();
-    EXPECT_EQ(shape(tree, tree.root()), "((0,1),(3,2))");
-    EXPECT_EQ(tree.allocatedNodeCount(), 7u);
+    EXPECT_EQ(shape(tree, Probe::root(tree)), "((0,1),(3,2))");
+    EXPECT_EQ(Probe::allocatedNodeCount(tree), 7u);
     auto all = tree.queryOverlaps(-1, box(9, QRectF(-1, -1, 13, 13)));
     std::sort(all.begin(), all.end());
     EXPECT_EQ(all, (std::vector<int>{0, 1, 2, 3}));
@@ -190,14 +202,14 @@ TEST(AABBTree, FastRebuildEqualsTheAllPairsSearch)
         // first two; read the order back from the tree.
         std::vector<std::pair<unsigned, AABBQRectF>> byIndex;
         for (const auto& b : boxes)
-            byIndex.emplace_back(tree.leafOf(b.id), b);
+            byIndex.emplace_back(Probe::leafOf(tree, b.id), b);
         std::sort(byIndex.begin(), byIndex.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
         std::vector<AABBQRectF> listed;
         for (const auto& [index, b] : byIndex)
             listed.push_back(b);
         tree.rebuild();
-        EXPECT_EQ(shape(tree, tree.root()), referenceRebuild(listed)) << "round " << round;
-        EXPECT_EQ(tree.allocatedNodeCount(), static_cast<unsigned>(2 * count - 1));
+        EXPECT_EQ(shape(tree, Probe::root(tree)), referenceRebuild(listed)) << "round " << round;
+        EXPECT_EQ(Probe::allocatedNodeCount(tree), static_cast<unsigned>(2 * count - 1));
     }
 }
 

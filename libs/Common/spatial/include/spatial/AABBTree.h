@@ -230,19 +230,9 @@ public:
         root_ = list.front();
     }
 
-    // Read-only views of the members above; the label layout reads the stored box of an id and
-    // whether the tree holds any object.
-    unsigned root() const { return root_; }
-    const std::vector<Node>& nodes() const { return nodes_; }
-    unsigned allocatedNodeCount() const { return allocatedCount_; }
-    unsigned nodeCapacity() const { return nodeCapacity_; }
+    // The label layout reads the stored (enlarged) box of an id (null when the id is unknown)
+    // and whether the tree holds any object.
     std::size_t objectCount() const { return objectMap_.size(); }
-    unsigned leafOf(int id) const
-    {
-        const auto found = objectMap_.find(id);
-        return found == objectMap_.end() ? Null : found->second;
-    }
-    // The stored (enlarged) box of an object, or null when the id is unknown.
     const Box* storedBox(int id) const
     {
         const unsigned leaf = leafOf(id);
@@ -250,6 +240,15 @@ public:
     }
 
 private:
+    // The tree's tests read its nodes.
+    friend struct AABBTreeProbe;
+
+    unsigned leafOf(int id) const
+    {
+        const auto found = objectMap_.find(id);
+        return found == objectMap_.end() ? Null : found->second;
+    }
+
     template <class Overlaps>
     void search(int excluded, const Overlaps& overlaps, std::vector<int>& result, std::vector<unsigned>& stack) const
     {
