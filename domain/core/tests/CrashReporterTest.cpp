@@ -12,6 +12,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+// The reporter's private parts as its tests read them.
+struct CrashReporterProbe {
+    static CrashReporter::BuildKind classifyVersion(const QString& v) { return CrashReporter::classifyVersion(v); }
+    static std::string releaseNameFor(const QString& v, const std::string& prefix, const std::string& product)
+    {
+        return Probe::releaseNameFor(v, prefix, product);
+    }
+    static std::string ramTag(unsigned long long bytes) { return Probe::ramTag(bytes); }
+    static QString reportFolder() { return Probe::reportFolder(); }
+    static const std::map<std::string, std::string>& tags(const CrashReporter& r) { return r.m_tags; }
+    static const std::map<std::string, std::string>& extras(const CrashReporter& r) { return r.m_extras; }
+};
+using Probe = CrashReporterProbe;
+
 TEST(CrashReporterRelease, VersionClassesAndReleaseNames)
 {
     struct Row {
@@ -27,25 +41,25 @@ TEST(CrashReporterRelease, VersionClassesAndReleaseNames)
         {"2.4.1", false, false, "tillora-2.4.1"},
     };
     for (const Row& row : rows) {
-        const CrashReporter::BuildKind kind = CrashReporter::classifyVersion(row.version);
+        const CrashReporter::BuildKind kind = Probe::classifyVersion(row.version);
         EXPECT_EQ(kind.preRelease, row.pre) << row.version;
         EXPECT_EQ(kind.releaseCandidate, row.rc) << row.version;
-        EXPECT_EQ(CrashReporter::releaseNameFor(row.version, "tillora", "X"), row.release) << row.version;
+        EXPECT_EQ(Probe::releaseNameFor(row.version, "tillora", "X"), row.release) << row.version;
     }
-    EXPECT_EQ(CrashReporter::releaseNameFor("1.0.0", "", "TilloraTest"), "tilloratest-1.0.0");
-    EXPECT_EQ(CrashReporter::ramTag(static_cast<unsigned long long>(31.9 * (1ull << 30))), "31GB");
+    EXPECT_EQ(Probe::releaseNameFor("1.0.0", "", "TilloraTest"), "tilloratest-1.0.0");
+    EXPECT_EQ(Probe::ramTag(static_cast<unsigned long long>(31.9 * (1ull << 30))), "31GB");
 }
 
 TEST(CrashReporterTags, MachineAndBuildTags)
 {
     CrashReporter reporter({"TilloraTest", "tillora", false});
-    EXPECT_EQ(reporter.tags().at("qt"), QT_VERSION_STR);
-    EXPECT_TRUE(reporter.tags().at("RAM").ends_with("GB"));
-    EXPECT_FALSE(reporter.tags().at("CPU").empty());
-    EXPECT_EQ(reporter.extras().at("CPU"), reporter.tags().at("CPU"));
-    EXPECT_TRUE(reporter.tags().count("devbuild"));
+    EXPECT_EQ(Probe::tags(reporter).at("qt"), QT_VERSION_STR);
+    EXPECT_TRUE(Probe::tags(reporter).at("RAM").ends_with("GB"));
+    EXPECT_FALSE(Probe::tags(reporter).at("CPU").empty());
+    EXPECT_EQ(Probe::extras(reporter).at("CPU"), Probe::tags(reporter).at("CPU"));
+    EXPECT_TRUE(Probe::tags(reporter).count("devbuild"));
     reporter.setApplicationId("abc");
-    EXPECT_EQ(reporter.tags().at("application.id"), "abc");
+    EXPECT_EQ(Probe::tags(reporter).at("application.id"), "abc");
 }
 
 TEST(CrashReporterReport, AFatalSignalWritesAReportWithTagsAndBacktrace)
@@ -64,7 +78,7 @@ TEST(CrashReporterReport, AFatalSignalWritesAReportWithTagsAndBacktrace)
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), SIGSEGV);
-    const QString path = CrashReporter::reportFolder() + QString("crash-%1.txt").arg(child);
+    const QString path = Probe::reportFolder() + QString("crash-%1.txt").arg(child);
     QFile report(path);
     ASSERT_TRUE(report.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(report.readAll());
@@ -74,7 +88,7 @@ TEST(CrashReporterReport, AFatalSignalWritesAReportWithTagsAndBacktrace)
     EXPECT_TRUE(text.contains("environment: TilloraTest"));
     // Reports are the user's alone: the file and its folder, whatever the umask.
     struct stat info {};
-    ASSERT_EQ(::stat(QFile::encodeName(CrashReporter::reportFolder()).constData(), &info), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(Probe::reportFolder()).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);

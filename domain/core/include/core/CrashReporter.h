@@ -33,13 +33,16 @@ public:
     void setApplicationIdTag(const std::string& id) { setApplicationId(id); }
     void setGraphicsCardTags();
 
-    const std::string& releaseName() const { return m_release; }
-    const std::map<std::string, std::string>& tags() const { return m_tags; }
-    const std::map<std::string, std::string>& extras() const { return m_extras; }
+    // Writes the report now: the fatal-signal and terminate handlers call it.
+    static void writeReport(const char* reason);
+
+private:
+    // The reporter's tests read its release, tags and report folder.
+    friend struct CrashReporterProbe;
+
     static QString reportFolder();
     // The report file a crash of this process writes.
     static QString reportPath();
-
     // "dev" anywhere, or a "-" suffix, makes a pre-release; exactly one suffix without "dev" a
     // release candidate.
     static BuildKind classifyVersion(const QString& versionLiteral);
@@ -47,10 +50,6 @@ public:
                                       const std::string& productName);
     static std::string ramTag(unsigned long long totalBytes);
 
-    // Writes the report now, as a fatal signal would (for tests and for the terminate handler).
-    static void writeReport(const char* reason);
-
-private:
     void setTag(const std::string& key, const std::string& value);
     void setExtra(const std::string& key, const std::string& value);
     void refreshReportHeader();
