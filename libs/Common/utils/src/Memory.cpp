@@ -1,4 +1,5 @@
 #include "utils/Memory.h"
+#include "MemoryFigures.h"
 
 #include "utils/Log.h"
 

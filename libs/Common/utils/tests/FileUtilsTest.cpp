@@ -1,5 +1,6 @@
 #include "utils/FileUtils.h"
 #include "utils/Memory.h"
+#include "../src/MemoryFigures.h"
 
 #include "LogCapture.h"
 #include "testing/TempDir.h"

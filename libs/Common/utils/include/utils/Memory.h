@@ -8,9 +8,6 @@ namespace corv::utils {
 // Memory in MiB (2^20 bytes) that the engine may still use: the system's available physical memory
 // plus what the allocator holds free in its page heap.
 std::uint64_t availableMemory();
-// The same figure from its two parts: physical bytes rounded to the nearest MiB, page-heap bytes
-// in whole MiB.
-std::uint64_t availableMemoryMiB(std::uint64_t availablePhysicalBytes, std::uint64_t pageHeapFreeBytes);
 // Logs the allocator's statistics at `level` when the threshold admits it and level <= DEBUG.
 void logMemoryStatistics(int level);
 // Hands the allocator's free pages back to the system.
