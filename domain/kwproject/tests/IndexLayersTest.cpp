@@ -322,7 +322,7 @@ TEST_F(IndexLayersTest, SourcesThatAreNoGeoTiffAreRefused)
     ImageLayer* source = addLandsat();
     // A virtual raster renamed .tif would read whatever files it names.
     const QString disguised = data + "disguised.tif";
-    ASSERT_TRUE(corv::imageio::writeVrt(disguised.toStdString(), {(data + source->fileName()).toStdString()}));
+    ASSERT_TRUE(corv::imageio::buildVrt(disguised.toStdString(), {(data + source->fileName()).toStdString()}, {}));
     EXPECT_FALSE(indexes::opensAsGeoTiff(disguised));
     EXPECT_TRUE(indexes::opensAsGeoTiff(data + source->fileName()));
     EXPECT_FALSE(IndexGeneratorBackend::computeIndexFile(disguised, 0, data + "out.tif", {}));

@@ -76,6 +76,13 @@ std::vector<std::uint64_t> fileOrder(const std::vector<image::BandInfo>& infos)
     return image::displayBandOrder(infos, true);
 }
 
+// Told after a failed write only: nothing is checked beforehand.
+std::string freeSpaceMessage(const std::string& path)
+{
+    const std::int64_t free = utils::freeDiskSpace(path);
+    return "Cannot write in " + path + ". Free disk space: " + (free < 0 ? std::string("unknown") : utils::formatByteSize(free));
+}
+
 } // namespace
 
 std::string writeFailureReason(const std::string& path, const std::string& cause, std::int64_t bytesFree)
@@ -197,19 +204,16 @@ void TiffMetadata::copyTo(TiffWriterOptions& options, bool keepRadiometricCorrec
 
 std::vector<std::string> sideFileSuffixes() { return {".ovr", ".ovr.lock", ".ovr1", ".aux.xml", ".aux.json"}; }
 
-std::string upscaledTwinPath(const std::string& path)
-{
-    const std::string name = fileNameOf(path);
-    const auto dot = name.find('.');
-    return directoryPrefixOf(path) + (dot == std::string::npos ? name : name.substr(0, dot)) + "_upscale.tif";
-}
 
 std::vector<std::string> sideFilePaths(const std::string& path)
 {
     std::vector<std::string> paths;
     for (const auto& suffix : sideFileSuffixes())
         paths.push_back(path + suffix);
-    paths.push_back(upscaledTwinPath(path));
+    // The upscaled twin: in the raster's directory, its file name cut before the first "." + "_upscale.tif".
+    const std::string name = fileNameOf(path);
+    const auto dot = name.find('.');
+    paths.push_back(directoryPrefixOf(path) + (dot == std::string::npos ? name : name.substr(0, dot)) + "_upscale.tif");
     return paths;
 }
 
@@ -253,11 +257,8 @@ TiffWriter::TiffWriter(const std::string& path, std::int64_t rows, std::int64_t 
     d.dataset = GDALCreate(driver, path.c_str(), static_cast<int>(cols), static_cast<int>(rows),
                            static_cast<int>(bandInfos.size()), gdalDataTypeOfPixelType(pixelType), list);
     CSLDestroy(list);
-    if (!d.dataset) {
-        // No room for the file is said as such; any other cause with the file's place.
-        const std::string full = fullDiskReason(path);
-        throw std::runtime_error(full.empty() ? "Cannot create image at " + path : full);
-    }
+    if (!d.dataset)
+        throw std::runtime_error("Cannot create image at " + path);
 
     if (d.isFloat)
         for (int b = 1; b <= GDALGetRasterCount(d.dataset); ++b)
@@ -365,11 +366,11 @@ bool TiffWriter::write(const image::ImageBase& image, std::int64_t top, std::int
                                         const_cast<void*>(bandData(*source, from)), static_cast<int>(source->cols()),
                                         static_cast<int>(source->rows()), bufferType, 0, 0);
         if (err != CE_None) {
-            CORV_LOG(corv::log::Error) << writeFailureReason(d.path, "band " + std::to_string(from) + ": " + CPLGetLastErrorMsg());
+            CORV_LOG(corv::log::Error) << "Error while trying to write layer " << from << " - " << CPLGetLastErrorMsg();
             return false;
         }
         if (CPLGetLastErrorType() != CE_None && CPLGetLastErrorType() != CE_Warning) {
-            CORV_LOG(corv::log::Error) << writeFailureReason(d.path, CPLGetLastErrorMsg());
+            CORV_LOG(corv::log::Error) << CPLGetLastErrorMsg() << " -- " << freeSpaceMessage(d.path);
             return false;
         }
     }
@@ -386,7 +387,7 @@ bool TiffWriter::flush(bool discardOnError, bool logError)
     if (CPLGetLastErrorType() == CE_None || CPLGetLastErrorType() == CE_Warning)
         return true;
     if (logError)
-        CORV_LOG(corv::log::Error) << writeFailureReason(d.path, CPLGetLastErrorMsg());
+        CORV_LOG(corv::log::Error) << CPLGetLastErrorMsg() << " -- " << freeSpaceMessage(d.path);
     if (discardOnError)
         discardOnClose();
     return false;

@@ -174,7 +174,7 @@ bool TOpsGeotiffGenerator::writeRaster(WorkflowTask& task, float tileWeight, flo
             const corv::image::Image<float> rates = tileToRates(size, *tile);
             bool written = false;
             try {
-                written = writer.writeTile(rates, row0, col0);
+                written = writer.write(rates, row0, col0);
             } catch (const std::exception& error) {
                 logError(QStringLiteral("Writing tile failed at %1,%2 because: %3").arg(row0).arg(col0).arg(error.what()));
                 addWriteFailure(task, fileName);

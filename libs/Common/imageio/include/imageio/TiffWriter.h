@@ -65,7 +65,6 @@ public:
     // does not fit or GDAL fails. A float writer needs a float image (BadImageCast otherwise).
     bool write(const image::ImageBase& image, std::int64_t top, std::int64_t left);
     bool writeRegion(const image::ImageBase& image, std::int64_t top, std::int64_t left) { return write(image, top, left); }
-    bool writeTile(const image::ImageBase& image, std::int64_t top, std::int64_t left) { return write(image, top, left); }
     // True when GDAL reported no error; on error optionally logs and marks discard-on-close.
     bool flush(bool discardOnError, bool logError);
     // Closing writes nothing more.
@@ -108,16 +107,10 @@ std::vector<std::string> sideFileSuffixes();
 // path + each suffix, then the upscaled twin (file name cut at its first dot + "_upscale.tif").
 std::vector<std::string> sideFilePaths(const std::string& path);
 std::vector<std::string> auxiliaryFilePaths(const std::string& path);
-// The upscaled twin of a raster: in its directory, its file name cut before the first "." + "_upscale.tif".
-std::string upscaledTwinPath(const std::string& path);
 
 // A GDAL virtual mosaic over the sources, with the band descriptions of the first source.
 bool buildVrt(const std::string& vrtPath, const std::vector<std::string>& sourcePaths,
               const std::vector<std::string>& arguments);
-inline bool writeVrt(const std::string& vrtPath, const std::vector<std::string>& sourcePaths)
-{
-    return buildVrt(vrtPath, sourcePaths, {});
-}
 inline bool writeVirtualRaster(const std::string& vrtPath, const std::vector<std::string>& sourcePaths)
 {
     return buildVrt(vrtPath, sourcePaths, {});
