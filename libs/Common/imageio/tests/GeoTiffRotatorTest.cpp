@@ -14,6 +14,13 @@ using namespace corv;
 using corv::image::BandType;
 using imageio_test::RasterSpec;
 
+namespace corv::imageio {
+// The rotator's margin as its tests read it.
+struct GeoTiffRotatorProbe {
+    static std::int32_t margin(const GeoTiffRotator& rotator) { return rotator.margin_; }
+};
+} // namespace corv::imageio
+
 namespace {
 
 // A grid over the source with a given grid-to-source matrix.
@@ -52,9 +59,9 @@ protected:
 
 TEST(RotatorSetup, MarginsAndKernels)
 {
-    EXPECT_EQ(imageio::GeoTiffRotator(imageio::GeoTiffRotator::RadialWeighted, 0.02).margin(), 5);
-    EXPECT_EQ(imageio::GeoTiffRotator(imageio::GeoTiffRotator::RadialWeighted, 0.5).margin(), 1);
-    EXPECT_EQ(imageio::GeoTiffRotator(imageio::GeoTiffRotator::Nearest, 0.02).margin(), 0);
+    EXPECT_EQ(imageio::GeoTiffRotatorProbe::margin(imageio::GeoTiffRotator(imageio::GeoTiffRotator::RadialWeighted, 0.02)), 5);
+    EXPECT_EQ(imageio::GeoTiffRotatorProbe::margin(imageio::GeoTiffRotator(imageio::GeoTiffRotator::RadialWeighted, 0.5)), 1);
+    EXPECT_EQ(imageio::GeoTiffRotatorProbe::margin(imageio::GeoTiffRotator(imageio::GeoTiffRotator::Nearest, 0.02)), 0);
     try {
         imageio::GeoTiffRotator bad(2, 1.0);
         FAIL();

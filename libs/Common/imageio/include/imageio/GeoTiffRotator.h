@@ -33,10 +33,6 @@ public:
                                           const image::DimensionsT& source);
     static std::vector<image::BandInfo> rotatedBandInfos(const GeoTiffReader& reader);
 
-    const geoimage::GeoImageTransformUnits& transformUnits() const { return units_; }
-    std::int32_t kernelType() const { return kernelType_; }
-    std::int32_t margin() const { return margin_; }
-
     // A processor acting as its own read-task generator for a ProcessingTiler.
     template <class Processor>
     static ReadTask getProcessingReadTasker(Processor& processor, const image::DimensionsT& dimensions,
@@ -53,6 +49,9 @@ protected:
     geoimage::GeoImageTransformUnits units_;
 
 private:
+    // The rotator's tests read its margin.
+    friend struct GeoTiffRotatorProbe;
+
     std::int32_t kernelType_;
     std::int32_t margin_;
 };
