@@ -1,4 +1,5 @@
 #include "common/utils/SystemInfo.h"
+#include "../src/utils/SystemInfoParts.h"
 
 #include <QFile>
 #include <QRegularExpression>

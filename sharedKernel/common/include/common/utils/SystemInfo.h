@@ -43,9 +43,5 @@ QLocale::Language systemLanguage();
 QString machineIdentifier();
 QString operatingSystemName();
 
-// Pieces of the above, open for tests.
-GraphicsCardInfo acquireGraphicsCardInfo();
-QString operatingSystemNameFor(const QString& productType, const QString& productName, int buildNumber);
-
 } // namespace SystemInfo
 } // namespace common::utils
