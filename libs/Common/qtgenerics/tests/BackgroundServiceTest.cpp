@@ -85,7 +85,7 @@ TEST(BackgroundService, SeveralHandlersOfOneContextAreAllTracked)
     BackgroundService* service = BackgroundService::instance();
     auto context = std::make_unique<QObject>();
     auto first = service->createObjectsQueueAsyncHandler<int, int>([](int v) { return v; }, false, 1, context.get());
-    auto second = service->createObjectsQueueAsyncHandler<int, int>(context.get(), [](int v) { return v; }, false, 1);
+    auto second = service->createObjectsQueueAsyncHandler<int, int>([](int v) { return v; }, false, 1, context.get());
     context.reset();
     EXPECT_TRUE(first->isStopRequested());
     EXPECT_TRUE(second->isStopRequested());

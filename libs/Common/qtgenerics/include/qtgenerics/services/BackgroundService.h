@@ -76,13 +76,6 @@ public:
         registerHandler(context, handler);
         return handler;
     }
-    template <typename Input, typename Result>
-    std::shared_ptr<helpers::ObjectsQueueAsyncHandler<Input, Result>> createObjectsQueueAsyncHandler(
-        QObject* context, std::function<Result(Input)> processing, bool notifyLatestOnly, int maxPendingInputs)
-    {
-        return createObjectsQueueAsyncHandler<Input, Result>(std::move(processing), notifyLatestOnly,
-                                                             maxPendingInputs, context);
-    }
 
     // Gives `object` (no parent, living in the calling thread) a thread of its own for as long as
     // `context` lives; when the context is destroyed the object is deleted and its thread ends.
