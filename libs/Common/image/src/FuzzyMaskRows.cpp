@@ -68,20 +68,11 @@ FuzzyMaskBufferRange append(const PLRows& mask, const Offsets& o, FuzzyMaskStora
     if (o[end] > mask.cols.size() || o[end] > mask.vals.size())
         throw std::logic_error("PLRows::addToBuffer knot table shorter than its row offsets");
 
-    // The buffer holds 16-bit positions: refuse what would wrap instead of storing it.
-    const std::int64_t firstRow = static_cast<std::int64_t>(first) - offset.y;
-    const std::int64_t endRow = static_cast<std::int64_t>(end) - offset.y;
-    if (firstRow < std::numeric_limits<std::int16_t>::min() || endRow > std::numeric_limits<std::int16_t>::max())
-        throw std::runtime_error("PLRows::addToBuffer rows outside the 16-bit frame: " + std::to_string(firstRow) +
-                                 " to " + std::to_string(endRow));
-    for (std::size_t k = o[first]; k < o[end]; ++k) {
-        const std::int64_t c = static_cast<std::int64_t>(mask.cols[k]) - offset.x;
-        if (c < 0 || c > 65535)
-            throw std::runtime_error("PLRows::addToBuffer column outside the 16-bit frame: " + std::to_string(c));
-    }
-
+    // Rows and columns are renumbered in the buffer's 16-bit arithmetic (they wrap).
+    const auto rowShift = static_cast<std::uint16_t>(offset.y);
     const FuzzyMaskBufferRange range{static_cast<std::uint32_t>(buffer.rowOffsets.size() - 1),
-                                     static_cast<std::int16_t>(firstRow), static_cast<std::int16_t>(endRow)};
+                                     static_cast<std::int16_t>(static_cast<std::uint16_t>(first) - rowShift),
+                                     static_cast<std::int16_t>(static_cast<std::uint16_t>(end) - rowShift)};
     const std::size_t colsSize = buffer.cols.size(), valsSize = buffer.vals.size();
     const std::size_t offsetsSize = buffer.rowOffsets.size();
     try {
@@ -92,7 +83,7 @@ FuzzyMaskBufferRange append(const PLRows& mask, const Offsets& o, FuzzyMaskStora
             buffer.rowOffsets.push_back(static_cast<std::uint32_t>(next));
         }
         for (std::size_t k = o[first]; k < o[end]; ++k) {
-            buffer.cols.push_back(static_cast<std::uint16_t>(mask.cols[k] - offset.x));
+            buffer.cols.push_back(static_cast<std::uint16_t>(mask.cols[k] - static_cast<std::uint16_t>(offset.x)));
             buffer.vals.push_back(mask.vals[k]);
         }
     } catch (...) {

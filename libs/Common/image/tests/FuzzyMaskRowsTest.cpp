@@ -85,15 +85,28 @@ TEST(FuzzyMaskRowsTest, RefusalsLeaveTheBuffer)
         EXPECT_STREQ(e.what(), "violated invariant buffer.cols.size() == buffer.vals.size()");
     }
 
-    // Column 3 with x = 4 would wrap to 65535: refused, buffer unchanged.
-    FuzzyMaskStorageBuffer frame;
-    EXPECT_THROW(sample(false).addToBuffer(frame, {4, 0}), std::runtime_error);
-    EXPECT_EQ(frame.rowOffsets, (std::vector<std::uint32_t>{0}));
-    EXPECT_TRUE(frame.cols.empty());
-    EXPECT_THROW(sample(false).addToBuffer(frame, {-65530, 0}), std::runtime_error);
-    EXPECT_THROW(sample(false).addToBuffer(frame, {0, 40000}), std::runtime_error);
-    EXPECT_THROW(sample(false).addToBuffer(frame, {0, -40000}), std::runtime_error);
-    EXPECT_TRUE(frame.vals.empty());
+}
+
+// Columns and rows are renumbered in 16-bit arithmetic: they wrap instead of being refused.
+TEST(FuzzyMaskRowsTest, ShiftsWrapIn16Bits)
+{
+    struct Case {
+        FuzzyMaskOffset offset;
+        std::vector<std::uint16_t> cols;
+        FuzzyMaskBufferRange range;
+    };
+    const std::vector<Case> cases = {
+        {{4, 0}, {6, 16, 65535, 3, 5}, {0, 1, 3}},           // column 3 with x = 4 wraps to 65535
+        {{-65530, 0}, {4, 14, 65533, 1, 3}, {0, 1, 3}},      // 10 + 65530 wraps to 4
+        {{0, 40000}, {10, 20, 3, 7, 9}, {0, 25537, 25539}},  // 1 - 40000 wraps to 25537
+        {{0, -40000}, {10, 20, 3, 7, 9}, {0, -25535, -25533}},
+    };
+    for (const auto& c : cases) {
+        FuzzyMaskStorageBuffer buffer;
+        EXPECT_EQ(sample(false).addToBuffer(buffer, c.offset), c.range) << c.offset.x << " " << c.offset.y;
+        EXPECT_EQ(buffer.cols, c.cols) << c.offset.x << " " << c.offset.y;
+        EXPECT_EQ(buffer.rowOffsets, (std::vector<std::uint32_t>{0, 2, 5}));
+    }
 }
 
 TEST(FuzzyMaskRowsTest, OffsetOverflowRollsBack)
