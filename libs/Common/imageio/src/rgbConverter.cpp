@@ -40,8 +40,8 @@ bool convertToRGBAU8(const std::string& destination, GeoTiffReader& source, cons
                      const falseColorComposite::FalseColorCompositeData& composite, const ProgressCallback& progress,
                      bool lossy, double scale, OverviewsMode mode)
 {
-    // Checked before the destination exists (as the copy does), so a refused scale leaves no
-    // empty output file behind.
+    // Checked before the destination is created: creating it truncates a file already at that
+    // path, and a refused scale would otherwise destroy that file for nothing.
     checkPowerOfTwoScale(scale);
     const auto infos = rgbaBandInfos(source);
     TiffWriterOptions options;
