@@ -501,9 +501,7 @@ bool ApplicationInitializationService::deleteOrphanedFilesAndQuit()
         endRunRefused(secondInstanceReason(*lock));
         return false;
     }
-    const QStringList removed = core::services::FileCleanerService::instance().deleteOrphanedFiles();
-    CORV_LOG(corv::log::Notice) << kLog << removed.size() << " orphaned files deleted from "
-                                << ApplicationPaths::projectsDataPath().toStdString();
+    core::services::FileCleanerService::instance().deleteOrphanedFiles();
     // The application's own quit: session end reported, background work waited for.
     m_application->quitApplication();
     return true;

@@ -32,7 +32,6 @@ TEST(BusyState, ChangesShowAfterTheQuietIntervalAndRemovalAtOnce)
     EXPECT_TRUE(controller.isBusy());
     handle.reset();
     EXPECT_FALSE(controller.isBusy());  // at once
-    EXPECT_EQ(controller.handleCount(), 0);
 }
 
 TEST(BusyState, BlockedWinsAndBothSignalsFire)
@@ -66,7 +65,10 @@ TEST(BusyState, HandlesUsedOnAnotherThread)
     BusyStateController controller(kDebounce);
     std::shared_ptr<BusyStateHandle> kept = controller.createHandle();
     std::shared_ptr<BusyStateHandle> dropped = controller.createHandle();
-    EXPECT_EQ(controller.handleCount(), 2);
+    // Made handles count as idle and start nothing.
+    QSignalSpy busyChanges(&controller, &BusyStateController::isBusyChanged);
+    wait(kDebounce * 3);
+    EXPECT_EQ(busyChanges.count(), 0);
     QThread* worker = QThread::create([&] {
         kept->setBusyState(BusyStateController::BUSY);
         dropped->setBusyState(BusyStateController::BLOCKED);
@@ -78,7 +80,6 @@ TEST(BusyState, HandlesUsedOnAnotherThread)
     wait(kDebounce * 3);
     EXPECT_TRUE(controller.isBusy());
     EXPECT_FALSE(controller.isBlocked());
-    EXPECT_EQ(controller.handleCount(), 1);
     kept.reset();
     EXPECT_FALSE(controller.isBusy());
 }

@@ -96,7 +96,7 @@ TEST(DidarAdarService, ExportEndsAndReleasesTheBusyStateWhateverTheImportAdds)
             << test.name;
         EXPECT_EQ(askedVisualType, test.visualType) << test.name;
         EXPECT_FALSE(service.isExporting()) << test.name;
-        EXPECT_EQ(busy.handleCount(), 0) << test.name << ": the busy state is released";
+        EXPECT_FALSE(busy.isBusy()) << test.name << ": the busy state is released";
     }
 }
 
@@ -169,7 +169,7 @@ TEST(DidarAdarService, OperationExportAddsTheAdaptorsLayer)
                                                                          : didar_adar::enums::MagicToolState::LAYER_SELECTION))
             << test.name;
         EXPECT_FALSE(service.isExporting()) << test.name;
-        EXPECT_EQ(busy.handleCount(), 0) << test.name << ": the busy state is released";
+        EXPECT_FALSE(busy.isBusy()) << test.name << ": the busy state is released";
         qDeleteAll(added);
         if (!test.step || !test.result)
             delete layer;

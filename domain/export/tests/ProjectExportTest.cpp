@@ -199,7 +199,7 @@ TEST_F(ProjectExportTest, FolderHoldsTheDocumentAndByteIdenticalFiles)
     EXPECT_TRUE(progress.completed);
     EXPECT_EQ(lastNotification(notification::Code::PROJECT_EXPORT_FAILED), nullptr);
     EXPECT_FALSE(MixpanelEventsHelper::isPending(application::mixpanel::MixpanelEventType::PROJECT_EXPORTED));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return busy.handleCount() == 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !busy.isBusy(); }, 5000));
 
     // A chosen folder already named after the project receives it directly.
     out += "/Farm";
@@ -245,7 +245,8 @@ TEST_F(ProjectExportTest, TooLittleSpaceAsksFirstAndCancelWritesNothing)
     EXPECT_EQ(warning->type, notification::Type::WARNING);
     EXPECT_FALSE(warning->message.contains("%1"));
     EXPECT_FALSE(warning->message.contains("%2"));
-    EXPECT_EQ(busy.handleCount(), 0);
+    QTest::qWait(20); // the debounce timer's turn: nothing is busy while the question is open
+    EXPECT_FALSE(busy.isBusy());
     warning->optionCallbacks[notification::CANCEL]();
     EXPECT_EQ(finishedCount, 1);
     EXPECT_TRUE(QDir(out).isEmpty());

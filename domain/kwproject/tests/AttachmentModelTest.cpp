@@ -130,14 +130,15 @@ TEST_F(AttachmentTest, ControllerCopiesPicturesRenamesAndDiscards)
     const QString stored = model.attachments().first().filePath;
     EXPECT_TRUE(stored.startsWith("ann_att_") && stored.endsWith(".JPG")) << stored.toStdString();
     EXPECT_TRUE(QFile::exists(data + stored));
-    EXPECT_EQ(controller.addedFiles(), QSet<QString>{stored});
     EXPECT_EQ(controller.lastImportPath().toStdString(), QUrl::fromLocalFile(outside).toString().toStdString());
 
     controller.rename(model.attachments().first().id, "  North   corner  ");
     EXPECT_EQ(model.displayName(0), "North corner");
 
+    // Only the copy this edit made is deleted; the user's picture stays where it was.
     controller.discardAddedFiles();
     EXPECT_FALSE(QFile::exists(data + stored));
+    EXPECT_TRUE(QFile::exists(upper));
 }
 
 TEST_F(AttachmentTest, CopyAttachmentNamesBySuffixAndRefusesResources)

@@ -5,6 +5,8 @@
 #include "core/BusyStateController.h"
 #include "core/NotificationService.h"
 #include "kwmap/MapService.h"
+#include "kwproject/models/LayerItemsModel.h"
+#include "kwproject/services/LayerItemsController.h"
 
 #include "geometryio/ShapeFileWrapper.h"
 #include "testing/SharedData.h"
@@ -13,6 +15,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -35,7 +38,8 @@ public:
             shape->setVisualType(type);
             shape->updateSizeInMetric();
             item->setGeometry(shape);
-            layer.addBoundaryItem(item);
+            // As the project's importer does: into the model; the back end saves once at the end.
+            layer.layerItemsController()->loadItemsModel()->addItem(item);
             layer.selectBoundaryItem(item->id());
             perItem(item);
         }
@@ -72,6 +76,12 @@ protected:
     }
 
     BusyStateController busy{0};
+    // Nothing holds the busy indicator once the debounce timer has had its turn.
+    bool busyStateReleased()
+    {
+        QTest::qWait(20);
+        return !busy.isBusy() && !busy.isBlocked();
+    }
     BoundaryLayer layer;
     MapService map;
     BoundaryBackend backend;
@@ -282,14 +292,14 @@ TEST_F(BoundaryBackendTest, ImportBlocksTheApplicationAndReportsNewItems)
     ASSERT_EQ(notifications.published.size(), 1); // the importer's failure is reported
     EXPECT_EQ(notifications.published.last()->code, notification::Code::FAILED_TO_LOAD_FILE);
     EXPECT_EQ(created.count(), 0);
-    EXPECT_EQ(busy.handleCount(), 0);
+    EXPECT_TRUE(busyStateReleased());
 
     importer.itemsToAdd = 2;
     backend.importBoundaries(QUrl::fromLocalFile(file));
     ASSERT_EQ(created.count(), 1);
     EXPECT_EQ(created.at(0).at(0).toInt(), 2);
     EXPECT_EQ(imported.count(), 2);
-    EXPECT_EQ(busy.handleCount(), 0);
+    EXPECT_TRUE(busyStateReleased());
     EXPECT_FALSE(busy.isBlocked());
 }
 
@@ -331,7 +341,7 @@ TEST_F(BoundaryBackendTest, FilesWithoutCoordinateSystemAreReadAsWgs84OnlyWhenTh
     ASSERT_EQ(notifications.published.size(), 1);
     EXPECT_EQ(notifications.published.last()->code, notification::Code::CONFIRM_WGS84_VECTOR_DATA_SRS);
     EXPECT_TRUE(importer.urls.isEmpty());
-    EXPECT_EQ(busy.handleCount(), 0);
+    EXPECT_TRUE(busyStateReleased());
 
     notifications.answer(notification::OK);
     ASSERT_EQ(importer.urls.size(), 1);

@@ -13,7 +13,7 @@
 
 namespace {
 
-LayerItem* boundary(const QString& name, double lat)
+EditableLayerItem* boundary(const QString& name, double lat)
 {
     auto* item = new LayerItem;
     item->setDisplayName(name);
@@ -23,7 +23,10 @@ LayerItem* boundary(const QString& name, double lat)
     shape->setVisualType(geometry::VisualGeometryType::BOUNDARY);
     shape->updateSizeInMetric();
     item->setGeometry(shape);
-    return item;
+    // Boundaries are added as working copies, as the boundary tools add them.
+    auto* editable = new EditableLayerItem(*item);
+    delete item;
+    return editable;
 }
 
 class BoundaryLayerTest : public layer_testing::ProjectFolderTest {};

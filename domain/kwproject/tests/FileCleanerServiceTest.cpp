@@ -2,8 +2,11 @@
 
 #include "LayerTestSupport.h"
 
+#include "core/ApplicationPaths.h"
+
 #include <QDateTime>
 #include <QFile>
+#include <QSignalSpy>
 
 using core::services::FileCleanerService;
 
@@ -18,6 +21,14 @@ protected:
         file.write(bytes);
     }
     static FileCleanerService& cleaner() { return FileCleanerService::instance(); }
+    static QString listPath() { return QDir(ApplicationPaths::tempStoragePath()).filePath(QStringLiteral(".toRemove")); }
+    // The pending table as the service writes it to its list file.
+    static QString writtenList()
+    {
+        cleaner().writePendingList();
+        QFile list(listPath());
+        return list.open(QIODevice::ReadOnly) ? QString::fromUtf8(list.readAll()) : QStringLiteral("(unreadable)");
+    }
 };
 
 } // namespace
@@ -27,8 +38,10 @@ TEST_F(FileCleanerServiceTest, RemovesAFileWithItsSideFiles)
     for (const char* name : {"img_x.tif", "img_x.tif.ovr", "img_x.tif.aux.xml", "img_x.tif.aux.json",
                                 "img_x_upscale.tif", "img_y.tif"})
         write(name);
+    QSignalSpy pendingChanges(&cleaner(), &FileCleanerService::numberOfItemsChanged);
     EXPECT_TRUE(cleaner().removeFile("nothing_here.tif"));
-    EXPECT_TRUE(cleaner().pendingFiles().isEmpty());
+    EXPECT_EQ(pendingChanges.count(), 0);
+    EXPECT_EQ(writtenList(), QString());
     cleaner().removeFileWithRelatedFiles("img_x.tif");
     EXPECT_EQ(dataFiles(), QStringList({"img_y.tif"}));
 }
@@ -38,19 +51,21 @@ TEST_F(FileCleanerServiceTest, RefusesNamesOutsideTheDataFolder)
     QFile outside(root + "/keep.tif");
     ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
     outside.close();
+    QSignalSpy pendingChanges(&cleaner(), &FileCleanerService::numberOfItemsChanged);
     for (const QString& name : QStringList{"../keep.tif", root + "/keep.tif", "a/../../keep.tif"}) {
         EXPECT_FALSE(cleaner().removeFile(name)) << name.toStdString();
         cleaner().removeFileWithRelatedFiles(name);
     }
     EXPECT_TRUE(QFile::exists(root + "/keep.tif"));
-    EXPECT_TRUE(cleaner().pendingFiles().isEmpty());
+    EXPECT_EQ(pendingChanges.count(), 0);
+    EXPECT_EQ(writtenList(), QString());
 }
 
 TEST_F(FileCleanerServiceTest, PendingListKeepsRecentEntriesOnly)
 {
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     const qint64 day = 24 * 3600;
-    QFile list(FileCleanerService::pendingListPath());
+    QFile list(listPath());
     ASSERT_TRUE(list.open(QIODevice::WriteOnly));
     list.write(QStringLiteral("recent.tif|%1\nold.tif|%2\nno separator\nbad.tif|x\n")
                    .arg(now - 119 * day)
@@ -58,20 +73,21 @@ TEST_F(FileCleanerServiceTest, PendingListKeepsRecentEntriesOnly)
                    .toUtf8());
     list.close();
     cleaner().readPendingList();
-    EXPECT_TRUE(cleaner().pendingFiles().contains("recent.tif"));
-    EXPECT_FALSE(cleaner().pendingFiles().contains("old.tif"));
-    EXPECT_FALSE(cleaner().pendingFiles().contains("bad.tif"));
+    EXPECT_EQ(writtenList(), QStringLiteral("recent.tif|%1\n").arg(now - 119 * day));
     cleaner().retryPendingRemovals(); // the file is not there: the entry goes
-    EXPECT_TRUE(cleaner().pendingFiles().isEmpty());
+    EXPECT_EQ(writtenList(), QString());
 }
 
-TEST_F(FileCleanerServiceTest, OrphanScanWithoutAnyDatabaseDeletesNothing)
+TEST_F(FileCleanerServiceTest, OrphanScanWithoutAnyDatabaseDeletesEveryRaster)
 {
     write("img_orphan.tif");
+    write("img_orphan.tif.ovr");
+    write("img_orphan_upscale.tif");
+    write("notes.txt");
     StorageProvider::setStorage(nullptr);
     QDir(root + "/app/DBS").removeRecursively();
     cleaner().deleteOrphanedFiles();
-    EXPECT_TRUE(exists("img_orphan.tif"));
+    EXPECT_EQ(dataFiles(), QStringList({"notes.txt"}));
 }
 
 TEST_F(FileCleanerServiceTest, OrphanScanKeepsReferencedRasters)

@@ -19,7 +19,7 @@ using geometry::VisualGeometryType;
 
 namespace {
 
-LayerItem* fieldWithHole()
+EditableLayerItem* fieldWithHole()
 {
     auto* item = new LayerItem;
     item->setDisplayName("Field");
@@ -30,7 +30,10 @@ LayerItem* fieldWithHole()
     shape->setVisualType(VisualGeometryType::BOUNDARY);
     shape->updateSizeInMetric();
     item->setGeometry(shape);
-    return item;
+    // Boundaries are added as working copies, as the boundary tools add them.
+    auto* editable = new EditableLayerItem(*item);
+    delete item;
+    return editable;
 }
 
 int holes(LayerItem* item)

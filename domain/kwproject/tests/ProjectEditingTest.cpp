@@ -25,7 +25,9 @@
 #include "utils/Log.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <sstream>
@@ -425,4 +427,27 @@ TEST_F(ProjectEditingTest, AnAddedLayerIsStoredUnlessTheProjectIsLoading)
     project->finishLoading(ProjectState::DEFAULT);
     EXPECT_EQ(ended.count(), 1);
     EXPECT_EQ(project->startState(), ProjectState::DEFAULT);
+}
+
+// The band counts take every band of the file, its alpha band included: the orthophoto (red,
+// green, blue, alpha) and a grey picture with an alpha band (made by gdal_translate) are both
+// multi-band layers, and no layer is single-band.
+TEST_F(ProjectEditingTest, StatisticsCountAlphaBandsAmongTheBands)
+{
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    const QString translate = QStandardPaths::findExecutable("gdal_translate");
+    if (translate.isEmpty())
+        GTEST_SKIP() << "gdal_translate is not installed";
+    const QString greyAlpha = root + "/grey_alpha.tif";
+    ASSERT_EQ(QProcess::execute(translate, {"-q", "-b", "1", "-b", "4", "-colorinterp", "gray,alpha",
+                                            layer_testing::q(ortho), greyAlpha}),
+              0);
+    addOrthomosaic(ortho, "Colour");
+    addOrthomosaic(greyAlpha.toStdString(), "Grey");
+    ProjectStatistics* statistics = project->statistics();
+    statistics->update();
+    EXPECT_EQ(statistics->numAvailableImageLayers(), 2);
+    EXPECT_EQ(statistics->numAvailableMultiBandLayers(), 2);
+    EXPECT_EQ(statistics->numAvailableSingleBandLayers(), 0);
+    EXPECT_EQ(statistics->numAvailableDSMLayers(), 0);
 }

@@ -48,7 +48,8 @@ protected:
                                                     QGeoCoordinate(55.0, 9.501), QGeoCoordinate(55.0, 9.5)})});
         shape->setVisualType(geometry::VisualGeometryType::BOUNDARY);
         item->setGeometry(shape);
-        boundary.addBoundaryItem(item);
+        boundary.addBoundaryItem(new EditableLayerItem(*item));
+        delete item;
         EXPECT_EQ(BoundaryService::saveBoundaryLayer(&boundary), application::SaveResult::SUCCEEDED);
         return boundary.id();
     }

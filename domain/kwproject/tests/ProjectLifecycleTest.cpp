@@ -170,7 +170,9 @@ TEST_F(ProjectLifecycleTest, StoredOpenedSwitchedCopiedTrimmedClosedDeletedAndAL
                                                 {44.11868, -89.54192}, {44.11905, -89.54190}})});
     shape->setVisualType(geometry::VisualGeometryType::BOUNDARY);
     inside->setGeometry(shape);
-    project->boundaryLayer()->addBoundaryItem(inside);
+    project->boundaryLayer()->addBoundaryItem(new EditableLayerItem(*inside));
+    delete inside;
+    inside = project->boundaryLayer()->selectedBoundaryItem();
     core::services::TrimLayersService trim(project);
     ASSERT_EQ(trim.boundaryId(), inside->id());
     project->setProjectState(ProjectState::TRIM);

@@ -59,7 +59,7 @@ Raster readRaster(const QString& path)
     return r;
 }
 
-LayerItem* field(const QList<QGeoCoordinate>& ring)
+EditableLayerItem* field(const QList<QGeoCoordinate>& ring)
 {
     auto* item = new LayerItem;
     item->setDisplayName("Field");
@@ -67,7 +67,10 @@ LayerItem* field(const QList<QGeoCoordinate>& ring)
     shape->setGeoPolygonsSilently({QGeoPolygon(ring)});
     shape->setVisualType(geometry::VisualGeometryType::BOUNDARY);
     item->setGeometry(shape);
-    return item;
+    // Boundaries are added as working copies, as the boundary tools add them.
+    auto* editable = new EditableLayerItem(*item);
+    delete item;
+    return editable;
 }
 
 class TrimLayersServiceTest : public layer_testing::ProjectFolderTest {

@@ -49,7 +49,7 @@ using core::services::project::ProjectStateManagerProbe;
 
 namespace {
 
-LayerItem* boundaryItem(double lat)
+EditableLayerItem* boundaryItem(double lat)
 {
     auto* item = new LayerItem;
     item->setDisplayName("Field");
@@ -59,7 +59,10 @@ LayerItem* boundaryItem(double lat)
     shape->setVisualType(geometry::VisualGeometryType::BOUNDARY);
     shape->updateSizeInMetric();
     item->setGeometry(shape);
-    return item;
+    // Boundaries are added as working copies, as the boundary tools add them.
+    auto* editable = new EditableLayerItem(*item);
+    delete item;
+    return editable;
 }
 
 using WorkspaceStatesTest = layer_testing::OpenProjectTest;

@@ -122,8 +122,10 @@ protected:
         shape->setGeoPolygonsSilently({QGeoPolygon(ring)});
         shape->setVisualType(geometry::VisualGeometryType::BOUNDARY);
         item->setGeometry(shape);
-        project->boundaryLayer()->addBoundaryItem(item);
-        return item;
+        auto* editable = new EditableLayerItem(*item);
+        delete item;
+        project->boundaryLayer()->addBoundaryItem(editable);
+        return editable;
     }
 
     QString root;

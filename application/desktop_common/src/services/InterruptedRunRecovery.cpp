@@ -125,7 +125,7 @@ InterruptedRun recoverInterruptedRun(ApplicationProjectsService& projects)
     // are in the files first, as the scan reads every user's store from disk.
     storage->waitForPendingWrites();
     if (started.isValid())
-        run.removedFiles = core::services::FileCleanerService::instance().deleteOrphanedFiles(started);
+        run.removedFiles = core::services::FileCleanerService::instance().deleteOrphanedFilesModifiedSince(started);
     settings->setLastLoadingProject(QString());
     settings->setLastLoadingLayers({});
     settings->setLastHeadlessProject(QString());

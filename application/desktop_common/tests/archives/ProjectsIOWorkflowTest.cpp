@@ -96,10 +96,12 @@ TEST_F(ProjectsIOWorkflowTest, ExportRunsAsOneWorkflowWithItsBarAndBusyState)
     ProjectsIOBackend backend(nullptr, nullptr, &busy);
     ProgressRecord progress;
     QSignalSpy finished(&backend, &ProjectsIOBackend::exportFinished);
+    QSignalSpy blocked(&busy, &BusyStateController::isBlockedChanged);
     backend.exportProjects(QUrl::fromLocalFile(root + "/out"), selection({a, b}), false);
-    EXPECT_EQ(busy.handleCount(), 1);
     ASSERT_TRUE(finished.wait(20000));
-    EXPECT_EQ(busy.handleCount(), 0);
+    // Blocked while it ran, released at the end.
+    EXPECT_EQ(blocked.count(), 2);
+    EXPECT_FALSE(busy.isBusy());
 
     EXPECT_EQ(progress.messages, QStringList{"Exporting…"});
     EXPECT_EQ(progress.buttonTexts, QStringList{"Stop exporting"});
@@ -247,11 +249,13 @@ TEST_F(ProjectsIOWorkflowTest, ImportRunsAsOneWorkflowAndLogsWhyItFailed)
     {
         ProgressRecord progress;
         QSignalSpy finished(&backend, &ProjectsIOBackend::importOneFinished);
+        QSignalSpy blocked(&busy, &BusyStateController::isBlockedChanged);
         backend.importProject(archive);
-        EXPECT_EQ(busy.handleCount(), 1);
         ASSERT_TRUE(finished.wait(20000));
         EXPECT_FALSE(finished.first().first().toUuid().isNull());
-        EXPECT_EQ(busy.handleCount(), 0);
+        // Blocked while it ran, released at the end.
+        EXPECT_EQ(blocked.count(), 2);
+        EXPECT_FALSE(busy.isBusy());
         EXPECT_EQ(progress.messages, QStringList{"Importing…"});
         EXPECT_EQ(progress.buttonTexts, QStringList{"Stop importing"});
         EXPECT_EQ(progress.cancelCodes, QList<notification::Code>{notification::Code::CONFIRM_CANCEL_IMPORT});

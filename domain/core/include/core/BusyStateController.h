@@ -24,7 +24,6 @@ public:
 
     bool isBusy() const { return m_state == BUSY || m_state == BLOCKED; }
     bool isBlocked() const { return m_state == BLOCKED; }
-    int handleCount() const { return int(m_states.size()); }
 
     // Called in the controller's thread (it writes the states directly); the handle itself may
     // report and be dropped on any thread.

@@ -22,6 +22,7 @@
 #include "kwproject/services/FileCleanerService.h"
 #include "kwproject/services/SnapshotService.h"
 #include "kwproject/entities/ProjectStatistics.h"
+#include "kwproject/models/LayerItemsModel.h"
 #include "kwproject/services/LayerItemsController.h"
 #include "kwproject/services/MapItemPicker.h"
 #include "kwproject/services/MapOverlayController.h"
@@ -294,15 +295,20 @@ public:
                      FinishedCallback finished) override
     {
         auto [items, flags] = LayerItemsImportManager::importFile(fileUrl.toLocalFile(), nullptr, visualType);
+        LayerItemsController* controller = layer ? layer->layerItemsController() : nullptr;
+        LayerItemsModel* model = controller ? controller->loadItemsModel() : nullptr;
+        // The items go straight into the model; the caller saves the layer once, after the last.
         for (LayerItem* item : items) {
-            if (!layer) {
+            if (!model) {
                 delete item;
                 continue;
             }
-            layer->addBoundaryItem(item);
+            model->addItem(item);
             if (perItem)
                 perItem(item);
         }
+        if (model && !items.isEmpty())
+            emit layer->numBoundariesChanged();
         if (finished)
             finished(int(flags));
     }

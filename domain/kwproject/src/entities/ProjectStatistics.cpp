@@ -54,7 +54,8 @@ void ProjectStatistics::update()
         const auto image = images->geoTiffImage(layer->id());
         if (!image)
             continue;
-        const int bands = image->colorBandCount();
+        // Every band of the file, an alpha band included.
+        const int bands = static_cast<int>(image->bandInfos().size());
         if (bands == 1)
             ++next[2];
         if (layer->layerType() == application::LayerType::IMAGE) {

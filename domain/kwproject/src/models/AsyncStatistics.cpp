@@ -74,14 +74,15 @@ void AbstractAsyncStatistics::requestStatistics(ProgressCallback progressCallbac
     Functor functor = makeCalculationFunctor();
     // A computation that throws (a damaged or vanished raster) answers every value absent, with
     // its reason in the log: the object becomes ready instead of staying pending forever, which
-    // would leave the side panel's figures spinning and never ask again.
+    // would leave the side panel's figures spinning, never ask again, and make waitForResult
+    // throw into the report writers.
     auto task = [functor = std::move(functor)]() -> application::Measurement {
         try {
             return functor();
         } catch (const std::exception& error) {
-            CORV_LOG(corv::log::Error) << "AbstractAsyncStatistics: computation failed: " << error.what();
+            qtgenerics::services::detail::logRunInThreadFailure(error.what());
         } catch (...) {
-            CORV_LOG(corv::log::Error) << "AbstractAsyncStatistics: computation failed with unknown exception";
+            qtgenerics::services::detail::logRunInThreadFailure(nullptr);
         }
         return {};
     };

@@ -51,15 +51,15 @@ bool AttachmentModel::fileExists(const QString& storedPath)
 
 int AttachmentModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(rows.size());
+    return parent.isValid() ? 0 : static_cast<int>(m_attachments.size());
 }
 
 QVariant AttachmentModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() < 0 || index.row() >= rows.size()) {
+    if (!index.isValid() || index.row() < 0 || index.row() >= m_attachments.size()) {
         return {};
     }
-    const Attachment& row = rows.at(index.row());
+    const Attachment& row = m_attachments.at(index.row());
     switch (role) {
     case IdRole:
         return row.id;
@@ -89,16 +89,16 @@ QHash<int, QByteArray> AttachmentModel::roleNames() const
 
 bool AttachmentModel::canShowAttachment(int attachmentIndex) const
 {
-    if (attachmentIndex < 0 || attachmentIndex >= rows.size()) {
+    if (attachmentIndex < 0 || attachmentIndex >= m_attachments.size()) {
         return false;
     }
-    const Attachment& row = rows.at(attachmentIndex);
-    return row.type == ImageType && fileExists(row.filePath);
+    const Attachment& row = m_attachments.at(attachmentIndex);
+    return row.type == Attachment::IMAGE && fileExists(row.filePath);
 }
 
 QString AttachmentModel::filePath(int attachmentIndex) const
 {
-    if (attachmentIndex < 0 || attachmentIndex >= rows.size()) {
+    if (attachmentIndex < 0 || attachmentIndex >= m_attachments.size()) {
         return {};
     }
     return data(index(attachmentIndex), AttachmentFileUrlRole).toUrl().toString();
@@ -106,16 +106,16 @@ QString AttachmentModel::filePath(int attachmentIndex) const
 
 QString AttachmentModel::displayName(int attachmentIndex) const
 {
-    return attachmentIndex >= 0 && attachmentIndex < rows.size() ? rows.at(attachmentIndex).displayName : QString();
+    return attachmentIndex >= 0 && attachmentIndex < m_attachments.size() ? m_attachments.at(attachmentIndex).displayName : QString();
 }
 
 bool AttachmentModel::addAttachment(const QString& storedPath, const QString& displayName)
 {
-    const int row = static_cast<int>(rows.size());
+    const int row = static_cast<int>(m_attachments.size());
     beginInsertRows({}, row, row);
     const QString name = displayName.isEmpty() ? tr("Attachment %1").arg(row + 1) : displayName;
     const AttachmentEntry entry(storedPath, name);
-    rows.append({entry.id, entry.path, entry.name, entry.image ? Attachment::IMAGE : Attachment::UNSUPPORTED});
+    m_attachments.append({entry.id, entry.path, entry.name, entry.image ? Attachment::IMAGE : Attachment::UNSUPPORTED});
     endInsertRows();
     setSelectedIndex(row);
     return true;
@@ -123,8 +123,8 @@ bool AttachmentModel::addAttachment(const QString& storedPath, const QString& di
 
 int AttachmentModel::rowOf(const QUuid& id) const
 {
-    for (int i = 0; i < rows.size(); ++i) {
-        if (rows.at(i).id == id) {
+    for (int i = 0; i < m_attachments.size(); ++i) {
+        if (m_attachments.at(i).id == id) {
             return i;
         }
     }
@@ -140,10 +140,11 @@ void AttachmentModel::removeAttachment(const QUuid& id)
     }
     const bool wasSelected = selectedIndex() == row;
     beginRemoveRows({}, row, row);
-    rows.removeAt(row);
+    m_attachments.removeAt(row);
     endRemoveRows();
     if (!wasSelected) {
-        // Rows after the removed one move up by one.
+        // Rows after the removed one move up by one: the selection would otherwise jump to the next
+        // attachment, or past the end when the selected one was last.
         if (selectedIndex() > row) {
             setSelectedIndex(selectedIndex() - 1);
         }
@@ -151,7 +152,7 @@ void AttachmentModel::removeAttachment(const QUuid& id)
     }
     if (row - 1 >= 0) {
         setSelectedIndex(row - 1);
-    } else if (row + 1 < rows.size()) {
+    } else if (row + 1 < m_attachments.size()) {
         setSelectedIndex(row + 1);
     } else {
         setSelectedIndex(-1);
@@ -165,23 +166,23 @@ void AttachmentModel::renameAttachment(const QUuid& id, const QString& name)
         CORV_LOG(corv::log::Error) << "AttachmentModel: " << "failed to rename an invalid attachment. file path: ";
         return;
     }
-    if (rows[row].displayName == name) {
+    if (m_attachments[row].displayName == name) {
         return;
     }
-    rows[row].displayName = name;
+    m_attachments[row].displayName = name;
     emit dataChanged(index(row), index(row), {DisplayNameRole});
 }
 
 QString AttachmentModel::filePathById(const QUuid& id) const
 {
     const int row = rowOf(id);
-    return row >= 0 ? rows.at(row).filePath : QString();
+    return row >= 0 ? m_attachments.at(row).filePath : QString();
 }
 
 QSet<QString> AttachmentModel::allFilePaths() const
 {
     QSet<QString> paths;
-    for (const Attachment& row : rows) {
+    for (const Attachment& row : m_attachments) {
         paths.insert(row.filePath);
     }
     return paths;
@@ -190,12 +191,12 @@ QSet<QString> AttachmentModel::allFilePaths() const
 void AttachmentModel::clear()
 {
     beginResetModel();
-    rows.clear();
+    m_attachments.clear();
     endResetModel();
     setSelectedIndex(-1);
 }
 
-AttachmentController::AttachmentController(AttachmentModel* model, QObject* parent) : QObject(parent), model(model)
+AttachmentController::AttachmentController(AttachmentModel* model, QObject* parent) : QObject(parent), m_attachmentModel(model)
 {
 }
 
@@ -232,7 +233,7 @@ bool AttachmentController::addAttachment(const QUrl& fileUrl)
         setLastImportPath(info.isDir() ? local : info.absolutePath());
     }
     const QString text = fileUrl.toString();
-    if (!AttachmentEntry::isImageFile(fileUrl.isLocalFile() ? fileUrl.toLocalFile() : text)) {
+    if (!AttachmentEntry::isImageFile(text)) {
         CORV_LOG(corv::log::Error) << ("Unsupported attachment type for '" + text + "'.").toStdString();
         return false;
     }
@@ -257,19 +258,20 @@ bool AttachmentController::addAttachment(const QUrl& fileUrl)
     }
     CORV_LOG(corv::log::Debug) << ("Append Attachment file: " + source).toStdString();
     const QString name = AnnotationHelper::copyAttachment(source);
+    // An empty name (the copy failed) names no file: discarding it would aim at the data folder itself.
     if (!name.isEmpty()) {
-        added.insert(name);
+        m_addedFiles.insert(name);
     }
-    if (model) {
-        model->addAttachment(name, QFileInfo(source).baseName());
+    if (m_attachmentModel) {
+        m_attachmentModel->addAttachment(name, QFileInfo(source).baseName());
     }
     return true;
 }
 
 void AttachmentController::rename(const QUuid& attachmentId, const QString& newName)
 {
-    if (model) {
-        model->renameAttachment(attachmentId, newName.simplified());
+    if (m_attachmentModel) {
+        m_attachmentModel->renameAttachment(attachmentId, newName.simplified());
     }
 }
 
@@ -278,11 +280,11 @@ void AttachmentController::confirmRemove(const QUuid& attachmentId)
     QPointer<AttachmentController> self(this);
     notification::handler::showWarningNotificationOnCancel(
         [self, attachmentId](notification::Option option) {
-            if (!self || option != notification::YES || !self->model) {
+            if (!self || option != notification::YES || !self->m_attachmentModel) {
                 return;
             }
-            self->forDeletion.insert(self->model->filePathById(attachmentId));
-            self->model->removeAttachment(attachmentId);
+            self->m_attachmentsForDeletion.insert(self->m_attachmentModel->filePathById(attachmentId));
+            self->m_attachmentModel->removeAttachment(attachmentId);
         },
         notification::Code::CONFIRM_DELETE_ATTACHMENT);
 }
@@ -301,7 +303,7 @@ void AttachmentController::notifyUnsupportedAttachmentType(const QString& filePa
 
 void AttachmentController::discardAddedFiles()
 {
-    for (const QString& name : std::as_const(added)) {
+    for (const QString& name : std::as_const(m_addedFiles)) {
         FileService::deleteProjectDataFile(name);
     }
 }

@@ -105,7 +105,7 @@ void BoundaryLayer::unselectBoundaryItem()
     model->setSelectedIndex(-1);
 }
 
-void BoundaryLayer::addBoundaryItem(LayerItem* item)
+void BoundaryLayer::addBoundaryItem(EditableLayerItem* item)
 {
     // No item: nothing to add (and no id to name in the message).
     if (!item)
@@ -154,9 +154,9 @@ bool BoundaryLayer::saveItems()
 
 void BoundaryLayer::setFieldSize(double value)
 {
-    if (!std::isnan(size) && !std::isnan(value) && std::fabs(size - value) <= 1e-9)
+    if (!std::isnan(m_fieldSize) && !std::isnan(value) && std::fabs(m_fieldSize - value) <= 1e-9)
         return;
-    size = value;
+    m_fieldSize = value;
     emit fieldSizeChanged();
 }
 

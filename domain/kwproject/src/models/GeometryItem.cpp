@@ -179,7 +179,7 @@ corv::geometry::GeometryPart<corv::coordinates::LatLng> areaPart(const QGeoPolyg
 }
 } // namespace
 
-GeometryItem::GeometryItem(GeometryType type, QObject* parent) : QObject(parent), geometryType(type)
+GeometryItem::GeometryItem(GeometryType type, QObject* parent) : QObject(parent), m_type(type)
 {
     setupAsyncMeasureHelper();
 }
@@ -188,20 +188,20 @@ GeometryItem::~GeometryItem() = default;
 
 void GeometryItem::setupAsyncMeasureHelper()
 {
-    sizeQueue = qtgenerics::services::BackgroundService::instance()->createObjectsQueueAsyncHandler<SizeJob, double>(
+    m_asyncMeasureHelper = qtgenerics::services::BackgroundService::instance()->createObjectsQueueAsyncHandler<SizeJob, double>(
         [](SizeJob job) {
             const MetricCalculator calculator = metricCalculator(job.type);
             return calculator ? calculator(job.polygons) : 0.0;
         },
         true, -1, this);
-    connect(sizeQueue.get(), &qtgenerics::helpers::ObjectsQueueAsyncHandlerInternal::resultUpdated, this,
+    connect(m_asyncMeasureHelper.get(), &qtgenerics::helpers::ObjectsQueueAsyncHandlerInternal::resultUpdated, this,
             [this]() {
                 // A result equal to the size held is not announced again; NaN always is.
-                const double result = sizeQueue->result();
-                if (!std::isnan(size) && !std::isnan(result)
-                    && std::abs(size - result) <= std::numeric_limits<double>::min())
+                const double result = m_asyncMeasureHelper->result();
+                if (!std::isnan(m_sizeInMetric) && !std::isnan(result)
+                    && std::abs(m_sizeInMetric - result) <= std::numeric_limits<double>::min())
                     return;
-                size = result;
+                m_sizeInMetric = result;
                 emit sizeInMetricChanged();
             });
 }
@@ -242,7 +242,7 @@ GeometryItem* GeometryItem::fromGeometry(const GeometryRecord& geometry, QObject
         type = GeometryType::POLYGON;
     }
     auto* item = new GeometryItem(type, parent);
-    item->polygons = std::move(list);
+    item->m_geoPolygons = std::move(list);
     item->updateSizeInMetric();
     if (item->carriesExtremePoints()) {
         QGeoCoordinate highestValue, lowestValue;
@@ -258,47 +258,47 @@ GeometryItem* GeometryItem::fromGeometry(const GeometryRecord& geometry, QObject
 
 GeometryItem::GeometryRecord GeometryItem::toGeometry(bool withAttributes, bool withHoles)
 {
-    if (geometryType == GeometryType::POLYGON && polygons.size() > 1)
-        geometryType = GeometryType::MULTIPOLYGON;
+    if (m_type == GeometryType::POLYGON && m_geoPolygons.size() > 1)
+        m_type = GeometryType::MULTIPOLYGON;
     GeometryRecord record;
     const auto centreOf = [](const QGeoPolygon& polygon) {
         return helpers::coordinates::toPoint(polygon.perimeter().isEmpty() ? polygon.center()
                                                                             : polygon.perimeter().first());
     };
-    switch (geometryType) {
+    switch (m_type) {
     case GeometryType::POINT:
-        if (!polygons.isEmpty()) {
+        if (!m_geoPolygons.isEmpty()) {
             record.kind = corv::geometry::POINT;
-            record.point = centreOf(polygons.first());
+            record.point = centreOf(m_geoPolygons.first());
         }
         break;
     case GeometryType::LINE:
-        if (!polygons.isEmpty()) {
+        if (!m_geoPolygons.isEmpty()) {
             record.kind = corv::geometry::LINE;
             corv::geometry::GeometryPart<corv::coordinates::LatLng> part;
-            for (const QGeoCoordinate& c : polygons.first().perimeter())
+            for (const QGeoCoordinate& c : m_geoPolygons.first().perimeter())
                 part.outer.push_back(helpers::coordinates::toPoint(c));
             record.parts.push_back(std::move(part));
         }
         break;
     case GeometryType::MULTIPOINT:
         record.kind = corv::geometry::MULTIPOINT;
-        for (const QGeoPolygon& polygon : polygons)
+        for (const QGeoPolygon& polygon : m_geoPolygons)
             record.parts.push_back({{centreOf(polygon)}, {}});
         if (withAttributes)
-            helpers::geometry::setGeometryHighestLowestPoints(highest, lowest, record);
+            helpers::geometry::setGeometryHighestLowestPoints(m_highestPoint, m_lowestPoint, record);
         break;
     case GeometryType::POLYGON:
     case GeometryType::MULTIPOLYGON:
-        for (const QGeoPolygon& polygon : polygons) {
+        for (const QGeoPolygon& polygon : m_geoPolygons) {
             record.parts.push_back(areaPart(polygon, withHoles));
-            if (geometryType == GeometryType::POLYGON)
+            if (m_type == GeometryType::POLYGON)
                 break;
         }
         record.kind = record.parts.size() == 1 ? corv::geometry::POLYGON : corv::geometry::MULTIPOLYGON;
         if (withAttributes) {
-            helpers::geometry::setGeometryHighestLowestPoints(highest, lowest, record);
-            helpers::geometry::setGeometryVisualType(record, visual);
+            helpers::geometry::setGeometryHighestLowestPoints(m_highestPoint, m_lowestPoint, record);
+            helpers::geometry::setGeometryVisualType(record, m_visualType);
         }
         break;
     default:
@@ -310,9 +310,9 @@ GeometryItem::GeometryRecord GeometryItem::toGeometry(bool withAttributes, bool 
 QList<QGeoCoordinate> GeometryItem::geoPoints() const
 {
     QList<QGeoCoordinate> points;
-    for (const QGeoPolygon& polygon : polygons) {
+    for (const QGeoPolygon& polygon : m_geoPolygons) {
         const QList<QGeoCoordinate> path = polygon.perimeter();
-        if (geometryType == GeometryType::MULTIPOINT) {
+        if (m_type == GeometryType::MULTIPOINT) {
             if (!path.isEmpty())
                 points.append(path.first());
         } else {
@@ -324,43 +324,43 @@ QList<QGeoCoordinate> GeometryItem::geoPoints() const
 
 QGeoRectangle GeometryItem::geoBoundingBox() const
 {
-    if (polygons.isEmpty())
+    if (m_geoPolygons.isEmpty())
         return {};
-    QGeoRectangle box = polygons.first().boundingGeoRectangle();
-    for (qsizetype i = 1; i < polygons.size(); ++i)
-        box = box.united(polygons.at(i).boundingGeoRectangle());
+    QGeoRectangle box = m_geoPolygons.first().boundingGeoRectangle();
+    for (qsizetype i = 1; i < m_geoPolygons.size(); ++i)
+        box = box.united(m_geoPolygons.at(i).boundingGeoRectangle());
     return box;
 }
 
-int GeometryItem::polygonsCount() const { return static_cast<int>(polygons.size()); }
+int GeometryItem::polygonsCount() const { return static_cast<int>(m_geoPolygons.size()); }
 
 void GeometryItem::setVisualType(geometry::VisualGeometryType type)
 {
-    if (visual == type)
+    if (m_visualType == type)
         return;
-    visual = type;
+    m_visualType = type;
     emit visualTypeChanged();
 }
 
 void GeometryItem::updateSizeInMetric()
 {
-    if (polygons.size() > kSynchronousSizeLimit) {
-        sizeQueue->enqueue(SizeJob{geometryType, polygons});
+    if (m_geoPolygons.size() > kSynchronousSizeLimit) {
+        m_asyncMeasureHelper->enqueue(SizeJob{m_type, m_geoPolygons});
         return;
     }
     const MetricCalculator calculator = getMetricCalculator();
     if (!calculator)
         return;
-    size = calculator(polygons);
+    m_sizeInMetric = calculator(m_geoPolygons);
     emit sizeInMetricChanged();
 }
 
 void GeometryItem::updateGeometryType()
 {
-    if (geometryType == GeometryType::MULTIPOLYGON && polygons.size() == 1)
-        geometryType = GeometryType::POLYGON;
-    else if (geometryType == GeometryType::POLYGON && polygons.size() >= 2)
-        geometryType = GeometryType::MULTIPOLYGON;
+    if (m_type == GeometryType::MULTIPOLYGON && m_geoPolygons.size() == 1)
+        m_type = GeometryType::POLYGON;
+    else if (m_type == GeometryType::POLYGON && m_geoPolygons.size() >= 2)
+        m_type = GeometryType::MULTIPOLYGON;
     else
         return;
     emit geometryTypeChanged();
@@ -369,21 +369,21 @@ void GeometryItem::updateGeometryType()
 void GeometryItem::computeHighestLowestPoints()
 {
     const auto [lowestValue, highestValue] = helpers::coordinates::lowestAndHighestPoints(geoPoints());
-    highest = highestValue;
-    lowest = lowestValue;
+    m_highestPoint = highestValue;
+    m_lowestPoint = lowestValue;
 }
 
 void GeometryItem::setExtremePoints(const QGeoCoordinate& highestValue, const QGeoCoordinate& lowestValue)
 {
-    highest = highestValue;
-    lowest = lowestValue;
+    m_highestPoint = highestValue;
+    m_lowestPoint = lowestValue;
 }
 
 bool GeometryItem::hasHoles() const
 {
-    if (geometryType != GeometryType::POLYGON && geometryType != GeometryType::MULTIPOLYGON)
+    if (m_type != GeometryType::POLYGON && m_type != GeometryType::MULTIPOLYGON)
         return false;
-    for (const QGeoPolygon& polygon : polygons)
+    for (const QGeoPolygon& polygon : m_geoPolygons)
         if (polygon.holesCount() > 0)
             return true;
     return false;
@@ -392,7 +392,7 @@ bool GeometryItem::hasHoles() const
 QList<QList<QGeoCoordinate>> GeometryItem::holePaths() const
 {
     QList<QList<QGeoCoordinate>> paths;
-    for (const QGeoPolygon& polygon : polygons)
+    for (const QGeoPolygon& polygon : m_geoPolygons)
         for (int i = 0; i < polygon.holesCount(); ++i)
             paths.append(polygon.holePath(i));
     return paths;
@@ -400,25 +400,25 @@ QList<QList<QGeoCoordinate>> GeometryItem::holePaths() const
 
 bool GeometryItem::carriesExtremePoints() const
 {
-    return geometryType == GeometryType::POLYGON || geometryType == GeometryType::MULTIPOINT
-        || geometryType == GeometryType::MULTIPOLYGON;
+    return m_type == GeometryType::POLYGON || m_type == GeometryType::MULTIPOINT
+        || m_type == GeometryType::MULTIPOLYGON;
 }
 
 bool GeometryItem::hasValidSize() const
 {
-    switch (geometryType) {
+    switch (m_type) {
     case GeometryType::POINT:
     case GeometryType::MULTIPOINT:
         return true;
     case GeometryType::LINE:
     case GeometryType::POLYGON: {
-        const double value = getMetricCalculator()(polygons);
+        const double value = getMetricCalculator()(m_geoPolygons);
         return std::isnan(value) || value != 0.0;
     }
     case GeometryType::MULTIPOLYGON:
-        if (polygons.isEmpty())
+        if (m_geoPolygons.isEmpty())
             return false;
-        for (const QGeoPolygon& polygon : polygons) {
+        for (const QGeoPolygon& polygon : m_geoPolygons) {
             const double value = helpers::geometry::polygonArea(polygon);
             if (!std::isnan(value) && value == 0.0)
                 return false;
@@ -431,11 +431,11 @@ bool GeometryItem::hasValidSize() const
 
 bool GeometryItem::isWithinVertexLimit() const
 {
-    if ((geometryType != GeometryType::POLYGON && geometryType != GeometryType::MULTIPOLYGON)
-        || visual == geometry::VisualGeometryType::ANNOTATION_SAM)
+    if ((m_type != GeometryType::POLYGON && m_type != GeometryType::MULTIPOLYGON)
+        || m_visualType == geometry::VisualGeometryType::ANNOTATION_SAM)
         return true;
     int count = 0;
-    for (const QGeoPolygon& polygon : polygons) {
+    for (const QGeoPolygon& polygon : m_geoPolygons) {
         count += static_cast<int>(polygon.perimeter().size());
         for (int i = 0; i < polygon.holesCount(); ++i)
             count += static_cast<int>(polygon.holePath(i).size());

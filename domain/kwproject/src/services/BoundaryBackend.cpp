@@ -278,8 +278,9 @@ void BoundaryBackend::editBoundaryFinish()
     const VisualGeometryType kind = geometry::baseVisualGeometryType(visualType);
     const bool adding = has(Adding);
     LayerItem* target = nullptr;
+    EditableLayerItem* added = nullptr;
     if (adding)
-        target = workingCopy ? EditableLayerItem::copyWithNewId(*workingCopy) : nullptr;
+        target = added = workingCopy ? EditableLayerItem::copyWithNewId(*workingCopy) : nullptr;
     else if (layer)
         target = layer->selectedBoundaryItem();
     if (!target || !target->geometry()) {
@@ -291,7 +292,7 @@ void BoundaryBackend::editBoundaryFinish()
     target->geometry()->setVisualType(kind);
     if (adding) {
         if (layer)
-            layer->addBoundaryItem(target);
+            layer->addBoundaryItem(added);
         emit boundaryCreated(1);
     } else if (workingCopy && workingCopy->differsFrom(target)) {
         target->setDisplayName(workingCopy->displayName());

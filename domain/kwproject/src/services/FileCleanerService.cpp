@@ -31,7 +31,10 @@ quint64 nowSeconds()
 QString dataFilePath(const QString& name)
 {
     const QString root = ApplicationPaths::projectsDataPath();
-    if (name.isEmpty() || !fileService::isSafeRelativePath(root, name)) {
+    // The names come from callers and from the list file on disk: one that leaves the folder is refused.
+    if (name.isEmpty())
+        return root;
+    if (!fileService::isSafeRelativePath(root, name)) {
         CORV_LOG(corv::log::Warning) << "FileCleanerService: refusing to remove '" << name.toStdString()
                                      << "': not inside the projects data folder";
         return {};
@@ -157,47 +160,48 @@ void FileCleanerService::writePendingList() const
         CORV_LOG(corv::log::Error) << "FileCleanerService: Failed to open deleted files list";
 }
 
-QStringList FileCleanerService::deleteOrphanedFiles(const QDateTime& modifiedSince)
+void FileCleanerService::deleteOrphanedFiles()
 {
+    deleteOrphans({});
+}
+
+QStringList FileCleanerService::deleteOrphanedFilesModifiedSince(const QDateTime& modifiedSince)
+{
+    return deleteOrphans(modifiedSince);
+}
+
+QStringList FileCleanerService::deleteOrphans(const QDateTime& modifiedSince)
+{
+    storage = std::make_shared<json_storage::JsonStorage>(kStorageMode);
     const QDir dataFolder(ApplicationPaths::projectsDataPath());
-    QStringList candidates;
-    for (const QFileInfo& file :
-         dataFolder.entryInfoList({QStringLiteral("*.tif")}, QDir::Files | QDir::NoSymLinks | QDir::Hidden))
-        if (!modifiedSince.isValid() || file.lastModified() >= modifiedSince)
-            candidates << file.fileName();
-    const QString root = databasesRoot();
-    const QStringList databases =
-        root.isEmpty() ? QStringList() : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    if (databases.isEmpty()) {
-        // Without any database nothing can be told apart from an orphan: keep everything.
-        CORV_LOG(corv::log::Warning) << "FileCleanerService: no local database found in "
-                                     << (root.isEmpty() ? std::string("(no data root)") : root.toStdString())
-                                     << "; no file deleted";
-        return {};
-    }
     QStringList removed;
-    for (const QString& name : candidates)
-        if (isOrphan(name)) {
-            removeOrphan(name);
-            removed << name;
+    for (const QFileInfo& file :
+         dataFolder.entryInfoList({QStringLiteral("*.tif")}, QDir::Files | QDir::NoSymLinks | QDir::Hidden, QDir::Unsorted)) {
+        if (modifiedSince.isValid() && file.lastModified() < modifiedSince)
+            continue;
+        if (isOrphan(file.fileName())) {
+            removeOrphan(file.fileName());
+            removed << file.fileName();
         }
+    }
     return removed;
 }
 
 bool FileCleanerService::isOrphan(const QString& name) const
 {
     const QString root = databasesRoot();
-    const QStringList databases = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    // Without a data root there is no "DBS" folder, hence no database (not the working folder's).
+    const QStringList databases =
+        root.isEmpty() ? QStringList() : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
     if (databases.isEmpty())
-        return false;
+        return true;
     for (const QString& database : databases) {
-        json_storage::JsonStorage store(kStorageMode);
-        if (!store.open(root + database + QStringLiteral("/DB/")))
+        if (!storage->open(root + database + QStringLiteral("/DB/")))
             return false;
         bool referenced = false;
-        for (const auto& project : store.projects()) {
+        for (const auto& project : storage->projects()) {
             for (const QUuid& layerId : project->layers()) {
-                const auto layer = store.layer(layerId);
+                const auto layer = storage->layer(layerId);
                 if (!layer)
                     continue;
                 if (layer->fileName() == name) {
@@ -227,7 +231,7 @@ bool FileCleanerService::isOrphan(const QString& name) const
             if (referenced)
                 break;
         }
-        store.close();
+        storage->close();
         if (referenced)
             return false;
     }

@@ -27,7 +27,7 @@ using tellan::controllers::BoundaryCopyController;
 
 namespace {
 
-LayerItem* area(const QString& name, double south, Kind kind)
+EditableLayerItem* area(const QString& name, double south, Kind kind)
 {
     auto* item = new LayerItem;
     item->setDisplayName(name);
@@ -36,7 +36,10 @@ LayerItem* area(const QString& name, double south, Kind kind)
     shape->setVisualType(kind);
     shape->updateSizeInMetric();
     item->setGeometry(shape);
-    return item;
+    // Boundaries are added as working copies, as the boundary tools add them.
+    auto* editable = new EditableLayerItem(*item);
+    delete item;
+    return editable;
 }
 
 using Answering = NotificationAnswering;

@@ -53,8 +53,6 @@ public:
         AttachmentTypeRole,
         AttachmentFileExistsRole,
     };
-    static constexpr int ImageType = Attachment::IMAGE;
-
     explicit AttachmentModel(QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -74,13 +72,12 @@ public:
     // The layer helpers' name for it: the stored file name of every attachment.
     QSet<QString> storedFilePaths() const { return allFilePaths(); }
     void clear();
-    const QList<Attachment>& attachments() const { return rows; }
-
-    static bool fileExists(const QString& storedPath);
+    const QList<Attachment>& attachments() const { return m_attachments; }
 
 private:
+    static bool fileExists(const QString& storedPath);
     int rowOf(const QUuid& id) const;
-    QList<Attachment> rows;
+    QList<Attachment> m_attachments;
 };
 
 // What the annotation side panel uses while an annotation is edited: adds pictures (copied into
@@ -94,7 +91,7 @@ class AttachmentController : public QObject {
 public:
     explicit AttachmentController(AttachmentModel* model, QObject* parent = nullptr);
 
-    AttachmentModel* attachmentModel() const { return model; }
+    AttachmentModel* attachmentModel() const { return m_attachmentModel; }
     // The folder of the last attached picture as a local-file URL text (Pictures by default).
     QString lastImportPath() const;
     void setLastImportPath(const QString& path);
@@ -107,14 +104,13 @@ public:
 
     // Deletes the files this edit copied into the data folder (the edit was cancelled).
     void discardAddedFiles();
-    const QSet<QString>& attachmentsForDeletion() const { return forDeletion; }
-    const QSet<QString>& addedFiles() const { return added; }
+    const QSet<QString>& attachmentsForDeletion() const { return m_attachmentsForDeletion; }
 
 signals:
     void lastImportPathChanged();
 
 private:
-    AttachmentModel* model;
-    QSet<QString> forDeletion;
-    QSet<QString> added;
+    AttachmentModel* m_attachmentModel;
+    QSet<QString> m_attachmentsForDeletion;
+    QSet<QString> m_addedFiles;
 };

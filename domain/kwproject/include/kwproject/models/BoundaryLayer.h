@@ -36,39 +36,39 @@ public:
     explicit BoundaryLayer(const QUuid& id, QObject* parent = nullptr);
     explicit BoundaryLayer(QObject* parent = nullptr);
 
-    int numBoundaries() const;
-    QList<LayerItem*> boundaryItems() const;
+    // Writes the items under a new file name, points fileName at it and stores the record through
+    // the saver; the replaced file is deleted only once the record is stored.
+    bool saveItems() override;
+    virtual LayerItem* selectedBoundaryItem() const;
+    virtual LayerItem* selectedItem() const { return selectedBoundaryItem(); }
+
+    // Takes ownership, selects it, saves and announces the new count.
+    void addBoundaryItem(EditableLayerItem* item);
+    void removeBoundaryItem(const QUuid& id);
     // Null when the id is unknown (logged only when there is no model).
     LayerItem* findBoundaryItem(const QUuid& id) const;
     // The null or an unknown id clears the selection.
     void selectBoundaryItem(const QUuid& id);
-    virtual LayerItem* selectedBoundaryItem() const;
-    virtual LayerItem* selectedItem() const { return selectedBoundaryItem(); }
     void unselectBoundaryItem();
-    // Takes ownership, selects it, saves and announces the new count.
-    void addBoundaryItem(LayerItem* item);
-    void removeBoundaryItem(const QUuid& id);
-
-    // Writes the items under a new file name, points fileName at it and stores the record through
-    // the saver; the replaced file is deleted only once the record is stored.
-    bool saveItems() override;
-    void setSaver(Saver value) { saver = std::move(value); }
-
-    double fieldSize() const { return size; }
+    QList<LayerItem*> boundaryItems() const;
+    int numBoundaries() const;
+    double fieldSize() const { return m_fieldSize; }
     void setFieldSize(double value);
+
+    void setSaver(Saver value) { saver = std::move(value); }
 
     LayerItemsImporter* itemsImporter() const { return importer; }
     void setItemsImporter(LayerItemsImporter* value) { importer = value; }
 
 signals:
-    void numBoundariesChanged();
     void fieldSizeChanged();
+    void numBoundariesChanged();
     void modelChanged();
 
 private:
     LayerItemsModel* visibleModel() const;
 
-    double size = 0.0;
+    double m_fieldSize = 0.0;
     Saver saver;
     LayerItemsImporter* importer = nullptr;
 };

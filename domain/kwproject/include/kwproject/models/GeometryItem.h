@@ -51,9 +51,6 @@ class GeometryItem : public QObject {
 public:
     using GeometryRecord = corv::geometry::Geometry<>;
     using MetricCalculator = std::function<double(const QList<QGeoPolygon>&)>;
-    // Shapes of more polygons than this are sized on a pool thread.
-    static constexpr int kSynchronousSizeLimit = 99;
-    static constexpr int kVertexLimit = 1000;
 
     explicit GeometryItem(application::GeometryType type, QObject* parent = nullptr);
     ~GeometryItem() override;
@@ -64,15 +61,16 @@ public:
     GeometryRecord toGeometry(bool withAttributes, bool withHoles);
 
     QList<QGeoCoordinate> geoPoints() const;
-    const QList<QGeoPolygon>& geoPolygons() const { return polygons; }
-    // No bounds check. The modifiable form detaches the list from shared copies.
-    QGeoPolygon& polygon(int i) { return polygons[i]; }
-    const QGeoPolygon& polygon(int i) const { return polygons.at(i); }
-    application::GeometryType type() const { return geometryType; }
-    double sizeInMetric() const { return size; }
-    QGeoCoordinate highestPoint() const { return highest; }
-    QGeoCoordinate lowestPoint() const { return lowest; }
-    geometry::VisualGeometryType visualType() const { return visual; }
+    const QList<QGeoPolygon>& geoPolygons() const { return m_geoPolygons; }
+    // No bounds check. The modifiable form detaches the list from shared copies; QML gets nothing
+    // from a reference.
+    Q_INVOKABLE QGeoPolygon& polygon(int i) { return m_geoPolygons[i]; }
+    const QGeoPolygon& polygon(int i) const { return m_geoPolygons.at(i); }
+    application::GeometryType type() const { return m_type; }
+    double sizeInMetric() const { return m_sizeInMetric; }
+    QGeoCoordinate highestPoint() const { return m_highestPoint; }
+    QGeoCoordinate lowestPoint() const { return m_lowestPoint; }
+    geometry::VisualGeometryType visualType() const { return m_visualType; }
 
     Q_INVOKABLE virtual QGeoRectangle geoBoundingBox() const;
     Q_INVOKABLE virtual int polygonsCount() const;
@@ -88,7 +86,7 @@ public:
     bool isWithinVertexLimit() const;
 
     // Replaces the shape (editing code); sizes and signals are left to the caller.
-    void setGeoPolygonsSilently(QList<QGeoPolygon> value) { polygons = std::move(value); }
+    void setGeoPolygonsSilently(QList<QGeoPolygon> value) { m_geoPolygons = std::move(value); }
     void setExtremePoints(const QGeoCoordinate& highestValue, const QGeoCoordinate& lowestValue);
 
 signals:
@@ -98,12 +96,17 @@ signals:
     void geometryTypeChanged();
 
 protected:
-    void setGeometryTypeSilently(application::GeometryType type) { geometryType = type; }
-    void setSizeSilently(double value) { size = value; }
-    void setVisualTypeSilently(geometry::VisualGeometryType type) { visual = type; }
+    void setGeometryTypeSilently(application::GeometryType type) { m_type = type; }
+    void setSizeSilently(double value) { m_sizeInMetric = value; }
+    void setVisualTypeSilently(geometry::VisualGeometryType type) { m_visualType = type; }
     static MetricCalculator metricCalculator(application::GeometryType type);
 
 private:
+    // Shapes of more polygons than this are sized on a pool thread.
+    static constexpr int kSynchronousSizeLimit = 99;
+    static constexpr int kVertexLimit = 1000;
+
+    // The type travels with the list: a job never reads the item, which may be gone by then.
     struct SizeJob {
         application::GeometryType type = application::GeometryType::INVALID;
         QList<QGeoPolygon> polygons;
@@ -111,13 +114,13 @@ private:
     using SizeQueue = qtgenerics::helpers::ObjectsQueueAsyncHandler<SizeJob, double>;
 
     void setupAsyncMeasureHelper();
-    MetricCalculator getMetricCalculator() const { return metricCalculator(geometryType); }
+    MetricCalculator getMetricCalculator() const { return metricCalculator(m_type); }
 
-    double size = 0.0;
-    QList<QGeoPolygon> polygons;
-    QGeoCoordinate highest;
-    QGeoCoordinate lowest;
-    geometry::VisualGeometryType visual = geometry::VisualGeometryType::UNSET;
-    std::shared_ptr<SizeQueue> sizeQueue;
-    application::GeometryType geometryType;
+    double m_sizeInMetric = 0.0;
+    QList<QGeoPolygon> m_geoPolygons;
+    QGeoCoordinate m_highestPoint;
+    QGeoCoordinate m_lowestPoint;
+    geometry::VisualGeometryType m_visualType = geometry::VisualGeometryType::UNSET;
+    std::shared_ptr<SizeQueue> m_asyncMeasureHelper;
+    application::GeometryType m_type;
 };

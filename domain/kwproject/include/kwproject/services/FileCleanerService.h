@@ -7,6 +7,12 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <memory>
+
+namespace json_storage {
+class JsonStorage;
+}
+
 namespace core::services {
 
 // Deletes data files of the projects data folder that are no longer needed. A file that cannot be
@@ -26,12 +32,11 @@ public:
     void readPendingList();
     void writePendingList() const;
     // Deletes the GeoTIFFs of the data folder that no local database references, with their side files.
-    // Returns the GeoTIFFs removed (their side files went with them). With a valid time only
-    // files last written at or after it are candidates.
-    QStringList deleteOrphanedFiles(const QDateTime& modifiedSince = {});
+    void deleteOrphanedFiles();
+    // The interrupted-run recovery's scan: only files last written at or after the time are
+    // candidates; answers the GeoTIFFs removed (their side files went with them).
+    QStringList deleteOrphanedFilesModifiedSince(const QDateTime& modifiedSince);
 
-    const QMap<QString, quint64>& pendingFiles() const { return pending; }
-    static QString pendingListPath();
     // The folder whose sub-folders are the local databases searched by the orphan scan.
     static QString databasesRoot();
 
@@ -40,11 +45,14 @@ signals:
 
 private:
     FileCleanerService();
+    static QString pendingListPath();
+    QStringList deleteOrphans(const QDateTime& modifiedSince);
     bool isOrphan(const QString& name) const;
     void removeOrphan(const QString& name) const;
 
     QMap<QString, quint64> pending;
     QTimer timer;
+    std::shared_ptr<json_storage::JsonStorage> storage;
 };
 
 } // namespace core::services
