@@ -37,10 +37,11 @@ bool allPositive(const Double3& v)
     return allFinite(v) && v[0] > kEpsilon && v[1] > kEpsilon && v[2] > kEpsilon;
 }
 
-int originOf(const std::optional<ValueWithOrigin<std::string>>& id, bool isGeneric)
+// An identifier and whether it came from the camera record.
+int originOf(const std::optional<std::pair<std::string, bool>>& id, bool isGeneric)
 {
     if (!id) return CrsMissing;
-    if (id->origin == ValueOrigin::Metadata) return CrsFromMetadata;
+    if (!id->second) return CrsFromMetadata;
     return isGeneric ? CrsFromGenericRecord : CrsFromCameraRecord;
 }
 
@@ -49,19 +50,8 @@ void appendInvalidCrs(std::vector<WarningInfo>& warnings, const std::exception& 
     warnings.push_back({3, std::string("Invalid GPS CRS: ") + error.what()});
 }
 
-} // namespace
-
-void Orientation::applyYawPitchRollOffset(double yawOffset, double pitchOffset, double rollOffset)
-{
-    if (kind.index() != 0)
-        throw std::logic_error("Trying to do pitch offset correction for orientation that is not yaw-pitch-roll");
-    const Eigen::Matrix3d r =
-        yawPitchRollMatrix(angles[0], angles[1], angles[2]) * yawPitchRollMatrix(yawOffset, pitchOffset, rollOffset);
-    angles[0] = std::atan2(r(1, 0), r(0, 0));
-    angles[1] = std::atan2(-r(2, 0), std::sqrt(1.0 - r(2, 0) * r(2, 0)));
-    angles[2] = std::atan2(r(2, 1), r(2, 2));
-}
-
+// Why a GPS position cannot be true (latitude beyond +-90, longitude beyond +-180, an altitude
+// farther than 100 km from the ellipsoid, a value not finite); empty when it can.
 std::string impossiblePositionText(double latitude, double longitude, double altitude)
 {
     const auto number = [](double value) {
@@ -76,6 +66,19 @@ std::string impossiblePositionText(double latitude, double longitude, double alt
     if (!std::isfinite(altitude) || std::abs(altitude) > kMaxGpsAltitudeMeters)
         return "Impossible GPS altitude " + number(altitude) + " m; the image has no position";
     return {};
+}
+
+} // namespace
+
+void Orientation::applyYawPitchRollOffset(double yawOffset, double pitchOffset, double rollOffset)
+{
+    if (kind.index() != 0)
+        throw std::logic_error("Trying to do pitch offset correction for orientation that is not yaw-pitch-roll");
+    const Eigen::Matrix3d r =
+        yawPitchRollMatrix(angles[0], angles[1], angles[2]) * yawPitchRollMatrix(yawOffset, pitchOffset, rollOffset);
+    angles[0] = std::atan2(r(1, 0), r(0, 0));
+    angles[1] = std::atan2(-r(2, 0), std::sqrt(1.0 - r(2, 0) * r(2, 0)));
+    angles[2] = std::atan2(r(2, 1), r(2, 2));
 }
 
 double gpsCoordinateToDegrees(const std::vector<double>& values, const std::string& reference)
@@ -119,20 +122,20 @@ std::optional<Location> readOptionalGeographicLocation(const GeographicGeolocati
         return std::nullopt;
     }
 
-    const Validator<float> positive = [](const float& v) { return isPositiveFinite(v); };
+    const Validator<float> positive = [](const float& v) { return isStrictlyPositive(v); };
     const double latAccuracy = toValue<float>(config.gpsLatitudeAccuracy, view, positive);
     const double lonAccuracy = toValue<float>(config.gpsLongitudeAccuracy, view, positive);
     const double altAccuracy = toValue<float>(config.gpsAltitudeAccuracy, view, positive);
 
-    const auto horizontal = toOptionalValueWithOrigin<std::string>(
+    const auto horizontal = resolveOptionalValue<std::string>(
         config.horizontalCrsId, view, [&warnings](const std::string& crs) { return isValidGpsCrs(warnings, crs); });
-    const auto vertical = toOptionalValueWithOrigin<std::string>(
+    const auto vertical = resolveOptionalValue<std::string>(
         config.verticalCrsId, view, [&warnings](const std::string& crs) { return isValidVerticalGpsCrs(warnings, crs); });
 
-    std::string verticalText = vertical ? vertical->value : std::string();
-    if (fromLegacyDatabase && vertical && vertical->origin == ValueOrigin::Configuration)
+    std::string verticalText = vertical ? vertical->first : std::string();
+    if (fromLegacyDatabase && vertical && vertical->second)
         verticalText = kLegacyVerticalCrs;
-    const std::string definition = crsDefinition(horizontal ? horizontal->value : std::string(), verticalText);
+    const std::string definition = crsDefinition(horizontal ? horizontal->first : std::string(), verticalText);
 
     Location location;
     try {
@@ -165,7 +168,7 @@ std::optional<Location> readOptionalProjectedLocation(const ProjectedGeolocation
     const auto coordinates =
         toOptionalValue<Double3>(config.coordinates, view, [](const Double3& v) { return allFinite(v); });
     const auto accuracies =
-        toOptionalValueOrDefault<Double3>(config.accuracies, view, [](const Double3& v) { return allPositive(v); });
+        resolveOptionalValue<Double3>(config.accuracies, view, [](const Double3& v) { return allPositive(v); });
     const auto crs =
         toOptionalValue<std::string>(config.crs, view, [](const std::string& text) { return !text.empty(); });
     if (!coordinates || !accuracies || !crs) return std::nullopt;
@@ -173,7 +176,7 @@ std::optional<Location> readOptionalProjectedLocation(const ProjectedGeolocation
     location.x = (*coordinates)[0];
     location.y = (*coordinates)[1];
     location.z = (*coordinates)[2];
-    location.accuracies = *accuracies;
+    location.accuracies = accuracies->first;
     location.crs = *crs;
     location.horizontalCrsOrigin = CrsFromMetadata;
     location.verticalCrsOrigin = CrsFromMetadata;
@@ -202,7 +205,7 @@ std::optional<Orientation> readYawPitchRoll(const YawPitchRollConfig& config,
     const auto pitch = toOptionalValue<float>(config.pitch, view);
     const auto roll = toOptionalValue<float>(config.roll, view);
     if (!yaw || !pitch || !roll) return std::nullopt;
-    const Validator<float> positive = [](const float& v) { return isPositiveFinite(v); };
+    const Validator<float> positive = [](const float& v) { return isStrictlyPositive(v); };
     const double yawAccuracy = toValue<float>(config.yawAccuracy, view, positive);
     const double pitchAccuracy = toValue<float>(config.pitchAccuracy, view, positive);
     const double rollAccuracy = toValue<float>(config.rollAccuracy, view, positive);
@@ -221,14 +224,14 @@ std::optional<Orientation> readOptionalOmegaPhiKappa(const OmegaPhiKappaConfig& 
 {
     const auto angles = toOptionalValue<Double3>(config.angles, view, [](const Double3& v) { return allFinite(v); });
     const auto accuracies =
-        toOptionalValueOrDefault<Double3>(config.accuracies, view, [](const Double3& v) { return allPositive(v); });
+        resolveOptionalValue<Double3>(config.accuracies, view, [](const Double3& v) { return allPositive(v); });
     const auto crs =
         toOptionalValue<std::string>(config.crs, view, [](const std::string& text) { return !text.empty(); });
     if (!angles || !accuracies || !crs) return std::nullopt;
     Orientation orientation;
     for (int i = 0; i < 3; ++i) {
         orientation.angles[i] = toRadians((*angles)[i]);
-        orientation.accuracies[i] = toRadians((*accuracies)[i]);
+        orientation.accuracies[i] = toRadians(accuracies->first[i]);
     }
     orientation.kind = OmegaPhiKappaKind{*crs};
     return orientation;
