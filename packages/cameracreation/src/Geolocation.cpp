@@ -2,6 +2,7 @@
 
 #include "cameracreation/CameraLookup.h"
 #include "cameracreation/SensorModel.h"
+#include "PositionPlausibility.h"
 #include "srs/SpatialReference.h"
 
 #include <Eigen/Dense>
@@ -17,8 +18,6 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 constexpr double kEpsilon = 2.220446049250313e-16;
 constexpr const char* kLegacyVerticalCrs = "EPSG:5773";
-// Far above any aircraft that takes mapping photos and below any ground on Earth.
-constexpr double kMaxGpsAltitudeMeters = 100000.0;
 
 using ioimage::metadata::ExifView;
 
@@ -50,8 +49,19 @@ void appendInvalidCrs(std::vector<WarningInfo>& warnings, const std::exception& 
     warnings.push_back({3, std::string("Invalid GPS CRS: ") + error.what()});
 }
 
-// Why a GPS position cannot be true (latitude beyond +-90, longitude beyond +-180, an altitude
-// farther than 100 km from the ellipsoid, a value not finite); empty when it can.
+} // namespace
+
+void Orientation::applyYawPitchRollOffset(double yawOffset, double pitchOffset, double rollOffset)
+{
+    if (kind.index() != 0)
+        throw std::logic_error("Trying to do pitch offset correction for orientation that is not yaw-pitch-roll");
+    const Eigen::Matrix3d r =
+        yawPitchRollMatrix(angles[0], angles[1], angles[2]) * yawPitchRollMatrix(yawOffset, pitchOffset, rollOffset);
+    angles[0] = std::atan2(r(1, 0), r(0, 0));
+    angles[1] = std::atan2(-r(2, 0), std::sqrt(1.0 - r(2, 0) * r(2, 0)));
+    angles[2] = std::atan2(r(2, 1), r(2, 2));
+}
+
 std::string impossiblePositionText(double latitude, double longitude, double altitude)
 {
     const auto number = [](double value) {
@@ -66,19 +76,6 @@ std::string impossiblePositionText(double latitude, double longitude, double alt
     if (!std::isfinite(altitude) || std::abs(altitude) > kMaxGpsAltitudeMeters)
         return "Impossible GPS altitude " + number(altitude) + " m; the image has no position";
     return {};
-}
-
-} // namespace
-
-void Orientation::applyYawPitchRollOffset(double yawOffset, double pitchOffset, double rollOffset)
-{
-    if (kind.index() != 0)
-        throw std::logic_error("Trying to do pitch offset correction for orientation that is not yaw-pitch-roll");
-    const Eigen::Matrix3d r =
-        yawPitchRollMatrix(angles[0], angles[1], angles[2]) * yawPitchRollMatrix(yawOffset, pitchOffset, rollOffset);
-    angles[0] = std::atan2(r(1, 0), r(0, 0));
-    angles[1] = std::atan2(-r(2, 0), std::sqrt(1.0 - r(2, 0) * r(2, 0)));
-    angles[2] = std::atan2(r(2, 1), r(2, 2));
 }
 
 double gpsCoordinateToDegrees(const std::vector<double>& values, const std::string& reference)
