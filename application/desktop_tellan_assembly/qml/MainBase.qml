@@ -26,23 +26,10 @@ ApplicationWindow {
         splash.close()
     }
 
-    // The size of a first start without a screen to fill; the geometry keeper then gives the
-    // window the whole screen, or the size and place it had when the user last left it.
     width: Theme.appWindowDefaultWidth
     height: Theme.appWindowDefaultHeight
-    // 900 x 765, lowered to what the screen can show beside its panels and the window's frame, so
-    // that a maximised window on a 768-pixel screen keeps the map's lower tools in sight.
-    property int frameMargins: 0
-    function updateFrameMargins() { frameMargins = Misc.verticalFrameMargins(window) }
-    readonly property int availableWidth: screen && screen.desktopAvailableWidth > 0 ? screen.desktopAvailableWidth : 900
-    readonly property int availableHeight: screen && screen.desktopAvailableHeight > 0 ? screen.desktopAvailableHeight : 765
-    minimumWidth: Math.min(900, availableWidth)
-    minimumHeight: Math.min(765, availableHeight - frameMargins)
-    onVisibilityChanged: updateFrameMargins()
-    // A window manager frames the window after it is shown; the frame is known once it has moved
-    // the window into it.
-    onYChanged: updateFrameMargins()
-    onHeightChanged: updateFrameMargins()
+    minimumWidth: 900
+    minimumHeight: 765
     visible: true
     opacity: 0
     title: AppManager.product ? AppManager.product.uiApplicationName : ""
@@ -57,17 +44,10 @@ ApplicationWindow {
         console.log("[Screen info] App started on screen:", window.screen ? window.screen.name : "")
         splash = splashComponent.createObject(null)
         splash.show()
-        geometryKeeper.window = window
+        window.showMaximized()
     }
-    onScreenChanged: {
-        console.log("[Screen info] App was moved on screen:", window.screen ? window.screen.name : "")
-        updateFrameMargins()
-    }
-    WindowGeometryKeeper {
-        id: geometryKeeper
-    }
+    onScreenChanged: console.log("[Screen info] App was moved on screen:", window.screen ? window.screen.name : "")
     onClosing: function (close) {
-        geometryKeeper.save()
         close.accepted = false
         AppManager.askCloseApplication()
     }
@@ -91,18 +71,12 @@ ApplicationWindow {
         }
     }
 
-    // Ctrl+Q leaves the program as the window's close button does (asking what it must first).
-    Shortcut {
-        objectName: "quitShortcut"
-        sequence: "Ctrl+Q"
-        onActivated: window.close()
-    }
     Shortcut {
         sequence: "F5"
         onActivated: AppManager.localizationService.reloadLanguage()
     }
-    // Escape closes the topmost open popup, dialog or map bubble first; only with none open does
-    // the workspace leave its mode (or the dashboard its sub-page).
+    // A window-wide Escape left the mode beneath an open dialog or popup, which stayed open: the
+    // topmost popup, dialog or map bubble closes first.
     EscapeCloser {
         id: escapeCloser
     }
@@ -122,33 +96,5 @@ ApplicationWindow {
 
     OverlayController {
         anchors.fill: parent
-    }
-
-    // The control that keyboard focus reached by Tab is outlined above the page, since the dark
-    // style alone hardly marks a focused button. Not in the popup layer: a visible child there
-    // would take the mouse from the page.
-    Rectangle {
-        id: focusFrame
-        objectName: "keyboardFocusFrame"
-        z: 1000
-        readonly property Item target: window.activeFocusItem
-        readonly property bool shown: target !== null && target.visualFocus === true && target.visible
-                                      && target.hasOwnProperty("checkable")
-        // Follows the control while it or what holds it moves.
-        readonly property rect place: {
-            if (!shown)
-                return Qt.rect(0, 0, 0, 0)
-            void (target.x + target.y + target.width + target.height)
-            return target.mapToItem(parent, 0, 0, target.width, target.height)
-        }
-        visible: shown
-        x: place.x - 2
-        y: place.y - 2
-        width: place.width + 4
-        height: place.height + 4
-        radius: 4
-        color: "transparent"
-        border.width: 2
-        border.color: Theme.primaryColor
     }
 }

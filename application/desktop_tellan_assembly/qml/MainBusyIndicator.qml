@@ -20,13 +20,10 @@ Loader {
         Rectangle {
             anchors.fill: parent
             visible: AppManager.busyStateController.isBlocked
-            color: Theme.overlayBackgroundDarkColor
-            opacity: Theme.overlayUIAlpha
-            MouseArea {
+            color: Helpers.setAlpha(Theme.overlayBackgroundDarkerColor, Theme.overlayUIAlpha)
+            KwfInputBlocker {
                 anchors.fill: parent
-                hoverEnabled: true
                 acceptedButtons: Qt.AllButtons
-                onWheel: function (wheel) { wheel.accepted = true }
             }
         }
         KwfBusyIndicator {

@@ -50,7 +50,7 @@ Rectangle {
         progressText: root.shownText
     }
 
-    Button {
+    KwfButtonWithText {
         id: cancelButton
         objectName: "progressCancelButton"
         anchors.right: parent.right

@@ -93,26 +93,58 @@ protected:
 
 } // namespace
 
-TEST(MigrationMarkers, LenientParsing)
+// The entries of a marker file as the service writes them: "<id>|<seconds>" per line.
+QMap<int, qint64> writtenMarkers(const QByteArray& text)
 {
+    QMap<int, qint64> markers;
+    for (const QByteArray& line : text.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const QList<QByteArray> parts = line.split('|');
+        EXPECT_EQ(parts.size(), 2) << line.constData();
+        markers.insert(parts.value(0).toInt(), parts.value(1).toLongLong());
+    }
+    return markers;
+}
+
+// The user's marker file is read leniently and written back whole by a storage pass; the moment
+// of reading stands for an id without seconds.
+TEST_F(MigrationServiceTest, MarkerFilesAreReadLenientlyAndWrittenBackInIdOrder)
+{
+    constexpr qint64 kNow = -1; // an entry read without seconds: the moment of reading
     struct Case {
         QByteArray text;
         QMap<int, qint64> expected;
     };
-    const qint64 now = 1234;
     const QList<Case> cases = {
         {"13|1700000000\n", {{13, 1700000000}}},
         {"13|1700000000\r\n25|5\r\n", {{13, 1700000000}, {25, 5}}}, // written on Windows
-        {"13\n", {{13, now}}},
+        {"13\n", {{13, kNow}}},
         {"28|99|extra\n", {{28, 99}}},
-        {"\n", {{0, now}}},
+        {"\n", {{0, kNow}}},
         {"x|y\n", {{0, 0}}},
         {"30|1\n30|2\n", {{30, 1}}},
         {"31|7", {{31, 7}}}, // no final terminator
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(MigrationService::parseMarkers(c.text, now), c.expected) << c.text.constData();
-    EXPECT_EQ(MigrationService::formatMarkers({{31, 2}, {13, 1}}), "13|1\n31|2\n");
+    for (const Case& c : cases) {
+        MigrationService service;
+        add(service, 99);
+        writeText(storageFolder + ".migration", c.text);
+        const qint64 before = QDateTime::currentSecsSinceEpoch();
+        EXPECT_EQ(run(service, [&] { service.migrateUserStorage(); }), (QList<QVariant>{QUuid(), true}));
+        QMap<int, qint64> written = writtenMarkers(readAll(storageFolder + ".migration"));
+        EXPECT_GE(written.take(99), before) << c.text.constData();
+        for (auto it = written.begin(); it != written.end(); ++it)
+            if (c.expected.value(it.key()) == kNow && it.value() >= before)
+                it.value() = kNow;
+        EXPECT_EQ(written, c.expected) << c.text.constData();
+    }
+    // Every id recorded: nothing runs, and the file comes back in ascending id order.
+    MigrationService service;
+    add(service, 13);
+    writeText(storageFolder + ".migration", "31|2\n13|1\n");
+    EXPECT_EQ(run(service, [&] { service.migrateUserStorage(); }), (QList<QVariant>{QUuid(), true}));
+    EXPECT_EQ(readAll(storageFolder + ".migration"), "13|1\n31|2\n");
 }
 
 TEST_F(MigrationServiceTest, EmptyRegistryFinishesAtOnceAndTouchesNoFile)
@@ -136,7 +168,7 @@ TEST_F(MigrationServiceTest, StoragePassRunsOnlyUnrecordedMigratorsAndRecordsThe
     const qint64 before = QDateTime::currentSecsSinceEpoch();
     EXPECT_EQ(run(service, [&] { service.migrateUserStorage(); }), (QList<QVariant>{QUuid(), true}));
     EXPECT_EQ(calls, (QList<QString>{"30", "31"}));
-    const QMap<int, qint64> written = MigrationService::parseMarkers(readAll(storageFolder + ".migration"), 0);
+    const QMap<int, qint64> written = writtenMarkers(readAll(storageFolder + ".migration"));
     EXPECT_EQ(written.keys(), (QList<int>{13, 25, 28, 30, 31}));
     EXPECT_EQ(written[13], 100); // the first file naming an id keeps its time
     EXPECT_EQ(written[25], 200);

@@ -7,6 +7,7 @@ import "qrc:/Workspace/Dialogs"
 import QtQuick.Layouts
 import com.kwarel.Dashboard
 import com.kwarel.Tellan
+import com.kwarel.CommonUI
 
 SidebarPage {
     id: projectPage
@@ -153,7 +154,7 @@ SidebarPage {
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
                 font.bold: true
-                text: qsTranslate("commonStrings::MiscTexts", "Project created in a newer version")
+                text: MiscTexts.projectCreatedInNewerVersion()
             }
             Label {
                 Layout.fillWidth: true

@@ -49,24 +49,10 @@ Dialog {
         anchors.fill: parent
         ScrollView {
             Layout.fillWidth: true
-            // Every note shows whole up to half a small window's height; longer notes scroll.
-            Layout.preferredHeight: Math.min(400, notes.implicitHeight)
+            Layout.preferredHeight: Math.min(200, notes.implicitHeight)
             Label { id: notes; width: dialog.availableWidth; text: dialog.releaseNotes; textFormat: Text.RichText; wrapMode: Text.WordWrap }
         }
         CheckBox { id: dontShow; objectName: "releaseNotesDontShow"; text: qsTr("Do not show this again") }
-    }
-    // OK, the filled button, closes; with the box ticked it first switches the notes off for
-    // their version.
-    function finish() {
-        if (dontShow.checked && dialog.appManager && dialog.appManager.settings)
-            dialog.appManager.settings.disableDialog(ApplicationEnum.OverlayControllerDialog.RELEASE_NOTES, dialog.version)
-        dialog.close()
-    }
-    // Return and Enter press OK, wherever the keyboard focus is in the dialog.
-    Shortcut {
-        sequences: ["Return", "Enter"]
-        enabled: dialog.opened
-        onActivated: dialog.finish()
     }
 
     footer: DialogButtonBox {
@@ -82,7 +68,12 @@ Dialog {
             objectName: "releaseNotesOk"
             text: qsTr("OK")
             highlighted: true
-            onClicked: dialog.finish()
+            // With the box ticked, the notes are first switched off for their version.
+            onClicked: {
+                if (dontShow.checked && dialog.appManager && dialog.appManager.settings)
+                    dialog.appManager.settings.disableDialog(ApplicationEnum.OverlayControllerDialog.RELEASE_NOTES, dialog.version)
+                dialog.close()
+            }
         }
     }
 }

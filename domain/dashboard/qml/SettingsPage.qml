@@ -77,13 +77,10 @@ SidebarPage {
         onClicked: importDialog.open()
     }
 
-    // Working locally there is no account to leave.
     readonly property var login: appManager ? appManager.loginController : null
-    readonly property bool hasAccount: login ? login.cloudConfigured : false
-    Label { text: qsTr("Account"); font.bold: true; Layout.topMargin: 12; visible: settingsPage.hasAccount }
+    Label { text: qsTr("Account"); font.bold: true; Layout.topMargin: 12 }
     SidebarRow {
         objectName: "logoutRow"
-        visible: settingsPage.hasAccount
         text: qsTr("Log out")
         enabled: settingsPage.login ? settingsPage.login.canLogout : false
         onClicked: settingsPage.login.logout()

@@ -113,7 +113,9 @@ public:
     KWC_STATUS detect(const float* image, KwcKeypoint* keypoints, std::size_t* keypointCount, Context& context);
 
 private:
-    KWC_STATUS processOctave(CudaBufferPitched<float>& base, int rows, int cols, float octaveFactor, Context& context);
+    KWC_STATUS processOctave(CudaBufferPitched<float>& base, CudaBufferPitched<float>& nextSource, int rows, int cols,
+                             float octaveFactor, int candidateCapacity, int recordCapacity, int pitch,
+                             Context& context);
     void copyImage(CudaBufferPitched<float>& to, const CudaBufferPitched<float>& from, int rows, int cols, Context& c)
     {
         cudaMemcpy2DAsync(to.data(), to.pitchBytes(), from.data(), from.pitchBytes(),
@@ -161,7 +163,8 @@ KWC_STATUS LdahDetector::detect(const float* image, KwcKeypoint* keypoints, std:
     float factor = 1.0f;
     for (m_octave = 0; m_octave <= 2; ++m_octave) {
         if (synchronize(context) != 0) return KWC_CUDA_ERROR;
-        const KWC_STATUS status = processOctave(base, rows, cols, factor, context);
+        const KWC_STATUS status = processOctave(base, m_dog[0], rows, cols, factor, m_candidateCapacity,
+                                                m_recordCapacity, m_pitch, context);
         if (status != KWC_SUCCESS) return status;
         const int oldRows = rows, oldCols = cols;
         rows >>= 1;
@@ -184,8 +187,9 @@ KWC_STATUS LdahDetector::detect(const float* image, KwcKeypoint* keypoints, std:
     return KWC_SUCCESS;
 }
 
-KWC_STATUS LdahDetector::processOctave(CudaBufferPitched<float>& base, int rows, int cols, float octaveFactor,
-                                       Context& context)
+KWC_STATUS LdahDetector::processOctave(CudaBufferPitched<float>& base, CudaBufferPitched<float>& nextSource,
+                                       int rows, int cols, float octaveFactor, int candidateCapacity,
+                                       int recordCapacity, int pitch, Context& context)
 {
     const std::size_t pixels = static_cast<std::size_t>(rows > 0 ? rows : 0) * static_cast<std::size_t>(cols > 0 ? cols : 0);
     DeviceArray<int> extremumMap(pixels);
@@ -199,7 +203,7 @@ KWC_STATUS LdahDetector::processOctave(CudaBufferPitched<float>& base, int rows,
     m_kernels.candidateCol = m_candidates[2]->data();
     m_kernels.candidateResponse = m_candidates[3]->data();
     m_kernels.octave = static_cast<std::uint8_t>(m_octave);
-    m_kernels.pitch = m_pitch;
+    m_kernels.pitch = pitch;
     cudaMemcpyAsync(m_deviceKernels->data(), &m_kernels, sizeof m_kernels, cudaMemcpyHostToDevice, streamOf(context));
     if (synchronize(context) != 0) return KWC_CUDA_ERROR;
 
@@ -209,28 +213,29 @@ KWC_STATUS LdahDetector::processOctave(CudaBufferPitched<float>& base, int rows,
     CudaBufferPitched<float>& w4 = m_work[3];
     CudaBufferPitched<float>& w5 = m_work[4];
     const std::size_t r = static_cast<std::size_t>(rows), c = static_cast<std::size_t>(cols);
+    const std::size_t pitchBytes = static_cast<std::size_t>(pitch) * sizeof(float);
     const double k = std::pow(2.0, 1.0 / 3.0);
     const double g = std::sqrt(k * k - 1.0);
     copyImage(w1, base, rows, cols, context);
     double sigma = element::kDetectorInitSigma;
     for (int i = 1; i <= 5; ++i) {
         copyImage(w3, w1, rows, cols, context);
-        if (!gaussianBlur(w3, rows, cols, sigma * g, m_pitch, context)) return KWC_CUDA_ERROR;
+        if (!gaussianBlur(w3, rows, cols, sigma * g, pitch, context)) return KWC_CUDA_ERROR;
         {
-            CudaTexture2D t1(w1.data(), c, r, pitchBytes()), t3(w3.data(), c, r, pitchBytes());
-            if (!launchDifference(t1, t3, m_dog[((i - 1) % 3) + 1].data(), rows, cols, m_pitch, context))
+            CudaTexture2D t1(w1.data(), c, r, pitchBytes), t3(w3.data(), c, r, pitchBytes);
+            if (!launchDifference(t1, t3, m_dog[((i - 1) % 3) + 1].data(), rows, cols, pitch, context))
                 return KWC_CUDA_ERROR;
         }
         sigma *= k;
-        if (i == 4) copyImage(m_dog[0], w1, rows, cols, context); // deviation 3.2: the next octave's source
+        if (i == 4) copyImage(nextSource, w1, rows, cols, context); // deviation 3.2: the next octave's source
         if (i >= 3) {
-            CudaTexture2D t2(w2.data(), c, r, pitchBytes());
-            launchGradient(t2, w4.data(), w5.data(), rows, cols, m_pitch, context);
+            CudaTexture2D t2(w2.data(), c, r, pitchBytes);
+            launchGradient(t2, w4.data(), w5.data(), rows, cols, pitch, context);
             if (synchronize(context) != 0) return KWC_CUDA_ERROR;
-            CudaTexture2D magnitude(w4.data(), c, r, pitchBytes()), orientation(w5.data(), c, r, pitchBytes());
+            CudaTexture2D magnitude(w4.data(), c, r, pitchBytes), orientation(w5.data(), c, r, pitchBytes);
             const KWC_STATUS status = m_kernels.detectLevel(octaveFactor, magnitude, orientation, rows, cols,
-                                                            extremumMap.data(), i - 2, m_candidateCapacity,
-                                                            m_recordCapacity, context);
+                                                            extremumMap.data(), i - 2, candidateCapacity,
+                                                            recordCapacity, context);
             if (status != KWC_SUCCESS) return status;
         }
         copyImage(w2, w1, rows, cols, context);

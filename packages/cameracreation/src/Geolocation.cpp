@@ -2,6 +2,7 @@
 
 #include "cameracreation/CameraLookup.h"
 #include "cameracreation/SensorModel.h"
+#include "PositionPlausibility.h"
 #include "srs/SpatialReference.h"
 
 #include <Eigen/Dense>
@@ -17,8 +18,6 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 constexpr double kEpsilon = 2.220446049250313e-16;
 constexpr const char* kLegacyVerticalCrs = "EPSG:5773";
-// Far above any aircraft that takes mapping photos and below any ground on Earth.
-constexpr double kMaxGpsAltitudeMeters = 100000.0;
 
 using ioimage::metadata::ExifView;
 
@@ -37,10 +36,11 @@ bool allPositive(const Double3& v)
     return allFinite(v) && v[0] > kEpsilon && v[1] > kEpsilon && v[2] > kEpsilon;
 }
 
-int originOf(const std::optional<ValueWithOrigin<std::string>>& id, bool isGeneric)
+// An identifier and whether it came from the camera record.
+int originOf(const std::optional<std::pair<std::string, bool>>& id, bool isGeneric)
 {
     if (!id) return CrsMissing;
-    if (id->origin == ValueOrigin::Metadata) return CrsFromMetadata;
+    if (!id->second) return CrsFromMetadata;
     return isGeneric ? CrsFromGenericRecord : CrsFromCameraRecord;
 }
 
@@ -119,20 +119,20 @@ std::optional<Location> readOptionalGeographicLocation(const GeographicGeolocati
         return std::nullopt;
     }
 
-    const Validator<float> positive = [](const float& v) { return isPositiveFinite(v); };
+    const Validator<float> positive = [](const float& v) { return isStrictlyPositive(v); };
     const double latAccuracy = toValue<float>(config.gpsLatitudeAccuracy, view, positive);
     const double lonAccuracy = toValue<float>(config.gpsLongitudeAccuracy, view, positive);
     const double altAccuracy = toValue<float>(config.gpsAltitudeAccuracy, view, positive);
 
-    const auto horizontal = toOptionalValueWithOrigin<std::string>(
+    const auto horizontal = resolveOptionalValue<std::string>(
         config.horizontalCrsId, view, [&warnings](const std::string& crs) { return isValidGpsCrs(warnings, crs); });
-    const auto vertical = toOptionalValueWithOrigin<std::string>(
+    const auto vertical = resolveOptionalValue<std::string>(
         config.verticalCrsId, view, [&warnings](const std::string& crs) { return isValidVerticalGpsCrs(warnings, crs); });
 
-    std::string verticalText = vertical ? vertical->value : std::string();
-    if (fromLegacyDatabase && vertical && vertical->origin == ValueOrigin::Configuration)
+    std::string verticalText = vertical ? vertical->first : std::string();
+    if (fromLegacyDatabase && vertical && vertical->second)
         verticalText = kLegacyVerticalCrs;
-    const std::string definition = crsDefinition(horizontal ? horizontal->value : std::string(), verticalText);
+    const std::string definition = crsDefinition(horizontal ? horizontal->first : std::string(), verticalText);
 
     Location location;
     try {
@@ -165,7 +165,7 @@ std::optional<Location> readOptionalProjectedLocation(const ProjectedGeolocation
     const auto coordinates =
         toOptionalValue<Double3>(config.coordinates, view, [](const Double3& v) { return allFinite(v); });
     const auto accuracies =
-        toOptionalValueOrDefault<Double3>(config.accuracies, view, [](const Double3& v) { return allPositive(v); });
+        resolveOptionalValue<Double3>(config.accuracies, view, [](const Double3& v) { return allPositive(v); });
     const auto crs =
         toOptionalValue<std::string>(config.crs, view, [](const std::string& text) { return !text.empty(); });
     if (!coordinates || !accuracies || !crs) return std::nullopt;
@@ -173,7 +173,7 @@ std::optional<Location> readOptionalProjectedLocation(const ProjectedGeolocation
     location.x = (*coordinates)[0];
     location.y = (*coordinates)[1];
     location.z = (*coordinates)[2];
-    location.accuracies = *accuracies;
+    location.accuracies = accuracies->first;
     location.crs = *crs;
     location.horizontalCrsOrigin = CrsFromMetadata;
     location.verticalCrsOrigin = CrsFromMetadata;
@@ -202,7 +202,7 @@ std::optional<Orientation> readYawPitchRoll(const YawPitchRollConfig& config,
     const auto pitch = toOptionalValue<float>(config.pitch, view);
     const auto roll = toOptionalValue<float>(config.roll, view);
     if (!yaw || !pitch || !roll) return std::nullopt;
-    const Validator<float> positive = [](const float& v) { return isPositiveFinite(v); };
+    const Validator<float> positive = [](const float& v) { return isStrictlyPositive(v); };
     const double yawAccuracy = toValue<float>(config.yawAccuracy, view, positive);
     const double pitchAccuracy = toValue<float>(config.pitchAccuracy, view, positive);
     const double rollAccuracy = toValue<float>(config.rollAccuracy, view, positive);
@@ -221,14 +221,14 @@ std::optional<Orientation> readOptionalOmegaPhiKappa(const OmegaPhiKappaConfig& 
 {
     const auto angles = toOptionalValue<Double3>(config.angles, view, [](const Double3& v) { return allFinite(v); });
     const auto accuracies =
-        toOptionalValueOrDefault<Double3>(config.accuracies, view, [](const Double3& v) { return allPositive(v); });
+        resolveOptionalValue<Double3>(config.accuracies, view, [](const Double3& v) { return allPositive(v); });
     const auto crs =
         toOptionalValue<std::string>(config.crs, view, [](const std::string& text) { return !text.empty(); });
     if (!angles || !accuracies || !crs) return std::nullopt;
     Orientation orientation;
     for (int i = 0; i < 3; ++i) {
         orientation.angles[i] = toRadians((*angles)[i]);
-        orientation.accuracies[i] = toRadians((*accuracies)[i]);
+        orientation.accuracies[i] = toRadians(accuracies->first[i]);
     }
     orientation.kind = OmegaPhiKappaKind{*crs};
     return orientation;

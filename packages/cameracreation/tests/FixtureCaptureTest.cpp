@@ -4,6 +4,7 @@
 #include "cameracreation/CaptureCreator.h"
 #include "cameracreation/CaptureEntries.h"
 #include "cameracreation/Geolocation.h"
+#include "PositionPlausibility.h"
 #include "ioimage/JpegStream.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"

@@ -12,16 +12,9 @@ Item {
     property point gradientStart: Qt.point(gradientWidth, gradientHeight)
     property point gradientEnd: Qt.point(0, 0)
     property Component gradientMask: null
-    readonly property var _gradient: loader.item ? loader.item.gradientItem.gradient : null
 
     implicitWidth: 20
     implicitHeight: 20
-
-    // With fewer than two colours the spacing 1 / (count - 1) would divide by zero: the one stop
-    // sits at 0.
-    function _stopPosition(index, count) {
-        return count > 1 ? index * (1 / (count - 1)) : 0
-    }
 
     // Rebuilt from scratch whenever the colours change.
     onGradientColorsChanged: {
@@ -36,9 +29,9 @@ Item {
 
     Loader {
         id: loader
+        objectName: "gradientLoader"
         anchors.centerIn: parent
         sourceComponent: Rectangle {
-            property alias gradientItem: linear
             width: root.gradientWidth
             height: root.gradientHeight
             color: "transparent"
@@ -47,6 +40,7 @@ Item {
 
             LinearGradient {
                 id: linear
+                objectName: "linearGradient"
                 anchors.fill: parent
                 start: root.gradientStart
                 end: root.gradientEnd
@@ -54,9 +48,11 @@ Item {
                 Component.onCompleted: {
                     const colors = root.gradientColors || []
                     const stops = []
+                    // With fewer than two colours the spacing 1 / (count - 1) would divide by zero: the
+                    // one stop sits at 0.
+                    const spacing = colors.length > 1 ? 1 / (colors.length - 1) : 0
                     for (let i = 0; i < colors.length; ++i)
-                        stops.push(stopComponent.createObject(linear.gradient,
-                                                              { position: root._stopPosition(i, colors.length), color: colors[i] }))
+                        stops.push(stopComponent.createObject(linear.gradient, { position: i * spacing, color: colors[i] }))
                     linear.gradient.stops = stops
                 }
             }

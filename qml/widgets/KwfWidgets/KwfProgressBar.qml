@@ -10,7 +10,6 @@ ProgressBar {
     property color foregroundColor: Theme.selectionColor
     property real radius: Theme.barRadius
     readonly property real indeterminateBarWidth: width * 0.2
-    readonly property alias _bar: bar
 
     implicitWidth: 200
 
@@ -28,6 +27,7 @@ ProgressBar {
 
         Rectangle {
             id: bar
+            objectName: "bar"
             width: root.indeterminate ? root.indeterminateBarWidth : root.visualPosition * parent.width
             height: parent.height
             radius: root.radius
@@ -50,7 +50,7 @@ ProgressBar {
             duration: 1000
             easing.type: Easing.InOutQuad
             loops: Animation.Infinite
-            running: root.indeterminate && root.visible
+            running: root.indeterminate
             onFromChanged: restart()
             onToChanged: restart()
             onRunningChanged: if (!running) bar.x = 0

@@ -182,7 +182,7 @@ TEST(KwfWidgetsModule, ProgressBarLeavesItsSweepAtZero)
     auto bar = createQml(engine, "import QtQuick\nimport KwfWidgets 1.0\nKwfProgressBar { width: 300; height: 12; indeterminate: true }",
                          &errors);
     ASSERT_NE(bar, nullptr) << errors.toStdString();
-    auto* inner = bar->property("_bar").value<QQuickItem*>();
+    auto* inner = bar->findChild<QQuickItem*>("bar");
     ASSERT_NE(inner, nullptr);
     EXPECT_DOUBLE_EQ(inner->width(), 60);
     QTest::qWait(200);
@@ -202,7 +202,11 @@ TEST(KwfWidgetsModule, GradientStopsAreEvenlySpacedAndRebuilt)
     ASSERT_NE(item, nullptr) << errors.toStdString();
     auto stops = [&] {
         std::vector<double> positions;
-        auto* gradient = item->property("_gradient").value<QObject*>();
+        // The loader's current item: a rebuilt gradient's predecessor may not be deleted yet.
+        auto* loader = item->findChild<QObject*>("gradientLoader");
+        auto* loaded = loader ? loader->property("item").value<QObject*>() : nullptr;
+        auto* linear = loaded ? loaded->findChild<QObject*>("linearGradient") : nullptr;
+        auto* gradient = linear ? linear->property("gradient").value<QObject*>() : nullptr;
         if (!gradient)
             return positions;
         QQmlListReference list(gradient, "stops");

@@ -184,6 +184,14 @@ TEST(ProjectsIOModelRoles, BaseRolesFirstThenTheDescriptionValues)
     EXPECT_EQ(int(ProjectsIOModel::IsAlreadyPresent), 265);
 }
 
+// Reaches the sort columns' orderings, which the model keeps for itself and its subclasses.
+struct OrderingProbe : ProjectsIOModel {
+    using ProjectsIOModel::lessByCreationDate;
+    using ProjectsIOModel::lessByDiskSize;
+    using ProjectsIOModel::lessByModifiedDate;
+    using ProjectsIOModel::lessByName;
+};
+
 TEST(ProjectsIOModelOrderingTest, ColumnsCompareNamesCaselessSizesAsNumbersAndDatesInUtc)
 {
     const auto entry = [](const QString& name, qint64 size, const QDateTime& created, const QDateTime& modified) {
@@ -202,16 +210,16 @@ TEST(ProjectsIOModelOrderingTest, ColumnsCompareNamesCaselessSizesAsNumbersAndDa
         bool (*less)(const CheckableItem&, const CheckableItem&);
         bool aBeforeB;
     };
-    for (const Case& c : {Case{&ProjectsIOModel::lessByName, true}, Case{&ProjectsIOModel::lessByDiskSize, true},
-                          Case{&ProjectsIOModel::lessByCreationDate, true},
-                          Case{&ProjectsIOModel::lessByModifiedDate, false}}) {
+    for (const Case& c : {Case{&OrderingProbe::lessByName, true}, Case{&OrderingProbe::lessByDiskSize, true},
+                          Case{&OrderingProbe::lessByCreationDate, true},
+                          Case{&OrderingProbe::lessByModifiedDate, false}}) {
         EXPECT_EQ(c.less(a, b), c.aBeforeB);
         EXPECT_EQ(c.less(b, a), !c.aBeforeB);
     }
     // Names that differ in letter case only are equal.
     const CheckableItem upper = entry("APPLE", 1, early, early);
-    EXPECT_FALSE(ProjectsIOModel::lessByName(a, upper));
-    EXPECT_FALSE(ProjectsIOModel::lessByName(upper, a));
+    EXPECT_FALSE(OrderingProbe::lessByName(a, upper));
+    EXPECT_FALSE(OrderingProbe::lessByName(upper, a));
 }
 
 TEST_F(ProjectsIOModelTest, ExportListingOfAnEmptyStorageFails)

@@ -30,10 +30,6 @@ public:
     // Project run: every migrator, whatever the marker files say; ends with finished(project, ok).
     void migrateProject(QUuid project);
 
-    // Marker files: "<id>|<seconds since epoch>" per line. Exposed for the storage folder's tests.
-    static QMap<int, qint64> parseMarkers(const QByteArray& text, qint64 now);
-    static QByteArray formatMarkers(const std::map<int, qint64>& markers);
-
 signals:
     void finished(QUuid project, bool success);
 
@@ -45,6 +41,9 @@ private:
     void readMarkerFile(const QString& path);
     void writeMarkers();
     bool startRun(QUuid project);
+    // Marker files: "<id>|<seconds since epoch>" per line.
+    static QMap<int, qint64> parseMarkers(const QByteArray& text, qint64 now);
+    static QByteArray formatMarkers(const std::map<int, qint64>& markers);
 
     std::map<int, std::shared_ptr<Migrator>> m_registry;
     std::map<int, std::shared_ptr<Migrator>>::iterator m_current;

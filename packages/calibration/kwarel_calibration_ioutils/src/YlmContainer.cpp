@@ -12,10 +12,9 @@ namespace kwarel::ylm {
 const char* toString(IoError error) {
   switch (error) {
     case IoError::OpenFailed: return "cannot open file";
-    case IoError::ReadFailed: return "file truncated or corrupt";
     case IoError::WriteFailed: return "cannot write file";
     case IoError::TypeMismatch: return "not a container of this kind";
-    case IoError::SizeMismatch: return "inconsistent data size";
+    case IoError::SizeMismatch: return "inconsistent data size or truncated file";
   }
   return "unknown container error";
 }
@@ -183,26 +182,26 @@ Result<ViewContainer> readContainerHeader(const std::string& path, const std::st
   ViewContainer container(expectedTypeName, 0, 0);
   uint64_t viewCount = 0;
   if (!in.value(container.versionMajor) || !in.value(container.versionMinor) || !in.value(viewCount))
-    return IoError::ReadFailed;
+    return IoError::SizeMismatch;
   const uint64_t keyBytes = container.keyBytes();
   // A view takes at least its key, item count and two list counts.
-  if (viewCount > in.left() / (keyBytes + 8)) return IoError::ReadFailed;
+  if (viewCount > in.left() / (keyBytes + 8)) return IoError::SizeMismatch;
   container.views.resize(viewCount);
   for (View& view : container.views) {
     if (!in.bytes(view.key.data(), keyBytes) || !in.value(view.itemCount) ||
         !readDescriptors(in, view.attributes) || !readDescriptors(in, view.itemAttributes))
-      return IoError::ReadFailed;
+      return IoError::SizeMismatch;
   }
   try {
     container.recomputeLayout();
   } catch (const std::overflow_error&) {
-    return IoError::ReadFailed;
+    return IoError::SizeMismatch;
   }
   // Every block must lie in the bytes the file holds: no count is believed beyond them.
-  if (container.dataSize() > in.left()) return IoError::ReadFailed;
+  if (container.dataSize() > in.left()) return IoError::SizeMismatch;
   const uint64_t eager = container.perViewBytes();
   container.data.resize(eager);
-  if (!in.bytes(container.data.data(), eager)) return IoError::ReadFailed;
+  if (!in.bytes(container.data.data(), eager)) return IoError::SizeMismatch;
   container.loadedBytes = eager;
   container.dataOffset = in.position();
   return container;
@@ -216,19 +215,19 @@ Result<void> loadContainerData(const std::string& path, ViewContainer& container
   try {
     container.recomputeLayout();
   } catch (const std::overflow_error&) {
-    return IoError::ReadFailed;
+    return IoError::SizeMismatch;
   }
   if (container.perViewBytes() != container.loadedBytes || container.data.size() < container.loadedBytes)
     return IoError::SizeMismatch;
   const uint64_t size = container.dataSize();
   const uint64_t rest = size - container.loadedBytes;
   const auto fileSize = static_cast<uint64_t>(end);
-  if (container.dataOffset > fileSize || rest > fileSize - container.dataOffset) return IoError::ReadFailed;
+  if (container.dataOffset > fileSize || rest > fileSize - container.dataOffset) return IoError::SizeMismatch;
   container.data.resize(size);
   stream.seekg(static_cast<std::streamoff>(container.dataOffset));
   if (rest != 0 && !stream.read(reinterpret_cast<char*>(container.data.data() + container.loadedBytes),
                                 static_cast<std::streamsize>(rest)))
-    return IoError::ReadFailed;
+    return IoError::SizeMismatch;
   container.loadedBytes = size;
   return boost::outcome_v2::success();
 }

@@ -173,7 +173,7 @@ TEST_F(YlmContainerTest, TruncatedFilesAreReadErrors) {
     writeFileBytes(truncated, std::vector<uint8_t>(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut)));
     auto read = readFeatureContainer(truncated.string());
     ASSERT_FALSE(read) << cut;
-    EXPECT_EQ(read.error(), IoError::ReadFailed) << cut;
+    EXPECT_EQ(read.error(), IoError::SizeMismatch) << cut;
   }
 }
 
@@ -182,7 +182,7 @@ TEST_F(YlmContainerTest, HugeViewCountDoesNotAllocate) {
   for (uint8_t b : {1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F}) bytes.push_back(b);
   const fs::path path = tempDir / "corrupt.bin";
   writeFileBytes(path, bytes);
-  EXPECT_EQ(readFeatureContainer(path.string()).error(), IoError::ReadFailed);
+  EXPECT_EQ(readFeatureContainer(path.string()).error(), IoError::SizeMismatch);
 }
 
 TEST_F(YlmContainerTest, InconsistentEagerSizeIsSizeMismatch) {
@@ -296,7 +296,7 @@ TEST_F(YlmContainerTest, BlockSizesThatWrapAroundAreReadErrors) {
   writeFileBytes(path, file.bytes);
   auto read = readFeatureContainer(path.string());
   ASSERT_FALSE(read);
-  EXPECT_EQ(read.error(), IoError::ReadFailed);
+  EXPECT_EQ(read.error(), IoError::SizeMismatch);
 
   ViewContainer c = createFeatureContainer();
   View view;
@@ -326,7 +326,7 @@ TEST_F(YlmContainerTest, CountsBeyondTheFileAreReadErrors) {
     writeFileBytes(path, file.bytes);
     auto header = readContainerHeader(path.string(), kFeatureTypeName);
     ASSERT_FALSE(header) << c.name;
-    EXPECT_EQ(header.error(), IoError::ReadFailed) << c.name;
+    EXPECT_EQ(header.error(), IoError::SizeMismatch) << c.name;
   }
   // Exactly the declared bytes: read whole.
   CraftedContainer exact(kFeatureTypeName, 1);

@@ -1,5 +1,7 @@
 #include "kwarel_calibration_types/CameraStreamAdapters.h"
 
+#include "CameraStreamWrappers.h"
+
 namespace kwarel::calibration {
 
 CalibCamera readCalibCamera(BinReader& reader) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CameraStreamWrappers.h"
 #include "WorkFileSupport.h"
 #include "kwarel_calibration_types/CameraStreamAdapters.h"
 #include "kwarel_calibration_types/PerspectiveCamera.h"

@@ -49,9 +49,6 @@ std::optional<Orientation> readYawPitchRoll(const YawPitchRollConfig& config,
                                             const ioimage::metadata::ExifView& view);
 std::optional<Orientation> readOptionalOmegaPhiKappa(const OmegaPhiKappaConfig& config,
                                                      const ioimage::metadata::ExifView& view);
-// Why a GPS position cannot be true (latitude beyond +-90, longitude beyond +-180, an altitude
-// farther than 100 km from the ellipsoid, a value not finite); empty when it can.
-std::string impossiblePositionText(double latitude, double longitude, double altitude);
 double gpsCoordinateToDegrees(const std::vector<double>& values, const std::string& reference);
 std::string crsDefinition(const std::string& horizontal, const std::string& vertical);
 

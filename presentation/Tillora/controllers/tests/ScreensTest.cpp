@@ -405,10 +405,8 @@ TEST_F(ScreensTest, ReleaseNotesSwitchedOffStayOffForTheirVersion)
     EXPECT_FALSE(findItem(window, "releaseNotesOk"));
 }
 
-// Return presses OK, the dialog's filled button, as Enter does in every dialog of the program:
-// with the box ticked by a click, the notes are switched off for their version and the dialog
-// closes.
-TEST_F(ScreensTest, ReturnPressesOkInTheReleaseNotes)
+// Escape closes the release notes; only OK switches them off, even with the box ticked.
+TEST_F(ScreensTest, EscapeClosesTheReleaseNotesWithoutSwitchingThemOff)
 {
     ASSERT_TRUE(load(kReleaseNotesWindow)) << warnings.join("\n").toStdString();
     window->requestActivate();
@@ -416,10 +414,9 @@ TEST_F(ScreensTest, ReturnPressesOkInTheReleaseNotes)
     QQuickItem* dontShow = settledItem(window, "releaseNotesDontShow");
     ASSERT_TRUE(dontShow);
     click(window, dontShow);
-    QTest::keyClick(window, Qt::Key_Return);
+    QTest::keyClick(window, Qt::Key_Escape);
     QTest::qWait(400);  // the dialog's fade
-    EXPECT_EQ(settings.disabledDialogs,
-              QStringList{QString("%1 ").arg(int(application::OverlayControllerDialog::RELEASE_NOTES))});
+    EXPECT_TRUE(settings.disabledDialogs.isEmpty()) << settings.disabledDialogs.join(",").toStdString();
     EXPECT_FALSE(findItem(window, "releaseNotesOk"));
 }
 

@@ -10,7 +10,7 @@ import com.kwarel.GeometryWidgets 1.0
 Loader {
     id: root
 
-    required property Item map
+    required property Map map
     required property EditableGeometryItemController editingController
     readonly property var editableGeometry: editingController ? editingController.editableGeometryItem : null
     readonly property var settings: editingController ? editingController.editingToolsSettings : null
@@ -18,16 +18,6 @@ Loader {
     property bool allowDragging: true
 
     signal hoveredChanged(bool hovered)
-
-    // The map cursor is the current project's map service's when there is one, else our own.
-    function mapService() {
-        try {
-            if (typeof AppManager !== "undefined" && AppManager.currentProject)
-                return AppManager.currentProject.mapService
-        } catch (error) {
-        }
-        return null
-    }
 
     active: !isReadonly && allowDragging && !!settings && settings.dragableArrowVisible
 
@@ -39,7 +29,15 @@ Loader {
         property bool dragging: false
         property var lastCoordinate: QtPositioning.coordinate()
         property int fallbackMapCursor: -1
-        readonly property var service: root.mapService()
+        // The map cursor is the current project's map service's when there is one, else our own.
+        readonly property var service: {
+            try {
+                if (typeof AppManager !== "undefined" && AppManager.currentProject)
+                    return AppManager.currentProject.mapService
+            } catch (error) {
+            }
+            return null
+        }
         readonly property int mapCursor: service ? service.mapCursor : fallbackMapCursor
         function setMapCursor(shape) {
             if (service)

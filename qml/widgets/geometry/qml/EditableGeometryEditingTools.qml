@@ -15,18 +15,21 @@ EditableGeometryButtons {
     property bool measurementsEnabled: false
     property int margins: 5
 
-    function _send(button) {
-        if (root.controller)
-            root.controller.buttonClicked(button)
+    QtObject {
+        id: internal
+        function send(button) {
+            if (root.controller)
+                root.controller.buttonClicked(button)
+        }
     }
 
     acceptButtonEnabled: !!settings && settings.acceptButtonEnabled && isGeometryValid
     enableDeleteOnAcceptButton: !!settings && settings.removingOnAcceptButton
     onAcceptClicked: {
         if (settings)
-            _send(settings.removingOnAcceptButton ? EditingToolEnums.ButtonId.DELETE : EditingToolEnums.ButtonId.ACCEPT)
+            internal.send(settings.removingOnAcceptButton ? EditingToolEnums.ButtonId.DELETE : EditingToolEnums.ButtonId.ACCEPT)
     }
-    onCancelClicked: _send(EditingToolEnums.ButtonId.CANCEL)
+    onCancelClicked: internal.send(EditingToolEnums.ButtonId.CANCEL)
 
     component ToolShadow: DropShadow {
         transparentBorder: true
@@ -55,7 +58,7 @@ EditableGeometryButtons {
                 //: Tooltip for a button that allows adding a hole to a sub-polygon of an area annotation
                 toolTip: qsTr("Add hole")
                 onHoveredChanged: root.hoveredChanged(hovered)
-                onClicked: root._send(EditingToolEnums.ButtonId.ADD_HOLE)
+                onClicked: internal.send(EditingToolEnums.ButtonId.ADD_HOLE)
             }
             EditableGeometryEditingToolBubble {
                 objectName: "subPolygonTool"
@@ -66,7 +69,7 @@ EditableGeometryButtons {
                 //: Tooltip for a button that allows adding a sub-polygon to an area annotation
                 toolTip: qsTr("Add sub-polygon")
                 onHoveredChanged: root.hoveredChanged(hovered)
-                onClicked: root._send(EditingToolEnums.ButtonId.ADD_SUB_POLYGON)
+                onClicked: internal.send(EditingToolEnums.ButtonId.ADD_SUB_POLYGON)
             }
         }
     }
@@ -93,7 +96,7 @@ EditableGeometryButtons {
                 toolTip: qsTr("Show measurements")
                 imageSource: "qrc:/images/measure.svg"
                 onHoveredChanged: root.hoveredChanged(hovered)
-                onClicked: root._send(EditingToolEnums.ButtonId.MEASUREMENT)
+                onClicked: internal.send(EditingToolEnums.ButtonId.MEASUREMENT)
             }
             EditableGeometryEditingToolBubble {
                 objectName: "deleteTool"
@@ -105,7 +108,7 @@ EditableGeometryButtons {
                 //: Tooltip for a button that allows the deletion of a sub-polygon of an area annotation
                 toolTip: qsTr("Delete selected item")
                 onHoveredChanged: root.hoveredChanged(hovered)
-                onClicked: root._send(EditingToolEnums.ButtonId.DELETE)
+                onClicked: internal.send(EditingToolEnums.ButtonId.DELETE)
             }
             KwfColorPicker {
                 id: picker
@@ -123,6 +126,7 @@ EditableGeometryButtons {
                 model: Theme.annotationsColorItemList
                 initialIndex: root.controller && root.controller.color.valid ? getColorIndex(root.controller.color) : -1
                 onSwatchColorChanged: {
+                    // Without a chosen swatch the picker shows its placeholder; writing that would lose the geometry's colour.
                     if (root.controller && currentIndex >= 0)
                         root.controller.setColor(swatchColor)
                 }

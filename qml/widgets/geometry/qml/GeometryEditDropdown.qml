@@ -1,5 +1,6 @@
 import QtQuick
 import QtPositioning
+import Tillora.MapView 1.0
 import Theme 1.0
 import KwfWidgets 1.0
 
@@ -10,20 +11,23 @@ import KwfWidgets 1.0
 KwfAnchoredPopup {
     id: root
 
-    property Item map: null
+    property Map map: null
     property var boundingBox: null
     property bool editingContent: false
     property real shiftXPosition: 0
     property real shiftYPosition: 0
     property var coordinate: QtPositioning.coordinate()
     readonly property int contentMargins: Theme.dialogMarginSize + 4
-    readonly property var mapService: {
-        try {
-            if (typeof AppManager !== "undefined" && AppManager.currentProject)
-                return AppManager.currentProject.mapService
-        } catch (error) {
+    QtObject {
+        id: internal
+        readonly property var mapService: {
+            try {
+                if (typeof AppManager !== "undefined" && AppManager.currentProject)
+                    return AppManager.currentProject.mapService
+            } catch (error) {
+            }
+            return null
         }
-        return null
     }
 
     function updateAnchorPosition() {
@@ -42,6 +46,7 @@ KwfAnchoredPopup {
         root.shiftYPosition = shiftYPosition
         updateAnchorPosition()
         updateContentPanelPosition()
+        // Without a valid box there is nothing to bring into view, and its corners would throw.
         if (!boundingBox || !boundingBox.isValid)
             return
         const toBottomLeft = coordinate.distanceTo(boundingBox.bottomLeft)
@@ -50,8 +55,8 @@ KwfAnchoredPopup {
         const opensLeft = toBottomLeft < toBottomRight
         const bottomLeftMargin = opensLeft ? Qt.size(width / 2, verticalMargin) : Qt.size(0, verticalMargin)
         const topRightMargin = opensLeft ? Qt.size(0, 0) : Qt.size(width / 2, 0)
-        if (mapService)
-            mapService.animateMapUntilBoundsVisible(boundingBox, bottomLeftMargin, topRightMargin)
+        if (internal.mapService)
+            internal.mapService.animateMapUntilBoundsVisible(boundingBox, bottomLeftMargin, topRightMargin)
     }
 
     _anchorItem: map
@@ -59,7 +64,7 @@ KwfAnchoredPopup {
     onEditingContentChanged: if (!editingContent) close()
 
     Connections {
-        target: root.mapService
+        target: internal.mapService
         ignoreUnknownSignals: true
         function onAnimatedBoundsVisible() {
             root.updateAnchorPosition()

@@ -5,17 +5,11 @@ import Theme 1.0
 import com.kwarel.GeometryWidgets 1.0
 
 // Places the tool bar of a geometry edit on the map: its bottom centre sits verticalShift pixels
-// above the settings' anchor coordinate. A finished shape opened for reshaping has usually just
-// been fitted to the map, which puts the bar above the map's top edge, under the project toolbar:
-// the bar's accept and cancel could not be clicked, so the edit could be neither kept nor dropped
-// and the shape stayed locked in its edit. The map therefore moves until the shape and the bar
-// above it are in view. A shape still being drawn is not moved under the pointer: while its anchor
-// lies near the map's top or under a sidebar, the bar slides back inside the part of the map that
-// is shown, where the map does not cut it off and its clicks reach it (the same fault otherwise).
+// above the settings' anchor coordinate.
 Loader {
     id: root
 
-    required property Item map
+    required property Map map
     required property EditableGeometryItemController controller
     readonly property var editableGeometryItem: controller ? controller.editableGeometryItem : null
     property bool editingGeometry: false
@@ -27,27 +21,34 @@ Loader {
 
     active: editingGeometry && !!editableGeometryItem && !!controller && !!controller.editingToolsSettings
             && controller.editingToolsSettings.isVisible && visible
-    readonly property var mapService: {
-        try {
-            if (typeof AppManager !== "undefined" && AppManager.currentProject)
-                return AppManager.currentProject.mapService
-        } catch (error) {
-        }
-        return null
-    }
 
-    function _revealBar() {
-        if (!mapService || !item || !editableGeometryItem || !editableGeometryItem.completed)
-            return
-        const box = editableGeometryItem.geoBoundingBox
-        if (box && box.isValid)
-            mapService.animateMapUntilBoundsVisible(box, Qt.size(0, 0),
-                                                    Qt.size(0, Math.round(item.sourceItem.height + verticalShift)), false)
+    QtObject {
+        id: internal
+        readonly property var mapService: {
+            try {
+                if (typeof AppManager !== "undefined" && AppManager.currentProject)
+                    return AppManager.currentProject.mapService
+            } catch (error) {
+            }
+            return null
+        }
+
+        // A bar above the map's top edge or under a sidebar takes no clicks, so the edit could be
+        // neither accepted nor cancelled: the map moves until the shape and its bar are in view.
+        function revealBar() {
+            const shape = root.editableGeometryItem
+            if (!mapService || !root.item || !shape || !shape.completed)
+                return
+            const box = shape.geoBoundingBox
+            if (box && box.isValid)
+                mapService.animateMapUntilBoundsVisible(box, Qt.size(0, 0),
+                                                        Qt.size(0, Math.round(root.item.sourceItem.height + root.verticalShift)), false)
+        }
     }
 
     onLoaded: {
         buttonsLoaded(item)
-        _revealBar()
+        internal.revealBar()
     }
 
     sourceComponent: MapQuickItem {
@@ -60,14 +61,13 @@ Loader {
         Component.onCompleted: root.map.addMapItem(holder)
         Component.onDestruction: root.map.removeMapItem(holder)
 
-        // The bar with its side tools, in the map's coordinates (the item stands at the anchor
-        // coordinate, the bar at minus the anchor point from it), and how far it must move to lie
-        // inside the shown part of the map (clear of the sidebars the map service names).
+        // A shape being drawn is not moved under the pointer: its bar slides back inside the shown
+        // part of the map instead, where its clicks reach it (the same fault otherwise).
         readonly property real barLeft: x - anchorPoint.x + tools.childrenRect.x
         readonly property real barTop: y - anchorPoint.y
         readonly property real barRight: barLeft + tools.childrenRect.width
-        readonly property real shownLeft: root.mapService ? root.mapService.visibleMapLeftMargin : 0
-        readonly property real shownRight: root.map.width - (root.mapService ? root.mapService.visibleMapRightMargin : 0)
+        readonly property real shownLeft: internal.mapService ? internal.mapService.visibleMapLeftMargin : 0
+        readonly property real shownRight: root.map.width - (internal.mapService ? internal.mapService.visibleMapRightMargin : 0)
         readonly property real insideShift: 4
         readonly property real shiftX: barLeft < shownLeft ? shownLeft - barLeft
                                                            : Math.min(0, shownRight - barRight)

@@ -69,6 +69,7 @@ public:
     // The export description of a stored project; its group values are added to groupEntries.
     static QVariantHash describeProject(const data::storage::Project& project, GroupEntries& groupEntries);
 
+protected:
     // The orderings of the sort columns.
     static bool lessByName(const CheckableItem& a, const CheckableItem& b);
     static bool lessByDiskSize(const CheckableItem& a, const CheckableItem& b);

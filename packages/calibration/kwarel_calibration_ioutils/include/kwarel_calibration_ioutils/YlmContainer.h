@@ -19,12 +19,12 @@ namespace kwarel::ylm {
 
 enum class IoError : int {
   OpenFailed = 0,     // the file cannot be opened
-  // A short or hostile file must not be read past its end (or allocate what its counts claim), and a
-  // failed write must not be reported as written: these two kinds tell the caller which one happened.
-  ReadFailed = 1,     // the file ends inside its header or data, or a count does not fit the file
+  // A failed write must not be reported as written.
   WriteFailed = 2,    // writing, flushing or publishing the file failed
   TypeMismatch = 4,   // the type name is not the expected kind's
-  SizeMismatch = 5,   // the recomputed per-view data size disagrees with the bytes loaded
+  // The recomputed per-view data size disagrees with the bytes loaded; also a file that ends
+  // inside its header or data, or whose counts do not fit it (it is never read past its end).
+  SizeMismatch = 5,
 };
 
 const char* toString(IoError error);

@@ -15,8 +15,6 @@ namespace kwarel {
 // transfer depth of 80 world units.
 class RollingShutterLinear : public CameraExternals {
  public:
-  static constexpr double kTransferDepth = 80.0;
-
   RollingShutterLinear();
   RollingShutterLinear(const RollingShutterLinear&) = default;
 
@@ -46,6 +44,9 @@ class RollingShutterLinear : public CameraExternals {
   double* mutableParameters() override { return parameters_; }
 
  protected:
+  // World units from the camera at which the observed scene point is taken to lie.
+  static constexpr double kTransferDepth = 80.0;
+
   explicit RollingShutterLinear(ShutterModel model);
   // RS_x, RS_y, RS_z: half the displacement over the readout.
   Eigen::Vector3d halfDisplacement() const { return {parameters_[6], parameters_[7], parameters_[8]}; }
