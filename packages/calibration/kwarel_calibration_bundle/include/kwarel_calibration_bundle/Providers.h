@@ -26,10 +26,10 @@ using MeasurementN = Measurement<Eigen::VectorXd, Eigen::MatrixXd>;
 class IProjectionInfoProvider {
  public:
   virtual ~IProjectionInfoProvider() = default;
-  virtual std::uint64_t groupOf(const std::uint64_t& trackId) const = 0;
+  virtual std::uint64_t groupOf(const std::uint64_t& trackId, const std::uint64_t& cameraId) const = 0;
   virtual std::string groupName(const std::uint64_t& group) const = 0;
-  virtual double outlierDensity(const std::uint64_t& trackId) const = 0;
-  virtual double groupCauchyScale(const std::uint64_t& group) const = 0;
+  virtual double outlierDensity(const std::uint64_t& trackId, const std::uint64_t& cameraId) const = 0;
+  virtual double cauchyScale(const std::uint64_t& group) const = 0;
 };
 
 class IExternalsPriorProvider {
