@@ -7,6 +7,7 @@
 #include "kwarel_calibration_impl/FeatureExtraction.h"
 #include "kwarel_calibration_impl/FeatureMatching.h"
 #include "kwarel_calibration_impl/GuidedMatching.h"
+#include "kwarel_calibration_impl/MatchProcessing.h"
 #include "kwarel_calibration_impl/TrackExtension.h"
 #include "kwarel_calibration_impl/TrackFilters.h"
 #include "kwarel_calibration_processing/CalibrationBundle.h"
@@ -84,8 +85,8 @@ bool ReMatchProcessing::rematchCameraPositions(const FeatureSet& features) {
   const std::string count = std::to_string(generator.pairs().size());
   if (needsMatching(matches)) {
     loggers_.log(20, "Need to rematch based on camera positions: " + count + " nr pairs");
-    MatchProcessing matching(resources_.maxCPUs, resources_.useGPU, settings_.doMatchesCrossCheck, &features,
-                             &matches, imagePathOf(cameras_), &loggers_);
+    MatchProcessing matching(resources_, settings_.doMatchesCrossCheck, features, matches, imagePathOf(cameras_),
+                             loggers_);
     matching.setCancelCallback(cancel_);
     if (!matching.runStep("Computing rematches", std::max<uint64_t>(resources_.maxCPUs, 1), progress_)) {
       check();  // a stopped matching is a cancel, not a failure
