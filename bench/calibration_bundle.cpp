@@ -18,7 +18,7 @@
 
 #include <chrono>
 
-#include "BundleAdjusterCeresImpl.h"
+#include "BundleAdjusterCeresImplProbe.h"
 #include "BundleTestFakes.h"
 #include "BundleTestScenes.h"
 #include "ColmapModel.h"
@@ -171,8 +171,8 @@ void BM_CeresCovariance(benchmark::State& state) {
       options.algorithm_type = ceres::SPARSE_QR;
       ceres::Covariance covariance(options);
       std::vector<std::pair<const double*, const double*>> pairs;
-      for (const auto& [id, entry] : impl.entries()) pairs.emplace_back(entry.externalsBlock, entry.externalsBlock);
-      benchmark::DoNotOptimize(covariance.Compute(pairs, &impl.problem().ceresProblem()));
+      for (const auto& [id, entry] : BundleAdjusterCeresImplProbe::entries(impl)) pairs.emplace_back(entry.externalsBlock, entry.externalsBlock);
+      benchmark::DoNotOptimize(covariance.Compute(pairs, &BundleAdjusterCeresImplProbe::problem(impl).ceresProblem()));
     }
   }
 }

@@ -26,6 +26,7 @@
 #include "GuidedScene.h"
 #include "kwarel_calibration_impl/FeatureMatching.h"
 #include "kwarel_calibration_impl/GuidedMatching.h"
+#include "kwarel_calibration_impl/MatchProcessing.h"
 #include "testing/SharedData.h"
 
 using namespace kwarel;
@@ -84,8 +85,8 @@ void BM_MatchingWorkerAllPairs(benchmark::State& state) {
   std::size_t matches = 0;
   for (auto _ : state) {
     MatchSet set = unmatchedSet(*p);
-    MatchProcessing worker(kThreads, false, false, p->steps.features.get(), &set,
-                           imagePathOf(p->steps.photos.cameras), &quiet);
+    MatchProcessing worker({kThreads, false}, false, *p->steps.features, set, imagePathOf(p->steps.photos.cameras),
+                           quiet);
     worker.runStep("Computing matches", kThreads, [](int) {});
     matches = 0;
     for (const auto& list : set.matches) matches += list.size();

@@ -45,18 +45,11 @@ class BundleAdjusterCeresImpl {
                          std::vector<std::uint64_t>& freePoints, std::vector<std::uint64_t>& constrainedPoints);
   std::uint64_t buildModels(double gcpValue, double scaleValue, double orientationValue, bool em);
 
-  const std::map<int, std::shared_ptr<common::ErrorModel>>& models() const { return models_; }
-  std::uint32_t parameterCount() const { return parameterCount_; }
-  // The linear solver of the last solve of the last minimisation; none before one has run.
-  std::optional<ceres::LinearSolverType> linearSolverUsed() const { return linearSolverUsed_; }
-  const ModelWeights& weights() const { return weights_; }
+ private:
+  friend struct BundleAdjusterCeresImplProbe;  // tests read the run's state
+
   // Made at first use, after setProviders.
   optimization::EMProblem& problem();
-  CameraEntryMap& entries() { return entries_; }
-  const ProjectionEvaluationCache& evaluationCache() const { return evaluationCache_; }
-  TrackMap& tracks() { return tracks_; }
-
- private:
   void setupCallbacks();
   void addScaleGauge(std::uint64_t fixedCameraObservations);
   void log(int level, const std::string& text) const { logger_.log(level, text); }

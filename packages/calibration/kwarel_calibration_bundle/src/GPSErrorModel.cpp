@@ -122,23 +122,23 @@ int GPSErrorModel::addToProblem(int group, optimization::EMProblem& problem, Par
 
 BiasUpdateCallBack::BiasUpdateCallBack(IExternalsBiasProvider* provider, const CameraEntryMap& cameras,
                                        BiasBlock* bias, BiasBlock* leverArm, BiasBlock* boresight)
-    : provider_(provider), bias_(bias), leverArm_(leverArm), boresight_(boresight) {
-  for (const auto& [id, entry] : cameras) sensors_.push_back(entry.camera.internals().id());
+    : provider_(provider), cameras_(cameras), bias_(bias), leverArm_(leverArm), boresight_(boresight) {
 }
 
 void BiasUpdateCallBack::operator()() {
-  for (const std::uint64_t s : sensors_) {
+  for (const auto& [id, entry] : cameras_) {
+    const std::uint64_t s = entry.camera.internals().id();
     int mask = 0;
     if (provider_->biasMask(s, mask) && mask != 0) {
       if (bias_->size() != 7)
         throw std::runtime_error("parameters vector has incorrect size (7 expected rotation/translation/scale");
-      provider_->setTranslationBias(s, RigidTransform::fromParameters(Eigen::Map<const Eigen::VectorXd>(
+      provider_->setBias(s, RigidTransform::fromParameters(Eigen::Map<const Eigen::VectorXd>(
                                            bias_->values.data(), 7)));
     }
     mask = 0;
-    if (provider_->rotationMask(s, mask) && mask != 0) {
+    if (provider_->leverArmMask(s, mask) && mask != 0) {
       const Rotation rotation(boresight_->values[0], boresight_->values[1], boresight_->values[2]);
-      provider_->setRotationBias(
+      provider_->setLeverArm(
           s, RigidTransform(rotation, Eigen::Vector3d(leverArm_->values[0], leverArm_->values[1], leverArm_->values[2]),
                             1.0));
     }
@@ -187,7 +187,8 @@ bool hasWrongMeasurement(std::map<int, std::shared_ptr<common::ErrorModel>>& mod
   const bool fitted = problem.estimateGroupNoise(group, 0.0, &stats, 0);
   setAbsolute(false);
   if (!fitted) return false;
-  auto& distribution = gps != nullptr ? gps->distribution() : imu->distribution();
+  auto& distribution =
+      gps != nullptr ? static_cast<GPS::GPSDistribution&>(*gps->errorDistribution()) : imu->distribution();
   const Eigen::Vector3d variances = distribution.noise.variance;
   const double largest = variances.maxCoeff();
   std::ostringstream text;

@@ -42,8 +42,8 @@ std::map<std::uint64_t, ObservationGroup> groupObservations(const CameraEntryMap
     }
     if (!anyOptimised || included.size() < 2) continue;
     for (const std::uint64_t cameraId : included) {
-      const std::uint64_t g = provider.groupOf(trackId);
-      densitySums[g] += provider.outlierDensity(trackId);
+      const std::uint64_t g = provider.groupOf(trackId, cameraId);
+      densitySums[g] += provider.outlierDensity(trackId, cameraId);
       groups[g].pairs.emplace_back(trackId, cameraId);
     }
   }
@@ -176,7 +176,7 @@ std::map<std::uint64_t, std::shared_ptr<TrackErrorModel>> createProjectionErrorM
                                             provider)) {
     models[g] = std::make_shared<TrackErrorModel>(std::move(group.pairs), externalsType, internalsTypes,
                                                   optimisePoints, group.outlierDensity, cameras, tracks, rigs,
-                                                  provider.groupCauchyScale(g));
+                                                  provider.cauchyScale(g));
   }
   return models;
 }

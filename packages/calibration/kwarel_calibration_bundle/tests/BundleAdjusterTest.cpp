@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "BundleAdjusterCeresImpl.h"
+#include "BundleAdjusterCeresImplProbe.h"
 #include "BundleTestFakes.h"
 #include "BundleTestScenes.h"
 #include "kwarel_calibration_bundle/BundleAdjuster.h"
@@ -157,6 +157,31 @@ TEST(BundleAdjuster, SameBlockGivesBitIdenticalResultsWhateverTheHeapAndThreads)
   }
 }
 
+// Without a projection-information provider every observation falls into group 0, named after
+// its index, with outlier density 1e-5 and no Cauchy loss.
+TEST(BundleAdjuster, WithoutProjectionProviderAllObservationsFormGroupZero) {
+  const Scene scene = anchoredScene();
+  SensorGrouping grouping;
+  for (const auto& [id, camera] : scene.cameras) grouping[7].push_back(id);
+  AdjustmentControl control;
+  for (std::uint64_t i = 2; i < 18; ++i) control.cameraIds.push_back(i);
+  BundleAdjusterCeresImpl impl(scene.cameras, scene.tracks, grouping, control, poseParameters(),
+                               BundleSolverSettings());
+  ASSERT_TRUE(impl.minimize(1).success);
+  ASSERT_EQ(BundleAdjusterCeresImplProbe::models(impl).count(0), 1u);
+  const auto& model = *BundleAdjusterCeresImplProbe::models(impl).at(0);
+  EXPECT_EQ(model.name(), "proj-undefined-group-index-0");
+  EXPECT_NEAR(const_cast<common::ErrorModel&>(model).errorDistribution()->outlierDensity(), 1e-5, 1e-15);
+  // Every observation of a track seen by an adjusted camera and at least one more.
+  std::size_t observations = 0;
+  for (const auto& [id, track] : scene.tracks) {
+    bool adjusted = false;
+    for (const auto& [camera, o] : track.observations) adjusted |= camera >= 2;
+    if (adjusted && track.observations.size() >= 2) observations += track.observations.size();
+  }
+  EXPECT_EQ(static_cast<std::size_t>(model.residualCount()), observations);
+}
+
 // While it runs, the adjuster keeps the points' parameter blocks one after another in track
 // order, so that the solver's order of them (by address) is the tracks' order.
 TEST(BundleAdjuster, PointBlocksLieInTrackOrder) {
@@ -166,7 +191,7 @@ TEST(BundleAdjuster, PointBlocksLieInTrackOrder) {
   BundleAdjusterCeresImpl impl(scene.cameras, scene.tracks, grouping, AdjustmentControl{{2, 3}, true},
                                poseParameters(), BundleSolverSettings());
   const double* previous = nullptr;
-  for (const auto& [id, track] : impl.tracks()) {
+  for (const auto& [id, track] : BundleAdjusterCeresImplProbe::tracks(impl)) {
     ASSERT_NE(track.block, nullptr);
     if (previous != nullptr) { EXPECT_EQ(track.parameters(), previous + 3) << id; }
     previous = track.parameters();
@@ -208,7 +233,7 @@ TEST(BundleAdjuster, SolverIsServedByTheEvaluationCache) {
     };
     impl.setCallbacks(nullptr, logger);
     ASSERT_TRUE(impl.minimize(4).success);
-    const ProjectionEvaluationCache& cache = impl.evaluationCache();
+    const ProjectionEvaluationCache& cache = BundleAdjusterCeresImplProbe::evaluationCache(impl);
     ASSERT_GT(cache.size(), 1000u);
     ASSERT_GT(innerIterations, 0u);
     EXPECT_GE(cache.hits(), innerIterations * cache.size()) << cache.misses() << " misses";
@@ -245,14 +270,14 @@ TEST(BundleAdjuster, SchurSolverFollowsTheScalarParameterCount) {
       if (line.find("[BundleAdjusterCeresImpl][minimize] ceres-threads=") == 0) summary = line;
     };
     impl.setCallbacks(nullptr, logger);
-    ASSERT_FALSE(impl.linearSolverUsed().has_value());
+    ASSERT_FALSE(BundleAdjusterCeresImplProbe::linearSolverUsed(impl).has_value());
     ASSERT_TRUE(impl.minimize(2).success);
     if (std::string(c.solver) == "DENSE_SCHUR")
-      ASSERT_LE(impl.parameterCount(), kDenseSchurLimit);
+      ASSERT_LE(BundleAdjusterCeresImplProbe::parameterCount(impl), kDenseSchurLimit);
     else
-      ASSERT_GT(impl.parameterCount(), kDenseSchurLimit);
-    ASSERT_TRUE(impl.linearSolverUsed().has_value());
-    EXPECT_STREQ(ceres::LinearSolverTypeToString(*impl.linearSolverUsed()), c.solver);
+      ASSERT_GT(BundleAdjusterCeresImplProbe::parameterCount(impl), kDenseSchurLimit);
+    ASSERT_TRUE(BundleAdjusterCeresImplProbe::linearSolverUsed(impl).has_value());
+    EXPECT_STREQ(ceres::LinearSolverTypeToString(*BundleAdjusterCeresImplProbe::linearSolverUsed(impl)), c.solver);
     // The timing line gives the threads and the phases' times only.
     EXPECT_EQ(summary.find("linear-solver"), std::string::npos) << summary;
     EXPECT_NE(summary.find(", preproc="), std::string::npos) << summary;

@@ -9,7 +9,7 @@
 #include <mutex>
 #include <random>
 
-#include "BundleAdjusterCeresImpl.h"
+#include "BundleAdjusterCeresImplProbe.h"
 #include "BundleTestFakes.h"
 #include "BundleTestScenes.h"
 #include "kwarel_calibration_bundle/IMatrixInversion.h"
@@ -332,7 +332,7 @@ TEST(BundleCovariance, AbsoluteCovariancesAreTheVarianceFactorTimesCeres) {
   EXPECT_TRUE(data.constrainedPointCovariances[3].covariance.isApprox(data.constrainedPointCovariances[0].covariance));
 
   // The same problem through Ceres.
-  ceres::Problem& problem = impl.problem().ceresProblem();
+  ceres::Problem& problem = BundleAdjusterCeresImplProbe::problem(impl).ceresProblem();
   double cost = 0;
   ceres::Problem::EvaluateOptions evaluate;
   std::vector<double> residuals;
@@ -350,11 +350,11 @@ TEST(BundleCovariance, AbsoluteCovariancesAreTheVarianceFactorTimesCeres) {
     covarianceOptions.algorithm_type = algorithm;
     ceres::Covariance covariance(covarianceOptions);
     std::vector<std::pair<const double*, const double*>> pairs;
-    for (const auto& [id, entry] : impl.entries()) pairs.emplace_back(entry.externalsBlock, entry.externalsBlock);
-    const double* somePoint = impl.tracks().at(freePoints[5]).parameters();
+    for (const auto& [id, entry] : BundleAdjusterCeresImplProbe::entries(impl)) pairs.emplace_back(entry.externalsBlock, entry.externalsBlock);
+    const double* somePoint = BundleAdjusterCeresImplProbe::tracks(impl).at(freePoints[5]).parameters();
     pairs.emplace_back(somePoint, somePoint);
     ASSERT_TRUE(covariance.Compute(pairs, &problem));
-    for (const auto& [id, entry] : impl.entries()) {
+    for (const auto& [id, entry] : BundleAdjusterCeresImplProbe::entries(impl)) {
       Eigen::Matrix<double, 6, 6, Eigen::RowMajor> c;
       covariance.GetCovarianceBlock(entry.externalsBlock, entry.externalsBlock, c.data());
       const Eigen::MatrixXd ours = data.externalsCovariances.at(id);

@@ -78,11 +78,12 @@ TEST(GPSErrorModel, WeightKeepsBoundsAndDensityConsistent) {
   CameraEntryMap cameras;
   BiasBlock bias{{0, 0, 0, 0, 0, 0, 1}}, lever{{0, 0, 0}};
   GPS::GPSErrorModel model({}, OptimExtType::PositionAndOrientation, &cameras, &bias, &lever, 1.0, &priors, nullptr);
-  EXPECT_DOUBLE_EQ(model.distribution().noise.minDeterminant, 1e-12);
-  EXPECT_DOUBLE_EQ(model.distribution().outlierDensity(), 0.02);
+  const auto& distribution = static_cast<const GPS::GPSDistribution&>(*model.errorDistribution());
+  EXPECT_DOUBLE_EQ(distribution.noise.minDeterminant, 1e-12);
+  EXPECT_DOUBLE_EQ(distribution.outlierDensity(), 0.02);
   model.setWeight(2.0);
-  EXPECT_DOUBLE_EQ(model.distribution().noise.minDeterminant, 2.5e-13);
-  EXPECT_DOUBLE_EQ(model.distribution().outlierDensity(), 0.16);
+  EXPECT_DOUBLE_EQ(distribution.noise.minDeterminant, 2.5e-13);
+  EXPECT_DOUBLE_EQ(distribution.outlierDensity(), 0.16);
   try {
     model.setWeight(0.0);
     FAIL();

@@ -27,6 +27,15 @@ CameraEntryMap twoCameras(double f0, double f1) {
   return entries;
 }
 
+// One group for every observation, each observation with outlier density 1e-5.
+class SingleGroupProvider : public IProjectionInfoProvider {
+ public:
+  std::uint64_t groupOf(const std::uint64_t&, const std::uint64_t&) const override { return 0; }
+  std::string groupName(const std::uint64_t& group) const override { return std::to_string(group); }
+  double outlierDensity(const std::uint64_t&, const std::uint64_t&) const override { return 1e-5; }
+  double cauchyScale(const std::uint64_t&) const override { return 0.0; }
+};
+
 struct Collected {
   BlockStorage storage;
   std::uint32_t count = 0;
@@ -98,7 +107,7 @@ TEST(ObservationGrouping, FixedCameraObservationsNeedFreePoints) {
   tracks[5].observations[2] = BundleObservation();
   tracks[6].observations[1] = BundleObservation();  // no optimised camera
   tracks[6].observations[3] = BundleObservation();
-  const DefaultProjectionProvider provider;
+  const SingleGroupProvider provider;
   const InternalsTypes types{{7, OptimIntType::None}};
   auto withPoints = groupObservations(entries, tracks, OptimExtType::PositionAndOrientation, types, true, nullptr,
                                       provider);
@@ -108,7 +117,6 @@ TEST(ObservationGrouping, FixedCameraObservationsNeedFreePoints) {
   auto withoutPoints = groupObservations(entries, tracks, OptimExtType::PositionAndOrientation, types, false, nullptr,
                                          provider);
   EXPECT_TRUE(withoutPoints.empty());
-  EXPECT_EQ(provider.groupName(3), "undefined-group-index-3");
 }
 
 TEST(ObservationGrouping, ViewsInUnknownCamerasAddNoRay) {
@@ -121,7 +129,7 @@ TEST(ObservationGrouping, ViewsInUnknownCamerasAddNoRay) {
   tracks[6].observations[1] = BundleObservation();  // optimised, fixed and unknown views
   tracks[6].observations[2] = BundleObservation();
   tracks[6].observations[9] = BundleObservation();
-  const DefaultProjectionProvider provider;
+  const SingleGroupProvider provider;
   const InternalsTypes types{{7, OptimIntType::None}};
   auto groups = groupObservations(entries, tracks, OptimExtType::PositionAndOrientation, types, true, nullptr,
                                   provider);

@@ -9,7 +9,7 @@
 
 #include "FivePointFixtures.h"
 #include "kwarel_calibration_imagerelation/essentialMatrixHartley/EssentialMatrixHiddenVariable.h"
-#include "kwarel_calibration_imagerelation/essentialMatrixHartley/SturmRealRoots.h"
+#include "kwarel_calibration_imagerelation/essentialMatrixHartley/sturm.h"
 
 namespace kwarel::calibration {
 namespace {

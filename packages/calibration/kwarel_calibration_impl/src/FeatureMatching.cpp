@@ -1,4 +1,5 @@
 #include "kwarel_calibration_impl/FeatureMatching.h"
+#include "kwarel_calibration_impl/MatchProcessing.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -56,61 +57,6 @@ std::function<std::string(uint64_t)> imagePathOf(const CameraImageVector& images
   return [paths = images.imagePaths()](uint64_t i) { return i < paths.size() ? paths[i] : std::string(); };
 }
 
-MatchProcessing::MatchProcessing(uint64_t maxCPUs, bool useGpu, bool crossCheck, const FeatureSet* features,
-                                 MatchSet* matches, std::function<std::string(uint64_t)> imagePath,
-                                 const LoggerCallbacks* logger)
-    // A thread count of 0 (unset resources) means one worker thread: a pool needs at least one.
-    : Worker(std::max<uint64_t>(maxCPUs, 1)), useGpu_(useGpu), crossCheck_(crossCheck), features_(features),
-      matches_(matches), imagePath_(std::move(imagePath)), logger_(logger) {
-  if (!useGpu_) return;
-  logger_->log(20, "Use GPU = ON");
-  resetAllGpuDevices();
-}
-
-MatchProcessing::~MatchProcessing() {
-  if (useGpu_) resetAllGpuDevices();
-}
-
-bool MatchProcessing::prepare_steps(uint64_t& itemCount) {
-  todo_ = matches_->unmatchedPairs();
-  itemCount = todo_.size();
-  logger_->log(20, logLine("Matching: need to process ", todo_.size(), " pairs out of ", matches_->pairs.size()));
-  // Nothing to match is no failure: the worker takes a false answer for a failed run (its
-  // " failed!" line, and a matching phase that fails), so a match set whose pairs are all matched
-  // already answers true with no steps.
-  return true;
-}
-
-bool MatchProcessing::do_step(uint64_t index) {
-  const std::size_t k = todo_[index];
-  const auto [x, y] = matches_->pairs[k];
-  const auto& descriptors = features_->descriptors();
-  // A feature set holding fewer descriptor matrices than images counts those images as invalid
-  // too: reading their descriptors would be out of bounds.
-  if (x >= features_->imageCount() || y >= features_->imageCount() || x >= descriptors.size() ||
-      y >= descriptors.size()) {
-    logger_->log(20, logLine("Matching: ignoring invalid matching pair indices: ", x, " ", y));
-    return true;
-  }
-  const std::string pathX = imagePath_(x), pathY = imagePath_(y);
-  const auto matcher = createDescriptorMatcher(features_->hasFloatDescriptors(), crossCheck_, useGpu_, *logger_);
-  std::vector<DescriptorMatch> found = matchImagePair(*matcher, *features_, x, y);
-  const std::size_t keypointsX = features_->keypointCount(x), keypointsY = features_->keypointCount(y);
-  if (found.empty()) {
-    logger_->log(20, logLine("Empty matches for match pair ", k, " Descriptor sizes: ", keypointsX, ", ", keypointsY));
-    return true;
-  }
-  const auto& ids = features_->cameraUids();
-  const auto idOf = [&ids](std::size_t i) { return i < ids.size() ? ids[i] : 0; };
-  logger_->log(20, logLine("Pair ", k, ": <", fs::path(pathX).filename().string(), " (", idOf(x), "), ",
-                           fs::path(pathY).filename().string(), " (", idOf(y), ")> features: (", keypointsX, ", ",
-                           keypointsY, ") matches: ", found.size()));
-  logger_->log(10, logLine("Matched pair indices(", x, ",", y, "), "));
-  std::lock_guard lock(mutex_);
-  matches_->matches[k] = std::move(found);
-  matches_->matched[k] = true;
-  return true;
-}
 
 // --- Homogeneous points ----------------------------------------------------------------------
 
@@ -521,8 +467,8 @@ bool matchingSubStep(const InitialProcessingSettings& settings, const std::vecto
 
   if (needsMatching(matches)) {
     if (logger.debug) logger.debug("Normal matching needs processing.");
-    MatchProcessing worker(settings.maxCPUs, settings.useGpu, settings.doMatchesCrossCheck, &features, &matches,
-                           imagePathOf(images), &logger);
+    MatchProcessing worker({settings.maxCPUs, settings.useGpu}, settings.doMatchesCrossCheck, features, matches,
+                           imagePathOf(images), logger);
     worker.setCancelCallback(stop);
     if (!worker.runStep("Computing matches", std::max<uint64_t>(settings.maxCPUs, 1), matchingProgress))
       return false;

@@ -7,6 +7,7 @@
 #include "kwarel_calibration_impl/FeatureExtraction.h"
 #include "kwarel_calibration_impl/FeatureMatching.h"
 #include "kwarel_calibration_impl/GuidedMatching.h"
+#include "kwarel_calibration_impl/MatchProcessing.h"
 #include "kwarel_calibration_impl/TrackExtension.h"
 #include "kwarel_calibration_impl/TrackFilters.h"
 #include "kwarel_calibration_processing/CalibrationBundle.h"
@@ -84,8 +85,8 @@ bool ReMatchProcessing::rematchCameraPositions(const FeatureSet& features) {
   const std::string count = std::to_string(generator.pairs().size());
   if (needsMatching(matches)) {
     loggers_.log(20, "Need to rematch based on camera positions: " + count + " nr pairs");
-    MatchProcessing matching(resources_.maxCPUs, resources_.useGPU, settings_.doMatchesCrossCheck, &features,
-                             &matches, imagePathOf(cameras_), &loggers_);
+    MatchProcessing matching(resources_, settings_.doMatchesCrossCheck, features, matches, imagePathOf(cameras_),
+                             loggers_);
     matching.setCancelCallback(cancel_);
     if (!matching.runStep("Computing rematches", std::max<uint64_t>(resources_.maxCPUs, 1), progress_)) {
       check();  // a stopped matching is a cancel, not a failure
@@ -131,15 +132,15 @@ bool ReMatchProcessing::optimize(OptimiseType type) {
     std::vector<uint64_t> all(n);
     for (std::size_t i = 0; i < n; ++i) all[i] = i;
     PointTrackControlVector noControls;
-    ICalibrationBundle::BundleImages selection;
-    selection.images =
+    ICalibrationBundle::CameraSelection selection;
+    selection.cameras =
         imagesWithObservations(resources_.maxCPUs, all, subdivision, cameras_, tracks_, noControls, loggers_);
     OrientationConstraintVector noOrientations;
     ScaleConstraintVector noScales;
     auto bundle = createGeoBundle(resources_.maxCPUs, sensors_, geoCorrections_, settings_.bundleType,
                                   &cameras_, &tracks_, thirdList_, adjustmentData_, &noControls,
                                   &noOrientations, &noScales);
-    bundle->setGeoWeight({geoWeightScale, geoWeightScale, 0.0});
+    bundle->setScaleTriple({geoWeightScale, geoWeightScale, 0.0});
     bundle->setSolverOptions(adjustmentParameters(1e-10, 0.05, 0.1, 0.0));
     bundle->setCallbacks(
         [this](uint64_t iteration) {
@@ -150,9 +151,9 @@ bool ReMatchProcessing::optimize(OptimiseType type) {
     ICalibrationBundle::AdjustmentControl control;
     control.internalsOptimization = settings_.internalsOptimType;
     control.externalsOptimization = settings_.externalsOptimType;
-    control.biasCentreMode = 1;  // the block's rotation bias against the IMU angles is estimated too
-    ICalibrationBundle::RigSettings rigs;
-    rigs.rigProcessing = settings_.rigOptimization;
+    control.rotationBiasMode = 1;  // the block's rotation bias against the IMU angles is estimated too
+    ICalibrationBundle::RigConfiguration rigs;
+    rigs.rigTypes = settings_.rigOptimization;
     rigs.rigsPresent = !cameras_.rigs.empty();
     bundle->run(selection, control, rigs);  // a failed run is logged there; the clean-up follows
   }

@@ -5,6 +5,7 @@
 #include "kwarel_calibration_impl/FeatureExtraction.h"
 #include "kwarel_calibration_impl/FeatureMatching.h"
 #include "kwarel_calibration_impl/GuidedMatching.h"
+#include "kwarel_calibration_impl/MatchProcessing.h"
 #include "kwarel_calibration_impl/TrackExtension.h"
 #include "kwarel_calibration_impl/TrackFilters.h"
 #include "kwarel_calibration_processing/TrackOperations.h"
@@ -24,7 +25,7 @@ void ReMatchProcessing::rematchInit(const Resources& resources, bool crossCheck,
   setPairs(matches, generator.pairs(), cameras.imageIds());
   if (!needsMatching(matches)) return;
   const std::vector<std::size_t> unmatched = matches.unmatchedPairs();
-  MatchProcessing matching(1, resources.useGPU, crossCheck, &features, &matches, imagePathOf(cameras), &loggers);
+  MatchProcessing matching({1, resources.useGPU}, crossCheck, features, matches, imagePathOf(cameras), loggers);
   matching.setCancelCallback(cancel);
   const bool matched = matching.runStep("", std::max<uint64_t>(resources.maxCPUs, 1), [](int) {});
   if (!matched && cancel && cancel()) throw AbortProcessing();
@@ -50,7 +51,7 @@ void ReMatchProcessing::rematchRig(const Resources& resources, const PairGenerat
   setPairs(matches, generator.pairs(), ids);
   if (relations != nullptr) relations->restrictToPairs(generator.pairs(), cameras.imagePaths());
   if (needsMatching(matches)) {
-    MatchProcessing matching(1, resources.useGPU, false, &features, &matches, imagePathOf(cameras), &loggers);
+    MatchProcessing matching({1, resources.useGPU}, false, features, matches, imagePathOf(cameras), loggers);
     matching.setCancelCallback(cancel);
     if (!matching.runStep("Matching rig cameras", std::max<uint64_t>(resources.maxCPUs, 1), [](int) {})) {
       if (cancel && cancel()) throw AbortProcessing();

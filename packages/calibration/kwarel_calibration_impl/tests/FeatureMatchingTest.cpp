@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kwarel_calibration_impl/FeatureMatching.h"
+#include "kwarel_calibration_impl/MatchProcessing.h"
 #include "kwarel_calibration_impl/PairGenerator.h"
 #include "kwarel_calibration_imagerelation/TwoImageRelationEssentialMatrix.h"
 #include "kwarel_calibration_imagerelation/TwoImageRelationHomography.h"
@@ -191,7 +192,7 @@ TEST(MatchingStep, DescriptorMatchingLogsEveryPairAndLeavesEmptyPairsToTheNextRu
   matches.cameraUids = scene.cameras.imageIds();
   for (const ImagePair& p : std::vector<ImagePair>{{0, 1}, {0, 2}, {1, 2}, {0, 5}}) matches.addPair(p);
   const auto run = [&] {
-    MatchProcessing worker(2, false, true, &scene.features, &matches, imagePathOf(scene.cameras), scene.logger.get());
+    MatchProcessing worker({2, false}, true, scene.features, matches, imagePathOf(scene.cameras), *scene.logger);
     return worker.runStep("Computing matches", 2, [](int) {});
   };
   // An unusable pair is left alone, it does not fail the matching.
@@ -206,7 +207,12 @@ TEST(MatchingStep, DescriptorMatchingLogsEveryPairAndLeavesEmptyPairsToTheNextRu
   EXPECT_TRUE(scene.logged("Empty matches for match pair 2 Descriptor sizes: " + second + ", 0"));
   EXPECT_TRUE(scene.logged("Pair 0: <p0.jpg (70), p1.jpg (71)> features: (" + first + ", " + second +
                            ") matches: " + std::to_string(matches.matches[0].size())));
-  EXPECT_NE(std::find(scene.debug.begin(), scene.debug.end(), "Matched pair indices(0,1), "), scene.debug.end());
+  // The matcher's report (the implementation that served the match) follows the pair's indices.
+  auto served = createDescriptorMatcher("DistFrac");
+  served->match(scene.features.descriptors()[0], scene.features.descriptors()[1]);
+  const std::string report = served->name();
+  const std::string indices = "Matched pair indices(0,1), " + (report.empty() ? "" : " | " + report);
+  EXPECT_NE(std::find(scene.debug.begin(), scene.debug.end(), indices), scene.debug.end()) << indices;
   // The next run takes up the pairs without matches again.
   ASSERT_TRUE(run());
   EXPECT_TRUE(scene.logged("Matching: need to process 3 pairs out of 4"));

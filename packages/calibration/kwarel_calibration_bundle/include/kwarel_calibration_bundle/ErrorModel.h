@@ -45,7 +45,6 @@ namespace common {
 class ErrorModel {
  public:
   explicit ErrorModel(double weight);
-  virtual ~ErrorModel();
   ErrorModel(const ErrorModel&) = delete;
   ErrorModel& operator=(const ErrorModel&) = delete;
 
@@ -53,6 +52,7 @@ class ErrorModel {
   // the change at once.
   virtual void updateLoss();
   virtual void setLoss(std::shared_ptr<ceres::LossFunction> loss);
+  virtual ~ErrorModel();
   virtual int addToProblem(int group, optimization::EMProblem& problem, ParameterOrdering& ordering) = 0;
   virtual optimization::ErrorDistribution* errorDistribution() = 0;
   virtual optimization::EMProblem::ExpectationCallback* expectationCallback() = 0;

@@ -98,7 +98,6 @@ class GPSErrorModel : public common::ErrorModel {
   void setWeight(double weight) override;
 
   void setAbsoluteResiduals(bool absolute) { absoluteResiduals_ = absolute; }
-  GPSDistribution& distribution() { return distribution_; }
 
  private:
   CameraEntryMap* cameras_;
@@ -122,7 +121,7 @@ class BiasUpdateCallBack : public optimization::EMProblem::MinimizationCallback 
 
  private:
   IExternalsBiasProvider* provider_;
-  std::vector<std::uint64_t> sensors_;  // of the cameras, in camera-id order
+  CameraEntryMap cameras_;
   BiasBlock* bias_;
   BiasBlock* leverArm_;
   BiasBlock* boresight_;

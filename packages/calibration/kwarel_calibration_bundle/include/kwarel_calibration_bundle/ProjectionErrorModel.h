@@ -20,16 +20,7 @@
 
 namespace kwarel::calibration::bundle {
 
-// Every observation in group 0, outlier density 1e-5, no Cauchy loss.
-class DefaultProjectionProvider : public IProjectionInfoProvider {
- public:
-  std::uint64_t groupOf(const std::uint64_t&) const override { return 0; }
-  std::string groupName(const std::uint64_t& group) const override {
-    return "undefined-group-index-" + std::to_string(group);
-  }
-  double outlierDensity(const std::uint64_t&) const override { return 1e-5; }
-  double groupCauchyScale(const std::uint64_t&) const override { return 0.0; }
-};
+class BundleAdjusterCeresImpl;
 
 // The observations of each group, with the mean outlier density of the group. A track is used
 // when it has an observation in an optimised camera and at least two usable observations;
@@ -83,14 +74,12 @@ class TrackErrorModel : public common::TrackErrorModel {
   std::uint64_t numberOfOptimisedPoints() const override { return optimisedPoints_; }
   std::uint64_t numberOfFixedCameraObservations() const override { return fixedCameraObservations_; }
 
-  // The adjuster overwrites the distribution's minimum determinant from its options.
-  ProjectionDistribution& distribution() { return distribution_; }
+ private:
+  friend class kwarel::calibration::bundle::BundleAdjusterCeresImpl;
   // The blocks added from now on answer from this cache (it must be the problem's callback): the
   // problem's evaluation callback shares one camera projection between the residuals of a point.
   void setEvaluationCache(ProjectionEvaluationCache* cache) { cache_ = cache; }
 
- private:
-  ProjectionEvaluationCache* cache_ = nullptr;
   std::vector<ObservationPair> observations_;
   OptimExtType externalsType_;
   InternalsTypes internalsTypes_;
@@ -103,6 +92,7 @@ class TrackErrorModel : public common::TrackErrorModel {
   ProjectionDistribution distribution_;
   ProjectionCallback callback_;
   double cauchyScale_;
+  ProjectionEvaluationCache* cache_ = nullptr;
 };
 
 std::map<std::uint64_t, std::shared_ptr<TrackErrorModel>> createProjectionErrorModels(

@@ -26,10 +26,10 @@ using MeasurementN = Measurement<Eigen::VectorXd, Eigen::MatrixXd>;
 class IProjectionInfoProvider {
  public:
   virtual ~IProjectionInfoProvider() = default;
-  virtual std::uint64_t groupOf(const std::uint64_t& trackId) const = 0;
+  virtual std::uint64_t groupOf(const std::uint64_t& trackId, const std::uint64_t& cameraId) const = 0;
   virtual std::string groupName(const std::uint64_t& group) const = 0;
-  virtual double outlierDensity(const std::uint64_t& trackId) const = 0;
-  virtual double groupCauchyScale(const std::uint64_t& group) const = 0;
+  virtual double outlierDensity(const std::uint64_t& trackId, const std::uint64_t& cameraId) const = 0;
+  virtual double cauchyScale(const std::uint64_t& group) const = 0;
 };
 
 class IExternalsPriorProvider {
@@ -63,6 +63,9 @@ class IExternalsBiasProvider {
   // lever arm's (bits 0 to 2) with the boresight's.
   bool biasMask(const std::uint64_t& key, int& mask) const { return translationMask(key, mask); }
   bool leverArmMask(const std::uint64_t& key, int& mask) const { return rotationMask(key, mask); }
+  // Its names for the two write-backs: the bias transform, and the lever arm with the boresight.
+  void setBias(const std::uint64_t& key, const RigidTransform& bias) { setTranslationBias(key, bias); }
+  void setLeverArm(const std::uint64_t& key, const RigidTransform& leverArm) { setRotationBias(key, leverArm); }
 };
 
 // The pose of a rig camera relative to its rig's reference camera.

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "kwarel_calibration_imagerelation/FivePointConstraintMatrix.h"
-#include "kwarel_calibration_imagerelation/essentialMatrixHartley/SturmRealRoots.h"
+#include "kwarel_calibration_imagerelation/essentialMatrixHartley/sturm.h"
 
 namespace kwarel::calibration {
 

@@ -37,33 +37,6 @@ std::function<void(int)> subProgress(const std::function<void(int)>& progress, i
 // The path of each image index of the images (empty past the end), for the matching logs.
 std::function<std::string(uint64_t)> imagePathOf(const CameraImageVector& images);
 
-// Descriptor matching of every pair of the match set not yet matched. A pair becomes matched only
-// when its images gave at least one match; an empty pair is tried again by the next run.
-class MatchProcessing : public Worker {
- public:
-  MatchProcessing(uint64_t maxCPUs, bool useGpu, bool crossCheck, const FeatureSet* features, MatchSet* matches,
-                  std::function<std::string(uint64_t)> imagePath, const LoggerCallbacks* logger);
-  ~MatchProcessing() override;
-
-  // The pair indices of the last run, ascending.
-  const std::vector<std::size_t>& pairsToProcess() const { return todo_; }
-
- protected:
-  bool prepare_steps(uint64_t& itemCount) override;
-  bool do_step(uint64_t index) override;
-
- private:
-  bool useGpu_;
-  bool crossCheck_;
-  const FeatureSet* features_;
-  MatchSet* matches_;
-  std::function<std::string(uint64_t)> imagePath_;
-  const LoggerCallbacks* logger_;
-  // The matched flags share the words of one bit set.
-  std::mutex mutex_;
-  std::vector<std::size_t> todo_;
-};
-
 // Bearings (three values per keypoint) of every image's keypoints through its camera.
 class HomPointsCalculator : public Worker {
  public:

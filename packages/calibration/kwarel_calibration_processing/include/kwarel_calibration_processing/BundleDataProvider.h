@@ -41,10 +41,14 @@ class BundleDataProvider : public bundle::IProjectionInfoProvider {
   uint64_t controlKeyEnd() const { return controlKeyEnd_; }
   uint64_t intersectionKeyEnd() const { return intersectionKeyEnd_; }
 
-  uint64_t groupOf(const uint64_t& key) const override;
+  // An observation's group and outlier density follow from its track's structure key alone.
+  uint64_t groupOf(const uint64_t& key, const uint64_t&) const override { return groupOf(key); }
   std::string groupName(const uint64_t& group) const override;
-  double outlierDensity(const uint64_t& key) const override;
-  double groupCauchyScale(const uint64_t& group) const override;
+  double outlierDensity(const uint64_t& key, const uint64_t&) const override { return outlierDensity(key); }
+  double cauchyScale(const uint64_t& group) const override { return groupCauchyScale(group); }
+  uint64_t groupOf(const uint64_t& key) const;
+  double outlierDensity(const uint64_t& key) const;
+  double groupCauchyScale(const uint64_t& group) const;
 
  private:
   void buildStructure();

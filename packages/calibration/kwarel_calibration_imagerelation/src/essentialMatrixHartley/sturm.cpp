@@ -1,7 +1,8 @@
-#include "kwarel_calibration_imagerelation/essentialMatrixHartley/SturmRealRoots.h"
+#include "kwarel_calibration_imagerelation/essentialMatrixHartley/sturm.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kwarel::calibration::hartley {
 
@@ -139,14 +140,10 @@ bool regulaFalsiBracketed(int order, const double* coefficients, double a, doubl
   return regulaFalsi(order, coefficients, lo, 1.0, root, false);
 }
 
-int bisectSturmRoots(int last, const SturmPolynomial* sequence, double min, double max, int atMin, int atMax,
-                     double* roots, int written) {
+void bisectSturmRoots(int last, const SturmPolynomial* sequence, double min, double max, int atMin, int atMax,
+                      double* roots) {
   if (atMin - atMax == 1) {
-    double root;
-    if (regulaFalsiBracketed(sequence[0].order, sequence[0].coefficients, min, max, root)) {
-      roots[written] = root;
-      return written + 1;
-    }
+    if (regulaFalsiBracketed(sequence[0].order, sequence[0].coefficients, min, max, roots[0])) return;
     double mid = min;
     for (int i = 0; i < kMaxIterations; ++i) {
       mid = (min + max) * 0.5;
@@ -159,8 +156,8 @@ int bisectSturmRoots(int last, const SturmPolynomial* sequence, double min, doub
       else
         max = mid;
     }
-    roots[written] = mid;
-    return written + 1;
+    roots[0] = mid;
+    return;
   }
   double mid = min;
   for (int i = 0; i < kMaxIterations; ++i) {
@@ -168,18 +165,18 @@ int bisectSturmRoots(int last, const SturmPolynomial* sequence, double min, doub
     const int atMid = countSignChanges(last, sequence, mid);
     const int below = atMin - atMid;
     const int above = atMid - atMax;
-    if (below < 0 || above < 0) return written;  // inconsistent counts: nothing from here
+    if (below < 0 || above < 0) return;  // inconsistent counts: the interval is abandoned
     if (below == 0) {
       min = mid;
     } else if (above == 0) {
       max = mid;
     } else {
-      written = bisectSturmRoots(last, sequence, min, mid, atMin, atMid, roots, written);
-      return bisectSturmRoots(last, sequence, mid, max, atMid, atMax, roots, written);
+      bisectSturmRoots(last, sequence, min, mid, atMin, atMid, roots);
+      bisectSturmRoots(last, sequence, mid, max, atMid, atMax, roots + below);
+      return;
     }
   }
-  for (int k = 0; k < atMin - atMax; ++k) roots[written++] = mid;
-  return written;
+  for (int k = 0; k < atMin - atMax; ++k) roots[k] = mid;
 }
 
 int findRealRoots(const double* coefficients, int degree, double* roots, int& rootCount) {
@@ -214,8 +211,14 @@ int findRealRoots(const double* coefficients, int degree, double* roots, int& ro
     max *= 10.0;
     atMax = countSignChanges(last, sequence, max);
   }
-  rootCount = atMin - atMax > 0 ? bisectSturmRoots(last, sequence, min, max, atMin, atMax, roots, 0) : 0;
-  for (int k = 0; k < rootCount; ++k) roots[k] /= s;
+  const int count = std::max(atMin - atMax, 0);
+  // The slots of an interval that bisection abandons would stay undefined while the count includes
+  // them: they start as NaN and are dropped, so rootCount counts the roots found.
+  std::fill(roots, roots + count, std::numeric_limits<double>::quiet_NaN());
+  if (count > 0) bisectSturmRoots(last, sequence, min, max, atMin, atMax, roots);
+  rootCount = 0;
+  for (int k = 0; k < count; ++k)
+    if (!std::isnan(roots[k])) roots[rootCount++] = roots[k] / s;
   return rootCount > 0 ? 1 : 0;
 }
 

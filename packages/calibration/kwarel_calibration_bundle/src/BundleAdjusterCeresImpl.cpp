@@ -21,7 +21,19 @@ namespace kwarel::calibration::bundle {
 
 namespace {
 constexpr const char* kBuild = "[BundleAdjuster][buildModels]\t";
-}
+
+// Stands in when the caller gives no projection-information provider: every observation in
+// group 0, outlier density 1e-5, no Cauchy loss.
+class DefaultProjectionProvider : public IProjectionInfoProvider {
+ public:
+  std::uint64_t groupOf(const std::uint64_t&, const std::uint64_t&) const override { return 0; }
+  std::string groupName(const std::uint64_t& group) const override {
+    return "undefined-group-index-" + std::to_string(group);
+  }
+  double outlierDensity(const std::uint64_t&, const std::uint64_t&) const override { return 1e-5; }
+  double cauchyScale(const std::uint64_t&) const override { return 0.0; }
+};
+}  // namespace
 
 BundleAdjuster::BundleAdjuster(const CameraMap& cameras, const TrackMap& tracks) : tracks_(tracks) {
   for (const auto& [id, camera] : cameras) {
@@ -133,7 +145,8 @@ std::uint64_t BundleAdjusterCeresImpl::buildModels(double gcpValue, double scale
                                                                      &entries_, &tracks_, rigs_, provider)) {
       if (problem().evaluationCallback() != nullptr) model->setEvaluationCache(&evaluationCache_);
       model->setName("proj-" + provider.groupName(g));
-      model->distribution().noise.minVariance = settings_.minNoiseDeterminant;
+      static_cast<projection::ProjectionDistribution*>(model->errorDistribution())->noise.minVariance =
+          settings_.minNoiseDeterminant;
       models_[static_cast<int>(g)] = model;
       projectionGroups_.push_back(static_cast<int>(g));
     }

@@ -1,0 +1,50 @@
+#pragma once
+
+// Descriptor matching of every pair of a match set not yet matched, one pair per worker step.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "kwarel_calibration_features/FeatureSet.h"
+#include "kwarel_calibration_features/MatchSet.h"
+#include "kwarel_calibration_impl/GuidedMatching.h"
+#include "kwarel_calibration_processing/Worker.h"
+#include "kwarel_calibration_types/LoggerCallbacks.h"
+
+namespace kwarel::calibration {
+
+// A pair becomes matched only when its images gave at least one match; an empty pair is tried
+// again by the next run.
+class MatchProcessing : public Worker {
+ public:
+  MatchProcessing(const ReMatchProcessing::Resources& resources, bool doMatchesCrossCheck, const FeatureSet& features,
+                  MatchSet& matches, std::function<std::string(uint64_t)> imageName, const LoggerCallbacks& loggers);
+  ~MatchProcessing() override;
+
+  // The pair indices of the last run, ascending.
+  const std::vector<std::size_t>& pairsToProcess() const;
+
+ protected:
+  bool prepare_steps(uint64_t& itemCount) override;
+  bool do_step(uint64_t index) override;
+
+ private:
+  struct State {
+    ReMatchProcessing::Resources resources;
+    bool doMatchesCrossCheck;
+    const FeatureSet& features;
+    std::function<std::string(uint64_t)> imageName;
+    const LoggerCallbacks& loggers;
+    // The matched flags share the words of one bit set.
+    std::mutex mutex;
+    MatchSet& matches;
+    std::vector<std::size_t> pairsToProcess;
+  };
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace kwarel::calibration
