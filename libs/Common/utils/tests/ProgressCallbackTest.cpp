@@ -25,8 +25,17 @@ TEST(NestedProgressTest, MapsOntoTheOuterRangeAndForwardsTheAnswer)
     EXPECT_FALSE(inner(1.0f));
     EXPECT_EQ(seen, (std::vector<float>{0.5f, 0.75f, 1.0f}));
     EXPECT_FALSE(nestedProgress({}, 0.0f, 1.0f));
-    EXPECT_TRUE(reportProgress({}, 0.3f));
 }
+
+namespace corv::utils {
+struct ProgressStepsProbe {
+    template <class Steps>
+    static std::int64_t total()
+    {
+        return ProgressSteps<Steps>::stats().total;
+    }
+};
+} // namespace corv::utils
 
 namespace {
 struct TwoSteps {
@@ -51,17 +60,17 @@ TEST_F(ProgressStepsTest, StepsCoverTheirShareAndBookTimesOnlyForCompleteRuns)
         EXPECT_THROW(steps.step(2), std::out_of_range);
     }
     EXPECT_EQ(seen, (std::vector<float>{0.25f, 0.25f, 1.0f}));
-    EXPECT_GT(ProgressSteps<TwoSteps>::stats().total, 0);
+    EXPECT_GT(ProgressStepsProbe::total<TwoSteps>(), 0);
     {
         ProgressSteps<TwoSteps> incomplete({});
         EXPECT_FALSE(incomplete.step(0));
     }
-    const auto totalAfter = ProgressSteps<TwoSteps>::stats().total;
+    const auto totalAfter = ProgressStepsProbe::total<TwoSteps>();
     {
         ProgressSteps<TwoSteps> incomplete({});
         incomplete.step(1);
     }
-    EXPECT_EQ(ProgressSteps<TwoSteps>::stats().total, totalAfter);
+    EXPECT_EQ(ProgressStepsProbe::total<TwoSteps>(), totalAfter);
 
     printAllStats(corv::log::Debug);  // above the threshold: nothing
     EXPECT_EQ(logText(), "");

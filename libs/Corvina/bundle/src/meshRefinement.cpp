@@ -14,6 +14,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <unordered_set>
 #include <vector>
 
 namespace corv::bundle {
@@ -59,6 +60,13 @@ std::pair<int, double> longestEdge(const surface::Mesh& mesh, const surface::Fac
         if (e[j] > e[k]) k = j;
     return {k, e[k]};
 }
+
+struct VertexPairHash {
+    std::size_t operator()(const std::pair<std::uint64_t, std::uint64_t>& pair) const
+    {
+        return std::hash<std::uint64_t>()(pair.first) ^ (std::hash<std::uint64_t>()(pair.second) * 0x9e3779b97f4a7c15ULL);
+    }
+};
 
 struct SplitRecord {
     std::uint64_t a, b; // smaller and larger vertex id
@@ -442,7 +450,7 @@ std::uint64_t splitCostlyFaces(surface::Mesh& mesh, const MeshRefinementSettings
         [](const Eigen::Vector4d&) {});
 
     std::vector<SplitRecord> records;
-    std::set<std::pair<std::uint64_t, std::uint64_t>> queued;
+    std::unordered_set<std::pair<std::uint64_t, std::uint64_t>, VertexPairHash> queued;
     for (const auto& [id, face] : mesh.faces()) {
         const auto& p = [&](int k) -> const Eigen::Vector3d& { return mesh.vertices()[face.vertices[k]].position; };
         const double shortest = std::min({(p(1) - p(2)).norm(), (p(2) - p(0)).norm(), (p(0) - p(1)).norm()});
@@ -457,7 +465,7 @@ std::uint64_t splitCostlyFaces(surface::Mesh& mesh, const MeshRefinementSettings
                      [](const SplitRecord& x, const SplitRecord& y) { return x.length < y.length; });
 
     // Longest-edge propagation: an edge is split once the face across it has it as its longest too.
-    // The bound only guards against a ring of equally long edges.
+    // The bound guards against a ring of equally long edges, which would otherwise loop forever.
     const std::size_t bound = records.size() + 2 * mesh.faces().size() + 16;
     while (!records.empty()) {
         const SplitRecord top = records.back();
@@ -485,7 +493,7 @@ double refineAndOptimize(graph::ImageGraph& graph, surface::Mesh& mesh, const su
     utils::StopwatchCollection stopwatches("Refine and optimize", false);
     int cycles = 0;
     double costAfter = 0.0;
-    while (!progress.cancelled()) {
+    while (!progress.callback.cancelled) {
         const std::size_t facesBefore = mesh.faces().size();
         for (int pass = 0; pass < 4; ++pass) {
             const auto lap = stopwatches.startLap("refine", false);
@@ -545,7 +553,7 @@ bool refineMesh(graph::ImageGraph& graph, surface::Mesh& mesh, const surface::Pl
                 addGraphSteps(runMeshOptimization(graph, graph.nodeCount(), mesh, plane, noFixedCameras,
                                                   cameraCallback, stepped.nextStep(), stepSettings));
                 graphCost = averageCostMeters(graph, mesh, metres);
-                if (stepped.cancelled()) return false;
+                if (stepped.callback.cancelled) return false;
             }
             const double ratio = (cost - graphCost) / cost;
             CORV_LOG(corv::log::Info) << "Measurement error reduction ratio: " << ratio;
@@ -554,7 +562,7 @@ bool refineMesh(graph::ImageGraph& graph, surface::Mesh& mesh, const surface::Pl
                 mesh.resetFaceValues();
                 addGraphMeasurementsToMesh(graph, mesh, plane, thresholds, "");
                 const double newCost = refineAndOptimize(graph, mesh, plane, stepSettings, refinement, stepped, summary);
-                if (stepped.cancelled()) return false;
+                if (stepped.callback.cancelled) return false;
                 ++summary.steps;
                 summary.faceCount = std::int64_t(mesh.faces().size());
                 done = newCost < 1.0 &&
@@ -583,7 +591,7 @@ bool refineMesh(graph::ImageGraph& graph, surface::Mesh& mesh, const surface::Pl
         if (const std::optional<double> scale = freeBlockForJudge(graph, mesh, ground, settings, thresholds, judge,
                                                                   stepped.nextStep()))
             priorScale = *scale;
-        if (stepped.cancelled()) return false;
+        if (stepped.callback.cancelled) return false;
     }
     for (const double t : {10.0, 1.0}) {
         const auto lap = stopwatches.startLap("graph", false);
@@ -595,7 +603,7 @@ bool refineMesh(graph::ImageGraph& graph, surface::Mesh& mesh, const surface::Pl
         CORV_LOG(corv::log::Info) << "Bundle step with threshold " << t;
         addGraphSteps(runMeshOptimization(graph, graph.nodeCount(), mesh, ground, noFixedCameras, cameraCallback,
                                           stepped.nextStep(), disconnected));
-        if (stepped.cancelled()) return false;
+        if (stepped.callback.cancelled) return false;
     }
 
     mesh.resetFaceValues();
@@ -609,7 +617,7 @@ bool refineMesh(graph::ImageGraph& graph, surface::Mesh& mesh, const surface::Pl
     MeshBundleSettings finalSettings = settings;
     finalSettings.robustLossMeters = 5.0;
     runMeshBundle(graph, mesh, ground, cameraCallback, stepped.nextStep(), finalSettings);
-    if (stepped.cancelled()) return false;
+    if (stepped.callback.cancelled) return false;
 
     summary.finalCostMeters = averageCostMeters(graph, mesh, metres);
     summary.finalCostPixels = averageCostPixels(graph, mesh, pixels);

@@ -12,6 +12,7 @@
 #include <ceres/solver.h>
 
 #include <stdexcept>
+#include <type_traits>
 
 namespace corv::bundle {
 namespace {
@@ -22,24 +23,25 @@ struct ResidualGroup {
     std::vector<Functor> functors;
     std::vector<ceres::AutoDiffCostFunction<Functor, 4, 4, 1, 2>> costFunctions;
     SwitchableLossFunction loss;
-};
 
-// Keeps the record; adds its block only when it evaluates below the limit at the current values.
-template <class Functor>
-bool addRigResidual(ceres::Problem& problem, ResidualGroup<Functor>& group, const Functor& functor,
-                    RigCameraAdjustment& adjustment, double limit)
-{
-    group.functors.push_back(functor);
-    Eigen::Vector4d residuals;
-    if (!functor(adjustment.relativeRotation.data(), &adjustment.focalScale, adjustment.principalShift.data(),
-                 residuals.data()) ||
-        !(residuals.norm() < limit))
-        return false;
-    group.costFunctions.emplace_back(&group.functors.back(), ceres::DO_NOT_TAKE_OWNERSHIP);
-    problem.AddResidualBlock(&group.costFunctions.back(), &group.loss, adjustment.relativeRotation.data(),
-                             &adjustment.focalScale, adjustment.principalShift.data());
-    return true;
-}
+    // Keeps the record; adds its block only when its residual norm at the current values is below
+    // 100 pixels (the weighted cross residual below 100 times its weight).
+    static bool addRigResidual(ceres::Problem& problem, ResidualGroup& group, const Functor& functor,
+                               double* relativeRotation, double* focalScale, double* principalShift)
+    {
+        double limit = 100.0;
+        if constexpr (std::is_same_v<Functor, RigCrossError>)
+            limit *= functor.weight;
+        group.functors.push_back(functor);
+        Eigen::Vector4d residuals;
+        if (!functor(relativeRotation, focalScale, principalShift, residuals.data()) || !(residuals.norm() < limit))
+            return false;
+        group.costFunctions.emplace_back(&group.functors.back(), ceres::DO_NOT_TAKE_OWNERSHIP);
+        problem.AddResidualBlock(&group.costFunctions.back(), &group.loss, relativeRotation, focalScale,
+                                 principalShift);
+        return true;
+    }
+};
 
 Eigen::Vector4d facePlane(const surface::Mesh& mesh, const surface::FacePayload& face)
 {
@@ -92,7 +94,9 @@ bool bundleAdjustRig(const graph::ImageGraph& reference, const graph::ImageGraph
                 }
                 const RigError error(rig.node(i), rig.node(j), offset, keypointBearing(rig, i, measurement.firstKeypoint),
                                      keypointBearing(rig, j, measurement.secondKeypoint), plane);
-                blocks += addRigResidual(problem, rigGroup, error, adjustment, 100.0);
+                blocks += ResidualGroup<RigError>::addRigResidual(problem, rigGroup, error, adjustment.relativeRotation.data(),
+                                                                  &adjustment.focalScale,
+                                                                  adjustment.principalShift.data());
             } else {
                 const auto cross = crossEdges.find(measurement.edge);
                 if (cross == crossEdges.end()) throw std::runtime_error("cross edge for rig alignment not found");
@@ -104,7 +108,10 @@ bool bundleAdjustRig(const graph::ImageGraph& reference, const graph::ImageGraph
                 const RigCrossError error(reference.node(a), rig.node(b), offset,
                                           keypointBearing(reference, a, measurement.firstKeypoint),
                                           keypointBearing(rig, b, measurement.secondKeypoint), plane, w);
-                blocks += addRigResidual(problem, crossGroup, error, adjustment, 100.0 * w);
+                blocks += ResidualGroup<RigCrossError>::addRigResidual(problem, crossGroup, error,
+                                                                       adjustment.relativeRotation.data(),
+                                                                       &adjustment.focalScale,
+                                                                       adjustment.principalShift.data());
             }
         }
     }

@@ -1,8 +1,8 @@
 #include "bundle/transformCameraParameters.h"
 
+#include "cameraProjectionCost.h"
 #include "problemOptions.h"
 #include "bundle/SwitchableLoss.h"
-#include "bundle/cameraProjectionCost.h"
 #include "cameralens/conversion.h"
 #include "utils/Log.h"
 

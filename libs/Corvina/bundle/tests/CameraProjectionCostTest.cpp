@@ -1,4 +1,4 @@
-#include "bundle/cameraProjectionCost.h"
+#include "../src/cameraProjectionCost.h"
 
 #include <ceres/autodiff_cost_function.h>
 #include <ceres/numeric_diff_cost_function.h>

@@ -101,8 +101,8 @@ std::vector<vk::AttachmentDescription> AttachmentList::attachmentDescriptions() 
 void mergeAttachmentLists(AttachmentList& target, const AttachmentList& other)
 {
     for (const auto& d : other.declarations()) {
-        const auto* existing = findFirst(target.declarations(), d.type);
-        if (!existing || existing->count == 0) target.declarations().push_back(d);
+        const auto* existing = findFirst(target.m_declarations, d.type);
+        if (!existing || existing->count == 0) target.m_declarations.push_back(d);
     }
 }
 

@@ -60,7 +60,7 @@ class MeshRenderSubpass final : public RenderSubpass {
 public:
     void declareAttachments(const AttachmentList& a) override
     {
-        m_depthAttachment = a.attachmentReference(T::MeshAltitude, 0, L::eDepthStencilAttachmentOptimal);
+        depthAttachment = a.attachmentReference(T::MeshAltitude, 0, L::eDepthStencilAttachmentOptimal);
     }
     SubpassDescriptors collectDescriptors(const Frame&, uint64_t, const vk::DescriptorBufferInfo&, vk::Buffer,
                                           const MaskBufferHandles&, const std::vector<vk::ImageView>& textures,
@@ -70,8 +70,14 @@ public:
         return {m_index, {}};
     }
 
-protected:
-    GraphicsPipelineDescription describePipeline(VulkanBase& c, ShaderModuleCache& s) const override
+    void createPipeline(uint64_t subpassIndex, VulkanBase& context, ShaderModuleCache& shaders, vk::RenderPass renderPass,
+                        uint64_t tileSize) override
+    {
+        buildPipeline(subpassIndex, context, renderPass, tileSize, description(context, shaders));
+    }
+
+private:
+    GraphicsPipelineDescription description(VulkanBase& c, ShaderModuleCache& s) const
     {
         GraphicsPipelineDescription d;
         d.vertexShader = loadShaderModule(s, c, "mesh.vert.spv");
@@ -85,14 +91,14 @@ protected:
 class MeshMapRenderSubpass final : public RenderSubpass {
 public:
     MeshMapRenderSubpass(uint64_t n, bool nadir)
-        : m_n(n), depthBufferIndex(n % 2), previousDepthBufferIndex((n + 1) % 2), m_useNadirWeight(nadir) {}
+        : nearestImageIdx(n), depthBufferIndex(n % 2), previousDepthBufferIndex((n - 1) % 2), useNadirWeight(nadir) {}
     void declareAttachments(const AttachmentList& a) override
     {
-        m_colorAttachments = a.attachmentReferences({{L::eColorAttachmentOptimal, m_n, T::NearestMap},
-                                                     {L::eColorAttachmentOptimal, m_n, T::BlendWeight}});
-        m_depthAttachment = a.attachmentReference(T::DistanceToCamera, depthBufferIndex, L::eDepthStencilAttachmentOptimal);
-        m_inputAttachments = {a.attachmentReference(T::MeshAltitude, 0, L::eShaderReadOnlyOptimal),
-                              m_n > 0 ? a.attachmentReference(T::DistanceToCamera, previousDepthBufferIndex,
+        colorAttachments = a.attachmentReferences({{L::eColorAttachmentOptimal, nearestImageIdx, T::NearestMap},
+                                                     {L::eColorAttachmentOptimal, nearestImageIdx, T::BlendWeight}});
+        depthAttachment = a.attachmentReference(T::DistanceToCamera, depthBufferIndex, L::eDepthStencilAttachmentOptimal);
+        inputAttachments = {a.attachmentReference(T::MeshAltitude, 0, L::eShaderReadOnlyOptimal),
+                              nearestImageIdx > 0 ? a.attachmentReference(T::DistanceToCamera, previousDepthBufferIndex,
                                                               L::eShaderReadOnlyOptimal)
                                       : vacant};
     }
@@ -106,36 +112,46 @@ public:
                  inputView(frame.image(T::DistanceToCamera, previousDepthBufferIndex).view(0, 0))}};
     }
 
-protected:
-    GraphicsPipelineDescription describePipeline(VulkanBase& c, ShaderModuleCache& s) const override
+    void createPipeline(uint64_t subpassIndex, VulkanBase& context, ShaderModuleCache& shaders, vk::RenderPass renderPass,
+                        uint64_t tileSize) override
+    {
+        buildPipeline(subpassIndex, context, renderPass, tileSize, description(context, shaders));
+    }
+
+private:
+    GraphicsPipelineDescription description(VulkanBase& c, ShaderModuleCache& s) const
     {
         auto d = footprintPipeline(c, s, "map.vert.spv", "map.mesh.frag.spv", mappingVertexAttributes(),
                                    {{DT::eStorageBuffer, V, 1}, {DT::eInputAttachment, F, 1}, {DT::eInputAttachment, F, 1}},
-                                   m_colorAttachments.size());
+                                   colorAttachments.size());
         SpecializationConstants<5> k;
-        k.values = {asU32(m_n), m_useNadirWeight ? 1u : 0u, 0, 0, 0};
+        k.values = {asU32(nearestImageIdx), useNadirWeight ? 1u : 0u, 0, 0, 0};
         d.specialization = k;
         return d;
     }
 
 private:
-    uint64_t m_n, depthBufferIndex, previousDepthBufferIndex;
-    bool m_useNadirWeight;
+    uint64_t nearestImageIdx, depthBufferIndex, previousDepthBufferIndex;
+    bool useNadirWeight;
 };
 
 class DsmMapRenderSubpass final : public RenderSubpass {
 public:
     explicit DsmMapRenderSubpass(const MappingSubpassConfig& c)
-        : m_n(c.nearestImageIdx), depthBufferIndex(m_n % 2), previousDepthBufferIndex((m_n + 1) % 2), m_config(c) {}
+        : nearestImageIdx(c.nearestImageIdx), depthBufferIndex(nearestImageIdx % 2),
+          previousDepthBufferIndex((nearestImageIdx - 1) % 2), useNadirWeight(c.useNadirWeight),
+          checkOcclusion(c.checkOcclusion), checkOccludedFlag(c.checkOccludedFlag), fillOcclusionHoles(c.fillOcclusionHoles)
+    {
+    }
     void declareAttachments(const AttachmentList& a) override
     {
-        m_colorAttachments = a.attachmentReferences({{L::eColorAttachmentOptimal, m_n, T::NearestMap},
-                                                     {L::eColorAttachmentOptimal, m_n, T::BlendWeight}});
-        m_colorAttachments.push_back(m_n == 0 ? a.attachmentReference(T::DsmAltitude, 0, L::eColorAttachmentOptimal) : vacant);
-        m_depthAttachment = a.attachmentReference(T::DistanceToCamera, depthBufferIndex, L::eDepthStencilAttachmentOptimal);
-        m_inputAttachments = {
-            m_n > 0 ? a.attachmentReference(T::DistanceToCamera, previousDepthBufferIndex, L::eShaderReadOnlyOptimal) : vacant,
-            m_config.checkOccludedFlag ? a.attachmentReference(T::OcclusionFlag, 0, L::eShaderReadOnlyOptimal) : vacant};
+        colorAttachments = a.attachmentReferences({{L::eColorAttachmentOptimal, nearestImageIdx, T::NearestMap},
+                                                     {L::eColorAttachmentOptimal, nearestImageIdx, T::BlendWeight}});
+        colorAttachments.push_back(nearestImageIdx == 0 ? a.attachmentReference(T::DsmAltitude, 0, L::eColorAttachmentOptimal) : vacant);
+        depthAttachment = a.attachmentReference(T::DistanceToCamera, depthBufferIndex, L::eDepthStencilAttachmentOptimal);
+        inputAttachments = {
+            nearestImageIdx > 0 ? a.attachmentReference(T::DistanceToCamera, previousDepthBufferIndex, L::eShaderReadOnlyOptimal) : vacant,
+            checkOccludedFlag ? a.attachmentReference(T::OcclusionFlag, 0, L::eShaderReadOnlyOptimal) : vacant};
     }
     SubpassDescriptors collectDescriptors(const Frame& frame, uint64_t, const vk::DescriptorBufferInfo& cameras,
                                           vk::Buffer, const MaskBufferHandles& masks,
@@ -150,8 +166,14 @@ public:
         return result;
     }
 
-protected:
-    GraphicsPipelineDescription describePipeline(VulkanBase& c, ShaderModuleCache& s) const override
+    void createPipeline(uint64_t subpassIndex, VulkanBase& context, ShaderModuleCache& shaders, vk::RenderPass renderPass,
+                        uint64_t tileSize) override
+    {
+        buildPipeline(subpassIndex, context, renderPass, tileSize, description(context, shaders));
+    }
+
+private:
+    GraphicsPipelineDescription description(VulkanBase& c, ShaderModuleCache& s) const
     {
         auto d = footprintPipeline(c, s, "map.vert.spv", "map.dsm.frag.spv", mappingVertexAttributes(),
                                    {{DT::eStorageBuffer, V, 1},
@@ -161,27 +183,26 @@ protected:
                                     {DT::eStorageBuffer, F, 1},
                                     {DT::eStorageBuffer, F, 1},
                                     {DT::eStorageBuffer, F, 1}},
-                                   m_colorAttachments.size());
+                                   colorAttachments.size());
         SpecializationConstants<5> k;
-        k.values = {asU32(m_n), m_config.useNadirWeight, m_config.checkOcclusion, m_config.checkOccludedFlag,
-                    m_config.fillOcclusionHoles};
+        k.values = {asU32(nearestImageIdx), useNadirWeight, checkOcclusion, checkOccludedFlag, fillOcclusionHoles};
         d.specialization = k;
         return d;
     }
 
 private:
-    uint64_t m_n, depthBufferIndex, previousDepthBufferIndex;
-    MappingSubpassConfig m_config;
+    uint64_t nearestImageIdx, depthBufferIndex, previousDepthBufferIndex;
+    bool useNadirWeight, checkOcclusion, checkOccludedFlag, fillOcclusionHoles;
 };
 
 class DsmOcclusionQueryRenderSubpass final : public RenderSubpass {
 public:
-    explicit DsmOcclusionQueryRenderSubpass(uint64_t n) : m_n(n) {}
+    explicit DsmOcclusionQueryRenderSubpass(uint64_t n) : nearestImageIdx(n) {}
     void declareAttachments(const AttachmentList& a) override
     {
-        m_colorAttachments = {a.attachmentReference(T::OcclusionFlag, 0, L::eColorAttachmentOptimal)};
-        m_depthAttachment = a.attachmentReference(T::DistanceToCamera, m_n % 2, L::eGeneral);
-        m_inputAttachments = {a.attachmentReference(T::NearestMap, m_n, L::eShaderReadOnlyOptimal)};
+        colorAttachments = {a.attachmentReference(T::OcclusionFlag, 0, L::eColorAttachmentOptimal)};
+        depthAttachment = a.attachmentReference(T::DistanceToCamera, nearestImageIdx % 2, L::eGeneral);
+        inputAttachments = {a.attachmentReference(T::NearestMap, nearestImageIdx, L::eShaderReadOnlyOptimal)};
     }
     SubpassDescriptors collectDescriptors(const Frame& frame, uint64_t, const vk::DescriptorBufferInfo& cameras,
                                           vk::Buffer, const MaskBufferHandles&, const std::vector<vk::ImageView>& textures,
@@ -190,35 +211,44 @@ public:
         checkTextureCount(1, textures.size(), "OcclusionQuery");
         return {m_index,
                 {bufferInfo(DT::eStorageBuffer, cameras), texture(sampler, textures[0]),
-                 inputView(frame.image(T::NearestMap, m_n).view(0, 0))}};
+                 inputView(frame.image(T::NearestMap, nearestImageIdx).view(0, 0))}};
     }
 
-protected:
-    GraphicsPipelineDescription describePipeline(VulkanBase& c, ShaderModuleCache& s) const override
+    void createPipeline(uint64_t subpassIndex, VulkanBase& context, ShaderModuleCache& shaders, vk::RenderPass renderPass,
+                        uint64_t tileSize) override
+    {
+        buildPipeline(subpassIndex, context, renderPass, tileSize, description(context, shaders));
+    }
+
+private:
+    GraphicsPipelineDescription description(VulkanBase& c, ShaderModuleCache& s) const
     {
         auto d = footprintPipeline(c, s, "map.vert.spv", "map.dsm.occ.frag.spv", mappingVertexAttributes(),
                                    {{DT::eStorageBuffer, V, 1}, {DT::eCombinedImageSampler, F, 1}, {DT::eInputAttachment, F, 1}},
-                                   m_colorAttachments.size());
+                                   colorAttachments.size());
         d.depthCompareOp = vk::CompareOp::eAlways;
         return d;
     }
 
-private:
-    uint64_t m_n;
+    uint64_t nearestImageIdx;
 };
 
 class SampleRenderSubpass final : public RenderSubpass {
 public:
-    explicit SampleRenderSubpass(const SamplingSubpassConfig& c) : m_config(c) {}
+    explicit SampleRenderSubpass(const SamplingSubpassConfig& c)
+        : nearestImageIdx(c.nearestImageIdx), checkForFisheye(c.checkForFisheye),
+          checkForRollingShutter(c.checkForRollingShutter), writeBlendWeight(c.writeBlendWeight)
+    {
+    }
     void declareAttachments(const AttachmentList& a) override
     {
-        const uint64_t n = m_config.nearestImageIdx;
-        m_colorAttachments = {a.attachmentReference(T::NearestImage, n, L::eColorAttachmentOptimal),
-                              m_config.writeBlendWeight
+        const uint64_t n = nearestImageIdx;
+        colorAttachments = {a.attachmentReference(T::NearestImage, n, L::eColorAttachmentOptimal),
+                              writeBlendWeight
                                   ? a.attachmentReference(T::AccumulatedBlendWeight, 0, L::eColorAttachmentOptimal)
                                   : vacant};
         const T altitude = a.countOf(T::MeshAltitude) != 0 ? T::MeshAltitude : T::DsmAltitude;
-        m_inputAttachments = a.attachmentReferences({{L::eShaderReadOnlyOptimal, n, T::NearestMap},
+        inputAttachments = a.attachmentReferences({{L::eShaderReadOnlyOptimal, n, T::NearestMap},
                                                      {L::eShaderReadOnlyOptimal, 0, altitude},
                                                      {L::eShaderReadOnlyOptimal, 0, T::BlendWeight}});
     }
@@ -233,13 +263,19 @@ public:
         else throw std::runtime_error("Wrong depth attachments configuration");
         return {m_index,
                 {bufferInfo(DT::eUniformBuffer, {uniformBuffer, 0, sizeof(CameraSamplingData)}),
-                 inputView(frame.image(T::NearestMap, m_config.nearestImageIdx).view(0, 0)),
+                 inputView(frame.image(T::NearestMap, nearestImageIdx).view(0, 0)),
                  inputView(frame.image(altitude, 0).view(0, 0)), inputView(frame.image(T::BlendWeight, 0).view(0, 0)),
                  texture(sampler, textures[0])}};
     }
 
-protected:
-    GraphicsPipelineDescription describePipeline(VulkanBase& c, ShaderModuleCache& s) const override
+    void createPipeline(uint64_t subpassIndex, VulkanBase& context, ShaderModuleCache& shaders, vk::RenderPass renderPass,
+                        uint64_t tileSize) override
+    {
+        buildPipeline(subpassIndex, context, renderPass, tileSize, description(context, shaders));
+    }
+
+private:
+    GraphicsPipelineDescription description(VulkanBase& c, ShaderModuleCache& s) const
     {
         auto d = footprintPipeline(c, s, "sample.vert.spv", "sample.frag.spv", samplingVertexAttributes(),
                                    {{DT::eUniformBuffer, F, 1},
@@ -247,41 +283,38 @@ protected:
                                     {DT::eInputAttachment, F, 1},
                                     {DT::eInputAttachment, F, 1},
                                     {DT::eCombinedImageSampler, F, 1}},
-                                   m_colorAttachments.size());
+                                   colorAttachments.size());
         SpecializationConstants<3> k;
-        k.values = {m_config.checkForFisheye, m_config.checkForRollingShutter, m_config.writeBlendWeight};
+        k.values = {checkForFisheye, checkForRollingShutter, writeBlendWeight};
         d.specialization = k;
-        d.blendEnable = m_config.writeBlendWeight;
+        d.blendEnable = writeBlendWeight;
         return d;
     }
 
-private:
-    SamplingSubpassConfig m_config;
+    uint64_t nearestImageIdx;
+    bool checkForFisheye, checkForRollingShutter, writeBlendWeight;
 };
 
 // The three blending kinds draw one full-screen triangle and read only input attachments.
-class BlendingSubpassBase : public RenderSubpass {
-protected:
-    GraphicsPipelineDescription blendPipeline(VulkanBase& c, ShaderModuleCache& s, const char* fragment,
-                                              const std::vector<BindingSpec>& specs) const
-    {
-        GraphicsPipelineDescription d;
-        d.bindings = makeLayoutBindings(specs);
-        d.vertexShader = loadShaderModule(s, c, "blend.vert.spv");
-        d.fragmentShader = loadShaderModule(s, c, fragment);
-        d.colorAttachmentCount = m_colorAttachments.size();
-        d.depthTestEnable = false;
-        return d;
-    }
-};
+GraphicsPipelineDescription blendPipeline(VulkanBase& c, ShaderModuleCache& s, const char* fragment,
+                                          const std::vector<BindingSpec>& specs, size_t colorAttachments)
+{
+    GraphicsPipelineDescription d;
+    d.bindings = makeLayoutBindings(specs);
+    d.vertexShader = loadShaderModule(s, c, "blend.vert.spv");
+    d.fragmentShader = loadShaderModule(s, c, fragment);
+    d.colorAttachmentCount = colorAttachments;
+    d.depthTestEnable = false;
+    return d;
+}
 
-class BlendRenderSubpass final : public BlendingSubpassBase {
+class BlendRenderSubpass final : public RenderSubpass {
 public:
     void declareAttachments(const AttachmentList& a) override
     {
-        m_colorAttachments = {a.attachmentReference(T::CompositeImage, 0, L::eColorAttachmentOptimal)};
+        colorAttachments = {a.attachmentReference(T::CompositeImage, 0, L::eColorAttachmentOptimal)};
         const auto r = L::eShaderReadOnlyOptimal;
-        m_inputAttachments = a.attachmentReferences({{r, 0, T::NearestImage}, {r, 1, T::NearestImage}, {r, 0, T::BlendWeight},
+        inputAttachments = a.attachmentReferences({{r, 0, T::NearestImage}, {r, 1, T::NearestImage}, {r, 0, T::BlendWeight},
                                                      {r, 1, T::BlendWeight}, {r, 0, T::NearestMap}, {r, 1, T::NearestMap}});
     }
     SubpassDescriptors collectDescriptors(const Frame& frame, uint64_t layer, const vk::DescriptorBufferInfo&, vk::Buffer,
@@ -294,20 +327,27 @@ public:
                  inputViews(frame, T::NearestMap, 2, 0)}};
     }
 
-protected:
-    GraphicsPipelineDescription describePipeline(VulkanBase& c, ShaderModuleCache& s) const override
+    void createPipeline(uint64_t subpassIndex, VulkanBase& context, ShaderModuleCache& shaders, vk::RenderPass renderPass,
+                        uint64_t tileSize) override
+    {
+        buildPipeline(subpassIndex, context, renderPass, tileSize, description(context, shaders));
+    }
+
+private:
+    GraphicsPipelineDescription description(VulkanBase& c, ShaderModuleCache& s) const
     {
         return blendPipeline(c, s, "blend.frag.spv",
-                             {{DT::eInputAttachment, F, 2}, {DT::eInputAttachment, F, 2}, {DT::eInputAttachment, F, 2}});
+                             {{DT::eInputAttachment, F, 2}, {DT::eInputAttachment, F, 2}, {DT::eInputAttachment, F, 2}},
+                             colorAttachments.size());
     }
 };
 
-class BlendFullRenderSubpass final : public BlendingSubpassBase {
+class BlendFullRenderSubpass final : public RenderSubpass {
 public:
     void declareAttachments(const AttachmentList& a) override
     {
-        m_colorAttachments = {a.attachmentReference(T::CompositeImage, 0, L::eColorAttachmentOptimal)};
-        m_inputAttachments = a.attachmentReferences({{L::eShaderReadOnlyOptimal, 0, T::NearestImage},
+        colorAttachments = {a.attachmentReference(T::CompositeImage, 0, L::eColorAttachmentOptimal)};
+        inputAttachments = a.attachmentReferences({{L::eShaderReadOnlyOptimal, 0, T::NearestImage},
                                                      {L::eShaderReadOnlyOptimal, 0, T::AccumulatedBlendWeight}});
     }
     SubpassDescriptors collectDescriptors(const Frame& frame, uint64_t layer, const vk::DescriptorBufferInfo&, vk::Buffer,
@@ -320,54 +360,67 @@ public:
                  inputView(frame.image(T::AccumulatedBlendWeight, 0).view(layer, 0))}};
     }
 
-protected:
-    GraphicsPipelineDescription describePipeline(VulkanBase& c, ShaderModuleCache& s) const override
+    void createPipeline(uint64_t subpassIndex, VulkanBase& context, ShaderModuleCache& shaders, vk::RenderPass renderPass,
+                        uint64_t tileSize) override
     {
-        return blendPipeline(c, s, "blend.full.frag.spv", {{DT::eInputAttachment, F, 1}, {DT::eInputAttachment, F, 1}});
+        buildPipeline(subpassIndex, context, renderPass, tileSize, description(context, shaders));
+    }
+
+private:
+    GraphicsPipelineDescription description(VulkanBase& c, ShaderModuleCache& s) const
+    {
+        return blendPipeline(c, s, "blend.full.frag.spv", {{DT::eInputAttachment, F, 1}, {DT::eInputAttachment, F, 1}},
+                             colorAttachments.size());
     }
 };
 
-class DeghostBlendRenderSubpass final : public BlendingSubpassBase {
+class DeghostBlendRenderSubpass final : public RenderSubpass {
 public:
-    explicit DeghostBlendRenderSubpass(uint64_t count) : m_count(count)
+    explicit DeghostBlendRenderSubpass(uint64_t count) : nearestCameraCount(count)
     {
         if (count == 0) throw std::invalid_argument("DeghostBlendRenderSubpass: nearest camera count must not be 0");
     }
     void declareAttachments(const AttachmentList& a) override
     {
-        m_colorAttachments = {a.attachmentReference(T::CompositeImage, 0, L::eColorAttachmentOptimal)};
-        m_inputAttachments.clear();
+        colorAttachments = {a.attachmentReference(T::CompositeImage, 0, L::eColorAttachmentOptimal)};
+        inputAttachments.clear();
         for (const T type : {T::NearestImage, T::BlendWeight})
-            for (uint64_t k = 0; k < m_count; ++k)
-                m_inputAttachments.push_back(a.attachmentReference(type, k, L::eShaderReadOnlyOptimal));
+            for (uint64_t k = 0; k < nearestCameraCount; ++k)
+                inputAttachments.push_back(a.attachmentReference(type, k, L::eShaderReadOnlyOptimal));
     }
     SubpassDescriptors collectDescriptors(const Frame& frame, uint64_t layer, const vk::DescriptorBufferInfo&, vk::Buffer,
                                           const MaskBufferHandles&, const std::vector<vk::ImageView>& textures,
                                           vk::Sampler) const override
     {
         checkTextureCount(0, textures.size(), "Blend");
-        return {m_index, {inputViews(frame, T::NearestImage, m_count, layer), inputViews(frame, T::BlendWeight, m_count, 0)}};
+        return {m_index, {inputViews(frame, T::NearestImage, nearestCameraCount, layer), inputViews(frame, T::BlendWeight, nearestCameraCount, 0)}};
     }
 
-protected:
-    GraphicsPipelineDescription describePipeline(VulkanBase& c, ShaderModuleCache& s) const override
+    void createPipeline(uint64_t subpassIndex, VulkanBase& context, ShaderModuleCache& shaders, vk::RenderPass renderPass,
+                        uint64_t tileSize) override
     {
-        const uint32_t n = asU32(m_count);
-        return blendPipeline(c, s, "blend.deghost.frag.spv", {{DT::eInputAttachment, F, n}, {DT::eInputAttachment, F, n}});
+        buildPipeline(subpassIndex, context, renderPass, tileSize, description(context, shaders));
     }
 
 private:
-    uint64_t m_count;
+    GraphicsPipelineDescription description(VulkanBase& c, ShaderModuleCache& s) const
+    {
+        const uint32_t n = asU32(nearestCameraCount);
+        return blendPipeline(c, s, "blend.deghost.frag.spv", {{DT::eInputAttachment, F, n}, {DT::eInputAttachment, F, n}},
+                             colorAttachments.size());
+    }
+
+    uint64_t nearestCameraCount;
 };
 
 } // namespace
 
-void RenderSubpass::createPipeline(uint64_t subpassIndex, VulkanBase& context, ShaderModuleCache& shaders,
-                                   vk::RenderPass renderPass, uint64_t tileSize)
+void RenderSubpass::buildPipeline(uint64_t subpassIndex, VulkanBase& context, vk::RenderPass renderPass, uint64_t tileSize,
+                                  const GraphicsPipelineDescription& description)
 {
     m_index = subpassIndex;
-    createGraphicsPipeline(context, renderPass, subpassIndex, tileSize, describePipeline(context, shaders), m_setLayout,
-                           m_pipelineLayout, m_pipeline, m_bindings);
+    createGraphicsPipeline(context, renderPass, subpassIndex, tileSize, description, m_setLayout, m_pipelineLayout,
+                           m_pipeline, m_bindings);
 }
 
 std::vector<vk::WriteDescriptorSet> RenderSubpass::writeDescriptor(const std::vector<vk::DescriptorSetLayoutBinding>& bindings,
@@ -389,9 +442,9 @@ std::vector<vk::WriteDescriptorSet> RenderSubpass::writeDescriptor(const std::ve
 
 vk::SubpassDescription RenderSubpass::subpassDescription() const
 {
-    vk::SubpassDescription d({}, vk::PipelineBindPoint::eGraphics, m_inputAttachments, m_colorAttachments);
-    const bool noDepth = m_depthAttachment.attachment == 0 && m_depthAttachment.layout == vk::ImageLayout::eUndefined;
-    if (!noDepth) d.pDepthStencilAttachment = &m_depthAttachment;
+    vk::SubpassDescription d({}, vk::PipelineBindPoint::eGraphics, inputAttachments, colorAttachments);
+    const bool noDepth = depthAttachment.attachment == 0 && depthAttachment.layout == vk::ImageLayout::eUndefined;
+    if (!noDepth) d.pDepthStencilAttachment = &depthAttachment;
     return d;
 }
 
@@ -399,13 +452,13 @@ std::vector<vk::ClearAttachment> RenderSubpass::clearAttachments(const std::vect
                                                                  vk::ImageAspectFlags aspect) const
 {
     std::vector<vk::ClearAttachment> clears;
-    for (size_t i = 0; i < m_colorAttachments.size(); ++i) {
-        const auto& r = m_colorAttachments[i];
+    for (size_t i = 0; i < colorAttachments.size(); ++i) {
+        const auto& r = colorAttachments[i];
         if (r.attachment == VK_ATTACHMENT_UNUSED) continue;
         clears.push_back({vk::ImageAspectFlagBits::eColor, asU32(i), lookup(clearValues, r.attachment)});
     }
     const auto depthStencil = aspect & (vk::ImageAspectFlagBits::eDepth | vk::ImageAspectFlagBits::eStencil);
-    if (depthStencil) clears.push_back({depthStencil, 0, lookup(clearValues, m_depthAttachment.attachment)});
+    if (depthStencil) clears.push_back({depthStencil, 0, lookup(clearValues, depthAttachment.attachment)});
     return clears;
 }
 

@@ -85,15 +85,15 @@ StitchingPipeline::StitchingPipeline(VulkanBase& context, const GroundMesh* mesh
                                      MeshTileCallback meshTileCallback, ImageLoader imageLoader, const GpuCameraSet& cameras,
                                      const std::vector<corv::image::BandInfo>& outputBandInfos, int errorLogLevel,
                                      const EngineParameters& parameters, const PoolSizes& sizes)
-    : m_base(&context), m_engine(context, parameters.tileSize, mesh ? 1 : 0, parameters), m_dsmLoader(std::move(dsmLoader)),
-      m_occlusionTileWindow(mesh ? 1 : parameters.occlusionTileWindow), m_meshTileCallback(std::move(meshTileCallback)),
-      m_imageLoader(std::move(imageLoader)), m_tileSize(parameters.tileSize), m_maxImageSize(parameters.maxImageSize),
-      m_sizes(sizes), m_errorLogLevel(errorLogLevel), m_parameters(parameters), m_isMesh(mesh != nullptr),
-      m_outputBandInfos(outputBandInfos)
+    : base(&context), engine(context, parameters.tileSize, mesh ? 1 : 0, parameters), dsmLoader(std::move(dsmLoader)),
+      occlusionTileWindow(mesh ? 1 : parameters.occlusionTileWindow), meshTileCallback(std::move(meshTileCallback)),
+      imageLoader(std::move(imageLoader)), tileSize(parameters.tileSize), maxImageSize(parameters.maxImageSize),
+      sizes(sizes), errorLogLevel(errorLogLevel), parameters(parameters), isMesh(mesh != nullptr),
+      outputBandInfos(outputBandInfos)
 {
-    if (!m_isMesh && m_occlusionTileWindow % 2 == 0)
+    if (!this->isMesh && this->occlusionTileWindow % 2 == 0)
         throw std::invalid_argument("occlusion tile window size must be strictly positive and odd");
-    if (m_parameters.blendOnCpu) m_sizes.keepIntermediates = true;
+    if (this->parameters.blendOnCpu) this->sizes.keepIntermediates = true;
     corv::utils::Deferred cleanUp([this] {
         try {
             releaseMappings();
@@ -111,8 +111,8 @@ StitchingPipeline::StitchingPipeline(VulkanBase& context, const GroundMesh* mesh
 
 void StitchingPipeline::uploadMesh(const GroundMesh& mesh)
 {
-    VulkanBase& c = *m_base;
-    auto& g = m_meshGeometry;
+    VulkanBase& c = *base;
+    auto& g = meshGeometry;
     const auto local = vk::MemoryPropertyFlagBits::eDeviceLocal;
     // an empty mesh still gets one-element buffers: Vulkan has no buffer of size 0
     const uint64_t vertexBytes = std::max<uint64_t>(mesh.vertices.size(), 1) * 12;
@@ -140,25 +140,25 @@ StitchingPipeline::~StitchingPipeline()
 
 void StitchingPipeline::waitForQueueIdle()
 {
-    std::lock_guard lock(m_queueMutex);
-    m_base->getQueue(QueueKind::Graphics, 0).waitIdle();
+    std::lock_guard lock(queueMutex);
+    base->getQueue(QueueKind::Graphics, 0).waitIdle();
 }
 
 std::string StitchingPipeline::lastError() const
 {
-    std::lock_guard lock(m_errorMutex);
+    std::lock_guard lock(errorMutex);
     return m_lastError;
 }
 
 void StitchingPipeline::setLastError(const std::string& text)
 {
-    std::lock_guard lock(m_errorMutex);
+    std::lock_guard lock(errorMutex);
     m_lastError = text;
 }
 
 void StitchingPipeline::fail(const std::string& message)
 {
-    CORV_LOG(m_errorLogLevel) << message;
+    CORV_LOG(errorLogLevel) << message;
     setLastError(message);
 }
 
@@ -193,21 +193,21 @@ size_t StitchingPipeline::freeSamplingSlots()
 
 void StitchingPipeline::initializeResources(const GpuCameraSet& cameras)
 {
-    VulkanBase& c = *m_base;
+    VulkanBase& c = *base;
     const vk::Device device = c.device();
-    descriptorPool = m_engine.createDescriptorPool(
-        c, {m_sizes.frameCount, m_sizes.frameCount, m_sizes.samplingDataCount, m_sizes.frameCount});
+    descriptorPool = engine.createDescriptorPool(
+        c, {sizes.frameCount, sizes.frameCount, sizes.samplingDataCount, sizes.frameCount});
     for (int i = 0; i < 3; ++i) {
         commandPools.push_back(device.createCommandPoolUnique(
             {vk::CommandPoolCreateFlagBits::eResetCommandBuffer, c.queueFamilyIndex(QueueKind::Graphics)}));
         auto buffers = device.allocateCommandBuffersUnique({*commandPools.back(), vk::CommandBufferLevel::ePrimary, 1});
-        m_commandBuffers.push_back(std::move(buffers.front()));
+        commandBuffers.push_back(std::move(buffers.front()));
     }
     createCameraStorageBuffer(cameras, commandBuffer(0));
-    createFramePool(m_sizes.frameCount);
-    if (!m_isMesh)
-        createDsmBuffers(m_parameters.blendingType == 0 ? 2 : std::max<uint64_t>(m_sizes.frameCount, 2));
-    createSamplingData(m_sizes.samplingDataCount);
+    createFramePool(sizes.frameCount);
+    if (!isMesh)
+        createDsmBuffers(parameters.blendingType == 0 ? 2 : std::max<uint64_t>(sizes.frameCount, 2));
+    createSamplingData(sizes.samplingDataCount);
     for (const auto& camera : cameras.cameras) samplingDataByCamera[camera.mapping.cameraIndex] = camera.samplingPerLayer;
 }
 
@@ -217,12 +217,12 @@ void StitchingPipeline::createDsmBuffers(uint64_t count)
     std::lock_guard lock(framePool.mutex);
     const Image& dsmImage = framePool.items.front().dsmImage;
     std::lock_guard dsmLock(dsmBufferPool.mutex);
-    for (uint64_t i = 0; i < count; ++i) dsmBufferPool.items.emplace_back(dsmImage, *m_base, true);
+    for (uint64_t i = 0; i < count; ++i) dsmBufferPool.items.emplace_back(dsmImage, *base, true);
 }
 
 void StitchingPipeline::createCameraStorageBuffer(const GpuCameraSet& cameras, vk::CommandBuffer cb)
 {
-    VulkanBase& c = *m_base;
+    VulkanBase& c = *base;
     const auto deviceLocal = vk::MemoryPropertyFlagBits::eDeviceLocal;
     const auto storage = vk::BufferUsageFlagBits::eStorageBuffer | vk::BufferUsageFlagBits::eTransferDst;
     const uint64_t count = std::max<size_t>(cameras.cameras.size(), 1);
@@ -241,18 +241,18 @@ void StitchingPipeline::createCameraStorageBuffer(const GpuCameraSet& cameras, v
     }
     CORV_LOG(corv::log::Debug) << "masks buffer sizes: " << cameras.maskCols.size() << " " << cameras.maskVals.size() << " "
                                << cameras.maskRowBegins.size();
-    m_maskBuffers[0] = Buffer(c, 2 * std::max<size_t>(cameras.maskCols.size(), 1), storage, deviceLocal);
-    m_maskBuffers[1] = Buffer(c, std::max<size_t>(cameras.maskVals.size(), 1), storage, deviceLocal);
-    m_maskBuffers[2] = Buffer(c, 4 * std::max<size_t>(cameras.maskRowBegins.size(), 1), storage, deviceLocal);
+    maskBuffers[0] = Buffer(c, 2 * std::max<size_t>(cameras.maskCols.size(), 1), storage, deviceLocal);
+    maskBuffers[1] = Buffer(c, std::max<size_t>(cameras.maskVals.size(), 1), storage, deviceLocal);
+    maskBuffers[2] = Buffer(c, 4 * std::max<size_t>(cameras.maskRowBegins.size(), 1), storage, deviceLocal);
     std::vector<const Buffer*> targets{&cameraStorageBuffer};
     if (cameras.maskRowBegins.size() > 1) {
         CORV_LOG(corv::log::Debug) << "copying mask stuff";
         const void* sources[3] = {cameras.maskCols.data(), cameras.maskVals.data(), cameras.maskRowBegins.data()};
-        const uint64_t sizes[3] = {2 * cameras.maskCols.size(), cameras.maskVals.size(), 4 * cameras.maskRowBegins.size()};
+        const uint64_t byteCounts[3] = {2 * cameras.maskCols.size(), cameras.maskVals.size(), 4 * cameras.maskRowBegins.size()};
         for (int i = 0; i < 3; ++i) {
-            stagings.push_back(m_maskBuffers[i].createStaging(c, vk::BufferUsageFlagBits::eTransferSrc));
-            if (sizes[i] > 0) m_maskBuffers[i].writeStaging(c, stagings.back(), sources[i], sizes[i]);
-            targets.push_back(&m_maskBuffers[i]);
+            stagings.push_back(maskBuffers[i].createStaging(c, vk::BufferUsageFlagBits::eTransferSrc));
+            if (byteCounts[i] > 0) maskBuffers[i].writeStaging(c, stagings.back(), sources[i], byteCounts[i]);
+            targets.push_back(&maskBuffers[i]);
         }
     }
     cb.begin(oneTimeSubmit());
@@ -278,36 +278,36 @@ void StitchingPipeline::createCameraStorageBuffer(const GpuCameraSet& cameras, v
 void StitchingPipeline::createFramePool(uint64_t count)
 {
     if (count == 0) throw std::invalid_argument("Frame pool must be allocated with at least one frame");
-    VulkanBase& c = *m_base;
-    auto occlusion = m_engine.allocateOcclusionSets(c, *descriptorPool, count);
-    auto mapping = m_engine.allocateMappingSets(c, *descriptorPool, count);
-    auto blending = m_engine.allocateBlendingSets(c, *descriptorPool, count);
-    const uint32_t side = asU32(uint64_t(m_occlusionTileWindow) * m_tileSize);
-    const auto format = static_cast<vk::Format>(m_parameters.imageFormat);
+    VulkanBase& c = *base;
+    auto occlusion = engine.allocateOcclusionSets(c, *descriptorPool, count);
+    auto mapping = engine.allocateMappingSets(c, *descriptorPool, count);
+    auto blending = engine.allocateBlendingSets(c, *descriptorPool, count);
+    const uint32_t side = asU32(uint64_t(occlusionTileWindow) * tileSize);
+    const auto format = static_cast<vk::Format>(parameters.imageFormat);
     for (uint64_t i = 0; i < count; ++i) {
         FrameData f;
         if (!occlusion.empty()) f.occlusionDescriptorSets = occlusion[i];
         f.mappingDescriptorSets = mapping[i];
         f.blendingDescriptorSets = blending[i];
         using U = vk::ImageUsageFlagBits;
-        const uint64_t mips = (m_engine.occlusionPyramid() ? m_engine.pyramidLevels() : 0) + 1;
+        const uint64_t mips = (engine.occlusionPyramid() ? engine.pyramidLevels() : 0) + 1;
         f.dsmImage = Image(c, vk::Format::eR32Sfloat, {side, side}, 1, mips,
                            ImageDescription{U::eTransferSrc | U::eTransferDst | U::eSampled | U::eStorage});
-        f.frame = m_engine.createFrameResources(c);
-        m_engine.writeOcclusionDescriptors(c, f.dsmImage, f.occlusionDescriptorSets);
+        f.frame = engine.createFrameResources(c);
+        engine.writeOcclusionDescriptors(c, f.dsmImage, f.occlusionDescriptorSets);
         writeMappingDescriptors(f);
-        if (!m_parameters.blendOnCpu) writeBlendingDescriptors(f, 0);
+        if (!parameters.blendOnCpu) writeBlendingDescriptors(f, 0);
         f.compositeReadback = ImageTransferBuffers(f.frame->compositeImage(), c);
         const uint64_t ranks = f.frame->attachmentCount(T::NearestMap);
-        if (m_sizes.keepIntermediates) {
+        if (sizes.keepIntermediates) {
             for (uint64_t k = 0; k < ranks; ++k) {
                 f.nearestMapReadback.emplace_back(f.frame->nearestMap(k), c);
                 f.blendWeightReadback.emplace_back(f.frame->blendWeight(k), c);
                 f.nearestImageReadback.emplace_back(f.frame->nearestImage(k), c);
             }
-            if (m_parameters.blendingType == 1)
+            if (parameters.blendingType == 1)
                 f.accumulatedWeightReadback = ImageTransferBuffers(f.frame->image(T::AccumulatedBlendWeight, 0), c);
-            if (!m_isMesh) f.dsmImageReadback = ImageTransferBuffers(f.dsmImage, c, true);
+            if (!isMesh) f.dsmImageReadback = ImageTransferBuffers(f.dsmImage, c, true);
         } else if (!isInterleaved(format)) {
             f.nearestMapReadback.emplace_back(f.frame->nearestMap(0), c);
         }
@@ -321,20 +321,20 @@ void StitchingPipeline::createFramePool(uint64_t count)
 
 void StitchingPipeline::createSamplingData(uint64_t count)
 {
-    VulkanBase& c = *m_base;
+    VulkanBase& c = *base;
     const vk::Device device = c.device();
-    auto commandBuffers = count == 0 ? std::vector<vk::UniqueCommandBuffer>{}
+    auto slotBuffers = count == 0 ? std::vector<vk::UniqueCommandBuffer>{}
                                      : device.allocateCommandBuffersUnique(
                                            {*commandPools[1], vk::CommandBufferLevel::ePrimary, asU32(count)});
-    auto sets = m_engine.allocateSamplingSets(c, *descriptorPool, count);
-    const auto format = static_cast<vk::Format>(m_parameters.imageFormat);
+    auto sets = engine.allocateSamplingSets(c, *descriptorPool, count);
+    const auto format = static_cast<vk::Format>(parameters.imageFormat);
     for (uint64_t i = 0; i < count; ++i) {
         SamplingData slot;
-        slot.commandBuffer = std::move(commandBuffers[i]);
+        slot.commandBuffer = std::move(slotBuffers[i]);
         slot.descriptorSets = sets[i];
         slot.fence = device.createFenceUnique({});
         using U = vk::ImageUsageFlagBits;
-        slot.texture = Image(c, format, {m_maxImageSize[0], m_maxImageSize[1]}, 1, ImageDescription{U::eTransferDst | U::eSampled});
+        slot.texture = Image(c, format, {maxImageSize[0], maxImageSize[1]}, 1, ImageDescription{U::eTransferDst | U::eSampled});
         slot.textureUpload = ImageTransferBuffers(slot.texture, c);
         slot.textureUploadMapping = device.mapMemory(slot.textureUpload.memory(), 0, slot.textureUpload.stride());
         slot.uniformBuffer = Buffer(c, sizeof(CameraSamplingData),
@@ -349,7 +349,7 @@ void StitchingPipeline::createSamplingData(uint64_t count)
 
 void StitchingPipeline::releaseMappings()
 {
-    const vk::Device device = m_base->device();
+    const vk::Device device = base->device();
     std::lock_guard lock(samplingDataPool.mutex);
     for (auto& slot : samplingDataPool.items) {
         (void)slot.commandBuffer.release(); // freed with its pool
@@ -358,24 +358,24 @@ void StitchingPipeline::releaseMappings()
         if (slot.uniformStagingMapping) device.unmapMemory(slot.uniformStaging.memory());
         slot.textureUploadMapping = slot.uniformStagingMapping = nullptr;
     }
-    for (auto& cb : m_commandBuffers) (void)cb.release();
+    for (auto& cb : commandBuffers) (void)cb.release();
 }
 
 vk::CommandBuffer StitchingPipeline::commandBuffer(uint64_t poolIndex) const
 {
-    if (poolIndex >= m_commandBuffers.size())
+    if (poolIndex >= commandBuffers.size())
         throw std::logic_error("Command pool index " + std::to_string(poolIndex) + " does not exist");
-    return *m_commandBuffers[poolIndex];
+    return *commandBuffers[poolIndex];
 }
 
 bool StitchingPipeline::submit(vk::CommandBuffer cb, vk::Fence fence)
 {
-    m_base->device().resetFences(fence);
+    base->device().resetFences(fence);
     try {
-        std::lock_guard lock(m_queueMutex);
-        m_base->getQueue(QueueKind::Graphics, 0).submit(vk::SubmitInfo({}, {}, cb), fence);
+        std::lock_guard lock(queueMutex);
+        base->getQueue(QueueKind::Graphics, 0).submit(vk::SubmitInfo({}, {}, cb), fence);
     } catch (const vk::SystemError& e) {
-        CORV_LOG(m_errorLogLevel) << "Failed to submit command. " << e.what();
+        CORV_LOG(errorLogLevel) << "Failed to submit command. " << e.what();
         return false;
     }
     return true;
@@ -384,7 +384,7 @@ bool StitchingPipeline::submit(vk::CommandBuffer cb, vk::Fence fence)
 bool StitchingPipeline::submitAndWait(vk::CommandBuffer cb, vk::Fence fence)
 {
     if (!submit(cb, fence)) return false;
-    const auto r = m_base->device().waitForFences(fence, VK_TRUE, waitTimeout);
+    const auto r = base->device().waitForFences(fence, VK_TRUE, waitTimeout);
     if (r == vk::Result::eTimeout) {
         // The frame that holds this work leaves with the failed step: the device must be done with it.
         // The text goes to lastError too, since the GPU run reports lastError when it falls back and
@@ -413,18 +413,18 @@ void StitchingPipeline::returnDsmBuffer(ImageTransferBuffers&& buffer)
 
 void StitchingPipeline::writeMappingDescriptors(FrameData& f)
 {
-    m_engine.writeMappingDescriptors(*m_base, *f.frame, cameraStorageBuffer, m_maskBuffers, m_isMesh ? nullptr : &f.dsmImage,
+    engine.writeMappingDescriptors(*base, *f.frame, cameraStorageBuffer, maskBuffers, isMesh ? nullptr : &f.dsmImage,
                                      f.mappingDescriptorSets);
 }
 
 void StitchingPipeline::writeBlendingDescriptors(FrameData& f, uint64_t layer)
 {
-    m_engine.writeBlendingDescriptors(*m_base, *f.frame, layer, f.blendingDescriptorSets);
+    engine.writeBlendingDescriptors(*base, *f.frame, layer, f.blendingDescriptorSets);
 }
 
 void StitchingPipeline::prepareCameraFootprints(const std::vector<CameraFootprint>& footprints)
 {
-    VulkanBase& c = *m_base;
+    VulkanBase& c = *base;
     const uint64_t bytes = std::max<uint64_t>(footprints.size(), 1) * 6 * 4;
     for (auto& f : framePool.items) {
         f.cameraIndexBuffer = Buffer(c, bytes, vk::BufferUsageFlagBits::eIndexBuffer | vk::BufferUsageFlagBits::eTransferDst,
@@ -436,7 +436,7 @@ void StitchingPipeline::prepareCameraFootprints(const std::vector<CameraFootprin
 
 void StitchingPipeline::buildCameraGeometry(const std::vector<CameraFootprint>& footprints)
 {
-    VulkanBase& c = *m_base;
+    VulkanBase& c = *base;
     std::vector<CameraVertex> vertices;
     std::vector<uint32_t> indices;
     firstVertexByCamera.clear();
@@ -481,9 +481,9 @@ std::function<bool(DsmLoadResult&&, FrameData&)> StitchingPipeline::doMappingFun
 bool StitchingPipeline::loadDsm(TileInfo&& tile, DsmLoadResult& result)
 {
     result.tile = std::move(tile);
-    if (m_isMesh) {
+    if (isMesh) {
         result.dsm = ImageTransferBuffers(); // the executor reuses its output record: no earlier buffer stays
-        result.nonEmpty = m_meshTileCallback(result.tile, &result.minHeight, &result.maxHeight);
+        result.nonEmpty = meshTileCallback(result.tile, &result.minHeight, &result.maxHeight);
         if (!result.nonEmpty) CORV_LOG(corv::log::Debug) << "Empty tile: " << result.tile.index;
         return true;
     }
@@ -491,19 +491,19 @@ bool StitchingPipeline::loadDsm(TileInfo&& tile, DsmLoadResult& result)
     {
         std::lock_guard lock(dsmBufferPool.mutex);
         if (dsmBufferPool.items.empty()) {
-            CORV_LOG(m_errorLogLevel) << "No dsm buffer available";
+            CORV_LOG(errorLogLevel) << "No dsm buffer available";
             return false;
         }
         buffer = std::move(dsmBufferPool.items.back());
         dsmBufferPool.items.pop_back();
     }
     void* memory = nullptr;
-    if (m_base->device().mapMemory(buffer.memory(), 0, buffer.stride(), {}, &memory) != vk::Result::eSuccess) {
-        CORV_LOG(m_errorLogLevel) << "Could not map buffer memory";
+    if (base->device().mapMemory(buffer.memory(), 0, buffer.stride(), {}, &memory) != vk::Result::eSuccess) {
+        CORV_LOG(errorLogLevel) << "Could not map buffer memory";
         return false;
     }
     {
-        corv::utils::Deferred unmap([&] { m_base->device().unmapMemory(buffer.memory()); });
+        corv::utils::Deferred unmap([&] { base->device().unmapMemory(buffer.memory()); });
         fillDsmWindow(memory, result.tile.index, result);
     }
     if (result.nonEmpty) {
@@ -518,7 +518,7 @@ bool StitchingPipeline::loadDsm(TileInfo&& tile, DsmLoadResult& result)
 void StitchingPipeline::fillDsmWindow(void* memory, uint64_t tileIndex, DsmLoadResult& result)
 {
     result.nonEmpty = false;
-    const int64_t W = m_occlusionTileWindow, t = int64_t(m_tileSize), side = W * t;
+    const int64_t W = occlusionTileWindow, t = int64_t(tileSize), side = W * t;
     float* heights = static_cast<float*>(memory);
     const uint32_t quietNan = 0x7FC00000u;
     float nan;
@@ -533,7 +533,7 @@ void StitchingPipeline::fillDsmWindow(void* memory, uint64_t tileIndex, DsmLoadR
         float* block = heights + row * t * side + col * t;
         Eigen::Map<Eigen::Array<float, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>, 0, Eigen::OuterStride<>> view(
             block, t, t, Eigen::OuterStride<>(side));
-        if (!m_dsmLoader(tileIndex, offset, view)) return;
+        if (!dsmLoader(tileIndex, offset, view)) return;
         float lo = FLT_MAX, hi = -FLT_MAX;
         const bool centre = offset.isZero();
         if (centre)
@@ -594,7 +594,7 @@ bool StitchingPipeline::doMapping(DsmLoadResult&& result, FrameData& frame)
     {
         std::lock_guard lock(framePool.mutex);
         if (framePool.items.empty()) {
-            CORV_LOG(m_errorLogLevel) << "No frames available";
+            CORV_LOG(errorLogLevel) << "No frames available";
             return false;
         }
         frame = std::move(framePool.items.back());
@@ -604,12 +604,12 @@ bool StitchingPipeline::doMapping(DsmLoadResult&& result, FrameData& frame)
     frame.nonEmpty = true;
     frame.dsmUpload = std::move(result.dsm);
     frame.tile = result.tile;
-    frame.pushConstants = computeFrameTransforms(frame.tile, result.minHeight, result.maxHeight, m_occlusionTileWindow,
-                                          m_tileSize, m_parameters.blendWindow);
+    frame.pushConstants = computeFrameTransforms(frame.tile, result.minHeight, result.maxHeight, occlusionTileWindow,
+                                          tileSize, parameters.blendWindow);
     frame.lastMappedCamera = -1;
-    if (m_parameters.blendingType == 1) return true; // mapped per camera while sampling
+    if (parameters.blendingType == 1) return true; // mapped per camera while sampling
     if (!renderMapping(commandBuffer(0), splitRenderBlocks(frame.tile), frame, true)) return false;
-    if (m_sizes.keepIntermediates) readBackMappingIntermediates(commandBuffer(0), frame);
+    if (sizes.keepIntermediates) readBackMappingIntermediates(commandBuffer(0), frame);
     if (frame.dsmUpload.bufferCount() > 0) returnDsmBuffer(std::move(frame.dsmUpload));
     frame.dsmUpload = ImageTransferBuffers();
     return true;
@@ -620,17 +620,17 @@ void StitchingPipeline::readBackAttachments(vk::CommandBuffer cb, const FrameDat
 {
     for (size_t i = 0; i < buffers.size(); ++i) {
         const Image& image = frame.frame->image(type, i);
-        transitionImage(*m_base, cb, image, ImageTransition::ColorAttachmentToTransferSrc);
+        transitionImage(*base, cb, image, ImageTransition::ColorAttachmentToTransferSrc);
         image.copyToBuffers(buffers[i], cb, L::eTransferSrcOptimal);
-        transitionImage(*m_base, cb, image, ImageTransition::TransferSrcToColorAttachment);
+        transitionImage(*base, cb, image, ImageTransition::TransferSrcToColorAttachment);
     }
 }
 
 bool StitchingPipeline::renderMapping(vk::CommandBuffer cb, const std::vector<vk::Rect2D>& blocks, FrameData& frame, bool first)
 {
-    VulkanBase& c = *m_base;
+    VulkanBase& c = *base;
     const Frame& f = *frame.frame;
-    MappingRecorder recorder(c, m_isMesh ? 1 : 0, m_engine, m_meshGeometry, frame, cameraGeometry, firstVertexByCamera, cb);
+    MappingRecorder recorder(c, isMesh ? 1 : 0, engine, meshGeometry, frame, cameraGeometry, firstVertexByCamera, cb);
     const bool separateInit = blocks.size() >= 2;
     if (separateInit) {
         cb.begin(oneTimeSubmit());
@@ -665,7 +665,7 @@ bool StitchingPipeline::renderMapping(vk::CommandBuffer cb, const std::vector<vk
                                              S::eColorAttachmentOutput);
         }
         recorder.recordMappingPass(blocks[b], last && first, first);
-        if (last && !m_sizes.keepIntermediates) readBackAttachments(cb, frame, T::NearestMap, frame.nearestMapReadback);
+        if (last && !sizes.keepIntermediates) readBackAttachments(cb, frame, T::NearestMap, frame.nearestMapReadback);
         cb.end();
         if (!submitAndWait(cb, *frame.fence)) {
             fail(std::string("Failed to submit mapping ") + (blocks.size() == 1 ? "full" : "render") + " command");
@@ -678,7 +678,7 @@ bool StitchingPipeline::renderMapping(vk::CommandBuffer cb, const std::vector<vk
 
 void StitchingPipeline::readBackMappingIntermediates(vk::CommandBuffer cb, FrameData& frame)
 {
-    VulkanBase& c = *m_base;
+    VulkanBase& c = *base;
     cb.begin(oneTimeSubmit());
     readBackAttachments(cb, frame, T::NearestMap, frame.nearestMapReadback);
     readBackAttachments(cb, frame, T::NearestImage, frame.nearestImageReadback);
@@ -687,18 +687,18 @@ void StitchingPipeline::readBackMappingIntermediates(vk::CommandBuffer cb, Frame
         const auto g = QueueKind::Graphics;
         frame.dsmImage.transition(c, cb, A::eShaderRead, A::eTransferRead, L::eShaderReadOnlyOptimal, L::eTransferSrcOptimal,
                                   g, g, S::eComputeShader, S::eTransfer);
-        frame.dsmImage.copyToBuffers(frame.dsmImageReadback, cb, L::eTransferSrcOptimal, m_occlusionTileWindow, true);
+        frame.dsmImage.copyToBuffers(frame.dsmImageReadback, cb, L::eTransferSrcOptimal, occlusionTileWindow, true);
         frame.dsmImage.transition(c, cb, A::eTransferRead, A::eShaderRead, L::eTransferSrcOptimal, L::eShaderReadOnlyOptimal,
                                   g, g, S::eTransfer, S::eComputeShader);
     }
-    if (m_parameters.blendingType == 1 && frame.accumulatedWeightReadback.bufferCount() > 0) {
+    if (parameters.blendingType == 1 && frame.accumulatedWeightReadback.bufferCount() > 0) {
         const Image& image = frame.frame->image(T::AccumulatedBlendWeight, 0);
         transitionImage(c, cb, image, ImageTransition::ColorAttachmentToTransferSrc);
         image.copyToBuffers(frame.accumulatedWeightReadback, cb, L::eTransferSrcOptimal);
         transitionImage(c, cb, image, ImageTransition::TransferSrcToColorAttachment);
     }
     cb.end();
-    if (!submitAndWait(cb, *frame.fence)) CORV_LOG(m_errorLogLevel) << "Failed to copy temporary nearest maps and blend weights";
+    if (!submitAndWait(cb, *frame.fence)) CORV_LOG(errorLogLevel) << "Failed to copy temporary nearest maps and blend weights";
     cb.reset();
 }
 
@@ -728,7 +728,7 @@ bool StitchingPipeline::loadSamplingSlot(std::pair<uint64_t, uint64_t>&& pair, S
     slot.cameraIndex = int32_t(pair.first);
     slot.layer = pair.second;
     slot.needsUpload = true;
-    const bool loaded = m_imageLoader(pair.first, pair.second, slot.textureUpload.stride(), slot.textureUploadMapping);
+    const bool loaded = imageLoader(pair.first, pair.second, slot.textureUpload.stride(), slot.textureUploadMapping);
     if (!loaded) abortSampling();
     static const std::vector<CameraSamplingData> none;
     const auto found = samplingDataByCamera.find(slot.cameraIndex);
@@ -739,8 +739,8 @@ bool StitchingPipeline::loadSamplingSlot(std::pair<uint64_t, uint64_t>&& pair, S
 
 void StitchingPipeline::recordSampling(FrameData& frame, SamplingData& slot, uint64_t firstIndex)
 {
-    VulkanBase& c = *m_base;
-    m_engine.writeSamplingDescriptors(c, *frame.frame, slot.texture, slot.uniformBuffer, slot.descriptorSets);
+    VulkanBase& c = *base;
+    engine.writeSamplingDescriptors(c, *frame.frame, slot.texture, slot.uniformBuffer, slot.descriptorSets);
 
     const vk::CommandBuffer cb = *slot.commandBuffer;
     cb.reset();
@@ -759,7 +759,7 @@ void StitchingPipeline::recordSampling(FrameData& frame, SamplingData& slot, uin
                       S::eTransfer, S::eFragmentShader);
     }
     cb.setScissor(0, vk::Rect2D({0, 0}, {frame.tile.width, frame.tile.height}));
-    m_engine.recordSamplingPass(cb, *frame.frame, slot.layer, cameraGeometry.vertexBuffer.handle(),
+    engine.recordSamplingPass(cb, *frame.frame, slot.layer, cameraGeometry.vertexBuffer.handle(),
                                 cameraGeometry.indexBuffer.handle(), &frame.pushConstants, slot.descriptorSets, firstIndex);
     cb.end();
 }
@@ -767,7 +767,7 @@ void StitchingPipeline::recordSampling(FrameData& frame, SamplingData& slot, uin
 bool StitchingPipeline::submitSampling(FrameData& frame, SamplingData&& in, SamplingData& out)
 {
     out = std::move(in);
-    if (m_parameters.blendingType == 1 && out.cameraIndex != frame.lastMappedCamera) {
+    if (parameters.blendingType == 1 && out.cameraIndex != frame.lastMappedCamera) {
         const auto blocks = splitRenderBlocks(frame.tile);
         const bool first = frame.lastMappedCamera == -1;
         frame.lastMappedCamera = out.cameraIndex;
@@ -789,9 +789,9 @@ bool StitchingPipeline::awaitSampling(SamplingData&& slot, bool& result)
     result = false;
     try {
         // a time-out gives false with nothing logged
-        result = m_base->device().waitForFences(*slot.fence, VK_TRUE, waitTimeout) == vk::Result::eSuccess;
+        result = base->device().waitForFences(*slot.fence, VK_TRUE, waitTimeout) == vk::Result::eSuccess;
     } catch (const vk::SystemError& e) {
-        CORV_LOG(m_errorLogLevel) << "GPU Sampling failed with: " << e.what();
+        CORV_LOG(errorLogLevel) << "GPU Sampling failed with: " << e.what();
         setLastError(resultName(e));
     }
     if (!result) {
@@ -819,7 +819,7 @@ bool StitchingPipeline::doSampling(FrameData&& input, FrameData& output)
     corv::utils::ConcurrentQueue<SamplingData> submitted(1);
     corv::utils::ConcurrentQueue<bool> results(kUnbounded);
     std::vector<std::function<bool(Pair&&, SamplingData&)>> loaders(
-        std::max<uint64_t>(m_sizes.samplingWorkerCount, 1),
+        std::max<uint64_t>(sizes.samplingWorkerCount, 1),
         [this](Pair&& p, SamplingData& s) { return loadSamplingSlot(std::move(p), s); });
     std::function<bool(SamplingData&&, SamplingData&)> submitter = [this, &frame](SamplingData&& in, SamplingData& out) {
         return submitSampling(frame, std::move(in), out);
@@ -831,7 +831,7 @@ bool StitchingPipeline::doSampling(FrameData&& input, FrameData& output)
                                                waiter, results);
         std::set<Pair> needed;
         for (const uint64_t camera : frame.tile.cameras)
-            for (uint64_t layer = 0; layer < m_parameters.layerCount; ++layer) needed.insert({camera, layer});
+            for (uint64_t layer = 0; layer < parameters.layerCount; ++layer) needed.insert({camera, layer});
         // Slots that still hold a needed layer go straight to submission.
         auto& slots = samplingDataPool.items;
         for (size_t i = 0; i < slots.size();) {
@@ -853,21 +853,21 @@ bool StitchingPipeline::doSampling(FrameData&& input, FrameData& output)
         executor.joinThreads();
         stopped = executor.failed.load();
     }
-    if (m_sizes.keepIntermediates) {
+    if (sizes.keepIntermediates) {
         const vk::CommandBuffer cb = commandBuffer(1);
-        if (m_parameters.blendingType == 1) readBackMappingIntermediates(cb, frame);
+        if (parameters.blendingType == 1) readBackMappingIntermediates(cb, frame);
         cb.reset();
         cb.begin(oneTimeSubmit());
         readBackAttachments(cb, frame, T::NearestImage, frame.nearestImageReadback);
         cb.end();
         submit(cb, *frame.fence);
-        const auto r = m_base->device().waitForFences(*frame.fence, VK_TRUE, waitTimeout);
+        const auto r = base->device().waitForFences(*frame.fence, VK_TRUE, waitTimeout);
         if (r == vk::Result::eTimeout) {
             waitForQueueIdle();
             throw std::runtime_error("Time out while copying sampling results");
         }
     }
-    if (stopped) CORV_LOG(m_errorLogLevel) << "Sampling step failed";
+    if (stopped) CORV_LOG(errorLogLevel) << "Sampling step failed";
     if (frame.dsmUpload.bufferCount() > 0) {
         returnDsmBuffer(std::move(frame.dsmUpload));
         frame.dsmUpload = ImageTransferBuffers();
@@ -890,7 +890,7 @@ void StitchingPipeline::clearTileResults(const FrameData& frame, TileResults& re
 
 void StitchingPipeline::copyIntermediates(FrameData& frame, TileResults& results)
 {
-    VulkanBase& c = *m_base;
+    VulkanBase& c = *base;
     const uint32_t w = frame.tile.width, h = frame.tile.height;
     results.nearestMaps.resize(frame.nearestMapReadback.size());
     results.blendWeights.resize(frame.blendWeightReadback.size());
@@ -905,7 +905,7 @@ void StitchingPipeline::copyIntermediates(FrameData& frame, TileResults& results
         results.blendWeights[k].resize(h, w);
         readPlanarLayer(c, b.memory(), results.blendWeights[k], b.stride(), 0, b.extent().width);
     }
-    const uint64_t bands = m_outputBandInfos.size() + (m_parameters.blendOnCpu ? 0 : 1);
+    const uint64_t bands = outputBandInfos.size() + (parameters.blendOnCpu ? 0 : 1);
     const auto nearestFormat = frame.frame->attachmentFormat(T::NearestImage);
     auto noCamera = [&](size_t l) {
         corv::image::MaskMatrix mask = (results.nearestMaps.at(l).array() != -1).cast<uint8_t>();
@@ -913,14 +913,14 @@ void StitchingPipeline::copyIntermediates(FrameData& frame, TileResults& results
     };
     for (size_t l = 0; l < frame.nearestImageReadback.size(); ++l) {
         results.nearestImages[l] =
-            bufferToImage(c, frame.nearestImageReadback[l], nearestFormat, m_parameters.layerCount, bands, w, h);
+            bufferToImage(c, frame.nearestImageReadback[l], nearestFormat, parameters.layerCount, bands, w, h);
         if (l < results.nearestMaps.size())
             results.nearestImages[l]->maskWithValue(noCamera(l), std::numeric_limits<float>::quiet_NaN());
     }
-    if (!m_sizes.keepIntermediates) return;
-    if (m_parameters.blendingType == 1 && frame.accumulatedWeightReadback.bufferCount() > 0) {
+    if (!sizes.keepIntermediates) return;
+    if (parameters.blendingType == 1 && frame.accumulatedWeightReadback.bufferCount() > 0) {
         results.accumulatedWeight = bufferToImage(c, frame.accumulatedWeightReadback, vk::Format::eR32Sfloat,
-                                                  m_parameters.layerCount, m_outputBandInfos.size(), w, h);
+                                                  parameters.layerCount, outputBandInfos.size(), w, h);
         if (!results.nearestMaps.empty())
             results.accumulatedWeight->maskWithValue(noCamera(0), std::numeric_limits<float>::quiet_NaN());
     }
@@ -931,11 +931,11 @@ void StitchingPipeline::copyIntermediates(FrameData& frame, TileResults& results
 // buffer; the shader's "no height" value -FLT_MAX becomes NaN.
 std::vector<corv::image::Matrix<float>> StitchingPipeline::readOcclusionPyramid(const FrameData& frame) const
 {
-    VulkanBase& c = *m_base;
+    VulkanBase& c = *base;
     const auto& readback = frame.dsmImageReadback;
     const uint32_t w = frame.tile.width, h = frame.tile.height;
-    const uint64_t t = frame.dsmImage.extent().width / m_occlusionTileWindow;
-    const uint64_t levels = m_engine.pyramidLevels() + 1;
+    const uint64_t t = frame.dsmImage.extent().width / occlusionTileWindow;
+    const uint64_t levels = engine.pyramidLevels() + 1;
     std::vector<float> all(readback.stride() / 4);
     {
         const void* p = c.device().mapMemory(readback.memory(), 0, readback.stride());
@@ -966,12 +966,12 @@ bool StitchingPipeline::doBlending(FrameData&& frame, TileResults& results)
     }
     frame.stepName = "doBlending";
     const vk::CommandBuffer cb = commandBuffer(2);
-    for (uint64_t layer = 0; layer < m_parameters.layerCount; ++layer) {
+    for (uint64_t layer = 0; layer < parameters.layerCount; ++layer) {
         writeBlendingDescriptors(frame, layer);
         cb.begin(oneTimeSubmit());
         cb.setScissor(0, vk::Rect2D({0, 0}, {frame.tile.width, frame.tile.height}));
-        m_engine.recordBlendingPass(cb, *frame.frame, layer, frame.blendingDescriptorSets);
-        if (layer + 1 == m_parameters.layerCount)
+        engine.recordBlendingPass(cb, *frame.frame, layer, frame.blendingDescriptorSets);
+        if (layer + 1 == parameters.layerCount)
             frame.frame->compositeImage().copyToBuffers(frame.compositeReadback, cb, L::eTransferSrcOptimal);
         cb.end();
         if (!submitAndWait(cb, *frame.fence)) {
@@ -982,8 +982,8 @@ bool StitchingPipeline::doBlending(FrameData&& frame, TileResults& results)
     }
     frame.stepName = "copyResult";
     results.tileIndex = frame.tile.index;
-    results.composite = bufferToImage(*m_base, frame.compositeReadback, frame.frame->attachmentFormat(T::CompositeImage),
-                                      m_parameters.layerCount, isInterleaved(frame.frame->attachmentFormat(T::CompositeImage)) ? 4 : m_parameters.layerCount,
+    results.composite = bufferToImage(*base, frame.compositeReadback, frame.frame->attachmentFormat(T::CompositeImage),
+                                      parameters.layerCount, isInterleaved(frame.frame->attachmentFormat(T::CompositeImage)) ? 4 : parameters.layerCount,
                                       frame.tile.width, frame.tile.height);
     copyIntermediates(frame, results);
     finishFrame(std::move(frame));
@@ -1006,14 +1006,14 @@ bool StitchingPipeline::copyOnly(FrameData&& frame, TileResults& results)
 
 std::function<bool(FrameData&&, TileResults&)> StitchingPipeline::doBlendingFunction()
 {
-    if (m_parameters.blendOnCpu)
+    if (parameters.blendOnCpu)
         return [this](FrameData&& f, TileResults& r) { return guarded([&] { return copyOnly(std::move(f), r); }); };
     return [this](FrameData&& f, TileResults& r) { return guarded([&] { return doBlending(std::move(f), r); }); };
 }
 
 std::function<bool(DsmLoadResult&&, TileResults&)> StitchingPipeline::doGpuSequentialFunction()
 {
-    const bool cpu = m_parameters.blendOnCpu;
+    const bool cpu = parameters.blendOnCpu;
     return [this, cpu](DsmLoadResult&& result, TileResults& r) {
         return guarded([&] {
             FrameData mapped, sampled;

@@ -21,8 +21,9 @@ struct StitchingPipelineProbe {
     static size_t freeFrames(StitchingPipeline& p) { return p.freeFrames(); }
     static size_t freeDsmBuffers(StitchingPipeline& p) { return p.freeDsmBuffers(); }
     static size_t freeSamplingSlots(StitchingPipeline& p) { return p.freeSamplingSlots(); }
-    static bool isMesh(const StitchingPipeline& p) { return p.isMesh(); }
-    static const GeometryBuffers& meshGeometry(const StitchingPipeline& p) { return p.meshGeometry(); }
+    static bool isMesh(const StitchingPipeline& p) { return p.isMesh; }
+    static const GeometryBuffers& meshGeometry(const StitchingPipeline& p) { return p.meshGeometry; }
+
 };
 } // namespace corv::vulkan
 

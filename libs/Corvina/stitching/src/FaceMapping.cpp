@@ -3,7 +3,10 @@
 #include <Eigen/Geometry>
 
 namespace corv::stitching {
+namespace {
 
+// Rotation matrix of the inverse of the (x, y, z, w) quaternion: world to camera directions. A zero
+// quaternion gives the identity.
 Eigen::Matrix3d inverseRotationMatrix(const Eigen::Vector4d& q)
 {
     // conjugate / |q|² (zero stays zero); the unit-quaternion matrix formula then gives the
@@ -13,6 +16,8 @@ Eigen::Matrix3d inverseRotationMatrix(const Eigen::Vector4d& q)
                                                : Eigen::Quaterniond(0.0, 0.0, 0.0, 0.0);
     return inverse.toRotationMatrix();
 }
+
+} // namespace
 
 Eigen::Matrix3d computeFaceMapping(const Eigen::Vector2f& imageCentre, double focal, const Eigen::Vector3d& centre,
                                    const Eigen::Vector4d& orientation, const surface::Plane& plane,

@@ -25,8 +25,8 @@ void alphaToFull(image::ImageBase& image)
 GpuStitching::GpuStitching(std::unique_ptr<vulkan::StitchingPipeline> pipeline, const Tiler& tiler,
                            const TileCameraLists& tileCameras, const Eigen::Vector2d& originOffset,
                            std::vector<image::BandInfo> outputBands, std::string debugTilesPath, bool blendOnCpu)
-    : m_pipeline(std::move(pipeline)), m_tiler(&tiler), m_debugTilesPath(std::move(debugTilesPath)),
-      m_outputBands(std::move(outputBands)), m_blendOnCpu(blendOnCpu)
+    : m_pipeline(std::move(pipeline)), m_tiler(&tiler), debugTilesPath(std::move(debugTilesPath)),
+      m_outputBands(std::move(outputBands)), blendOnCpu(blendOnCpu)
 {
     m_executor = std::make_unique<vulkan::StitchingPipelineExecutor>(*m_pipeline);
     Eigen::Matrix3d plane = tiler.geoTransform();
@@ -34,7 +34,7 @@ GpuStitching::GpuStitching(std::unique_ptr<vulkan::StitchingPipeline> pipeline, 
     plane(1, 2) += originOffset.y();
     for (const auto& [index, ids] : tileCameras) {
         if (ids.empty()) continue;
-        m_tiles[index] = makeTileInfo(index, tiler.tileInfo(index), plane, tileCameras);
+        tiles[index] = makeTileInfo(index, tiler.tileInfo(index), plane, tileCameras);
     }
 }
 
@@ -51,9 +51,9 @@ GpuStitching::~GpuStitching()
 
 void GpuStitching::submitTiles()
 {
-    CORV_LOG(log::Notice) << "Number of tiles for GPU stitching: " << m_tiles.size();
-    for (auto& [index, tile] : m_tiles) m_executor->tileInfoQueue.push(std::move(tile));
-    m_tiles.clear();
+    CORV_LOG(log::Notice) << "Number of tiles for GPU stitching: " << tiles.size();
+    for (auto& [index, tile] : tiles) m_executor->tileInfoQueue.push(std::move(tile));
+    tiles.clear();
     m_executor->tileInfoQueue.setFinished(false);
 }
 
@@ -62,10 +62,10 @@ bool GpuStitching::nextResult(std::unique_ptr<image::ImageBase>& image, vulkan::
 {
     image.reset();
     if (!m_executor->tileResultsQueue.pop(scratch)) return false;
-    if (!m_debugTilesPath.empty()) {
+    if (!debugTilesPath.empty()) {
         const auto [column, row] = m_tiler->tilePosition(scratch.tileIndex);
-        writeGpuDebugImages(m_debugTilesPath, scratch, column, row, m_tiler->tileGeoTransform(scratch.tileIndex, 1.0),
-                            m_tiler->crs(), debugFiles, !m_blendOnCpu);
+        writeGpuDebugImages(debugTilesPath, scratch, column, row, m_tiler->tileGeoTransform(scratch.tileIndex, 1.0),
+                            m_tiler->crs(), debugFiles, !blendOnCpu);
     }
     image = std::move(scratch.composite);
     if (image) finishGpuTileImage(*image, scratch, m_pipeline->imageFormat(), m_outputBands);

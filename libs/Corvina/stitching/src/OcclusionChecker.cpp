@@ -76,7 +76,7 @@ SingleTileOcclusionChecker::SingleTileOcclusionChecker(Heights heights, const Tr
     base.worldToPixel = base.pixelToWorld.inverse();
     base.heights = std::move(heights);
     meanPixelSize = (std::abs(base.pixelToWorld(0, 0)) + std::abs(base.pixelToWorld(1, 1))) / 2.0;
-    maxSteps_ = 10 * std::max<std::int64_t>(base.heights.rows(), base.heights.cols());
+    maxSteps = 10 * std::max<std::int64_t>(base.heights.rows(), base.heights.cols());
     for (int l = 1; l < levelCount; ++l) {
         Level& level = levels_[l];
         level.heights = maxPool(levels_[l - 1].heights, 4);
@@ -110,12 +110,12 @@ OcclusionResult SingleTileOcclusionChecker::checkRay(Eigen::Vector3d a, Eigen::V
     const int climbLimit = std::min(level, levelCount - 1);
 
     const Eigen::Vector3d stop = cellExit(b - stepVector, -d3, -crossingDistances(levels_[0], d3), levels_[0]);
-    if (maxSteps_ <= 1)
+    if (maxSteps <= 1)
         return OcclusionResult::Visible;
     std::array<Eigen::Vector2d, levelCount - 1> mark{};
     Eigen::Vector2d tDelta = crossingDistances(levels_[level], d3);
     Eigen::Vector3d cur = a;
-    for (std::int64_t step = 0; step < maxSteps_ - 1; ++step) {
+    for (std::int64_t step = 0; step < maxSteps - 1; ++step) {
         if (!((cur.head<2>() - stop.head<2>()).dot(u) < 0.0))
             return OcclusionResult::Visible;
         const Level& current = levels_[level];

@@ -19,8 +19,13 @@ Eigen::Vector4d multiply(const Eigen::Vector4d& a, const Eigen::Vector4d& b)
             a.w() * b.w() - a.x() * b.x() - a.y() * b.y() - a.z() * b.z()};
 }
 
-} // namespace
+// Quaternions are (x, y, z, w) and turn camera-frame vectors into ground-frame vectors.
+struct SensorPose {
+    Eigen::Vector3d centre;
+    Eigen::Vector4d rotation;
+};
 
+// A rig sensor's pose from the reference pose, the sensor's lever arm and its relative rotation.
 SensorPose rigSensorPose(const Eigen::Vector3d& referenceCentre, const Eigen::Vector4d& referenceRotation,
                          const Eigen::Vector3d& leverArm, const Eigen::Vector4d& relativeRotation)
 {
@@ -31,6 +36,8 @@ SensorPose rigSensorPose(const Eigen::Vector3d& referenceCentre, const Eigen::Ve
     return {referenceCentre - geocamera::rotateByQuaternion(referenceRotation, leverArm),
             multiply(referenceRotation, inverse)};
 }
+
+} // namespace
 
 Eigen::Vector2d projectWorldPoint(const Eigen::Vector3d& point, const Eigen::Vector3d& centre,
                                   const Eigen::Vector4d& rotation, geocamera::CameraKind kind,

@@ -6,81 +6,70 @@
 
 namespace corv::stitching {
 
-void TileFootprint::record(std::int64_t row, std::int64_t col, double distanceToCentre)
+void TileFootprint::update(std::int64_t row, std::int64_t col, const Eigen::Vector2d& imagePoint,
+                           const Eigen::Vector2f& imageCentre)
 {
-    minCol = std::min(minCol, col);
     minRow = std::min(minRow, row);
-    maxCol = std::max(maxCol, col);
+    minCol = std::min(minCol, col);
     maxRow = std::max(maxRow, row);
-    if (std::isfinite(distanceToCentre) && distanceToCentre < nearestDistance) {
-        nearestDistance = distanceToCentre;
+    maxCol = std::max(maxCol, col);
+    if (!std::isfinite(imagePoint.x()) || !std::isfinite(imagePoint.y()))
+        return;
+    // the distance in image pixels, in double with the centre widened from float
+    const double dy = imagePoint.y() - static_cast<double>(imageCentre.y());
+    const double dx = imagePoint.x() - static_cast<double>(imageCentre.x());
+    const double d = std::sqrt(dy * dy + dx * dx);
+    if (d < nearestDistance) {
+        nearestDistance = d;
         nearestRow = row;
         nearestCol = col;
     }
 }
 
-void TileFootprint::update(std::int64_t row, std::int64_t col, const Eigen::Vector2d& imagePoint,
-                           const Eigen::Vector2f& imageCentre)
-{
-    // the distance in image pixels, in double with the centre widened from float
-    const double dx = imagePoint.x() - static_cast<double>(imageCentre.x());
-    const double dy = imagePoint.y() - static_cast<double>(imageCentre.y());
-    const double distance =
-        imagePoint.allFinite() ? std::sqrt(dx * dx + dy * dy) : std::numeric_limits<double>::quiet_NaN();
-    record(row, col, distance);
-}
-
-void TileFootprint::merge(const TileFootprint& other)
-{
-    minCol = std::min(minCol, other.minCol);
-    minRow = std::min(minRow, other.minRow);
-    maxCol = std::max(maxCol, other.maxCol);
-    maxRow = std::max(maxRow, other.maxRow);
-    if (other.nearestDistance < nearestDistance) {
-        nearestDistance = other.nearestDistance;
-        nearestRow = other.nearestRow;
-        nearestCol = other.nearestCol;
-    }
-}
-
-void TileFootprint::resetNearest()
-{
-    const TileFootprint empty;
-    nearestDistance = empty.nearestDistance;
-    nearestRow = empty.nearestRow;
-    nearestCol = empty.nearestCol;
-}
-
-void CameraTileFootprints::merge(const FootprintMap& partial)
-{
-    std::lock_guard lock(mutex_);
-    for (const auto& [id, footprint] : partial)
-        footprints[id].merge(footprint);
-}
-
 void CameraTileFootprints::reset()
 {
-    std::lock_guard lock(mutex_);
-    for (auto& [id, footprint] : footprints)
-        footprint.resetNearest();
+    std::lock_guard lock(mutex);
+    for (auto& [id, footprint] : footprints) {
+        footprint.nearestDistance = std::numeric_limits<double>::max();
+        footprint.nearestRow = -1;
+        footprint.nearestCol = -1;
+    }
 }
 
 void CameraTileFootprints::removeEmpty()
 {
-    std::lock_guard lock(mutex_);
-    std::erase_if(footprints, [](const auto& entry) { return entry.second.empty(); });
+    std::lock_guard lock(mutex);
+    const TileFootprint empty;
+    std::erase_if(footprints, [&empty](const auto& entry) {
+        const TileFootprint& f = entry.second;
+        return f.minCol == empty.minCol && f.minRow == empty.minRow && f.maxCol == empty.maxCol &&
+               f.maxRow == empty.maxRow && f.nearestDistance == empty.nearestDistance &&
+               f.nearestRow == empty.nearestRow && f.nearestCol == empty.nearestCol;
+    });
 }
 
-FootprintMap CameraTileFootprints::take()
+void CameraTileFootprints::merge(FootprintMap& partial)
 {
-    std::lock_guard lock(mutex_);
-    return std::exchange(footprints, {});
-}
-
-FootprintMap CameraTileFootprints::snapshot() const
-{
-    std::lock_guard lock(mutex_);
-    return footprints;
+    std::lock_guard lock(mutex);
+    for (auto it = partial.begin(); it != partial.end();) {
+        const auto shared = footprints.find(it->first);
+        if (shared == footprints.end()) {
+            footprints.insert(partial.extract(it++));
+            continue;
+        }
+        TileFootprint& s = shared->second;
+        const TileFootprint& f = it->second;
+        s.minRow = std::min(s.minRow, f.minRow);
+        s.minCol = std::min(s.minCol, f.minCol);
+        s.maxRow = std::max(s.maxRow, f.maxRow);
+        s.maxCol = std::max(s.maxCol, f.maxCol);
+        if (f.nearestDistance < s.nearestDistance) {
+            s.nearestDistance = f.nearestDistance;
+            s.nearestRow = f.nearestRow;
+            s.nearestCol = f.nearestCol;
+        }
+        ++it;
+    }
 }
 
 } // namespace corv::stitching

@@ -182,9 +182,6 @@ bool mapTile(const Ground& ground, const AxialCameraFinder* axialFinder,
              const std::function<bool(float)>& progress)
 {
     const auto& tile = ground.tile();
-    if constexpr (std::is_same_v<Ground, DsmGroundModel>)
-        if (auto* checker = ground.occlusionChecker())
-            checker->ageCache(); // one tick of the surface-tile cache per output tile
     planes.assign(blender.layerCount(), CameraIndexPlane::Constant(tile.rows, tile.cols, -1));
     TileIndexQueue queue(progress);
     queue.fill(static_cast<std::uint64_t>(std::max<std::int64_t>(tile.rows, 0)));

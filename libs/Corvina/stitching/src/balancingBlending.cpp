@@ -69,6 +69,83 @@ struct CorrectionItem {
     std::size_t row;
 };
 
+// The worker body of correctLayerColors: corrects the rows of the items it pops until the queue
+// answers false.
+template <class T, class Ground>
+void correctLayerRows(TileIndexQueue& queue, std::vector<image::Image<T>>& layers, const CameraMap& cameras,
+                      const std::vector<colorbalance::BandColorCorrection>& corrections,
+                      const std::vector<CameraIndexPlane>& cameraIndexPlanes, const Ground& ground,
+                      const MeshTileCache& faceMappingCache, bool removeAxisOffset)
+{
+    const std::size_t bands = layers[0].bandCount();
+    const auto rows = static_cast<std::uint64_t>(layers[0].rows());
+    const std::int64_t cols = bands == 0 ? 0 : layers[0].band(0).pixels.cols();
+    std::uint64_t item = 0;
+    while (queue.pop(item)) {
+        const CorrectionItem work{item / rows / layers.size(), (item / rows) % layers.size(),
+                                  static_cast<std::size_t>(item % rows)};
+        const auto r = static_cast<std::int64_t>(work.row);
+        const std::size_t l = work.layer;
+        const std::size_t b = work.band;
+        const auto& plane = cameraIndexPlanes.at(l);
+        const auto& correction = corrections.at(b);
+        auto& pixels = layers[l].band(b).pixels;
+        // neighbouring pixels mostly share their camera: its correction record is looked up
+        // once per run of it
+        std::int32_t cachedCamera = -1;
+        const geocamera::GeolocatedCamera* camera = nullptr;
+        Eigen::Vector2d centre, axisOffset;
+        const double* gain = nullptr;
+        double exposure = 1.0;
+        double focal = 1.0;
+        const bool quadratic = correction.coefficientsPerImage == 6;
+        for (std::int64_t c = 0; c < cols; ++c) {
+            const std::int32_t k = plane(r, c);
+            if (k < 0)
+                continue;
+            const auto id = static_cast<std::uint64_t>(k);
+            if (k != cachedCamera) {
+                camera = cameras.at(id);
+                const auto [cx, cy] = camera->imageCenter();
+                centre = {cx, cy};
+                focal = camera->focalLength();
+                axisOffset.setZero();
+                if (removeAxisOffset) {
+                    const Eigen::Vector3d a = camera->orientation() * Eigen::Vector3d(0, 0, -1);
+                    axisOffset = {a.x() / a.z(), a.y() / a.z()};
+                }
+                const std::int32_t image = correction.imageIndices.at(id);
+                gain = image < 0 ? nullptr
+                                 : correction.coefficients.data() +
+                                       static_cast<std::size_t>(image) * correction.coefficientsPerImage;
+                exposure = correction.exposureFactors.at(id);
+                cachedCamera = k;
+            }
+            Eigen::Vector2d uv;
+            if constexpr (std::is_same_v<Ground, DsmGroundModel>) {
+                // the pixel centre at its elevation, in the frame of the ground model's camera
+                const geocamera::GeolocatedCamera& seen = *ground.cameras()->at(id);
+                const Eigen::Vector2d xy = ground.pixelCenterToWorld(r, c);
+                const Eigen::Quaterniond q = seen.orientation();
+                const Eigen::Vector3d p = geocamera::toCameraFrame(
+                    Eigen::Vector3d(xy.x(), xy.y(), static_cast<double>(ground.height(r, c))), seen.position(),
+                    Eigen::Vector4d(q.x(), q.y(), q.z(), q.w()));
+                const auto [sx, sy] = seen.imageCenter();
+                const Eigen::Vector2d point =
+                    Eigen::Vector2d(p.x() / p.z(), p.y() / p.z()) * seen.focalLength() + Eigen::Vector2d(sx, sy);
+                uv = normalizedImagePoint(cameras, id, point, removeAxisOffset);
+            } else {
+                // normalised as the solve measured its samples
+                uv = (imagePoint(ground, faceMappingCache, id, r, c) - centre) / focal - axisOffset;
+            }
+            double value = static_cast<double>(pixels(r, c)) * exposure;
+            if (gain != nullptr)
+                value *= gainAt(gain, quadratic, uv.x(), uv.y());
+            pixels(r, c) = storeCorrected<T>(value);
+        }
+    }
+}
+
 } // namespace
 
 template <class T, class Ground>
@@ -82,78 +159,14 @@ bool correctLayerColors(std::vector<image::Image<T>>& layers, const CameraMap& c
         return true;
     const std::size_t bands = layers[0].bandCount();
     const auto rows = static_cast<std::uint64_t>(layers[0].rows());
-    const std::int64_t cols = bands == 0 ? 0 : layers[0].band(0).pixels.cols();
     // items (band, layer, row) numbered band-major, row innermost
     // an empty progress callback fails (bad call) at the first report, which ends the correction
     TileIndexQueue queue([&progress](float done) { return progress(done); });
     queue.fill(bands * layers.size() * rows);
-    const auto correctLayerRows = [&](std::size_t) {
-        std::uint64_t item = 0;
-        while (queue.pop(item)) {
-            const CorrectionItem work{item / rows / layers.size(), (item / rows) % layers.size(),
-                                      static_cast<std::size_t>(item % rows)};
-            const auto r = static_cast<std::int64_t>(work.row);
-            const std::size_t l = work.layer;
-            const std::size_t b = work.band;
-            const auto& plane = cameraIndexPlanes.at(l);
-            const auto& correction = corrections.at(b);
-            auto& pixels = layers[l].band(b).pixels;
-            // neighbouring pixels mostly share their camera: its correction record is looked up
-            // once per run of it
-            std::int32_t cachedCamera = -1;
-            const geocamera::GeolocatedCamera* camera = nullptr;
-            Eigen::Vector2d centre, axisOffset;
-            const double* gain = nullptr;
-            double exposure = 1.0;
-            double focal = 1.0;
-            const bool quadratic = correction.coefficientsPerImage == 6;
-            for (std::int64_t c = 0; c < cols; ++c) {
-                const std::int32_t k = plane(r, c);
-                if (k < 0)
-                    continue;
-                const auto id = static_cast<std::uint64_t>(k);
-                if (k != cachedCamera) {
-                    camera = cameras.at(id);
-                    const auto [cx, cy] = camera->imageCenter();
-                    centre = {cx, cy};
-                    focal = camera->focalLength();
-                    axisOffset.setZero();
-                    if (removeAxisOffset) {
-                        const Eigen::Vector3d a = camera->orientation() * Eigen::Vector3d(0, 0, -1);
-                        axisOffset = {a.x() / a.z(), a.y() / a.z()};
-                    }
-                    const std::int32_t image = correction.imageIndices.at(id);
-                    gain = image < 0 ? nullptr
-                                     : correction.coefficients.data() +
-                                           static_cast<std::size_t>(image) * correction.coefficientsPerImage;
-                    exposure = correction.exposureFactors.at(id);
-                    cachedCamera = k;
-                }
-                Eigen::Vector2d uv;
-                if constexpr (std::is_same_v<Ground, DsmGroundModel>) {
-                    // the pixel centre at its elevation, in the frame of the ground model's camera
-                    const geocamera::GeolocatedCamera& seen = *ground.cameras()->at(id);
-                    const Eigen::Vector2d xy = ground.pixelCenterToWorld(r, c);
-                    const Eigen::Quaterniond q = seen.orientation();
-                    const Eigen::Vector3d p = geocamera::toCameraFrame(
-                        Eigen::Vector3d(xy.x(), xy.y(), static_cast<double>(ground.height(r, c))), seen.position(),
-                        Eigen::Vector4d(q.x(), q.y(), q.z(), q.w()));
-                    const auto [sx, sy] = seen.imageCenter();
-                    const Eigen::Vector2d point =
-                        Eigen::Vector2d(p.x() / p.z(), p.y() / p.z()) * seen.focalLength() + Eigen::Vector2d(sx, sy);
-                    uv = normalizedImagePoint(cameras, id, point, removeAxisOffset);
-                } else {
-                    // normalised as the solve measured its samples
-                    uv = (imagePoint(ground, faceMappingCache, id, r, c) - centre) / focal - axisOffset;
-                }
-                double value = static_cast<double>(pixels(r, c)) * exposure;
-                if (gain != nullptr)
-                    value *= gainAt(gain, quadratic, uv.x(), uv.y());
-                pixels(r, c) = storeCorrected<T>(value);
-            }
-        }
-    };
-    runParallel(queue, std::max<std::size_t>(threadCount, 1), correctLayerRows);
+    runParallel(queue, std::max<std::size_t>(threadCount, 1), [&](std::size_t) {
+        correctLayerRows<T, Ground>(queue, layers, cameras, corrections, cameraIndexPlanes, ground, faceMappingCache,
+                                    removeAxisOffset);
+    });
     queue.rethrowIfFailed();
     return !queue.cancelled();
 }

@@ -8,6 +8,8 @@
 #include "stitching/RadiometryWrapper.h"
 #include "stitching/colorBalancing.h"
 #include "stitching/sampleImages.h"
+
+#include "GsdListOrder.h"
 #include "utils/CanceledException.h"
 #include "utils/Log.h"
 #include "utils/Memory.h"
@@ -94,18 +96,6 @@ double meanCameraSpacing(const CameraMap& cameras, const std::vector<TwoDTreeCam
         mean += (std::sqrt(nearest[1].squaredDistance) - mean) / static_cast<double>(count);
     }
     return mean;
-}
-
-bool smallerGsdList(const std::vector<double>& a, const std::vector<double>& b)
-{
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t k = 0; k < n; ++k) {
-        if (std::isnan(a[k]) || std::isnan(b[k]))
-            return false;
-        if (a[k] != b[k])
-            return a[k] < b[k];
-    }
-    return a.size() < b.size();
 }
 
 using ObservationMap = std::map<std::size_t, std::vector<colorbalance::Observation>>;
@@ -216,10 +206,10 @@ std::unique_ptr<MeshGroundModel> makeGround(const surface::Mesh& mesh, const Cam
 
 } // namespace
 
-template <class T, class Ground, class Finder>
+template <class T, class GroundModel, class CameraFinder>
 Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std::vector<image::BandInfo> bands,
-                           double orthoGsd, const typename GroundSourceOf<Ground>::type& groundSource,
-                           const Tiler& tiler, const std::vector<std::size_t>& tiles, const Finder& cameraFinder,
+                           double orthoGsd, const typename GroundSourceOf<GroundModel>::type& groundSource,
+                           const Tiler& tiler, const std::vector<std::size_t>& tiles, const CameraFinder& cameraFinder,
                            const std::function<bool(float)>& progress, std::size_t maxThreads, bool deghost,
                            const RadiometryWrapper* radiometry, PanSharpener& panSharpener,
                            colorbalance::ColorBalanceParameters& parameters,
@@ -258,7 +248,7 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
     for (const auto index : tiles) {
         const auto tile = tiler.tileInfo(index);
         auto ground = makeGround(groundSource, cameras, plane, tile);
-        if constexpr (std::is_same_v<Ground, DsmGroundModel>) {
+        if constexpr (std::is_same_v<GroundModel, DsmGroundModel>) {
             if (ground->empty())
                 continue;
             if (auto* checker = ground->occlusionChecker())

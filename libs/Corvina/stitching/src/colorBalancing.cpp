@@ -110,7 +110,7 @@ bool TileSamplingContext<Ground>::recordObservation(std::int64_t row, std::int64
     if (length > 0.0)
         direction /= length;
     const auto [cx, cy] = camera.imageCenter();
-    footprints_[cameraId].addPixel(row + rowOffset_, col + colOffset_, imagePoint, Eigen::Vector2f(cx, cy));
+    footprints_[cameraId].update(row + rowOffset_, col + colOffset_, imagePoint, Eigen::Vector2f(cx, cy));
     return collector_.addObservation(row, col, rowOffset_, colOffset_, camera, imagePoint, direction, query_,
                                      cameraId);
 }

@@ -129,9 +129,9 @@ struct LoadTileTask {
 // Step 1: which cameras serve every pixel of the tile, with the tile's blender and output image.
 template <class CameraFinder>
 struct MapTileTask {
-    const RunContext* runContext;
-    const RunSharedState* sharedState;
-    const CameraFinder* cameraFinder;
+    const RunContext& runContext;
+    const RunSharedState& sharedState;
+    const CameraFinder& cameraFinder;
     std::vector<image::BandInfo> bandInfos;
     utils::StopwatchCollection stopwatches{"", false};
 
@@ -140,13 +140,16 @@ struct MapTileTask {
     {
         const auto lap = stopwatches.startLap("mapTile");
         out = std::move(in);
-        auto& helper = *sharedState->progressHelper;
-        if (!out.hasGround()) {
-            helper.advance();
-            return true;
+        auto& helper = *sharedState.progressHelper;
+        // A DSM tile whose elevation failed to load goes on unmapped.
+        if constexpr (std::is_same_v<GroundModel, DsmGroundModel>) {
+            if (!out.hasGround()) {
+                helper.advance();
+                return true;
+            }
         }
         const auto& tile = out.tileInfo;
-        const auto& context = *runContext;
+        const auto& context = runContext;
         out.blender = createBlender<T>(context.blenderParameters, tile.rows, tile.cols, context.threadCount,
                                        context.orthoGsd);
         // A blender type outside the known ones yields no blender; stop here with the type's value
@@ -157,9 +160,12 @@ struct MapTileTask {
                                      " encountered during mapping.");
         out.image.resizeFilled(bandInfos.size(), tile.rows, tile.cols, true, T(0));
         out.image.setBandInfos(bandInfos);
+        if constexpr (std::is_same_v<GroundModel, DsmGroundModel>)
+            if (auto* checker = out.groundModel->occlusionChecker())
+                checker->ageCache(); // one tick of the surface-tile cache per output tile, with its log
 
         TileMappingInputs inputs;
-        inputs.cameras = sharedState->cameras;
+        inputs.cameras = sharedState.cameras;
         inputs.fillOcclusionHoles = context.fillOcclusionHoles;
         inputs.candidates = context.candidates;
         inputs.threads = context.threadCount;
@@ -167,17 +173,17 @@ struct MapTileTask {
         const AxialCameraFinder* axial = nullptr;
         const TwoDTreeCameraFinder* twoD = nullptr;
         if constexpr (std::is_same_v<CameraFinder, AxialCameraFinder>)
-            axial = cameraFinder;
+            axial = &cameraFinder;
         else
-            twoD = cameraFinder;
+            twoD = &cameraFinder;
         CameraTileFootprints footprints;
         if (!mapTileCameras<T>(*out.groundModel, axial, twoD, inputs, *out.blender, out.layerCameras, footprints,
                                helper.threadSafeProgress())) {
             out.status = Status::Cancelled;
             return false;
         }
-        out.footprints = footprints.snapshot();
-        out.cameraGsd = computeCameraGsds(tile, *sharedState->cameras, sharedState->rasterTransform, *out.groundModel,
+        out.footprints = footprints.footprints;
+        out.cameraGsd = computeCameraGsds(tile, *sharedState.cameras, sharedState.rasterTransform, *out.groundModel,
                                           footprints);
         return advanceTile(helper, out);
     }
@@ -556,7 +562,7 @@ int cpuStitchingProcessing(const CameraMap& cameras, const typename GroundSource
     context.radiometryDebugValue = radiometryDebug.correctedMaxValue;
 
     LoadTileTask<GroundModel> loadTask{&shared, &groundSource};
-    MapTileTask<CameraFinder> mapTask{&context, &shared, &cameraFinder, bandInfos};
+    MapTileTask<CameraFinder> mapTask{context, shared, cameraFinder, bandInfos};
     SampleTileTask sampleTask{&context, &shared, bandInfos, radiometry};
     BlendTileTask<T, GroundModel> blendTask{&context,     &shared,          &colorBalanceModels,
                                             &imageSink,   &writerOptions,   &elevationWriter,

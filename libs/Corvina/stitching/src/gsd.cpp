@@ -45,7 +45,7 @@ ImageGsds gsdsAtNearestPixels(const Tiler::TileInfo& tile, const CameraMap& came
                               const CameraTileFootprints& footprints, Height height)
 {
     ImageGroundPointLists points;
-    for (const auto& [id, footprint] : footprints.snapshot()) {
+    for (const auto& [id, footprint] : footprints.footprints) {
         if (footprint.nearestRow < 0 || footprint.nearestCol < 0)
             continue;
         const Eigen::Vector3d h = matrix * Eigen::Vector3d(static_cast<double>(footprint.nearestCol),

@@ -1,4 +1,6 @@
 #include "stitching/Blender.h"
+
+#include "BlenderProbe.h"
 #include "stitching/PixelObservations.h"
 
 #include <opencv2/core.hpp>
@@ -102,8 +104,8 @@ TEST(Blender, WindowWeights)
         blender.computePixelWeights(0, 0, c.distances, {}, c.border);
         EXPECT_EQ(planes(blender), c.expected) << static_cast<int>(c.type) << " " << c.amount;
     }
-    EXPECT_DOUBLE_EQ(BlenderWindow<float>(1, 1, 0.5, 1.5, WindowType::Ratio).windowAmount(), 1.0);
-    EXPECT_DOUBLE_EQ(BlenderWindow<float>(1, 1, 0.5, 1.5, WindowType::Meter).windowAmount(), 1.5);
+    EXPECT_DOUBLE_EQ(BlenderProbe::windowAmount(BlenderWindow<float>(1, 1, 0.5, 1.5, WindowType::Ratio)), 1.0);
+    EXPECT_DOUBLE_EQ(BlenderProbe::windowAmount(BlenderWindow<float>(1, 1, 0.5, 1.5, WindowType::Meter)), 1.5);
 }
 
 TEST(Blender, NadirWeights)

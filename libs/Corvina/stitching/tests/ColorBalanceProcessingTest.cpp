@@ -1,5 +1,6 @@
 #include "stitching/colorBalanceProcessing.h"
 
+#include "GsdListOrder.h"
 #include "LogCapture.h"
 #include "stitching/balancingBlending.h"
 #include "TestCameras.h"

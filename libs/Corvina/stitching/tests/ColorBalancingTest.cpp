@@ -112,7 +112,7 @@ TEST(ColorSamples, GridPointsGetTheirNearestCamerasObservations)
     EXPECT_NEAR(first.weight, 10000.0 / 10012.5 * 194.0 / 282.0, 1e-12); // dz², pixel 103 is 97 from the border
     EXPECT_TRUE(first.bandValues.empty());
     EXPECT_EQ(tileCameras, (std::vector<std::size_t>{1, 2, 3}));
-    const auto seen = footprints.snapshot();
+    const auto& seen = footprints.footprints;
     ASSERT_TRUE(seen.contains(1));
     EXPECT_EQ(seen.at(1).minRow, 3);
     EXPECT_EQ(seen.at(1).maxCol, 19);

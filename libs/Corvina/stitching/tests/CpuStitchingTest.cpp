@@ -1,5 +1,7 @@
 #include "stitching/cpuStitchingProcessing.h"
 
+#include "BlenderProbe.h"
+
 #include "TestCameras.h"
 #include "TestMeshes.h"
 #include "coordinates/GeolocatedImage.h"
@@ -734,11 +736,11 @@ TEST(CpuStitchingBlenders, CreateBlenderByKind)
     for (const auto& [amount, stored] : {std::pair{1.7, 1.0}, std::pair{-0.2, 0.0}, std::pair{0.35, 0.35}}) {
         parameters.windowAmount = amount;
         const auto blender = make(2);
-        EXPECT_DOUBLE_EQ(dynamic_cast<BlenderWindow<float>&>(*blender).windowAmount(), stored);
+        EXPECT_DOUBLE_EQ(BlenderProbe::windowAmount(dynamic_cast<BlenderWindow<float>&>(*blender)), stored);
     }
     parameters.windowType = WindowType::Meter;
     parameters.windowAmount = 1.7;
-    EXPECT_DOUBLE_EQ(dynamic_cast<BlenderWindow<float>&>(*make(2)).windowAmount(), 1.7);
+    EXPECT_DOUBLE_EQ(BlenderProbe::windowAmount(dynamic_cast<BlenderWindow<float>&>(*make(2))), 1.7);
 }
 
 TEST(CpuStitchingBlenders, FloatLinearTakesTheOtherLayerWhereOneIsNoData)
@@ -816,11 +818,14 @@ TEST(CpuStitchingSampling, EachCameraFillsItsOwnPixels)
         if (split)
             plane.rightCols(32).setConstant(2);
         tile.layerCameras = {plane};
-        tile.footprints[1].record(0, 0, 1.0);
-        tile.footprints[1].record(63, split ? 31 : 63, 1.0);
+        // projections 1 px from the image centre
+        const Eigen::Vector2f centre(10.0f, 10.0f);
+        const Eigen::Vector2d nearCentre(11.0, 10.0);
+        tile.footprints[1].update(0, 0, nearCentre, centre);
+        tile.footprints[1].update(63, split ? 31 : 63, nearCentre, centre);
         if (split) {
-            tile.footprints[2].record(0, 32, 1.0);
-            tile.footprints[2].record(63, 63, 1.0);
+            tile.footprints[2].update(0, 32, nearCentre, centre);
+            tile.footprints[2].update(63, 63, nearCentre, centre);
         }
         tile.cameraGsd = {{1, firstGsds}, {2, {1.0}}};
         tile.samples().resize(1);

@@ -40,6 +40,10 @@ TEST(FaceMapping, BandMappingCases)
     // n' = (0, 0, 1), d' = -10: only the third column changes, by (b - a) / -10
     EXPECT_TRUE(shifted.leftCols<2>().isApprox(m.leftCols<2>()));
     EXPECT_NEAR(shifted(0, 2), m(0, 2) - 0.01, 1e-12);
-    EXPECT_TRUE(inverseRotationMatrix(Eigen::Vector4d::Zero()).isIdentity());
-    EXPECT_TRUE(inverseRotationMatrix(identity).isIdentity());
+    // a zero quaternion maps as the identity rotation does, in both mappings
+    const Eigen::Vector4d zero = Eigen::Vector4d::Zero();
+    EXPECT_TRUE(computeBandMapping({0, 0, 0}, {0.1, 0, 0}, m, {0, 0, 10}, zero, plane).isApprox(shifted));
+    const Eigen::Matrix3d t = Eigen::Matrix3d::Identity();
+    EXPECT_TRUE(computeFaceMapping({50.0f, 40.0f}, 100.0, {1, 2, 10}, zero, plane, t)
+                    .isApprox(computeFaceMapping({50.0f, 40.0f}, 100.0, {1, 2, 10}, identity, plane, t)));
 }

@@ -105,6 +105,13 @@ GpuStitchingSetup setupFor(const Tiler& tiler, const TileCameraLists& tileCamera
 
 } // namespace
 
+namespace corv::stitching {
+struct GpuStitchingProbe {
+    static const std::map<std::uint64_t, vulkan::TileInfo>& tiles(const GpuStitching& gpu) { return gpu.tiles; }
+    static int imageFormat(const GpuStitching& gpu) { return gpu.m_pipeline->imageFormat(); }
+};
+} // namespace corv::stitching
+
 TEST(GpuStitching, FlatGroundTilesAgreeWithRemapOfTheNearestPhoto)
 {
     TILLORA_REQUIRE_SHARED_DATA(data, "brighton_beach");
@@ -117,11 +124,11 @@ TEST(GpuStitching, FlatGroundTilesAgreeWithRemapOfTheNearestPhoto)
     LogCapture log(corv::log::Notice);
     auto gpu = createGpuStitching(scene.cameras, *context, setupFor(tiler, tileCameras));
     ASSERT_TRUE(gpu);
-    EXPECT_EQ(gpu->tiles().size(), 2u);
-    EXPECT_EQ(gpu->pipeline().imageFormat(), 37);
+    EXPECT_EQ(GpuStitchingProbe::tiles(*gpu).size(), 2u);
+    EXPECT_EQ(GpuStitchingProbe::imageFormat(*gpu), 37);
     const auto tiles = drain(*gpu);
     EXPECT_NE(log.text().find("Number of tiles for GPU stitching: 2"), std::string::npos);
-    EXPECT_TRUE(gpu->tiles().empty());
+    EXPECT_TRUE(GpuStitchingProbe::tiles(*gpu).empty());
     ASSERT_EQ(tiles.size(), 2u);
     for (const auto& [i, tile] : tiles) {
         ASSERT_TRUE(tile) << i;

@@ -92,7 +92,7 @@ TEST(Gsd, TileCamerasAreMeasuredAtTheirNearestPixel)
     const Tiler::TileInfo tile{10, 10, 20, 20};
     const DsmGroundModel ground(source, &cameras, OrthoPlane::fromGeoTransform(m), tile);
     FootprintMap partial;
-    partial[1].record(15, 12, 0.0);
+    partial[1].update(15, 12, {50.0, 50.0}, {50.0f, 50.0f}); // at the image centre
     partial[2] = TileFootprint{}; // never nearest anywhere: no point, the pixel size as default
     partial[2].minRow = 10;
     CameraTileFootprints footprints;

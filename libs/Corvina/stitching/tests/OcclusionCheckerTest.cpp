@@ -80,7 +80,7 @@ TEST(OcclusionChecker, PyramidLevelsPoolTheMaximum)
     EXPECT_DOUBLE_EQ(checker.levels()[2].pixelToWorld(0, 0), 16.0);
 
     const SingleTileOcclusionChecker empty(Heights(0, 0), northUp(), 0, 0);
-    EXPECT_EQ(empty.maxSteps(), 0);
+    EXPECT_EQ(OcclusionCheckerProbe::maxSteps(empty), 0);
     EXPECT_EQ(empty.levels()[5].heights.size(), 0);
     EXPECT_EQ(empty.checkRay({1, 1, 10}, {50, 50, 0}), OcclusionResult::Visible);
 }

@@ -61,15 +61,26 @@ TEST(RigSensorProjection, MatchesOpenCvForUndistortedSensors)
 
 TEST(RigSensorProjection, SensorPoseCases)
 {
+    // The sensor pose shows in the pixel: the rig projection equals the plain projection from the
+    // pose the sensor should have.
     const Eigen::Vector4d reference = coeffs(kNadir);
-    auto same = rigSensorPose({1, 2, 3}, reference, Eigen::Vector3d::Zero(), {0, 0, 0, 1});
-    EXPECT_TRUE(same.centre.isApprox(Eigen::Vector3d(1, 2, 3)));
-    EXPECT_TRUE(same.rotation.isApprox(reference));
-    auto scaled = rigSensorPose({1, 2, 3}, reference, Eigen::Vector3d::Zero(), {0, 0, 0, 2});
-    EXPECT_TRUE(scaled.rotation.isApprox(0.5 * reference));
-    auto shifted = rigSensorPose({1, 2, 3}, {0, 0, 0, 1}, {0.1, 0, 0}, {0, 0, 0, 1});
-    EXPECT_TRUE(shifted.centre.isApprox(Eigen::Vector3d(0.9, 2, 3)));
+    const Eigen::Vector4d identity(0, 0, 0, 1);
     const auto internals = pinhole(500, 320, 240);
+    const Eigen::Vector3d ground(3, 4, -20);
+    const Eigen::Vector3d centre(1, 2, 3);
+    const auto kind = CameraKind::Perspective;
+    // no lever arm, no relative rotation: the reference pose
+    EXPECT_TRUE(projectThroughRigSensor(ground, centre, reference, kind, internals, Eigen::Vector3d::Zero(), identity)
+                    .isApprox(projectWorldPoint(ground, centre, reference, kind, internals)));
+    // a relative rotation of norm 2 has the inverse (0, 0, 0, 0.5): the reference rotation halved
+    EXPECT_TRUE(projectThroughRigSensor(ground, centre, reference, kind, internals, Eigen::Vector3d::Zero(),
+                                        {0, 0, 0, 2})
+                    .isApprox(projectWorldPoint(ground, centre, 0.5 * reference, kind, internals)));
+    // identity reference rotation and lever arm (0.1, 0, 0): the sensor centre is O - (0.1, 0, 0)
+    EXPECT_TRUE(projectThroughRigSensor(ground, centre, identity, kind, internals, {0.1, 0, 0}, identity)
+                    .isApprox(projectWorldPoint(ground, Eigen::Vector3d(0.9, 2, 3), identity, kind, internals)));
+    EXPECT_FALSE(projectThroughRigSensor(ground, centre, identity, kind, internals, {0.1, 0, 0}, identity)
+                     .isApprox(projectWorldPoint(ground, centre, identity, kind, internals)));
     // behind the camera: still a finite pixel
     const auto behind = projectWorldPoint({3, 4, 100}, {0, 0, 50}, reference, CameraKind::Perspective, internals);
     EXPECT_TRUE(behind.allFinite());

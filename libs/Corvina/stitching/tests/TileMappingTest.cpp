@@ -77,7 +77,7 @@ TEST(TileMapping, EveryPixelGetsTheCamerasThatSeeIt)
         EXPECT_EQ(planes[0](17, 16), 2);
         // no height: the 2-D finder still finds cameras, but none can project the pixel
         EXPECT_EQ(planes[0](0, 0), -1);
-        const auto map = footprints.snapshot();
+        const auto& map = footprints.footprints;
         ASSERT_EQ(map.size(), 2u);
         EXPECT_EQ(map.at(1).minRow, 0);
         EXPECT_EQ(map.at(1).maxCol, 19);
@@ -175,7 +175,7 @@ TEST(TileMapping, MeshTilesMapThroughFacePlanes)
     EXPECT_EQ(planes[0](2, 0), -1); // x = 0.5 lies off the mesh
     EXPECT_EQ(ground.faceCache()(2, 0), 0);
     // the face mapping agrees with the pinhole projection of the face point
-    const auto map = footprints.snapshot();
+    const auto& map = footprints.footprints;
     EXPECT_LT(map.at(1).nearestDistance, 1.0);
 }
 

@@ -17,16 +17,11 @@ namespace corv::utils {
 using ProgressCallback = std::function<bool(float)>;
 
 // Maps x in [0, 1] of a sub-task onto [start, end] of `outer` (single precision). Empty when `outer` is.
-inline ProgressCallback nestedProgress(const ProgressCallback& outer, float start, float end)
+inline ProgressCallback nestedProgress(ProgressCallback outer, float start, float end)
 {
     if (!outer) return {};
-    return [outer, start, end](float x) { return outer(start + (end - start) * x); };
-}
-
-// Asks `progress` (when set) with `fraction`; false means a stop was requested.
-inline bool reportProgress(const ProgressCallback& progress, float fraction)
-{
-    return !progress || progress(fraction);
+    const float span = end - start;
+    return [outer = std::move(outer), start, span](float x) { return outer(span * x + start); };
 }
 
 struct ProgressStep {
@@ -81,12 +76,17 @@ public:
 
     // Starts step `id` and answers the callback for its share of the run. Throws std::out_of_range
     // for an id past the table.
-    ProgressCallback step(std::size_t id)
+    ProgressCallback step(int id)
     {
-        stepStart.at(id) = now();
-        const float end = id + 1 < kCount ? Steps::steps[id + 1].start : 1.0f;
-        return nestedProgress(callback_, Steps::steps[id].start, end);
+        const auto i = static_cast<std::size_t>(id);
+        stepStart.at(i) = now();
+        const float end = i + 1 < kCount ? Steps::steps[i + 1].start : 1.0f;
+        return nestedProgress(callback_, Steps::steps[i].start, end);
     }
+
+private:
+    // The accumulated times read by the tests, through their probe.
+    friend struct ProgressStepsProbe;
 
     static Stats& stats()
     {
@@ -98,7 +98,6 @@ public:
         return *instance;
     }
 
-private:
     static std::int64_t now()
     {
         return std::chrono::duration_cast<std::chrono::nanoseconds>(

@@ -53,7 +53,6 @@ public:
     explicit SteppedProgress(const BundleProgressFunction& progress) : callback(progress) {}
     // The progress function of the next step; more steps than planned each take the whole rest.
     BundleProgressFunction nextStep();
-    bool cancelled() const { return callback.cancelled; }
 
     PercentageCallbackBundle callback;
     int32_t remainingSteps = 0;

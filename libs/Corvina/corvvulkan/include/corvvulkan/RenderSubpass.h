@@ -55,8 +55,9 @@ class RenderSubpass {
 public:
     virtual ~RenderSubpass() = default;
     virtual void declareAttachments(const AttachmentList& attachments) = 0;
-    void createPipeline(uint64_t subpassIndex, VulkanBase& context, ShaderModuleCache& shaders,
-                        vk::RenderPass renderPass, uint64_t tileSize);
+    // Stores subpassIndex and builds the kind's pipeline, its layouts and its bindings.
+    virtual void createPipeline(uint64_t subpassIndex, VulkanBase& context, ShaderModuleCache& shaders,
+                                vk::RenderPass renderPass, uint64_t tileSize) = 0;
     virtual SubpassDescriptors collectDescriptors(const Frame& frame, uint64_t layer,
                                                   const vk::DescriptorBufferInfo& cameraBuffer,
                                                   vk::Buffer uniformBuffer, const MaskBufferHandles& maskBuffers,
@@ -75,21 +76,21 @@ public:
     vk::Pipeline pipeline() const { return *m_pipeline; }
     vk::PipelineLayout pipelineLayout() const { return *m_pipelineLayout; }
     uint64_t index() const { return m_index; }
-    const std::vector<vk::AttachmentReference>& colorAttachments() const { return m_colorAttachments; }
-    const std::vector<vk::AttachmentReference>& inputAttachments() const { return m_inputAttachments; }
-    const vk::AttachmentReference& depthAttachment() const { return m_depthAttachment; }
 
 protected:
-    virtual GraphicsPipelineDescription describePipeline(VulkanBase& context, ShaderModuleCache& shaders) const = 0;
+    // What every kind's createPipeline does with its description: index, handles and bindings.
+    void buildPipeline(uint64_t subpassIndex, VulkanBase& context, vk::RenderPass renderPass, uint64_t tileSize,
+                       const GraphicsPipelineDescription& description);
 
+    // The index and the bindings keep an m_ prefix: their accessors carry the plain names.
     uint64_t m_index = 0;
     vk::UniqueDescriptorSetLayout m_setLayout;
     vk::UniquePipelineLayout m_pipelineLayout;
     vk::UniquePipeline m_pipeline;
     std::vector<vk::DescriptorSetLayoutBinding> m_bindings;
-    std::vector<vk::AttachmentReference> m_colorAttachments;
-    std::vector<vk::AttachmentReference> m_inputAttachments;
-    vk::AttachmentReference m_depthAttachment{0, vk::ImageLayout::eUndefined};
+    std::vector<vk::AttachmentReference> colorAttachments;
+    std::vector<vk::AttachmentReference> inputAttachments;
+    vk::AttachmentReference depthAttachment{0, vk::ImageLayout::eUndefined};
 };
 
 // Throws "Wrong texture for step <step>. Expected <expected> was <actual>" unless equal.

@@ -53,8 +53,9 @@ public:
     StitchingPipeline(const StitchingPipeline&) = delete;
     StitchingPipeline& operator=(const StitchingPipeline&) = delete;
 
-    int imageFormat() const { return int(m_parameters.imageFormat); }
-    PoolSizes poolSizes() const { return m_sizes; }
+    int imageFormat() const { return int(parameters.imageFormat); }
+    PoolSizes poolSizes() const { return sizes; }
+    // The text of the last step failure, for the GPU run's report.
     std::string lastError() const;
     void prepareCameraFootprints(const std::vector<CameraFootprint>& footprints);
 
@@ -83,9 +84,6 @@ private:
     size_t freeFrames();
     size_t freeDsmBuffers();
     size_t freeSamplingSlots();
-    const RenderEngine& engine() const { return m_engine; }
-    const GeometryBuffers& meshGeometry() const { return m_meshGeometry; }
-    bool isMesh() const { return m_isMesh; }
 
     StitchingPipeline(VulkanBase& context, const GroundMesh* mesh, DsmLoader dsmLoader, MeshTileCallback meshTileCallback,
                       ImageLoader imageLoader, const GpuCameraSet& cameras,
@@ -128,19 +126,19 @@ private:
     template <typename F>
     bool guarded(F&& step);
 
-    VulkanBase* m_base;
-    RenderEngine m_engine;
-    DsmLoader m_dsmLoader;
-    uint32_t m_occlusionTileWindow;
-    MeshTileCallback m_meshTileCallback;
-    ImageLoader m_imageLoader;
-    uint64_t m_tileSize;
-    std::array<uint32_t, 2> m_maxImageSize;
-    PoolSizes m_sizes;
-    int m_errorLogLevel;
-    EngineParameters m_parameters;
-    bool m_isMesh;
-    std::vector<corv::image::BandInfo> m_outputBandInfos;
+    VulkanBase* base;
+    RenderEngine engine;
+    DsmLoader dsmLoader;
+    uint32_t occlusionTileWindow;
+    MeshTileCallback meshTileCallback;
+    ImageLoader imageLoader;
+    uint64_t tileSize;
+    std::array<uint32_t, 2> maxImageSize;
+    PoolSizes sizes;
+    int errorLogLevel;
+    EngineParameters parameters;
+    bool isMesh;
+    std::vector<corv::image::BandInfo> outputBandInfos;
     Pool<ImageTransferBuffers> dsmBufferPool;
     Pool<FrameData> framePool;
     Pool<SamplingData> samplingDataPool;
@@ -148,18 +146,20 @@ private:
     bool samplingAborted = false;
     std::vector<vk::UniqueCommandPool> commandPools;
     vk::UniqueDescriptorPool descriptorPool;
-    std::vector<vk::UniqueCommandBuffer> m_commandBuffers;
+    std::vector<vk::UniqueCommandBuffer> commandBuffers;
     std::unordered_map<int32_t, std::vector<CameraSamplingData>> samplingDataByCamera;
     Buffer cameraStorageBuffer;
-    std::array<Buffer, 3> m_maskBuffers;
+    std::array<Buffer, 3> maskBuffers;
     GeometryBuffers cameraGeometry;
-    GeometryBuffers m_meshGeometry;
+    GeometryBuffers meshGeometry;
     std::unordered_map<int64_t, uint32_t> firstVertexByCamera;
     std::unordered_map<int64_t, uint32_t> firstIndexByCamera;
-    std::mutex m_queueMutex;
-    // the steps write lastError from their own threads: the text is read and written under it
-    mutable std::mutex m_errorMutex;
+    std::mutex queueMutex;
+    // m_ prefix: the accessor carries the plain name.
     std::string m_lastError;
+    // Steps on different threads may fail at once: two unguarded writes of one string would be a
+    // data race, so the text is read and written under this lock.
+    mutable std::mutex errorMutex;
 };
 
 } // namespace corv::vulkan

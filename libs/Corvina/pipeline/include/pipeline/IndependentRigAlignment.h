@@ -114,6 +114,8 @@ public:
     bool qualifies(const CameraMap::value_type& entry) const;
 
 private:
+    struct Steps; // the progress steps of run
+
     IndependentRigAlignmentSettings settings_;
     std::set<std::uint64_t> referenceCameraIds_;
     bundle::MultiLayerGraph& graph_;

@@ -17,12 +17,6 @@ namespace {
 
 constexpr double kRatio = 0.75;
 
-struct InitializerSteps {
-    static constexpr const char* name = "MultiLayerGraphInitializer";
-    static constexpr std::array<utils::ProgressStep, 3> steps = {
-        {{"init target nodes", 0.0f}, {"init cross edges", 0.75f}, {"init target edges", 0.85f}}};
-};
-
 std::vector<graph::IndexPair> pairsOf(const std::vector<Match>& matches, std::size_t limit)
 {
     std::vector<graph::IndexPair> pairs;
@@ -36,6 +30,12 @@ std::vector<graph::IndexPair> pairsOf(const std::vector<Match>& matches, std::si
 
 } // namespace
 
+struct MultiLayerGraphInitializer::Steps {
+    static constexpr const char* name = "MultiLayerGraphInitializer";
+    static constexpr std::array<utils::ProgressStep, 3> steps = {
+        {{"init target nodes", 0.0f}, {"init cross edges", 0.75f}, {"init target edges", 0.85f}}};
+};
+
 MultiLayerGraphInitializer::MultiLayerGraphInitializer(IndependentRigAlignmentSettings settings,
                                                        std::set<std::uint64_t> referenceCameraIds,
                                                        bundle::MultiLayerGraph& graph, ImageGraph& referenceLayer,
@@ -47,7 +47,7 @@ MultiLayerGraphInitializer::MultiLayerGraphInitializer(IndependentRigAlignmentSe
 
 void MultiLayerGraphInitializer::run(const utils::ProgressCallback& progress, const CameraMap& cameras)
 {
-    utils::ProgressSteps<InitializerSteps> steps(progress);
+    utils::ProgressSteps<Steps> steps(progress);
     initTargetNodes(steps.step(0), cameras);
     initCrossEdges(steps.step(1));
     initTargetEdges(steps.step(2));

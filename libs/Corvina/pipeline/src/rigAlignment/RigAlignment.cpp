@@ -115,7 +115,7 @@ bool alignRigCamera(const ImageGraph& graph, const std::vector<std::uint64_t>& n
                     std::vector<double>& before, std::vector<double>& after, bool optimizeInternals)
 {
     surface::Mesh copy = mesh;
-    copy.clearFaceMeasurements();
+    copy.resetFaceValues();
     for (const auto& edge : sub.edges())
         bundle::addEdgeMeasurements(sub.node(edge.first), sub.node(edge.second), edge, copy);
     const bundle::RigCrossEdges cross = computeCrossMatches(graph, sub, nodes);
@@ -132,7 +132,7 @@ bool alignRigCamera(const ImageGraph& graph, const std::vector<std::uint64_t>& n
     return ok;
 }
 
-bool alignRig(const ImageGraph& graph, const surface::Mesh& mesh, CameraMap& cameras,
+bool alignRig(const ImageGraph& graph, const surface::Mesh& mesh, const surface::Plane& /*plane*/, CameraMap& cameras,
               const bundle::BundleReport& report, std::uint64_t rigId, rig::Rig& rig,
               const utils::ProgressCallback& progress, const std::string& debugPath, std::uint64_t threads,
               std::set<std::uint64_t>& usedNodes)
@@ -211,7 +211,7 @@ bool alignRig(const ImageGraph& graph, const surface::Mesh& mesh, CameraMap& cam
 
 } // namespace
 
-bool alignRigs(const ImageGraph& graph, const surface::Mesh& mesh, const surface::Plane& /*plane*/, CameraMap& cameras,
+bool alignRigs(const ImageGraph& graph, const surface::Mesh& mesh, const surface::Plane& plane, CameraMap& cameras,
                const bundle::BundleReport& report, std::map<std::uint64_t, rig::Rig>& rigs,
                ProcessReport::RigRelativesOptimization& result, const utils::ProgressCallback& progress,
                const std::string& debugPath, std::uint64_t threads)
@@ -228,7 +228,7 @@ bool alignRigs(const ImageGraph& graph, const surface::Mesh& mesh, const surface
             const utils::ProgressCallback rigProgress = [&progress, start, step](float f) {
                 return !progress || progress(start + step * f);
             };
-            const bool ok = alignRig(graph, mesh, cameras, report, rigId, rig, rigProgress, debugPath, threads, used);
+            const bool ok = alignRig(graph, mesh, plane, cameras, report, rigId, rig, rigProgress, debugPath, threads, used);
             done += step;
             auto& list = result.usedNodes[rigId];
             list.insert(list.end(), used.begin(), used.end());

@@ -82,9 +82,11 @@ public:
                              const std::vector<double>& nadirCosines,
                              const std::vector<double>& borderWeights) override;
     void blend(const std::vector<image::Image<T>>& layers, image::Image<T>& output) override;
-    double windowAmount() const { return windowAmount_; }  // the amount after the Ratio clamp, read by tests
 
 private:
+    // The stored amount, after the Ratio clamp, read by the tests through their probe.
+    friend struct BlenderProbe;
+
     double gsd_;
     double windowAmount_;
     WindowType windowType_;

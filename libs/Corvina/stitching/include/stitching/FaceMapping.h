@@ -6,10 +6,6 @@
 
 namespace corv::stitching {
 
-// Rotation matrix of the inverse of the (x, y, z, w) quaternion: world to camera directions. A zero
-// quaternion gives the identity.
-Eigen::Matrix3d inverseRotationMatrix(const Eigen::Vector4d& orientation);
-
 // Homography from a point (x, y, 1) of the ortho plane (through planeTransform) to the pixel of a
 // pinhole camera, through the face plane above it; normalised to H(2, 2) = 1.
 Eigen::Matrix3d computeFaceMapping(const Eigen::Vector2f& imageCentre, double focal, const Eigen::Vector3d& centre,

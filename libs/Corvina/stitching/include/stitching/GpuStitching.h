@@ -44,18 +44,17 @@ public:
     bool stepThrew() const;
     const std::string& pipelineError() const;
 
-    // Tiles still waiting to be submitted, for checks.
-    const std::map<std::uint64_t, vulkan::TileInfo>& tiles() const { return m_tiles; }
-    const vulkan::StitchingPipeline& pipeline() const { return *m_pipeline; }
-
 private:
+    // The tests read the tiles still waiting to be submitted and the pipeline through their probe.
+    friend struct GpuStitchingProbe;
+
     std::unique_ptr<vulkan::StitchingPipeline> m_pipeline;
-    std::map<std::uint64_t, vulkan::TileInfo> m_tiles;
+    std::map<std::uint64_t, vulkan::TileInfo> tiles;
     std::unique_ptr<vulkan::StitchingPipelineExecutor> m_executor;
     const Tiler* m_tiler;
-    std::string m_debugTilesPath;
+    std::string debugTilesPath;
     std::vector<image::BandInfo> m_outputBands;
-    bool m_blendOnCpu;
+    bool blendOnCpu;
     mutable std::string m_error;
 };
 

@@ -46,12 +46,14 @@ public:
     OcclusionResult checkRay(Eigen::Vector3d a, Eigen::Vector3d b) const;
 
     const std::array<Level, levelCount>& levels() const { return levels_; }
-    std::int64_t maxSteps() const { return maxSteps_; }
 
 private:
+    friend struct OcclusionCheckerProbe;
+
+    // levels_ keeps its underscore: the read accessor carries the plain name.
     std::array<Level, levelCount> levels_;
     double meanPixelSize = 0.0;
-    std::int64_t maxSteps_ = 0;
+    std::int64_t maxSteps = 0;
 };
 
 // Maximum of each factor × factor block (partial blocks at the edges); non-finite values count as

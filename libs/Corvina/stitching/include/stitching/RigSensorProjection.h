@@ -9,14 +9,6 @@
 namespace corv::stitching {
 
 // Quaternions are (x, y, z, w) and turn camera-frame vectors into ground-frame vectors.
-struct SensorPose {
-    Eigen::Vector3d centre;
-    Eigen::Vector4d rotation;
-};
-
-// A rig sensor's pose from the reference pose, the sensor's lever arm and its relative rotation.
-SensorPose rigSensorPose(const Eigen::Vector3d& referenceCentre, const Eigen::Vector4d& referenceRotation,
-                         const Eigen::Vector3d& leverArm, const Eigen::Vector4d& relativeRotation);
 
 // Pixel of a ground point: camera frame, division by the depth (no depth test), projection.
 Eigen::Vector2d projectWorldPoint(const Eigen::Vector3d& point, const Eigen::Vector3d& centre,

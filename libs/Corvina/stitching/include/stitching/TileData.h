@@ -32,47 +32,28 @@ struct TileFootprint {
     std::int64_t nearestCol = -1;
 
     // Widens the bounds to the pixel; takes it as the nearest when its finite projection is closer
-    // to the image centre (a tie keeps the earlier pixel). update() measures the distance and ends
-    // here; the tile tests and the GSD tests record pixels with a known distance through it.
-    void record(std::int64_t row, std::int64_t col, double distanceToCentre);
+    // to the image centre (a tie keeps the earlier pixel). Takes no lock.
     void update(std::int64_t row, std::int64_t col, const Eigen::Vector2d& imagePoint,
                 const Eigen::Vector2f& imageCentre);
-    // The colour-balance sampling's name for it.
-    void addPixel(std::int64_t row, std::int64_t col, const Eigen::Vector2d& imagePoint,
-                  const Eigen::Vector2f& imageCentre)
-    {
-        update(row, col, imagePoint, imageCentre);
-    }
-    // Combines another footprint of the same camera (the table's merge of one shared entry).
-    void merge(const TileFootprint& other);
-    // The table's reset of one entry, and its test for the empty footprint of removeEmpty.
-    void resetNearest();
-    bool empty() const { return *this == TileFootprint{}; }
-    friend bool operator==(const TileFootprint&, const TileFootprint&) = default;
 };
 
 // The tile work record's and the stitching runs' names for it.
 using CameraFootprint = TileFootprint;
 using CameraTileFootprint = TileFootprint;
 
-using FootprintMap = std::unordered_map<std::uint64_t, TileFootprint>;
+using FootprintMap = std::unordered_map<std::size_t, TileFootprint>;
 
-// The footprints the mapping workers of one tile collect; every operation holds the mutex.
-class CameraTileFootprints {
-public:
-    // Entries new to the table are copied rather than moved out of the worker's map: the
-    // colour-balance sampling hands its context's map as const. The table ends the same.
-    void merge(const FootprintMap& partial);
+// The footprints the mapping workers of one tile (or the colour balance of a whole run) collect;
+// reset, removeEmpty and merge hold the mutex for their whole run.
+struct CameraTileFootprints {
+    std::mutex mutex;
+    FootprintMap footprints = FootprintMap(8);
+
+    // Every entry's nearest pixel back to none; the bounds stay and accumulate over the tiles.
     void reset();
     void removeEmpty();
-    // The readers of the result under the same mutex: the per-camera GSD computation and the
-    // tile record read a copy (snapshot); take hands the whole table over and leaves it empty.
-    FootprintMap take();
-    FootprintMap snapshot() const;
-
-private:
-    mutable std::mutex mutex_;
-    FootprintMap footprints;
+    // A camera new to the table is moved out of the worker's map; the others combine.
+    void merge(FootprintMap& partial);
 };
 
 template <class GroundModel>

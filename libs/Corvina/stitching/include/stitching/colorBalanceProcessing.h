@@ -67,18 +67,14 @@ using TileCameraLists = std::unordered_map<std::size_t, std::vector<std::size_t>
 // wanted samples the overlaps on a regular grid, reads and reduces the samples, fits the
 // pan-sharpening weights when asked and solves one gain per image and colour band.
 // Success, Cancelled, CameraMappingFailed (no camera GSD) or ColorBalanceFailed (the solve threw).
-template <class T, class Ground, class Finder>
+template <class T, class GroundModel, class CameraFinder>
 Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std::vector<image::BandInfo> bands,
-                           double orthoGsd, const typename GroundSourceOf<Ground>::type& groundSource,
-                           const Tiler& tiler, const std::vector<std::size_t>& tiles, const Finder& cameraFinder,
+                           double orthoGsd, const typename GroundSourceOf<GroundModel>::type& groundSource,
+                           const Tiler& tiler, const std::vector<std::size_t>& tiles, const CameraFinder& cameraFinder,
                            const std::function<bool(float)>& progress, std::size_t maxThreads, bool deghost,
                            const RadiometryWrapper* radiometry, PanSharpener& panSharpener,
                            colorbalance::ColorBalanceParameters& parameters,
                            std::vector<colorbalance::BandColorCorrection>& corrections, TileCameraLists& tileCameras,
                            double& medianImageGsd);
-
-// Whether list a of GSDs is smaller than b: at the first differing position the smaller value
-// wins (a NaN there: not smaller), else the shorter list.
-bool smallerGsdList(const std::vector<double>& a, const std::vector<double>& b);
 
 } // namespace corv::stitching

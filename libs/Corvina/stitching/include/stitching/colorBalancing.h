@@ -144,7 +144,7 @@ public:
                            const Eigen::Vector2d& imagePoint, std::uint64_t cameraId,
                            const geocamera::GeolocatedCamera& camera, double distance, std::uint8_t maskValue);
     stitching::GroundQuery<Ground>& query() { return query_; }
-    const stitching::FootprintMap& footprints() const { return footprints_; }
+    stitching::FootprintMap& footprints() { return footprints_; }
 
 private:
     std::int64_t rowOffset_;

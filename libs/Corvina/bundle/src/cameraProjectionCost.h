@@ -6,7 +6,9 @@
 
 #include <array>
 
+// The residual of the camera-parameter transformation; private to it (and its tests).
 namespace corv::bundle {
+namespace {
 
 // Parameter blocks of the internals refit, selected by (Perspective, Symmetric):
 //   (1, 0) perspective, 8: c2, c4, c6, cx, cy, p1, p2, f
@@ -89,4 +91,5 @@ struct CameraProjectionError {
     }
 };
 
+} // namespace
 } // namespace corv::bundle

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "stitching/Blender.h"
+
+namespace corv::stitching {
+
+// What the tests read of a blender that its interface keeps to itself.
+struct BlenderProbe {
+    template <class T>
+    static double windowAmount(const BlenderWindow<T>& blender)
+    {
+        return blender.windowAmount_;
+    }
+};
+
+} // namespace corv::stitching
