@@ -76,6 +76,11 @@
 
 #include <set>
 
+// The run the layer export backend started.
+struct ExportLayersBackendProbe {
+    static Workflow* workflow(const ExportLayersBackend& backend) { return backend.workflow.get(); }
+};
+
 using application::exports::ImageScale;
 using application::exports::LayerExportType;
 using application::exports::OverviewsType;
@@ -258,8 +263,8 @@ TEST_F(ExportControllersTest, LayerControllerFromQmlListsImageLayersAndEstimates
     ExportLayersBackend* backend = controller->backend();
     ASSERT_NE(backend, nullptr);
     EXPECT_EQ(backend->parent(), open->project.get());
-    ASSERT_NE(backend->workflow(), nullptr);
-    QSignalSpy finished(backend->workflow(), &Workflow::uiProcessFinished);
+    ASSERT_NE(ExportLayersBackendProbe::workflow(*backend), nullptr);
+    QSignalSpy finished(ExportLayersBackendProbe::workflow(*backend), &Workflow::uiProcessFinished);
     ASSERT_TRUE(finished.wait(60000));
     EXPECT_TRUE(QFileInfo::exists(out + "/Farm/Surface.data.tif"));
     EXPECT_FALSE(QFileInfo::exists(out + "/Farm/Surface.rgb.tif"));
