@@ -774,7 +774,7 @@ TEST_F(ExportControllersTest, AnnotationsExportOfTheChosenLayerReadBackByOgr)
     ASSERT_GE(layers->rowCount(), 1);
     const int row = layers->indexOfFirstCheckedItem();
     ASSERT_GE(row, 0) << "the project's selected layer is checked";
-    EXPECT_EQ(controller.checkedLayer(), open->layer);
+    EXPECT_EQ(layers->firstCheckedItemReference().value<QPointer<AbstractLayer>>().data(), open->layer);
     controller.setSelectedLayer(row);
     CheckableItemModel* annotations = controller.annotationsModel();
     ASSERT_EQ(annotations->rowCount(), 2);
@@ -808,7 +808,7 @@ TEST_F(ExportControllersTest, AnnotationsExportOfTheOtherEditionListsItsOrthomos
     CheckableItemModel* layers = controller.layers();
     ASSERT_EQ(layers->rowCount(), 1);
     EXPECT_EQ(layers->data(layers->index(0), CheckableItemModel::Name).toString(), open->layer->displayName());
-    EXPECT_EQ(controller.checkedLayer(), open->layer);
+    EXPECT_EQ(layers->firstCheckedItemReference().value<QPointer<AbstractLayer>>().data(), open->layer);
     // Its annotations are listed at once, all checked, with no combo box change needed.
     EXPECT_EQ(controller.annotationsModel()->rowCount(), 2);
     EXPECT_EQ(controller.annotationsModel()->numberOfCheckedItems(), 2);
