@@ -148,7 +148,6 @@ public:
     // becomes a folder that is deleted and made again).
     bool validShapefileName() const;
     static QString invalidChars();
-    QString uploadLayerName() const;
 
     // Rebuilds the zone grid for the back end's grid definition (the cell size picked on the page).
     Q_INVOKABLE void gridPreview();
@@ -162,8 +161,6 @@ public:
     bool writeAndCompressShapefile(WorkflowTask& task);
     tops::entities::TOpsExportData* shapefileData() const { return m_shapefileData.get(); }
     const std::shared_ptr<services::ShapefileGenerator>& shapefileGenerator() const { return m_shapefileGenerator; }
-    // Export input made by the caller instead of from the layer and back end (tests, checks).
-    void setShapefileData(std::unique_ptr<tops::entities::TOpsExportData> data);
 
 signals:
     void operationLayerChanged();
@@ -176,7 +173,12 @@ private slots:
     void initZoneDataModel();
 
 private:
+    friend struct UploadPrescriptionItemProbe;
     static bool isValidShapefileName(const QString& name);
+    // The operation layer's display name (empty without one).
+    QString uploadLayerName() const;
+    // Replaces the export input (and drops a generator made over the earlier one).
+    void setShapefileData(std::unique_ptr<tops::entities::TOpsExportData> data);
 
     QPointer<OperationLayer> m_operationLayer;
     QPointer<tops::services::TOperationBackend> m_tOpsBackend;
