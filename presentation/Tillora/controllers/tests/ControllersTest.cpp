@@ -218,7 +218,7 @@ TEST_F(ControllersTest, GroupEntriesFollowTheGroupTypeAndAllProjectsKeepsThem)
     using projectsIO::ProjectsIOModel;
     projectsIO::ProjectsIOController controller;
     const StoredFarms stored(controller, {"North", "", "Hilltop", "North"});
-    controller.setProjectGroup(int(ProjectGroupType::FARM));
+    controller.setProjectGroup(ProjectGroupType::FARM);
     const QStringList farms = controller.groupEntries();
     ASSERT_EQ(farms.size(), 4);
     EXPECT_EQ(farms.mid(0, 2), (QStringList{ProjectsIOModel::anyEntryText(), ProjectsIOModel::notSetEntryText()}));
@@ -229,7 +229,7 @@ TEST_F(ControllersTest, GroupEntriesFollowTheGroupTypeAndAllProjectsKeepsThem)
 
     // Back to all projects: every project is listed, the value list and entry stay.
     QSignalSpy entries(&controller, &projectsIO::ProjectsIOController::groupEntriesChanged);
-    controller.setProjectGroup(int(ProjectGroupType::NONE));
+    controller.setProjectGroup(ProjectGroupType::NONE);
     EXPECT_EQ(ioModel(controller)->rowCount(), 4);
     EXPECT_EQ(controller.groupEntries(), farms);
     EXPECT_EQ(controller.groupEntry(), "North");
@@ -237,10 +237,10 @@ TEST_F(ControllersTest, GroupEntriesFollowTheGroupTypeAndAllProjectsKeepsThem)
 
     // A type no listed project has a value of: its one entry is "Not set", chosen, and every
     // project is shown.
-    controller.setProjectGroup(int(ProjectGroupType::FARM));
+    controller.setProjectGroup(ProjectGroupType::FARM);
     controller.setGroupEntry("Hilltop");
     ASSERT_EQ(ioModel(controller)->rowCount(), 1);
-    controller.setProjectGroup(int(ProjectGroupType::CLIENT));
+    controller.setProjectGroup(ProjectGroupType::CLIENT);
     EXPECT_EQ(controller.groupEntries(), QStringList{ProjectsIOModel::notSetEntryText()});
     EXPECT_EQ(controller.groupEntry(), ProjectsIOModel::notSetEntryText());
     EXPECT_EQ(ioModel(controller)->rowCount(), 4);
@@ -249,7 +249,7 @@ TEST_F(ControllersTest, GroupEntriesFollowTheGroupTypeAndAllProjectsKeepsThem)
     // One value only: that entry, without "Any".
     projectsIO::ProjectsIOController single;
     const StoredFarms storedSingle(single, {"North", "North"});
-    single.setProjectGroup(int(ProjectGroupType::FARM));
+    single.setProjectGroup(ProjectGroupType::FARM);
     EXPECT_EQ(single.groupEntries(), QStringList{"North"});
     EXPECT_EQ(single.groupEntry(), "North");
     EXPECT_EQ(ioModel(single)->rowCount(), 2);
@@ -273,7 +273,7 @@ TEST_F(ControllersTest, GroupEntriesKeepTheValueSetsOrder)
         expected.swapItemsAt(0, notSet);
     expected.prepend(ProjectsIOModel::anyEntryText());
 
-    controller.setProjectGroup(int(ProjectGroupType::FARM));
+    controller.setProjectGroup(ProjectGroupType::FARM);
     EXPECT_EQ(controller.groupEntries(), expected);
     EXPECT_EQ(controller.groupEntry(), ProjectsIOModel::anyEntryText());
 }
@@ -302,7 +302,7 @@ TEST_F(ControllersTest, ProjectsIOGroupingTextsHaveTheirOwnContextAndChangeSigna
 
     ProjectsIOTranslator translator;
     ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
-    const QStringList texts = projectsIO::ProjectsIOController::projectGroups();
+    const QStringList texts = projectsIO::ProjectsIOController().projectGroups();
     QCoreApplication::removeTranslator(&translator);
     EXPECT_EQ(texts, (QStringList{"[io] All projects", "[io] Farms", "[io] Clients", "[io] Organizations",
                                   "[io] Crop types", "[io] Crop varieties"}));
