@@ -62,21 +62,6 @@ QString customCameraNews()
     return text("Good news! Support for custom cameras can be added to %1 by downloading an XML file.").arg(productName());
 }
 
-QString unsupportedCamerasText(const import::ScanReport& report)
-{
-    QStringList blocks;
-    for (const auto& camera : report.cameras) {
-        if (camera.supported || camera.modelName.isEmpty())
-            continue;
-        QString block = text("Camera found") + QStringLiteral("<br/><ul><li>%1</li><li>%2</li><li>%3</li>")
-                                                 .arg(camera.modelName, camera.imageSize, camera.focalLength);
-        if (!camera.lensModel.isEmpty())
-            block += QStringLiteral("<li>%1</li>").arg(camera.lensModel);
-        blocks.append(block + QStringLiteral("</ul>"));
-    }
-    return blocks.join(QStringLiteral("<br/>"));
-}
-
 // The folders of the scanned images, each once.
 QStringList imageFolders(const import::ScanReport& report)
 {
@@ -533,6 +518,71 @@ import::checks::StageSeconds ScanImagesBackend::estimatedStageSeconds() const
     return m_processingSettings ? import::checks::estimatedStageSeconds(estimateInput()) : import::checks::StageSeconds();
 }
 
+QString ScanImagesBackend::bandConfigurationText() const
+{
+    if (!m_datasetReport || m_datasetReport->bandConfigurationSizes.size() < 2)
+        return {};
+    const import::ScanReport& report = *m_datasetReport;
+    const int all = int(report.captures.size());
+    QStringList lines;
+    for (size_t i = 0; i < report.bandConfigurationSizes.size(); ++i)
+        lines.append(text("%1 of %2 capture events have %n band(s).", report.bandConfigurationBands.at(i))
+                         .arg(report.bandConfigurationSizes[i])
+                         .arg(all));
+    return lines.join('\n');
+}
+
+QString ScanImagesBackend::imagesWithoutGpsText() const
+{
+    if (!m_datasetReport || m_datasetReport->capturesWithoutGps.empty())
+        return {};
+    const import::ScanReport& report = *m_datasetReport;
+    QStringList lines;
+    const int firstIndex = report.capturesWithoutGps.front();
+    const int n = firstIndex >= 0 && firstIndex < int(report.captures.size())
+                      ? int(report.captures[firstIndex].imagePaths.size() * report.capturesWithoutGps.size())
+                      : 0;
+    if (n > 0)
+        lines.append(text("%n image(s) without GPS information.", n) + "\n");
+    for (int index : report.capturesWithoutGps)
+        if (index >= 0 && index < int(report.captures.size()))
+            lines += report.captures[index].imagePaths;
+    return lines.join('\n');
+}
+
+QString ScanImagesBackend::unsupportedCamerasText() const
+{
+    if (!m_datasetReport)
+        return {};
+    QStringList blocks;
+    for (const auto& camera : m_datasetReport->cameras) {
+        if (camera.supported || camera.modelName.isEmpty())
+            continue;
+        QString block = text("Camera found") + QStringLiteral("<br/><ul><li>%1</li><li>%2</li><li>%3</li>")
+                                                 .arg(camera.modelName, camera.imageSize, camera.focalLength);
+        if (!camera.lensModel.isEmpty())
+            block += QStringLiteral("<li>%1</li>").arg(camera.lensModel);
+        blocks.append(block + QStringLiteral("</ul>"));
+    }
+    return blocks.join(QStringLiteral("<br/>"));
+}
+
+QString ScanImagesBackend::unprocessedFilesText(const QSet<QString>& files) const
+{
+    // Each file with the reason it was not read, in the order of their names: a bare list gave
+    // the user no way to tell why a photo was left out.
+    const import::GivenPhotos given =
+        m_datasetReport ? import::givenPhotos(m_scanImagesSummary->files(), *m_datasetReport) : import::GivenPhotos();
+    QStringList sorted(files.begin(), files.end());
+    sorted.sort();
+    QString lines;
+    for (const QString& file : std::as_const(sorted)) {
+        const QString why = given.reasons.value(QFileInfo(file).absoluteFilePath());
+        lines += (why.isEmpty() ? file : file + QStringLiteral(": ") + why) + QLatin1Char('\n');
+    }
+    return lines;
+}
+
 void ScanImagesBackend::updateWarningsModel()
 {
     if (!m_warningsModel)
@@ -554,44 +604,16 @@ void ScanImagesBackend::updateWarningsModel()
         if (unsupported > 0 && unsupported < qsizetype(report.cameras.size()))
             m_warningsModel->addEntry(text("One or more cameras are not supported at this time."),
                                       ScanImagesSummaryModel::UNSUPPORTED_CAMERAS,
-                                      unsupportedCamerasText(report) + "<br/>" + customCameraNews() + "<br/><br/>",
+                                      unsupportedCamerasText() + "<br/>" + customCameraNews() + "<br/><br/>",
                                       cameraParametersHelp());
-        if (!report.captures.empty() && !report.capturesWithoutGps.empty()) {
-            QStringList lines;
-            const int firstIndex = report.capturesWithoutGps.front();
-            const int n = firstIndex >= 0 && firstIndex < int(report.captures.size())
-                              ? int(report.captures[firstIndex].imagePaths.size() * report.capturesWithoutGps.size())
-                              : 0;
-            if (n > 0)
-                lines.append(text("%n image(s) without GPS information.", n) + "\n");
-            for (int index : report.capturesWithoutGps)
-                if (index >= 0 && index < int(report.captures.size()))
-                    lines += report.captures[index].imagePaths;
-            m_warningsModel->addEntry(text("Images without GPS data."), ScanImagesSummaryModel::TEXT, lines.join('\n'));
-        }
-        if (report.bandConfigurationSizes.size() > 1) {
-            const int all = int(report.captures.size());
-            QStringList lines;
-            for (size_t i = 0; i < report.bandConfigurationSizes.size(); ++i)
-                lines.append(text("%1 of %2 capture events have %n band(s).", report.bandConfigurationBands.at(i))
-                                 .arg(report.bandConfigurationSizes[i])
-                                 .arg(all));
-            m_warningsModel->addEntry(text("Band configuration warning."), ScanImagesSummaryModel::TEXT, lines.join('\n'));
-        }
+        if (!report.captures.empty() && !report.capturesWithoutGps.empty())
+            m_warningsModel->addEntry(text("Images without GPS data."), ScanImagesSummaryModel::TEXT, imagesWithoutGpsText());
+        if (const QString bands = bandConfigurationText(); !bands.isEmpty())
+            m_warningsModel->addEntry(text("Band configuration warning."), ScanImagesSummaryModel::TEXT, bands);
         const QSet<QString> unprocessed = m_scanImagesSummary->unprocessedFiles(report);
-        if (!unprocessed.isEmpty() && unprocessed.size() < m_scanImagesSummary->imageCount()) {
-            // Each file with the reason it was not read, in the order of their names.
-            const import::GivenPhotos given = import::givenPhotos(m_scanImagesSummary->files(), report);
-            QStringList sorted(unprocessed.begin(), unprocessed.end());
-            sorted.sort();
-            QString files;
-            for (const QString& file : std::as_const(sorted)) {
-                const QString why = given.reasons.value(QFileInfo(file).absoluteFilePath());
-                files += (why.isEmpty() ? file : file + QStringLiteral(": ") + why) + QLatin1Char('\n');
-            }
+        if (!unprocessed.isEmpty() && unprocessed.size() < m_scanImagesSummary->imageCount())
             m_warningsModel->addEntry(text("Some files in your dataset could not be processed."), ScanImagesSummaryModel::TEXT,
-                                      files);
-        }
+                                      unprocessedFilesText(unprocessed));
         // Dewarped images may give maps shifted by several metres.
         if (report.firstDewarpedDjiImage())
             m_warningsModel->addEntry(
@@ -619,7 +641,7 @@ void ScanImagesBackend::updateErrorsModel()
         } else if (report.validCaptureCount() == 0) {
             whollyUnsupported = true;
             m_errorsModel->addEntry(text("Your camera(s) is not supported at this time.", int(report.cameras.size())) +
-                                        "<br/><br/>" + unsupportedCamerasText(report),
+                                        "<br/><br/>" + unsupportedCamerasText(),
                                     ScanImagesSummaryModel::TEXT);
         }
         const int positioned = import::checks::positionedCaptureCount(report);

@@ -12,6 +12,7 @@
 #include <QFuture>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QUrl>
 
 #include <atomic>
@@ -161,6 +162,11 @@ private:
     void fail(const QString& text, bool notify);
     void updateWarningsModel();
     void updateErrorsModel();
+    // The texts of the report's entries.
+    QString bandConfigurationText() const;
+    QString imagesWithoutGpsText() const;
+    QString unsupportedCamerasText() const;
+    QString unprocessedFilesText(const QSet<QString>& files) const;
 
     FileExtensionHelper::Extension m_allowedImageExtension = FileExtensionHelper::Extension::INVALID;
     CaptureEventCircleRenderBackend* m_circleRenderBackend;
