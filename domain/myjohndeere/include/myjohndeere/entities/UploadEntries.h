@@ -148,6 +148,8 @@ public:
     // becomes a folder that is deleted and made again).
     bool validShapefileName() const;
     static QString invalidChars();
+    // The operation layer's display name (empty without one).
+    QString uploadLayerName() const;
 
     // Rebuilds the zone grid for the back end's grid definition (the cell size picked on the page).
     Q_INVOKABLE void gridPreview();
@@ -175,8 +177,6 @@ private slots:
 private:
     friend struct UploadPrescriptionItemProbe;
     static bool isValidShapefileName(const QString& name);
-    // The operation layer's display name (empty without one).
-    QString uploadLayerName() const;
     // Replaces the export input (and drops a generator made over the earlier one).
     void setShapefileData(std::unique_ptr<tops::entities::TOpsExportData> data);
 
