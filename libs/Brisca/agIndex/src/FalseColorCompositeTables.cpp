@@ -77,9 +77,9 @@ FalseColorChannelData blue() { return byTypes("Blue", {BandType::Blue, BandType:
 
 } // namespace
 
-const std::map<std::int32_t, std::string>& compositeNames()
+const std::unordered_map<std::int32_t, std::string>& compositeNames()
 {
-    static const std::map<std::int32_t, std::string> names{
+    static const std::unordered_map<std::int32_t, std::string> names{
         {0, "Default"},
         {1, "Red Edge Composite"},
         {2, "Agricultural Stress Composite"},
