@@ -17,6 +17,9 @@
 
 class ImageLayer;
 class Workflow;
+namespace tellan::controllers {
+class ExportLayersController;
+}
 class WorkflowTask;
 
 // What the layer export screen hands to one export run.
@@ -64,6 +67,8 @@ protected:
 
 private:
     friend struct ExportLayersBackendProbe;
+    // The controller keeps a backend whose workflow still runs until that run has ended.
+    friend class tellan::controllers::ExportLayersController;
     // The file base name of every entry in order: its display name, made distinct.
     QStringList fileBaseNames() const;
 

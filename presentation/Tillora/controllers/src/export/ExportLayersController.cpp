@@ -45,7 +45,7 @@ ExportLayersController::ExportLayersController(QObject* parent) : QObject(parent
 ExportLayersController::~ExportLayersController()
 {
     // A running back end belongs to the project until its workflow has ended.
-    if (exportBackend && !(exportBackend->workflow() && exportBackend->workflow()->isRunning()))
+    if (exportBackend && !(exportBackend->workflow && exportBackend->workflow->isRunning()))
         delete exportBackend.data();
 }
 
@@ -141,7 +141,7 @@ void ExportLayersController::startExport(const QUrl& destinationPath)
     const auto project = ProjectService::instance()->currentProject();
     // The previous back end goes now unless its workflow still runs: then it ends with its run.
     if (exportBackend) {
-        if (Workflow* running = exportBackend->workflow(); running && running->isRunning())
+        if (Workflow* running = exportBackend->workflow.get(); running && running->isRunning())
             connect(running, &Workflow::uiProcessFinished, exportBackend.data(), &QObject::deleteLater);
         else
             delete exportBackend.data();
