@@ -984,7 +984,7 @@ public:
             EditableGeometryItem* shape = backend && backend->editableBoundary() ? backend->editableBoundary()->editableGeometry() : nullptr;
             appendRecord(QStringLiteral("satelliteDrawing|%1|%2|%3|%4")
                              .arg(service->hasBoundaryCreationMode() ? 1 : 0)
-                             .arg(service->hasBoundaryCreationMode() ? static_cast<int>(service->boundaryCreationMode()->statusMessageCode()) : -1)
+                             .arg(service->hasBoundaryCreationMode() ? static_cast<int>(kwsatellite::services::SatelliteServiceProbe::boundaryCreationMode(*service)->statusMessageCode()) : -1)
                              .arg(shape ? shape->sizeInMetric() : -1.0, 0, 'f', 0)
                              .arg(shape ? (shape->areaSizeValid() ? 1 : 0) : -1));
             return true;
@@ -1429,6 +1429,16 @@ public:
     }
 
 #include "ExportDialogsProbe.inc"
+
+namespace kwsatellite::services {
+// The boundary creation mode the service holds.
+struct SatelliteServiceProbe {
+    static BoundaryCreationModeBackend* boundaryCreationMode(const SatelliteService& service)
+    {
+        return service.m_boundaryCreationMode.get();
+    }
+};
+} // namespace kwsatellite::services
 
     // The snapshot, PDF report and operation export pages of a project with an operation layer
     // over a surface model, each shown, grabbed and exporting once.
