@@ -81,6 +81,16 @@
 #include <functional>
 #include <memory>
 
+namespace kwsatellite::services {
+// The boundary creation mode the service holds.
+struct SatelliteServiceProbe {
+    static BoundaryCreationModeBackend* boundaryCreationMode(const SatelliteService& service)
+    {
+        return service.m_boundaryCreationMode.get();
+    }
+};
+} // namespace kwsatellite::services
+
 namespace {
 
 using application::ProjectState;
@@ -1429,16 +1439,6 @@ public:
     }
 
 #include "ExportDialogsProbe.inc"
-
-namespace kwsatellite::services {
-// The boundary creation mode the service holds.
-struct SatelliteServiceProbe {
-    static BoundaryCreationModeBackend* boundaryCreationMode(const SatelliteService& service)
-    {
-        return service.m_boundaryCreationMode.get();
-    }
-};
-} // namespace kwsatellite::services
 
     // The snapshot, PDF report and operation export pages of a project with an operation layer
     // over a surface model, each shown, grabbed and exporting once.
