@@ -25,7 +25,7 @@ QStringList ProjectsIOController::projectGroups() const
 
 QString ProjectsIOController::projectGroupIconSource(ProjectGroupType groupType) const
 {
-    return tellan::controllers::DashboardController::projectGroupIconSource(static_cast<int>(groupType));
+    return tellan::controllers::projectGroupIcon(groupType);
 }
 
 void ProjectsIOController::setProjectGroup(ProjectGroupType group)
