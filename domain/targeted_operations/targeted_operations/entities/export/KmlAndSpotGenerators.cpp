@@ -101,9 +101,6 @@ void HorschSpotSprayGenerator::generate(WorkflowTask& task)
     const bool zipped = corv::utils::zipDirectory(folder.toStdString(), zip.toStdString());
     if (zipped)
         QDir(folder).removeRecursively();
-    else
-        // The archiver logs the reason; the task's message tells the user which file failed.
-        addWriteFailure(task, QFileInfo(zip).fileName());
     report(task, 1.0f);
     task.finish(zipped);
 }
@@ -141,10 +138,6 @@ void HylioBoundaryGenerator::generate(WorkflowTask& task)
     report(task, 1.0f);
     const QString path = common::hylioGeoJsonPath(paths, {});
     const bool ok = fileService::writeGeoJson(path, toFileGroup(features), {}) == application::Result::SUCCESS;
-    // The file service logs the write; the task's message is what tells the user which file of
-    // the failed export could not be written (a failed task alone names none).
-    if (!ok)
-        addWriteFailure(task, QFileInfo(path).fileName());
     task.finish(ok);
 }
 
