@@ -24,14 +24,6 @@ using tillora::testing::LoopbackHttpServer;
 using vadud_oravurov::VadudOravurovAuthenticationProvider;
 using vadud_oravurov::api::VadudOravurovAPI;
 
-namespace vadud_oravurov {
-// The installation's stored key, as an administrator's settings hold it.
-struct VadudOravurovAuthenticationProviderProbe {
-    static QString apiKey() { return VadudOravurovAuthenticationProvider::apiKey(); }
-    static void setApiKey(const QString& key) { VadudOravurovAuthenticationProvider::setApiKey(key); }
-};
-} // namespace vadud_oravurov
-using vadud_oravurov::VadudOravurovAuthenticationProviderProbe;
 
 namespace {
 
