@@ -8,7 +8,7 @@
 // - cell statistics along a rotated grid against gdalwarp resampling the same raster.
 // The raster is SIZE x SIZE pixels (environment TILLORA_BENCH_SIZE, default 8192). Figures on a
 // shared, loaded machine are rough.
-#include "agIndex/ColorMapping.h"
+#include "agIndex/ColorMap.h"
 #include "imageio/RegionReader.h"
 #include "imageio/TiffReader.h"
 #include "kwimage/GridDefinition.h"
@@ -219,7 +219,7 @@ void BM_ToQImage_FloatColourMap(benchmark::State& state)
 {
     const auto img = buffer<float>({image::BandType::Dsm});
     for (auto _ : state) {
-        const auto coloured = agIndex::mapToUcharImage(img, 2, {10.0, 240.0, false}, false, 256);
+        const auto coloured = agIndex::mapToUcharImage(img, agIndex::TURBO, {10.0, 240.0, 0}, false, 256);
         benchmark::DoNotOptimize(ImageConverter::toQImage(coloured, {}, 0, 0, false).constBits());
     }
     perPixel(state);

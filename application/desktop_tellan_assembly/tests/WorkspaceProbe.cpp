@@ -81,6 +81,16 @@
 #include <functional>
 #include <memory>
 
+namespace kwsatellite::services {
+// The boundary creation mode the service holds.
+struct SatelliteServiceProbe {
+    static BoundaryCreationModeBackend* boundaryCreationMode(const SatelliteService& service)
+    {
+        return service.m_boundaryCreationMode.get();
+    }
+};
+} // namespace kwsatellite::services
+
 namespace {
 
 using application::ProjectState;
@@ -984,7 +994,7 @@ public:
             EditableGeometryItem* shape = backend && backend->editableBoundary() ? backend->editableBoundary()->editableGeometry() : nullptr;
             appendRecord(QStringLiteral("satelliteDrawing|%1|%2|%3|%4")
                              .arg(service->hasBoundaryCreationMode() ? 1 : 0)
-                             .arg(service->hasBoundaryCreationMode() ? static_cast<int>(service->boundaryCreationMode()->statusMessageCode()) : -1)
+                             .arg(service->hasBoundaryCreationMode() ? static_cast<int>(kwsatellite::services::SatelliteServiceProbe::boundaryCreationMode(*service)->statusMessageCode()) : -1)
                              .arg(shape ? shape->sizeInMetric() : -1.0, 0, 'f', 0)
                              .arg(shape ? (shape->areaSizeValid() ? 1 : 0) : -1));
             return true;

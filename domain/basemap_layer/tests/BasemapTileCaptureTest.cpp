@@ -79,11 +79,19 @@ struct Cell {
 
 } // namespace
 
+namespace {
+// Whether a grid is one at all: columns, rows, bounds and tiles.
+bool usable(const TileGrid& grid)
+{
+    return grid.columns > 0 && grid.rows > 0 && grid.bounds.isValid() && !grid.tiles.isEmpty();
+}
+} // namespace
+
 TEST(BasemapTileGrid, NoGridWithoutGeometryMapOrExtent)
 {
-    EXPECT_FALSE(gridOf(Group{}).isUsable());
-    EXPECT_FALSE(gridOf(field(), application::MapType::NONE).isUsable());
-    EXPECT_FALSE(BasemapTileGridHelper::computeTileGrid(QGeoRectangle(), field(), application::MapType::STREET).isUsable());
+    EXPECT_FALSE(usable(gridOf(Group{})));
+    EXPECT_FALSE(usable(gridOf(field(), application::MapType::NONE)));
+    EXPECT_FALSE(usable(BasemapTileGridHelper::computeTileGrid(QGeoRectangle(), field(), application::MapType::STREET)));
     const TileGrid empty = gridOf(Group{});
     EXPECT_EQ(empty.zoom, 0);
     EXPECT_EQ(empty.columns, 0);
@@ -93,7 +101,7 @@ TEST(BasemapTileGrid, NoGridWithoutGeometryMapOrExtent)
 TEST(BasemapTileGrid, SmallFieldTakesTheHighestZoomAndTheTilesItCovers)
 {
     const TileGrid grid = gridOf(field());
-    ASSERT_TRUE(grid.isUsable());
+    ASSERT_TRUE(usable(grid));
     EXPECT_EQ(grid.zoom, 19);
     const QPoint topLeft = MapRenderer::tileAt(QGeoCoordinate(46.5250, 6.5650), 19);
     const QPoint bottomRight = MapRenderer::tileAt(QGeoCoordinate(46.5225, 6.5690), 19);
@@ -114,7 +122,7 @@ TEST(BasemapTileGrid, TriangleLeavesOutTheTilesItDoesNotReach)
 {
     const Group triangle{basemap_test::polygon({{46.5250, 6.5650}, {46.5250, 6.5690}, {46.5225, 6.5690}})};
     const TileGrid grid = gridOf(triangle);
-    ASSERT_TRUE(grid.isUsable());
+    ASSERT_TRUE(usable(grid));
     EXPECT_LT(grid.tiles.size(), grid.columns * grid.rows);
     // The north-east corner is inside, the south-west one is not.
     EXPECT_TRUE(grid.tiles.contains({grid.maxX, grid.minY}));
@@ -147,11 +155,11 @@ TEST(BasemapTileGrid, FarNorthAreaIsRetriedAtLowerZoomUntilTheTileLimit)
     const QGeoRectangle rectangle = helpers::coordinates::boundingGeoRectangle(group);
     const int start = MapRenderer::maximumZoomLevel(rectangle);
     const TileGrid grid = gridOf(group);
-    ASSERT_TRUE(grid.isUsable());
+    ASSERT_TRUE(usable(grid));
     EXPECT_LT(grid.zoom, start);
-    EXPECT_LE(grid.tiles.size(), BasemapTileGridHelper::kMaximumTiles);
+    EXPECT_LE(grid.tiles.size(), 10000);
     // One zoom higher would exceed the limit: the count roughly quadruples.
-    EXPECT_GT(grid.tiles.size() * 4, BasemapTileGridHelper::kMaximumTiles / 2);
+    EXPECT_GT(grid.tiles.size() * 4, 10000 / 2);
 }
 
 TEST(BasemapTileGrid, TileLabelNamesTheTile)

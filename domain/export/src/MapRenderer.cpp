@@ -9,7 +9,7 @@
 #include "kwmap/MapService.h"
 #include "kwproject/models/AbstractLayer.h"
 #include "kwproject/models/ImageLayer.h"
-#include "agIndex/ColorMapping.h"
+#include "agIndex/ColorMap.h"
 #include "utils/Log.h"
 #include "utils/Memory.h"
 
@@ -172,7 +172,8 @@ MapRenderer::PositionedImage MapRenderer::requestGeolocatedImage(const MapRender
                 const ColorMapData* colorMap = imageLayer->colorMapData();
                 const auto range = colorMap->renderRange(false);
                 const auto coloured = corv::agIndex::mapToUcharImage(
-                    *floats, static_cast<std::int32_t>(colorMap->mode()), {range.min, range.max, range.solid},
+                    *floats, static_cast<corv::agIndex::ColorMap>(colorMap->mode()),
+                    {range.min, range.max, range.solid ? 1 : 0},
                     colorMap->equalizationMode() == application::ColorMapEqualizationMode::ENABLED, 256);
                 image = ImageConverter::toQImage(coloured, {}, geoTiff->displayMinValue(), geoTiff->displayMaxValue(),
                                                  rgba);

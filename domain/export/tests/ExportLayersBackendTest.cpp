@@ -43,6 +43,12 @@ using tillora::testing::runCommand;
 
 using exportChecks::waitUntil;
 
+// The run the backend started and the weights of the tasks it planned.
+struct ExportLayersBackendProbe {
+    static Workflow* workflow(const ExportLayersBackend& backend) { return backend.workflow.get(); }
+    static std::vector<float> plannedWeights(const ExportLayersBackend& backend) { return backend.weights; }
+};
+
 namespace {
 
 QString g_root;
@@ -127,7 +133,7 @@ protected:
     // workflow first); the workflow's result, or none when no workflow ran or it did not end.
     static std::optional<application::Result> waitForEnd(ExportLayersBackend& backend)
     {
-        Workflow* workflow = backend.workflow();
+        Workflow* workflow = ExportLayersBackendProbe::workflow(backend);
         if (!workflow)
             return std::nullopt;
         if (workflow->isRunning()) {
@@ -172,7 +178,7 @@ TEST_F(ExportLayersBackendTest, BothKindsWithLegendsReadBackByGdal)
 
     // One orthomosaic and one index with BOTH: share 0.5, 0.95 of it split 0.1 / 0.9, legend 0.05.
     const std::vector<float> expected{0.0475f, 0.4275f, 0.0475f, 0.4275f, 0.025f};
-    const std::vector<float> weights = backend.plannedWeights();
+    const std::vector<float> weights = ExportLayersBackendProbe::plannedWeights(backend);
     ASSERT_EQ(weights.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_NEAR(weights[i], expected[i], 1e-6) << i;
@@ -237,9 +243,9 @@ TEST_F(ExportLayersBackendTest, OverwriteQuestionCoversBothPathsOfEveryLayer)
     backend.startExport({surface}, options(LayerExportType::RGB));
     const NotificationDataPtr question = lastNotification(notification::Code::CONFIRM_TO_OVERWRITE_FILES);
     ASSERT_NE(question, nullptr);
-    EXPECT_EQ(backend.workflow(), nullptr);
+    EXPECT_EQ(ExportLayersBackendProbe::workflow(backend), nullptr);
     question->optionCallbacks[notification::NO]();
-    EXPECT_EQ(backend.workflow(), nullptr);
+    EXPECT_EQ(ExportLayersBackendProbe::workflow(backend), nullptr);
     EXPECT_FALSE(QFileInfo::exists(out + "/Farm/Surface.rgb.tif"));
 
     // A selected entry that is no image layer is written nowhere, but its paths are looked at too.
@@ -274,7 +280,7 @@ TEST_F(ExportLayersBackendTest, LowSpaceWarningLetsTheUserGoOnOrDrop)
     EXPECT_EQ(warning->type, notification::Type::WARNING);
     EXPECT_FALSE(warning->message.contains("%1"));
     warning->optionCallbacks[notification::CANCEL]();
-    EXPECT_EQ(backend.workflow(), nullptr);
+    EXPECT_EQ(ExportLayersBackendProbe::workflow(backend), nullptr);
 
     backend.startExport({surface}, o);
     lastNotification(notification::Code::LOW_DISK_SPACE_FOR_LAYER_EXPORT)->optionCallbacks[notification::YES]();
@@ -286,10 +292,10 @@ TEST_F(ExportLayersBackendTest, CancelRemovesEveryFileOfTheRun)
 {
     ExportLayersBackend backend;
     backend.startExport({open->layer, surface, ndvi}, options(LayerExportType::BOTH));
-    ASSERT_NE(backend.workflow(), nullptr);
+    ASSERT_NE(ExportLayersBackendProbe::workflow(backend), nullptr);
     // Cancel once something has been written.
-    ASSERT_TRUE(waitUntil([&] { return !exportedFiles(out + "/Farm").isEmpty() || !backend.workflow()->isRunning(); }, 60000));
-    backend.workflow()->cancel();
+    ASSERT_TRUE(waitUntil([&] { return !exportedFiles(out + "/Farm").isEmpty() || !ExportLayersBackendProbe::workflow(backend)->isRunning(); }, 60000));
+    ExportLayersBackendProbe::workflow(backend)->cancel();
     const auto result = waitForEnd(backend);
     ASSERT_TRUE(result.has_value());
     if (*result == application::Result::SUCCESS)
@@ -323,7 +329,7 @@ TEST_F(ExportLayersBackendTest, FolderThatCannotBeMadeWritesNothing)
     blocker.close();
     o.destination = QUrl::fromLocalFile(out + "/file");
     backend.startExport({surface}, o);
-    EXPECT_EQ(backend.workflow(), nullptr);
+    EXPECT_EQ(ExportLayersBackendProbe::workflow(backend), nullptr);
     EXPECT_TRUE(hasNotification(notification::Code::EXPORT_FAILED));
 }
 

@@ -73,7 +73,7 @@ void startProcessingFinished(int existingLayerCount, const QVariantList& existin
          {P::DATE_OF_CAPTURE, QDateTime()}, {P::DATE_OF_SCAN, QDateTime()}});
 }
 
-void startImagesScanned(const QString& scannedImageTypeKey)
+void startImagesScanned()
 {
     MixpanelEventsHelper::startEvent(MixpanelEventType::IMPORTED_IMAGES_SCANNED,
                                      {{P::CAMERA_EXIF_NAME, QStringList()},
@@ -81,6 +81,10 @@ void startImagesScanned(const QString& scannedImageTypeKey)
                                       {P::CAMERA_PARAMETER_SOURCE, QStringList()},
                                       {P::CAMERA_SUPPORTED, QVariantList()},
                                       {P::RADIOMETRY_CONSISTENT_CORRECTION_LEVELS, true}});
+}
+
+void setProcessingImageType(const QString& scannedImageTypeKey)
+{
     MixpanelEventsHelper::updateEventProperties(MixpanelEventType::PROCESSING_FINISHED, {{P::IMAGE_TYPE, scannedImageTypeKey}});
 }
 

@@ -62,21 +62,6 @@ QString customCameraNews()
     return text("Good news! Support for custom cameras can be added to %1 by downloading an XML file.").arg(productName());
 }
 
-QString unsupportedCamerasText(const import::ScanReport& report)
-{
-    QStringList blocks;
-    for (const auto& camera : report.cameras) {
-        if (camera.supported || camera.modelName.isEmpty())
-            continue;
-        QString block = text("Camera found") + QStringLiteral("<br/><ul><li>%1</li><li>%2</li><li>%3</li>")
-                                                 .arg(camera.modelName, camera.imageSize, camera.focalLength);
-        if (!camera.lensModel.isEmpty())
-            block += QStringLiteral("<li>%1</li>").arg(camera.lensModel);
-        blocks.append(block + QStringLiteral("</ul>"));
-    }
-    return blocks.join(QStringLiteral("<br/>"));
-}
-
 // The folders of the scanned images, each once.
 QStringList imageFolders(const import::ScanReport& report)
 {
@@ -202,15 +187,15 @@ ScanImagesBackend::ScanImagesBackend(MapService* mapService, const corv::config:
                                      BusyStateController* busyStateController,
                                      bool showProcessingSettingsOnFirstReport, QObject* parent)
     : QObject(parent),
-      m_circles(new CaptureEventCircleRenderBackend(mapService, this)),
+      m_circleRenderBackend(new CaptureEventCircleRenderBackend(mapService, this)),
       m_busyStateController(busyStateController),
-      m_summary(new ScanImagesSummary(this)),
-      m_settings(settings ? settings : new ProcessingSettings()),
+      m_processingSettings(settings ? settings : new ProcessingSettings()),
+      m_scanImagesSummary(new ScanImagesSummary(this)),
       m_showProcessingSettingsOnFirstReport(showProcessingSettingsOnFirstReport)
 {
-    m_settings->setParent(nullptr);
-    connect(m_settings.get(), &ProcessingSettings::enableRadiometryChanged, this, &ScanImagesBackend::updateWarningsModel);
-    connect(m_settings.get(), &ProcessingSettings::enableRadiometryChanged, this,
+    m_processingSettings->setParent(nullptr);
+    connect(m_processingSettings.get(), &ProcessingSettings::enableRadiometryChanged, this, &ScanImagesBackend::updateWarningsModel);
+    connect(m_processingSettings.get(), &ProcessingSettings::enableRadiometryChanged, this,
             &ScanImagesBackend::reflectanceTargetDetectionDescriptionChanged);
     QString cameraFile;
     const QFileInfo info(cameraParametersFile);
@@ -232,18 +217,20 @@ ScanImagesBackend::ScanImagesBackend(MapService* mapService, const corv::config:
 
 ScanImagesBackend::~ScanImagesBackend()
 {
-    if (m_scanPending) {
+    if (m_scanFinished) {
         if (scanning()) {
             qDebug().noquote() << kLog << "Waiting for file scan to complete...";
             m_cancel.exchange(true);
-            m_scanning.waitForFinished();
+            m_scanningFuture.waitForFinished();
         }
-        finishScan();
+        // A copy: the continuation clears the stored one while it runs.
+        const std::function<void()> finished = m_scanFinished;
+        finished();
     }
-    m_collection.waitForFinished();
+    m_collectionFuture.waitForFinished();
 }
 
-bool ScanImagesBackend::scanning() const { return m_scanning.isStarted() && !m_scanning.isFinished(); }
+bool ScanImagesBackend::scanning() const { return m_scanningFuture.isStarted() && !m_scanningFuture.isFinished(); }
 
 void ScanImagesBackend::fail(const QString& text, bool notify)
 {
@@ -279,13 +266,13 @@ void ScanImagesBackend::addFilesOrFolder(const QList<QUrl>& filesOrFolder)
 {
     if (filesOrFolder.isEmpty())
         return;
-    const int countBefore = m_summary->imageCount();
+    const int countBefore = m_scanImagesSummary->imageCount();
     CORV_LOG(corv::log::Notice) << (kLog + QStringLiteral("Scanning %1 files or folder...").arg(filesOrFolder.size())).toStdString();
     const QStringList filters = imageNameFilters(m_allowedImageExtension);
-    QPointer<ScanImagesSummary> summary = m_summary;
+    QPointer<ScanImagesSummary> summary = m_scanImagesSummary;
     const std::shared_ptr<BusyStateHandle> busy =
         m_busyStateController ? m_busyStateController->createHandle() : nullptr;
-    m_collection = qtgenerics::services::BackgroundService::instance()->runInThread(
+    m_collectionFuture = qtgenerics::services::BackgroundService::instance()->runInThread(
         this,
         [summary, filesOrFolder, filters, busy] {
             if (busy)
@@ -298,18 +285,18 @@ void ScanImagesBackend::addFilesOrFolder(const QList<QUrl>& filesOrFolder)
         [this, countBefore, filesOrFolder, busy] {
             if (busy)
                 busy->setBusyState(BusyStateController::IDLE);
-            if (m_summary->scannedImageType() == ScannedImageType::MIXED) {
+            if (m_scanImagesSummary->scannedImageType() == ScannedImageType::MIXED) {
                 emit showRestrictScannedImageTypeDialog();
                 return;
             }
-            if (m_summary->imageCount() == 0) {
+            if (m_scanImagesSummary->imageCount() == 0) {
                 fail(NotificationService::composeNotification(notification::Type::ERROR,
                                                               notification::Code::FAILED_IMPORTING_IMAGE_FOLDER, 0)
                          .message,
                      true);
                 return;
             }
-            if (m_summary->imageCount() == countBefore) {
+            if (m_scanImagesSummary->imageCount() == countBefore) {
                 const bool folder = std::any_of(filesOrFolder.begin(), filesOrFolder.end(),
                                                 [](const QUrl& url) { return QFileInfo(url.toLocalFile()).isDir(); });
                 if (folder)
@@ -318,7 +305,7 @@ void ScanImagesBackend::addFilesOrFolder(const QList<QUrl>& filesOrFolder)
                         FileExtensionHelper::asString(m_allowedImageExtension));
                 return;
             }
-            generateDatasetReport(m_summary->scannedImageType());
+            generateDatasetReport(m_scanImagesSummary->scannedImageType());
         });
 }
 
@@ -329,7 +316,11 @@ void ScanImagesBackend::restrictToScannedImageType(ScannedImageType scannedImage
 
 void ScanImagesBackend::generateDatasetReport(ScannedImageType scannedImageType)
 {
-    m_summary->setScannedImageType(scannedImageType);
+    m_scanImagesSummary->setScannedImageType(scannedImageType);
+    import::analytics::startImagesScanned();
+    QStringList paths;
+    for (const QUrl& url : m_scanImagesSummary->files())
+        paths.append(url.toLocalFile());
     const auto allowed = scannedImageType == ScannedImageType::TIF   ? FileExtensionHelper::Extension::TIF
                          : scannedImageType == ScannedImageType::JPG ? FileExtensionHelper::Extension::JPG
                                                                      : FileExtensionHelper::Extension::TIF_AND_JPG;
@@ -337,7 +328,7 @@ void ScanImagesBackend::generateDatasetReport(ScannedImageType scannedImageType)
         m_allowedImageExtension = allowed;
         emit allowedImageExtensionChanged();
     }
-    import::analytics::startImagesScanned(import::keyOf(scannedImageType));
+    import::analytics::setProcessingImageType(import::keyOf(scannedImageType));
     // No pipeline could be made (none registered, or its camera database failed): the read would
     // use a missing pipeline; the scan fails with the reason instead.
     if (!m_pipeline) {
@@ -346,26 +337,47 @@ void ScanImagesBackend::generateDatasetReport(ScannedImageType scannedImageType)
         fail(reason, false);
         return;
     }
-    QStringList paths;
-    for (const QUrl& url : m_summary->files())
-        paths.append(url.toLocalFile());
     m_cancel.exchange(false);
     ProgressService* progressService = ProgressService::instance();
-    m_cancelConnection = connect(progressService, &ProgressService::progressCancelled, this, [this] {
-        CORV_LOG(corv::log::Notice) << kLog << "Canceling scanning files...";
-        m_cancel.exchange(true);
-    });
-    m_scanBusy = m_busyStateController ? m_busyStateController->createHandle() : nullptr;
-    if (m_scanBusy)
-        m_scanBusy->setBusyState(BusyStateController::BUSY);
+    const std::shared_ptr<BusyStateHandle> busy =
+        m_busyStateController ? m_busyStateController->createHandle() : nullptr;
+    const QMetaObject::Connection cancelConnection =
+        connect(progressService, &ProgressService::progressCancelled, this, [this] {
+            CORV_LOG(corv::log::Notice) << kLog << "Canceling scanning files...";
+            m_cancel.exchange(true);
+        });
+    m_scanFinished = [this, busy, cancelConnection] {
+        CORV_LOG(corv::log::Notice) << kLog << "Scanning files thread finished.";
+        m_scanningFuture = {};
+        QObject::disconnect(cancelConnection);
+        const bool cancelled = m_cancel.load();
+        if (busy)
+            busy->setBusyState(BusyStateController::IDLE);
+        ProgressService* progress = ProgressService::instance();
+        progress->setProgress(1.0f);
+        if (cancelled) {
+            progress->stopProgress();
+        } else {
+            // A photo whose position lies alone far from the flight (a fix taken before take-off, a
+            // GPS glitch of thousands of kilometres) would stretch the map over empty ground: the run
+            // would plan an output far beyond any disk and fail hours later. Such captures are set
+            // aside with their reason, which the log and the report give.
+            setAsideStrayCaptures();
+            updateDatasetReport(pipelineReport());
+            progress->completeProgress();
+        }
+        emit scanningImagesCompleted(cancelled ? application::Result::CANCELLED : application::Result::SUCCESS);
+        m_scanFinished = nullptr;
+    };
+    if (busy)
+        busy->setBusyState(BusyStateController::BUSY);
     // cancellable and visible, without a precalculated time estimate
     progressService->startProgress(3);
     progressService->setProgressMessage(text("Scanning files…"));
     progressService->setCancelNotificationCode(notification::Code::CONFIRM_CANCEL_PROCESSING);
     progressService->setProgress(0.0f);
-    m_scanPending = true;
     import::ProcessingPipeline* pipeline = m_pipeline.get();
-    m_scanning = qtgenerics::services::BackgroundService::instance()->runInThread(
+    m_scanningFuture = qtgenerics::services::BackgroundService::instance()->runInThread(
         this,
         [this, pipeline, paths, progressService] {
             qDebug().noquote() << kLog << "Scanning thread started.";
@@ -378,36 +390,10 @@ void ScanImagesBackend::generateDatasetReport(ScannedImageType scannedImageType)
             qDebug().noquote() << kLog + QStringLiteral("Adding files done, took %1 ms.").arg(timer.elapsed());
         },
         [this] {
-            if (m_scanPending)
-                finishScan();
+            // A copy: the continuation clears the stored one while it runs.
+            if (const std::function<void()> finished = m_scanFinished)
+                finished();
         });
-}
-
-void ScanImagesBackend::finishScan()
-{
-    m_scanPending = false;
-    CORV_LOG(corv::log::Notice) << kLog << "Scanning files thread finished.";
-    m_scanning = {};
-    QObject::disconnect(m_cancelConnection);
-    const bool cancelled = m_cancel.load();
-    if (m_scanBusy) {
-        m_scanBusy->setBusyState(BusyStateController::IDLE);
-        m_scanBusy.reset();
-    }
-    ProgressService* progressService = ProgressService::instance();
-    progressService->setProgress(1.0f);
-    if (cancelled) {
-        progressService->stopProgress();
-    } else {
-        // A photo whose position lies alone far from the flight (a fix taken before take-off, a
-        // GPS glitch of thousands of kilometres) would stretch the map over empty ground: the run
-        // would plan an output far beyond any disk and fail hours later. Such captures are set
-        // aside with their reason, which the log and the report give.
-        setAsideStrayCaptures();
-        updateDatasetReport(pipelineReport());
-        progressService->completeProgress();
-    }
-    emit scanningImagesCompleted(cancelled ? application::Result::CANCELLED : application::Result::SUCCESS);
 }
 
 void ScanImagesBackend::setAsideStrayCaptures()
@@ -445,18 +431,17 @@ void ScanImagesBackend::updateDatasetReport()
 
 void ScanImagesBackend::updateDatasetReport(const import::ScanReport& report)
 {
-    const bool first = !m_report.has_value();
-    if (first && m_settings) {
-        m_settings->setEnableAlgorithmicRigRelativesCorrection(report.rigRelativesAvailable);
-        m_settings->setEnableRadiometry(report.radiometryPossible && !report.correctionTypesInconsistent);
-        m_settings->setEnableGPU(report.gpuAllowed);
+    const bool first = !m_datasetReport.has_value();
+    if (first && m_processingSettings) {
+        m_processingSettings->setEnableAlgorithmicRigRelativesCorrection(report.rigRelativesAvailable);
+        m_processingSettings->setEnableRadiometry(report.radiometryPossible && !report.correctionTypesInconsistent);
+        m_processingSettings->setEnableGPU(report.gpuAllowed);
     }
-    m_report = report;
-    m_circles->setDatasetReport(&*m_report);
-    if (m_settings)
-        m_settings->setReflectanceTargetsUsed(report.radiometryPossible &&
-                                              reflectanceTargetDetectionType(report.reflectanceTargetDetection) !=
-                                                  ReflectanceTargetDetectionType::NONE);
+    m_datasetReport = report;
+    m_circleRenderBackend->setDatasetReport(&*m_datasetReport);
+    if (m_processingSettings)
+        m_processingSettings->setReflectanceTargetsUsed(reflectanceTargetDetectionType() !=
+                                                        ReflectanceTargetDetectionType::NONE);
     if (!report.captures.empty()) {
         qint64 earliest = std::numeric_limits<qint64>::max();
         qint64 latest = std::numeric_limits<qint64>::min();
@@ -469,16 +454,14 @@ void ScanImagesBackend::updateDatasetReport(const import::ScanReport& report)
         }
         // The acquisition texts take the time they are given as the flight's middle.
         if (earliest <= latest)
-            m_summary->setAcquisitionTime(earliest + (latest - earliest) / 2, float(latest - earliest));
+            m_scanImagesSummary->setAcquisitionTime(earliest + (latest - earliest) / 2, float(latest - earliest));
     }
     emit datasetReportChanged();
     emit reflectanceTargetDetectionDescriptionChanged();
     updateWarningsModel();
     updateErrorsModel();
-    const auto detection = report.radiometryPossible
-                               ? reflectanceTargetDetectionType(report.reflectanceTargetDetection)
-                               : ReflectanceTargetDetectionType::NONE;
-    import::analytics::recordScanAnalytics(report, *m_summary,
+    const auto detection = reflectanceTargetDetectionType();
+    import::analytics::recordScanAnalytics(report, *m_scanImagesSummary,
                                   QString::fromLatin1(QMetaEnum::fromType<ReflectanceTargetDetectionType>().valueToKey(
                                       static_cast<int>(detection))),
                                   report.radiometryPossible, estimatedProcessingTime(), estimatedOutputSize());
@@ -486,7 +469,7 @@ void ScanImagesBackend::updateDatasetReport(const import::ScanReport& report)
         emit showProcessingSettings();
     if (report.correctionTypesInconsistent)
         NotificationService::instance()->notify(notification::Type::WARNING, notification::Code::INCONSISTENT_CORRECTION_TYPE);
-    m_unsupportedCamerasDetected = import::checks::hasUnsupportedCameras(report);
+    m_unsuportedCamerasDetected = import::checks::hasUnsupportedCameras(report);
     emit unsuportedCamerasDetectedChanged();
     if (import::checks::hasOutdatedCameraFirmware(report)) {
         NotificationData warning = NotificationService::composeNotification(
@@ -499,40 +482,105 @@ void ScanImagesBackend::updateDatasetReport(const import::ScanReport& report)
 import::checks::ProcessingTimeEstimateInput ScanImagesBackend::estimateInput() const
 {
     import::checks::ProcessingTimeEstimateInput input;
-    input.imageCount = m_summary->imageCount();
-    input.storageMiB = double(m_summary->storageSize() / 1048576);
-    input.orthoMinGsd = m_settings->orthoMinGsd();
-    input.enableOrthoMinGsd = m_settings->enableOrthoMinGsd();
-    input.accurate = m_settings->workFlowType() == ProcessingSettings::WorkFlowType::ACCURATE;
-    input.notTif = m_summary->scannedImageType() != scanImages::ScannedImageType::TIF ? 1 : 0;
+    input.imageCount = m_scanImagesSummary->imageCount();
+    input.storageMiB = double(m_scanImagesSummary->storageSize() / 1048576);
+    input.orthoMinGsd = m_processingSettings->orthoMinGsd();
+    input.enableOrthoMinGsd = m_processingSettings->enableOrthoMinGsd();
+    input.accurate = m_processingSettings->workFlowType() == ProcessingSettings::WorkFlowType::ACCURATE;
+    input.notTif = m_scanImagesSummary->scannedImageType() != scanImages::ScannedImageType::TIF ? 1 : 0;
     // The time estimate also takes the size limit and the flight's facts (the photos' pixels and
     // size, the box of their positions): from the count and storage alone it gave brighton_beach's
     // one-minute run about four minutes on 4 processors, and a TIFF flight on 15 processors its
     // floor of one second, so the bar's remaining time was wrong from the start.
-    input.maxSizeMegapixels = m_settings->enableOrthoMaxSizeMPixels() ? m_settings->orthoMaxSizeMPixels() : 0.0;
-    if (m_report)
-        import::checks::addFlightFacts(*m_report, input);
+    input.maxSizeMegapixels = m_processingSettings->enableOrthoMaxSizeMPixels() ? m_processingSettings->orthoMaxSizeMPixels() : 0.0;
+    if (m_datasetReport)
+        import::checks::addFlightFacts(*m_datasetReport, input);
     return input;
 }
 
 double ScanImagesBackend::estimatedOutputSize() const
 {
-    return m_settings ? import::checks::estimatedOutputSize(estimateInput()) : 0.0;
+    return m_processingSettings ? import::checks::estimatedOutputSize(estimateInput()) : 0.0;
 }
 
 double ScanImagesBackend::estimatedProcessingTime() const
 {
-    return m_settings ? import::checks::estimatedProcessingTime(estimateInput()) : 0.0;
+    return m_processingSettings ? import::checks::estimatedProcessingTime(estimateInput()) : 0.0;
 }
 
 double ScanImagesBackend::estimatedPhotoGsd() const
 {
-    return m_settings && m_summary ? import::checks::estimatedPhotoGsd(estimateInput()) : 0.0;
+    return m_processingSettings && m_scanImagesSummary ? import::checks::estimatedPhotoGsd(estimateInput()) : 0.0;
 }
 
 import::checks::StageSeconds ScanImagesBackend::estimatedStageSeconds() const
 {
-    return m_settings ? import::checks::estimatedStageSeconds(estimateInput()) : import::checks::StageSeconds();
+    return m_processingSettings ? import::checks::estimatedStageSeconds(estimateInput()) : import::checks::StageSeconds();
+}
+
+QString ScanImagesBackend::bandConfigurationText() const
+{
+    if (!m_datasetReport || m_datasetReport->bandConfigurationSizes.size() < 2)
+        return {};
+    const import::ScanReport& report = *m_datasetReport;
+    const int all = int(report.captures.size());
+    QStringList lines;
+    for (size_t i = 0; i < report.bandConfigurationSizes.size(); ++i)
+        lines.append(text("%1 of %2 capture events have %n band(s).", report.bandConfigurationBands.at(i))
+                         .arg(report.bandConfigurationSizes[i])
+                         .arg(all));
+    return lines.join('\n');
+}
+
+QString ScanImagesBackend::imagesWithoutGpsText() const
+{
+    if (!m_datasetReport || m_datasetReport->capturesWithoutGps.empty())
+        return {};
+    const import::ScanReport& report = *m_datasetReport;
+    QStringList lines;
+    const int firstIndex = report.capturesWithoutGps.front();
+    const int n = firstIndex >= 0 && firstIndex < int(report.captures.size())
+                      ? int(report.captures[firstIndex].imagePaths.size() * report.capturesWithoutGps.size())
+                      : 0;
+    if (n > 0)
+        lines.append(text("%n image(s) without GPS information.", n) + "\n");
+    for (int index : report.capturesWithoutGps)
+        if (index >= 0 && index < int(report.captures.size()))
+            lines += report.captures[index].imagePaths;
+    return lines.join('\n');
+}
+
+QString ScanImagesBackend::unsupportedCamerasText() const
+{
+    if (!m_datasetReport)
+        return {};
+    QStringList blocks;
+    for (const auto& camera : m_datasetReport->cameras) {
+        if (camera.supported || camera.modelName.isEmpty())
+            continue;
+        QString block = text("Camera found") + QStringLiteral("<br/><ul><li>%1</li><li>%2</li><li>%3</li>")
+                                                 .arg(camera.modelName, camera.imageSize, camera.focalLength);
+        if (!camera.lensModel.isEmpty())
+            block += QStringLiteral("<li>%1</li>").arg(camera.lensModel);
+        blocks.append(block + QStringLiteral("</ul>"));
+    }
+    return blocks.join(QStringLiteral("<br/>"));
+}
+
+QString ScanImagesBackend::unprocessedFilesText(const QSet<QString>& files) const
+{
+    // Each file with the reason it was not read, in the order of their names: a bare list gave
+    // the user no way to tell why a photo was left out.
+    const import::GivenPhotos given =
+        m_datasetReport ? import::givenPhotos(m_scanImagesSummary->files(), *m_datasetReport) : import::GivenPhotos();
+    QStringList sorted(files.begin(), files.end());
+    sorted.sort();
+    QString lines;
+    for (const QString& file : std::as_const(sorted)) {
+        const QString why = given.reasons.value(QFileInfo(file).absoluteFilePath());
+        lines += (why.isEmpty() ? file : file + QStringLiteral(": ") + why) + QLatin1Char('\n');
+    }
+    return lines;
 }
 
 void ScanImagesBackend::updateWarningsModel()
@@ -541,9 +589,9 @@ void ScanImagesBackend::updateWarningsModel()
         m_warningsModel = new ScanImagesSummaryModel(this);
     else
         m_warningsModel->clear();
-    if (m_report) {
-        const import::ScanReport& report = *m_report;
-        if (m_settings && m_settings->enableRadiometry())
+    if (m_datasetReport) {
+        const import::ScanReport& report = *m_datasetReport;
+        if (m_processingSettings && m_processingSettings->enableRadiometry())
             for (const QString& serial : report.sequoiaSerialsMissingThermalFile)
                 m_warningsModel->addEntry(
                     text("sequoia_therm.dat is missing."), ScanImagesSummaryModel::SEQUOIA_THERM_DAT_MISSING,
@@ -556,44 +604,16 @@ void ScanImagesBackend::updateWarningsModel()
         if (unsupported > 0 && unsupported < qsizetype(report.cameras.size()))
             m_warningsModel->addEntry(text("One or more cameras are not supported at this time."),
                                       ScanImagesSummaryModel::UNSUPPORTED_CAMERAS,
-                                      unsupportedCamerasText(report) + "<br/>" + customCameraNews() + "<br/><br/>",
+                                      unsupportedCamerasText() + "<br/>" + customCameraNews() + "<br/><br/>",
                                       cameraParametersHelp());
-        if (!report.captures.empty() && !report.capturesWithoutGps.empty()) {
-            QStringList lines;
-            const int firstIndex = report.capturesWithoutGps.front();
-            const int n = firstIndex >= 0 && firstIndex < int(report.captures.size())
-                              ? int(report.captures[firstIndex].imagePaths.size() * report.capturesWithoutGps.size())
-                              : 0;
-            if (n > 0)
-                lines.append(text("%n image(s) without GPS information.", n) + "\n");
-            for (int index : report.capturesWithoutGps)
-                if (index >= 0 && index < int(report.captures.size()))
-                    lines += report.captures[index].imagePaths;
-            m_warningsModel->addEntry(text("Images without GPS data."), ScanImagesSummaryModel::TEXT, lines.join('\n'));
-        }
-        if (report.bandConfigurationSizes.size() > 1) {
-            const int all = int(report.captures.size());
-            QStringList lines;
-            for (size_t i = 0; i < report.bandConfigurationSizes.size(); ++i)
-                lines.append(text("%1 of %2 capture events have %n band(s).", report.bandConfigurationBands.at(i))
-                                 .arg(report.bandConfigurationSizes[i])
-                                 .arg(all));
-            m_warningsModel->addEntry(text("Band configuration warning."), ScanImagesSummaryModel::TEXT, lines.join('\n'));
-        }
-        const QSet<QString> unprocessed = m_summary->unprocessedFiles(report);
-        if (!unprocessed.isEmpty() && unprocessed.size() < m_summary->imageCount()) {
-            // Each file with the reason it was not read, in the order of their names.
-            const import::GivenPhotos given = import::givenPhotos(m_summary->files(), report);
-            QStringList sorted(unprocessed.begin(), unprocessed.end());
-            sorted.sort();
-            QString files;
-            for (const QString& file : std::as_const(sorted)) {
-                const QString why = given.reasons.value(QFileInfo(file).absoluteFilePath());
-                files += (why.isEmpty() ? file : file + QStringLiteral(": ") + why) + QLatin1Char('\n');
-            }
+        if (!report.captures.empty() && !report.capturesWithoutGps.empty())
+            m_warningsModel->addEntry(text("Images without GPS data."), ScanImagesSummaryModel::TEXT, imagesWithoutGpsText());
+        if (const QString bands = bandConfigurationText(); !bands.isEmpty())
+            m_warningsModel->addEntry(text("Band configuration warning."), ScanImagesSummaryModel::TEXT, bands);
+        const QSet<QString> unprocessed = m_scanImagesSummary->unprocessedFiles(report);
+        if (!unprocessed.isEmpty() && unprocessed.size() < m_scanImagesSummary->imageCount())
             m_warningsModel->addEntry(text("Some files in your dataset could not be processed."), ScanImagesSummaryModel::TEXT,
-                                      files);
-        }
+                                      unprocessedFilesText(unprocessed));
         // Dewarped images may give maps shifted by several metres.
         if (report.firstDewarpedDjiImage())
             m_warningsModel->addEntry(
@@ -613,15 +633,15 @@ void ScanImagesBackend::updateErrorsModel()
         m_errorsModel = new ScanImagesSummaryModel(this);
     else
         m_errorsModel->clear();
-    if (m_report) {
-        const import::ScanReport& report = *m_report;
+    if (m_datasetReport) {
+        const import::ScanReport& report = *m_datasetReport;
         bool whollyUnsupported = false;
         if (report.cameras.empty()) {
             m_errorsModel->addEntry(text("No cameras were detected."), ScanImagesSummaryModel::TEXT);
         } else if (report.validCaptureCount() == 0) {
             whollyUnsupported = true;
             m_errorsModel->addEntry(text("Your camera(s) is not supported at this time.", int(report.cameras.size())) +
-                                        "<br/><br/>" + unsupportedCamerasText(report),
+                                        "<br/><br/>" + unsupportedCamerasText(),
                                     ScanImagesSummaryModel::TEXT);
         }
         const int positioned = import::checks::positionedCaptureCount(report);
@@ -630,10 +650,10 @@ void ScanImagesBackend::updateErrorsModel()
             m_errorsModel->addEntry(noGpsText(report), ScanImagesSummaryModel::TEXT);
         else if (positioned > 0 && positioned < int(corv::pipeline::kMinCapturesForMap)) {
             // The files the scan could not read, each with why, in the order of their names.
-            const QSet<QString> unprocessed = m_summary->unprocessedFiles(report);
+            const QSet<QString> unprocessed = m_scanImagesSummary->unprocessedFiles(report);
             QStringList paths(unprocessed.begin(), unprocessed.end());
             paths.sort();
-            const import::GivenPhotos given = import::givenPhotos(m_summary->files(), report);
+            const import::GivenPhotos given = import::givenPhotos(m_scanImagesSummary->files(), report);
             QStringList unread;
             for (const QString& path : std::as_const(paths)) {
                 const QString why = given.reasons.value(QFileInfo(path).absoluteFilePath());
@@ -646,7 +666,7 @@ void ScanImagesBackend::updateErrorsModel()
                                          "one area. Import the images of each area on their own.")
                                         .arg(QLocale::c().toString(spread / 1000.0, 'f', 0)),
                                     ScanImagesSummaryModel::TEXT);
-        if (m_summary->unprocessedFiles(report).size() == m_summary->imageCount())
+        if (m_scanImagesSummary->unprocessedFiles(report).size() == m_scanImagesSummary->imageCount())
             m_errorsModel->addEntry(text("No image was processed."), ScanImagesSummaryModel::TEXT);
         if (whollyUnsupported)
             m_errorsModel->addEntry(QString(m_errorsModel->rowCount() < 2 ? "<br/><br/>" : "<br/><br/><br/>") +
@@ -658,10 +678,10 @@ void ScanImagesBackend::updateErrorsModel()
 
 QString ScanImagesBackend::reflectanceTargetDetectionDescription() const
 {
-    if (!m_report || !m_report->radiometryPossible || !m_settings || !m_settings->enableRadiometry())
+    if (!m_datasetReport || !m_datasetReport->radiometryPossible || !m_processingSettings || !m_processingSettings->enableRadiometry())
         return {};
     using Detection = ReflectanceTargetDetectionType;
-    switch (reflectanceTargetDetectionType(m_report->reflectanceTargetDetection)) {
+    switch (reflectanceTargetDetectionType()) {
     case Detection::ALL_CAMERAS:
         return text("Reflectance targets found! Performing radiometric correction using reflectance target information.");
     case Detection::SOME_BUT_NOT_ALL_CAMERAS:
@@ -681,11 +701,33 @@ QString ScanImagesBackend::reflectanceTargetDetectionDescription() const
     return text("Reflectance targets could not be found. Performing radiometric correction without targets.");
 }
 
-ScanImagesBackend::ReflectanceTargetDetectionType ScanImagesBackend::reflectanceTargetDetectionType(int value)
+ScanImagesBackend::ReflectanceTargetDetectionType ScanImagesBackend::reflectanceTargetDetectionType() const
 {
+    if (!m_datasetReport || !m_datasetReport->radiometryPossible)
+        return ReflectanceTargetDetectionType::NONE;
+    const int value = m_datasetReport->reflectanceTargetDetection;
     if (value < 1 || value > 5)
         return ReflectanceTargetDetectionType::NONE;
     return static_cast<ReflectanceTargetDetectionType>(value);
+}
+
+bool ScanImagesBackend::isRadiometryAvailable() const { return m_datasetReport && m_datasetReport->radiometryPossible; }
+
+bool ScanImagesBackend::isWeatherSelectionAvailable() const
+{
+    return m_datasetReport && m_datasetReport->radiometryPossible && m_datasetReport->weatherSelectable;
+}
+
+bool ScanImagesBackend::isGpuSwitchAvailable() const { return m_datasetReport && m_datasetReport->gpuAllowed; }
+
+bool ScanImagesBackend::isRigRelativesSwitchAvailable() const
+{
+    return m_datasetReport && m_datasetReport->rigRelativesAvailable;
+}
+
+bool ScanImagesBackend::isPanSharpeningAvailable() const
+{
+    return m_datasetReport && m_datasetReport->panSharpeningPossible;
 }
 
 namespace import {
@@ -750,10 +792,10 @@ QString rigSummaryText(const std::vector<ScanReport::RigCamera>& cameras, bool r
 
 QString ScanImagesBackend::rigSummary() const
 {
-    if (!m_report || m_report->rigCameras.empty())
+    if (!m_datasetReport || m_datasetReport->rigCameras.empty())
         return {};
-    return import::rigSummaryText(m_report->rigCameras, m_report->radiometryPossible && m_settings &&
-                                                            m_settings->enableRadiometry());
+    return import::rigSummaryText(m_datasetReport->rigCameras, m_datasetReport->radiometryPossible && m_processingSettings &&
+                                                            m_processingSettings->enableRadiometry());
 }
 
 void ScanImagesBackend::retranslate()
@@ -768,8 +810,8 @@ void ScanImagesBackend::setSequoiaThermDatFilePath(const QUrl& fileUrl, const QS
     const QString path = fileUrl.toLocalFile();
     CORV_LOG(corv::log::Notice) << (kLog + QStringLiteral("User selected %1 for %2 at %3").arg(sequoiaThermDatFileName(), serialNumber, path)).toStdString();
     QString folder;
-    if (m_report) {
-        for (const auto& capture : m_report->captures) {
+    if (m_datasetReport) {
+        for (const auto& capture : m_datasetReport->captures) {
             if (capture.serialNumbers.size() != capture.imagePaths.size())
                 continue;
             const qsizetype index = capture.serialNumbers.indexOf(serialNumber);
@@ -803,14 +845,14 @@ void ScanImagesBackend::removeImagePaths(const QStringList& paths)
 {
     if (paths.isEmpty() || !m_pipeline)
         return;
-    m_summary->removeFiles(paths);
+    m_scanImagesSummary->removeFiles(paths);
     m_pipeline->removeImagePaths(paths);
     updateDatasetReport(pipelineReport());
 }
 
-void ScanImagesBackend::removeHighlightedCaptureEvents() { askRemoveImagePaths(m_circles->highlightedCaptureEventPaths()); }
+void ScanImagesBackend::removeHighlightedCaptureEvents() { askRemoveImagePaths(m_circleRenderBackend->highlightedCaptureEventPaths()); }
 
-void ScanImagesBackend::removeSelectedCaptureEvent() { askRemoveImagePaths(m_circles->selectedCaptureEventPaths()); }
+void ScanImagesBackend::removeSelectedCaptureEvent() { askRemoveImagePaths(m_circleRenderBackend->selectedCaptureEventPaths()); }
 
 void ScanImagesBackend::askRemoveImagePaths(const QStringList& paths)
 {
@@ -832,12 +874,14 @@ void ScanImagesBackend::askRemoveImagePaths(const QStringList& paths)
 ScanImagesBackend::ProcessingInput ScanImagesBackend::takeProcessingInput()
 {
     ProcessingInput input;
-    input.images = m_summary->files();
-    input.processingSettings = std::move(m_settings);
-    m_circles->setDatasetReport(nullptr);
-    input.datasetReport = std::move(m_report);
-    m_report.reset();
+    input.images = m_scanImagesSummary->files();
+    input.processingSettings = std::move(m_processingSettings);
+    // The circles point into the held report: they would draw from freed memory once it moves out.
+    m_circleRenderBackend->setDatasetReport(nullptr);
+    input.datasetReport = std::move(m_datasetReport);
+    m_datasetReport.reset();
     input.pipeline = std::move(m_pipeline);
+    // QML still bound to the settings object would read the one processing now owns.
     emit processingSettingsChanged();
     return input;
 }

@@ -481,18 +481,44 @@ TEST_F(ScanBackend, FirstScanFixesTheAllowedImageKind)
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(record->addedPaths.size(), 2);
 
-    using E = FileExtensionHelper::Extension;
+
+    // Further additions collect the allowed kind only, in either case of its suffixes.
+    QTemporaryDir more;
+    for (const char* name : {"c.TIF", "d.TIFF", "e.JPG", "f.jpeg", "g.tif"})
+        touch(more.filePath(name));
+    completed.clear();
+    backend.addFilesOrFolder({QUrl::fromLocalFile(more.path())});
+    ASSERT_TRUE(completed.wait(5000));
+    EXPECT_EQ(backend.scanImagesSummary()->imageCount(), 5);
+    QStringList added;
+    for (const QUrl& url : backend.scanImagesSummary()->files())
+        added.append(url.fileName());
+    added.sort();
+    EXPECT_EQ(added.join(' ').toStdString(), "a.tif b.tiff c.TIF d.TIFF g.tif");
+}
+
+// Before any scan both kinds are collected, upper-case suffixes included.
+TEST_F(ScanBackend, FirstAdditionCollectsEitherKindInEitherCase)
+{
     const struct {
-        E allowed;
-        QStringList patterns;
+        const char* name;
+        FileExtensionHelper::Extension allowed;
     } cases[] = {
-        {E::TIF, {"*.tif", "*.tiff", "*.TIF", "*.TIFF"}},
-        {E::JPG, {"*.jpg", "*.jpeg", "*.JPG", "*.JPEG"}},
-        {E::TIF_AND_JPG, {"*.tif", "*.tiff", "*.jpg", "*.jpeg", "*.TIF", "*.TIFF", "*.JPG", "*.JPEG"}},
-        {E::INVALID, {"*.tif", "*.tiff", "*.jpg", "*.jpeg", "*.TIF", "*.TIFF", "*.JPG", "*.JPEG"}},
+        {"A.JPG", FileExtensionHelper::Extension::JPG},   {"a.jpeg", FileExtensionHelper::Extension::JPG},
+        {"A.TIFF", FileExtensionHelper::Extension::TIF},  {"a.tif", FileExtensionHelper::Extension::TIF},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(ScanImagesBackend::imageNameFilters(c.allowed), c.patterns) << int(c.allowed);
+    for (const auto& c : cases) {
+        QTemporaryDir root;
+        touch(root.filePath(c.name));
+        auto record = useScriptedPipeline([](ScriptedPipeline&) {});
+        ScanImagesBackend backend(nullptr, corv::config::Config(), {}, nullptr, nullptr, false);
+        QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
+        backend.addFilesOrFolder({QUrl::fromLocalFile(root.path())});
+        ASSERT_TRUE(completed.wait(5000)) << c.name;
+        EXPECT_EQ(completed.first().first().value<application::Result>(), application::Result::SUCCESS) << c.name;
+        EXPECT_EQ(record->addedPaths.size(), 1) << c.name;
+        EXPECT_EQ(backend.allowedImageExtension(), int(c.allowed)) << c.name;
+    }
 }
 
 TEST_F(ScanBackend, NothingToReadFailsAndAnEmptyListDoesNothing)
@@ -935,4 +961,52 @@ TEST_F(ScanBackend, AFolderWithoutNewImagesNamesTheAllowedSuffixes)
     EXPECT_EQ(refusal->code, notification::Code::FAILED_IMPORTING_MORE_IMAGE_FOLDER);
     EXPECT_TRUE(refusal->message.contains("'.tif .tiff'")) << refusal->message.toStdString();
     EXPECT_EQ(completed.count(), 1);
+}
+
+// The detection outcome and the options' capabilities come from the held report: nothing
+// without one, no detection without radiometry, and values outside the table read as none.
+TEST_F(ScanBackend, DetectionTypeAndCapabilitiesFollowTheHeldReport)
+{
+    using Detection = ScanImagesBackend::ReflectanceTargetDetectionType;
+    const struct {
+        int value;
+        bool radiometry;
+        bool weather;
+        Detection expected;
+    } cases[] = {
+        {0, true, true, Detection::NONE},
+        {1, true, false, Detection::ALL_CAMERAS},
+        {5, true, true, Detection::ALL_CAMERAS_BUT_SOME_BAD_EXPOSURE},
+        {6, true, true, Detection::NONE},
+        {-1, true, true, Detection::NONE},
+        {2, false, true, Detection::NONE},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir root;
+        touch(root.filePath("a.tif"));
+        useScriptedPipeline([&](ScriptedPipeline& p) {
+            addOneImageCapture(p.report, root.filePath("a.tif"), true);
+            p.report.radiometryPossible = c.radiometry;
+            p.report.weatherSelectable = c.weather;
+            p.report.reflectanceTargetDetection = c.value;
+            p.report.gpuAllowed = c.weather;
+            p.report.rigRelativesAvailable = !c.weather;
+            p.report.panSharpeningPossible = c.radiometry;
+        });
+        ScanImagesBackend backend(nullptr, corv::config::Config(), {}, nullptr, nullptr, false);
+        EXPECT_EQ(backend.reflectanceTargetDetectionType(), Detection::NONE);
+        EXPECT_FALSE(backend.isRadiometryAvailable() || backend.isWeatherSelectionAvailable() ||
+                     backend.isGpuSwitchAvailable() || backend.isRigRelativesSwitchAvailable() ||
+                     backend.isPanSharpeningAvailable());
+        QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
+        backend.addFilesOrFolder({QUrl::fromLocalFile(root.path())});
+        ASSERT_TRUE(completed.wait(5000)) << c.value;
+        EXPECT_EQ(backend.reflectanceTargetDetectionType(), c.expected) << c.value;
+        EXPECT_EQ(backend.processingSettings()->reflectanceTargetsUsed(), c.expected != Detection::NONE) << c.value;
+        EXPECT_EQ(backend.isRadiometryAvailable(), c.radiometry) << c.value;
+        EXPECT_EQ(backend.isWeatherSelectionAvailable(), c.radiometry && c.weather) << c.value;
+        EXPECT_EQ(backend.isGpuSwitchAvailable(), c.weather) << c.value;
+        EXPECT_EQ(backend.isRigRelativesSwitchAvailable(), !c.weather) << c.value;
+        EXPECT_EQ(backend.isPanSharpeningAvailable(), c.radiometry) << c.value;
+    }
 }

@@ -1,6 +1,6 @@
 #include "kwimage/ReadImageWorker.h"
 
-#include "agIndex/ColorMapping.h"
+#include "agIndex/ColorMap.h"
 #include "kwimage/FileAccessLocks.h"
 #include "kwimage/ImageConverter.h"
 #include "utils/Log.h"
@@ -96,9 +96,9 @@ readImage::Result ReadImageWorker::read(const MapImageReadRequest& request)
         const auto* floatImage = dynamic_cast<const corv::image::Image<float>*>(geolocated->image());
         if (request.hasColorMap() && floatImage) {
             const auto coloured = corv::agIndex::mapToUcharImage(
-                *floatImage, static_cast<std::int32_t>(request.colorMode),
+                *floatImage, static_cast<corv::agIndex::ColorMap>(request.colorMode),
                 {request.colorMapMin, request.colorMapMax,
-                 request.outOfBoundsMode == ColorMapOutOfBoundsMode::SOLID},
+                 request.outOfBoundsMode == ColorMapOutOfBoundsMode::SOLID ? 1 : 0},
                 request.equalizationMode == ColorMapEqualizationMode::ENABLED, 256);
             image = ImageConverter::toQImage(coloured, {}, request.displayMin, request.displayMax, packed);
         } else {

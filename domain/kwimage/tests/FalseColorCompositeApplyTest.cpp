@@ -60,7 +60,7 @@ TEST(FalseColorCompositeApplyTest, MultispectralBandsStretchedByRange)
     traditional.channels[BandType::Green] = {{BandType::Blue, BandType::BlueNarrow}, "Blue", nullptr, 0};
     traditional.channels[BandType::Blue] = {{BandType::Green, BandType::GreenNarrow}, "Green", nullptr, 0};
     traditional.bandRanges = {{10, 210}, {0, 0}, {7, 7}};
-    EXPECT_TRUE(isCompositeAvailable(source, traditional));
+    EXPECT_TRUE(isCompositeAvailable(source, traditional.channels));
     auto preview = blackPreview(1, 4);
     applyFalseColorComposite(source, preview, traditional);
     EXPECT_EQ(values(preview.band(0).pixels), (std::vector<int>{0, 127, 0, 255}));
@@ -70,7 +70,7 @@ TEST(FalseColorCompositeApplyTest, MultispectralBandsStretchedByRange)
     // FALSE_COLOR needs a Red band the image lacks: refused before anything is written.
     FalseColorCompositeData falseColor = traditional;
     falseColor.channels[BandType::Green] = {{BandType::Red, BandType::RedNarrow}, "Red", nullptr, 0};
-    EXPECT_FALSE(isCompositeAvailable(source, falseColor));
+    EXPECT_FALSE(isCompositeAvailable(source, falseColor.channels));
     auto untouched = blackPreview(1, 4);
     EXPECT_THROW(applyFalseColorComposite(source, untouched, falseColor), NonExistentBandError);
     EXPECT_EQ(untouched.band(0).pixels.cast<int>().sum(), 0);
@@ -90,7 +90,7 @@ TEST(FalseColorCompositeApplyTest, BandIndexChannels)
     applyFalseColorComposite(source, preview, satellite);
     EXPECT_EQ(values(preview.band(0).pixels), (std::vector<int>{127, 0}));
     satellite.channels[BandType::Green] = {{}, "NIR", nullptr, 9};
-    EXPECT_FALSE(isCompositeAvailable(source, satellite));
+    EXPECT_FALSE(isCompositeAvailable(source, satellite.channels));
     EXPECT_THROW(applyFalseColorComposite(source, preview, satellite), NonExistentBandError);
-    EXPECT_TRUE(isCompositeAvailable(source, FalseColorCompositeData{}));
+    EXPECT_TRUE(isCompositeAvailable(source, FalseColorCompositeData{}.channels));
 }

@@ -13,6 +13,16 @@
 
 #include <QSignalSpy>
 
+namespace kwsatellite::services {
+// The boundary creation mode the service holds.
+struct SatelliteServiceProbe {
+    static BoundaryCreationModeBackend* boundaryCreationMode(const SatelliteService& service)
+    {
+        return service.m_boundaryCreationMode.get();
+    }
+};
+} // namespace kwsatellite::services
+
 using application::ProjectState;
 using kwsatellite::Resolution;
 using kwsatellite::services::SatelliteService;
@@ -75,19 +85,19 @@ TEST_F(BoundaryCreationModeTest, DrawingFromTheSatelliteScreenReturnsToItWithThe
     BoundaryBackend* backend = project()->boundaryBackend();
     ASSERT_NE(backend, nullptr);
     EXPECT_TRUE(backend->addingBoundary());
-    EXPECT_TRUE(service->boundaryCreationMode()->isActive());
+    EXPECT_TRUE(kwsatellite::services::SatelliteServiceProbe::boundaryCreationMode(*service)->isActive());
     EXPECT_FALSE(service->boundaryCreationEntered());
 
     // About 400 m square: within the high-resolution limits.
     EditableGeometryItem* shape = drawSquare(400.0);
     EXPECT_TRUE(shape->areaSizeValid());
-    EXPECT_EQ(service->boundaryCreationMode()->statusMessageCode(), Code::NONE);
+    EXPECT_EQ(kwsatellite::services::SatelliteServiceProbe::boundaryCreationMode(*service)->statusMessageCode(), Code::NONE);
     backend->editGeometryFinish();
     backend->editBoundaryFinish();
     settle();
     EXPECT_EQ(project()->projectState(), ProjectState::SATELLITE_IMPORT);
     EXPECT_TRUE(service->boundaryCreationEntered());
-    EXPECT_FALSE(service->boundaryCreationMode()->isActive());
+    EXPECT_FALSE(kwsatellite::services::SatelliteServiceProbe::boundaryCreationMode(*service)->isActive());
 
     service->resetBoundaryCreationMode();
     EXPECT_FALSE(service->hasBoundaryCreationMode());
@@ -99,7 +109,7 @@ TEST_F(BoundaryCreationModeTest, TooLargeBoundaryShowsItsMessageOnceAndFinishing
     project()->setProjectState(ProjectState::SATELLITE_IMPORT);
     SatelliteService* service = SatelliteService::instance();
     service->startBoundaryCreation(Resolution::HIGH_RESOLUTION);
-    auto* mode = service->boundaryCreationMode();
+    auto* mode = kwsatellite::services::SatelliteServiceProbe::boundaryCreationMode(*service);
     QSignalSpy codes(mode, &kwsatellite::services::BoundaryCreationModeBackend::statusMessageCodeChanged);
     BoundaryBackend* backend = project()->boundaryBackend();
     ASSERT_NE(backend, nullptr);
@@ -146,7 +156,7 @@ TEST_F(BoundaryCreationModeTest, MissingBoundaryBackendReturnsToTheSatelliteScre
     SatelliteService::instance()->startBoundaryCreation(Resolution::STANDARD);
     settle();
     EXPECT_EQ(project()->projectState(), ProjectState::SATELLITE_IMPORT);
-    EXPECT_FALSE(SatelliteService::instance()->boundaryCreationMode()->isActive());
+    EXPECT_FALSE(kwsatellite::services::SatelliteServiceProbe::boundaryCreationMode(*SatelliteService::instance())->isActive());
 }
 
 TEST_F(BoundaryCreationModeTest, ListenerRelaysEditsOnlyOutsideTheSatelliteScreens)

@@ -23,6 +23,17 @@ using myjohndeere::entities::UploadPrescriptionItem;
 using myjohndeere::services::ItemUploadManager;
 using myjohndeere::services::ShapefileGenerator;
 
+namespace myjohndeere::entities {
+// Gives an entry its export input without an open targeted-operation back end.
+struct UploadPrescriptionItemProbe {
+    static void setShapefileData(UploadPrescriptionItem& entry, std::unique_ptr<tops::entities::TOpsExportData> data)
+    {
+        entry.setShapefileData(std::move(data));
+    }
+};
+} // namespace myjohndeere::entities
+using myjohndeere::entities::UploadPrescriptionItemProbe;
+
 namespace {
 
 // The export input of the test field under an output name, as the entry builds it.
@@ -144,7 +155,7 @@ TEST_F(PrescriptionUploadTest, ZippedRateShapefileIsPutToTheCreatedFile)
     ItemUploadManager manager("project-7", &upload);
     auto entry = std::make_shared<UploadPrescriptionItem>("org 1/2", QUuid());
     entry->setShapefileName("Acme_North_F1");
-    entry->setShapefileData(fieldData(field, "Acme_North_F1"));
+    UploadPrescriptionItemProbe::setShapefileData(*entry, fieldData(field, "Acme_North_F1"));
     cloudtest::LogCapture log;
     ASSERT_TRUE(manager.uploadPrescription(entry));
     ASSERT_TRUE(waitFinished(manager)) << log.text();
@@ -192,7 +203,7 @@ TEST_F(PrescriptionUploadTest, UnsafeOrMissingNamesTouchNothing)
     for (const QString& name : {QString(), QStringLiteral(".."), QStringLiteral("/")}) {
         auto entry = std::make_shared<UploadPrescriptionItem>("org", QUuid());
         entry->setShapefileName(name);
-        entry->setShapefileData(fieldData(field, name));
+        UploadPrescriptionItemProbe::setShapefileData(*entry, fieldData(field, name));
         ASSERT_TRUE(manager.uploadPrescription(entry));
         ASSERT_TRUE(waitFinished(manager));
         EXPECT_TRUE(entry->tempFilePath().isEmpty()) << name.toStdString();  // no folder made
@@ -209,7 +220,7 @@ TEST_F(PrescriptionUploadTest, RefusedFileCreationEndsTheChain)
     ItemUploadManager manager("project-7", &upload);
     auto entry = std::make_shared<UploadPrescriptionItem>("org", QUuid());
     entry->setShapefileName("Rx_refused");
-    entry->setShapefileData(fieldData(field, "Rx_refused"));
+    UploadPrescriptionItemProbe::setShapefileData(*entry, fieldData(field, "Rx_refused"));
     cloudtest::LogCapture log;
     ASSERT_TRUE(manager.uploadPrescription(entry));
     ASSERT_TRUE(waitFinished(manager));

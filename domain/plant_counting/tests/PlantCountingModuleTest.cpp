@@ -9,12 +9,20 @@
 
 #include <gtest/gtest.h>
 
+namespace plant_counting::helpers {
+// The model path the run's options left in the helper.
+struct CommandLineOptionsHelperProbe {
+    static QString modelPath() { return CommandLineOptionsHelper::instance()->modelPath(); }
+    static void setModelPath(const QString& path) { CommandLineOptionsHelper::instance()->setModelPath(path); }
+};
+} // namespace plant_counting::helpers
+
 // The two modules share the option "onnxmodel" / "o": the parser keeps the first, and both
 // handlers receive its value (the shell calls every handler whose option names are set).
 TEST(PlantCountingModule, SharedModelOptionReachesBothDomains)
 {
     for (const char* name : {"--onnxmodel", "-o"}) {
-        plant_counting::helpers::CommandLineOptionsHelper::instance()->setModelPath({});
+        plant_counting::helpers::CommandLineOptionsHelperProbe::setModelPath({});
         didar_adar::helpers::CommandLineOptionsHelper::instance()->getCommandLineOptions().first().second({QString()});
         QCommandLineParser parser;
         auto options = didar_adar::DiruvoVodaModule().commandLineOptions();
@@ -27,7 +35,7 @@ TEST(PlantCountingModule, SharedModelOptionReachesBothDomains)
         for (const auto& [option, handler] : options)
             if (parser.isSet(option.names().first()))
                 handler(parser.values(option.names().first()));
-        EXPECT_EQ(plant_counting::helpers::CommandLineOptionsHelper::instance()->modelPath(), "/models/count.onnx") << name;
+        EXPECT_EQ(plant_counting::helpers::CommandLineOptionsHelperProbe::modelPath(), "/models/count.onnx") << name;
         EXPECT_EQ(didar_adar::helpers::CommandLineOptionsHelper::instance()->onnxModelPath(), "/models/count.onnx") << name;
     }
 }
@@ -46,7 +54,7 @@ TEST(PlantCountingModule, SwitchIsForThisRunOnly)
 TEST(PlantCountingModule, SwitchAndModelTogether)
 {
     ApplicationSettings::instance()->plantCountingEnabled = false;
-    plant_counting::helpers::CommandLineOptionsHelper::instance()->setModelPath({});
+    plant_counting::helpers::CommandLineOptionsHelperProbe::setModelPath({});
     QCommandLineParser parser;
     auto options = didar_adar::DiruvoVodaModule().commandLineOptions();
     options += plant_counting::PlantCountingModule().commandLineOptions();
@@ -57,7 +65,7 @@ TEST(PlantCountingModule, SwitchAndModelTogether)
         if (parser.isSet(option.names().first()))
             handler(parser.values(option.names().first()));
     EXPECT_TRUE(ApplicationSettings::instance()->plantCountingEnabled);
-    EXPECT_EQ(plant_counting::helpers::CommandLineOptionsHelper::instance()->modelPath(), "x");
+    EXPECT_EQ(plant_counting::helpers::CommandLineOptionsHelperProbe::modelPath(), "x");
     ApplicationSettings::instance()->plantCountingEnabled = false;
 }
 
@@ -65,8 +73,7 @@ TEST(PlantCountingModule, SwitchAndModelTogether)
 // help; a model given twice keeps the first.
 TEST(PlantCountingModule, OptionsComeFromTheHelperAndTheFirstModelIsKept)
 {
-    auto* helper = plant_counting::helpers::CommandLineOptionsHelper::instance();
-    helper->setModelPath({});
+    plant_counting::helpers::CommandLineOptionsHelperProbe::setModelPath({});
     const auto options = plant_counting::PlantCountingModule().commandLineOptions();
     ASSERT_EQ(options.size(), 2);
     EXPECT_EQ(options.at(0).first.names(), QStringList{"p"});
@@ -80,8 +87,8 @@ TEST(PlantCountingModule, OptionsComeFromTheHelperAndTheFirstModelIsKept)
         parser.addOption(option);
     ASSERT_TRUE(parser.parse({"Tillora", "--onnxmodel", "/models/first.onnx", "-o", "/models/second.onnx"}));
     options.at(1).second(parser.values("onnxmodel"));
-    EXPECT_EQ(helper->modelPath(), "/models/first.onnx");
+    EXPECT_EQ(plant_counting::helpers::CommandLineOptionsHelperProbe::modelPath(), "/models/first.onnx");
     options.at(1).second({});
-    EXPECT_EQ(helper->modelPath(), "/models/first.onnx");
-    helper->setModelPath({});
+    EXPECT_EQ(plant_counting::helpers::CommandLineOptionsHelperProbe::modelPath(), "/models/first.onnx");
+    plant_counting::helpers::CommandLineOptionsHelperProbe::setModelPath({});
 }

@@ -286,13 +286,27 @@ TEST_F(OperationLayerFactoryTest, RealSurfaceModelBecomesTheBaseImage)
 // found no colour list; each zone of a zonation gets its colour without a word.
 TEST(ZoneColours, NoZonesGiveNoColoursAndAnErrorLine)
 {
+    using tops::entities::PrescriptionRateEntry;
+    using tops::entities::ZoneDataModel;
+    const auto unit = tops::common::PrescriptionUnit::VOLUME;
+    ZoneDataModel lastDeleted({}, application::ColorMode::RED_GREEN, unit, false);
     corv::utils::LogErrorRecorder errors(16);
-    EXPECT_TRUE(tops::entities::ZoneDataModel::zoneColors(application::ColorMode::RED_GREEN, 0).isEmpty());
+    lastDeleted.deleteZoneColor(0);
+    EXPECT_TRUE(lastDeleted.colors().isEmpty());
     EXPECT_EQ(errors.lines(),
               std::vector<std::string>{"Targeted operation: Couldn't get color list from the current colorset"});
     errors.clear();
-    EXPECT_EQ(tops::entities::ZoneDataModel::zoneColors(application::ColorMode::RED_GREEN, 4).size(), 4);
-    EXPECT_EQ(tops::entities::ZoneDataModel::zoneColors(application::ColorMode::GRAYSCALE, 1).size(), 1);
-    EXPECT_EQ(tops::entities::ZoneDataModel::zoneColors(application::ColorMode::TURBO, 7).size(), 7);
+    const struct {
+        application::ColorMode colorset;
+        int zones;
+    } cases[] = {{application::ColorMode::RED_GREEN, 4}, {application::ColorMode::GRAYSCALE, 1},
+                 {application::ColorMode::TURBO, 7}};
+    for (const auto& c : cases) {
+        QList<PrescriptionRateEntry> zones;
+        for (int i = 0; i < c.zones; ++i)
+            zones.append({i, 0.0});
+        const ZoneDataModel model(zones, c.colorset, unit, false);
+        EXPECT_EQ(model.colors().size(), c.zones) << int(c.colorset);
+    }
     EXPECT_TRUE(errors.lines().empty());
 }

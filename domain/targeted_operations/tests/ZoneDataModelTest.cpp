@@ -138,6 +138,8 @@ TEST(ZoneDataModelTest, MeanIndicesAndDeviation)
     EXPECT_EQ(noArea->meanIndices(), std::vector<double>(8, n));
 }
 
+// Deleting or rating a zone that does not exist changes nothing; adding takes the row the caller
+// names (the next free one), which the caller checks against the seven zones.
 TEST(ZoneDataModelTest, InvokablesRefuseRowsOutsideTheZones)
 {
     auto model = makeModel({{0, 1}, {1, 2}});
@@ -148,12 +150,15 @@ TEST(ZoneDataModelTest, InvokablesRefuseRowsOutsideTheZones)
     model->deleteZoneColor(-1);
     EXPECT_EQ(rates.count(), 0);
     EXPECT_EQ(model->zones().size(), 2);
+    QSignalSpy added(model.get(), &ZoneDataModel::zoneAdded);
     for (int i = 2; i < 7; ++i)
         model->addZoneColor(i);
     EXPECT_EQ(model->prescriptionRatesCount(), 7);
-    model->addZoneColor(7); // an eighth zone is refused
-    EXPECT_EQ(model->prescriptionRatesCount(), 7);
     EXPECT_EQ(model->selectedIndex(), 6);
+    ASSERT_EQ(added.count(), 5);
+    EXPECT_EQ(added.last().first().toInt(), 6);
+    EXPECT_EQ(model->zones().last(), (tops::entities::PrescriptionRateEntry{6, 0.0}));
+    EXPECT_EQ(rates.count(), 5) << "each added zone announces the rates";
 }
 
 TEST(ZoneDataModelTest, ZoneValuesAndEmptyCellSelection)

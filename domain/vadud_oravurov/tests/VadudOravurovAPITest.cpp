@@ -24,6 +24,7 @@ using tillora::testing::LoopbackHttpServer;
 using vadud_oravurov::VadudOravurovAuthenticationProvider;
 using vadud_oravurov::api::VadudOravurovAPI;
 
+
 namespace {
 
 constexpr const char* kKey = "0f8fad5b-d9cb-469f-a165-70867728950e-tester";
@@ -64,7 +65,7 @@ private:
 void configure(const QString& origin, const QString& key)
 {
     ::common::helpers::CommonSettings::instance()->setValue("Deployment", "FieldReportHost", origin);
-    VadudOravurovAuthenticationProvider::setApiKey(key);
+    VadudOravurovAuthenticationProviderProbe::setApiKey(key);
 }
 
 struct ListResult {
@@ -228,7 +229,7 @@ TEST(VadudOravurovAPISettings, NothingIsSentWithoutOriginOrKey)
 
 TEST(VadudOravurovAuthentication, KeyIsStoredEncipheredAndRefreshGivesTheSameKey)
 {
-    VadudOravurovAuthenticationProvider::setApiKey(kKey);
+    VadudOravurovAuthenticationProviderProbe::setApiKey(kKey);
     const QByteArray stored = ::common::helpers::CommonSettings::instance()->value("FieldReport", "ApiKey").toByteArray();
     EXPECT_FALSE(stored.isEmpty());
     EXPECT_FALSE(stored.contains("0f8fad5b"));
@@ -238,8 +239,8 @@ TEST(VadudOravurovAuthentication, KeyIsStoredEncipheredAndRefreshGivesTheSameKey
     provider.refreshAccessToken(nullptr, [&](GenericStatus, QString token) { second = token; });
     EXPECT_EQ(first, kKey);
     EXPECT_EQ(second, kKey);
-    VadudOravurovAuthenticationProvider::setApiKey(QString());
-    EXPECT_TRUE(VadudOravurovAuthenticationProvider::apiKey().isEmpty());
+    VadudOravurovAuthenticationProviderProbe::setApiKey(QString());
+    EXPECT_TRUE(VadudOravurovAuthenticationProviderProbe::apiKey().isEmpty());
 }
 
 // A redirect off the configured origin does not carry the key along.

@@ -28,6 +28,15 @@
 #include <optional>
 #include <sstream>
 
+namespace vadud_oravurov {
+// The installation's stored key, as an administrator's settings hold it.
+struct VadudOravurovAuthenticationProviderProbe {
+    static QString apiKey() { return VadudOravurovAuthenticationProvider::apiKey(); }
+    static void setApiKey(const QString& key) { VadudOravurovAuthenticationProvider::setApiKey(key); }
+};
+} // namespace vadud_oravurov
+using vadud_oravurov::VadudOravurovAuthenticationProviderProbe;
+
 namespace vadud_test {
 
 // A database (and, on request, an empty open project) in a private folder.
@@ -146,12 +155,12 @@ public:
     {
         ::common::helpers::CommonSettings::instance()->setValue("Deployment", "FieldReportHost",
                                                                 QString::fromStdString(server.baseUrl()));
-        vadud_oravurov::VadudOravurovAuthenticationProvider::setApiKey(kServiceKey);
+        vadud_oravurov::VadudOravurovAuthenticationProviderProbe::setApiKey(kServiceKey);
     }
     ~FieldReportService()
     {
         ::common::helpers::CommonSettings::instance()->setValue("Deployment", "FieldReportHost", QString());
-        vadud_oravurov::VadudOravurovAuthenticationProvider::setApiKey(QString());
+        vadud_oravurov::VadudOravurovAuthenticationProviderProbe::setApiKey(QString());
     }
     std::optional<tillora::testing::HttpRequest> reportRequest() const
     {

@@ -5,6 +5,9 @@
 #include <QString>
 
 namespace vadud_oravurov {
+namespace api {
+class VadudOravurovAPI;
+}
 
 // The field-report service's credential: the installation's API key, handed out as the access
 // token. The key is a setting (group "FieldReport", key "ApiKey") kept enciphered, empty by
@@ -16,6 +19,9 @@ public:
 
     void requestAccessToken(QObject* context, TokenCallback callback) override;
 
+private:
+    friend class api::VadudOravurovAPI;
+    friend struct VadudOravurovAuthenticationProviderProbe;
     // The stored key, deciphered; empty when none (or an unreadable one) is stored.
     static QString apiKey();
     // Stores the key enciphered; an empty text removes it.

@@ -24,6 +24,8 @@ namespace basemap_layer::services {
 namespace {
 
 constexpr const char* kPrefix = "BasemapTileCaptureService: ";
+// The grid's tiles are this many pixels square.
+constexpr int kTilePixels = 512;
 constexpr const char* kWebMercator = "EPSG:3857";
 
 using Geometry = corv::geometry::GeometryGroup<corv::coordinates::LatLng>;
@@ -52,8 +54,8 @@ bool writeMosaic(const TileGrid& grid, const CaptureSource& source, const QStrin
                                        << image.height();
             return false;
         }
-        return writer.write(*converted, std::int64_t(row) * BasemapTileGridHelper::kTilePixels,
-                            std::int64_t(column) * BasemapTileGridHelper::kTilePixels);
+        return writer.write(*converted, std::int64_t(row) * kTilePixels,
+                            std::int64_t(column) * kTilePixels);
     };
     const auto fetchProgress = [&progress](float fraction) { return progress ? progress(0.8f * fraction) : true; };
     const bool ok = BasemapTileGridHelper::fetchTiles(grid, source.tiles, source.mapType, tileWriter, cancelCheck,
@@ -113,8 +115,8 @@ bool BasemapTileCaptureService::needsBigTiff(qint64 width, qint64 height)
 std::tuple<int, int, corv::geoimage::GeoImageTransformUnits> BasemapTileCaptureService::gridGeoTransform(
     const TileGrid& grid)
 {
-    const int width = grid.columns * BasemapTileGridHelper::kTilePixels;
-    const int height = grid.rows * BasemapTileGridHelper::kTilePixels;
+    const int width = grid.columns * kTilePixels;
+    const int height = grid.rows * kTilePixels;
     const corv::coordinates::ProjectedCoordinates mercator(kWebMercator);
     const auto topLeft = mercator.latLngToCrs({grid.bounds.topLeft().latitude(), grid.bounds.topLeft().longitude()});
     const auto bottomRight =
@@ -197,7 +199,7 @@ bool BasemapTileCaptureService::captureAndExport(const Geometry& geometry, const
             return false;
         }
         const TileGrid grid = BasemapTileGridHelper::computeTileGrid(rectangle, geometry, source.mapType);
-        if (!grid.isUsable()) {
+        if (grid.columns <= 0 || grid.rows <= 0 || !grid.bounds.isValid() || grid.tiles.isEmpty()) {
             CORV_LOG(corv::log::Error) << kPrefix << "Failed to compute tile grid";
             return false;
         }

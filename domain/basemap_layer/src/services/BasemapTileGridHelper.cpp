@@ -25,14 +25,45 @@ namespace {
 
 using BoostBox = boost::geometry::model::box<core::helpers::BoostPoint>;
 
+// Every tile handed to the writer is this many pixels square.
+constexpr int kTilePixels = 512;
+// The most tiles a grid may hold before its zoom is lowered, down to kLowestRetryZoom.
+constexpr int kMaximumTiles = 10000;
+constexpr int kLowestRetryZoom = 10;
+constexpr int kBatchSize = 200;
+constexpr int kBatchPauseMs = 50;
+constexpr int kCancelPollMs = 500;
+// Fetched tiles kept in memory during one fetch (reused when a reply cannot be decoded).
+constexpr qint64 kMemoryCacheBytes = 10485760;
+
+bool usable(const TileGrid& grid)
+{
+    return grid.columns > 0 && grid.rows > 0 && grid.bounds.isValid() && !grid.tiles.isEmpty();
+}
+
+// The source style a map type asks for.
+BasemapTileSource::Style wantedStyle(application::MapType mapType)
+{
+    switch (mapType) {
+    case application::MapType::CUSTOM:
+        return BasemapTileSource::Style::CustomMap;
+    case application::MapType::SATELLITE:
+        return BasemapTileSource::Style::SatelliteMapDay;
+    case application::MapType::NONE:
+        return BasemapTileSource::Style::NoMap;
+    default:
+        return BasemapTileSource::Style::StreetMap;
+    }
+}
+
 // A tile server that accepts the connection and never answers would otherwise hold the batch
 // (and the capture) until the whole fetch is cancelled by hand; a stalled reply fails its tile.
 constexpr int kReplyTimeoutMs = 60000;
 
 QImage toTileSize(QImage image)
 {
-    if (image.width() != BasemapTileGridHelper::kTilePixels || image.height() != BasemapTileGridHelper::kTilePixels)
-        image = image.scaled(BasemapTileGridHelper::kTilePixels, BasemapTileGridHelper::kTilePixels,
+    if (image.width() != kTilePixels || image.height() != kTilePixels)
+        image = image.scaled(kTilePixels, kTilePixels,
                              Qt::IgnoreAspectRatio, Qt::FastTransformation);
     return image;
 }
@@ -74,20 +105,6 @@ private:
 };
 
 } // namespace
-
-BasemapTileSource::Style BasemapTileGridHelper::wantedStyle(application::MapType mapType)
-{
-    switch (mapType) {
-    case application::MapType::CUSTOM:
-        return BasemapTileSource::Style::CustomMap;
-    case application::MapType::SATELLITE:
-        return BasemapTileSource::Style::SatelliteMapDay;
-    case application::MapType::NONE:
-        return BasemapTileSource::Style::NoMap;
-    default:
-        return BasemapTileSource::Style::StreetMap;
-    }
-}
 
 std::string BasemapTileGridHelper::tileLabel(int x, int y, int zoom, int mapId)
 {
@@ -154,7 +171,7 @@ bool BasemapTileGridHelper::fetchTiles(const TileGrid& grid, const BasemapTileSo
                                        application::MapType mapType, TileWriter tileWriter, CancelCheck cancelCheck,
                                        Progress progress)
 {
-    if (!grid.isUsable() || !tileWriter || mapType == application::MapType::NONE)
+    if (!usable(grid) || !tileWriter || mapType == application::MapType::NONE)
         return false;
     const auto style = wantedStyle(mapType);
     const auto types = source.supportedMapTypes();

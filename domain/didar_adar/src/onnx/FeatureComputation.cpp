@@ -104,10 +104,14 @@ void TileComputer::mergeTileResult(std::shared_ptr<image::statistics::Result>&& 
 
 NNFeatureComputer::NNFeatureComputer(const geoimage::GeoImageTransformUnits& source, const Eigen::Matrix3d& gridToPixel,
                                      std::pair<std::int64_t, std::int64_t> counts, std::pair<double, double> extent,
-                                     std::int32_t kernel, std::pair<float, float> valueRange,
-                                     const std::string& modelName)
-    : TileComputer(source, gridToPixel, counts, extent, kernel, valueRange), m_model(modelName)
+                                     std::int32_t kernel, std::pair<float, float> valueRange)
+    : TileComputer(source, gridToPixel, counts, extent, kernel, valueRange),
+      m_model(didar_adar::utils::kCellFeaturesModelName)
 {
+    m_renderingData.colorConversion.min = std::numeric_limits<double>::max();
+    m_renderingData.colorConversion.max = std::numeric_limits<double>::lowest();
+    m_renderingData.renderMin = std::numeric_limits<double>::max();
+    m_renderingData.renderMax = std::numeric_limits<double>::lowest();
 }
 
 std::size_t NNFeatureComputer::batchSize(std::int64_t cellSize, std::uint64_t availableBytes)
@@ -126,7 +130,8 @@ imageio::InfoAndImage NNFeatureComputer::processTile(imageio::InfoAndImage&& til
     if (!tile.image || !tile.image->image())
         return std::move(tile);
     const image::ImageBase& source = *tile.image->image();
-    const auto patch = didar_adar::utils::generateImagePatch(source, m_rendering.colorMap, m_rendering.composite);
+    const auto patch = didar_adar::utils::generateImagePatch(
+        source, std::optional<didar_adar::utils::IndexColorMapData>(m_renderingData), m_colorMap);
     const image::statistics::TileRect rect{tile.row, tile.col, tile.rows, tile.cols};
     image::statistics::forEachCellBatched(
         source, rect, m_gridSizeInPixels, m_cellCount, m_valueRange,
@@ -198,7 +203,9 @@ std::shared_ptr<TileComputer> createTileComputer(const falseColorComposite::Fals
     if (factory)
         return factory(source, gridToPixel, counts, extent, kernel, valueRange);
     auto computer = std::make_shared<NNFeatureComputer>(source, gridToPixel, counts, extent, kernel, valueRange);
-    computer->setRendering({colorMap, composite});
+    if (colorMap)
+        computer->m_renderingData = *colorMap;
+    computer->m_colorMap = composite;
     return computer;
 }
 

@@ -17,21 +17,6 @@ namespace {
 
 constexpr const char* kLog = "VadiDuraDataGenerator: ";
 
-void writeCellPng(const GenerationInput& input, const QString& tiffPath, const QString& pngPath)
-{
-    if (!input.composite) {
-        CORV_LOG(corv::log::Error) << kLog << "Cannot extract ImageLayer.";
-        return;
-    }
-    const auto image = corv::imageio::readImage(tiffPath.toStdString());
-    if (!image)
-        return;
-    const auto patch = utils::generateImagePatch(*image, input.colorMap, *input.composite);
-    if (patch.bandCount() == 0)
-        return;
-    ImageConverter::toQImage(patch, {}, 0.0f, 255.0f, false).save(pngPath, "png");
-}
-
 } // namespace
 
 GenerationInput GenerationInput::of(const DidarAdarBackend& backend, const Project& project, const QString& userId)
@@ -56,6 +41,23 @@ GenerationInput GenerationInput::of(const DidarAdarBackend& backend, const Proje
         input.composite = layer->falseColorComposite();
     }
     return input;
+}
+
+void VadiDuraDataGenerator::writeCellPng(const GenerationInput& input, const QString& tiffPath, const QString& pngPath)
+{
+    if (!input.composite) {
+        CORV_LOG(corv::log::Error) << kLog << "Cannot extract ImageLayer.";
+        return;
+    }
+    const auto image = corv::imageio::readImage(tiffPath.toStdString());
+    if (!image)
+        return;
+    const auto patch = utils::generateImagePatch(*image, input.colorMap, *input.composite);
+    if (patch.bandCount() == 0)
+        return;
+    // The patch already shows the composite: applying a multispectral composite again to its
+    // three colour bands finds none of the bands it names and throws.
+    ImageConverter::toQImage(patch, {}, 0.0f, 255.0f, false).save(pngPath, "png");
 }
 
 void VadiDuraDataGenerator::generate(const GenerationInput& input, const std::function<bool(float)>& progress,

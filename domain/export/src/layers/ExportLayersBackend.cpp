@@ -43,9 +43,9 @@ ExportLayersBackend::~ExportLayersBackend()
     // The pool tasks read this backend's members: deleting it while they run (its project closed
     // under a running export) would free them under those threads, so the run is cancelled and
     // waited for first.
-    if (exportWorkflow && exportWorkflow->isRunning()) {
-        exportWorkflow->cancel();
-        while (exportWorkflow->isRunning())
+    if (workflow && workflow->isRunning()) {
+        workflow->cancel();
+        while (workflow->isRunning())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
 }
@@ -55,7 +55,7 @@ void ExportLayersBackend::startExport(const QList<QObject*>& selected, const Exp
     exportType = static_cast<LayerExportType>(options.exportType);
     overviewsType = static_cast<OverviewsType>(options.overviewsType);
     scaleType = static_cast<application::exports::ImageScale>(options.scaleType);
-    destinationUrl = options.destination;
+    destination = options.destination;
     neededBytes = options.neededBytes;
     exportLegends = options.exportLegends;
     dataFileSuffix = options.dataFileSuffix;
@@ -73,7 +73,7 @@ void ExportLayersBackend::startExport(const QList<QObject*>& selected, const Exp
 bool ExportLayersBackend::prepareDestination()
 {
     const auto project = ProjectService::instance()->currentProject();
-    const QString chosen = destinationUrl.toLocalFile();
+    const QString chosen = destination.toLocalFile();
     const QString projectName = project ? project->name() : QString();
     const QString folder = project ? exportHelpers::prepareExportFolder(chosen, projectName) : QString();
     if (folder.isEmpty()) {
@@ -82,13 +82,13 @@ bool ExportLayersBackend::prepareDestination()
         NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::EXPORT_FAILED);
         return false;
     }
-    destinationUrl = QUrl::fromLocalFile(folder);
+    destination = QUrl::fromLocalFile(folder);
     return true;
 }
 
 void ExportLayersBackend::startExportAfterStorageCheck()
 {
-    const DiskSpaceCheckResult check = LowDiskSpaceChecker::check(destinationUrl.toLocalFile(), neededBytes);
+    const DiskSpaceCheckResult check = LowDiskSpaceChecker::check(destination.toLocalFile(), neededBytes);
     if (check.enough) {
         startExportAfterOverwriteCheck();
         return;
@@ -137,21 +137,21 @@ QStringList ExportLayersBackend::fileBaseNames() const
 
 QStringList ExportLayersBackend::outputFilePaths() const
 {
-    return exportLayers::outputFilePaths(destinationUrl.toLocalFile(), fileBaseNames(), dataFileSuffix);
+    return exportLayers::outputFilePaths(destination.toLocalFile(), fileBaseNames(), dataFileSuffix);
 }
 
 void ExportLayersBackend::exportLayers()
 {
     layerPaths.clear();
-    const QString folder = destinationUrl.toLocalFile();
+    const QString folder = destination.toLocalFile();
     const QStringList names = fileBaseNames();
     for (qsizetype entry = 0; entry < layers.size(); ++entry)
         if (const auto* image = qobject_cast<ImageLayer*>(layers.at(entry).data()))
             layerPaths.insert(image, exportLayers::layerFilePaths(folder, names.value(entry), dataFileSuffix));
     weights.clear();
-    exportWorkflow = std::make_unique<Workflow>(exportHelpers::exportWorkflowSettings());
-    connect(exportWorkflow.get(), &Workflow::uiProcessFinished, this, &ExportLayersBackend::onExportFinished);
-    exportWorkflow->addTask({0.0f, false, true}, [this](WorkflowTask&) {
+    workflow = std::make_unique<Workflow>(exportHelpers::exportWorkflowSettings());
+    connect(workflow.get(), &Workflow::uiProcessFinished, this, &ExportLayersBackend::onExportFinished);
+    workflow->addTask({0.0f, false, true}, [this](WorkflowTask&) {
         const auto entries = static_cast<int>(layers.size());
         if (entries == 0)
             return true;
@@ -170,7 +170,7 @@ void ExportLayersBackend::exportLayers()
         }
         return true;
     });
-    exportWorkflow->start();
+    workflow->start();
 }
 
 void ExportLayersBackend::exportLayerImages(float weight)
@@ -188,12 +188,12 @@ void ExportLayersBackend::exportLayerImages(float weight)
         const QPointer<ImageLayer> layer(image);
         if (exportType != LayerExportType::RGB) {
             weights.push_back(dataWeight);
-            exportWorkflow->addTask({dataWeight, false, true},
+            workflow->addTask({dataWeight, false, true},
                                     [this, layer](WorkflowTask& task) { return exportRawFile(task, layer.data()); });
         }
         if (exportType != LayerExportType::DATA) {
             weights.push_back(rgbWeight);
-            exportWorkflow->addTask({rgbWeight, false, true},
+            workflow->addTask({rgbWeight, false, true},
                                     [this, layer](WorkflowTask& task) { return exportRgbVersion(task, layer.data()); });
         }
     }
@@ -211,22 +211,20 @@ void ExportLayersBackend::exportImageLegends(float weight)
             continue;
         const QPointer<ImageLayer> layer(image);
         weights.push_back(weight);
-        exportWorkflow->addTask({weight, false, true},
+        workflow->addTask({weight, false, true},
                                 [this, layer](WorkflowTask& task) { return exportImageLegend(task, layer.data()); });
     }
 }
-
-std::vector<float> ExportLayersBackend::plannedWeights() const { return weights; }
 
 bool ExportLayersBackend::exportRawFile(WorkflowTask& task, ImageLayer* layer)
 {
     if (!layer)
         return false;
     const QString source = ApplicationPaths::projectsDataPath() + layer->fileName();
-    const QString destination = layerPaths.value(layer).data;
-    const bool ok = exportLayers::exportRawFile(source, destination, task.progressCallback(), scaleType, overviewsType);
+    const QString target = layerPaths.value(layer).data;
+    const bool ok = exportLayers::exportRawFile(source, target, task.progressCallback(), scaleType, overviewsType);
     if (ok || task.isCanceled())
-        task.setResult(destination);
+        task.setResult(target);
     if (ok)
         MixpanelEventsHelper::setEventProperty(MixpanelEventType::ITEMS_EXPORTED,
                                                MixpanelProperty::NEEDED_DISK_SPACE_LAYER_EXPORT,
@@ -239,7 +237,7 @@ bool ExportLayersBackend::exportRgbVersion(WorkflowTask& task, ImageLayer* layer
     if (!layer)
         return false;
     const QString source = ApplicationPaths::projectsDataPath() + layer->fileName();
-    const QString destination = layerPaths.value(layer).rgb;
+    const QString target = layerPaths.value(layer).rgb;
     const auto project = ProjectService::instance()->currentProject();
     const std::shared_ptr<GeoTiffImage> tiff =
         project && project->imageManager() ? project->imageManager()->geoTiffImage(layer->id()) : nullptr;
@@ -255,14 +253,14 @@ bool ExportLayersBackend::exportRgbVersion(WorkflowTask& task, ImageLayer* layer
         rendering = exportLayers::colorMapRendering(*layer->colorMapData(),
                                                     tiff ? tiff->histogram() : corv::image::Histogram<std::uint64_t>{});
     }
-    const bool ok = exportLayers::exportLayerRgb(source, destination, rendering, task.progressCallback(), scaleType,
+    const bool ok = exportLayers::exportLayerRgb(source, target, rendering, task.progressCallback(), scaleType,
                                                  overviewsType);
     if (ok || task.isCanceled())
-        task.setResult(destination);
+        task.setResult(target);
     if (ok)
         MixpanelEventsHelper::setEventProperty(MixpanelEventType::ITEMS_EXPORTED,
                                                MixpanelProperty::NEEDED_DISK_SPACE_LAYER_EXPORT,
-                                               QFileInfo(destination).size(), MixpanelEventsHelper::PropertyUpdateMode::Add);
+                                               QFileInfo(target).size(), MixpanelEventsHelper::PropertyUpdateMode::Add);
     return ok;
 }
 
@@ -284,16 +282,16 @@ bool ExportLayersBackend::exportImageLegend(WorkflowTask& task, ImageLayer* laye
 
 void ExportLayersBackend::onExportFinished()
 {
-    if (!exportWorkflow)
+    if (!workflow)
         return;
-    const WorkflowReport report = exportWorkflow->report();
+    const WorkflowReport report = workflow->report();
     const application::Result result = report.result();
     MixpanelEventsHelper::setEventProperty(MixpanelEventType::ITEMS_EXPORTED, MixpanelProperty::EXPORT_RESULT,
                                            application::exports::keyOf(result));
     MixpanelEventsHelper::finishEvent(MixpanelEventType::ITEMS_EXPORTED);
     exportHelpers::finishExportWorkflow(report, [this] {
         CORV_LOG(corv::log::Notice) << "Export layers finished successfully";
-        fileService::openUrlInFileBrowser(destinationUrl);
+        fileService::openUrlInFileBrowser(destination);
     });
 }
 

@@ -4,26 +4,26 @@
 
 namespace corv::reporting {
 
-ReportTableModel::ReportTableModel(const QString& title, QObject* parent) : QAbstractTableModel(parent), titleText(title)
+ReportTableModel::ReportTableModel(const QString& title, QObject* parent) : QAbstractTableModel(parent), m_title(title)
 {
 }
 
 int ReportTableModel::rowCount(const QModelIndex& /*parent*/) const
 {
-    return static_cast<int>(rows.size());
+    return static_cast<int>(m_rows.size());
 }
 
 int ReportTableModel::columnCount(const QModelIndex& /*parent*/) const
 {
-    return rows.isEmpty() ? 0 : static_cast<int>(rows.first().size());
+    return m_rows.isEmpty() ? 0 : static_cast<int>(m_rows.first().size());
 }
 
 QVariant ReportTableModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || index.row() < 0 || index.row() >= rows.size()) {
+    if (role != Qt::DisplayRole || index.row() < 0 || index.row() >= m_rows.size()) {
         return {};
     }
-    const QList<QVariant>& row = rows.at(index.row());
+    const QList<QVariant>& row = m_rows.at(index.row());
     if (index.column() < 0 || index.column() >= row.size()) {
         return {};
     }
@@ -32,16 +32,16 @@ QVariant ReportTableModel::data(const QModelIndex& index, int role) const
 
 void ReportTableModel::addRow(const QList<QVariant>& row)
 {
-    if (!rows.isEmpty() && row.size() != rows.first().size()) {
+    if (!m_rows.isEmpty() && row.size() != m_rows.first().size()) {
         throw std::runtime_error("Error adding item to ReportTable: Mismatch in number of items in row.");
     }
-    rows.append(row);
+    m_rows.append(row);
 }
 
 void ReportTableModel::removeLastRow()
 {
-    if (!rows.isEmpty()) {
-        rows.removeLast();
+    if (!m_rows.isEmpty()) {
+        m_rows.removeLast();
     }
 }
 

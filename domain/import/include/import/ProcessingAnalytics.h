@@ -13,7 +13,9 @@ class ScanImagesSummary;
 namespace import::analytics {
 
 void startProcessingFinished(int existingLayerCount, const QVariantList& existingLayerTypes);
-void startImagesScanned(const QString& scannedImageTypeKey);
+void startImagesScanned();
+// The pending run event learns which kind of images the scan reads.
+void setProcessingImageType(const QString& scannedImageTypeKey);
 void recordScanAnalytics(const ScanReport& report, const ScanImagesSummary& summary,
                          const QString& reflectanceDetectionKey, bool radiometryAvailable,
                          double processingTimeEstimate, double outputSizeEstimate);

@@ -12,9 +12,11 @@
 #include <QFuture>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QUrl>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -33,20 +35,20 @@ QString rigSummaryText(const std::vector<ScanReport::RigCamera>& cameras, bool r
 // report with its warnings and errors, and hands everything over to processing.
 class ScanImagesBackend : public QObject {
     Q_OBJECT
+    Q_PROPERTY(int allowedImageExtension READ allowedImageExtension NOTIFY allowedImageExtensionChanged)
     Q_PROPERTY(ScanImagesSummary* scanImagesSummary READ scanImagesSummary CONSTANT)
-    Q_PROPERTY(CaptureEventCircleRenderBackend* circleRenderBackend READ circleRenderBackend CONSTANT)
     Q_PROPERTY(ScanImagesSummaryModel* warningsModel READ warningsModel NOTIFY warningsModelChanged)
     Q_PROPERTY(ScanImagesSummaryModel* errorsModel READ errorsModel NOTIFY errorsModelChanged)
     Q_PROPERTY(bool datasetReportAvailable READ datasetReportAvailable NOTIFY datasetReportChanged)
     Q_PROPERTY(bool importedDataHasError READ importedDataHasError NOTIFY errorsModelChanged)
-    Q_PROPERTY(ProcessingSettings* processingSettings READ processingSettings NOTIFY processingSettingsChanged)
-    Q_PROPERTY(int allowedImageExtension READ allowedImageExtension NOTIFY allowedImageExtensionChanged)
     Q_PROPERTY(bool unsuportedCamerasDetected READ unsuportedCamerasDetected NOTIFY unsuportedCamerasDetectedChanged)
     Q_PROPERTY(QString reflectanceTargetDetectionDescription READ reflectanceTargetDetectionDescription NOTIFY
                    reflectanceTargetDetectionDescriptionChanged)
+    Q_PROPERTY(QString sequoiaThermDatFileName READ sequoiaThermDatFileName CONSTANT)
+    Q_PROPERTY(CaptureEventCircleRenderBackend* circleRenderBackend READ circleRenderBackend CONSTANT)
+    Q_PROPERTY(ProcessingSettings* processingSettings READ processingSettings NOTIFY processingSettingsChanged)
     // The camera rig of the scanned images, its bands and the radiometric correction chosen for them.
     Q_PROPERTY(QString rigSummary READ rigSummary NOTIFY datasetReportChanged)
-    Q_PROPERTY(QString sequoiaThermDatFileName READ sequoiaThermDatFileName CONSTANT)
 public:
     // The kinds of reflectance target, for the import pages.
     enum class ReflectanceTargetType : int { NONE = 0, CUSTOM = 1, ZUZIZUVO = 2, MICASENSE = 3 };
@@ -61,8 +63,6 @@ public:
         ALL_CAMERAS_BUT_SOME_BAD_EXPOSURE = 5,
     };
     Q_ENUM(ReflectanceTargetDetectionType)
-    // A report's detection value; any value other than 1 to 5 reads as NONE.
-    static ReflectanceTargetDetectionType reflectanceTargetDetectionType(int value);
 
     struct ProcessingInput {
         std::unique_ptr<ProcessingSettings> processingSettings;
@@ -81,40 +81,43 @@ public:
                       QObject* parent = nullptr);
     ~ScanImagesBackend() override;
 
-    ScanImagesSummary* scanImagesSummary() const { return m_summary; }
     // The image files the dialogs and further additions accept: a FileExtensionHelper::Extension,
     // INVALID until the first metadata scan starts, then the kind that scan reads.
     int allowedImageExtension() const { return static_cast<int>(m_allowedImageExtension); }
-    // The name patterns of the image files an addition collects (upper and lower case).
-    static QStringList imageNameFilters(FileExtensionHelper::Extension allowed);
-    CaptureEventCircleRenderBackend* circleRenderBackend() const { return m_circles; }
+    ScanImagesSummary* scanImagesSummary() const { return m_scanImagesSummary; }
+    ScanImagesSummaryModel* warningsModel() const { return m_warningsModel; }
+    ScanImagesSummaryModel* errorsModel() const { return m_errorsModel; }
+    bool datasetReportAvailable() const { return m_datasetReport.has_value(); }
+    bool importedDataHasError() const { return m_errorsModel && !m_errorsModel->isEmpty(); }
+    bool unsuportedCamerasDetected() const { return m_unsuportedCamerasDetected; }
+    QString reflectanceTargetDetectionDescription() const;
+    static QString sequoiaThermDatFileName() { return QStringLiteral("sequoia_therm.dat"); }
+    CaptureEventCircleRenderBackend* circleRenderBackend() const { return m_circleRenderBackend; }
+    ProcessingSettings* processingSettings() const { return m_processingSettings.get(); }
+    QString rigSummary() const;
+    const import::ScanReport* datasetReport() const { return m_datasetReport ? &*m_datasetReport : nullptr; }
+
+    Q_INVOKABLE void addFilesOrFolder(const QList<QUrl>& filesOrFolder);
+    // Copies the located thermal calibration file next to that camera's images (never replacing one).
+    Q_INVOKABLE void setSequoiaThermDatFilePath(const QUrl& fileUrl, const QString& serialNumber);
+    Q_INVOKABLE void updateDatasetReport();
     // Removes the capture events inside the highlight polygon, or the selected one.
     Q_INVOKABLE void removeHighlightedCaptureEvents();
     Q_INVOKABLE void removeSelectedCaptureEvent();
-    ScanImagesSummaryModel* warningsModel() const { return m_warningsModel; }
-    ScanImagesSummaryModel* errorsModel() const { return m_errorsModel; }
-    bool datasetReportAvailable() const { return m_report.has_value(); }
-    bool importedDataHasError() const { return m_errorsModel && !m_errorsModel->isEmpty(); }
-    ProcessingSettings* processingSettings() const { return m_settings.get(); }
-    const import::ScanReport* datasetReport() const { return m_report ? &*m_report : nullptr; }
-    bool scanning() const;
+    Q_INVOKABLE void restrictToScannedImageType(scanImages::ScannedImageType scannedImageType);
 
-    Q_INVOKABLE void addFilesOrFolder(const QList<QUrl>& filesOrFolder);
     // A new import into a project with these layers: starts the run's usage event, then adds.
     void importImages(const QList<QUrl>& filesOrFolder, int existingLayerCount, const QVariantList& existingLayerTypes);
-    Q_INVOKABLE void restrictToScannedImageType(scanImages::ScannedImageType scannedImageType);
-    Q_INVOKABLE void updateDatasetReport();
     // Asks before removing images from the scan (unless the user switched the question off).
     void askRemoveImagePaths(const QStringList& paths);
-    // Removes images from the scan and from the pipeline and refreshes the report.
-    void removeImagePaths(const QStringList& paths);
     ProcessingInput takeProcessingInput();
-    bool unsuportedCamerasDetected() const { return m_unsupportedCamerasDetected; }
-    QString reflectanceTargetDetectionDescription() const;
-    QString rigSummary() const;
-    static QString sequoiaThermDatFileName() { return QStringLiteral("sequoia_therm.dat"); }
-    // Copies the located thermal calibration file next to that camera's images (never replacing one).
-    Q_INVOKABLE void setSequoiaThermDatFilePath(const QUrl& fileUrl, const QString& serialNumber);
+    // What the held report allows the processing options to offer (all false without a report).
+    bool isRadiometryAvailable() const;
+    bool isWeatherSelectionAvailable() const;
+    bool isGpuSwitchAvailable() const;
+    bool isRigRelativesSwitchAvailable() const;
+    bool isPanSharpeningAvailable() const;
+    ReflectanceTargetDetectionType reflectanceTargetDetectionType() const;
     // Bytes the run will write and seconds it will take; 0 without settings.
     double estimatedOutputSize() const;
     double estimatedProcessingTime() const;
@@ -126,13 +129,13 @@ public:
     QString failureText() const { return m_failureText; }
 
 signals:
-    void allowedImageExtensionChanged();
-    void warningsModelChanged();
-    void errorsModelChanged();
-    void datasetReportChanged();
     void processingSettingsChanged();
+    void allowedImageExtensionChanged();
+    void datasetReportChanged();
     void unsuportedCamerasDetectedChanged();
     void reflectanceTargetDetectionDescriptionChanged();
+    void warningsModelChanged();
+    void errorsModelChanged();
     void showRestrictScannedImageTypeDialog();
     void showProcessingSettings();
     void scanningImagesCompleted(application::Result result);
@@ -146,7 +149,11 @@ private slots:
     void updateDatasetReport(const import::ScanReport& report);
 
 private:
-    void finishScan();
+    // The name patterns of the image files an addition collects (upper and lower case).
+    static QStringList imageNameFilters(FileExtensionHelper::Extension allowed);
+    bool scanning() const;
+    // Removes images from the scan and from the pipeline and refreshes the report.
+    void removeImagePaths(const QStringList& paths);
     // Takes the captures that lie alone far from the flight out of the pipeline, each with why.
     void setAsideStrayCaptures();
     // The pipeline's report with the photos set aside.
@@ -155,24 +162,28 @@ private:
     void fail(const QString& text, bool notify);
     void updateWarningsModel();
     void updateErrorsModel();
+    // The texts of the report's entries.
+    QString bandConfigurationText() const;
+    QString imagesWithoutGpsText() const;
+    QString unsupportedCamerasText() const;
+    QString unprocessedFilesText(const QSet<QString>& files) const;
 
-    CaptureEventCircleRenderBackend* m_circles;
-    QPointer<BusyStateController> m_busyStateController;
-    ScanImagesSummary* m_summary;
     FileExtensionHelper::Extension m_allowedImageExtension = FileExtensionHelper::Extension::INVALID;
+    CaptureEventCircleRenderBackend* m_circleRenderBackend;
+    QPointer<BusyStateController> m_busyStateController;
+    std::unique_ptr<import::ProcessingPipeline> m_pipeline;
+    std::optional<import::ScanReport> m_datasetReport;
+    std::unique_ptr<ProcessingSettings> m_processingSettings;
+    ScanImagesSummary* m_scanImagesSummary;
     QPointer<ScanImagesSummaryModel> m_warningsModel;
     QPointer<ScanImagesSummaryModel> m_errorsModel;
-    std::unique_ptr<ProcessingSettings> m_settings;
-    std::unique_ptr<import::ProcessingPipeline> m_pipeline;
-    std::optional<import::ScanReport> m_report;
-    QHash<QString, QString> m_setAside;
     std::atomic_bool m_cancel{false};
-    QFuture<void> m_scanning;
-    QFuture<void> m_collection;
-    QMetaObject::Connection m_cancelConnection;
-    std::shared_ptr<BusyStateHandle> m_scanBusy;
-    bool m_scanPending = false;
-    bool m_unsupportedCamerasDetected = false;
+    QFuture<void> m_scanningFuture;
+    QFuture<void> m_collectionFuture;
+    std::function<void()> m_scanFinished;
     bool m_showProcessingSettingsOnFirstReport;
+    bool m_unsuportedCamerasDetected = false;
+    // The photos left out before the run, by absolute path, each with why.
+    QHash<QString, QString> m_setAside;
     QString m_failureText;
 };

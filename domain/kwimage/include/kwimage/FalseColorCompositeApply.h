@@ -18,7 +18,7 @@ template <class T>
 void applyFalseColorComposite(const Image<T>& source, Image<std::uint8_t>& preview,
                               const falseColorComposite::FalseColorCompositeData& composite)
 {
-    if (!falseColorComposite::isCompositeAvailable(source, composite))
+    if (!falseColorComposite::isCompositeAvailable(source, composite.channels))
         throw NonExistentBandError();
     falseColorComposite::applyComposite(source, preview, composite);
 }

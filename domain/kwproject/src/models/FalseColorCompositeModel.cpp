@@ -243,7 +243,7 @@ void FalseColorCompositeModel::analyse(std::shared_ptr<const corv::image::ImageB
     }
     try {
         for (const auto& [type, composite] : isMsp ? fcc::multispectralComposites() : fcc::rgbComposites()) {
-            if (corv::image::isCompositeAvailable(*image, composite))
+            if (corv::image::isCompositeAvailable(*image, composite.channels))
                 rows.push_back(type);
         }
         if (isMsp && satellite) {

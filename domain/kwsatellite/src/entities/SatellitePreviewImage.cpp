@@ -2,7 +2,7 @@
 
 #include "kwsatellite/services/SatelliteService.h"
 
-#include "agIndex/ColorMapping.h"
+#include "agIndex/ColorMap.h"
 #include "common/enums/ApplicationEnums.h"
 #include "coordinates/GeoImageTransform.h"
 #include "image/Histogram.h"
@@ -281,8 +281,8 @@ SatellitePreviewImage::createPreviewImageData(const QString& path) const
 
         const ColorMapData::RenderRange render = data->colorMapData->renderRange(false);
         const auto thumbnail = corv::agIndex::mapToUcharImage(
-            *floatImage, static_cast<std::int32_t>(application::ColorMode::RED_GREEN),
-            {render.min, render.max, render.solid}, false, 256);
+            *floatImage, static_cast<corv::agIndex::ColorMap>(application::ColorMode::RED_GREEN),
+            {render.min, render.max, render.solid ? 1 : 0}, false, 256);
         const QImage snapshot = ImageConverter::toQImage(thumbnail, {}, 0.0f, 255.0f, false);
         const QString folder = services::SatelliteService::instance()->temporaryFolderPath();
         // Without the service's temporary folder the name alone would land in the working folder.

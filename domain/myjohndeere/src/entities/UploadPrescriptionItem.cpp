@@ -9,9 +9,7 @@
 #include "targeted_operations/entities/export/LayerSnapshot.h"
 #include "targeted_operations/entities/export/TOpsExportData.h"
 #include "kwimage/GridDefinition.h"
-#include "targeted_operations/export/TOpsMapRenderer.h"
 #include "targeted_operations/services/TOperationBackend.h"
-#include "targeted_operations/services/ZoneGridFile.h"
 #include "targeted_operations/services/ZonesGridImageManager.h"
 #include "utils/Archive.h"
 #include "utils/Log.h"
@@ -116,10 +114,10 @@ void UploadPrescriptionItem::gridPreview()
     if (!m_tOpsBackend || !m_tOpsBackend->zonesGridImageManager())
         return;
     const auto grid = m_tOpsBackend->gridDefinition();
-    auto* manager = m_tOpsBackend->zonesGridImageManager();
-    if (!grid || manager->gridDefinition() == grid)
+    if (!grid)
         return;
-    manager->resampleZoneImage(grid);
+    // The manager ignores the definition it already holds.
+    m_tOpsBackend->zonesGridImageManager()->resampleZoneImage(grid);
 }
 
 bool UploadPrescriptionItem::createExportFolders()
@@ -136,12 +134,6 @@ void UploadPrescriptionItem::createShapefileData()
         return;
     std::shared_ptr<QImage> zones = m_tOpsBackend ? m_tOpsBackend->zonesGridImage() : nullptr;
     std::shared_ptr<const corv::image::GridDefinition> grid = m_tOpsBackend ? m_tOpsBackend->gridDefinition() : nullptr;
-    if (!zones || !grid) {
-        // Without an open back end the layer's stored grid and zone file describe the zones.
-        grid = TOpsMapRenderer::gridDefinitionOf(m_operationLayer.data());
-        if (grid)
-            zones = tops::services::zonegridfile::load(zoneGridFilePath(m_operationLayer.data()), grid->numberOfCells()).image;
-    }
     setShapefileData(std::make_unique<tops::entities::TOpsExportData>(
         m_shapefileName, m_operationLayer.data(), m_zoneDataModel, std::move(zones), std::move(grid),
         tops::common::JOHNDEERE_UPLOAD, tempFilePath(), tops::entities::ExportOptions{false, true}, 0.0, QString(),

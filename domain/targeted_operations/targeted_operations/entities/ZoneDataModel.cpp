@@ -2,12 +2,12 @@
 
 #include "agIndex/ColorMap.h"
 #include "kwimage/ColorModes.h"
+#include "kwproject/models/ListModels.h"
 #include "targeted_operations/helpers/Utils.h"
 #include "utils/Log.h"
 
 #include <QLoggingCategory>
 #include <QRegularExpression>
-#include <QSortFilterProxyModel>
 
 #include <cmath>
 
@@ -28,7 +28,7 @@ bool sameVector(const std::vector<double>& a, const std::vector<double>& b)
 
 ZoneDataModel::ZoneDataModel(const QList<PrescriptionRateEntry>& zones, application::ColorMode colorset,
                              tops::common::PrescriptionUnit unit, bool elevation, QObject* parent)
-    : AbstractListModel(parent), m_unit(unit), m_elevation(elevation)
+    : AbstractListModel(parent), m_prescriptionUnit(unit), m_elevation(elevation)
 {
     for (const auto& entry : zones)
         appendZone(entry);
@@ -128,7 +128,7 @@ QVariant ZoneDataModel::data(const QModelIndex& index, int role) const
         return hasArea ? QVariant(areaAt(r)) : QVariant();
     case AmountRole: {
         const double product = hasArea && r < zoneCount ? areaAt(r) * m_zones[r].rate : 0.0;
-        return utils::formatNumber(utils::displayAmount(m_unit, product), 2);
+        return utils::formatNumber(utils::displayAmount(m_prescriptionUnit, product), 2);
     }
     case CoverageRole:
         if (!hasArea || m_totalArea == 0.0)
@@ -160,7 +160,7 @@ QString ZoneDataModel::meanIndexText(double value) const
 
 QString ZoneDataModel::totalAmountText() const
 {
-    return utils::formatNumber(utils::displayAmount(m_unit, m_totalAmount), 2);
+    return utils::formatNumber(utils::displayAmount(m_prescriptionUnit, m_totalAmount), 2);
 }
 
 QString ZoneDataModel::totalMeanIndexText() const
@@ -186,12 +186,6 @@ QVariantList ZoneDataModel::gradientColorsFromMode(application::ColorMode mode) 
 
 void ZoneDataModel::addZoneColor(int index)
 {
-    if (index < 0 || index > m_zones.size() || m_zones.size() >= maximalNumberOfZones) {
-        qWarning().noquote() << "Targeted operation: refused to add zone" << index;
-        return;
-    }
-    // A zone is always appended as the next row.
-    index = static_cast<int>(m_zones.size());
     m_zones.append({index, 0.0});
     emit dataChanged(this->index(index), this->index(index));
     setSelectedIndex(index);
@@ -200,10 +194,9 @@ void ZoneDataModel::addZoneColor(int index)
 
 void ZoneDataModel::deleteZoneColor(int index)
 {
-    if (index < 0 || index >= m_zones.size()) {
-        qWarning().noquote() << "Targeted operation: refused to delete zone" << index;
+    // Removing a zone that does not exist would run past the list.
+    if (index < 0 || index >= m_zones.size())
         return;
-    }
     m_zones.removeAt(index);
     emit dataChanged(this->index(index), this->index(index));
     setSelectedIndex(std::max(0, index - 1));
@@ -212,10 +205,9 @@ void ZoneDataModel::deleteZoneColor(int index)
 
 void ZoneDataModel::setPrescriptionRate(int index, double rate)
 {
-    if (index < 0 || index >= m_zones.size()) {
-        qWarning().noquote() << "Targeted operation: refused to set the rate of zone" << index;
+    // A rate for a zone that does not exist would be written past the list.
+    if (index < 0 || index >= m_zones.size())
         return;
-    }
     m_zones[index].rate = rate;
     emit dataChanged(this->index(index), this->index(index));
     emit prescriptionRatesUpdated();
@@ -223,17 +215,17 @@ void ZoneDataModel::setPrescriptionRate(int index, double rate)
 
 void ZoneDataModel::setPrescriptionUnit(tops::common::PrescriptionUnit unit)
 {
-    if (unit == m_unit)
+    if (unit == m_prescriptionUnit)
         return;
-    const auto old = m_unit;
-    m_unit = unit;
+    const auto old = m_prescriptionUnit;
+    m_prescriptionUnit = unit;
     emit prescriptionUnitUpdated(old, unit);
     emit prescriptionUnitChanged();
 }
 
 QAbstractItemModel* ZoneDataModel::createdItems()
 {
-    auto* filter = new QSortFilterProxyModel;
+    auto* filter = new AbstractListFilterModel;
     filter->setSourceModel(this);
     filter->setFilterRole(IsCreatedRole);
     filter->setFilterRegularExpression(QRegularExpression("^true"));
@@ -242,7 +234,7 @@ QAbstractItemModel* ZoneDataModel::createdItems()
 
 QAbstractItemModel* ZoneDataModel::createdOrEmptyItems()
 {
-    auto* filter = new QSortFilterProxyModel;
+    auto* filter = new AbstractListFilterModel;
     filter->setSourceModel(this);
     filter->setFilterRole(IsCreatedOrEmptyRole);
     filter->setFilterRegularExpression(QRegularExpression("^true"));
@@ -253,8 +245,8 @@ void ZoneDataModel::setAreas(const std::vector<double>& areas)
 {
     if (sameVector(areas, m_areas))
         return;
-    // The rows stay (their number is fixed): a change of their data, not a reset, so that a view
-    // keeps its delegates, a rate box being typed in included.
+    // A model reset here rebuilt the table's delegates and dropped the rate the user was typing:
+    // the rows stay (their number is fixed), so only their data is announced as changed.
     m_areas = areas;
     emit dataChanged(index(0), index(rowCount() - 1));
     emit areasChanged();

@@ -23,7 +23,7 @@ struct PrescriptionRateEntry {
 class ZoneDataModel : public AbstractListModel {
     Q_OBJECT
     Q_PROPERTY(int prescriptionRatesCount READ prescriptionRatesCount NOTIFY prescriptionRatesUpdated)
-    Q_PROPERTY(tops::common::PrescriptionUnit prescriptionUnit MEMBER m_unit NOTIFY prescriptionUnitChanged)
+    Q_PROPERTY(tops::common::PrescriptionUnit prescriptionUnit MEMBER m_prescriptionUnit NOTIFY prescriptionUnitChanged)
     Q_PROPERTY(int maximalNumberOfZones READ maximalNumberOfZonesValue CONSTANT)
     Q_PROPERTY(double totalArea MEMBER m_totalArea NOTIFY totalAreaChanged)
     Q_PROPERTY(double meanRate MEMBER m_meanRate NOTIFY meanRateChanged)
@@ -63,7 +63,6 @@ public:
     Q_INVOKABLE QVariantList supportedColorsets() const;
     Q_INVOKABLE QString displayNameFromMode(application::ColorMode mode) const;
     Q_INVOKABLE QVariantList gradientColorsFromMode(application::ColorMode mode) const;
-    // The index checks refuse (with a WARNING) rows outside the created zones and an eighth zone.
     Q_INVOKABLE void addZoneColor(int index);
     Q_INVOKABLE void deleteZoneColor(int index);
     Q_INVOKABLE void setPrescriptionRate(int index, double rate);
@@ -84,12 +83,11 @@ public:
     int currentZoneValue() const;
 
     int prescriptionRatesCount() const { return static_cast<int>(m_zones.size()); }
-    int maximalNumberOfZonesValue() const { return maximalNumberOfZones; }
     const QList<PrescriptionRateEntry>& zones() const { return m_zones; }
     const QList<QColor>& colors() const { return m_colors; }
     const std::vector<double>& areas() const { return m_areas; }
     const std::vector<double>& meanIndices() const { return m_meanIndices; }
-    tops::common::PrescriptionUnit prescriptionUnit() const { return m_unit; }
+    tops::common::PrescriptionUnit prescriptionUnit() const { return m_prescriptionUnit; }
     application::ColorMode colorset() const { return m_colorset; }
     double totalArea() const { return m_totalArea; }
     double totalAmountValue() const { return m_totalAmount; }
@@ -103,9 +101,6 @@ public:
     bool ratesAreEmpty() const { return m_ratesAreEmpty; }
     QString totalAmountText() const;
     QString totalMeanIndexText() const;
-
-    // Colours of n zones sampled from the ramp of the colour set at 0, 1/(n-1), ..., 1.
-    static QList<QColor> zoneColors(application::ColorMode colorset, int zoneCount);
 
 signals:
     void colorsetChanged();
@@ -138,6 +133,9 @@ private slots:
     void onZoneDeleted(int index);
 
 private:
+    int maximalNumberOfZonesValue() const { return maximalNumberOfZones; }
+    // Colours of n zones sampled from the ramp of the colour set at 0, 1/(n-1), ..., 1.
+    static QList<QColor> zoneColors(application::ColorMode colorset, int zoneCount);
     void appendZone(const PrescriptionRateEntry& entry);
     void rebuildColors();
     void announceRole(int role);
@@ -146,7 +144,7 @@ private:
 
     QList<PrescriptionRateEntry> m_zones;
     QList<QColor> m_colors;
-    tops::common::PrescriptionUnit m_unit = tops::common::PrescriptionUnit::VOLUME;
+    tops::common::PrescriptionUnit m_prescriptionUnit = tops::common::PrescriptionUnit::VOLUME;
     application::ColorMode m_colorset = application::ColorMode::INVALID;
     std::vector<double> m_areas;
     double m_totalArea = 0.0;

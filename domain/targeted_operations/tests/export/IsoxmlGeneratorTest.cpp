@@ -22,6 +22,19 @@
 using namespace tops::entities;
 using namespace tops::common;
 
+namespace tops::entities {
+// The writer's own conversions of units, rates and texts.
+struct IsoxmlGeneratorProbe {
+    static ProcessDataSpec processDataSpec(PrescriptionUnit unit) { return IsoxmlGenerator::processDataSpec(unit); }
+    static QList<double> ratesByZoneIndex(const QList<PrescriptionRateEntry>& entries)
+    {
+        return IsoxmlGenerator::ratesByZoneIndex(entries);
+    }
+    static QString ddiToHex(int ddi, int width) { return IsoxmlGenerator::ddiToHex(ddi, width); }
+    static QString designator(const QString& text) { return IsoxmlGenerator::designator(text); }
+};
+} // namespace tops::entities
+
 namespace {
 
 using tops_test::Element;
@@ -208,15 +221,15 @@ TEST(IsoxmlGenerator, DesignatorsKeepSurrogatePairsAndDropCharactersXmlRefuses)
 {
     const QString emoji = QString::fromUtf8("\xF0\x9F\x8C\xBE"); // two UTF-16 units
     const QString name = QString(31, QChar('a')) + emoji;
-    EXPECT_EQ(IsoxmlGenerator::designator(name), QString(31, QChar('a')));
-    EXPECT_EQ(IsoxmlGenerator::designator(QString(30, QChar('a')) + emoji), QString(30, QChar('a')) + emoji);
-    EXPECT_EQ(IsoxmlGenerator::designator(QString::fromUtf8("A\x01" "B\x1F" "C")), "ABC");
-    EXPECT_EQ(IsoxmlGenerator::ddiToHex(11, 4), "000B");
+    EXPECT_EQ(IsoxmlGeneratorProbe::designator(name), QString(31, QChar('a')));
+    EXPECT_EQ(IsoxmlGeneratorProbe::designator(QString(30, QChar('a')) + emoji), QString(30, QChar('a')) + emoji);
+    EXPECT_EQ(IsoxmlGeneratorProbe::designator(QString::fromUtf8("A\x01" "B\x1F" "C")), "ABC");
+    EXPECT_EQ(IsoxmlGeneratorProbe::ddiToHex(11, 4), "000B");
 }
 
 TEST(IsoxmlGenerator, RatesByZoneIndexIgnoreEntriesOutsideTheList)
 {
-    const QList<double> rates = IsoxmlGenerator::ratesByZoneIndex({{2, 0.5}, {0, 0.25}, {-1, 9.0}, {4, 9.0}});
+    const QList<double> rates = IsoxmlGeneratorProbe::ratesByZoneIndex({{2, 0.5}, {0, 0.25}, {-1, 9.0}, {4, 9.0}});
     EXPECT_EQ(rates, QList<double>({0.25, 0.0, 0.5, 0.0}));
 }
 
@@ -238,7 +251,7 @@ TEST(IsoxmlGenerator, ValuePresentationPerUnitAndSystem)
     };
     for (const Case& c : cases) {
         tops_test::MeasurementSystemScope scope(c.system);
-        const ProcessDataSpec spec = IsoxmlGenerator::processDataSpec(c.unit);
+        const ProcessDataSpec spec = IsoxmlGeneratorProbe::processDataSpec(c.unit);
         EXPECT_EQ(spec.ddi, c.ddi);
         EXPECT_NEAR(spec.scale, c.scale, c.scale * 1e-6);
         EXPECT_EQ(spec.unitDesignator, c.unitText);

@@ -34,10 +34,11 @@ std::size_t resolveChannel(const std::vector<image::BandInfo>& infos, const Chan
     return image::firstBandOfTypes(infos, channel.bandTypes);
 }
 
-bool isCompositeAvailable(const image::ImageBase& source, const FalseColorCompositeData& composite)
+bool isCompositeAvailable(const image::ImageBase& source,
+                          const std::unordered_map<image::BandType, ChannelSource>& channels)
 {
     const auto infos = source.bandInfos();
-    return std::all_of(composite.channels.begin(), composite.channels.end(),
+    return std::all_of(channels.begin(), channels.end(),
                        [&](const auto& entry) { return resolveChannel(infos, entry.second) < infos.size(); });
 }
 
@@ -83,7 +84,7 @@ template <class T>
 void applyComposite(const image::Image<T>& source, image::Image<std::uint8_t>& output,
                     const FalseColorCompositeData& composite)
 {
-    if (!isCompositeAvailable(source, composite))
+    if (!isCompositeAvailable(source, composite.channels))
         return;
     const auto infos = source.bandInfos();
     const bool rgb = image::isRgb(source.pixelType(), infos);

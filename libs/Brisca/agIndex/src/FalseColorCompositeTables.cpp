@@ -40,9 +40,9 @@ namespace {
 using image::BandType;
 using PixelFunction = std::uint8_t (*)(std::uint8_t, std::uint8_t, std::uint8_t);
 
-FalseColorChannelData byTypes(const char* label, std::initializer_list<BandType> types, PixelFunction function = nullptr)
+ChannelSource byTypes(const char* label, std::initializer_list<BandType> types, PixelFunction function = nullptr)
 {
-    FalseColorChannelData source;
+    ChannelSource source;
     source.bandTypes = types;
     source.label = label;
     if (function)
@@ -50,9 +50,9 @@ FalseColorChannelData byTypes(const char* label, std::initializer_list<BandType>
     return source;
 }
 
-FalseColorChannelData byIndex(const char* label, std::uint64_t index)
+ChannelSource byIndex(const char* label, std::uint64_t index)
 {
-    FalseColorChannelData source;
+    ChannelSource source;
     source.label = label;
     source.bandIndex = index;
     return source;
@@ -60,7 +60,7 @@ FalseColorChannelData byIndex(const char* label, std::uint64_t index)
 
 // Every entry keeps the description's version 1: the tables' true flag, held as the integer the
 // renderer reads.
-FalseColorCompositeData composite(FalseColorChannelData red, FalseColorChannelData green, FalseColorChannelData blue)
+FalseColorCompositeData composite(ChannelSource red, ChannelSource green, ChannelSource blue)
 {
     FalseColorCompositeData data;
     data.channels.emplace(BandType::Red, std::move(red));
@@ -69,17 +69,17 @@ FalseColorCompositeData composite(FalseColorChannelData red, FalseColorChannelDa
     return data;
 }
 
-FalseColorChannelData redEdge() { return byTypes("Red Edge", {BandType::RedEdge}); }
-FalseColorChannelData nir() { return byTypes("NIR", {BandType::Nir}); }
-FalseColorChannelData green() { return byTypes("Green", {BandType::Green, BandType::GreenNarrow}); }
-FalseColorChannelData red() { return byTypes("Red", {BandType::Red, BandType::RedNarrow}); }
-FalseColorChannelData blue() { return byTypes("Blue", {BandType::Blue, BandType::BlueNarrow}); }
+ChannelSource redEdge() { return byTypes("Red Edge", {BandType::RedEdge}); }
+ChannelSource nir() { return byTypes("NIR", {BandType::Nir}); }
+ChannelSource green() { return byTypes("Green", {BandType::Green, BandType::GreenNarrow}); }
+ChannelSource red() { return byTypes("Red", {BandType::Red, BandType::RedNarrow}); }
+ChannelSource blue() { return byTypes("Blue", {BandType::Blue, BandType::BlueNarrow}); }
 
 } // namespace
 
-const std::map<std::int32_t, std::string>& compositeNames()
+const std::unordered_map<std::int32_t, std::string>& compositeNames()
 {
-    static const std::map<std::int32_t, std::string> names{
+    static const std::unordered_map<std::int32_t, std::string> names{
         {0, "Default"},
         {1, "Red Edge Composite"},
         {2, "Agricultural Stress Composite"},

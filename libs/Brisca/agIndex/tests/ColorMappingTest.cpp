@@ -107,8 +107,8 @@ TEST(ColorMap, RenderRangeModes)
         EXPECT_GE(pixel(grey, c)[0], pixel(grey, c - 1)[0]);
     EXPECT_LT(pixel(grey, 30)[0], 40);
     EXPECT_GT(pixel(grey, 70)[0], 215);
-    // The display's form of the range.
-    const auto display = agIndex::mapToUcharImage(img, 2, agIndex::RenderRange{0.2, 0.8, false}, false, 256);
+    // The display passes its colour mode's stored value as the ramp.
+    const auto display = agIndex::mapToUcharImage(img, static_cast<agIndex::ColorMap>(2), {0.2, 0.8, 0}, false, 256);
     EXPECT_EQ(display.band(3).pixels, transparent.band(3).pixels);
 }
 

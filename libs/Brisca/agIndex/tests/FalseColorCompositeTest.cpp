@@ -95,10 +95,10 @@ TEST(CompositeApply, StretchRanges)
 TEST(CompositeApply, AvailabilityAndAlphaPositions)
 {
     const auto nirGreenBlue = withBands<std::uint16_t>({BandType::Nir, BandType::Green, BandType::Blue}, {{1}, {2}, {3}});
-    EXPECT_TRUE(isCompositeAvailable(nirGreenBlue, *findComposite(multispectralComposites(), 3)));
-    EXPECT_FALSE(isCompositeAvailable(nirGreenBlue, *findComposite(multispectralComposites(), 4)));
-    EXPECT_FALSE(isCompositeAvailable(nirGreenBlue, *findComposite(satelliteComposites(), 101)));
-    EXPECT_TRUE(isCompositeAvailable(nirGreenBlue, FalseColorCompositeData{}));
+    EXPECT_TRUE(isCompositeAvailable(nirGreenBlue, findComposite(multispectralComposites(), 3)->channels));
+    EXPECT_FALSE(isCompositeAvailable(nirGreenBlue, findComposite(multispectralComposites(), 4)->channels));
+    EXPECT_FALSE(isCompositeAvailable(nirGreenBlue, findComposite(satelliteComposites(), 101)->channels));
+    EXPECT_TRUE(isCompositeAvailable(nirGreenBlue, FalseColorCompositeData{}.channels));
     auto black = blackRgb(1);
     applyComposite(nirGreenBlue, black, *findComposite(satelliteComposites(), 101));
     EXPECT_EQ(row(black.band(0).pixels), (std::vector<int>{0}));

@@ -182,13 +182,6 @@ TEST(CommonUiModule, ImportClassesAndTheirEnumerations)
         EXPECT_TRUE(errors.contains(QStringLiteral("Only creatable in c++")))
             << errors.toStdString();
     }
-
-    // Detection values outside the table read as no targets found.
-    using Detection = ScanImagesBackend::ReflectanceTargetDetectionType;
-    for (const auto& [value, expected] : std::vector<std::pair<int, Detection>>{
-             {0, Detection::NONE}, {1, Detection::ALL_CAMERAS}, {5, Detection::ALL_CAMERAS_BUT_SOME_BAD_EXPOSURE},
-             {6, Detection::NONE}, {-1, Detection::NONE}})
-        EXPECT_EQ(ScanImagesBackend::reflectanceTargetDetectionType(value), expected) << value;
 }
 
 TEST(CommonUiModule, VisualGeometryTypeHelperDescribesEachRole)

@@ -57,7 +57,7 @@ void DashboardController::setBackend(DashboardBackend* backend)
     emit projectGroupChanged();
 }
 
-void DashboardController::setLocalizationService(QObject* service)
+void DashboardController::setLocalizationService(LocalizationService* service)
 {
     if (service == m_localization)
         return;
@@ -65,44 +65,44 @@ void DashboardController::setLocalizationService(QObject* service)
         disconnect(m_localization, nullptr, this, nullptr);
     m_localization = service;
     // Texts follow the language when the service announces a change.
-    if (service && service->metaObject()->indexOfSignal("languageChanged()") >= 0)
-        connect(service, SIGNAL(languageChanged()), this, SLOT(retranslate()));
+    if (service)
+        connect(service, &LocalizationService::languageChanged, this, &DashboardController::retranslate);
     // The cards were made before the service was known, with the support assistant's page of the
     // default language: remade now, the card links the page of the language the user has chosen.
     refillDemoModel();
     emit localizationServiceChanged();
 }
 
-int DashboardController::projectGroup() const
+ProjectGroupType DashboardController::projectGroup() const
 {
-    return static_cast<int>(DashboardSettings::instance()->projectGroupFilter());
+    return DashboardSettings::instance()->projectGroupFilter();
 }
 
-void DashboardController::setProjectGroup(int group)
+void DashboardController::setProjectGroup(ProjectGroupType group)
 {
     if (m_backend)
-        m_backend->setCurrentGroupType(static_cast<ProjectGroupType>(group));
+        m_backend->setCurrentGroupType(group);
 }
 
-QStringList DashboardController::projectGroups()
+QStringList DashboardController::projectGroups() const
 {
     return {tr("All projects"), tr("Farms"), tr("Clients"), tr("Organizations"), tr("Crop types"), tr("Crop varieties")};
 }
 
-int DashboardController::projectSortOption() const
+ProjectSortOption DashboardController::projectSortOption() const
 {
-    return static_cast<int>(DashboardSettings::instance()->projectSortOption());
+    return DashboardSettings::instance()->projectSortOption();
 }
 
-void DashboardController::setProjectSortOption(int option)
+void DashboardController::setProjectSortOption(ProjectSortOption option)
 {
     if (option == projectSortOption())
         return;
-    DashboardSettings::instance()->setProjectSortOption(static_cast<ProjectSortOption>(option));
-    emit projectSortOptionChanged(static_cast<ProjectSortOption>(option));
+    DashboardSettings::instance()->setProjectSortOption(option);
+    emit projectSortOptionChanged(option);
 }
 
-QStringList DashboardController::projectSortOptions()
+QStringList DashboardController::projectSortOptions() const
 {
     const QString byDate = tr("Sort by modification date"), byName = tr("Sort by name");
     // Japanese and Chinese set no space between the words.
@@ -110,26 +110,35 @@ QStringList DashboardController::projectSortOptions()
     return {byDate, byDate + reversed, byName, byName + reversed};
 }
 
-QVariant DashboardController::getProjectGroupFilterModel(const QString& value) const
+QAbstractItemModel* DashboardController::getProjectGroupFilterModel(const QString& groupValue) const
 {
     if (!m_backend)
-        return {};
-    return QVariant::fromValue(static_cast<QObject*>(m_backend->projectGroupFilterModel(value)));
+        return nullptr;
+    QAbstractItemModel* model = m_backend->projectGroupFilterModel(groupValue);
+    // The back end caches and owns the model: the engine must not collect it.
+    if (model)
+        QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
+    return model;
 }
 
-bool DashboardController::projectGroupExists(const QString& value) const
+bool DashboardController::projectGroupExists(const QString& groupValue) const
 {
-    return m_backend && m_backend->currentGroupContains(value);
+    return m_backend && m_backend->currentGroupContains(groupValue);
 }
 
-bool DashboardController::projectGroupExists(ProjectGroupType group, const QString& value) const
+bool DashboardController::projectGroupExists(ProjectGroupType group, const QString& groupValue) const
 {
-    return m_backend && m_backend->projectGroupExists(group, value);
+    return m_backend && m_backend->projectGroupExists(group, groupValue);
 }
 
-QString DashboardController::projectGroupIconSource(int kind)
+QString DashboardController::projectGroupIconSource(ProjectGroupType groupType) const
 {
-    switch (static_cast<ProjectGroupType>(kind)) {
+    return projectGroupIcon(groupType);
+}
+
+QString projectGroupIcon(ProjectGroupType groupType)
+{
+    switch (groupType) {
     case ProjectGroupType::NONE:
         return QStringLiteral("qrc:/images/project_structure.svg");
     case ProjectGroupType::FARM:
@@ -151,7 +160,7 @@ void DashboardController::sortItems()
     if (!m_projectsModel)
         return;
     const QString selected = m_projectsModel->selectedId();
-    m_projectsModel->sortByOption(static_cast<ProjectSortOption>(projectSortOption()));
+    m_projectsModel->sortByOption(projectSortOption());
     m_projectsModel->setSelectedId(selected);
 }
 
@@ -187,27 +196,32 @@ QList<DashboardController::TutorialCard> DashboardController::tutorialCards() co
                                  : QString();
     const QString community = https(product ? product->communityUrl().toString() : QString());
     // The cards translate their texts in a context of their own.
+    const auto card = [](const char* title, const char* description, const QString& link, const char* image) {
+        return TutorialCard{QCoreApplication::translate("TutorialCards", title),
+                            QCoreApplication::translate("TutorialCards", description), link, QString::fromLatin1(image)};
+    };
     return {
-        {QCoreApplication::translate("TutorialCards", "My first vegetation index map"), https(help("11000000000001")),
-         QCoreApplication::translate("TutorialCards", "Download the example imagery and learn how to create a vegetation index map."),
-         "qrc:/images/tutorial_card1_vegetation_index.png"},
-        {QCoreApplication::translate("TutorialCards", "Weeds on fallow detection"), https(help("11000000000002")),
-         QCoreApplication::translate("TutorialCards", "Detect weeds on fallow (Green on Brown) by using the Targeted Operation zonation feature."),
-         "qrc:/images/tutorial_card2_weeds_fallow.png"},
-        {QCoreApplication::translate("TutorialCards", "Pasture weeds detection"), https(help("11000000000003")),
-         QCoreApplication::translate("TutorialCards", "Detect weeds on pasture (Green on Green) by using the Magic Tool."),
-         "qrc:/images/tutorial_card3_pasture_weeds.png"},
-        {QCoreApplication::translate("TutorialCards", "Support assistant"), https(chat),
-         QCoreApplication::translate("TutorialCards", "Ask our support assistant your questions; it can also open a support ticket for you."),
-         "qrc:/images/tutorial_card4_support.png"},
-        {QCoreApplication::translate("TutorialCards", "Community"), community, QCoreApplication::translate("TutorialCards", "Share your experience and learn from other users in our community."),
-         "qrc:/images/tutorial_card5_community.png"},
-        {QCoreApplication::translate("TutorialCards", "Tutorial videos"), https(product ? product->videoTutorialsUrl().toString() : QString()),
-         QCoreApplication::translate("TutorialCards", "Explore Tillora with our tutorials, from beginner features to advanced use cases."),
-         "qrc:/images/tutorial_card6_tutorial.png"},
-        {QCoreApplication::translate("TutorialCards", "TILLORA Essentials certification"), https(product ? product->trainingUrl().toString() : QString()),
-         QCoreApplication::translate("TutorialCards", "Take our online course to learn about the full TILLORA workflow, then get certified!"),
-         "qrc:/images/tutorial_card7_certification.png"},
+        card(QT_TRANSLATE_NOOP("TutorialCards", "My first vegetation index map"),
+             QT_TRANSLATE_NOOP("TutorialCards", "Download the example imagery and learn how to create a vegetation index map."),
+             https(help("11000000000001")), "qrc:/images/tutorial_card1_vegetation_index.png"),
+        card(QT_TRANSLATE_NOOP("TutorialCards", "Weeds on fallow detection"),
+             QT_TRANSLATE_NOOP("TutorialCards", "Detect weeds on fallow (Green on Brown) by using the Targeted Operation zonation feature."),
+             https(help("11000000000002")), "qrc:/images/tutorial_card2_weeds_fallow.png"),
+        card(QT_TRANSLATE_NOOP("TutorialCards", "Pasture weeds detection"),
+             QT_TRANSLATE_NOOP("TutorialCards", "Detect weeds on pasture (Green on Green) by using the Magic Tool."),
+             https(help("11000000000003")), "qrc:/images/tutorial_card3_pasture_weeds.png"),
+        card(QT_TRANSLATE_NOOP("TutorialCards", "Support assistant"),
+             QT_TRANSLATE_NOOP("TutorialCards", "Ask our support assistant your questions; it can also open a support ticket for you."),
+             https(chat), "qrc:/images/tutorial_card4_support.png"),
+        card(QT_TRANSLATE_NOOP("TutorialCards", "Community"),
+             QT_TRANSLATE_NOOP("TutorialCards", "Share your experience and learn from other users in our community."), community,
+             "qrc:/images/tutorial_card5_community.png"),
+        card(QT_TRANSLATE_NOOP("TutorialCards", "Tutorial videos"),
+             QT_TRANSLATE_NOOP("TutorialCards", "Explore Tillora with our tutorials, from beginner features to advanced use cases."),
+             https(product ? product->videoTutorialsUrl().toString() : QString()), "qrc:/images/tutorial_card6_tutorial.png"),
+        card(QT_TRANSLATE_NOOP("TutorialCards", "TILLORA Essentials certification"),
+             QT_TRANSLATE_NOOP("TutorialCards", "Take our online course to learn about the full TILLORA workflow, then get certified!"),
+             https(product ? product->trainingUrl().toString() : QString()), "qrc:/images/tutorial_card7_certification.png"),
     };
 }
 

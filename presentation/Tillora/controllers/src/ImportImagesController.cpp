@@ -23,9 +23,9 @@ ImportImagesController::~ImportImagesController() = default;
 
 void ImportImagesController::setProcessingService(ProcessingService* service)
 {
-    if (m_service == service)
+    if (m_processingService == service)
         return;
-    m_service = service;
+    m_processingService = service;
     emit processingServiceChanged();
 }
 
@@ -55,7 +55,7 @@ void ImportImagesController::import(application::ImportImagesMode mode, const QL
             const auto project = ProjectService::instance()->currentProject();
             // The scan runs in the processing service: without one (the page has not bound it yet)
             // or without an open project there is nothing to start it in.
-            if (!project || !m_service)
+            if (!project || !m_processingService)
                 return;
             QVariantList types;
             for (int row = 0; row < project->layersModel()->rowCount(); ++row)
@@ -65,7 +65,7 @@ void ImportImagesController::import(application::ImportImagesMode mode, const QL
                         types.append(type);
                 }
             project->setProjectState(application::ProjectState::SCAN_IMAGES_SUMMARY);
-            ScanImagesBackend* scan = m_service->createScanImagesBackend();
+            ScanImagesBackend* scan = m_processingService->createScanImagesBackend();
             scan->importImages(urls, project->statistics()->numLayersAndBoundaries(), types);
         } catch (const std::exception& error) {
             CORV_LOG(corv::log::Error) << "Failure during image import: " << error.what();

@@ -30,7 +30,7 @@ ProcessingOptionsController::ProcessingOptionsController(QObject* parent) : QObj
 {
     connect(this, &ProcessingOptionsController::workFlowTypeChanged, this, [this] {
         if (m_backend)
-            setEnableRigRelative(m_backend->datasetReport() && m_backend->datasetReport()->rigRelativesAvailable &&
+            setEnableRigRelative(m_backend->isRigRelativesSwitchAvailable() &&
                                  m_workFlowType == ProcessingSettings::WorkFlowType::FAST);
         else
             qCritical().noquote() << "ProcessingOptionsController: ScanImagesBackend missing";
@@ -38,7 +38,7 @@ ProcessingOptionsController::ProcessingOptionsController(QObject* parent) : QObj
     });
     connect(this, &ProcessingOptionsController::enableRadiometryChanged, this, [this] {
         if (m_backend) {
-            const bool selectable = m_backend->datasetReport() && m_backend->datasetReport()->weatherSelectable;
+            const bool selectable = m_backend->isWeatherSelectionAvailable();
             assign(this, m_weatherButtons, selectable && m_enableRadiometry,
                    &ProcessingOptionsController::enableWeatherButtonsChanged);
         } else {
@@ -94,11 +94,10 @@ void ProcessingOptionsController::load()
         // The saved pan-sharpening choice comes back with the others.
         setEnablePanSharpening(s->enablePanSharpening());
     }
-    const import::ScanReport* report = m_backend->datasetReport();
-    assign(this, m_radiometrySwitch, report && report->radiometryPossible, &ProcessingOptionsController::enableRadiometrySwitchChanged);
-    assign(this, m_gpuSwitch, report && report->gpuAllowed, &ProcessingOptionsController::enableGPUSwitchChanged);
-    assign(this, m_rigSwitch, report && report->rigRelativesAvailable, &ProcessingOptionsController::enableRigRelativesSwitchChanged);
-    assign(this, m_panSwitch, report && report->panSharpeningPossible, &ProcessingOptionsController::enablePanSharpeningSwitchChanged);
+    assign(this, m_radiometrySwitch, m_backend->isRadiometryAvailable(), &ProcessingOptionsController::enableRadiometrySwitchChanged);
+    assign(this, m_gpuSwitch, m_backend->isGpuSwitchAvailable(), &ProcessingOptionsController::enableGPUSwitchChanged);
+    assign(this, m_rigSwitch, m_backend->isRigRelativesSwitchAvailable(), &ProcessingOptionsController::enableRigRelativesSwitchChanged);
+    assign(this, m_panSwitch, m_backend->isPanSharpeningAvailable(), &ProcessingOptionsController::enablePanSharpeningSwitchChanged);
     refreshEstimates();
 }
 
@@ -205,7 +204,7 @@ void ProcessingOptionsController::saveProcessingOptions(bool saveOptions)
 {
     if (!m_backend)
         return;
-    const bool weatherSelectable = m_backend->datasetReport() && m_backend->datasetReport()->weatherSelectable;
+    const bool weatherSelectable = m_backend->isWeatherSelectionAvailable();
     const bool ask = saveOptions && weatherSelectable && m_enableRadiometry &&
                      m_weatherCondition == ProcessingSettings::WeatherCondition::UNSET &&
                      !ApplicationSettings::instance()->isNotificationDisabled(notification::Code::WEATHER_CONDITION_NOT_SET);

@@ -18,17 +18,17 @@ ProjectsIOController::ProjectsIOController(QObject* parent) : ProjectsIOControll
     connect(this, &ProjectsIOController::projectGroupChanged, this, &ProjectsIOController::refreshGroupEntries);
 }
 
-QStringList ProjectsIOController::projectGroups()
+QStringList ProjectsIOController::projectGroups() const
 {
     return {tr("All projects"), tr("Farms"), tr("Clients"), tr("Organizations"), tr("Crop types"), tr("Crop varieties")};
 }
 
-QString ProjectsIOController::projectGroupIconSource(int kind)
+QString ProjectsIOController::projectGroupIconSource(ProjectGroupType groupType) const
 {
-    return tellan::controllers::DashboardController::projectGroupIconSource(kind);
+    return tellan::controllers::projectGroupIcon(groupType);
 }
 
-void ProjectsIOController::setProjectGroup(int group)
+void ProjectsIOController::setProjectGroup(ProjectGroupType group)
 {
     if (group == m_projectGroup)
         return;
@@ -41,15 +41,15 @@ void ProjectsIOController::setGroupEntry(const QString& entry)
     if (entry == m_groupEntry)
         return;
     m_groupEntry = entry;
-    model()->filterByGroup(m_projectGroup, m_groupEntry);
+    model()->filterByGroup(static_cast<int>(m_projectGroup), m_groupEntry);
     emit groupEntryChanged();
 }
 
 void ProjectsIOController::refreshGroupEntries()
 {
     // "All projects" keeps the last value list and entry; the filter then lets every project through.
-    if (m_projectGroup != static_cast<int>(ProjectGroupType::NONE)) {
-        const QString key = QString::fromLatin1(QMetaEnum::fromType<ProjectGroupType>().valueToKey(m_projectGroup));
+    if (m_projectGroup != ProjectGroupType::NONE) {
+        const QString key = QString::fromLatin1(QMetaEnum::fromType<ProjectGroupType>().valueToKey(static_cast<int>(m_projectGroup)));
         const QSet<QString> values = model()->groupEntries().value(key);
         if (values.isEmpty()) {
             CORV_LOG(corv::log::Error) << "ProjectsIOController: empty group for invalid group key";
@@ -67,7 +67,7 @@ void ProjectsIOController::refreshGroupEntries()
             setGroupEntry(ProjectsIOModel::anyEntryText());
         }
     }
-    model()->filterByGroup(m_projectGroup, m_groupEntry);
+    model()->filterByGroup(static_cast<int>(m_projectGroup), m_groupEntry);
     emit groupEntriesChanged();
 }
 

@@ -70,8 +70,8 @@ TEST_F(ControllersTest, DashboardControllerStoresNameSortWhenTheSavedOptionIsInv
     EXPECT_EQ(controller.projectsDemoModel()->rowCount(), 7);
     EXPECT_EQ(controller.projectGroups().size(), 6);
     EXPECT_EQ(controller.projectSortOptions().size(), 4);
-    EXPECT_EQ(DashboardController::projectGroupIconSource(int(ProjectGroupType::NONE)), "qrc:/images/project_structure.svg");
-    EXPECT_EQ(DashboardController::projectGroupIconSource(int(ProjectGroupType::CROP_VARIETY)), "qrc:/images/crop_variety.svg");
+    EXPECT_EQ(DashboardController().projectGroupIconSource(ProjectGroupType::NONE), "qrc:/images/project_structure.svg");
+    EXPECT_EQ(DashboardController().projectGroupIconSource(ProjectGroupType::CROP_VARIETY), "qrc:/images/crop_variety.svg");
 
     DashboardBackend backend;
     controller.setBackend(&backend);
@@ -81,9 +81,9 @@ TEST_F(ControllersTest, DashboardControllerStoresNameSortWhenTheSavedOptionIsInv
 
     backend.projectsModel()->setSelectedId(backend.projectsModel()->items()[2]->id());
     const QString selected = backend.projectsModel()->selectedId();
-    controller.setProjectSortOption(int(ProjectSortOption::MODIFICATION_DATE_REVERSE));
+    controller.setProjectSortOption(ProjectSortOption::MODIFICATION_DATE_REVERSE);
     EXPECT_EQ(titles(*backend.projectsModel()), (QStringList{"Alpha", "beta", "gamma"}));
-    controller.setProjectSortOption(int(ProjectSortOption::MODIFICATION_DATE));
+    controller.setProjectSortOption(ProjectSortOption::MODIFICATION_DATE);
     EXPECT_EQ(titles(*backend.projectsModel()), (QStringList{"gamma", "beta", "Alpha"}));
     EXPECT_EQ(backend.projectsModel()->selectedId(), selected);
     // A rename stamps the entry, which then sorts first by date.
@@ -91,11 +91,11 @@ TEST_F(ControllersTest, DashboardControllerStoresNameSortWhenTheSavedOptionIsInv
     EXPECT_EQ(titles(*backend.projectsModel()).first(), "Alpha 2");
 
     QSignalSpy grouping(&controller, &DashboardController::projectGroupChanged);
-    controller.setProjectGroup(int(ProjectGroupType::FARM));
-    EXPECT_EQ(controller.projectGroup(), int(ProjectGroupType::FARM));
+    controller.setProjectGroup(ProjectGroupType::FARM);
+    EXPECT_EQ(controller.projectGroup(), ProjectGroupType::FARM);
     EXPECT_EQ(controller.projectGroupModel(), backend.projectsFarmModel());
     EXPECT_GE(grouping.count(), 1);
-    EXPECT_TRUE(controller.getProjectGroupFilterModel("North").value<QObject*>());
+    EXPECT_TRUE(controller.getProjectGroupFilterModel("North"));
 }
 
 // The page reaches each kind's group model and asks whether a value exists in a kind other than
@@ -117,7 +117,7 @@ TEST_F(ControllersTest, DashboardControllerOffersEveryGroupModelAndAsksAnyKindFo
     EXPECT_EQ(controller.property("projectsClientModel").value<QObject*>(), backend.groupModel(ProjectGroupType::CLIENT));
 
     backend.appendGroupValue(ProjectGroupType::FARM, "North");
-    controller.setProjectGroup(int(ProjectGroupType::CLIENT));
+    controller.setProjectGroup(ProjectGroupType::CLIENT);
     EXPECT_TRUE(controller.projectGroupExists(ProjectGroupType::FARM, "North"));
     EXPECT_FALSE(controller.projectGroupExists(ProjectGroupType::CLIENT, "North"));
     EXPECT_FALSE(controller.projectGroupExists("North")); // the shown grouping is CLIENT
@@ -134,7 +134,7 @@ TEST_F(ControllersTest, DashboardControllerSortSignalCarriesTheChosenOption)
 {
     DashboardController controller;
     QSignalSpy sorted(&controller, &DashboardController::projectSortOptionChanged);
-    controller.setProjectSortOption(int(ProjectSortOption::NAME_REVERSE));
+    controller.setProjectSortOption(ProjectSortOption::NAME_REVERSE);
     ASSERT_EQ(sorted.count(), 1);
     EXPECT_EQ(sorted.at(0).at(0).value<ProjectSortOption>(), ProjectSortOption::NAME_REVERSE);
 }
@@ -145,15 +145,15 @@ TEST_F(ControllersTest, ChoosingTheCurrentSortAgainNeitherSignalsNorSorts)
     DashboardBackend backend;
     controller.setBackend(&backend);
     backend.setProjects({entry("gamma", 1), entry("Alpha", 3), entry("beta", 2)});
-    controller.setProjectSortOption(int(ProjectSortOption::MODIFICATION_DATE));
+    controller.setProjectSortOption(ProjectSortOption::MODIFICATION_DATE);
     ASSERT_EQ(titles(*backend.projectsModel()), (QStringList{"gamma", "beta", "Alpha"}));
     QSignalSpy sorted(&controller, &DashboardController::projectSortOptionChanged);
     QSignalSpy moved(backend.projectsModel(), &QAbstractItemModel::layoutChanged);
     QSignalSpy reset(backend.projectsModel(), &QAbstractItemModel::modelReset);
-    controller.setProjectSortOption(int(ProjectSortOption::MODIFICATION_DATE));
+    controller.setProjectSortOption(ProjectSortOption::MODIFICATION_DATE);
     EXPECT_EQ(sorted.count(), 0);
     EXPECT_EQ(moved.count() + reset.count(), 0);
-    controller.setProjectSortOption(int(ProjectSortOption::NAME));
+    controller.setProjectSortOption(ProjectSortOption::NAME);
     EXPECT_EQ(sorted.count(), 1);
     EXPECT_EQ(titles(*backend.projectsModel()), (QStringList{"Alpha", "beta", "gamma"}));
 }
@@ -218,7 +218,7 @@ TEST_F(ControllersTest, GroupEntriesFollowTheGroupTypeAndAllProjectsKeepsThem)
     using projectsIO::ProjectsIOModel;
     projectsIO::ProjectsIOController controller;
     const StoredFarms stored(controller, {"North", "", "Hilltop", "North"});
-    controller.setProjectGroup(int(ProjectGroupType::FARM));
+    controller.setProjectGroup(ProjectGroupType::FARM);
     const QStringList farms = controller.groupEntries();
     ASSERT_EQ(farms.size(), 4);
     EXPECT_EQ(farms.mid(0, 2), (QStringList{ProjectsIOModel::anyEntryText(), ProjectsIOModel::notSetEntryText()}));
@@ -229,7 +229,7 @@ TEST_F(ControllersTest, GroupEntriesFollowTheGroupTypeAndAllProjectsKeepsThem)
 
     // Back to all projects: every project is listed, the value list and entry stay.
     QSignalSpy entries(&controller, &projectsIO::ProjectsIOController::groupEntriesChanged);
-    controller.setProjectGroup(int(ProjectGroupType::NONE));
+    controller.setProjectGroup(ProjectGroupType::NONE);
     EXPECT_EQ(ioModel(controller)->rowCount(), 4);
     EXPECT_EQ(controller.groupEntries(), farms);
     EXPECT_EQ(controller.groupEntry(), "North");
@@ -237,10 +237,10 @@ TEST_F(ControllersTest, GroupEntriesFollowTheGroupTypeAndAllProjectsKeepsThem)
 
     // A type no listed project has a value of: its one entry is "Not set", chosen, and every
     // project is shown.
-    controller.setProjectGroup(int(ProjectGroupType::FARM));
+    controller.setProjectGroup(ProjectGroupType::FARM);
     controller.setGroupEntry("Hilltop");
     ASSERT_EQ(ioModel(controller)->rowCount(), 1);
-    controller.setProjectGroup(int(ProjectGroupType::CLIENT));
+    controller.setProjectGroup(ProjectGroupType::CLIENT);
     EXPECT_EQ(controller.groupEntries(), QStringList{ProjectsIOModel::notSetEntryText()});
     EXPECT_EQ(controller.groupEntry(), ProjectsIOModel::notSetEntryText());
     EXPECT_EQ(ioModel(controller)->rowCount(), 4);
@@ -249,7 +249,7 @@ TEST_F(ControllersTest, GroupEntriesFollowTheGroupTypeAndAllProjectsKeepsThem)
     // One value only: that entry, without "Any".
     projectsIO::ProjectsIOController single;
     const StoredFarms storedSingle(single, {"North", "North"});
-    single.setProjectGroup(int(ProjectGroupType::FARM));
+    single.setProjectGroup(ProjectGroupType::FARM);
     EXPECT_EQ(single.groupEntries(), QStringList{"North"});
     EXPECT_EQ(single.groupEntry(), "North");
     EXPECT_EQ(ioModel(single)->rowCount(), 2);
@@ -273,7 +273,7 @@ TEST_F(ControllersTest, GroupEntriesKeepTheValueSetsOrder)
         expected.swapItemsAt(0, notSet);
     expected.prepend(ProjectsIOModel::anyEntryText());
 
-    controller.setProjectGroup(int(ProjectGroupType::FARM));
+    controller.setProjectGroup(ProjectGroupType::FARM);
     EXPECT_EQ(controller.groupEntries(), expected);
     EXPECT_EQ(controller.groupEntry(), ProjectsIOModel::anyEntryText());
 }
@@ -302,7 +302,7 @@ TEST_F(ControllersTest, ProjectsIOGroupingTextsHaveTheirOwnContextAndChangeSigna
 
     ProjectsIOTranslator translator;
     ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
-    const QStringList texts = projectsIO::ProjectsIOController::projectGroups();
+    const QStringList texts = projectsIO::ProjectsIOController().projectGroups();
     QCoreApplication::removeTranslator(&translator);
     EXPECT_EQ(texts, (QStringList{"[io] All projects", "[io] Farms", "[io] Clients", "[io] Organizations",
                                   "[io] Crop types", "[io] Crop varieties"}));

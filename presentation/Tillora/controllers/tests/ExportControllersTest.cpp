@@ -76,6 +76,23 @@
 
 #include <set>
 
+namespace tellan::controllers {
+// The layer export controller's selector, estimator, estimate and backend.
+struct ExportLayersControllerProbe {
+    static qint64 roundedEstimate(qint64 sum) { return ExportLayersController::roundedEstimate(sum); }
+    static commonUI::utils::LayerSelector* layerSelector(const ExportLayersController& c) { return c.m_layerSelector; }
+    static FileSizeEstimator* fileSizeEstimator(const ExportLayersController& c) { return c.m_estimator; }
+    static void updateEstimatedFileSize(ExportLayersController& c) { c.updateEstimatedFileSize(); }
+    static ExportLayersBackend* backend(const ExportLayersController& c) { return c.m_backend; }
+};
+} // namespace tellan::controllers
+using tellan::controllers::ExportLayersControllerProbe;
+
+// The run the layer export backend started.
+struct ExportLayersBackendProbe {
+    static Workflow* workflow(const ExportLayersBackend& backend) { return backend.workflow.get(); }
+};
+
 using application::exports::ImageScale;
 using application::exports::LayerExportType;
 using application::exports::OverviewsType;
@@ -151,7 +168,7 @@ TEST(ExportLayersEstimate, RoundsUpToWholeSteps)
         {qint64(5) * 1024 * MiB + 1, qint64(52) * 100 * MiB}, // 5 GiB and a byte: 5,200 MiB
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ExportLayersController::roundedEstimate(c.sum), c.shown) << c.sum;
+        EXPECT_EQ(ExportLayersControllerProbe::roundedEstimate(c.sum), c.shown) << c.sum;
 }
 
 TEST(ExportLayersExtraOptions, EachChangeSignalsOnceAndEqualValuesNothing)
@@ -217,8 +234,8 @@ TEST_F(ExportControllersTest, LayerControllerFromQmlListsImageLayersAndEstimates
     ASSERT_NE(object, nullptr) << component.errorString().toStdString();
     auto* controller = qobject_cast<ExportLayersController*>(object.get());
     ASSERT_NE(controller, nullptr);
-    ASSERT_NE(controller->layerSelector(), nullptr);
-    EXPECT_EQ(controller->layerSelector()->layersCheckableModel()->rowCount(), 2) << "the orthophoto and the surface model";
+    ASSERT_NE(ExportLayersControllerProbe::layerSelector(*controller), nullptr);
+    EXPECT_EQ(ExportLayersControllerProbe::layerSelector(*controller)->layersCheckableModel()->rowCount(), 2) << "the orthophoto and the surface model";
     // The defaults the screen opens with.
     EXPECT_EQ(controller->options()->exportType(), LayerExportType::BOTH);
     EXPECT_EQ(controller->options()->overviewsType(), OverviewsType::EMBEDDED);
@@ -227,16 +244,16 @@ TEST_F(ExportControllersTest, LayerControllerFromQmlListsImageLayersAndEstimates
     // Sizes are estimated for layers whose overviews exist.
     for (ImageLayer* layer : {open->layer, surface})
         open->project->imageManager()->geoTiffImage(layer->id())->setHasOverviews(true);
-    CheckableItemModel* model = controller->layerSelector()->layersCheckableModel();
+    CheckableItemModel* model = ExportLayersControllerProbe::layerSelector(*controller)->layersCheckableModel();
     // No estimate until the first check changes the count.
     QCoreApplication::processEvents();
-    EXPECT_FALSE(controller->fileSizeEstimator()->isReady());
+    EXPECT_FALSE(ExportLayersControllerProbe::fileSizeEstimator(*controller)->isReady());
     EXPECT_EQ(controller->estimatedFileSize(), 0);
     model->checkAll();
     model->uncheckAll();
-    FileSizeEstimatorTestAccess::waitForMeasurements(*controller->fileSizeEstimator());
-    ASSERT_TRUE(waitUntil([&] { return controller->fileSizeEstimator()->isReady(); }, 10000));
-    controller->updateEstimatedFileSize();
+    FileSizeEstimatorTestAccess::waitForMeasurements(*ExportLayersControllerProbe::fileSizeEstimator(*controller));
+    ASSERT_TRUE(waitUntil([&] { return ExportLayersControllerProbe::fileSizeEstimator(*controller)->isReady(); }, 10000));
+    ExportLayersControllerProbe::updateEstimatedFileSize(*controller);
     EXPECT_EQ(controller->estimatedFileSize(), MiB) << "nothing checked still shows 1 MiB";
 
     // The surface model's data file alone: its file size plus overviews, rounded.
@@ -244,22 +261,22 @@ TEST_F(ExportControllersTest, LayerControllerFromQmlListsImageLayersAndEstimates
         if (model->itemObjectAt(row) == surface)
             model->setItemChecked(row, true);
     controller->options()->setExportType(LayerExportType::DATA);
-    FileSizeEstimatorTestAccess::waitForMeasurements(*controller->fileSizeEstimator());
-    ASSERT_TRUE(waitUntil([&] { return controller->fileSizeEstimator()->isReady(); }, 10000));
-    controller->updateEstimatedFileSize();
+    FileSizeEstimatorTestAccess::waitForMeasurements(*ExportLayersControllerProbe::fileSizeEstimator(*controller));
+    ASSERT_TRUE(waitUntil([&] { return ExportLayersControllerProbe::fileSizeEstimator(*controller)->isReady(); }, 10000));
+    ExportLayersControllerProbe::updateEstimatedFileSize(*controller);
     const double bytes = double(QFileInfo(ApplicationPaths::projectsDataPath() + surface->fileName()).size()) * 1.333;
-    EXPECT_EQ(controller->estimatedFileSize(), ExportLayersController::roundedEstimate(qint64(bytes)));
+    EXPECT_EQ(controller->estimatedFileSize(), ExportLayersControllerProbe::roundedEstimate(qint64(bytes)));
     const qint64 withOverviews = controller->estimatedFileSize();
     controller->options()->setScaleType(ImageScale::SCALE_25);
     EXPECT_LE(controller->estimatedFileSize(), withOverviews);
 
     // The export goes to a back end owned by the project and writes the data file.
     controller->showTermsAndExport(QUrl::fromLocalFile(out));
-    ExportLayersBackend* backend = controller->backend();
+    ExportLayersBackend* backend = ExportLayersControllerProbe::backend(*controller);
     ASSERT_NE(backend, nullptr);
     EXPECT_EQ(backend->parent(), open->project.get());
-    ASSERT_NE(backend->workflow(), nullptr);
-    QSignalSpy finished(backend->workflow(), &Workflow::uiProcessFinished);
+    ASSERT_NE(ExportLayersBackendProbe::workflow(*backend), nullptr);
+    QSignalSpy finished(ExportLayersBackendProbe::workflow(*backend), &Workflow::uiProcessFinished);
     ASSERT_TRUE(finished.wait(60000));
     EXPECT_TRUE(QFileInfo::exists(out + "/Farm/Surface.data.tif"));
     EXPECT_FALSE(QFileInfo::exists(out + "/Farm/Surface.rgb.tif"));
@@ -769,7 +786,7 @@ TEST_F(ExportControllersTest, AnnotationsExportOfTheChosenLayerReadBackByOgr)
     ASSERT_GE(layers->rowCount(), 1);
     const int row = layers->indexOfFirstCheckedItem();
     ASSERT_GE(row, 0) << "the project's selected layer is checked";
-    EXPECT_EQ(controller.checkedLayer(), open->layer);
+    EXPECT_EQ(layers->firstCheckedItemReference().value<QPointer<AbstractLayer>>().data(), open->layer);
     controller.setSelectedLayer(row);
     CheckableItemModel* annotations = controller.annotationsModel();
     ASSERT_EQ(annotations->rowCount(), 2);
@@ -803,7 +820,7 @@ TEST_F(ExportControllersTest, AnnotationsExportOfTheOtherEditionListsItsOrthomos
     CheckableItemModel* layers = controller.layers();
     ASSERT_EQ(layers->rowCount(), 1);
     EXPECT_EQ(layers->data(layers->index(0), CheckableItemModel::Name).toString(), open->layer->displayName());
-    EXPECT_EQ(controller.checkedLayer(), open->layer);
+    EXPECT_EQ(layers->firstCheckedItemReference().value<QPointer<AbstractLayer>>().data(), open->layer);
     // Its annotations are listed at once, all checked, with no combo box change needed.
     EXPECT_EQ(controller.annotationsModel()->rowCount(), 2);
     EXPECT_EQ(controller.annotationsModel()->numberOfCheckedItems(), 2);
@@ -858,10 +875,10 @@ TEST_F(ExportControllersTest, EveryExportOfOneProjectCheckedAndCancelled)
         auto object = create("ExportLayersController");
         auto* controller = qobject_cast<ExportLayersController*>(object.get());
         ASSERT_NE(controller, nullptr);
-        controller->layerSelector()->layersCheckableModel()->checkAll();
+        ExportLayersControllerProbe::layerSelector(*controller)->layersCheckableModel()->checkAll();
         controller->showTermsAndExport(QUrl::fromLocalFile(out + "/layers"));
-        ASSERT_NE(controller->backend()->workflow(), nullptr);
-        QSignalSpy finished(controller->backend()->workflow(), &Workflow::uiProcessFinished);
+        ASSERT_NE(ExportLayersBackendProbe::workflow(*ExportLayersControllerProbe::backend(*controller)), nullptr);
+        QSignalSpy finished(ExportLayersBackendProbe::workflow(*ExportLayersControllerProbe::backend(*controller)), &Workflow::uiProcessFinished);
         ASSERT_TRUE(finished.wait(120000));
         const QString folder = out + "/layers/Farm";
         EXPECT_EQ(filesIn(folder), QStringList({"Field 1.data.tif", "Field 1.rgb.tif", "Field DSM.data.tif",
@@ -871,7 +888,7 @@ TEST_F(ExportControllersTest, EveryExportOfOneProjectCheckedAndCancelled)
         EXPECT_EQ(QImage(folder + "/Field DSM.legend.png").width(), 1000);
         // A cancelled run removes what it wrote.
         controller->showTermsAndExport(QUrl::fromLocalFile(out + "/layers-cancelled"));
-        Workflow* run = controller->backend()->workflow();
+        Workflow* run = ExportLayersBackendProbe::workflow(*ExportLayersControllerProbe::backend(*controller));
         ASSERT_NE(run, nullptr);
         QSignalSpy cancelled(run, &Workflow::uiProcessFinished);
         emit ProgressService::instance()->progressCancelled();

@@ -29,6 +29,14 @@
 
 #include <sstream>
 
+namespace tellan::controllers {
+// The GeoTIFF import the controller is running.
+struct ImportImagesControllerProbe {
+    static ImportGeoTiffBackend* runningImport(const ImportImagesController& c) { return c.m_import.get(); }
+};
+} // namespace tellan::controllers
+using tellan::controllers::ImportImagesControllerProbe;
+
 using tellan::controllers::ImportImagesController;
 using tellan::controllers::ProcessingOptionsController;
 using WorkFlow = ProcessingSettings::WorkFlowType;
@@ -108,7 +116,7 @@ TEST(ImportImagesController, NameFiltersPerMode)
     // Nothing happens without a project's processing service, a mode or files.
     controller.import(application::ImportImagesMode::INVALID, {QUrl::fromLocalFile("/tmp")});
     controller.import(application::ImportImagesMode::GEO_TIFF, {QUrl::fromLocalFile("/tmp/x.tif")});
-    EXPECT_EQ(controller.runningImport(), nullptr);
+    EXPECT_EQ(ImportImagesControllerProbe::runningImport(controller), nullptr);
 }
 
 TEST(ProcessingOptionsController, SliderMapsToTheMinimumGsd)
@@ -401,7 +409,7 @@ TEST(ImportImagesController, OneBandGeoTiffAsksForTheLayerTypeAndTheAnswerImport
     const int layersBefore = project->layersModel()->rowCount();
     controller.import(application::ImportImagesMode::GEO_TIFF, {QUrl::fromLocalFile(first)});
     ASSERT_TRUE(waitForSignal(asked, 1, 30000));
-    QPointer<ImportGeoTiffBackend> waiting = controller.runningImport();
+    QPointer<ImportGeoTiffBackend> waiting = ImportImagesControllerProbe::runningImport(controller);
     ASSERT_FALSE(waiting.isNull());
     controller.importGeoTiff(QUrl::fromLocalFile(second), application::LayerCreationType::IMPORT);
     EXPECT_TRUE(waiting.isNull()) << "the first import is deleted when the second starts";
@@ -424,7 +432,7 @@ TEST(ImportImagesController, OneBandGeoTiffAsksForTheLayerTypeAndTheAnswerImport
     controller.importGeoTiff(QUrl::fromLocalFile(first), application::LayerCreationType::IMPORT);
     ASSERT_TRUE(waitForSignal(asked, 3, 30000));
     controller.setLayerTypeCancelled();
-    EXPECT_EQ(controller.runningImport(), nullptr);
+    EXPECT_EQ(ImportImagesControllerProbe::runningImport(controller), nullptr);
     QCoreApplication::processEvents();
     EXPECT_EQ(project->layersModel()->rowCount(), layersBefore + 1);
 
@@ -475,7 +483,7 @@ TEST(ImportImagesController, AFailedImportThatGivesUpTheProjectAsksForItsDeletio
         const int questions = static_cast<int>(asked.count());
         controller.importGeoTiff(QUrl::fromLocalFile(file), application::LayerCreationType::IMPORT);
         ASSERT_TRUE(waitForSignal(asked, questions + 1, 30000));
-        QPointer<ImportGeoTiffBackend> running = controller.runningImport();
+        QPointer<ImportGeoTiffBackend> running = ImportImagesControllerProbe::runningImport(controller);
         ASSERT_FALSE(running.isNull());
         emit running->finished({nullptr, c.code});
         EXPECT_EQ(project->projectState(), application::ProjectState::DEFAULT) << int(c.code);

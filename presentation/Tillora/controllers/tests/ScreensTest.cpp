@@ -1152,7 +1152,7 @@ Window {
     ASSERT_EQ(firstTick.size(), 1);
     EXPECT_GT(firstTick[0]->opacity(), 0.0);
     click(window, farms);
-    EXPECT_EQ(controller->projectGroup(), int(ProjectGroupType::FARM));
+    EXPECT_EQ(controller->projectGroup(), ProjectGroupType::FARM);
     QQuickItem* entryBox = findItem(window, "groupEntryBox");
     ASSERT_TRUE(entryBox);
     EXPECT_EQ(controller->groupEntries().first(), projectsIO::ProjectsIOModel::anyEntryText());
@@ -1174,7 +1174,7 @@ Window {
     QQuickItem* all = settledItem(window, "groupTypeItem0");
     ASSERT_TRUE(all);
     click(window, all);
-    EXPECT_EQ(controller->projectGroup(), 0);
+    EXPECT_EQ(controller->projectGroup(), ProjectGroupType::NONE);
     EXPECT_FALSE(findItem(window, "groupEntryBox"));
     EXPECT_EQ(sortedRowNames(), byName);
     EXPECT_EQ(checkedCount(), 4);

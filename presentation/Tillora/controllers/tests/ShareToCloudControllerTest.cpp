@@ -30,6 +30,16 @@
 using application::ImageLayerType;
 using tellan::controllers::ShareToCloudController;
 
+namespace tellan::controllers {
+// The controller's back end and choices, which only the share reads.
+struct ShareToCloudControllerProbe {
+    static ShareToCloudBackend* backend(const ShareToCloudController& c) { return c.m_backend; }
+    static QList<QObject*> selectedLayers(const ShareToCloudController& c) { return c.selectedLayers(); }
+    static QObject* selectedAnnotationLayer(const ShareToCloudController& c) { return c.selectedAnnotationLayer(); }
+};
+} // namespace tellan::controllers
+using tellan::controllers::ShareToCloudControllerProbe;
+
 namespace {
 
 
@@ -94,7 +104,7 @@ protected:
 TEST_F(ShareControllerTest, ListsRefuseASecondCoordinateSystem)
 {
     makeController();
-    ASSERT_NE(controller->backend(), nullptr);
+    ASSERT_NE(ShareToCloudControllerProbe::backend(*controller), nullptr);
     EXPECT_TRUE(controller->cloudConfigured());
     // In the order of the project's layer list (newest first).
     EXPECT_EQ(names(controller->orthoLayers()), (QStringList{"None", "Landsat", "Field 1"}));
@@ -114,7 +124,7 @@ TEST_F(ShareControllerTest, ListsRefuseASecondCoordinateSystem)
     // The chosen orthomosaic (212 x 212 pixels) is shown as the smallest size, 1 MiB.
     // The estimator says it is ready from its measuring thread: the size follows in this one.
     ASSERT_TRUE(sharetest::waitUntil(
-        [&] { return controller->backend()->sizeEstimator()->isReady() && controller->estimatedFileSize() > 0; }));
+        [&] { return ShareToCloudControllerProbe::backend(*controller)->sizeEstimator()->isReady() && controller->estimatedFileSize() > 0; }));
     EXPECT_EQ(controller->estimatedFileSize(), 1048576);
 
     // A surface model in another coordinate system is refused; the lists follow "None".
@@ -125,21 +135,21 @@ TEST_F(ShareControllerTest, ListsRefuseASecondCoordinateSystem)
     EXPECT_TRUE(std::any_of(notifications.begin(), notifications.end(), [](const auto& n) {
         return n->code == notification::Code::WARNING_LAYERS_WITH_DIFFERENT_CRS;
     }));
-    EXPECT_EQ(controller->selectedLayers(), (QList<QObject*>{open->layer}));
+    EXPECT_EQ(ShareToCloudControllerProbe::selectedLayers(*controller), (QList<QObject*>{open->layer}));
 
     // An index in the same system is taken; the annotation choice returns to "None".
     controller->setSelectedLayerForAnnotation(0);
-    EXPECT_EQ(controller->selectedAnnotationLayer(), open->layer);
+    EXPECT_EQ(ShareToCloudControllerProbe::selectedAnnotationLayer(*controller), open->layer);
     controller->setSelectedLayer(controller->indexLayers(), 1, ImageLayerType::INDEX);
     EXPECT_EQ(controller->indexLayersIndex(), 1);
-    EXPECT_EQ(controller->selectedAnnotationLayer(), nullptr);
-    EXPECT_EQ(controller->selectedLayers(), (QList<QObject*>{open->layer, sameCrsIndex}));
+    EXPECT_EQ(ShareToCloudControllerProbe::selectedAnnotationLayer(*controller), nullptr);
+    EXPECT_EQ(ShareToCloudControllerProbe::selectedLayers(*controller), (QList<QObject*>{open->layer, sameCrsIndex}));
 
     // Another orthomosaic replaces the first even in another system while it is the only choice.
     controller->setSelectedLayer(controller->indexLayers(), 0, ImageLayerType::INDEX);
     controller->setSelectedLayer(controller->orthoLayers(), 1, ImageLayerType::ORTHOMOSAIC);
     EXPECT_EQ(controller->orthoLayersIndex(), 1);
-    EXPECT_EQ(controller->selectedLayers(), (QList<QObject*>{other}));
+    EXPECT_EQ(ShareToCloudControllerProbe::selectedLayers(*controller), (QList<QObject*>{other}));
     EXPECT_EQ(open->project->selectedLayer(), other);
 
     controller->setProjectName(QString(150, QLatin1Char('x')));
@@ -155,7 +165,7 @@ TEST_F(ShareControllerTest, NoneInEveryListClearsTheMapsSelection)
     ASSERT_NE(open->project->selectedLayer(), nullptr);
     controller->setSelectedLayer(controller->orthoLayers(), 0, ImageLayerType::ORTHOMOSAIC);
     EXPECT_EQ(controller->orthoLayersIndex(), 0);
-    EXPECT_TRUE(controller->selectedLayers().isEmpty());
+    EXPECT_TRUE(ShareToCloudControllerProbe::selectedLayers(*controller).isEmpty());
     EXPECT_EQ(open->project->selectedLayer(), nullptr);
 }
 

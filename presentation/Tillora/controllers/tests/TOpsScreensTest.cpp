@@ -3,6 +3,7 @@
 // palette and the zone statistics table, with the map service placing the grid as a map would.
 // Screenshots go to the working folder ("screenshots/tops").
 #include "OperationLayerFixture.h"
+#include "ZoneAreaCalculatorProbe.h"
 
 #include "targeted_operations/entities/OperationLayer.h"
 #include "targeted_operations/entities/ZoneDataModel.h"
@@ -87,7 +88,7 @@ protected:
         if (!dsm)
             GTEST_SKIP() << "shared data not available";
         GDALAllRegister();
-        tops::helpers::ZoneAreaCalculator::setDefaultCoalescingInterval(quick);
+        tops::helpers::ZoneAreaCalculatorProbe::setCoalescingInterval(quick);
         tops::helpers::ZonesStatisticsCalculator::setDefaultSettlingInterval(quick);
         data = ApplicationPaths::projectsDataPath();
         ASSERT_TRUE(QFile::copy(QString::fromStdString(dsm->string()), data + "EX_DSM1.tif"));
@@ -100,7 +101,7 @@ protected:
     }
     void TearDown() override
     {
-        tops::helpers::ZoneAreaCalculator::setDefaultCoalescingInterval(1000);
+        tops::helpers::ZoneAreaCalculatorProbe::setCoalescingInterval(1000);
         tops::helpers::ZonesStatisticsCalculator::setDefaultSettlingInterval(500);
     }
 

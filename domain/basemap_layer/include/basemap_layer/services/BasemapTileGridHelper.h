@@ -26,8 +26,6 @@ struct TileGrid {
     int rows = 0;
     QGeoRectangle bounds;
     QSet<QPair<int, int>> tiles;
-
-    bool isUsable() const { return columns > 0 && rows > 0 && bounds.isValid() && !tiles.isEmpty(); }
 };
 
 // Chooses the tiles of a capture and fetches them as 512 x 512 images: first from the tile
@@ -35,15 +33,6 @@ struct TileGrid {
 // loop of the calling thread.
 class BasemapTileGridHelper {
 public:
-    static constexpr int kTilePixels = 512;
-    static constexpr int kMaximumTiles = 10000;
-    static constexpr int kLowestRetryZoom = 10;
-    static constexpr int kBatchSize = 200;
-    static constexpr int kBatchPauseMs = 50;
-    static constexpr int kCancelPollMs = 500;
-    // Fetched tiles kept in memory during one fetch (reused when a reply cannot be decoded).
-    static constexpr qint64 kMemoryCacheBytes = 10485760;
-
     using TileWriter = std::function<bool(const QImage& image, int column, int row)>;
     using CancelCheck = std::function<bool()>;
     using Progress = std::function<bool(float)>;
@@ -61,9 +50,6 @@ public:
 
     // "Basemap Tile x|y|zoom|mapId: ", the start of every per-tile message.
     static std::string tileLabel(int x, int y, int zoom, int mapId);
-
-    // The source style a map type asks for.
-    static BasemapTileSource::Style wantedStyle(application::MapType mapType);
 };
 
 } // namespace basemap_layer::services

@@ -85,14 +85,21 @@ class NNFeatureComputer : public TileComputer {
 public:
     NNFeatureComputer(const geoimage::GeoImageTransformUnits& source, const Eigen::Matrix3d& gridToPixel,
                       std::pair<std::int64_t, std::int64_t> counts, std::pair<double, double> extent,
-                      std::int32_t kernel, std::pair<float, float> valueRange,
-                      const std::string& modelName = didar_adar::utils::kCellFeaturesModelName);
+                      std::int32_t kernel, std::pair<float, float> valueRange);
 
-    void setRendering(PatchRendering rendering) { m_rendering = std::move(rendering); }
     imageio::InfoAndImage processTile(imageio::InfoAndImage&& tile) override;
 
 private:
     friend struct FeatureBatchesProbe;
+    // Copies the layer's rendering data and colour map in before the run.
+    friend std::shared_ptr<TileComputer> createTileComputer(
+        const falseColorComposite::FalseColorCompositeData&, const geoimage::GeoImageTransformUnits&,
+        const Eigen::Matrix3d&, std::pair<std::int64_t, std::int64_t>, std::pair<double, double>, std::int32_t,
+        std::pair<float, float>, const std::optional<didar_adar::utils::IndexColorMapData>&,
+        const std::function<std::shared_ptr<TileComputer>(const geoimage::GeoImageTransformUnits&,
+                                                           const Eigen::Matrix3d&, std::pair<std::int64_t, std::int64_t>,
+                                                           std::pair<double, double>, std::int32_t,
+                                                           std::pair<float, float>)>&);
 
     // Cells of side s in one batch: a fifth of the available memory at 75 s^2 + 131072 bytes each;
     // 0 puts all cells of a tile into one batch.
@@ -102,7 +109,9 @@ private:
                   DidarAdarFeatures& store) const;
 
     didar_adar::utils::ONNXModelManager m_model;
-    PatchRendering m_rendering;
+    // Empty until the creator copies the layer's in: both value ranges inverted, no levels.
+    didar_adar::utils::IndexColorMapData m_renderingData;
+    falseColorComposite::FalseColorCompositeData m_colorMap;
 };
 
 using TileComputerFactory = std::function<std::shared_ptr<TileComputer>(

@@ -49,6 +49,8 @@ public:
 
     void generate(const GenerationInput& input, const std::function<bool(float)>& progress,
                   const std::function<bool()>& cancelled);
+    // The cell's PNG as the layer shows it; none when the layer was no image layer.
+    void writeCellPng(const GenerationInput& input, const QString& tiffPath, const QString& pngPath);
 
 signals:
     void onGenerationFinished(didar_adar::vadi_dura::DidarAdarRunInput input);

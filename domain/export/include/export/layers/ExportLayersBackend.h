@@ -17,6 +17,9 @@
 
 class ImageLayer;
 class Workflow;
+namespace tellan::controllers {
+class ExportLayersController;
+}
 class WorkflowTask;
 
 // What the layer export screen hands to one export run.
@@ -44,12 +47,6 @@ public:
 
     void startExport(const QList<QObject*>& layers, const ExportLayersOptions& options);
 
-    // State read by the controller and tests.
-    QUrl destination() const { return destinationUrl; }
-    Workflow* workflow() const { return exportWorkflow.get(); }
-    // Weights of the tasks the planning step added, in order (data, RGB per layer, then legends).
-    std::vector<float> plannedWeights() const;
-
 private slots:
     void onExportFinished();
 
@@ -69,13 +66,16 @@ protected:
     void startAnalyticsEvent();
 
 private:
+    friend struct ExportLayersBackendProbe;
+    // The controller keeps a backend whose workflow still runs until that run has ended.
+    friend class tellan::controllers::ExportLayersController;
     // The file base name of every entry in order: its display name, made distinct.
     QStringList fileBaseNames() const;
 
     application::exports::LayerExportType exportType = application::exports::LayerExportType::BOTH;
     application::exports::OverviewsType overviewsType = application::exports::OverviewsType::EMBEDDED;
     application::exports::ImageScale scaleType = application::exports::ImageScale::SCALE_100;
-    QUrl destinationUrl;
+    QUrl destination;
     qint64 neededBytes = 0;
     bool exportLegends = false;
     QString dataFileSuffix;
@@ -83,6 +83,7 @@ private:
     QList<QPointer<QObject>> layers;
     // The files of every image layer of the list, made before the workflow starts.
     QHash<const ImageLayer*, exportLayers::LayerFilePaths> layerPaths;
+    // Weights of the tasks the planning step added, in order (data, RGB per layer, then legends).
     std::vector<float> weights;
-    std::unique_ptr<Workflow> exportWorkflow;
+    std::unique_ptr<Workflow> workflow;
 };

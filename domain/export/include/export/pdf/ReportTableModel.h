@@ -23,17 +23,17 @@ public:
     // Throws std::runtime_error when the row's cell count differs from the first row's.
     void addRow(const QList<QVariant>& row);
     void removeLastRow();
-    void setHeader(const QList<QVariant>& header) { headerRow = header; }
-    QList<QVariant> header() const { return headerRow; }
-    QString title() const { return titleText; }
-    void setFitColumnsToContent(bool fit) { fitColumns = fit; }
-    bool fitColumnsToContent() const { return fitColumns; }
+    void setHeader(const QList<QVariant>& header) { m_header = header; }
+    QList<QVariant> header() const { return m_header; }
+    QString title() const { return m_title; }
+    void setFitColumnsToContent(bool fit) { m_fitColumnsToContent = fit; }
+    bool fitColumnsToContent() const { return m_fitColumnsToContent; }
 
 private:
-    QList<QList<QVariant>> rows;
-    QList<QVariant> headerRow;
-    QString titleText;
-    bool fitColumns = false;
+    QList<QList<QVariant>> m_rows;
+    QList<QVariant> m_header;
+    QString m_title;
+    bool m_fitColumnsToContent = false;
 };
 
 } // namespace corv::reporting

@@ -41,7 +41,6 @@ public:
     std::shared_ptr<MixpanelEventGenerator> eventGenerator() const { return m_eventGenerator; }
     // The temporary folder followed by "/", or empty (logged) when there is none.
     QString temporaryFolderPath() const;
-    BoundaryChangeListener* boundaryChangeListener() const { return m_boundaryListener.get(); }
 
     // Drawing a boundary from the satellite screens: a new mode for every drawing, kept until
     // reset so that the screens can ask what it was for and whether a boundary was made.
@@ -50,9 +49,9 @@ public:
     bool hasBoundaryCreationMode() const { return m_boundaryCreationMode != nullptr; }
     bool boundaryCreationEntered() const;
     void resetBoundaryCreationMode();
-    BoundaryCreationModeBackend* boundaryCreationMode() const { return m_boundaryCreationMode.get(); }
 
 private:
+    friend struct SatelliteServiceProbe;
     SatelliteService() = default;
     void onCurrentProjectChanged();
 

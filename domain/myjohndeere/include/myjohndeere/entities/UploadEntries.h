@@ -148,6 +148,7 @@ public:
     // becomes a folder that is deleted and made again).
     bool validShapefileName() const;
     static QString invalidChars();
+    // The operation layer's display name (empty without one).
     QString uploadLayerName() const;
 
     // Rebuilds the zone grid for the back end's grid definition (the cell size picked on the page).
@@ -162,8 +163,6 @@ public:
     bool writeAndCompressShapefile(WorkflowTask& task);
     tops::entities::TOpsExportData* shapefileData() const { return m_shapefileData.get(); }
     const std::shared_ptr<services::ShapefileGenerator>& shapefileGenerator() const { return m_shapefileGenerator; }
-    // Export input made by the caller instead of from the layer and back end (tests, checks).
-    void setShapefileData(std::unique_ptr<tops::entities::TOpsExportData> data);
 
 signals:
     void operationLayerChanged();
@@ -176,7 +175,10 @@ private slots:
     void initZoneDataModel();
 
 private:
+    friend struct UploadPrescriptionItemProbe;
     static bool isValidShapefileName(const QString& name);
+    // Replaces the export input (and drops a generator made over the earlier one).
+    void setShapefileData(std::unique_ptr<tops::entities::TOpsExportData> data);
 
     QPointer<OperationLayer> m_operationLayer;
     QPointer<tops::services::TOperationBackend> m_tOpsBackend;

@@ -13,11 +13,13 @@ public:
     static CommandLineOptionsHelper* instance();
 
     common::interfaces::DomainModuleInterface::CommandLineOptions getCommandLineOptions();
+
+private:
+    friend struct CommandLineOptionsHelperProbe;
     // The first model path given on the command line; empty when none.
     QString modelPath() const;
     void setModelPath(const QString& path);
 
-private:
     CommandLineOptionsHelper() = default;
     common::interfaces::CommandLineValue m_modelPath;
 };

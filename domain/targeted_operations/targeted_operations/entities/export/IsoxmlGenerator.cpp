@@ -10,6 +10,7 @@
 #include "kwproject/helpers/geometry/PolygonHelpers.h"
 #include "targeted_operations/helpers/Utils.h"
 #include "utils/Archive.h"
+#include "utils/Log.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -102,7 +103,7 @@ QString IsoxmlGenerator::designator(const QString& text)
 
 bool IsoxmlGenerator::fail(WorkflowTask& task, const QString& message)
 {
-    qCritical().noquote() << "IsoxmlGenerator: " + message;
+    CORV_LOG(corv::log::Error) << ("IsoxmlGenerator: " + message).toStdString();
     task.messages().append(message);
     return false;
 }
@@ -141,7 +142,6 @@ bool IsoxmlGenerator::writeTaskDataXml(WorkflowTask& task, float weight)
     if (field.parts.empty())
         return fail(task, tr("The operation has no field boundary to export."));
     const double fieldArea = corv::geometryio::totalUnionArea(corv::geometry::GeometryGroup<>{field});
-    ground.emplace(QList<Geometry>{field});
 
     gridExtent = QGeoRectangle();
     for (const auto& polygon : field.parts)
@@ -165,7 +165,7 @@ bool IsoxmlGenerator::writeTaskDataXml(WorkflowTask& task, float weight)
     QDir().mkpath(stagingFolder);
     QFile file(stagingFolder + QLatin1Char('/') + kXmlName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qCritical().noquote() << "IsoxmlGenerator: Failed to write XML file " + kXmlName;
+        CORV_LOG(corv::log::Error) << ("IsoxmlGenerator: Failed to write XML file " + kXmlName).toStdString();
         addWriteFailure(task, kXmlName);
         return false;
     }
@@ -270,7 +270,7 @@ bool IsoxmlGenerator::writeTaskDataXml(WorkflowTask& task, float weight)
     xml.writeEndDocument();
     file.close();
     if (xml.hasError() || file.error() != QFileDevice::NoError) {
-        qCritical().noquote() << "IsoxmlGenerator: Failed to write XML file " + kXmlName;
+        CORV_LOG(corv::log::Error) << ("IsoxmlGenerator: Failed to write XML file " + kXmlName).toStdString();
         addWriteFailure(task, kXmlName);
         return false;
     }
@@ -310,7 +310,7 @@ bool IsoxmlGenerator::writeGridFile(WorkflowTask& task, float weight)
     const QString name = QStringLiteral("%1.bin").arg(kGridName);
     QFile file(stagingFolder + QLatin1Char('/') + name);
     if (stagingFolder.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qCritical().noquote() << "IsoxmlGenerator: Failed to write .bin file " + name;
+        CORV_LOG(corv::log::Error) << ("IsoxmlGenerator: Failed to write .bin file " + name).toStdString();
         addWriteFailure(task, name);
         return false;
     }
@@ -332,7 +332,7 @@ bool IsoxmlGenerator::writeGridFile(WorkflowTask& task, float weight)
         // be written with every cell read through an arbitrary matrix and the export reported as
         // done. It fails as a write failure instead.
         if (!corv::estimateHomography(pairs, h)) {
-            qCritical().noquote() << "IsoxmlGenerator: Failed to write .bin file " + name;
+            CORV_LOG(corv::log::Error) << ("IsoxmlGenerator: Failed to write .bin file " + name).toStdString();
             addWriteFailure(task, name);
             return false;
         }
@@ -354,10 +354,7 @@ bool IsoxmlGenerator::writeGridFile(WorkflowTask& task, float weight)
             const double fx = std::floor(p.x() / p.z());
             const double fy = std::floor(p.y() / p.z());
             std::uint8_t code = kOutsideCode;
-            // A cell centred outside the field or on an obstacle is not treated, whatever its zone:
-            // the zone grid's pixels are coarser than the cells, so a border pixel's zone would
-            // otherwise have the machine apply product past the boundary or onto an obstacle.
-            if (fx >= 0 && fx < width && fy >= 0 && fy < height && ground && ground->contains({lat, lon})) {
+            if (fx >= 0 && fx < width && fy >= 0 && fy < height) {
                 const std::uint8_t v =
                     image->constScanLine(static_cast<int>(fy))[static_cast<int>(fx) * bytesPerPixel];
                 if (v >= 1 && v <= n)
@@ -366,7 +363,7 @@ bool IsoxmlGenerator::writeGridFile(WorkflowTask& task, float weight)
             line[static_cast<qsizetype>(c)] = static_cast<char>(code);
         }
         if (file.write(line) != line.size()) {
-            qCritical().noquote() << "IsoxmlGenerator: Failed to write .bin file " + name;
+            CORV_LOG(corv::log::Error) << ("IsoxmlGenerator: Failed to write .bin file " + name).toStdString();
             addWriteFailure(task, name);
             return false;
         }

@@ -34,17 +34,14 @@ public:
     bool writeGridFile(WorkflowTask& task, float weight);
     bool zipTaskData(WorkflowTask& task, float weight);
 
+private:
+    friend struct IsoxmlGeneratorProbe;
     static ProcessDataSpec processDataSpec(tops::common::PrescriptionUnit unit);
     static QList<double> ratesByZoneIndex(const QList<PrescriptionRateEntry>& entries);
     static QString ddiToHex(int ddi, int width);
     // The text cut to its first 32 UTF-16 units without splitting a surrogate pair, after the
-    // characters that XML 1.0 does not allow are dropped.
+    // characters that XML 1.0 does not allow are dropped (they would make the file unreadable).
     static QString designator(const QString& text);
-
-    std::uint32_t gridRows() const { return rows; }
-    std::uint32_t gridColumns() const { return columns; }
-
-private:
     static void writeLineString(QXmlStreamWriter& xml, const std::vector<corv::coordinates::LatLng>& ring,
                                 bool interior);
     static void writeTreatmentZone(QXmlStreamWriter& xml, unsigned code, int ddi, const QString& valuePresentation,
@@ -58,8 +55,6 @@ private:
     double cellEastSize = 0.0;
     std::uint32_t rows = 0;
     std::uint32_t columns = 0;
-    // The boundary less the obstacles: only cells centred on it get a zone's rate.
-    std::optional<sprayarea::SprayGround> ground;
 };
 
 } // namespace tops::entities

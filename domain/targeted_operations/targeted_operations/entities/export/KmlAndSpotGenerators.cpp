@@ -101,9 +101,6 @@ void HorschSpotSprayGenerator::generate(WorkflowTask& task)
     const bool zipped = corv::utils::zipDirectory(folder.toStdString(), zip.toStdString());
     if (zipped)
         QDir(folder).removeRecursively();
-    else
-        // The archiver logs the reason; the task's message tells the user which file failed.
-        addWriteFailure(task, QFileInfo(zip).fileName());
     report(task, 1.0f);
     task.finish(zipped);
 }
@@ -141,10 +138,6 @@ void HylioBoundaryGenerator::generate(WorkflowTask& task)
     report(task, 1.0f);
     const QString path = common::hylioGeoJsonPath(paths, {});
     const bool ok = fileService::writeGeoJson(path, toFileGroup(features), {}) == application::Result::SUCCESS;
-    // The file service logs the write; the task's message is what tells the user which file of
-    // the failed export could not be written (a failed task alone names none).
-    if (!ok)
-        addWriteFailure(task, QFileInfo(path).fileName());
     task.finish(ok);
 }
 
@@ -306,16 +299,14 @@ bool XAGKmlGenerator::writePrescriptionGrid(WorkflowTask& task, const QString& p
             return 0;
         return static_cast<int>(image->constScanLine(row)[column * bytesPerPixel]);
     };
-    // A cell centred outside the field or on an obstacle is not treated, whatever its zone.
-    const sprayarea::SprayGround ground(sprayAreas());
     for (int i = rowStart; i < rowEnd; ++i) {
         for (int j = colStart; j < colEnd; ++j) {
-            const auto centre = fileGrid.pixelToGeoCoordinate(j + 0.5, i + 0.5);
             int v = 0;
-            if (ground.contains(centre) && northUp) {
+            if (northUp) {
+                const auto centre = fileGrid.pixelToGeoCoordinate(j + 0.5, i + 0.5);
                 const auto [col, row] = zonesGrid.geoCoordinateToPixel(centre);
                 v = zoneAt(static_cast<int>(std::floor(col)), static_cast<int>(std::floor(row)));
-            } else if (ground.contains(centre)) {
+            } else {
                 v = zoneAt(j, i);
             }
             weights.append(v <= 7 ? v : 0);

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-// The map display's gradient stops of the colour modes, and its form of the display conversion.
+// The map display's gradient stops of the colour modes.
 namespace corv::agIndex {
 
 // Colour modes by their stored values: GRAYSCALE -1, RED_GREEN 0, GLOW 1, TURBO 2, RAINBOW 3.
@@ -19,21 +19,5 @@ using RgbStop = std::array<std::uint8_t, 3>;
 std::vector<RgbStop> colorRampStops(std::int32_t colorMode);
 // Linear interpolation between the stops at a level in [0, 1] (clamped).
 RgbStop rampColor(const std::vector<RgbStop>& stops, float level);
-
-// The value range a colour map renders; solid: values outside get the end colours instead of
-// being transparent.
-struct RenderRange {
-    double min = 0.0;
-    double max = 0.0;
-    bool solid = false;
-};
-
-// mapToUcharImage of the colour mode with the range in the display's terms.
-inline image::Image<std::uint8_t> mapToUcharImage(const image::Image<float>& image, std::int32_t colorMode,
-                                                  const RenderRange& range, bool equalize, std::size_t bins)
-{
-    return mapToUcharImage(image, static_cast<ColorMap>(colorMode), OutOfRangeProperties{range.min, range.max, range.solid ? 1 : 0},
-                           equalize, bins);
-}
 
 } // namespace corv::agIndex

@@ -11,7 +11,8 @@
 namespace corv::falseColorComposite {
 
 // True when every channel can be fed; an empty composite is always available.
-bool isCompositeAvailable(const image::ImageBase& source, const FalseColorCompositeData& composite);
+bool isCompositeAvailable(const image::ImageBase& source,
+                          const std::unordered_map<image::BandType, ChannelSource>& channels);
 
 // int((v - 128) * 1.6 + 128) in single precision, clamped to 0..255, indexed by v: the contrast
 // given to the results of pixel functions (the map display's packed-image conversion uses it too).

@@ -27,8 +27,6 @@ struct ChannelSource {
     std::function<std::uint8_t(std::uint8_t, std::uint8_t, std::uint8_t)> pixelFunction;
     std::uint64_t bandIndex = 0;
 };
-// The composite tables' name for the source of one display channel.
-using FalseColorChannelData = ChannelSource;
 
 // A false-colour composite: which source feeds the red (3), green (5) and blue (7) display
 // channels. An empty channel map means the image is shown in its natural display band order.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <optional>
 #include <string>
 
@@ -12,7 +13,7 @@
 // products (100-199), 8-bit RGB images (200-299). Immutable after first use; lookups copy.
 namespace corv::falseColorComposite {
 
-const std::map<std::int32_t, std::string>& compositeNames();
+const std::unordered_map<std::int32_t, std::string>& compositeNames();
 const std::map<std::int32_t, FalseColorCompositeData>& multispectralComposites();
 const std::map<std::int32_t, FalseColorCompositeData>& rgbComposites();
 const std::map<std::int32_t, FalseColorCompositeData>& satelliteComposites();

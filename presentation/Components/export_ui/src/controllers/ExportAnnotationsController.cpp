@@ -201,7 +201,7 @@ void ExportAnnotationsController::doExport(const QUrl& destinationPath, Geometry
         NotificationService::publish(failed);
         return;
     }
-    exportHelpers::showExportedFiles(exportUI::utils::directoryOfFile(path));
+    fileService::openInFileBrowser(exportUI::utils::directoryOfFile(path));
     project->goToNextProjectState();
 }
 

@@ -33,10 +33,6 @@ public:
     Q_INVOKABLE void checkForExport(const QVariant& val);
     Q_INVOKABLE void doExport(const QUrl& destinationPath, application::exports::GeometryFormat format);
 
-    // The checked layer, or null.
-    AbstractLayerWithImage* checkedLayer() const;
-    QList<QUuid> checkedAnnotationIds() const;
-
 signals:
     void annotationsModelChanged();
     void layersChanged();
@@ -45,6 +41,9 @@ protected:
     FileOperationResult exportShapefile(const QString& filePath, core::geometry::GeometryGroup geometries) override;
 
 private:
+    // The checked layer, or null.
+    AbstractLayerWithImage* checkedLayer() const;
+    QList<QUuid> checkedAnnotationIds() const;
     void listFirstOrthomosaic(LayersListModel* model);
     void onLayerChanged(AbstractLayer* layer);
     void recentre();

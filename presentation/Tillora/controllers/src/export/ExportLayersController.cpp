@@ -30,14 +30,14 @@ QList<AbstractLayer*> checkedEntries(const commonUI::utils::LayerSelector* selec
 
 ExportLayersController::ExportLayersController(QObject* parent) : QObject(parent)
 {
-    ownOptions = new exportUI::utils::ExportLayersExtraOptions(this);
-    ownOptions->setExportType(LayerExportType::BOTH);
-    ownOptions->setOverviewsType(OverviewsType::EMBEDDED);
-    ownOptions->setScaleType(application::exports::ImageScale::SCALE_100);
-    extraOptions = ownOptions;
-    estimator = new FileSizeEstimator(ProjectService::instance()->currentProject(), this);
-    connect(estimator, &FileSizeEstimator::isReadyChanged, this, &ExportLayersController::updateEstimatedFileSize);
-    connect(ownOptions, &exportUI::utils::ExportLayersExtraOptions::changed, this,
+    m_ownOptions = new exportUI::utils::ExportLayersExtraOptions(this);
+    m_ownOptions->setExportType(LayerExportType::BOTH);
+    m_ownOptions->setOverviewsType(OverviewsType::EMBEDDED);
+    m_ownOptions->setScaleType(application::exports::ImageScale::SCALE_100);
+    m_options = m_ownOptions;
+    m_estimator = new FileSizeEstimator(ProjectService::instance()->currentProject(), this);
+    connect(m_estimator, &FileSizeEstimator::isReadyChanged, this, &ExportLayersController::updateEstimatedFileSize);
+    connect(m_ownOptions, &exportUI::utils::ExportLayersExtraOptions::changed, this,
             &ExportLayersController::updateEstimatedFileSize);
     updateEstimatedFileSize();
 }
@@ -45,8 +45,8 @@ ExportLayersController::ExportLayersController(QObject* parent) : QObject(parent
 ExportLayersController::~ExportLayersController()
 {
     // A running back end belongs to the project until its workflow has ended.
-    if (exportBackend && !(exportBackend->workflow() && exportBackend->workflow()->isRunning()))
-        delete exportBackend.data();
+    if (m_backend && !(m_backend->workflow && m_backend->workflow->isRunning()))
+        delete m_backend.data();
 }
 
 void ExportLayersController::classBegin()
@@ -56,22 +56,22 @@ void ExportLayersController::classBegin()
 
 void ExportLayersController::setLayerSelector(commonUI::utils::LayerSelector* value)
 {
-    selector = value;
-    if (!selector)
+    m_layerSelector = value;
+    if (!m_layerSelector)
         return;
-    connect(selector->layersCheckableModel(), &CheckableItemModel::numberOfCheckedItemsChanged, this, [this] {
-        estimator->setLayers(checkedEntries(selector));
+    connect(m_layerSelector->layersCheckableModel(), &CheckableItemModel::numberOfCheckedItemsChanged, this, [this] {
+        m_estimator->setLayers(checkedEntries(m_layerSelector));
     });
-    selector->setLayerFilter(
+    m_layerSelector->setLayerFilter(
         [](const AbstractLayer* layer) { return layer && layer->layerType() == application::LayerType::IMAGE; });
-    selector->connectToProject();
+    m_layerSelector->connectToProject();
 }
 
 void ExportLayersController::setOptions(exportUI::utils::ExportLayersExtraOptions* value)
 {
-    if (extraOptions == value)
+    if (m_options == value)
         return;
-    extraOptions = value;
+    m_options = value;
     emit optionsChanged();
 }
 
@@ -87,32 +87,32 @@ qint64 ExportLayersController::roundedEstimate(qint64 sum)
 
 void ExportLayersController::updateEstimatedFileSize()
 {
-    if (!ProjectService::instance()->currentProject() || !estimator || !estimator->isReady() || !selector ||
-        !selector->layersCheckableModel())
+    if (!ProjectService::instance()->currentProject() || !m_estimator || !m_estimator->isReady() || !m_layerSelector ||
+        !m_layerSelector->layersCheckableModel())
         return;
-    const bool overviews = extraOptions->overviewsType() == OverviewsType::EMBEDDED;
-    const double divisor = application::exports::scaleDivisor(extraOptions->scaleType());
-    const LayerExportType type = extraOptions->exportType();
+    const bool overviews = m_options->overviewsType() == OverviewsType::EMBEDDED;
+    const double divisor = application::exports::scaleDivisor(m_options->scaleType());
+    const LayerExportType type = m_options->exportType();
     qint64 sum = 0;
-    for (AbstractLayer* layer : checkedEntries(selector)) {
+    for (AbstractLayer* layer : checkedEntries(m_layerSelector)) {
         if (type != LayerExportType::DATA)
-            sum = static_cast<qint64>(static_cast<float>(sum) + estimator->estimatedSize(layer->id(), divisor, true, overviews));
+            sum = static_cast<qint64>(static_cast<float>(sum) + m_estimator->estimatedSize(layer->id(), divisor, true, overviews));
         if (type != LayerExportType::RGB)
-            sum = static_cast<qint64>(static_cast<float>(sum) + estimator->estimatedSize(layer->id(), divisor, false, overviews));
+            sum = static_cast<qint64>(static_cast<float>(sum) + m_estimator->estimatedSize(layer->id(), divisor, false, overviews));
     }
     const qint64 rounded = roundedEstimate(sum);
-    if (rounded == estimate)
+    if (rounded == m_estimatedFileSize)
         return;
-    estimate = rounded;
+    m_estimatedFileSize = rounded;
     emit estimatedFileSizeChanged();
 }
 
 void ExportLayersController::showTermsAndExport(const QUrl& destinationPath)
 {
-    if (!selector || !selector->layersCheckableModel())
+    if (!m_layerSelector || !m_layerSelector->layersCheckableModel())
         return;
     bool showTerms = false;
-    for (AbstractLayer* layer : checkedEntries(selector))
+    for (AbstractLayer* layer : checkedEntries(m_layerSelector))
         if (exportHelpers::requiresUsageTerms(layer)) {
             showTerms = true;
             break;
@@ -127,27 +127,27 @@ void ExportLayersController::showTermsAndExport(const QUrl& destinationPath)
 void ExportLayersController::startExport(const QUrl& destinationPath)
 {
     ExportLayersOptions record;
-    record.exportType = static_cast<int>(extraOptions->exportType());
-    record.overviewsType = static_cast<int>(extraOptions->overviewsType());
-    record.scaleType = static_cast<int>(extraOptions->scaleType());
+    record.exportType = static_cast<int>(m_options->exportType());
+    record.overviewsType = static_cast<int>(m_options->overviewsType());
+    record.scaleType = static_cast<int>(m_options->scaleType());
     record.destination = destinationPath;
-    record.neededBytes = estimate;
+    record.neededBytes = m_estimatedFileSize;
     record.exportLegends = true;
     record.dataFileSuffix = QStringLiteral(".data");
     record.showUserSetIndicator = true;
     QList<QObject*> layers;
-    for (AbstractLayer* layer : checkedEntries(selector))
+    for (AbstractLayer* layer : checkedEntries(m_layerSelector))
         layers << layer;
     const auto project = ProjectService::instance()->currentProject();
     // The previous back end goes now unless its workflow still runs: then it ends with its run.
-    if (exportBackend) {
-        if (Workflow* running = exportBackend->workflow(); running && running->isRunning())
-            connect(running, &Workflow::uiProcessFinished, exportBackend.data(), &QObject::deleteLater);
+    if (m_backend) {
+        if (Workflow* running = m_backend->workflow.get(); running && running->isRunning())
+            connect(running, &Workflow::uiProcessFinished, m_backend.data(), &QObject::deleteLater);
         else
-            delete exportBackend.data();
+            delete m_backend.data();
     }
-    exportBackend = new ExportLayersBackend(project.get());
-    exportBackend->startExport(layers, record);
+    m_backend = new ExportLayersBackend(project.get());
+    m_backend->startExport(layers, record);
 }
 
 } // namespace tellan::controllers

@@ -41,7 +41,6 @@ GridLayout {
         id: extensions
         Layout.alignment: Qt.AlignCenter
         Layout.maximumWidth: button.width
-        visible: text !== ""
         font: Theme.normal12
         color: Theme.foregroundLighterColor
         wrapMode: Text.WrapAnywhere

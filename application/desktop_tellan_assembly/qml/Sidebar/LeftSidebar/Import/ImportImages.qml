@@ -72,12 +72,11 @@ ProjectViewSidebarContent {
     component LearnMore: KwfText {
         property string url: ""
         Layout.leftMargin: root.itemMargin * 3
-        visible: url !== ""
         text: "<a href=\"" + url + "\">" + LinkTexts.learnMore() + "</a>"
         textFormat: Text.RichText
         font: Theme.normal12
         color: Theme.primaryColor
-        onLinkActivated: function(link) { if (link.startsWith("https://")) Qt.openUrlExternally(link) }
+        onLinkActivated: function(link) { Qt.openUrlExternally(link) }
     }
 
     ColumnLayout {
@@ -97,7 +96,6 @@ ProjectViewSidebarContent {
             imageSource: "qrc:/images/download.svg"
             button.objectName: "satelliteDownloadButton"
             button.text: qsTr("Download")
-            button.enabled: root.project !== null
             button.onClicked: root.setProjectState(ApplicationEnum.ProjectState.SATELLITE_IMPORT)
         }
         LearnMore { url: root.productUrl("satelliteImagesDemoLearnMoreUrl") }
@@ -153,7 +151,6 @@ ProjectViewSidebarContent {
             Layout.leftMargin: root.itemMargin * 3
             button.objectName: "basemapLayerButton"
             button.text: ButtonTexts.createLayer()
-            button.enabled: root.project !== null
             button.onClicked: root.setProjectState(ApplicationEnum.ProjectState.BASEMAP_LAYER)
         }
         LearnMore { url: root.productUrl("createLayerFromBasemapLearnMoreUrl") }

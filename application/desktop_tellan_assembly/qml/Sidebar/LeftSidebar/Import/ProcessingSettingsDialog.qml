@@ -78,11 +78,10 @@ KwfDialog {
                 color: Theme.foregroundColor
             }
             KwfText {
-                visible: root.productUrl("processingSettingsKnowledgeBaseUrl") !== ""
                 text: "<a href=\"" + root.productUrl("processingSettingsKnowledgeBaseUrl") + "\">" + LinkTexts.learnMore() + "</a>"
                 textFormat: Text.RichText
                 font: Theme.normal12
-                onLinkActivated: function(link) { if (link.startsWith("https://")) Qt.openUrlExternally(link) }
+                onLinkActivated: function(link) { Qt.openUrlExternally(link) }
             }
         }
 

@@ -27,7 +27,7 @@ public:
     explicit ImportImagesController(QObject* parent = nullptr);
     ~ImportImagesController() override;
 
-    ProcessingService* processingService() const { return m_service; }
+    ProcessingService* processingService() const { return m_processingService; }
     void setProcessingService(ProcessingService* service);
 
     Q_INVOKABLE void import(application::ImportImagesMode mode, const QList<QUrl>& urls);
@@ -37,16 +37,15 @@ public:
                                    application::LayerCreationType creationType = application::LayerCreationType::UNKNOWN,
                                    application::ImageLayerType type = application::ImageLayerType::INVALID);
 
-    ImportGeoTiffBackend* runningImport() const { return m_import.get(); }
-
 signals:
     void processingServiceChanged();
     void askToSetLayerType();
 
 private:
+    friend struct ImportImagesControllerProbe;
     void release();
 
-    QPointer<ProcessingService> m_service;
+    QPointer<ProcessingService> m_processingService;
     std::unique_ptr<ImportGeoTiffBackend> m_import;
 };
 

@@ -46,10 +46,10 @@ public:
     void setMapPosition(application::MapPosition position);
     bool showLocator() const { return m_showLocator; }
     void setShowLocator(bool show);
-    bool animateMapEnabled() const { return m_animateMap; }
+    bool animateMapEnabled() const { return m_animateMapEnabled; }
     void setAnimateMapEnabled(bool enabled);
     mapmouse::SpectralBandsType valueType() const { return m_valueType; }
-    QVariantList spectralBandsData() const { return m_bands; }
+    QVariantList spectralBandsData() const { return m_spectralBandsData; }
     QVariant firstVariantValue() const;
 
     // The band values of a layer at a coordinate: one map per band, "name" and "value".
@@ -77,9 +77,9 @@ private:
     QGeoCoordinate m_coordinate;
     application::MapPosition m_mapPosition = application::MapPosition::INVALID;
     bool m_showLocator = false;
-    bool m_animateMap = false;
+    bool m_animateMapEnabled = false;
     mapmouse::SpectralBandsType m_valueType = mapmouse::SpectralBandsType::None;
-    QVariantList m_bands;
+    QVariantList m_spectralBandsData;
     bool placedFromOutside = true;
 };
 

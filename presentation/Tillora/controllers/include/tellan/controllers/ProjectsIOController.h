@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/enums/ApplicationEnums.h"
 #include "desktop_common/controllers/ProjectsIOControllerBase.h"
 
 #include <QtQml/qqml.h>
@@ -12,19 +13,19 @@ class ProjectsIOController : public ProjectsIOControllerBase {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QStringList projectGroups READ projectGroups NOTIFY projectGroupsChanged)
-    Q_PROPERTY(int projectGroup READ projectGroup WRITE setProjectGroup NOTIFY projectGroupChanged)
+    Q_PROPERTY(application::ProjectGroupType projectGroup READ projectGroup WRITE setProjectGroup NOTIFY projectGroupChanged)
     Q_PROPERTY(QStringList groupEntries READ groupEntries NOTIFY groupEntriesChanged)
     Q_PROPERTY(QString groupEntry READ groupEntry WRITE setGroupEntry NOTIFY groupEntryChanged)
 public:
     explicit ProjectsIOController(QObject* parent = nullptr);
 
-    static QStringList projectGroups();
-    int projectGroup() const { return m_projectGroup; }
-    void setProjectGroup(int group);
+    QStringList projectGroups() const;
+    application::ProjectGroupType projectGroup() const { return m_projectGroup; }
+    void setProjectGroup(application::ProjectGroupType group);
     QStringList groupEntries() const { return m_groupEntries; }
     QString groupEntry() const { return m_groupEntry; }
     void setGroupEntry(const QString& entry);
-    Q_INVOKABLE static QString projectGroupIconSource(int kind);
+    Q_INVOKABLE QString projectGroupIconSource(application::ProjectGroupType groupType) const;
 
 signals:
     // Declared for QML bindings; a dialog reads the texts once, in the language it opens in.
@@ -46,7 +47,7 @@ protected:
     QString selectionInfoText(int checkedCount, qint64 selectedBytes) const override;
 
 private:
-    int m_projectGroup = 0;
+    application::ProjectGroupType m_projectGroup = application::ProjectGroupType::NONE;
     QStringList m_groupEntries;
     QString m_groupEntry;
 };

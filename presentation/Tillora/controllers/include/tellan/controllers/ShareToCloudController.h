@@ -51,8 +51,8 @@ class ShareToCloudController : public QObject {
     Q_PROPERTY(QString splitMultiShsapes READ splitMultiShsapes NOTIFY annotationLayerIndexChanged)
     Q_PROPERTY(QString multiShapeAttachments READ multiShapeAttachments NOTIFY annotationLayerIndexChanged)
     Q_PROPERTY(QString multipleAttachments READ multipleAttachments NOTIFY annotationLayerIndexChanged)
-    // Whether a cloud host is configured (a setting, empty by default, as this build ships no
-    // service address); the page says when not, where it otherwise offered "Upload" and the share
+    // Whether a cloud host is configured: this build ships no service address (a setting, empty by
+    // default); the page says when none is set, where it otherwise offered "Upload" and the share
     // then failed without telling why.
     Q_PROPERTY(bool cloudConfigured READ cloudConfigured CONSTANT)
 
@@ -93,11 +93,6 @@ public:
     Q_INVOKABLE void setSelectedLayerForAnnotation(int index);
     Q_INVOKABLE void showTermsAndUpload();
 
-    // The chosen image layers (ortho, DSM, index order) and the chosen annotation layer.
-    QList<QObject*> selectedLayers() const;
-    QObject* selectedAnnotationLayer() const;
-    ShareToCloudBackend* backend() const { return m_backend; }
-
 signals:
     void loginControllerChanged();
     void apiProviderChanged();
@@ -116,6 +111,10 @@ signals:
     void authProviderChanged();
 
 private:
+    friend struct ShareToCloudControllerProbe;
+    // The chosen image layers (ortho, DSM, index order) and the chosen annotation layer.
+    QList<QObject*> selectedLayers() const;
+    QObject* selectedAnnotationLayer() const;
     void initialize();
     void fillLayerModel(CheckableItemModel* model, application::ImageLayerType type);
     void rebuildAnnotationLayers();

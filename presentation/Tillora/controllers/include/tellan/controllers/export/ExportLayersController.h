@@ -36,38 +36,35 @@ public:
     void classBegin() override;
     void componentComplete() override {}
 
-    qint64 estimatedFileSize() const { return estimate; }
-    exportUI::utils::ExportLayersExtraOptions* options() const { return extraOptions; }
+    qint64 estimatedFileSize() const { return m_estimatedFileSize; }
+    exportUI::utils::ExportLayersExtraOptions* options() const { return m_options; }
     void setOptions(exportUI::utils::ExportLayersExtraOptions* value);
 
     Q_INVOKABLE void showTermsAndExport(const QUrl& destinationPath);
 
     // The shown estimate of a byte sum: at least 1 MiB, whole 10 MiB below 100 MiB, else whole
-    // 100 MiB.
+    // 100 MiB (the share page rounds its upload size alike).
     static qint64 roundedEstimate(qint64 sum);
-
-    // For tests and the screen's set-up without QML.
-    void setLayerSelector(commonUI::utils::LayerSelector* selector);
-    commonUI::utils::LayerSelector* layerSelector() const { return selector; }
-    FileSizeEstimator* fileSizeEstimator() const { return estimator; }
-    ExportLayersBackend* backend() const { return exportBackend; }
-
-public slots:
-    void updateEstimatedFileSize();
 
 signals:
     void estimatedFileSizeChanged();
     void optionsChanged();
 
+private slots:
+    void updateEstimatedFileSize();
+
 private:
+    friend struct ExportLayersControllerProbe;
+    void setLayerSelector(commonUI::utils::LayerSelector* selector);
     void startExport(const QUrl& destinationPath);
 
-    QPointer<commonUI::utils::LayerSelector> selector;
-    qint64 estimate = 0;
-    exportUI::utils::ExportLayersExtraOptions* extraOptions = nullptr;
-    exportUI::utils::ExportLayersExtraOptions* ownOptions = nullptr;
-    FileSizeEstimator* estimator = nullptr;
-    QPointer<ExportLayersBackend> exportBackend;
+    QPointer<commonUI::utils::LayerSelector> m_layerSelector;
+    qint64 m_estimatedFileSize = 0;
+    exportUI::utils::ExportLayersExtraOptions* m_options = nullptr;
+    // The options made by the constructor: the estimate follows these.
+    exportUI::utils::ExportLayersExtraOptions* m_ownOptions = nullptr;
+    FileSizeEstimator* m_estimator = nullptr;
+    QPointer<ExportLayersBackend> m_backend;
 };
 
 } // namespace tellan::controllers
