@@ -115,6 +115,45 @@ TEST(Features2dSiftLdah, KeepsOnlyTheLevelsDescriptionNeeds)
     EXPECT_EQ(reusedDesc.words, freshDesc.words);
 }
 
+// The quadratic fit places a blob between the pixels: a blob centred off the grid is found there
+// to a small fraction of a pixel in each of the three octaves, not only at the nearest pixel of
+// its octave (1, 2 or 4 image pixels wide). Tie points of long tracks rest on this precision.
+TEST(Features2dSiftLdah, LocatesBlobsBetweenThePixels)
+{
+    struct Blob {
+        float row, column, sigma;
+        std::uint8_t octave;
+    };
+    const Blob blobs[] = {{60.3f, 70.7f, 2.4f, 0},   {61.75f, 190.2f, 2.9f, 0}, {170.5f, 80.25f, 3.1f, 0},
+                          {180.6f, 300.4f, 5.0f, 1}, {330.2f, 120.9f, 5.6f, 1}, {320.8f, 320.1f, 10.0f, 2}};
+    FloatImage img = FloatImage(FloatImage::Constant(440, 440, 0.1f));
+    for (const Blob& b : blobs)
+        for (int r = 0; r < img.rows(); ++r)
+            for (int c = 0; c < img.cols(); ++c) {
+                const float dr = static_cast<float>(r) - b.row;
+                const float dc = static_cast<float>(c) - b.column;
+                img(r, c) += 0.8f * std::exp(-(dr * dr + dc * dc) / (2.0f * b.sigma * b.sigma));
+            }
+    Features2dSiftLdah detector(0);
+    detector.setParameters(1.0f, 0);
+    KeypointList kps;
+    detector.detect(img, kps);
+    for (const Blob& b : blobs) {
+        const DetectedKeypoint* nearest = nullptr;
+        float best = 0.0f;
+        for (const auto& k : kps) {
+            const float d = std::hypot(k.y - b.row, k.x - b.column);
+            if (!nearest || d < best) {
+                best = d;
+                nearest = &k;
+            }
+        }
+        ASSERT_NE(nearest, nullptr);
+        EXPECT_EQ(nearest->octave, b.octave) << b.row << "," << b.column;
+        EXPECT_LT(best, 0.1f) << b.row << "," << b.column << " found at " << nearest->y << "," << nearest->x;
+    }
+}
+
 TEST(Features2dSiftLdah, ImageScaleDividesPositions)
 {
     const FloatImage img = blobs(220, 280);
