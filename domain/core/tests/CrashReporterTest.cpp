@@ -17,10 +17,10 @@ struct CrashReporterProbe {
     static CrashReporter::BuildKind classifyVersion(const QString& v) { return CrashReporter::classifyVersion(v); }
     static std::string releaseNameFor(const QString& v, const std::string& prefix, const std::string& product)
     {
-        return Probe::releaseNameFor(v, prefix, product);
+        return CrashReporter::releaseNameFor(v, prefix, product);
     }
-    static std::string ramTag(unsigned long long bytes) { return Probe::ramTag(bytes); }
-    static QString reportFolder() { return Probe::reportFolder(); }
+    static std::string ramTag(unsigned long long bytes) { return CrashReporter::ramTag(bytes); }
+    static QString reportFolder() { return CrashReporter::reportFolder(); }
     static const std::map<std::string, std::string>& tags(const CrashReporter& r) { return r.m_tags; }
     static const std::map<std::string, std::string>& extras(const CrashReporter& r) { return r.m_extras; }
 };

@@ -147,7 +147,9 @@ bool buildOverviews(DatasetOverviews& record, const ProgressCallback& progress, 
         removeOverviews(record);
     GDALDatasetH target = ovr ? ovr : record.dataset;
 
-    CPLSetConfigOption("GDAL_NUM_THREADS", "ALL_CPUS");
+    // For this build only: set process-wide, GDAL's multithreaded decoding would read every later
+    // file too, failing on band-interleaved multi-band files and dropping libtiff's reasons for damaged ones.
+    const kwarel::ioimage::gdal::ScopedConfigOption threads("GDAL_NUM_THREADS", "ALL_CPUS");
     // GDAL writes the levels of a multi-band file band by band otherwise, and its multithreaded
     // decoding of such a file fails on the extra samples ("Bad value 4 for ExtraSamples").
     const kwarel::ioimage::gdal::ScopedConfigOption interleave("INTERLEAVE_OVERVIEW", "PIXEL");

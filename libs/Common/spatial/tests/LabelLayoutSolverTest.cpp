@@ -30,10 +30,10 @@ struct LabelLayoutSolverProbe {
     static const helpers::trees::AABBTree<data::trees::AABBQRectF>& tree(const LabelLayoutSolver& s) { return s.tree_; }
     static int iteration(const LabelLayoutSolver& s) { return s.iteration_; }
     static QPointF boundsForce(const LabelLayoutSolver& s, const QRectF& l) { return s.boundsForce(l); }
-    static QPointF boxRepulsion(const QRectF& l, const QRectF& r) { return Probe::boxRepulsion(l, r); }
+    static QPointF boxRepulsion(const QRectF& l, const QRectF& r) { return LabelLayoutSolver::boxRepulsion(l, r); }
     static QPointF leaderRepulsion(const QRectF& l, const QPointF& a, const QPointF& c)
     {
-        return Probe::leaderRepulsion(l, a, c);
+        return LabelLayoutSolver::leaderRepulsion(l, a, c);
     }
 };
 using Probe = LabelLayoutSolverProbe;

@@ -55,10 +55,10 @@ TEST_F(FileSystemTest, TypeTestsNeverThrow)
         {Path(), false, false, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(exists(c.path), c.exists) << c.path;
-        EXPECT_EQ(isRegularFile(c.path), c.regular) << c.path;
-        EXPECT_EQ(isDirectory(c.path), c.directory) << c.path;
-        EXPECT_EQ(isReadableFile(c.path), c.regular) << c.path;
+        EXPECT_EQ(exists(c.path), c.exists) << toUtf8String(c.path);
+        EXPECT_EQ(isRegularFile(c.path), c.regular) << toUtf8String(c.path);
+        EXPECT_EQ(isDirectory(c.path), c.directory) << toUtf8String(c.path);
+        EXPECT_EQ(isReadableFile(c.path), c.regular) << toUtf8String(c.path);
     }
 }
 
@@ -90,7 +90,7 @@ TEST_F(FileSystemTest, RegularFileSize)
     for (const Path& notAFile : {at(tempDir.path()), at(tempDir / "missing")}) {
         try {
             regularFileSize(notAFile);
-            ADD_FAILURE() << "no error for " << notAFile;
+            ADD_FAILURE() << "no error for " << toUtf8String(notAFile);
         } catch (const std::runtime_error& error) {
             EXPECT_EQ(std::string(error.what()), "Cannot get file size of a directory: " + toUtf8String(notAFile));
         }

@@ -81,7 +81,7 @@ TEST_F(UniqueTemporaryDirTest, CreationFailureNamesTheTemplateAndTheReason)
     ScopedTmpdir tmpdir("/proc");
     try {
         UniqueTemporaryDir dir;
-        ADD_FAILURE() << "created " << dir.path();
+        ADD_FAILURE() << "created " << toUtf8String(dir.path());
     } catch (const std::runtime_error& error) {
         // The name as last tried: the template with its six characters drawn.
         const std::string text = error.what();

@@ -91,6 +91,13 @@ TEST_F(StopwatchTest, LogFlagOfALap)
     EXPECT_THAT(logText(), MatchesRegex("INFO: k took [0-9.e-]+ ms(! Wow, that's fast!|\\.)\n"));
 }
 
+namespace corv::utils {
+// The summary text as the collection's tests read it.
+struct StopwatchCollectionProbe {
+    static std::string summary(const StopwatchCollection& collection) { return collection.summary(); }
+};
+} // namespace corv::utils
+
 TEST_F(StopwatchTest, SummaryTableLayout)
 {
     {
@@ -101,7 +108,7 @@ TEST_F(StopwatchTest, SummaryTableLayout)
         {
             auto lap = collection.startLap("a-key-that-is-longer-than-thirty-chars");
         }
-        const std::string summary = collection.summary();
+        const std::string summary = corv::utils::StopwatchCollectionProbe::summary(collection);
         EXPECT_THAT(summary, MatchesRegex("stitching timing summary\n\n"
                                           "a {29}0\\.[0-9]{6} s\n"
                                           "a-key-that-is-longer-than-thirty-chars0\\.[0-9]{6} s\n"

@@ -20,6 +20,9 @@ public:
     void write(const std::string& text) override;
 
 private:
+    // The sink's tests read the rolled names.
+    friend struct RotatingLogFileProbe;
+
     // Rolled file index: directory + stem + "." + index + extension.
     std::string rolledFileName(int index) const;
     bool needsRotation() const;

@@ -57,12 +57,14 @@ public:
     double find(const std::string& key) const { return totalMilliseconds(key); }
     // (key, total milliseconds) in first-use order.
     std::vector<std::pair<std::string, double>> entries() const;
-    // The text printSummary logs.
-    std::string summary() const;
     // Logs the summary as one NOTICE statement and flushes the console.
     void printSummary() const;
 
 private:
+    // The collection's tests read the summary text.
+    friend struct StopwatchCollectionProbe;
+    // The text printSummary logs.
+    std::string summary() const;
     std::string name_;
     std::map<std::string, std::int64_t> runningStarts_;  // steady-clock nanoseconds; 0: not running
     std::map<std::string, double> totals_;
