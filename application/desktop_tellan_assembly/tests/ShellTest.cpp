@@ -3054,8 +3054,8 @@ TEST(Window, MeasureWritesTheLengthAndTheAreaOfClickedPoints)
 }
 
 // Drawing and editing an annotation with the keys: Ctrl+Z takes back the corners last clicked,
-// Tab leaves the description without typing a tab and outlines the control it reaches, Enter in
-// the name keeps the annotation.
+// Tab leaves the description without typing a tab and the control it reaches shows the keyboard
+// focus, Enter in the name keeps the annotation.
 TEST(Window, AnnotationKeysUndoCornersMoveOnWithTabAndKeepWithEnter)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
