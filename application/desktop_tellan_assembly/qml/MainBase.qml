@@ -44,6 +44,11 @@ ApplicationWindow {
         console.log("[Screen info] App started on screen:", window.screen ? window.screen.name : "")
         splash = splashComponent.createObject(null)
         splash.show()
+        // A display without a window manager ignores the maximise request: the window takes the
+        // screen's free area first.
+        if (window.screen)
+            window.setGeometry(window.screen.virtualX, window.screen.virtualY,
+                               window.screen.desktopAvailableWidth, window.screen.desktopAvailableHeight)
         window.showMaximized()
     }
     onScreenChanged: console.log("[Screen info] App was moved on screen:", window.screen ? window.screen.name : "")

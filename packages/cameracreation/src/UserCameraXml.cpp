@@ -381,9 +381,8 @@ InternalsDatabase loadUserConfigDatabase(const std::string& path)
             }
             if (!reading.problems.empty()) {
                 const std::string display = cameraDisplayName(reading.record);
-                auto it = std::find_if(problems.begin(), problems.end(), [&](const auto& p) { return p.first == display; });
-                if (it == problems.end()) problems.emplace_back(display, reading.problems);
-                else it->second.insert(it->second.end(), reading.problems.begin(), reading.problems.end());
+                auto& texts = problems[display];
+                texts.insert(texts.end(), reading.problems.begin(), reading.problems.end());
             }
             database.cameras.push_back(std::move(reading.record));
         }

@@ -1,6 +1,7 @@
 #include "cameracreation/CameraDatabaseJson.h"
 #include "cameracreation/CaptureCreator.h"
 #include "ioimage/metadata/ExifView.h"
+#include "srs/Error.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
 
@@ -140,16 +141,15 @@ TEST(CaptureAssembly, GeographicAndProjectedTolerances)
     const auto incompatible = compareLocations(a, b);
     EXPECT_FALSE(incompatible.consistent);
     EXPECT_EQ(incompatible.text, "CRS is not compatible: EPSG:2230 vs. EPSG:4326");
-    // A text the reference-system service rejects splits the image off instead of failing the run.
+    // A text the reference-system service rejects fails the comparison, and with it the assembly.
     a.crs = b.crs = "not a crs";
     b.x = 0;
-    const auto rejected = compareLocations(a, b);
-    EXPECT_FALSE(rejected.consistent);
+    EXPECT_THROW(compareLocations(a, b), kwarel::srs::Error);
     auto e1 = entry(9, 1, 1, 0);
     e1.location = a;
     auto e2 = entry(9, 2, 2, 1);
     e2.location = b;
-    EXPECT_EQ(assembleCaptures({e1, e2}).captures.size(), 2u);
+    EXPECT_THROW(assembleCaptures({e1, e2}), kwarel::srs::Error);
 }
 
 TEST(CaptureAssembly, DuplicatesAndReferenceConflicts)

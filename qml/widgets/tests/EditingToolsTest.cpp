@@ -6,6 +6,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -422,7 +423,7 @@ TEST(GeometryEditDropdown, OpensToTheLeftNearTheBottomLeftCornerAndNeedsAMap)
     EXPECT_EQ(request["bottomLeft"].toSizeF(), QSizeF(100, 1.05 * 100));
     EXPECT_EQ(request["topRight"].toSizeF(), QSizeF(0, 0));
     // Without a map nothing is asked.
-    ASSERT_TRUE(w.dropdown->setProperty("map", QVariant::fromValue<QQuickItem*>(nullptr)));
+    ASSERT_TRUE(QQmlProperty::write(w.dropdown, QStringLiteral("map"), QVariant::fromValue<QObject*>(nullptr)));
     w.showAt(QGeoCoordinate(50.001, 8.009), 0, 0);
     EXPECT_EQ(w.service->property("requests").toList().size(), 1);
 }

@@ -32,8 +32,8 @@ public:
     DatabaseError(const std::string& message, const std::string& path) : FileAccessError(message, path) {}
 };
 
-// Camera display name -> problems found for that camera, in the order the cameras were read.
-using CameraProblems = std::vector<std::pair<std::string, std::vector<std::string>>>;
+// Camera display name -> problems found for that camera (cameras of one name merged).
+using CameraProblems = std::map<std::string, std::vector<std::string>>;
 
 // Every problem of a user camera file at once.
 class UserConfigError : public FileAccessError {
@@ -41,6 +41,7 @@ public:
     UserConfigError(const std::string& path, const std::vector<std::string>& failedCameras,
                     const CameraProblems& problems);
 
+private:
     static std::string report(const std::vector<std::string>& failedCameras, const CameraProblems& problems);
 };
 

@@ -741,8 +741,10 @@ TEST_F(ScreensTest, SidebarPagesAsTheUserSeesThem)
         EXPECT_TRUE(wheel.isAccepted()) << at.x() << "," << at.y();
     }
     EXPECT_TRUE(sidebar->shown());
-    // Working locally there is no account: no "Log out".
-    EXPECT_FALSE(find("logoutRow"));
+    // "Log out" is listed also when working locally; it is usable when the login controller allows it.
+    QQuickItem* logout = findItem(window, "logoutRow");
+    ASSERT_TRUE(logout);
+    EXPECT_EQ(logout->isEnabled(), login.canLogout);
     shot("user-settings-local");
     click(window, findItem(window, "helpButton"));
     EXPECT_TRUE(sidebar->shown());

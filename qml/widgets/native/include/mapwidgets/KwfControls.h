@@ -76,9 +76,6 @@ public:
     Q_INVOKABLE void decrementValue(const QString& text = QString());
     Q_INVOKABLE void removeDecimalPoint();
 
-    int decimalsOf(double value) const;
-    int decimalsOf(const QString& text) const;
-
 signals:
     void valueChanged();
     void valueAsStringChanged();
@@ -90,6 +87,8 @@ signals:
     void omitGroupSeparatorChanged();
 
 private:
+    int decimalsOf(double value) const;
+    int decimalsOf(const QString& text) const;
     void apply(double value, int decimals);
     bool step(double base, double stepSize, int decimals);
     void stepText(const QString& text, double stepSize);
