@@ -249,9 +249,9 @@ std::size_t CalibrateProcessingEssMatrix::computeEssentialMatrix(const PointTrac
   translation = chosenTranslation;
   // The second camera maps a point X1 of the first camera's frame to R X1 + t, so the first
   // frame sees the second centre at -R^T t: the triangulation takes R^T.
-  std::vector<std::pair<Eigen::Vector3d, Eigen::Vector3d>> rays;
+  std::vector<WeightedPointPair> rays;
   rays.reserve(inliers.size());
-  for (const uint64_t k : inliers) rays.emplace_back(correspondences[k].source, correspondences[k].target);
+  for (const uint64_t k : inliers) rays.push_back(correspondences[k]);
   const std::vector<Eigen::Vector3d> points =
       triangulateBearingPairs(rotation.matrix().transpose(), translation, rays);
   for (std::size_t k = 0; k < inliers.size(); ++k) {
