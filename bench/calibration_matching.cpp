@@ -133,7 +133,7 @@ void BM_VerificationWorkerAllPairs(benchmark::State& state) {
     return;
   }
   const LoggerCallbacks quiet;
-  HomPointsCalculator points(p->steps.features.get(), &p->steps.photos.cameras);
+  HomPointsCalculator points(*p->steps.features, p->steps.photos.cameras);
   points.runStep("Homogeneous points", kThreads, [](int) {});
   std::size_t verified = 0;
   for (auto _ : state) {

@@ -232,7 +232,7 @@ std::uint64_t BundleAdjusterCeresImpl::buildModels(double gcpValue, double scale
 
   double gpsFactor = 1.0;
   if (em && !noReweighting_ && gps && gps->residualCount() > 0 &&
-      hasWrongMeasurement(models_, gpsGroup, 100.0, problem(), logger_)) {
+      hasWrongMeasurement<GPS::GPSErrorModel>(models_, gpsGroup, 100.0, problem(), logger_)) {
     gpsFactor = 0.01;
     char factor[64];
     std::snprintf(factor, sizeof factor, "%f", gpsFactor);
@@ -240,7 +240,7 @@ std::uint64_t BundleAdjusterCeresImpl::buildModels(double gcpValue, double scale
   }
   double imuFactor = 1.0;
   if (em && !noReweighting_ && imu && imu->residualCount() > 0 &&
-      hasWrongMeasurement(models_, imuGroup, 0.6168502750680849, problem(), logger_)) {
+      hasWrongMeasurement<IMU::IMUErrorModel>(models_, imuGroup, 0.6168502750680849, problem(), logger_)) {
     imuFactor = 1e-6;
     char factor[64];
     std::snprintf(factor, sizeof factor, "%f", imuFactor);

@@ -170,26 +170,29 @@ int commonCameraAxes(const CameraEntryMap& cameras) {
 
 }  // namespace GPS
 
+namespace {
+
+Eigen::Vector3d fittedVariances(GPS::GPSErrorModel& model) {
+  return static_cast<GPS::GPSDistribution&>(*model.errorDistribution()).noise.variance;
+}
+
+Eigen::Vector3d fittedVariances(IMU::IMUErrorModel& model) { return model.distribution().noise.variance; }
+
+}  // namespace
+
+template <class Model>
 bool hasWrongMeasurement(std::map<int, std::shared_ptr<common::ErrorModel>>& models, int group, double threshold,
                          optimization::EMProblem& problem, const LoggerCallbacks& logger) {
-  common::ErrorModel* model = models.at(group).get();
-  auto* gps = dynamic_cast<GPS::GPSErrorModel*>(model);
-  auto* imu = dynamic_cast<IMU::IMUErrorModel*>(model);
-  if (gps == nullptr && imu == nullptr) return false;
-  const auto setAbsolute = [&](bool on) {
-    if (gps != nullptr) gps->setAbsoluteResiduals(on);
-    if (imu != nullptr) imu->setAbsoluteResiduals(on);
-  };
+  auto* model = dynamic_cast<Model*>(models.at(group).get());
+  if (model == nullptr) return false;
   // The noise is refitted in metres (or radians) with the group's inlier weights, as the solver's
   // expectation step would, leaving the weights the group carries as they were.
-  setAbsolute(true);
+  model->setAbsoluteResiduals(true);
   optimization::GroupStatistics stats;
   const bool fitted = problem.estimateGroupNoise(group, 0.0, &stats, 0);
-  setAbsolute(false);
+  const Eigen::Vector3d variances = fittedVariances(*model);
+  model->setAbsoluteResiduals(false);
   if (!fitted) return false;
-  auto& distribution =
-      gps != nullptr ? static_cast<GPS::GPSDistribution&>(*gps->errorDistribution()) : imu->distribution();
-  const Eigen::Vector3d variances = distribution.noise.variance;
   const double largest = variances.maxCoeff();
   std::ostringstream text;
   text << "hasWrongMeasurement: group " << group << " absolute " << "True" << " max variance " << largest
@@ -198,5 +201,10 @@ bool hasWrongMeasurement(std::map<int, std::shared_ptr<common::ErrorModel>>& mod
   logger.log(10, text.str());
   return threshold < largest;
 }
+
+template bool hasWrongMeasurement<GPS::GPSErrorModel>(std::map<int, std::shared_ptr<common::ErrorModel>>&, int, double,
+                                                      optimization::EMProblem&, const LoggerCallbacks&);
+template bool hasWrongMeasurement<IMU::IMUErrorModel>(std::map<int, std::shared_ptr<common::ErrorModel>>&, int, double,
+                                                      optimization::EMProblem&, const LoggerCallbacks&);
 
 }  // namespace kwarel::calibration::bundle

@@ -327,29 +327,35 @@ TEST(KeypointSelectorSdc, OrientationsAtOneLocationComeTogether)
     EXPECT_EQ(atLocation, 1);
 }
 
+// The candidates one selection of two keypoints leaves behind.
+template <class Selector>
+std::vector<AnmsCandidate> candidatesOf(const KeypointList& in)
+{
+    Selector s;
+    s.setParameter(2);
+    KeypointList out;
+    s.select(in, out);
+    return s.candidates;
+}
+
 TEST(KeypointSelectorAnms, RadiiPerClass)
 {
+    using Run = std::vector<AnmsCandidate> (*)(const KeypointList&);
+    const Run classes[] = {candidatesOf<KeypointSelectorANMS>, candidatesOf<KeypointSelectorAnmsBound>,
+                           candidatesOf<KeypointSelectorAnmsOri>, candidatesOf<KeypointSelectorAnmsOriginal>};
     // Two keypoints 3 pixels apart: the weaker gets squared radius 9 with every class.
-    std::vector<std::unique_ptr<KeypointSelectorAnmsCommon>> classes;
-    classes.push_back(std::make_unique<KeypointSelectorANMS>());
-    classes.push_back(std::make_unique<KeypointSelectorAnmsBound>());
-    classes.push_back(std::make_unique<KeypointSelectorAnmsOri>());
-    classes.push_back(std::make_unique<KeypointSelectorAnmsOriginal>());
-    for (auto& s : classes) {
-        s->setParameter(2);
-        KeypointList out;
-        s->select({kp(10, 10, 0.5f), kp(10, 13, 1.0f)}, out);
-        ASSERT_EQ(s->candidates.size(), 2u);
-        EXPECT_EQ(s->candidates[0].squaredRadius, 4294967295u);
-        EXPECT_EQ(s->candidates[0].keypoint.response, 1.0f);
-        EXPECT_EQ(s->candidates[1].squaredRadius, 9u);
+    for (const Run run : classes) {
+        const std::vector<AnmsCandidate> candidates = run({kp(10, 10, 0.5f), kp(10, 13, 1.0f)});
+        ASSERT_EQ(candidates.size(), 2u);
+        EXPECT_EQ(candidates[0].squaredRadius, 4294967295u);
+        EXPECT_EQ(candidates[0].keypoint.response, 1.0f);
+        EXPECT_EQ(candidates[1].squaredRadius, 9u);
     }
     // 0.4 pixels apart: radius 0, except the orientation class, which inherits the stronger's radius.
     const std::uint32_t expected[] = {0u, 0u, 4294967295u, 0u};
-    for (std::size_t c = 0; c < classes.size(); ++c) {
-        KeypointList out;
-        classes[c]->select({kp(10, 10, 0.5f), kp(10.4f, 10, 1.0f)}, out);
-        EXPECT_EQ(classes[c]->candidates[1].squaredRadius, expected[c]) << c;
+    for (std::size_t c = 0; c < 4; ++c) {
+        const std::vector<AnmsCandidate> candidates = classes[c]({kp(10, 10, 0.5f), kp(10.4f, 10, 1.0f)});
+        EXPECT_EQ(candidates[1].squaredRadius, expected[c]) << c;
     }
 }
 

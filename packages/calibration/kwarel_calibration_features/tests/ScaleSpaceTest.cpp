@@ -1,3 +1,4 @@
+#include "base/LdahModel.h"
 #include "kwarel_calibration_features/DescriptorHistogram.h"
 #include "kwarel_calibration_features/ScaleSpace.h"
 #include "kwarel_calibration_features/SiftDescriptor.h"

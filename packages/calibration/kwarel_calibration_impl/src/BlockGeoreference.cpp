@@ -113,8 +113,8 @@ void runBundle(uint64_t threads, const SensorModels& sensors, const GeoCorrectio
   std::vector<uint64_t> all(cameras.size());
   for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
   PointTrackControlVector noControls;
-  ICalibrationBundle::CameraSelection selection;
-  selection.cameras = imagesWithObservations(threads, all, static_cast<int32_t>(minObservations), cameras, tracks,
+  ICalibrationBundle::BundleImages selection;
+  selection.images = imagesWithObservations(threads, all, static_cast<int32_t>(minObservations), cameras, tracks,
                                              noControls, logger);
   selection.adjustStructure = true;
   PointTrackStructVector noRecords;
@@ -123,7 +123,7 @@ void runBundle(uint64_t threads, const SensorModels& sensors, const GeoCorrectio
   ScaleConstraintVector noScales;
   auto bundle = createGeoBundle(threads, &sensors, &corrections, settings.bundleType, &cameras, &tracks, &noRecords,
                                 &noIntersections, &noControls, &noOrientations, &noScales);
-  bundle->setScaleTriple({10.0, 10.0, 0.0});
+  bundle->setGeoWeight({10.0, 10.0, 0.0});
   bundle->setSolverOptions(adjustmentParameters(1e-10, 0.01, 0.001, 0.0));
   bundle->setCallbacks(
       [&](uint64_t iteration) {
@@ -136,11 +136,11 @@ void runBundle(uint64_t threads, const SensorModels& sensors, const GeoCorrectio
   ICalibrationBundle::AdjustmentControl control;
   control.internalsOptimization = settings.internalsOptimType;
   control.externalsOptimization = static_cast<int32_t>(OptimExtType::PositionAndOrientation);
-  control.leverArm = 1;
-  control.rotationBiasMode = 0;
+  control.biasMode = 1;
+  control.biasCentreMode = 0;
   control.useDepth = false;
-  ICalibrationBundle::RigConfiguration rigs;
-  rigs.rigTypes = settings.rigOptimization;
+  ICalibrationBundle::RigSettings rigs;
+  rigs.rigProcessing = settings.rigOptimization;
   rigs.rigOverride = 0;
   rigs.unleashRig = false;
   rigs.rigsPresent = true;

@@ -103,12 +103,12 @@ bool optimizeBlockInternals(CalibrateProcessingCommon& common, const isc::Config
   ICalibrationBundle::AdjustmentControl control;
   control.internalsOptimization = {{1, OptimIntType::All}};
   ICalibrationBundle::AdjustmentParameters parameters;
-  parameters.expectationThreshold = 1e-30;
-  parameters.projectionInlierPrior = 0.01;
-  parameters.rmsStop = config.maxBundleReprojectionError / 10.0;
-  parameters.relativeRmsStop = 0.0;
-  ICalibrationBundle::CameraSelection selection;
-  selection.cameras.assign(scene.calibrationOrder.begin(), scene.calibrationOrder.end());
+  parameters.toleranceA = 1e-30;
+  parameters.toleranceB = 0.01;
+  parameters.rmsStopThreshold = config.maxBundleReprojectionError / 10.0;
+  parameters.relativeDecreaseStopThreshold = 0.0;
+  ICalibrationBundle::BundleImages selection;
+  selection.images.assign(scene.calibrationOrder.begin(), scene.calibrationOrder.end());
   return common.runBundle(control, parameters, selection, 0, {{1, RigSecondaryProcType::none}}, {0, 0, 0}, 0,
                           BundleData{&cameras, &tracks, nullptr}, nullptr);
 }

@@ -19,6 +19,7 @@
 #include "ioimage/readers/ImageReaderDriver.h"
 #include "kwarel_calibration_impl/CallbackStream.h"
 #include "kwarel_calibration_ioutils/ResourceProbes.h"
+#include "sys/file/FileSystem.h"
 
 namespace kwarel::calibration {
 
@@ -125,10 +126,7 @@ void scaleBilinear(const FloatTile& source, double scale, FloatTile& destination
 
 FloatTile readWeightedTile(const std::string& path, const ioimage::converters::PixelRangeAndWeights& weights,
                            const TileBox& box, const PixelPoint& imageSize) {
-  std::error_code ec;
-  const std::filesystem::path file = std::filesystem::u8path(path);
-  if (!std::filesystem::is_regular_file(file, ec) || ::access(file.c_str(), R_OK) != 0)
-    throw std::runtime_error("Cannot open image " + path);
+  if (!sys::file::isReadableFile(sys::file::toPath(path))) throw std::runtime_error("Cannot open image " + path);
   const PixelPoint& low = box.min_corner();
   const PixelPoint& high = box.max_corner();
   const ioimage::ImageRegion region{low.x(), low.y(), high.x() - low.x(), high.y() - low.y()};

@@ -60,27 +60,27 @@ std::function<std::string(uint64_t)> imagePathOf(const CameraImageVector& images
 
 // --- Homogeneous points ----------------------------------------------------------------------
 
-HomPointsCalculator::HomPointsCalculator(FeatureSet* features, const CameraImageVector* images)
+HomPointsCalculator::HomPointsCalculator(FeatureSet& features, const CameraImageVector& images)
     : Worker(1), features_(features), images_(images) {}
 
 // The step count of the worker machinery (its own name for the operation is prepare_steps).
 bool HomPointsCalculator::prepare_steps(uint64_t& itemCount) {
   // A feature set read with fewer per-image point lists than keypoint lists gets the missing
   // lists here, before the steps run side by side: a step would otherwise write past the end.
-  if (features_->homogeneousPoints().size() < features_->keypoints().size())
-    features_->homogeneousPoints().resize(features_->keypoints().size());
-  itemCount = features_->keypoints().size();
+  if (features_.homogeneousPoints().size() < features_.keypoints().size())
+    features_.homogeneousPoints().resize(features_.keypoints().size());
+  itemCount = features_.keypoints().size();
   return true;
 }
 
 bool HomPointsCalculator::do_step(uint64_t index) {
-  const auto& keypoints = features_->keypoints()[index];
-  std::vector<double>& out = features_->homogeneousPoints()[index];
+  const auto& keypoints = features_.keypoints()[index];
+  std::vector<double>& out = features_.homogeneousPoints()[index];
   out.assign(keypoints.size() * 3, 0.0);
   // A keypoint list without a camera image (or one without a camera) keeps zero bearings:
   // reading past the camera images or through an empty camera would crash the step.
-  if (index >= images_->size()) return true;
-  const auto& camera = (*images_)[index].camera;
+  if (index >= images_.size()) return true;
+  const auto& camera = images_[index].camera;
   if (!camera) return true;
   for (std::size_t i = 0; i < keypoints.size(); ++i) {
     Eigen::Vector3d ray;
@@ -486,7 +486,7 @@ bool matchingSubStep(const InitialProcessingSettings& settings, const std::vecto
     const bool planar = settings.calibType == 2;
     if (relations.missingRelationCount() != 0 || relations.relations.size() < matches.pairs.size() ||
         !relations.positionsNotOfKind(planar ? 1 : 0).empty() || needsMatching(matches)) {
-      HomPointsCalculator points(&features, &images);
+      HomPointsCalculator points(features, images);
       points.setCancelCallback(stop);
       if (!points.runStep("Calculate homogeneous points", std::max<uint64_t>(settings.maxCPUs, 1), [](int) {}))
         return false;

@@ -379,15 +379,15 @@ bool GCPProcessing::runGeoBundle(Scene scene, ProcType type, int32_t biasKind,
 
   std::vector<uint64_t> all(scene.cameras.size());
   for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
-  ICalibrationBundle::CameraSelection selection;
-  selection.cameras = imagesWithObservations(threads_, all, geoBundleTrackDivisor(enabledCalibratedCount(scene.cameras)),
+  ICalibrationBundle::BundleImages selection;
+  selection.images = imagesWithObservations(threads_, all, geoBundleTrackDivisor(enabledCalibratedCount(scene.cameras)),
                                              scene.cameras, scene.tracks, scene.controls, quiet);
   selection.adjustStructure = true;
   PointTrackStructVector noRecords;
   auto bundle = createGeoBundle(threads_, &sensors_, &corrections_, options_.optimizerType, &scene.cameras,
                                 &scene.tracks, &noRecords, &scene.itps, &scene.controls, &scene.orientations,
                                 &scene.scales);
-  bundle->setScaleTriple({1.0, 1.0, 1.0});
+  bundle->setGeoWeight({1.0, 1.0, 1.0});
   bundle->setSolverOptions(geoBundleSolverOptions());
   bundle->setCallbacks(progress, logger_);
   ICalibrationBundle::AdjustmentControl control;
@@ -395,11 +395,11 @@ bool GCPProcessing::runGeoBundle(Scene scene, ProcType type, int32_t biasKind,
   control.externalsOptimization =
       type == ProcType::PipelineBlock ? static_cast<int32_t>(OptimExtType::PositionAndOrientation)
                                       : options_.externalsOptimType;
-  control.leverArm = 0;
-  control.rotationBiasMode = 1;
+  control.biasMode = 0;
+  control.biasCentreMode = 1;
   control.useDepth = true;  // depth terms of the images that have depths
-  ICalibrationBundle::RigConfiguration rigs;
-  rigs.rigTypes = options_.rigOptimization;
+  ICalibrationBundle::RigSettings rigs;
+  rigs.rigProcessing = options_.rigOptimization;
   rigs.rigOverride = type == ProcType::Reoptimise || type == ProcType::ReoptimiseRematch ? 2 : 0;
   rigs.unleashRig = type != ProcType::PipelineBlock;
   bool succeeded = bundle->run(selection, control, rigs);

@@ -236,8 +236,8 @@ void CalibrateProcessingGeoTag::runInitialBundleStep(int32_t subdivision, uint32
   ICalibrationBundle::AdjustmentControl control;
   for (const auto& [id, model] : cameras.internalsById()) control.internalsOptimization[id] = OptimIntType::None;
   control.externalsOptimization = static_cast<int32_t>(OptimExtType::Orientation);
-  control.rotationBiasMode = 1;
-  ICalibrationBundle::CameraSelection selection{calibratedImageIndices(cameras), true};
+  control.biasCentreMode = 1;
+  ICalibrationBundle::BundleImages selection{calibratedImageIndices(cameras), true};
   common_.runBundle(control, bundleParameters(7.0, 1e-4), selection, 0, settings_.rigOptimization, {1.0, 1.0, 0.0},
                     subdivision, {&cameras, &calibratedTracks_, &controls_}, stop);
   if (cancelled()) return;
@@ -257,9 +257,9 @@ bool CalibrateProcessingGeoTag::runBearingVectorBundle(int32_t subdivision) {
   ICalibrationBundle::AdjustmentControl control;
   for (const auto& [id, model] : cameras.internalsById()) control.internalsOptimization[id] = OptimIntType::None;
   control.externalsOptimization = static_cast<int32_t>(OptimExtType::PositionAndOrientation);
-  control.useBearingVectors = true;
-  control.rotationBiasMode = 1;
-  ICalibrationBundle::CameraSelection selection{calibratedImageIndices(cameras), true};
+  control.bearingVectorError = true;
+  control.biasCentreMode = 1;
+  ICalibrationBundle::BundleImages selection{calibratedImageIndices(cameras), true};
   common_.runBundle(control, bundleParameters(0.05, 0.0), selection, cameras.rigs.empty() ? 0 : 2,
                     settings_.rigOptimization, {1.0, 1.0, 0.0}, subdivision,
                     {&cameras, &calibratedTracks_, &controls_, common_.initialTracks}, secondHalfProgress());
@@ -276,8 +276,8 @@ void CalibrateProcessingGeoTag::runFinalBundle(int32_t subdivision) {
   control.internalsOptimization = settings_.internalsOptimType;
   control.externalsOptimization = static_cast<int32_t>(settings_.externalsOptimType);
   control.useDepth = settings_.useDepthInAccurateCameraExternalMeasurementsBundle;
-  control.rotationBiasMode = 1;
-  ICalibrationBundle::CameraSelection selection{calibratedImageIndices(cameras), true};
+  control.biasCentreMode = 1;
+  ICalibrationBundle::BundleImages selection{calibratedImageIndices(cameras), true};
   common_.runBundle(control, bundleParameters(0.05, 0.0), selection, cameras.rigs.empty() ? 0 : 2,
                     settings_.rigOptimization, {1.0, 1.0, 0.0}, subdivision,
                     {&cameras, &calibratedTracks_, &controls_, common_.initialTracks}, secondHalfProgress());

@@ -345,11 +345,11 @@ bool CalibrateProcessingHomography::bundle(const std::vector<uint64_t>& images,
   ICalibrationBundle::AdjustmentControl control;
   control.internalsOptimization = internals;
   control.externalsOptimization = static_cast<int32_t>(externals);
-  control.leverArm = leverArm;
-  control.rotationBiasMode = rotationBias;
+  control.biasMode = leverArm;
+  control.biasCentreMode = rotationBias;
   const ICalibrationBundle::AdjustmentParameters parameters =
       adjustmentParameters(dampingTolerance, inlierPrior, 0.4, 0.0);
-  ICalibrationBundle::CameraSelection selection{images, true};
+  ICalibrationBundle::BundleImages selection{images, true};
   const auto subdivision =
       static_cast<int32_t>(std::clamp<int64_t>(4000 / (static_cast<int64_t>(images.size()) + 1), 30, 60));
   const std::function<bool()> stop = common_.stop;

@@ -132,15 +132,15 @@ bool ReMatchProcessing::optimize(OptimiseType type) {
     std::vector<uint64_t> all(n);
     for (std::size_t i = 0; i < n; ++i) all[i] = i;
     PointTrackControlVector noControls;
-    ICalibrationBundle::CameraSelection selection;
-    selection.cameras =
+    ICalibrationBundle::BundleImages selection;
+    selection.images =
         imagesWithObservations(resources_.maxCPUs, all, subdivision, cameras_, tracks_, noControls, loggers_);
     OrientationConstraintVector noOrientations;
     ScaleConstraintVector noScales;
     auto bundle = createGeoBundle(resources_.maxCPUs, sensors_, geoCorrections_, settings_.bundleType,
                                   &cameras_, &tracks_, thirdList_, adjustmentData_, &noControls,
                                   &noOrientations, &noScales);
-    bundle->setScaleTriple({geoWeightScale, geoWeightScale, 0.0});
+    bundle->setGeoWeight({geoWeightScale, geoWeightScale, 0.0});
     bundle->setSolverOptions(adjustmentParameters(1e-10, 0.05, 0.1, 0.0));
     bundle->setCallbacks(
         [this](uint64_t iteration) {
@@ -151,9 +151,9 @@ bool ReMatchProcessing::optimize(OptimiseType type) {
     ICalibrationBundle::AdjustmentControl control;
     control.internalsOptimization = settings_.internalsOptimType;
     control.externalsOptimization = settings_.externalsOptimType;
-    control.rotationBiasMode = 1;  // the block's rotation bias against the IMU angles is estimated too
-    ICalibrationBundle::RigConfiguration rigs;
-    rigs.rigTypes = settings_.rigOptimization;
+    control.biasCentreMode = 1;  // the block's rotation bias against the IMU angles is estimated too
+    ICalibrationBundle::RigSettings rigs;
+    rigs.rigProcessing = settings_.rigOptimization;
     rigs.rigsPresent = !cameras_.rigs.empty();
     bundle->run(selection, control, rigs);  // a failed run is logged there; the clean-up follows
   }

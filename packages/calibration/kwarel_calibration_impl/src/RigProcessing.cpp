@@ -158,23 +158,23 @@ void CameraRigProcessing::optimise(bool relativesEstimated) {
   if (nothing) return;
   std::vector<uint64_t> all(cameras_.size());
   for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
-  ICalibrationBundle::CameraSelection selection;
-  selection.cameras =
+  ICalibrationBundle::BundleImages selection;
+  selection.images =
       imagesWithObservations(resources_.threads, all, subdivision(), cameras_, tracks_, controls_, logger_);
   PointTrackStructVector noRecords;
   IntersectionTrackVector noIntersections;
   auto bundle = createGeoBundle(resources_.threads, &sensors_, &corrections_, settings_.bundleType, &cameras_, &tracks_,
                                 &noRecords, &noIntersections, &controls_, &orientations_, &scales_);
-  bundle->setScaleTriple({1000.0, 1000.0, 1.0});
+  bundle->setGeoWeight({1000.0, 1000.0, 1.0});
   bundle->setSolverOptions(adjustmentParameters(1e-6, 0.05, 0.4, 0.0));
   const std::function<bool()> cancel = cancel_;
   bundle->setCallbacks([cancel](uint64_t) { return cancel && cancel(); }, logger_);
   ICalibrationBundle::AdjustmentControl control;
   control.internalsOptimization = settings_.internalsOptimType;
   control.externalsOptimization = static_cast<int32_t>(settings_.externalsOptimType);
-  control.rotationBiasMode = 1;  // the block's rotation bias against the IMU angles is estimated too
-  ICalibrationBundle::RigConfiguration rigs;
-  rigs.rigTypes = settings_.rigOptimization;
+  control.biasCentreMode = 1;  // the block's rotation bias against the IMU angles is estimated too
+  ICalibrationBundle::RigSettings rigs;
+  rigs.rigProcessing = settings_.rigOptimization;
   rigs.rigOverride = relativesEstimated ? 2 : 0;
   rigs.rigsPresent = true;
   bundle->run(selection, control, rigs);  // a failed run is logged there; the clean-up follows

@@ -48,14 +48,14 @@ bool bundleForRollingShutter(uint64_t threads, const SensorModels& sensors, cons
   std::vector<uint64_t> all(cameras.size());
   for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
   PointTrackControlVector noControls;
-  ICalibrationBundle::CameraSelection selection;
-  selection.cameras = imagesWithObservations(threads, all, geoBundleTrackDivisor(cameras.countEnabledWithStatus2()),
+  ICalibrationBundle::BundleImages selection;
+  selection.images = imagesWithObservations(threads, all, geoBundleTrackDivisor(cameras.countEnabledWithStatus2()),
                                              cameras, tracks, noControls, quiet);
   PointTrackStructVector noRecords;
   IntersectionTrackVector noItps;
   auto bundle = createGeoBundle(threads, &sensors, &corrections, optimizerType, &cameras, &tracks, &noRecords, &noItps,
                                 &noControls, &orientations, &scales);
-  bundle->setScaleTriple({1.0, 1.0, 0.0});
+  bundle->setGeoWeight({1.0, 1.0, 0.0});
   bundle->setSolverOptions(adjustmentParameters(1e-10, 0.01, 0.1, 0.0));
   bundle->setCallbacks(
       [&logger, stop](uint64_t percent) {
@@ -66,9 +66,9 @@ bool bundleForRollingShutter(uint64_t threads, const SensorModels& sensors, cons
   ICalibrationBundle::AdjustmentControl control;
   control.internalsOptimization = internals;
   control.externalsOptimization = static_cast<int32_t>(OptimExtType::All);
-  control.leverArm = 1;
-  ICalibrationBundle::RigConfiguration rigs;
-  rigs.rigTypes = rigTypes;
+  control.biasMode = 1;
+  ICalibrationBundle::RigSettings rigs;
+  rigs.rigProcessing = rigTypes;
   rigs.rigOverride = 0;
   rigs.unleashRig = false;
   if (!bundle->run(selection, control, rigs)) {

@@ -249,9 +249,9 @@ std::size_t CalibrateProcessingEssMatrix::computeEssentialMatrix(const PointTrac
   translation = chosenTranslation;
   // The second camera maps a point X1 of the first camera's frame to R X1 + t, so the first
   // frame sees the second centre at -R^T t: the triangulation takes R^T.
-  std::vector<std::pair<Eigen::Vector3d, Eigen::Vector3d>> rays;
+  std::vector<WeightedPointPair> rays;
   rays.reserve(inliers.size());
-  for (const uint64_t k : inliers) rays.emplace_back(correspondences[k].source, correspondences[k].target);
+  for (const uint64_t k : inliers) rays.push_back(correspondences[k]);
   const std::vector<Eigen::Vector3d> points =
       triangulateBearingPairs(rotation.matrix().transpose(), translation, rays);
   for (std::size_t k = 0; k < inliers.size(); ++k) {
@@ -322,8 +322,8 @@ bool CalibrateProcessingEssMatrix::bundle(const std::vector<uint64_t>& images,
   control.internalsOptimization = noInternals();
   for (const auto& [sensor, type] : internals) control.internalsOptimization[sensor] = type;
   control.externalsOptimization = static_cast<int32_t>(OptimExtType::PositionAndOrientation);
-  ICalibrationBundle::CameraSelection selection;
-  selection.cameras = images;
+  ICalibrationBundle::BundleImages selection;
+  selection.images = images;
   selection.adjustStructure = true;
   const std::function<bool()> stop = common_.stop;
   try {
@@ -373,8 +373,8 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
   scaleToUnitBaseline(a, b, cameras, calibrated);
   Parameters pairParameters;
   pairParameters.initialDamping = 1.0;
-  pairParameters.projectionInlierPrior = 0.05;
-  pairParameters.rmsStop = 0.1;
+  pairParameters.toleranceB = 0.05;
+  pairParameters.rmsStopThreshold = 0.1;
   bundle({b}, {}, pairParameters, 0, 0, calibrated);
   removeTracksByWeight(calibrated, log(), 0.5);
   e = rmsTrackReprojectionError(cameras, calibrated);
@@ -500,14 +500,14 @@ void CalibrateProcessingEssMatrix::globalBundle(Cluster& cluster, bool updateInt
   }
   Parameters parameters;
   parameters.initialDamping = 100.0;
-  parameters.minDamping = 1e-6;
-  parameters.expectationThreshold = leading ? 1e-30 : 0.001;
-  parameters.projectionInlierPrior = 0.01;
-  parameters.rmsStop = error;
-  parameters.relativeRmsStop = 0.0;
-  parameters.emTolerance = 1e-5;
-  parameters.emVariant = 0;
-  parameters.maxEmIterations = 10;
+  parameters.dampingTolerance = 1e-6;
+  parameters.toleranceA = leading ? 1e-30 : 0.001;
+  parameters.toleranceB = 0.01;
+  parameters.rmsStopThreshold = error;
+  parameters.relativeDecreaseStopThreshold = 0.0;
+  parameters.toleranceC = 1e-5;
+  parameters.forceFlag = false;
+  parameters.count = 10;
   parameters.maxIterations = 50;
   const int32_t rigMode = !cameras.rigs.empty() && cluster.scaleFromGps && allRigsStandard(settings_.rigOptimization);
   bundle(imageList(nullptr), internals, parameters, rigMode, filter, cluster.tracks, common_.initialTracks);
@@ -812,8 +812,8 @@ void CalibrateProcessingEssMatrix::growCluster(Cluster& cluster, const MatchCoun
       TrackSubset subset(values, threshold, cluster.tracks, log());
       Parameters local;
       local.initialDamping = damping;
-      local.projectionInlierPrior = 0.05;
-      local.rmsStop = maxError;
+      local.toleranceB = 0.05;
+      local.rmsStopThreshold = maxError;
       bundle(images, {}, local, cluster.scaleFromGps ? 1 : 0, 0, subset.tracks);
       removeTracksByWeight(subset.tracks, log(), 0.5);
       removeProjectionsByError(cameras, subset.tracks, log());
@@ -821,8 +821,8 @@ void CalibrateProcessingEssMatrix::growCluster(Cluster& cluster, const MatchCoun
     logTrackReprojectionStatistics(cameras, cluster.tracks, "Add", log().info);
     if (rmsTrackReprojectionError(cameras, cluster.tracks) >= 2.5) {
       Parameters global;
-      global.projectionInlierPrior = 0.01;
-      global.rmsStop = maxError / 10.0;
+      global.toleranceB = 0.01;
+      global.rmsStopThreshold = maxError / 10.0;
       bundle(imageList(nullptr), {}, global, cluster.scaleFromGps ? 1 : 0, cluster.updateEvery, cluster.tracks,
              common_.initialTracks);
       removeTracksByWeight(cluster.tracks, log(), 0.5);
@@ -1070,10 +1070,10 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
                               ? OptimIntType::Leading
                               : OptimIntType::None;
     Parameters final;
-    final.expectationThreshold = 1e-30;
-    final.projectionInlierPrior = 0.01;
-    final.rmsStop = maxError / 10.0;
-    final.relativeRmsStop = 0.0;
+    final.toleranceA = 1e-30;
+    final.toleranceB = 0.01;
+    final.rmsStopThreshold = maxError / 10.0;
+    final.relativeDecreaseStopThreshold = 0.0;
     bundle(imageList(nullptr), internals, final, cluster.scaleFromGps ? 2 : 0, cluster.updateEvery, cluster.tracks,
            common_.initialTracks);
     const bool perspective =

@@ -23,11 +23,11 @@ ICalibrationBundle::AdjustmentControl uncertaintyAdjustmentControl(
   ICalibrationBundle::AdjustmentControl control;
   control.internalsOptimization = internalsOptimType;
   control.externalsOptimization = static_cast<int32_t>(externalsOptimType);
-  control.leverArm = static_cast<int32_t>(leverarmOptimType);
-  control.rotationBiasMode = 1;
+  control.biasMode = static_cast<int32_t>(leverarmOptimType);
+  control.biasCentreMode = 1;
   control.useDepth = true;
-  control.trustGeolocation = false;
-  control.useBearingVectors = false;
+  control.keepGeolocationWeights = false;
+  control.bearingVectorError = false;
   return control;
 }
 
@@ -55,8 +55,8 @@ CovarianceDataContainer filterTracksAndComputeUncertainties(
     PointTrackControlVector controls = inputControls;
     std::vector<uint64_t> all(n);
     for (std::size_t i = 0; i < n; ++i) all[i] = i;
-    ICalibrationBundle::CameraSelection selection;
-    selection.cameras =
+    ICalibrationBundle::BundleImages selection;
+    selection.images =
         imagesWithObservations(threads, all, geoBundleTrackDivisor(cameras.countCalibratedEnabled()), cameras,
                                tracks, controls, quiet);
     PointTrackStructVector noRecords;
@@ -65,15 +65,15 @@ CovarianceDataContainer filterTracksAndComputeUncertainties(
     bundle->setCallbacks([](uint64_t) { return false; }, logger);
     const ICalibrationBundle::AdjustmentControl control =
         uncertaintyAdjustmentControl(internalsOptimType, externalsOptimType, leverarmOptimType);
-    ICalibrationBundle::RigConfiguration rigs;
-    rigs.rigTypes = rigOptimization;
+    ICalibrationBundle::RigSettings rigs;
+    rigs.rigProcessing = rigOptimization;
     rigs.rigOverride = 2;
     rigs.unleashRig = true;
     rigs.rigsPresent = true;
     if (g < 3) {
       logger.log(30, "Absolute uncertainties not computed due to missing geo information.");
     } else {
-      bundle->setScaleTriple({1.0, 1.0, 1.0});
+      bundle->setGeoWeight({1.0, 1.0, 1.0});
       CovarianceDataContainer computed;
       if (bundle->computeUncertainties(selection, control, rigs, computed) && computed.hasRecord()) {
         if (computed.absoluteUncertainties()) absolute = std::move(computed.absoluteUncertainties());
@@ -85,7 +85,7 @@ CovarianceDataContainer filterTracksAndComputeUncertainties(
       logger.log(10, "No efficient algorithm available yet for large relative uncertainties.");
     } else {
       start = std::chrono::steady_clock::now();
-      bundle->setScaleTriple({0.0, 0.0, 0.0});
+      bundle->setGeoWeight({0.0, 0.0, 0.0});
       CovarianceDataContainer computed;
       if (bundle->computeUncertainties(selection, control, rigs, computed) && computed.hasRecord()) {
         if (computed.relativeUncertainties()) relative = std::move(computed.relativeUncertainties());

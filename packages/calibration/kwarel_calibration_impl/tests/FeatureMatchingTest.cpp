@@ -119,7 +119,7 @@ struct Verification {
 
   explicit Verification(Scene& s) : scene(s) {
     settings.inliersThreshold = 1.0;
-    HomPointsCalculator points(&scene.features, &scene.cameras);
+    HomPointsCalculator points(scene.features, scene.cameras);
     EXPECT_TRUE(points.runStep("Calculate homogeneous points", 1, [](int) {}));
     matches.cameraUids = scene.cameras.imageIds();
     for (const ImagePair& p : scene.allPairs()) matches.addPair(p);
@@ -375,7 +375,7 @@ TEST(HomogeneousPoints, OneStepPerKeypointListWhateverTheCameraImages) {
   scene.features.keypoints().push_back({Keypoint{10.0f, 20.0f, 1.0f}, Keypoint{30.0f, 40.0f, 1.0f}});
   scene.features.keypoints()[1].clear();
   scene.features.homogeneousPoints().assign(3, std::vector<double>(6, 7.0));
-  HomPointsCalculator points(&scene.features, &scene.cameras);
+  HomPointsCalculator points(scene.features, scene.cameras);
   std::vector<int> progress;
   ASSERT_TRUE(points.runStep("Calculate homogeneous points", 1, [&](int value) { progress.push_back(value); }));
   const auto& bearings = scene.features.homogeneousPoints();

@@ -584,11 +584,11 @@ TEST(Uncertainties, AdjustmentControlCarriesTheRunsTypesWithRotationBiasAndDepth
       uncertaintyAdjustmentControl(internals, static_cast<OptimExtType>(2), static_cast<LeverArmType>(1));
   EXPECT_EQ(control.internalsOptimization, internals);
   EXPECT_EQ(control.externalsOptimization, 2);
-  EXPECT_EQ(control.leverArm, 1);
-  EXPECT_EQ(control.rotationBiasMode, 1);
+  EXPECT_EQ(control.biasMode, 1);
+  EXPECT_EQ(control.biasCentreMode, 1);
   EXPECT_TRUE(control.useDepth);
-  EXPECT_FALSE(control.trustGeolocation);
-  EXPECT_FALSE(control.useBearingVectors);
+  EXPECT_FALSE(control.keepGeolocationWeights);
+  EXPECT_FALSE(control.bearingVectorError);
 }
 
 #include "kwarel_calibration_impl/RollingShutter.h"

@@ -21,16 +21,16 @@ CalibrateProcessingCommon::CalibrateProcessingCommon(ProcessingResources resourc
 
 bool CalibrateProcessingCommon::runBundle(const ICalibrationBundle::AdjustmentControl& control,
                                           const ICalibrationBundle::AdjustmentParameters& parameters,
-                                          const ICalibrationBundle::CameraSelection& selection, int32_t rigMode,
+                                          const ICalibrationBundle::BundleImages& selection, int32_t rigMode,
                                           const std::map<uint64_t, RigSecondaryProcType>& rigTypes,
                                           const ICalibrationGeoBundle::GeoWeight& weights, int32_t trackDivision,
                                           const BundleData& data, const ICalibrationBundle::StopCheck& bundleStop) {
-  ICalibrationBundle::CameraSelection chosen = selection;
+  ICalibrationBundle::BundleImages chosen = selection;
   if (trackDivision < 1) {
     for (PointTrack& track : *data.tracks) track.useInBundle = true;
   } else {
     PointTrackControlVector noControls;
-    chosen.cameras = imagesWithObservations(resources.threads, selection.cameras, trackDivision, *data.cameras,
+    chosen.images = imagesWithObservations(resources.threads, selection.images, trackDivision, *data.cameras,
                                             *data.tracks, noControls, *callbacks);
   }
   IntersectionTrackVector intersections;
@@ -44,7 +44,7 @@ bool CalibrateProcessingCommon::runBundle(const ICalibrationBundle::AdjustmentCo
     auto geo = createGeoBundle(resources.threads, sensors, geoCorrections, bundleType, data.cameras, data.tracks,
                                records, &intersections, data.controls ? data.controls : &controls, &orientations,
                                &scales);
-    geo->setScaleTriple(weights);
+    geo->setGeoWeight(weights);
     bundle = std::move(geo);
   } else {
     bundle = createSimpleBundle(resources.threads, bundleType, sensors, data.cameras, data.tracks, records,
@@ -53,8 +53,8 @@ bool CalibrateProcessingCommon::runBundle(const ICalibrationBundle::AdjustmentCo
   bundle->setSolverOptions(parameters);
   // A caller without a stop function gets one that never stops: calling an empty one would throw.
   bundle->setCallbacks(bundleStop ? bundleStop : [](uint64_t) { return false; }, *callbacks);
-  ICalibrationBundle::RigConfiguration rigs;
-  rigs.rigTypes = rigTypes;
+  ICalibrationBundle::RigSettings rigs;
+  rigs.rigProcessing = rigTypes;
   rigs.rigOverride = rigMode == 1 ? 1 : 0;
   rigs.rigsPresent = rigMode != 0;
   return bundle->run(chosen, control, rigs);
@@ -102,8 +102,8 @@ bool runRigBundle(uint64_t threads, int32_t bundleType, OptimIntType internals, 
   std::vector<uint64_t> all(cameras.size());
   for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
   PointTrackControlVector noControls;
-  ICalibrationBundle::CameraSelection selection;
-  selection.cameras = imagesWithObservations(threads, all, trackDivision, cameras, tracks, noControls, logger);
+  ICalibrationBundle::BundleImages selection;
+  selection.images = imagesWithObservations(threads, all, trackDivision, cameras, tracks, noControls, logger);
   IntersectionTrackVector intersections;
   PointTrackStructVector noRecords;
   auto bundle = createSimpleBundle(threads, bundleType, sensors, &cameras, &tracks, &noRecords, &intersections);
@@ -113,8 +113,8 @@ bool runRigBundle(uint64_t threads, int32_t bundleType, OptimIntType internals, 
   ICalibrationBundle::AdjustmentControl control;
   for (const CameraImage& image : cameras.images) control.internalsOptimization[image.camera->internals().id()] = internals;
   control.externalsOptimization = static_cast<int32_t>(externals);
-  ICalibrationBundle::RigConfiguration rigs;
-  rigs.rigTypes = rigTypes;
+  ICalibrationBundle::RigSettings rigs;
+  rigs.rigProcessing = rigTypes;
   rigs.rigsPresent = true;
   return bundle->run(selection, control, rigs);
 }

@@ -28,14 +28,14 @@ using Result = ICalibrationBundle::AdjustmentResult;
 bundle::BundleSolverSettings settingsFrom(const ICalibrationBundle::AdjustmentParameters& p, bool plainSolveFirst) {
   bundle::BundleSolverSettings s;
   s.initialDamping = p.initialDamping;
-  s.dampingThreshold = p.minDamping;
-  s.emConvergenceTolerance = p.expectationThreshold;
-  s.minNoiseDeterminant = p.projectionInlierPrior;
-  s.rmsThreshold = p.rmsStop;
-  s.relativeDecreaseThreshold = p.relativeRmsStop;
-  s.emNoiseTolerance = p.emTolerance;
+  s.dampingThreshold = p.minDamping();
+  s.emConvergenceTolerance = p.expectationThreshold();
+  s.minNoiseDeterminant = p.projectionInlierPrior();
+  s.rmsThreshold = p.rmsStop();
+  s.relativeDecreaseThreshold = p.relativeRmsStop();
+  s.emNoiseTolerance = p.emTolerance();
   s.plainSolveFirst = plainSolveFirst;
-  s.emIterations = p.maxEmIterations;
+  s.emIterations = p.maxEmIterations();
   s.maxIterations = p.maxIterations;
   return s;
 }
@@ -45,8 +45,8 @@ bundle::AdjustmentParameters adjusterParameters(const ICalibrationBundle::Adjust
   p.internalsTypes = control.internalsOptimization;
   p.externalsType = static_cast<OptimExtType>(control.externalsOptimization);
   p.useDepth = control.useDepth;
-  p.noReweighting = control.trustGeolocation;
-  p.useBearingVectors = control.useBearingVectors;
+  p.noReweighting = control.keepGeolocationWeights;
+  p.useBearingVectors = control.bearingVectorError;
   return p;
 }
 
@@ -144,16 +144,16 @@ void retriangulateTracks(const CameraImageVector& cameras, std::vector<Track>& t
 
 bool isTieActive(const PointTrack& track) { return track.useInBundle; }
 
-void logRigs(const ICalibrationBundle::RigConfiguration& rigs, const LoggerCallbacks& logger) {
+void logRigs(const ICalibrationBundle::RigSettings& rigs, const LoggerCallbacks& logger) {
   logger.log(10, rigConfigurationText(rigs));
 }
 
 }  // namespace
 
-bool ICalibrationBundle::run(const CameraSelection& selection, const AdjustmentControl& control,
-                             const RigConfiguration& rigs) {
+bool ICalibrationBundle::run(const BundleImages& selection, const AdjustmentControl& control,
+                             const RigSettings& rigs) {
   try {
-    return optimise(selection, control, rigs, callbacks_);
+    return optimize(selection, control, rigs, callbacks_);
   } catch (const std::exception& e) {
     callbacks_.log(40, e.what());
     return false;
@@ -199,15 +199,15 @@ void checkInternalsForImages(const CameraImageVector& cameras, const std::vector
 }
 
 template <class Base>
-bool ICalibrationCeresBundle<Base>::optimise(const CameraSelection& selection, const AdjustmentControl& control,
-                                             const RigConfiguration& rigs, const LoggerCallbacks& callbacks) {
-  const bool large = selection.cameras.size() >= 100;
+bool ICalibrationCeresBundle<Base>::optimize(const BundleImages& selection, const AdjustmentControl& control,
+                                             const RigSettings& rigs, const LoggerCallbacks& callbacks) {
+  const bool large = selection.images.size() >= 100;
   if (large) callbacks.log(20, "Optimizing... (this may take some time)");
   CameraImageVector& cameras = *this->cameras_;
   // An index past the camera images would be read out of bounds by the sensor check below.
-  for (const uint64_t c : selection.cameras)
+  for (const uint64_t c : selection.images)
     if (c >= cameras.size()) throw std::out_of_range("Selected camera " + std::to_string(c) + " does not exist");
-  checkInternalsForImages(cameras, selection.cameras, control.internalsOptimization);
+  checkInternalsForImages(cameras, selection.images, control.internalsOptimization);
   disableIdenticalTracks(cameras, *this->tieTracks_, callbacks);
   disableBadConditionedTracks(cameras, *this->tieTracks_, callbacks);
   AdjustmentResult result;
@@ -234,28 +234,28 @@ CalibrationCeresSimpleBundle::CalibrationCeresSimpleBundle(uint64_t threads, con
     : ICalibrationCeresBundle(cameras, tieTracks, initialTracks, intersectionTracks), threads_(threads),
       sensors_(sensors) {}
 
-Result CalibrationCeresSimpleBundle::runAdjustment(const CameraSelection& selection, const AdjustmentControl& control,
-                                                   const RigConfiguration& rigs, BundleDataProvider& provider) {
+Result CalibrationCeresSimpleBundle::runAdjustment(const BundleImages& selection, const AdjustmentControl& control,
+                                                   const RigSettings& rigs, BundleDataProvider& provider) {
   bundle::BundleAdjuster adjuster(provider.cameraMap(), provider.structureMap());
   adjuster.setThreadCount(static_cast<int64_t>(threads_));
   adjuster.setProjectionInfoProvider(&provider);
-  BundleRigProvider rigProvider(*cameras_, rigs.rigTypes, rigs.rigOverride);
+  BundleRigProvider rigProvider(*cameras_, rigs.rigProcessing, rigs.rigOverride);
   rigProvider.unleash = rigs.unleashRig;
   adjuster.setRigProvider(&rigProvider);
   logRigs(rigs, callbacks_);
-  BundleSensorPriorProvider priors(sensors_, control.internalsOptimization, rigs.rigTypes, cameras_->rigs);
+  BundleSensorPriorProvider priors(sensors_, control.internalsOptimization, rigs.rigProcessing, cameras_->rigs);
   adjuster.setSensorPriorProvider(&priors);
-  const auto settings = settingsFrom(parameters_, static_cast<uint8_t>(parameters_.emVariant) != 0);
+  const auto settings = settingsFrom(parameters_, parameters_.emVariant() != 0);
   const StopCheck stop = stopCallback;
-  return resultFrom(adjuster.solve({selection.cameras, selection.adjustStructure}, adjusterParameters(control),
+  return resultFrom(adjuster.solve({selection.images, selection.adjustStructure}, adjusterParameters(control),
                                    settings, [stop](std::size_t i) { return stop(i); }, callbacks_));
 }
 
-void CalibrationCeresSimpleBundle::retriangulate(const CameraSelection& selection, const AdjustmentControl& control,
+void CalibrationCeresSimpleBundle::retriangulate(const BundleImages& selection, const AdjustmentControl& control,
                                                  const AdjustmentResult& result) {
   const auto ties = result.noiseModels.find(0);
   if (ties != result.noiseModels.end()) {
-    const MovedImages moved = movedImages(*cameras_, selection.cameras, control.internalsOptimization);
+    const MovedImages moved = movedImages(*cameras_, selection.images, control.internalsOptimization);
     refreshInitialRays(*cameras_, *initialTracks_, moved);
     retriangulateTracks(*cameras_, *tieTracks_, isTieActive, moved, ties->second, callbacks_);
   }
@@ -280,14 +280,14 @@ struct GeoRun {
   GeoRun(CameraImageVector& cameras, BundleDataProvider& provider, PointTrackControlVector* controls,
          ScaleConstraintVector* scales, OrientationConstraintVector* orientations, const SensorModels* sensors,
          const GeoCorrectionMap* corrections, const ICalibrationBundle::AdjustmentControl& control,
-         const ICalibrationBundle::RigConfiguration& rigs, uint64_t threads, const LoggerCallbacks& logger)
+         const ICalibrationBundle::RigSettings& rigs, uint64_t threads, const LoggerCallbacks& logger)
       : adjuster((provider.setConstraintTracks(controls), provider.cameraMap()), provider.structureMap()),
-        rigProvider(cameras, rigs.rigTypes, rigs.rigOverride),
-        priors(sensors, control.internalsOptimization, rigs.rigTypes, cameras.rigs),
+        rigProvider(cameras, rigs.rigProcessing, rigs.rigOverride),
+        priors(sensors, control.internalsOptimization, rigs.rigProcessing, cameras.rigs),
         constraints(controls, scales, orientations),
         externals(cameras),
         angles(cameras.imuRotation.angles()),
-        bias(&cameras.bias, &angles, corrections, control.leverArm, control.rotationBiasMode) {
+        bias(&cameras.bias, &angles, corrections, control.biasMode, control.biasCentreMode) {
     adjuster.setThreadCount(static_cast<int64_t>(threads));
     adjuster.setProjectionInfoProvider(&provider);
     rigProvider.unleash = rigs.unleashRig;
@@ -323,14 +323,14 @@ ICalibrationBundle::AdjustmentParameters adjustmentParameters(double minDamping,
                                                               double relativeRmsStop) {
   ICalibrationBundle::AdjustmentParameters p;
   p.initialDamping = 100.0;
-  p.minDamping = minDamping;
-  p.expectationThreshold = 0.001;
-  p.projectionInlierPrior = inlierPrior;
-  p.rmsStop = rmsStop;
-  p.relativeRmsStop = relativeRmsStop;
-  p.emTolerance = 1e-5;
-  p.emVariant = 0;
-  p.maxEmIterations = 10;
+  p.dampingTolerance = minDamping;
+  p.toleranceA = 0.001;
+  p.toleranceB = inlierPrior;
+  p.rmsStopThreshold = rmsStop;
+  p.relativeDecreaseStopThreshold = relativeRmsStop;
+  p.toleranceC = 1e-5;
+  p.forceFlag = false;
+  p.count = 10;
   p.maxIterations = 50;
   return p;
 }
@@ -340,25 +340,25 @@ bool geoBundleControlBiasApplies(const GeolocationBias& bias, const PointTrackCo
   return controls.size() != 0 && bias.type() != 0 && controlWeight > 0 && gpsWeight > 0 && externalsOptimization > 1;
 }
 
-Result CalibrationCeresGeoBundle::runAdjustment(const CameraSelection& selection, const AdjustmentControl& control,
-                                                const RigConfiguration& rigs, BundleDataProvider& provider) {
+Result CalibrationCeresGeoBundle::runAdjustment(const BundleImages& selection, const AdjustmentControl& control,
+                                                const RigSettings& rigs, BundleDataProvider& provider) {
   GeoRun geo(*cameras_, provider, controlTracks_, scaleConstraints_, orientationConstraints_, sensors_, corrections_,
              control, rigs, threads_, callbacks_);
-  const bool plain = parameters_.emVariant != 0 ||
+  const bool plain = parameters_.emVariant() != 0 ||
                      geoBundleControlBiasApplies(cameras_->bias, *controlTracks_, control.externalsOptimization,
                                                  weights_.controlPoints, weights_.gps);
   const StopCheck stop = stopCallback;
-  Result result = resultFrom(geo.adjuster.solve({selection.cameras, selection.adjustStructure},
+  Result result = resultFrom(geo.adjuster.solve({selection.images, selection.adjustStructure},
                                                 adjusterParameters(control), geoSettings(parameters_, weights_, plain),
                                                 [stop](std::size_t i) { return stop(i); }, callbacks_));
   cameras_->imuRotation.setAngles(geo.angles.x(), geo.angles.y(), geo.angles.z());
   return result;
 }
 
-void CalibrationCeresGeoBundle::retriangulate(const CameraSelection& selection, const AdjustmentControl& control,
+void CalibrationCeresGeoBundle::retriangulate(const BundleImages& selection, const AdjustmentControl& control,
                                               const AdjustmentResult& result) {
   if (!result.noiseModels.empty()) {
-    const MovedImages moved = movedImages(*cameras_, selection.cameras, control.internalsOptimization);
+    const MovedImages moved = movedImages(*cameras_, selection.images, control.internalsOptimization);
     if (const auto ties = result.noiseModels.find(0); ties != result.noiseModels.end()) {
       refreshInitialRays(*cameras_, *initialTracks_, moved);
       retriangulateTracks(*cameras_, *tieTracks_, isTieActive, moved, ties->second, callbacks_);
@@ -373,8 +373,8 @@ void CalibrationCeresGeoBundle::retriangulate(const CameraSelection& selection, 
   disableBadConditionedTracks(*cameras_, *tieTracks_, callbacks_);
 }
 
-bool CalibrationCeresGeoBundle::computeUncertainties(const CameraSelection& selection,
-                                                     const AdjustmentControl& control, const RigConfiguration& rigs,
+bool CalibrationCeresGeoBundle::computeUncertainties(const BundleImages& selection,
+                                                     const AdjustmentControl& control, const RigSettings& rigs,
                                                      CovarianceDataContainer& results) {
   BundleDataProvider provider(*cameras_, *tieTracks_, *intersectionTracks_);
   GeoRun geo(*cameras_, provider, controlTracks_, scaleConstraints_, orientationConstraints_, sensors_, corrections_,
@@ -384,7 +384,7 @@ bool CalibrationCeresGeoBundle::computeUncertainties(const CameraSelection& sele
   std::vector<uint64_t> tieKeys, controlKeys;
   const StopCheck stop = stopCallback;
   const bool ok = geo.adjuster.computeUncertainties(
-      {selection.cameras, true}, parameters, geoSettings(parameters_, weights_, parameters_.emVariant != 0),
+      {selection.images, true}, parameters, geoSettings(parameters_, weights_, parameters_.emVariant() != 0),
       [stop](std::size_t i) { return stop(i); }, callbacks_, results, tieKeys, controlKeys);
   std::vector<std::optional<CovarianceData>*> blocks;
   if (results.hasRecord()) blocks = {&results.relativeUncertainties(), &results.absoluteUncertainties()};
@@ -441,9 +441,9 @@ std::unique_ptr<CalibrationCeresGeoBundle> createGeoBundle(
                                                      scaleConstraints);
 }
 
-std::string rigConfigurationText(const ICalibrationBundle::RigConfiguration& rigs) {
+std::string rigConfigurationText(const ICalibrationBundle::RigSettings& rigs) {
   std::string text;
-  for (const auto& [sensor, type] : rigs.rigTypes)
+  for (const auto& [sensor, type] : rigs.rigProcessing)
     text += "[BundleAdjuster] Rig type for sensor " + std::to_string(sensor) + ": " + toString(type) + "\n";
   if (rigs.rigOverride != 0) {
     const char* names[] = {"keep static", "optimise estimated relatives", "ignore rig"};

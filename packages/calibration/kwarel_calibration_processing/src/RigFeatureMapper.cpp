@@ -129,10 +129,10 @@ Eigen::Matrix3d RigFeatureMapper::captureHomography(const TwoImageRelationEssent
   // The relation keeps the second camera's orientation M and centre c: X2 = Mᵀ (X1 - c).
   const Eigen::Matrix3d R = relation.rotationMatrix.transpose();
   const Eigen::Vector3d t = -R * relation.centre;
-  std::vector<std::pair<Eigen::Vector3d, Eigen::Vector3d>> rays;
+  std::vector<WeightedPointPair> rays;
   rays.reserve(relation.inliers.size());
   for (const uint64_t k : relation.inliers)
-    if (k < pointPairs_.pairs.size()) rays.emplace_back(pointPairs_.pairs[k].source, pointPairs_.pairs[k].target);
+    if (k < pointPairs_.pairs.size()) rays.push_back(pointPairs_.pairs[k]);
   // Points behind either camera, and those beyond 1e5 baselines (rays parallel to within
   // 1e-5 rad, which say nothing of the plane), are left out of the fit.
   const double farthest = 1e5 * t.norm();
@@ -141,7 +141,7 @@ Eigen::Matrix3d RigFeatureMapper::captureHomography(const TwoImageRelationEssent
   const std::vector<Eigen::Vector3d> triangulated = triangulateBearingPairs(relation.rotationMatrix, t, rays);
   for (std::size_t k = 0; k < rays.size(); ++k) {
     const Eigen::Vector3d& X = triangulated[k];
-    if (X.allFinite() && X.dot(rays[k].first) > 0.0 && (R * X + t).dot(rays[k].second) > 0.0 && X.norm() < farthest)
+    if (X.allFinite() && X.dot(rays[k].source) > 0.0 && (R * X + t).dot(rays[k].target) > 0.0 && X.norm() < farthest)
       points.push_back(X);
   }
   if (points.size() < 3 || t.squaredNorm() == 0.0) return R;

@@ -389,14 +389,15 @@ double removeTracksFeatureInside(PointTrackStructVector& records, const CameraIm
 }
 
 std::vector<Eigen::Vector3d> triangulateBearingPairs(const Eigen::Matrix3d& rotation, const Eigen::Vector3d& translation,
-                                                     const std::vector<std::pair<Eigen::Vector3d, Eigen::Vector3d>>& rays) {
+                                                     const std::vector<WeightedPointPair>& correspondences) {
   // l1 b1 + l2 d = e in the least-squares sense, with d = -R b2 and e = -R t the second centre:
   // the normal equations M (l1, l2) = (b1.e, d.e), M = [[b1.b1, b1.d], [b1.d, d.d]].
   const Eigen::Vector3d e = -rotation * translation;
   std::vector<Eigen::Vector3d> points;
-  points.reserve(rays.size());
-  for (const auto& [b1, b2] : rays) {
-    const Eigen::Vector3d d = -rotation * b2;
+  points.reserve(correspondences.size());
+  for (const WeightedPointPair& pair : correspondences) {
+    const Eigen::Vector3d& b1 = pair.source;
+    const Eigen::Vector3d d = -rotation * pair.target;
     const double m11 = b1.dot(b1), m12 = b1.dot(d), m22 = d.dot(d);
     const double det = m11 * m22 - m12 * m12;
     // Parallel rays (det = |b1|^2 |d|^2 sin^2 of their angle, so the bound is relative and the

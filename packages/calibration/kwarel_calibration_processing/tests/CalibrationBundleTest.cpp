@@ -69,7 +69,7 @@ struct Block {
   std::unique_ptr<CalibrationCeresGeoBundle> geo() {
     auto bundle = createGeoBundle(2, &sensors, &corrections, 0, &cameras, &tracks, &records, &intersections,
                                   &controls, &orientations, &scales);
-    bundle->setScaleTriple({1, 1, 0});
+    bundle->setGeoWeight({1, 1, 0});
     return bundle;
   }
 
@@ -108,8 +108,8 @@ TEST(CalibrationBundle, SimpleBundleBringsDisturbedCamerasBack) {
 
   auto bundle = block.simple();
   ICalibrationBundle::AdjustmentParameters parameters;
-  parameters.rmsStop = 1e-6;
-  parameters.relativeRmsStop = 0.0;
+  parameters.rmsStopThreshold = 1e-6;
+  parameters.relativeDecreaseStopThreshold = 0.0;
   bundle->setSolverOptions(parameters);
   ICalibrationBundle::AdjustmentControl control;
   control.internalsOptimization = block.internals;
@@ -212,8 +212,8 @@ TEST(CalibrationBundle, LargeSelectionsAnnounceTheOptimisation) {
     Log log;
     auto bundle = block.simple();
     bundle->setCallbacks([](uint64_t) { return false; }, log.callbacks());
-    ICalibrationBundle::CameraSelection selection;
-    for (int i = 0; i < count; ++i) selection.cameras.push_back(static_cast<uint64_t>(i));
+    ICalibrationBundle::BundleImages selection;
+    for (int i = 0; i < count; ++i) selection.images.push_back(static_cast<uint64_t>(i));
     ICalibrationBundle::AdjustmentControl control;
     control.internalsOptimization = block.internals;
     EXPECT_FALSE(bundle->run(selection, control, {}));
@@ -236,8 +236,8 @@ TEST(CalibrationBundle, GeoBundleRestoresTheRotationBiasAndUsesGeolocation) {
   auto bundle = block.geo();
   ICalibrationBundle::AdjustmentControl control;
   control.internalsOptimization = block.internals;
-  control.trustGeolocation = true;
-  ICalibrationBundle::CameraSelection selection{{0, 1, 2, 3, 4}, true};
+  control.keepGeolocationWeights = true;
+  ICalibrationBundle::BundleImages selection{{0, 1, 2, 3, 4}, true};
   ASSERT_TRUE(bundle->run(selection, control, {}));
   EXPECT_LT(rmsTrackReprojectionError(block.cameras, block.tracks), 0.1);
   EXPECT_LT((block.cameras[1].camera->externals().position() - truth[1]).norm(), 0.02);
@@ -245,14 +245,14 @@ TEST(CalibrationBundle, GeoBundleRestoresTheRotationBiasAndUsesGeolocation) {
 }
 
 TEST(CalibrationBundle, RigConfigurationText) {
-  ICalibrationBundle::RigConfiguration rigs;
+  ICalibrationBundle::RigSettings rigs;
   EXPECT_EQ(rigs.rigOverride, 0);
   EXPECT_FALSE(rigs.unleashRig);
   EXPECT_FALSE(rigs.rigsPresent);
   EXPECT_EQ(rigConfigurationText(rigs), "");
   rigs.rigsPresent = true;  // not part of the configuration the adjustment states
   EXPECT_EQ(rigConfigurationText(rigs), "");
-  rigs.rigTypes = {{2, RigSecondaryProcType::optRotRel}, {1, RigSecondaryProcType::none}};
+  rigs.rigProcessing = {{2, RigSecondaryProcType::optRotRel}, {1, RigSecondaryProcType::none}};
   EXPECT_EQ(rigConfigurationText(rigs),
             "[BundleAdjuster] Rig type for sensor 1: none\n[BundleAdjuster] Rig type for sensor 2: optRotRel");
   const struct {
@@ -382,7 +382,7 @@ TEST(CalibrationBundle, UncertaintiesOfTheTiePointsNameTheirTracks) {
   ICalibrationBundle::AdjustmentControl control;
   control.internalsOptimization = block.internals;
   CovarianceDataContainer results;
-  const ICalibrationBundle::CameraSelection selection{{0, 1, 2, 3, 4}, true};
+  const ICalibrationBundle::BundleImages selection{{0, 1, 2, 3, 4}, true};
   ASSERT_TRUE(bundle->computeUncertainties(selection, control, {}, results));
   ASSERT_TRUE(results.hasRecord());
   const auto& data = results.relativeUncertainties() ? results.relativeUncertainties() : results.absoluteUncertainties();
@@ -480,8 +480,8 @@ TEST(CalibrationBundle, CommonRunKeepsTheCandidateRaysWithTheAdjustedInternals) 
     control.internalsOptimization = {{1, c.internals}};
     control.externalsOptimization = static_cast<int32_t>(OptimExtType::PositionAndOrientation);
     ICalibrationBundle::AdjustmentParameters parameters;
-    parameters.rmsStop = 1e-6;
-    parameters.relativeRmsStop = 0.0;
+    parameters.rmsStopThreshold = 1e-6;
+    parameters.relativeDecreaseStopThreshold = 0.0;
     ASSERT_TRUE(common.runBundle(control, parameters, {{1, 2, 3, 4}, true}, 0, {}, c.weights, 0,
                                  BundleData{&block.cameras, &block.tracks, nullptr,
                                             c.withRecords ? &records : nullptr},
@@ -534,7 +534,7 @@ struct StretchedGeotags {
   // against the truth's (1 for the photos' shape, 1.3 for the geotags').
   double adjustedShape() {
     auto bundle = block.geo();
-    bundle->setScaleTriple({1000.0, 0.0, 0.0});  // as the planar calibration weighs its geotags
+    bundle->setGeoWeight({1000.0, 0.0, 0.0});  // as the planar calibration weighs its geotags
     ICalibrationBundle::AdjustmentControl control;
     control.internalsOptimization = block.internals;
     std::vector<uint64_t> all(block.cameras.size());

@@ -289,8 +289,8 @@ TEST(RelationGraph, SolutionChoiceAndEdgeFilter) {
   EXPECT_EQ(debug.back(), "Relation 0,1: keeping solution 2");
   ASSERT_NE(store.edge(0, 1).info, nullptr);
   // Seen from the first image the homography maps back from the second: the inverse.
-  EXPECT_TRUE((store.edge(0, 1).relation.homography() * relation->matrix()).isIdentity(1e-12));
-  EXPECT_EQ(store.edge(1, 0).relation.homography(), relation->matrix());
+  EXPECT_TRUE((store.edge(0, 1).relation.homographySecondToFirst() * relation->matrix()).isIdentity(1e-12));
+  EXPECT_EQ(store.edge(1, 0).relation.homographySecondToFirst(), relation->matrix());
 
   CameraImageVector images;
   images.images = {makeImage("p", 1, 0, 0, 0), makeImage("q", 1, 1, 0, 0)};

@@ -238,20 +238,31 @@ TEST(IncrementalCalibration, GeotagAlignmentNeedsTwoDistinctGeotags) {
   EXPECT_LT(strip.rms(), 1e-6);
 }
 
+namespace {
+
+// Bearing correspondences of weight 1 from (first bearing, second bearing) pairs.
+std::vector<WeightedPointPair> bearingPairs(const std::vector<std::pair<Eigen::Vector3d, Eigen::Vector3d>>& rays) {
+  std::vector<WeightedPointPair> out;
+  for (const auto& [first, second] : rays) out.emplace_back(first, second, 1.0);
+  return out;
+}
+
+}  // namespace
+
 TEST(IncrementalCalibration, BearingPairTriangulationIgnoresBearingLengths) {
   // Second centre at (-1, 0, 0) in the first frame; the rays meet at (0, 0, 1) whatever the
   // lengths of the bearings.
   const Eigen::Vector3d t(1, 0, 0);
   const std::vector<std::pair<Eigen::Vector3d, Eigen::Vector3d>> pairs = {
       {{0, 0, 1}, {1, 0, 1}}, {{0, 0, 3}, {0.5, 0, 0.5}}, {{0, 0, 0.1}, {7, 0, 7}}};
-  const auto points = triangulateBearingPairs(Eigen::Matrix3d::Identity(), t, pairs);
+  const auto points = triangulateBearingPairs(Eigen::Matrix3d::Identity(), t, bearingPairs(pairs));
   ASSERT_EQ(points.size(), pairs.size());
   for (const auto& p : points)
     EXPECT_TRUE(p.isApprox(Eigen::Vector3d(0, 0, 1), 1e-12)) << p.transpose();
-  EXPECT_TRUE(triangulateBearingPairs(Eigen::Matrix3d::Identity(), t, {}).empty());
+  EXPECT_TRUE(triangulateBearingPairs(Eigen::Matrix3d::Identity(), t, bearingPairs({})).empty());
 
   // Very short bearings of well separated rays still meet at (0, 0, 1).
-  const auto tiny = triangulateBearingPairs(Eigen::Matrix3d::Identity(), t, {{{0, 0, 1e-4}, {1e-4, 0, 1e-4}}});
+  const auto tiny = triangulateBearingPairs(Eigen::Matrix3d::Identity(), t, bearingPairs({{{0, 0, 1e-4}, {1e-4, 0, 1e-4}}}));
   ASSERT_EQ(tiny.size(), 1u);
   EXPECT_TRUE(tiny[0].isApprox(Eigen::Vector3d(0, 0, 1), 1e-9)) << tiny[0].transpose();
 }
@@ -261,7 +272,7 @@ TEST(IncrementalCalibration, BearingPairTriangulationOfParallelRaysStaysFinite) 
   // ray, the same for bearings of any length.
   const Eigen::Vector3d t(1, 0, 0);
   const auto points =
-      triangulateBearingPairs(Eigen::Matrix3d::Identity(), t, {{{0, 0, 1}, {0, 0, 1}}, {{0, 0, 1e-5}, {0, 0, 3}}});
+      triangulateBearingPairs(Eigen::Matrix3d::Identity(), t, bearingPairs({{{0, 0, 1}, {0, 0, 1}}, {{0, 0, 1e-5}, {0, 0, 3}}}));
   ASSERT_EQ(points.size(), 2u);
   for (const auto& p : points) {
     ASSERT_TRUE(p.allFinite()) << p.transpose();
@@ -278,7 +289,7 @@ TEST(IncrementalCalibration, BearingPairTriangulationTakesTheFirstFrameFromTheSe
   Eigen::Matrix3d R;
   R << 0, -1, 0, 1, 0, 0, 0, 0, 1;
   const Eigen::Vector3d t(0, 1, 0);
-  const auto quarter = triangulateBearingPairs(R, t, {{{0.5, 0, 2}, {0, 0.5, 2}}});
+  const auto quarter = triangulateBearingPairs(R, t, bearingPairs({{{0.5, 0, 2}, {0, 0.5, 2}}}));
   ASSERT_EQ(quarter.size(), 1u);
   EXPECT_TRUE(quarter[0].isApprox(Eigen::Vector3d(0.5, 0, 2), 1e-12)) << quarter[0].transpose();
 
@@ -291,7 +302,7 @@ TEST(IncrementalCalibration, BearingPairTriangulationTakesTheFirstFrameFromTheSe
   std::vector<std::pair<Eigen::Vector3d, Eigen::Vector3d>> rays;
   const std::vector<Eigen::Vector3d> points = {{0.3, -0.2, 5.0}, {-1.0, 0.4, 3.0}, {2.0, 1.5, 8.0}};
   for (const Eigen::Vector3d& X1 : points) rays.emplace_back(X1.normalized(), (S.transpose() * X1 + u).normalized());
-  const auto back = triangulateBearingPairs(S, u, rays);
+  const auto back = triangulateBearingPairs(S, u, bearingPairs(rays));
   ASSERT_EQ(back.size(), points.size());
   for (std::size_t k = 0; k < points.size(); ++k)
     EXPECT_TRUE(back[k].isApprox(points[k], 1e-9)) << back[k].transpose();
@@ -301,12 +312,12 @@ TEST(IncrementalCalibration, TwoViewTriangulationAndBaselineFilter) {
   // Second camera one unit along x, same orientation: X2 = X1 + t with t = (-1, 0, 0).
   const Eigen::Vector3d X(0.3, -0.2, 5.0);
   const Eigen::Vector3d t(-1, 0, 0);
-  const auto points = triangulateBearingPairs(Eigen::Matrix3d::Identity(), t, {{X.normalized(), (X + t).normalized()}});
+  const auto points = triangulateBearingPairs(Eigen::Matrix3d::Identity(), t, bearingPairs({{X.normalized(), (X + t).normalized()}}));
   ASSERT_EQ(points.size(), 1u);
   EXPECT_TRUE(points[0].isApprox(X, 1e-9));
   // Skew rays: the first ray along z, the second from (1, 0, 0) along (-1, 0.1, 1). The point lies
   // on the first ray, where it comes closest to the second, at z = 1 / 1.01.
-  const auto skew = triangulateBearingPairs(Eigen::Matrix3d::Identity(), t, {{{0, 0, 1}, {-1, 0.1, 1}}});
+  const auto skew = triangulateBearingPairs(Eigen::Matrix3d::Identity(), t, bearingPairs({{{0, 0, 1}, {-1, 0.1, 1}}}));
   ASSERT_EQ(skew.size(), 1u);
   EXPECT_NEAR(skew[0].x(), 0.0, 1e-12);
   EXPECT_NEAR(skew[0].y(), 0.0, 1e-12);

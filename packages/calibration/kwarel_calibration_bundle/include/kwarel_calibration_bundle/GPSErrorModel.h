@@ -133,7 +133,10 @@ int commonCameraAxes(const CameraEntryMap& cameras);
 
 }  // namespace GPS
 
-// Whether a GPS group's present residuals, in metres, have a fitted variance above the threshold.
+// Whether a group's present residuals, in metres (GPS) or radians (IMU), have a fitted variance
+// above the threshold. One form per model class the group holds: GPS::GPSErrorModel and
+// IMU::IMUErrorModel.
+template <class Model>
 bool hasWrongMeasurement(std::map<int, std::shared_ptr<common::ErrorModel>>& models, int group, double threshold,
                          optimization::EMProblem& problem, const LoggerCallbacks& logger);
 

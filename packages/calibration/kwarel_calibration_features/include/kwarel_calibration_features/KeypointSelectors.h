@@ -136,54 +136,66 @@ struct AnmsCandidate {
     DetectedKeypoint keypoint;
 };
 
-// Adaptive non-maximal suppression: the keypoints farthest from any clearly stronger one.
-class KeypointSelectorAnmsCommon : public IKeypointSelector, public KeypointSelectorAnmsBase {
+// Adaptive non-maximal suppression: the keypoints farthest from any clearly stronger one. The
+// four kinds differ in which stronger keypoints count.
+class KeypointSelectorANMS : public IKeypointSelector, public KeypointSelectorAnmsBase {
 public:
     KeypointList working;
     std::vector<AnmsCandidate> candidates;
 
+    std::unique_ptr<IKeypointSelector> clone() const override;
     void setParameter(std::uint64_t n) override { numberToSelect = n; }
     void select(const KeypointList& in, PositionList& out) override;
     void select(const KeypointList& in, KeypointList& out) override;
 
-protected:
+private:
     // Squared radius of working keypoint p against the candidates appended so far.
-    virtual std::uint32_t squaredRadius(const DetectedKeypoint& p, float inverseRobustness) const = 0;
+    std::uint32_t squaredRadius(const DetectedKeypoint& p, float inverseRobustness) const;
+};
+
+class KeypointSelectorAnmsBound : public IKeypointSelector, public KeypointSelectorAnmsBase {
+public:
+    KeypointList working;
+    std::vector<AnmsCandidate> candidates;
+
+    std::unique_ptr<IKeypointSelector> clone() const override;
+    void setParameter(std::uint64_t n) override { numberToSelect = n; }
+    void select(const KeypointList& in, PositionList& out) override;
+    void select(const KeypointList& in, KeypointList& out) override;
 
 private:
-    std::uint64_t rank(const KeypointList& in);
+    // Squared radius of working keypoint p against the candidates appended so far.
+    std::uint32_t squaredRadius(const DetectedKeypoint& p, float inverseRobustness) const;
 };
 
-class KeypointSelectorANMS : public KeypointSelectorAnmsCommon {
+class KeypointSelectorAnmsOri : public IKeypointSelector, public KeypointSelectorAnmsBase {
 public:
-    std::unique_ptr<IKeypointSelector> clone() const override;
+    KeypointList working;
+    std::vector<AnmsCandidate> candidates;
 
-protected:
-    std::uint32_t squaredRadius(const DetectedKeypoint& p, float inverseRobustness) const override;
+    std::unique_ptr<IKeypointSelector> clone() const override;
+    void setParameter(std::uint64_t n) override { numberToSelect = n; }
+    void select(const KeypointList& in, PositionList& out) override;
+    void select(const KeypointList& in, KeypointList& out) override;
+
+private:
+    // Squared radius of working keypoint p against the candidates appended so far.
+    std::uint32_t squaredRadius(const DetectedKeypoint& p, float inverseRobustness) const;
 };
 
-class KeypointSelectorAnmsBound : public KeypointSelectorAnmsCommon {
+class KeypointSelectorAnmsOriginal : public IKeypointSelector, public KeypointSelectorAnmsBase {
 public:
+    KeypointList working;
+    std::vector<AnmsCandidate> candidates;
+
     std::unique_ptr<IKeypointSelector> clone() const override;
+    void setParameter(std::uint64_t n) override { numberToSelect = n; }
+    void select(const KeypointList& in, PositionList& out) override;
+    void select(const KeypointList& in, KeypointList& out) override;
 
-protected:
-    std::uint32_t squaredRadius(const DetectedKeypoint& p, float inverseRobustness) const override;
-};
-
-class KeypointSelectorAnmsOri : public KeypointSelectorAnmsCommon {
-public:
-    std::unique_ptr<IKeypointSelector> clone() const override;
-
-protected:
-    std::uint32_t squaredRadius(const DetectedKeypoint& p, float inverseRobustness) const override;
-};
-
-class KeypointSelectorAnmsOriginal : public KeypointSelectorAnmsCommon {
-public:
-    std::unique_ptr<IKeypointSelector> clone() const override;
-
-protected:
-    std::uint32_t squaredRadius(const DetectedKeypoint& p, float inverseRobustness) const override;
+private:
+    // Squared radius of working keypoint p against the candidates appended so far.
+    std::uint32_t squaredRadius(const DetectedKeypoint& p, float inverseRobustness) const;
 };
 
 } // namespace kwarel::calibration

@@ -31,8 +31,4 @@ void addTrilinear(float h[128], float weight, float orientation, float rowBin, f
 // Projection and thresholds: bit k is set when (P h)_k + t_k <= 0.
 void ldahBinarise(const float h[128], std::uint64_t code[2]);
 
-// The fixed LDAH model: 128 x 128 projection (row-major) and 128 offsets.
-const std::array<float, 128 * 128>& ldahProjection();
-const std::array<float, 128>& ldahOffsets();
-
 } // namespace kwarel::calibration

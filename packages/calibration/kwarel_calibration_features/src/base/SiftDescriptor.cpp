@@ -1,5 +1,7 @@
 #include "kwarel_calibration_features/SiftDescriptor.h"
 
+#include "base/LdahModel.h"
+
 #include "kwarel_calibration_imageprocessing/ThreadBudget.h"
 
 #include <algorithm>

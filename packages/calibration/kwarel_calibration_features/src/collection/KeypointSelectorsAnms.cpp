@@ -38,18 +38,22 @@ std::size_t boundPrefix(const std::vector<AnmsCandidate>& candidates, float boun
 
 } // namespace
 
-std::uint64_t KeypointSelectorAnmsCommon::rank(const KeypointList& in)
+namespace {
+
+// The radius pass and the ordering shared by the four kinds; returns the number to keep.
+template <class Selector, class Radius>
+std::uint64_t rankAnms(Selector& s, const KeypointList& in, Radius radius)
 {
-    const std::uint64_t n = std::min<std::uint64_t>(numberToSelect, in.size());
+    const std::uint64_t n = std::min<std::uint64_t>(s.numberToSelect, in.size());
     if (n == 0)
         throw std::runtime_error("Number of keypoints to select or the number of input keypoints is 0");
-    working = workingOrder(in);
-    candidates.clear();
-    candidates.reserve(working.size());
-    const float inverseRobustness = 1.0f / robustness;
-    for (std::uint64_t b = 0; b < working.size(); ++b)
-        candidates.push_back({b, squaredRadius(working[b], inverseRobustness), working[b]});
-    std::stable_sort(candidates.begin(), candidates.end(), [](const AnmsCandidate& a, const AnmsCandidate& b) {
+    s.working = workingOrder(in);
+    s.candidates.clear();
+    s.candidates.reserve(s.working.size());
+    const float inverseRobustness = 1.0f / s.robustness;
+    for (std::uint64_t b = 0; b < s.working.size(); ++b)
+        s.candidates.push_back({b, radius(s.working[b], inverseRobustness), s.working[b]});
+    std::stable_sort(s.candidates.begin(), s.candidates.end(), [](const AnmsCandidate& a, const AnmsCandidate& b) {
         if (a.squaredRadius != b.squaredRadius)
             return a.squaredRadius > b.squaredRadius;
         return a.keypoint.response > b.keypoint.response;
@@ -57,24 +61,45 @@ std::uint64_t KeypointSelectorAnmsCommon::rank(const KeypointList& in)
     return n;
 }
 
-void KeypointSelectorAnmsCommon::select(const KeypointList& in, KeypointList& out)
+template <class Selector, class Radius>
+void selectKeypoints(Selector& s, const KeypointList& in, KeypointList& out, Radius radius)
 {
-    checkSelectionNotInPlace(*this, in, out);
-    const std::uint64_t n = rank(in);
+    checkSelectionNotInPlace(s, in, out);
+    const std::uint64_t n = rankAnms(s, in, radius);
     out.clear();
     out.reserve(n);
     for (std::uint64_t k = 0; k < n; ++k)
-        out.push_back(candidates[k].keypoint);
+        out.push_back(s.candidates[k].keypoint);
 }
 
-void KeypointSelectorAnmsCommon::select(const KeypointList& in, PositionList& out)
+template <class Selector, class Radius>
+void selectPositions(Selector& s, const KeypointList& in, PositionList& out, Radius radius)
 {
-    const std::uint64_t n = rank(in);
+    const std::uint64_t n = rankAnms(s, in, radius);
     out.clear();
     out.reserve(n);
     for (std::uint64_t k = 0; k < n; ++k)
-        out.push_back(candidates[k].position);
+        out.push_back(s.candidates[k].position);
 }
+
+} // namespace
+
+#define KWAREL_ANMS_SELECT(Class)                                                                                 \
+    void Class::select(const KeypointList& in, KeypointList& out)                                                 \
+    {                                                                                                             \
+        selectKeypoints(*this, in, out, [this](const DetectedKeypoint& p, float r) { return squaredRadius(p, r); }); \
+    }                                                                                                             \
+    void Class::select(const KeypointList& in, PositionList& out)                                                 \
+    {                                                                                                             \
+        selectPositions(*this, in, out, [this](const DetectedKeypoint& p, float r) { return squaredRadius(p, r); }); \
+    }
+
+KWAREL_ANMS_SELECT(KeypointSelectorANMS)
+KWAREL_ANMS_SELECT(KeypointSelectorAnmsBound)
+KWAREL_ANMS_SELECT(KeypointSelectorAnmsOri)
+KWAREL_ANMS_SELECT(KeypointSelectorAnmsOriginal)
+
+#undef KWAREL_ANMS_SELECT
 
 std::unique_ptr<IKeypointSelector> KeypointSelectorANMS::clone() const
 {

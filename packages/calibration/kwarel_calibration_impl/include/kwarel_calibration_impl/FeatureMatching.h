@@ -40,15 +40,15 @@ std::function<std::string(uint64_t)> imagePathOf(const CameraImageVector& images
 // Bearings (three values per keypoint) of every image's keypoints through its camera.
 class HomPointsCalculator : public Worker {
  public:
-  HomPointsCalculator(FeatureSet* features, const CameraImageVector* images);
+  HomPointsCalculator(FeatureSet& features, const CameraImageVector& images);
 
  protected:
   bool prepare_steps(uint64_t& itemCount) override;
   bool do_step(uint64_t index) override;
 
  private:
-  FeatureSet* features_;
-  const CameraImageVector* images_;
+  FeatureSet& features_;
+  const CameraImageVector& images_;
 };
 
 // Geometric verification of the pairs that need it: a homography (planar runs) or an essential

@@ -40,7 +40,7 @@ class CalibrateProcessingCommon {
   // enters below 1); a geo bundle when a GPS or IMU weight is above 0, else a simple one.
   bool runBundle(const ICalibrationBundle::AdjustmentControl& control,
                  const ICalibrationBundle::AdjustmentParameters& parameters,
-                 const ICalibrationBundle::CameraSelection& selection, int32_t rigMode,
+                 const ICalibrationBundle::BundleImages& selection, int32_t rigMode,
                  const std::map<uint64_t, RigSecondaryProcType>& rigTypes,
                  const ICalibrationGeoBundle::GeoWeight& weights, int32_t trackDivision, const BundleData& data,
                  const ICalibrationBundle::StopCheck& bundleStop);

@@ -33,47 +33,55 @@ using GeoCorrectionMap = std::map<uint64_t, GeoCorrection>;
 class ICalibrationBundle {
  public:
   struct AdjustmentParameters {
-    double initialDamping = 100.0;         // the trust region starts with radius 1 / value
-    double minDamping = 1e-6;              // the solve stops when 1 / radius falls below it
-    double expectationThreshold = 1e-3;    // expectation step convergence
-    double projectionInlierPrior = 1e-20;  // initial inlier weight of the projection groups
-    double rmsStop = 1e-5;                 // stop below this root mean square residual
-    double relativeRmsStop = 1e-4;         // stop below this relative decrease of it
-    double emTolerance = 1e-5;
-    // Non-zero takes the adjuster's path with a plain solve first, which a geo bundle otherwise
-    // takes only when geoBundleControlBiasApplies.
-    int32_t emVariant = 0;
-    int32_t maxEmIterations = 10;
+    double initialDamping = 100.0;       // the trust region starts with radius 1 / value
+    double dampingTolerance = 1e-6;      // the solve stops when 1 / radius falls below it
+    double toleranceA = 1e-3;            // expectation step convergence
+    double toleranceB = 1e-20;           // initial inlier weight of the projection groups
+    double rmsStopThreshold = 1e-5;               // stop below this root mean square residual
+    double relativeDecreaseStopThreshold = 1e-4;  // stop below this relative decrease of it
+    double toleranceC = 1e-5;            // EM tolerance
+    // Forces the adjuster's path with a plain solve first, which a geo bundle otherwise takes
+    // only when geoBundleControlBiasApplies.
+    bool forceFlag = false;
+    int32_t count = 10;                  // EM iterations
     int32_t maxIterations = 50;
+
+    // The names the incremental calibration's bundle wrappers read the same values by.
+    double minDamping() const { return dampingTolerance; }
+    double expectationThreshold() const { return toleranceA; }
+    double projectionInlierPrior() const { return toleranceB; }
+    double rmsStop() const { return rmsStopThreshold; }
+    double relativeRmsStop() const { return relativeDecreaseStopThreshold; }
+    double emTolerance() const { return toleranceC; }
+    int32_t emVariant() const { return forceFlag ? 1 : 0; }
+    int32_t maxEmIterations() const { return count; }
   };
 
   struct AdjustmentControl {
     std::map<uint64_t, OptimIntType> internalsOptimization;  // every selected camera's sensor
     int32_t externalsOptimization = static_cast<int32_t>(OptimExtType::PositionAndOrientation);
-    int32_t leverArm = 0;          // LeverArmType of the geolocation bias
-    int32_t rotationBiasMode = 0;  // 1 optimises the block's rotation bias
+    int32_t biasMode = 0;        // lever-arm type of the geolocation bias
+    int32_t biasCentreMode = 0;  // 1 optimises the block's rotation bias
     bool useDepth = false;
-    bool trustGeolocation = false;   // never down-weight GPS or IMU found bad
-    bool useBearingVectors = false;  // needs adjustStructure
+    bool keepGeolocationWeights = false;  // never down-weight GPS or IMU found bad
+    bool bearingVectorError = false;      // needs adjustStructure
   };
 
-  struct CameraSelection {
-    std::vector<uint64_t> cameras;
+  struct BundleImages {
+    std::vector<uint64_t> images;
     bool adjustStructure = true;
   };
-  // The strategies' name for the selection of one bundle run.
-  using BundleImages = CameraSelection;
 
-  struct RigConfiguration {
-    std::map<uint64_t, RigSecondaryProcType> rigTypes;
+  struct RigSettings {
+    std::map<uint64_t, RigSecondaryProcType> rigProcessing;
     int32_t rigOverride = 0;  // 0 none, 1 keep static, 2 optimise estimated relatives, 3 ignore rig
     bool unleashRig = false;
-    // Set by the strategies whose block holds rigs; the adjuster's rig answers follow the three
+    // Set by the callers whose block holds rigs; the adjuster's rig answers follow the three
     // settings above, so the flag changes none of them.
     bool rigsPresent = false;
   };
-  // The strategies' name for the rig configuration of one run.
-  using RigSettings = RigConfiguration;
+  // The bundle wrappers' name for the rig settings of one optimisation.
+  using RigConfiguration = RigSettings;
 
   struct NoiseModel {
     Eigen::Matrix2d information = Eigen::Matrix2d::Identity();
@@ -90,7 +98,7 @@ class ICalibrationBundle {
   using StopCheck = std::function<bool(uint64_t)>;
 
   virtual ~ICalibrationBundle() = default;
-  virtual bool optimise(const CameraSelection& selection, const AdjustmentControl& control,
+  virtual bool optimize(const BundleImages& selection, const AdjustmentControl& control,
                         const RigConfiguration& rigs, const LoggerCallbacks& callbacks) = 0;
 
   void setSolverOptions(const AdjustmentParameters& parameters) { parameters_ = parameters; }
@@ -98,9 +106,10 @@ class ICalibrationBundle {
     stopCallback = std::move(stop);
     callbacks_ = std::move(callbacks);
   }
+  const AdjustmentParameters& solverOptions() const { return parameters_; }
 
   // Runs the optimisation; an exception ends it with its text on the error sink and false.
-  bool run(const CameraSelection& selection, const AdjustmentControl& control, const RigConfiguration& rigs);
+  bool run(const BundleImages& selection, const AdjustmentControl& control, const RigConfiguration& rigs);
 
  protected:
   StopCheck stopCallback = [](uint64_t) { return false; };
@@ -135,13 +144,15 @@ class ICalibrationGeoBundle : public ICalibrationSimpleBundle {
   // Throws std::logic_error when any of the three is null.
   void setTrackConstraints(PointTrackControlVector* controlTracks, OrientationConstraintVector* orientationConstraints,
                            ScaleConstraintVector* scaleConstraints);
-  // The GPS, IMU and control-point weights of the next runs.
-  void setScaleTriple(const GeoWeight& weights) { weights_ = weights; }
+  void setGeoWeight(const GeoWeight& weights) { weights_ = weights; }
+  // The bundle wrappers' name for it: the GPS, IMU and control-point weights.
+  void setScaleTriple(const GeoWeight& weights) { setGeoWeight(weights); }
+  const GeoWeight& geoWeight() const { return weights_; }
 
   // Uncertainties of the cameras, sensors and points at the current values; the point entries
   // receive the index of their tie or control track.
-  virtual bool computeUncertainties(const CameraSelection& selection, const AdjustmentControl& control,
-                                    const RigConfiguration& rigs, CovarianceDataContainer& results) = 0;
+  virtual bool computeUncertainties(const BundleImages& selection, const AdjustmentControl& control,
+                                    const RigSettings& rigs, CovarianceDataContainer& results) = 0;
 
  protected:
   PointTrackControlVector* controlTracks_ = nullptr;
@@ -157,15 +168,15 @@ class ICalibrationCeresBundle : public Base {
   using Base::Base;
   using typename ICalibrationBundle::AdjustmentControl;
   using typename ICalibrationBundle::AdjustmentResult;
-  using typename ICalibrationBundle::CameraSelection;
-  using typename ICalibrationBundle::RigConfiguration;
+  using typename ICalibrationBundle::BundleImages;
+  using typename ICalibrationBundle::RigSettings;
 
-  bool optimise(const CameraSelection& selection, const AdjustmentControl& control, const RigConfiguration& rigs,
+  bool optimize(const BundleImages& selection, const AdjustmentControl& control, const RigSettings& rigs,
                 const LoggerCallbacks& callbacks) override;
 
-  virtual AdjustmentResult runAdjustment(const CameraSelection& selection, const AdjustmentControl& control,
-                                         const RigConfiguration& rigs, BundleDataProvider& provider) = 0;
-  virtual void retriangulate(const CameraSelection& selection, const AdjustmentControl& control,
+  virtual AdjustmentResult runAdjustment(const BundleImages& selection, const AdjustmentControl& control,
+                                         const RigSettings& rigs, BundleDataProvider& provider) = 0;
+  virtual void retriangulate(const BundleImages& selection, const AdjustmentControl& control,
                              const AdjustmentResult& result) = 0;
 };
 
@@ -175,9 +186,9 @@ class CalibrationCeresSimpleBundle : public ICalibrationCeresBundle<ICalibration
                                PointTrackVector* tieTracks, PointTrackStructVector* initialTracks,
                                IntersectionTrackVector* intersectionTracks);
 
-  AdjustmentResult runAdjustment(const CameraSelection& selection, const AdjustmentControl& control,
-                                 const RigConfiguration& rigs, BundleDataProvider& provider) override;
-  void retriangulate(const CameraSelection& selection, const AdjustmentControl& control,
+  AdjustmentResult runAdjustment(const BundleImages& selection, const AdjustmentControl& control,
+                                 const RigSettings& rigs, BundleDataProvider& provider) override;
+  void retriangulate(const BundleImages& selection, const AdjustmentControl& control,
                      const AdjustmentResult& result) override;
 
  private:
@@ -193,11 +204,11 @@ class CalibrationCeresGeoBundle : public ICalibrationCeresBundle<ICalibrationGeo
                             PointTrackControlVector* controlTracks, OrientationConstraintVector* orientationConstraints,
                             ScaleConstraintVector* scaleConstraints);
 
-  bool computeUncertainties(const CameraSelection& selection, const AdjustmentControl& control,
-                            const RigConfiguration& rigs, CovarianceDataContainer& results) override;
-  AdjustmentResult runAdjustment(const CameraSelection& selection, const AdjustmentControl& control,
-                                 const RigConfiguration& rigs, BundleDataProvider& provider) override;
-  void retriangulate(const CameraSelection& selection, const AdjustmentControl& control,
+  bool computeUncertainties(const BundleImages& selection, const AdjustmentControl& control,
+                            const RigSettings& rigs, CovarianceDataContainer& results) override;
+  AdjustmentResult runAdjustment(const BundleImages& selection, const AdjustmentControl& control,
+                                 const RigSettings& rigs, BundleDataProvider& provider) override;
+  void retriangulate(const BundleImages& selection, const AdjustmentControl& control,
                      const AdjustmentResult& result) override;
 
  private:
@@ -236,7 +247,7 @@ bool geoBundleControlBiasApplies(const GeolocationBias& bias, const PointTrackCo
                                  int32_t externalsOptimization, double controlWeight, double gpsWeight);
 
 // The rig configuration as the adjustment's log states it (one message, no trailing newline).
-std::string rigConfigurationText(const ICalibrationBundle::RigConfiguration& rigs);
+std::string rigConfigurationText(const ICalibrationBundle::RigSettings& rigs);
 
 // After an adjustment of the internals: the parameters of each sensor (taken from its first
 // selected image) go to every image of the sensor when at least 100 selected images share it;

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "kwarel_calibration_optimization/PointPairs.h"
 #include "kwarel_calibration_types/ControlPointTypes.h"
 #include "kwarel_calibration_types/LoggerCallbacks.h"
 #include "kwarel_calibration_types/TrackFiles.h"
@@ -125,13 +126,14 @@ double removeTracksFeatureInside(PointTrackStructVector& records, const CameraIm
 // For each pair, in input order, the point of the first ray closest to the second ray, in the
 // first frame. Only the bearings' directions matter; parallel rays, which fix no point, give a
 // point far out on the first ray rather than one that is not finite.
+// The pairs' weights are not read.
 std::vector<Eigen::Vector3d> triangulateBearingPairs(const Eigen::Matrix3d& rotation, const Eigen::Vector3d& translation,
-                                                     const std::vector<std::pair<Eigen::Vector3d, Eigen::Vector3d>>& rays);
+                                                     const std::vector<WeightedPointPair>& correspondences);
 // The initial-pair calibration's name for it.
-inline std::vector<Eigen::Vector3d> triangulateTwoView(
-    const Eigen::Matrix3d& rotation, const Eigen::Vector3d& translation,
-    const std::vector<std::pair<Eigen::Vector3d, Eigen::Vector3d>>& rays) {
-  return triangulateBearingPairs(rotation, translation, rays);
+inline std::vector<Eigen::Vector3d> triangulateTwoView(const Eigen::Matrix3d& rotation,
+                                                       const Eigen::Vector3d& translation,
+                                                       const std::vector<WeightedPointPair>& correspondences) {
+  return triangulateBearingPairs(rotation, translation, correspondences);
 }
 
 }  // namespace kwarel::calibration

@@ -31,7 +31,7 @@ Control controlFor(const CameraImageVector& cameras, bool trustGeolocation) {
   Control control;
   control.internalsOptimization = allSensors(cameras, OptimIntType::None);
   control.externalsOptimization = static_cast<int32_t>(OptimExtType::PositionAndOrientation);
-  control.trustGeolocation = trustGeolocation;
+  control.keepGeolocationWeights = trustGeolocation;
   return control;
 }
 
@@ -39,12 +39,12 @@ bool bundleAdjustment(const std::vector<std::size_t>& images, const Control& con
                       const std::vector<std::shared_ptr<AbstractCamera>>& sensors, std::optional<uint64_t> divisor,
                       std::optional<ICalibrationGeoBundle::GeoWeight> weights, std::size_t threads,
                       const CamerasAndTracks& data, const LoggerCallbacks& logger, const CancelCheck& cancel) {
-  ICalibrationBundle::CameraSelection selection;
-  selection.cameras.assign(images.begin(), images.end());
+  ICalibrationBundle::BundleImages selection;
+  selection.images.assign(images.begin(), images.end());
   selection.adjustStructure = true;
   if (divisor) {
     PointTrackControlVector noControls;
-    selection.cameras = imagesWithObservations(threads, selection.cameras, static_cast<int64_t>(*divisor),
+    selection.images = imagesWithObservations(threads, selection.images, static_cast<int64_t>(*divisor),
                                                *data.cameras, *data.tracks, noControls, logger);
   } else {
     for (PointTrack& track : *data.tracks) track.useInBundle = true;
@@ -66,9 +66,9 @@ bool bundleAdjustment(const std::vector<std::size_t>& images, const Control& con
   }
   bundle->setSolverOptions(parameters);
   bundle->setCallbacks([cancel](uint64_t) { return cancel && cancel(); }, logger);
-  ICalibrationBundle::RigConfiguration rigs;
+  ICalibrationBundle::RigSettings rigs;
   for (const CameraImage& image : data.cameras->images)
-    rigs.rigTypes[image.camera->internals().id()] = RigSecondaryProcType::none;
+    rigs.rigProcessing[image.camera->internals().id()] = RigSecondaryProcType::none;
   const bool ok = bundle->run(selection, control, rigs);
   const bool internals = std::any_of(control.internalsOptimization.begin(), control.internalsOptimization.end(),
                                      [](const auto& entry) { return entry.second != OptimIntType::None; });
@@ -89,7 +89,7 @@ bool wholeBlock(const Parameters& parameters, const isc::ConfigParameters& confi
   Parameters p = parameters;
   const bool allNone = std::all_of(control.internalsOptimization.begin(), control.internalsOptimization.end(),
                                    [](const auto& entry) { return entry.second == OptimIntType::None; });
-  if (p.expectationThreshold < 0) p.expectationThreshold = allNone ? 1e-3 : 1e-30;
+  if (p.toleranceA < 0) p.toleranceA = allNone ? 1e-3 : 1e-30;
   std::optional<ICalibrationGeoBundle::GeoWeight> weights;
   if (config.useGeolocation) weights = ICalibrationGeoBundle::GeoWeight{1, 1, 0};
   return bundleAdjustment(scene.calibrationOrder, control, p, *scene.internals, isc::wholeBlockTrackDivisor(n),
@@ -110,8 +110,8 @@ bool runTwoCamerasBundleAdjustment(std::size_t first, std::size_t second, const 
   const auto timing = Stopwatch::create("INSTRUMENTATION: runTwoCamerasBundleAdjustment", 2);
   Parameters p;
   p.initialDamping = 1.0;
-  p.projectionInlierPrior = 0.05;
-  p.rmsStop = 0.1;
+  p.toleranceB = 0.05;
+  p.rmsStopThreshold = 0.1;
   PointTrackStructVector noRecords;
   return bundleAdjustment({first, second}, controlFor(cameras, false), p, sensors, std::nullopt, std::nullopt,
                           config.threadCount, {&cameras, &tracks, &noRecords}, logger, cancel);
@@ -152,8 +152,8 @@ bool isc::runMotionOnlyLocalBundleAdjustment(std::size_t c, const ConfigParamete
   } mergeBack{subset, tracks};
   Parameters p;
   p.initialDamping = k == n ? 100.0 : 1.0;
-  p.projectionInlierPrior = 0.05;
-  p.rmsStop = config.maxBundleReprojectionError;
+  p.toleranceB = 0.05;
+  p.rmsStopThreshold = config.maxBundleReprojectionError;
   std::optional<ICalibrationGeoBundle::GeoWeight> weights;
   if (config.useGeolocation) weights = ICalibrationGeoBundle::GeoWeight{1, 1, 0};
   PointTrackStructVector noRecords;
@@ -173,9 +173,9 @@ bool runStructureAndMotionBundleAdjustment(double threshold, const isc::ConfigPa
   const auto timing = Stopwatch::create("INSTRUMENTATION: runStructureAndMotionBundleAdjustment", 2);
   Parameters p;
   p.initialDamping = 100.0;
-  p.expectationThreshold = -1;  // by the internals types
-  p.projectionInlierPrior = 0.01;
-  p.rmsStop = threshold;
+  p.toleranceA = -1;  // by the internals types
+  p.toleranceB = 0.01;
+  p.rmsStopThreshold = threshold;
   return wholeBlock(p, config, scene, tracks, logger, cancel);
 }
 
@@ -184,10 +184,10 @@ bool runFinalBundleAdjustment(const isc::ConfigParameters& config, isc::SceneSta
   const auto timing = Stopwatch::create("INSTRUMENTATION: runFinalBundleAdjustment", 2);
   Parameters p;
   p.initialDamping = 100.0;
-  p.expectationThreshold = 1e-30;
-  p.projectionInlierPrior = 0.01;
-  p.rmsStop = config.maxBundleReprojectionError / 10.0;
-  p.relativeRmsStop = 0.0;
+  p.toleranceA = 1e-30;
+  p.toleranceB = 0.01;
+  p.rmsStopThreshold = config.maxBundleReprojectionError / 10.0;
+  p.relativeDecreaseStopThreshold = 0.0;
   return wholeBlock(p, config, scene, tracks, logger, cancel);
 }
 

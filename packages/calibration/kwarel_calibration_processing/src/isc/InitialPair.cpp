@@ -84,8 +84,8 @@ std::optional<EssentialMatrixEstimate> estimateEssentialMatrix(std::size_t a, st
 PointTrackVector createTracksFromInliers(std::size_t a, std::size_t b, const PointTrackStructVector& records,
                                          const PairCorrespondences& corr, const RelativeMotion& motion,
                                          const std::vector<uint64_t>& inliers) {
-  std::vector<std::pair<Eigen::Vector3d, Eigen::Vector3d>> rays;
-  for (const uint64_t i : inliers) rays.emplace_back(corr.pairs.pairs[i].source, corr.pairs.pairs[i].target);
+  std::vector<WeightedPointPair> rays;
+  for (const uint64_t i : inliers) rays.push_back(corr.pairs.pairs[i]);
   // X2 = R X1 + t is X1 = Rᵀ (X2 - t).
   const std::vector<Eigen::Vector3d> points =
       triangulateTwoView(motion.rotation.transpose(), motion.translation, rays);
