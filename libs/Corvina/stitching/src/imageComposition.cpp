@@ -142,9 +142,9 @@ void BlenderLinear<T>::blend(const std::vector<image::Image<T>>& layers, image::
 template <class T>
 BlenderWindow<T>::BlenderWindow(std::int64_t rows, std::int64_t cols, double gsd, double windowAmount,
                                 WindowType windowType)
-    : Blender<T>(2, rows, cols), gsd_(gsd),
-      windowAmount_(windowType == WindowType::Ratio ? std::clamp(windowAmount, 0.0, 1.0) : windowAmount),
-      windowType_(windowType)
+    : Blender<T>(2, rows, cols), gsd(gsd),
+      windowAmount(windowType == WindowType::Ratio ? std::clamp(windowAmount, 0.0, 1.0) : windowAmount),
+      windowType(windowType)
 {
 }
 
@@ -155,12 +155,12 @@ void BlenderWindow<T>::computePixelWeights(std::size_t row, std::size_t col, con
     double s0 = 0.0, s1 = 0.0, sum = 0.0;
     if (!twoCameraDistances(distances, s0, s1, sum))
         return;
-    const double edge = borderWeights.empty() ? std::numeric_limits<double>::max() : gsd_ * borderWeights[0];
+    const double edge = borderWeights.empty() ? std::numeric_limits<double>::max() : gsd * borderWeights[0];
     double h = 0.0;
-    switch (windowType_) {
-    case WindowType::Meter: h = windowAmount_ / sum; break;
-    case WindowType::Pixel: h = windowAmount_ * gsd_ / sum; break;
-    case WindowType::Ratio: h = windowAmount_; break;
+    switch (windowType) {
+    case WindowType::Meter: h = windowAmount / sum; break;
+    case WindowType::Pixel: h = windowAmount * gsd / sum; break;
+    case WindowType::Ratio: h = windowAmount; break;
     }
     const double width = std::min(1.0, h) * sum;
     const double margin = (sum - width) / 2.0;
@@ -259,13 +259,13 @@ void BlenderNadirs<T>::blend(const std::vector<image::Image<T>>& layers, image::
 template <class T>
 void BlenderNadirsRobust<T>::blend(const std::vector<image::Image<T>>& layers, image::Image<T>& output)
 {
-    blendInliers(layers, this->weightPlanes_, output, numThreads_);
+    blendInliers(layers, this->weightPlanes_, output, numThreads);
 }
 
 template <class T>
 void DebugBlenderNadirsRobust<T>::blend(const std::vector<image::Image<T>>& layers, image::Image<T>& output)
 {
-    generateDebugImage(layers, this->weightPlanes_, output, this->numThreads_);
+    generateDebugImage(layers, this->weightPlanes_, output, this->numThreads);
 }
 
 template <class T>

@@ -9,7 +9,7 @@ struct BlenderProbe {
     template <class T>
     static double windowAmount(const BlenderWindow<T>& blender)
     {
-        return blender.windowAmount_;
+        return blender.windowAmount;
     }
 };
 

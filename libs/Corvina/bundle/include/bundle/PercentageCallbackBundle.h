@@ -19,8 +19,6 @@ public:
     // The progress function of the current range; it refers to this adaptor, which must outlive it.
     std::function<bool(float)> getFunctor();
 
-    // 100-ns ticks of a monotonic clock.
-    static std::int64_t now();
 
     std::function<bool(float)> callback;
     double interval = 0.1; // seconds
@@ -30,6 +28,8 @@ public:
     std::int64_t lastReport;
 
 private:
+    // 100-ns ticks of a monotonic clock.
+    static std::int64_t now();
     bool report(float fraction);
 
     std::mutex mutex_;

@@ -87,20 +87,20 @@ private:
     // The stored amount, after the Ratio clamp, read by the tests through their probe.
     friend struct BlenderProbe;
 
-    double gsd_;
-    double windowAmount_;
-    WindowType windowType_;
+    double gsd;
+    double windowAmount;
+    WindowType windowType;
 };
 
 template <class T>
 class BlenderNadirs : public Blender<T> {
 public:
     BlenderNadirs(std::int64_t rows, std::int64_t cols, std::size_t numImages)
-        : Blender<T>(numImages, rows, cols), numImages_(numImages)
+        : Blender<T>(numImages, rows, cols), numImages(numImages)
     {
     }
     BlenderType blenderType() const override { return BlenderType::Nadirs; }
-    std::size_t layerCount() const override { return numImages_; }
+    std::size_t layerCount() const override { return numImages; }
     bool usesNadirRanking() const override { return true; }
     void computePixelWeights(std::size_t row, std::size_t col, const std::vector<double>& distances,
                              const std::vector<double>& nadirCosines,
@@ -108,7 +108,7 @@ public:
     void blend(const std::vector<image::Image<T>>& layers, image::Image<T>& output) override;
 
 protected:
-    std::size_t numImages_;
+    std::size_t numImages;
 };
 
 // Drops, per pixel, the samples far from the per-band median before the weighted mean, so that
@@ -117,14 +117,14 @@ template <class T>
 class BlenderNadirsRobust : public BlenderNadirs<T> {
 public:
     BlenderNadirsRobust(std::int64_t rows, std::int64_t cols, std::size_t numImages, std::size_t numThreads)
-        : BlenderNadirs<T>(rows, cols, numImages), numThreads_(numThreads)
+        : BlenderNadirs<T>(rows, cols, numImages), numThreads(numThreads)
     {
     }
     BlenderType blenderType() const override { return BlenderType::NadirsRobust; }
     void blend(const std::vector<image::Image<T>>& layers, image::Image<T>& output) override;
 
 protected:
-    std::size_t numThreads_;
+    std::size_t numThreads;
 };
 
 // Writes, instead of colours, the number of usable samples (band 0) and of inliers (band 1).
