@@ -347,6 +347,9 @@ void ScanImagesBackend::generateDatasetReport(ScannedImageType scannedImageType)
             m_cancel.exchange(true);
         });
     m_scanFinished = [this, busy, cancelConnection] {
+        // Cleared before the result is announced: a receiver of scanningImagesCompleted may delete
+        // this back end, and the continuation must not touch it after that.
+        m_scanFinished = nullptr;
         CORV_LOG(corv::log::Notice) << kLog << "Scanning files thread finished.";
         m_scanningFuture = {};
         QObject::disconnect(cancelConnection);
@@ -367,7 +370,6 @@ void ScanImagesBackend::generateDatasetReport(ScannedImageType scannedImageType)
             progress->completeProgress();
         }
         emit scanningImagesCompleted(cancelled ? application::Result::CANCELLED : application::Result::SUCCESS);
-        m_scanFinished = nullptr;
     };
     if (busy)
         busy->setBusyState(BusyStateController::BUSY);

@@ -428,7 +428,8 @@ TEST(XAGKmlGenerator, OperationWithoutBoundaryFailsWithAMessage)
     EXPECT_EQ(run.messages.size(), 1);
 }
 
-// A writer whose archive cannot be made fails and leaves its unpacked files where they are.
+// A writer whose archive cannot be made fails and leaves its unpacked files where they are; the
+// archiver's log gives the reason, the task carries no message of its own.
 TEST(HorschSpotSprayGenerator, UnwritableArchiveKeepsTheFolder)
 {
     tops_test::ExportField field;
@@ -440,7 +441,7 @@ TEST(HorschSpotSprayGenerator, UnwritableArchiveKeepsTheFolder)
     ASSERT_TRUE(QDir().mkpath(horschZipPath(writer.exportPaths()) + "/occupied"));
     QStringList messages;
     EXPECT_FALSE(tops_test::runWriter(writer, &messages));
-    EXPECT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("; ").toStdString();
     EXPECT_TRUE(QFile::exists(prescriptionFolder(writer.exportPaths()) + "/HorschSpotSpray.shp"));
 }
 

@@ -1,5 +1,6 @@
-// The grid formats follow the zone grid: every cell takes the zone under it, also where the zone
-// grid holds a zone outside the boundary or on an obstacle.
+// The rate grid formats treat the field and nothing else: a cell whose centre lies outside the
+// boundary or on an obstacle gets no rate, even where the zone grid holds a zone there. The spot
+// map marks every zoned cell.
 #include "targeted_operations/entities/export/IsoxmlGenerator.h"
 #include "targeted_operations/entities/export/KmlAndSpotGenerators.h"
 #include "targeted_operations/entities/export/MachineryShapefileGenerators.h"
@@ -143,36 +144,26 @@ Treated spots(const ZonesEverywhere& setup, const QString& folder)
 
 } // namespace
 
-// The drone JSON grid carries the zone under every cell of the field's block: inside the obstacle,
-// where the zone grid holds zone 1 here, its cells carry zone 1 too.
-TEST(TreatedCells, DroneGridCarriesEveryCellsZone)
+TEST(TreatedCells, NoGridFormatTreatsACellCentredOffTheField)
 {
     const ZonesEverywhere setup;
-    QTemporaryDir dir;
-    const Treated treated = droneGrid(setup, dir.path());
-    ASSERT_FALSE(treated.centres.empty());
-    int inObstacle = 0;
-    for (const auto& centre : treated.centres) {
-        const auto [c, r] = setup.field.grid->geoCoordinateToPixel(centre);
-        inObstacle += c > kO + 51 && c < kO + 59 && r > kO + 51 && r < kO + 59;
+    const double fieldArea = 80.0 * 80.0 - 10.0 * 10.0;
+    struct Case {
+        const char* format;
+        std::function<Treated(const ZonesEverywhere&, const QString&)> read;
+    };
+    for (const Case& c : {Case{"ISO 11783 grid", isoxmlGrid}, Case{"drone JSON grid", droneGrid}}) {
+        QTemporaryDir dir;
+        const Treated treated = c.read(setup, dir.path());
+        ASSERT_FALSE(treated.centres.empty()) << c.format;
+        int off = 0;
+        for (const auto& centre : treated.centres)
+            off += !setup.onField(centre);
+        EXPECT_EQ(off, 0) << c.format << ": " << off << " of " << treated.centres.size() << " treated cells off the field";
+        // The cells centred on the field cover it, give or take the cells its edges cut.
+        const double area = static_cast<double>(treated.centres.size()) * treated.cellArea;
+        EXPECT_NEAR(area, fieldArea, 0.04 * fieldArea) << c.format;
     }
-    EXPECT_GT(inObstacle, 0);
-}
-
-// The ISO 11783 grid codes each cell by the zone under its centre: inside the obstacle, where the
-// zone grid holds zone 1 here, the cells carry zone 1 too.
-TEST(TreatedCells, IsoGridCodesEveryCellByItsZone)
-{
-    const ZonesEverywhere setup;
-    QTemporaryDir dir;
-    const Treated treated = isoxmlGrid(setup, dir.path());
-    ASSERT_FALSE(treated.centres.empty());
-    int inObstacle = 0;
-    for (const auto& centre : treated.centres) {
-        const auto [c, r] = setup.field.grid->geoCoordinateToPixel(centre);
-        inObstacle += c > kO + 51 && c < kO + 59 && r > kO + 51 && r < kO + 59;
-    }
-    EXPECT_GT(inObstacle, 0);
 }
 
 // The spot map marks every zoned cell with a spot at its centre, on the field or not: the machine's

@@ -142,6 +142,7 @@ bool IsoxmlGenerator::writeTaskDataXml(WorkflowTask& task, float weight)
     if (field.parts.empty())
         return fail(task, tr("The operation has no field boundary to export."));
     const double fieldArea = corv::geometryio::totalUnionArea(corv::geometry::GeometryGroup<>{field});
+    ground.emplace(QList<Geometry>{field});
 
     gridExtent = QGeoRectangle();
     for (const auto& polygon : field.parts)
@@ -354,7 +355,10 @@ bool IsoxmlGenerator::writeGridFile(WorkflowTask& task, float weight)
             const double fx = std::floor(p.x() / p.z());
             const double fy = std::floor(p.y() / p.z());
             std::uint8_t code = kOutsideCode;
-            if (fx >= 0 && fx < width && fy >= 0 && fy < height) {
+            // A cell centred outside the field or on an obstacle is not treated, whatever its zone:
+            // the zone grid's pixels are coarser than the cells, so a border pixel's zone would
+            // otherwise have the machine apply product past the boundary or onto an obstacle.
+            if (fx >= 0 && fx < width && fy >= 0 && fy < height && ground && ground->contains({lat, lon})) {
                 const std::uint8_t v =
                     image->constScanLine(static_cast<int>(fy))[static_cast<int>(fx) * bytesPerPixel];
                 if (v >= 1 && v <= n)

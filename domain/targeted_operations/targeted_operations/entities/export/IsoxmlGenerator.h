@@ -55,6 +55,8 @@ private:
     double cellEastSize = 0.0;
     std::uint32_t rows = 0;
     std::uint32_t columns = 0;
+    // The boundary less the obstacles: only cells centred on it get a zone's rate.
+    std::optional<sprayarea::SprayGround> ground;
 };
 
 } // namespace tops::entities
