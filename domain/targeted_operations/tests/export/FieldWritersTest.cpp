@@ -142,6 +142,7 @@ TEST(TopXGunShapefileGenerator, WritesBoundaryObstacleAndNoSprayAreas)
 
 TEST(AmazoneShapefileGenerator, OneSpotPerSprayedCellAtItsCentre)
 {
+    EXPECT_EQ(AmazoneShapefileGenerator::sprayRadius(1.0), 71);
     tops_test::ExportField field;
     WriterRun<AmazoneShapefileGenerator> run(field.data(AMAZONE_SPOT_SPRAY));
     ASSERT_TRUE(run.ok);

@@ -1,6 +1,5 @@
-// The rate grid formats treat the field and nothing else: a cell whose centre lies outside the
-// boundary or on an obstacle gets no rate, even where the zone grid holds a zone there. The spot
-// map marks every zoned cell.
+// The grid formats treat the field and nothing else: a cell whose centre lies outside the boundary
+// or on an obstacle gets no rate, even where the zone grid holds a zone there.
 #include "targeted_operations/entities/export/IsoxmlGenerator.h"
 #include "targeted_operations/entities/export/KmlAndSpotGenerators.h"
 #include "targeted_operations/entities/export/MachineryShapefileGenerators.h"
@@ -152,7 +151,8 @@ TEST(TreatedCells, NoGridFormatTreatsACellCentredOffTheField)
         const char* format;
         std::function<Treated(const ZonesEverywhere&, const QString&)> read;
     };
-    for (const Case& c : {Case{"ISO 11783 grid", isoxmlGrid}, Case{"drone JSON grid", droneGrid}}) {
+    for (const Case& c : {Case{"ISO 11783 grid", isoxmlGrid}, Case{"drone JSON grid", droneGrid},
+                          Case{"spot map", spots}}) {
         QTemporaryDir dir;
         const Treated treated = c.read(setup, dir.path());
         ASSERT_FALSE(treated.centres.empty()) << c.format;
@@ -164,19 +164,4 @@ TEST(TreatedCells, NoGridFormatTreatsACellCentredOffTheField)
         const double area = static_cast<double>(treated.centres.size()) * treated.cellArea;
         EXPECT_NEAR(area, fieldArea, 0.04 * fieldArea) << c.format;
     }
-}
-
-// The spot map marks every zoned cell with a spot at its centre, on the field or not: the machine's
-// own section control keeps it to the field.
-TEST(TreatedCells, SpotMapHasOneSpotPerZonedCell)
-{
-    const ZonesEverywhere setup;
-    QTemporaryDir dir;
-    const Treated treated = spots(setup, dir.path());
-    const int n = setup.grid->numberOfCells();
-    EXPECT_EQ(treated.centres.size(), static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
-    int off = 0;
-    for (const auto& centre : treated.centres)
-        off += !setup.onField(centre);
-    EXPECT_GT(off, 0) << "the turned grid reaches past the field";
 }

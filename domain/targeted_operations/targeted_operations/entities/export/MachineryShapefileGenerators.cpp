@@ -210,6 +210,9 @@ bool AmazoneShapefileGenerator::writeSpots(WorkflowTask& task)
         return false;
     const int radius = sprayRadius(data->gridDefinition->cellSize());
     const int bytesPerPixel = std::max(1, image->depth() / 8);
+    // A zoned cell on the field's edge whose centre lies outside the boundary or on an obstacle
+    // gets no spot: its spot would spray off the field or onto the obstacle.
+    const sprayarea::SprayGround ground(sprayAreas());
     std::vector<Geometry> spots;
     float p = 0.0f;
     for (int i = 0; i < image->height(); ++i) {
@@ -221,6 +224,8 @@ bool AmazoneShapefileGenerator::writeSpots(WorkflowTask& task)
             const auto a = data->gridDefinition->pixelToGeoCoordinate(j, i);
             const auto b = data->gridDefinition->pixelToGeoCoordinate(j + 1, i + 1);
             const corv::coordinates::LatLng centre{0.5 * (a.latitude + b.latitude), 0.5 * (a.longitude + b.longitude)};
+            if (!ground.contains(centre))
+                continue;
             Geometry spot;
             spot.kind = corv::geometry::POINT;
             spot.point = centre;
