@@ -163,9 +163,7 @@ TEST(ZoneAreaCalculatorTest, CountsAndAreasOfADirectImage)
     const QMap<int, int> expected{{1, 2}, {2, 1}, {7, 1}, {9, 1}, {251, 2}};
     EXPECT_EQ(ZoneAreaCalculatorProbe::occurrences(calculator), expected);
     tops::entities::ZoneDataModel zones({}, application::ColorMode::TURBO, tops::common::PrescriptionUnit::VOLUME, false);
-    // Built from an image the calculator follows nothing: its areas are asked for.
     calculator.setZoneDataModel(&zones);
-    calculator.updateZoneDataModelAreas();
     EXPECT_EQ(zones.areas(), (std::vector<double>{200, 100, 0, 0, 0, 0, 100, 200}));
 
     ZoneAreaCalculator empty(nullptr, 10.0);
