@@ -329,7 +329,7 @@ TEST(GrowerJourney, FromPhotosToPrescriptionInTheWindow)
     }
 
     // The zone table: units in its headings, three quantile zones of about a third of the field
-    // each, and areas of whole cells that cover what the rate shapefile holds (cells cut to the field).
+    // each, and areas that add up to what the rate shapefile holds (cells cut to the field).
     const QStringList table = lines.value("zoneTable").value(0).split('|');
     ASSERT_EQ(table.size(), 3) << all;
     EXPECT_EQ(table[0], "Rate [kg/ha];Area [ha];Amount [kg]") << all;
@@ -342,11 +342,9 @@ TEST(GrowerJourney, FromPhotosToPrescriptionInTheWindow)
     }
     const double appliedHa = shapefileAppliedArea(shapefile) / 10000.0;
     ASSERT_FALSE(std::isnan(appliedHa)) << "ogrinfo gave no area of " << shapefile.toStdString();
-    // The table counts whole cells, the shapefile the cells cut to the field: the table's areas
-    // cover the applied area (three areas rounded to 0.001 ha each), and the total is their sum.
-    EXPECT_GE(tableArea + 0.002, appliedHa) << all;
-    const double tableTotal = leadingNumber(table[2].section(',', 0, 0));
-    EXPECT_NEAR(tableTotal, tableArea, 0.002) << all;
+    // Three areas rounded to 0.001 ha each.
+    EXPECT_NEAR(tableArea, appliedHa, 0.002) << all;
+    EXPECT_NEAR(leadingNumber(table[2].section(',', 0, 0)), appliedHa, 0.0015) << all;
 
     // The report under its typed new name, in the folder typed without Enter: pdftotext finds the
     // rates, the field's area and the applied area of the shapefile (in hectares, as the table's
@@ -365,12 +363,11 @@ TEST(GrowerJourney, FromPhotosToPrescriptionInTheWindow)
     const QRegularExpressionMatch applied =
         QRegularExpression(QStringLiteral("Applied area\\s+([0-9.,]+)")).match(text);
     ASSERT_TRUE(applied.hasMatch()) << text.toStdString();
-    // The report's applied area is the zone table's: whole cells of the zones.
-    EXPECT_NEAR(leadingNumber(applied.captured(1)), tableTotal, 0.0015) << text.toStdString();
+    EXPECT_NEAR(leadingNumber(applied.captured(1)), appliedHa, 0.0015) << text.toStdString();
     // The prescription table's total amount is the zone table's.
     const QRegularExpressionMatch total = QRegularExpression(QStringLiteral("Total:\\s+([0-9.,]+)\\s+([0-9.,]+)\\s+([0-9.,]+)")).match(text);
     ASSERT_TRUE(total.hasMatch()) << text.toStdString();
-    EXPECT_NEAR(leadingNumber(total.captured(1)), tableTotal, 0.0015) << text.toStdString();
+    EXPECT_NEAR(leadingNumber(total.captured(1)), appliedHa, 0.0015) << text.toStdString();
     EXPECT_EQ(total.captured(3), table[2].section(',', 1, 1)) << text.toStdString();
 
     // VARI in four quantile zones on 3 m cells turned by 30 degrees, at the default zone detail:
