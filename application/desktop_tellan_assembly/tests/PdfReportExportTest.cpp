@@ -875,10 +875,12 @@ TEST_F(PdfReportExport, OperationLayerPagesWithPrescriptionTableAndZoneMap)
     EXPECT_TRUE(page.contains(QStringLiteral("Prescription table")));
     EXPECT_TRUE(page.contains(QStringLiteral("Cell size")));
     EXPECT_TRUE(page.contains(QStringLiteral("1.000 m")));
-    // The table's areas are the zones' whole cells, 1 m² each.
+    // The cells are cut to the field edge less the pond, as the exported files hold them: squares
+    // of (15·√2)² and (3·√2)² m², within the map projection's scale.
     auto* model = operation->zoneDataModel();
     ASSERT_NE(model, nullptr);
-    EXPECT_DOUBLE_EQ(model->totalArea(), double(counted));
+    EXPECT_LT(model->totalArea(), double(counted));
+    EXPECT_NEAR(model->totalArea(), 450.0 - 18.0, 0.005 * 432.0);
     const QString total = MeasurementSystemHelper::instance()->areaToLocalUnitsString(model->totalArea(), 3);
     EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("Total:\\s+") + QRegularExpression::escape(total))))
         << page.toStdString();
