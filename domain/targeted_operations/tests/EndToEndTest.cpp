@@ -1,7 +1,6 @@
 // An operation layer from its stored record over a real surface model, through migration, editing
 // with every tool and undo, areas and mean elevations, a base switch and removal, and a reload.
 #include "OperationLayerFixture.h"
-#include "ZoneAreaCalculatorProbe.h"
 
 #include "targeted_operations/entities/BaseLayerHandler.h"
 #include "targeted_operations/entities/TOPSImageFormatMigrator.h"
@@ -56,13 +55,13 @@ protected:
         ASSERT_TRUE(storage->open(QString::fromStdString(location.dir.path().string()) + "/db/"));
         StorageProvider::setStorage(storage);
         tops::services::ZonesGridImageHistory::setDefaultDebounceInterval(quick);
-        tops::helpers::ZoneAreaCalculatorProbe::setCoalescingInterval(quick);
+        tops::helpers::ZoneAreaCalculator::setDefaultCoalescingInterval(quick);
         tops::helpers::ZonesStatisticsCalculator::setDefaultSettlingInterval(quick);
     }
     void TearDown() override
     {
         tops::services::ZonesGridImageHistory::setDefaultDebounceInterval(1000);
-        tops::helpers::ZoneAreaCalculatorProbe::setCoalescingInterval(1000);
+        tops::helpers::ZoneAreaCalculator::setDefaultCoalescingInterval(1000);
         tops::helpers::ZonesStatisticsCalculator::setDefaultSettlingInterval(500);
         ProjectService::instance()->setCurrentProject(nullptr);
         StorageProvider::setStorage(nullptr);
@@ -183,7 +182,7 @@ TEST_F(EndToEndTest, RestoreEditUndoSwitchRemoveAndReload)
     // Areas: counts times the cell's square metre.
     tops::helpers::ZoneAreaCalculator areas;
     areas.setZoneDataModel(zones);
-    areas.setProperty("zoneGridManager", QVariant::fromValue(manager));
+    areas.setZoneGridManager(manager);
     const auto counts = tops::helpers::zoneCellCounts(beforeClear);
     ASSERT_TRUE(waitFor([&] { return zones->areaReady() && zones->areas().size() == 8 && zones->areas()[1] > 0.0; }));
     for (int row = 0; row < 8; ++row)

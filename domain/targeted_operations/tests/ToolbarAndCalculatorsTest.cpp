@@ -1,7 +1,4 @@
 #include "OperationLayerFixture.h"
-#include "ZoneAreaCalculatorProbe.h"
-
-#include "targeted_operations/entities/ZoneDataModel.h"
 
 #include "targeted_operations/helpers/ZoneAreaCalculator.h"
 #include "targeted_operations/services/OperationModule.h"
@@ -16,7 +13,6 @@
 using namespace tops_test;
 using tops::common::ToolbarAction;
 using tops::helpers::ZoneAreaCalculator;
-using tops::helpers::ZoneAreaCalculatorProbe;
 using tops::services::TOperationToolbarService;
 using tops::services::ZonesGridImageManager;
 
@@ -152,7 +148,6 @@ TEST_F(ToolbarTest, ShiftTogglesEmptyCellsAndBack)
     EXPECT_EQ(layer->zoneDataModel()->selectedIndex(), 2);
 }
 
-
 TEST(ZoneAreaCalculatorTest, CountsAndAreasOfADirectImage)
 {
     auto image = std::make_shared<QImage>(3, 3, QImage::Format_Grayscale8);
@@ -160,17 +155,14 @@ TEST(ZoneAreaCalculatorTest, CountsAndAreasOfADirectImage)
     for (int i = 0; i < 9; ++i)
         image->scanLine(i / 3)[i % 3] = values[i];
     ZoneAreaCalculator calculator(image, 10.0);
-    const QMap<int, int> expected{{1, 2}, {2, 1}, {7, 1}, {9, 1}, {251, 2}};
-    EXPECT_EQ(ZoneAreaCalculatorProbe::occurrences(calculator), expected);
-    tops::entities::ZoneDataModel zones({}, application::ColorMode::TURBO, tops::common::PrescriptionUnit::VOLUME, false);
-    calculator.setZoneDataModel(&zones);
-    EXPECT_EQ(zones.areas(), (std::vector<double>{200, 100, 0, 0, 0, 0, 100, 200}));
+    const ZoneAreaCalculator::Occurrences expected{{1, 2}, {2, 1}, {7, 1}, {9, 1}, {251, 2}};
+    EXPECT_EQ(calculator.occurrences(), expected);
+    calculator.updateZoneDataModelAreas();
+    EXPECT_EQ(calculator.areas(), (std::vector<double>{200, 100, 0, 0, 0, 0, 100, 200}));
 
     ZoneAreaCalculator empty(nullptr, 10.0);
-    tops::entities::ZoneDataModel none({}, application::ColorMode::TURBO, tops::common::PrescriptionUnit::VOLUME, false);
-    empty.setZoneDataModel(&none);
     empty.updateZoneDataModelAreas();
-    EXPECT_EQ(none.areas(), std::vector<double>(8, 0.0));
+    EXPECT_EQ(empty.areas(), std::vector<double>(8, 0.0));
 }
 
 // The count reads the image's bytes whatever 8-bit format holds them.
@@ -182,16 +174,17 @@ TEST(ZoneAreaCalculatorTest, CountsTheBytesOfAnyEightBitImage)
         for (int i = 0; i < 4; ++i)
             image->scanLine(i / 2)[i % 2] = values[i];
         ZoneAreaCalculator calculator(image, 2.0);
-        EXPECT_EQ(ZoneAreaCalculatorProbe::occurrences(calculator), (QMap<int, int>{{3, 2}})) << format;
+        EXPECT_EQ(calculator.occurrences(), (ZoneAreaCalculator::Occurrences{{3, 2}})) << format;
     }
 }
 
 TEST_F(ToolbarTest, AreaCalculatorFollowsTheManager)
 {
-    ZoneAreaCalculatorProbe::setCoalescingInterval(50);
+    ZoneAreaCalculator::setDefaultCoalescingInterval(50);
     ZoneAreaCalculator calculator;
+    ZoneAreaCalculator::setDefaultCoalescingInterval(1000);
     calculator.setZoneDataModel(layer->zoneDataModel());
-    calculator.setProperty("zoneGridManager", QVariant::fromValue(manager.get()));
+    calculator.setZoneGridManager(manager.get());
     ASSERT_TRUE(waitFor([&] { return layer->zoneDataModel()->emptyCellsArea() > 0.0; }));
     EXPECT_TRUE(layer->zoneDataModel()->areaReady());
     EXPECT_DOUBLE_EQ(layer->zoneDataModel()->emptyCellsArea(), 400 * 4.0);
@@ -200,7 +193,6 @@ TEST_F(ToolbarTest, AreaCalculatorFollowsTheManager)
     ASSERT_TRUE(waitFor([&] { return layer->zoneDataModel()->areaReady(); }));
     EXPECT_DOUBLE_EQ(layer->zoneDataModel()->areas().at(0), 400 * 4.0);
     EXPECT_DOUBLE_EQ(layer->zoneDataModel()->emptyCellsArea(), 0.0);
-    ZoneAreaCalculatorProbe::setCoalescingInterval(1000);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "targeted_operations/helpers/ZoneAreaCalculator.h"
 
 #include "targeted_operations/TOpsCommon.h"
+#include "targeted_operations/entities/OperationLayer.h"
 #include "targeted_operations/entities/ZoneDataModel.h"
+#include "targeted_operations/entities/export/LayerSnapshot.h"
+#include "targeted_operations/entities/export/SprayArea.h"
 #include "targeted_operations/services/ZonesGridImageManager.h"
 
-#include "kwimage/ShaderTextureImageProvider.h"
 #include "qtgenerics/services/BackgroundService.h"
 
 #include <QMutexLocker>
@@ -16,23 +18,38 @@ namespace tops::helpers {
 
 ZoneAreaCalculator::ZoneAreaCalculator(QObject* parent) : QObject(parent)
 {
-    setCounterFunction([this](std::shared_ptr<QImage> image) { return count(image); });
     connect(this, &ZoneAreaCalculator::zoneGridManagerChanged, this, &ZoneAreaCalculator::onManagerChanged);
     connect(this, &ZoneAreaCalculator::indicesOccurenceChanged, this, &ZoneAreaCalculator::updateZoneDataModelAreas);
     connect(this, &ZoneAreaCalculator::zoneDataModelChanged, this, &ZoneAreaCalculator::updateZoneDataModelAreas);
-    m_handler = qtgenerics::services::BackgroundService::instance()
-                    ->createObjectsQueueAsyncHandler<std::shared_ptr<QImage>, Occurrences>(m_counterFunction, true, 1,
-                                                                                           this);
+    setCounterFunction([this](Input input) { return count(input); });
+    m_handler = qtgenerics::services::BackgroundService::instance()->createObjectsQueueAsyncHandler<Input, Count>(
+        m_counterFunction, true, 1, this);
     connect(m_handler.get(), &qtgenerics::helpers::ObjectsQueueAsyncHandlerInternal::resultUpdated, this,
             &ZoneAreaCalculator::onResult, Qt::QueuedConnection);
+}
+
+void ZoneAreaCalculator::setCounterFunction(CounterFunction function)
+{
+    m_counterFunction = std::move(function);
 }
 
 ZoneAreaCalculator::ZoneAreaCalculator(std::shared_ptr<QImage> image, double cellSizeInMeters, QObject* parent)
     : QObject(parent), m_image(std::move(image)), m_cellSizeInMeters(cellSizeInMeters)
 {
-    setCounterFunction([this](std::shared_ptr<QImage> image) { return count(image); });
+    setCounterFunction([this](Input input) { return count(input); });
     if (m_image && !m_image->isNull())
-        setIndicesOccurence(m_counterFunction(m_image));
+        setIndicesOccurence(m_counterFunction({m_image, nullptr}));
+}
+
+ZoneAreaCalculator::ZoneAreaCalculator(std::shared_ptr<QImage> image,
+                                       std::shared_ptr<const corv::image::GridDefinition> grid, OperationLayer* layer,
+                                       QObject* parent)
+    : QObject(parent), m_image(std::move(image)), m_field(fieldOf(layer, grid)),
+      m_cellSizeInMeters(grid ? grid->cellSize() : 0.0)
+{
+    setCounterFunction([this](Input input) { return count(input); });
+    if (m_image && !m_image->isNull())
+        setIndicesOccurence(m_counterFunction({m_image, m_field}));
 }
 
 ZoneAreaCalculator::~ZoneAreaCalculator()
@@ -45,25 +62,13 @@ ZoneAreaCalculator::~ZoneAreaCalculator()
     }
 }
 
-void ZoneAreaCalculator::setCounterFunction(CounterFunction function)
-{
-    m_counterFunction = std::move(function);
-}
-
-ZoneAreaCalculator::Occurrences ZoneAreaCalculator::count(const std::shared_ptr<QImage>& image)
+ZoneAreaCalculator::Occurrences ZoneAreaCalculator::countOccurrences(const QImage& image)
 {
     Occurrences result;
-    if ((m_handler && m_handler->isStopRequested()) || !image || image->isNull())
-        return result;
-    const uchar* pixels = nullptr;
-    qsizetype bytesPerLine = 0;
-    {
-        QMutexLocker locker(&m_mutex);
-        pixels = image->constBits();
-        bytesPerLine = image->bytesPerLine();
-    }
-    for (int y = 0; y < image->height(); ++y) {
-        for (int x = 0; x < image->width(); ++x) {
+    const uchar* pixels = image.constBits();
+    const qsizetype bytesPerLine = image.bytesPerLine();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
             const int value = pixels[y * bytesPerLine + x];
             if (value == common::INVALID_AREA || value == common::OBSTACLE)
                 continue;
@@ -73,13 +78,53 @@ ZoneAreaCalculator::Occurrences ZoneAreaCalculator::count(const std::shared_ptr<
     return result;
 }
 
+ZoneAreaCalculator::Count ZoneAreaCalculator::count(const Input& input) const
+{
+    Count result;
+    if ((m_handler && m_handler->isStopRequested()) || !input.image || input.image->isNull())
+        return result;
+    result.cells = countOccurrences(*input.image);
+    // Whole cells counted at cellSize² include the parts of the edge cells outside the boundary and
+    // inside obstacles, where nothing is applied: the table then disagreed with the areas of the
+    // prescription files written from the same zones. With a known boundary the
+    // areas are the cells cut to the boundary less its obstacles, as the files are.
+    if (input.field && input.field->grid) {
+        const int zones = entities::ZoneDataModel::maximalNumberOfZones;
+        result.clippedAreas = entities::sprayarea::clippedZoneAreas(input.image, input.field->grid,
+                                                                    input.field->boundaries, input.field->obstacles, zones);
+    }
+    return result;
+}
+
+std::shared_ptr<const ZoneAreaCalculator::Field>
+ZoneAreaCalculator::fieldOf(OperationLayer* layer, std::shared_ptr<const corv::image::GridDefinition> grid)
+{
+    if (!layer || !grid)
+        return nullptr;
+    entities::OperationLayerSnapshot snapshot = entities::snapshotOfLayer(layer, nullptr);
+    if (snapshot.boundaries.isEmpty())
+        return nullptr;
+    auto field = std::make_shared<Field>();
+    field->grid = std::move(grid);
+    field->boundaries = std::move(snapshot.boundaries);
+    field->obstacles = std::move(snapshot.obstacles);
+    return field;
+}
+
 void ZoneAreaCalculator::takeFromManager()
 {
-    const auto source = m_zoneGridManager->zoneImageSource();
-    if (!source)
-        return;
+    std::shared_ptr<const Field> field = fieldOf(m_manager->layer(), m_manager->gridDefinition());
     QMutexLocker locker(&m_mutex);
-    m_image = source->image();
+    m_image = m_manager->zoneGridImage();
+    m_field = std::move(field);
+}
+
+void ZoneAreaCalculator::setZoneGridManager(services::ZonesGridImageManager* manager)
+{
+    if (m_manager == manager)
+        return;
+    m_manager = manager;
+    emit zoneGridManagerChanged();
 }
 
 void ZoneAreaCalculator::setZoneDataModel(entities::ZoneDataModel* model)
@@ -92,12 +137,10 @@ void ZoneAreaCalculator::setZoneDataModel(entities::ZoneDataModel* model)
 
 void ZoneAreaCalculator::onManagerChanged()
 {
-    if (!m_zoneGridManager)
+    if (!m_manager)
         return;
-    connect(m_zoneGridManager, &services::ZonesGridImageManager::zoneImageChanged, this,
-            &ZoneAreaCalculator::onZoneImageChanged);
-    connect(m_zoneGridManager, &services::ZonesGridImageManager::gridDefinitionChanged, this,
-            &ZoneAreaCalculator::updateCellSize);
+    connect(m_manager, &services::ZonesGridImageManager::zoneImageChanged, this, &ZoneAreaCalculator::onZoneImageChanged);
+    connect(m_manager, &services::ZonesGridImageManager::gridDefinitionChanged, this, &ZoneAreaCalculator::updateCellSize);
     takeFromManager();
     updateCellSize();
     countIndicesOccurrence();
@@ -111,15 +154,15 @@ void ZoneAreaCalculator::onZoneImageChanged()
         killTimer(m_timerId);
         m_timerId = 0;
     }
-    if (!m_zoneGridManager)
+    if (!m_manager)
         return;
     takeFromManager();
-    m_timerId = startTimer(coalescingMs, Qt::CoarseTimer);
+    m_timerId = startTimer(m_coalescingMs, Qt::CoarseTimer);
 }
 
 void ZoneAreaCalculator::updateCellSize()
 {
-    const auto grid = m_zoneGridManager ? m_zoneGridManager->gridDefinition() : nullptr;
+    const auto grid = m_manager ? m_manager->gridDefinition() : nullptr;
     if (!grid)
         return;
     const double size = grid->cellSize();
@@ -133,24 +176,24 @@ void ZoneAreaCalculator::timerEvent(QTimerEvent* event)
 {
     if (event->timerId() != m_timerId)
         return;
-    countIndicesOccurrence();
     killTimer(m_timerId);
     m_timerId = 0;
+    countIndicesOccurrence();
 }
 
 void ZoneAreaCalculator::countIndicesOccurrence()
 {
-    std::shared_ptr<QImage> image;
+    Input input;
     {
         QMutexLocker locker(&m_mutex);
-        image = m_image;
+        input = {m_image, m_field};
     }
-    if (!image)
+    if (!input.image)
         return;
     if (m_handler)
-        m_handler->push(image);
+        m_handler->push(input);
     else
-        setIndicesOccurence(m_counterFunction(image));
+        setIndicesOccurence(m_counterFunction(input));
 }
 
 void ZoneAreaCalculator::onResult()
@@ -162,25 +205,28 @@ void ZoneAreaCalculator::onResult()
         m_zoneDataModel->setAreaReady(true);
 }
 
-void ZoneAreaCalculator::setIndicesOccurence(const Occurrences& occurrences)
+void ZoneAreaCalculator::setIndicesOccurence(const Count& count)
 {
-    if (occurrences == m_occurrences)
+    if (count == m_count)
         return;
-    m_occurrences = occurrences;
+    m_count = count;
     emit indicesOccurenceChanged();
 }
 
 void ZoneAreaCalculator::updateZoneDataModelAreas()
 {
-    if (!m_zoneDataModel)
-        return;
     m_areas.clear();
-    const double cellArea = m_cellSizeInMeters * m_cellSizeInMeters;
-    for (int row = 0; row < entities::ZoneDataModel::maximalNumberOfZones; ++row)
-        m_areas.push_back(m_occurrences.contains(row + 1) ? m_occurrences.value(row + 1) * cellArea : 0.0);
-    m_areas.push_back(m_occurrences.contains(common::INNER_BOUNDARY) ? m_occurrences.value(common::INNER_BOUNDARY) * cellArea
-                                                                     : 0.0);
-    m_zoneDataModel->setAreas(m_areas);
+    const std::size_t rows = entities::ZoneDataModel::maximalNumberOfZones + 1;
+    if (m_count.clippedAreas.size() == rows) {
+        m_areas = m_count.clippedAreas;
+    } else {
+        const double cellArea = m_cellSizeInMeters * m_cellSizeInMeters;
+        for (int row = 0; row < entities::ZoneDataModel::maximalNumberOfZones; ++row)
+            m_areas.push_back(m_count.cells.value(row + 1, 0) * cellArea);
+        m_areas.push_back(m_count.cells.value(common::INNER_BOUNDARY, 0) * cellArea);
+    }
+    if (m_zoneDataModel)
+        m_zoneDataModel->setAreas(m_areas);
 }
 
 } // namespace tops::helpers

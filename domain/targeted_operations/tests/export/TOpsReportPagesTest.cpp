@@ -256,9 +256,9 @@ TEST_F(TOpsReportPages, BoundariesBeforeObstaclesEachSortedByName)
     EXPECT_EQ(image(obstacle), obstacleIcon);
 }
 
-// The prescription table's areas are the zones' cell counts times a cell's area, whole cells
-// whatever the boundary crosses: here a grid of 2 m cells full of two zones.
-TEST_F(TOpsReportPages, PrescriptionAreasAreTheCellCountsTimesTheCellArea)
+// With a boundary the prescription table's areas are those of the cells cut to it, as the
+// prescription files cover them: here 10 x 8 cells of 2 m, cut out of a grid full of zones.
+TEST_F(TOpsReportPages, PrescriptionAreasAreTheCellsCutToTheBoundary)
 {
     auto record = operationRecord(20);
     OperationLayer layer(*record, nullptr);
@@ -276,11 +276,11 @@ TEST_F(TOpsReportPages, PrescriptionAreasAreTheCellCountsTimesTheCellArea)
     TOpsMapRenderer withZones(base, &layer);
     auto* model = exportLayersPdf::TOpsLayerPdfPages::updatedZoneDataModel(layer, withZones, 0.1f);
     ASSERT_TRUE(model);
-    // Zone 1: the first 7 columns, zone 2 the others; 4 m² a cell.
-    EXPECT_DOUBLE_EQ(model->areas()[0], 7.0 * n * 4.0);
-    EXPECT_DOUBLE_EQ(model->areas()[1], double(n - 7) * n * 4.0);
-    EXPECT_DOUBLE_EQ(model->totalArea(), double(n) * n * 4.0);
-    EXPECT_DOUBLE_EQ(model->appliedArea(), double(n) * n * 4.0);
+    // Zone 1: columns 2.5 to 7, zone 2: 7 to 12.5, rows 2.5 to 10.5; 4 m² a cell.
+    EXPECT_NEAR(model->areas()[0], 4.5 * 8 * 4.0, 0.01);
+    EXPECT_NEAR(model->areas()[1], 5.5 * 8 * 4.0, 0.01);
+    EXPECT_NEAR(model->totalArea(), 320.0, 0.02);
+    EXPECT_NEAR(model->appliedArea(), 320.0, 0.02);
 }
 
 // The report's zone map shows the cells as the map does: a cell the boundary line crosses is drawn

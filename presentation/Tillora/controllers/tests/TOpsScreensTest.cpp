@@ -3,7 +3,6 @@
 // palette and the zone statistics table, with the map service placing the grid as a map would.
 // Screenshots go to the working folder ("screenshots/tops").
 #include "OperationLayerFixture.h"
-#include "ZoneAreaCalculatorProbe.h"
 
 #include "targeted_operations/entities/OperationLayer.h"
 #include "targeted_operations/entities/ZoneDataModel.h"
@@ -88,7 +87,7 @@ protected:
         if (!dsm)
             GTEST_SKIP() << "shared data not available";
         GDALAllRegister();
-        tops::helpers::ZoneAreaCalculatorProbe::setCoalescingInterval(quick);
+        tops::helpers::ZoneAreaCalculator::setDefaultCoalescingInterval(quick);
         tops::helpers::ZonesStatisticsCalculator::setDefaultSettlingInterval(quick);
         data = ApplicationPaths::projectsDataPath();
         ASSERT_TRUE(QFile::copy(QString::fromStdString(dsm->string()), data + "EX_DSM1.tif"));
@@ -101,7 +100,7 @@ protected:
     }
     void TearDown() override
     {
-        tops::helpers::ZoneAreaCalculatorProbe::setCoalescingInterval(1000);
+        tops::helpers::ZoneAreaCalculator::setDefaultCoalescingInterval(1000);
         tops::helpers::ZonesStatisticsCalculator::setDefaultSettlingInterval(500);
     }
 

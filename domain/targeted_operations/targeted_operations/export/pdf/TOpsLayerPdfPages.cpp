@@ -130,7 +130,10 @@ ZoneDataModel* TOpsLayerPdfPages::updatedZoneDataModel(OperationLayer& layer, co
     }
     const float start = ProgressService::instance()->progress();
     utils::runInThreadOf(model, [&] {
-        tops::helpers::ZoneAreaCalculator areas(zones, grid ? grid->cellSize() : 0.0);
+        // Given the layer, the calculator cuts the cells to its boundary less the obstacles: whole
+        // cells at cell size² counted the ground outside the boundary and inside obstacles, so this
+        // table disagreed with the prescription files written from the same zones.
+        tops::helpers::ZoneAreaCalculator areas(zones, grid, &layer);
         areas.setZoneDataModel(model);
         areas.updateZoneDataModelAreas();
         tops::helpers::ZonesStatisticsCalculator statistics(zones, grid, &layer);
