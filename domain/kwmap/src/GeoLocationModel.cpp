@@ -19,7 +19,10 @@ QVariant GeoLocationModel::data(const QModelIndex& index, int role) const
     const QGeoLocation& location = m_locations.at(index.row());
     if (role == NAME)
         return location.extendedAttributes().value(QStringLiteral("name"));
-    return location.address().text();
+    // Qt's own typed roles (size hints, fonts...) get nothing: views would misread a text there.
+    if (role == DISPLAY_ADDRESS || role == Qt::DisplayRole)
+        return location.address().text();
+    return {};
 }
 
 QHash<int, QByteArray> GeoLocationModel::roleNames() const
