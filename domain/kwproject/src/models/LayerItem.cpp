@@ -8,15 +8,15 @@
 
 void NamedItemBase::setDisplayName(const QString& value)
 {
-    if (name == value)
+    if (m_displayName == value)
         return;
-    name = value;
+    m_displayName = value;
     emit displayNameChanged();
 }
 
 QString NamedItemBase::idString() const
 {
-    return data::storage::uuidToString(itemId);
+    return data::storage::uuidToString(m_id);
 }
 
 LayerItem::LayerItem(const QString& displayName, QUuid id, QObject* parent) : NamedItemBase(displayName, id, parent) {}

@@ -12,16 +12,16 @@
 // An object with an identifier and a display name.
 class NamedItemBase : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QUuid id READ id CONSTANT)
     // Read-only here: an editable layer item lets QML rename it.
     Q_PROPERTY(QString displayName READ displayName NOTIFY displayNameChanged)
+    Q_PROPERTY(QUuid id READ id CONSTANT)
 public:
     NamedItemBase(const QString& displayName, QUuid id, QObject* parent = nullptr)
-        : QObject(parent), itemId(id), name(displayName)
+        : QObject(parent), m_displayName(displayName), m_id(id)
     {
     }
-    QUuid id() const { return itemId; }
-    QString displayName() const { return name; }
+    QUuid id() const { return m_id; }
+    QString displayName() const { return m_displayName; }
     virtual void setDisplayName(const QString& value);
     // The id without braces; empty for the null id.
     QString idString() const;
@@ -31,11 +31,11 @@ signals:
 
 protected:
     // Stores the name without announcing it.
-    void storeDisplayName(const QString& value) { name = value; }
+    void storeDisplayName(const QString& value) { m_displayName = value; }
 
 private:
-    QUuid itemId;
-    QString name;
+    QString m_displayName;
+    QUuid m_id;
 };
 
 // An item of a layer: a named, coloured shape. It owns its geometry item.
