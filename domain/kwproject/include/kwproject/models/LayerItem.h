@@ -50,13 +50,13 @@ public:
     // An unnamed item under a new random id.
     explicit LayerItem(QObject* parent = nullptr);
 
-    QDateTime creationTime() const { return created; }
-    void setCreationTime(const QDateTime& value) { created = value; }
-    QColor color() const { return itemColor; }
+    QDateTime creationTime() const { return m_creationDate; }
+    void setCreationTime(const QDateTime& value) { m_creationDate = value; }
+    QColor color() const { return m_color; }
     void setColor(const QColor& value);
-    bool filled() const { return isFilled; }
+    bool filled() const { return m_filled; }
     void setFilled(bool value);
-    virtual GeometryItem* geometry() const { return geometryItem; }
+    virtual GeometryItem* geometry() const { return m_geometry; }
     // Takes ownership; the previous geometry is cut off and deleted later.
     virtual void setGeometry(GeometryItem* value);
     application::GeometryType type() const;
@@ -68,24 +68,24 @@ public:
     // under the drawing settings of the item's role.
     void setFromFeature(const QString& givenName, const corv::geometry::Geometry<>& feature,
                         const VisualGeometryTypeSettings& settings);
-    QDateTime creationDate() const { return created; }
+    QDateTime creationDate() const { return m_creationDate; }
     QGeoRectangle boundingRectangle() const;
     double sizeInMetric() const;
 
 signals:
-    void colorChanged();
-    void filledChanged();
     void geometryChanged();
+    void filledChanged();
+    void colorChanged();
 
 protected:
     // Holds the geometry as it is: the previous one loses its connections and is deleted later.
     void storeGeometry(GeometryItem* value);
 
 private:
-    QDateTime created = QDateTime::currentDateTimeUtc();
-    QColor itemColor;
-    bool isFilled = true;
-    QPointer<GeometryItem> geometryItem;
+    QPointer<GeometryItem> m_geometry;
+    QColor m_color;
+    bool m_filled = true;
+    QDateTime m_creationDate = QDateTime::currentDateTimeUtc();
 };
 
 // The working copy of a layer item, with an editable geometry.
