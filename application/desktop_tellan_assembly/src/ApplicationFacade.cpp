@@ -19,6 +19,7 @@
 #include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
 #include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/MixpanelEventsStorage.h"
 #include "core/BusyStateController.h"
 #include "core/NotificationService.h"
 #include "core/NotificationWindowBackend.h"
@@ -286,6 +287,8 @@ bool ApplicationFacade::cloudConfigured() const { return login::LoginManager::cl
 
 void ApplicationFacade::switchToStartupPage()
 {
+    // Offline analytics events are kept per signed-in user from here on.
+    MixpanelEventsStorage::setBaseName(cloud::entities::UserInfo::fromSettings().uuid().toStdString());
     // Local use keeps its storage under one fixed user id; a signed-in user's is their uuid.
     const bool local = !login::LoginManager::cloudConfigured();
     const QString userId = local ? QString::fromLatin1(kLocalUserId) : cloud::entities::UserInfo::fromSettings().uuid();

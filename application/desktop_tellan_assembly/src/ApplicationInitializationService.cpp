@@ -502,6 +502,8 @@ bool ApplicationInitializationService::deleteOrphanedFilesAndQuit()
         return false;
     }
     core::services::FileCleanerService::instance().deleteOrphanedFiles();
+    CORV_LOG(corv::log::Notice) << kLog << "orphaned files deleted from "
+                                << ApplicationPaths::projectsDataPath().toStdString();
     // The application's own quit: session end reported, background work waited for.
     m_application->quitApplication();
     return true;

@@ -19,7 +19,8 @@ QVariant GeoLocationModel::data(const QModelIndex& index, int role) const
     const QGeoLocation& location = m_locations.at(index.row());
     if (role == NAME)
         return location.extendedAttributes().value(QStringLiteral("name"));
-    // Qt's own typed roles (size hints, fonts...) get nothing: views would misread a text there.
+    // Qt's own typed roles (size hints, fonts...) get nothing: a text there breaks the model contract
+    // (a size hint must be a size) and views would misread it.
     if (role == DISPLAY_ADDRESS || role == Qt::DisplayRole)
         return location.address().text();
     return {};

@@ -72,7 +72,7 @@ TEST(AnnotationItemTest, StatisticsEligibilityFollowsLayerKindAndShape)
     EXPECT_FALSE(isOrthomosaicLayer(&plain));
     EXPECT_FALSE(isOrthomosaicLayer(nullptr));
 
-    auto editable = std::make_unique<EditableAnnotationItem>(*annotation(pointRecord(), &dsm));
+    auto editable = std::make_unique<EditableAnnotationItem>(annotation(pointRecord(), &dsm).get());
     EXPECT_TRUE(editable->isEligibleForStatistics());
     editable->setGeometryIsBeingEdited(true);
     EXPECT_FALSE(editable->isEligibleForStatistics());
@@ -80,13 +80,18 @@ TEST(AnnotationItemTest, StatisticsEligibilityFollowsLayerKindAndShape)
 
 TEST(AnnotationItemTest, LabelsAreOneLineAndCutAtSixtyCharacters)
 {
-    EXPECT_EQ(AnnotationItem::shortenedLabel("North\nfield\rgate"), "North field gate");
+    const auto shortenedLabel = [](const QString& name) {
+        AnnotationItem item;
+        item.setDisplayName(name);
+        return item.labelText();
+    };
+    EXPECT_EQ(shortenedLabel("North\nfield\rgate"), "North field gate");
     const QString sixty(60, 'a');
-    EXPECT_EQ(AnnotationItem::shortenedLabel(sixty), sixty);
-    EXPECT_EQ(AnnotationItem::shortenedLabel(QString(61, 'a')), QString(59, 'a') + QChar(0x2026));
+    EXPECT_EQ(shortenedLabel(sixty), sixty);
+    EXPECT_EQ(shortenedLabel(QString(61, 'a')), QString(59, 'a') + QChar(0x2026));
     // A surrogate pair across the cut stays whole.
     const QString emoji = QString(58, 'a') + QString::fromUtf8("\xF0\x9F\x8C\xBD") + "bb";
-    EXPECT_EQ(AnnotationItem::shortenedLabel(emoji), QString(58, 'a') + QString::fromUtf8("\xF0\x9F\x8C\xBD") +
+    EXPECT_EQ(shortenedLabel(emoji), QString(58, 'a') + QString::fromUtf8("\xF0\x9F\x8C\xBD") +
                                                          QChar(0x2026));
 }
 
@@ -136,18 +141,18 @@ TEST_F(AnnotationCopyTest, WorkingCopiesKeepOrChangeIdsAndNoticeChanges)
     const auto stored = annotation(squareRecord());
     stored->setColor(QColor(Qt::red));
     stored->attachmentModel()->addAttachment("ann_att_x.png", "Photo");
-    EditableAnnotationItem working(*stored);
+    EditableAnnotationItem working(stored.get());
     EXPECT_EQ(working.id(), stored->id());
-    EXPECT_FALSE(working.hasChanges(*stored));
+    EXPECT_FALSE(working.hasChanges(stored.get()));
     working.setColor(QColor::fromHsv(0, 255, 255));
-    EXPECT_FALSE(working.hasChanges(*stored));
+    EXPECT_FALSE(working.hasChanges(stored.get()));
     working.setDescription("new");
-    EXPECT_TRUE(working.hasChanges(*stored));
+    EXPECT_TRUE(working.hasChanges(stored.get()));
     working.setDescription(stored->description());
     working.editableGeometry()->movePoint(0, QGeoCoordinate(55.0002, 9.0));
-    EXPECT_TRUE(working.hasChanges(*stored));
+    EXPECT_TRUE(working.hasChanges(stored.get()));
 
-    std::unique_ptr<EditableAnnotationItem> copy(EditableAnnotationItem::copyWithAttachmentFiles(*stored, nullptr));
+    std::unique_ptr<EditableAnnotationItem> copy(EditableAnnotationItem::copyWithAttachmentFiles(stored.get(), nullptr));
     EXPECT_NE(copy->id(), stored->id());
     ASSERT_EQ(copy->numberOfAttachments(), 1);
     const QString copied = copy->attachmentModel()->attachments().first().filePath;
@@ -167,11 +172,11 @@ TEST(AnnotationItemTest, EditGeometryIsRefusedAboveTheVertexLimit)
     }
     ring.push_back(ring.front());
     big.parts = {{ring, {}}};
-    EditableAnnotationItem polygon(*annotation(big));
+    EditableAnnotationItem polygon(annotation(big).get());
     EXPECT_FALSE(polygon.isEditGeometrySupported());
     EditableAnnotationItem point(nullptr, GeometryType::POINT, QGeoCoordinate(55, 9));
     EXPECT_TRUE(point.isEditGeometrySupported());
-    EXPECT_FALSE(EditableAnnotationItem(nullptr).isEditGeometrySupported());
+    EXPECT_FALSE(EditableAnnotationItem(static_cast<QObject*>(nullptr)).isEditGeometrySupported());
 }
 
 #include "AnnotationItemTest.moc"

@@ -16,7 +16,7 @@ namespace {
 constexpr double kZoom = 18.0;
 const QGeoCoordinate kOrigin(55.0, 9.0);
 
-double pixels(double n) { return n * helpers::geometry::metersPerPixel(kOrigin.latitude(), kZoom); }
+double pixels(double n) { return n * helpers::geometry::metersPerPixel(float(kOrigin.latitude()), float(kZoom)); }
 
 // A square of the given side (metres) whose south-west corner is `corner`.
 std::unique_ptr<LayerItem> square(const QGeoCoordinate& corner, double side, GeometryType type = GeometryType::POLYGON)

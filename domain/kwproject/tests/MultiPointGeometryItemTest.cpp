@@ -48,7 +48,7 @@ void settle(MultiPointGeometryItem& item)
     QCoreApplication::processEvents();
 }
 
-double pixels(double n) { return n * helpers::geometry::metersPerPixel(kOrigin.latitude(), kZoom); }
+double pixels(double n) { return n * helpers::geometry::metersPerPixel(float(kOrigin.latitude()), float(kZoom)); }
 } // namespace
 
 TEST(MultiPointGeometryItemTest, IndexIsBuiltFromSingleVertexPolygonsKeepingTheirPositions)

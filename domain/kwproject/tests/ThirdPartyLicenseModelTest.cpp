@@ -36,8 +36,10 @@ TEST(ThirdPartyLicenseModel, ShippedLicencesAndBrokenEntries)
     ASSERT_TRUE(write("b.xml", "<other><name>B</name></other>") && write("b.txt", "text b"));
     ASSERT_TRUE(write("c.xml", "<license><name>C</name><website>https://c</website></license>"));  // no text
     ASSERT_TRUE(write("d.xml", "<license><name>"));                                              // broken
-    ThirdPartyLicenseModel local;
-    local.loadLicenses(folder.path());
+    struct FolderModel : ThirdPartyLicenseModel {
+        using ThirdPartyLicenseModel::loadLicensesFrom;
+    } local;
+    local.loadLicensesFrom(folder.path());
     ASSERT_EQ(local.rowCount(), 1);
     EXPECT_EQ(local.data(local.index(0), ThirdPartyLicenseModel::Name).toString(), "A");
     EXPECT_EQ(local.data(local.index(0), ThirdPartyLicenseModel::WebsiteUrl).toString(), "");

@@ -9,7 +9,6 @@
 #include "core/NotificationService.h"
 #include "localization/LocalizationService.h"
 #include "login/CommandLineOptionsHelper.h"
-#include "mixpanel/MixpanelEventsStorage.h"
 #include "mixpanel/MixpanelService.h"
 #include "utils/Log.h"
 
@@ -33,12 +32,6 @@ LoginManager::LoginManager(const corv::config::Config* config, LocalizationServi
       m_apiProvider(apiProvider), m_authenticationService(authenticationService), m_config(config)
 {
     cloud::registerCloudMetaTypes();
-    m_analyticsSending = [](bool enable) {
-        if (enable)
-            MixpanelService::instance()->enableSending();
-        else
-            MixpanelService::instance()->disableSending();
-    };
     m_commandLineCredentials = [] {
         const auto* options = helpers::CommandLineOptionsHelper::instance();
         return std::make_pair(options->userName(), options->password());
@@ -243,8 +236,7 @@ void LoginManager::userSavedLocalization()
 void LoginManager::logout()
 {
     CORV_LOG(5) << kLog << "User logged out.";
-    if (m_analyticsSending)
-        m_analyticsSending(false);
+    MixpanelService::instance()->disableSending();
     if (m_startupPage->active())
         m_startupPage->logout();
     else if (m_localizationPage->active())
@@ -281,12 +273,9 @@ void LoginManager::forceLogout()
 void LoginManager::handleSwitchToStartupPageRequest()
 {
     CORV_LOG(5) << kLog << "Switching to startup page...";
-    // Offline analytics events are kept per user from here on (none signed in: the shared file).
-    MixpanelEventsStorage::setBaseName(cloud::entities::UserInfo::fromSettings().uuid().toStdString());
     emit switchToStartupPage();
     CORV_LOG(5) << kLog << "Done switching to startup page.";
-    if (m_analyticsSending)
-        m_analyticsSending(true);
+    MixpanelService::instance()->enableSending();
     emit switchedToStartupPage();
 }
 

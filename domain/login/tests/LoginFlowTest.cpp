@@ -42,7 +42,11 @@ struct ProgramRun {
             pages.push_back(p);
             localization.onApplicationPageChanged(p);
         });
-        QObject::connect(&manager, &LoginManager::switchToStartupPage, [this] { ++startupAnnouncements; });
+        // The shell's part: the signed-in user's offline events get a file of their own.
+        QObject::connect(&manager, &LoginManager::switchToStartupPage, [this] {
+            MixpanelEventsStorage::setBaseName(cloud::entities::UserInfo::fromSettings().uuid().toStdString());
+            ++startupAnnouncements;
+        });
         QObject::connect(&manager, &LoginManager::logoffDone, [this](bool ok) { logoffs.push_back(ok); });
         QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged, &manager,
                          [this](NotificationDataPtr n) {

@@ -24,9 +24,9 @@ class QQmlEngine;
 class GEOGESTURES_EXPORT QGeoMapPinchEvent : public QObject {
     Q_OBJECT
 public:
+    QGeoMapPinchEvent();
     QGeoMapPinchEvent(const QPointF& center, qreal angle, const QPointF& point1, const QPointF& point2,
                       int pointCount = 0, bool accepted = true);
-    QGeoMapPinchEvent();
 
     QPointF center() const { return m_center; }
     void setCenter(const QPointF& center) { m_center = center; }
@@ -205,24 +205,24 @@ private:
     void stopFlick();
     void stopPan();
 
+    bool panEnabled() const;
+    void setPanEnabled(bool enabled);
+    bool flickEnabled() const;
+    void setFlickEnabled(bool enabled);
     bool pinchEnabled() const;
     void setPinchEnabled(bool enabled);
     bool rotationEnabled() const;
     void setRotationEnabled(bool enabled);
     bool tiltEnabled() const;
     void setTiltEnabled(bool enabled);
-    bool panEnabled() const;
-    void setPanEnabled(bool enabled);
-    bool flickEnabled() const;
-    void setFlickEnabled(bool enabled);
     void applySwitches();
     void notifyEngine();
 
     void setTouchPointState(TouchPointState state);
-    void setFlickState(FlickState state);
-    void setTiltState(TiltState state);
-    void setRotationState(RotationState state);
     void setPinchState(PinchState state);
+    void setRotationState(RotationState state);
+    void setTiltState(TiltState state);
+    void setFlickState(FlickState state);
 
     bool isPanOrFlickActive() const { return m_flickState == PanActive || m_flickState == FlickActive; }
 

@@ -44,7 +44,6 @@ public:
     application::Result lastResult() const { return m_lastResult; }
     void setLastResult(application::Result result) { m_lastResult = result; }
     bool isRunning() const { return m_running; }
-    bool isWaitingForDiskSpaceDecision() const { return m_waitingForDiskSpaceDecision; }
 
 private:
     void checkOverviewsSufficientDiskSpace(GeoTiffImage* image, const helpers::progress::Config& config);

@@ -26,13 +26,13 @@ void setListAttribute(corv::geometry::Geometry<>& record, const char* name, cons
 
 AnnotationItem::AnnotationItem(QObject* layer, QObject* parent, QUuid id)
     : LayerItem(QString(), id, parent)
-    , attachments(new AttachmentModel(this))
-    , layer(layer != nullptr && layer->inherits("ImageLayer") ? layer : nullptr)
+    , m_attachmentModel(new AttachmentModel(this))
+    , m_imageLayer(layer != nullptr && layer->inherits("ImageLayer") ? layer : nullptr)
 {
     connect(this, &LayerItem::geometryChanged, this, &AnnotationItem::locationChanged);
     rebuildStatistics();
     rebuildVisibleStatistics();
-    if (auto* image = qobject_cast<ImageLayer*>(this->layer.data())) {
+    if (auto* image = qobject_cast<ImageLayer*>(m_imageLayer.data())) {
         if (ColorMapData* colors = image->colorMapData()) {
             connect(colors, &ColorMapData::userSetMinValueChanged, this, &AnnotationItem::rebuildVisibleStatistics);
             connect(colors, &ColorMapData::userSetMaxValueChanged, this, &AnnotationItem::rebuildVisibleStatistics);
@@ -42,20 +42,21 @@ AnnotationItem::AnnotationItem(QObject* layer, QObject* parent, QUuid id)
 
 AnnotationItem::~AnnotationItem()
 {
-    delete statistics;
-    statistics = nullptr;
-    delete visibleStatistics;
-    visibleStatistics = nullptr;
+    delete m_annotationAsyncStatistics;
+    m_annotationAsyncStatistics = nullptr;
+    delete m_annotationAsyncStatisticsVisible;
+    m_annotationAsyncStatisticsVisible = nullptr;
 }
+
 
 AbstractAsyncStatistics* AnnotationItem::annotationAsyncStatistics() const
 {
-    return statistics;
+    return m_annotationAsyncStatistics;
 }
 
 AbstractAsyncStatistics* AnnotationItem::annotationAsyncStatisticsVisible() const
 {
-    return visibleStatistics;
+    return m_annotationAsyncStatisticsVisible;
 }
 
 void AnnotationItem::setGeometry(GeometryItem* value)
@@ -69,34 +70,34 @@ void AnnotationItem::renewStatistics(AnnotationAsyncStatistics*& slot, int kind)
 {
     delete slot;
     slot = nullptr;
-    if (auto* image = qobject_cast<ImageLayer*>(layer.data()))
+    if (auto* image = qobject_cast<ImageLayer*>(m_imageLayer.data()))
         slot = new AnnotationAsyncStatistics(this, image, this, static_cast<application::LegendType>(kind));
 }
 
 void AnnotationItem::rebuildStatistics()
 {
-    renewStatistics(statistics, 0);
+    renewStatistics(m_annotationAsyncStatistics, 0);
     emit annotationAsyncStatisticsChanged();
 }
 
 void AnnotationItem::rebuildVisibleStatistics()
 {
-    renewStatistics(visibleStatistics, 1);
+    renewStatistics(m_annotationAsyncStatisticsVisible, 1);
     emit annotationAsyncStatisticsVisibleChanged();
 }
 
 void AnnotationItem::setDescription(const QString& value)
 {
-    if (text != value) {
-        text = value;
+    if (m_description != value) {
+        m_description = value;
         emit descriptionChanged();
     }
 }
 
 void AnnotationItem::setGeometryIsBeingEdited(bool value)
 {
-    if (beingEdited != value) {
-        beingEdited = value;
+    if (m_geometryIsBeingEdited != value) {
+        m_geometryIsBeingEdited = value;
         emit geometryIsBeingEditedChanged();
     }
 }
@@ -139,12 +140,12 @@ QString AnnotationItem::labelText() const { return shortenedLabel(displayName())
 
 QString AnnotationItem::thumbnail() const
 {
-    return attachments && attachments->canShowAttachment(0) ? attachments->filePath(0) : QString();
+    return m_attachmentModel && m_attachmentModel->canShowAttachment(0) ? m_attachmentModel->filePath(0) : QString();
 }
 
 bool AnnotationItem::isEligibleForStatistics() const
 {
-    const int layerType = imageLayerTypeOf(layer);
+    const int layerType = imageLayerTypeOf(m_imageLayer.data());
     if (layerType != static_cast<int>(application::ImageLayerType::INDEX) &&
         layerType != static_cast<int>(application::ImageLayerType::DSM)) {
         return false;
@@ -163,10 +164,10 @@ corv::geometry::Geometry<> AnnotationItem::toFeature(bool withPointAttributes) c
     if (Product::isDornal()) {
         return record;
     }
-    record.attributes[kDescription] = corv::geometry::AttributeValue(text.toStdString());
+    record.attributes[kDescription] = corv::geometry::AttributeValue(m_description.toStdString());
     QStringList names;
     QStringList paths;
-    for (const Attachment& attachment : attachments->attachments()) {
+    for (const Attachment& attachment : m_attachmentModel->attachments()) {
         names.append(attachment.displayName);
         paths.append(attachment.filePath);
     }
@@ -184,7 +185,7 @@ void AnnotationItem::setFromFeature(const corv::geometry::Geometry<>& feature)
         setDescription({});
         CORV_LOG(corv::log::Info) << ("Cannot not set \"description\" for " + displayName() + " annotation").toStdString();
     }
-    attachments->clear();
+    m_attachmentModel->clear();
     QStringList names;
     QStringList paths;
     if (!helpers::geometry::geometryAttachments(feature, names, paths)) {
@@ -196,25 +197,25 @@ void AnnotationItem::setFromFeature(const corv::geometry::Geometry<>& feature)
     const qsizetype count = std::min(names.size(), paths.size());
     for (qsizetype i = 0; i < count; ++i) {
         // An unsafe stored path is kept as it stands; it only ever reads as a missing file.
-        attachments->addAttachment(paths.at(i), names.at(i));
+        m_attachmentModel->addAttachment(paths.at(i), names.at(i));
     }
 }
 
-EditableAnnotationItem::EditableAnnotationItem(const AnnotationItem& source, QObject* layer, bool copyAttachmentFiles,
+EditableAnnotationItem::EditableAnnotationItem(const AnnotationItem* source, QObject* layer, bool copyAttachmentFiles,
                                                QObject* parent, QUuid id)
     : AnnotationItem(layer, parent, id)
 {
-    if (const GeometryItem* g = source.geometry()) {
+    if (const GeometryItem* g = source->geometry()) {
         LayerItem::setGeometry(new EditableGeometryItem(*g, this));
     }
-    setDisplayName(source.displayName());
-    setColor(source.color());
+    setDisplayName(source->displayName());
+    setColor(source->color());
     if (Product::isDornal()) {
         return;
     }
-    setDescription(source.description());
-    setFilled(source.filled());
-    for (const Attachment& attachment : source.attachmentModel()->attachments()) {
+    setDescription(source->description());
+    setFilled(source->filled());
+    for (const Attachment& attachment : source->attachmentModel()->attachments()) {
         QString name = attachment.filePath;
         if (copyAttachmentFiles && !name.isEmpty()) {
             const QString path = AnnotationHelper::attachmentAbsolutePath(name);
@@ -224,14 +225,14 @@ EditableAnnotationItem::EditableAnnotationItem(const AnnotationItem& source, QOb
     }
 }
 
-EditableAnnotationItem::EditableAnnotationItem(const AnnotationItem& source, QObject* layer, bool copyAttachmentFiles,
+EditableAnnotationItem::EditableAnnotationItem(const AnnotationItem* source, QObject* layer, bool copyAttachmentFiles,
                                                QObject* parent)
     : EditableAnnotationItem(source, layer, copyAttachmentFiles, parent, QUuid::createUuid())
 {
 }
 
-EditableAnnotationItem::EditableAnnotationItem(const AnnotationItem& source, QObject* parent)
-    : EditableAnnotationItem(source, source.imageLayer(), false, parent, source.id())
+EditableAnnotationItem::EditableAnnotationItem(const AnnotationItem* source, QObject* parent)
+    : EditableAnnotationItem(source, source->imageLayer(), false, parent, source->id())
 {
 }
 
@@ -244,12 +245,12 @@ EditableAnnotationItem::EditableAnnotationItem(QObject* layer, GeometryType type
     LayerItem::setGeometry(new EditableGeometryItem(type, first, this));
 }
 
-EditableAnnotationItem* EditableAnnotationItem::copyWithAttachmentFiles(const AnnotationItem& source, QObject* layer)
+EditableAnnotationItem* EditableAnnotationItem::copyWithAttachmentFiles(const AnnotationItem* source, QObject* layer)
 {
     return new EditableAnnotationItem(source, layer, true);
 }
 
-EditableAnnotationItem* EditableAnnotationItem::copy(const AnnotationItem& source, QObject* layer,
+EditableAnnotationItem* EditableAnnotationItem::copy(const AnnotationItem* source, QObject* layer,
                                                      bool copyAttachmentFiles)
 {
     return new EditableAnnotationItem(source, layer, copyAttachmentFiles);
@@ -274,22 +275,22 @@ bool EditableAnnotationItem::isEligibleForStatistics() const
     return AnnotationItem::isEligibleForStatistics() && !geometryIsBeingEdited();
 }
 
-bool EditableAnnotationItem::hasChanges(const AnnotationItem& stored) const
+bool EditableAnnotationItem::hasChanges(const AnnotationItem* stored) const
 {
     if (const EditableGeometryItem* g = editableGeometry(); g != nullptr && g->modified()) {
         return true;
     }
-    if (displayName() != stored.displayName() || color().rgba() != stored.color().rgba()) {
+    if (displayName() != stored->displayName() || color().rgba() != stored->color().rgba()) {
         return true;
     }
     if (Product::isDornal()) {
         return false;
     }
-    if (filled() != stored.filled() || description() != stored.description()) {
+    if (filled() != stored->filled() || description() != stored->description()) {
         return true;
     }
     const auto& mine = attachmentModel()->attachments();
-    const auto& theirs = stored.attachmentModel()->attachments();
+    const auto& theirs = stored->attachmentModel()->attachments();
     if (mine.size() != theirs.size()) {
         return true;
     }

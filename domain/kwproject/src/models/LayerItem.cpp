@@ -8,15 +8,15 @@
 
 void NamedItemBase::setDisplayName(const QString& value)
 {
-    if (name == value)
+    if (m_displayName == value)
         return;
-    name = value;
+    m_displayName = value;
     emit displayNameChanged();
 }
 
 QString NamedItemBase::idString() const
 {
-    return data::storage::uuidToString(itemId);
+    return data::storage::uuidToString(m_id);
 }
 
 LayerItem::LayerItem(const QString& displayName, QUuid id, QObject* parent) : NamedItemBase(displayName, id, parent) {}
@@ -25,17 +25,17 @@ LayerItem::LayerItem(QObject* parent) : NamedItemBase(QString(), QUuid::createUu
 
 void LayerItem::setColor(const QColor& value)
 {
-    if (itemColor == value)
+    if (m_color == value)
         return;
-    itemColor = value;
+    m_color = value;
     emit colorChanged();
 }
 
 void LayerItem::setFilled(bool value)
 {
-    if (isFilled == value)
+    if (m_filled == value)
         return;
-    isFilled = value;
+    m_filled = value;
     emit filledChanged();
 }
 
@@ -45,13 +45,13 @@ void LayerItem::storeGeometry(GeometryItem* value)
 {
     // Handed the geometry it already holds: scheduling it for deletion and then storing it would
     // leave the item pointing at a deleted object (a use after free at the next event loop turn).
-    if (geometryItem == value)
+    if (m_geometry == value)
         return;
-    if (GeometryItem* old = geometryItem) {
+    if (GeometryItem* old = m_geometry) {
         old->disconnect();
         old->deleteLater();
     }
-    geometryItem = value;
+    m_geometry = value;
     if (value)
         value->setParent(this);
     emit geometryChanged();
@@ -59,22 +59,22 @@ void LayerItem::storeGeometry(GeometryItem* value)
 
 application::GeometryType LayerItem::type() const
 {
-    return geometryItem ? geometryItem->type() : application::GeometryType::INVALID;
+    return m_geometry ? m_geometry->type() : application::GeometryType::INVALID;
 }
 
 corv::geometry::Geometry<> LayerItem::toFeature(bool withPointAttributes) const
 {
-    if (!geometryItem) {
+    if (!m_geometry) {
         CORV_LOG(corv::log::Error) << "LayerItem: " << "has no geometry";
         return {};
     }
-    auto record = geometryItem->toGeometry(withPointAttributes, true);
+    auto record = m_geometry->toGeometry(withPointAttributes, true);
     helpers::geometry::setGeometryName(record, displayName());
-    helpers::geometry::setGeometryCreationDate(record, created);
-    helpers::geometry::setGeometryColor(record, itemColor);
+    helpers::geometry::setGeometryCreationDate(record, m_creationDate);
+    helpers::geometry::setGeometryColor(record, m_color);
     if (!Product::isDornal()) {
-        helpers::geometry::setGeometryVisualType(record, geometryItem->visualType());
-        helpers::geometry::setGeometryFilled(record, isFilled);
+        helpers::geometry::setGeometryVisualType(record, m_geometry->visualType());
+        helpers::geometry::setGeometryFilled(record, m_filled);
     }
     return record;
 }
@@ -98,7 +98,7 @@ void LayerItem::setFromFeature(const QString& givenName, const corv::geometry::G
     QString dateText;
     if (helpers::geometry::geometryTextAttribute(feature, QStringLiteral("creationDate"), dateText)) {
         const QDateTime parsed = QDateTime::fromString(dateText, Qt::ISODate);
-        created = parsed.isValid() ? parsed.toUTC() : QDateTime::currentDateTimeUtc();
+        m_creationDate = parsed.isValid() ? parsed.toUTC() : QDateTime::currentDateTimeUtc();
     }
 
     QColor colour = settings.color;
@@ -124,12 +124,12 @@ void LayerItem::setFromFeature(const QString& givenName, const corv::geometry::G
 
 QGeoRectangle LayerItem::boundingRectangle() const
 {
-    return geometryItem ? geometryItem->geoBoundingBox() : QGeoRectangle();
+    return m_geometry ? m_geometry->geoBoundingBox() : QGeoRectangle();
 }
 
 double LayerItem::sizeInMetric() const
 {
-    return geometryItem ? geometryItem->sizeInMetric() : 0.0;
+    return m_geometry ? m_geometry->sizeInMetric() : 0.0;
 }
 
 EditableLayerItem::EditableLayerItem(const LayerItem& stored, QObject* parent)

@@ -253,7 +253,7 @@ MultiPointGeometryItem::TreePoint MultiPointGeometryItem::pick(double zoomLevel,
     }
     // The square grown by the reach on every side, in degrees of the sphere the positioning
     // module measures distances on (the pick runs on every mouse move).
-    const double reach = (radius + kPickMarginPixels) * helpers::geometry::metersPerPixel(point.latitude(), zoomLevel);
+    const double reach = (radius + kPickMarginPixels) * helpers::geometry::metersPerPixel(float(point.latitude()), float(zoomLevel));
     const double dLatitude = qRadiansToDegrees(reach / kEarthMeanRadius);
     const double dLongitude = dLatitude / std::max(std::cos(qDegreesToRadians(point.latitude())), 1e-9);
     const QGeoRectangle square(

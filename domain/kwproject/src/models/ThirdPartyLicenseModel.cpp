@@ -9,7 +9,12 @@
 
 ThirdPartyLicenseModel::ThirdPartyLicenseModel(QObject* parent) : QAbstractListModel(parent) {}
 
-void ThirdPartyLicenseModel::loadLicenses(const QString& folder)
+void ThirdPartyLicenseModel::loadLicenses()
+{
+    loadLicensesFrom(QStringLiteral(":/license_3rdparty"));
+}
+
+void ThirdPartyLicenseModel::loadLicensesFrom(const QString& folder)
 {
     const QStringList files = QDir(folder).entryList({QStringLiteral("*.xml")});
     for (const QString& fileName : files) {
@@ -25,7 +30,7 @@ void ThirdPartyLicenseModel::loadLicenses(const QString& folder)
             CORV_LOG(corv::log::Error) << "Incorrect xml licese file format" << path.toStdString();
             continue;
         }
-        QFile text(QStringLiteral("%1/%2.txt").arg(folder, QFileInfo(fileName).completeBaseName()));
+        QFile text(QStringLiteral("%1/%2.txt").arg(folder, QFileInfo(fileName).baseName()));
         if (!text.open(QIODevice::ReadOnly | QIODevice::Text)) {
             CORV_LOG(corv::log::Error) << "Cannot read license content file: " << text.fileName().toStdString();
             continue;

@@ -276,7 +276,7 @@ Code AnnotationBackend::discardConfirmationCode() const
     case AnnotationState::EDIT: {
         const AnnotationModel* model = annotationModel();
         const AnnotationItem* selected = model ? model->selectedItem() : nullptr;
-        return selected && workingCopy->hasChanges(*selected) ? geometry::discardChangesCode(type) : Code::NONE;
+        return selected && workingCopy->hasChanges(selected) ? geometry::discardChangesCode(type) : Code::NONE;
     }
     case AnnotationState::EDIT_GEOMETRY: {
         const EditableGeometryItem* editable = workingCopy->editableGeometry();
@@ -386,7 +386,7 @@ void AnnotationBackend::editAnnotationStart(const QUuid& id)
         AnnotationModel* model = self->annotationModel();
         AnnotationItem* selected = model ? model->selectedItem() : nullptr;
         if (selected) {
-            self->setWorkingCopy(new EditableAnnotationItem(*selected, self.data()));
+            self->setWorkingCopy(new EditableAnnotationItem(selected, self.data()));
             if (selected->geometry())
                 self->setVisualMode(selected->geometry()->visualType());
             self->setAddedType(selected->type());
@@ -412,7 +412,7 @@ void AnnotationBackend::editAnnotationGeometryStart()
     if (selected)
         selected->setGeometryIsBeingEdited(true);
     if (!workingCopy && selected)
-        setWorkingCopy(new EditableAnnotationItem(*selected, this));
+        setWorkingCopy(new EditableAnnotationItem(selected, this));
     emit editingAboutToStart();
     if (state == AnnotationState::EDIT_ADD)
         setState(AnnotationState::EDIT_GEOMETRY_ADD);
@@ -514,7 +514,7 @@ void AnnotationBackend::editAnnotationFinish()
     const bool adding = isAddState(state);
     if (!adding) {
         const AnnotationItem* stored = workingCopy ? model->itemById(workingCopy->id()) : nullptr;
-        if (!stored || !workingCopy->hasChanges(*stored)) {
+        if (!stored || !workingCopy->hasChanges(stored)) {
             completeEditing();
             return;
         }
@@ -528,7 +528,7 @@ void AnnotationBackend::editAnnotationFinish()
         busy->setBusyState(BusyStateController::BLOCKED);
     // The stored item is a copy of the working copy under an id of its own; attachment files keep
     // their names. Made in this thread: the user interface is blocked meanwhile.
-    auto* item = EditableAnnotationItem::copy(*workingCopy, workingCopy->imageLayer(), false);
+    auto* item = EditableAnnotationItem::copy(workingCopy, workingCopy->imageLayer(), false);
     item->setParent(this);
     storeFinishedEdit(item, adding);
     save();
@@ -960,7 +960,7 @@ void AnnotationBackend::splitWorkingCopy()
         model->selectItemById(created.last()->id());
     }
     const AnnotationItem* stored = model->itemById(workingCopy->id());
-    if (stored && workingCopy->hasChanges(*stored)) {
+    if (stored && workingCopy->hasChanges(stored)) {
         editAnnotationFinish();
     } else {
         save();

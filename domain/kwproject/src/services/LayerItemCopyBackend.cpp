@@ -133,7 +133,7 @@ LayerItemCopyBackend::CopyResult LayerItemCopyBackend::createItemCopy(LayerItem*
     const VisualGeometryType sourceType = geometryItem->visualType();
     if (type == VisualGeometryType::ANNOTATION && sourceType == VisualGeometryType::ANNOTATION) {
         if (auto* annotation = qobject_cast<AnnotationItem*>(item))
-            return {HANDLED, EditableAnnotationItem::copyWithAttachmentFiles(*annotation, layer)};
+            return {HANDLED, EditableAnnotationItem::copyWithAttachmentFiles(annotation, layer)};
     }
     VisualGeometryTypeSettings settings(type);
     const bool dropHoles = !settings.holesAllowed && VisualGeometryTypeSettings(sourceType).holesAllowed;

@@ -38,8 +38,9 @@ application::AnnotationDisplayState initialState(int given)
 
 LayerItemsController::LayerItemsController(const QString& itemsFileName, int annotationDisplayState,
                                            AbstractLayer* layer, QObject* parent)
-    : QObject(parent), owner(layer), displayState(initialState(annotationDisplayState)),
-      thumbnail(displayState == application::AnnotationDisplayState::VISIBLE), fileName(itemsFileName)
+    : QObject(parent), m_layer(layer), m_annotationDisplayState(initialState(annotationDisplayState)),
+      m_showThumbnail(m_annotationDisplayState == application::AnnotationDisplayState::VISIBLE),
+      m_itemsFileName(itemsFileName)
 {
     connect(this, &LayerItemsController::annotationDisplayStateChanged, this,
             &LayerItemsController::applyThumbnailRule);
@@ -48,7 +49,7 @@ LayerItemsController::LayerItemsController(const QString& itemsFileName, int ann
 LayerItemsController::~LayerItemsController()
 {
     // An import reads the layer: none may outlive it.
-    pendingImports.waitForAll();
+    m_pendingImports.waitForAll();
 }
 
 void LayerItemsController::setAnnotationModelFactory(ModelFactory factory)
@@ -59,12 +60,12 @@ void LayerItemsController::setAnnotationModelFactory(ModelFactory factory)
 
 bool LayerItemsController::isBoundaryLayer() const
 {
-    return owner && owner->layerType() == application::LayerType::BOUNDARY;
+    return m_layer && m_layer->layerType() == application::LayerType::BOUNDARY;
 }
 
 ImageLayer* LayerItemsController::imageLayer() const
 {
-    return qobject_cast<ImageLayer*>(owner.data());
+    return qobject_cast<ImageLayer*>(m_layer.data());
 }
 
 LayerItemsModel* LayerItemsController::createModel() const
@@ -84,131 +85,131 @@ LayerItemsModel* LayerItemsController::createModel() const
 
 void LayerItemsController::adoptModel(LayerItemsModel* created)
 {
-    if (created == model)
+    if (created == m_itemsModel)
         return;
-    if (model)
-        model->deleteLater();
+    if (m_itemsModel)
+        m_itemsModel->deleteLater();
     if (QCoreApplication::instance() && created->thread() != QCoreApplication::instance()->thread())
         created->moveToThread(QCoreApplication::instance()->thread());
     // A parent must live in the same thread; a controller not yet moved keeps the model unparented.
     if (created->thread() == thread())
         created->setParent(this);
-    model = created;
+    m_itemsModel = created;
     emit layerItemsModelChanged();
 }
 
 QString LayerItemsController::newItemsFileName() const
 {
-    if (!owner) {
+    if (!m_layer) {
         CORV_LOG(corv::log::Error)
             << "LayerItemsController: Couldn't create items layer file name, no reference layer available";
         return {};
     }
-    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
-    QString extension = dot < 0 ? QString() : fileName.mid(dot + 1);
+    const int dot = m_itemsFileName.lastIndexOf(QLatin1Char('.'));
+    QString extension = dot < 0 ? QString() : m_itemsFileName.mid(dot + 1);
     if (extension.isEmpty()) {
         CORV_LOG(corv::log::Error) << "Old layer item file does not exist. New layer item file will use zip extension";
         extension = QStringLiteral("zip");
     }
-    return fileService::newLayerItemsFileName(owner->layerType(), extension);
+    return fileService::newLayerItemsFileName(m_layer->layerType(), extension);
 }
 
 LayerItemsModel* LayerItemsController::itemsModel() const
 {
-    return fileMissing ? nullptr : model.data();
+    return m_itemsFileMissing ? nullptr : m_itemsModel.data();
 }
 
 bool LayerItemsController::hasLayerItems() const
 {
-    return !fileMissing && model && model->rowCount() > 0;
+    return !m_itemsFileMissing && m_itemsModel && m_itemsModel->rowCount() > 0;
 }
 
 LayerItemsModel* LayerItemsController::loadItemsModel()
 {
     emit layerItemsModelChanged();
-    if (model)
-        return fileMissing ? nullptr : model.data();
+    if (m_itemsModel)
+        return m_itemsFileMissing ? nullptr : m_itemsModel.data();
     createEmptyModel();
-    return model.data();
+    return m_itemsModel.data();
 }
 
 void LayerItemsController::createEmptyModel()
 {
     adoptModel(createModel());
-    fileName = newItemsFileName();
-    fileMissing = false;
+    m_itemsFileName = newItemsFileName();
+    m_itemsFileMissing = false;
 }
 
 IOErrorCodes LayerItemsController::loadItems()
 {
-    if (fileName.isEmpty())
+    if (m_itemsFileName.isEmpty())
         return NONE;
-    const QString path = ApplicationPaths::projectsDataPath() + fileName;
-    fileName = QFileInfo(path).fileName();
-    if (!fileService::isSafeRelativePath(ApplicationPaths::projectsDataPath(), fileName) || !QFileInfo(path).isFile()) {
-        fileMissing = true;
-        if (owner)
+    const QString path = ApplicationPaths::projectsDataPath() + m_itemsFileName;
+    m_itemsFileName = QFileInfo(path).fileName();
+    if (!fileService::isSafeRelativePath(ApplicationPaths::projectsDataPath(), m_itemsFileName) || !QFileInfo(path).isFile()) {
+        m_itemsFileMissing = true;
+        if (m_layer)
             CORV_LOG(corv::log::Notice) << "LayerItemsController: Layer items file " << path.toStdString()
-                                        << " for layer " << owner->displayName().toStdString() << "/"
-                                        << owner->idString().toStdString() << " is missing.";
+                                        << " for layer " << m_layer->displayName().toStdString() << "/"
+                                        << m_layer->idString().toStdString() << " is missing.";
         return isBoundaryLayer() ? IOErrorCodes(FAILED) : IOErrorCodes(NONE);
     }
     adoptModel(createModel());
-    fileMissing = false;
+    m_itemsFileMissing = false;
     auto [items, flags] =
         LayerItemsImportManager::importFile(path, imageLayer(), geometry::VisualGeometryType::UNSET);
     if (flags.testFlag(FAILED) || flags.testFlag(DATA_INCOMPLETE) || flags.testFlag(UNSUPPORTED_GEOMETRY)) {
-        partlyReadFile = fileName;
+        m_partlyReadFile = m_itemsFileName;
         CORV_LOG(corv::log::Warning) << "LayerItemsController: Layer items file " << path.toStdString()
                                      << " holds records that could not be read; the file is kept.";
     }
     if (!flags.testFlag(FAILED)) {
         if (flags.testFlag(DATA_INCOMPLETE) || flags.testFlag(MULTILINEGEOMETRY_IGNORED))
             CORV_LOG(corv::log::Error) << "Error while reading internal layer items file.";
-        model->addItems(items);
+        m_itemsModel->addItems(items);
     } else {
         qDeleteAll(items);
     }
     // The first item in display-name order is selected.
     int first = -1;
-    for (int row = 0; row < model->rowCount(); ++row)
-        if (first < 0 || helpers::naturalLessThan(model->itemAt(row)->displayName(),
-                                                  model->itemAt(first)->displayName()))
+    for (int row = 0; row < m_itemsModel->rowCount(); ++row)
+        if (first < 0 || helpers::naturalLessThan(m_itemsModel->itemAt(row)->displayName(),
+                                                  m_itemsModel->itemAt(first)->displayName()))
             first = row;
-    model->setSelectedIndex(first);
+    m_itemsModel->setSelectedIndex(first);
     return flags;
 }
 
 bool LayerItemsController::saveItems()
 {
-    if (!model)
+    if (!m_itemsModel)
         return true;
-    const QString oldName = fileName;
+    const QString oldName = m_itemsFileName;
     QString newName;
-    if (model->rowCount() > 0) {
+    if (m_itemsModel->rowCount() > 0) {
         newName = newItemsFileName();
         const QString path = ApplicationPaths::projectsDataPath() + newName;
         QDir().mkpath(ApplicationPaths::projectsDataPath());
-        if (newName.isEmpty() || !writeLayerItemsFile(model->toFeatures(true), path)) {
+        if (newName.isEmpty() || !writeLayerItemsFile(m_itemsModel->toFeatures(true), path)) {
             CORV_LOG(corv::log::Error) << "LayerItemsController: Error while saving source file " << path.toStdString();
             return false;
         }
     }
-    fileName = newName;
-    fileMissing = false;
+    m_itemsFileName = newName;
+    m_itemsFileMissing = false;
     emit itemsSaved();
     // The previous file goes only once the owner has stored the record naming the new one
     // (see removePreviousItemsFile); a refused or skipped store keeps it.
     if (!oldName.isEmpty() && oldName != newName)
-        previousFiles.append(oldName);
+        m_previousFiles.append(oldName);
     return true;
 }
 
 void LayerItemsController::removePreviousItemsFiles()
 {
-    const QStringList names = std::exchange(previousFiles, {});
+    const QStringList names = std::exchange(m_previousFiles, {});
     for (const QString& name : names) {
-        if (name == fileName || name == partlyReadFile || !QFileInfo::exists(ApplicationPaths::projectsDataPath() + name))
+        if (name == m_itemsFileName || name == m_partlyReadFile || !QFileInfo::exists(ApplicationPaths::projectsDataPath() + name))
             continue;
         if (!fileService::deleteProjectDataFile(name))
             CORV_LOG(corv::log::Error) << "LayerItemsController: Deleting old source file failed: "
@@ -218,34 +219,34 @@ void LayerItemsController::removePreviousItemsFiles()
 
 void LayerItemsController::clearItems()
 {
-    if (!model)
+    if (!m_itemsModel)
         return;
-    if (!fileName.isEmpty() && fileName != partlyReadFile)
-        fileService::deleteProjectDataFile(fileName);
-    model->clear();
+    if (!m_itemsFileName.isEmpty() && m_itemsFileName != m_partlyReadFile)
+        fileService::deleteProjectDataFile(m_itemsFileName);
+    m_itemsModel->clear();
     emit layerItemsModelChanged();
 }
 
 void LayerItemsController::setAnnotationDisplayState(application::AnnotationDisplayState state)
 {
-    if (state == displayState)
+    if (state == m_annotationDisplayState)
         return;
-    const auto old = displayState;
-    displayState = state;
+    const auto old = m_annotationDisplayState;
+    m_annotationDisplayState = state;
     emit annotationDisplayStateChanged(old);
 }
 
 void LayerItemsController::applyThumbnailRule(application::AnnotationDisplayState oldState)
 {
-    if (displayState == application::AnnotationDisplayState::INVISIBLE) {
-        if (thumbnail) {
-            thumbnail = false;
+    if (m_annotationDisplayState == application::AnnotationDisplayState::INVISIBLE) {
+        if (m_showThumbnail) {
+            m_showThumbnail = false;
             emit showThumbnailChanged();
         }
         return;
     }
-    if (oldState == application::AnnotationDisplayState::INVISIBLE && !thumbnail) {
-        thumbnail = true;
+    if (oldState == application::AnnotationDisplayState::INVISIBLE && !m_showThumbnail) {
+        m_showThumbnail = true;
         emit showThumbnailChanged();
     }
 }
@@ -258,9 +259,9 @@ IOErrorCodes LayerItemsController::completeImport(QList<LayerItem*> items, IOErr
     LayerItemsModel* target = loadItemsModel();
     if (!target) {
         // The model is hidden (its file went missing): start a fresh one for the imported items.
-        fileMissing = false;
+        m_itemsFileMissing = false;
         createEmptyModel();
-        target = model.data();
+        target = m_itemsModel.data();
     }
     QSet<QString> names;
     for (LayerItem* item : target->layerItems())
@@ -300,7 +301,7 @@ IOErrorCodes LayerItemsController::importFromFile(const QUrl& fileUrl, geometry:
     QPointer<LayerItemsController> self(this);
     QPointer<ImageLayer> guardedLayer(layerOfImage);
     // The worker reads the file, builds the items and shows each kept one to onItem; naming and
-    // adding them to the model, and onDone, run back here in the controller's thread.
+    // adding them to the m_itemsModel, and onDone, run back here in the controller's thread.
     auto task = [path, guardedLayer, visualType, onItem] {
         return LayerItemsImportManager::importFile(path, guardedLayer.data(), visualType, onItem);
     };
@@ -313,21 +314,21 @@ IOErrorCodes LayerItemsController::importFromFile(const QUrl& fileUrl, geometry:
     };
     QFuture<LayerItemsImportManager::ImportResult> future =
         qtgenerics::services::BackgroundService::instance()->runInThread(this, std::move(task), std::move(completion));
-    pendingImports.add(future);
+    m_pendingImports.add(future);
     return {};
 }
 
 IOErrorCodes LayerItemsController::importPointAnnotations(const QList<QUrl>& fileUrls, const QColor& color)
 {
     auto [items, flags] = LayerItemsImportManager::createPointAnnotations(fileUrls, color, imageLayer());
-    if (!model) {
+    if (!m_itemsModel) {
         // Nowhere to put them: nothing is kept half-done.
         qDeleteAll(items);
         return FAILED;
     }
     if (!items.isEmpty()) {
-        model->addItems(items);
-        model->setSelectedIndex(model->rowCount() - 1);
+        m_itemsModel->addItems(items);
+        m_itemsModel->setSelectedIndex(m_itemsModel->rowCount() - 1);
     }
     return flags;
 }

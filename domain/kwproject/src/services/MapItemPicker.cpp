@@ -12,9 +12,9 @@
 #include <numbers>
 
 namespace helpers::geometry {
-double metersPerPixel(double latitude, double zoomLevel)
+double metersPerPixel(float latitude, float zoomLevel)
 {
-    return std::cos(latitude * std::numbers::pi / 180.0) * 40075016.686 / std::exp2(zoomLevel + 8.0);
+    return std::cos(double(latitude) * std::numbers::pi / 180.0) * 40075016.686 / std::exp2(double(zoomLevel) + 8.0);
 }
 } // namespace helpers::geometry
 
@@ -50,7 +50,7 @@ struct PickWindow {
 // The 25-pixel margin at the pointer in degrees, worked out once for all items.
 PickWindow pickWindow(double zoomLevel, const QGeoCoordinate& point)
 {
-    const double margin = kPickMarginPixels * helpers::geometry::metersPerPixel(point.latitude(), zoomLevel);
+    const double margin = kPickMarginPixels * helpers::geometry::metersPerPixel(float(point.latitude()), float(zoomLevel));
     return {std::abs(point.atDistanceAndAzimuth(margin, 0).latitude() - point.latitude()),
             std::abs(point.atDistanceAndAzimuth(margin, 90).longitude() - point.longitude())};
 }

@@ -2,8 +2,8 @@
 
 #include "core/NotificationService.h"
 #include "kwmap/MapService.h"
+#include "utils/Log.h"
 
-#include <QLoggingCategory>
 
 MeasurementBackend::MeasurementBackend(MapService* mapService, QObject* parent)
     : QObject(parent), mapService(mapService)
@@ -17,7 +17,7 @@ MeasurementBackend::MeasurementBackend(MapService* mapService, QObject* parent)
 
 MeasurementBackend::~MeasurementBackend()
 {
-    qDebug() << "Deleting MeasurementBackend";
+    CORV_LOG(corv::log::Debug) << "Deleting MeasurementBackend";
     dropMeasurementItem();
 }
 

@@ -311,12 +311,6 @@ void TrimLayersService::doTrimImpl()
         [this, handle](TrimResult result) { handleTrimResult(std::move(result)); });
 }
 
-void TrimLayersService::waitForTrim()
-{
-    running.waitForFinished();
-    QCoreApplication::processEvents();
-}
-
 ImageLayer* TrimLayersService::createTrimmedLayer(const QString& name, const TrimLayerData& data,
                                                   const std::shared_ptr<ImageManager>& images)
 {
@@ -392,7 +386,7 @@ bool TrimLayersService::addTrimmedLayer(std::unique_ptr<ImageLayer> layer, const
 TrimLayersService::TrimResult TrimLayersService::trimLayers(const QString& dataFolder, QSet<QString> usedNames,
                                                            QThread* target)
 {
-    TrimResult result;
+    TrimResult result{{}, application::Result::FAILED};
     LayerItem* boundary = selectedBoundary();
     if (boundary == nullptr) {
         CORV_LOG(corv::log::Error) << kLog << "No boundary was selected to trim with";
@@ -452,23 +446,23 @@ TrimLayersService::TrimResult TrimLayersService::trimLayers(const QString& dataF
         MixpanelEventsHelper::setEventProperty(MixpanelEventType::LAYER_TRIMED, MixpanelProperty::NEEDED_DISK_SPACE_TRIMMING,
                                                fileService::fileSize(output), MixpanelEventsHelper::PropertyUpdateMode::Add);
         usedNames.insert(name);
-        addTrimmedLayer(std::move(layer), output, target, result.layers, images);
+        addTrimmedLayer(std::move(layer), output, target, result.first, images);
     }
     if (*cancelled) {
         CORV_LOG(corv::log::Notice) << kLog << "Cancelled trimming";
-        for (ImageLayer* layer : std::as_const(result.layers))
+        for (ImageLayer* layer : std::as_const(result.first))
             if (images)
                 images->removeGeoTiffImage(layer->id());
-        dropLayers(result.layers);
+        dropLayers(result.first);
         progress->finish(application::Result::CANCELLED);
-        result.code = application::Result::SUCCESS;
+        result.second = application::Result::SUCCESS;
         return result;
     }
     CORV_LOG(corv::log::Notice) << kLog << "done " << total;
-    result.code = result.layers.isEmpty()            ? application::Result::FAILED
-                  : result.layers.size() < total     ? application::Result::INCOMPLETE
+    result.second = result.first.isEmpty()            ? application::Result::FAILED
+                  : result.first.size() < total     ? application::Result::INCOMPLETE
                                                      : application::Result::SUCCESS;
-    progress->finish(result.code == application::Result::SUCCESS ? application::Result::SUCCESS
+    progress->finish(result.second == application::Result::SUCCESS ? application::Result::SUCCESS
                                                                   : application::Result::FAILED);
     return result;
 }
@@ -476,21 +470,21 @@ TrimLayersService::TrimResult TrimLayersService::trimLayers(const QString& dataF
 void TrimLayersService::handleTrimResult(TrimResult result)
 {
     const auto locked = project.lock();
-    if (result.code != application::Result::SUCCESS) {
+    if (result.second != application::Result::SUCCESS) {
         NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::TRIM_LAYERS_FAILED);
         // Rasters cut for layers that are not added go with them.
         if (locked && locked->imageManager())
-            for (ImageLayer* layer : std::as_const(result.layers))
+            for (ImageLayer* layer : std::as_const(result.first))
                 locked->imageManager()->removeGeoTiffImage(layer->id());
-        dropLayers(result.layers);
+        dropLayers(result.first);
     } else if (locked) {
-        locked->addLayers(QList<AbstractLayer*>(result.layers.begin(), result.layers.end()));
+        locked->addLayers(QList<AbstractLayer*>(result.first.begin(), result.first.end()));
     } else {
-        dropLayers(result.layers);
+        dropLayers(result.first);
     }
     if (locked)
         locked->goToNextProjectState();
-    emit trimFinished(result.code);
+    emit trimFinished(result.second);
 }
 
 } // namespace core::services

@@ -55,8 +55,6 @@ public:
     virtual bool isLoggedIn() const;
     cloud::entities::UserInfo userInfo() const;
 
-    // Called when the analytics may send again or must stop (set by the application shell).
-    void setAnalyticsSending(std::function<void(bool)> enable) { m_analyticsSending = std::move(enable); }
     // Where the command-line credentials come from (the command-line helper by default).
     void setCommandLineCredentials(std::function<std::pair<QString, QString>()> source)
     {
@@ -67,11 +65,6 @@ public:
     Q_INVOKABLE void userSavedLocalization();
     Q_INVOKABLE void logout();
     Q_INVOKABLE void switchOrganization();
-
-    QStateMachine& stateMachine() { return m_machine; }
-    entities::StartupPageState* startupPageState() const { return m_startupPage; }
-    entities::LoginPageState* loginPageState() const { return m_loginPage; }
-    entities::LocalizationPageState* localizationPageState() const { return m_localizationPage; }
 
 public slots:
     void clearAllLoginData();
@@ -102,7 +95,6 @@ private:
     bool m_showOrganizationSwitch = false;
     bool m_showWelcome = true;
     bool m_localMode = false;
-    std::function<void(bool)> m_analyticsSending;
     std::function<std::pair<QString, QString>()> m_commandLineCredentials;
 
     entities::LoginPageState* m_loginPage = nullptr;

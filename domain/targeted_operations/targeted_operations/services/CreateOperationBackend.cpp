@@ -567,7 +567,7 @@ void CreateOperationBackend::setSourceLayerForAnnotations(int index)
         // dereference below); it is not copied.
         if (!annotation || !annotation->geometry() || annotation->geometry()->type() == application::GeometryType::LINE)
             continue;
-        auto* copy = EditableAnnotationItem::copy(*annotation, owner, false);
+        auto* copy = EditableAnnotationItem::copy(annotation, owner, false);
         copy->setParent(this);
         if (copy->geometry())
             copy->geometry()->setVisualType(geometry::VisualGeometryType::ANNOTATION);

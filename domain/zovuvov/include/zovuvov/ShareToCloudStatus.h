@@ -7,14 +7,7 @@
 
 namespace cloud {
 
-// The result of every share-to-cloud call. The key names go to the analytics service.
-enum class ShareToCloudStatus {
-    SUCCESS = 0,
-    FAILED = 1,
-    CANCELED = 2,
-    NO_LONGER_IN_ORGANIZATION = 3,
-    INSUFFICIENT_PERMISSIONS = 4,
-};
+// The status enumeration itself is registered with the cloud client's statuses (GenericStatus.h).
 
 ShareToCloudStatus toShareToCloudStatus(GenericStatus status);
 // The status of a request that failed, from the HTTP status its reply recorded (0 for none).
@@ -28,5 +21,3 @@ ShareToCloudStatus shareToCloudStatusFromText(const QString& text);
 QString shareToCloudStatusKey(ShareToCloudStatus status);
 
 } // namespace cloud
-
-Q_DECLARE_METATYPE(cloud::ShareToCloudStatus)

@@ -33,6 +33,16 @@ enum class AuthenticationStatus {
 };
 Q_ENUM_NS(AuthenticationStatus)
 
+// The result of every share-to-cloud call. The key names go to the analytics service.
+enum class ShareToCloudStatus {
+    SUCCESS = 0,
+    FAILED = 1,
+    CANCELED = 2,
+    NO_LONGER_IN_ORGANIZATION = 3,
+    INSUFFICIENT_PERMISSIONS = 4,
+};
+Q_ENUM_NS(ShareToCloudStatus)
+
 // Registers the metatypes used by the signals of the cloud client (idempotent).
 void registerCloudMetaTypes();
 
@@ -42,3 +52,4 @@ const char* toString(GenericStatus status);
 
 Q_DECLARE_METATYPE(cloud::GenericStatus)
 Q_DECLARE_METATYPE(cloud::AuthenticationStatus)
+Q_DECLARE_METATYPE(cloud::ShareToCloudStatus)

@@ -26,16 +26,14 @@ class AnnotationItem : public LayerItem {
     Q_PROPERTY(bool canExplode READ canExplode NOTIFY geometryChanged)
 
 public:
-    static constexpr int kLabelLength = 60;
-
     explicit AnnotationItem(QObject* layer = nullptr, QObject* parent = nullptr, QUuid id = QUuid::createUuid());
     // Deletes the two statistics objects first, while the item they read is still whole.
     ~AnnotationItem() override;
 
-    AttachmentModel* attachmentModel() const { return attachments; }
+    AttachmentModel* attachmentModel() const { return m_attachmentModel; }
     // The image layer under the annotation; null for any other kind of layer.
-    QObject* imageLayer() const { return layer; }
-    QString description() const { return text; }
+    QObject* imageLayer() const { return m_imageLayer; }
+    QString description() const { return m_description; }
     // Statistics of the raster under the shape (all values, and the values inside the colour
     // map's user range); null without an image layer. Made with the item and remade with each
     // new geometry.
@@ -44,13 +42,13 @@ public:
     // The base operation, then fresh statistics for the new shape.
     void setGeometry(GeometryItem* value) override;
     void setDescription(const QString& value);
-    bool geometryIsBeingEdited() const { return beingEdited; }
+    bool geometryIsBeingEdited() const { return m_geometryIsBeingEdited; }
     void setGeometryIsBeingEdited(bool value);
     QGeoCoordinate location() const;
     bool canExplode() const;
     // The display name on one line, cut to 60 characters with an ellipsis.
     QString labelText() const;
-    int numberOfAttachments() const { return attachments ? attachments->rowCount() : 0; }
+    int numberOfAttachments() const { return m_attachmentModel ? m_attachmentModel->rowCount() : 0; }
     // The file URL of the first attachment when it can be shown, else empty.
     QString thumbnail() const;
 
@@ -59,8 +57,6 @@ public:
     // Description and attachments of a record.
     void setFromFeature(const corv::geometry::Geometry<>& feature);
 
-    static QString shortenedLabel(const QString& name);
-
 signals:
     void descriptionChanged();
     void locationChanged();
@@ -68,20 +64,22 @@ signals:
     void annotationAsyncStatisticsVisibleChanged();
     void geometryIsBeingEditedChanged();
 
-protected:
+private:
+    static constexpr int kLabelLength = 60;
+    static QString shortenedLabel(const QString& name);
     void rebuildStatistics();
     void rebuildVisibleStatistics();
-
-private:
     // Kind 0: all values; 1: those inside the colour map's user range.
     void renewStatistics(AnnotationAsyncStatistics*& slot, int kind);
 
-    AnnotationAsyncStatistics* statistics = nullptr;
-    AnnotationAsyncStatistics* visibleStatistics = nullptr;
-    AttachmentModel* attachments;
-    QString text;
-    QPointer<QObject> layer;
-    bool beingEdited = false;
+    AttachmentModel* m_attachmentModel;
+    QString m_description;
+    // The image layer (any other layer gives none); not owned, so a layer deleted before its items
+    // leaves the item without one.
+    QPointer<QObject> m_imageLayer;
+    AnnotationAsyncStatistics* m_annotationAsyncStatistics = nullptr;
+    AnnotationAsyncStatistics* m_annotationAsyncStatisticsVisible = nullptr;
+    bool m_geometryIsBeingEdited = false;
 };
 
 // An annotation whose label, colour, fill, description and geometry are edited: the working copy
@@ -98,27 +96,27 @@ class EditableAnnotationItem : public AnnotationItem {
 
 public:
     // A copy for a layer under a new id; with copyAttachmentFiles the attached files are copied too.
-    EditableAnnotationItem(const AnnotationItem& source, QObject* layer, bool copyAttachmentFiles,
+    EditableAnnotationItem(const AnnotationItem* source, QObject* layer, bool copyAttachmentFiles,
                            QObject* parent = nullptr);
     // The working copy of a stored annotation: same layer, same id, same attachment files.
-    explicit EditableAnnotationItem(const AnnotationItem& source, QObject* parent = nullptr);
+    explicit EditableAnnotationItem(const AnnotationItem* source, QObject* parent = nullptr);
     // Without geometry; the caller gives it one.
     explicit EditableAnnotationItem(QObject* layer, QObject* parent = nullptr);
     // A new annotation of one point.
     EditableAnnotationItem(QObject* layer, application::GeometryType type, const QGeoCoordinate& first,
                            QObject* parent = nullptr);
 
-    static EditableAnnotationItem* copyWithAttachmentFiles(const AnnotationItem& source, QObject* layer);
-    static EditableAnnotationItem* copy(const AnnotationItem& source, QObject* layer, bool copyAttachmentFiles);
+    static EditableAnnotationItem* copyWithAttachmentFiles(const AnnotationItem* source, QObject* layer);
+    static EditableAnnotationItem* copy(const AnnotationItem* source, QObject* layer, bool copyAttachmentFiles);
 
     EditableGeometryItem* editableGeometry() const { return qobject_cast<EditableGeometryItem*>(geometry()); }
     // Takes the given geometry over: the item keeps an editable copy and disposes of the original.
     void setGeometry(GeometryItem* value) override;
     bool isEditGeometrySupported() const;
     bool isEligibleForStatistics() const override;
-    bool hasChanges(const AnnotationItem& stored) const;
+    bool hasChanges(const AnnotationItem* stored) const;
 
 private:
-    EditableAnnotationItem(const AnnotationItem& source, QObject* layer, bool copyAttachmentFiles, QObject* parent,
+    EditableAnnotationItem(const AnnotationItem* source, QObject* layer, bool copyAttachmentFiles, QObject* parent,
                            QUuid id);
 };

@@ -62,9 +62,9 @@ public:
 
     QList<QGeoCoordinate> geoPoints() const;
     const QList<QGeoPolygon>& geoPolygons() const { return m_geoPolygons; }
-    // No bounds check. The modifiable form detaches the list from shared copies; QML gets nothing
-    // from a reference.
-    Q_INVOKABLE QGeoPolygon& polygon(int i) { return m_geoPolygons[i]; }
+    // No bounds check. The modifiable form detaches the list from shared copies. Not invokable: a
+    // reference result in the meta-object crashes QML's registration of the type.
+    QGeoPolygon& polygon(int i) { return m_geoPolygons[i]; }
     const QGeoPolygon& polygon(int i) const { return m_geoPolygons.at(i); }
     application::GeometryType type() const { return m_type; }
     double sizeInMetric() const { return m_sizeInMetric; }

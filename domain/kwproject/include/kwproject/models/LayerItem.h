@@ -12,16 +12,16 @@
 // An object with an identifier and a display name.
 class NamedItemBase : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QUuid id READ id CONSTANT)
     // Read-only here: an editable layer item lets QML rename it.
     Q_PROPERTY(QString displayName READ displayName NOTIFY displayNameChanged)
+    Q_PROPERTY(QUuid id READ id CONSTANT)
 public:
     NamedItemBase(const QString& displayName, QUuid id, QObject* parent = nullptr)
-        : QObject(parent), itemId(id), name(displayName)
+        : QObject(parent), m_displayName(displayName), m_id(id)
     {
     }
-    QUuid id() const { return itemId; }
-    QString displayName() const { return name; }
+    QUuid id() const { return m_id; }
+    QString displayName() const { return m_displayName; }
     virtual void setDisplayName(const QString& value);
     // The id without braces; empty for the null id.
     QString idString() const;
@@ -31,11 +31,11 @@ signals:
 
 protected:
     // Stores the name without announcing it.
-    void storeDisplayName(const QString& value) { name = value; }
+    void storeDisplayName(const QString& value) { m_displayName = value; }
 
 private:
-    QUuid itemId;
-    QString name;
+    QString m_displayName;
+    QUuid m_id;
 };
 
 // An item of a layer: a named, coloured shape. It owns its geometry item.
@@ -50,13 +50,13 @@ public:
     // An unnamed item under a new random id.
     explicit LayerItem(QObject* parent = nullptr);
 
-    QDateTime creationTime() const { return created; }
-    void setCreationTime(const QDateTime& value) { created = value; }
-    QColor color() const { return itemColor; }
+    QDateTime creationTime() const { return m_creationDate; }
+    void setCreationTime(const QDateTime& value) { m_creationDate = value; }
+    QColor color() const { return m_color; }
     void setColor(const QColor& value);
-    bool filled() const { return isFilled; }
+    bool filled() const { return m_filled; }
     void setFilled(bool value);
-    virtual GeometryItem* geometry() const { return geometryItem; }
+    virtual GeometryItem* geometry() const { return m_geometry; }
     // Takes ownership; the previous geometry is cut off and deleted later.
     virtual void setGeometry(GeometryItem* value);
     application::GeometryType type() const;
@@ -68,24 +68,24 @@ public:
     // under the drawing settings of the item's role.
     void setFromFeature(const QString& givenName, const corv::geometry::Geometry<>& feature,
                         const VisualGeometryTypeSettings& settings);
-    QDateTime creationDate() const { return created; }
+    QDateTime creationDate() const { return m_creationDate; }
     QGeoRectangle boundingRectangle() const;
     double sizeInMetric() const;
 
 signals:
-    void colorChanged();
-    void filledChanged();
     void geometryChanged();
+    void filledChanged();
+    void colorChanged();
 
 protected:
     // Holds the geometry as it is: the previous one loses its connections and is deleted later.
     void storeGeometry(GeometryItem* value);
 
 private:
-    QDateTime created = QDateTime::currentDateTimeUtc();
-    QColor itemColor;
-    bool isFilled = true;
-    QPointer<GeometryItem> geometryItem;
+    QPointer<GeometryItem> m_geometry;
+    QColor m_color;
+    bool m_filled = true;
+    QDateTime m_creationDate = QDateTime::currentDateTimeUtc();
 };
 
 // The working copy of a layer item, with an editable geometry.

@@ -19,11 +19,15 @@ public:
     explicit ThirdPartyLicenseModel(QObject* parent = nullptr);
 
     // Fills the model; a broken or missing resource skips its entry (logged).
-    void loadLicenses(const QString& folder = QStringLiteral(":/license_3rdparty"));
+    void loadLicenses();
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
+
+protected:
+    // The same from another folder of descriptions and texts.
+    void loadLicensesFrom(const QString& folder);
 
 private:
     struct Entry {

@@ -39,7 +39,7 @@ public:
     bool saveItems();
     // Deletes the files that saves replaced; called once the record naming the current file is stored.
     void removePreviousItemsFiles();
-    QStringList previousItemsFiles() const { return previousFiles; }
+    QStringList previousItemsFiles() const { return m_previousFiles; }
     void clearItems();
     // Imports a vector file's features as items. Without onDone it reads at once and returns the
     // flags; with it the file is read on a worker and the call answers with empty flags. Either
@@ -52,23 +52,23 @@ public:
     // last one is selected.
     helpers::layerItems::IOErrorCodes importPointAnnotations(const QList<QUrl>& fileUrls, const QColor& color);
 
-    application::AnnotationDisplayState annotationDisplayState() const { return displayState; }
+    application::AnnotationDisplayState annotationDisplayState() const { return m_annotationDisplayState; }
     void setAnnotationDisplayState(application::AnnotationDisplayState state);
-    bool showThumbnail() const { return thumbnail; }
+    bool showThumbnail() const { return m_showThumbnail; }
+    // The annotation back end switches thumbnails directly.
     void setShowThumbnail(bool value)
     {
-        if (thumbnail != value) {
-            thumbnail = value;
+        if (m_showThumbnail != value) {
+            m_showThumbnail = value;
             emit showThumbnailChanged();
         }
     }
-    QString itemsFileName() const { return fileName; }
-    bool itemsFileMissing() const { return fileMissing; }
-    AbstractLayer* layer() const { return owner; }
+    QString itemsFileName() const { return m_itemsFileName; }
+    AbstractLayer* layer() const { return m_layer; }
 
     bool operator==(const LayerItemsController& other) const
     {
-        return displayState == other.displayState && fileName == other.fileName;
+        return m_annotationDisplayState == other.m_annotationDisplayState && m_itemsFileName == other.m_itemsFileName;
     }
 
     static void setAnnotationModelFactory(ModelFactory factory);
@@ -89,16 +89,17 @@ private:
     bool isBoundaryLayer() const;
     ImageLayer* imageLayer() const;
 
-    QPointer<AbstractLayer> owner;
-    application::AnnotationDisplayState displayState;
-    bool thumbnail;
-    QPointer<LayerItemsModel> model;
-    QString fileName;
-    bool fileMissing = false;
-    // Every import not known to have finished: the controller waits for all of them when it goes.
-    qtgenerics::helpers::PendingFutures pendingImports;
-    QStringList previousFiles;
+    QPointer<AbstractLayer> m_layer;
+    application::AnnotationDisplayState m_annotationDisplayState;
+    bool m_showThumbnail;
+    QPointer<LayerItemsModel> m_itemsModel;
+    QString m_itemsFileName;
+    bool m_itemsFileMissing = false;
+    // Every import not known to have finished: the controller waits for all of them when it goes,
+    // not only for the last one, whose task may outlive an earlier one still writing into the model.
+    qtgenerics::helpers::PendingFutures m_pendingImports;
+    QStringList m_previousFiles;
     // An items file whose records the reader refused in part or whole: never deleted from here,
     // so what it holds is not lost with the next save.
-    QString partlyReadFile;
+    QString m_partlyReadFile;
 };

@@ -17,8 +17,9 @@ class LayerItem;
 class MapService;
 
 namespace helpers::geometry {
-// Ground metres covered by one map pixel at the latitude and zoom level.
-double metersPerPixel(double latitude, double zoomLevel);
+// Ground metres covered by one map pixel at the latitude and zoom level, both taken in single
+// precision as the map's own scale is.
+double metersPerPixel(float latitude, float zoomLevel);
 } // namespace helpers::geometry
 
 // A map object that takes part in clicks and hover. Each operation returns true when the listener

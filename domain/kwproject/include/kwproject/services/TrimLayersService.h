@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/enums/ApplicationEnums.h"
+#include "kwproject/helpers/LayerItemsFiles.h"
 
 #include <QFuture>
 #include <QJsonObject>
@@ -52,10 +53,8 @@ public:
         QJsonObject processingOptions;
         QJsonObject basemapOptions;
     };
-    struct TrimResult {
-        QList<ImageLayer*> layers;
-        application::Result code = application::Result::FAILED;
-    };
+    // The new layers (moved to the project's thread) and the trim's code.
+    using TrimResult = GenericResult<QList<ImageLayer*>, application::Result>;
 
     TrimLayersService(std::weak_ptr<Project> project, QObject* parent = nullptr);
     ~TrimLayersService() override;
@@ -65,9 +64,6 @@ public:
     QUuid boundaryId() const;
     QUuid layerId(int row) const;
     void doTrim();
-    bool isTrimming() const { return running.isValid() && !running.isFinished(); }
-    // Waits for the running trim and hands its result over (tests).
-    void waitForTrim();
 
     static bool isTrimPossible(LayerItem* boundary, AbstractListFilterModel* imageLayers,
                                const std::shared_ptr<ImageManager>& images);
@@ -80,6 +76,7 @@ signals:
     void trimFinished(application::Result code);
 
 private:
+    bool isTrimming() const { return running.isValid() && !running.isFinished(); }
     LayerItem* selectedBoundary() const;
     void updateLayersToTrim(LayerItem* boundary);
     void doTrimImpl();

@@ -60,9 +60,9 @@ private:
     bool m_settled = false;
     int m_statusCode = 0;
     QPointer<QObject> m_context;
-    bool m_hadContext = false;
     bool m_cancelRequested = false;
     bool m_chainLogged = false;
+    bool m_hadContext = false;
     bool m_finished = false;
     bool m_redirectRefused = false;
 };
