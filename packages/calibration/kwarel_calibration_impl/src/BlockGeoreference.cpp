@@ -47,6 +47,7 @@ bool runBlockTasks(uint64_t threads, std::size_t blocks, const std::function<voi
     pool.enqueue([&task, i] { task(i); }, static_cast<int32_t>(i), -static_cast<int32_t>(i));
   pool.waitIdle();
   pool.shutdown();
+  // A block whose task threw is reported as a failure, not passed off as georeferenced.
   if (!pool.failed()) return true;
   logger.log(40, "Georeferencing of a block failed: " + pool.errorText());
   return false;
@@ -88,7 +89,7 @@ bool GeoreferenceProcessing::transformGeoReference(CameraImageVector& cameras, P
   }
   RigidTransform transform;
   if (calculateGeoRigidTransform(cameras, generator, transform, logger_)) cameras.georeferenceStatus = 1;
-  applyRigidTransform(tracks, controls, cameras, transform, withDebugSink(logger_));
+  tracks.applyRigidTransform(controls, cameras, transform, withDebugSink(logger_));
   logTrackReprojectionStatistics(cameras, tracks, "Final ref", logger_.info);
   cameras.gpsOutlierProbability = 0.0;
   cameras.setGpsCauchyLossScale(settings_.cauchyLossScaleForGPS);

@@ -1014,7 +1014,7 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
       // Two pairs fit exactly; a refinement would have no residual to weigh.
       fit.computeInitialTransform();
       const RigidTransform transform = fit.resultTransform();
-      applyRigidTransform(cluster.tracks, cameras, transform, log());
+      cluster.tracks.applyRigidTransform(cameras, transform, log());
       log().log(10, logLine("Transform: ", transform));
       for (const CameraImage* image : {&a, &b})
         log().log(10, logLine("orig ", image->cameraPosition().transpose(), " gps ", image->geolocation.transpose()));

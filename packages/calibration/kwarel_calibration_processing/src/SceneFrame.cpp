@@ -40,8 +40,8 @@ void applyToScene(CameraImageVector& images, const std::vector<int32_t>& list, P
                   const RigidTransform& transform) {
   for (const int32_t i : list)
     if (i >= 0 && static_cast<std::size_t>(i) < images.size())
-      applyRigidTransform(images[static_cast<std::size_t>(i)], transform);
-  applyRigidTransform(tracks, transform);
+      images[static_cast<std::size_t>(i)].applyRigidTransform(transform);
+  tracks.applyRigidTransform(transform);
 }
 
 std::string textOf(const RigidTransform& transform) {

@@ -88,6 +88,8 @@ class CameraImage {
     rigReferenceImage = referenceImage;
   }
   void setOrientationPrior(const OpkPrior& prior);
+  // Moves the pose when the image is enabled; a disabled image keeps its old frame.
+  void applyRigidTransform(const RigidTransform& transform);
 
   bool hasGeolocation() const {
     return std::abs(geolocation.x()) > 1e-8 || std::abs(geolocation.y()) > 1e-8;

@@ -17,6 +17,7 @@
 namespace kwarel::calibration {
 
 class CameraImageVector;
+class PointTrackControlVector;
 
 inline constexpr int32_t kPointTrackVersion = 4;
 inline constexpr int32_t kControlPointVersion = 4;
@@ -66,6 +67,15 @@ class PointTrackVector : public std::vector<PointTrack> {
   }
   // Adds the tracks' image-pair counts to the matrix (countMatches below).
   void computeNumberOfMatches(MatchCountMatrix& matrix, const LoggerCallbacks& logger) const;
+
+  // Every track position p becomes transform.apply(p); observations, errors and flags stay.
+  void applyRigidTransform(const RigidTransform& transform);
+  // Writes "Apply rigid transform" on the debug channel (which must be set), moves the enabled
+  // images and transforms the tracks.
+  void applyRigidTransform(CameraImageVector& cameras, const RigidTransform& transform, const LoggerCallbacks& logger);
+  // As above, then every control point's position.
+  void applyRigidTransform(PointTrackControlVector& controls, CameraImageVector& cameras,
+                           const RigidTransform& transform, const LoggerCallbacks& logger);
 };
 
 class PointTrackControlVector {
