@@ -178,7 +178,7 @@ TEST(ControlPointProcessing, PipelinePassRefinesWithGpsAndGroupsTheCameras) {
 TEST(ControlPointProcessing, ReoptimisationWithoutControlPointsFitsTheGeolocations) {
   Scene scene;
   Lines lines;
-  applyRigidTransform(scene.tracks, scene.controls, scene.block.cameras, someSimilarity(), lines.logger);
+  scene.tracks.applyRigidTransform(scene.controls, scene.block.cameras, someSimilarity(), lines.logger);
   ASSERT_GT(scene.largestCentreOffset(), 10.0);
   InitialProcessingCallbacks callbacks;
   // The pipeline pass leaves a scene that control points cannot place where it is ...
@@ -339,7 +339,7 @@ TEST(BlockGeoreferencing, EveryBlockFileIsGeoreferencedAndWrittenBack) {
   InitialProcessingSettings settings = settingsFor(scene);
   IntersectionTrackVector noItps;
   GCPProcessing processing(2, 1000, scene.sensors(), {}, {}, makeClusterGcpOptions(settings), 0,
-                           {scene.block.cameras, scene.tracks, noItps, scene.controls, scene.scales, scene.orientations},
+                           scene.block.cameras, scene.tracks, noItps, scene.controls, scene.scales, scene.orientations,
                            {}, [] { return false; }, lines.logger);
   EXPECT_TRUE(processing.transformGeoReferenceClusters({small, large}));
   EXPECT_TRUE(Lines::has(lines.info, "Block " + small + " has: 19 tracks."));
