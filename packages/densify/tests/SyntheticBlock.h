@@ -180,10 +180,10 @@ inline void prepareCluster(const SyntheticBlock& block, PreparedCluster& out, in
                                   out.state);
   ScoreSettings stdScore = s.score;
   stdScore.dMethod = DispersionMethod::Std;
-  optimizePatches(threads, s.opt, stdScore, block.imageSet, block.cameras, block.luts, cp.referenceCameras, cp.levels,
-                  cp.cameraOffsets, cp.cameraIndices, cp.cameraLevels, cp.positions, cp.normals, cp.cameraScores,
-                  cp.optimizationValues, nullptr, out.state.projectionBuffers, out.state.jacobianBuffers,
-                  *out.state.referenceData, out.state.optimizationBuffers, out.state.patchFrames);
+  optimizePatches(threads, s.opt, stdScore, block.imageSet, block.cameras, cp.referenceCameras, cp.cameraOffsets,
+                  cp.cameraIndices, cp.positions, cp.normals, cp.cameraScores, cp.optimizationValues, nullptr,
+                  out.state.jacobianBuffers, out.state.optimizationBuffers, out.state.patchFrames, block.luts,
+                  cp.levels, cp.cameraLevels, out.state.projectionBuffers, *out.state.referenceData);
   layoutPatchViewArrays(s.init.maxProjectionsCount, initial, m, cp.referenceCameras, cp.acceptedIndices, cp.statuses,
                         cp.cameraOffsets, cp.cameraCounts, cp.cameraIndices, cp.cameraLevels, cp.cameraScores);
   const CandidateEvaluationArrays a = evaluationArrays(cp, m);

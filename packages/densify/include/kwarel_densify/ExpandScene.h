@@ -74,12 +74,11 @@ ExpansionResult expandScene(int threads, ExpansionSettings settings, const InitS
     timed("initializePatches",
           [&] { m = initializePatches(workers, init, selectionScore, cameras, luts, neighbours, images, state); });
     timed("optimizePatches", [&] {
-      optimizePatches(workers, opt, optimizationScore, images, cameras, luts, cp.referenceCameras, cp.levels,
-                      cp.cameraOffsets, cp.cameraIndices, cp.cameraLevels, cp.positions, cp.normals,
-                      cp.cameraScores, cp.optimizationValues,
+      optimizePatches(workers, opt, optimizationScore, images, cameras, cp.referenceCameras, cp.cameraOffsets,
+                      cp.cameraIndices, cp.positions, cp.normals, cp.cameraScores, cp.optimizationValues,
                       settings.qualityMetrics == QualityMetric::Uncertainty ? &cp.qualities : nullptr,
-                      state.projectionBuffers, state.jacobianBuffers, *state.referenceData,
-                      state.optimizationBuffers, state.patchFrames);
+                      state.jacobianBuffers, state.optimizationBuffers, state.patchFrames, luts, cp.levels,
+                      cp.cameraLevels, state.projectionBuffers, *state.referenceData);
     });
     int K1 = 0;
     timed("finalizePatches", [&] {
