@@ -369,8 +369,15 @@ void colorizePoints(int threads, uint8_t colorDeviationThreshold, bool colorCons
   std::vector<uint8_t> keep(n, 1);
   scene.colors.assign(n, Rgb{0, 0, 0});
   for (std::size_t i = 0; i < cameras.size(); ++i) {
-    const ColorImage color = scene.colorImageFetchers.at(i)();
-    const MaskImage mask = scene.maskFetchers.at(i)();
+    std::vector<uint32_t> colorPixels;
+    std::vector<MaskPixelValue> maskPixels;
+    uint64_t colorRows = 0, colorCols = 0, maskRows = 0, maskCols = 0;
+    scene.colorImageFetchers.at(i)(colorPixels, colorRows, colorCols);
+    scene.maskFetchers.at(i)(maskPixels, maskRows, maskCols);
+    const Eigen::Map<const ColorImage> color(colorPixels.data(), static_cast<Eigen::Index>(colorRows),
+                                             static_cast<Eigen::Index>(colorCols));
+    const Eigen::Map<const MaskImage> mask(maskPixels.data(), static_cast<Eigen::Index>(maskRows),
+                                           static_cast<Eigen::Index>(maskCols));
     // The sampling bounds come from whichever image the camera has: without a colour image the
     // mask's size is used, so that a masked pixel still removes its point.
     const int64_t R = color.size() != 0 ? color.rows() : mask.rows();
