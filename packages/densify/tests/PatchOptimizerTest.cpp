@@ -91,7 +91,8 @@ void configure(PatchOptimizerState& s, const OptSettings& o) {
 }
 
 // The batched run with the settings' tolerances and the residual counts of the cost's offsets.
-void solve(int threads, CurveCost& cost, const OptSettings& o, int n, float* params, float* residuals,
+template <typename Cost>
+void solve(int threads, Cost& cost, const OptSettings& o, int n, float* params, float* residuals,
            float* finalCosts, uint8_t* reasons, float* sigmas, OptimizerBuffer& b) {
   std::vector<int64_t> counts;
   for (int p = 0; p < n; ++p) counts.push_back(cost.offsets[p + 1] - cost.offsets[p]);

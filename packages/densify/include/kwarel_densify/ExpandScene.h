@@ -106,7 +106,7 @@ ExpansionResult expandScene(int threads, ExpansionSettings settings, const InitS
                                     filledCells); });
     timed("outputPatches", [&] {
       if (pending.valid()) store = collectBatch(readers, pending);
-      pending = outputPatches(workers, cp, K, store);
+      pending = outputPatches(workers, cp, K, cp.acceptedIndices, store);
     });
     totalPoints += static_cast<uint64_t>(K);
     if (expansions >= settings.maxExpansionIterations) break;
