@@ -74,14 +74,18 @@ Raster downsampleByTwo(const Raster& grid, int32_t H, int32_t W, int threads) {
 
 // Median of the valid coarse cells closer than m + 1 to each cell; thread 0 reports the progress
 // of the task "Median filter".
-Raster coarseMedianFilter(const Raster& coarse, int32_t m, float noData, int threads, model::LogFunction log,
+// Refuses a coarse radius below 1 and an empty coarse grid before it resolves its own thread count.
+Raster coarseMedianFilter(const Raster& coarse, int32_t m, float noData, uint64_t threadCount, model::LogFunction log,
                           model::ProgressFunction progress, CancelFunction cancel) {
   const auto H = static_cast<int32_t>(coarse.rows());
   const auto W = static_cast<int32_t>(coarse.cols());
+  model::ProgressTask task("Median filter");
+  if (m < 1) throw std::invalid_argument("medianSmoothing : invalid radius parameter value");
+  if (H < 1 || W < 1) throw std::invalid_argument("medianSmoothing : invalid empty data");
+  const int threads = static_cast<int>(selectThreadCount(threadCount, log));
   Raster filtered = Raster::Constant(H, W, noData);
   const auto every = std::max<uint64_t>(1, static_cast<uint64_t>(H * 0.1 / threads));
   uint64_t counter = 0;
-  model::ProgressTask task("Median filter");
   const int32_t reach = (m + 1) * (m + 1);
   parallelFor(
       0, H, threads,
@@ -202,10 +206,7 @@ Raster medianSmoothing(uint64_t threadCount, const Raster& grid, int32_t radius,
   const auto H = static_cast<int32_t>(std::ceil(static_cast<float>(grid.rows()) * 0.5f));
   const auto W = static_cast<int32_t>(std::ceil(static_cast<float>(grid.cols()) * 0.5f));
   const Raster coarse = downsampleByTwo(grid, H, W, n);
-  if (m < 1) throw std::invalid_argument("medianSmoothing : invalid radius parameter value");
-  if (H < 1 || W < 1) throw std::invalid_argument("medianSmoothing : invalid empty data");
-  const int n2 = static_cast<int>(selectThreadCount(threadCount, log));
-  const Raster filtered = coarseMedianFilter(coarse, m, noData, n2, log, progress, cancel);
+  const Raster filtered = coarseMedianFilter(coarse, m, noData, threadCount, log, progress, cancel);
   return upsampleByMedian(grid, filtered, noData, n);
 }
 
