@@ -252,7 +252,9 @@ void Colorize(benchmark::State& state) {
     state.PauseTiming();
     ClusterScene scene = m.scene;
     state.ResumeTiming();
-    colorizePoints(static_cast<int>(state.range(0)), 200, true, m.block.cameras, scene, m.lists, {});
+    colorizePoints(static_cast<int>(state.range(0)), 200, true, m.block.cameras, scene.colorImageFetchers,
+                   scene.maskFetchers, m.lists, scene.points, scene.normals, scene.colors, scene.scores,
+                   scene.qualityValues, scene.referenceCameras, scene.referenceLevels, scene.cameraGroupIndices, {});
   }
   state.counters["points_per_s"] =
       benchmark::Counter(static_cast<double>(m.scene.points.size()), benchmark::Counter::kIsIterationInvariantRate);

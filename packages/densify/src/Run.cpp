@@ -78,8 +78,10 @@ void filterAndColorize(int threads, const Parameters& p, ClusterScene& scene, co
     {
       LoggedStep step(log, LogLevel::Info, "colorizing " + std::to_string(scene.points.size()) + " points...");
       const auto lists = cameraPointLists(cameras.size(), scene.cameraGroupIndices, scene.cameraGroups);
-      colorizePoints(threads, p.colorDeviationThreshold, p.colorConsistencyFiltering, cameras, scene, lists,
-                     reporter.function());
+      colorizePoints(threads, p.colorDeviationThreshold, p.colorConsistencyFiltering, cameras,
+                     scene.colorImageFetchers, scene.maskFetchers, lists, scene.points, scene.normals, scene.colors,
+                     scene.scores, scene.qualityValues, scene.referenceCameras, scene.referenceLevels,
+                     scene.cameraGroupIndices, reporter.function());
       step.markDone();
     }
     reporter.finish();

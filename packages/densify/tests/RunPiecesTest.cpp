@@ -769,6 +769,14 @@ struct ColourCase {
 }  // namespace
 
 namespace {
+// Colours the case's scene with threshold 200 and the consistency test on.
+template <typename Case>
+void colorize(Case& c, const std::vector<std::vector<uint32_t>>& lists) {
+  ClusterScene& s = c.scene;
+  colorizePoints(2, 200, true, c.set, s.colorImageFetchers, s.maskFetchers, lists, s.points, s.normals, s.colors,
+                 s.scores, s.qualityValues, s.referenceCameras, s.referenceLevels, s.cameraGroupIndices, {});
+}
+
 // A scene fetcher that hands out the matrix the function makes, row after row.
 template <typename Make>
 auto fetcherOf(Make make) {
@@ -798,7 +806,7 @@ TEST(ColorizePoints, MedianColourAndMasks) {
     }));
   }
   const auto lists = cameraPointLists(4, c.scene.cameraGroupIndices, c.scene.cameraGroups);
-  colorizePoints(2, 200, true, c.set, c.scene, lists, {});
+  colorize(c, lists);
   // x = 5 projects left of centre in camera 1 (centre x = 10): kept; x = 12 lands in the masked half.
   ASSERT_EQ(c.scene.points.size(), 1u);
   EXPECT_EQ(c.scene.points[0][0], 5.0f);
@@ -820,7 +828,7 @@ TEST(ColorizePoints, InconsistentSamplesDropAtLevelOne) {
   }
   c.scene.referenceLevels = {0, 1};  // the second point is judged, the first always passes
   const auto lists = cameraPointLists(4, c.scene.cameraGroupIndices, c.scene.cameraGroups);
-  colorizePoints(2, 200, true, c.set, c.scene, lists, {});
+  colorize(c, lists);
   ASSERT_EQ(c.scene.points.size(), 1u);
   EXPECT_EQ(c.scene.colors[0], (Rgb{12, 12, 12}));
 }
