@@ -80,11 +80,11 @@ bool GeoreferenceProcessing::transformGeoReference(CameraImageVector& cameras, P
   cameras.georeferenceStatus = 0;
   if (cameras.countUsableGeolocated() < 3) {
     logger_.log(20, "less than 3 good geotagges images ");
-    normalizeSceneFrame(cameras, {}, tracks, logger_, 10.0, -1.0, true, settings_.isObliqueScene != 0);
+    cameras.normalizeSceneFrame({}, tracks, logger_, 10.0, -1.0, true, settings_.isObliqueScene != 0);
     Eigen::Vector3d mean;
     Eigen::Matrix3d covariance;
-    computeTrackStatistics(tracks, mean, covariance, logger_);
-    computeCameraCentreStatistics(cameras, {}, mean, covariance, logger_);
+    tracks.computeTrackStatistics(mean, covariance, logger_);
+    cameras.computeCameraCentreStatistics({}, mean, covariance, logger_);
     return false;
   }
   RigidTransform transform;

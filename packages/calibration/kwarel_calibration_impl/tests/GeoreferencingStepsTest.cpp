@@ -723,7 +723,7 @@ TEST(SceneFrame, PrincipalAxesAgainstNumpy) {
   const double scale = 100.0 / std::sqrt(squared / static_cast<double>(centres.size()));  // a = 10: a^2
 
   Lines lines;
-  normalizeSceneFrame(scene.block.cameras, {}, scene.tracks, withDebugSink(lines.logger), 10.0, -1.0, false, false);
+  scene.block.cameras.normalizeSceneFrame({}, scene.tracks, withDebugSink(lines.logger), 10.0, -1.0, false, false);
   for (std::size_t i = 0; i < centres.size(); ++i) {
     const Eigen::Vector3d moved = scene.block.cameras[i].cameraPosition();
     const Eigen::Vector3d expected = scale * (axes * (centres[i] - mean));

@@ -68,6 +68,11 @@ class PointTrackVector : public std::vector<PointTrack> {
   // Adds the tracks' image-pair counts to the matrix (countMatches below).
   void computeNumberOfMatches(MatchCountMatrix& matrix, const LoggerCallbacks& logger) const;
 
+  // Mean and covariance of the tracks with more than one observation, each weighted by its
+  // observation count; logged at debug as "mean tracks: " and "covariance tracks: ".
+  void computeTrackStatistics(Eigen::Vector3d& mean, Eigen::Matrix3d& covariance,
+                              const LoggerCallbacks& logger) const;
+
   // Every track position p becomes transform.apply(p); observations, errors and flags stay.
   void applyRigidTransform(const RigidTransform& transform);
   // Writes "Apply rigid transform" on the debug channel (which must be set), moves the enabled
