@@ -480,8 +480,10 @@ TEST(CandidateEvaluation, LevelsThresholdsAndEdgeCases) {
   auto evaluate = [&](const InitSettings& init, int count) {
     std::iota(cp.acceptedIndices.begin(), cp.acceptedIndices.end(), 0);
     const CandidateEvaluationArrays a = evaluationArrays(cp, count);
-    return evaluateCandidatePatches(2, init, p.score, block.cameras, block.luts, all, block.imageSet, a,
-                                    state.projectionBuffers, *state.referenceData, state.evaluationWorkspace);
+    return evaluateCandidatePatches(
+        2, init, p.score, block.cameras, block.luts, all, block.imageSet, a.positions, a.normals, a.count, a.indices,
+        a.referenceCameras, a.levels, a.cameraOffsets, a.statuses, a.cameraCounts, a.cameraIndices, a.cameraLevels,
+        a.cameraScores, a.dispersions, state.projectionBuffers, *state.referenceData, state.evaluationWorkspace);
   };
   EXPECT_EQ(evaluate(p.init, 0), 0);
   // The third point is outside camera 7: rejected and put last; the others are accepted.

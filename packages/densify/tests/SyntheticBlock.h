@@ -187,9 +187,11 @@ inline void prepareCluster(const SyntheticBlock& block, PreparedCluster& out, in
   layoutPatchViewArrays(s.init.maxProjectionsCount, initial, m, cp.referenceCameras, cp.acceptedIndices, cp.statuses,
                         cp.cameraOffsets, cp.cameraCounts, cp.cameraIndices, cp.cameraLevels, cp.cameraScores);
   const CandidateEvaluationArrays a = evaluationArrays(cp, m);
-  const int K = evaluateCandidatePatches(threads, s.init, s.score, block.cameras, block.luts, initial,
-                                         block.imageSet, a, out.state.projectionBuffers, *out.state.referenceData,
-                                         out.state.evaluationWorkspace);
+  const int K = evaluateCandidatePatches(threads, s.init, s.score, block.cameras, block.luts, initial, block.imageSet,
+                                         a.positions, a.normals, a.count, a.indices, a.referenceCameras, a.levels,
+                                         a.cameraOffsets, a.statuses, a.cameraCounts, a.cameraIndices, a.cameraLevels,
+                                         a.cameraScores, a.dispersions, out.state.projectionBuffers,
+                                         *out.state.referenceData, out.state.evaluationWorkspace);
   out.acceptedSeeds = K;
   std::vector<int32_t> offsets{0};
   std::vector<uint16_t> lists;

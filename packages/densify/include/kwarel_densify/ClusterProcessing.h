@@ -343,8 +343,10 @@ void initializeSceneExpansion(int threads, int32_t minSharedPointCount, Expansio
     prepareFinalCameraSlots(2147483647, G0, m, cp.referenceCameras, cp.acceptedIndices, cp.statuses,
                             cp.cameraOffsets, cp.cameraCounts, cp.cameraIndices, cp.cameraLevels, cp.cameraScores);
     const CandidateEvaluationArrays a = evaluationArrays(cp, m);
-    const int k = finalizePatches(threads, finalInit, score, cameras, luts, G0, images, a, buffers.projectionBuffers,
-                                  *buffers.referenceData, buffers.evaluationWorkspace);
+    const int k = finalizePatches(threads, finalInit, score, cameras, luts, G0, images, a.positions, a.normals, a.count,
+                                  a.indices, a.referenceCameras, a.levels, a.cameraOffsets, a.statuses, a.cameraCounts,
+                                  a.cameraIndices, a.cameraLevels, a.cameraScores, a.dispersions,
+                                  buffers.projectionBuffers, *buffers.referenceData, buffers.evaluationWorkspace);
     AcceptedSeedPatches accepted;
     for (int t = 0; t < k; ++t) {
       const int p = cp.acceptedIndices[t];

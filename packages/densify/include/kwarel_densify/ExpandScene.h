@@ -87,7 +87,9 @@ ExpansionResult expandScene(int threads, ExpansionSettings settings, const InitS
       const bool entropy = settings.qualityMetrics == QualityMetric::EntropyLevel;
       if (entropy) cp.qualities.assign(m, 0.0f);
       const CandidateEvaluationArrays a = evaluationArrays(cp, m, entropy ? cp.qualities.data() : nullptr);
-      K1 = evaluateCandidatePatches(workers, init, score, cameras, luts, neighbours, images, a,
+      K1 = evaluateCandidatePatches(workers, init, score, cameras, luts, neighbours, images, a.positions, a.normals,
+                                    a.count, a.indices, a.referenceCameras, a.levels, a.cameraOffsets, a.statuses,
+                                    a.cameraCounts, a.cameraIndices, a.cameraLevels, a.cameraScores, a.dispersions,
                                     state.projectionBuffers, *state.referenceData, state.evaluationWorkspace);
       if (settings.qualityMetrics == QualityMetric::Score) {
         cp.qualities.resize(m);
