@@ -664,7 +664,7 @@ bool CalibrateProcessingEssMatrix::acceptCandidate(Cluster& cluster, std::size_t
   if (nrAdd <= minMatches) {
     cameras[c].calibrated = false;
     log().log(10, logLine("failed to add nrAdd <= theAdd ", nrAdd, " ", minMatches));
-    removeCameraFromTracks(cluster.tracks, c, log());
+    cluster.tracks.removeCameraFromTracks(static_cast<int32_t>(c), log());
     return false;
   }
   const double localError = localReprojectionError(cameras, cluster.tracks, addedCount,
