@@ -149,21 +149,18 @@ uint8_t pyramidLevelCount(int32_t width, int32_t height, uint8_t imageLevel, int
 ClusterSet createClusters(const Parameters& parameters, std::unique_ptr<GlobalScene> owned) {
   const GlobalScene& scene = *owned;
   const std::size_t M = scene.cameras.size();
-  // Local camera ids are 16-bit: the levels of one camera times the cluster size must fit. The
-  // whole scene is the cluster when it is not partitioned, and it is checked too: past 65534 the
-  // ids would wrap and views would point at the wrong camera levels. Without multiscale a camera
-  // has one level (the pyramid loads one), so the level count of the minimum image size is not
-  // asked for: it would refuse a setting that is not in use.
-  const uint64_t clusterSize = parameters.cluster.maxClusterSize != 0 ? parameters.cluster.maxClusterSize : M;
-  for (const CalibCamera& c : scene.cameras) {
-    const uint64_t levels = parameters.image.multiscale
-                                ? pyramidLevelCount(c.internals().width(), c.internals().height(),
-                                                    parameters.score.imageLevel, parameters.image.minImageSize)
-                                : 1;
-    if (levels * clusterSize >= 65535) throw std::logic_error("Cluster size cannot exceed uin16_t largest integer");
-  }
+  // Local camera ids are 16-bit: the levels of one camera times the cluster size must fit.
+  auto guardLocalIds = [&](uint64_t clusterSize, bool countPyramid) {
+    for (const CalibCamera& c : scene.cameras) {
+      const uint64_t levels = countPyramid ? pyramidLevelCount(c.internals().width(), c.internals().height(),
+                                                               parameters.score.imageLevel, parameters.image.minImageSize)
+                                           : 1;
+      if (levels * clusterSize >= 65535) throw std::logic_error("Cluster size cannot exceed uin16_t largest integer");
+    }
+  };
   std::vector<CameraIdList> parts;
   if (parameters.cluster.maxClusterSize != 0) {
+    guardLocalIds(parameters.cluster.maxClusterSize, true);
     parts = partitionCameraGraph(parameters.cluster.maxClusterSize, scene.cameraGraph, 0);
     const auto minCameras = static_cast<uint64_t>(static_cast<int64_t>(parameters.init.minProjectionsCount));
     std::erase_if(parts, [&](const CameraIdList& p) { return p.size() < minCameras; });
@@ -175,6 +172,9 @@ ClusterSet createClusters(const Parameters& parameters, std::unique_ptr<GlobalSc
     };
     std::sort(parts.begin(), parts.end(), [&](const auto& a, const auto& b) { return pixels(a) > pixels(b); });
   } else {
+    // Unpartitioned, the whole scene is the cluster: past 65534 camera levels its 16-bit local ids
+    // would wrap and views would point at the wrong camera levels (one level each without multiscale).
+    guardLocalIds(M, parameters.image.multiscale);
     CameraIdList all(M);
     for (std::size_t i = 0; i < M; ++i) all[i] = i;
     parts.push_back(std::move(all));

@@ -453,6 +453,16 @@ TEST(CreateClusters, WholeSceneAndTheLocalIdGuard) {
   } catch (const std::logic_error& e) {
     EXPECT_STREQ(e.what(), "Cluster size cannot exceed uin16_t largest integer");
   }
+  // Partitioned: 4 levels (400 px at level 1 down to 30 px) times 16383 fit, times 16384 do not,
+  // with or without multiscale.
+  p.image.minImageSize = 30;
+  for (const bool multiscale : {true, false}) {
+    p.image.multiscale = multiscale;
+    p.cluster.maxClusterSize = 16383;
+    EXPECT_NO_THROW(createClusters(p, sceneOf(folder, cameras, positions, ids)));
+    p.cluster.maxClusterSize = 16384;
+    EXPECT_THROW(createClusters(p, sceneOf(folder, cameras, positions, ids)), std::logic_error);
+  }
   std::filesystem::remove_all(folder);
 }
 

@@ -103,9 +103,10 @@ ExpansionResult expandScene(int threads, ExpansionSettings settings, const InitS
       }
     });
     int K = 0;
-    timed("filterPatches",
-          [&] { K = filterPatches(workers, settings.cellSize, score.imageLevel, settings.minFilledCells, cameras, state, K1,
-                                    filledCells); });
+    timed("filterPatches", [&] {
+      K = filterPatches(workers, settings.cellSize, score.imageLevel, settings.minFilledCells, cameras, state,
+                        state.candidates, K1, filledCells);
+    });
     timed("outputPatches", [&] {
       if (pending.valid()) store = collectBatch(readers, pending);
       pending = outputPatches(workers, cp, K, cp.acceptedIndices, store);
@@ -114,7 +115,8 @@ ExpansionResult expandScene(int threads, ExpansionSettings settings, const InitS
     if (expansions >= settings.maxExpansionIterations) break;
     int G = 0;
     timed("makeNeighborCandidatePatches", [&] {
-      G = makeNeighborCandidatePatches(workers, settings, score.imageLevel, cameras, luts, state, K, queue);
+      G = makeNeighborCandidatePatches(workers, settings, score.imageLevel, cameras, luts, state, state.candidates, K,
+                                       queue);
     });
     expansionRate = static_cast<double>(G) / static_cast<double>(m);
     const uint64_t q = queue.size();

@@ -125,10 +125,9 @@ inline ProjectionEntry cellOfPixel(const CellGrid& g, int cellPixels, const Vec2
 // first (more views, then higher score sum), and marks their cells filled.
 template <typename CameraSet, typename Reference>
 int filterPatches(int threads, int cellSize, uint8_t imageLevel, int minFilledCells, const CameraSet& cameras,
-                  ExpansionState<Reference>& state, int K1, uint64_t& filledCells) {
+                  ExpansionState<Reference>& state, CandidatePatches& cp, int K1, uint64_t& filledCells) {
   const int workers = resolveThreadCount(threads);
   const int cellPixels = cellSize << imageLevel;
-  CandidatePatches& cp = state.candidates;
   std::vector<float> sums(cp.size(), 0.0f);
   for (int t = 0; t < K1; ++t) {
     const int p = cp.acceptedIndices[t];
@@ -184,12 +183,11 @@ int filterPatches(int threads, int cellSize, uint8_t imageLevel, int minFilledCe
 // New seeds for the neighbouring cells of the K kept candidates: the ray through each
 // neighbouring cell centre meets the parent's plane. Returns the number of seeds queued.
 template <typename CameraSet, typename Reference>
-int makeNeighborCandidatePatches(int threads, ExpansionSettings settings, uint8_t imageLevel,
-                                 const CameraSet& cameras, const CameraLuts& luts, ExpansionState<Reference>& state,
-                                 int K, SeedQueue& queue) {
+int makeNeighborCandidatePatches(int threads, ExpansionSettings settings, uint8_t imageLevel, const CameraSet& cameras,
+                                 const CameraLuts& luts, ExpansionState<Reference>& state, CandidatePatches& cp, int K,
+                                 SeedQueue& queue) {
   if (K == 0) return 0;
   const int workers = resolveThreadCount(threads);
-  CandidatePatches& cp = state.candidates;
   const int cellPixels = settings.cellSize << imageLevel;
   int largest = 0;
   for (int t = 0; t < K; ++t) largest = std::max(largest, cp.cameraCounts[cp.acceptedIndices[t]]);
