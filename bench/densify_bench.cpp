@@ -197,9 +197,9 @@ void Optimiser(benchmark::State& state) {
   uint64_t patches = 0;
   for (auto _ : state) {
     std::vector<float> positions = input.positions, normals = input.normals;
-    optimizePatches(8, opt, score, block().imageSet, block().cameras, block().luts, input.refs, input.levels,
-                    input.offsets, input.views, input.viewLevels, positions, normals, scores, values, nullptr, pb, jb,
-                    reference, ob, patchStates);
+    optimizePatches(8, opt, score, block().imageSet, block().cameras, input.refs, input.offsets, input.views,
+                    positions, normals, scores, values, nullptr, jb, ob, patchStates, block().luts, input.levels,
+                    input.viewLevels, pb, reference);
     patches += input.refs.size();
   }
   state.counters["patches/s"] = benchmark::Counter(static_cast<double>(patches), benchmark::Counter::kIsRate);

@@ -216,12 +216,17 @@ struct MillionPatches {
     lists = cameraPointLists(block.cameras.size(), scene.cameraGroupIndices, scene.cameraGroups);
     for (std::size_t c = 0; c < block.cameras.size(); ++c) {
       const cv::Mat& grey = block.images[c];
-      scene.colorImageFetchers.push_back([grey] {
-        ColorImage m(grey.rows, grey.cols);
-        for (int i = 0; i < grey.rows * grey.cols; ++i) m.data()[i] = grey.data[i] * 0x010101u;
-        return m;
+      scene.colorImageFetchers.push_back([grey](std::vector<uint32_t>& pixels, uint64_t& rows, uint64_t& cols) {
+        rows = static_cast<uint64_t>(grey.rows);
+        cols = static_cast<uint64_t>(grey.cols);
+        pixels.resize(rows * cols);
+        for (int i = 0; i < grey.rows * grey.cols; ++i) pixels[i] = grey.data[i] * 0x010101u;
       });
-      scene.maskFetchers.push_back([] { return MaskImage(); });
+      scene.maskFetchers.push_back([](std::vector<MaskPixelValue>& pixels, uint64_t& rows, uint64_t& cols) {
+        pixels.clear();
+        rows = 0;
+        cols = 0;
+      });
     }
   }
 };
@@ -247,7 +252,9 @@ void Colorize(benchmark::State& state) {
     state.PauseTiming();
     ClusterScene scene = m.scene;
     state.ResumeTiming();
-    colorizePoints(static_cast<int>(state.range(0)), 200, true, m.block.cameras, scene, m.lists, {});
+    colorizePoints(static_cast<int>(state.range(0)), 200, true, m.block.cameras, scene.colorImageFetchers,
+                   scene.maskFetchers, m.lists, scene.points, scene.normals, scene.colors, scene.scores,
+                   scene.qualityValues, scene.referenceCameras, scene.referenceLevels, scene.cameraGroupIndices, {});
   }
   state.counters["points_per_s"] =
       benchmark::Counter(static_cast<double>(m.scene.points.size()), benchmark::Counter::kIsIterationInvariantRate);

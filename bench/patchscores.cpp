@@ -12,6 +12,7 @@
 
 #include "kwarel_patchscores/CpuBackend.h"
 #include "kwarel_patchscores/CpuKernels.h"
+#include "../packages/patchscores/src/KernelDispatch.h"
 #include "kwarel_patchscores/GpuKernelReference.h"
 #include "kwarel_patchscores/gpu/ImageFilters.h"
 

@@ -78,8 +78,10 @@ void filterAndColorize(int threads, const Parameters& p, ClusterScene& scene, co
     {
       LoggedStep step(log, LogLevel::Info, "colorizing " + std::to_string(scene.points.size()) + " points...");
       const auto lists = cameraPointLists(cameras.size(), scene.cameraGroupIndices, scene.cameraGroups);
-      colorizePoints(threads, p.colorDeviationThreshold, p.colorConsistencyFiltering, cameras, scene, lists,
-                     reporter.function());
+      colorizePoints(threads, p.colorDeviationThreshold, p.colorConsistencyFiltering, cameras,
+                     scene.colorImageFetchers, scene.maskFetchers, lists, scene.points, scene.normals, scene.colors,
+                     scene.scores, scene.qualityValues, scene.referenceCameras, scene.referenceLevels,
+                     scene.cameraGroupIndices, reporter.function());
       step.markDone();
     }
     reporter.finish();
@@ -294,16 +296,15 @@ DensificationTimes runDensification(const std::vector<camera::CameraParameter>& 
       graph = buildCameraGraph(cameras.size(), visibleCamerasIds,
                                static_cast<uint64_t>(static_cast<int64_t>(p.cluster.minSharedPointCount)));
     });
-    std::optional<GlobalScene> global;
+    std::unique_ptr<GlobalScene> global;
     prepare(3, "Create global scene...", [&] {
-      global.emplace(makeGlobalScene(workspace.path(), cameras, std::move(graph), positions, visibleCamerasIds,
-                                     grayImageProvider, colorImageProvider, maskProvider));
+      global = makeGlobalScene(workspace.path(), cameras, std::move(graph), std::move(positions),
+                               std::move(visibleCamerasIds), grayImageProvider, colorImageProvider, maskProvider);
     });
     std::optional<ClusterSet> clusters;
     prepare(4, "creating densification clusters... ", [&] {
       const std::size_t M = global->cameras.size();
-      clusters.emplace(createClusters(p, std::move(*global)));
-      global.reset();
+      clusters.emplace(createClusters(p, std::move(global)));
       std::ostringstream text;
       std::size_t sum = 0;
       text << "Created " << clusters->size() << " clusters out of " << M << " cameras with cameras counts [";

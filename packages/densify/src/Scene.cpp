@@ -21,84 +21,106 @@ void checkSize(bool mask, uint64_t camera, const CalibCamera& c, uint64_t rows, 
   throw ImageProviderResolutionError(camera, h, w, rows, cols);
 }
 
-template <typename Matrix>
-void checkSize(bool mask, uint64_t camera, const CalibCamera& c, const Matrix& m, bool emptyAllowed) {
-  checkSize(mask, camera, c, static_cast<uint64_t>(m.rows()), static_cast<uint64_t>(m.cols()), emptyAllowed);
-}
-
 // Calls a caller's provider; whatever it throws travels as ExceptionInCallback.
 template <typename Provider, typename Matrix>
 bool provide(const Provider& provider, uint64_t camera, Matrix& m) {
   return model::guardCallback([&] { return provider(camera, m); });
 }
 
+// The colour and mask fetchers: a false answer is no image (0 x 0, no pixels); otherwise the
+// pixels row after row, a size of 0 in a direction standing for no image as well.
+template <typename Provider, typename T>
+void fetchInto(const Provider& provider, bool mask, uint64_t camera, const CalibCamera& c, std::vector<T>& pixels,
+               uint64_t& rows, uint64_t& cols) {
+  ImageMatrix<T> image;
+  if (!provide(provider, camera, image)) {
+    rows = 0;
+    cols = 0;
+    pixels.clear();
+    return;
+  }
+  rows = static_cast<uint64_t>(image.rows());
+  cols = static_cast<uint64_t>(image.cols());
+  pixels.assign(image.data(), image.data() + image.size());
+  checkSize(mask, camera, c, rows, cols, true);
+}
+
 }  // namespace
 
-GlobalScene makeGlobalScene(const std::filesystem::path& folder, const std::vector<camera::CameraParameter>& records,
-                            CameraGraph graph, const std::vector<Eigen::Vector3f>& positions,
-                            const std::vector<std::vector<uint64_t>>& visibleCamerasIds,
-                            const GrayImageProvider& gray, const ColorImageProvider& color,
-                            const MaskProvider& mask) {
-  GlobalScene scene;
+std::unique_ptr<GlobalScene> makeGlobalScene(const std::filesystem::path& folder,
+                                             const std::vector<camera::CameraParameter>& records,
+                                             CameraGraph&& graph, std::vector<Eigen::Vector3f>&& positions,
+                                             std::vector<std::vector<uint64_t>>&& visibleCamerasIds,
+                                             const GrayImageProvider& gray, const ColorImageProvider& color,
+                                             const MaskProvider& mask) {
+  auto scene = std::make_unique<GlobalScene>();
   const std::filesystem::path path = folder / "globalSeeds.dat";
-  scene.seedsFile = dsm::TemporaryFile(path);
+  scene->seedsFile = dsm::TemporaryFile(path);
+  scene->grayImageProvider = gray;
+  scene->colorImageProvider = color;
+  scene->maskProvider = mask;
+  scene->cameras = makeCalibCameras(records);
+  scene->cameraGraph = std::move(graph);
+  const std::size_t M = scene->cameras.size();
+  scene->grayImageFetchers.reserve(M);
+  scene->colorImageFetchers.reserve(M);
+  scene->maskFetchers.reserve(M);
+  for (std::size_t i = 0; i < M; ++i) {
+    const GlobalScene* self = scene.get();
+    scene->grayImageFetchers.push_back([self, i](std::vector<uint8_t>& pixels, int32_t& width, int32_t& height) {
+      {
+        GrayImage image;
+        if (!provide(self->grayImageProvider, i, image)) throw ImageProviderError(i);
+        width = static_cast<int32_t>(image.cols());
+        height = static_cast<int32_t>(image.rows());
+        pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        std::copy(image.data(), image.data() + image.size(), pixels.begin());
+      }
+      checkSize(false, i, self->cameras[i], static_cast<uint64_t>(height), static_cast<uint64_t>(width), false);
+    });
+    scene->colorImageFetchers.push_back([self, i](std::vector<uint32_t>& pixels, uint64_t& rows, uint64_t& cols) {
+      fetchInto(self->colorImageProvider, false, i, self->cameras[i], pixels, rows, cols);
+    });
+    scene->maskFetchers.push_back([self, i](std::vector<MaskPixelValue>& pixels, uint64_t& rows, uint64_t& cols) {
+      fetchInto(self->maskProvider, true, i, self->cameras[i], pixels, rows, cols);
+    });
+  }
   std::vector<Point3> points(positions.size());
   for (std::size_t i = 0; i < positions.size(); ++i) points[i] = {positions[i].x(), positions[i].y(), positions[i].z()};
-  std::vector<int32_t> offsets{0};
   std::vector<int32_t> ids;
+  std::vector<int32_t> offsets;
+  std::size_t total = 0;
+  for (const auto& list : visibleCamerasIds) total += list.size();
+  ids.reserve(total);
+  offsets.reserve(visibleCamerasIds.size() + 1);
+  offsets.push_back(0);
   for (const auto& list : visibleCamerasIds) {
     for (uint64_t c : list) ids.push_back(static_cast<int32_t>(c));
     offsets.push_back(static_cast<int32_t>(ids.size()));
   }
-  detail::BlockReader<Point3> positionBlock;
-  detail::BlockReader<int32_t> offsetBlock, idBlock;
-  {
+  try {
+    // A failed open leaves the stream failed, so the first block write reports it.
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    try {
-      if (!out) throw detail::BlockIOError("write: file stream invalid, no write performed");
-      positionBlock = detail::writeBlock(out, points);
-      offsetBlock = detail::writeBlock(out, offsets);
-      idBlock = detail::writeBlock(out, ids);
-      out.flush();
-      if (!out) throw detail::BlockIOError("write: file stream invalid after write");
-    } catch (const detail::BlockIOError&) {
-      throw IOError(path);
-    }
+    const detail::BlockReader<Point3> positionBlock = detail::writeBlock(out, points);
+    const detail::BlockReader<int32_t> offsetBlock = detail::writeBlock(out, offsets);
+    const detail::BlockReader<int32_t> idBlock = detail::writeBlock(out, ids);
+    scene->readSeeds = [positionBlock, offsetBlock, idBlock](std::istream& in, std::vector<Point3>& p,
+                                                             std::vector<int32_t>& o, std::vector<int32_t>& c) {
+      positionBlock(in, p);
+      offsetBlock(in, o);
+      idBlock(in, c);
+    };
+    out.close();
+    // Buffered bytes that the close cannot write would leave a short seeds file behind.
+    if (out.fail()) throw detail::BlockIOError("write: file stream invalid after write");
+  } catch (const detail::BlockIOError&) {
+    throw IOError(path);
   }
-  scene.readSeeds = [positionBlock, offsetBlock, idBlock](std::istream& in, std::vector<Point3>& p,
-                                                          std::vector<int32_t>& o, std::vector<int32_t>& c) {
-    positionBlock(in, p);
-    offsetBlock(in, o);
-    idBlock(in, c);
-  };
-  scene.cameras = makeCalibCameras(records);
-  scene.cameraGraph = std::move(graph);
-  for (std::size_t i = 0; i < scene.cameras.size(); ++i) {
-    const CalibCamera camera = scene.cameras[i];
-    scene.grayImageFetchers.push_back([gray, camera, i](std::vector<uint8_t>& pixels, int32_t& width,
-                                                        int32_t& height) {
-      {
-        GrayImage image;
-        if (!provide(gray, i, image)) throw ImageProviderError(i);
-        width = static_cast<int32_t>(image.cols());
-        height = static_cast<int32_t>(image.rows());
-        pixels.assign(image.data(), image.data() + image.size());
-      }
-      checkSize(false, i, camera, static_cast<uint64_t>(height), static_cast<uint64_t>(width), false);
-    });
-    scene.colorImageFetchers.push_back([color, camera, i] {
-      ColorImage image;
-      if (!provide(color, i, image)) return ColorImage();
-      checkSize(false, i, camera, image, true);
-      return image;
-    });
-    scene.maskFetchers.push_back([mask, camera, i] {
-      MaskImage image;
-      if (!provide(mask, i, image)) return MaskImage();
-      checkSize(true, i, camera, image, true);
-      return image;
-    });
-  }
+  std::vector<Point3>().swap(points);
+  std::vector<int32_t>().swap(offsets);
+  std::vector<int32_t>().swap(ids);
+  std::vector<Eigen::Vector3f>().swap(positions);
+  std::vector<std::vector<uint64_t>>().swap(visibleCamerasIds);
   return scene;
 }
 
@@ -124,23 +146,21 @@ uint8_t pyramidLevelCount(int32_t width, int32_t height, uint8_t imageLevel, int
   return static_cast<uint8_t>(top - imageLevel + 1);
 }
 
-ClusterSet createClusters(const Parameters& parameters, GlobalScene scene) {
+ClusterSet createClusters(const Parameters& parameters, std::unique_ptr<GlobalScene> owned) {
+  const GlobalScene& scene = *owned;
   const std::size_t M = scene.cameras.size();
-  // Local camera ids are 16-bit: the levels of one camera times the cluster size must fit. The
-  // whole scene is the cluster when it is not partitioned, and it is checked too: past 65534 the
-  // ids would wrap and views would point at the wrong camera levels. Without multiscale a camera
-  // has one level (the pyramid loads one), so the level count of the minimum image size is not
-  // asked for: it would refuse a setting that is not in use.
-  const uint64_t clusterSize = parameters.cluster.maxClusterSize != 0 ? parameters.cluster.maxClusterSize : M;
-  for (const CalibCamera& c : scene.cameras) {
-    const uint64_t levels = parameters.image.multiscale
-                                ? pyramidLevelCount(c.internals().width(), c.internals().height(),
-                                                    parameters.score.imageLevel, parameters.image.minImageSize)
-                                : 1;
-    if (levels * clusterSize >= 65535) throw std::logic_error("Cluster size cannot exceed uin16_t largest integer");
-  }
+  // Local camera ids are 16-bit: the levels of one camera times the cluster size must fit.
+  auto guardLocalIds = [&](uint64_t clusterSize, bool countPyramid) {
+    for (const CalibCamera& c : scene.cameras) {
+      const uint64_t levels = countPyramid ? pyramidLevelCount(c.internals().width(), c.internals().height(),
+                                                               parameters.score.imageLevel, parameters.image.minImageSize)
+                                           : 1;
+      if (levels * clusterSize >= 65535) throw std::logic_error("Cluster size cannot exceed uin16_t largest integer");
+    }
+  };
   std::vector<CameraIdList> parts;
   if (parameters.cluster.maxClusterSize != 0) {
+    guardLocalIds(parameters.cluster.maxClusterSize, true);
     parts = partitionCameraGraph(parameters.cluster.maxClusterSize, scene.cameraGraph, 0);
     const auto minCameras = static_cast<uint64_t>(static_cast<int64_t>(parameters.init.minProjectionsCount));
     std::erase_if(parts, [&](const CameraIdList& p) { return p.size() < minCameras; });
@@ -152,6 +172,9 @@ ClusterSet createClusters(const Parameters& parameters, GlobalScene scene) {
     };
     std::sort(parts.begin(), parts.end(), [&](const auto& a, const auto& b) { return pixels(a) > pixels(b); });
   } else {
+    // Unpartitioned, the whole scene is the cluster: past 65534 camera levels its 16-bit local ids
+    // would wrap and views would point at the wrong camera levels (one level each without multiscale).
+    guardLocalIds(M, parameters.image.multiscale);
     CameraIdList all(M);
     for (std::size_t i = 0; i < M; ++i) all[i] = i;
     parts.push_back(std::move(all));
@@ -172,7 +195,7 @@ ClusterSet createClusters(const Parameters& parameters, GlobalScene scene) {
     cluster.cameras = std::move(p);
     clusters.push_back(std::move(cluster));
   }
-  return ClusterSet(std::move(scene), std::move(clusters));
+  return ClusterSet(std::move(owned), std::move(clusters));
 }
 
 ClusterScene ClusterSet::extractClusterScene(std::size_t i) const {
@@ -182,17 +205,19 @@ ClusterScene ClusterSet::extractClusterScene(std::size_t i) const {
     const uint64_t g = cluster.cameras[k];
     s.localCameraIndex.emplace(g, static_cast<uint16_t>(k));
     s.globalCameraIds.push_back(g);
-    s.cameras.push_back(scene_.cameras[g]);
-    s.grayImageFetchers.push_back(scene_.grayImageFetchers[g]);
-    s.colorImageFetchers.push_back(scene_.colorImageFetchers[g]);
-    s.maskFetchers.push_back(scene_.maskFetchers[g]);
+    s.cameras.push_back(scene_->cameras[g]);
+    s.grayImageFetchers.push_back(scene_->grayImageFetchers[g]);
+    s.colorImageFetchers.push_back(scene_->colorImageFetchers[g]);
+    s.maskFetchers.push_back(scene_->maskFetchers[g]);
   }
-  const GlobalSeeds seeds = readGlobalSeeds(scene_);
+  const GlobalSeeds seeds = readGlobalSeeds(*scene_);
+  const std::unordered_set<uint64_t> inCluster(cluster.cameras.begin(), cluster.cameras.end());
+  s.seedCameraOffsets = {0};
   for (uint64_t seed : cluster.seeds) {
     s.seedPositions.push_back(seeds.positions[seed]);
     for (int32_t k = seeds.offsets[seed]; k < seeds.offsets[seed + 1]; ++k) {
-      const auto it = s.localCameraIndex.find(static_cast<uint64_t>(seeds.cameraIds[k]));
-      if (it != s.localCameraIndex.end()) s.seedCameras.push_back(it->second);
+      const auto id = static_cast<uint64_t>(seeds.cameraIds[k]);
+      if (inCluster.count(id) != 0) s.seedCameras.push_back(s.localCameraIndex.at(id));
     }
     s.seedCameraOffsets.push_back(static_cast<int32_t>(s.seedCameras.size()));
   }

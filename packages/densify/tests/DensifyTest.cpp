@@ -415,6 +415,7 @@ ClusterScene clusterOf(const Scene& scene) {
       height = static_cast<int32_t>(m.rows());
     });
   }
+  c.seedCameraOffsets = {0};
   for (std::size_t s = 0; s < scene.seeds.size(); ++s) {
     c.seedPositions.push_back({scene.seeds[s].x(), scene.seeds[s].y(), scene.seeds[s].z()});
     for (uint64_t cam : scene.visibility[s]) c.seedCameras.push_back(static_cast<uint16_t>(cam));

@@ -78,6 +78,30 @@ OptSettings tightSettings() {
   return s;
 }
 
+// What solvePatchBatch hands every state, taken from the settings as optimizePatches takes them.
+void configure(PatchOptimizerState& s, const OptSettings& o) {
+  s = PatchOptimizerState();
+  s.gradientTolerance = o.gradTolerance;
+  s.parameterTolerances[0] = Eigen::Vector3d(o.paramDepthTolerance, 0.0, 0.0);
+  s.parameterTolerances[1] = Eigen::Vector3d(0.0, o.paramAngleTolerance, o.paramAngleTolerance);
+  s.functionTolerance = o.functionTolerance;
+  s.costThreshold = o.epsilon;
+  s.initialTrustRegion = o.initialTrustRegion;
+  s.maxIterations = static_cast<int32_t>(o.maxIterations);
+}
+
+// The batched run with the settings' tolerances and the residual counts of the cost's offsets.
+template <typename Cost>
+void solve(int threads, Cost& cost, const OptSettings& o, int n, float* params, float* residuals,
+           float* finalCosts, uint8_t* reasons, float* sigmas, OptimizerBuffer& b) {
+  std::vector<int64_t> counts;
+  for (int p = 0; p < n; ++p) counts.push_back(cost.offsets[p + 1] - cost.offsets[p]);
+  solvePatchBatch(threads, cost, o.epsilon, Eigen::Vector3d(o.paramDepthTolerance, 0.0, 0.0),
+                  Eigen::Vector3d(0.0, o.paramAngleTolerance, o.paramAngleTolerance), o.gradTolerance,
+                  static_cast<int32_t>(o.maxIterations), o.initialTrustRegion, o.functionTolerance, n, counts.data(),
+                  params, residuals, finalCosts, reasons, sigmas, b);
+}
+
 }  // namespace
 
 TEST(PatchOptimizer, ReachesTheMinimumOfCeres) {
@@ -90,8 +114,8 @@ TEST(PatchOptimizer, ReachesTheMinimumOfCeres) {
   OptimizerBuffer buffers;
   std::vector<float> sigmas(9), residuals(28), finalCosts(3);
   std::vector<uint8_t> statuses(3, 9);
-  solvePatchBatch(2, cost, tightSettings(), 3, cost.offsets, params.data(), residuals.data(), finalCosts.data(),
-                  statuses.data(), sigmas.data(), buffers);
+  solve(2, cost, tightSettings(), 3, params.data(), residuals.data(), finalCosts.data(), statuses.data(),
+        sigmas.data(), buffers);
   for (int p = 0; p < 3; ++p) {
     double x[3] = {start[3 * p], start[3 * p + 1], start[3 * p + 2]};
     ceres::Problem problem;
@@ -132,8 +156,8 @@ TEST(PatchOptimizer, BatchWorkRecordViewsThePatches) {
   b.reserve(2, 10);
   EXPECT_EQ(b.memoryUsage(), 2 * 2 * sizeof(OptimizerView) + 2 * sizeof(float*) + 30 * 4 + 2 + 2 + 2 * 4 +
                                  2 * sizeof(PatchOptimizerState));
-  solvePatchBatch(1, cost, tightSettings(), 2, cost.offsets, params.data(), residuals.data(), finalCosts.data(),
-                  nullptr, nullptr, b);
+  std::vector<uint8_t> reasons(2, 9);
+  solve(1, cost, tightSettings(), 2, params.data(), residuals.data(), finalCosts.data(), reasons.data(), nullptr, b);
   ASSERT_EQ(b.residualViews.size(), 2u);
   EXPECT_EQ(b.residualViews[1].start, 4);
   EXPECT_EQ(b.residualViews[1].count, 6);
@@ -148,6 +172,7 @@ TEST(PatchOptimizer, BatchWorkRecordViewsThePatches) {
   ASSERT_EQ(b.states.size(), 2u);
   for (int p = 0; p < 2; ++p) {
     EXPECT_EQ(finalCosts[p], static_cast<float>(b.states[p].finalCost));
+    EXPECT_EQ(reasons[p], static_cast<uint8_t>(b.states[p].status));
     double cost2 = 0.0;  // the residual buffer holds each patch's residuals at its final point
     for (int k = cost.offsets[p]; k < cost.offsets[p + 1]; ++k) cost2 += 0.5 * residuals[k] * residuals[k];
     EXPECT_NEAR(cost2, b.states[p].finalCost, 1e-6);
@@ -158,8 +183,7 @@ TEST(PatchOptimizer, BatchWorkRecordViewsThePatches) {
   none.offsets = {0};
   float residual = 3.0f, finalCost = 4.0f;
   uint8_t status = 7;
-  solvePatchBatch(1, none, tightSettings(), 0, none.offsets, params.data(), &residual, &finalCost, &status, nullptr,
-                  untouched);
+  solve(1, none, tightSettings(), 0, params.data(), &residual, &finalCost, &status, nullptr, untouched);
   EXPECT_EQ(none.evaluations, 0);
   EXPECT_TRUE(untouched.states.empty());
   EXPECT_EQ(residual, 3.0f);
@@ -174,13 +198,13 @@ TEST(PatchOptimizer, StepMachineEdgeCases) {
     State s;
     OptSettings o = tightSettings();
     o.maxIterations = 1;
-    s.configure(o);
+    configure(s, o);
     Eigen::VectorXd r(2);
     r << 1.0, -2.0;
     State::Jacobian J(2, 3);
     J << 1, 0, 0, 0, 1, 1;
     Eigen::Vector3d x(3, 4, 5);
-    bool jac = false;
+    uint8_t jac = 0;
     EXPECT_FALSE(s.step(r, J, x, jac));
     EXPECT_EQ(s.status, PatchOptimizerStatus::NoConvergence);
     EXPECT_EQ(x, Eigen::Vector3d(3, 4, 5));
@@ -195,18 +219,18 @@ TEST(PatchOptimizer, StepMachineEdgeCases) {
     OptSettings o;
     o.gradTolerance = grad;
     o.epsilon = eps;
-    s.configure(o);
+    configure(s, o);
     Eigen::VectorXd r(0);
     State::Jacobian J(0, 3);
     Eigen::Vector3d x(1, 2, 3);
-    bool jac = false;
+    uint8_t jac = 0;
     EXPECT_FALSE(s.step(r, J, x, jac));
     EXPECT_EQ(s.status, expected);
   }
   // Damping after an accepted step: rho 1 divides mu by 3, rho 0.5 keeps it, rho near 0 doubles it.
   for (const auto& [rho, factor] : std::vector<std::pair<double, double>>{{1.0, 1.0 / 3.0}, {0.5, 1.0}, {1e-9, 2.0}}) {
     State s;
-    s.configure(tightSettings());
+    configure(s, tightSettings());
     s.phase = PatchOptimizerPhase::AcceptedPointEvaluated;
     s.iteration = 1;
     s.mu = 8.0;
@@ -216,7 +240,7 @@ TEST(PatchOptimizer, StepMachineEdgeCases) {
     r << 1, 2, 3;
     State::Jacobian J = State::Jacobian::Identity(3, 3);
     Eigen::Vector3d x = s.acceptedParameters;
-    bool jac = true;
+    uint8_t jac = 1;
     s.step(r, J, x, jac);
     EXPECT_NEAR(s.mu, 8.0 * factor, 1e-6);
   }
@@ -238,8 +262,8 @@ TEST(PatchOptimizer, UnknownDifferentiationMethodIsRejected) {
   kwarel::patchscores::CpuImageSet images;
   PerspectiveCameraSet cameras;
   try {
-    optimizePatches(1, o, ScoreSettings{}, images, cameras, CameraLuts{}, c, l, off, c, l, v, v, v, v, nullptr, pb, jb,
-                    ref, ob, states);
+    optimizePatches(1, o, ScoreSettings{}, images, cameras, c, off, c, v, v, v, v, nullptr, jb, ob, states,
+                    CameraLuts{}, l, l, pb, ref);
     FAIL();
   } catch (const std::logic_error& e) {
     EXPECT_STREQ(e.what(), "unknown differentiation method enumeration value (5)");
@@ -250,7 +274,7 @@ TEST(PatchOptimizer, ProposedStepDampsTheClampedDiagonal) {
   using State = PatchOptimizerState;
   // A zero diagonal entry is damped with mu * 1e-6, one above 1e32 with mu * 1e32.
   State s;
-  s.configure(tightSettings());
+  configure(s, tightSettings());
   s.iteration = 0;
   s.mu = 2.0;
   s.normalMatrix = Eigen::Matrix3d::Zero();
@@ -261,9 +285,9 @@ TEST(PatchOptimizer, ProposedStepDampsTheClampedDiagonal) {
   s.acceptedParameters = Eigen::Vector3d(100.0, 0.0, 0.0);
   Eigen::Vector3d x;
   Eigen::VectorXd r(1);
-  bool jac = true;
+  uint8_t jac = 1;
   EXPECT_TRUE(s.proposeStep(x, r, jac));
-  EXPECT_FALSE(jac);
+  EXPECT_EQ(jac, 0);
   EXPECT_EQ(s.iteration, 1);
   EXPECT_DOUBLE_EQ(s.dampedMatrix(0, 0), 2e-6);
   EXPECT_DOUBLE_EQ(s.dampedMatrix(1, 1), 4.0 + 8.0);
@@ -274,7 +298,7 @@ TEST(PatchOptimizer, ProposedStepDampsTheClampedDiagonal) {
 
   // A step below the tolerances ends the patch at its accepted point with reason 1.
   State t;
-  t.configure(tightSettings());
+  configure(t, tightSettings());
   t.iteration = 0;
   t.mu = 1.0;
   t.normalMatrix = Eigen::Matrix3d::Identity();
@@ -286,4 +310,33 @@ TEST(PatchOptimizer, ProposedStepDampsTheClampedDiagonal) {
   EXPECT_EQ(t.status, PatchOptimizerStatus::ParameterTolerance);
   EXPECT_EQ(x, Eigen::Vector3d(7, 8, 9));
   EXPECT_EQ(rr.size(), 2);
+}
+
+// The iteration counter counts proposals, accepted or not: ten iterations allow nine trial points.
+TEST(PatchOptimizer, IterationLimitCountsProposals) {
+  struct Counting : CurveCost {
+    int trials = 0;
+    void evaluate(const uint8_t* scoreMask, const uint8_t* jacobianMask, const float* params, float* residuals,
+                  float* derivatives) {
+      if (scoreMask[0] != 0 && jacobianMask[0] == 0) ++trials;
+      CurveCost::evaluate(scoreMask, jacobianMask, params, residuals, derivatives);
+    }
+  };
+  Counting cost;
+  cost.curves = {makeCurve(1.0, 0.8, 0.5, 9, 0.3)};
+  cost.offsets = {0, 9};
+  OptSettings o = tightSettings();
+  o.maxIterations = 10;
+  o.gradTolerance = 0.0;
+  o.epsilon = 0.0;
+  o.functionTolerance = 0.0;
+  o.paramDepthTolerance = 0.0;
+  o.paramAngleTolerance = 0.0;
+  std::vector<float> params{5.0f, -2.0f, 3.0f}, residuals(9), finalCosts(1);
+  std::vector<uint8_t> reasons(1, 9);
+  OptimizerBuffer b;
+  solve(1, cost, o, 1, params.data(), residuals.data(), finalCosts.data(), reasons.data(), nullptr, b);
+  EXPECT_EQ(cost.trials, 9);
+  EXPECT_EQ(b.states[0].iteration, 10);
+  EXPECT_EQ(reasons[0], 3);
 }

@@ -338,15 +338,15 @@ TEST(FilterPatches, BetterCandidatesClaimCellsFirst) {
   layoutCandidates(block, state, {Vec3f(10, 5, 0), Vec3f(10.01f, 5, 0), Vec3f(20, 20, 0)}, 7);
   state.candidates.cameraScores[state.candidates.cameraOffsets[1]] = 1.0f;
   uint64_t filled = 0;
-  const int K = filterPatches(2, 4, 0, 3, block.cameras, state, 3, filled);
+  const int K = filterPatches(2, 4, 0, 3, block.cameras, state, state.candidates, 3, filled);
   ASSERT_EQ(K, 2);
   const auto& idx = state.candidates.acceptedIndices;
   EXPECT_TRUE((idx[0] == 1 && idx[1] == 2) || (idx[0] == 2 && idx[1] == 1));
   EXPECT_EQ(filled, static_cast<uint64_t>(state.candidates.cameraCounts[1] + 1 + state.candidates.cameraCounts[2] + 1));
   // Cells once filled count no more; with minFilledCells 0 every candidate stays.
   uint64_t again = 0;
-  EXPECT_EQ(filterPatches(2, 4, 0, 1, block.cameras, state, 3, again), 0);
-  EXPECT_EQ(filterPatches(2, 4, 0, 0, block.cameras, state, 3, again), 3);
+  EXPECT_EQ(filterPatches(2, 4, 0, 1, block.cameras, state, state.candidates, 3, again), 0);
+  EXPECT_EQ(filterPatches(2, 4, 0, 0, block.cameras, state, state.candidates, 3, again), 3);
   EXPECT_EQ(again, 0u);
 }
 
@@ -357,8 +357,8 @@ TEST(MakeNeighborCandidatePatches, SeedsLieOnTheParentPlane) {
   layoutCandidates(block, state, {Vec3f(10, 5, 0), Vec3f(30, 12, 0)}, 7);
   ExpansionSettings s;
   SeedBuckets q(3, 9);
-  EXPECT_EQ(makeNeighborCandidatePatches(2, s, 1, block.cameras, block.luts, state, 0, q), 0);
-  const int G = makeNeighborCandidatePatches(2, s, 1, block.cameras, block.luts, state, 2, q);
+  EXPECT_EQ(makeNeighborCandidatePatches(2, s, 1, block.cameras, block.luts, state, state.candidates, 0, q), 0);
+  const int G = makeNeighborCandidatePatches(2, s, 1, block.cameras, block.luts, state, state.candidates, 2, q);
   EXPECT_EQ(G, 8);
   EXPECT_EQ(q.seedCount(), 8u);
   for (const SeedBucket& b : q.buckets) {
@@ -371,9 +371,10 @@ TEST(MakeNeighborCandidatePatches, SeedsLieOnTheParentPlane) {
   // Neighbours of filled cells make no seeds.
   for (CellGrid& g : state.cellGrids) std::fill(g.cells.begin(), g.cells.end(), 0);
   SeedBuckets none(3, 9);
-  EXPECT_EQ(makeNeighborCandidatePatches(2, s, 1, block.cameras, block.luts, state, 2, none), 0);
+  EXPECT_EQ(makeNeighborCandidatePatches(2, s, 1, block.cameras, block.luts, state, state.candidates, 2, none), 0);
   // A missing ray table is a caller's error.
-  EXPECT_THROW(makeNeighborCandidatePatches(2, s, 1, block.cameras, CameraLuts{}, state, 2, none), std::out_of_range);
+  EXPECT_THROW(makeNeighborCandidatePatches(2, s, 1, block.cameras, CameraLuts{}, state, state.candidates, 2, none),
+               std::out_of_range);
 }
 
 // Candidates in static chunks of 32 go to the threads in turn (chunk j to thread j mod T); the
@@ -401,7 +402,7 @@ TEST(MakeNeighborCandidatePatches, NewSeedsFollowTheThreadOrder) {
     SeedBuckets q(3, 9);
     const auto& counts = state.candidates.cameraCounts;
     q.growTo(*std::max_element(counts.begin(), counts.end()) + 1);  // the buckets of the whole run
-    makeNeighborCandidatePatches(1, s, 1, block.cameras, block.luts, state, n, q);
+    makeNeighborCandidatePatches(1, s, 1, block.cameras, block.luts, state, state.candidates, n, q);
     chunkSeeds.push_back(std::move(q));
   }
   for (int threads : {1, 2, 3, 7}) {
@@ -410,7 +411,7 @@ TEST(MakeNeighborCandidatePatches, NewSeedsFollowTheThreadOrder) {
     layoutCandidates(block, state, points, 7);
     SeedBuckets q(3, 9);
     addSeed(q.buckets[0], older, 7, {0, 0}, {});
-    const int G = makeNeighborCandidatePatches(threads, s, 1, block.cameras, block.luts, state, K, q);
+    const int G = makeNeighborCandidatePatches(threads, s, 1, block.cameras, block.luts, state, state.candidates, K, q);
     ASSERT_GT(G, 4 * 32) << threads;  // more seeds than one chunk's candidates could make
     EXPECT_EQ(q.seedCount(), static_cast<std::size_t>(G) + 1) << threads;
     EXPECT_EQ(q.buckets[0].positions[0], older) << threads;
@@ -480,8 +481,10 @@ TEST(CandidateEvaluation, LevelsThresholdsAndEdgeCases) {
   auto evaluate = [&](const InitSettings& init, int count) {
     std::iota(cp.acceptedIndices.begin(), cp.acceptedIndices.end(), 0);
     const CandidateEvaluationArrays a = evaluationArrays(cp, count);
-    return evaluateCandidatePatches(2, init, p.score, block.cameras, block.luts, all, block.imageSet, a,
-                                    state.projectionBuffers, *state.referenceData, state.evaluationWorkspace);
+    return evaluateCandidatePatches(
+        2, init, p.score, block.cameras, block.luts, all, block.imageSet, a.positions, a.normals, a.count, a.indices,
+        a.referenceCameras, a.levels, a.cameraOffsets, a.statuses, a.cameraCounts, a.cameraIndices, a.cameraLevels,
+        a.cameraScores, a.dispersions, state.projectionBuffers, *state.referenceData, state.evaluationWorkspace);
   };
   EXPECT_EQ(evaluate(p.init, 0), 0);
   // The third point is outside camera 7: rejected and put last; the others are accepted.

@@ -224,9 +224,11 @@ TEST(PyramidLevelCount, RuleAndRefusals) {
 }
 
 namespace {
-GlobalScene sceneOf(const std::filesystem::path& folder, const std::vector<camera::CameraParameter>& cameras,
-                    const std::vector<Eigen::Vector3f>& positions, const std::vector<std::vector<uint64_t>>& ids) {
-  return makeGlobalScene(folder, cameras, buildCameraGraph(cameras.size(), ids, 1), positions, ids,
+std::unique_ptr<GlobalScene> sceneOf(const std::filesystem::path& folder,
+                                     const std::vector<camera::CameraParameter>& cameras,
+                                     std::vector<Eigen::Vector3f> positions, std::vector<std::vector<uint64_t>> ids) {
+  CameraGraph graph = buildCameraGraph(cameras.size(), ids, 1);
+  return makeGlobalScene(folder, cameras, std::move(graph), std::move(positions), std::move(ids),
                          [](uint64_t, GrayImage&) { return false; }, model::NoOpBool<false>(),
                          model::NoOpBool<false>());
 }
@@ -241,6 +243,24 @@ std::vector<uint8_t> fetchGray(const GlobalScene& scene, std::size_t camera) {
   int32_t width = -1, height = -1;
   return fetchGray(scene, camera, width, height);
 }
+
+// What a colour or mask fetcher hands back: the pixels and (rows, cols).
+template <typename T>
+struct Fetched {
+  std::vector<T> pixels{T(7)};  // not empty, so that emptying shows
+  uint64_t rows = 99;
+  uint64_t cols = 99;
+};
+Fetched<uint32_t> fetchColor(const GlobalScene& scene, std::size_t camera) {
+  Fetched<uint32_t> f;
+  scene.colorImageFetchers.at(camera)(f.pixels, f.rows, f.cols);
+  return f;
+}
+Fetched<MaskPixelValue> fetchMask(const GlobalScene& scene, std::size_t camera) {
+  Fetched<MaskPixelValue> f;
+  scene.maskFetchers.at(camera)(f.pixels, f.rows, f.cols);
+  return f;
+}
 }  // namespace
 
 TEST(GlobalScene, SeedsFileLayoutAndReadBack) {
@@ -249,7 +269,7 @@ TEST(GlobalScene, SeedsFileLayoutAndReadBack) {
   const std::vector<Eigen::Vector3f> positions{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
   const std::vector<std::vector<uint64_t>> ids{{0, 1}, {}, {3, 2, 1}};
   {
-    const GlobalScene scene = sceneOf(folder, cameras, positions, ids);
+    const std::unique_ptr<GlobalScene> scene = sceneOf(folder, cameras, positions, ids);
     const auto file = folder / "globalSeeds.dat";
     ASSERT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(std::filesystem::file_size(file), 12u * 3 + 4u * 4 + 4u * 5);
@@ -262,20 +282,47 @@ TEST(GlobalScene, SeedsFileLayoutAndReadBack) {
       EXPECT_EQ(tillora::testing::runCommand("/usr/bin/python3 -c \"" + script + "\" " + file.string()),
                 "4.0 9.0 (0, 2, 2, 5) (0, 1, 3, 2, 1)\n");
     }
-    const GlobalSeeds seeds = readGlobalSeeds(scene);
+    const GlobalSeeds seeds = readGlobalSeeds(*scene);
     EXPECT_EQ(seeds.offsets, (std::vector<int32_t>{0, 2, 2, 5}));
     EXPECT_EQ(seeds.cameraIds, (std::vector<int32_t>{0, 1, 3, 2, 1}));
-    EXPECT_THROW(fetchGray(scene, 2), ImageProviderError);
-    EXPECT_EQ(scene.colorImageFetchers[2]().size(), 0);
+    EXPECT_THROW(fetchGray(*scene, 2), ImageProviderError);
+    // A colour provider answering false is no image and no error.
+    const Fetched<uint32_t> none = fetchColor(*scene, 2);
+    EXPECT_TRUE(none.pixels.empty());
+    EXPECT_EQ(none.rows, 0u);
+    EXPECT_EQ(none.cols, 0u);
   }
   EXPECT_FALSE(std::filesystem::exists(folder / "globalSeeds.dat"));
+  std::filesystem::remove_all(folder);
+}
+
+// The seeds go into the file and out of the caller's hands; zero seeds leave the single offset 0.
+TEST(GlobalScene, SeedsAreMovedIntoTheFile) {
+  const auto folder = freshFolder();
+  const auto cameras = fourCameras();
+  std::vector<Eigen::Vector3f> positions{{1, 2, 3}};
+  std::vector<std::vector<uint64_t>> ids{{0, 2}};
+  CameraGraph graph = buildCameraGraph(cameras.size(), ids, 1);
+  {
+    const std::unique_ptr<GlobalScene> scene =
+        makeGlobalScene(folder, cameras, std::move(graph), std::move(positions), std::move(ids),
+                        model::NoOpBool<false>(), model::NoOpBool<false>(), model::NoOpBool<false>());
+    EXPECT_TRUE(positions.empty());
+    EXPECT_TRUE(ids.empty());
+    EXPECT_EQ(readGlobalSeeds(*scene).cameraIds, (std::vector<int32_t>{0, 2}));
+  }
+  {
+    const std::unique_ptr<GlobalScene> empty = sceneOf(folder, cameras, {}, {});
+    EXPECT_EQ(std::filesystem::file_size(folder / "globalSeeds.dat"), 4u);
+    EXPECT_EQ(readGlobalSeeds(*empty).offsets, std::vector<int32_t>{0});
+  }
   std::filesystem::remove_all(folder);
 }
 
 TEST(GlobalScene, FetchersCheckTheResolution) {
   const auto folder = freshFolder();
   const auto cameras = fourCameras();
-  const GlobalScene scene = makeGlobalScene(
+  const std::unique_ptr<GlobalScene> scene = makeGlobalScene(
       folder, cameras, CameraGraph(), {{0, 0, 0}}, {{0}},
       [](uint64_t, GrayImage& m) {
         m.resize(150, 200);
@@ -289,9 +336,10 @@ TEST(GlobalScene, FetchersCheckTheResolution) {
         m.resize(300, 401);
         return true;
       });
-  EXPECT_THROW(fetchGray(scene, 1), ImageProviderResolutionError);
-  EXPECT_EQ(scene.colorImageFetchers[1]().rows(), 300);
-  EXPECT_THROW(scene.maskFetchers[1](), MaskProviderResolutionError);
+  EXPECT_THROW(fetchGray(*scene, 1), ImageProviderResolutionError);
+  EXPECT_EQ(fetchColor(*scene, 1).rows, 300u);
+  EXPECT_EQ(fetchColor(*scene, 1).cols, 400u);
+  EXPECT_THROW(fetchMask(*scene, 1), MaskProviderResolutionError);
   std::filesystem::remove_all(folder);
 }
 
@@ -301,7 +349,7 @@ TEST(GlobalScene, FetchersCheckTheResolution) {
 TEST(GlobalScene, GrayFetcherFillsPixelsRowAfterRow) {
   const auto folder = freshFolder();
   const auto cameras = fourCameras();  // 400 x 300 pixels
-  const GlobalScene scene = makeGlobalScene(
+  const std::unique_ptr<GlobalScene> scene = makeGlobalScene(
       folder, cameras, CameraGraph(), {{0, 0, 0}}, {{0}},
       [](uint64_t camera, GrayImage& m) {
         if (camera == 3) throw std::runtime_error("camera 3 unreadable");
@@ -317,7 +365,7 @@ TEST(GlobalScene, GrayFetcherFillsPixelsRowAfterRow) {
       model::NoOpBool<false>(), model::NoOpBool<false>());
   std::vector<uint8_t> pixels(1000000, 9);
   int32_t width = 0, height = 0;
-  scene.grayImageFetchers[1](pixels, width, height);
+  scene->grayImageFetchers[1](pixels, width, height);
   EXPECT_EQ(width, 400);
   EXPECT_EQ(height, 300);
   ASSERT_EQ(pixels.size(), 400u * 300u);
@@ -326,7 +374,7 @@ TEST(GlobalScene, GrayFetcherFillsPixelsRowAfterRow) {
   EXPECT_EQ(pixels[400], (7 + 1) % 251);
   EXPECT_EQ(pixels[299 * 400 + 17], (7 * 299 + 17 + 1) % 251);
   try {
-    fetchGray(scene, 2, width, height);
+    fetchGray(*scene, 2, width, height);
     ADD_FAILURE() << "no error";
   } catch (const ImageProviderResolutionError& e) {
     EXPECT_STREQ(e.what(),
@@ -335,7 +383,7 @@ TEST(GlobalScene, GrayFetcherFillsPixelsRowAfterRow) {
   }
   EXPECT_EQ(width, 400);
   EXPECT_EQ(height, 299);
-  EXPECT_THROW(fetchGray(scene, 3), model::ExceptionInCallback);
+  EXPECT_THROW(fetchGray(*scene, 3), model::ExceptionInCallback);
   std::filesystem::remove_all(folder);
 }
 
@@ -350,7 +398,7 @@ TEST(GlobalScene, EmptyColourImagesAndMasksAreNoImage) {
   };
   for (const Case c : {Case{0, 0, true}, Case{0, 400, true}, Case{300, 0, true}, Case{300, 400, true},
                        Case{0, 5, false}, Case{7, 0, false}, Case{300, 401, false}}) {
-    const GlobalScene scene = makeGlobalScene(
+    const std::unique_ptr<GlobalScene> scene = makeGlobalScene(
         folder, cameras, CameraGraph(), {{0, 0, 0}}, {{0}},
         [c](uint64_t, GrayImage& m) {
           m.resize(c.rows, c.cols);
@@ -365,14 +413,18 @@ TEST(GlobalScene, EmptyColourImagesAndMasksAreNoImage) {
           return true;
         });
     if (c.accepted) {
-      EXPECT_EQ(scene.colorImageFetchers[1]().size(), c.rows * c.cols) << c.rows << "x" << c.cols;
-      EXPECT_EQ(scene.maskFetchers[1]().size(), c.rows * c.cols) << c.rows << "x" << c.cols;
+      const Fetched<uint32_t> color = fetchColor(*scene, 1);
+      const Fetched<MaskPixelValue> mask = fetchMask(*scene, 1);
+      EXPECT_EQ(color.pixels.size(), c.rows * c.cols) << c.rows << "x" << c.cols;
+      EXPECT_EQ(color.rows, static_cast<uint64_t>(c.rows));
+      EXPECT_EQ(color.cols, static_cast<uint64_t>(c.cols));
+      EXPECT_EQ(mask.pixels.size(), c.rows * c.cols) << c.rows << "x" << c.cols;
     } else {
-      EXPECT_THROW(scene.colorImageFetchers[1](), ImageProviderResolutionError) << c.rows << "x" << c.cols;
-      EXPECT_THROW(scene.maskFetchers[1](), MaskProviderResolutionError) << c.rows << "x" << c.cols;
+      EXPECT_THROW(fetchColor(*scene, 1), ImageProviderResolutionError) << c.rows << "x" << c.cols;
+      EXPECT_THROW(fetchMask(*scene, 1), MaskProviderResolutionError) << c.rows << "x" << c.cols;
     }
     if (c.rows != 300 || c.cols != 400) {
-      EXPECT_THROW(fetchGray(scene, 1), ImageProviderResolutionError);
+      EXPECT_THROW(fetchGray(*scene, 1), ImageProviderResolutionError);
     }
   }
   std::filesystem::remove_all(folder);
@@ -400,6 +452,16 @@ TEST(CreateClusters, WholeSceneAndTheLocalIdGuard) {
     FAIL();
   } catch (const std::logic_error& e) {
     EXPECT_STREQ(e.what(), "Cluster size cannot exceed uin16_t largest integer");
+  }
+  // Partitioned: 4 levels (400 px at level 1 down to 30 px) times 16383 fit, times 16384 do not,
+  // with or without multiscale.
+  p.image.minImageSize = 30;
+  for (const bool multiscale : {true, false}) {
+    p.image.multiscale = multiscale;
+    p.cluster.maxClusterSize = 16383;
+    EXPECT_NO_THROW(createClusters(p, sceneOf(folder, cameras, positions, ids)));
+    p.cluster.maxClusterSize = 16384;
+    EXPECT_THROW(createClusters(p, sceneOf(folder, cameras, positions, ids)), std::logic_error);
   }
   std::filesystem::remove_all(folder);
 }
@@ -716,24 +778,45 @@ struct ColourCase {
 };
 }  // namespace
 
+namespace {
+// Colours the case's scene with threshold 200 and the consistency test on.
+template <typename Case>
+void colorize(Case& c, const std::vector<std::vector<uint32_t>>& lists) {
+  ClusterScene& s = c.scene;
+  colorizePoints(2, 200, true, c.set, s.colorImageFetchers, s.maskFetchers, lists, s.points, s.normals, s.colors,
+                 s.scores, s.qualityValues, s.referenceCameras, s.referenceLevels, s.cameraGroupIndices, {});
+}
+
+// A scene fetcher that hands out the matrix the function makes, row after row.
+template <typename Make>
+auto fetcherOf(Make make) {
+  return [make](auto& pixels, uint64_t& rows, uint64_t& cols) {
+    const auto m = make();
+    rows = static_cast<uint64_t>(m.rows());
+    cols = static_cast<uint64_t>(m.cols());
+    pixels.assign(m.data(), m.data() + m.size());
+  };
+}
+}  // namespace
+
 TEST(ColorizePoints, MedianColourAndMasks) {
   ColourCase c;
   for (int i = 0; i < 4; ++i) {
-    c.scene.colorImageFetchers.push_back([i] {
+    c.scene.colorImageFetchers.push_back(fetcherOf([i] {
       ColorImage m(300, 400);
       m.setConstant(i == 0 ? 0x0A141E : 0x0C1620);
       return i == 1 ? ColorImage() : m;
-    });
+    }));
     // Camera 1 has no colour image, only a mask over its right half: its bounds come from the mask.
-    c.scene.maskFetchers.push_back([i] {
+    c.scene.maskFetchers.push_back(fetcherOf([i] {
       if (i != 1) return MaskImage();
       MaskImage m = MaskImage::Zero(300, 400);
       m.rightCols(200).setConstant(kMaskedPixel);
       return m;
-    });
+    }));
   }
   const auto lists = cameraPointLists(4, c.scene.cameraGroupIndices, c.scene.cameraGroups);
-  colorizePoints(2, 200, true, c.set, c.scene, lists, {});
+  colorize(c, lists);
   // x = 5 projects left of centre in camera 1 (centre x = 10): kept; x = 12 lands in the masked half.
   ASSERT_EQ(c.scene.points.size(), 1u);
   EXPECT_EQ(c.scene.points[0][0], 5.0f);
@@ -746,16 +829,16 @@ TEST(ColorizePoints, InconsistentSamplesDropAtLevelOne) {
   c.scene.cameraGroups.offsets = {0, 3};
   const uint32_t values[3] = {0x0A0A0A, 0x0C0C0C, 0xC8C8C8};
   for (int i = 0; i < 4; ++i) {
-    c.scene.colorImageFetchers.push_back([&values, i] {
+    c.scene.colorImageFetchers.push_back(fetcherOf([&values, i] {
       ColorImage m(300, 400);
       m.setConstant(values[std::min(i, 2)]);
       return m;
-    });
-    c.scene.maskFetchers.push_back([] { return MaskImage(); });
+    }));
+    c.scene.maskFetchers.push_back(fetcherOf([] { return MaskImage(); }));
   }
   c.scene.referenceLevels = {0, 1};  // the second point is judged, the first always passes
   const auto lists = cameraPointLists(4, c.scene.cameraGroupIndices, c.scene.cameraGroups);
-  colorizePoints(2, 200, true, c.set, c.scene, lists, {});
+  colorize(c, lists);
   ASSERT_EQ(c.scene.points.size(), 1u);
   EXPECT_EQ(c.scene.colors[0], (Rgb{12, 12, 12}));
 }

@@ -180,16 +180,18 @@ inline void prepareCluster(const SyntheticBlock& block, PreparedCluster& out, in
                                   out.state);
   ScoreSettings stdScore = s.score;
   stdScore.dMethod = DispersionMethod::Std;
-  optimizePatches(threads, s.opt, stdScore, block.imageSet, block.cameras, block.luts, cp.referenceCameras, cp.levels,
-                  cp.cameraOffsets, cp.cameraIndices, cp.cameraLevels, cp.positions, cp.normals, cp.cameraScores,
-                  cp.optimizationValues, nullptr, out.state.projectionBuffers, out.state.jacobianBuffers,
-                  *out.state.referenceData, out.state.optimizationBuffers, out.state.patchFrames);
+  optimizePatches(threads, s.opt, stdScore, block.imageSet, block.cameras, cp.referenceCameras, cp.cameraOffsets,
+                  cp.cameraIndices, cp.positions, cp.normals, cp.cameraScores, cp.optimizationValues, nullptr,
+                  out.state.jacobianBuffers, out.state.optimizationBuffers, out.state.patchFrames, block.luts,
+                  cp.levels, cp.cameraLevels, out.state.projectionBuffers, *out.state.referenceData);
   layoutPatchViewArrays(s.init.maxProjectionsCount, initial, m, cp.referenceCameras, cp.acceptedIndices, cp.statuses,
                         cp.cameraOffsets, cp.cameraCounts, cp.cameraIndices, cp.cameraLevels, cp.cameraScores);
   const CandidateEvaluationArrays a = evaluationArrays(cp, m);
-  const int K = evaluateCandidatePatches(threads, s.init, s.score, block.cameras, block.luts, initial,
-                                         block.imageSet, a, out.state.projectionBuffers, *out.state.referenceData,
-                                         out.state.evaluationWorkspace);
+  const int K = evaluateCandidatePatches(threads, s.init, s.score, block.cameras, block.luts, initial, block.imageSet,
+                                         a.positions, a.normals, a.count, a.indices, a.referenceCameras, a.levels,
+                                         a.cameraOffsets, a.statuses, a.cameraCounts, a.cameraIndices, a.cameraLevels,
+                                         a.cameraScores, a.dispersions, out.state.projectionBuffers,
+                                         *out.state.referenceData, out.state.evaluationWorkspace);
   out.acceptedSeeds = K;
   std::vector<int32_t> offsets{0};
   std::vector<uint16_t> lists;

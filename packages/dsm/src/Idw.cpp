@@ -33,23 +33,23 @@ std::vector<DiscSpan> makeSearchDisk(int r) {
   return disc;
 }
 
-void groupPointsByPixel(const Points& points, const BBox& box, double resolution, int32_t rows, int32_t columns,
+void groupPointsByPixel(const Points& points, const BBox& box, double resolution, int64_t rows, int64_t columns,
                         PointGroups& groups, int threadCount) {
-  groups.rows = rows;
   groups.columns = columns;
-  const int64_t cells = static_cast<int64_t>(rows) * columns;
+  groups.rows = rows;
+  const int64_t cells = rows * columns;
   groups.offsets.assign(cells + 1, 0);
-  std::vector<int64_t> counters(cells, 0);
+  std::vector<uint64_t> counters(cells, 0);
   const auto n = static_cast<int64_t>(points.size());
   const auto cellOf = [&](int64_t i) -> int64_t {
     const auto [row, column] = pixelOfPoint(points[i].x, points[i].y, box, resolution);
     return (row >= 0 && row < rows && column >= 0 && column < columns) ? static_cast<int64_t>(row) * columns + column
-                                                                       : -1;
+                                                                       : int64_t{-1};
   };
   // Count pass: every point inside the grid adds one to its cell, atomically.
   parallelFor(0, n, threadCount, [&](int64_t i) {
     const int64_t k = cellOf(i);
-    if (k >= 0) std::atomic_ref<int64_t>(groups.offsets[k + 1]).fetch_add(1, std::memory_order_relaxed);
+    if (k >= 0) std::atomic_ref<uint64_t>(groups.offsets[k + 1]).fetch_add(1, std::memory_order_relaxed);
   });
   std::partial_sum(groups.offsets.begin(), groups.offsets.end(), groups.offsets.begin());
   groups.points.resize(groups.offsets[cells]);
@@ -58,8 +58,8 @@ void groupPointsByPixel(const Points& points, const BBox& box, double resolution
   parallelFor(0, n, threadCount, [&](int64_t i) {
     const int64_t k = cellOf(i);
     if (k < 0) return;
-    const int64_t slot =
-        groups.offsets[k] + std::atomic_ref<int64_t>(counters[k]).fetch_add(1, std::memory_order_relaxed);
+    const uint64_t slot =
+        groups.offsets[k] + std::atomic_ref<uint64_t>(counters[k]).fetch_add(1, std::memory_order_relaxed);
     groups.points[slot] = points[i];
   });
 }
@@ -75,7 +75,7 @@ void gatherNeighbors(int row, int column, float cx, float cy, const std::vector<
     const int r = row + span.dy;
     if (r < 0 || r >= groups.rows) continue;
     const int begin = std::max(0, column + span.dxBegin);
-    const int end = std::min(groups.columns, column + span.dxEnd);
+    const int end = static_cast<int>(std::min<int64_t>(groups.columns, column + span.dxEnd));
     if (begin >= end) continue;
     if (constraintRaster) {
       const float* cells = constraintRaster->data() + static_cast<int64_t>(r) * constraintRaster->cols();

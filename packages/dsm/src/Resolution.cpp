@@ -1,5 +1,7 @@
 #include "kwarel_dsm/Resolution.h"
 
+#include "ResolutionLimits.h"
+
 #include <cmath>
 #include <stdexcept>
 #include <unordered_map>
@@ -37,8 +39,14 @@ void fetchPointBatch(const BatchProvider& provider, size_t total, size_t start, 
 }
 
 std::optional<double> estimateResolution(BatchProvider provider, size_t pointCount, model::LogFunction log,
-                                         model::ProgressFunction progress, CancelFunction cancel, size_t maxBatch,
-                                         size_t maxCells) {
+                                         model::ProgressFunction progress, CancelFunction cancel) {
+  return detail::estimateResolutionWithLimits(std::move(provider), pointCount, std::move(log), std::move(progress),
+                                              std::move(cancel), detail::kMaxBatchPoints, detail::kMaxCells);
+}
+
+std::optional<double> detail::estimateResolutionWithLimits(BatchProvider provider, size_t pointCount,
+                                                           model::LogFunction log, model::ProgressFunction progress,
+                                                           CancelFunction cancel, size_t maxBatch, size_t maxCells) {
   double c = 0.5;
   CellMap cells;
   if (pointCount == 0) {

@@ -41,15 +41,7 @@ void rowMeans(const Raster& in, Raster& out, int32_t radius, float noData, int t
   });
 }
 
-}  // namespace
-
-float computeMedian(std::vector<float>& values) {
-  if (values.empty()) throw std::logic_error("empty container");
-  const auto mid = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-  std::nth_element(values.begin(), mid, values.end());
-  return *mid;
-}
-
+// No-data-aware box mean over a (2 radius + 1)^2 window, separable; `scratch` holds the row pass.
 Raster meanFilter(const Raster& grid, int32_t radius, float noData, int threadCount, Raster& scratch) {
   scratch.resize(grid.rows(), grid.cols());
   rowMeans(grid, scratch, radius, noData, threadCount);
@@ -61,17 +53,12 @@ Raster meanFilter(const Raster& grid, int32_t radius, float noData, int threadCo
   return out;
 }
 
-namespace {
-
 // The square of every valid cell; void cells hold the no-data value.
 Raster squaredGrid(const Raster& grid, float noData, int threads) {
   Raster out(grid.rows(), grid.cols());
-  const int64_t cols = grid.cols();
-  parallelFor(0, grid.rows(), threads, [&](int64_t row) {
-    for (int64_t i = row * cols, end = i + cols; i < end; ++i) {
-      const float v = grid.data()[i];
-      out.data()[i] = isVoid(v, noData) ? noData : v * v;
-    }
+  parallelFor(0, grid.size(), threads, [&](int64_t i) {
+    const float v = grid.data()[i];
+    out.data()[i] = isVoid(v, noData) ? noData : v * v;
   });
   return out;
 }
@@ -87,14 +74,18 @@ Raster downsampleByTwo(const Raster& grid, int32_t H, int32_t W, int threads) {
 
 // Median of the valid coarse cells closer than m + 1 to each cell; thread 0 reports the progress
 // of the task "Median filter".
-Raster coarseMedianFilter(const Raster& coarse, int32_t m, float noData, int threads, model::LogFunction log,
+// Refuses a coarse radius below 1 and an empty coarse grid before it resolves its own thread count.
+Raster coarseMedianFilter(const Raster& coarse, int32_t m, float noData, uint64_t threadCount, model::LogFunction log,
                           model::ProgressFunction progress, CancelFunction cancel) {
   const auto H = static_cast<int32_t>(coarse.rows());
   const auto W = static_cast<int32_t>(coarse.cols());
+  model::ProgressTask task("Median filter");
+  if (m < 1) throw std::invalid_argument("medianSmoothing : invalid radius parameter value");
+  if (H < 1 || W < 1) throw std::invalid_argument("medianSmoothing : invalid empty data");
+  const int threads = static_cast<int>(selectThreadCount(threadCount, log));
   Raster filtered = Raster::Constant(H, W, noData);
   const auto every = std::max<uint64_t>(1, static_cast<uint64_t>(H * 0.1 / threads));
   uint64_t counter = 0;
-  model::ProgressTask task("Median filter");
   const int32_t reach = (m + 1) * (m + 1);
   parallelFor(
       0, H, threads,
@@ -143,6 +134,13 @@ Raster upsampleByMedian(const Raster& grid, const Raster& coarse, float noData, 
 
 }  // namespace
 
+float computeMedian(std::vector<float>& values) {
+  if (values.empty()) throw std::logic_error("empty container");
+  const auto mid = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+  std::nth_element(values.begin(), mid, values.end());
+  return *mid;
+}
+
 Raster guidedFilter(uint64_t threadCount, const Raster& grid, float epsilon, int32_t radius, float noData,
                     model::LogFunction log) {
   if (radius < 1) throw std::invalid_argument("guidedFilter : invalid radius parameter value");
@@ -167,13 +165,8 @@ Raster guidedFilter(uint64_t threadCount, const Raster& grid, float epsilon, int
   if (valid == 0) return Raster::Constant(grid.rows(), grid.cols(), noData);
   const auto base = static_cast<float>(total / static_cast<double>(valid));
 
-  // Cell-wise steps run a row per loop index, so the loop's own cost stays out of the inner loop.
-  const int64_t cols = grid.cols();
-  const auto perCell = [&](auto&& cell) {
-    parallelFor(0, grid.rows(), n, [&](int64_t row) {
-      for (int64_t i = row * cols, end = i + cols; i < end; ++i) cell(i);
-    });
-  };
+  // Cell-wise steps: one loop index per cell.
+  const auto perCell = [&](auto&& cell) { parallelFor(0, cells, n, [&](int64_t i) { cell(i); }); };
   Raster I(grid.rows(), grid.cols());
   perCell([&](int64_t i) {
     const float v = grid.data()[i];
@@ -213,10 +206,7 @@ Raster medianSmoothing(uint64_t threadCount, const Raster& grid, int32_t radius,
   const auto H = static_cast<int32_t>(std::ceil(static_cast<float>(grid.rows()) * 0.5f));
   const auto W = static_cast<int32_t>(std::ceil(static_cast<float>(grid.cols()) * 0.5f));
   const Raster coarse = downsampleByTwo(grid, H, W, n);
-  if (m < 1) throw std::invalid_argument("medianSmoothing : invalid radius parameter value");
-  if (H < 1 || W < 1) throw std::invalid_argument("medianSmoothing : invalid empty data");
-  const int n2 = static_cast<int>(selectThreadCount(threadCount, log));
-  const Raster filtered = coarseMedianFilter(coarse, m, noData, n2, log, progress, cancel);
+  const Raster filtered = coarseMedianFilter(coarse, m, noData, threadCount, log, progress, cancel);
   return upsampleByMedian(grid, filtered, noData, n);
 }
 

@@ -81,8 +81,9 @@ int classifyAgainstRadius(float px, float py, float squaredSearchRadius, const s
   return allOutside ? 2 : 3;
 }
 
-void collectLargeFaceRegion(float px, float py, FaceHandle start, std::vector<FaceHandle>& region,
-                            std::vector<VertexHandle>& boundary, std::vector<std::pair<FaceHandle, int>>& stack) {
+void collectLargeFaceRegion(float px, float py, FaceHandle start, VertexHandle /*infinite*/,
+                            std::vector<FaceHandle>& region, std::vector<VertexHandle>& boundary,
+                            std::vector<std::pair<FaceHandle, int>>& stack) {
   region.clear();
   boundary.clear();
   stack.clear();
@@ -139,13 +140,14 @@ SurroundingType classifySurrounding(const Delaunay& dt, float px, float py, Face
   if (lt == Delaunay::OUTSIDE_CONVEX_HULL || lt == Delaunay::OUTSIDE_AFFINE_HULL) return SurroundingType::Outside;
   if (dimension == 1) return SurroundingType::Near;  // on the line of points: samples only
   if (dt.is_infinite(hint)) {
-    // A point on a hull vertex or edge may be located in an infinite face: take the finite face
-    // across its infinite vertex, which holds the point too.
+    // A point on a hull vertex or edge may be located in an infinite face, whose infinite vertex
+    // has no elevation for the face fallback: take the finite face across it, which holds the point too.
     hint = hint->neighbor(hint->index(dt.infinite_vertex()));
   }
   workspace.faceUsable = true;
   if (!hint->circumcircleComputed) return SurroundingType::Near;
-  collectLargeFaceRegion(px, py, hint, workspace.regionFaces, workspace.boundaryVertices, workspace.walkStack);
+  collectLargeFaceRegion(px, py, hint, dt.infinite_vertex(), workspace.regionFaces, workspace.boundaryVertices,
+                         workspace.walkStack);
   switch (classifyAgainstRadius(px, py, squaredSearchRadius, workspace.boundaryVertices, workspace.outsideFlags,
                                 workspace.squaredDistances)) {
     case 1:

@@ -67,8 +67,8 @@ TEST(PointGroups, EveryCellHoldsExactlyItsPointsWhateverTheThreadCount) {
     PointGroups groups;
     groupPointsByPixel(pts, box, 1.0, 4, 4, groups, threads);
     ASSERT_EQ(groups.points.size(), 3000u) << threads;
-    EXPECT_EQ(groups.offsets.front(), 0);
-    EXPECT_EQ(groups.offsets.back(), 3000);
+    EXPECT_EQ(groups.offsets.front(), 0u);
+    EXPECT_EQ(groups.offsets.back(), 3000u);
     for (int row = 0; row < 4; ++row)
       for (int col = 0; col < 4; ++col) {
         std::multiset<float> expected, stored;

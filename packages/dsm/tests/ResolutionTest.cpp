@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "kwarel_dsm/Resolution.h"
+
+#include "../src/ResolutionLimits.h"
 #include "kwarel_model/UserInterruption.h"
 #include "testing/SharedData.h"
 
@@ -41,8 +43,8 @@ TEST(Resolution, BatchesCoarseningAndFailures) {
     for (int j = 0; j < 40; ++j) grid.push_back({0.1f + 0.25f * i, 0.1f + 0.25f * j, 0});
   std::vector<std::pair<size_t, size_t>> calls;
   std::vector<double> progress;
-  const auto r = estimateResolution(from(grid, &calls), grid.size(), quiet,
-                                    [&](double p) { progress.push_back(p); }, go, 1000, 100);
+  const auto r = detail::estimateResolutionWithLimits(from(grid, &calls), grid.size(), quiet,
+                                                      [&](double p) { progress.push_back(p); }, go, 1000, 100);
   ASSERT_TRUE(r);
   EXPECT_NEAR(*r, 0.25, 0.05);
   EXPECT_EQ(calls, (std::vector<std::pair<size_t, size_t>>{{0, 1000}, {1000, 600}}));
@@ -54,6 +56,23 @@ TEST(Resolution, BatchesCoarseningAndFailures) {
     ADD_FAILURE();
   } catch (const std::runtime_error& e) {
     EXPECT_STREQ(e.what(), "Number of points retrieved by provider is different than asked.");
+  }
+}
+
+// The limits of the estimate itself: a million cells of a line of points 0.5 m apart coarsen the
+// grid once (two points per 1 m cell); one cell fewer does not.
+TEST(Resolution, MillionCellsCoarsenTheGrid) {
+  struct Case {
+    size_t points;
+    double expected;
+  };
+  for (const Case c : {Case{1000000, std::sqrt(0.5)}, Case{999999, 0.5}}) {
+    Points line;
+    line.reserve(c.points);
+    for (size_t i = 0; i < c.points; ++i) line.push_back({0.1f + 0.5f * static_cast<float>(i), 0.1f, 0});
+    const auto r = estimateResolution(from(line), line.size(), quiet, noProgress, go);
+    ASSERT_TRUE(r);
+    EXPECT_NEAR(*r, c.expected, 1e-12) << c.points;
   }
 }
 

@@ -189,7 +189,7 @@ TEST(Surroundings, LoneLargeFaceGivesItsThreeVertices) {
   std::vector<FaceHandle> region;
   std::vector<VertexHandle> boundary;
   std::vector<std::pair<FaceHandle, int>> stack;
-  collectLargeFaceRegion(2.0f, 2.0f, dt.finite_faces_begin(), region, boundary, stack);
+  collectLargeFaceRegion(2.0f, 2.0f, dt.finite_faces_begin(), dt.infinite_vertex(), region, boundary, stack);
   EXPECT_EQ(region.size(), 1u);
   EXPECT_EQ(boundary.size(), 3u);
   EXPECT_TRUE(stack.empty());

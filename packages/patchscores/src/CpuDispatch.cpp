@@ -3,9 +3,8 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <cstring>
 
-#include "kwarel_patchscores/CpuKernels.h"
+#include "KernelDispatch.h"
 
 namespace kwarel::patchscores {
 namespace detail {
@@ -113,13 +112,6 @@ const KernelTable& kernelsForTarget(CpuTarget target) {
 }
 
 const KernelTable& scalarKernels() { return detail::scalarKernels(); }
-
-float degenerateJacobianValue() {
-  const uint32_t bits = 0xFF7FFFFDu;
-  float value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
 
 template <InterpAnchor A>
 float grabRefTex(const uint8_t* image, int width, int height, const BilinearCoefficients* k, float* texture,

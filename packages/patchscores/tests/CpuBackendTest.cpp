@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "KernelTestSupport.h"
 #include "kwarel_patchscores/CpuBackend.h"
@@ -160,6 +161,61 @@ TEST(CpuBackend, ErrorsAreRaisedBeforeAnyWork) {
   EXPECT_EQ(reference.patchCount, 0);
   EXPECT_EQ(reference.patchSize, 5);
   EXPECT_TRUE(reference.textures.empty());
+}
+
+// The 16-bit limit of the median selection: n = 255 grabs and scores with MAD, n = 256 fails for
+// any grab and for MAD scoring but not for plain scoring.
+TEST(CpuBackend, PatchSizeLimitOfTheMedianSelection) {
+  CpuImageSet set;
+  loadImages(set, {provider({{300, 300}}, 11)});
+  auto square = [](int n) {
+    return std::vector<float>{10.0f, 10.0f, 10.0f + n, 10.0f, 10.0f + n, 10.0f + n, 10.0f, 10.0f + n};
+  };
+  const uint16_t image0 = 0;
+  const int32_t refPatch = 0;
+  const int32_t offsets[2] = {0, 1};
+  ReferenceTextures reference;
+  std::vector<float> corners = square(255);
+  grabReferenceTextures<InterpAnchor::TopLeft>(2, set, 255, 1, &image0, corners.data(), reference,
+                                               DispersionMethod::Mad);
+  ASSERT_EQ(reference.mads.size(), 1u);
+  EXPECT_GT(reference.mads[0], 0.0f);
+  float score = 0.0f, dispersion = 0.0f;
+  computePatchScores<InterpAnchor::TopLeft>(2, set, reference, 1, &refPatch, corners.data(), &image0, offsets, &score,
+                                            &dispersion, DispersionMethod::Mad);
+  EXPECT_NEAR(score, 1.0f, 1e-4f);  // the patch against itself
+  EXPECT_NEAR(dispersion, reference.mads[0], 1e-6f);
+
+  corners = square(256);
+  for (DispersionMethod method : {DispersionMethod::Std, DispersionMethod::Mad}) {
+    try {
+      grabReferenceTextures<InterpAnchor::TopLeft>(1, set, 256, 1, &image0, corners.data(), reference, method);
+      FAIL();
+    } catch (const std::runtime_error& e) {
+      EXPECT_STREQ(e.what(), kPatchTooLarge);
+    }
+  }
+  // A 256 x 256 reference texture set by hand: plain scoring works, MAD scoring fails.
+  reference.patchSize = 256;
+  reference.patchCount = 1;
+  reference.textures.assign(256 * 256, 0.0f);
+  for (std::size_t s = 0; s < reference.textures.size(); ++s) reference.textures[s] = static_cast<float>(s % 7) / 7.0f;
+  reference.means.assign(1, 3.0f / 7.0f);
+  reference.deviations.assign(1, 0.2857f);
+  EXPECT_NO_THROW(computePatchScores<InterpAnchor::TopLeft>(1, set, reference, 1, &refPatch, corners.data(), &image0,
+                                                            offsets, &score, &dispersion, DispersionMethod::Std));
+  EXPECT_THROW(computePatchScores<InterpAnchor::TopLeft>(1, set, reference, 1, &refPatch, corners.data(), &image0,
+                                                         offsets, &score, &dispersion, DispersionMethod::Mad),
+               std::runtime_error);
+}
+
+TEST(CpuBackend, AxisAlignedSquareCoefficients) {
+  for (int n : {1, 7, 16}) {
+    const float corners[8] = {10.0f, 20.0f, 10.0f + n, 20.0f, 10.0f + n, 20.0f + n, 10.0f, 20.0f + n};
+    const BilinearCoefficients k = makeBilinearCoefficients(n, corners);
+    const float expected[8] = {0, 1, 0, 10, 0, 0, 1, 20};
+    for (int i = 0; i < 8; ++i) EXPECT_FLOAT_EQ(k.v[i], expected[i]) << "n " << n << " entry " << i;
+  }
 }
 
 TEST(CpuBackend, MemoryFigures) {

@@ -4,6 +4,8 @@
 
 #include "kwarel_patchscores/CpuKernels.h"
 
+#include "../src/KernelDispatch.h"
+
 using namespace kwarel::patchscores;
 
 namespace {

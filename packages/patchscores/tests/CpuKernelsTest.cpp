@@ -9,6 +9,8 @@
 #include "KernelTestSupport.h"
 #include "kwarel_patchscores/CpuKernels.h"
 
+#include "../src/KernelDispatch.h"
+
 using namespace kwarel;
 using namespace kwarel::patchscores;
 using kwarel::patchscores::testing::texturedImage;

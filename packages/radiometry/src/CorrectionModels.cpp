@@ -8,29 +8,42 @@
 
 namespace kwarel::radiometry::optical {
 
+struct BasicDarkCurrentModel::Impl {
+    std::vector<Matrix<int32_t>> patterns;
+    int64_t width;
+    int64_t height;
+    uint64_t bandCount;
+};
+
 BasicDarkCurrentModel::BasicDarkCurrentModel(std::vector<Matrix<int32_t>> patterns, int64_t width, int64_t height,
                                              uint64_t bandCount)
-    : patterns_(std::move(patterns)), width_(width), height_(height), bandCount_(bandCount)
+    : impl_(std::make_unique<Impl>(Impl{std::move(patterns), width, height, bandCount}))
 {
 }
 
+BasicDarkCurrentModel::~BasicDarkCurrentModel() = default;
+
 std::vector<Matrix<float>> BasicDarkCurrentModel::compute() const
 {
-    if (patterns_.empty()) return {};
-    if (patterns_.size() != bandCount_)
-        throw Error("Inconsistent data: " + std::to_string(bandCount_) + " bands but dark current has " +
-                    std::to_string(patterns_.size()) + "entries");
-    const auto& first = patterns_.front();
+    const auto& patterns = impl_->patterns;
+    const int64_t width = impl_->width;
+    const int64_t height = impl_->height;
+    const uint64_t bandCount = impl_->bandCount;
+    if (patterns.empty()) return {};
+    if (patterns.size() != bandCount)
+        throw Error("Inconsistent data: " + std::to_string(bandCount) + " bands but dark current has " +
+                    std::to_string(patterns.size()) + "entries");
+    const auto& first = patterns.front();
     const bool constant = first.size() > 0 && (first.size() == 1 || (first.array() == first(0, 0)).all());
     std::vector<Matrix<float>> maps;
-    for (const auto& pattern : patterns_) {
+    for (const auto& pattern : patterns) {
         if (constant) {
-            maps.push_back(Matrix<float>::Constant(height_, width_, static_cast<float>(pattern(0, 0))));
+            maps.push_back(Matrix<float>::Constant(height, width, static_cast<float>(pattern(0, 0))));
             continue;
         }
         const Eigen::Index r = pattern.rows();
         const Eigen::Index q = pattern.cols();
-        Matrix<float> map((height_ / r) * r, (width_ / q) * q);
+        Matrix<float> map((height / r) * r, (width / q) * q);
         for (Eigen::Index i = 0; i < map.rows(); ++i)
             for (Eigen::Index j = 0; j < map.cols(); ++j) map(i, j) = static_cast<float>(pattern(i % r, j % q));
         maps.push_back(std::move(map));
@@ -41,26 +54,38 @@ std::vector<Matrix<float>> BasicDarkCurrentModel::compute() const
 void BasicDarkCurrentModel::describe(std::ostream& out) const
 {
     out << "Exif: ";
-    for (const auto& pattern : patterns_) {
+    for (const auto& pattern : impl_->patterns) {
         out << "[";
         for (Eigen::Index i = 0; i < pattern.size(); ++i) out << (i ? " " : "") << pattern.data()[i];
         out << "] ";
     }
 }
 
+// Both references belong to the caller and outlive the model.
+struct ParrotSequoiaPlusDarkCurrentModel::Impl {
+    const SensorInfo& sensor;
+    uint64_t bandCount;
+    const SequoiaPlusParameters& parameters;
+};
+
 ParrotSequoiaPlusDarkCurrentModel::ParrotSequoiaPlusDarkCurrentModel(const SensorInfo& sensor, uint64_t bandCount,
                                                                      const SequoiaPlusParameters& parameters)
-    : sensor_(sensor), bandCount_(bandCount), parameters_(parameters)
+    : impl_(std::make_unique<Impl>(Impl{sensor, bandCount, parameters}))
 {
 }
 
+ParrotSequoiaPlusDarkCurrentModel::~ParrotSequoiaPlusDarkCurrentModel() = default;
+
 std::vector<Matrix<float>> ParrotSequoiaPlusDarkCurrentModel::compute() const
 {
-    if (bandCount_ != 1) throw InvalidData("Channel count should be 1, actual: " + std::to_string(bandCount_));
-    const auto& calibration = std::get<SequoiaCalibration>(sensor_.cameraCalibration);
+    const SensorInfo& sensor = impl_->sensor;
+    const uint64_t bandCount = impl_->bandCount;
+    const SequoiaPlusParameters& parameters = impl_->parameters;
+    if (bandCount != 1) throw InvalidData("Channel count should be 1, actual: " + std::to_string(bandCount));
+    const auto& calibration = std::get<SequoiaCalibration>(sensor.cameraCalibration);
     const double temperature = calibration.sensorTemperature.value_or(0.0f);
-    const double g = std::exp(temperature * parameters_.darkTemperatureCoefficient);
-    Matrix<float> map = ((g * sensor_.iso) * parameters_.darkPattern.cast<double>().array() + parameters_.darkOffset)
+    const double g = std::exp(temperature * parameters.darkTemperatureCoefficient);
+    Matrix<float> map = ((g * sensor.iso) * parameters.darkPattern.cast<double>().array() + parameters.darkOffset)
                             .cast<float>()
                             .matrix();
     return {map};
@@ -68,40 +93,63 @@ std::vector<Matrix<float>> ParrotSequoiaPlusDarkCurrentModel::compute() const
 
 void ParrotSequoiaPlusDarkCurrentModel::describe(std::ostream& out) const { out << "Sequoia+ model"; }
 
+// The pattern belongs to the Sequoia+ parameters, which outlive the model.
+struct ParrotSequoiaPlusVignettingModel::Impl {
+    const Matrix<float>& pattern;
+    int64_t width;
+    int64_t height;
+};
+
 ParrotSequoiaPlusVignettingModel::ParrotSequoiaPlusVignettingModel(const Matrix<float>& pattern, int64_t width,
                                                                    int64_t height)
-    : pattern_(pattern), width_(width), height_(height)
+    : impl_(std::make_unique<Impl>(Impl{pattern, width, height}))
 {
 }
 
+ParrotSequoiaPlusVignettingModel::~ParrotSequoiaPlusVignettingModel() = default;
+
 Matrix<float> ParrotSequoiaPlusVignettingModel::compute() const
 {
-    checkBlockDivision(height_, width_, pattern_.rows(), pattern_.cols(), "Sequoia vignetting model");
-    return zoomPatternToImage(pattern_, width_);
+    const Matrix<float>& pattern = impl_->pattern;
+    checkBlockDivision(impl_->height, impl_->width, pattern.rows(), pattern.cols(), "Sequoia vignetting model");
+    const auto [even, odd] = splitRowsByParity(pattern);
+    const auto k = static_cast<unsigned>(impl_->width / pattern.cols());
+    return interleaveRows(zoomMatrix(even, k), zoomMatrix(odd, k));
 }
 
 void ParrotSequoiaPlusVignettingModel::describe(std::ostream& out) const { out << "Sequoia Plus vignetting model"; }
 
+struct Polynomial2dVignettingModel::Impl {
+    Eigen::MatrixXd k;  // row index: power of x, column index: power of y
+    int64_t width;
+    int64_t height;
+};
+
 Polynomial2dVignettingModel::Polynomial2dVignettingModel(Eigen::MatrixXd coefficients, int64_t width, int64_t height)
-    : k_(std::move(coefficients)), width_(width), height_(height)
+    : impl_(std::make_unique<Impl>(Impl{std::move(coefficients), width, height}))
 {
 }
 
+Polynomial2dVignettingModel::~Polynomial2dVignettingModel() = default;
+
 Matrix<float> Polynomial2dVignettingModel::compute() const
 {
-    Matrix<float> map(height_, width_);
-    for (int64_t i = 0; i < height_; ++i) {
-        Eigen::VectorXd a(k_.cols());
-        const double y = static_cast<double>(i) / static_cast<double>(height_);
-        for (int64_t j = 0; j < width_; ++j) {
-            const double x = static_cast<double>(j) / static_cast<double>(width_);
-            for (Eigen::Index k = 0; k < k_.cols(); ++k) {
+    const Eigen::MatrixXd& K = impl_->k;
+    const int64_t width = impl_->width;
+    const int64_t height = impl_->height;
+    Matrix<float> map(height, width);
+    for (int64_t i = 0; i < height; ++i) {
+        Eigen::VectorXd a(K.cols());
+        const double y = static_cast<double>(i) / static_cast<double>(height);
+        for (int64_t j = 0; j < width; ++j) {
+            const double x = static_cast<double>(j) / static_cast<double>(width);
+            for (Eigen::Index k = 0; k < K.cols(); ++k) {
                 double value = 0.0;
-                for (Eigen::Index m = k_.rows() - 1; m >= 0; --m) value = value * x + k_(m, k);
+                for (Eigen::Index m = K.rows() - 1; m >= 0; --m) value = value * x + K(m, k);
                 a[k] = value;
             }
             double v = 0.0;
-            for (Eigen::Index k = k_.cols() - 1; k >= 0; --k) v = v * y + a[k];
+            for (Eigen::Index k = K.cols() - 1; k >= 0; --k) v = v * y + a[k];
             map(i, j) = static_cast<float>(v);
         }
     }
@@ -110,25 +158,40 @@ Matrix<float> Polynomial2dVignettingModel::compute() const
 
 void Polynomial2dVignettingModel::describe(std::ostream& out) const
 {
-    out << "2D polynomial: image size " << width_ << "x" << height_ << " " << k_;
+    out << "2D polynomial: image size " << impl_->width << "x" << impl_->height << " " << impl_->k;
 }
+
+struct RadialPolynomialVignettingModel::Impl {
+    Eigen::VectorXd c;  // element k multiplies r^k, r in pixels
+    int64_t width;
+    int64_t height;
+    double centerX;
+    double centerY;
+};
 
 RadialPolynomialVignettingModel::RadialPolynomialVignettingModel(Eigen::VectorXd coefficients, int64_t width,
                                                                  int64_t height, double centerX, double centerY)
-    : c_(std::move(coefficients)), width_(width), height_(height), centerX_(centerX), centerY_(centerY)
+    : impl_(std::make_unique<Impl>(Impl{std::move(coefficients), width, height, centerX, centerY}))
 {
 }
 
+RadialPolynomialVignettingModel::~RadialPolynomialVignettingModel() = default;
+
 Matrix<float> RadialPolynomialVignettingModel::compute() const
 {
-    Matrix<float> map(height_, width_);
-    for (int64_t i = 0; i < height_; ++i) {
-        const double dy = static_cast<double>(i) - centerY_;
-        for (int64_t j = 0; j < width_; ++j) {
-            const double dx = static_cast<double>(j) - centerX_;
+    const Eigen::VectorXd& c = impl_->c;
+    const int64_t width = impl_->width;
+    const int64_t height = impl_->height;
+    const double centerX = impl_->centerX;
+    const double centerY = impl_->centerY;
+    Matrix<float> map(height, width);
+    for (int64_t i = 0; i < height; ++i) {
+        const double dy = static_cast<double>(i) - centerY;
+        for (int64_t j = 0; j < width; ++j) {
+            const double dx = static_cast<double>(j) - centerX;
             const double r = std::sqrt(dx * dx + dy * dy);
             double v = 0.0;
-            for (Eigen::Index k = c_.size() - 1; k >= 0; --k) v = v * r + c_[k];
+            for (Eigen::Index k = c.size() - 1; k >= 0; --k) v = v * r + c[k];
             map(i, j) = static_cast<float>(v);
         }
     }
@@ -137,7 +200,7 @@ Matrix<float> RadialPolynomialVignettingModel::compute() const
 
 void RadialPolynomialVignettingModel::describe(std::ostream& out) const
 {
-    out << "Radial polynomial: center " << centerX_ << "," << centerY_ << " coefficients " << c_;
+    out << "Radial polynomial: center " << impl_->centerX << "," << impl_->centerY << " coefficients " << impl_->c;
 }
 
 std::unique_ptr<IDarkCurrentModel> createDarkCurrentModel(const SensorInfo& sensor, const ImageInfo& image,

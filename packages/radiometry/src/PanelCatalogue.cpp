@@ -1,6 +1,7 @@
 #include "reflectancetarget/PanelCatalogue.h"
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <unordered_map>
 
@@ -39,9 +40,10 @@ static_assert(panelIdentifiers.size() == panelCoefficients.size());
 constexpr float kMinWavelength = 400.0f;
 constexpr float kMaxWavelength = 845.0f;
 
-const std::unordered_map<std::string, size_t> panelRowByIdentifier = [] {
-    std::unordered_map<std::string, size_t> rows;
-    for (size_t i = 0; i < panelIdentifiers.size(); ++i) rows.emplace(std::string(panelIdentifiers[i]), i);
+const std::unordered_map<std::string, int32_t> panelRowByIdentifier = [] {
+    std::unordered_map<std::string, int32_t> rows;
+    for (size_t i = 0; i < panelIdentifiers.size(); ++i)
+        rows.emplace(std::string(panelIdentifiers[i]), static_cast<int32_t>(i));
     return rows;
 }();
 
@@ -51,7 +53,7 @@ std::optional<ReflectancePolynomial> findPanelReflectance(const std::string& ide
 {
     const auto found = panelRowByIdentifier.find(identifier);
     if (found == panelRowByIdentifier.end()) return std::nullopt;
-    const auto& c = panelCoefficients[found->second];
+    const auto& c = panelCoefficients[static_cast<size_t>(found->second)];
     ReflectancePolynomial polynomial;
     polynomial.coefficients = Eigen::Vector3f(c[0], c[1], c[2]);
     polynomial.minWavelength = kMinWavelength;

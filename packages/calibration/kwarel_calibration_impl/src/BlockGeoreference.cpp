@@ -47,6 +47,7 @@ bool runBlockTasks(uint64_t threads, std::size_t blocks, const std::function<voi
     pool.enqueue([&task, i] { task(i); }, static_cast<int32_t>(i), -static_cast<int32_t>(i));
   pool.waitIdle();
   pool.shutdown();
+  // A block whose task threw is reported as a failure, not passed off as georeferenced.
   if (!pool.failed()) return true;
   logger.log(40, "Georeferencing of a block failed: " + pool.errorText());
   return false;
@@ -79,16 +80,16 @@ bool GeoreferenceProcessing::transformGeoReference(CameraImageVector& cameras, P
   cameras.georeferenceStatus = 0;
   if (cameras.countUsableGeolocated() < 3) {
     logger_.log(20, "less than 3 good geotagges images ");
-    normalizeSceneFrame(cameras, {}, tracks, logger_, 10.0, -1.0, true, settings_.isObliqueScene != 0);
+    cameras.normalizeSceneFrame({}, tracks, logger_, 10.0, -1.0, true, settings_.isObliqueScene != 0);
     Eigen::Vector3d mean;
     Eigen::Matrix3d covariance;
-    computeTrackStatistics(tracks, mean, covariance, logger_);
-    computeCameraCentreStatistics(cameras, {}, mean, covariance, logger_);
+    tracks.computeTrackStatistics(mean, covariance, logger_);
+    cameras.computeCameraCentreStatistics({}, mean, covariance, logger_);
     return false;
   }
   RigidTransform transform;
   if (calculateGeoRigidTransform(cameras, generator, transform, logger_)) cameras.georeferenceStatus = 1;
-  applyRigidTransform(tracks, controls, cameras, transform, withDebugSink(logger_));
+  tracks.applyRigidTransform(controls, cameras, transform, withDebugSink(logger_));
   logTrackReprojectionStatistics(cameras, tracks, "Final ref", logger_.info);
   cameras.gpsOutlierProbability = 0.0;
   cameras.setGpsCauchyLossScale(settings_.cauchyLossScaleForGPS);

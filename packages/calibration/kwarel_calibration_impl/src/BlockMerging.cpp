@@ -154,7 +154,7 @@ void addBlockToScene(const RigidTransform& transform, const Eigen::Vector3d& off
                      PointTrackVector& sceneTracks, CameraImageVector& block, PointTrackVector& blockTracks,
                      PointTrackControlVector& blockControls, ControlPointPositions& controlPointPositions,
                      std::vector<bool>& calibratedInScene, const LoggerCallbacks& logger) {
-  applyRigidTransform(blockTracks, blockControls, block, transform, withDebugSink(logger));
+  blockTracks.applyRigidTransform(blockControls, block, transform, withDebugSink(logger));
   calibratedInScene.resize(scene.size(), false);
 
   // Block image -> scene image by path; the block's sensors take the ids of the scene's.

@@ -37,7 +37,7 @@ void scaleSceneToGeolocations(CameraImageVector& images, PointTrackVector& track
   }
   const Eigen::Vector3d t = a.geolocation - ca;
   if (std::abs(s - 1.0) <= 0.01 && t.norm() <= 0.01) return;
-  applyRigidTransform(tracks, images, RigidTransform(Eigen::Matrix3d::Identity(), t, s), logger);
+  tracks.applyRigidTransform(images, RigidTransform(Eigen::Matrix3d::Identity(), t, s), logger);
 }
 
 GeoCorrection geoCorrectionOfFirstCalibratedImage(const std::map<uint64_t, GeoCorrection>& corrections,

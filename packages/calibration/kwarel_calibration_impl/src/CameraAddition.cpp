@@ -219,7 +219,7 @@ bool addCamerasWithPosition(PointTrackStructVector& featureTracks, CameraImageVe
       covered[c] = 1;
       extendTracksWithFeatureTracks(featureTracks, tracks, cameras, logger);
     } else {
-      removeCameraFromTracks(tracks, c, quiet);
+      tracks.removeCameraFromTracks(static_cast<int32_t>(c), quiet);
       logger.log(20, logLine("failed to add camera with index: ", c, " nrAdd: ", attached));
     }
   }

@@ -130,9 +130,9 @@ int64_t geoBundleTrackDivisor(std::size_t enabledCalibratedImages) {
 GCPProcessing::Options makeClusterGcpOptions(const InitialProcessingSettings& settings) {
   GCPProcessing::Options options;
   options.internalsOptimType = settings.internalsOptimType;
-  options.externalsOptimType = static_cast<int32_t>(settings.externalsOptimType);
-  options.leverarmOptimType = static_cast<int32_t>(settings.leverarmOptimType);
-  options.optimizerType = static_cast<int32_t>(settings.optimizerType);
+  options.externalsOptimType = settings.externalsOptimType;
+  options.leverarmOptimType = settings.leverarmOptimType;
+  options.optimizerType = settings.optimizerType;
   options.rigOptimization = settings.rigOptimization;
   options.extendItps = settings.extendItps;
   options.cauchyLossScaleForGPS = settings.cauchyLossScaleForGPS;
@@ -150,19 +150,22 @@ GCPProcessing::Options makeGcpProcessingOptions(const InitialProcessingSettings&
 
 GCPProcessing::GCPProcessing(uint64_t threads, uint64_t memoryLimitMiB, const SensorModels& sensors,
                              const GeoCorrectionMap& corrections, const ImageSegmentGraphs& segmentGraphs,
-                             Options options, int32_t biasTypeSelector, Scene scene, SensorPixelRanges pixelRanges,
-                             std::function<bool()> cancel, const LoggerCallbacks& logger)
+                             Options options, int32_t biasTypeSelector, CameraImageVector& cameras,
+                             PointTrackVector& tracks, IntersectionTrackVector& itps, PointTrackControlVector& controls,
+                             ScaleConstraintVector& scales, OrientationConstraintVector& orientations,
+                             SensorPixelRanges pixelRanges, std::function<bool()> cancel, const LoggerCallbacks& logger)
     : threads_(std::max<uint64_t>(threads, 1)), memoryLimitMiB_(memoryLimitMiB), sensors_(sensors),
       corrections_(corrections), segmentGraphs_(segmentGraphs), options_(std::move(options)),
-      biasTypeSelector_(biasTypeSelector), scene_(scene), pixelRanges_(std::move(pixelRanges)),
+      biasTypeSelector_(biasTypeSelector), cameras_(cameras), tracks_(tracks), itps_(itps), controls_(controls),
+      scales_(scales), orientations_(orientations), pixelRanges_(std::move(pixelRanges)),
       cancel_(std::move(cancel)), logger_(logger) {
   logger_.log(20, "*******************************");
   logger_.log(20, "******* GCPProcessing *********");
   logger_.log(20, "*******************************");
-  for (const ScaleConstraintRecord& scale : scene_.scales)
+  for (const ScaleConstraintRecord& scale : scales_)
     logger_.log(10, logLine("Scale object\n", "\tgcpId[0] = ", scale.firstPoint, "\tgcpId[1] = ", scale.secondPoint,
                             "\tlength = ", scale.distance));
-  for (const OrientationConstraintRecord& orientation : scene_.orientations)
+  for (const OrientationConstraintRecord& orientation : orientations_)
     logger_.log(10, logLine("Orientation object\n", "\tgcpId[0] = ", orientation.firstPoint,
                             "\tgcpId[1] = ", orientation.secondPoint, "\taxis = ", orientation.axis));
 }
@@ -170,7 +173,7 @@ GCPProcessing::GCPProcessing(uint64_t threads, uint64_t memoryLimitMiB, const Se
 void GCPProcessing::run(ProcType type) {
   const OmpThreadCountScope openmp(static_cast<int>(threads_));
   progress_.reset();
-  transformGeoReference(scene_, type, generator_);
+  transformGeoReference(cameras_, tracks_, itps_, controls_, scales_, orientations_, type, generator_);
 }
 
 bool controlPointsFixBlock(const CameraImageVector& cameras, const PointTrackControlVector& controls,
@@ -195,7 +198,7 @@ bool controlPointsFixBlock(const CameraImageVector& cameras, const PointTrackCon
 
 bool GCPProcessing::transformGeoReferenceClusters(const std::vector<std::string>& files) {
   progress_.reset();
-  if (files.size() == 1 && !(!scene_.cameras.rigs.empty() && allRigsStandard(options_.rigOptimization))) return false;
+  if (files.size() == 1 && !(!cameras_.rigs.empty() && allRigsStandard(options_.rigOptimization))) return false;
   blockFiles_ = files;
   return runBlockTasks(threads_, blockFiles_.size(), [this](std::size_t i) { georeferenceBlock(i); }, logger_);
 }
@@ -217,17 +220,18 @@ void GCPProcessing::georeferenceBlock(std::size_t index) {
     logger_.log(20, logLine("Block ", path, " has: ", tracks.size(), " tracks."));
     return;
   }
-  ScaleConstraintVector scales = scene_.scales;
-  OrientationConstraintVector orientations = scene_.orientations;
+  ScaleConstraintVector scales = scales_;
+  OrientationConstraintVector orientations = orientations_;
   IntersectionTrackVector noItps;
   std::mt19937 generator(5489u);  // each block samples on its own
-  transformGeoReference({cameras, tracks, noItps, controls, scales, orientations}, ProcType::PipelineBlock, generator);
+  transformGeoReference(cameras, tracks, noItps, controls, scales, orientations, ProcType::PipelineBlock, generator);
   const bool fixed = controlPointsFixBlock(cameras, controls, scales, orientations);
   writeCameraTracks(path, cameras, tracks, controls, fixed, logger_);
 }
 
 std::function<bool(uint64_t)> GCPProcessing::bundleProgress(uint64_t task) {
   return [this, task](uint64_t percent) {
+    // The accumulator refuses a percentage above 100, which would end the bundle with an error.
     progress_.setProgress(task, std::min<uint64_t>(percent, 100));
     const int32_t overall = progress_.update();
     if (logger_.progress) logger_.progress(overall);
@@ -282,119 +286,129 @@ void GCPProcessing::logControlPoints(const PointTrackControlVector& controls, co
   }
 }
 
-bool GCPProcessing::transformGeoReference(Scene scene, ProcType type, std::mt19937& generator) {
+bool GCPProcessing::transformGeoReference(CameraImageVector& cameras, PointTrackVector& tracks,
+                                          IntersectionTrackVector& itps, PointTrackControlVector& controls,
+                                          ScaleConstraintVector& scales, OrientationConstraintVector& orientations,
+                                          ProcType type, std::mt19937& generator) {
   const auto task = static_cast<uint64_t>(progress_.addTask(1.0));
   const LoggerCallbacks quiet = withDebugSink(logger_);
-  triangulateControlTracks(scene.cameras, scene.controls, quiet);
-  triangulateItps(scene.cameras, scene.itps, quiet);
+  triangulateControlTracks(cameras, controls, quiet);
+  triangulateItps(cameras, itps, quiet);
   if (logger_.debug) {
     CallbackStream line(logger_.debug);
-    line << std::setprecision(15) << "GPS bias before bundle " << scene.cameras.bias
+    line << std::setprecision(15) << "GPS bias before bundle " << cameras.bias
          << "\nCamera position before apply rigid transform";
   }
-  logCameraPositions(scene.cameras);
+  logCameraPositions(cameras);
   if (type == ProcType::Reoptimise) {
-    int32_t kind = scene.cameras.bias.type();
+    int32_t kind = cameras.bias.type();
     if (kind == 1 || kind == 3 || kind == 5) kind -= 1;
-    scene.cameras.computeBiasTransform(kind, quiet);
+    cameras.computeBiasTransform(kind, quiet);
   }
 
   RigidTransform transform;
   std::vector<double> weights;
   bool result = false;
   bool fromControlPoints = false;
-  if (computeGeoreferenceTransform(scene.cameras, scene.controls, scene.scales, scene.orientations, generator,
+  if (computeGeoreferenceTransform(cameras, controls, scales, orientations, generator,
                                    transform, weights, quiet)) {
-    if (!weights.empty() && weights.size() == scene.orientations.size())
-      for (std::size_t i = 0; i < weights.size(); ++i) scene.orientations[i].weight = weights[i];
+    if (!weights.empty() && weights.size() == orientations.size())
+      for (std::size_t i = 0; i < weights.size(); ++i) orientations[i].weight = weights[i];
     result = true;
     fromControlPoints = true;
-    logControlPoints(scene.controls, scene.cameras, false);
-  } else if (type == ProcType::Reoptimise && calculateGeoRigidTransform(scene.cameras, generator, transform, quiet)) {
+    logControlPoints(controls, cameras, false);
+  } else if (type == ProcType::Reoptimise && calculateGeoRigidTransform(cameras, generator, transform, quiet)) {
     result = true;
   }
   if (result) {
-    scene.cameras.georeferenceStatus = 1;
-    applyRigidTransform(scene.tracks, scene.controls, scene.cameras, transform, quiet);
-    for (ImageMarkSet& itp : scene.itps) itp.position = transform.apply(itp.position);
+    cameras.georeferenceStatus = 1;
+    tracks.applyRigidTransform(controls, cameras, transform, quiet);
+    itps.applyRigidTransform(transform);
   }
-  scene.controls.computeNoiseDistribution(1e-10, quiet);
+  controls.computeNoiseDistribution(1e-10, quiet);
   const int32_t biasKind = biasTypeForSetting(fromControlPoints, biasTypeSelector_);
-  scene.cameras.computeBiasTransform(biasKind, quiet);
-  scene.cameras.gpsOutlierProbability = 0.0;
-  scene.cameras.setGpsCauchyLossScale(options_.cauchyLossScaleForGPS);
-  scene.cameras.imuOutlierProbability = 0.0;
-  scene.cameras.setImuCauchyLossScale(2.5);
-  logger_.log(10, logLine("GPS outlier probability: ", scene.cameras.gpsOutlierProbability,
-                          ", CL scale: ", scene.cameras.gpsCauchyLossScale().value_or(-1.0)));
-  logger_.log(10, logLine("IMU outlier probability: ", scene.cameras.imuOutlierProbability,
-                          ", CL scale: ", scene.cameras.imuCauchyLossScale().value_or(-1.0)));
+  cameras.computeBiasTransform(biasKind, quiet);
+  cameras.gpsOutlierProbability = 0.0;
+  cameras.setGpsCauchyLossScale(options_.cauchyLossScaleForGPS);
+  cameras.imuOutlierProbability = 0.0;
+  cameras.setImuCauchyLossScale(2.5);
+  logger_.log(10, logLine("GPS outlier probability: ", cameras.gpsOutlierProbability,
+                          ", CL scale: ", cameras.gpsCauchyLossScale().value_or(-1.0)));
+  logger_.log(10, logLine("IMU outlier probability: ", cameras.imuOutlierProbability,
+                          ", CL scale: ", cameras.imuCauchyLossScale().value_or(-1.0)));
   if (logger_.debug) {
     CallbackStream line(logger_.debug);
-    line << std::setprecision(15) << "GPS bias before bundle " << scene.cameras.bias
+    line << std::setprecision(15) << "GPS bias before bundle " << cameras.bias
          << "\nCamera position after applying rigid transform, before bundle";
   }
-  logCameraPositions(scene.cameras);
-  logSensors(scene.cameras);
-  if (!runGeoBundle(scene, type, biasKind, bundleProgress(task))) return false;
+  logCameraPositions(cameras);
+  logSensors(cameras);
+  const auto bundleRun = [&] {
+    return runGeoBundle(cameras, tracks, itps, controls, scales, orientations, type, biasKind, bundleProgress(task));
+  };
+  if (!bundleRun()) return false;
 
-  if (options_.extendItps && !scene.itps.empty()) {
-    removeTracksErrorEllipse(scene.itps, scene.cameras, 10.0, logger_);
-    removeTracksVarianceBaseline(scene.cameras, scene.itps, quiet, 1.0, nullptr);
+  if (options_.extendItps && !itps.empty()) {
+    removeTracksErrorEllipse(itps, cameras, 10.0, logger_);
+    removeTracksVarianceBaseline(cameras, itps, quiet, 1.0, nullptr);
     // Only calibrated cameras have a pose to project the tie points into.
-    const std::vector<std::size_t> calibrated = scene.cameras.calibratedIndices();
-    extendItpTracks(scene.cameras, calibrated, segmentGraphs_, scene.itps, memoryLimitMiB_, threads_, pixelRanges_,
+    const std::vector<std::size_t> calibrated = cameras.calibratedIndices();
+    extendItpTracks(cameras, calibrated, segmentGraphs_, itps, memoryLimitMiB_, threads_, pixelRanges_,
                     logger_);
-    if (!runGeoBundle(scene, type, biasKind, bundleProgress(task))) return false;
-    if (!scene.itps.empty()) {
-      const std::size_t before = scene.itps.size();
-      scene.itps = mergeItps(scene.itps, scene.cameras, logger_, 1);
-      if (scene.itps.size() != before && !runGeoBundle(scene, type, biasKind, bundleProgress(task))) return false;
+    const auto bundleRun = [&] {
+    return runGeoBundle(cameras, tracks, itps, controls, scales, orientations, type, biasKind, bundleProgress(task));
+  };
+  if (!bundleRun()) return false;
+    if (!itps.empty()) {
+      const std::size_t before = itps.size();
+      itps = mergeItps(itps, cameras, logger_, 1);
+      if (itps.size() != before && !bundleRun()) return false;
     }
   }
-  logControlPoints(scene.controls, scene.cameras, true);
-  detectCameraBlocks(scene.tracks, scene.controls, scene.cameras, quiet);
+  logControlPoints(controls, cameras, true);
+  detectCameraBlocks(tracks, controls, cameras, quiet);
   progress_.setProgress(task, 100);
   const int32_t overall = progress_.update();
   if (logger_.progress) logger_.progress(overall);
   return result;
 }
 
-bool GCPProcessing::runGeoBundle(Scene scene, ProcType type, int32_t biasKind,
+bool GCPProcessing::runGeoBundle(CameraImageVector& cameras, PointTrackVector& tracks, IntersectionTrackVector& itps,
+                                 PointTrackControlVector& controls, ScaleConstraintVector& scales,
+                                 OrientationConstraintVector& orientations, ProcType type, int32_t biasKind,
                                  const std::function<bool(uint64_t)>& progress) {
-  if (scene.tracks.empty()) {
+  if (tracks.empty()) {
     logger_.log(30, "No tracks.");
     return false;
   }
-  if (scene.cameras.countEnabled() == 0) {
+  if (cameras.countEnabled() == 0) {
     logger_.log(30, "No calibrated cameras.");
     return false;
   }
   logger_.log(10, "Running GCP processing bundle ...");
   const bool internalsNone = std::all_of(options_.internalsOptimType.begin(), options_.internalsOptimType.end(),
                                          [](const auto& e) { return e.second == OptimIntType::None; });
-  if (internalsNone && options_.externalsOptimType == 0) return true;
+  if (internalsNone && options_.externalsOptimType == OptimExtType::None) return true;
   logger_.log(15, "Optimizing with geoinformation");
   const LoggerCallbacks quiet = withDebugSink(logger_);
 
-  std::vector<uint64_t> all(scene.cameras.size());
+  std::vector<uint64_t> all(cameras.size());
   for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
   ICalibrationBundle::BundleImages selection;
-  selection.images = imagesWithObservations(threads_, all, geoBundleTrackDivisor(enabledCalibratedCount(scene.cameras)),
-                                             scene.cameras, scene.tracks, scene.controls, quiet);
+  selection.images = imagesWithObservations(threads_, all, geoBundleTrackDivisor(enabledCalibratedCount(cameras)),
+                                             cameras, tracks, controls, quiet);
   selection.adjustStructure = true;
   PointTrackStructVector noRecords;
-  auto bundle = createGeoBundle(threads_, &sensors_, &corrections_, options_.optimizerType, &scene.cameras,
-                                &scene.tracks, &noRecords, &scene.itps, &scene.controls, &scene.orientations,
-                                &scene.scales);
+  auto bundle = createGeoBundle(threads_, &sensors_, &corrections_, static_cast<int32_t>(options_.optimizerType),
+                                &cameras, &tracks, &noRecords, &itps, &controls, &orientations, &scales);
   bundle->setGeoWeight({1.0, 1.0, 1.0});
   bundle->setSolverOptions(geoBundleSolverOptions());
   bundle->setCallbacks(progress, logger_);
   ICalibrationBundle::AdjustmentControl control;
   control.internalsOptimization = options_.internalsOptimType;
   control.externalsOptimization =
-      type == ProcType::PipelineBlock ? static_cast<int32_t>(OptimExtType::PositionAndOrientation)
-                                      : options_.externalsOptimType;
+      static_cast<int32_t>(type == ProcType::PipelineBlock ? OptimExtType::PositionAndOrientation
+                                                           : options_.externalsOptimType);
   control.biasMode = 0;
   control.biasCentreMode = 1;
   control.useDepth = true;  // depth terms of the images that have depths
@@ -405,17 +419,17 @@ bool GCPProcessing::runGeoBundle(Scene scene, ProcType type, int32_t biasKind,
   bool succeeded = bundle->run(selection, control, rigs);
 
   // With a lever arm to estimate, a second run takes the correction's lever arm into the bias.
-  const GeoCorrection correction = geoCorrectionOfFirstCalibratedImage(corrections_, scene.cameras);
-  if (options_.leverarmOptimType != static_cast<int32_t>(LeverArmType::None) && correction.kind == 1) {
-    GeolocationBias bias = scene.cameras.bias;
+  const GeoCorrection correction = geoCorrectionOfFirstCalibratedImage(corrections_, cameras);
+  if (options_.leverarmOptimType != LeverArmType::None && correction.kind == 1) {
+    GeolocationBias bias = cameras.bias;
     const int32_t kind = biasKind | 1;
     bias.setType(kind);
     bias.setLeverArm(correction.offset());
-    scene.cameras.setBias(bias);
+    cameras.setBias(bias);
     setAllEntries(control.internalsOptimization, OptimIntType::None);
-    if (options_.leverarmOptimType == 1 || kind == 1) {
+    if (options_.leverarmOptimType == LeverArmType::Leading || kind == 1) {
       control.internalsOptimization = options_.internalsOptimType;
-      if (options_.leverarmOptimType == 3)
+      if (options_.leverarmOptimType == LeverArmType::AllPrior)
         for (auto& entry : control.internalsOptimization)
           if (entry.second == OptimIntType::All) entry.second = OptimIntType::Leading;
     }
@@ -430,21 +444,21 @@ bool GCPProcessing::runGeoBundle(Scene scene, ProcType type, int32_t biasKind,
   }
 
   logger_.log(15, "Analyzing geoinformation");
-  filterGeoBundleTracks(scene.cameras, scene.tracks, {std::nullopt, 2.5, 2.5, !scene.cameras.rigs.empty()}, quiet);
-  if (!scene.itps.empty()) filterGeoBundleTracks(scene.cameras, scene.itps, kTiePointLimits, quiet);
-  filterCameraTracks(scene.cameras, scene.tracks, 20, allRigsStandard(options_.rigOptimization),
-                                 scene.controls, 4, quiet);
-  filterUncalibratedCameraITPs(scene.itps, scene.cameras, 3, quiet);
-  logTrackReprojectionStatistics(scene.cameras, scene.tracks, "Tracks", quiet.info);
-  logTrackReprojectionStatistics(scene.cameras, scene.controls, "MTPs/GCPs", quiet.info);
-  logTrackReprojectionStatistics(scene.cameras, scene.itps, "ITPs", quiet.info);
+  filterGeoBundleTracks(cameras, tracks, {std::nullopt, 2.5, 2.5, !cameras.rigs.empty()}, quiet);
+  if (!itps.empty()) filterGeoBundleTracks(cameras, itps, kTiePointLimits, quiet);
+  filterCameraTracks(cameras, tracks, 20, allRigsStandard(options_.rigOptimization),
+                                 controls, 4, quiet);
+  filterUncalibratedCameraITPs(itps, cameras, 3, quiet);
+  logTrackReprojectionStatistics(cameras, tracks, "Tracks", quiet.info);
+  logTrackReprojectionStatistics(cameras, controls, "MTPs/GCPs", quiet.info);
+  logTrackReprojectionStatistics(cameras, itps, "ITPs", quiet.info);
   if (logger_.info) {
     CallbackStream line(logger_.info);
-    line << std::setprecision(15) << "GPS bias after bundle: " << scene.cameras.bias;
+    line << std::setprecision(15) << "GPS bias after bundle: " << cameras.bias;
   }
   logger_.log(10, "Camera position after bundle:");
-  logCameraPositions(scene.cameras);
-  logSensors(scene.cameras);
+  logCameraPositions(cameras);
+  logSensors(cameras);
   return true;
 }
 
@@ -459,7 +473,7 @@ void processControlPoints(const InitialProcessingSettings& settings, int32_t typ
     GCPProcessing processing(settings.maxCPUs, settings.maxRamMB, sensors, corrections, segmentGraphs,
                              makeGcpProcessingOptions(settings, controls),
                              geolocationBiasNotTranslation(settings) ? 1 : 0,
-                             {cameras, tracks, itps, controls, scales, orientations}, pixelRanges, callbacks.cancel,
+                             cameras, tracks, itps, controls, scales, orientations, pixelRanges, callbacks.cancel,
                              logger);
     processing.run(static_cast<GCPProcessing::ProcType>(type));
   }

@@ -85,7 +85,7 @@ void georeferenceBlockRecords(uint64_t threads, const InitialProcessingSettings&
     IntersectionTrackVector noItps;
     GCPProcessing processing(threads, settings.maxRamMB, sensors, corrections, ImageSegmentGraphs(),
                              makeClusterGcpOptions(settings), geolocationBiasNotTranslation(settings) ? 1 : 0,
-                             {cameras, tracks, noItps, controls, scales, orientations}, SensorPixelRanges(),
+                             cameras, tracks, noItps, controls, scales, orientations, SensorPixelRanges(),
                              callbacks.cancel, logger);
     if (!processing.transformGeoReferenceClusters(blocks)) throwCancelledOrFailed(logger, callbacks);
   }

@@ -664,7 +664,7 @@ bool CalibrateProcessingEssMatrix::acceptCandidate(Cluster& cluster, std::size_t
   if (nrAdd <= minMatches) {
     cameras[c].calibrated = false;
     log().log(10, logLine("failed to add nrAdd <= theAdd ", nrAdd, " ", minMatches));
-    removeCameraFromTracks(cluster.tracks, c, log());
+    cluster.tracks.removeCameraFromTracks(static_cast<int32_t>(c), log());
     return false;
   }
   const double localError = localReprojectionError(cameras, cluster.tracks, addedCount,
@@ -1014,7 +1014,7 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
       // Two pairs fit exactly; a refinement would have no residual to weigh.
       fit.computeInitialTransform();
       const RigidTransform transform = fit.resultTransform();
-      applyRigidTransform(cluster.tracks, cameras, transform, log());
+      cluster.tracks.applyRigidTransform(cameras, transform, log());
       log().log(10, logLine("Transform: ", transform));
       for (const CameraImage* image : {&a, &b})
         log().log(10, logLine("orig ", image->cameraPosition().transpose(), " gps ", image->geolocation.transpose()));

@@ -52,22 +52,11 @@ IntersectionTrackVector convertItpsToIntersectionTracks(const std::vector<Automa
       mark.featureId = counters[image]++;
       mark.inlier = 1.0;
       for (const auto& [x, y] : observation.points) mark.points.emplace_back(x, y);
-      // A tie point keeps one mark per image: a second one in the same image is left out.
-      track.addMark(mark);
+      track.appendMark(mark);
     }
     itps.push_back(std::move(track));
   }
   return itps;
-}
-
-ImageSegmentGraphs convertSegmentGraphs(const std::unordered_map<uint64_t, SegmentGraph>& graphs) {
-  ImageSegmentGraphs out;
-  for (const auto& [id, graph] : graphs) {
-    ImageSegmentGraph& converted = out[id];
-    for (const auto& j : graph.junctions) converted.junctions.push_back({j.x, j.y, j.score});
-    for (const auto& s : graph.segments) converted.segments.push_back({s.junctionA, s.junctionB, s.score});
-  }
-  return out;
 }
 
 ExtractedItps extractItps(const PairList& pairs, const CameraImageVector& cameras,
@@ -79,10 +68,12 @@ ExtractedItps extractItps(const PairList& pairs, const CameraImageVector& camera
   const TiePointAnswer answer = adapter(ids, feedback);
   const auto* found = std::get_if<ITPsAndSegmentGraphs>(&answer);
   if (!found) throw std::runtime_error("Expected ITPs results not found.");
-  logger.log(20, logLine("Extracted ", found->tiePoints.size(), " ITPs"));
+  const std::vector<AutomaticTiePoint> tiePoints = found->tiePoints;
   ExtractedItps extracted;
-  extracted.itps = convertItpsToIntersectionTracks(found->tiePoints, imageIndicesById(cameras));
-  extracted.segmentGraphs = convertSegmentGraphs(found->segmentGraphs);
+  extracted.segmentGraphs = found->segmentGraphs;
+  logger.log(20, logLine("Extracted ", tiePoints.size(), " ITPs"));
+  const std::map<uint64_t, std::size_t> byId = imageIndicesById(cameras);
+  extracted.itps = convertItpsToIntersectionTracks(tiePoints, byId);
   logger.reportStatus(LoggerCallbacks::ProgressStatus::Finished);
   return extracted;
 }

@@ -64,7 +64,7 @@ struct Truth {
       if (track.observations.size() >= 2 && kept.size() < maxTracks) kept.push_back(std::move(track));
     }
     PointTrackControlVector controls;
-    applyRigidTransform(kept, controls, cameras, transform, logger);
+    kept.applyRigidTransform(controls, cameras, transform, logger);
     ASSERT_TRUE(writeCameraTracks(path.string(), cameras, kept, controls, false, logger, mask));
   }
 

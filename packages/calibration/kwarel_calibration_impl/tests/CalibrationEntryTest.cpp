@@ -998,6 +998,18 @@ TEST(TiePointStep, AutomaticTiePointsBecomeIntersectionTiePoints) {
   EXPECT_EQ(itps[0].mark(0).pixel, Eigen::Vector2d(1.5, 2.5));
   ASSERT_EQ(itps[0].mark(0).points.size(), 1u);
   EXPECT_EQ(itps[0].mark(0).points[0], Eigen::Vector2d(0.5, 0.25));
+
+  // Two observations in one image stay two marks of that image, numbered in turn.
+  std::vector<AutomaticTiePoint> twice(1);
+  twice[0].observations = {{101, 1.0f, 1.0f, {}}, {101, 9.0f, 9.0f, {}}};
+  const IntersectionTrackVector doubled = convertItpsToIntersectionTracks(twice, byId);
+  ASSERT_EQ(doubled[0].size(), 2u);
+  EXPECT_EQ(doubled[0].mark(0).imageIndex, 1);
+  EXPECT_EQ(doubled[0].mark(1).imageIndex, 1);
+  EXPECT_EQ(doubled[0].mark(0).featureId, 0);
+  EXPECT_EQ(doubled[0].mark(1).featureId, 1);
+  EXPECT_EQ(doubled[0].mark(1).pixel, Eigen::Vector2d(9.0, 9.0));
+
   points[1].observations.push_back({999, 0, 0, {}});
   EXPECT_THROW(convertItpsToIntersectionTracks(points, byId), std::out_of_range);
 }

@@ -178,7 +178,7 @@ TEST(ControlPointProcessing, PipelinePassRefinesWithGpsAndGroupsTheCameras) {
 TEST(ControlPointProcessing, ReoptimisationWithoutControlPointsFitsTheGeolocations) {
   Scene scene;
   Lines lines;
-  applyRigidTransform(scene.tracks, scene.controls, scene.block.cameras, someSimilarity(), lines.logger);
+  scene.tracks.applyRigidTransform(scene.controls, scene.block.cameras, someSimilarity(), lines.logger);
   ASSERT_GT(scene.largestCentreOffset(), 10.0);
   InitialProcessingCallbacks callbacks;
   // The pipeline pass leaves a scene that control points cannot place where it is ...
@@ -339,7 +339,7 @@ TEST(BlockGeoreferencing, EveryBlockFileIsGeoreferencedAndWrittenBack) {
   InitialProcessingSettings settings = settingsFor(scene);
   IntersectionTrackVector noItps;
   GCPProcessing processing(2, 1000, scene.sensors(), {}, {}, makeClusterGcpOptions(settings), 0,
-                           {scene.block.cameras, scene.tracks, noItps, scene.controls, scene.scales, scene.orientations},
+                           scene.block.cameras, scene.tracks, noItps, scene.controls, scene.scales, scene.orientations,
                            {}, [] { return false; }, lines.logger);
   EXPECT_TRUE(processing.transformGeoReferenceClusters({small, large}));
   EXPECT_TRUE(Lines::has(lines.info, "Block " + small + " has: 19 tracks."));
@@ -723,7 +723,7 @@ TEST(SceneFrame, PrincipalAxesAgainstNumpy) {
   const double scale = 100.0 / std::sqrt(squared / static_cast<double>(centres.size()));  // a = 10: a^2
 
   Lines lines;
-  normalizeSceneFrame(scene.block.cameras, {}, scene.tracks, withDebugSink(lines.logger), 10.0, -1.0, false, false);
+  scene.block.cameras.normalizeSceneFrame({}, scene.tracks, withDebugSink(lines.logger), 10.0, -1.0, false, false);
   for (std::size_t i = 0; i < centres.size(); ++i) {
     const Eigen::Vector3d moved = scene.block.cameras[i].cameraPosition();
     const Eigen::Vector3d expected = scale * (axes * (centres[i] - mean));

@@ -22,6 +22,17 @@ using namespace kwarel::calibration;
 namespace {
 
 // n enabled images on a line along x, `spacing` apart, heights 0, no orientation prior.
+// A generator whose flag words and sensor list the tests read.
+struct InspectableGenerator : PairGenerator {
+  using PairGenerator::PairGenerator;
+  using PairGenerator::flag;
+  using PairGenerator::sensors;
+};
+struct InspectableHist : PairGeneratorHist {
+  using PairGeneratorHist::PairGeneratorHist;
+  using PairGenerator::flag;
+};
+
 struct Block {
   CameraImageVector images;
   HeightMap heights;
@@ -43,8 +54,8 @@ struct Block {
       heights[i] = 0.0;
     }
   }
-  PairGenerator generator(PairGenerator::Settings settings) {
-    return PairGenerator(settings, heights, images, tracks, controls, [] { return false; }, &logger);
+  InspectableGenerator generator(PairGenerator::Settings settings) {
+    return InspectableGenerator(settings, heights, images, tracks, controls, [] { return false; }, &logger);
   }
   bool logged(const std::string& line) const { return std::find(info.begin(), info.end(), line) != info.end(); }
 };
@@ -61,6 +72,7 @@ PairGenerator::Settings onlySequential(int32_t window) {
 // The generator with its viewing direction in reach.
 struct ViewingGenerator : PairGenerator {
   using PairGenerator::PairGenerator;
+  using PairGenerator::flag;
   using PairGenerator::viewingDirection;
 };
 
@@ -272,7 +284,7 @@ TEST(PairGenerator, SimilarityPairsEachImageWithItsClosestHistograms) {
   // More partners than images: rows end when no candidate is left, never pairing with image 0 again.
   Block two(2, 0.0);
   two.images[1].status = Disabled;
-  PairGeneratorHist small(onlySequential(0), two.heights, &features, two.images, two.tracks, two.controls,
+  InspectableHist small(onlySequential(0), two.heights, &features, two.images, two.tracks, two.controls,
                           [] { return false; }, &two.logger);
   small.addPairsImageSimilarity(10, true);
   EXPECT_EQ(small.flag(0, 0), 0);

@@ -452,9 +452,9 @@ std::optional<double> levelBlockByItsPhotos(CameraImageVector& cameras, PointTra
   centre /= static_cast<double>(count);
   const Eigen::Matrix3d turn = Eigen::Quaterniond::FromTwoVectors(up, Eigen::Vector3d::UnitZ()).toRotationMatrix();
   const RigidTransform transform(turn, centre - turn * centre, 1.0);
-  for (CameraImage& image : cameras.images) applyRigidTransform(image, transform);
-  applyRigidTransform(tracks, transform);
-  applyRigidTransform(tiePoints, transform);
+  for (CameraImage& image : cameras.images) image.applyRigidTransform(transform);
+  tracks.applyRigidTransform(transform);
+  tiePoints.applyRigidTransform(transform);
   return std::acos(std::clamp(up.z(), -1.0, 1.0)) / kRadiansPerDegree;
 }
 
@@ -472,9 +472,9 @@ bool carryBlockOntoJudgedGeotags(CameraImageVector& cameras, PointTrackVector& t
   turn.topLeftCorner<2, 2>() = found->turn;
   const RigidTransform transform(turn, Eigen::Vector3d(found->offset.x(), found->offset.y(), found->heightShift),
                                  found->scale);
-  for (CameraImage& image : cameras.images) applyRigidTransform(image, transform);
-  applyRigidTransform(tracks, transform);
-  applyRigidTransform(tiePoints, transform);
+  for (CameraImage& image : cameras.images) image.applyRigidTransform(transform);
+  tracks.applyRigidTransform(transform);
+  tiePoints.applyRigidTransform(transform);
   std::ostringstream line;
   line << "The block carried onto its geotags by a similarity of scale " << found->scale << " (their RMS "
        << horizontalOf(found->accuracy) << " m per axis beyond it)";

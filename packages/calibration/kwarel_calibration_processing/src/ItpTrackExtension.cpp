@@ -69,17 +69,17 @@ ItpImagePoints collectItpImagePoints(const IntersectionTrackVector& itps, const 
   return collected;
 }
 
-tpautomarking::SegmentGraph convertSegmentGraph(const ImageSegmentGraph& graph) {
+tpautomarking::SegmentGraph convertSegmentGraph(const SegmentGraph& graph) {
   tpautomarking::SegmentGraph converted;
   converted.junctions.reserve(graph.junctions.size());
   for (std::size_t i = 0; i < graph.junctions.size(); ++i) {
-    const SegmentJunction& junction = graph.junctions[i];
+    const SegmentGraph::Junction& junction = graph.junctions[i];
     // The third value is not read by the search; it travels unchanged, bit for bit.
     converted.junctions.emplace(i, tpautomarking::Junction{junction.x, junction.y, std::bit_cast<int32_t>(junction.score)});
   }
   converted.segments.reserve(graph.segments.size());
   for (std::size_t i = 0; i < graph.segments.size(); ++i) {
-    const JunctionSegment& segment = graph.segments[i];
+    const SegmentGraph::Segment& segment = graph.segments[i];
     converted.segments.emplace(i, tpautomarking::Segment{segment.junctionA, segment.junctionB, segment.score});
   }
   return converted;

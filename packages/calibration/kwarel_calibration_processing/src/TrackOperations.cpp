@@ -271,16 +271,6 @@ double removeProjectionsByError(const CameraImageVector& cameras, PointTrackVect
   return static_cast<double>(removed) / static_cast<double>(before);
 }
 
-double removeCameraFromTracks(PointTrackVector& tracks, std::size_t image, const LoggerCallbacks& logger) {
-  for (PointTrack& track : tracks)
-    std::erase_if(track.observations,
-                  [image](const PointTrackObservation& o) { return o.imageIndex == static_cast<int32_t>(image); });
-  const auto before = tracks.size();
-  std::erase_if(tracks, [](const PointTrack& t) { return t.observations.size() < 2; });
-  logger.log(10, "removeCameraFromTracks " + std::to_string(before) + " -> " + std::to_string(tracks.size()));
-  return before ? static_cast<double>(before - tracks.size()) / static_cast<double>(before) : 0.0;
-}
-
 double removeTracksByError(PointTrackVector& tracks, double threshold, const LoggerCallbacks& logger) {
   const auto before = tracks.size();
   std::erase_if(tracks, [threshold](const PointTrack& t) { return t.error >= threshold; });

@@ -267,8 +267,8 @@ TEST(GeotagsAgainstBlock, ABlockJudgedByItsGeotagsIsCarriedOntoThem) {
     Flight flight(stretch);
     PointTrackVector tracks(1);
     tracks[0].position = Eigen::Vector3d(90.0, 75.0, 0.0);  // under the block's middle
-    for (CameraImage& image : flight.cameras.images) applyRigidTransform(image, away);
-    applyRigidTransform(tracks, away);
+    for (CameraImage& image : flight.cameras.images) image.applyRigidTransform(away);
+    tracks.applyRigidTransform(away);
     Messages log;
     if (judged) {
       ASSERT_TRUE(takeGeotagAccuracyFromBlock(flight.cameras, {}, log.callbacks()));
@@ -370,8 +370,8 @@ void lookDown(CameraImageVector& cameras, double lean) {
 
 void turnScene(CameraImageVector& cameras, PointTrackVector& tracks, const Eigen::Matrix3d& turn) {
   const RigidTransform transform(turn, Eigen::Vector3d::Zero(), 1.0);
-  for (CameraImage& image : cameras.images) applyRigidTransform(image, transform);
-  applyRigidTransform(tracks, transform);
+  for (CameraImage& image : cameras.images) image.applyRigidTransform(transform);
+  tracks.applyRigidTransform(transform);
 }
 
 }  // namespace

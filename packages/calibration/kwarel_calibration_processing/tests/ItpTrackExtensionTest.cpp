@@ -98,7 +98,7 @@ struct PhotoScene {
   ImageSegmentGraphs junctionsNearTruth(const std::vector<Eigen::Vector3d>& points, std::size_t first) const {
     ImageSegmentGraphs graphs;
     for (std::size_t c = first; c < scene.cameras.size(); ++c) {
-      ImageSegmentGraph& graph = graphs[scene.cameras[c].imageId];
+      SegmentGraph& graph = graphs[scene.cameras[c].imageId];
       for (const Eigen::Vector3d& point : points) {
         const Eigen::Vector2d at = project(c, point) + kOffset;
         const uint64_t centre = graph.junctions.size();

@@ -104,7 +104,7 @@ TEST(SceneFrame, CentresGoOntoTheirPrincipalAxesAtTheSquaredTargetSpread) {
     ASSERT_GT(block.tracks.size(), 30u);
     ASSERT_LT(rmsTrackReprojectionError(block.cameras, block.tracks), 1e-6);
     Lines lines;
-    normalizeSceneFrame(block.cameras, {}, block.tracks, lines.logger(), 10.0, -1.0, false, false);
+    block.cameras.normalizeSceneFrame({}, block.tracks, lines.logger(), 10.0, -1.0, false, false);
     Eigen::Vector3d mean;
     Eigen::Matrix3d covariance;
     centreStatistics(block.centres(), mean, covariance);
@@ -143,7 +143,7 @@ TEST(SceneFrame, ToleranceAroundTheSquaredTarget) {
     for (CameraImage& image : block.cameras.images)
       image.camera->externals().setPosition(mean + stretch * (image.camera->externals().position() - mean), true);
     const std::vector<Eigen::Vector3d> before = block.centres();
-    normalizeSceneFrame(block.cameras, {}, block.tracks, LoggerCallbacks{}, c.targetSpread, c.tolerance, false, false);
+    block.cameras.normalizeSceneFrame({}, block.tracks, LoggerCallbacks{}, c.targetSpread, c.tolerance, false, false);
     const std::vector<Eigen::Vector3d> after = block.centres();
     double moved = 0.0;
     for (std::size_t i = 0; i < before.size(); ++i) moved = std::max(moved, (after[i] - before[i]).norm());
@@ -164,7 +164,7 @@ TEST(SceneFrame, AReflectedBasisIsMadeProper) {
     cameras.images.push_back(imageAt(c + Eigen::Vector3d(0, 0, 50), kNadir, index++));
   PointTrackVector tracks;
   Lines lines;
-  normalizeSceneFrame(cameras, {}, tracks, lines.logger(), 10.0, -1.0, false, false);
+  cameras.normalizeSceneFrame({}, tracks, lines.logger(), 10.0, -1.0, false, false);
   EXPECT_TRUE(Lines::has(lines.debug, "det cam = -1"));
   for (const CameraImage& image : cameras.images)
     EXPECT_NEAR(image.camera->externals().rotation().matrix().determinant(), 1.0, 1e-12);
@@ -182,7 +182,7 @@ TEST(SceneFrame, DisabledImagesStayAndCountForNothing) {
   block.cameras[0].status = Disabled;
   block.cameras[0].camera->externals().setPosition(Eigen::Vector3d(1e5, 1e5, 1e5), true);  // would dominate
   const Eigen::Vector3d parked = block.cameras[0].camera->externals().position();
-  normalizeSceneFrame(block.cameras, {}, block.tracks, LoggerCallbacks{}, 10.0, -1.0, false, false);
+  block.cameras.normalizeSceneFrame({}, block.tracks, LoggerCallbacks{}, 10.0, -1.0, false, false);
   EXPECT_EQ(block.cameras[0].camera->externals().position(), parked);
   std::vector<Eigen::Vector3d> enabled = block.centres();
   enabled.erase(enabled.begin());
@@ -195,13 +195,13 @@ TEST(SceneFrame, DisabledImagesStayAndCountForNothing) {
   for (CameraImage& image : block.cameras.images) image.status = Disabled;
   Eigen::Vector3d m;
   Eigen::Matrix3d cov;
-  computeCameraCentreStatistics(block.cameras, {}, m, cov, LoggerCallbacks{});
+  block.cameras.computeCameraCentreStatistics({}, m, cov, LoggerCallbacks{});
   EXPECT_TRUE(m.array().isNaN().all());
   EXPECT_TRUE(cov.array().isNaN().all());
   const std::vector<Eigen::Vector3d> before = block.centres();
   const Eigen::Vector3d point = block.tracks.front().position;
   Lines lines;
-  normalizeSceneFrame(block.cameras, {}, block.tracks, lines.logger(), 10.0, 0.2, true, false);
+  block.cameras.normalizeSceneFrame({}, block.tracks, lines.logger(), 10.0, 0.2, true, false);
   EXPECT_TRUE(Lines::has(lines.debug, "Estimated infinite transformation, skip"));
   EXPECT_TRUE(Lines::has(lines.info, "isUpDirection"));
   EXPECT_TRUE(Lines::has(lines.info, "nrUps 0 nrTot 0"));
@@ -213,7 +213,7 @@ TEST(SceneFrame, DisabledImagesStayAndCountForNothing) {
 TEST(SceneFrame, OnlyTheListedImagesMove) {
   Block block(2.0);
   const std::vector<Eigen::Vector3d> before = block.centres();
-  normalizeSceneFrame(block.cameras, {0, 1, 2, 3}, block.tracks, LoggerCallbacks{}, 10.0, -1.0, false, false);
+  block.cameras.normalizeSceneFrame({0, 1, 2, 3}, block.tracks, LoggerCallbacks{}, 10.0, -1.0, false, false);
   const std::vector<Eigen::Vector3d> after = block.centres();
   for (std::size_t i = 4; i < after.size(); ++i) EXPECT_EQ(after[i], before[i]);
   Eigen::Vector3d mean;
@@ -246,7 +246,7 @@ TEST(SceneFrame, UpDirectionVote) {
         cameras.images.back().status = Disabled;
       }
       Lines lines;
-      EXPECT_EQ(isUpDirection(cameras, lines.logger(), c.oblique), c.expected)
+      EXPECT_EQ(cameras.isUpDirection(lines.logger(), c.oblique), c.expected)
           << c.upright << "/" << c.total << " oblique " << c.oblique << " cameras " << obliqueCameras;
       EXPECT_TRUE(Lines::has(lines.info, "nrUps " + std::to_string(c.upright) + " nrTot " + std::to_string(c.total)));
     }
@@ -254,9 +254,9 @@ TEST(SceneFrame, UpDirectionVote) {
   // A single image always wins its vote (0 >= 1 / 2); two upside-down ones do not.
   CameraImageVector horizon;
   horizon.images.push_back(imageAt(Eigen::Vector3d::Zero(), horizontal(false)));
-  EXPECT_TRUE(isUpDirection(horizon, LoggerCallbacks{}, true));
+  EXPECT_TRUE(horizon.isUpDirection(LoggerCallbacks{}, true));
   horizon.images.push_back(imageAt(Eigen::Vector3d(1, 0, 0), horizontal(false), 1));
-  EXPECT_FALSE(isUpDirection(horizon, LoggerCallbacks{}, true));
+  EXPECT_FALSE(horizon.isUpDirection(LoggerCallbacks{}, true));
 }
 
 // After the normalisation with the up check a block looks upright, whichever way it came in
@@ -270,8 +270,8 @@ TEST(SceneFrame, UpCheckLeavesTheBlockUpright) {
       Block block(spacing, orientation);
       ASSERT_GT(block.tracks.size(), 30u) << spacing << " " << orientation(2, 2);
       Lines lines;
-      normalizeSceneFrame(block.cameras, {}, block.tracks, lines.logger(), 10.0, -1.0, true, false);
-      EXPECT_TRUE(isUpDirection(block.cameras, LoggerCallbacks{}, false)) << spacing;
+      block.cameras.normalizeSceneFrame({}, block.tracks, lines.logger(), 10.0, -1.0, true, false);
+      EXPECT_TRUE(block.cameras.isUpDirection(LoggerCallbacks{}, false)) << spacing;
       EXPECT_LT(rmsTrackReprojectionError(block.cameras, block.tracks), 1e-6);
       // Every camera now looks down and the points lie below them.
       for (const CameraImage& image : block.cameras.images)
@@ -298,7 +298,7 @@ TEST(SceneFrame, TrackStatisticsWeighByLength) {
   Eigen::Vector3d mean;
   Eigen::Matrix3d covariance;
   Lines lines;
-  computeTrackStatistics(tracks, mean, covariance, lines.logger());
+  tracks.computeTrackStatistics(mean, covariance, lines.logger());
   EXPECT_NEAR(mean.x(), 2.0, 1e-12);
   EXPECT_NEAR(mean.y(), 0.0, 1e-12);
   EXPECT_NEAR(covariance(0, 0), (2 * 4.0 + 4 * 1.0) / 6.0, 1e-12);
@@ -307,6 +307,6 @@ TEST(SceneFrame, TrackStatisticsWeighByLength) {
   EXPECT_EQ(lines.debug[0].rfind("mean tracks: ", 0), 0u);
   EXPECT_EQ(lines.debug[1], "covariance tracks: ");
   PointTrackVector none;
-  computeTrackStatistics(none, mean, covariance, LoggerCallbacks{});
+  none.computeTrackStatistics(mean, covariance, LoggerCallbacks{});
   EXPECT_TRUE(mean.array().isNaN().all());
 }

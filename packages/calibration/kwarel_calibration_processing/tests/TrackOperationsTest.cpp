@@ -211,11 +211,18 @@ TEST(TrackOperations, RemovingACameraFromTheTracksReportsTheTracksBeforeAndAfter
                           trackSeenBy(cameras, X, {{0, 1.0}, {1, 1.0}}),
                           trackSeenBy(cameras, X, {{0, 1.0}, {3, 1.0}}),
                           trackSeenBy(cameras, X, {{1, 1.0}, {3, 1.0}})};
-  EXPECT_DOUBLE_EQ(removeCameraFromTracks(tracks, 1, logger), 0.5);
+  EXPECT_DOUBLE_EQ(tracks.removeCameraFromTracks(1, logger), 0.5);
   ASSERT_EQ(tracks.size(), 2u);
   for (const PointTrack& track : tracks)
     for (const PointTrackObservation& o : track.observations) EXPECT_NE(o.imageIndex, 1);
   EXPECT_EQ(debug, std::vector<std::string>{"removeCameraFromTracks 4 -> 2"});
+  // An image no track observes: no observation changes, a track with one observation still goes.
+  tracks.push_back(trackSeenBy(cameras, X, {{0, 1.0}}));
+  EXPECT_DOUBLE_EQ(tracks.removeCameraFromTracks(7, logger), 1.0 / 3.0);
+  ASSERT_EQ(tracks.size(), 2u);
+  EXPECT_EQ(tracks[0].observations.size() + tracks[1].observations.size(), 4u);
+  PointTrackVector none;
+  EXPECT_TRUE(std::isnan(none.removeCameraFromTracks(0, logger)));
 }
 
 // Perspective images of 4000 x 3000 pixels: the borders belong to the image, anything past them

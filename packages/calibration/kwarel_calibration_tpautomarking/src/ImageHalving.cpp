@@ -29,6 +29,7 @@ void halveImage(KernelAnchor anchor, const uint8_t* src, uint8_t* dst, int32_t r
     throw std::invalid_argument("kernel square size must odd for centered anchor and even for top-left anchor");
   const int32_t ksum = std::accumulate(weights.begin(), weights.end(), int32_t{0});
   if (ksum == 0) throw std::invalid_argument("kernel weights must not sum to zero");
+  // An empty plane has no pixel to clamp to: the reads would fall outside src.
   if (rows <= 0 || cols <= 0) return;
 
   const auto [outRows, outCols] = halfSize(rows, cols);

@@ -1,5 +1,7 @@
 #include "kwarel_calibration_tpautomarking/PatchOptimization.h"
 
+#include "YawPitch.h"
+
 #include <ceres/problem.h>
 #include <ceres/solver.h>
 

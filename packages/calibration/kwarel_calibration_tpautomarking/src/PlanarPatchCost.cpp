@@ -41,7 +41,7 @@ bool CameraProjectionFunctor::Evaluate(double const* const* parameters, double* 
                                        double** jacobians) const {
   const Eigen::Vector3d point(parameters[0][0], parameters[0][1], parameters[0][2]);
   Eigen::Vector2d pixel;
-  if (!projectToImage(camera_->internals(), camera_->externals(), point, pixel, false)) return false;
+  if (!projectToImage(camera->internals(), camera->externals(), point, pixel, false)) return false;
   residuals[0] = pixel.x();
   residuals[1] = pixel.y();
   if (jacobians != nullptr && jacobians[0] != nullptr) {
@@ -50,7 +50,7 @@ bool CameraProjectionFunctor::Evaluate(double const* const* parameters, double* 
     double ru = 0.0;
     double rv = 0.0;
     // Weight -1 turns the residual derivative (measured - projected) into the pixel's.
-    camera_->residualAndPoseJacobians(point, pixel.x(), pixel.y(), -1.0, &du, &dv, ru, rv);
+    camera->residualAndPoseJacobians(point, pixel.x(), pixel.y(), -1.0, &du, &dv, ru, rv);
     for (int a = 0; a < 3; ++a) {
       jacobians[0][a] = du[a];
       jacobians[0][3 + a] = dv[a];

@@ -32,7 +32,7 @@ double TaskProgress::propagate(TaskProgress& node, double amount) {
 
 int TaskProgress::percentOf(double overall) {
   const double percent = std::clamp(overall * 100.0, 0.0, 100.0);
-  return std::isnan(percent) ? 0 : static_cast<int>(percent);
+  return std::isnan(percent) ? 0 : static_cast<int>(percent);  // a NaN to int conversion is undefined
 }
 
 void pollCancellation(const Loggers& loggers, const std::function<bool()>& cancelRequested) {
@@ -49,8 +49,8 @@ void TaskProgress::reportAndPoll(double overall, const Loggers& loggers, const s
   pollCancellation(loggers, cancelRequested);
 }
 
-void TaskProgress::advance(double fraction, const Loggers& loggers, const std::function<bool()>& cancelRequested,
-                           const std::function<void(int)>& reportProgress) {
+void TaskProgress::advance(double fraction, Loggers loggers, std::function<bool()> cancelRequested,
+                           std::function<void(int)> reportProgress) {
   std::lock_guard<std::recursive_mutex> lock(*treeLock_);
   const double increment = scale_ * fraction;
   boundedAdd(increment);
@@ -58,8 +58,8 @@ void TaskProgress::advance(double fraction, const Loggers& loggers, const std::f
   reportAndPoll(overall, loggers, cancelRequested, reportProgress, nullptr);
 }
 
-void TaskProgress::finish(const Loggers& loggers, const std::function<bool()>& cancelRequested,
-                          const std::function<void(int)>& reportProgress) {
+void TaskProgress::finish(Loggers loggers, std::function<bool()> cancelRequested,
+                          std::function<void(int)> reportProgress) {
   std::lock_guard<std::recursive_mutex> lock(*treeLock_);
   const double increment = total_ - done_;
   boundedAdd(increment);

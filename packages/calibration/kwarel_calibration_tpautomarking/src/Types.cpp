@@ -46,6 +46,8 @@ EarlyExitState captureCurrentException() {
   try {
     throw;
   } catch (const EarlyExitState& e) {
+    // An early exit that a worker captured already is handed on as it is: taken as "any other
+    // failure" it would report a cancellation or a callback's error as reason 3.
     return e;
   } catch (const std::invalid_argument& e) {
     return EarlyExitState(EarlyExitState::kInvalidInput, e.what());

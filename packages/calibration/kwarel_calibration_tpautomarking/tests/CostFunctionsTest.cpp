@@ -7,6 +7,7 @@
 #include "SyntheticScene.h"
 #include "kwarel_calibration_tpautomarking/AlignmentCosts.h"
 #include "kwarel_calibration_tpautomarking/PatchOptimization.h"
+#include "../src/YawPitch.h"
 
 using namespace kwarel::tpautomarking;
 using kwarel::tpautomarking::testing::makeScene;

@@ -2,28 +2,28 @@
 
 namespace kwarel::calibration {
 
-void applyRigidTransform(CameraImage& image, const RigidTransform& transform) {
-  if (image.status == Enabled && image.camera) image.camera->externals().applyTransform(transform);
+void CameraImage::applyRigidTransform(const RigidTransform& transform) {
+  if (status == Enabled && camera) camera->externals().applyTransform(transform);
 }
 
-void applyRigidTransform(PointTrackVector& tracks, const RigidTransform& transform) {
-  for (PointTrack& track : tracks) track.position = transform.apply(track.position);
+void PointTrackVector::applyRigidTransform(const RigidTransform& transform) {
+  for (PointTrack& track : *this) track.position = transform.apply(track.position);
 }
 
-void applyRigidTransform(IntersectionTrackVector& tiePoints, const RigidTransform& transform) {
-  for (ImageMarkSet& tiePoint : tiePoints) tiePoint.position = transform.apply(tiePoint.position);
+void IntersectionTrackVector::applyRigidTransform(const RigidTransform& transform) {
+  for (IntersectionTrack& tiePoint : *this) tiePoint.position = transform.apply(tiePoint.position);
 }
 
-void applyRigidTransform(PointTrackVector& tracks, CameraImageVector& cameras, const RigidTransform& transform,
-                         const LoggerCallbacks& logger) {
+void PointTrackVector::applyRigidTransform(CameraImageVector& cameras, const RigidTransform& transform,
+                                           const LoggerCallbacks& logger) {
   logger.debug("Apply rigid transform");
-  for (std::size_t i = 0; i < cameras.size(); ++i) applyRigidTransform(cameras[i], transform);
-  applyRigidTransform(tracks, transform);
+  for (std::size_t i = 0; i < cameras.size(); ++i) cameras[i].applyRigidTransform(transform);
+  applyRigidTransform(transform);
 }
 
-void applyRigidTransform(PointTrackVector& tracks, PointTrackControlVector& controls, CameraImageVector& cameras,
-                         const RigidTransform& transform, const LoggerCallbacks& logger) {
-  applyRigidTransform(tracks, cameras, transform, logger);
+void PointTrackVector::applyRigidTransform(PointTrackControlVector& controls, CameraImageVector& cameras,
+                                           const RigidTransform& transform, const LoggerCallbacks& logger) {
+  applyRigidTransform(cameras, transform, logger);
   for (PointTrackControl& point : controls.points) point.position = transform.apply(point.position);
 }
 

@@ -128,6 +128,15 @@ void PointTrackVector::countObservationsPerImage(std::vector<int32_t>& histogram
   }
 }
 
+double PointTrackVector::removeCameraFromTracks(int32_t image, const LoggerCallbacks& logger) {
+  for (PointTrack& track : *this)
+    std::erase_if(track.observations, [image](const PointTrackObservation& o) { return o.imageIndex == image; });
+  const std::size_t before = size();
+  std::erase_if(*this, [](const PointTrack& t) { return t.observations.size() < 2; });
+  logger.log(10, "removeCameraFromTracks " + std::to_string(before) + " -> " + std::to_string(size()));
+  return static_cast<double>(before - size()) / static_cast<double>(before);
+}
+
 void PointTrackVector::removeTracksRig(const CameraImageVector& cameras, const LoggerCallbacks& logger) {
   // Every observation of a rig secondary is moved onto its capture's reference image. An index
   // outside the camera list, or a secondary without a recorded reference, keeps its own image

@@ -66,7 +66,7 @@ TEST(SceneTransform, SimilarityKeepsReprojectionOfEnabledImages) {
   const double baseline = (scene.cameras[0].camera->externals().position() - centre1).norm();
   const double spread = (scene.tracks[0].position - scene.tracks[3].position).norm();
   const RigidTransform transform(Rotation(0.3, -0.2, 1.1), Eigen::Vector3d(100, -50, 20), 2.0);
-  applyRigidTransform(scene.tracks, scene.controls, scene.cameras, transform, scene.logger);
+  scene.tracks.applyRigidTransform(scene.controls, scene.cameras, transform, scene.logger);
   EXPECT_EQ(scene.debug, std::vector<std::string>{"Apply rigid transform"});
   for (std::size_t k = 0; k < scene.tracks.size(); ++k) {
     EXPECT_NEAR(scene.residual(k, 0), before[k], 1e-6);
@@ -84,7 +84,7 @@ TEST(SceneTransform, IdentityChangesNothingButStillLogs) {
   Scene scene;
   const auto position = scene.tracks[1].position;
   const auto centre = scene.cameras[1].camera->externals().position();
-  applyRigidTransform(scene.tracks, scene.cameras, RigidTransform::identity(), scene.logger);
+  scene.tracks.applyRigidTransform(scene.cameras, RigidTransform::identity(), scene.logger);
   EXPECT_EQ(scene.debug.size(), 1u);
   EXPECT_TRUE(scene.tracks[1].position.isApprox(position, 1e-12));
   EXPECT_TRUE(scene.cameras[1].camera->externals().position().isApprox(centre, 1e-12));
@@ -94,7 +94,7 @@ TEST(SceneTransform, CameraFormNeedsTheDebugChannel) {
   Scene scene;
   scene.logger.debug = nullptr;
   const auto position = scene.tracks[0].position;
-  EXPECT_THROW(applyRigidTransform(scene.tracks, scene.cameras, RigidTransform(Eigen::Vector3d(1, 0, 0)), scene.logger),
+  EXPECT_THROW(scene.tracks.applyRigidTransform(scene.cameras, RigidTransform(Eigen::Vector3d(1, 0, 0)), scene.logger),
                std::bad_function_call);
   EXPECT_EQ(scene.tracks[0].position, position);
 }
@@ -114,8 +114,8 @@ TEST(SceneTransform, TiePointsMoveWithTheSceneAndKeepTheirMarks) {
   const RigidTransform transform(Rotation(0.3, -0.2, 1.1), Eigen::Vector3d(100, -50, 20), 2.0);
   // The tie points land where the same transform puts a track at the same position.
   scene.tracks[0].position = tiePoints[1].position;
-  applyRigidTransform(scene.tracks, transform);
-  applyRigidTransform(tiePoints, transform);
+  scene.tracks.applyRigidTransform(transform);
+  tiePoints.applyRigidTransform(transform);
   EXPECT_TRUE(tiePoints[0].position.isApprox(transform.apply(Eigen::Vector3d(1, 2, 3)), 1e-12));
   EXPECT_TRUE(tiePoints[1].position.isApprox(scene.tracks[0].position, 1e-12));
   EXPECT_NEAR((tiePoints[0].position - tiePoints[1].position).norm(), 2.0 * spread, 1e-9);
@@ -126,6 +126,6 @@ TEST(SceneTransform, TiePointsMoveWithTheSceneAndKeepTheirMarks) {
   EXPECT_TRUE(scene.debug.empty());
   // The identity leaves them in place.
   const Eigen::Vector3d before = tiePoints[1].position;
-  applyRigidTransform(tiePoints, RigidTransform::identity());
+  tiePoints.applyRigidTransform(RigidTransform::identity());
   EXPECT_TRUE(tiePoints[1].position.isApprox(before, 1e-12));
 }

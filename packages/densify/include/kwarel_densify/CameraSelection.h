@@ -252,8 +252,11 @@ int initializePatches(int threads, const InitSettings& init, const ScoreSettings
     a.indices = w.indices.data() + begin;
     a.statuses = w.status.data();
     a.cameraCounts = w.acceptedCount.data();
-    return evaluateCandidatePatches(workersFor(workers, end - begin), init, score, cameras, luts, neighbours, images, a,
-                                    state.projectionBuffers, *state.referenceData, state.evaluationWorkspace);
+    return evaluateCandidatePatches(workersFor(workers, end - begin), init, score, cameras, luts, neighbours, images,
+                                    a.positions, a.normals, a.count, a.indices, a.referenceCameras, a.levels,
+                                    a.cameraOffsets, a.statuses, a.cameraCounts, a.cameraIndices, a.cameraLevels,
+                                    a.cameraScores, a.dispersions, state.projectionBuffers, *state.referenceData,
+                                    state.evaluationWorkspace);
   };
   auto admissible = [&](int i, int e, int level) {
     const uint16_t c = cp.seedCameras[e];

@@ -52,9 +52,9 @@ class PerspectiveCameraSet {
   uint64_t sensorId(std::size_t i) const { return sensorOf(i).internalsId; }
   // The patch engine's name for it: the key of the sensor's ray grid.
   uint64_t sensorKey(std::size_t i) const { return sensorId(i); }
-  const Vec3f& center(std::size_t i) const { return poses_[i].center; }
-  const Vec3f& centerAtPixel(std::size_t i, const Vec2f& /*pixel*/) const { return poses_[i].center; }
-  const Mat3f& rotation(std::size_t i) const { return poses_[i].rotation; }
+  Vec3f center(std::size_t i) const { return poses_[i].center; }
+  Vec3f centerAtPixel(std::size_t i, const Vec2f& /*pixel*/) const { return poses_[i].center; }
+  Mat3f rotation(std::size_t i) const { return poses_[i].rotation; }
 
   // Projection with the depth test (a point behind the camera leaves the pixel untouched) and
   // the bounds test 0 <= u < width, 0 <= v < height.
@@ -126,9 +126,9 @@ class CalibCameraSet {
   uint64_t sensorId(std::size_t i) const { return cameras_[i].internals().id(); }
   // The patch engine's name for it: the key of the sensor's ray grid.
   uint64_t sensorKey(std::size_t i) const { return sensorId(i); }
-  const Vec3f& center(std::size_t i) const { return centers_[i]; }
+  Vec3f center(std::size_t i) const { return centers_[i]; }
   Vec3f centerAtPixel(std::size_t i, const Vec2f& pixel) const;
-  const Mat3f& rotation(std::size_t i) const { return rotations_[i]; }
+  Mat3f rotation(std::size_t i) const { return rotations_[i]; }
 
   bool project(std::size_t i, const Vec3f& point, Vec2f& pixel) const;
   bool projectToImage(std::size_t i, const Vec3f& point, Vec2f& pixel) const;

@@ -192,7 +192,7 @@ inline bool matchViewLevel(int levelCount, float referenceFocal, int patchLevel,
 template <typename CameraSet, typename ImageSet, typename Reference>
 int applyDispersionFilter(int threads, const ScoreSettings& score, float low, float high, const CameraSet& cameras,
                           const CameraLuts& luts, const ImageSet& images, CandidateEvaluationArrays& a,
-                          Reference& reference, ProjectionBuffers& buffers, CandidateEvaluationWorkspace& w) {
+                          ProjectionBuffers& buffers, Reference& reference, CandidateEvaluationWorkspace& w) {
   const int count = a.count;
   if (count == 0) return 0;
   std::vector<uint8_t> pass(count, 0);
@@ -393,14 +393,13 @@ void scoreCandidateViews(int threads, ScoreSettings score, float low, float high
   for (int j = 0; j < n; ++j) w.selection.flags[j] = (w.selection.flags[j] != 0 && w.accepted[j] >= minViews) ? 1 : 0;
 }
 
-// Judges the first a.count candidates of the index list; returns the number accepted, which lead
-// the list afterwards, followed by the other candidates that fit (in reverse order) and then by
-// those that did not fit.
+namespace detail {
+// The five stages over the candidate arrays gathered in one record.
 template <typename CameraSet, typename ImageSet, typename Reference>
-int evaluateCandidatePatches(int threads, const InitSettings& init, const ScoreSettings& score,
-                             const CameraSet& cameras, const CameraLuts& luts, const CameraNeighbours& neighbours,
-                             const ImageSet& images, CandidateEvaluationArrays a, ProjectionBuffers& buffers,
-                             Reference& reference, CandidateEvaluationWorkspace& w) {
+int evaluateCandidateArrays(int threads, const InitSettings& init, const ScoreSettings& score, const CameraSet& cameras,
+                            const CameraLuts& luts, const CameraNeighbours& neighbours, const ImageSet& images,
+                            CandidateEvaluationArrays a, ProjectionBuffers& buffers, Reference& reference,
+                            CandidateEvaluationWorkspace& w) {
   const int workers = resolveThreadCount(threads);
   const int count = a.count;
   w.selection.flags.resize(count);
@@ -408,7 +407,7 @@ int evaluateCandidatePatches(int threads, const InitSettings& init, const ScoreS
   if (count == 0) return 0;
   const float low = scaleForDispersionMethod(init.entropyThreshold, score.dMethod);
   const float high = scaleForDispersionMethod(init.entropyThresholdUpperBound, score.dMethod);
-  const int n = applyDispersionFilter(workers, score, low, high, cameras, luts, images, a, reference, buffers, w);
+  const int n = applyDispersionFilter(workers, score, low, high, cameras, luts, images, a, buffers, reference, w);
   w.selection.kept.assign(a.indices, a.indices + n);
   const int minViews = init.minProjectionsCount - 1;
   findCandidateViews(workers, init.cosMaxAngle, init.cosMinAngle, minViews, init.maxProjectionsCount, cameras,
@@ -436,6 +435,36 @@ int evaluateCandidatePatches(int threads, const InitSettings& init, const ScoreS
     }
   }
   return accepted;
+}
+}  // namespace detail
+
+// Judges the first count candidates of the index list; returns the number accepted, which lead
+// the list afterwards, followed by the other candidates that fit (in reverse order) and then by
+// those that did not fit. dispersions (one per candidate) may be null.
+template <typename CameraSet, typename ImageSet, typename Reference>
+int evaluateCandidatePatches(int threads, InitSettings init, ScoreSettings score, const CameraSet& cameras,
+                             const CameraLuts& luts, const CameraNeighbours& neighbours, const ImageSet& images,
+                             const float* positions, const float* normals, int count, int32_t* indices,
+                             const uint16_t* referenceCameras, const uint8_t* levels, const int32_t* cameraOffsets,
+                             CandidateStatus* statuses, int32_t* cameraCounts, uint16_t* cameraIndices,
+                             uint8_t* cameraLevels, float* cameraScores, float* dispersions, ProjectionBuffers& buffers,
+                             Reference& reference, CandidateEvaluationWorkspace& w) {
+  CandidateEvaluationArrays a;
+  a.positions = positions;
+  a.normals = normals;
+  a.count = count;
+  a.indices = indices;
+  a.referenceCameras = referenceCameras;
+  a.levels = levels;
+  a.cameraOffsets = cameraOffsets;
+  a.statuses = statuses;
+  a.cameraCounts = cameraCounts;
+  a.cameraIndices = cameraIndices;
+  a.cameraLevels = cameraLevels;
+  a.cameraScores = cameraScores;
+  a.dispersions = dispersions;
+  return detail::evaluateCandidateArrays(threads, init, score, cameras, luts, neighbours, images, a, buffers, reference,
+                                         w);
 }
 
 // View slots for the final evaluation: each candidate gets as many as its reference camera has

@@ -189,10 +189,9 @@ std::vector<PyramidBuilder> makePyramidBuilders(int threads, const ScoreParamete
 // Loads the grey images of a cluster as filtered pyramids into the patch score back end,
 // replacing the ones it held.
 template <typename PatchScoreBackend>
-void loadImagePyramids(int threads, const ScoreParameters& score, const ImageParameters& image,
-                       const std::vector<std::pair<int32_t, int32_t>>& sizes,
-                       const std::vector<ImageProvider>& providers, PatchScoreBackend& backend,
-                       model::ProgressFunction progress) {
+void loadImagePyramids(int threads, ScoreParameters score, ImageParameters image,
+                       std::vector<std::pair<int32_t, int32_t>> sizes, std::vector<ImageProvider> providers,
+                       PatchScoreBackend& backend, model::ProgressFunction progress) {
   if (sizes.size() != providers.size())
     throw std::invalid_argument("mismatching number of image providers and image dimensions");
   try {
@@ -337,15 +336,17 @@ void initializeSceneExpansion(int threads, int32_t minSharedPointCount, Expansio
     cp.seedReferenceCameras.assign(n, 0xFFFF);
     cp.seedLevels.assign(n, 255);
     const int m = initializePatches(threads, init, score, cameras, luts, G0, images, buffers);
-    optimizePatches(threads, opt, stdScore, images, cameras, luts, cp.referenceCameras, cp.levels, cp.cameraOffsets,
-                    cp.cameraIndices, cp.cameraLevels, cp.positions, cp.normals, cp.cameraScores,
-                    cp.optimizationValues, nullptr, buffers.projectionBuffers, buffers.jacobianBuffers,
-                    *buffers.referenceData, buffers.optimizationBuffers, buffers.patchFrames);
+    optimizePatches(threads, opt, stdScore, images, cameras, cp.referenceCameras, cp.cameraOffsets, cp.cameraIndices,
+                    cp.positions, cp.normals, cp.cameraScores, cp.optimizationValues, nullptr,
+                    buffers.jacobianBuffers, buffers.optimizationBuffers, buffers.patchFrames, luts, cp.levels,
+                    cp.cameraLevels, buffers.projectionBuffers, *buffers.referenceData);
     prepareFinalCameraSlots(2147483647, G0, m, cp.referenceCameras, cp.acceptedIndices, cp.statuses,
                             cp.cameraOffsets, cp.cameraCounts, cp.cameraIndices, cp.cameraLevels, cp.cameraScores);
     const CandidateEvaluationArrays a = evaluationArrays(cp, m);
-    const int k = finalizePatches(threads, finalInit, score, cameras, luts, G0, images, a, buffers.projectionBuffers,
-                                  *buffers.referenceData, buffers.evaluationWorkspace);
+    const int k = finalizePatches(threads, finalInit, score, cameras, luts, G0, images, a.positions, a.normals, a.count,
+                                  a.indices, a.referenceCameras, a.levels, a.cameraOffsets, a.statuses, a.cameraCounts,
+                                  a.cameraIndices, a.cameraLevels, a.cameraScores, a.dispersions,
+                                  buffers.projectionBuffers, *buffers.referenceData, buffers.evaluationWorkspace);
     AcceptedSeedPatches accepted;
     for (int t = 0; t < k; ++t) {
       const int p = cp.acceptedIndices[t];

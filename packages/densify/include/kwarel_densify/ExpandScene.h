@@ -74,12 +74,11 @@ ExpansionResult expandScene(int threads, ExpansionSettings settings, const InitS
     timed("initializePatches",
           [&] { m = initializePatches(workers, init, selectionScore, cameras, luts, neighbours, images, state); });
     timed("optimizePatches", [&] {
-      optimizePatches(workers, opt, optimizationScore, images, cameras, luts, cp.referenceCameras, cp.levels,
-                      cp.cameraOffsets, cp.cameraIndices, cp.cameraLevels, cp.positions, cp.normals,
-                      cp.cameraScores, cp.optimizationValues,
+      optimizePatches(workers, opt, optimizationScore, images, cameras, cp.referenceCameras, cp.cameraOffsets,
+                      cp.cameraIndices, cp.positions, cp.normals, cp.cameraScores, cp.optimizationValues,
                       settings.qualityMetrics == QualityMetric::Uncertainty ? &cp.qualities : nullptr,
-                      state.projectionBuffers, state.jacobianBuffers, *state.referenceData,
-                      state.optimizationBuffers, state.patchFrames);
+                      state.jacobianBuffers, state.optimizationBuffers, state.patchFrames, luts, cp.levels,
+                      cp.cameraLevels, state.projectionBuffers, *state.referenceData);
     });
     int K1 = 0;
     timed("finalizePatches", [&] {
@@ -88,7 +87,9 @@ ExpansionResult expandScene(int threads, ExpansionSettings settings, const InitS
       const bool entropy = settings.qualityMetrics == QualityMetric::EntropyLevel;
       if (entropy) cp.qualities.assign(m, 0.0f);
       const CandidateEvaluationArrays a = evaluationArrays(cp, m, entropy ? cp.qualities.data() : nullptr);
-      K1 = evaluateCandidatePatches(workers, init, score, cameras, luts, neighbours, images, a,
+      K1 = evaluateCandidatePatches(workers, init, score, cameras, luts, neighbours, images, a.positions, a.normals,
+                                    a.count, a.indices, a.referenceCameras, a.levels, a.cameraOffsets, a.statuses,
+                                    a.cameraCounts, a.cameraIndices, a.cameraLevels, a.cameraScores, a.dispersions,
                                     state.projectionBuffers, *state.referenceData, state.evaluationWorkspace);
       if (settings.qualityMetrics == QualityMetric::Score) {
         cp.qualities.resize(m);
@@ -102,18 +103,20 @@ ExpansionResult expandScene(int threads, ExpansionSettings settings, const InitS
       }
     });
     int K = 0;
-    timed("filterPatches",
-          [&] { K = filterPatches(workers, settings.cellSize, score.imageLevel, settings.minFilledCells, cameras, state, K1,
-                                    filledCells); });
+    timed("filterPatches", [&] {
+      K = filterPatches(workers, settings.cellSize, score.imageLevel, settings.minFilledCells, cameras, state,
+                        state.candidates, K1, filledCells);
+    });
     timed("outputPatches", [&] {
       if (pending.valid()) store = collectBatch(readers, pending);
-      pending = outputPatches(workers, cp, K, store);
+      pending = outputPatches(workers, cp, K, cp.acceptedIndices, store);
     });
     totalPoints += static_cast<uint64_t>(K);
     if (expansions >= settings.maxExpansionIterations) break;
     int G = 0;
     timed("makeNeighborCandidatePatches", [&] {
-      G = makeNeighborCandidatePatches(workers, settings, score.imageLevel, cameras, luts, state, K, queue);
+      G = makeNeighborCandidatePatches(workers, settings, score.imageLevel, cameras, luts, state, state.candidates, K,
+                                       queue);
     });
     expansionRate = static_cast<double>(G) / static_cast<double>(m);
     const uint64_t q = queue.size();

@@ -125,10 +125,9 @@ inline ProjectionEntry cellOfPixel(const CellGrid& g, int cellPixels, const Vec2
 // first (more views, then higher score sum), and marks their cells filled.
 template <typename CameraSet, typename Reference>
 int filterPatches(int threads, int cellSize, uint8_t imageLevel, int minFilledCells, const CameraSet& cameras,
-                  ExpansionState<Reference>& state, int K1, uint64_t& filledCells) {
+                  ExpansionState<Reference>& state, CandidatePatches& cp, int K1, uint64_t& filledCells) {
   const int workers = resolveThreadCount(threads);
   const int cellPixels = cellSize << imageLevel;
-  CandidatePatches& cp = state.candidates;
   std::vector<float> sums(cp.size(), 0.0f);
   for (int t = 0; t < K1; ++t) {
     const int p = cp.acceptedIndices[t];
@@ -184,12 +183,11 @@ int filterPatches(int threads, int cellSize, uint8_t imageLevel, int minFilledCe
 // New seeds for the neighbouring cells of the K kept candidates: the ray through each
 // neighbouring cell centre meets the parent's plane. Returns the number of seeds queued.
 template <typename CameraSet, typename Reference>
-int makeNeighborCandidatePatches(int threads, ExpansionSettings settings, uint8_t imageLevel,
-                                 const CameraSet& cameras, const CameraLuts& luts, ExpansionState<Reference>& state,
-                                 int K, SeedQueue& queue) {
+int makeNeighborCandidatePatches(int threads, ExpansionSettings settings, uint8_t imageLevel, const CameraSet& cameras,
+                                 const CameraLuts& luts, ExpansionState<Reference>& state, CandidatePatches& cp, int K,
+                                 SeedQueue& queue) {
   if (K == 0) return 0;
   const int workers = resolveThreadCount(threads);
-  CandidatePatches& cp = state.candidates;
   const int cellPixels = settings.cellSize << imageLevel;
   int largest = 0;
   for (int t = 0; t < K; ++t) largest = std::max(largest, cp.cameraCounts[cp.acceptedIndices[t]]);
@@ -299,23 +297,24 @@ int makeNeighborCandidatePatches(int threads, ExpansionSettings settings, uint8_
   return static_cast<int>(G);
 }
 
-// Gathers the K kept candidates into a point batch and starts its write; the store moves into
-// the task and comes back through the future.
-inline PendingBatch outputPatches(int threads, const CandidatePatches& cp, int K, StoreStream& store) {
+// Gathers the K kept candidates (the first K entries of acceptedIndices) into a point batch and
+// starts its write; the store moves into the task and comes back through the future.
+inline PendingBatch outputPatches(int threads, const CandidatePatches& cp, int K,
+                                  const std::vector<int32_t>& acceptedIndices, StoreStream& store) {
   if (!store) throw std::logic_error("unexpected: invalid densification store in generated points output");
   const int workers = resolveThreadCount(threads);
   PointBatch batch;
   batch.cameraListOffsets.resize(K + 1);
   batch.cameraListOffsets[0] = 0;
   for (int i = 0; i < K; ++i) {
-    batch.cameraListOffsets[i + 1] = batch.cameraListOffsets[i] + cp.cameraCounts[cp.acceptedIndices[i]] + 1;
+    batch.cameraListOffsets[i + 1] = batch.cameraListOffsets[i] + cp.cameraCounts[acceptedIndices[i]] + 1;
   }
   batch.positions.resize(K), batch.normals.resize(K), batch.levels.resize(K);
   batch.meanScores.resize(K), batch.qualities.resize(K);
   batch.cameraLists.assign(batch.cameraListOffsets[K], 0);
 #pragma omp parallel for schedule(static) num_threads(workers)
   for (int i = 0; i < K; ++i) {
-    const int c = cp.acceptedIndices[i];
+    const int c = acceptedIndices[i];
     batch.positions[i] = {cp.positions[3 * c], cp.positions[3 * c + 1], cp.positions[3 * c + 2]};
     batch.normals[i] = {cp.normals[3 * c], cp.normals[3 * c + 1], cp.normals[3 * c + 2]};
     const int at = batch.cameraListOffsets[i], count = cp.cameraCounts[c], from = cp.cameraOffsets[c];

@@ -359,18 +359,29 @@ void regionOfInterestFilter(int threads, const std::vector<Point3>& points, cons
 // whose colour samples disagree.
 template <typename CameraSet>
 void colorizePoints(int threads, uint8_t colorDeviationThreshold, bool colorConsistencyFiltering,
-                    const CameraSet& cameras, ClusterScene& scene, const std::vector<std::vector<uint32_t>>& lists,
-                    model::ProgressFunction progress) {
+                    const CameraSet& cameras, const std::vector<ColorImageFetcher>& colorImageFetchers,
+                    const std::vector<MaskFetcher>& maskFetchers, const std::vector<std::vector<uint32_t>>& lists,
+                    std::vector<Point3>& points, std::vector<Point3>& normals, std::vector<Rgb>& colors,
+                    std::vector<float>& scores, std::vector<float>& qualityValues,
+                    std::vector<uint16_t>& referenceCameras, std::vector<uint8_t>& referenceLevels,
+                    std::vector<uint64_t>& cameraGroupIndices, model::ProgressFunction progress) {
   if (!progress) progress = [](double) {};
   const int workers = resolveThreadCount(threads);
-  const std::size_t n = scene.points.size();
+  const std::size_t n = points.size();
   using Samples = boost::container::small_vector<uint8_t, 10>;
   std::vector<std::array<Samples, 3>> samples(n);
   std::vector<uint8_t> keep(n, 1);
-  scene.colors.assign(n, Rgb{0, 0, 0});
+  colors.resize(n, Rgb{0, 0, 0});
   for (std::size_t i = 0; i < cameras.size(); ++i) {
-    const ColorImage color = scene.colorImageFetchers.at(i)();
-    const MaskImage mask = scene.maskFetchers.at(i)();
+    std::vector<uint32_t> colorPixels;
+    std::vector<MaskPixelValue> maskPixels;
+    uint64_t colorRows = 0, colorCols = 0, maskRows = 0, maskCols = 0;
+    colorImageFetchers.at(i)(colorPixels, colorRows, colorCols);
+    maskFetchers.at(i)(maskPixels, maskRows, maskCols);
+    const Eigen::Map<const ColorImage> color(colorPixels.data(), static_cast<Eigen::Index>(colorRows),
+                                             static_cast<Eigen::Index>(colorCols));
+    const Eigen::Map<const MaskImage> mask(maskPixels.data(), static_cast<Eigen::Index>(maskRows),
+                                           static_cast<Eigen::Index>(maskCols));
     // The sampling bounds come from whichever image the camera has: without a colour image the
     // mask's size is used, so that a masked pixel still removes its point.
     const int64_t R = color.size() != 0 ? color.rows() : mask.rows();
@@ -384,7 +395,7 @@ void colorizePoints(int threads, uint8_t colorDeviationThreshold, bool colorCons
       for (int64_t k = 0; k < count; ++k) {
         const uint32_t p = list[k];
         Vec2f px;
-        if (!cameras.project(i, detail::vec(scene.points[p]), px)) continue;
+        if (!cameras.project(i, detail::vec(points[p]), px)) continue;
         const double x = px.x(), y = px.y();
         if (!(x >= 0.0 && x < static_cast<double>(W - 1) && y >= 0.0 && y < static_cast<double>(R - 1))) continue;
         const int64_t c0 = std::clamp<int64_t>(static_cast<int64_t>(x), 0, W - 2);
@@ -426,17 +437,32 @@ void colorizePoints(int threads, uint8_t colorDeviationThreshold, bool colorCons
         }
         K = std::max(K, d2);
       }
-      keep[p] = threshold2 > static_cast<float>(scene.referenceLevels[p]) * K ? 1 : 0;
+      keep[p] = threshold2 > static_cast<float>(referenceLevels[p]) * K ? 1 : 0;
     }
-    scene.colors[p] = median;
+    colors[p] = median;
   }
+  // The kept points, in order, across every per-point list.
   std::size_t w = 0;
   for (std::size_t p = 0; p < n; ++p) {
     if (keep[p] == 0) continue;
-    scene.colors[w++] = scene.colors[p];
+    points[w] = points[p];
+    normals[w] = normals[p];
+    colors[w] = colors[p];
+    scores[w] = scores[p];
+    qualityValues[w] = qualityValues[p];
+    referenceCameras[w] = referenceCameras[p];
+    referenceLevels[w] = referenceLevels[p];
+    cameraGroupIndices[w] = cameraGroupIndices[p];
+    ++w;
   }
-  scene.colors.resize(w);
-  scene.compactPoints(keep);
+  points.resize(w);
+  normals.resize(w);
+  colors.resize(w);
+  scores.resize(w);
+  qualityValues.resize(w);
+  referenceCameras.resize(w);
+  referenceLevels.resize(w);
+  cameraGroupIndices.resize(w);
 }
 
 }  // namespace kwarel::densify

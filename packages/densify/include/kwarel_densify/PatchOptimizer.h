@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -70,19 +71,6 @@ struct PatchOptimizerState {
 
   EIGEN_MAKE_ALIGNED_OPERATOR_NEW
 
-  void configure(const OptSettings& s) {
-    *this = PatchOptimizerState();
-    gradientTolerance = s.gradTolerance;
-    parameterTolerances[0] = Vec3(s.paramDepthTolerance, 0.0, 0.0);
-    parameterTolerances[1] = Vec3(0.0, s.paramAngleTolerance, s.paramAngleTolerance);
-    functionTolerance = s.functionTolerance;
-    costThreshold = s.epsilon;
-    initialTrustRegion = s.initialTrustRegion;
-    // The setting is unsigned 64-bit: a value past the 32-bit range would wrap to a negative bound
-    // and end every run before its first step.
-    maxIterations = static_cast<int32_t>(std::min<uint64_t>(s.maxIterations, INT32_MAX));
-  }
-
   void linearize(VecX& r, Jacobian& J) {
     r = -r;
     if (iteration == 0) {
@@ -95,13 +83,20 @@ struct PatchOptimizerState {
     cost = 0.5 * r.squaredNorm();
   }
 
-  // The step function's name for the damped step below.
-  bool computeStep(Vec3& parameters, VecX& residuals, bool& needJacobian) {
+  // The step machine's name for the damped step below.
+  bool computeStep(Vec3& parameters, VecX& residuals, uint8_t& needJacobian) {
     return proposeStep(parameters, residuals, needJacobian);
   }
-  bool proposeStep(Vec3& parameters, VecX& residuals, bool& needJacobian) {
+  bool proposeStep(Vec3& parameters, VecX& residuals, uint8_t& needJacobian) {
     ++iteration;
-    if (iteration >= maxIterations) return finish(parameters, residuals, PatchOptimizerStatus::NoConvergence);
+    if (iteration >= maxIterations) {
+      // The termination reason stays as the step left it (3 unless it set another).
+      finalCost = cost;
+      phase = PatchOptimizerPhase::Start;
+      parameters = acceptedParameters;
+      residuals = acceptedResiduals;
+      return false;
+    }
     dampedMatrix = normalMatrix;
     for (int i = 0; i < 3; ++i) dampedMatrix(i, i) += mu * std::min(std::max(normalMatrix(i, i), 1e-6), 1e32);
     factorisation.compute(dampedMatrix);
@@ -116,11 +111,11 @@ struct PatchOptimizerState {
     }
     if (negligible) return finish(parameters, residuals, PatchOptimizerStatus::ParameterTolerance);
     parameters = acceptedParameters + lastStep;
-    needJacobian = false;
+    needJacobian = 0;
     return true;
   }
 
-  bool step(VecX& residuals, Jacobian& J, Vec3& parameters, bool& needJacobian) {
+  bool step(VecX& residuals, Jacobian& J, Vec3& parameters, uint8_t& needJacobian) {
     switch (phase) {
       case PatchOptimizerPhase::Start: {
         phase = PatchOptimizerPhase::TrialEvaluated;
@@ -145,7 +140,7 @@ struct PatchOptimizerState {
             phase = PatchOptimizerPhase::AcceptedPointEvaluated;
             acceptedParameters = parameters;
             acceptedResiduals = residuals;
-            needJacobian = true;
+            needJacobian = 1;
             return true;
           }
           status = PatchOptimizerStatus::FunctionTolerance;
@@ -256,6 +251,14 @@ struct PatchStateBuffer {
   auto fieldList() const { return fieldsOf(*this); }
   auto fieldList() { return fieldsOf(*this); }
 
+  // Sizes the arrays for n patches along the field list; new entries are zero.
+  void resize(std::size_t n) {
+    sigmas.resize(3 * n);
+    status.resize(n);
+    depthYawPitch.resize(3 * n);
+    patchParams.resize(n);
+  }
+
   // Room for P patches: three sigmas, a status, three parameters and a frame each.
   void reserve(std::size_t P) {
     const std::size_t entries[] = {3 * P, P, 3 * P, P};
@@ -265,36 +268,56 @@ struct PatchStateBuffer {
 };
 
 // The batched run: every active patch is stepped, then all patches that asked for an evaluation
-// are evaluated together, until no patch is active. `offsets` are the patches' ranges in
-// `residuals` (the residual buffer); `parameters` hold three floats per patch and receive the
-// results, `finalCosts` each patch's final cost, `statuses` (when given) its termination reason and
-// `sigmas` (when given) the standard deviations of its three parameters.
-template <typename Cost>
-void solvePatchBatch(int threads, Cost& cost, const OptSettings& settings, int P, const std::vector<int32_t>& offsets,
-                     float* parameters, float* residuals, float* finalCosts, uint8_t* statuses, float* sigmas,
-                     OptimizerBuffer& b) {
-  if (P == 0) return;
+// are evaluated together, until no patch is active. `residualCounts` are the patches' numbers of
+// residuals, laid out one after the other in `residuals` (the residual buffer); `parameters` hold
+// three floats per patch and receive the results, `finalCosts` each patch's final cost,
+// `terminationReasons` its termination reason and `sigmas` (when given) the standard deviations
+// of its three parameters.
+template <typename Evaluator>
+void solvePatchBatch(int threads, Evaluator& evaluator, double costTolerance, const Eigen::Vector3d& t1,
+                     const Eigen::Vector3d& t2, double gradientTolerance, int32_t maxIterations,
+                     double initialTrustRegion, double costChangeTolerance, int n, const int64_t* residualCounts,
+                     float* parameters, float* residuals, float* finalCosts, uint8_t* terminationReasons,
+                     float* sigmas, OptimizerBuffer& b) {
+  if (n == 0) return;
   const int workers = resolveThreadCount(threads);
-  const std::size_t E = static_cast<std::size_t>(offsets[P]);
-  b.residualViews.resize(P);
-  b.jacobianViews.resize(P);
-  b.parameterViews.resize(P);
-  for (int p = 0; p < P; ++p) {
-    const int64_t first = offsets[p], K = offsets[p + 1] - offsets[p];
-    b.residualViews[p] = {first, K};
-    b.jacobianViews[p] = {3 * first, K};
+  b.residualViews.clear();
+  b.residualViews.resize(n);
+  b.jacobianViews.clear();
+  b.jacobianViews.resize(n);
+  b.parameterViews.clear();
+  b.parameterViews.resize(n);
+  int64_t total = 0;
+  for (int p = 0; p < n; ++p) {
+    b.residualViews[p] = {total, residualCounts[p]};
+    b.jacobianViews[p] = {3 * total, residualCounts[p]};
     b.parameterViews[p] = parameters + 3 * p;
+    total += residualCounts[p];
   }
-  b.jacobianStore.assign(3 * E, 0.0f);
-  std::fill(residuals, residuals + E, 0.0f);
-  b.states.resize(P);
-  for (auto& s : b.states) s.configure(settings);
-  b.needsValue.assign(P, 1);
-  b.needsDerivatives.assign(P, 1);
-  b.activeList.resize(P);
-  for (int p = 0; p < P; ++p) b.activeList[p] = p;
+  b.jacobianStore.clear();
+  b.jacobianStore.resize(3 * static_cast<std::size_t>(total));
+  b.needsValue.clear();
+  b.needsValue.resize(n);
+  b.needsDerivatives.clear();
+  b.needsDerivatives.resize(n);
+  b.activeList.clear();
+  b.activeList.resize(n);
+  b.states.clear();
+  b.states.resize(n);
+  for (PatchOptimizerState& state : b.states) {
+    state.gradientTolerance = gradientTolerance;
+    state.parameterTolerances[0] = t1;
+    state.parameterTolerances[1] = t2;
+    state.functionTolerance = costChangeTolerance;
+    state.costThreshold = costTolerance;
+    state.initialTrustRegion = initialTrustRegion;
+    state.maxIterations = maxIterations;
+  }
+  std::fill(b.needsValue.begin(), b.needsValue.end(), 1);
+  std::fill(b.needsDerivatives.begin(), b.needsDerivatives.end(), 1);
+  for (int p = 0; p < n; ++p) b.activeList[p] = p;
   auto evaluate = [&] {
-    cost.evaluate(b.needsValue.data(), b.needsDerivatives.data(), parameters, residuals, b.jacobianStore.data());
+    evaluator.evaluate(b.needsValue.data(), b.needsDerivatives.data(), parameters, residuals, b.jacobianStore.data());
   };
   evaluate();
   while (!b.activeList.empty()) {
@@ -312,12 +335,18 @@ void solvePatchBatch(int threads, Cost& cost, const OptSettings& settings, int P
         for (int j = 0; j < 3; ++j) J(k, j) = b.jacobianStore[jv.start + j * K + k];
       }
       Eigen::Vector3d x(xp[0], xp[1], xp[2]);
-      bool needJacobian = false;
-      const bool more = b.states[p].step(r, J, x, needJacobian);
+      uint8_t needJacobian = 0;
+      if (b.states[p].step(r, J, x, needJacobian)) {
+        b.needsDerivatives[p] = needJacobian;
+        b.needsValue[p] = needJacobian == 0 ? 1 : 0;
+      } else {
+        b.needsValue[p] = 0;
+        b.needsDerivatives[p] = 0;
+      }
+      for (int k = 0; k < K; ++k)
+        for (int j = 0; j < 3; ++j) b.jacobianStore[jv.start + j * K + k] = static_cast<float>(J(k, j));
       for (int j = 0; j < 3; ++j) xp[j] = static_cast<float>(x[j]);
-      b.needsValue[p] = more && !needJacobian ? 1 : 0;
-      b.needsDerivatives[p] = more && needJacobian ? 1 : 0;
-      // An accepted trial point keeps the residuals it was evaluated with; only its Jacobian is new.
+      // A stopped patch hands back its saved residuals, which may be fewer than the view holds.
       for (int k = 0; k < K && k < r.size(); ++k) residuals[rv.start + k] = static_cast<float>(r[k]);
     }
     std::erase_if(b.activeList, [&](int p) { return b.needsValue[p] == 0 && b.needsDerivatives[p] == 0; });
@@ -325,11 +354,11 @@ void solvePatchBatch(int threads, Cost& cost, const OptSettings& settings, int P
   }
   if (sigmas != nullptr) {
     // Standard deviations of the three parameters from the Jacobians at the final point.
-    std::fill(b.needsValue.begin(), b.needsValue.end(), 0);
     std::fill(b.needsDerivatives.begin(), b.needsDerivatives.end(), 1);
+    std::fill(b.needsValue.begin(), b.needsValue.end(), 0);
     evaluate();
 #pragma omp parallel for schedule(dynamic, 32) num_threads(workers)
-    for (int p = 0; p < P; ++p) {
+    for (int p = 0; p < n; ++p) {
       const OptimizerView jv = b.jacobianViews[p];
       const Eigen::Map<const Eigen::Matrix<float, Eigen::Dynamic, 3>> J(b.jacobianStore.data() + jv.start,
                                                                           jv.count, 3);
@@ -343,52 +372,64 @@ void solvePatchBatch(int threads, Cost& cost, const OptSettings& settings, int P
       for (int j = 0; j < 3; ++j) sigmas[3 * p + j] = std::sqrt(std::max(0.0f, C(j, j)));
     }
   }
-  for (int p = 0; p < P; ++p) {
+  for (int p = 0; p < n; ++p) {
     finalCosts[p] = static_cast<float>(b.states[p].finalCost);
-    if (statuses != nullptr) statuses[p] = static_cast<uint8_t>(b.states[p].status);
+    terminationReasons[p] = static_cast<uint8_t>(b.states[p].status);
   }
 }
 
 // The dispatch's name for the batched run.
-template <typename Cost>
-void runPatchOptimizer(int threads, Cost& cost, const OptSettings& settings, int P, const std::vector<int32_t>& offsets,
-                       float* parameters, float* residuals, float* finalCosts, uint8_t* statuses, float* sigmas,
-                       OptimizerBuffer& b) {
-  solvePatchBatch(threads, cost, settings, P, offsets, parameters, residuals, finalCosts, statuses, sigmas, b);
+template <typename Evaluator>
+void runPatchOptimizer(int threads, Evaluator& evaluator, double costTolerance, const Eigen::Vector3d& t1,
+                       const Eigen::Vector3d& t2, double gradientTolerance, int32_t maxIterations,
+                       double initialTrustRegion, double costChangeTolerance, int n, const int64_t* residualCounts,
+                       float* parameters, float* residuals, float* finalCosts, uint8_t* terminationReasons,
+                       float* sigmas, OptimizerBuffer& b) {
+  solvePatchBatch(threads, evaluator, costTolerance, t1, t2, gradientTolerance, maxIterations, initialTrustRegion,
+                  costChangeTolerance, n, residualCounts, parameters, residuals, finalCosts, terminationReasons, sigmas,
+                  b);
 }
 
+// Runs the batched optimiser of the evaluator the variant holds.
 template <typename CameraSet, typename ImageSet, typename Reference>
-void dispatchPatchOptimizer(int threads, PatchScoreEvaluator<CameraSet, ImageSet, Reference>& cost,
-                            const OptSettings& settings, int P, const std::vector<int32_t>& offsets, float* parameters,
-                            float* residuals, float* finalCosts, uint8_t* statuses, float* sigmas,
+void dispatchPatchOptimizer(int threads, PatchScoreEvaluator<CameraSet, ImageSet, Reference>& evaluator,
+                            double costTolerance, const Eigen::Vector3d& t1, const Eigen::Vector3d& t2,
+                            double gradientTolerance, int32_t maxIterations, double initialTrustRegion,
+                            double costChangeTolerance, int n, const int64_t* residualCounts, float* parameters,
+                            float* residuals, float* finalCosts, uint8_t* terminationReasons, float* sigmas,
                             OptimizerBuffer& buffers) {
   std::visit(
-      [&](auto& c) {
-        runPatchOptimizer(threads, c, settings, P, offsets, parameters, residuals, finalCosts, statuses, sigmas,
-                          buffers);
+      [&](auto& held) {
+        runPatchOptimizer(threads, held, costTolerance, t1, t2, gradientTolerance, maxIterations,
+                          initialTrustRegion, costChangeTolerance, n, residualCounts, parameters, residuals,
+                          finalCosts, terminationReasons, sigmas, buffers);
       },
-      cost);
+      evaluator);
 }
 
-// Refines the planes of n candidates against their views: grabs the reference textures, runs the
-// optimiser with the configured derivative form and scores every view once more. Positions and
-// normals (3 floats per candidate) receive the refined planes, cameraScores one score per view.
+// Refines the planes of n patches against their camera lists: sets the patches up at their
+// starting planes, runs the batched optimiser with the configured derivative form and scores
+// every camera once more. Positions and normals (3 floats per patch) receive the refined planes.
+// The camera list of patch i is cameraIndices[cameraOffsets[i], cameraOffsets[i + 1]).
 template <typename CameraSet, typename ImageSet, typename Reference>
 void optimizePatches(int threads, const OptSettings& settings, ScoreSettings score, const ImageSet& images,
-                     const CameraSet& cameras, const CameraLuts& luts, const std::vector<uint16_t>& referenceCameras,
-                     const std::vector<uint8_t>& levels, const std::vector<int32_t>& cameraOffsets,
-                     const std::vector<uint16_t>& cameraIndices, const std::vector<uint8_t>& cameraLevels,
+                     const CameraSet& cameras, const std::vector<uint16_t>& referenceCameras,
+                     const std::vector<int32_t>& cameraOffsets, const std::vector<uint16_t>& cameraIndices,
                      std::vector<float>& positions, std::vector<float>& normals, std::vector<float>& cameraScores,
                      std::vector<float>& optimizationValues, std::vector<float>* qualities,
-                     ProjectionBuffers& projectionBuffers, JacobianBuffers& jacobianBuffers, Reference& reference,
-                     OptimizerBuffer& buffers, PatchStateBuffer& patchStates) {
+                     JacobianBuffers& jacobianBuffers, OptimizerBuffer& buffers, PatchStateBuffer& patchStates,
+                     const CameraLuts& luts, const std::vector<uint8_t>& levels,
+                     const std::vector<uint8_t>& cameraLevels, ProjectionBuffers& projectionBuffers,
+                     Reference& reference) {
+  const int n = static_cast<int>(referenceCameras.size());
+  patchStates.resize(static_cast<std::size_t>(n));
+  cameraScores.resize(cameraIndices.size());
+  optimizationValues.resize(positions.size() / 3);
+  if (qualities != nullptr) qualities->resize(positions.size() / 3);
   std::vector<PatchFrame>& frames = patchStates.patchParams;
   std::vector<float>& parameters = patchStates.depthYawPitch;
-  const int n = static_cast<int>(referenceCameras.size());
-  optimizationValues.resize(n);
-  cameraScores.resize(cameraIndices.size());
-  if (qualities != nullptr) qualities->resize(n);
-  parameters.resize(3 * static_cast<std::size_t>(n));
+  std::vector<int64_t> residualCounts(n);
+  for (int i = 0; i < n; ++i) residualCounts[i] = cameraOffsets[i + 1] - cameraOffsets[i];
   if (n > 0) {
     grabPatchReferenceTextures(threads, score, images, cameras, luts, referenceCameras.data(), levels.data(),
                                positions.data(), normals.data(), n, frames, reference, parameters.data(),
@@ -398,31 +439,36 @@ void optimizePatches(int threads, const OptSettings& settings, ScoreSettings sco
   if (method < 0 || method > 2) {
     throw std::logic_error("unknown differentiation method enumeration value (" + std::to_string(method) + ")");
   }
+  // Nothing to optimise: the resizing and the set-up above are all an empty batch has.
   if (n == 0) return;
   const std::vector<int32_t> offsets(cameraOffsets.begin(), cameraOffsets.begin() + n + 1);
   using Variant = PatchScoreEvaluator<CameraSet, ImageSet, Reference>;
-  auto make = [&]() -> Variant {
-    switch (settings.diffMethod) {
-      case DiffMethod::ForwardDifference:
-        return Variant(std::in_place_index<0>, threads, score, settings.finiteDiffEpsilon, images, cameras, frames,
-                       reference, offsets, cameraIndices, cameraLevels, projectionBuffers);
-      case DiffMethod::CentralDifference:
-        return Variant(std::in_place_index<1>, threads, score, settings.finiteDiffEpsilon, images, cameras, frames,
-                       reference, offsets, cameraIndices, cameraLevels, projectionBuffers);
-      default:
-        return Variant(std::in_place_index<2>, threads, score, images, cameras, frames, reference, offsets,
-                       cameraIndices, cameraLevels, projectionBuffers, jacobianBuffers);
-    }
-  };
-  Variant cost = make();
-  patchStates.sigmas.resize(qualities != nullptr ? 3 * static_cast<std::size_t>(n) : 0);
-  patchStates.status.assign(n, 0);
-  // The views' scores serve as the residual buffer until the final scores replace them.
-  dispatchPatchOptimizer(threads, cost, settings, n, offsets, parameters.data(), cameraScores.data(),
+  std::unique_ptr<Variant> evaluator;
+  switch (settings.diffMethod) {
+    case DiffMethod::ForwardDifference:
+      evaluator = std::make_unique<Variant>(std::in_place_index<0>, threads, score, settings.finiteDiffEpsilon, images,
+                                            cameras, frames, reference, offsets, cameraIndices, cameraLevels,
+                                            projectionBuffers);
+      break;
+    case DiffMethod::CentralDifference:
+      evaluator = std::make_unique<Variant>(std::in_place_index<1>, threads, score, settings.finiteDiffEpsilon, images,
+                                            cameras, frames, reference, offsets, cameraIndices, cameraLevels,
+                                            projectionBuffers);
+      break;
+    default:
+      evaluator = std::make_unique<Variant>(std::in_place_index<2>, threads, score, images, cameras, frames, reference,
+                                            offsets, cameraIndices, cameraLevels, projectionBuffers, jacobianBuffers);
+      break;
+  }
+  // The setting is unsigned 64-bit: a value past the 32-bit range would wrap to a negative bound
+  // and end every run before its first step.
+  const int32_t maxIterations = static_cast<int32_t>(std::min<uint64_t>(settings.maxIterations, INT32_MAX));
+  dispatchPatchOptimizer(threads, *evaluator, settings.epsilon, Eigen::Vector3d(settings.paramDepthTolerance, 0.0, 0.0),
+                         Eigen::Vector3d(0.0, settings.paramAngleTolerance, settings.paramAngleTolerance),
+                         settings.gradTolerance, maxIterations, settings.initialTrustRegion,
+                         settings.functionTolerance, n, residualCounts.data(), parameters.data(), cameraScores.data(),
                          optimizationValues.data(), patchStates.status.data(),
                          qualities != nullptr ? patchStates.sigmas.data() : nullptr, buffers);
-  if (qualities != nullptr)
-    for (int p = 0; p < n; ++p) (*qualities)[p] = patchStates.sigmas[3 * p];
   std::vector<int32_t> ids(n);
   for (int p = 0; p < n; ++p) ids[p] = p;
   evaluatePatchScores(threads, score, images, cameras, reference, n, ids.data(), frames.data(), parameters.data(),
@@ -437,7 +483,9 @@ void optimizePatches(int threads, const OptSettings& settings, ScoreSettings sco
       positions[3 * p + a] = P[a];
       normals[3 * p + a] = N[a];
     }
+    if (qualities != nullptr) (*qualities)[p] = patchStates.sigmas[3 * p];
   }
+  evaluator.reset();
 }
 
 }  // namespace kwarel::densify

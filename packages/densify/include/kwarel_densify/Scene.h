@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <istream>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -23,10 +24,10 @@ using ClusterCameraGraph = CameraNeighbours;
 // One camera's 8-bit grey image on demand: fills pixels row after row with exactly width x height
 // bytes and sets width and height. The grey fetchers of a scene are these providers.
 using ImageProvider = std::function<void(std::vector<uint8_t>& pixels, int32_t& width, int32_t& height)>;
-// Per camera: the colour image or mask of the camera checked against the camera's size; an empty
-// matrix when the provider has none.
-using ColorImageFetcher = std::function<ColorImage()>;
-using MaskFetcher = std::function<MaskImage()>;
+// Per camera: the colour image (packed colours) or mask of the camera, row-major, checked against
+// the camera's size; rows = cols = 0 and no pixels when the provider has none.
+using ColorImageFetcher = std::function<void(std::vector<uint32_t>& pixels, uint64_t& rows, uint64_t& cols)>;
+using MaskFetcher = std::function<void(std::vector<MaskPixelValue>& pixels, uint64_t& rows, uint64_t& cols)>;
 
 struct GlobalSeeds {
   std::vector<Point3> positions;
@@ -38,8 +39,13 @@ struct GlobalSeeds {
 using SeedsReader = std::function<void(std::istream&, std::vector<Point3>&, std::vector<int32_t>&,
                                        std::vector<int32_t>&)>;
 
+// Every fetcher holds its camera's index and a pointer to the scene, so the scene lives on the
+// heap behind its owning pointer and never moves.
 struct GlobalScene {
   dsm::TemporaryFile seedsFile{std::filesystem::path()};
+  GrayImageProvider grayImageProvider;
+  ColorImageProvider colorImageProvider;
+  MaskProvider maskProvider;
   SeedsReader readSeeds;
   std::vector<CalibCamera> cameras;
   CameraGraph cameraGraph;
@@ -49,17 +55,20 @@ struct GlobalScene {
 };
 
 // Writes "globalSeeds.dat" (positions, offsets, camera ids as raw blocks) into the folder and
-// wraps the providers per camera.
-GlobalScene makeGlobalScene(const std::filesystem::path& folder, const std::vector<camera::CameraParameter>& cameras,
-                            CameraGraph graph, const std::vector<Eigen::Vector3f>& positions,
-                            const std::vector<std::vector<uint64_t>>& visibleCamerasIds,
-                            const GrayImageProvider& gray, const ColorImageProvider& color,
-                            const MaskProvider& mask);
+// wraps the providers per camera. The graph, positions and visibility lists are moved in and left
+// empty; the seeds are kept only in the file.
+std::unique_ptr<GlobalScene> makeGlobalScene(const std::filesystem::path& folder,
+                                             const std::vector<camera::CameraParameter>& cameras,
+                                             CameraGraph&& graph, std::vector<Eigen::Vector3f>&& positions,
+                                             std::vector<std::vector<uint64_t>>&& visibleCamerasIds,
+                                             const GrayImageProvider& gray, const ColorImageProvider& color,
+                                             const MaskProvider& mask);
 GlobalSeeds readGlobalSeeds(const GlobalScene& scene);
 
+// A new scene is empty; extraction fills the seeds and cameras, cluster processing the points.
 struct ClusterScene {
   std::vector<Point3> seedPositions;
-  std::vector<int32_t> seedCameraOffsets{0};
+  std::vector<int32_t> seedCameraOffsets;
   std::vector<uint16_t> seedCameras;
   std::vector<Point3> points;
   std::vector<Point3> normals;
@@ -91,16 +100,16 @@ struct Cluster {
 
 class ClusterSet {
  public:
-  ClusterSet(GlobalScene scene, std::vector<Cluster> clusters)
+  ClusterSet(std::unique_ptr<GlobalScene> scene, std::vector<Cluster> clusters)
       : scene_(std::move(scene)), clusters_(std::move(clusters)) {}
   std::size_t size() const { return clusters_.size(); }
   std::size_t cameraCount(std::size_t i) const { return clusters_.at(i).cameras.size(); }
   std::size_t seedCount(std::size_t i) const { return clusters_.at(i).seeds.size(); }
-  const GlobalScene& globalScene() const { return scene_; }
+  const GlobalScene& globalScene() const { return *scene_; }
   ClusterScene extractClusterScene(std::size_t i) const;
 
  private:
-  GlobalScene scene_;
+  std::unique_ptr<GlobalScene> scene_;
   std::vector<Cluster> clusters_;
 };
 
@@ -108,7 +117,7 @@ class ClusterSet {
 // side is no longer above the minimum image size.
 uint8_t pyramidLevelCount(int32_t width, int32_t height, uint8_t imageLevel, int32_t minImageSize);
 
-ClusterSet createClusters(const Parameters& parameters, GlobalScene scene);
+ClusterSet createClusters(const Parameters& parameters, std::unique_ptr<GlobalScene> scene);
 
 // The share of declared observations that do not project into their camera (NaN without any).
 double checkSeedReprojections(const std::vector<camera::CameraParameter>& cameras,

@@ -115,20 +115,20 @@ struct Parameters {
   double seedInRoiRatioThreshold = 0.1;
 };
 
-// The user-level settings of a densification; the caller sets every member.
+// The user-level settings of a densification. No defaults of its own: the caller sets every member.
 struct Settings {
-  int32_t imageScale = 1;
-  int32_t pointDensity = 2;
-  int32_t minNoMatch = 3;
-  int32_t windowSize = 7;
-  bool patchesFiltering = true;
-  bool multiScale = true;
-  bool limitDepth = false;
-  bool regularizedMultiscale = false;
-  int32_t minImageSize = 512;
-  float depthLimitPercentile = 0.95f;
-  float uniformityThreshold = 0.02f;
-  bool partitionInputScene = false;
+  int32_t imageScale;
+  int32_t pointDensity;
+  int32_t minNoMatch;
+  int32_t windowSize;
+  bool patchesFiltering;
+  bool multiScale;
+  bool limitDepth;
+  bool regularizedMultiscale;
+  int32_t minImageSize;
+  float depthLimitPercentile;
+  float uniformityThreshold;
+  bool partitionInputScene;
 };
 
 // What the caller grants a run.

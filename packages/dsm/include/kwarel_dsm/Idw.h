@@ -23,18 +23,19 @@ std::vector<DiscSpan> makeSearchDisk(int r);
 
 // A tile's points ordered by cell (row-major), with the start of every cell's run.
 struct PointGroups {
-  int32_t rows = 0, columns = 0;
-  std::vector<int64_t> offsets;  // rows * columns + 1 entries
+  int64_t columns = 0;
+  int64_t rows = 0;
   Points points;
+  std::vector<uint64_t> offsets;  // rows * columns + 1 entries
   // Points of cells (row, begin) up to (row, end), not included: one contiguous run.
-  std::pair<const Point3f*, const Point3f*> run(int row, int begin, int end) const {
-    const int64_t cell = static_cast<int64_t>(row) * columns;
+  std::pair<const Point3f*, const Point3f*> run(int64_t row, int64_t begin, int64_t end) const {
+    const int64_t cell = row * columns;
     return {points.data() + offsets[cell + begin], points.data() + offsets[cell + end]};
   }
 };
 
 // Fills `groups` (reused between tiles); points outside the grid are dropped.
-void groupPointsByPixel(const Points& points, const BBox& box, double resolution, int32_t rows, int32_t columns,
+void groupPointsByPixel(const Points& points, const BBox& box, double resolution, int64_t rows, int64_t columns,
                         PointGroups& groups, int threadCount);
 
 // A triangle mesh given as an extra source of heights: each consecutive index triple is one

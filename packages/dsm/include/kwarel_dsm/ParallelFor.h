@@ -24,7 +24,6 @@ template <typename F>
 void parallelFor(int64_t begin, int64_t end, int threadCount, const F& body, Schedule schedule = Schedule::Static,
                  int chunk = 1) {
   if (threadCount < 1) throw std::logic_error("The number of threads must be a positive number");
-  if (end <= begin) return;
   std::vector<F> copies(static_cast<std::size_t>(threadCount), body);
   std::exception_ptr first;
   std::atomic<bool> stop{false};

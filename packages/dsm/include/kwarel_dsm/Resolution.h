@@ -22,7 +22,6 @@ void fetchPointBatch(const BatchProvider& provider, size_t total, size_t start, 
 // of a cell holding one point at the mean density of the occupied cells. Nothing (logged) for an
 // empty cloud. Cancellation is asked once per batch and throws UserInterruption.
 std::optional<double> estimateResolution(BatchProvider provider, size_t pointCount, model::LogFunction log,
-                                         model::ProgressFunction progress, CancelFunction cancel,
-                                         size_t maxBatch = 100000000, size_t maxCells = 1000000);
+                                         model::ProgressFunction progress, CancelFunction cancel);
 
 }  // namespace kwarel::dsm

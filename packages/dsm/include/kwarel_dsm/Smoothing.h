@@ -21,7 +21,4 @@ Raster medianSmoothing(uint64_t threadCount, const Raster& grid, int32_t radius,
 Raster guidedFilter(uint64_t threadCount, const Raster& grid, float epsilon, int32_t radius, float noData,
                     model::LogFunction log);
 
-// No-data-aware box mean over a (2 radius + 1)^2 window, separable.
-Raster meanFilter(const Raster& grid, int32_t radius, float noData, int threadCount, Raster& scratch);
-
 }  // namespace kwarel::dsm

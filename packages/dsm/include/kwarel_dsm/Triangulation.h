@@ -118,9 +118,11 @@ int classifyAgainstRadius(float px, float py, float squaredSearchRadius, const s
                           std::vector<uint8_t>& outsideFlags, std::vector<float>& squaredDistances);
 
 // The connected large faces whose circumcircles strictly contain the point, reached from `start`
-// across edges, and one boundary vertex per boundary edge.
-void collectLargeFaceRegion(float px, float py, FaceHandle start, std::vector<FaceHandle>& region,
-                            std::vector<VertexHandle>& boundary, std::vector<std::pair<FaceHandle, int>>& stack);
+// across edges, and one boundary vertex per boundary edge. `infinite` is the triangulation's
+// infinite vertex; the walk never reaches it (a boundary vertex is always one of a large face's).
+void collectLargeFaceRegion(float px, float py, FaceHandle start, VertexHandle infinite,
+                            std::vector<FaceHandle>& region, std::vector<VertexHandle>& boundary,
+                            std::vector<std::pair<FaceHandle, int>>& stack);
 
 // Locates the point from `hint` (replaced by the located face) and classifies its surroundings.
 SurroundingType classifySurrounding(const Delaunay& dt, float px, float py, FaceHandle& hint,

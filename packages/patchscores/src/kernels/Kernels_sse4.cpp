@@ -1,4 +1,4 @@
-#include "kwarel_patchscores/CpuKernels.h"
+#include "../KernelDispatch.h"
 
 #define KERNEL_LANES 4
 #include "KernelBody.h"

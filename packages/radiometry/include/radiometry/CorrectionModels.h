@@ -10,6 +10,8 @@
 
 namespace kwarel::radiometry::optical {
 
+// Every concrete model keeps its data in a private implementation object that it owns.
+
 // Signal without light, one full-resolution map per band (digital numbers).
 class IDarkCurrentModel {
 public:
@@ -29,65 +31,62 @@ public:
 class BasicDarkCurrentModel : public IDarkCurrentModel {
 public:
     BasicDarkCurrentModel(std::vector<Matrix<int32_t>> patterns, int64_t width, int64_t height, uint64_t bandCount);
+    ~BasicDarkCurrentModel() override;
     std::vector<Matrix<float>> compute() const override;
     void describe(std::ostream& out) const override;
 
 private:
-    std::vector<Matrix<int32_t>> patterns_;
-    int64_t width_;
-    int64_t height_;
-    uint64_t bandCount_;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
 };
 
 class ParrotSequoiaPlusDarkCurrentModel : public IDarkCurrentModel {
 public:
     ParrotSequoiaPlusDarkCurrentModel(const SensorInfo& sensor, uint64_t bandCount, const SequoiaPlusParameters& parameters);
+    ~ParrotSequoiaPlusDarkCurrentModel() override;
     std::vector<Matrix<float>> compute() const override;
     void describe(std::ostream& out) const override;
 
 private:
-    const SensorInfo& sensor_;
-    uint64_t bandCount_;
-    const SequoiaPlusParameters& parameters_;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
 };
 
 class ParrotSequoiaPlusVignettingModel : public IVignettingModel {
 public:
     ParrotSequoiaPlusVignettingModel(const Matrix<float>& pattern, int64_t width, int64_t height);
+    ~ParrotSequoiaPlusVignettingModel() override;
     Matrix<float> compute() const override;
     void describe(std::ostream& out) const override;
 
 private:
-    const Matrix<float>& pattern_;
-    int64_t width_;
-    int64_t height_;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
 };
 
 class Polynomial2dVignettingModel : public IVignettingModel {
 public:
     Polynomial2dVignettingModel(Eigen::MatrixXd coefficients, int64_t width, int64_t height);
+    ~Polynomial2dVignettingModel() override;
     Matrix<float> compute() const override;
     void describe(std::ostream& out) const override;
 
 private:
-    Eigen::MatrixXd k_;
-    int64_t width_;
-    int64_t height_;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
 };
 
 class RadialPolynomialVignettingModel : public IVignettingModel {
 public:
     RadialPolynomialVignettingModel(Eigen::VectorXd coefficients, int64_t width, int64_t height, double centerX,
                                     double centerY);
+    ~RadialPolynomialVignettingModel() override;
     Matrix<float> compute() const override;
     void describe(std::ostream& out) const override;
 
 private:
-    Eigen::VectorXd c_;
-    int64_t width_;
-    int64_t height_;
-    double centerX_;
-    double centerY_;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
 };
 
 // Sequoia+ parameters (may be null) select the Sequoia+ models.

@@ -20,6 +20,7 @@
 #include "kwarel_calibration_processing/CalibrationBundle.h"
 #include "kwarel_calibration_processing/ItpTrackExtension.h"
 #include "kwarel_calibration_processing/TrackOperations.h"
+#include "kwarel_calibration_types/CalibrationEnums.h"
 #include "kwarel_calibration_types/CameraImage.h"
 #include "kwarel_calibration_types/Constraints.h"
 #include "kwarel_calibration_types/ControlPointTypes.h"
@@ -34,43 +35,42 @@ class GCPProcessing {
 
   struct Options {
     std::map<uint64_t, OptimIntType> internalsOptimType;
-    int32_t externalsOptimType = 4;
-    int32_t leverarmOptimType = 0;
-    int32_t optimizerType = 0;
+    OptimExtType externalsOptimType = OptimExtType::All;
+    LeverArmType leverarmOptimType = LeverArmType::None;
+    OptimizerType optimizerType = OptimizerType::Ceres;
     std::map<uint64_t, RigSecondaryProcType> rigOptimization;
     bool extendItps = false;
     double cauchyLossScaleForGPS = 2.5;
   };
 
-  struct Scene {
-    CameraImageVector& cameras;
-    PointTrackVector& tracks;
-    IntersectionTrackVector& itps;
-    PointTrackControlVector& controls;
-    ScaleConstraintVector& scales;
-    OrientationConstraintVector& orientations;
-  };
-
   GCPProcessing(uint64_t threads, uint64_t memoryLimitMiB, const SensorModels& sensors,
                 const GeoCorrectionMap& corrections, const ImageSegmentGraphs& segmentGraphs, Options options,
-                int32_t biasTypeSelector, Scene scene, SensorPixelRanges pixelRanges, std::function<bool()> cancel,
+                int32_t biasTypeSelector, CameraImageVector& cameras, PointTrackVector& tracks,
+                IntersectionTrackVector& itps, PointTrackControlVector& controls, ScaleConstraintVector& scales,
+                OrientationConstraintVector& orientations, SensorPixelRanges pixelRanges, std::function<bool()> cancel,
                 const LoggerCallbacks& logger);
 
   // Georeferences the scene with the processing type; the result of the fit is not reported.
   void run(ProcType type);
-  // True when a transform was estimated and the bundles succeeded.
-  bool transformGeoReference(Scene scene, ProcType type, std::mt19937& generator);
   // Georeferences every block record file on a worker pool, one task per file in file order,
   // each rewriting its file. False for a single standard block (the caller's own case), and, with
   // the task's error text logged, when a task failed; true otherwise (an empty list included).
   bool transformGeoReferenceClusters(const std::vector<std::string>& files);
   // The task of one block file: read, georeferenced unless it holds fewer than 20 tracks, written back.
   void georeferenceBlock(std::size_t index);
-  // One geo-referenced bundle and the track filters; true when it succeeded or there was
-  // nothing to optimise.
-  bool runGeoBundle(Scene scene, ProcType type, int32_t biasKind, const std::function<bool(uint64_t)>& progress);
 
  private:
+  // True when a transform was estimated and the bundles succeeded. The block tasks run at the same
+  // time, so each brings its own generator: sharing the object's one would be a data race.
+  bool transformGeoReference(CameraImageVector& cameras, PointTrackVector& tracks, IntersectionTrackVector& itps,
+                             PointTrackControlVector& controls, ScaleConstraintVector& scales,
+                             OrientationConstraintVector& orientations, ProcType type, std::mt19937& generator);
+  // One geo-referenced bundle and the track filters; true when it succeeded or there was
+  // nothing to optimise.
+  bool runGeoBundle(CameraImageVector& cameras, PointTrackVector& tracks, IntersectionTrackVector& itps,
+                    PointTrackControlVector& controls, ScaleConstraintVector& scales,
+                    OrientationConstraintVector& orientations, ProcType type, int32_t biasKind,
+                    const std::function<bool(uint64_t)>& progress);
   std::function<bool(uint64_t)> bundleProgress(uint64_t task);
   void logCameraPositions(const CameraImageVector& cameras) const;
   void logSensors(const CameraImageVector& cameras) const;
@@ -84,7 +84,12 @@ class GCPProcessing {
   const ImageSegmentGraphs& segmentGraphs_;
   Options options_;
   int32_t biasTypeSelector_;
-  Scene scene_;
+  CameraImageVector& cameras_;
+  PointTrackVector& tracks_;
+  IntersectionTrackVector& itps_;
+  PointTrackControlVector& controls_;
+  ScaleConstraintVector& scales_;
+  OrientationConstraintVector& orientations_;
   SensorPixelRanges pixelRanges_;
   std::vector<std::string> blockFiles_;
   std::mt19937 generator_{5489u};

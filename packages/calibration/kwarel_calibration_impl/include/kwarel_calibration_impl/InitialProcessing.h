@@ -30,6 +30,8 @@ struct InitialProcessingSettings {
   bool matchWithOrientation = false;
   float factorForConversionToMeters = 1.0f;
   bool useIdealGroundPlaneOverlap = false;
+  // makeInitialProcessingSettings always writes these three; they start at the public defaults so
+  // that a default record (the pair step's pre-matching uses one) never holds indeterminate values.
   double idealGroundPlaneMaxDistance = 15.0;
   double idealGroundPlaneHeight = 1.5;
   double idealGroundPlaneOverlapThreshold = 0.4;

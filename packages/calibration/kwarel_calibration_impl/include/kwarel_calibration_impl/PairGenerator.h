@@ -118,12 +118,12 @@ class PairGenerator {
   static constexpr uint64_t kAllSensors = std::numeric_limits<uint64_t>::max();
   double addPairsTriangleSensor(uint64_t sensor, bool fromGeolocation);
 
-  int32_t flag(std::size_t i, std::size_t j) const { return flags_(static_cast<Eigen::Index>(i), static_cast<Eigen::Index>(j)); }
-  const std::vector<uint64_t>& sensors() const { return sensors_; }
   // Pairs of usable images not of one rig capture that no rule flagged, by first then second.
   PairList unflaggedCandidatePairs() const;
 
  protected:
+  int32_t flag(std::size_t i, std::size_t j) const { return flags_(static_cast<Eigen::Index>(i), static_cast<Eigen::Index>(j)); }
+  const std::vector<uint64_t>& sensors() const { return sensors_; }
   // Sets the bit in both cells; true when the pair had no flag before.
   bool addPair(std::size_t i, std::size_t j, int32_t bit);
   bool usable(std::size_t i) const;

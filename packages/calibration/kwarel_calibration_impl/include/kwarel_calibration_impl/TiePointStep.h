@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -20,7 +21,7 @@ namespace kwarel::calibration {
 
 struct ExtractedItps {
   IntersectionTrackVector itps;
-  ImageSegmentGraphs segmentGraphs;
+  std::unordered_map<uint64_t, SegmentGraph> segmentGraphs;
 };
 
 // The callback as the run sees it: a Cancelled answer throws AbortProcessing, an Error answer
@@ -31,10 +32,9 @@ std::vector<std::pair<uint64_t, uint64_t>> toImageIdPairs(const PairList& pairs,
 // The later image wins an identifier two images share.
 std::map<uint64_t, std::size_t> imageIndicesById(const CameraImageVector& cameras);
 // One tie point per automatic one, named by its id; marks of scale 2 numbered per image in the
-// order they are made. A mark in an unknown image throws std::out_of_range.
+// order they are made, two in one image kept. A mark in an unknown image throws std::out_of_range.
 IntersectionTrackVector convertItpsToIntersectionTracks(const std::vector<AutomaticTiePoint>& tiePoints,
                                                         const std::map<uint64_t, std::size_t>& byId);
-ImageSegmentGraphs convertSegmentGraphs(const std::unordered_map<uint64_t, SegmentGraph>& graphs);
 
 ExtractedItps extractItps(const PairList& pairs, const CameraImageVector& cameras,
                           const TiePointCallback& adapter, const LoggerCallbacks& logger);

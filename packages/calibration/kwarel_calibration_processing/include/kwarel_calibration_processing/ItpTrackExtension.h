@@ -13,32 +13,16 @@
 
 #include "ioimage/converters/PixelRangeAndWeights.h"
 #include "kwarel_calibration_tpautomarking/Types.h"
+#include "kwarel_calibration_types/CalibrationRecords.h"
 #include "kwarel_calibration_types/CameraImage.h"
 #include "kwarel_calibration_types/ControlPointTypes.h"
 #include "kwarel_calibration_types/LoggerCallbacks.h"
 
 namespace kwarel::calibration {
 
-// Line-segment graph of one image as the segment detector hands it to the calibration.
-struct SegmentJunction {
-  float x = 0.0F;
-  float y = 0.0F;
-  float score = 0.0F;
-};
-
-struct JunctionSegment {
-  uint64_t junctionA = 0;  // positions in the junction list
-  uint64_t junctionB = 0;
-  float score = 0.0F;
-};
-
-struct ImageSegmentGraph {
-  std::vector<SegmentJunction> junctions;
-  std::vector<JunctionSegment> segments;
-};
-
-// Keyed by the image id of the camera record.
-using ImageSegmentGraphs = std::unordered_map<uint64_t, ImageSegmentGraph>;
+// The segment graphs of the tie-point callback's answer, keyed by the image id of the camera
+// record; the calibration passes them on as they came.
+using ImageSegmentGraphs = std::unordered_map<uint64_t, SegmentGraph>;
 
 // Per sensor id: the pixel ranges by pixel type and the band weights.
 using SensorPixelRanges = std::map<uint64_t, ioimage::converters::PixelRangeAndWeightsConfig>;
@@ -67,7 +51,7 @@ void extendItpTracks(const CameraImageVector& images, const std::vector<std::siz
 // positions already observing each.
 ItpImagePoints collectItpImagePoints(const IntersectionTrackVector& itps, const CameraPositionMap& cameraMap);
 
-tpautomarking::SegmentGraph convertSegmentGraph(const ImageSegmentGraph& graph);
+tpautomarking::SegmentGraph convertSegmentGraph(const SegmentGraph& graph);
 tpautomarking::SegmentGraphs convertSegmentGraphs(const ImageSegmentGraphs& graphs);
 
 // Logs debug, information, warning and error through the levels 10, 20, 30 and 40; never

@@ -83,10 +83,6 @@ double removeProjectionsByError(const CameraImageVector& cameras, PointTrackVect
 double removeProjectionsByError(const CameraImageVector& cameras, IntersectionTrackVector& itps,
                                 const LoggerCallbacks& logger, std::optional<double> threshold = std::nullopt);
 
-// Removes the image's observations from every track; tracks left with fewer than two go.
-// Returns the fraction of tracks removed (0 / 0, NaN, for an empty container).
-double removeCameraFromTracks(PointTrackVector& tracks, std::size_t image, const LoggerCallbacks& logger);
-
 // Removes the tracks whose stored error is at or above the threshold; an error that is not a
 // number stays, and so does -1 (not computed) for any positive threshold. The errors are not
 // recomputed here. Returns the fraction of tracks removed.

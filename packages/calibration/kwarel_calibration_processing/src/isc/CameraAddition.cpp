@@ -203,7 +203,7 @@ CameraFailure calibrateCameraAndAddTracks(std::size_t c, const ConfigParameters&
   const uint64_t a = addTracksWithCameraMatches(c, config.augmentationReprojectionThreshold, scene, tracks, logger);
   if (e + a >= config.minMatches) return CameraFailure::None;
   logger.log(10, text("Unable to extend or add tracks, found ", e + a, " matches, less than ", config.minMatches));
-  removeCameraFromTracks(tracks, c, logger);
+  tracks.removeCameraFromTracks(static_cast<int32_t>(c), logger);
   return CameraFailure::TooFewTrackMatches;
 }
 

@@ -54,10 +54,9 @@ struct TransRotCostFunction {
   bool operator()(const T* parameters, T* residuals) const {
     using std::cos;
     using std::sin;
-    // theta is the same for every point: its cosine and sine are taken once per evaluation.
-    const T c = cos(parameters[2]);
-    const T s = sin(parameters[2]);
     const auto move = [&](double x, double y, T& qx, T& qy) {
+      const T c = cos(parameters[2]);
+      const T s = sin(parameters[2]);
       const double dx = x - center.x();
       const double dy = y - center.y();
       qx = c * dx - s * dy + center.x() + parameters[0];
@@ -80,10 +79,9 @@ struct TransRotScaleCostFunction {
   bool operator()(const T* parameters, T* residuals) const {
     using std::cos;
     using std::sin;
-    // theta is the same for every point: its cosine and sine are taken once per evaluation.
-    const T c = cos(parameters[2]);
-    const T s = sin(parameters[2]);
     const auto move = [&](double x, double y, T& qx, T& qy) {
+      const T c = cos(parameters[2]);
+      const T s = sin(parameters[2]);
       const double dx = x - center.x();
       const double dy = y - center.y();
       qx = parameters[3] * (c * dx - s * dy + parameters[0]) + center.x();

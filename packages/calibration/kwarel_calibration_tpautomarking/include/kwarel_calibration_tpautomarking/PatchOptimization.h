@@ -21,9 +21,6 @@ struct PatchSeed {
   Patch referenceSamples;
 };
 
-// Yaw and pitch that reproduce a unit normal in the reference frame.
-Eigen::Vector2d yawPitchOfNormal(const PatchRays& rays, const Eigen::Vector3d& normal);
-
 PatchSeed initializePatch(int64_t pyramidLevel, int64_t patchSize, double minScore, double beta, double cosMaxViewAngle,
                           double minArea, const Eigen::Vector2d& pixel, double depth, const Eigen::Vector3d& normal,
                           const std::vector<CalibCamera>& cameras, const std::vector<ImageLevelView>& views,

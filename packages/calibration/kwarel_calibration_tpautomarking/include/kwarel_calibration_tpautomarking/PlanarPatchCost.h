@@ -69,12 +69,12 @@ Quad3T<T> intersectCornerRays(const PatchRays& rays, const Eigen::Matrix<T, 3, 1
 // The pixel of a world point with the camera's analytic Jacobian (no visibility test).
 class CameraProjectionFunctor : public ceres::SizedCostFunction<2, 3> {
  public:
-  explicit CameraProjectionFunctor(const CalibCamera* camera) : camera_(camera) {}
+  explicit CameraProjectionFunctor(const CalibCamera* camera) : camera(camera) {}
   ~CameraProjectionFunctor() override;
   bool Evaluate(double const* const* parameters, double* residuals, double** jacobians) const override;
 
  private:
-  const CalibCamera* camera_;
+  const CalibCamera* camera;  // not owned
 };
 
 // The four corner pixels in a camera (8 values, corner order); all NaN when one fails.

@@ -18,13 +18,13 @@ class TaskProgress {
   explicit TaskProgress(std::string name);
   TaskProgress(std::string name, TaskProgress* parent, double weight);
 
-  void advance(double fraction, const Loggers& loggers, const std::function<bool()>& cancelRequested,
-               const std::function<void(int)>& reportProgress);
+  // advance and finish take copies of the loggers and the two callbacks.
+  void advance(double fraction, Loggers loggers, std::function<bool()> cancelRequested,
+               std::function<void(int)> reportProgress);
   void advance(double fraction, const ExecutionContext& context) {
     advance(fraction, Loggers::of(context), context.cancelRequested, context.reportProgress);
   }
-  void finish(const Loggers& loggers, const std::function<bool()>& cancelRequested,
-              const std::function<void(int)>& reportProgress);
+  void finish(Loggers loggers, std::function<bool()> cancelRequested, std::function<void(int)> reportProgress);
   void finish(const ExecutionContext& context) {
     finish(Loggers::of(context), context.cancelRequested, context.reportProgress);
   }

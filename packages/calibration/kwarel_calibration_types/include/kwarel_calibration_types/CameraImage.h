@@ -88,6 +88,8 @@ class CameraImage {
     rigReferenceImage = referenceImage;
   }
   void setOrientationPrior(const OpkPrior& prior);
+  // Moves the pose when the image is enabled; a disabled image keeps its old frame.
+  void applyRigidTransform(const RigidTransform& transform);
 
   bool hasGeolocation() const {
     return std::abs(geolocation.x()) > 1e-8 || std::abs(geolocation.y()) > 1e-8;
@@ -113,6 +115,8 @@ class CameraImage {
   bool excludedFromPairing = false;
 };
 
+class PointTrackVector;
+
 struct PathsAndImageIds {
   std::vector<std::string> paths;
   std::vector<uint64_t> imageIds;
@@ -133,6 +137,25 @@ class CameraImageVector {
   std::size_t size() const { return images.size(); }
   CameraImage& operator[](std::size_t i) { return images[i]; }
   const CameraImage& operator[](std::size_t i) const { return images[i]; }
+
+  // Mean and covariance (divided by n) of the centres of the enabled images of the list (empty:
+  // every image); logged at debug as "mean cameras: " and "covariance cameras: ". Without an
+  // enabled image both are NaN.
+  void computeCameraCentreStatistics(const std::vector<int32_t>& list, Eigen::Vector3d& mean,
+                                     Eigen::Matrix3d& covariance, const LoggerCallbacks& logger) const;
+  // Votes over the enabled images whether the scene looks upright: an image counts when, at unit
+  // distance along the rays of its upper and lower centre pixels, the upper point is not below the
+  // lower one (oblique scenes), or when the image's up and right directions turn counter-clockwise
+  // seen from above (other scenes). True when at least half (integer division) count.
+  bool isUpDirection(const LoggerCallbacks& logger, bool obliqueScene) const;
+  // Moves the listed images (empty: all; disabled images stay) and every track into the frame of
+  // the enabled centres: centroid at the origin, principal axes (largest spread first) along x, y
+  // and z by a proper rotation, root-mean-square distance targetSpread squared. Nothing changes
+  // when the scale f = targetSpread^2 / spread is within tolerance of 1 (a negative tolerance
+  // always applies); a transform that is not finite is skipped. With upCheck the scene is then
+  // turned 180 degrees about x when isUpDirection says it is not upright.
+  void normalizeSceneFrame(const std::vector<int32_t>& list, PointTrackVector& tracks, const LoggerCallbacks& logger,
+                           double targetSpread, double tolerance, bool upCheck, bool obliqueScene);
 
   std::size_t countCalibrated() const;
   std::size_t countCalibratedEnabled() const;

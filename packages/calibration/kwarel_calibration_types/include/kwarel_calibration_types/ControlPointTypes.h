@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace kwarel {
+class RigidTransform;
+}
+
 namespace kwarel::calibration {
 
 enum GCPType : int32_t {
@@ -41,7 +45,7 @@ static_assert(sizeof(ImageMark) == 112, "image mark record layout");
 
 using ImageMarkVector = std::vector<ImageMark, Eigen::aligned_allocator<ImageMark>>;
 
-// A named 3-D tie point with its marks, at most one per image.
+// A named 3-D tie point with its marks; addMark keeps at most one per image.
 class ImageMarkSet {
  public:
   using iterator = ImageMarkVector::iterator;
@@ -50,6 +54,8 @@ class ImageMarkSet {
   ImageMark& mark(std::size_t i) { return marks_[i]; }
   const ImageMark& mark(std::size_t i) const { return marks_[i]; }
   bool addMark(const ImageMark& mark);
+  // Appends without looking for a mark of the same image.
+  void appendMark(const ImageMark& mark) { marks_.push_back(mark); }
   bool addMarkSorted(const ImageMark& mark);
   void sortByImage();
   iterator begin() { return marks_.begin(); }
@@ -81,6 +87,11 @@ class ImageMarkSet {
 
 // An automatic tie point, under the name the track filters give it.
 using IntersectionTrack = ImageMarkSet;
-using IntersectionTrackVector = std::vector<IntersectionTrack>;
+class IntersectionTrackVector : public std::vector<IntersectionTrack> {
+ public:
+  using std::vector<IntersectionTrack>::vector;
+  // Every tie point's position p becomes transform.apply(p); its marks are untouched.
+  void applyRigidTransform(const RigidTransform& transform);
+};
 
 }  // namespace kwarel::calibration

@@ -17,6 +17,7 @@
 namespace kwarel::calibration {
 
 class CameraImageVector;
+class PointTrackControlVector;
 
 inline constexpr int32_t kPointTrackVersion = 4;
 inline constexpr int32_t kControlPointVersion = 4;
@@ -55,6 +56,10 @@ class PointTrackVector : public std::vector<PointTrack> {
   // Accepts version 4 only.
   void read(BinReader& reader);
   void countObservationsPerImage(std::vector<int32_t>& histogram) const;
+  // Removes the image's observations from every track; tracks left with fewer than two go. Logs
+  // "removeCameraFromTracks <before> -> <after>" at debug and returns the fraction of tracks
+  // removed (0 / 0, NaN, for an empty container).
+  double removeCameraFromTracks(int32_t image, const LoggerCallbacks& logger);
   // Removes every track whose observations all lie in one rig capture (an observation in a rig
   // secondary counts as one in its capture's reference image; the observations themselves keep
   // their images); a track without observations goes too. Logs "Remove tracks Rig <removed>
@@ -66,6 +71,20 @@ class PointTrackVector : public std::vector<PointTrack> {
   }
   // Adds the tracks' image-pair counts to the matrix (countMatches below).
   void computeNumberOfMatches(MatchCountMatrix& matrix, const LoggerCallbacks& logger) const;
+
+  // Mean and covariance of the tracks with more than one observation, each weighted by its
+  // observation count; logged at debug as "mean tracks: " and "covariance tracks: ".
+  void computeTrackStatistics(Eigen::Vector3d& mean, Eigen::Matrix3d& covariance,
+                              const LoggerCallbacks& logger) const;
+
+  // Every track position p becomes transform.apply(p); observations, errors and flags stay.
+  void applyRigidTransform(const RigidTransform& transform);
+  // Writes "Apply rigid transform" on the debug channel (which must be set), moves the enabled
+  // images and transforms the tracks.
+  void applyRigidTransform(CameraImageVector& cameras, const RigidTransform& transform, const LoggerCallbacks& logger);
+  // As above, then every control point's position.
+  void applyRigidTransform(PointTrackControlVector& controls, CameraImageVector& cameras,
+                           const RigidTransform& transform, const LoggerCallbacks& logger);
 };
 
 class PointTrackControlVector {

@@ -1,4 +1,4 @@
-#include "kwarel_calibration_processing/SceneFrame.h"
+#include <Eigen/Core>
 
 #include <Eigen/SVD>
 
@@ -40,8 +40,8 @@ void applyToScene(CameraImageVector& images, const std::vector<int32_t>& list, P
                   const RigidTransform& transform) {
   for (const int32_t i : list)
     if (i >= 0 && static_cast<std::size_t>(i) < images.size())
-      applyRigidTransform(images[static_cast<std::size_t>(i)], transform);
-  applyRigidTransform(tracks, transform);
+      images[static_cast<std::size_t>(i)].applyRigidTransform(transform);
+  tracks.applyRigidTransform(transform);
 }
 
 std::string textOf(const RigidTransform& transform) {
@@ -59,8 +59,9 @@ Eigen::Vector3d pointAlongRay(const CalibCamera& camera, double x, double y) {
 
 }  // namespace
 
-void computeCameraCentreStatistics(const CameraImageVector& images, const std::vector<int32_t>& list,
-                                   Eigen::Vector3d& mean, Eigen::Matrix3d& covariance, const LoggerCallbacks& logger) {
+void CameraImageVector::computeCameraCentreStatistics(const std::vector<int32_t>& list, Eigen::Vector3d& mean,
+                                                      Eigen::Matrix3d& covariance, const LoggerCallbacks& logger) const {
+  const CameraImageVector& images = *this;
   const std::vector<int32_t> used = listOrAll(images, list);
   auto enabled = [&images](int32_t i) {
     return i >= 0 && static_cast<std::size_t>(i) < images.size() &&
@@ -89,8 +90,9 @@ void computeCameraCentreStatistics(const CameraImageVector& images, const std::v
   logStatistics("cameras", mean, covariance, logger);
 }
 
-void computeTrackStatistics(const PointTrackVector& tracks, Eigen::Vector3d& mean, Eigen::Matrix3d& covariance,
-                            const LoggerCallbacks& logger) {
+void PointTrackVector::computeTrackStatistics(Eigen::Vector3d& mean, Eigen::Matrix3d& covariance,
+                                              const LoggerCallbacks& logger) const {
+  const PointTrackVector& tracks = *this;
   double total = 0.0;
   mean.setZero();
   for (const PointTrack& track : tracks)
@@ -115,7 +117,8 @@ void computeTrackStatistics(const PointTrackVector& tracks, Eigen::Vector3d& mea
   logStatistics("tracks", mean, covariance, logger);
 }
 
-bool isUpDirection(const CameraImageVector& images, const LoggerCallbacks& logger, bool obliqueScene) {
+bool CameraImageVector::isUpDirection(const LoggerCallbacks& logger, bool obliqueScene) const {
+  const CameraImageVector& images = *this;
   logger.log(20, "isUpDirection");
   std::size_t upright = 0, total = 0;
   for (const CameraImage& image : images.images) {
@@ -142,13 +145,14 @@ bool isUpDirection(const CameraImageVector& images, const LoggerCallbacks& logge
   return upright >= total / 2;
 }
 
-void normalizeSceneFrame(CameraImageVector& images, const std::vector<int32_t>& list, PointTrackVector& tracks,
-                         const LoggerCallbacks& logger, double targetSpread, double tolerance, bool upCheck,
-                         bool obliqueScene) {
+void CameraImageVector::normalizeSceneFrame(const std::vector<int32_t>& list, PointTrackVector& tracks,
+                                            const LoggerCallbacks& logger, double targetSpread, double tolerance,
+                                            bool upCheck, bool obliqueScene) {
+  CameraImageVector& images = *this;
   const std::vector<int32_t> used = listOrAll(images, list);
   Eigen::Vector3d mean;
   Eigen::Matrix3d covariance;
-  computeCameraCentreStatistics(images, used, mean, covariance, logger);
+  computeCameraCentreStatistics(used, mean, covariance, logger);
   // Without enabled images the statistics are not numbers; the transform is then not finite.
   double scale = kNaN;
   Eigen::Matrix3d axes = Eigen::Matrix3d::Identity();
@@ -170,7 +174,7 @@ void normalizeSceneFrame(CameraImageVector& images, const std::vector<int32_t>& 
   } else {
     logger.log(10, "Estimated infinite transformation, skip");
   }
-  if (upCheck && !isUpDirection(images, logger, obliqueScene)) {
+  if (upCheck && !isUpDirection(logger, obliqueScene)) {
     logger.log(20, "upDirection is false are positive-> rotate 180 around x-axis");
     const RigidTransform halfTurn(Rotation(std::numbers::pi, 0.0, 0.0), Eigen::Vector3d::Zero(), 1.0);
     logger.log(10, textOf(halfTurn));
