@@ -34,6 +34,12 @@ namespace {
 using tillora::bench::resetPeakRss;
 using tillora::bench::statusMiB;
 
+// A generator whose flag words the benchmarks read to keep the rule's work from being optimised away.
+struct InspectableGenerator : PairGenerator {
+  using PairGenerator::PairGenerator;
+  using PairGenerator::flag;
+};
+
 // n photos flown in lines of 50, 13.5 m apart along a line and 30 m between lines.
 CameraImageVector gridOfImages(std::size_t n, HeightMap& heights) {
   CameraImageVector cameras;
@@ -117,7 +123,7 @@ void BM_DistanceRule(benchmark::State& state) {
   PointTrackControlVector controls;
   const LoggerCallbacks logger;
   for (auto _ : state) {
-    PairGenerator generator({}, heights, cameras, tracks, controls, [] { return false; }, &logger);
+    InspectableGenerator generator({}, heights, cameras, tracks, controls, [] { return false; }, &logger);
     generator.addPairsGeoDistance(20.25);
     benchmark::DoNotOptimize(generator.flag(0, 1));
   }
