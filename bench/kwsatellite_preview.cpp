@@ -26,6 +26,13 @@
 #include <cstdlib>
 #include <vector>
 
+namespace kwsatellite::helpers {
+// Reads the buffer operations the last compute ran.
+struct MinimumAreaBufferProbe {
+    static int bufferOperations(const MinimumAreaBuffer& buffer) { return buffer.m_bufferOperations; }
+};
+} // namespace kwsatellite::helpers
+
 namespace {
 
 QCoreApplication& app()
@@ -174,7 +181,7 @@ void BM_MinimumAreaBuffer5000(benchmark::State& state)
     for (auto _ : state) {
         kwsatellite::helpers::MinimumAreaBuffer buffer(field, validator);
         buffer.compute();
-        operations = buffer.bufferOperations();
+        operations = kwsatellite::helpers::MinimumAreaBufferProbe::bufferOperations(buffer);
         area = buffer.bufferedArea();
     }
     state.counters["buffer_operations"] = operations;

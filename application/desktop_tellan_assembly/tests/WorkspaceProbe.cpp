@@ -81,6 +81,13 @@
 #include <functional>
 #include <memory>
 
+namespace kwsatellite::services {
+// The satellite drawing's last status, which the walk records.
+struct BoundaryCreationModeProbe {
+    static statusMessage::Code statusMessageCode(const BoundaryCreationModeBackend* mode) { return mode->m_statusMessageCode; }
+};
+} // namespace kwsatellite::services
+
 namespace {
 
 using application::ProjectState;
@@ -984,7 +991,7 @@ public:
             EditableGeometryItem* shape = backend && backend->editableBoundary() ? backend->editableBoundary()->editableGeometry() : nullptr;
             appendRecord(QStringLiteral("satelliteDrawing|%1|%2|%3|%4")
                              .arg(service->hasBoundaryCreationMode() ? 1 : 0)
-                             .arg(service->hasBoundaryCreationMode() ? static_cast<int>(service->boundaryCreationMode()->statusMessageCode()) : -1)
+                             .arg(service->hasBoundaryCreationMode() ? static_cast<int>(kwsatellite::services::BoundaryCreationModeProbe::statusMessageCode(service->boundaryCreationMode())) : -1)
                              .arg(shape ? shape->sizeInMetric() : -1.0, 0, 'f', 0)
                              .arg(shape ? (shape->areaSizeValid() ? 1 : 0) : -1));
             return true;

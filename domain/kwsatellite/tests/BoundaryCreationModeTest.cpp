@@ -13,6 +13,14 @@
 
 #include <QSignalSpy>
 
+namespace kwsatellite::services {
+// The mode's last status and whether its drawing is under way.
+struct BoundaryCreationModeProbe {
+    static statusMessage::Code statusMessageCode(const BoundaryCreationModeBackend* mode) { return mode->m_statusMessageCode; }
+    static bool isActive(const BoundaryCreationModeBackend* mode) { return mode->m_messageHandler != nullptr; }
+};
+} // namespace kwsatellite::services
+
 using application::ProjectState;
 using kwsatellite::Resolution;
 using kwsatellite::services::SatelliteService;
@@ -75,19 +83,19 @@ TEST_F(BoundaryCreationModeTest, DrawingFromTheSatelliteScreenReturnsToItWithThe
     BoundaryBackend* backend = project()->boundaryBackend();
     ASSERT_NE(backend, nullptr);
     EXPECT_TRUE(backend->addingBoundary());
-    EXPECT_TRUE(service->boundaryCreationMode()->isActive());
+    EXPECT_TRUE(kwsatellite::services::BoundaryCreationModeProbe::isActive(service->boundaryCreationMode()));
     EXPECT_FALSE(service->boundaryCreationEntered());
 
     // About 400 m square: within the high-resolution limits.
     EditableGeometryItem* shape = drawSquare(400.0);
     EXPECT_TRUE(shape->areaSizeValid());
-    EXPECT_EQ(service->boundaryCreationMode()->statusMessageCode(), Code::NONE);
+    EXPECT_EQ(kwsatellite::services::BoundaryCreationModeProbe::statusMessageCode(service->boundaryCreationMode()), Code::NONE);
     backend->editGeometryFinish();
     backend->editBoundaryFinish();
     settle();
     EXPECT_EQ(project()->projectState(), ProjectState::SATELLITE_IMPORT);
     EXPECT_TRUE(service->boundaryCreationEntered());
-    EXPECT_FALSE(service->boundaryCreationMode()->isActive());
+    EXPECT_FALSE(kwsatellite::services::BoundaryCreationModeProbe::isActive(service->boundaryCreationMode()));
 
     service->resetBoundaryCreationMode();
     EXPECT_FALSE(service->hasBoundaryCreationMode());
@@ -107,7 +115,7 @@ TEST_F(BoundaryCreationModeTest, TooLargeBoundaryShowsItsMessageOnceAndFinishing
     // About 3 km square: 9 km², over the 800 ha limit.
     EditableGeometryItem* shape = drawSquare(3000.0);
     EXPECT_FALSE(shape->areaSizeValid());
-    EXPECT_EQ(mode->statusMessageCode(), Code::BOUNDARY_TOO_LARGE_FOR_SATELLITE_DOWNLOAD);
+    EXPECT_EQ(kwsatellite::services::BoundaryCreationModeProbe::statusMessageCode(mode), Code::BOUNDARY_TOO_LARGE_FOR_SATELLITE_DOWNLOAD);
     const int changesAfterDrawing = codes.count();
     EXPECT_GE(changesAfterDrawing, 1);
     // A further point keeps the same code: no repeated change.
@@ -119,7 +127,7 @@ TEST_F(BoundaryCreationModeTest, TooLargeBoundaryShowsItsMessageOnceAndFinishing
 
     emit backend->editingFinished();
     settle();
-    EXPECT_EQ(mode->statusMessageCode(), Code::NONE);
+    EXPECT_EQ(kwsatellite::services::BoundaryCreationModeProbe::statusMessageCode(mode), Code::NONE);
     EXPECT_EQ(shown.last(), Code::NONE);
     EXPECT_EQ(project()->projectState(), ProjectState::SATELLITE_IMPORT);
     EXPECT_FALSE(service->boundaryCreationEntered());
@@ -146,7 +154,7 @@ TEST_F(BoundaryCreationModeTest, MissingBoundaryBackendReturnsToTheSatelliteScre
     SatelliteService::instance()->startBoundaryCreation(Resolution::STANDARD);
     settle();
     EXPECT_EQ(project()->projectState(), ProjectState::SATELLITE_IMPORT);
-    EXPECT_FALSE(SatelliteService::instance()->boundaryCreationMode()->isActive());
+    EXPECT_FALSE(kwsatellite::services::BoundaryCreationModeProbe::isActive(SatelliteService::instance()->boundaryCreationMode()));
 }
 
 TEST_F(BoundaryCreationModeTest, ListenerRelaysEditsOnlyOutsideTheSatelliteScreens)

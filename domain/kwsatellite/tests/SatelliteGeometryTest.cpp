@@ -13,6 +13,13 @@
 
 #include <gtest/gtest.h>
 
+namespace kwsatellite::helpers {
+// Reads the buffer operations the last compute ran.
+struct MinimumAreaBufferProbe {
+    static int bufferOperations(const MinimumAreaBuffer& buffer) { return buffer.m_bufferOperations; }
+};
+} // namespace kwsatellite::helpers
+
 using namespace kwsatellite::helpers;
 using kwsatellite::Resolution;
 
@@ -178,7 +185,7 @@ void expectBufferedToTarget(const satellite_testing::Ring& ring, bool checkWithP
     EXPECT_GT(buffer.initialArea(), 0.0);
     EXPECT_GE(buffer.bufferedArea(), target);
     EXPECT_LE(buffer.bufferedArea(), target + 1.0);
-    EXPECT_LE(buffer.bufferOperations(), 100);
+    EXPECT_LE(kwsatellite::helpers::MinimumAreaBufferProbe::bufferOperations(buffer), 100);
     EXPECT_NEAR(::helpers::geometry::geodesicArea(*buffer.bufferedBoundary()), buffer.bufferedArea(), 1e-6);
     if (checkWithPlanimeter) {
         const auto buffered = buffer.bufferedBoundary();
@@ -236,5 +243,5 @@ TEST(MinimumAreaBufferTest, LargeEnoughOrStandardBoundariesAreNotBuffered)
     standard.compute();
     EXPECT_FALSE(standard.bufferedBoundary());
     EXPECT_EQ(standard.bufferedArea(), 0.0);
-    EXPECT_EQ(standard.bufferOperations(), 0);
+    EXPECT_EQ(kwsatellite::helpers::MinimumAreaBufferProbe::bufferOperations(standard), 0);
 }

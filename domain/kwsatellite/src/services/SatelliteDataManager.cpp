@@ -161,7 +161,7 @@ void SatelliteDataManager::startPreview(SearchRequest& request, QObject* context
 
     if (start == end) {
         CORV_LOG(corv::log::Debug) << kLog << "search request contains all cached items";
-        SearchResult result = SearchResult::fromRequest(request);
+        SearchResult result = searchResultFor(request);
         result.items = cached;
         result.status = SatelliteStatus::SUCCESS;
         workflow->addTask(WorkflowTaskOptions{1.0f, true, true}, [result](WorkflowTask& task) {
