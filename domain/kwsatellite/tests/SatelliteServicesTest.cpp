@@ -28,6 +28,15 @@
 
 #include <gtest/gtest.h>
 
+namespace kwsatellite::services {
+// The requester's interval and timer state, which only tests read.
+struct BalanceRefreshRequesterTestAccess {
+    static int currentInterval(const BalanceRefreshRequester& r) { return r.currentInterval(); }
+    static bool isPolling(const BalanceRefreshRequester& r) { return r.isPolling(); }
+};
+} // namespace kwsatellite::services
+
+
 using namespace kwsatellite;
 using namespace kwsatellite::api;
 using namespace kwsatellite::services;
@@ -396,8 +405,9 @@ TEST_F(CreditsTest, BalanceRepliesByCase)
     for (const auto& c : std::vector<Case>{
              {200, "{\"uuid\":\"" + kOrg.toStdString() + "\",\"credit_balance\":42}", SatelliteStatus::SUCCESS, 42},
              {200, "{\"uuid\":\"" + kOrg.toStdString() + "\",\"credit_balance\":4.5}", SatelliteStatus::SUCCESS, 0},
-             {200, "{\"uuid\":\"" + kOrg.toUpper().toStdString() + "\",\"credit_balance\":42}", SatelliteStatus::OTHER_ERROR, 0},
-             {200, "{\"credit_balance\":42}", SatelliteStatus::OTHER_ERROR, 0},
+             // Another organisation's balance is logged and read as 0; the request itself succeeded.
+             {200, "{\"uuid\":\"" + kOrg.toUpper().toStdString() + "\",\"credit_balance\":42}", SatelliteStatus::SUCCESS, 0},
+             {200, "{\"credit_balance\":42}", SatelliteStatus::SUCCESS, 0},
              {200, "{oops", SatelliteStatus::JSON_ERROR, 0},
              {400, "{}", SatelliteStatus::AUTHENTICATION_ERROR, 0},
              {401, "{}", SatelliteStatus::AUTHENTICATION_ERROR, 0},
@@ -421,14 +431,14 @@ TEST(BalanceRefresh, PollingStartsWithARefreshAndFollowsTheExceededState)
 {
     BalanceRefreshRequester requester({1000, 50});
     QSignalSpy refresh(&requester, &BalanceRefreshRequester::refresh);
-    EXPECT_FALSE(requester.isPolling());
+    EXPECT_FALSE(kwsatellite::services::BalanceRefreshRequesterTestAccess::isPolling(requester));
     requester.restartPolling();
     EXPECT_EQ(refresh.count(), 1);
-    EXPECT_EQ(requester.currentInterval(), 1000);
+    EXPECT_EQ(kwsatellite::services::BalanceRefreshRequesterTestAccess::currentInterval(requester), 1000);
     requester.onBalanceExceededChanged(false);
     EXPECT_EQ(refresh.count(), 1);
     requester.onBalanceExceededChanged(true);
     EXPECT_EQ(refresh.count(), 2);
-    EXPECT_EQ(requester.currentInterval(), 50);
+    EXPECT_EQ(kwsatellite::services::BalanceRefreshRequesterTestAccess::currentInterval(requester), 50);
     EXPECT_TRUE(waitFor([&] { return refresh.count() >= 4; }, 2000));
 }
