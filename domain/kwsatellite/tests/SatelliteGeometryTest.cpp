@@ -21,6 +21,18 @@ struct MinimumAreaBufferProbe {
 } // namespace kwsatellite::helpers
 
 using namespace kwsatellite::helpers;
+
+namespace kwsatellite::helpers {
+// A box of exact sides against either validator's box rule.
+struct GeometryValidatorTestAccess {
+    static bool boxValid(const SatelliteGeometryValidator& validator, const QGeoRectangle& box)
+    {
+        if (const auto* hd = dynamic_cast<const HDGeometryValidator*>(&validator))
+            return hd->isBoxValid(box);
+        return dynamic_cast<const SDGeometryValidator&>(validator).isBoxValid(box);
+    }
+};
+} // namespace kwsatellite::helpers
 using kwsatellite::Resolution;
 
 namespace {
@@ -95,8 +107,8 @@ TEST(SatelliteGeometryValidatorTest, BoundingBoxLimitsOfBothResolutions)
         {&sd, 100.0, 9.99, false},    {&sd, 12500.1, 100.0, false},   {&sd, 100.0, 12500.1, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.validator->isBoundingBoxValid(boxOfSides(c.width, c.height)), c.valid) << c.width << " " << c.height;
-    EXPECT_FALSE(hd.isBoundingBoxValid(QGeoRectangle()));
+        EXPECT_EQ(GeometryValidatorTestAccess::boxValid(*c.validator, boxOfSides(c.width, c.height)), c.valid) << c.width << " " << c.height;
+    EXPECT_FALSE(GeometryValidatorTestAccess::boxValid(hd, QGeoRectangle()));
 }
 
 TEST(SatelliteGeometryValidatorTest, ServiceSettingsMoveTheHighResolutionLimits)
@@ -108,8 +120,8 @@ TEST(SatelliteGeometryValidatorTest, ServiceSettingsMoveTheHighResolutionLimits)
     const HDGeometryValidator hd;
     EXPECT_FALSE(hd.isAreaTooLarge(19999999.0));
     EXPECT_TRUE(hd.isAreaTooLarge(20000000.0));
-    EXPECT_TRUE(hd.isBoundingBoxValid(boxOfSides(4999.0, 10.0)));
-    EXPECT_FALSE(hd.isBoundingBoxValid(boxOfSides(5001.0, 10.0)));
+    EXPECT_TRUE(GeometryValidatorTestAccess::boxValid(hd, boxOfSides(4999.0, 10.0)));
+    EXPECT_FALSE(GeometryValidatorTestAccess::boxValid(hd, boxOfSides(5001.0, 10.0)));
     kwsatellite::api::setCurrentSettings({});
 }
 
@@ -155,7 +167,9 @@ TEST(SatelliteGeometryValidatorTest, RealFieldsAgreeWithPlanimeterAndGeod)
         // The item's area is the one the limits are tested against.
         EXPECT_NEAR(item->sizeInMetric(), reference, reference * 0.002 + 1.0);
         const QGeoRectangle box = item->geoBoundingBox();
-        const auto [width, height] = boundingBoxSides(box);
+        // The validators measure the sides as great-circle distances of the box's corners.
+        const double width = box.topLeft().distanceTo(box.topRight());
+        const double height = box.topLeft().distanceTo(box.bottomLeft());
         const double geodWidth = satellite_testing::geodDistance(box.topLeft().latitude(), box.topLeft().longitude(),
                                                                  box.topRight().latitude(), box.topRight().longitude());
         const double geodHeight = satellite_testing::geodDistance(box.topLeft().latitude(), box.topLeft().longitude(),
