@@ -82,6 +82,15 @@
 #include <memory>
 
 namespace kwsatellite::services {
+// The monitor's timer, and the poll interval of monitors made from now on, which only tests touch.
+struct OrdersMonitorTestAccess {
+    static bool isPolling(const OrdersMonitor& monitor) { return monitor.isPolling(); }
+    static int pollInterval(const OrdersMonitor& monitor) { return monitor.pollInterval(); }
+    static void setPollInterval(int milliseconds) { OrdersMonitor::setPollIntervalForTesting(milliseconds); }
+};
+} // namespace kwsatellite::services
+
+namespace kwsatellite::services {
 // The satellite drawing's last status, which the walk records.
 struct BoundaryCreationModeProbe {
     static statusMessage::Code statusMessageCode(const BoundaryCreationModeBackend* mode) { return mode->m_statusMessageCode; }
@@ -3171,7 +3180,7 @@ int main(int argc, char* argv[])
 {
     // Satellite orders are polled every half second instead of every 30 s.
     if (qEnvironmentVariableIsSet("TILLORA_PROBE_SATELLITE_POLL_MS"))
-        kwsatellite::services::OrdersMonitor::setPollIntervalForTesting(qEnvironmentVariableIntValue("TILLORA_PROBE_SATELLITE_POLL_MS"));
+        kwsatellite::services::OrdersMonitorTestAccess::setPollInterval(qEnvironmentVariableIntValue("TILLORA_PROBE_SATELLITE_POLL_MS"));
     application::services::ApplicationInitializationService::addLeadingDomainModule([] { return std::make_shared<WorkspaceModule>(); });
     holdOperationLayersWhenAsked();
     return runTillora(argc, argv);

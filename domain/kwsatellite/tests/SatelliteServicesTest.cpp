@@ -29,6 +29,15 @@
 #include <gtest/gtest.h>
 
 namespace kwsatellite::services {
+// The monitor's timer, and the poll interval of monitors made from now on, which only tests touch.
+struct OrdersMonitorTestAccess {
+    static bool isPolling(const OrdersMonitor& monitor) { return monitor.isPolling(); }
+    static int pollInterval(const OrdersMonitor& monitor) { return monitor.pollInterval(); }
+    static void setPollInterval(int milliseconds) { OrdersMonitor::setPollIntervalForTesting(milliseconds); }
+};
+} // namespace kwsatellite::services
+
+namespace kwsatellite::services {
 // The requester's interval and timer state, which only tests read.
 struct BalanceRefreshRequesterTestAccess {
     static int currentInterval(const BalanceRefreshRequester& r) { return r.currentInterval(); }
@@ -100,8 +109,8 @@ TEST_F(OrdersMonitorTest, ListsSortsAndPollsWhileItemsArePrepared)
     EXPECT_EQ(ids, (QStringList{"6", "4", "2", "1"})); // FAILED, INIT, then RESOLVED newest first
     EXPECT_TRUE(monitor.visible());
     EXPECT_TRUE(monitor.canDownload());
-    EXPECT_TRUE(monitor.isPolling());
-    EXPECT_EQ(monitor.pollInterval(), 30000);
+    EXPECT_TRUE(kwsatellite::services::OrdersMonitorTestAccess::isPolling(monitor));
+    EXPECT_EQ(kwsatellite::services::OrdersMonitorTestAccess::pollInterval(monitor), 30000);
     EXPECT_NE(service.requestsTo("GET", "/api/v1/orders/").back().target.find("isDownloaded=false"), std::string::npos);
 
     // A failed poll keeps the list and goes on polling; the monitor writes no line of its own.
@@ -116,7 +125,7 @@ TEST_F(OrdersMonitorTest, ListsSortsAndPollsWhileItemsArePrepared)
     }
     EXPECT_EQ(monitor.orders().size(), 4);
     EXPECT_EQ(changed.count(), 1);
-    EXPECT_TRUE(monitor.isPolling());
+    EXPECT_TRUE(kwsatellite::services::OrdersMonitorTestAccess::isPolling(monitor));
 
     // No INIT item left: polling stops.
     service.reply("GET", "/api/v1/orders/", 200,
@@ -124,7 +133,7 @@ TEST_F(OrdersMonitorTest, ListsSortsAndPollsWhileItemsArePrepared)
                       item("00000000-0000-4000-8000-000000000001", "resolved", "2024-06-01T10:00:00.000Z") + "]}]");
     monitor.checkOrders();
     ASSERT_TRUE(waitFor([&] { return changed.count() == 2; }));
-    EXPECT_FALSE(monitor.isPolling());
+    EXPECT_FALSE(kwsatellite::services::OrdersMonitorTestAccess::isPolling(monitor));
 }
 
 TEST_F(OrdersMonitorTest, TheSatelliteWorkspaceListsDownloadedItemsToo)
