@@ -26,9 +26,10 @@ bool copyReplacing(const QString& source, const QString& destination)
 
 } // namespace
 
-int copyLogFiles(const QString& projectId, const QString& folder, const QString& logFolder,
-                 const QString& applicationLogPath)
+int copyLogFiles(const QString& projectId, const QString& folder)
 {
+    const QString logFolder = ApplicationPaths::logFolder();
+    const QString applicationLogPath = ApplicationPaths::applicationLogFilePath();
     CORV_LOG(corv::log::Notice) << ("Gathering log files into " + folder).toStdString();
     int failed = 0;
     const QString applicationCopy = folder + QStringLiteral("/applicationLog.log");
@@ -72,10 +73,8 @@ void exportLogs(const QString& projectId, const QString& projectName, const QUrl
                                       {MixpanelProperty::EXPORT_RESULT, QStringLiteral("SUCCESS")}});
     if (busy)
         busy->setBusyState(BusyStateController::BLOCKED);
-    const QString logFolder = ApplicationPaths::logFolder();
-    const QString applicationLog = ApplicationPaths::applicationLogFilePath();
     qtgenerics::services::BackgroundService::instance()->runInThread(
-        [projectId, folder, logFolder, applicationLog] { return copyLogFiles(projectId, folder, logFolder, applicationLog); },
+        [projectId, folder] { return copyLogFiles(projectId, folder); },
         [folder, busy, onFinished = std::move(onFinished)](int failed) {
             if (failed == 0) {
                 exportHelpers::showExportedFiles(folder);
