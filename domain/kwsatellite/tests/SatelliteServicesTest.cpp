@@ -29,6 +29,18 @@
 #include <gtest/gtest.h>
 
 namespace kwsatellite::services {
+// The facts the analytics generator keeps, and its coordinate rounding, which only tests read.
+struct MixpanelEventGeneratorTestAccess {
+    static MixpanelEventGenerator::SearchStatistics statistics(MixpanelEventGenerator& g, Resolution resolution)
+    {
+        return g.searchStatistics[resolution];
+    }
+    static QUuid lastBoundaryId(const MixpanelEventGenerator& g) { return g.boundaryId; }
+    static double roundedCoordinate(double value) { return MixpanelEventGenerator::roundedCoordinate(value); }
+};
+} // namespace kwsatellite::services
+
+namespace kwsatellite::services {
 // The monitor's timer, and the poll interval of monitors made from now on, which only tests touch.
 struct OrdersMonitorTestAccess {
     static bool isPolling(const OrdersMonitor& monitor) { return monitor.isPolling(); }
@@ -294,7 +306,7 @@ TEST_F(OrdersMonitorTest, TheToolUsedEventLocatesTheSearchedBoundary)
     const double area = properties.value("SATELLITE_AOI_SIZE_IN_SQUARE_METERS").toDouble();
     EXPECT_GT(area, 0.9e6);
     EXPECT_LT(area, 1.1e6);
-    EXPECT_TRUE(generator.lastBoundaryId().isNull()); // reset after sending
+    EXPECT_TRUE(kwsatellite::services::MixpanelEventGeneratorTestAccess::lastBoundaryId(generator).isNull()); // reset after sending
 }
 
 TEST(SatelliteLayerTest, OptionsChangeOnlyWhenDifferentAndStoredLayersComeBackAsSatelliteLayers)
@@ -344,10 +356,10 @@ TEST(SatelliteAnalytics, SessionStatusAndStatisticsFollowTheDataManager)
                                 QDateTime(QDate(2024, 3, 31), QTime(12, 0)));
     emit manager->searchFinished(Resolution::STANDARD, 5, 2, SatelliteStatus::FAILED);
     EXPECT_EQ(generator.sessionStatus(), "Search failed");
-    EXPECT_EQ(generator.statistics(Resolution::STANDARD).daysSearched, 31);
-    EXPECT_EQ(generator.statistics(Resolution::STANDARD).resultsCount, 5);
-    EXPECT_EQ(generator.statistics(Resolution::STANDARD).searchDurations.size(), 1);
-    EXPECT_EQ(generator.lastBoundaryId(), boundary);
+    EXPECT_EQ(kwsatellite::services::MixpanelEventGeneratorTestAccess::statistics(generator, Resolution::STANDARD).daysSearched, 31);
+    EXPECT_EQ(kwsatellite::services::MixpanelEventGeneratorTestAccess::statistics(generator, Resolution::STANDARD).resultsCount, 5);
+    EXPECT_EQ(kwsatellite::services::MixpanelEventGeneratorTestAccess::statistics(generator, Resolution::STANDARD).searchDurations.size(), 1);
+    EXPECT_EQ(kwsatellite::services::MixpanelEventGeneratorTestAccess::lastBoundaryId(generator), boundary);
     emit manager->purchaseFinished(SatelliteStatus::TOO_MANY_REQUESTS);
     EXPECT_EQ(generator.sessionStatus(), "Purchase failed");
     emit manager->purchaseFinished(SatelliteStatus::SUCCESS);
@@ -357,7 +369,7 @@ TEST(SatelliteAnalytics, SessionStatusAndStatisticsFollowTheDataManager)
     // Without an open project the boundary is not found: nothing is sent and nothing reset.
     QSignalSpy sent(MixpanelService::instance(), &MixpanelService::eventReceived);
     generator.sendToolUsedEvent();
-    EXPECT_EQ(generator.lastBoundaryId(), boundary);
+    EXPECT_EQ(kwsatellite::services::MixpanelEventGeneratorTestAccess::lastBoundaryId(generator), boundary);
     EXPECT_EQ(sent.count(), 0);
     emit manager->importStarted(Resolution::STANDARD, {QDateTime(QDate(2024, 5, 17), QTime(12, 0), Qt::UTC)},
                                 {QUuid("{5e000000-0000-4000-8000-000000000008}")});
@@ -370,14 +382,14 @@ TEST(SatelliteAnalytics, SessionStatusAndStatisticsFollowTheDataManager)
               QStringList{"5e000000-0000-4000-8000-000000000008"});
     EXPECT_EQ(properties.value("SATELLITE_IMPORT_RESOLUTION").toString(), "STANDARD");
     EXPECT_EQ(properties.value("SATELLITE_SESSION_STATUS").toString(), "Import canceled");
-    EXPECT_TRUE(generator.lastBoundaryId().isNull());
+    EXPECT_TRUE(kwsatellite::services::MixpanelEventGeneratorTestAccess::lastBoundaryId(generator).isNull());
     EXPECT_EQ(generator.sessionStatus(), "Session canceled");
 
     EXPECT_EQ(MixpanelEventGenerator::toDateStrings({QDateTime(QDate(2024, 3, 5), QTime(1, 0))}), QStringList{"05.03.2024"});
     EXPECT_EQ(MixpanelEventGenerator::toIdStrings({QUuid("{5e000000-0000-4000-8000-000000000008}")}),
               QStringList{"5e000000-0000-4000-8000-000000000008"});
-    EXPECT_NEAR(MixpanelEventGenerator::roundedCoordinate(46.5234), 46.5, 1e-9);
-    EXPECT_NEAR(MixpanelEventGenerator::roundedCoordinate(-0.06), -0.1, 1e-9);
+    EXPECT_NEAR(kwsatellite::services::MixpanelEventGeneratorTestAccess::roundedCoordinate(46.5234), 46.5, 1e-9);
+    EXPECT_NEAR(kwsatellite::services::MixpanelEventGeneratorTestAccess::roundedCoordinate(-0.06), -0.1, 1e-9);
 }
 
 class CreditsTest : public ::testing::Test {
