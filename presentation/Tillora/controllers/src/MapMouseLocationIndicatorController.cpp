@@ -70,15 +70,15 @@ void MapMouseLocationIndicatorController::setShowLocator(bool show)
 
 void MapMouseLocationIndicatorController::setAnimateMapEnabled(bool enabled)
 {
-    if (enabled == m_animateMap)
+    if (enabled == m_animateMapEnabled)
         return;
-    m_animateMap = enabled;
+    m_animateMapEnabled = enabled;
     emit animateMapEnabledChanged();
 }
 
 QVariant MapMouseLocationIndicatorController::firstVariantValue() const
 {
-    return m_bands.isEmpty() ? QVariant() : m_bands.first().toMap().value(QStringLiteral("value"));
+    return m_spectralBandsData.isEmpty() ? QVariant() : m_spectralBandsData.first().toMap().value(QStringLiteral("value"));
 }
 
 QVariantList MapMouseLocationIndicatorController::bandValues(AbstractLayer* layer, const QGeoCoordinate& coordinate)
@@ -142,13 +142,13 @@ void MapMouseLocationIndicatorController::placeFromOutside(const QGeoCoordinate&
 
 void MapMouseLocationIndicatorController::setBands(const QVariantList& bands)
 {
-    if (bands == m_bands)
+    if (bands == m_spectralBandsData)
         return;
-    m_bands = bands;
-    if (m_bands.isEmpty())
+    m_spectralBandsData = bands;
+    if (m_spectralBandsData.isEmpty())
         m_valueType = mapmouse::SpectralBandsType::None;
-    else if (m_bands.size() == 1)
-        m_valueType = m_bands.first().toMap().value(QStringLiteral("name")).toString() == QLatin1String("DSM")
+    else if (m_spectralBandsData.size() == 1)
+        m_valueType = m_spectralBandsData.first().toMap().value(QStringLiteral("name")).toString() == QLatin1String("DSM")
                           ? mapmouse::SpectralBandsType::DSM
                           : mapmouse::SpectralBandsType::INDEX;
     else

@@ -46,14 +46,11 @@ public:
     void setMapPosition(application::MapPosition position);
     bool showLocator() const { return m_showLocator; }
     void setShowLocator(bool show);
-    bool animateMapEnabled() const { return m_animateMap; }
+    bool animateMapEnabled() const { return m_animateMapEnabled; }
     void setAnimateMapEnabled(bool enabled);
     mapmouse::SpectralBandsType valueType() const { return m_valueType; }
-    QVariantList spectralBandsData() const { return m_bands; }
+    QVariantList spectralBandsData() const { return m_spectralBandsData; }
     QVariant firstVariantValue() const;
-
-    // The band values of a layer at a coordinate: one map per band, "name" and "value".
-    static QVariantList bandValues(AbstractLayer* layer, const QGeoCoordinate& coordinate);
 
     bool onClick(application::MapPosition mapPosition, double zoomLevel, const QGeoCoordinate& point, int mouseButton) override;
     bool onClickCtrlPressed(application::MapPosition mapPosition, double zoomLevel, const QGeoCoordinate& point,
@@ -69,6 +66,10 @@ signals:
     void spectralBandsDataChanged();
 
 private:
+    friend struct MapMouseLocationIndicatorBench; // the benchmark times the band lookup
+
+    // The band values of a layer at a coordinate: one map per band, "name" and "value".
+    static QVariantList bandValues(AbstractLayer* layer, const QGeoCoordinate& coordinate);
     void placeByClick(const QGeoCoordinate& coordinate);
     void placeFromOutside(const QGeoCoordinate& coordinate, bool animateMap);
     void setBands(const QVariantList& bands);
@@ -77,9 +78,9 @@ private:
     QGeoCoordinate m_coordinate;
     application::MapPosition m_mapPosition = application::MapPosition::INVALID;
     bool m_showLocator = false;
-    bool m_animateMap = false;
+    bool m_animateMapEnabled = false;
     mapmouse::SpectralBandsType m_valueType = mapmouse::SpectralBandsType::None;
-    QVariantList m_bands;
+    QVariantList m_spectralBandsData;
     bool placedFromOutside = true;
 };
 
