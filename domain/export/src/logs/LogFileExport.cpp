@@ -1,6 +1,7 @@
 #include "export/logs/LogFileExport.h"
 
 #include "core/ApplicationPaths.h"
+#include "kwproject/services/project/ProjectService.h"
 #include "core/BusyStateController.h"
 #include "core/FileService.h"
 #include "core/NotificationService.h"
@@ -28,7 +29,6 @@ bool copyReplacing(const QString& source, const QString& destination)
 
 int copyLogFiles(const QString& projectId, const QString& folder)
 {
-    const QString logFolder = ApplicationPaths::logFolder();
     const QString applicationLogPath = ApplicationPaths::applicationLogFilePath();
     CORV_LOG(corv::log::Notice) << ("Gathering log files into " + folder).toStdString();
     int failed = 0;
@@ -44,9 +44,9 @@ int copyLogFiles(const QString& projectId, const QString& folder)
     static const QRegularExpression wildcard(QStringLiteral("[*?\\[\\]]"));
     if (!fileService::isSingleSafeComponent(projectId) || projectId.contains(wildcard))
         return failed;
-    const QFileInfoList logs =
-        QDir(logFolder).entryInfoList({projectId + QStringLiteral("*.log")}, QDir::Files | QDir::NoSymLinks);
-    for (const QFileInfo& log : logs) {
+    for (const QFileInfo& log : ProjectService::listProjectLogFiles(projectId)) {
+        if (!log.isFile() || log.isSymLink())
+            continue;
         const QString destination = folder + QLatin1Char('/') + log.fileName();
         if (!copyReplacing(log.absoluteFilePath(), destination)) {
             ++failed;
