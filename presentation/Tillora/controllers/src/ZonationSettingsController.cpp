@@ -85,6 +85,9 @@ ZonationSettingsController::ZonationSettingsController(QObject* parent) : QObjec
     m_histogramLegendData = new HistogramLegendData(this);
     m_histogramLegendData->setLegendType(application::LegendType::NONE);
 
+    // The zonation service's preview flags, in order: cellsOnly (the exclusion changed), resetRange
+    // (reset the histogram), keepZoneMap (the merged cells changed), notifyAfterApply (the panel's
+    // visibility changed).
     const auto queued = [this](auto signal, PreviewSettings changes) {
         connect(this, signal, this, [this, changes] { requestZonationUpdate(changes); }, Qt::QueuedConnection);
     };
