@@ -26,6 +26,20 @@
 #include <cstdlib>
 #include <vector>
 
+namespace kwsatellite::entities {
+// Waits for a preview run.
+struct SatellitePreviewImageTestAccess {
+    static void waitForUpdate(SatellitePreviewImage& image) { image.waitForUpdate(); }
+};
+} // namespace kwsatellite::entities
+
+namespace kwsatellite::helpers {
+// Reads the buffer operations the last compute ran.
+struct MinimumAreaBufferProbe {
+    static int bufferOperations(const MinimumAreaBuffer& buffer) { return buffer.m_bufferOperations; }
+};
+} // namespace kwsatellite::helpers
+
 namespace {
 
 QCoreApplication& app()
@@ -99,7 +113,7 @@ void BM_PreviewImageUpdate(benchmark::State& state)
     kwsatellite::entities::SatellitePreviewImage image(manager);
     for (auto _ : state) {
         image.update(QString::fromStdString(files.rgba), QString::fromStdString(files.ndvi));
-        image.waitForUpdate();
+        kwsatellite::entities::SatellitePreviewImageTestAccess::waitForUpdate(image);
         QCoreApplication::processEvents();
     }
 }
@@ -139,7 +153,7 @@ void BM_ThreeQuickUpdates(benchmark::State& state)
     for (auto _ : state) {
         for (int i = 0; i < 3; ++i)
             image.update(QString::fromStdString(files.rgba), QString::fromStdString(files.ndvi));
-        image.waitForUpdate();
+        kwsatellite::entities::SatellitePreviewImageTestAccess::waitForUpdate(image);
         QCoreApplication::processEvents();
     }
     state.counters["prepared_per_iteration"] = static_cast<double>(prepared) / static_cast<double>(state.iterations());
@@ -174,7 +188,7 @@ void BM_MinimumAreaBuffer5000(benchmark::State& state)
     for (auto _ : state) {
         kwsatellite::helpers::MinimumAreaBuffer buffer(field, validator);
         buffer.compute();
-        operations = buffer.bufferOperations();
+        operations = kwsatellite::helpers::MinimumAreaBufferProbe::bufferOperations(buffer);
         area = buffer.bufferedArea();
     }
     state.counters["buffer_operations"] = operations;

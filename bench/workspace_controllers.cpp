@@ -16,6 +16,16 @@
 
 #include <memory>
 
+namespace tellan::controllers {
+// The location marker's band lookup, timed here on its own.
+struct MapMouseLocationIndicatorBench {
+    static QVariantList bandValues(AbstractLayer* layer, const QGeoCoordinate& coordinate)
+    {
+        return MapMouseLocationIndicatorController::bandValues(layer, coordinate);
+    }
+};
+} // namespace tellan::controllers
+
 namespace {
 
 // A tiled, compressed RGB GeoTIFF of 20,000 x 20,000 pixels in WGS 84 / UTM 15N, made once.
@@ -62,7 +72,7 @@ void BM_BandValuesUnderPointer(benchmark::State& state)
     QRandomGenerator random(7);
     int found = 0;
     for (auto _ : state) {
-        const QVariantList bands = tellan::controllers::MapMouseLocationIndicatorController::bandValues(layer.layer.get(), randomPoint(random));
+        const QVariantList bands = tellan::controllers::MapMouseLocationIndicatorBench::bandValues(layer.layer.get(), randomPoint(random));
         found += !bands.isEmpty();
         benchmark::DoNotOptimize(bands);
     }

@@ -53,6 +53,22 @@
 #include <cstdlib>
 #include <string>
 
+namespace tellan::controllers {
+// The controller's update queue and index range, which only tests and benchmarks look at.
+struct ZonationSettingsControllerTestAccess {
+    static void waitForUpdates(const ZonationSettingsController& c) { c.waitForUpdates(); }
+    static int updatesRun(const ZonationSettingsController& c) { return c.m_updatesRun; }
+    static double indexMinValue(const ZonationSettingsController& c) { return c.m_indexMin; }
+    static double indexMaxValue(const ZonationSettingsController& c) { return c.m_indexMax; }
+    static ZonationSettings buildZonationSettings(ZonationSettingsController& c) { return c.buildZonationSettings(); }
+    static ZonationSettingsController::ZonationParam paramFrom(const ZonationSettings& s)
+    {
+        return ZonationSettingsController::paramFrom(s);
+    }
+};
+} // namespace tellan::controllers
+
+
 namespace {
 
 struct Farm {
@@ -323,7 +339,7 @@ void BM_ZonationBurstOf200Changes(benchmark::State& state)
     }
     const auto settle = [&zonation](unsigned zones) {
         return waitFor([&] {
-            zonation.waitForUpdates();
+            tellan::controllers::ZonationSettingsControllerTestAccess::waitForUpdates(zonation);
             return zonation.ranges().size() == int(zones) + 1;
         }, 600000);
     };
@@ -346,7 +362,7 @@ void BM_ZonationBurstOf200Changes(benchmark::State& state)
     double burstMs = 0;
     int updates = 0;
     for (auto _ : state) {
-        const int before = zonation.updatesRun();
+        const int before = tellan::controllers::ZonationSettingsControllerTestAccess::updatesRun(zonation);
         const auto start = Clock::now();
         for (int i = 0; i < 200; ++i)
             zonation.setNumberOfRates(i % 2 ? 6u : 2u);
@@ -356,7 +372,7 @@ void BM_ZonationBurstOf200Changes(benchmark::State& state)
             return;
         }
         burstMs = ms(start);
-        updates = zonation.updatesRun() - before;
+        updates = tellan::controllers::ZonationSettingsControllerTestAccess::updatesRun(zonation) - before;
         state.SetIterationTime(burstMs / 1000.0);
         // The next iteration starts from another value.
         zonation.setNumberOfRates(4);
@@ -367,7 +383,7 @@ void BM_ZonationBurstOf200Changes(benchmark::State& state)
     state.counters["burst_ms"] = burstMs;
     state.counters["burst_over_single"] = singleMs > 0 ? burstMs / singleMs : 0;
     state.counters["updates_run"] = updates;
-    zonation.waitForUpdates();
+    tellan::controllers::ZonationSettingsControllerTestAccess::waitForUpdates(zonation);
 }
 BENCHMARK(BM_ZonationBurstOf200Changes)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
 

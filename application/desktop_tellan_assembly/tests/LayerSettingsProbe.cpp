@@ -9,6 +9,7 @@
 #include "ProbeScripts.h"
 #include "ProbeWalk.h"
 
+#include "export/HistogramLegendItem.h"
 #include "kwimage/ColorMapData.h"
 #include "kwmap/GpsPositioner.h"
 #include "kwmap/MapImageData.h"
@@ -27,6 +28,11 @@
 
 #include <algorithm>
 #include <cmath>
+
+// The pixel size the legend draws its value labels at.
+struct HistogramLegendTestAccess {
+    static int valueLabelPixelSize(const HistogramLegendItem& item) { return item.props.valueLabelPixelSize(item.width()); }
+};
 
 namespace {
 
@@ -103,8 +109,8 @@ private:
             QStringList sizes;
             for (const char* name : {"mapLegend", "layerSettingsLegend"}) {
                 int size = 0;
-                if (QQuickItem* legend = item(QString::fromLatin1(name)))
-                    QMetaObject::invokeMethod(legend, "valueLabelPixelSize", Q_RETURN_ARG(int, size));
+                if (auto* legend = qobject_cast<HistogramLegendItem*>(item(QString::fromLatin1(name))))
+                    size = HistogramLegendTestAccess::valueLabelPixelSize(*legend);
                 sizes << QString::number(size);
             }
             return sizes.join(QLatin1Char(','));

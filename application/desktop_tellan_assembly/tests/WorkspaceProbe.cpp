@@ -89,6 +89,19 @@ struct SatelliteServiceProbe {
         return service.m_boundaryCreationMode.get();
     }
 };
+// The monitor's timer, and the poll interval of monitors made from now on, which only tests touch.
+struct OrdersMonitorTestAccess {
+    static bool isPolling(const OrdersMonitor& monitor) { return monitor.isPolling(); }
+    static int pollInterval(const OrdersMonitor& monitor) { return monitor.pollInterval(); }
+    static void setPollInterval(int milliseconds) { OrdersMonitor::setPollIntervalForTesting(milliseconds); }
+};
+} // namespace kwsatellite::services
+
+namespace kwsatellite::services {
+// The satellite drawing's last status, which the walk records.
+struct BoundaryCreationModeProbe {
+    static statusMessage::Code statusMessageCode(const BoundaryCreationModeBackend* mode) { return mode->m_statusMessageCode; }
+};
 } // namespace kwsatellite::services
 
 namespace {
@@ -994,7 +1007,7 @@ public:
             EditableGeometryItem* shape = backend && backend->editableBoundary() ? backend->editableBoundary()->editableGeometry() : nullptr;
             appendRecord(QStringLiteral("satelliteDrawing|%1|%2|%3|%4")
                              .arg(service->hasBoundaryCreationMode() ? 1 : 0)
-                             .arg(service->hasBoundaryCreationMode() ? static_cast<int>(kwsatellite::services::SatelliteServiceProbe::boundaryCreationMode(*service)->statusMessageCode()) : -1)
+                             .arg(service->hasBoundaryCreationMode() ? static_cast<int>(kwsatellite::services::BoundaryCreationModeProbe::statusMessageCode(kwsatellite::services::SatelliteServiceProbe::boundaryCreationMode(*service))) : -1)
                              .arg(shape ? shape->sizeInMetric() : -1.0, 0, 'f', 0)
                              .arg(shape ? (shape->areaSizeValid() ? 1 : 0) : -1));
             return true;
@@ -3174,7 +3187,7 @@ int main(int argc, char* argv[])
 {
     // Satellite orders are polled every half second instead of every 30 s.
     if (qEnvironmentVariableIsSet("TILLORA_PROBE_SATELLITE_POLL_MS"))
-        kwsatellite::services::OrdersMonitor::setPollIntervalForTesting(qEnvironmentVariableIntValue("TILLORA_PROBE_SATELLITE_POLL_MS"));
+        kwsatellite::services::OrdersMonitorTestAccess::setPollInterval(qEnvironmentVariableIntValue("TILLORA_PROBE_SATELLITE_POLL_MS"));
     application::services::ApplicationInitializationService::addLeadingDomainModule([] { return std::make_shared<WorkspaceModule>(); });
     holdOperationLayersWhenAsked();
     return runTillora(argc, argv);

@@ -28,17 +28,4 @@ QPageSize toPageSize(PaperSize size)
     return QPageSize(size == PaperSize::Letter ? QPageSize::PageSizeId::Letter : QPageSize::PageSizeId::A4);
 }
 
-void registerExportMetaTypes()
-{
-    qRegisterMetaType<GeometryFormat>("application::exports::GeometryFormat");
-    qRegisterMetaType<ShapefileFormat>("application::exports::ShapefileFormat");
-    qRegisterMetaType<ImageFormat>("application::exports::ImageFormat");
-    qRegisterMetaType<ImageScale>("application::exports::ImageScale");
-    qRegisterMetaType<LayerExportType>("application::exports::LayerExportType");
-    qRegisterMetaType<SnapshotExportType>("application::exports::SnapshotExportType");
-    qRegisterMetaType<SnapshotLabelSize>("application::exports::SnapshotLabelSize");
-    qRegisterMetaType<OverviewsType>("application::exports::OverviewsType");
-    qRegisterMetaType<PaperSize>("application::exports::PaperSize");
-}
-
 } // namespace application::exports

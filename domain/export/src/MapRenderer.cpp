@@ -60,13 +60,13 @@ QList<QPointF> MapRenderer::MapRenderData::toItemPositions(const QList<QGeoCoord
 
 MapRenderer::MapRenderer(MapService* mapService, QObject* parent)
     : QObject(parent),
-      service(mapService),
-      type(mapService ? mapService->mapType() : application::MapType::NONE),
+      mapService(mapService),
+      mapType(mapService ? mapService->mapType() : application::MapType::NONE),
       source(mapService)
 {
 }
 
-MapRenderer::MapRenderer(const MapRenderer& other, QObject* parent) : MapRenderer(other.service, parent)
+MapRenderer::MapRenderer(const MapRenderer& other, QObject* parent) : MapRenderer(other.mapService, parent)
 {
     source = other.source;
 }

@@ -151,7 +151,7 @@ void MapRenderer::renderCompass(QPainter& painter, const Settings& settings) con
 QString MapRenderer::attributionText(const Settings& settings) const
 {
     QString attribution = QStringLiteral("Kwarel");
-    if (type == application::MapType::SATELLITE || type == application::MapType::STREET)
+    if (mapType == application::MapType::SATELLITE || mapType == application::MapType::STREET)
         attribution += QStringLiteral(" | © MapTiler © OpenStreetMap contributors");
     // Bought imagery is credited with the year it was taken: the project knows the raster's
     // acquisition time (and the year the layer came in when the file carries none).

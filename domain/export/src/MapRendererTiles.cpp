@@ -122,11 +122,11 @@ MapRenderer::PositionedImage MapRenderer::requestTiles(MapRenderData& data, Sett
                                                        const std::function<bool()>& isCancelled) const
 {
     const float stepTotal = stepWeight(ProgressStep::TILE_REQUEST);
-    const auto style = wantedStyle(type);
+    const auto style = wantedStyle(mapType);
     const auto mapTypes = source.supportedMapTypes();
     const auto chosen = std::find_if(mapTypes.begin(), mapTypes.end(),
                                      [style](const auto& entry) { return entry.style == style; });
-    if (!settings.showBasemap || type == application::MapType::NONE || chosen == mapTypes.end() ||
+    if (!settings.showBasemap || mapType == application::MapType::NONE || chosen == mapTypes.end() ||
         !topLeft.isValid() || !bottomRight.isValid()) {
         data.incrementProgress(stepTotal);
         return {};

@@ -29,6 +29,11 @@ TEST(ExportEnums, KeysAreTheAnalyticsTexts)
     EXPECT_EQ(keyOf(SnapshotExportType::FULL_MAP), "FULL_MAP");
     EXPECT_EQ(keyOf(ImageFormat::JPEG), "JPEG");
     EXPECT_TRUE(keyOf(static_cast<ImageFormat>(9)).isEmpty());
-    registerExportMetaTypes();
-    EXPECT_NE(QMetaType::fromName("application::exports::SnapshotLabelSize").id(), 0);
+    // The meta-types carry the qualified names and print their keys.
+    EXPECT_STREQ(QMetaType::fromType<SnapshotLabelSize>().name(), "application::exports::SnapshotLabelSize");
+    EXPECT_NE(QMetaType::fromType<PaperSize>().id(), 0);
+    EXPECT_NE(QMetaType::fromName("application::exports::PaperSize").id(), 0);
+    QString printed;
+    QDebug(&printed) << LayerExportType::DATA;
+    EXPECT_TRUE(printed.contains("DATA")) << printed.toStdString();
 }

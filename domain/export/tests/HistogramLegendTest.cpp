@@ -23,6 +23,15 @@
 
 #include <memory>
 
+// The legend's label texts, their pixel size and the item's drawing record, which only tests read.
+struct HistogramLegendTestAccess {
+    static QStringList legendValueTexts(const HistogramLegendProperties& p) { return p.legendValueTexts(); }
+    static int valueLabelPixelSize(const HistogramLegendProperties& p, double width) { return p.valueLabelPixelSize(width); }
+    static const HistogramLegendProperties& properties(const HistogramLegendItem& item) { return item.props; }
+    static int valueLabelPixelSize(const HistogramLegendItem& item) { return item.props.valueLabelPixelSize(item.width()); }
+};
+
+
 using application::ColorMapEqualizationMode;
 using application::ColorMapOutOfBoundsMode;
 using application::ColorMode;
@@ -166,11 +175,11 @@ TEST(HistogramLegend, DegenerateInputsDrawSafely)
     };
     for (const Case c : {Case{0, 0}, Case{-3, 0}, Case{1, 2}, Case{2, 2}, Case{5, 5}}) {
         q.numLegendValues = c.values;
-        EXPECT_EQ(q.legendValueTexts().size(), c.texts) << c.values;
+        EXPECT_EQ(HistogramLegendTestAccess::legendValueTexts(q).size(), c.texts) << c.values;
         EXPECT_FALSE(paint(q, width).isNull());
     }
     q.numLegendValues = 1;
-    const QStringList ends = q.legendValueTexts();
+    const QStringList ends = HistogramLegendTestAccess::legendValueTexts(q);
     EXPECT_EQ(ends.first(), MeasurementSystemHelperText(2.0));
     EXPECT_EQ(ends.last(), MeasurementSystemHelperText(12.0));
 
@@ -213,12 +222,12 @@ TEST(HistogramLegend, ItemRefreshesOnDataSignals)
     const int emptyHeight = int(item.implicitHeight());
     item.setHistogramLegendData(&data->histogram);
     item.setColorMapData(data->colorMap.get());
-    EXPECT_EQ(item.properties().histogram.bins.size(), 50u);
+    EXPECT_EQ(HistogramLegendTestAccess::properties(item).histogram.bins.size(), 50u);
     EXPECT_EQ(int(item.implicitHeight()), emptyHeight);
     item.setShowHistogram(false);
     EXPECT_EQ(int(item.implicitHeight()), emptyHeight - 44);
     data->histogram.setHistogram(ramp(300, 0.0, 10.0));
-    EXPECT_EQ(item.properties().histogram.bins.size(), 256u);
+    EXPECT_EQ(HistogramLegendTestAccess::properties(item).histogram.bins.size(), 256u);
     // The data object goes away: the item lets go of it.
     data.reset();
     EXPECT_EQ(item.histogramLegendData(), nullptr);
@@ -236,13 +245,13 @@ TEST(HistogramLegend, ValueLabelsKeepTheFontsSizeOrShrinkToFit)
     p.numLegendValues = 3;
     p.padding = 8;
     ASSERT_GT(QFontMetrics(p.legendFont).height(), 13);
-    EXPECT_EQ(p.valueLabelPixelSize(320), 13);
-    const int narrow = p.valueLabelPixelSize(130);
+    EXPECT_EQ(HistogramLegendTestAccess::valueLabelPixelSize(p, 320), 13);
+    const int narrow = HistogramLegendTestAccess::valueLabelPixelSize(p, 130);
     EXPECT_GE(narrow, 4);
     EXPECT_LT(narrow, 13);
-    EXPECT_EQ(p.valueLabelPixelSize(20), -1);
+    EXPECT_EQ(HistogramLegendTestAccess::valueLabelPixelSize(p, 20), -1);
     p.numLegendValues = 0;
-    EXPECT_EQ(p.valueLabelPixelSize(320), -1);
+    EXPECT_EQ(HistogramLegendTestAccess::valueLabelPixelSize(p, 320), -1);
 }
 
 // The layer export's legend picture writes its labels in the theme's regular font, as the PDF

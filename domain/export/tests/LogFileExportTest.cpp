@@ -42,25 +42,29 @@ TEST(LogFileExport, GathersTheApplicationAndProjectLogs)
     dir.writeFile("Log/abc123.txt", "not a log");
     dir.writeFile("out/Farm/abc123.log", "earlier copy");
     const QString out = q(dir / "out/Farm");
-    EXPECT_EQ(logFileExporter::copyLogFiles("abc123", out, q(dir / "Log"), q(dir / "Log/applicationLog.log")), 0);
+    // The log folder is the application's: "Log" below its data root.
+    g_root = q(dir.path());
+    ApplicationPaths::setPlatformDataLocationProvider(&rootProvider);
+    ASSERT_EQ(QDir::cleanPath(ApplicationPaths::logFolder()), QDir::cleanPath(q(dir / "Log")));
+    EXPECT_EQ(logFileExporter::copyLogFiles("abc123", out), 0);
     EXPECT_EQ(tillora::testing::readFile(dir / "out/Farm/applicationLog.log"), "app");
     EXPECT_EQ(tillora::testing::readFile(dir / "out/Farm/abc123.log"), "p1");
     EXPECT_TRUE(QFile::exists(q(dir / "out/Farm/abc123-2026-12-01.log")));
     EXPECT_FALSE(QFile::exists(q(dir / "out/Farm/zzz999.log")));
     EXPECT_FALSE(QFile::exists(q(dir / "out/Farm/abc123.txt")));
 
-    // Ids that would widen the pattern or leave the folder list no project logs.
+    // Ids that would widen the pattern or leave the folder list no project logs: only the
+    // application log is copied.
     for (const char* id : {"*", "?bc123", "../Log/abc123", ""}) {
         QDir(q(dir / "wild")).removeRecursively();
         QDir().mkpath(q(dir / "wild"));
-        EXPECT_EQ(logFileExporter::copyLogFiles(id, q(dir / "wild"), q(dir / "Log"), q(dir / "Log/none.log")), 0);
-        EXPECT_TRUE(QDir(q(dir / "wild")).isEmpty()) << id;
+        EXPECT_EQ(logFileExporter::copyLogFiles(id, q(dir / "wild")), 0);
+        EXPECT_EQ(QDir(q(dir / "wild")).entryList(QDir::Files), QStringList{"applicationLog.log"}) << id;
     }
 
     // A destination that cannot be written counts every failed copy.
-    EXPECT_EQ(logFileExporter::copyLogFiles("abc123", q(dir / "missing/folder"), q(dir / "Log"),
-                                            q(dir / "Log/applicationLog.log")),
-              3);
+    EXPECT_EQ(logFileExporter::copyLogFiles("abc123", q(dir / "missing/folder")), 3);
+    ApplicationPaths::setPlatformDataLocationProvider(nullptr);
 }
 
 // The export behind the menus' "Log files" entries: the copies go into the folder named after the
@@ -130,10 +134,11 @@ TEST(LogFileExport, GatheringIsToldInTheActiveLog)
     CORV_LOG(corv::log::Notice) << "Project: Farm (abc123)";
     const QString out = q(dir / "out/Farm");
     QDir().mkpath(out);
-    EXPECT_EQ(logFileExporter::copyLogFiles("abc123", out, q(dir / "Log"), q(dir / "Log/applicationLog.log")), 0);
-    EXPECT_EQ(logFileExporter::copyLogFiles("abc123", q(dir / "missing/folder"), q(dir / "Log"),
-                                            q(dir / "Log/applicationLog.log")),
-              2);
+    g_root = q(dir.path());
+    ApplicationPaths::setPlatformDataLocationProvider(&rootProvider);
+    EXPECT_EQ(logFileExporter::copyLogFiles("abc123", out), 0);
+    EXPECT_EQ(logFileExporter::copyLogFiles("abc123", q(dir / "missing/folder")), 2);
+    ApplicationPaths::setPlatformDataLocationProvider(nullptr);
     corv::utils::logToConsole();
     corv::utils::setLogLevel(previousLevel);
 

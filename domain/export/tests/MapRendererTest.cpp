@@ -34,6 +34,12 @@
 
 using namespace rendertest;
 
+// The renderer's tile helpers, which only the renderer and its subclasses call.
+struct RendererInternals : MapRenderer {
+    using MapRenderer::cropToViewport;
+    using MapRenderer::tileLogPrefix;
+};
+
 namespace {
 
 constexpr int kTileZoom = 19;
@@ -201,7 +207,7 @@ TEST_F(MapRendererTest, MissingAndBrokenTilesStayTransparentAndAreLogged)
     f->tiles->missing.clear();
     f->tiles->garbage.clear();
     ASSERT_FALSE(image.isNull());
-    const std::string prefix = MapRenderer::tileLogPrefix(centreTile.x(), centreTile.y(), kTileZoom, 1).toStdString();
+    const std::string prefix = RendererInternals::tileLogPrefix(centreTile.x(), centreTile.y(), kTileZoom, 1).toStdString();
     EXPECT_EQ(log.count(prefix + "Tile could not be found"), 1) << log.text();
     EXPECT_GE(log.count(prefix), 2); // the HTTP error, then the assembly
     EXPECT_EQ(log.count("Tile image data could not be decoded"), 1);
@@ -386,7 +392,7 @@ TEST(MapRendererTiles, ZoomCapTileNumbersAndCrop)
     QImage mosaic(1024, 512, QImage::Format_RGBA8888);
     QSize out(2048, 1024);
     QPointF position(-500, -100);
-    const QImage cropped = MapRenderer::cropToViewport(mosaic, QSize(800, 600), out, position, QPointF(0, 0));
+    const QImage cropped = RendererInternals::cropToViewport(mosaic, QSize(800, 600), out, position, QPointF(0, 0));
     ASSERT_FALSE(cropped.isNull());
     EXPECT_LE(position.x(), 0.0);
     EXPECT_LE(position.y(), 0.0);

@@ -30,6 +30,12 @@ using application::exports::SnapshotGenerator;
 
 using rendertest::OpenProject;
 
+namespace application::exports {
+struct SnapshotGeneratorTestAccess {
+    static FileSizeEstimator* estimator(const SnapshotGenerator& generator) { return generator.estimator.get(); }
+};
+} // namespace application::exports
+
 struct FileSizeEstimatorTestAccess {
     static void waitForMeasurements(FileSizeEstimator& estimator) { estimator.waitForMeasurements(); }
     static double ratio(const FileSizeEstimator& estimator, const QUuid& layerId) { return estimator.ratio(layerId); }
@@ -94,7 +100,7 @@ TEST_F(SnapshotGeneratorTest, WritesPngAndJpegSnapshotsWithEverything)
             // White where nothing is drawn: no alpha in a JPEG, opaque background.
             EXPECT_EQ(info.find("ColorInterp=Alpha"), std::string::npos);
             // The estimate against what was written.
-            FileSizeEstimatorTestAccess::waitForMeasurements(*generator.fileSizeEstimator());
+            FileSizeEstimatorTestAccess::waitForMeasurements(*application::exports::SnapshotGeneratorTestAccess::estimator(generator));
             const auto estimate = generator.estimateOutput(open.region, open.layer->id(), settings.size, true, true);
             const double written = double(QFileInfo(*path).size());
             EXPECT_GT(estimate.fileSize, written / 6.0) << estimate.fileSize << " vs " << written;
@@ -167,7 +173,7 @@ TEST_F(SnapshotGeneratorTest, SizeLimitsAndEstimates)
 
     // A JPEG of the layer's north-west quarter: with the basemap the whole picture carries
     // imagery, without it only the layer's share of it, a quarter.
-    FileSizeEstimatorTestAccess::waitForMeasurements(*generator.fileSizeEstimator());
+    FileSizeEstimatorTestAccess::waitForMeasurements(*application::exports::SnapshotGeneratorTestAccess::estimator(generator));
     const QGeoRectangle bounds = open.layer->bounds();
     const QGeoRectangle quarter(bounds.topLeft(), bounds.center());
     const auto withBasemap = generator.estimateOutput(quarter, open.layer->id(), QSize(400, 400), true, true);

@@ -27,6 +27,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+// The user's data folder, where a test writes a stored file of its own.
+struct UserStaticDataTestAccess {
+    static QString userFolder(const UserStaticDataController& controller) { return controller.userFolder(); }
+};
+
 namespace {
 
 const QString kKey = QStringLiteral("00112233445566778899AABBCCDDEEFF00112233445566778899AABBCCDDEEFF");
@@ -227,10 +232,10 @@ TEST_F(UserStaticDataTest, StoredLogoNamesAreCheckedAndFilesMustExist)
     const QString outside = writeImage("outside.png");
     UserStaticDataController stored;
     ASSERT_TRUE(stored.setUserId(userId));
-    ASSERT_TRUE(QDir().mkpath(stored.userFolder()));
+    ASSERT_TRUE(QDir().mkpath(UserStaticDataTestAccess::userFolder(stored)));
     {
-        const QJsonObject contact{{"name", "N"}, {"logoFileName", QDir(stored.userFolder()).relativeFilePath(outside)}};
-        QFile file(stored.userFolder() + "/cd.dat");
+        const QJsonObject contact{{"name", "N"}, {"logoFileName", QDir(UserStaticDataTestAccess::userFolder(stored)).relativeFilePath(outside)}};
+        QFile file(UserStaticDataTestAccess::userFolder(stored) + "/cd.dat");
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(QJsonDocument(QJsonObject{{"info", QString::fromUtf8(EncryptionUtils::encrypt(
                                                           QJsonDocument(contact).toJson()))}})

@@ -33,6 +33,12 @@
 
 #include <cmath>
 
+// The generator's waits and state, which only tests look at.
+struct XYZGeneratorTestAccess {
+    static void waitForScan(XYZGenerator& generator) { generator.waitForScan(); }
+    static bool isRunning(const XYZGenerator& generator) { return generator.isRunning(); }
+};
+
 namespace {
 
 QString g_root;
@@ -151,7 +157,7 @@ TEST_F(XyzGeneratorTest, ScanRunsOnTheBackgroundServicePool)
 TEST_F(XyzGeneratorTest, ExportWritesPointsAndCrsAndAsksBeforeReplacing)
 {
     XYZGenerator generator;
-    generator.waitForScan();
+    XYZGeneratorTestAccess::waitForScan(generator);
     QSignalSpy finished(&generator, &XYZGenerator::finished);
     generator.run(settings(false, 0.5));
     ASSERT_TRUE(finished.wait(60000));
@@ -175,7 +181,7 @@ TEST_F(XyzGeneratorTest, ExportWritesPointsAndCrsAndAsksBeforeReplacing)
     ASSERT_FALSE(notifications.isEmpty());
     EXPECT_EQ(notifications.last()->code, notification::Code::CONFIRM_TO_OVERWRITE_FILES);
     notifications.last()->optionCallbacks[notification::NO]();
-    EXPECT_FALSE(generator.isRunning());
+    EXPECT_FALSE(XYZGeneratorTestAccess::isRunning(generator));
     EXPECT_FALSE(finished.wait(300));
     EXPECT_EQ(QFileInfo(points).lastModified(), written);
     // YES replaces them with projected points and the layer's own system.
@@ -191,11 +197,11 @@ TEST_F(XyzGeneratorTest, ExportWritesPointsAndCrsAndAsksBeforeReplacing)
 TEST_F(XyzGeneratorTest, CancelledAndFailedRunsLeaveNoPointsFile)
 {
     XYZGenerator generator;
-    generator.waitForScan();
+    XYZGeneratorTestAccess::waitForScan(generator);
     QSignalSpy finished(&generator, &XYZGenerator::finished);
     // Cancelled from the progress bar while it runs: no points file, no side file.
     generator.run(settings(true, 0.04));
-    ASSERT_TRUE(generator.isRunning());
+    ASSERT_TRUE(XYZGeneratorTestAccess::isRunning(generator));
     // A second request while one runs is ignored.
     generator.run(settings(false, 1.0));
     // What the progress bar sends once the user confirmed the cancel.
@@ -224,9 +230,9 @@ TEST_F(XyzGeneratorTest, ClosingTheScreenWhileAnExportRunsStopsItFirst)
 {
     {
         XYZGenerator generator;
-        generator.waitForScan();
+        XYZGeneratorTestAccess::waitForScan(generator);
         generator.run(settings(true, 0.04));
-        ASSERT_TRUE(generator.isRunning());
+        ASSERT_TRUE(XYZGeneratorTestAccess::isRunning(generator));
     } // destroyed while its workflow runs: cancelled and waited for
     QTest::qWait(100);
     EXPECT_FALSE(QFileInfo::exists(out + "/Farm.wkt"));

@@ -27,6 +27,13 @@ const char* const kLog = "MaxarProviderItemAdapter: ";
 
 std::string idInBraces(const QUuid& id) { return id.toString(QUuid::WithBraces).toStdString(); }
 
+// The local path of the item's file of a data type, empty when there is none.
+QString fileOf(const api::OrderItem& item, api::DataType type)
+{
+    const api::OrderFilePtr file = item.files.value(type);
+    return file ? file->localPath : QString();
+}
+
 // Alpha 255 where the sample is not zero (NaN counts as not zero).
 template <typename T>
 void alphaOf(const unsigned char* row, int width, int stride, std::vector<unsigned char>& alpha)
@@ -52,6 +59,8 @@ bool computeAlphaRow(GDALDataType type, const unsigned char* row, int width, int
     }
 }
 
+// Downloaded files are outside input: a "GeoTIFF" that is really a virtual raster would make GDAL
+// read whatever files it names, so only the GeoTIFF drivers may open them.
 GDALDatasetH openPlain(const QString& path)
 {
     const char* const allowed[] = {"GTiff", "COG", nullptr};
@@ -87,14 +96,6 @@ bool copyWithAlpha(GDALDatasetH source, const QString& sourcePath, const QString
     const int width = GDALGetRasterXSize(source);
     const int height = GDALGetRasterYSize(source);
     const GDALDataType type = GDALGetRasterDataType(GDALGetRasterBand(source, 1));
-    {
-        std::vector<unsigned char> probe(1);
-        const unsigned char zero[8] = {};
-        if (!computeAlphaRow(type, zero, 1, 8, probe)) {
-            CORV_LOG(corv::log::Error) << kLog << "Unsupported data type for NoData check.";
-            return false;
-        }
-    }
     char** options = nullptr;
     options = CSLSetNameValue(options, "TILED", "YES");
     options = CSLSetNameValue(options, "COMPRESS", "LZW");
@@ -135,7 +136,11 @@ bool copyWithAlpha(GDALDatasetH source, const QString& sourcePath, const QString
             ok = false;
             break;
         }
-        computeAlphaRow(type, row.data(), width, stride, alpha);
+        if (!computeAlphaRow(type, row.data(), width, stride, alpha)) {
+            CORV_LOG(corv::log::Error) << kLog << "Unsupported data type for NoData check.";
+            ok = false;
+            break;
+        }
         for (size_t x = 0; x < alpha.size(); ++x)
             alphaValues[x] = alpha[x] ? opaque : 0.0;
         if (GDALRasterIO(GDALGetRasterBand(destination, n + 1), GF_Write, 0, y, width, 1, alphaValues.data(), width, 1,
@@ -153,6 +158,7 @@ bool copyWithAlpha(GDALDatasetH source, const QString& sourcePath, const QString
             GDALSetRasterColorInterpretation(GDALGetRasterBand(destination, b + 1), interpretation[b]);
     }
     GDALFlushCache(destination);
+    // A write error that only surfaces when the cache is flushed (a full disk) must not pass as success.
     if (CPLGetLastErrorType() == CE_Failure && ok) {
         CORV_LOG(corv::log::Error) << kLog << "Error writing destination data: " << CPLGetLastErrorMsg();
         ok = false;
@@ -161,8 +167,6 @@ bool copyWithAlpha(GDALDatasetH source, const QString& sourcePath, const QString
     (void)sourcePath;
     return ok;
 }
-
-} // namespace
 
 bool opensAsPlainGeoTiff(const QString& path)
 {
@@ -173,6 +177,20 @@ bool opensAsPlainGeoTiff(const QString& path)
     return true;
 }
 
+// The item's fields every adapted raster carries.
+AdaptedProviderItem adaptedFrom(const api::OrderItem& item)
+{
+    AdaptedProviderItem adapted;
+    adapted.captureDate = item.acquisitionDatetime;
+    adapted.orderItemId = item.id;
+    adapted.orderName = item.orderName;
+    adapted.satelliteOptions = data::storage::satelliteOptionsJson(
+        item.satellite, item.processing, static_cast<int>(api::toProviderType(item.provider)));
+    return adapted;
+}
+
+} // namespace
+
 bool createCopyWithAlphaBand(const QString& sourcePath, const QString& destinationPath, bool isRgb)
 {
     GDALDatasetH source = openPlain(sourcePath);
@@ -182,13 +200,9 @@ bool createCopyWithAlphaBand(const QString& sourcePath, const QString& destinati
     }
     const bool ok = copyWithAlpha(source, sourcePath, destinationPath, isRgb);
     GDALClose(source);
-    if (ok) {
+    if (ok)
         CORV_LOG(corv::log::Info) << kLog << "Successfully created new file with alpha band: "
                                   << destinationPath.toStdString();
-    } else if (QFile::exists(destinationPath)) {
-        // A partial copy must not be taken for a result later.
-        QFile::remove(destinationPath);
-    }
     return ok;
 }
 
@@ -207,17 +221,6 @@ bool replaceWithProcessedFile(const QString& processedPath, const QString& targe
     return true;
 }
 
-AdaptedProviderItem adaptedFrom(const api::OrderItem& item)
-{
-    AdaptedProviderItem adapted;
-    adapted.captureDate = item.acquisitionDatetime;
-    adapted.orderItemId = item.id;
-    adapted.orderName = item.orderName;
-    adapted.satelliteOptions = data::storage::satelliteOptionsJson(
-        item.satellite, item.processing, static_cast<int>(api::toProviderType(item.provider)));
-    return adapted;
-}
-
 std::shared_ptr<OrderItemAdapterBase> createProviderItemAdapter(int provider)
 {
     switch (provider) {
@@ -233,7 +236,7 @@ void SentinelProviderItemAdapter::adaptOrder(const api::OrderItemPtr& item, QObj
 {
     std::vector<AdaptedProviderItem> adapted;
     if (item) {
-        const QString allBands = item->filePath(api::DataType::ALLBANDS);
+        const QString allBands = fileOf(*item, api::DataType::ALLBANDS);
         if (!allBands.isEmpty()) {
             AdaptedProviderItem imagery = adaptedFrom(*item);
             imagery.filePath = allBands;
@@ -241,7 +244,7 @@ void SentinelProviderItemAdapter::adaptOrder(const api::OrderItemPtr& item, QObj
             imagery.layerType = application::ImageLayerType::ORTHOMOSAIC;
             adapted.push_back(imagery);
         }
-        const QString ndvi = item->filePath(api::DataType::NDVI);
+        const QString ndvi = fileOf(*item, api::DataType::NDVI);
         if (!ndvi.isEmpty()) {
             AdaptedProviderItem index = adaptedFrom(*item);
             index.filePath = ndvi;
@@ -274,8 +277,8 @@ namespace {
 
 QString imageryPath(const api::OrderItem& item)
 {
-    const QString allBands = item.filePath(api::DataType::ALLBANDS);
-    return allBands.isEmpty() ? item.filePath(api::DataType::RGBN) : allBands;
+    const QString allBands = fileOf(item, api::DataType::ALLBANDS);
+    return allBands.isEmpty() ? fileOf(item, api::DataType::RGBN) : allBands;
 }
 
 } // namespace
@@ -320,10 +323,8 @@ bool MaxarProviderItemAdapter::adaptImageryTask(WorkflowTask& task, const api::O
         CORV_LOG(corv::log::Error) << kLog << "Failed to create a copy with an alpha band.";
         return false;
     }
-    if (!replaceWithProcessedFile(processed, path)) {
-        QFile::remove(processed);
+    if (!replaceWithProcessedFile(processed, path))
         return false;
-    }
     adapted.auxXml = helpers::maxarAuxXml(item->acquisitionDatetime);
     // The band names travel in the side file: the index computation reads them there.
     ImportGeoTiffBackend::writeAuxXml(path, adapted.auxXml);
@@ -337,13 +338,18 @@ bool MaxarProviderItemAdapter::trimImageryTask(WorkflowTask& task, const api::Or
     if (path.isEmpty() || item->originalAoi.empty() || item->isBuffered)
         return true;
     const QString trimmed = path + QStringLiteral("_trimmed.tif");
+    // Outside input (see openPlain): the trimmer must not follow a virtual raster.
     if (!opensAsPlainGeoTiff(path)) {
         CORV_LOG(corv::log::Error) << kLog << "trimming failed: not a GeoTIFF file: " << path.toStdString();
         return false;
     }
     try {
-        if (corv::geometryio::trimGeoTiff(trimmed.toStdString(), path.toStdString(), item->originalAoi,
-                                          task.progressCallback(), false)) {
+        // The trimmer takes one group: the item's groups are cut as one area.
+        corv::geometry::GeometryGroup<corv::coordinates::LatLng> area;
+        for (const auto& group : item->originalAoi)
+            area.insert(area.end(), group.begin(), group.end());
+        if (corv::geometryio::trimGeoTiff(trimmed.toStdString(), path.toStdString(), area, task.progressCallback(),
+                                          false)) {
             // A failed replacement leaves the imagery untouched (one rename) and the order goes on
             // with it untrimmed; the log names where the trimmed file is.
             replaceWithProcessedFile(trimmed, path);
@@ -360,12 +366,13 @@ bool MaxarProviderItemAdapter::trimImageryTask(WorkflowTask& task, const api::Or
 
 bool MaxarProviderItemAdapter::generateNdviTask(WorkflowTask& task, const api::OrderItemPtr& item)
 {
-    const QString rgbn = item->filePath(api::DataType::RGBN);
+    const QString rgbn = fileOf(*item, api::DataType::RGBN);
     if (rgbn.isEmpty()) {
         CORV_LOG(corv::log::Info) << kLog << "NDVI generation was not requested for item: " << idInBraces(item->id);
         return true;
     }
     const QString folder = m_folder.path();
+    // Without the folder the output name would be relative and land in the working directory.
     if (folder.isEmpty()) {
         CORV_LOG(corv::log::Error) << kLog << "Failed to generate NDVI for item: " << idInBraces(item->id)
                                    << " (no temporary folder)";
@@ -376,7 +383,8 @@ bool MaxarProviderItemAdapter::generateNdviTask(WorkflowTask& task, const api::O
     // product got no alpha band) is as delivered, without band names: name them, or the index
     // computation finds no red and near-infrared band.
     if (!QFile::exists(rgbn + QStringLiteral(".aux.xml")))
-        ImportGeoTiffBackend::writeAuxXml(rgbn, helpers::maxarDeliveredAuxXml(item->acquisitionDatetime));
+        ImportGeoTiffBackend::writeAuxXml(
+            rgbn, helpers::maxarAuxXml(item->acquisitionDatetime).remove(QStringLiteral("<rdf:li>Alpha</rdf:li>")));
     if (!opensAsPlainGeoTiff(rgbn) ||
         !IndexGeneratorBackend::generateIndexFile(rgbn, 0, output, task.progressCallback())) {
         CORV_LOG(corv::log::Error) << kLog << "Failed to generate NDVI for item: " << idInBraces(item->id);
@@ -394,7 +402,7 @@ bool MaxarProviderItemAdapter::addPreviewAlphaTask(const api::SearchResultItemPt
 {
     const QString preview = item->previewFiles.value(api::DataType::RGBA);
     const QString processed = preview + QStringLiteral("_with_alpha.tif");
-    if (preview.isEmpty() || !createCopyWithAlphaBand(preview, processed, true)) {
+    if (!createCopyWithAlphaBand(preview, processed, true)) {
         CORV_LOG(corv::log::Error) << kLog << "Failed to create a copy of the preview with an alpha band.";
         return false;
     }

@@ -21,6 +21,11 @@ struct SatelliteServiceProbe {
         return service.m_boundaryCreationMode.get();
     }
 };
+// The mode's last status and whether its drawing is under way.
+struct BoundaryCreationModeProbe {
+    static statusMessage::Code statusMessageCode(const BoundaryCreationModeBackend* mode) { return mode->m_statusMessageCode; }
+    static bool isActive(const BoundaryCreationModeBackend* mode) { return mode->m_messageHandler != nullptr; }
+};
 } // namespace kwsatellite::services
 
 using application::ProjectState;
@@ -85,19 +90,19 @@ TEST_F(BoundaryCreationModeTest, DrawingFromTheSatelliteScreenReturnsToItWithThe
     BoundaryBackend* backend = project()->boundaryBackend();
     ASSERT_NE(backend, nullptr);
     EXPECT_TRUE(backend->addingBoundary());
-    EXPECT_TRUE(kwsatellite::services::SatelliteServiceProbe::boundaryCreationMode(*service)->isActive());
+    EXPECT_TRUE(kwsatellite::services::BoundaryCreationModeProbe::isActive(kwsatellite::services::SatelliteServiceProbe::boundaryCreationMode(*service)));
     EXPECT_FALSE(service->boundaryCreationEntered());
 
     // About 400 m square: within the high-resolution limits.
     EditableGeometryItem* shape = drawSquare(400.0);
     EXPECT_TRUE(shape->areaSizeValid());
-    EXPECT_EQ(kwsatellite::services::SatelliteServiceProbe::boundaryCreationMode(*service)->statusMessageCode(), Code::NONE);
+    EXPECT_EQ(kwsatellite::services::BoundaryCreationModeProbe::statusMessageCode(kwsatellite::services::SatelliteServiceProbe::boundaryCreationMode(*service)), Code::NONE);
     backend->editGeometryFinish();
     backend->editBoundaryFinish();
     settle();
     EXPECT_EQ(project()->projectState(), ProjectState::SATELLITE_IMPORT);
     EXPECT_TRUE(service->boundaryCreationEntered());
-    EXPECT_FALSE(kwsatellite::services::SatelliteServiceProbe::boundaryCreationMode(*service)->isActive());
+    EXPECT_FALSE(kwsatellite::services::BoundaryCreationModeProbe::isActive(kwsatellite::services::SatelliteServiceProbe::boundaryCreationMode(*service)));
 
     service->resetBoundaryCreationMode();
     EXPECT_FALSE(service->hasBoundaryCreationMode());
@@ -117,7 +122,7 @@ TEST_F(BoundaryCreationModeTest, TooLargeBoundaryShowsItsMessageOnceAndFinishing
     // About 3 km square: 9 km², over the 800 ha limit.
     EditableGeometryItem* shape = drawSquare(3000.0);
     EXPECT_FALSE(shape->areaSizeValid());
-    EXPECT_EQ(mode->statusMessageCode(), Code::BOUNDARY_TOO_LARGE_FOR_SATELLITE_DOWNLOAD);
+    EXPECT_EQ(kwsatellite::services::BoundaryCreationModeProbe::statusMessageCode(mode), Code::BOUNDARY_TOO_LARGE_FOR_SATELLITE_DOWNLOAD);
     const int changesAfterDrawing = codes.count();
     EXPECT_GE(changesAfterDrawing, 1);
     // A further point keeps the same code: no repeated change.
@@ -129,7 +134,7 @@ TEST_F(BoundaryCreationModeTest, TooLargeBoundaryShowsItsMessageOnceAndFinishing
 
     emit backend->editingFinished();
     settle();
-    EXPECT_EQ(mode->statusMessageCode(), Code::NONE);
+    EXPECT_EQ(kwsatellite::services::BoundaryCreationModeProbe::statusMessageCode(mode), Code::NONE);
     EXPECT_EQ(shown.last(), Code::NONE);
     EXPECT_EQ(project()->projectState(), ProjectState::SATELLITE_IMPORT);
     EXPECT_FALSE(service->boundaryCreationEntered());
@@ -156,7 +161,7 @@ TEST_F(BoundaryCreationModeTest, MissingBoundaryBackendReturnsToTheSatelliteScre
     SatelliteService::instance()->startBoundaryCreation(Resolution::STANDARD);
     settle();
     EXPECT_EQ(project()->projectState(), ProjectState::SATELLITE_IMPORT);
-    EXPECT_FALSE(kwsatellite::services::SatelliteServiceProbe::boundaryCreationMode(*SatelliteService::instance())->isActive());
+    EXPECT_FALSE(kwsatellite::services::BoundaryCreationModeProbe::isActive(kwsatellite::services::SatelliteServiceProbe::boundaryCreationMode(*SatelliteService::instance())));
 }
 
 TEST_F(BoundaryCreationModeTest, ListenerRelaysEditsOnlyOutsideTheSatelliteScreens)

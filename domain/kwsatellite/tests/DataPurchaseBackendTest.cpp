@@ -10,6 +10,15 @@
 
 #include <limits>
 
+namespace kwsatellite::services {
+// The requester's interval and timer state, which only tests read.
+struct BalanceRefreshRequesterTestAccess {
+    static int currentInterval(const BalanceRefreshRequester& r) { return r.currentInterval(); }
+    static bool isPolling(const BalanceRefreshRequester& r) { return r.isPolling(); }
+};
+} // namespace kwsatellite::services
+
+
 using kwsatellite::services::DataPurchaseBackend;
 
 namespace {
@@ -58,10 +67,10 @@ TEST_F(DataPurchaseBackendTest, BalanceIsAskedAtOnceAndTheCostIsComparedWithIt)
     backend.setCost(41);
     EXPECT_TRUE(backend.balanceExceeded());
     ASSERT_EQ(exceeded.count(), 1);
-    EXPECT_EQ(backend.refreshRequester()->currentInterval(), 5000);
+    EXPECT_EQ(kwsatellite::services::BalanceRefreshRequesterTestAccess::currentInterval(*backend.refreshRequester()), 5000);
     backend.setCost(10);
     EXPECT_FALSE(backend.balanceExceeded());
-    EXPECT_EQ(backend.refreshRequester()->currentInterval(), 60000);
+    EXPECT_EQ(kwsatellite::services::BalanceRefreshRequesterTestAccess::currentInterval(*backend.refreshRequester()), 60000);
 
     // After an order the balance is asked again.
     replyBalance(200, 5);

@@ -13,7 +13,26 @@
 
 #include <gtest/gtest.h>
 
+namespace kwsatellite::helpers {
+// Reads the buffer operations the last compute ran.
+struct MinimumAreaBufferProbe {
+    static int bufferOperations(const MinimumAreaBuffer& buffer) { return buffer.m_bufferOperations; }
+};
+} // namespace kwsatellite::helpers
+
 using namespace kwsatellite::helpers;
+
+namespace kwsatellite::helpers {
+// A box of exact sides against either validator's box rule.
+struct GeometryValidatorTestAccess {
+    static bool boxValid(const SatelliteGeometryValidator& validator, const QGeoRectangle& box)
+    {
+        if (const auto* hd = dynamic_cast<const HDGeometryValidator*>(&validator))
+            return hd->isBoxValid(box);
+        return dynamic_cast<const SDGeometryValidator&>(validator).isBoxValid(box);
+    }
+};
+} // namespace kwsatellite::helpers
 using kwsatellite::Resolution;
 
 namespace {
@@ -88,8 +107,8 @@ TEST(SatelliteGeometryValidatorTest, BoundingBoxLimitsOfBothResolutions)
         {&sd, 100.0, 9.99, false},    {&sd, 12500.1, 100.0, false},   {&sd, 100.0, 12500.1, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.validator->isBoundingBoxValid(boxOfSides(c.width, c.height)), c.valid) << c.width << " " << c.height;
-    EXPECT_FALSE(hd.isBoundingBoxValid(QGeoRectangle()));
+        EXPECT_EQ(GeometryValidatorTestAccess::boxValid(*c.validator, boxOfSides(c.width, c.height)), c.valid) << c.width << " " << c.height;
+    EXPECT_FALSE(GeometryValidatorTestAccess::boxValid(hd, QGeoRectangle()));
 }
 
 TEST(SatelliteGeometryValidatorTest, ServiceSettingsMoveTheHighResolutionLimits)
@@ -101,8 +120,8 @@ TEST(SatelliteGeometryValidatorTest, ServiceSettingsMoveTheHighResolutionLimits)
     const HDGeometryValidator hd;
     EXPECT_FALSE(hd.isAreaTooLarge(19999999.0));
     EXPECT_TRUE(hd.isAreaTooLarge(20000000.0));
-    EXPECT_TRUE(hd.isBoundingBoxValid(boxOfSides(4999.0, 10.0)));
-    EXPECT_FALSE(hd.isBoundingBoxValid(boxOfSides(5001.0, 10.0)));
+    EXPECT_TRUE(GeometryValidatorTestAccess::boxValid(hd, boxOfSides(4999.0, 10.0)));
+    EXPECT_FALSE(GeometryValidatorTestAccess::boxValid(hd, boxOfSides(5001.0, 10.0)));
     kwsatellite::api::setCurrentSettings({});
 }
 
@@ -148,7 +167,9 @@ TEST(SatelliteGeometryValidatorTest, RealFieldsAgreeWithPlanimeterAndGeod)
         // The item's area is the one the limits are tested against.
         EXPECT_NEAR(item->sizeInMetric(), reference, reference * 0.002 + 1.0);
         const QGeoRectangle box = item->geoBoundingBox();
-        const auto [width, height] = boundingBoxSides(box);
+        // The validators measure the sides as great-circle distances of the box's corners.
+        const double width = box.topLeft().distanceTo(box.topRight());
+        const double height = box.topLeft().distanceTo(box.bottomLeft());
         const double geodWidth = satellite_testing::geodDistance(box.topLeft().latitude(), box.topLeft().longitude(),
                                                                  box.topRight().latitude(), box.topRight().longitude());
         const double geodHeight = satellite_testing::geodDistance(box.topLeft().latitude(), box.topLeft().longitude(),
@@ -178,7 +199,7 @@ void expectBufferedToTarget(const satellite_testing::Ring& ring, bool checkWithP
     EXPECT_GT(buffer.initialArea(), 0.0);
     EXPECT_GE(buffer.bufferedArea(), target);
     EXPECT_LE(buffer.bufferedArea(), target + 1.0);
-    EXPECT_LE(buffer.bufferOperations(), 100);
+    EXPECT_LE(kwsatellite::helpers::MinimumAreaBufferProbe::bufferOperations(buffer), 100);
     EXPECT_NEAR(::helpers::geometry::geodesicArea(*buffer.bufferedBoundary()), buffer.bufferedArea(), 1e-6);
     if (checkWithPlanimeter) {
         const auto buffered = buffer.bufferedBoundary();
@@ -236,5 +257,5 @@ TEST(MinimumAreaBufferTest, LargeEnoughOrStandardBoundariesAreNotBuffered)
     standard.compute();
     EXPECT_FALSE(standard.bufferedBoundary());
     EXPECT_EQ(standard.bufferedArea(), 0.0);
-    EXPECT_EQ(standard.bufferOperations(), 0);
+    EXPECT_EQ(kwsatellite::helpers::MinimumAreaBufferProbe::bufferOperations(standard), 0);
 }

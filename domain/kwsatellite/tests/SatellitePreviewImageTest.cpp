@@ -18,6 +18,14 @@
 
 #include <gtest/gtest.h>
 
+namespace kwsatellite::entities {
+// The preview image's busy flag and its wait, which only tests use.
+struct SatellitePreviewImageTestAccess {
+    static bool isBusy(const SatellitePreviewImage& image) { return image.isBusy(); }
+    static void waitForUpdate(SatellitePreviewImage& image) { image.waitForUpdate(); }
+};
+} // namespace kwsatellite::entities
+
 using kwsatellite::entities::SatellitePreviewImage;
 using PreviewMode = SatellitePreviewImage::PreviewMode;
 
@@ -38,7 +46,7 @@ protected:
 
     void settle()
     {
-        image->waitForUpdate();
+        kwsatellite::entities::SatellitePreviewImageTestAccess::waitForUpdate(*image);
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
     }
@@ -136,9 +144,9 @@ TEST_F(SatellitePreviewImageTest, QuickRequestsPrepareTheRunningOneAndTheNewest)
     image->update(rgba(), ndvi());
     image->update(QString(), ndvi()); // overtaken while the first runs
     image->update(rgba(), QString());
-    EXPECT_TRUE(image->isBusy());
+    EXPECT_TRUE(kwsatellite::entities::SatellitePreviewImageTestAccess::isBusy(*image));
     settle();
-    EXPECT_FALSE(image->isBusy());
+    EXPECT_FALSE(kwsatellite::entities::SatellitePreviewImageTestAccess::isBusy(*image));
     EXPECT_EQ(changes, 2);
     // The newest: an RGBA preview and no NDVI one.
     EXPECT_NE(image->imageData(), nullptr);
@@ -163,7 +171,7 @@ TEST_F(SatellitePreviewImageTest, ReplacedPreviewLivesUntilTheChangeWasDelivered
     QObject::connect(image.get(), &SatellitePreviewImage::imageDataChanged, &receiver,
                      [&] { aliveWhenAnnounced = !first.isNull(); });
     image->update(rgba(), QString());
-    image->waitForUpdate();
+    kwsatellite::entities::SatellitePreviewImageTestAccess::waitForUpdate(*image);
     EXPECT_TRUE(first); // not deleted on the pool thread
     settle();
     EXPECT_TRUE(aliveWhenAnnounced);

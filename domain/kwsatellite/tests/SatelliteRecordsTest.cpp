@@ -82,7 +82,7 @@ TEST(SatelliteRecords, SearchReplyKeepsItemsOfTheRequestedProviderAndTheDefaults
 {
     SearchRequest request;
     request.provider = Provider::MAXAR;
-    SearchResult result = SearchResult::fromRequest(request);
+    SearchResult result = searchResultFor(request);
     readSearchReply(array(R"([
         7,
         {"id": "11111111-1111-1111-1111-111111111111", "previewList": "aaaaaaaa-0000-0000-0000-000000000001",

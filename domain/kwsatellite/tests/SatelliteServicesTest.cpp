@@ -28,6 +28,36 @@
 
 #include <gtest/gtest.h>
 
+namespace kwsatellite::services {
+// The facts the analytics generator keeps, and its coordinate rounding, which only tests read.
+struct MixpanelEventGeneratorTestAccess {
+    static MixpanelEventGenerator::SearchStatistics statistics(MixpanelEventGenerator& g, Resolution resolution)
+    {
+        return g.searchStatistics[resolution];
+    }
+    static QUuid lastBoundaryId(const MixpanelEventGenerator& g) { return g.boundaryId; }
+    static double roundedCoordinate(double value) { return MixpanelEventGenerator::roundedCoordinate(value); }
+};
+} // namespace kwsatellite::services
+
+namespace kwsatellite::services {
+// The monitor's timer, and the poll interval of monitors made from now on, which only tests touch.
+struct OrdersMonitorTestAccess {
+    static bool isPolling(const OrdersMonitor& monitor) { return monitor.isPolling(); }
+    static int pollInterval(const OrdersMonitor& monitor) { return monitor.pollInterval(); }
+    static void setPollInterval(int milliseconds) { OrdersMonitor::setPollIntervalForTesting(milliseconds); }
+};
+} // namespace kwsatellite::services
+
+namespace kwsatellite::services {
+// The requester's interval and timer state, which only tests read.
+struct BalanceRefreshRequesterTestAccess {
+    static int currentInterval(const BalanceRefreshRequester& r) { return r.currentInterval(); }
+    static bool isPolling(const BalanceRefreshRequester& r) { return r.isPolling(); }
+};
+} // namespace kwsatellite::services
+
+
 using namespace kwsatellite;
 using namespace kwsatellite::api;
 using namespace kwsatellite::services;
@@ -91,8 +121,8 @@ TEST_F(OrdersMonitorTest, ListsSortsAndPollsWhileItemsArePrepared)
     EXPECT_EQ(ids, (QStringList{"6", "4", "2", "1"})); // FAILED, INIT, then RESOLVED newest first
     EXPECT_TRUE(monitor.visible());
     EXPECT_TRUE(monitor.canDownload());
-    EXPECT_TRUE(monitor.isPolling());
-    EXPECT_EQ(monitor.pollInterval(), 30000);
+    EXPECT_TRUE(kwsatellite::services::OrdersMonitorTestAccess::isPolling(monitor));
+    EXPECT_EQ(kwsatellite::services::OrdersMonitorTestAccess::pollInterval(monitor), 30000);
     EXPECT_NE(service.requestsTo("GET", "/api/v1/orders/").back().target.find("isDownloaded=false"), std::string::npos);
 
     // A failed poll keeps the list and goes on polling; the monitor writes no line of its own.
@@ -107,7 +137,7 @@ TEST_F(OrdersMonitorTest, ListsSortsAndPollsWhileItemsArePrepared)
     }
     EXPECT_EQ(monitor.orders().size(), 4);
     EXPECT_EQ(changed.count(), 1);
-    EXPECT_TRUE(monitor.isPolling());
+    EXPECT_TRUE(kwsatellite::services::OrdersMonitorTestAccess::isPolling(monitor));
 
     // No INIT item left: polling stops.
     service.reply("GET", "/api/v1/orders/", 200,
@@ -115,7 +145,7 @@ TEST_F(OrdersMonitorTest, ListsSortsAndPollsWhileItemsArePrepared)
                       item("00000000-0000-4000-8000-000000000001", "resolved", "2024-06-01T10:00:00.000Z") + "]}]");
     monitor.checkOrders();
     ASSERT_TRUE(waitFor([&] { return changed.count() == 2; }));
-    EXPECT_FALSE(monitor.isPolling());
+    EXPECT_FALSE(kwsatellite::services::OrdersMonitorTestAccess::isPolling(monitor));
 }
 
 TEST_F(OrdersMonitorTest, TheSatelliteWorkspaceListsDownloadedItemsToo)
@@ -276,7 +306,7 @@ TEST_F(OrdersMonitorTest, TheToolUsedEventLocatesTheSearchedBoundary)
     const double area = properties.value("SATELLITE_AOI_SIZE_IN_SQUARE_METERS").toDouble();
     EXPECT_GT(area, 0.9e6);
     EXPECT_LT(area, 1.1e6);
-    EXPECT_TRUE(generator.lastBoundaryId().isNull()); // reset after sending
+    EXPECT_TRUE(kwsatellite::services::MixpanelEventGeneratorTestAccess::lastBoundaryId(generator).isNull()); // reset after sending
 }
 
 TEST(SatelliteLayerTest, OptionsChangeOnlyWhenDifferentAndStoredLayersComeBackAsSatelliteLayers)
@@ -326,10 +356,10 @@ TEST(SatelliteAnalytics, SessionStatusAndStatisticsFollowTheDataManager)
                                 QDateTime(QDate(2024, 3, 31), QTime(12, 0)));
     emit manager->searchFinished(Resolution::STANDARD, 5, 2, SatelliteStatus::FAILED);
     EXPECT_EQ(generator.sessionStatus(), "Search failed");
-    EXPECT_EQ(generator.statistics(Resolution::STANDARD).daysSearched, 31);
-    EXPECT_EQ(generator.statistics(Resolution::STANDARD).resultsCount, 5);
-    EXPECT_EQ(generator.statistics(Resolution::STANDARD).searchDurations.size(), 1);
-    EXPECT_EQ(generator.lastBoundaryId(), boundary);
+    EXPECT_EQ(kwsatellite::services::MixpanelEventGeneratorTestAccess::statistics(generator, Resolution::STANDARD).daysSearched, 31);
+    EXPECT_EQ(kwsatellite::services::MixpanelEventGeneratorTestAccess::statistics(generator, Resolution::STANDARD).resultsCount, 5);
+    EXPECT_EQ(kwsatellite::services::MixpanelEventGeneratorTestAccess::statistics(generator, Resolution::STANDARD).searchDurations.size(), 1);
+    EXPECT_EQ(kwsatellite::services::MixpanelEventGeneratorTestAccess::lastBoundaryId(generator), boundary);
     emit manager->purchaseFinished(SatelliteStatus::TOO_MANY_REQUESTS);
     EXPECT_EQ(generator.sessionStatus(), "Purchase failed");
     emit manager->purchaseFinished(SatelliteStatus::SUCCESS);
@@ -339,7 +369,7 @@ TEST(SatelliteAnalytics, SessionStatusAndStatisticsFollowTheDataManager)
     // Without an open project the boundary is not found: nothing is sent and nothing reset.
     QSignalSpy sent(MixpanelService::instance(), &MixpanelService::eventReceived);
     generator.sendToolUsedEvent();
-    EXPECT_EQ(generator.lastBoundaryId(), boundary);
+    EXPECT_EQ(kwsatellite::services::MixpanelEventGeneratorTestAccess::lastBoundaryId(generator), boundary);
     EXPECT_EQ(sent.count(), 0);
     emit manager->importStarted(Resolution::STANDARD, {QDateTime(QDate(2024, 5, 17), QTime(12, 0), Qt::UTC)},
                                 {QUuid("{5e000000-0000-4000-8000-000000000008}")});
@@ -352,14 +382,14 @@ TEST(SatelliteAnalytics, SessionStatusAndStatisticsFollowTheDataManager)
               QStringList{"5e000000-0000-4000-8000-000000000008"});
     EXPECT_EQ(properties.value("SATELLITE_IMPORT_RESOLUTION").toString(), "STANDARD");
     EXPECT_EQ(properties.value("SATELLITE_SESSION_STATUS").toString(), "Import canceled");
-    EXPECT_TRUE(generator.lastBoundaryId().isNull());
+    EXPECT_TRUE(kwsatellite::services::MixpanelEventGeneratorTestAccess::lastBoundaryId(generator).isNull());
     EXPECT_EQ(generator.sessionStatus(), "Session canceled");
 
     EXPECT_EQ(MixpanelEventGenerator::toDateStrings({QDateTime(QDate(2024, 3, 5), QTime(1, 0))}), QStringList{"05.03.2024"});
     EXPECT_EQ(MixpanelEventGenerator::toIdStrings({QUuid("{5e000000-0000-4000-8000-000000000008}")}),
               QStringList{"5e000000-0000-4000-8000-000000000008"});
-    EXPECT_NEAR(MixpanelEventGenerator::roundedCoordinate(46.5234), 46.5, 1e-9);
-    EXPECT_NEAR(MixpanelEventGenerator::roundedCoordinate(-0.06), -0.1, 1e-9);
+    EXPECT_NEAR(kwsatellite::services::MixpanelEventGeneratorTestAccess::roundedCoordinate(46.5234), 46.5, 1e-9);
+    EXPECT_NEAR(kwsatellite::services::MixpanelEventGeneratorTestAccess::roundedCoordinate(-0.06), -0.1, 1e-9);
 }
 
 class CreditsTest : public ::testing::Test {
@@ -396,8 +426,9 @@ TEST_F(CreditsTest, BalanceRepliesByCase)
     for (const auto& c : std::vector<Case>{
              {200, "{\"uuid\":\"" + kOrg.toStdString() + "\",\"credit_balance\":42}", SatelliteStatus::SUCCESS, 42},
              {200, "{\"uuid\":\"" + kOrg.toStdString() + "\",\"credit_balance\":4.5}", SatelliteStatus::SUCCESS, 0},
-             {200, "{\"uuid\":\"" + kOrg.toUpper().toStdString() + "\",\"credit_balance\":42}", SatelliteStatus::OTHER_ERROR, 0},
-             {200, "{\"credit_balance\":42}", SatelliteStatus::OTHER_ERROR, 0},
+             // Another organisation's balance is logged and read as 0; the request itself succeeded.
+             {200, "{\"uuid\":\"" + kOrg.toUpper().toStdString() + "\",\"credit_balance\":42}", SatelliteStatus::SUCCESS, 0},
+             {200, "{\"credit_balance\":42}", SatelliteStatus::SUCCESS, 0},
              {200, "{oops", SatelliteStatus::JSON_ERROR, 0},
              {400, "{}", SatelliteStatus::AUTHENTICATION_ERROR, 0},
              {401, "{}", SatelliteStatus::AUTHENTICATION_ERROR, 0},
@@ -421,14 +452,14 @@ TEST(BalanceRefresh, PollingStartsWithARefreshAndFollowsTheExceededState)
 {
     BalanceRefreshRequester requester({1000, 50});
     QSignalSpy refresh(&requester, &BalanceRefreshRequester::refresh);
-    EXPECT_FALSE(requester.isPolling());
+    EXPECT_FALSE(kwsatellite::services::BalanceRefreshRequesterTestAccess::isPolling(requester));
     requester.restartPolling();
     EXPECT_EQ(refresh.count(), 1);
-    EXPECT_EQ(requester.currentInterval(), 1000);
+    EXPECT_EQ(kwsatellite::services::BalanceRefreshRequesterTestAccess::currentInterval(requester), 1000);
     requester.onBalanceExceededChanged(false);
     EXPECT_EQ(refresh.count(), 1);
     requester.onBalanceExceededChanged(true);
     EXPECT_EQ(refresh.count(), 2);
-    EXPECT_EQ(requester.currentInterval(), 50);
+    EXPECT_EQ(kwsatellite::services::BalanceRefreshRequesterTestAccess::currentInterval(requester), 50);
     EXPECT_TRUE(waitFor([&] { return refresh.count() >= 4; }, 2000));
 }

@@ -30,8 +30,8 @@ void logError(const char* text, const QString& extra = {})
 
 bool UserContactDetails::empty() const
 {
-    return nameText.isEmpty() && addressText.isEmpty() && emailText.isEmpty() && phoneText.isEmpty() &&
-           logoName.isEmpty();
+    return m_name.isEmpty() && m_address.isEmpty() && m_emailAddress.isEmpty() && m_phoneNumber.isEmpty() &&
+           m_logoFileName.isEmpty();
 }
 
 void UserContactDetails::assign(QString& field, const QString& value)
@@ -42,40 +42,40 @@ void UserContactDetails::assign(QString& field, const QString& value)
     emit dataChanged();
 }
 
-void UserContactDetails::setName(const QString& value) { assign(nameText, value); }
-void UserContactDetails::setAddress(const QString& value) { assign(addressText, value); }
-void UserContactDetails::setEmailAddress(const QString& value) { assign(emailText, value); }
-void UserContactDetails::setPhoneNumber(const QString& value) { assign(phoneText, value); }
+void UserContactDetails::setName(const QString& value) { assign(m_name, value); }
+void UserContactDetails::setAddress(const QString& value) { assign(m_address, value); }
+void UserContactDetails::setEmailAddress(const QString& value) { assign(m_emailAddress, value); }
+void UserContactDetails::setPhoneNumber(const QString& value) { assign(m_phoneNumber, value); }
 
 void UserContactDetails::setLogoFileName(const QString& value)
 {
-    if (logoName == value)
+    if (m_logoFileName == value)
         return;
-    logoName = value;
+    m_logoFileName = value;
     emit logoFileNameChanged();
 }
 
 void UserContactDetails::fromJson(const QJsonObject& object)
 {
-    nameText = object.value(QStringLiteral("name")).toString();
-    addressText = object.value(QStringLiteral("address")).toString();
-    phoneText = object.value(QStringLiteral("phoneNumber")).toString();
-    emailText = object.value(QStringLiteral("emailAddress")).toString();
+    m_name = object.value(QStringLiteral("name")).toString();
+    m_address = object.value(QStringLiteral("address")).toString();
+    m_phoneNumber = object.value(QStringLiteral("phoneNumber")).toString();
+    m_emailAddress = object.value(QStringLiteral("emailAddress")).toString();
     // The stored name is later joined to the user folder and read or deleted there: a name with a
     // folder part, "..", or an absolute path would make "delete logo" remove a file outside that
     // folder, so such a name is dropped. Any plain file name is kept as stored.
     const QString logo = object.value(QStringLiteral("logoFileName")).toString();
-    logoName = fileService::isSingleSafeComponent(logo) ? logo : QString();
+    m_logoFileName = fileService::isSingleSafeComponent(logo) ? logo : QString();
 }
 
 QJsonObject UserContactDetails::toJson() const
 {
     QJsonObject object;
-    object.insert(QStringLiteral("name"), nameText);
-    object.insert(QStringLiteral("address"), addressText);
-    object.insert(QStringLiteral("phoneNumber"), phoneText);
-    object.insert(QStringLiteral("emailAddress"), emailText);
-    object.insert(QStringLiteral("logoFileName"), logoName);
+    object.insert(QStringLiteral("name"), m_name);
+    object.insert(QStringLiteral("address"), m_address);
+    object.insert(QStringLiteral("phoneNumber"), m_phoneNumber);
+    object.insert(QStringLiteral("emailAddress"), m_emailAddress);
+    object.insert(QStringLiteral("logoFileName"), m_logoFileName);
     return object;
 }
 
@@ -92,20 +92,23 @@ bool UserStaticDataController::setUserId(const QString& userId)
         logError("can't set invalid user id: ", userId);
         return false;
     }
-    if (userId != id) {
-        id = userId;
+    if (userId != m_userId) {
+        m_userId = userId;
         emit userIdChanged();
     }
     return true;
 }
 
-QString UserStaticDataController::userFolder() const { return id.isEmpty() ? QString() : ApplicationPaths::userDataPath(id); }
+QString UserStaticDataController::userFolder() const
+{
+    return m_userId.isEmpty() ? QString() : ApplicationPaths::userDataPath(m_userId);
+}
 
 QString UserStaticDataController::logoFilePath() const
 {
-    if (!details || details->logoFileName().isEmpty() || userFolder().isEmpty())
+    if (!m_userContactDetails || m_userContactDetails->logoFileName().isEmpty() || userFolder().isEmpty())
         return {};
-    const QString path = userFolder() + details->logoFileName();
+    const QString path = userFolder() + m_userContactDetails->logoFileName();
     if (!QFileInfo(path).isFile())
         return {};
     return fileService::pathToUrl(path).toString();
@@ -113,15 +116,15 @@ QString UserStaticDataController::logoFilePath() const
 
 void UserStaticDataController::reload()
 {
-    if (details)
-        details->deleteLater();
-    details = new UserContactDetails(this);
-    details->fromJson(loadContactJson());
-    connect(details, &UserContactDetails::dataChanged, this, [this] {
+    if (m_userContactDetails)
+        m_userContactDetails->deleteLater();
+    m_userContactDetails = new UserContactDetails(this);
+    m_userContactDetails->fromJson(loadContactJson());
+    connect(m_userContactDetails, &UserContactDetails::dataChanged, this, [this] {
         if (saveContactDetails())
             updateAnalytics();
     });
-    connect(details, &UserContactDetails::logoFileNameChanged, this, [this] {
+    connect(m_userContactDetails, &UserContactDetails::logoFileNameChanged, this, [this] {
         emit logoFilePathChanged();
         updateAnalytics();
     });
@@ -163,9 +166,9 @@ bool UserStaticDataController::writeContactJson(const QJsonObject& object) const
 
 bool UserStaticDataController::saveContactDetails()
 {
-    if (!details)
+    if (!m_userContactDetails)
         return false;
-    if (writeContactJson(details->toJson()))
+    if (writeContactJson(m_userContactDetails->toJson()))
         return true;
     NotificationService::instance()->notify(notification::Type::ERROR,
                                             notification::Code::FAILED_TO_SAVE_PDF_CUSTOM_USER_DETAILS);
@@ -174,7 +177,7 @@ bool UserStaticDataController::saveContactDetails()
 
 void UserStaticDataController::saveLogoFile(const QUrl& userFilePath)
 {
-    if (!details)
+    if (!m_userContactDetails)
         return;
     const QString source = userFilePath.toLocalFile();
     const QFileInfo sourceInfo(source);
@@ -194,8 +197,8 @@ void UserStaticDataController::saveLogoFile(const QUrl& userFilePath)
         fail();
         return;
     }
-    details->setLogoFileName(name);
-    if (writeContactJson(details->toJson())) {
+    m_userContactDetails->setLogoFileName(name);
+    if (writeContactJson(m_userContactDetails->toJson())) {
         if (sourceInfo.size() > kRecommendedLogoBytes)
             NotificationService::instance()->notify(notification::Type::WARNING,
                                                     notification::Code::WARN_PDF_CUSTOM_LOGO_FILE_SIZE);
@@ -203,19 +206,19 @@ void UserStaticDataController::saveLogoFile(const QUrl& userFilePath)
     }
     logError("could not update filename in contact details json when saving new logo file.");
     fileService::deleteFile(folder + name);
-    details->setLogoFileName(QString());
+    m_userContactDetails->setLogoFileName(QString());
     fail();
 }
 
 void UserStaticDataController::deleteLogoFile()
 {
-    if (!details)
+    if (!m_userContactDetails)
         return;
     const QString path = QUrl(logoFilePath()).toLocalFile();
-    const QString remembered = details->logoFileName();
-    details->setLogoFileName(QString());
+    const QString remembered = m_userContactDetails->logoFileName();
+    m_userContactDetails->setLogoFileName(QString());
     if (!saveContactDetails()) {
-        details->setLogoFileName(remembered);
+        m_userContactDetails->setLogoFileName(remembered);
         return;
     }
     if (!path.isEmpty() && !fileService::deleteFile(path))
@@ -229,7 +232,7 @@ void UserStaticDataController::updateAnalytics() const
     using application::mixpanel::MixpanelEventType;
     using application::mixpanel::MixpanelProperty;
     MixpanelEventsHelper::setPropertyForEvents({MixpanelEventType::APP_SETTINGS_CLOSED},
-                                               {{MixpanelProperty::CUSTOM_PDF, details && !details->empty()}});
+                                               {{MixpanelProperty::CUSTOM_PDF, m_userContactDetails && !m_userContactDetails->empty()}});
     const QString path = QUrl(logoFilePath()).toLocalFile();
     const QFileInfo info(path);
     if (!path.isEmpty() && info.isFile())

@@ -16,11 +16,11 @@ class UserContactDetails : public QObject {
 public:
     explicit UserContactDetails(QObject* parent = nullptr) : QObject(parent) {}
 
-    QString name() const { return nameText; }
-    QString address() const { return addressText; }
-    QString emailAddress() const { return emailText; }
-    QString phoneNumber() const { return phoneText; }
-    QString logoFileName() const { return logoName; }
+    QString name() const { return m_name; }
+    QString address() const { return m_address; }
+    QString emailAddress() const { return m_emailAddress; }
+    QString phoneNumber() const { return m_phoneNumber; }
+    QString logoFileName() const { return m_logoFileName; }
     bool empty() const;
 
     void setName(const QString& value);
@@ -40,11 +40,11 @@ signals:
 private:
     void assign(QString& field, const QString& value);
 
-    QString logoName;
-    QString nameText;
-    QString addressText;
-    QString emailText;
-    QString phoneText;
+    QString m_logoFileName;
+    QString m_name;
+    QString m_address;
+    QString m_emailAddress;
+    QString m_phoneNumber;
 };
 
 // Loads and saves one user's contact details and logo ("cd.dat" and "logo_<uuid>.<suffix>" in
@@ -57,13 +57,12 @@ class UserStaticDataController : public QObject {
 public:
     explicit UserStaticDataController(QObject* parent = nullptr);
 
-    UserContactDetails* userContactDetails() const { return details; }
-    QString userId() const { return id; }
+    UserContactDetails* userContactDetails() const { return m_userContactDetails; }
+    QString userId() const { return m_userId; }
     // False (and nothing changed) for a text that is not a UUID, or the nil UUID.
     bool setUserId(const QString& userId);
     // The URL text of the logo copy when it exists, else empty.
     QString logoFilePath() const;
-    QString userFolder() const;
 
     Q_INVOKABLE void deleteLogoFile();
     Q_INVOKABLE void saveLogoFile(const QUrl& userFilePath);
@@ -74,12 +73,16 @@ signals:
     void userContactDetailsChanged();
 
 private:
+    friend struct UserStaticDataTestAccess; // tests write a stored file of their own
+
+    // The user's data folder, empty without a user id.
+    QString userFolder() const;
     void reload();
     QJsonObject loadContactJson() const;
     bool writeContactJson(const QJsonObject& object) const;
     bool saveContactDetails();
     void updateAnalytics() const;
 
-    QString id;
-    UserContactDetails* details = nullptr;
+    QString m_userId;
+    UserContactDetails* m_userContactDetails = nullptr;
 };

@@ -46,7 +46,4 @@ QString keyOf(E value)
     return QString::fromLatin1(QMetaEnum::fromType<E>().valueToKey(static_cast<int>(value)));
 }
 
-// Registers the meta-types under their qualified names (once per process).
-void registerExportMetaTypes();
-
 } // namespace application::exports

@@ -56,13 +56,15 @@ public:
     void paint(QPainter* painter, double width, const std::function<void(QPainter*)>& overlay) const;
     void paintIndicatorLine(QPainter* painter, double width, double value) const;
     void drawRateLine(QPainter* painter, double width, double value) const { paintIndicatorLine(painter, width, value); }
+
+private:
+    friend struct HistogramLegendTestAccess; // tests read the label texts and their pixel size
+
     // The label texts: fewer than 2 values give the two end values of the range, 0 gives none.
     QStringList legendValueTexts() const;
     // The pixel size every value label is drawn at over a legend `width` wide (the padding
     // included): the font's own, or smaller so that each text fits its share; -1 draws none.
     int valueLabelPixelSize(double width) const;
-
-private:
     bool canPaint() const;
     void paintBins(QPainter* painter, double width, bool histogramMode) const;
     void paintValueLabels(QPainter* painter, double width) const;
@@ -103,7 +105,6 @@ public:
     QColor legendColor() const { return props.legendColor; }
     QColor backgroundColor() const { return props.backgroundColor; }
     QFont legendFont() const { return props.legendFont; }
-    const HistogramLegendProperties& properties() const { return props; }
 
     void setHistogramLegendData(HistogramLegendData* data);
     void setColorMapData(ColorMapData* data);
@@ -118,8 +119,6 @@ public:
 
     void paint(QPainter* painter) override;
     virtual void paintRateLines(QPainter* painter);
-    // The pixel size of the value labels at the item's width.
-    Q_INVOKABLE int valueLabelPixelSize() const { return props.valueLabelPixelSize(width()); }
 
 signals:
     void histogramLegendDataChanged();
@@ -134,6 +133,8 @@ signals:
     void legendFontChanged();
 
 private:
+    friend struct HistogramLegendTestAccess;
+
     void refresh();
     template <typename T, typename Signal>
     void assign(T& field, const T& value, Signal signal);

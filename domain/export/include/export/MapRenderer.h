@@ -97,8 +97,6 @@ public:
     virtual void drawOverlays(QPainter& painter, const MapRenderData& data, const Settings& settings);
 
     static float stepWeight(ProgressStep step);
-    // An invalid output size becomes the pixel size of the layer's GeoTIFF (logged when it has none).
-    static void ensureOutputSize(Settings& settings);
     static int maximumZoomLevel(const QGeoRectangle& rectangle);
     static QPoint tileAt(const QGeoCoordinate& coordinate, int zoom);
     static QGeoRectangle tileGeoRectangle(const QPoint& tile, int zoom);
@@ -106,9 +104,6 @@ public:
     static int zoomLevelForRectangle(const QGeoRectangle& rectangle) { return maximumZoomLevel(rectangle); }
     static QPoint tileForCoordinate(const QGeoCoordinate& coordinate, int zoom) { return tileAt(coordinate, zoom); }
     static QGeoRectangle tileRectangle(int x, int y, int zoom) { return tileGeoRectangle(QPoint(x, y), zoom); }
-    static QImage cropToViewport(const QImage& mosaic, const QSize& viewport, QSize& outSize, QPointF& position,
-                                 const QPointF& origin);
-    static QString tileLogPrefix(int x, int y, int zoom, int mapId);
 
     // Where the tiles come from (the stand-in for the map plug-in, which Qt 6.4 lacks): tests and
     // benchmarks point it at a local tile server and cache folder.
@@ -116,6 +111,11 @@ public:
     const BasemapTileSource& tileSource() const { return source; }
 
 protected:
+    // An invalid output size becomes the pixel size of the layer's GeoTIFF (logged when it has none).
+    static void ensureOutputSize(Settings& settings);
+    static QImage cropToViewport(const QImage& mosaic, const QSize& viewport, QSize& outSize, QPointF& position,
+                                 const QPointF& origin);
+    static QString tileLogPrefix(int x, int y, int zoom, int mapId);
     void renderPositionedImage(QPainter& painter, const PositionedImage& image) const;
     void initViewport(MapRenderData& data, Settings& settings) const;
     PositionedImage requestGeolocatedImage(const MapRenderData& data, AbstractLayer* layer,
@@ -134,8 +134,8 @@ protected:
     static void saveDebugImage(const Settings& settings, const QImage& image, const QString& name);
 
 private:
-    MapService* service;
-    application::MapType type;
+    MapService* mapService;
+    application::MapType mapType; // read once at construction
     BasemapTileSource source;
 };
 

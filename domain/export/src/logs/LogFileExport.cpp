@@ -1,6 +1,7 @@
 #include "export/logs/LogFileExport.h"
 
 #include "core/ApplicationPaths.h"
+#include "kwproject/services/project/ProjectService.h"
 #include "core/BusyStateController.h"
 #include "core/FileService.h"
 #include "core/NotificationService.h"
@@ -26,9 +27,9 @@ bool copyReplacing(const QString& source, const QString& destination)
 
 } // namespace
 
-int copyLogFiles(const QString& projectId, const QString& folder, const QString& logFolder,
-                 const QString& applicationLogPath)
+int copyLogFiles(const QString& projectId, const QString& folder)
 {
+    const QString applicationLogPath = ApplicationPaths::applicationLogFilePath();
     CORV_LOG(corv::log::Notice) << ("Gathering log files into " + folder).toStdString();
     int failed = 0;
     const QString applicationCopy = folder + QStringLiteral("/applicationLog.log");
@@ -43,9 +44,9 @@ int copyLogFiles(const QString& projectId, const QString& folder, const QString&
     static const QRegularExpression wildcard(QStringLiteral("[*?\\[\\]]"));
     if (!fileService::isSingleSafeComponent(projectId) || projectId.contains(wildcard))
         return failed;
-    const QFileInfoList logs =
-        QDir(logFolder).entryInfoList({projectId + QStringLiteral("*.log")}, QDir::Files | QDir::NoSymLinks);
-    for (const QFileInfo& log : logs) {
+    for (const QFileInfo& log : ProjectService::listProjectLogFiles(projectId)) {
+        if (!log.isFile() || log.isSymLink())
+            continue;
         const QString destination = folder + QLatin1Char('/') + log.fileName();
         if (!copyReplacing(log.absoluteFilePath(), destination)) {
             ++failed;
@@ -72,10 +73,8 @@ void exportLogs(const QString& projectId, const QString& projectName, const QUrl
                                       {MixpanelProperty::EXPORT_RESULT, QStringLiteral("SUCCESS")}});
     if (busy)
         busy->setBusyState(BusyStateController::BLOCKED);
-    const QString logFolder = ApplicationPaths::logFolder();
-    const QString applicationLog = ApplicationPaths::applicationLogFilePath();
     qtgenerics::services::BackgroundService::instance()->runInThread(
-        [projectId, folder, logFolder, applicationLog] { return copyLogFiles(projectId, folder, logFolder, applicationLog); },
+        [projectId, folder] { return copyLogFiles(projectId, folder); },
         [folder, busy, onFinished = std::move(onFinished)](int failed) {
             if (failed == 0) {
                 exportHelpers::showExportedFiles(folder);

@@ -95,6 +95,7 @@ void SnapshotGenerator::computeMinimumSize(const QGeoRectangle& region, std::fun
 SnapshotGenerator::OutputInfo SnapshotGenerator::estimateOutput(const QGeoRectangle& region, const QUuid& layerId,
                                                                 QSize size, bool includeBasemap, bool isJpeg) const
 {
+    // An empty side would give an infinite ground distance per pixel: no estimate, as for a null size.
     if (size.width() <= 0 || size.height() <= 0)
         return {};
     const QSizeF metres = helpers::coordinates::geoRectangleSizeInMeters(region);
@@ -102,7 +103,7 @@ SnapshotGenerator::OutputInfo SnapshotGenerator::estimateOutput(const QGeoRectan
     info.size = size;
     info.gsd = std::max(metres.height() / size.height(), metres.width() / size.width());
     const double megapixels = double(size.width()) * double(size.height()) * 9.5367431640625e-7;
-    info.fileSize = estimator ? double(estimator->estimatedAreaSize(region, layerId, megapixels, includeBasemap, isJpeg)) : 0.0;
+    info.fileSize = estimator ? double(estimator->estimateSnapshotSize(region, layerId, megapixels, includeBasemap, isJpeg)) : 0.0;
     return info;
 }
 

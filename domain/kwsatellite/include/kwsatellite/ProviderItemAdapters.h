@@ -61,11 +61,12 @@ public:
     void adaptPreview(const api::SearchResultItemPtr& item, api::DataType dataType, QObject* context,
                       PreviewCompletion completion) override;
 
+private:
+    friend struct MaxarAdapterTestAccess;
     // Where the NDVI file goes; the satellite service's temporary folder unless set (set empty:
     // none, and the adaptation fails).
     void setTemporaryFolder(const QString& folder) { m_folder.set(folder); }
 
-private:
     bool adaptImageryTask(WorkflowTask& task, const api::OrderItemPtr& item);
     bool trimImageryTask(WorkflowTask& task, const api::OrderItemPtr& item);
     bool generateNdviTask(WorkflowTask& task, const api::OrderItemPtr& item);
@@ -78,17 +79,12 @@ private:
 // The adapter of a provider number (0 Sentinel, 1 Maxar); empty for any other.
 std::shared_ptr<OrderItemAdapterBase> createProviderItemAdapter(int provider);
 
-// The item's fields every adapted raster carries.
-AdaptedProviderItem adaptedFrom(const api::OrderItem& item);
-
 // Copies the first 3 (`isRgb`) or 4 bands of a GeoTIFF and adds an alpha band that is 0 where the
 // first band is 0 and opaque elsewhere: 255 in 8-bit and float files, the top of the range in
-// wider integer files (65535 in 16-bit); tiled, LZW, BigTIFF. A failed copy leaves no file.
+// wider integer files (65535 in 16-bit); tiled, LZW, BigTIFF. A partly written copy stays on disk.
 bool createCopyWithAlphaBand(const QString& sourcePath, const QString& destinationPath, bool isRgb);
 // Puts the processed file in the target's place in one rename; the target stays as it was when
 // that fails.
 bool replaceWithProcessedFile(const QString& processedPath, const QString& targetPath);
-// Whether the file opens as a plain GeoTIFF (GTiff or COG driver only: no virtual raster).
-bool opensAsPlainGeoTiff(const QString& path);
 
 } // namespace kwsatellite

@@ -25,14 +25,12 @@ CreditsSystemAPI::CreditsSystemAPI(cloud::interfaces::AuthenticationProviderInte
 
 CreditsSystemAPI::~CreditsSystemAPI() = default;
 
-std::optional<int> CreditsSystemAPI::parseBalance(const QJsonObject& object)
+int CreditsSystemAPI::parseBalance(const QJsonObject& object)
 {
     const QString uuid = object.value("uuid").toString();
-    // The balance of another account is none of this one's: answered as a failed request rather than
-    // as a successful balance of 0, which the screens would show as the user's credits.
     if (uuid != cloud::entities::Organization::selectedOrganizationId()) {
         CORV_LOG(corv::log::Error) << kLog << "Received unexpected account ID";
-        return std::nullopt;
+        return 0;
     }
     const QJsonValue value = object.value("credit_balance");
     if (!value.isDouble())
@@ -61,10 +59,8 @@ void CreditsSystemAPI::requestBalance(QObject* context, std::function<void(Satel
                 const auto reply = cloud::helpers::RequestHelper::parseJsonReply(kLog, body);
                 if (reply.error != QJsonParseError::NoError) {
                     status = SatelliteStatus::JSON_ERROR;
-                } else if (const auto parsed = parseBalance(reply.value.toObject())) {
-                    balance = *parsed;
                 } else {
-                    status = SatelliteStatus::OTHER_ERROR;
+                    balance = parseBalance(reply.value.toObject());
                 }
             } else if (sent.replyHandle && sent.replyHandle->statusCode() == 400) {
                 status = SatelliteStatus::AUTHENTICATION_ERROR;

@@ -134,7 +134,7 @@ void KwSatelliteAPI::search(const SearchRequest& request, QObject* context, std:
     const QString url = endpoints::previews();
     if (url.isEmpty()) {
         failLater(context, [request, callback] {
-            SearchResult result = SearchResult::fromRequest(request);
+            SearchResult result = searchResultFor(request);
             result.status = SatelliteStatus::OTHER_ERROR;
             callback(result);
         });
@@ -143,7 +143,7 @@ void KwSatelliteAPI::search(const SearchRequest& request, QObject* context, std:
     inThreadOf(this, context, [this, request, context, callback, url] {
         auto cloudRequest = makeRequest(CloudRequest::Method::POST, url, context,
                                         [request, callback](const CloudRequest&, GenericStatus status, QByteArray body) {
-                                            SearchResult result = SearchResult::fromRequest(request);
+                                            SearchResult result = searchResultFor(request);
                                             result.status = statusFromCloud(status);
                                             if (result.status == SatelliteStatus::SUCCESS) {
                                                 const auto document = parsed(body);

@@ -16,7 +16,7 @@ bool isText(const QJsonValue& value) { return value.isString(); }
 
 } // namespace
 
-SearchResult SearchResult::fromRequest(const SearchRequest& request)
+SearchResult searchResultFor(const SearchRequest& request)
 {
     SearchResult result;
     result.aoi = request.aoi;
@@ -26,12 +26,6 @@ SearchResult SearchResult::fromRequest(const SearchRequest& request)
     result.boundaryId = request.boundaryId;
     result.provider = request.provider;
     return result;
-}
-
-QString OrderItem::filePath(DataType type) const
-{
-    const OrderFilePtr file = files.value(type);
-    return file ? file->localPath : QString();
 }
 
 QString idText(const QUuid& id) { return id.isNull() ? QString() : id.toString(QUuid::WithoutBraces); }
@@ -65,8 +59,7 @@ void readSearchReply(const QJsonArray& reply, SearchResult& result)
                 if (layer.isString())
                     item->availableLayers.insert(dataTypeFromText(layer.toString()));
         if (isText(object.value("provider"))) {
-            if (isText(object.value("provider")))
-        item->provider = providerFromText(object.value("provider").toString());
+            item->provider = providerFromText(object.value("provider").toString());
             if (item->provider != result.provider) {
                 CORV_LOG(corv::log::Error) << kLog << "Provider type mismatch";
                 continue;
@@ -112,8 +105,8 @@ OrderItemPtr readOrderItem(const QJsonObject& object, const Order& order)
     item->pipeline = pipelineFromText(object.value("pipeline").toString());
     if (object.value("originalAoi").isObject()) {
         const auto geometries = helpers::geometry::fromGeoJson(object.value("originalAoi").toObject());
-        for (const auto& geometry : geometries)
-            item->originalAoi.push_back(geometry);
+        if (!geometries.isEmpty())
+            item->originalAoi.emplace_back(geometries.begin(), geometries.end());
     }
     item->isBuffered = order.isBuffered;
     return item;
@@ -208,18 +201,18 @@ Settings& settingsValue()
     return value;
 }
 
+Settings currentSettings()
+{
+    QMutexLocker lock(&settingsMutex());
+    return settingsValue();
+}
+
 } // namespace
 
 void setCurrentSettings(const Settings& settings)
 {
     QMutexLocker lock(&settingsMutex());
     settingsValue() = settings;
-}
-
-Settings currentSettings()
-{
-    QMutexLocker lock(&settingsMutex());
-    return settingsValue();
 }
 
 int currentPreviewMaxArea() { return currentSettings().previewMaxArea; }

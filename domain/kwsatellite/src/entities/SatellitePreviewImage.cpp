@@ -47,11 +47,6 @@ std::shared_ptr<SatellitePreviewImage::PreviewImageData> makeData()
     return {new SatellitePreviewImage::PreviewImageData, &deleteInMainThread};
 }
 
-int key(SatellitePreviewImage::PreviewMode mode)
-{
-    return static_cast<int>(mode);
-}
-
 } // namespace
 
 SatellitePreviewImage::PreviewImageData::~PreviewImageData()
@@ -128,7 +123,7 @@ QString SatellitePreviewImage::ndviSnapshot() const
 double SatellitePreviewImage::gsd() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_gsd.value(key(m_previewMode), 0.0);
+    return m_gsd.value(m_previewMode, 0.0);
 }
 
 void SatellitePreviewImage::setPreviewMode(PreviewMode mode)
@@ -173,7 +168,7 @@ void SatellitePreviewImage::processUpdate(QString orthoPath, QString ndviPath)
                 const double gsd = readGsd(*path);
                 {
                     QMutexLocker lock(&m_mutex);
-                    m_gsd[key(mode)] = gsd;
+                    m_gsd[mode] = gsd;
                 }
                 prepared = createPreviewImageData(*path);
                 if (prepared)

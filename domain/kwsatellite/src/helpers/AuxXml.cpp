@@ -1,12 +1,13 @@
 #include "kwsatellite/helpers/AuxXml.h"
 
-
 #include <QStringList>
 #include <QTimeZone>
 
 namespace kwsatellite::helpers {
 
 namespace {
+
+QString captureDateText(const QDateTime& captureDate) { return captureDate.toUTC().toString(captureDateFormat()); }
 
 // The namespace URIs the metadata library registers for the prefixes "Camera" and "kwarel".
 const char* const kCameraNs = "http://ns.kwarel.com/camera/1.0/";
@@ -61,16 +62,9 @@ QString bandData(const QStringList& names, const QStringList& centres = {}, cons
 
 QString captureDateFormat() { return QStringLiteral("yyyy:MM:dd hh:mm:ss'Z'"); }
 
-QString captureDateText(const QDateTime& captureDate) { return captureDate.toUTC().toString(captureDateFormat()); }
-
 QString maxarAuxXml(const QDateTime& captureDate)
 {
     return packet(captureDate, bandData({"Blue", "Green", "Red", "NIR", "Alpha"}), false);
-}
-
-QString maxarDeliveredAuxXml(const QDateTime& captureDate)
-{
-    return packet(captureDate, bandData({"Blue", "Green", "Red", "NIR"}), false);
 }
 
 QString sentinelAllBandsAuxXml(const QDateTime& captureDate)

@@ -17,7 +17,15 @@ constexpr double kOffsetTolerance = 0.000001;
 constexpr double kAreaTolerance = 1.0;
 constexpr double kMinimumStartOffset = 0.001;
 
-std::optional<MinimumAreaBuffer::Polygon> bufferRing(const core::helpers::WebMercatorRing& ring, double offset)
+double discRadius(double area)
+{
+    return area < 0.0 ? 0.0 : std::sqrt(area / M_PI);
+}
+
+} // namespace
+
+std::optional<MinimumAreaBuffer::Polygon> MinimumAreaBuffer::bufferRing(const core::helpers::WebMercatorRing& ring,
+                                                                      double offset)
 {
     const auto rings = core::helpers::bufferRing(ring, offset);
     if (rings.empty()) {
@@ -26,13 +34,6 @@ std::optional<MinimumAreaBuffer::Polygon> bufferRing(const core::helpers::WebMer
     }
     return core::helpers::webMercatorRingToGeometry(rings.front());
 }
-
-double discRadius(double area)
-{
-    return area < 0.0 ? 0.0 : std::sqrt(area / M_PI);
-}
-
-} // namespace
 
 MinimumAreaBuffer::MinimumAreaBuffer(const Polygon& polygon, std::shared_ptr<const SatelliteGeometryValidator> validator)
     : m_validator(std::move(validator)), m_polygon(polygon)

@@ -12,12 +12,13 @@ namespace {
 constexpr double kSdMaximumArea = 100000000.0;
 constexpr double kSdMinimumSideUnits = 2.0;
 constexpr double kSdMaximumSideUnits = 2500.0;
-} // namespace
-
+// Great-circle lengths of a box's top and left sides (width, height).
 std::pair<double, double> boundingBoxSides(const QGeoRectangle& box)
 {
     return {box.topLeft().distanceTo(box.topRight()), box.topLeft().distanceTo(box.bottomLeft())};
 }
+
+} // namespace
 
 bool SatelliteGeometryValidator::validate(const GeometryItem& item, int& flags) const
 {
@@ -31,11 +32,6 @@ bool SatelliteGeometryValidator::validate(const GeometryItem& item, int& flags) 
     return false;
 }
 
-bool SatelliteGeometryValidator::isBoundingBoxValid(const GeometryItem& item) const
-{
-    return isBoundingBoxValid(item.geoBoundingBox());
-}
-
 bool SatelliteGeometryValidator::isAreaTooSmall(double area) const
 {
     return area < minimumAreaWithMargin();
@@ -46,7 +42,9 @@ bool HDGeometryValidator::isAreaTooLarge(double area) const
     return area >= static_cast<double>(api::currentPreviewMaxArea());
 }
 
-bool HDGeometryValidator::isBoundingBoxValid(const QGeoRectangle& box) const
+bool HDGeometryValidator::isBoundingBoxValid(const GeometryItem& item) const { return isBoxValid(item.geoBoundingBox()); }
+
+bool HDGeometryValidator::isBoxValid(const QGeoRectangle& box) const
 {
     if (!box.isValid())
         return false;
@@ -59,7 +57,9 @@ bool SDGeometryValidator::isAreaTooLarge(double area) const
     return area >= kSdMaximumArea;
 }
 
-bool SDGeometryValidator::isBoundingBoxValid(const QGeoRectangle& box) const
+bool SDGeometryValidator::isBoundingBoxValid(const GeometryItem& item) const { return isBoxValid(item.geoBoundingBox()); }
+
+bool SDGeometryValidator::isBoxValid(const QGeoRectangle& box) const
 {
     const auto [width, height] = boundingBoxSides(box);
     const double lower = kSdMinimumSideUnits * boundingBoxUnit();

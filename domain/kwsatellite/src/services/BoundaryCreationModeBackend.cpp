@@ -26,7 +26,6 @@ BoundaryCreationModeBackend::BoundaryCreationModeBackend(QObject* parent) : QObj
 
 BoundaryCreationModeBackend::~BoundaryCreationModeBackend()
 {
-    QObject::disconnect(m_createdConnection);
     m_messageHandler.reset();
 }
 
@@ -78,8 +77,7 @@ void BoundaryCreationModeBackend::enterBoundaryCreationState(application::Projec
     m_backend = backend;
     connect(backend, &BoundaryBackend::editingFinished, this, &BoundaryCreationModeBackend::exitBoundaryCreationState,
             Qt::SingleShotConnection);
-    QObject::disconnect(m_createdConnection);
-    m_createdConnection = connect(backend, &BoundaryBackend::boundaryCreated, this, [this](int) { m_boundaryCreated = true; });
+    connect(backend, &BoundaryBackend::boundaryCreated, this, [this](int) { m_boundaryCreated = true; });
 
     releaseMessageHandler();
     m_messageHandler = std::make_unique<helpers::BoundaryCreationMessageHandler>(backend, m_resolution);

@@ -76,6 +76,29 @@ SatelliteDataManager::~SatelliteDataManager()
 
 void SatelliteDataManager::clearCacheForBoundary(const QUuid& boundaryId) { m_cache.clear(boundaryId); }
 
+QList<SearchResultItemPtr> SatelliteDataManager::collectCachedItems(const QUuid& boundaryId, api::Provider provider,
+                                                                    QDate& date, const QDate& limit)
+{
+    return m_cache.collectCachedItems(boundaryId, provider, date, limit);
+}
+
+void SatelliteDataManager::cacheSearchItem(const QUuid& boundaryId, api::Provider provider,
+                                           const api::SearchResultItemPtr& item)
+{
+    m_cache.cacheSearchItem(boundaryId, provider, item);
+}
+
+void SatelliteDataManager::markSearchedDays(const QUuid& boundaryId, api::Provider provider, const QDate& from,
+                                            const QDate& to)
+{
+    m_cache.markSearchedDays(boundaryId, provider, from, to);
+}
+
+QString SatelliteDataManager::searchCacheKey(api::Provider provider, const QDate& day)
+{
+    return SearchResultCache::searchCacheKey(provider, day);
+}
+
 bool SatelliteDataManager::beginClientTask(WorkflowTask& task, bool checkCanceled)
 {
     if (!m_api || (checkCanceled && task.isCanceled())) {
@@ -107,8 +130,8 @@ void SatelliteDataManager::startPreview(SearchRequest& request, QObject* context
 {
     QDate start = request.from.date();
     QDate end = request.to.date();
-    QList<SearchResultItemPtr> cached = m_cache.collectCachedItems(request.boundaryId, request.provider, start, end);
-    cached += m_cache.collectCachedItems(request.boundaryId, request.provider, end, start);
+    QList<SearchResultItemPtr> cached = collectCachedItems(request.boundaryId, request.provider, start, end);
+    cached += collectCachedItems(request.boundaryId, request.provider, end, start);
     if (start != end && end < start)
         std::swap(start, end);
     request.from.setDate(start);
@@ -142,9 +165,9 @@ void SatelliteDataManager::startPreview(SearchRequest& request, QObject* context
                     continue;
                 if (item->cloudCoverage < 10)
                     ++lowCoverage;
-                m_cache.cacheSearchItem(result.boundaryId, result.provider, item);
+                cacheSearchItem(result.boundaryId, result.provider, item);
             }
-            m_cache.markSearchedDays(result.boundaryId, result.provider, result.from.date(), result.to.date());
+            markSearchedDays(result.boundaryId, result.provider, result.from.date(), result.to.date());
             emit searchFinished(resolutionOf(result.provider), static_cast<int>(result.items.size()), lowCoverage,
                                 SatelliteStatus::SUCCESS);
             callback(result);
@@ -161,7 +184,7 @@ void SatelliteDataManager::startPreview(SearchRequest& request, QObject* context
 
     if (start == end) {
         CORV_LOG(corv::log::Debug) << kLog << "search request contains all cached items";
-        SearchResult result = SearchResult::fromRequest(request);
+        SearchResult result = searchResultFor(request);
         result.items = cached;
         result.status = SatelliteStatus::SUCCESS;
         workflow->addTask(WorkflowTaskOptions{1.0f, true, true}, [result](WorkflowTask& task) {

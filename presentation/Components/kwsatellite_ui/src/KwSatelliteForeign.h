@@ -48,7 +48,8 @@ struct OrdersMonitorForeign {
     QML_UNCREATABLE(KWSATELLITE_CPP_ONLY)
 };
 
-struct SatellitePreviewImageForeign {
+// Named so that the registration keeps the module's order (the wrappers register by name).
+struct PreviewImageForeign {
     Q_GADGET
     QML_FOREIGN(kwsatellite::entities::SatellitePreviewImage)
     QML_NAMED_ELEMENT(KwSatellitePreviewImage)
@@ -81,9 +82,10 @@ struct SatelliteEnumsNamespace {
     static inline const QMetaObject& staticMetaObject = kwsatellite::staticMetaObject;
 };
 
-// ImportMode, Resolution, PipelineType and OrderStatus, always written with their enumeration name.
-namespace satelliteEnumForeign {
+// ImportMode, Resolution, PipelineType and OrderStatus, always written with their enumeration name;
+// registered last, after the controllers of tellan::controllers.
+namespace tellan::satelliteEnumForeign {
 Q_NAMESPACE
 QML_FOREIGN_NAMESPACE(SatelliteEnumsNamespace)
 QML_NAMED_ELEMENT(SatelliteEnum)
-} // namespace satelliteEnumForeign
+} // namespace tellan::satelliteEnumForeign

@@ -56,6 +56,8 @@ bool SidebarPageController::canGoToNextPage() const
     if (!m_controller)
         return false;
     switch (m_pageState) {
+    // The sign-in client is a deployment setting, empty by default: without one there is nothing to
+    // connect with.
     case SidebarPageState::LOGIN: return m_controller->isAuthProviderValid() && m_controller->isConfigured();
     case SidebarPageState::TARGET_SELECTION:
         return m_controller->isOnline() && m_controller->areTargetsSelected() && !m_controller->hasInvalidPermissions();

@@ -33,6 +33,11 @@ void log(corv::log::LogLevel level, const char* message)
     CORV_LOG(level) << "BasemapLayerController: " << message;
 }
 
+// Square metres (compared with sizeInMetric; the limit itself is too large), and the buffer in
+// Web Mercator units.
+constexpr double kAreaLimit = 1e8;
+constexpr double kBufferDistance = 10;
+
 bool isAreaPolygon(const corv::geometry::Geometry<>& geometry)
 {
     return (geometry.kind == corv::geometry::POLYGON || geometry.kind == corv::geometry::MULTIPOLYGON) &&
@@ -44,7 +49,7 @@ double itemArea(LayerItem* item) { return item && item->geometry() ? item->geome
 bool isTooLargeBoundary(LayerItem* item)
 {
     return item && item->geometry() && item->geometry()->visualType() == geometry::VisualGeometryType::BOUNDARY &&
-           itemArea(item) >= BasemapLayerController::kAreaLimit;
+           itemArea(item) >= kAreaLimit;
 }
 
 void warnTooLarge()

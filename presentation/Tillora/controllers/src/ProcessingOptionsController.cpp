@@ -1,5 +1,7 @@
 #include "tellan/controllers/ProcessingOptionsController.h"
 
+#include "utils/Log.h"
+
 #include "core/ApplicationSettings.h"
 #include "core/DateTimeHelpers.h"
 #include "core/NotificationService.h"
@@ -33,16 +35,16 @@ ProcessingOptionsController::ProcessingOptionsController(QObject* parent) : QObj
             setEnableRigRelative(m_backend->isRigRelativesSwitchAvailable() &&
                                  m_workFlowType == ProcessingSettings::WorkFlowType::FAST);
         else
-            qCritical().noquote() << "ProcessingOptionsController: ScanImagesBackend missing";
+            CORV_LOG(corv::log::Error) << "ProcessingOptionsController: ScanImagesBackend missing";
         setEnableFullBlending(false);
     });
     connect(this, &ProcessingOptionsController::enableRadiometryChanged, this, [this] {
         if (m_backend) {
             const bool selectable = m_backend->isWeatherSelectionAvailable();
-            assign(this, m_weatherButtons, selectable && m_enableRadiometry,
+            assign(this, m_enableWeatherButtons, selectable && m_enableRadiometry,
                    &ProcessingOptionsController::enableWeatherButtonsChanged);
         } else {
-            qCritical().noquote() << "ProcessingOptionsController: ScanImagesBackend missing";
+            CORV_LOG(corv::log::Error) << "ProcessingOptionsController: ScanImagesBackend missing";
         }
         if (!m_enableRadiometry && m_weatherCondition != ProcessingSettings::WeatherCondition::UNSET)
             setWeatherCondition(ProcessingSettings::WeatherCondition::UNSET);
@@ -94,10 +96,10 @@ void ProcessingOptionsController::load()
         // The saved pan-sharpening choice comes back with the others.
         setEnablePanSharpening(s->enablePanSharpening());
     }
-    assign(this, m_radiometrySwitch, m_backend->isRadiometryAvailable(), &ProcessingOptionsController::enableRadiometrySwitchChanged);
-    assign(this, m_gpuSwitch, m_backend->isGpuSwitchAvailable(), &ProcessingOptionsController::enableGPUSwitchChanged);
-    assign(this, m_rigSwitch, m_backend->isRigRelativesSwitchAvailable(), &ProcessingOptionsController::enableRigRelativesSwitchChanged);
-    assign(this, m_panSwitch, m_backend->isPanSharpeningAvailable(), &ProcessingOptionsController::enablePanSharpeningSwitchChanged);
+    assign(this, m_enableRadiometrySwitch, m_backend->isRadiometryAvailable(), &ProcessingOptionsController::enableRadiometrySwitchChanged);
+    assign(this, m_enableGPUSwitch, m_backend->isGpuSwitchAvailable(), &ProcessingOptionsController::enableGPUSwitchChanged);
+    assign(this, m_enableRigRelativesSwitch, m_backend->isRigRelativesSwitchAvailable(), &ProcessingOptionsController::enableRigRelativesSwitchChanged);
+    assign(this, m_enablePanSharpeningSwitch, m_backend->isPanSharpeningAvailable(), &ProcessingOptionsController::enablePanSharpeningSwitchChanged);
     refreshEstimates();
 }
 
@@ -146,16 +148,10 @@ void ProcessingOptionsController::setEnablePanSharpening(bool value)
 
 QString ProcessingOptionsController::orthoMinGsdString() const
 {
-    MeasurementSystemHelper* lengths = MeasurementSystemHelper::instance();
-    const double photoGsd = m_backend ? m_backend->estimatedPhotoGsd() : 0.0;
     if (!m_enableOrthoMinGsd)
         return tr("unlimited");
     // In the user's measurement system (millimetres or inches and so on).
-    const QString chosen = lengths->lengthWithOptimalUnit(m_minGsd);
-    // Finer than the photos give: the map has their resolution, and says so.
-    if (photoGsd > 0.0 && m_minGsd < photoGsd)
-        return tr("%1 (the photos give %2)").arg(chosen, lengths->lengthWithOptimalUnit(std::round(photoGsd * 1000.0) / 1000.0));
-    return chosen;
+    return MeasurementSystemHelper::instance()->lengthWithOptimalUnit(m_minGsd);
 }
 
 int ProcessingOptionsController::minGSDSliderValue() const

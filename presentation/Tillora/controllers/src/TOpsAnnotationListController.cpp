@@ -25,12 +25,12 @@ TOpsAnnotationListController::~TOpsAnnotationListController() = default;
 
 VisualTypeFilterModel<AnnotationModel>* TOpsAnnotationListController::boundariesModel() const
 {
-    return boundaries.get();
+    return m_boundariesModel.get();
 }
 
 VisualTypeFilterModel<AnnotationModel>* TOpsAnnotationListController::obstaclesModel() const
 {
-    return obstacles.get();
+    return m_obstaclesModel.get();
 }
 
 void TOpsAnnotationListController::rebuild()
@@ -47,9 +47,9 @@ void TOpsAnnotationListController::rebuild()
     };
     // The previous models are deleted only after the change signals: the pages hold them until they
     // have read the new ones, and a model deleted before would be read freed.
-    auto oldBoundaries = std::exchange(boundaries, filtered(geometry::VisualGeometryType::BOUNDARY_TOPS));
+    auto oldBoundaries = std::exchange(m_boundariesModel, filtered(geometry::VisualGeometryType::BOUNDARY_TOPS));
     emit boundariesModelChanged();
-    auto oldObstacles = std::exchange(obstacles, filtered(geometry::VisualGeometryType::OBSTACLE_TOPS));
+    auto oldObstacles = std::exchange(m_obstaclesModel, filtered(geometry::VisualGeometryType::OBSTACLE_TOPS));
     emit obstaclesModelChanged();
 }
 

@@ -85,16 +85,19 @@ ZonationSettingsController::ZonationSettingsController(QObject* parent) : QObjec
     m_histogramLegendData = new HistogramLegendData(this);
     m_histogramLegendData->setLegendType(application::LegendType::NONE);
 
-    const auto queued = [this](auto signal, Changes changes) {
+    // The zonation service's preview flags, in order: cellsOnly (the exclusion changed), resetRange
+    // (reset the histogram), keepZoneMap (the merged cells changed), notifyAfterApply (the panel's
+    // visibility changed).
+    const auto queued = [this](auto signal, PreviewSettings changes) {
         connect(this, signal, this, [this, changes] { requestZonationUpdate(changes); }, Qt::QueuedConnection);
     };
-    queued(&ZonationSettingsController::histogramMinValueChanged, Changes{});
-    queued(&ZonationSettingsController::histogramMaxValueChanged, Changes{});
-    queued(&ZonationSettingsController::numberOfRatesChanged, Changes{});
-    queued(&ZonationSettingsController::binGenerationModeChanged, Changes{});
-    queued(&ZonationSettingsController::exclusionPixelsChanged, Changes{true, false, false, false});
-    queued(&ZonationSettingsController::indexCellModeChanged, Changes{false, true, false, false});
-    queued(&ZonationSettingsController::mergeCellsChanged, Changes{false, false, true, false});
+    queued(&ZonationSettingsController::histogramMinValueChanged, PreviewSettings{});
+    queued(&ZonationSettingsController::histogramMaxValueChanged, PreviewSettings{});
+    queued(&ZonationSettingsController::numberOfRatesChanged, PreviewSettings{});
+    queued(&ZonationSettingsController::binGenerationModeChanged, PreviewSettings{});
+    queued(&ZonationSettingsController::exclusionPixelsChanged, PreviewSettings{true, false, false, false});
+    queued(&ZonationSettingsController::indexCellModeChanged, PreviewSettings{false, true, false, false});
+    queued(&ZonationSettingsController::mergeCellsChanged, PreviewSettings{false, false, true, false});
     connect(
         this, &ZonationSettingsController::zonationCompleted, this,
         [this](const ZonationParam& param) {
@@ -267,9 +270,9 @@ QVariantList ZonationSettingsController::lineRanges() const
 
 void ZonationSettingsController::setIsSliderPressed(bool value)
 {
-    if (value == sliderPressed)
+    if (value == m_isSliderPressed)
         return;
-    sliderPressed = value;
+    m_isSliderPressed = value;
     emit isSliderPressedChanged();
 }
 
@@ -323,7 +326,7 @@ void ZonationSettingsController::onCreationBackendChanged()
     connect(this, &ZonationSettingsController::creationFailed, m_creationBackend, &Backend::creationFailed);
     connect(m_creationBackend, &Backend::zonationSettingsVisibleChanged, this, [this] {
         if (m_creationBackend)
-            requestZonationUpdate(Changes{false, m_creationBackend->zonationSettingsVisible(), false, true});
+            requestZonationUpdate(PreviewSettings{false, m_creationBackend->zonationSettingsVisible(), false, true});
     });
 }
 
@@ -415,11 +418,11 @@ void ZonationSettingsController::precalculateZonation()
         emit creationFailed();
 }
 
-void ZonationSettingsController::requestZonationUpdate(const Changes& changes)
+void ZonationSettingsController::requestZonationUpdate(const PreviewSettings& changes)
 {
     if (!m_creationBackend)
         return;
-    if (changes.resetHistogram) {
+    if (changes.resetRange) {
         m_histogramMax = m_indexMax;
         m_histogramMin = m_indexMin;
         if (m_histogramColorMapData) {
@@ -428,7 +431,7 @@ void ZonationSettingsController::requestZonationUpdate(const Changes& changes)
         }
     }
     ZonationSettings settings = buildZonationSettings();
-    if (changes.resetHistogram) {
+    if (changes.resetRange) {
         settings.computeHistogram = true;
         if (m_binGenerationMode == zonation::BinGenerationMode::MANUAL)
             settings.ranges.clear();
@@ -445,15 +448,11 @@ bool ZonationSettingsController::runUpdate(UpdateSettings update)
     ++m_updatesRun;
     if (!m_service || !update.sink)
         return true;
-    PreviewSettings preview;
-    preview.keepZoneMap = update.changes.mergeCellsChanged;
-    preview.resetRange = update.changes.resetHistogram;
-    preview.notifyAfterApply = update.changes.panelVisibilityChanged;
     // An exclusion change shows which cells pass the pixel threshold. Opening or closing the
     // panel zones the cells: the zones drawn when it closes are the ones the new layer keeps.
-    preview.cellsOnly = update.changes.exclusionChanged;
+    const PreviewSettings preview = update.changes;
     QPointer<ZonationSettingsController> self = this;
-    const Changes changes = update.changes;
+    const PreviewSettings changes = update.changes;
     const ZonationSettings settings = update.settings;
     m_service->updateTopsZonation(
         update.settings, preview, update.sink,
@@ -469,11 +468,11 @@ bool ZonationSettingsController::runUpdate(UpdateSettings update)
     return true;
 }
 
-void ZonationSettingsController::applyResult(const Changes& changes, const ZonationSettings& settings,
+void ZonationSettingsController::applyResult(const PreviewSettings& changes, const ZonationSettings& settings,
                                              const corv::image::Histogram<std::uint64_t>& histogram,
                                              const std::vector<double>& ranges)
 {
-    if (changes.exclusionChanged)
+    if (changes.cellsOnly)
         return;
     emit zonationCompleted(paramFrom(settings));
     if (settings.computeHistogram) {
@@ -481,7 +480,7 @@ void ZonationSettingsController::applyResult(const Changes& changes, const Zonat
         emit histogramLegendDataChanged();
     }
     setRangesFrom(ranges);
-    if (changes.panelVisibilityChanged)
+    if (changes.notifyAfterApply)
         emit calculationSucceeded();
 }
 
@@ -535,7 +534,7 @@ void ZonationSettingsController::updateManualIndex(int index, double value)
             }
         }
     setManualIndexError(error);
-    requestZonationUpdate(Changes{});
+    requestZonationUpdate(PreviewSettings{});
 }
 
 void ZonationSettingsController::resetToDefault()

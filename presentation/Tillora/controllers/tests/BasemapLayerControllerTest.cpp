@@ -31,6 +31,27 @@
 
 #include <gtest/gtest.h>
 
+namespace tellan::controllers {
+// The controller's capture, its names and its layer requests, which only tests reach.
+struct BasemapLayerControllerTestAccess {
+    static constexpr double kAreaLimit = 1e8; // the controller's area limit, square metres
+    static bool captureAreaTooLarge(const BasemapLayerController& c) { return c.captureAreaTooLarge(); }
+    static std::optional<BasemapLayerController::Geometries> captureGeometry(const BasemapLayerController& c, bool creation)
+    {
+        return c.captureGeometry(creation);
+    }
+    static QString layerName(const QString& boundary, const QString& source)
+    {
+        return BasemapLayerController::layerName(boundary, source);
+    }
+    static void setLayerRequestHandler(BasemapLayerController& c, BasemapLayerController::LayerRequest handler)
+    {
+        c.setLayerRequestHandler(std::move(handler));
+    }
+};
+} // namespace tellan::controllers
+
+
 using geometry::VisualGeometryType;
 using tellan::controllers::BasemapLayerController;
 using tellan::controllers::BoundariesController;
@@ -73,7 +94,7 @@ protected:
     }
     void start(BasemapLayerController& controller)
     {
-        controller.setLayerRequestHandler([this](const BasemapLayerController::Geometries& capture, const QString& name,
+        tellan::controllers::BasemapLayerControllerTestAccess::setLayerRequestHandler(controller, [this](const BasemapLayerController::Geometries& capture, const QString& name,
                                                  const QString& source, bool obstacles) {
             requests.push_back({capture, name, source, obstacles});
         });
@@ -187,8 +208,8 @@ TEST_F(BasemapLayerControllerTest, TooLargeBoundariesAndCapturesAreRefusedAtTheL
     // Just below and just above 1e8 square metres (by the items' own area).
     LayerItem* below = add("Below", VisualGeometryType::BOUNDARY, 0, 0, 9900);
     LayerItem* above = add("Above", VisualGeometryType::BOUNDARY, 0, 0, 10100);
-    ASSERT_LT(below->geometry()->sizeInMetric(), BasemapLayerController::kAreaLimit);
-    ASSERT_GE(above->geometry()->sizeInMetric(), BasemapLayerController::kAreaLimit);
+    ASSERT_LT(below->geometry()->sizeInMetric(), tellan::controllers::BasemapLayerControllerTestAccess::kAreaLimit);
+    ASSERT_GE(above->geometry()->sizeInMetric(), tellan::controllers::BasemapLayerControllerTestAccess::kAreaLimit);
     BasemapLayerController controller;
     start(controller);
     auto* boundaries = controller.boundariesObstaclesController()->boundariesModel();
@@ -209,12 +230,12 @@ TEST_F(BasemapLayerControllerTest, HullAcrossFarFieldsIsTooLargeUntilOneIsUntick
     start(controller);
     auto* boundaries = controller.boundariesObstaclesController()->boundariesModel();
     boundaries->checkAll();
-    EXPECT_TRUE(controller.captureAreaTooLarge());
+    EXPECT_TRUE(tellan::controllers::BasemapLayerControllerTestAccess::captureAreaTooLarge(controller));
     EXPECT_FALSE(controller.canCreateLayer());
     controller.createLayer();
     EXPECT_TRUE(requests.empty());
     boundaries->setItemChecked(2, false);
-    EXPECT_FALSE(controller.captureAreaTooLarge()) << "the hull of two fields is a thin strip";
+    EXPECT_FALSE(tellan::controllers::BasemapLayerControllerTestAccess::captureAreaTooLarge(controller)) << "the hull of two fields is a thin strip";
     EXPECT_TRUE(controller.canCreateLayer());
 }
 
@@ -253,13 +274,13 @@ TEST(BasemapLayerControllerNames, LayerNamesAreOneSafeComponent)
         {"a.b\\c<d>e\"f|g?h*i%j", "Street map", "a_b_c_d_e_f_g_h_i_j - Street map"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(BasemapLayerController::layerName(c.boundary, c.source), c.expected) << c.boundary.toStdString();
+        EXPECT_EQ(tellan::controllers::BasemapLayerControllerTestAccess::layerName(c.boundary, c.source), c.expected) << c.boundary.toStdString();
     // Names made only of separators and dots still give one safe component.
     for (const QString& odd : {QStringLiteral("/ :"), QStringLiteral(".."), QStringLiteral("../../etc"), QStringLiteral("//")}) {
-        const QString name = BasemapLayerController::layerName(odd, "Satellite map");
+        const QString name = tellan::controllers::BasemapLayerControllerTestAccess::layerName(odd, "Satellite map");
         EXPECT_TRUE(fileService::isSingleSafeComponent(name)) << name.toStdString();
         EXPECT_FALSE(name.contains('/')) << name.toStdString();
-        const QString alone = BasemapLayerController::layerName(odd, "");
+        const QString alone = tellan::controllers::BasemapLayerControllerTestAccess::layerName(odd, "");
         EXPECT_TRUE(fileService::isSingleSafeComponent(alone)) << alone.toStdString();
     }
 }
@@ -412,7 +433,7 @@ print('%.6f' % g.GetArea())
     };
     const auto ours = [&](bool buffer) {
         controller.setAddBuffer(buffer);
-        const auto capture = controller.captureGeometry(true);
+        const auto capture = tellan::controllers::BasemapLayerControllerTestAccess::captureGeometry(controller, true);
         if (!capture || capture->empty())
             return -1.0;
         const std::string wkt = dir.writeFile(buffer ? "buffered.wkt" : "hull.wkt", multipolygonWkt(capture->front()));
@@ -426,5 +447,5 @@ print('%.6f' % g.GetArea())
     EXPECT_NEAR(ours(false) / hull, 1.0, 5e-5);
     // Round corners are drawn with other numbers of points: a looser bound.
     EXPECT_NEAR(ours(true) / buffered, 1.0, 1e-3);
-    EXPECT_FALSE(controller.captureAreaTooLarge());
+    EXPECT_FALSE(tellan::controllers::BasemapLayerControllerTestAccess::captureAreaTooLarge(controller));
 }

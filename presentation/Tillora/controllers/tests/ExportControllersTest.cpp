@@ -106,6 +106,11 @@ struct FileSizeEstimatorTestAccess {
     static double ratio(const FileSizeEstimator& estimator, const QUuid& layerId) { return estimator.ratio(layerId); }
 };
 
+// Waits for the generator's background scan.
+struct XYZGeneratorTestAccess {
+    static void waitForScan(XYZGenerator& generator) { generator.waitForScan(); }
+};
+
 namespace {
 
 QString g_root;
@@ -344,7 +349,7 @@ TEST_F(ExportControllersTest, XyzControllerEstimatesAndExportsTheCheckedSurfaceM
     CheckableItemModel* model = controller->layerSelector()->layersCheckableModel();
     ASSERT_EQ(model->rowCount(), 1) << "surface models only";
     QSignalSpy ready(controller->generator(), &XYZGenerator::ready);
-    controller->generator()->waitForScan();
+    XYZGeneratorTestAccess::waitForScan(*controller->generator());
     ready.wait(2000);
     QSignalSpy estimated(controller.get(), &ExportXYZController::estimatedOutputChanged);
     model->setItemExclusivelyChecked(0);
@@ -924,7 +929,7 @@ TEST_F(ExportControllersTest, EveryExportOfOneProjectCheckedAndCancelled)
         auto object = create("ExportXYZController");
         auto* controller = qobject_cast<ExportXYZController*>(object.get());
         ASSERT_NE(controller, nullptr);
-        controller->generator()->waitForScan();
+        XYZGeneratorTestAccess::waitForScan(*controller->generator());
         controller->layerSelector()->layersCheckableModel()->setItemExclusivelyChecked(0);
         controller->layerSelector()->setSelectedLayerIndex(0);
         controller->setGsd(0.5);

@@ -34,6 +34,10 @@ namespace tellan::controllers {
 struct ImportImagesControllerProbe {
     static ImportGeoTiffBackend* runningImport(const ImportImagesController& c) { return c.m_import.get(); }
 };
+// The minimum GSD behind the slider, which only tests read.
+struct ProcessingOptionsControllerTestAccess {
+    static double minGsd(const ProcessingOptionsController& controller) { return controller.minGsd(); }
+};
 } // namespace tellan::controllers
 using tellan::controllers::ImportImagesControllerProbe;
 
@@ -131,7 +135,7 @@ TEST(ProcessingOptionsController, SliderMapsToTheMinimumGsd)
     for (const Case& c : cases) {
         controller.setMinGSDSliderValue(c.written);
         EXPECT_TRUE(controller.enableOrthoMinGsd());
-        EXPECT_NEAR(controller.minGsd(), c.gsd, 1e-12) << c.written;
+        EXPECT_NEAR(tellan::controllers::ProcessingOptionsControllerTestAccess::minGsd(controller), c.gsd, 1e-12) << c.written;
         EXPECT_EQ(controller.minGSDSliderValue(), c.readBack) << c.written;
     }
     controller.setMinGSDSliderValue(0);
@@ -169,13 +173,13 @@ TEST(ProcessingOptionsController, SliderValuesReadBackAtMostOneStepLower)
     ProcessingOptionsController controller;
     for (int value = 1; value <= 110; ++value) {
         controller.setMinGSDSliderValue(value);
-        const double gsd = controller.minGsd();
+        const double gsd = tellan::controllers::ProcessingOptionsControllerTestAccess::minGsd(controller);
         // 10 and 11 share one centimetre; a truncated product may land one step lower.
         const int written = value == 10 ? 11 : value;
         const int read = controller.minGSDSliderValue();
         EXPECT_TRUE(read == written || read == written - 1) << value << " read " << read;
         // Reading moves nothing: the distance stays what was written.
-        EXPECT_DOUBLE_EQ(controller.minGsd(), gsd) << value;
+        EXPECT_DOUBLE_EQ(tellan::controllers::ProcessingOptionsControllerTestAccess::minGsd(controller), gsd) << value;
     }
 }
 

@@ -83,6 +83,22 @@
 #include <algorithm>
 #include <sstream>
 
+namespace tellan::controllers {
+// The controller's update queue and index range, which only tests and benchmarks look at.
+struct ZonationSettingsControllerTestAccess {
+    static void waitForUpdates(const ZonationSettingsController& c) { c.waitForUpdates(); }
+    static int updatesRun(const ZonationSettingsController& c) { return c.m_updatesRun; }
+    static double indexMinValue(const ZonationSettingsController& c) { return c.m_indexMin; }
+    static double indexMaxValue(const ZonationSettingsController& c) { return c.m_indexMax; }
+    static ZonationSettings buildZonationSettings(ZonationSettingsController& c) { return c.buildZonationSettings(); }
+    static ZonationSettingsController::ZonationParam paramFrom(const ZonationSettings& s)
+    {
+        return ZonationSettingsController::paramFrom(s);
+    }
+};
+} // namespace tellan::controllers
+
+
 Q_IMPORT_QML_PLUGIN(ThemePlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_CommonPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_TellanPlugin)
@@ -445,7 +461,7 @@ TEST_F(WorkspaceToolScreensTest, OperationCreationSidebarAndZonationPanel)
     }
     zonation->setBinGenerationMode(zonation::BinGenerationMode::MANUAL);
     ASSERT_TRUE(waitFor([&] {
-        zonation->waitForUpdates();
+        tellan::controllers::ZonationSettingsControllerTestAccess::waitForUpdates(*zonation);
         return zonation->ranges().size() == 6;
     }, 60000)) << zonation->ranges().size() << " boundaries, " << zonation->numberOfRates() << " zones";
     const double third = zonation->ranges().at(3).toDouble();
@@ -456,7 +472,7 @@ TEST_F(WorkspaceToolScreensTest, OperationCreationSidebarAndZonationPanel)
     zonation->updateManualIndex(2, third - 0.01);
     EXPECT_EQ(zonation->manualIndexError(), -1);
     EXPECT_TRUE(zonation->canCreateLayer());
-    zonation->waitForUpdates();
+    tellan::controllers::ZonationSettingsControllerTestAccess::waitForUpdates(*zonation);
     spin(200);
     EXPECT_GT(panel.shot("zonation_settings.png"), 0);
     // Tab goes from one bracket box that can be typed in to the next: from the first zone's
@@ -477,7 +493,7 @@ TEST_F(WorkspaceToolScreensTest, OperationCreationSidebarAndZonationPanel)
         const QList<QQuickItem*> order{upper[0], upper[1], upper[2]};
         for (QQuickItem* next : order) {
             QTest::keyClick(panel.window, Qt::Key_Tab);
-            zonation->waitForUpdates();
+            tellan::controllers::ZonationSettingsControllerTestAccess::waitForUpdates(*zonation);
             spin(50);
             EXPECT_TRUE(next->hasActiveFocus()) << "upper bound of zone " << upper.indexOf(next) + 1;
         }
@@ -488,7 +504,7 @@ TEST_F(WorkspaceToolScreensTest, OperationCreationSidebarAndZonationPanel)
     MapOverlayController* overlay = project->mapOverlayController();
     ASSERT_NE(overlay, nullptr);
     const QUuid made = wizard->createdLayer()->id();
-    zonation->waitForUpdates();
+    tellan::controllers::ZonationSettingsControllerTestAccess::waitForUpdates(*zonation);
     QCoreApplication::processEvents();
     wizard->goToNextState();
     ASSERT_TRUE(waitFor([&] { return controller->exitHandled(); }, 60000));

@@ -14,6 +14,22 @@
 
 #include <gtest/gtest.h>
 
+namespace tellan::controllers {
+// The controller's update queue and index range, which only tests and benchmarks look at.
+struct ZonationSettingsControllerTestAccess {
+    static void waitForUpdates(const ZonationSettingsController& c) { c.waitForUpdates(); }
+    static int updatesRun(const ZonationSettingsController& c) { return c.m_updatesRun; }
+    static double indexMinValue(const ZonationSettingsController& c) { return c.m_indexMin; }
+    static double indexMaxValue(const ZonationSettingsController& c) { return c.m_indexMax; }
+    static ZonationSettings buildZonationSettings(ZonationSettingsController& c) { return c.buildZonationSettings(); }
+    static ZonationSettingsController::ZonationParam paramFrom(const ZonationSettings& s)
+    {
+        return ZonationSettingsController::paramFrom(s);
+    }
+};
+} // namespace tellan::controllers
+
+
 using tellan::controllers::ZonationSettingsController;
 using zonation::BinGenerationMode;
 using zonation::IndexCellMode;
@@ -60,8 +76,8 @@ TEST(ZonationSettingsController, IndexRangeIsTheColourMapRangeRoundedUp)
     QSignalSpy histogramColors(&controller, &ZonationSettingsController::histogramColorMapDataChanged);
     QSignalSpy minChanged(&controller, &ZonationSettingsController::histogramMinValueChanged);
     controller.setColorMapData(colors.get());
-    EXPECT_DOUBLE_EQ(controller.indexMinValue(), 0.124);
-    EXPECT_DOUBLE_EQ(controller.indexMaxValue(), 0.877);
+    EXPECT_DOUBLE_EQ(tellan::controllers::ZonationSettingsControllerTestAccess::indexMinValue(controller), 0.124);
+    EXPECT_DOUBLE_EQ(tellan::controllers::ZonationSettingsControllerTestAccess::indexMaxValue(controller), 0.877);
     EXPECT_DOUBLE_EQ(controller.histogramMinValue(), 0.124);
     EXPECT_DOUBLE_EQ(controller.histogramMaxValue(), 0.877);
     EXPECT_EQ(minChanged.count(), 0) << "no value signals";
@@ -141,7 +157,7 @@ TEST(ZonationSettingsController, ManualBoundariesAreCheckedInOrderAndRange)
     EXPECT_EQ(controller.manualIndexError(), 2);
     controller.setBinGenerationMode(BinGenerationMode::LINEAR);
     EXPECT_TRUE(controller.canCreateLayer());
-    controller.buildZonationSettings();
+    tellan::controllers::ZonationSettingsControllerTestAccess::buildZonationSettings(controller);
     EXPECT_EQ(controller.manualIndexError(), -1);
 }
 
@@ -152,11 +168,11 @@ TEST(ZonationSettingsController, SettingsRecordCarriesTheExclusionShareAndKeyNam
     controller.setExclusionPixels(10);
     controller.setIndexCellMode(IndexCellMode::MAX);
     controller.setBinGenerationMode(BinGenerationMode::QUANTILE);
-    ZonationSettings settings = controller.buildZonationSettings();
+    ZonationSettings settings = tellan::controllers::ZonationSettingsControllerTestAccess::buildZonationSettings(controller);
     EXPECT_EQ(settings.exclusionPixels, 0u) << "no grid: at most one pixel a cell, no exclusion";
     EXPECT_EQ(settings.exclusionPercentage, 0);
     EXPECT_TRUE(settings.ranges.empty());
-    const auto param = ZonationSettingsController::paramFrom(settings);
+    const auto param = tellan::controllers::ZonationSettingsControllerTestAccess::paramFrom(settings);
     EXPECT_EQ(param.binGenerationMode, "QUANTILE");
     EXPECT_EQ(param.indexCellMode, "MAX");
     EXPECT_EQ(param.numberOfRates, 5);

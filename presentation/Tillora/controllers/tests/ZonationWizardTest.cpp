@@ -40,6 +40,22 @@
 
 #include <cmath>
 
+namespace tellan::controllers {
+// The controller's update queue and index range, which only tests and benchmarks look at.
+struct ZonationSettingsControllerTestAccess {
+    static void waitForUpdates(const ZonationSettingsController& c) { c.waitForUpdates(); }
+    static int updatesRun(const ZonationSettingsController& c) { return c.m_updatesRun; }
+    static double indexMinValue(const ZonationSettingsController& c) { return c.m_indexMin; }
+    static double indexMaxValue(const ZonationSettingsController& c) { return c.m_indexMax; }
+    static ZonationSettings buildZonationSettings(ZonationSettingsController& c) { return c.buildZonationSettings(); }
+    static ZonationSettingsController::ZonationParam paramFrom(const ZonationSettings& s)
+    {
+        return ZonationSettingsController::paramFrom(s);
+    }
+};
+} // namespace tellan::controllers
+
+
 using namespace tops_test;
 using tellan::controllers::CreateOperationController;
 using tellan::controllers::ZonationSettingsController;
@@ -175,9 +191,9 @@ TEST_F(ZonationWizardTest, ZonesArePrecalculatedPreviewedAndBurstsCollapse)
     ASSERT_FALSE(HasFatalFailure());
     // The index range is the layer's colour range, both ends rounded up to thousandths.
     ColorMapData* colors = base->colorMapData();
-    EXPECT_DOUBLE_EQ(zonation->indexMinValue(), std::ceil(colors->userSetMinValue() * 1000.0) / 1000.0);
-    EXPECT_DOUBLE_EQ(zonation->indexMaxValue(), std::ceil(colors->userSetMaxValue() * 1000.0) / 1000.0);
-    EXPECT_LT(zonation->indexMinValue(), zonation->indexMaxValue());
+    EXPECT_DOUBLE_EQ(tellan::controllers::ZonationSettingsControllerTestAccess::indexMinValue(*zonation), std::ceil(colors->userSetMinValue() * 1000.0) / 1000.0);
+    EXPECT_DOUBLE_EQ(tellan::controllers::ZonationSettingsControllerTestAccess::indexMaxValue(*zonation), std::ceil(colors->userSetMaxValue() * 1000.0) / 1000.0);
+    EXPECT_LT(tellan::controllers::ZonationSettingsControllerTestAccess::indexMinValue(*zonation), tellan::controllers::ZonationSettingsControllerTestAccess::indexMaxValue(*zonation));
 
     // The histogram step: the first computation, then the wizard moves on.
     QSignalSpy succeeded(zonation.get(), &ZonationSettingsController::calculationSucceeded);
@@ -200,9 +216,9 @@ TEST_F(ZonationWizardTest, ZonesArePrecalculatedPreviewedAndBurstsCollapse)
     // so the burst runs two updates, not one per change. Every thread of Qt's shared pool is held
     // while the burst reaches the queue, so that its first update is still running (waiting for a
     // thread) when the others arrive, however the machine schedules the threads.
-    zonation->waitForUpdates();
+    tellan::controllers::ZonationSettingsControllerTestAccess::waitForUpdates(*zonation);
     QCoreApplication::processEvents();
-    const int before = zonation->updatesRun();
+    const int before = tellan::controllers::ZonationSettingsControllerTestAccess::updatesRun(*zonation);
     {
         PoolHold hold;
         ASSERT_TRUE(hold.holding()) << "Qt's shared pool never gave all its threads";
@@ -211,19 +227,19 @@ TEST_F(ZonationWizardTest, ZonesArePrecalculatedPreviewedAndBurstsCollapse)
         zonation->setNumberOfRates(4);
         // The changes reach the queue through queued calls.
         QCoreApplication::processEvents();
-        EXPECT_EQ(zonation->updatesRun() - before, 0) << "no update ran while the pool was held";
+        EXPECT_EQ(tellan::controllers::ZonationSettingsControllerTestAccess::updatesRun(*zonation) - before, 0) << "no update ran while the pool was held";
     }
     ASSERT_TRUE(waitFor([&] {
-        zonation->waitForUpdates();
+        tellan::controllers::ZonationSettingsControllerTestAccess::waitForUpdates(*zonation);
         return zonation->ranges().size() == 5;
     }, 60000));
-    EXPECT_EQ(zonation->updatesRun() - before, 2) << "the waiting changes are replaced, not queued";
+    EXPECT_EQ(tellan::controllers::ZonationSettingsControllerTestAccess::updatesRun(*zonation) - before, 2) << "the waiting changes are replaced, not queued";
     ASSERT_TRUE(waitFor([&] { return wizard->zonationParameters().numberOfZones == 4; }, 10000));
 
     // Hand-adjusted brackets: a wrong order blocks the layer, a fixed one frees it again.
     zonation->setBinGenerationMode(zonation::BinGenerationMode::MANUAL);
     ASSERT_TRUE(waitFor([&] {
-        zonation->waitForUpdates();
+        tellan::controllers::ZonationSettingsControllerTestAccess::waitForUpdates(*zonation);
         return zonation->ranges().size() == 5;
     }, 60000));
     const double second = zonation->ranges().at(2).toDouble();
@@ -239,7 +255,7 @@ TEST_F(ZonationWizardTest, ZonesArePrecalculatedPreviewedAndBurstsCollapse)
     const QUuid id = wizard->createdLayer()->id();
     QPointer<tops::services::TOperationBackend> operation = wizard->operationBackend();
     QSignalSpy finished(wizard.data(), &CreateOperationBackend::workflowFinished);
-    zonation->waitForUpdates();
+    tellan::controllers::ZonationSettingsControllerTestAccess::waitForUpdates(*zonation);
     QCoreApplication::processEvents();
     wizard->goToNextState();
     ASSERT_TRUE(waitFor([&] { return finished.count() > 0 || wizard.isNull(); }, 60000));

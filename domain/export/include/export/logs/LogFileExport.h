@@ -14,8 +14,7 @@ namespace logFileExporter {
 // folder into folder, replacing earlier copies; missing sources are not copied and not counted.
 // Returns the number of failed copies. A project id that is not one plain name without wildcard
 // characters lists no project logs (so it can never pick up another project's files).
-int copyLogFiles(const QString& projectId, const QString& folder, const QString& logFolder,
-                 const QString& applicationLogPath);
+int copyLogFiles(const QString& projectId, const QString& folder);
 
 // Gathers the logs of the project into the export folder named after the project inside
 // destinationPath (the folder itself when its name is the project's) on the background

@@ -51,12 +51,11 @@ public:
     void generate(WorkflowTask& task, const QGeoRectangle& region, AbstractLayer* layer,
                   const GenerationSettings& settings, std::shared_ptr<MapRenderer> renderer) const;
 
-    FileSizeEstimator* fileSizeEstimator() const { return estimator.get(); }
-
 signals:
     void fileEstimatorReady();
 
 private:
+    friend struct SnapshotGeneratorTestAccess; // the tests wait for the estimator's measurements
     std::unique_ptr<FileSizeEstimator> estimator;
 };
 

@@ -38,18 +38,18 @@ public:
     void run(Settings&& settings);
     OutputEstimate estimateOutput(const QString& layerPath, double gsd);
 
-    // The two output paths of settings.
-    static QString pointsFilePath(const Settings& settings);
-    static QString crsFilePath(const Settings& settings);
-    // For tests: whether an export runs, and waiting for the scan's end.
-    bool isRunning() const;
-    void waitForScan();
-
 signals:
     void finished(bool success);
     void ready();
 
 private:
+    friend struct XYZGeneratorTestAccess; // tests wait for the scan and see whether an export runs
+
+    // The two output paths of settings.
+    static QString pointsFilePath(const Settings& settings);
+    static QString crsFilePath(const Settings& settings);
+    bool isRunning() const;
+    void waitForScan();
     void scanValidFractions();
     void startGeneration();
     bool computeValueRange(WorkflowTask& task);

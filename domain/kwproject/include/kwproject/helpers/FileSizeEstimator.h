@@ -33,6 +33,12 @@ public:
     }
     float estimatedAreaSize(const QGeoRectangle& area, const QUuid& layerId, double megapixels, bool wholeLayer,
                             bool compressed) const;
+    // The snapshot export's name for the same estimate (basemap included, JPEG).
+    float estimateSnapshotSize(const QGeoRectangle& region, const QUuid& layerId, double megapixels,
+                               bool includeBasemap, bool isJpeg) const
+    {
+        return estimatedAreaSize(region, layerId, megapixels, includeBasemap, isJpeg);
+    }
 signals:
     void isReadyChanged();
 

@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <set>
+#include <vector>
 
 // The records of the satellite-data service: what the client sends, what it reads back, and the
 // process-wide limits of the preview service.
@@ -55,8 +56,6 @@ struct SearchResult {
     Provider provider = Provider::SENTINEL;
     QList<SearchResultItemPtr> items;
     SatelliteStatus status = SatelliteStatus::NONE;
-
-    static SearchResult fromRequest(const SearchRequest& request);
 };
 
 struct PreviewRequest {
@@ -107,11 +106,8 @@ struct OrderItem {
     QHash<DataType, OrderFilePtr> files;
     QString orderName;
     kwsatellite::PipelineType pipeline = kwsatellite::PipelineType::STANDARD;
-    corv::geometry::GeometryGroup<corv::coordinates::LatLng> originalAoi;
+    std::vector<corv::geometry::GeometryGroup<corv::coordinates::LatLng>> originalAoi;
     bool isBuffered = false;
-
-    // The local path of the file of a data type, empty when there is none.
-    QString filePath(DataType type) const;
 };
 using OrderItemPtr = std::shared_ptr<OrderItem>;
 
@@ -150,6 +146,9 @@ struct Settings {
     int previewMaxDimension = 1000;
 };
 
+// An empty result that carries the request's members.
+SearchResult searchResultFor(const SearchRequest& request);
+
 // Identifiers as the wire writes them: without braces, a null identifier as empty text.
 QString idText(const QUuid& id);
 // ISO 8601 with milliseconds when present.
@@ -168,7 +167,6 @@ QJsonObject orderBody(const OrderRequest& request);
 
 // The process-wide current settings, guarded by their own mutex.
 void setCurrentSettings(const Settings& settings);
-Settings currentSettings();
 int currentPreviewMaxArea();
 int currentPreviewMaxDimension();
 

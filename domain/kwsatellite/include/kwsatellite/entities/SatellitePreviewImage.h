@@ -72,10 +72,6 @@ public:
     void setPreviewMode(PreviewMode mode);
     // Asks for the previews of a date; either path may be empty. Returns at once.
     void update(const QString& orthoPath, const QString& ndviPath);
-    // True from the start of a run until no request is left.
-    bool isBusy() const { return m_busy.load(); }
-    // Waits for the running update, including any request it picks up.
-    void waitForUpdate();
 
     // Ground sampling distance in metres of a GeoTIFF; 0 for an empty path or an unreadable file.
     static double readGsd(const QString& path);
@@ -85,6 +81,12 @@ signals:
     void imageDataChanged();
 
 private:
+    friend struct SatellitePreviewImageTestAccess; // tests see the busy flag and wait for a run
+
+    // True from the start of a run until no request is left.
+    bool isBusy() const { return m_busy.load(); }
+    // Waits for the running update, including any request it picks up.
+    void waitForUpdate();
     std::shared_ptr<PreviewImageData> createPreviewImageData(const QString& path) const;
     void processUpdate(QString orthoPath, QString ndviPath);
     std::shared_ptr<PreviewImageData> currentData() const;
@@ -97,7 +99,7 @@ private:
     std::atomic<bool> m_busy{false};
     std::optional<std::pair<QString, QString>> m_pendingRequest;
     PreviewMode m_previewMode = PreviewMode::ORTHO;
-    QHash<int, double> m_gsd; // by PreviewMode
+    QHash<PreviewMode, double> m_gsd;
 };
 
 } // namespace kwsatellite::entities

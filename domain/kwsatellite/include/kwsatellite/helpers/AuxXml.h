@@ -9,12 +9,8 @@
 namespace kwsatellite::helpers {
 
 QString captureDateFormat();
-QString captureDateText(const QDateTime& captureDate);
 
 QString maxarAuxXml(const QDateTime& captureDate);
-// The band names of a Maxar four-band file as delivered, before any alpha band: Blue, Green,
-// Red, NIR (what the index computation needs to find red and near-infrared).
-QString maxarDeliveredAuxXml(const QDateTime& captureDate);
 QString sentinelAllBandsAuxXml(const QDateTime& captureDate);
 QString sentinelRgbAuxXml(const QDateTime& captureDate);
 QString captureDateOnlyAuxXml(const QDateTime& captureDate);

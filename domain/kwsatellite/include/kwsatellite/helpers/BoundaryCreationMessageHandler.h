@@ -28,8 +28,6 @@ public:
     void connectToBoundaryBackend();
     void disconnectFromBoundaryBackend();
 
-    const SatelliteGeometryValidator& validator() const { return *m_validator; }
-
 signals:
     void validationStatusChanged(statusMessage::Code code);
 

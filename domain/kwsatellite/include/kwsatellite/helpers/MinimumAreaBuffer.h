@@ -3,6 +3,7 @@
 #include "kwsatellite/helpers/SatelliteGeometryValidator.h"
 
 #include "geometryio/Geometry.h"
+#include "kwproject/helpers/geometry/WebMercatorHelpers.h"
 
 #include <memory>
 #include <optional>
@@ -22,10 +23,15 @@ public:
     std::optional<Polygon> bufferedBoundary() const { return m_bufferedBoundary; }
     double bufferedArea() const { return m_bufferedArea; }
     double initialArea() const { return m_initialArea; }
-    // Buffer operations the last compute ran.
-    int bufferOperations() const { return m_bufferOperations; }
 
 private:
+    // Tests and benchmarks read how many buffer operations a search cost.
+    friend struct MinimumAreaBufferProbe;
+
+    // The ring grown outward by the offset (Web Mercator units), back in WGS 84; none when the
+    // buffer yields no polygon.
+    static std::optional<Polygon> bufferRing(const core::helpers::WebMercatorRing& ring, double offset);
+
     std::shared_ptr<const SatelliteGeometryValidator> m_validator;
     Polygon m_polygon;
     std::optional<Polygon> m_bufferedBoundary;

@@ -21,7 +21,7 @@ public:
     virtual ~SatelliteGeometryValidator() = default;
     // False, with a flag bit set, when the item's area or bounding box is outside the limits.
     virtual bool validate(const GeometryItem& item, int& flags) const;
-    virtual bool isBoundingBoxValid(const GeometryItem& item) const;
+    virtual bool isBoundingBoxValid(const GeometryItem& item) const = 0;
     virtual bool isAreaTooLarge(double area) const = 0;
     virtual bool isAreaTooSmall(double area) const;
     virtual double minimumArea() const = 0;
@@ -29,29 +29,30 @@ public:
 
     // The area the minimum-area buffer aims at: the minimum with half a percent of margin.
     double minimumAreaWithMargin() const { return minimumArea() * 1.005; }
-
-    virtual bool isBoundingBoxValid(const QGeoRectangle& box) const = 0;
 };
-
-// Great-circle lengths of a box's top and left sides (width, height).
-std::pair<double, double> boundingBoxSides(const QGeoRectangle& box);
 
 // High resolution: limits from the service settings, a minimum billed area of 100 ha.
 class HDGeometryValidator : public SatelliteGeometryValidator {
 public:
-    using SatelliteGeometryValidator::isBoundingBoxValid;
+    bool isBoundingBoxValid(const GeometryItem& item) const override;
     bool isAreaTooLarge(double area) const override;
     double minimumArea() const override { return 1000000.0; }
-    bool isBoundingBoxValid(const QGeoRectangle& box) const override;
+
+private:
+    friend struct GeometryValidatorTestAccess; // tests try boxes of exact sides
+    bool isBoxValid(const QGeoRectangle& box) const;
 };
 
 // Standard resolution: below 10,000 ha, box sides strictly between 10 m and 12,500 m.
 class SDGeometryValidator : public SatelliteGeometryValidator {
 public:
-    using SatelliteGeometryValidator::isBoundingBoxValid;
+    bool isBoundingBoxValid(const GeometryItem& item) const override;
     bool isAreaTooLarge(double area) const override;
     double minimumArea() const override { return 0.0; }
-    bool isBoundingBoxValid(const QGeoRectangle& box) const override;
+
+private:
+    friend struct GeometryValidatorTestAccess;
+    bool isBoxValid(const QGeoRectangle& box) const;
 };
 
 std::unique_ptr<SatelliteGeometryValidator> createGeometryValidator(Resolution resolution);

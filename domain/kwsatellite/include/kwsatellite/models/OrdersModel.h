@@ -42,7 +42,7 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     QHash<int, QByteArray> roleNames() const override;
 
-    Q_INVOKABLE void downloadAll();
+    void downloadAll();
     void reloadOrders();
 
 signals:

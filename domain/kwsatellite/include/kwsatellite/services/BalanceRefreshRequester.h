@@ -20,8 +20,6 @@ public:
     explicit BalanceRefreshRequester(Intervals intervals = Intervals{}, QObject* parent = nullptr);
 
     void restartPolling();
-    int currentInterval() const { return m_current; }
-    bool isPolling() const { return m_timer.isActive(); }
 
 signals:
     void refresh();
@@ -31,6 +29,11 @@ public slots:
     void onBalanceExceededChanged(bool exceeded);
 
 private:
+    friend struct BalanceRefreshRequesterTestAccess; // tests read the interval and the timer state
+
+    int currentInterval() const { return m_current; }
+    bool isPolling() const { return m_timer.isActive(); }
+
     QTimer m_timer;
     int m_normal;
     int m_fast;

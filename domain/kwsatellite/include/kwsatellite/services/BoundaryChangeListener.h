@@ -21,9 +21,10 @@ signals:
     void boundaryModified(const QUuid& id);
     void boundaryRemoved(const QUuid& id);
 
-private:
+private slots:
     void onProjectStateChanged(application::ProjectState oldState, application::ProjectState newState);
 
+private:
     QPointer<Project> m_project;
 };
 

@@ -31,18 +31,20 @@ public:
     void setResolution(Resolution resolution) { m_resolution = resolution; }
     Resolution resolution() const { return m_resolution; }
     bool boundaryCreated() const { return m_boundaryCreated; }
-    statusMessage::Code statusMessageCode() const { return m_statusMessageCode; }
-    // True between entering the drawing and leaving it.
-    bool isActive() const { return m_messageHandler != nullptr; }
 
     void start();
 
 signals:
     void statusMessageCodeChanged();
 
-private:
+private slots:
     void enterBoundaryCreationState(application::ProjectState oldState, application::ProjectState newState);
     void exitBoundaryCreationState();
+
+private:
+    // Tests read the last status and whether the drawing is under way.
+    friend struct BoundaryCreationModeProbe;
+
     void setStatusMessageCode(statusMessage::Code code);
     void releaseMessageHandler();
 
@@ -50,7 +52,6 @@ private:
     std::unique_ptr<helpers::BoundaryCreationMessageHandler> m_messageHandler;
     Resolution m_resolution = Resolution::STANDARD;
     bool m_boundaryCreated = false;
-    QMetaObject::Connection m_createdConnection;
     // The boundary back end the drawing runs on (the workspace may drop it from the project first).
     QPointer<BoundaryBackend> m_backend;
 };

@@ -29,12 +29,6 @@ public:
         int daysSearched = 0;
         double averageSearchTime = 0.0;
     };
-    // Area (square metres) and rounded centre of the last searched boundary.
-    struct Location {
-        double area = 0.0;
-        double latitude = 0.0;
-        double longitude = 0.0;
-    };
 
     explicit MixpanelEventGenerator(std::shared_ptr<SatelliteDataManager> dataManager);
 
@@ -47,14 +41,20 @@ public:
 
     static QStringList toDateStrings(const QList<QDateTime>& dates);
     static QStringList toIdStrings(const QList<QUuid>& ids);
-    static double roundedCoordinate(double value);
 
-    SearchStatistics statistics(Resolution resolution) { return searchStatistics[resolution]; }
-    QUuid lastBoundaryId() const { return boundaryId; }
+private:
+    friend struct MixpanelEventGeneratorTestAccess; // tests read the kept facts and the rounding
+
+    // Area (square metres) and rounded centre of the last searched boundary.
+    struct Location {
+        double area = 0.0;
+        double latitude = 0.0;
+        double longitude = 0.0;
+    };
+    static double roundedCoordinate(double value);
     // The boundary's location in the open project, none without project, item or geometry.
     std::optional<Location> location() const;
 
-private:
     QDateTime sessionStart;
     QHash<Resolution, SearchStatistics> searchStatistics;
     QList<QDateTime> importedDates;

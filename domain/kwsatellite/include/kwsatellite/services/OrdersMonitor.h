@@ -30,12 +30,7 @@ public:
 
     bool visible() const;
     bool canDownload() const;
-    bool showDownloaded() const { return m_showDownloaded; }
     QList<api::OrderItemPtr> orders() const { return m_orders; }
-    bool isPolling() const { return m_timer.isActive(); }
-    int pollInterval() const { return m_timer.interval(); }
-    // Test seam: the poll interval of monitors made from now on (30 s; 0 restores it).
-    static void setPollIntervalForTesting(int milliseconds);
 
     void checkOrders();
 
@@ -49,6 +44,14 @@ private slots:
     void onProjectStateAboutToBeChanged(application::ProjectState oldState, application::ProjectState newState);
 
 private:
+    // Tests read the timer and shorten the poll interval of the monitors they make.
+    friend struct OrdersMonitorTestAccess;
+
+    bool isPolling() const { return m_timer.isActive(); }
+    int pollInterval() const { return m_timer.interval(); }
+    // The poll interval of monitors made from now on (30 s; 0 restores it).
+    static void setPollIntervalForTesting(int milliseconds);
+
     void onOrders(const api::OrderListResult& result);
     void applyPollRule();
 

@@ -81,6 +81,13 @@ private:
     void importOrders(WorkflowTask& task, const std::shared_ptr<OrdersImporter>& importer,
                       const QList<api::OrderItemPtr>& items);
 
+    // The search result cache: walks, stores and marks the searched days of a boundary and provider.
+    QList<api::SearchResultItemPtr> collectCachedItems(const QUuid& boundaryId, api::Provider provider, QDate& date,
+                                                       const QDate& limit);
+    void cacheSearchItem(const QUuid& boundaryId, api::Provider provider, const api::SearchResultItemPtr& item);
+    void markSearchedDays(const QUuid& boundaryId, api::Provider provider, const QDate& from, const QDate& to);
+    static QString searchCacheKey(api::Provider provider, const QDate& day);
+
     cloud::interfaces::AuthenticationProviderInterface* m_provider = nullptr;
     std::unique_ptr<WorkflowsManager> m_workflows;
     std::shared_ptr<api::KwSatelliteAPI> m_api;

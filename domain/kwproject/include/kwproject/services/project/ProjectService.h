@@ -105,6 +105,8 @@ public:
     static void deleteProject(const QString& projectId, const QString& projectName, const QString& projectsLocation,
                               QStringList& notDeleted);
     static QFileInfoList projectLogFiles(const QString& name);
+    // The log export's name for the same listing.
+    static QFileInfoList listProjectLogFiles(const QString& projectId) { return projectLogFiles(projectId); }
 
 signals:
     void currentProjectChanged();

@@ -41,9 +41,6 @@ public:
     // obstacles were ticked.
     using LayerRequest = std::function<void(const Geometries&, const QString&, const QString&, bool)>;
 
-    static constexpr double kAreaLimit = 1e8;
-    static constexpr double kBufferDistance = 10;
-
     explicit BasemapLayerController(QObject* parent = nullptr);
     ~BasemapLayerController() override;
 
@@ -55,16 +52,6 @@ public:
     bool addBuffer() const { return m_addBuffer; }
     void setAddBuffer(bool value);
     GeometryItem* bufferPreviewGeometry() const { return m_preview; }
-    bool captureAreaTooLarge() const { return m_tooLarge; }
-
-    // The capture outline of the ticks; nullopt when the creation must stop.
-    std::optional<Geometries> captureGeometry(bool forCreation) const;
-    // The new layer's name from the first ticked boundary and the source's name, as one safe
-    // file-name component ("unnamed" when nothing is left).
-    static QString layerName(const QString& boundaryName, const QString& source);
-    QString sourceName() const;
-    // Where layer requests go instead of the back end (tests and other owners).
-    void setLayerRequestHandler(LayerRequest handler) { m_request = std::move(handler); }
 
     Q_INVOKABLE void createBoundary();
     Q_INVOKABLE void importBoundaries(const QUrl& fileUrl);
@@ -85,6 +72,19 @@ private slots:
     void onProjectMapTypeChanged();
 
 private:
+    // Tests read the capture and its names and take the layer requests instead of the back end.
+    friend struct BasemapLayerControllerTestAccess;
+
+    bool captureAreaTooLarge() const { return m_tooLarge; }
+    // The capture outline of the ticks; nullopt when the creation must stop.
+    std::optional<Geometries> captureGeometry(bool forCreation) const;
+    // The new layer's name from the first ticked boundary and the source's name, as one safe
+    // file-name component ("unnamed" when nothing is left).
+    static QString layerName(const QString& boundaryName, const QString& source);
+    QString sourceName() const;
+    // Where layer requests go instead of the back end.
+    void setLayerRequestHandler(LayerRequest handler) { m_request = std::move(handler); }
+
     void updatePreview();
     void releasePreview();
     void publishPreview();

@@ -23,9 +23,6 @@ class GeoCodingController : public QObject {
     Q_PROPERTY(kwmap::entities::GeoLocationModel* geoLocations READ geoLocations CONSTANT)
     Q_PROPERTY(QString searchString READ searchString WRITE setSearchString NOTIFY searchStringChanged)
 public:
-    static constexpr int kResultLimit = 5;
-    static constexpr double kCoordinateZoom = 17.0;
-
     explicit GeoCodingController(QObject* parent = nullptr);
 
     kwmap::services::GeoCodingService* service() const { return m_service; }
@@ -35,11 +32,6 @@ public:
     void setSearchString(const QString& text);
 
     Q_INVOKABLE void selectSearchResult(int index);
-
-    // A decimal or degrees-minutes-seconds coordinate: never sent to the geocoding service.
-    static bool isCoordinateText(const QString& text);
-    // The coordinate of such a text (degrees, minutes and seconds first); invalid otherwise.
-    static QGeoCoordinate parseCoordinateText(const QString& text);
 
 signals:
     void serviceChanged();
@@ -52,6 +44,14 @@ public slots:
                             double zoomLevel);
 
 private:
+    static constexpr int kResultLimit = 5;
+    static constexpr double kCoordinateZoom = 17.0;
+
+    // A decimal or degrees-minutes-seconds coordinate: never sent to the geocoding service.
+    static bool isCoordinateText(const QString& text);
+    // The coordinate of such a text (degrees, minutes and seconds first); invalid otherwise.
+    static QGeoCoordinate parseCoordinateText(const QString& text);
+
     void onSearchChanged(bool startSearch);
     void search(bool startSearch);
     void addCoordinateResult();

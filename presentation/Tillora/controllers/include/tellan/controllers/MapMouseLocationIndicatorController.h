@@ -52,9 +52,6 @@ public:
     QVariantList spectralBandsData() const { return m_spectralBandsData; }
     QVariant firstVariantValue() const;
 
-    // The band values of a layer at a coordinate: one map per band, "name" and "value".
-    static QVariantList bandValues(AbstractLayer* layer, const QGeoCoordinate& coordinate);
-
     bool onClick(application::MapPosition mapPosition, double zoomLevel, const QGeoCoordinate& point, int mouseButton) override;
     bool onClickCtrlPressed(application::MapPosition mapPosition, double zoomLevel, const QGeoCoordinate& point,
                             int mouseButton) override;
@@ -69,6 +66,10 @@ signals:
     void spectralBandsDataChanged();
 
 private:
+    friend struct MapMouseLocationIndicatorBench; // the benchmark times the band lookup
+
+    // The band values of a layer at a coordinate: one map per band, "name" and "value".
+    static QVariantList bandValues(AbstractLayer* layer, const QGeoCoordinate& coordinate);
     void placeByClick(const QGeoCoordinate& coordinate);
     void placeFromOutside(const QGeoCoordinate& coordinate, bool animateMap);
     void setBands(const QVariantList& bands);

@@ -51,18 +51,17 @@ public:
     QString orthoMinGsdString() const;
     bool enableOrthoMinGsd() const { return m_enableOrthoMinGsd; }
     void setEnableOrthoMinGsd(bool value);
-    double minGsd() const { return m_minGsd; }
     bool enableGPU() const { return m_enableGPU; }
     void setEnableGPU(bool value);
     bool enableFullBlending() const { return m_enableFullBlending; }
     void setEnableFullBlending(bool value);
     bool enablePanSharpening() const { return m_enablePanSharpening; }
     void setEnablePanSharpening(bool value);
-    bool enableRadiometrySwitch() const { return m_radiometrySwitch; }
-    bool enableWeatherButtons() const { return m_weatherButtons; }
-    bool enableRigRelativesSwitch() const { return m_rigSwitch; }
-    bool enableGPUSwitch() const { return m_gpuSwitch; }
-    bool enablePanSharpeningSwitch() const { return m_panSwitch; }
+    bool enableRadiometrySwitch() const { return m_enableRadiometrySwitch; }
+    bool enableWeatherButtons() const { return m_enableWeatherButtons; }
+    bool enableRigRelativesSwitch() const { return m_enableRigRelativesSwitch; }
+    bool enableGPUSwitch() const { return m_enableGPUSwitch; }
+    bool enablePanSharpeningSwitch() const { return m_enablePanSharpeningSwitch; }
     QString processingTime() const { return m_processingTime; }
     QString estimatedOrthoSize() const { return m_estimatedOrthoSize; }
     int minGSDSliderValue() const;
@@ -91,6 +90,9 @@ signals:
     void processingOptionsSaved(bool saveOptions);
 
 private:
+    friend struct ProcessingOptionsControllerTestAccess; // tests read the minimum GSD itself
+
+    double minGsd() const { return m_minGsd; }
     void load();
     void refreshEstimates();
     void writeOptions(bool saveOptions);
@@ -106,11 +108,11 @@ private:
     bool m_enableGPU = false;
     bool m_enableFullBlending = false;
     bool m_enablePanSharpening = false;
-    bool m_radiometrySwitch = false;
-    bool m_weatherButtons = false;
-    bool m_rigSwitch = false;
-    bool m_gpuSwitch = false;
-    bool m_panSwitch = false;
+    bool m_enableRadiometrySwitch = false;
+    bool m_enableWeatherButtons = false;
+    bool m_enableRigRelativesSwitch = false;
+    bool m_enableGPUSwitch = false;
+    bool m_enablePanSharpeningSwitch = false;
     QString m_processingTime;
     QString m_estimatedOrthoSize;
 };

@@ -34,8 +34,8 @@ signals:
 private:
     void rebuild();
 
-    std::unique_ptr<VisualTypeFilterModel<AnnotationModel>> boundaries;
-    std::unique_ptr<VisualTypeFilterModel<AnnotationModel>> obstacles;
+    std::unique_ptr<VisualTypeFilterModel<AnnotationModel>> m_boundariesModel;
+    std::unique_ptr<VisualTypeFilterModel<AnnotationModel>> m_obstaclesModel;
 };
 
 } // namespace tellan::controllers

@@ -87,14 +87,6 @@ public:
         double histogramMaxValue = 0;
         double histogramMinValue = 0;
     };
-    // What changed with one update.
-    struct Changes {
-        bool exclusionChanged = false;
-        bool resetHistogram = false;
-        bool mergeCellsChanged = false;
-        bool panelVisibilityChanged = false;
-    };
-
     explicit ZonationSettingsController(QObject* parent = nullptr);
     ~ZonationSettingsController() override;
 
@@ -114,8 +106,6 @@ public:
     void setHistogramMinValue(double value);
     double histogramMaxValue() const { return m_histogramMax; }
     void setHistogramMaxValue(double value);
-    double indexMinValue() const { return m_indexMin; }
-    double indexMaxValue() const { return m_indexMax; }
     uint numberOfRates() const { return m_numberOfRates; }
     void setNumberOfRates(uint value);
     uint exclusionPixels() const { return m_exclusionPixels; }
@@ -137,17 +127,8 @@ public:
     QVariantList ranges() const { return m_ranges; }
     void setRanges(const QVariantList& value);
     QVariantList lineRanges() const;
-    bool isSliderPressed() const { return sliderPressed; }
+    bool isSliderPressed() const { return m_isSliderPressed; }
     void setIsSliderPressed(bool value);
-
-    // The record handed to the zonation (what the members say now).
-    ZonationSettings buildZonationSettings();
-    static ZonationParam paramFrom(const ZonationSettings& settings);
-    ZonationService* zonationService() const { return m_service.get(); }
-    // Waits for the running and the waiting update (tests).
-    void waitForUpdates() const;
-    // How many updates ran (tests and benchmarks).
-    int updatesRun() const { return m_updatesRun; }
 
 signals:
     void creationBackendChanged();
@@ -180,13 +161,22 @@ public slots:
 public:
     Q_INVOKABLE void updateManualIndex(int index, double value);
     Q_INVOKABLE void resetToDefault();
-    void requestZonationUpdate(const Changes& changes);
 
 private:
+    // Tests and benchmarks wait for the updates, count them and read the index range.
+    friend struct ZonationSettingsControllerTestAccess;
+
+    void requestZonationUpdate(const PreviewSettings& changes);
+    // The record handed to the zonation (what the members say now).
+    ZonationSettings buildZonationSettings();
+    static ZonationParam paramFrom(const ZonationSettings& settings);
+    // Waits for the running and the waiting update.
+    void waitForUpdates() const;
+
     // One queued update: what changed, the settings, and where the zone image goes (taken on the
     // GUI thread, so that the job touches no GUI object).
     struct UpdateSettings {
-        Changes changes;
+        PreviewSettings changes;
         ZonationSettings settings;
         std::function<void(std::function<void(QImage&)>)> sink;
     };
@@ -197,7 +187,7 @@ private:
     void onCreationBackendChanged();
     void takeIndexRange();
     void createHistogramColorMap();
-    void applyResult(const Changes& changes, const ZonationSettings& settings,
+    void applyResult(const PreviewSettings& changes, const ZonationSettings& settings,
                      const corv::image::Histogram<std::uint64_t>& histogram, const std::vector<double>& ranges);
     void setRangesFrom(const std::vector<double>& ranges);
     bool runUpdate(UpdateSettings update);
@@ -218,7 +208,7 @@ private:
     zonation::BinGenerationMode m_binGenerationMode = zonation::BinGenerationMode::LINEAR;
     QVariantList m_ranges;
     int m_manualIndexError = -1;
-    bool sliderPressed = false;
+    bool m_isSliderPressed = false;
     std::atomic_int m_updatesRun{0};
 };
 

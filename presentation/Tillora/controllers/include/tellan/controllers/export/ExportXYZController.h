@@ -51,13 +51,9 @@ public:
 
     Q_INVOKABLE void doExport(const QUrl& fileUrl);
 
-    // For tests and the screen's set-up without QML.
-    void setLayerSelector(commonUI::utils::LayerSelector* selector);
+    // For tests: the extension object and the generator.
     commonUI::utils::LayerSelector* layerSelector() const { return selector; }
     XYZGenerator* generator() const { return xyz.get(); }
-
-public slots:
-    void updateEstimate();
 
 signals:
     void selectedCRSChanged();
@@ -66,6 +62,8 @@ signals:
     void exportFinished(bool success);
 
 private:
+    void setLayerSelector(commonUI::utils::LayerSelector* selector);
+    void updateEstimate();
     // Metres from the user's length unit.
     double gsdInMetres() const;
 
