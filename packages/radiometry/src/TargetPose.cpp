@@ -73,7 +73,7 @@ TargetPose estimatePose(const Points3& bearings, const Points3& targetPoints)
     // The rotation turns camera rays into card directions: the camera-to-world matrix.
     Rotation rotation;
     rotation.fromMatrix(chosen.leftCols<3>());
-    rotation.opkAngles(pose.angles.x(), pose.angles.y(), pose.angles.z());
+    rotation.cameraAngles(pose.angles.x(), pose.angles.y(), pose.angles.z());
     return pose;
 }
 
@@ -138,7 +138,7 @@ TargetPose PoseRefinement::solve()
     }
     TargetPose pose;
     pose.position = camera->externals().position();
-    camera->externals().rotation().opkAngles(pose.angles.x(), pose.angles.y(), pose.angles.z());
+    camera->externals().rotation().cameraAngles(pose.angles.x(), pose.angles.y(), pose.angles.z());
     return pose;
 }
 

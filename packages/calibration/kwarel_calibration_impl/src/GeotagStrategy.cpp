@@ -132,7 +132,7 @@ bool CalibrateProcessingGeoTag::initCamerasFromGeotags() {
     CameraExternals& externals = image.camera->externals();
     externals.setPosition(image.geolocation, true);
     Rotation rotation;
-    rotation.setOpkAngles(image.orientationPrior.omegaRadians(), image.orientationPrior.phiRadians(),
+    rotation.setAnglesTransposed(image.orientationPrior.omegaRadians(), image.orientationPrior.phiRadians(),
                           image.orientationPrior.kappaRadians());
     externals.setRotation(rotation, true);
     image.calibrated = true;

@@ -251,7 +251,7 @@ CameraImageVector makeCameraImageVector(const std::vector<Capture>& captures,
       // The pose the recorded (photogrammetric) angles mean, the one the bundle's orientation
       // prior ties the camera to.
       Rotation initial;
-      initial.setOpkAngles(prior.omegaRadians(), prior.phiRadians(), prior.kappaRadians());
+      initial.setAnglesTransposed(prior.omegaRadians(), prior.phiRadians(), prior.kappaRadians());
       externals.setRotation(initial, true);
       if (capture.position) {
         const Eigen::Vector3d& p = capture.position->coordinates;

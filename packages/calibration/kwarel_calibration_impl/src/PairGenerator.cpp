@@ -85,7 +85,7 @@ Eigen::Vector3d PairGenerator::unitDirection(std::size_t a, std::size_t b) const
 Eigen::Vector3d PairGenerator::viewingDirection(std::size_t i) const {
   const OpkPrior& prior = images_[i].orientationPrior;
   Rotation rotation;
-  rotation.setOpkAngles(prior.omegaRadians(), prior.phiRadians(), prior.kappaRadians());
+  rotation.setAnglesTransposed(prior.omegaRadians(), prior.phiRadians(), prior.kappaRadians());
   return normalisedIfNonZero(rotation.matrix().row(2).transpose());
 }
 

@@ -104,7 +104,7 @@ bool OptimiseRigidTransform3D::estimateTwoPoints() {
   const Eigen::Vector3d ah = a.normalized(), bh = b.normalized();
   const Eigen::Vector3d u = bh.cross(ah);
   // Opposite or parallel directions keep the current rotation (no half turn is invented).
-  if (u.norm() > kDegenerate) transform_.rotation.fromAxisAngle(u, ah.dot(bh), -u.norm());
+  if (u.norm() > kDegenerate) transform_.rotation.setAxisAngle(u, ah.dot(bh), -u.norm());
   transform_.translation = points1[0] - transform_.scale * (transform_.rotation.matrix() * points2[0]);
   return true;
 }

@@ -110,7 +110,7 @@ bool OptimiseRigidTransformScaleOrient::estimateInitialTransform() {
         if (!(u > 1e-12 && p[k] == 1.0)) continue;
         const Eigen::Vector3d axis = v / u;
         Rotation turn;
-        turn.fromAxisAngle(axis, f.dot(p), axis.cross(f).dot(p) >= 0 ? -u : u);
+        turn.setAxisAngle(axis, f.dot(p), axis.cross(f).dot(p) >= 0 ? -u : u);
         Eigen::Vector3d angles = turn.angles();
         // ω and κ are unwrapped near the first counted pair's, so that angles on either side of
         // ±π average to ±π and not to the opposite direction.

@@ -46,11 +46,20 @@ class Rotation {
   // Photogrammetric angles of external inputs: M = N^T diag(1, -1, -1), N the matrix of the
   // given angles. The stored angles stay the internal ones.
   void setOpkAngles(double omega, double phi, double kappa);
+  // The calibration steps' name for the same setting.
+  void setAnglesTransposed(double omega, double phi, double kappa) { setOpkAngles(omega, phi, kappa); }
   void opkAngles(double& omega, double& phi, double& kappa) const;
+  // The reflectance target's name for the same angles (this class keeps the transposed matrix,
+  // so its formulas read the transposed elements).
+  void cameraAngles(double& omega, double& phi, double& kappa) const { opkAngles(omega, phi, kappa); }
 
   // Rotation by minus the angle about the axis (the transposed right-handed matrix).
   void fromAxisAngle(const Eigen::Vector3d& axis, double angle);
   void fromAxisAngle(const Eigen::Vector3d& axis, double cosAngle, double sinAngle);
+  // The transform fits' name for the cosine-and-sine form.
+  void setAxisAngle(const Eigen::Vector3d& axis, double cosAngle, double sinAngle) {
+    fromAxisAngle(axis, cosAngle, sinAngle);
+  }
 
  private:
   double omega_ = 0.0;
