@@ -116,7 +116,7 @@ struct SyntheticBlock {
       std::shuffle(seeing.begin(), seeing.end(), gen);
       seeing.resize(std::min<std::size_t>(seeing.size(), 2 + gen() % 4));
       PointTrackStruct record;
-      record.selected = true;
+      record.filter = 1;
       for (const int32_t i : seeing) {
         PointTrackObservationBase o;
         o.imageIndex = i;

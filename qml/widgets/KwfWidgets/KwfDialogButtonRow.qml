@@ -78,7 +78,7 @@ RowLayout {
         onChosen: root.middleButtonClicked()
     }
     Item {
-        visible: !middle.visible || root.middleButtonAlignment === Qt.AlignLeft
+        visible: middle.visible && root.middleButtonAlignment === Qt.AlignLeft
         Layout.fillWidth: true
     }
     RowButton {

@@ -49,6 +49,9 @@ TEST(Dialogs, ButtonRowSelectionEnterAndEscape)
     auto* right = qobject_cast<QQuickItem*>(f.find("rightButton"));
     ASSERT_TRUE(row && left && middle && right);
     EXPECT_FALSE(middle->isVisible()); // no text, no button
+    // Without the middle button the two others still stand at the row's two ends.
+    EXPECT_NEAR(left->mapToItem(qobject_cast<QQuickItem*>(row), QPointF(0, 0)).x(), 0.0, 0.5);
+    EXPECT_NEAR(right->mapToItem(qobject_cast<QQuickItem*>(row), QPointF(right->width(), 0)).x(), 500.0, 0.5);
     // The left one is selected first: filled, the others bordered.
     EXPECT_FALSE(left->property("showBorder").toBool());
     EXPECT_TRUE(right->property("showBorder").toBool());

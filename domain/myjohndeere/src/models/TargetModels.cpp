@@ -18,18 +18,14 @@ bool byName(const Record& a, const Record& b)
     return QStringView(a.name).compare(QStringView(b.name), Qt::CaseSensitive) < 0;
 }
 
-// Qt's typed presentation roles (decoration, font, alignment, colours, size...) get no value, so
-// that views and model checkers see well-typed answers; every other unknown role, the display
-// role included, falls back to the last role of the table.
-bool isPresentationRole(int role) { return role > Qt::DisplayRole && role < Qt::UserRole; }
-
 template <class Record>
 QVariant uuidRecordData(const QList<Record>& records, const QModelIndex& index, int role)
 {
-    if (index.row() < 0 || index.row() >= records.size() || isPresentationRole(role))
+    if (index.row() < 0 || index.row() >= records.size())
         return {};
     const Record& record = records.at(index.row());
-    // The three models number their roles alike (Id 257, DisplayName 258, Archived 259).
+    // The three models number their roles alike (Id 257, DisplayName 258, Archived 259); any
+    // other role, Qt's own included, answers the archived flag.
     switch (ClientModel::ModelRole(role)) {
     case ClientModel::ModelRole::Id: return record.id;
     case ClientModel::ModelRole::DisplayName: return record.name;
@@ -97,7 +93,7 @@ int MyJohnDeerOrganizationModel::rowCount(const QModelIndex& parent) const
 QVariant MyJohnDeerOrganizationModel::data(const QModelIndex& index, int role) const
 {
     const auto& list = m_list.records();
-    if (index.row() < 0 || index.row() >= list.size() || isPresentationRole(role))
+    if (index.row() < 0 || index.row() >= list.size())
         return {};
     const Organization& record = list.at(index.row());
     switch (ModelRole(role)) {

@@ -28,7 +28,7 @@ class TOperationToolbarService : public QObject {
     Q_OBJECT
     Q_MOC_INCLUDE("targeted_operations/entities/ZoneDataModel.h")
     QML_ELEMENT
-    QML_UNCREATABLE("Only creatable in c++")
+    QML_UNCREATABLE("Only usable in c++")
     Q_PROPERTY(tops::entities::ZoneDataModel* zoneDataModel READ zoneDataModel NOTIFY zoneDataModelChanged)
     Q_PROPERTY(application::ColorMode colorset READ colorset WRITE setColorset NOTIFY colorsetChanged)
     Q_PROPERTY(bool showColorsets READ showColorsets WRITE setShowColorsets NOTIFY showColorsetsChanged)

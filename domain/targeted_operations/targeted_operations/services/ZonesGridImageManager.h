@@ -38,7 +38,7 @@ class ZonesGridImageHistory;
 class ZonesGridImageManager : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Only creatable in c++")
+    QML_UNCREATABLE("Only usable in c++")
     Q_PROPERTY(corv::image::ShaderTextureImageSource* zoneImageSource READ zoneImageSourceRaw NOTIFY
                    zoneImageSourceChanged)
     Q_PROPERTY(corv::image::ShaderTextureImageSource* colorMapSource READ colorMapSourceRaw NOTIFY

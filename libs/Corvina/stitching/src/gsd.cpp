@@ -8,37 +8,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace corv::stitching {
 namespace {
-
-// Running mean and success count of one band over the images.
-struct BandStatistics {
-    std::vector<double> mean;
-    std::vector<std::uint64_t> count;
-};
-
-std::vector<double> bandGsds(std::uint64_t id, const geocamera::GeolocatedCamera& camera, const Eigen::Vector2d& p1,
-                             const Eigen::Vector2d& p2, double z, std::size_t bands,
-                             const std::vector<double>& fallback, BandStatistics& statistics)
-{
-    std::vector<double> result = fallback;
-    for (std::size_t i = 0; i < bands; ++i) {
-        Eigen::Vector2d q1, q2;
-        if (!projectToBand(camera, i, {p1.x(), p1.y(), z}, q1) || !projectToBand(camera, i, {p2.x(), p2.y(), z}, q2)) {
-            CORV_LOG(log::Debug) << "Could not compute GSD for image " << id << " camera " << i;
-            return fallback;
-        }
-        const double g = (p2 - p1).norm() / (q2 - q1).norm();
-        result[i] = g;
-        // the statistics have the first camera's bands; a camera with more bands adds none for the rest
-        if (i < statistics.mean.size()) {
-            statistics.mean[i] += (g - statistics.mean[i]) / static_cast<double>(statistics.count[i] + 1);
-            statistics.count[i] += 1;
-        }
-    }
-    return result;
-}
 
 template <class Height>
 ImageGsds gsdsAtNearestPixels(const Tiler::TileInfo& tile, const CameraMap& cameras, const Eigen::Matrix3d& matrix,
@@ -73,21 +46,43 @@ bool projectToBand(const geocamera::GeolocatedCamera& camera, std::size_t band, 
     const auto& q = camera.orientation();
     const Eigen::Vector3d c =
         geocamera::toCameraFrame(point, camera.position(), Eigen::Vector4d(q.x(), q.y(), q.z(), q.w()));
-    // A point behind the camera divides by a negative depth and lands mirrored, often inside the
-    // image: it would give a GSD from a place the camera never saw. It has no image.
-    if (!(c.z() > 0.0))
-        return false;
     const auto [cx, cy] = camera.imageCenter();
     const Eigen::Vector2d reference(camera.focalLength() * c.x() / c.z() + cx,
                                     camera.focalLength() * c.y() / c.z() + cy);
-    if (!camera.projectToCamera(reference, band, pixel))
-        return false;
-    const auto& lens = camera.cameras()[band];
-    if (pixel.x() >= 0.0 && pixel.x() < static_cast<double>(lens.cols) && pixel.y() >= 0.0 &&
-        pixel.y() < static_cast<double>(lens.rows))
-        return true;
+    // A failed band mapping leaves no band pixel; the line shows it as NaN rather than stale memory.
+    pixel = Eigen::Vector2d::Constant(std::numeric_limits<double>::quiet_NaN());
+    // A point behind the camera divides by a negative depth and lands mirrored, often inside the
+    // image: it would give a GSD from a place the camera never saw. It has no image.
+    if (c.z() > 0.0 && camera.projectToCamera(reference, band, pixel)) {
+        const auto& lens = camera.cameras()[band];
+        if (pixel.x() >= 0.0 && pixel.x() < static_cast<double>(lens.cols) && pixel.y() >= 0.0 &&
+            pixel.y() < static_cast<double>(lens.rows))
+            return true;
+    }
     CORV_LOG(log::Debug) << "Failed to get distorted coord " << reference << " / " << pixel;
     return false;
+}
+
+std::vector<double> bandGsds(std::uint64_t id, const geocamera::GeolocatedCamera& camera, const Eigen::Vector2d& p1,
+                             const Eigen::Vector2d& p2, double z, std::size_t bands,
+                             const std::vector<double>& fallback, BandStatistics& statistics)
+{
+    std::vector<double> result = fallback;
+    for (std::size_t i = 0; i < bands; ++i) {
+        Eigen::Vector2d q1, q2;
+        if (!projectToBand(camera, i, {p1.x(), p1.y(), z}, q1) || !projectToBand(camera, i, {p2.x(), p2.y(), z}, q2)) {
+            CORV_LOG(log::Debug) << "Could not compute GSD for image " << id << " camera " << i;
+            return fallback;
+        }
+        const double g = (p2 - p1).norm() / (q2 - q1).norm();
+        result[i] = g;
+        // the statistics have the first camera's bands; a camera with more bands adds none for the rest
+        if (i < statistics.mean.size()) {
+            statistics.mean[i] += (g - statistics.mean[i]) / static_cast<double>(statistics.count[i] + 1);
+            statistics.count[i] += 1;
+        }
+    }
+    return result;
 }
 
 ImageGsds computeImageGsds(const CameraMap& cameras, const ImageGroundPoints& points, const Eigen::Vector2d& offset,

@@ -74,7 +74,26 @@ TEST(Gsd, FailedProjectionsFallBackAndUnusableCamerasAreLeftOut)
     EXPECT_NE(log.text().find("Rig geometries information was not found for image 4 while trying to compute its GSD "),
               std::string::npos);
     EXPECT_NE(log.text().find("Could not compute GSD for image 1 camera 0"), std::string::npos);
+    EXPECT_NE(log.text().find("Failed to get distorted coord "), std::string::npos);
     EXPECT_TRUE(computeImageGsds({{3, disabled.get()}}, {}, {0.1, 0.1}, 1.0).empty());
+}
+
+TEST(Gsd, ABandThatCannotBeMappedDropsTheWholeImageButKeepsTheStatistics)
+{
+    // 100 m above the ground with a focal length of 100 px: 1 m per pixel in its one band
+    const auto camera = nadirCamera(0, 0, 100);
+    BandStatistics statistics{{0.0}, {0}};
+    const auto measured = bandGsds(7, *camera, {0, 0}, {0.1, 0.1}, 0.0, 1, {3.0}, statistics);
+    ASSERT_EQ(measured.size(), 1u);
+    EXPECT_NEAR(measured[0], 1.0, 1e-9);
+    LogCapture log(log::Debug);
+    // band 1 is no band of this camera: band 0 is measured, then the image falls back
+    const std::vector<double> fallback(2, 3.0);
+    EXPECT_EQ(bandGsds(7, *camera, {0, 0}, {0.1, 0.1}, 0.0, 2, fallback, statistics), fallback);
+    EXPECT_EQ(statistics.count, std::vector<std::uint64_t>{2});
+    EXPECT_NEAR(statistics.mean[0], 1.0, 1e-9);
+    EXPECT_NE(log.text().find("Failed to get distorted coord 100\n100 / nan\nnan"), std::string::npos) << log.text();
+    EXPECT_NE(log.text().find("Could not compute GSD for image 7 camera 1"), std::string::npos);
 }
 
 TEST(Gsd, TileCamerasAreMeasuredAtTheirNearestPixel)

@@ -589,7 +589,7 @@ void CalibrateProcessingHomography::triangulateBlockTracks(const std::vector<boo
         }
       }
       if (rest.observations.size() >= 2) {
-        rest.selected = track.selected;
+        rest.filter = track.filter;
         rest.weight = track.weight;
         std::lock_guard lock(mutex);
         restTracks.push_back(std::move(rest));

@@ -213,7 +213,7 @@ std::size_t CalibrateProcessingEssMatrix::computeEssentialMatrix(const PointTrac
   std::vector<int32_t> trackIndex;
   trackIndex.reserve(2048);
   for (std::size_t i = 0; i < tracks.size(); ++i) {
-    if (!tracks[i].selected) continue;
+    if (!tracks[i].filter) continue;
     const PointTrackObservationBase* inFirst = observationIn(tracks[i], first);
     const PointTrackObservationBase* inSecond = observationIn(tracks[i], second);
     if (!inFirst || !inSecond) continue;
@@ -627,7 +627,7 @@ bool CalibrateProcessingEssMatrix::acceptCandidate(Cluster& cluster, std::size_t
 #pragma omp parallel for schedule(dynamic, 1024) num_threads(threads)
   for (int64_t i = 0; i < s; ++i) {
     const PointTrackStruct& record = tracks[static_cast<std::size_t>(i)];
-    if (!record.selected || record.observations.size() < 2 || trackSeen[static_cast<std::size_t>(i)]) continue;
+    if (!record.filter || record.observations.size() < 2 || trackSeen[static_cast<std::size_t>(i)]) continue;
     const PointTrackObservationBase* inC = nullptr;
     for (const PointTrackObservationBase& o : record.observations)
       if (o.imageIndex == static_cast<int32_t>(c)) inC = &o;
@@ -1104,7 +1104,7 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
         log().log(40, "Failed to write the cluster record " + clusterFile);
       for (const PointTrackStruct& record : tracks) {
         PointTrackStruct rest;
-        rest.selected = record.selected;
+        rest.filter = record.filter;
         rest.weight = record.weight;
         for (const PointTrackObservationBase& o : record.observations)
           if (validIndex(o.imageIndex, n) && imageUse[static_cast<std::size_t>(o.imageIndex)] == 0)

@@ -248,7 +248,7 @@ void addFeatureTrackMatches(const CameraImageVector& cameras, const MatchSelecti
       cameras, *selection.pairs, *selection.matches, keypoints, depths, tracks, logger, selection.selected,
       [&selection](std::size_t p) { return selection.matchesTaken(p); },
       [](PointTrackStruct& track) {
-        track.selected = false;
+        track.filter = 0;
         track.weight = 0.0;
         return true;
       },

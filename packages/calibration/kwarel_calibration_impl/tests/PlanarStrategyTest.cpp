@@ -49,7 +49,7 @@ struct PlanarScene {
     for (int p = 0; p < 2500; ++p) {
       const Eigen::Vector3d X(x(random), y(random), 0.0);
       PointTrackStruct track;
-      track.selected = true;
+      track.filter = 1;
       track.weight = 1.0;
       for (std::size_t i = 0; i < truth.size(); ++i) {
         Eigen::Vector2d pixel;

@@ -288,7 +288,7 @@ TEST(FeatureTrackMatches, ShareOfEachPairByItsImagesLargestPair) {
     EXPECT_NE(std::find(lines.verbose.begin(), lines.verbose.end(), "Add matches."), lines.verbose.end());
     EXPECT_FALSE(Lines::has(lines.debug, "Add matches"));
     for (const PointTrackStruct& track : tracks) {
-      EXPECT_FALSE(track.selected);
+      EXPECT_EQ(track.filter, 0);
       EXPECT_EQ(track.weight, 0.0);
     }
   }

@@ -98,7 +98,7 @@ TEST(StandardStrategy, EssentialMatrixAgreesWithOpenCv) {
       if (o.imageIndex == 0) a = &o;
       if (o.imageIndex == 1) b = &o;
     }
-    if (!a || !b || !t.selected) continue;
+    if (!a || !b || !t.filter) continue;
     p1.emplace_back(a->ray.x() / a->ray.z(), a->ray.y() / a->ray.z());
     p2.emplace_back(b->ray.x() / b->ray.z(), b->ray.y() / b->ray.z());
   }

@@ -48,7 +48,7 @@ inline void addGroundTracks(Block& block, const std::vector<CameraImage>& truth,
   for (std::size_t p = 0; p < pointCount; ++p) {
     const Eigen::Vector3d X(x(random), y(random), z(random));
     PointTrackStruct track;
-    track.selected = true;
+    track.filter = 1;
     track.weight = 1.0;
     for (std::size_t i = 0; i < truth.size(); ++i) {
       Eigen::Vector2d pixel;

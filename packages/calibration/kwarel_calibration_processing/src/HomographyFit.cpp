@@ -55,7 +55,7 @@ void pointPairsFromtracks(const PointTrackStructVector& tracks, PointPairSet& pa
     }
     if (!oa || !ob) continue;
     indices.push_back(k);
-    const double w = track.selected ? track.weight / static_cast<double>(track.observations.size()) : 0.0;
+    const double w = track.filter ? track.weight / static_cast<double>(track.observations.size()) : 0.0;
     pairs.pairs.emplace_back(oa->ray, ob->ray, w);
     if (w != 0.0) ++pairs.weightedCount;
   }

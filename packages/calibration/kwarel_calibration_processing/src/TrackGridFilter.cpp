@@ -85,7 +85,7 @@ void filterTracksByGrid(PointTrackStructVector& records, const ImageSizeList& im
 #pragma omp parallel for schedule(dynamic, 512)
   for (int64_t i = 0; i < n; ++i) {
     PointTrackStruct& record = records[static_cast<std::size_t>(i)];
-    record.selected = false;
+    record.filter = 0;
     const double score = scoreOf(static_cast<uint64_t>(i));
     for (const PointTrackObservationBase& o : record.observations) {
       if (o.imageIndex < 0 || o.imageIndex >= imageCount) continue;  // no grid for it
@@ -98,13 +98,13 @@ void filterTracksByGrid(PointTrackStructVector& records, const ImageSizeList& im
   for (const auto& grid : grids)
     for (const std::atomic<uint64_t>& cell : grid->cells) {
       const uint64_t held = cell.load(std::memory_order_relaxed);
-      if (held != 0) records[held - 1].selected = true;
+      if (held != 0) records[held - 1].filter = 1;
     }
 
   if (stop && stop()) return;
   int64_t selected = 0;
 #pragma omp parallel for schedule(dynamic, 512) reduction(+ : selected)
-  for (int64_t i = 0; i < n; ++i) selected += records[static_cast<std::size_t>(i)].selected ? 1 : 0;
+  for (int64_t i = 0; i < n; ++i) selected += records[static_cast<std::size_t>(i)].filter ? 1 : 0;
   logger.log(20, "Filter tracks size: " + std::to_string(selected));
 }
 
@@ -112,7 +112,7 @@ std::vector<uint64_t> compactSelectedTracks(PointTrackStructVector& records, uin
   std::vector<uint64_t> remap(records.size(), fill);
   std::size_t w = 0;
   for (std::size_t i = 0; i < records.size(); ++i) {
-    if (!records[i].selected) continue;
+    if (!records[i].filter) continue;
     if (w != i) records[w] = std::move(records[i]);
     remap[i] = w++;
   }

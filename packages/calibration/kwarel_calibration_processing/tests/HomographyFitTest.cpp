@@ -36,7 +36,7 @@ struct PlanarScene {
     for (int k = 0; k < 300; ++k) {
       const Eigen::Vector3d X(spread(generator), spread(generator) * 0.5, 0.0);
       PointTrackStruct record;
-      record.selected = k % 5 != 0;
+      record.filter = k % 5 != 0 ? 1 : 0;
       record.weight = 3.0;
       for (int i = 0; i < 3; ++i) {
         Eigen::Vector2d pixel;
@@ -67,18 +67,18 @@ TEST(HomographyFit, PointPairsTakeTheLastObservationAndTheSelectedTracksWeight) 
   };
   PointTrackStructVector tracks;
   PointTrackStruct selected;  // seen twice in image 0: the later observation counts
-  selected.selected = true;
+  selected.filter = 1;
   selected.weight = 6.0;
   selected.observations = {observation(0, 0.1), observation(2, 0.2), observation(0, 0.3)};
   PointTrackStruct unselected;
   unselected.weight = 5.0;
   unselected.observations = {observation(2, 0.4), observation(0, 0.5)};
   PointTrackStruct elsewhere;  // not in image 2
-  elsewhere.selected = true;
+  elsewhere.filter = 1;
   elsewhere.weight = 1.0;
   elsewhere.observations = {observation(0, 0.6), observation(1, 0.7)};
   PointTrackStruct undefined;  // a NaN weight counts as a weight
-  undefined.selected = true;
+  undefined.filter = 1;
   undefined.weight = std::numeric_limits<double>::quiet_NaN();
   undefined.observations = {observation(0, 0.8), observation(2, 0.9)};
   tracks.push_back(selected);

@@ -345,7 +345,7 @@ TEST(IncrementalCalibration, AugmentedSceneFiltersTracksByTheirErrorsAfterTheBun
   PointTrackStructVector records;
   for (std::size_t t = 0; t < strip.tracks.size(); ++t) {
     PointTrackStruct record;
-    record.selected = true;
+    record.filter = 1;
     for (const PointTrackObservation& o : strip.tracks[t].observations) record.observations.push_back(o);
     records.push_back(record);
     strip.tracks[t].id = static_cast<int32_t>(t);
@@ -384,7 +384,7 @@ TEST(IncrementalCalibration, SequenceFromAnInitialPairOnASyntheticStrip) {
   PointTrackStructVector records;
   for (const PointTrack& t : strip.tracks) {
     PointTrackStruct record;
-    record.selected = true;
+    record.filter = 1;
     for (const PointTrackObservation& o : t.observations) record.observations.push_back(o);
     records.push_back(record);
   }
@@ -430,7 +430,7 @@ TEST(IncrementalCalibration, AddedCameraTakesNoPartInTriangulatingItsNewTracks) 
   PointTrackVector block;
   for (const PointTrack& t : strip.tracks) {
     PointTrackStruct record;
-    record.selected = true;
+    record.filter = 1;
     for (const PointTrackObservation& o : t.observations) record.observations.push_back(o);
     records.push_back(record);
   }

@@ -38,7 +38,7 @@ struct Block {
         o.pixel = project(cameras[i], X);
         record.observations.push_back(o);
       }
-      record.selected = true;
+      record.filter = 1;
       records.push_back(record);
       points.push_back(X);
     }
@@ -122,7 +122,7 @@ TEST(TrackAugmentation, AddingFromACameraNeedsSelectedFreeRecords) {
   Block block(30);
   block.calibrate(3);
   PointTrackVector tracks;
-  for (std::size_t k = 0; k < 10; ++k) block.records[k].selected = false;
+  for (std::size_t k = 0; k < 10; ++k) block.records[k].filter = 0;
   const uint64_t matches = isc::addTracksWithCameraMatches(3, 16.0, block.scene, tracks, block.logger);
   EXPECT_EQ(tracks.size(), 20u);
   EXPECT_EQ(matches, 80u);

@@ -45,8 +45,8 @@ TEST(TrackGridFilter, BestRecordPerCellWins) {
   records.push_back(record({{0, {NAN, 10}}, {7, {1, 1}}}));         // 6: NaN and an image without a grid
   Logged log;
   filterTracksByGrid(records, {{100, 100}, {100, 100}}, 2, 2, [] { return false; }, log.logger);
-  const std::vector<bool> expected = {true, false, true, false, true, false, false};
-  for (std::size_t i = 0; i < records.size(); ++i) EXPECT_EQ(records[i].selected, expected[i]) << i;
+  const std::vector<uint8_t> expected = {1, 0, 1, 0, 1, 0, 0};
+  for (std::size_t i = 0; i < records.size(); ++i) EXPECT_EQ(records[i].filter, expected[i]) << i;
   EXPECT_EQ(log.debug, (std::vector<std::string>{"Filter tracks: gridding 2x2 size 7"}));
   EXPECT_EQ(log.info, (std::vector<std::string>{"Filter tracks size: 3"}));
 
@@ -74,7 +74,7 @@ TEST(TrackGridFilter, RowsFollowTheImageShape) {
     Logged log;
     filterTracksByGrid(records, {{c.width, c.height}}, c.columns, c.minRows, {}, log.logger);
     std::size_t kept = 0;
-    for (const PointTrackStruct& r : records) kept += r.selected;
+    for (const PointTrackStruct& r : records) kept += r.filter;
     EXPECT_EQ(kept, c.kept) << c.columns << " " << c.width << "x" << c.height;
   }
 }
@@ -82,10 +82,10 @@ TEST(TrackGridFilter, RowsFollowTheImageShape) {
 TEST(TrackGridFilter, StopAfterScoringLeavesEverythingUnmarked) {
   PointTrackStructVector records;
   for (int k = 0; k < 10; ++k) records.push_back(record({{0, {k * 10.0, 5.0}}}));
-  records[3].selected = true;
+  records[3].filter = 1;
   Logged log;
   filterTracksByGrid(records, {{100, 100}}, 4, 4, [] { return true; }, log.logger);
-  for (const PointTrackStruct& r : records) EXPECT_FALSE(r.selected);
+  for (const PointTrackStruct& r : records) EXPECT_EQ(r.filter, 0);
   EXPECT_TRUE(log.info.empty());
   const auto remap = compactSelectedTracks(records, 7);
   EXPECT_TRUE(records.empty());

@@ -33,7 +33,7 @@ bool findObservationOfImage(const PointTrackStruct& track, int32_t imageIndex, P
 }
 
 std::ostream& operator<<(std::ostream& stream, const PointTrackStruct& track) {
-  stream << "pointTrackStruct wei " << track.weight << " filter " << static_cast<int>(track.selected) << ":\n";
+  stream << "pointTrackStruct wei " << track.weight << " filter " << static_cast<int>(track.filter) << ":\n";
   for (const PointTrackObservationBase& o : track.observations) stream << o << "\n";
   return stream;
 }

@@ -420,7 +420,17 @@ TEST_F(TracksTest, TrackStructFileGoldenBytesAndErrors) {
   std::ostringstream out;
   out << s;
   EXPECT_EQ(out.str(), "pointTrackStruct wei 2.5 filter 0:\nPoint cam 1 feat 2 p2 -1,-1 p2h 0,0,0 scale 1 depth  \n");
+  // The filter mark prints as a number and never reaches the file.
+  PointTrackStructVector marked = structs;
+  marked[0].filter = 1;
+  std::ostringstream markedOut;
+  markedOut << marked[0];
+  EXPECT_EQ(markedOut.str().substr(0, 34), "pointTrackStruct wei 2.5 filter 1:");
+  ASSERT_TRUE(marked.write(path.string()));
+  ASSERT_TRUE(reader.loadFile(path.string()));
+  EXPECT_EQ(reader.bytes(), Bytes().u32(1).f64(2.5).u32(1).f64(-1).f64(-1).f64(1).i32(1).i32(2).u8(0).data);
   const PointTrackStruct fresh(2);
+  EXPECT_EQ(fresh.filter, 0);
   EXPECT_EQ(fresh.weight, 0.0);
   EXPECT_EQ(fresh.observations[1].imageIndex, -1);
 }

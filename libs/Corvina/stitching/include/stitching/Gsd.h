@@ -35,6 +35,20 @@ CameraMap toCameraPointerMap(const std::map<std::uint64_t, std::unique_ptr<geoca
 bool projectToBand(const geocamera::GeolocatedCamera& camera, std::size_t band, const Eigen::Vector3d& point,
                    Eigen::Vector2d& pixel);
 
+// Running mean and success count of each band over the images of one computation, sized by the
+// first camera that has bands.
+struct BandStatistics {
+    std::vector<double> mean;
+    std::vector<std::uint64_t> count;
+};
+
+// GSD of the first `bands` bands of one image: ground distance of p1 and p2 (at height z) over
+// their distance in the band image, each success added to the statistics. When any projection
+// fails the whole image takes the fallback vector.
+std::vector<double> bandGsds(std::uint64_t id, const geocamera::GeolocatedCamera& camera, const Eigen::Vector2d& p1,
+                             const Eigen::Vector2d& p2, double z, std::size_t bands,
+                             const std::vector<double>& fallback, BandStatistics& statistics);
+
 // GSD of each band at one ground point per image: ground length of `offset` over its length in
 // the band image. Images without a point, or whose projection fails, take `defaultGsd`; every
 // value is then held within a factor 10 of its band's mean over the images that succeeded.

@@ -43,7 +43,7 @@ std::string fileOf(const CameraImageVector& cameras, std::size_t image) { return
 PairCorrespondences pairCorrespondences(std::size_t a, std::size_t b, const PointTrackStructVector& records) {
   PairCorrespondences out;
   for (std::size_t r = 0; r < records.size(); ++r) {
-    if (!records[r].selected) continue;
+    if (!records[r].filter) continue;
     const PointTrackObservationBase* oa = lastObservation(records[r], a);
     const PointTrackObservationBase* ob = lastObservation(records[r], b);
     if (!oa || !ob || !oa->ray.allFinite() || !ob->ray.allFinite()) continue;

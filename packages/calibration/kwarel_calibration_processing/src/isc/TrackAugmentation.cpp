@@ -233,7 +233,7 @@ uint64_t addTracksWithCameraMatches(uint64_t camera, double pixelThreshold, Scen
       errors.run([&] {
         const auto k = static_cast<std::size_t>(i);
         const PointTrackStruct& record = records[k];
-        if (!record.selected || record.observations.size() < 2 || index[k].present ||
+        if (!record.filter || record.observations.size() < 2 || index[k].present ||
             !record.hasObservationInImage(image))
           return;
         PointTrack track;

@@ -32,7 +32,8 @@ struct PointTrackStruct {
   bool addObservation(const PointTrackObservationBase& core);
   bool hasObservationInImage(int32_t imageIndex) const;
 
-  bool selected = false;
+  // Keep mark of track generation's filters (0 or 1); printed, never stored.
+  uint8_t filter = 0;
   double weight = 0.0;
   std::vector<PointTrackObservationBase> observations;
 };
