@@ -4,8 +4,11 @@
 #include "image/HomographyFit.h"
 #include "utils/Log.h"
 
+#include <Eigen/Dense>
+
 #include <array>
 #include <tuple>
+
 #include <cmath>
 
 namespace corv::image {
@@ -128,9 +131,9 @@ void GridRenderBackend::updateGridTransform()
         for (std::size_t i = 0; i < 4; ++i)
             pairs.push_back({g[i], v[i]});
     Eigen::Matrix3d h = Eigen::Matrix3d::Identity();
-    // Corners that coincide or fall on one line give no transform: the overlay keeps the one of
-    // the last view it could follow instead of drawing the grid through an arbitrary matrix.
-    if (!estimateHomography(pairs, h))
+    // Corners that coincide or fall on one line give a non-finite or singular fit: the overlay
+    // keeps the transform of the last view it could follow instead of drawing through it.
+    if (!estimateHomography(pairs, h) || !h.allFinite() || !(std::abs(h.determinant()) > 1e-12))
         return;
     const auto f = [](double x) { return static_cast<float>(x); };
     m_transformationMatrix = QMatrix4x4(f(h(0, 0)), f(h(0, 1)), 0, f(h(0, 2)), f(h(1, 0)), f(h(1, 1)), 0, f(h(1, 2)),

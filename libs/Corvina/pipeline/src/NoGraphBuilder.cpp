@@ -64,14 +64,24 @@ double squaredDistance(const PlanarNode& a, const PlanarNode& b)
     return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
 }
 
+template <class Samples>
+std::vector<HomographyPointPair> homographyPairs(const Samples& samples)
+{
+    std::vector<HomographyPointPair> pairs;
+    pairs.reserve(samples.size());
+    for (const auto& p : samples)
+        pairs.push_back({{p.x1, p.y1}, {p.x2, p.y2}});
+    return pairs;
+}
+
 } // namespace
 
 
 void HomographyModel::minimalFit(const std::array<Sample, kSampleSize>& samples)
 {
-    const std::vector<Sample> four(samples.begin(), samples.end());
-    // A set the fit refuses gives no hypothesis: its NaN transform finds no inlier.
-    if (!estimateHomography(four, transform)) {
+    // A set the fit refuses gives no hypothesis: its NaN transform finds no inlier. A degenerate
+    // sample gives a non-finite or arbitrary H, which the score on the other pairs judges.
+    if (!estimateHomography(homographyPairs(samples), transform)) {
         transform.matrix.setConstant(std::numeric_limits<double>::quiet_NaN());
         transform.inverse = transform.matrix;
     }
@@ -81,7 +91,7 @@ void HomographyModel::fit(const std::vector<Sample>& samples)
 {
     if (samples.size() < kSampleSize)
         return;
-    estimateHomography(samples, transform);
+    estimateHomography(homographyPairs(samples), transform);
 }
 
 fitting::Score HomographyModel::score(const std::vector<Sample>& samples, double threshold,

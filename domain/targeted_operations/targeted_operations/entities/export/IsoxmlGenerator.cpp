@@ -329,10 +329,10 @@ bool IsoxmlGenerator::writeGridFile(WorkflowTask& task, float weight)
             const auto [x, y] = data->gridDefinition->geoCoordinateToPixel({lat, lon});
             pairs.push_back({{lat, lon}, {x, y}});
         }
-        // A grid whose corners coincide or fall on one line gives no transform: the file would
-        // be written with every cell read through an arbitrary matrix and the export reported as
+        // A grid whose corners coincide or fall on one line gives a non-finite or singular fit:
+        // the file would be written with every cell read through it and the export reported as
         // done. It fails as a write failure instead.
-        if (!corv::estimateHomography(pairs, h)) {
+        if (!corv::estimateHomography(pairs, h) || !h.allFinite() || !(std::abs(h.determinant()) > 1e-12)) {
             CORV_LOG(corv::log::Error) << ("IsoxmlGenerator: Failed to write .bin file " + name).toStdString();
             addWriteFailure(task, name);
             return false;

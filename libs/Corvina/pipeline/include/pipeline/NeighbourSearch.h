@@ -43,7 +43,6 @@ inline double symmetricTransferError(const HomographyTransform& h, const fitting
 }
 
 // The point-pair homography as a robust-fitting model: H maps the first image onto the second.
-// (Within the pipeline the name stands for this model; corv::HomographyModel is its H/inverse record.)
 struct HomographyModel {
     using Sample = fitting::PointPair;
     static constexpr std::size_t kSampleSize = 4;
@@ -52,7 +51,7 @@ struct HomographyModel {
 
     // The normalised direct linear transform on exactly four pairs; always leaves a model.
     void minimalFit(const std::array<Sample, kSampleSize>& samples);
-    // estimateHomography on all pairs; fewer than four (or a degenerate set) leave the model alone.
+    // estimateHomography on all pairs; fewer than four leave the model alone.
     void fit(const std::vector<Sample>& samples);
     // Inliers have an error at most threshold^2; the error is the mean of their squared errors.
     fitting::Score score(const std::vector<Sample>& samples, double threshold, std::vector<bool>& mask) const;
