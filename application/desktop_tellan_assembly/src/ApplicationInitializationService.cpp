@@ -21,6 +21,7 @@
 #include "basemap_layer/BasemapLayerModule.h"
 #include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
+#include "core/InterruptedRunMarks.h"
 #include "core/CrashReporter.h"
 #include "core/FileService.h"
 #include "core/LoggingService.h"
@@ -36,6 +37,7 @@
 #include "kwsatellite/SatelliteModule.h"
 #include "myjohndeere/MyJohnDeereModule.h"
 #include "ioimage/Library.h"
+#include "ioimage/gdal/GdalMessages.h"
 #include "json_storage/JsonStorage.h"
 #include "localization/TrHelpers.h"
 #include "login/CommandLineOptionsHelper.h"
@@ -302,7 +304,8 @@ void ApplicationInitializationService::configureGeoLibraries()
     const char* paths[] = {projBytes.constData(), nullptr};
     OSRSetPROJSearchPaths(paths);
     configureProjSearchPaths(proj);
-    // GDAL's own start comes last, once its data and PROJ folders are set.
+    // GDAL's own start comes last, once its data and PROJ folders are set; its messages go to the log.
+    kwarel::ioimage::gdal::routeGdalMessagesToLog();
     kwarel::ioimage::initializeGdal();
 }
 
@@ -435,9 +438,9 @@ void ApplicationInitializationService::runHeadlessOperation()
     // Marked as this run's own before it exists: a start after the run was killed removes it as a
     // failed run would.
     const QUuid id = QUuid::createUuid();
-    ApplicationSettings::instance()->setLastHeadlessProject(id.toString(QUuid::WithoutBraces));
+    runMarks::setLastHeadlessProject(id.toString(QUuid::WithoutBraces));
     if (!projects->createEmptyProjectWithId(id, static_cast<int>(application::ProjectGroupType::NONE), QString())) {
-        ApplicationSettings::instance()->setLastHeadlessProject(QString());
+        runMarks::setLastHeadlessProject(QString());
         failHeadless(projects->lastError());
         return;
     }
@@ -462,7 +465,7 @@ void ApplicationInitializationService::runHeadlessOperation()
         // While the store may still hold the project, the run stays marked as this one's: the
         // next start removes what is left of it.
         if (unwritten.isEmpty())
-            ApplicationSettings::instance()->setLastHeadlessProject(QString());
+            runMarks::setLastHeadlessProject(QString());
         else
             CORV_LOG(corv::log::Error) << kLog << "the store could not be written (" << unwritten.join("; ").toStdString()
                                        << "); the run's project " << projectId.toStdString() << " is removed at the next start";

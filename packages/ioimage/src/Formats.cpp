@@ -1,11 +1,9 @@
 #include "ioimage/Formats.h"
 
 #include "ioimage/Errors.h"
-#include "ioimage/gdal/GdalScopes.h"
 #include "ioimage/metadata/ExifView.h"
 
 #include "sys/file/Path.h"
-#include "utils/Log.h"
 
 #include <cpl_progress.h>
 
@@ -116,15 +114,9 @@ void createCloudOptimizedCopy(const std::string& source, const std::string& dest
     CreationOptions withBigTiff = options;
     withBigTiff.try_emplace("BIGTIFF", "IF_SAFER");
     const StringList list = toStringList(withBigTiff);
-    // GDAL's reasons are held back while it copies, so that a stop asked through the progress
-    // callback puts no GDAL error in the log; a real failure's reason is then handed to the log
-    // as GDAL's own error handler would, and the error names only the destination.
-    const FirstGdalError error;
     DatasetHandle output(GDALCreateCopy(driver, destination.c_str(), input.get(), TRUE, list.get(), progressAdapter,
                                         const_cast<ProgressCallback*>(&progress)));
     if (output) return;
-    if (!error.interrupted() && !error.message().empty())
-        CORV_LOG(corv::log::Warning) << "GDAL error: " << error.message();
     throw FileAccessError("Unable to create image " + destination);
 }
 

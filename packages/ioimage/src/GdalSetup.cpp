@@ -1,8 +1,8 @@
 #include "ioimage/gdal/GdalSetup.h"
+#include "ioimage/gdal/ImageDrivers.h"
 
 #include "sys/file/Path.h"
 #include "utils/CountedInitializer.h"
-#include "utils/Log.h"
 #include "utils/Strings.h"
 
 #include <cpl_conv.h>
@@ -13,51 +13,14 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <mutex>
 #include <string>
 
 namespace kwarel::ioimage::gdal {
 namespace {
 
-// GDAL's messages (and libtiff's, which GDAL passes on) go to the program's log. GDAL's own
-// handler prints them raw on stderr, where a headless run on a full disk gave the user
-// "TIFFWriteDirectoryTagData:IO error writing tag data" instead of the program's own failure text. A message repeated (a full disk fails every
-// strip written) is logged once, then at each tenfold count.
-void CPL_STDCALL logGdalMessage(CPLErr level, CPLErrorNum number, const char* message)
-{
-    if (level == CE_Debug)
-        return;
-    static std::mutex mutex;
-    static std::string last;
-    static std::uint64_t repeats = 0;
-    const std::string text = message ? message : "";
-    std::uint64_t count = 1;
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        if (text == last) {
-            count = ++repeats;
-        } else {
-            last = text;
-            repeats = 1;
-        }
-    }
-    bool power = count == 1;
-    for (std::uint64_t p = 10; !power && p <= count; p *= 10)
-        power = p == count;
-    if (!power)
-        return;
-    const char* kind = level == CE_Warning ? "warning" : "error";
-    const std::string repeated = count > 1 ? " (" + std::to_string(count) + " times)" : std::string();
-    if (level == CE_Warning)
-        CORV_LOG(corv::log::Info) << "GDAL " << kind << " " << number << ": " << text << repeated;
-    else
-        CORV_LOG(corv::log::Warning) << "GDAL " << kind << " " << number << ": " << text << repeated;
-}
-
 void setUpGdal()
 {
     CPLSetConfigOption("GDAL_DISABLE_READDIR_ON_OPEN", "TRUE");
-    CPLSetErrorHandler(logGdalMessage);
     GDALAllRegister();
 }
 
@@ -70,11 +33,7 @@ void tearDownGdal()
     GDALDestroyDriverManager();
 }
 
-corv::utils::CountedInitializer& gdalInitializer()
-{
-    static corv::utils::CountedInitializer initializer(setUpGdal, tearDownGdal);
-    return initializer;
-}
+corv::utils::CountedInitializer gdalInitializer(setUpGdal, tearDownGdal);
 
 std::vector<std::string> splitItem(const char* item)
 {
@@ -83,8 +42,8 @@ std::vector<std::string> splitItem(const char* item)
 
 } // namespace
 
-void initializeGdal() { gdalInitializer().acquire(); }
-void deinitializeGdal() { gdalInitializer().release(); }
+void initializeGdal() { gdalInitializer.acquire(); }
+void deinitializeGdal() { gdalInitializer.release(); }
 
 void setDataDirectory(const std::string& path) { CPLSetConfigOption("GDAL_DATA", path.c_str()); }
 
@@ -135,19 +94,12 @@ StringList toStringList(const CreationOptions& options)
     return list;
 }
 
-const std::vector<const char*>& allowedImageDrivers()
-{
-    static const std::vector<const char*> drivers = {"GTiff", "COG", "PNG", "JPEG", "WEBP", "JP2OpenJPEG",
-                                                     "BMP",   "GIF", "PNM", nullptr};
-    return drivers;
-}
-
 DatasetHandle openDataset(const std::string& path, OpenMode mode)
 {
     const std::string native = kwarel::sys::file::toNativeString(kwarel::sys::file::toPath(path));
     unsigned int flags = GDAL_OF_RASTER;
     if (mode == Update) flags |= GDAL_OF_UPDATE;
-    // The allowed drivers keep a user's file from making GDAL open other files or URLs.
+    // Picture drivers only: a virtual raster named like a photo would make GDAL read other files or URLs.
     return DatasetHandle(GDALOpenEx(native.c_str(), flags, allowedImageDrivers().data(), nullptr, nullptr));
 }
 

@@ -1,6 +1,6 @@
 // GDAL's own messages (libtiff's through it) reach the program's log, never stderr: a full disk
 // while overviews are written, a damaged strip table, a file that is not there.
-#include "ioimage/gdal/GdalSetup.h"
+#include "ioimage/gdal/GdalMessages.h"
 
 #include "utils/Log.h"
 
@@ -73,6 +73,7 @@ TEST(GdalMessages, GoToTheLogOnceEachNeverToStderr)
     corv::utils::setLogConsoleStream(&log);
     const int level = corv::utils::logLevel();
     corv::utils::setLogLevel(corv::log::Info);
+    kwarel::ioimage::gdal::routeGdalMessagesToLog();
     std::string err;
     {
         StderrCapture capture;

@@ -5,7 +5,7 @@
 #include "imageio/TiffIo.h"
 #include "imageio/TiffReader.h"
 #include "ioimage/JpegStream.h"
-#include "ioimage/gdal/GdalSetup.h"
+#include "ioimage/gdal/ImageDrivers.h"
 #include "utils/FileUtils.h"
 #include "utils/Log.h"
 #include "utils/Strings.h"

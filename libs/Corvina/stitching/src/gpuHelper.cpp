@@ -6,7 +6,7 @@
 
 #include "imageio/Io.h"
 #include "imageio/TiffIo.h"
-#include "ioimage/gdal/GdalSetup.h"
+#include "ioimage/gdal/ImageDrivers.h"
 
 #include "utils/Log.h"
 #include "utils/MapLookup.h"

@@ -76,11 +76,6 @@ private:
 using CreationOptions = std::unordered_map<std::string, std::string>;
 StringList toStringList(const CreationOptions& options);
 
-// The image formats openDataset lets GDAL use. Without the list, a file made as a virtual raster
-// (or naming a remote path) makes GDAL read other local files or URLs on its behalf: outside
-// input reading what it was never given.
-const std::vector<const char*>& allowedImageDrivers();
-
 // Opens a raster read-only (or for update); an empty handle when GDAL cannot open it.
 DatasetHandle openDataset(const std::string& path, OpenMode mode);
 std::vector<std::string> subdatasetNames(GDALDatasetH dataset);
