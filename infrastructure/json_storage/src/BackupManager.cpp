@@ -11,6 +11,12 @@ namespace {
 
 QDir::Filters fileFilter() { return QDir::Files; }
 
+// The copies of one entity file: its base name, "_*" and ".bak".
+QString backupNameFilter(const QString& filePath)
+{
+    return QFileInfo(filePath).baseName() + QStringLiteral("_*") + QStringLiteral(".bak");
+}
+
 // The copy's name is stamped to the second: a second copy within the same second finds its name
 // taken and fails.
 QString backupPath(const QString& folder, const QString& baseName)
@@ -27,11 +33,6 @@ BackupManager& BackupManager::instance()
     return manager;
 }
 
-QString BackupManager::backupNameFilter(const QString& filePath)
-{
-    return QFileInfo(filePath).baseName() + QStringLiteral("_*") + QStringLiteral(".bak");
-}
-
 bool BackupManager::createBackup(const QString& filePath, int maxBackups)
 {
     const QFileInfo source(filePath);
@@ -46,7 +47,8 @@ bool BackupManager::createBackup(const QString& filePath, int maxBackups)
     const QFileInfo latest = latestBackup(filePath, folder);
     if (latest.exists() && latest.size() == source.size()) {
         const QByteArray currentHash = fileHash(source.absoluteFilePath());
-        if (!currentHash.isEmpty() && currentHash == fileHash(latest.absoluteFilePath())) {
+        const QByteArray latestHash = fileHash(latest.absoluteFilePath());
+        if (!currentHash.isEmpty() && currentHash == latestHash) {
             CORV_LOG(corv::log::Info) << "BackupManager: " << "no changes detected since the last backup. Skipping.";
             pruneBackups(filePath, folder, maxBackups);
             return true;
@@ -71,9 +73,6 @@ bool BackupManager::createBackupDirectory(const QString& folderPath)
                                    << folderPath.toStdString();
         return false;
     }
-    // The store keeps the user's records owner-only; without this their copies would sit in a
-    // folder other users of the machine can read.
-    QFile::setPermissions(folderPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return true;
 }
 

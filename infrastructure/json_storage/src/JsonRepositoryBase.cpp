@@ -129,7 +129,7 @@ bool JsonRepositoryBase::restoreNewestBackup(QJsonArray* entries, const QString&
     // The copy of the last write first: it holds every committed record; the rolling backups
     // only what the file held at some start.
     QFileInfoList candidates{QFileInfo(writtenCopyPath(m_filePath))};
-    candidates += QDir(folder).entryInfoList({BackupManager::backupNameFilter(m_filePath)}, QDir::Files,
+    candidates += QDir(folder).entryInfoList({QFileInfo(m_filePath).baseName() + QStringLiteral("_*.bak")}, QDir::Files,
                                              QDir::Name | QDir::Reversed);
     for (const QFileInfo& backup : std::as_const(candidates)) {
         QFile file(backup.absoluteFilePath());

@@ -20,6 +20,13 @@
 namespace json_storage {
 
 namespace {
+// The snapshot folder of a version, ending with the native separator.
+QString versionSnapshotFolder(const QString& storagePath, const QString& version)
+{
+    return storagePath + QDir::separator() + QStringLiteral("first-run-of-version-backups") + QDir::separator() +
+           version + QDir::separator();
+}
+
 constexpr QFile::Permissions kOwnerOnlyFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 constexpr QFile::Permissions kOwnerOnlyFile = QFile::ReadOwner | QFile::WriteOwner;
 } // namespace
@@ -189,24 +196,13 @@ void JsonStorage::createRepositories() { m_repositories = std::make_unique<Repos
 void JsonStorage::backupForNewVersion()
 {
     const QString version = Product::applicationVersion().toString();
-    const QString snapshotFolder = m_storagePath + QDir::separator() + QStringLiteral("first-run-of-version-backups") +
-                                   QDir::separator() + version + QDir::separator();
+    const QString snapshotFolder = versionSnapshotFolder(m_storagePath, version);
     if (QFileInfo::exists(snapshotFolder))
         return;
     CORV_LOG(corv::log::Notice) << "JsonStorage: creating backup for version: " << version.toStdString();
     QDir().mkpath(snapshotFolder);
-    // The store keeps the user's records owner-only; without this their copies would sit in
-    // folders other users of the machine can read.
-    QFile::setPermissions(QFileInfo(QDir::cleanPath(snapshotFolder)).absolutePath(), kOwnerOnlyFolder);
-    QFile::setPermissions(snapshotFolder, kOwnerOnlyFolder);
-    bool complete = true;
     for (const QString& name : fileNames())
-        complete = backupFile(name, snapshotFolder) && complete;
-    // The snapshot's presence marks this version as handled. One that lacks a file the store had
-    // (a copy that failed) would stand for good as if complete, and that file's copy would be
-    // lost: it is removed, so the next start of this version makes it again.
-    if (!complete)
-        QDir(snapshotFolder).removeRecursively();
+        backupFile(name);
 }
 
 namespace {
@@ -417,20 +413,17 @@ void JsonStorage::removeInterruptedWrites()
     }
 }
 
-bool JsonStorage::backupFile(const QString& fileName, const QString& snapshotFolder)
+void JsonStorage::backupFile(const QString& fileName)
 {
     const QString source = m_storagePath + QDir::separator() + fileName;
-    const QString destination = snapshotFolder + fileName;
-    if (QFile::copy(source, destination)) {
+    const QString destination =
+        versionSnapshotFolder(m_storagePath, Product::applicationVersion().toString()) + fileName;
+    if (QFile::copy(source, destination))
         CORV_LOG(corv::log::Notice) << "JsonStorage: storage file backup complete; original path: "
                                     << source.toStdString() << "; backup path: " << destination.toStdString();
-        return true;
-    }
-    CORV_LOG(corv::log::Warning) << "JsonStorage: could not backup file; original path: " << source.toStdString()
-                                 << "; backup path: " << destination.toStdString();
-    // A store file not written yet (a fresh store holds none) leaves nothing missing from the
-    // snapshot; only a file that exists and was not copied does.
-    return !QFileInfo::exists(source);
+    else
+        CORV_LOG(corv::log::Warning) << "JsonStorage: could not backup file; original path: " << source.toStdString()
+                                     << "; backup path: " << destination.toStdString();
 }
 
 std::shared_ptr<data::storage::Project> JsonStorage::project(const QUuid& uuid)

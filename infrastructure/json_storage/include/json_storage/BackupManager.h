@@ -5,8 +5,7 @@
 #include <QString>
 
 // Rolling backups of the entity files: a new timestamped copy ("<base>_yyyy-MM-dd_HH-mm-ss.bak"
-// in the "backups" folder beside the file, "_001" ... added after the stamp for further copies
-// within the same second) only when the content differs from the newest copy,
+// in the "backups" folder beside the file) only when the content differs from the newest copy,
 // at most a given number of copies per file, the oldest removed first. Stateless.
 class BackupManager {
 public:
@@ -19,7 +18,4 @@ public:
     // SHA-256 of the file's content; empty when the file cannot be read.
     QByteArray fileHash(const QString& filePath);
     void pruneBackups(const QString& filePath, const QString& backupsFolder, int maxBackups);
-
-    // Name filter that selects the copies of one entity file.
-    static QString backupNameFilter(const QString& filePath);
 };

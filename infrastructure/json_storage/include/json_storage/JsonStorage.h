@@ -101,8 +101,8 @@ public:
     // file and renaming it into place (regular files of exactly that pattern in the store folder,
     // and "<store file>.written.XXXXXX" in its backups folder).
     void removeInterruptedWrites();
-    // Copies one store file into the snapshot; false when a file that exists could not be copied.
-    bool backupFile(const QString& fileName, const QString& snapshotFolder);
+    // Copies one store file into the version snapshot; used only by backupForNewVersion.
+    void backupFile(const QString& fileName);
 
 private:
     static RebuildObserver& rebuildObserver();
