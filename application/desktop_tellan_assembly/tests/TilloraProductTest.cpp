@@ -328,7 +328,6 @@ TEST(TilloraProduct, EachStagingSwitchMovesItsOwnAddresses)
     auto* application = ApplicationSettings::instance();
     // A settings suffix (the program's settings option) gives the application settings a store of
     // their own beside the shared one.
-    const QString suffix = application->suffix();
     application->setSuffix(QStringLiteral("staging-test"));
     // The shared settings move the client identifier and the password-reset page, not the sign-up page.
     shared->setValue("Development", "StagingServers", true);
@@ -343,5 +342,5 @@ TEST(TilloraProduct, EachStagingSwitchMovesItsOwnAddresses)
     EXPECT_EQ(product.resetPasswordUrl().toString(), "https://account.example.invalid/password-reset");
     EXPECT_EQ(product.signUpUrl().host(), "dev.account.example.invalid");
     application->setValue("Development", "StagingServers", false);
-    application->setSuffix(suffix);
+    application->setSuffix({});
 }

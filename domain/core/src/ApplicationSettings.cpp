@@ -55,9 +55,6 @@ constexpr const char* kKeyNames[] = {
     "ProjectState",
     "Product",
     "LoadOnStart",
-    "LastLoadingLayers",
-    "LastHeadlessProject",
-    "LastLoadingStarted",
 };
 
 using G = ApplicationSettings::Group;
@@ -321,38 +318,7 @@ void ApplicationSettings::setProjectsLocation(const QString& location)
 void ApplicationSettings::setLastLoadingProject(const QString& folderName)
 {
     setText(G::PROJECT_INFO, K::LAST_LOADING_PROJECT, folderName);
-    if (folderName.isEmpty())
-        remove(groupName(G::PROJECT_INFO) + QLatin1Char('/') + keyName(K::LAST_LOADING_STARTED));
-    else
-        setValue(groupName(G::PROJECT_INFO), keyName(K::LAST_LOADING_STARTED), QDateTime::currentSecsSinceEpoch());
 }
-
-QDateTime ApplicationSettings::lastLoadingStarted() const
-{
-    bool ok = false;
-    const qint64 seconds = value(groupName(G::PROJECT_INFO), keyName(K::LAST_LOADING_STARTED)).toLongLong(&ok);
-    return ok && seconds > 0 ? QDateTime::fromSecsSinceEpoch(seconds) : QDateTime();
-}
-
-void ApplicationSettings::setLastLoadingLayers(const QStringList& layerIds)
-{
-    if (layerIds.isEmpty())
-        remove(groupName(G::PROJECT_INFO) + QLatin1Char('/') + keyName(K::LAST_LOADING_LAYERS));
-    else
-        setValue(groupName(G::PROJECT_INFO), keyName(K::LAST_LOADING_LAYERS), layerIds);
-}
-
-QStringList ApplicationSettings::lastLoadingLayers() const
-{
-    return value(groupName(G::PROJECT_INFO), keyName(K::LAST_LOADING_LAYERS)).toStringList();
-}
-
-void ApplicationSettings::setLastHeadlessProject(const QString& projectId)
-{
-    setText(G::PROJECT_INFO, K::LAST_HEADLESS_PROJECT, projectId);
-}
-
-QString ApplicationSettings::lastHeadlessProject() const { return text(G::PROJECT_INFO, K::LAST_HEADLESS_PROJECT); }
 
 QString ApplicationSettings::takeLoadingProjectId()
 {
@@ -384,7 +350,7 @@ QString ApplicationSettings::generateApplicationId()
     seed += common::utils::SystemInfo::machineIdentifier();
     QByteArray randomBytes;
     for (int i = 0; i < 4; ++i)
-        randomBytes.append(static_cast<char>(QRandomGenerator64::global()->generate() & 0xFF));
+        randomBytes.append(static_cast<char>(QRandomGenerator64::global()->QRandomGenerator::generate() & 0xFF));
     seed += QString::fromLatin1(randomBytes.toHex());
     return QString::fromLatin1(QCryptographicHash::hash(seed.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
@@ -412,16 +378,6 @@ bool ApplicationSettings::isMessageDisabled(const QString& messageId, const QStr
 void ApplicationSettings::disableMessage(const QString& messageId, const QString& version)
 {
     addToDisabledList(QStringLiteral("msg_") + messageId + version);
-}
-
-bool ApplicationSettings::isNotificationDisabledByName(const QString& codeName, const QString& version) const
-{
-    return isInDisabledList(notificationKey(codeName, version));
-}
-
-void ApplicationSettings::disableNotificationByName(const QString& codeName, const QString& version)
-{
-    addToDisabledList(notificationKey(codeName, version));
 }
 
 bool ApplicationSettings::isInDisabledList(const QString& key) const

@@ -62,9 +62,17 @@ TEST_F(ApplicationSettingsTest, ModuleSettingsShareTheStoreAndItsAddressing)
     EXPECT_EQ(module.value("Notifications", "Key", {}, "sub").toInt(), 4);
     settings.remove("Notifications");
     EXPECT_FALSE(module.value("Notifications", "Key", {}, "sub").isValid());
-    EXPECT_EQ(settings.applicationName(), module.applicationName());
+    // With a suffix this object writes to the store named with "-" + suffix, out of the module's sight.
     settings.setSuffix("test");
-    EXPECT_EQ(settings.applicationName(), module.applicationName() + "-test");
+    settings.setValue("Settings", "CameraParametersFile", "/data/suffixed.json");
+    EXPECT_EQ(module.value("Settings", "CameraParametersFile").toString(), "/data/cameras.json");
+    EXPECT_EQ(QSettings(QSettings::NativeFormat, QSettings::UserScope, Product::organizationName(),
+                        module.applicationName() + "-test")
+                  .value("Settings/CameraParametersFile")
+                  .toString(),
+              "/data/suffixed.json");
+    settings.remove("Settings");
+    settings.setSuffix({});
 }
 
 TEST_F(ApplicationSettingsTest, EmptyGroupIgnoresSubKeyAndSubKeyNestsOtherwise)

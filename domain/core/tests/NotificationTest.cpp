@@ -211,7 +211,7 @@ TEST(NotificationService, DisabledNotificationsKeepTheirKeyName)
     settings->disableNotification(Code::CONFIRM_REMOVE_IMAGE_FILES);
     settings->disableNotification(Code::CONFIRM_REMOVE_IMAGE_FILES);
     settings->disableNotification(Code::WEATHER_CONDITION_NOT_SET);
-    EXPECT_TRUE(settings->isNotificationDisabledByName("CONFIRM_REMOVE_IMAGE_FILES"));
+    EXPECT_TRUE(settings->isInDisabledList("n_CONFIRM_REMOVE_IMAGE_FILES"));
     EXPECT_EQ(settings->value("Notifications", "DisabledNotifications").toStringList(),
               QStringList({"n_CONFIRM_REMOVE_IMAGE_FILES", "n_WEATHER_CONDITION_NOT_SET"}));
 }

@@ -1,3 +1,4 @@
+#include "common/helpers/SettingsApplicationName.h"
 #include "core/ApplicationSettings.h"
 #include "core/NotificationService.h"
 #include "core/NotificationWindowBackend.h"
@@ -175,7 +176,7 @@ TEST(NotificationWindow, TickedBoxDisablesForAnyButton)
 
     // The stored list as another INI reader sees it.
     const QString file = QSettings(QSettings::NativeFormat, QSettings::UserScope, Product::organizationName(),
-                                   ApplicationSettings::instance()->applicationName())
+                                   common::helpers::settingsApplicationName({}))
                              .fileName();
     QProcess python;
     python.start("/usr/bin/python3", {"-c", "import configparser,sys\nc=configparser.RawConfigParser()\n"

@@ -6,6 +6,7 @@
 #include "common/Product.h"
 #include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
+#include "core/InterruptedRunMarks.h"
 #include "core/BusyStateController.h"
 #include "core/DisplayTexts.h"
 #include "core/FileService.h"
@@ -224,7 +225,7 @@ void ImportGeoTiffBackend::copyGeoTiffToDataFolder()
     if (auto* app = QCoreApplication::instance())
         m_layer->moveToThread(app->thread());
     qDebug().noquote() << kLog + QStringLiteral("Copying file %1 to %2...").arg(m_sourcePath, m_layer->fileName());
-    ApplicationSettings::instance()->setLastLoadingProject(m_projectId);
+    runMarks::setLastLoadingProject(m_projectId);
     if (!m_silent) {
         m_progress = helpers::progress::ProgressUpdater::create({0, 1.0f});
         m_progress->start(QCoreApplication::translate("ImportGeoTiffBackend", "Importing GeoTIFF…"), 3);
@@ -402,7 +403,7 @@ void ImportGeoTiffBackend::generateOverviews()
 void ImportGeoTiffBackend::importFinished(InternalResult result)
 {
     CORV_LOG(corv::log::Notice) << (kLog + QStringLiteral("GeoTIFF import finished with result = ") + keyOf(result)).toStdString();
-    ApplicationSettings::instance()->setLastLoadingProject(QString());
+    runMarks::setLastLoadingProject(QString());
     m_started = false;
     if (m_busyHandle) {
         m_busyHandle->setBusyState(BusyStateController::IDLE);

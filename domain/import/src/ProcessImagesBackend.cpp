@@ -6,6 +6,7 @@
 #include "common/Product.h"
 #include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
+#include "core/InterruptedRunMarks.h"
 #include "core/StorageProvider.h"
 
 #include "KillPoint.h"
@@ -210,7 +211,7 @@ ImageLayer* ProcessImagesBackend::startProcessing(const QString& projectId, cons
         processingFinished(InternalResult::FAILED_NO_STORAGE_FOLDER);
         return nullptr;
     }
-    ApplicationSettings::instance()->setLastLoadingProject(projectId);
+    runMarks::setLastLoadingProject(projectId);
     m_projectId = projectId;
     m_failureReason.clear();
     corv::utils::flushLog();
@@ -238,7 +239,7 @@ ImageLayer* ProcessImagesBackend::startProcessing(const QString& projectId, cons
     QStringList runLayers{m_placeholder->id().toString(QUuid::WithoutBraces)};
     if (m_elevationModelLayer)
         runLayers << m_elevationModelLayer->id().toString(QUuid::WithoutBraces);
-    ApplicationSettings::instance()->setLastLoadingLayers(runLayers);
+    runMarks::setLastLoadingLayers(runLayers);
 
     m_worker->setPhotoStreaming(m_mode == ProcessMode::PHOTO_STREAMING);
     auto* model = new ProcessImagesModel(this);
@@ -796,8 +797,8 @@ void ProcessImagesBackend::clearRunMark()
     if (const auto storage = StorageProvider::storage())
         storage->waitForPendingWrites();
     import::killIfRequestedAt(QStringLiteral("RESULTS"));
-    ApplicationSettings::instance()->setLastLoadingProject(QString());
-    ApplicationSettings::instance()->setLastLoadingLayers({});
+    runMarks::setLastLoadingProject(QString());
+    runMarks::setLastLoadingLayers({});
 }
 
 void ProcessImagesBackend::clearLayer(ImageLayer* layer)

@@ -9,6 +9,7 @@
 
 #include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
+#include "core/InterruptedRunMarks.h"
 #include "core/BusyStateController.h"
 #include "core/NotificationService.h"
 #include "kwproject/entities/Project.h"
@@ -252,7 +253,7 @@ TEST(PhotoStreaming, BackEndDestroyedDuringItsIndexTaskLeavesNothing)
     for (const QString& name : before)
         left.removeAll(name);
     EXPECT_TRUE(left.isEmpty()) << "rasters of the run stay: " << left.join(", ").toStdString();
-    ApplicationSettings::instance()->setLastLoadingProject(QString());
+    runMarks::setLastLoadingProject(QString());
     ApplicationPaths::removeTempSubfolder(projectId);
     import::setPipelineFactory({});
 }

@@ -6,6 +6,7 @@
 #include "common/storage/Project.h"
 #include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
+#include "core/InterruptedRunMarks.h"
 #include "core/FileService.h"
 #include "core/StorageProvider.h"
 #include "kwproject/services/FileCleanerService.h"
@@ -86,10 +87,10 @@ InterruptedRun recoverInterruptedRun(ApplicationProjectsService& projects)
 {
     auto* settings = ApplicationSettings::instance();
     const QString marked = settings->takeLoadingProjectId();
-    const QStringList runLayers = settings->lastLoadingLayers();
-    const QString headless = settings->lastHeadlessProject();
+    const QStringList runLayers = runMarks::lastLoadingLayers();
+    const QString headless = runMarks::lastHeadlessProject();
     // A little before the mark: file times and the mark's seconds are not taken together.
-    const QDateTime started = settings->lastLoadingStarted().addSecs(-kStartSlackSeconds);
+    const QDateTime started = runMarks::lastLoadingStarted().addSecs(-kStartSlackSeconds);
     InterruptedRun run;
     const auto storage = StorageProvider::storage();
     if ((marked.isEmpty() && headless.isEmpty()) || !storage || !storage->isOpen())
@@ -126,9 +127,9 @@ InterruptedRun recoverInterruptedRun(ApplicationProjectsService& projects)
     storage->waitForPendingWrites();
     if (started.isValid())
         run.removedFiles = core::services::FileCleanerService::instance().deleteOrphanedFilesModifiedSince(started);
-    settings->setLastLoadingProject(QString());
-    settings->setLastLoadingLayers({});
-    settings->setLastHeadlessProject(QString());
+    runMarks::setLastLoadingProject(QString());
+    runMarks::setLastLoadingLayers({});
+    runMarks::setLastHeadlessProject(QString());
     CORV_LOG(corv::log::Warning) << kLog << "project " << run.projectId.toStdString() << " ('"
                                  << run.projectName.toStdString() << "'): " << run.removedLayers
                                  << " unfinished layers and " << run.removedFiles.size() << " unreferenced files removed; "

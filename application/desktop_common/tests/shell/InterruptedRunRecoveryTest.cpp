@@ -6,6 +6,7 @@
 #include "common/storage/Project.h"
 #include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
+#include "core/InterruptedRunMarks.h"
 #include "core/StorageProvider.h"
 #include "json_storage/JsonStorage.h"
 #include "kwproject/entities/Project.h"
@@ -69,15 +70,15 @@ struct KilledRun {
         QDir().mkpath(ApplicationPaths::tempSubfolder(idText(projectId)) + "matches");
         write("../Temp/" + idText(projectId) + "/matches/pairs.bin", "pairs");
         auto* settings = ApplicationSettings::instance();
-        settings->setLastLoadingProject(idText(projectId));
-        settings->setLastLoadingLayers({idText(placeholder), idText(surface)});
+        runMarks::setLastLoadingProject(idText(projectId));
+        runMarks::setLastLoadingLayers({idText(placeholder), idText(surface)});
     }
     ~KilledRun()
     {
         auto* settings = ApplicationSettings::instance();
-        settings->setLastLoadingProject({});
-        settings->setLastLoadingLayers({});
-        settings->setLastHeadlessProject({});
+        runMarks::setLastLoadingProject({});
+        runMarks::setLastLoadingLayers({});
+        runMarks::setLastHeadlessProject({});
         storage->close();
         StorageProvider::setStorage(nullptr);
         ApplicationSettings::instance()->setProjectsLocation({});
@@ -141,7 +142,7 @@ TEST(InterruptedRunRecovery, KilledRunInAUsersProjectLeavesItWithItsFinishedLaye
         EXPECT_FALSE(run.exists(gone)) << gone;
     EXPECT_FALSE(QFileInfo::exists(ApplicationPaths::tempSubfolder(idText(run.projectId))));
     EXPECT_TRUE(ApplicationSettings::instance()->takeLoadingProjectId().isEmpty());
-    EXPECT_TRUE(ApplicationSettings::instance()->lastLoadingLayers().isEmpty());
+    EXPECT_TRUE(runMarks::lastLoadingLayers().isEmpty());
     // A second start finds nothing more to do.
     EXPECT_FALSE(recoverInterruptedRun(run.projects).found());
 }
@@ -152,13 +153,13 @@ TEST(InterruptedRunRecovery, HeadlessProjectGoesAndStoredResultsStay)
 {
     {
         KilledRun run;
-        ApplicationSettings::instance()->setLastHeadlessProject(idText(run.projectId));
+        runMarks::setLastHeadlessProject(idText(run.projectId));
         const auto found = recoverInterruptedRun(run.projects);
         EXPECT_TRUE(found.projectRemoved);
         EXPECT_FALSE(run.storage->project(run.projectId));
         EXPECT_TRUE(QDir(ApplicationPaths::projectsDataPath()).entryList({"*.tif"}, QDir::Files).isEmpty());
-        EXPECT_FALSE(ApplicationSettings::instance()->lastLoadingStarted().isValid());
-        EXPECT_TRUE(ApplicationSettings::instance()->lastHeadlessProject().isEmpty());
+        EXPECT_FALSE(runMarks::lastLoadingStarted().isValid());
+        EXPECT_TRUE(runMarks::lastHeadlessProject().isEmpty());
     }
     {
         KilledRun run;
@@ -186,21 +187,21 @@ TEST(InterruptedRunRecovery, HeadlessProjectWithoutARecordLeavesNoFolder)
     KilledRun run;
     const QUuid unborn = QUuid::createUuid();
     ASSERT_TRUE(QDir().mkpath(ApplicationProjectsService::projectFolder(unborn) + "Data"));
-    ApplicationSettings::instance()->setLastLoadingProject({});
-    ApplicationSettings::instance()->setLastLoadingLayers({});
-    ApplicationSettings::instance()->setLastHeadlessProject(idText(unborn));
+    runMarks::setLastLoadingProject({});
+    runMarks::setLastLoadingLayers({});
+    runMarks::setLastHeadlessProject(idText(unborn));
     EXPECT_TRUE(recoverInterruptedRun(run.projects).found());
     EXPECT_FALSE(QFileInfo::exists(ApplicationProjectsService::projectFolder(unborn)));
     EXPECT_TRUE(run.storage->project(run.projectId)) << "another project stays";
-    EXPECT_TRUE(ApplicationSettings::instance()->lastHeadlessProject().isEmpty());
+    EXPECT_TRUE(runMarks::lastHeadlessProject().isEmpty());
 }
 
 // Without a mark nothing is touched.
 TEST(InterruptedRunRecovery, NoMarkNoChange)
 {
     KilledRun run;
-    ApplicationSettings::instance()->setLastLoadingProject({});
-    ApplicationSettings::instance()->setLastLoadingLayers({});
+    runMarks::setLastLoadingProject({});
+    runMarks::setLastLoadingLayers({});
     EXPECT_FALSE(recoverInterruptedRun(run.projects).found());
     EXPECT_EQ(run.projectLayers().size(), 3);
     EXPECT_TRUE(run.exists("img_placeholder.tif"));
@@ -214,8 +215,8 @@ TEST(InterruptedRunRecovery, AnotherAccountsRunWaitsForItsAccount)
     KilledRun run;
     ASSERT_TRUE(QDir().mkpath(ApplicationPaths::userDatabasePath("another-account")));
     const QString elsewhere = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    ApplicationSettings::instance()->setLastLoadingProject(elsewhere);
-    ApplicationSettings::instance()->setLastLoadingLayers({QUuid::createUuid().toString(QUuid::WithoutBraces)});
+    runMarks::setLastLoadingProject(elsewhere);
+    runMarks::setLastLoadingLayers({QUuid::createUuid().toString(QUuid::WithoutBraces)});
     EXPECT_FALSE(recoverInterruptedRun(run.projects).found());
     EXPECT_EQ(ApplicationSettings::instance()->takeLoadingProjectId(), elsewhere);
     EXPECT_EQ(run.projectLayers().size(), 3);
@@ -228,8 +229,8 @@ TEST(InterruptedRunRecovery, AnotherAccountsRunWaitsForItsAccount)
 TEST(InterruptedRunRecovery, ReferencesToMissingLayerRecordsAreDropped)
 {
     KilledRun run;
-    ApplicationSettings::instance()->setLastLoadingProject({});
-    ApplicationSettings::instance()->setLastLoadingLayers({});
+    runMarks::setLastLoadingProject({});
+    runMarks::setLastLoadingLayers({});
     run.storage->removeLayer(run.placeholder);
     ASSERT_EQ(run.projectLayers().size(), 3);
     const QStringList changed = dropMissingLayerReferences();

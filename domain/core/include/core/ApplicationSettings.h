@@ -4,7 +4,6 @@
 
 #include <QColor>
 #include <QMetaEnum>
-#include <QDateTime>
 #include <QString>
 #include <QVariant>
 
@@ -46,9 +45,6 @@ public:
         PROJECT_STATE,
         PRODUCT,
         LOAD_ON_START,
-        LAST_LOADING_LAYERS,
-        LAST_HEADLESS_PROJECT,
-        LAST_LOADING_STARTED,
     };
 
     ApplicationSettings() = default;
@@ -58,9 +54,6 @@ public:
 
     void setSuffix(const QString& suffix) { m_nameSuffix = suffix; }
     void setSettingsSuffix(const QString& suffix) { setSuffix(suffix); }
-    const QString& suffix() const { return m_nameSuffix; }
-    // The store's application name: the product name, with "-" + suffix when a suffix is set.
-    QString applicationName() const;
 
     // An empty group addresses the top-level key and ignores subKey.
     virtual void setValue(const QString& group, const QString& key, const QVariant& value,
@@ -96,18 +89,7 @@ public:
     QString projectsLocation();
     void setProjectsLocation(const QString& location);
     // The working-folder name of the running image processing; empty text clears it.
-    // Also records when the run started ("LastLoadingStarted", cleared with the mark): what a
-    // killed run wrote into the data folder is younger than that.
     void setLastLoadingProject(const QString& folderName);
-    QDateTime lastLoadingStarted() const;
-    // The layers a run that writes into the data folder makes (uuid texts), stored beside
-    // "LastLoadingProject" so that what a run that never ended left behind can be told apart
-    // from the project's finished layers.
-    void setLastLoadingLayers(const QStringList& layerIds);
-    QStringList lastLoadingLayers() const;
-    // The project a headless run made for itself while that run goes on; empty otherwise.
-    void setLastHeadlessProject(const QString& projectId);
-    QString lastHeadlessProject() const;
     // The older "LastFailedProjectId" once (it is removed), otherwise "LastLoadingProject".
     QString takeLoadingProjectId();
     QString takeProjectToClean() { return takeLoadingProjectId(); }
@@ -119,7 +101,6 @@ public:
     QString getOrCreateApplicationId() { return applicationId(); }
     QString storedApplicationId() const;
     void regenerateApplicationId();
-    static QString generateApplicationId();
 
     bool isDialogDisabled(application::OverlayControllerDialog dialog, const QString& version = {}) const;
     void disableDialog(application::OverlayControllerDialog dialog, const QString& version = {});
@@ -137,8 +118,6 @@ public:
     {
         addToDisabledList(notificationKey(enumKey(code), version));
     }
-    bool isNotificationDisabledByName(const QString& codeName, const QString& version = {}) const;
-    void disableNotificationByName(const QString& codeName, const QString& version = {});
     bool isInDisabledList(const QString& key) const;
     void addToDisabledList(const QString& key);
 
@@ -147,10 +126,9 @@ public:
     bool notifiedForProjectsOwnership() const { return isNotifiedForProjectsOwnership(); }
     void setNotifiedForProjectsOwnership() { markNotifiedForProjectsOwnership(); }
 
-    // The settings file (it holds the account's e-mail) and its folder become the user's alone:
-    // the file is made empty with 0600 when missing, so that every later write keeps that mode.
+    // The settings file holds the account's e-mail in plain text, and the umask would leave it
+    // readable by every account of the machine: it and its folder become the user's alone.
     void makeSettingsFilePrivate() const;
-    QString settingsFilePath() const;
 
     void removeObsoleteKeys();
     void removeObsoleteSettings() { removeObsoleteKeys(); }
@@ -160,8 +138,6 @@ public:
 
     void enableCombinedRGBandMSP() { m_combinedRGBandMSPEnabled = true; }
     bool isCombinedRGBandMSPEnabled() const { return m_combinedRGBandMSPEnabled; }
-    // Run-time switch of the plant-counting command-line option; never stored.
-    bool plantCountingEnabled = false;
 
 private:
     template <typename E>
@@ -171,11 +147,21 @@ private:
         return key ? QString::fromLatin1(key) : QString();
     }
     static QString notificationKey(const QString& codeName, const QString& version);
+    static QString generateApplicationId();
     QString userOwnershipEntry() const;
     QString text(Group group, Key key, const QString& defaultValue = {}) const;
     void setText(Group group, Key key, const QString& value);
+    // The store's application name: the product name, with "-" + suffix when a suffix is set.
+    QString applicationName() const;
+    QString settingsFilePath() const;
 
     QString m_nameSuffix;
+
+public:
+    // Run-time switch of the plant-counting command-line option; never stored.
+    bool plantCountingEnabled = false;
+
+private:
     bool m_combinedRGBandMSPEnabled = false;
 };
 
