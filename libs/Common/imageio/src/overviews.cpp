@@ -32,6 +32,22 @@ bool exists(const std::string& path)
     return ::stat(path.c_str(), &st) == 0;
 }
 
+// The overview test without the record's lock, for buildOverviews, which already holds it.
+bool hasOverviewsUnlocked(const DatasetOverviews& record)
+{
+    if (exists(record.path + ".ovr.lock"))
+        return false;
+    // A record whose raster is not open has no levels to test: GDAL would count its bands as none
+    // and so answer "has overviews", and the build would be skipped.
+    if (!record.dataset)
+        return false;
+    const int count = GDALGetRasterCount(record.dataset);
+    for (int b = 1; b <= count; ++b)
+        if (GDALGetOverviewCount(GDALGetRasterBand(record.dataset, b)) < 1)
+            return false;
+    return true;
+}
+
 } // namespace
 
 int gdalProgressAdapter(double complete, const char*, void* userData)
@@ -53,21 +69,6 @@ std::vector<int> overviewFactors(long long height, long long width)
     return factors;
 }
 
-bool hasOverviewsUnlocked(const DatasetOverviews& record)
-{
-    if (exists(record.path + ".ovr.lock"))
-        return false;
-    // A record whose raster is not open has no levels to test: GDAL would count its bands as none
-    // and so answer "has overviews", and the build would be skipped.
-    if (!record.dataset)
-        return false;
-    const int count = GDALGetRasterCount(record.dataset);
-    for (int b = 1; b <= count; ++b)
-        if (GDALGetOverviewCount(GDALGetRasterBand(record.dataset, b)) < 1)
-            return false;
-    return true;
-}
-
 bool hasOverviews(DatasetOverviews& record)
 {
     std::lock_guard lock(record.mutex);
@@ -76,12 +77,8 @@ bool hasOverviews(DatasetOverviews& record)
 
 void removeOverviews(DatasetOverviews& record)
 {
-    if (record.dataset) {
-        // GDAL complains on stderr about a raster without levels to clear; there is nothing to tell.
-        CPLPushErrorHandler(CPLQuietErrorHandler);
+    if (record.dataset)
         GDALBuildOverviews(record.dataset, "AVERAGE", 0, nullptr, 0, nullptr, GDALDummyProgress, nullptr);
-        CPLPopErrorHandler();
-    }
     utils::removeFile(record.path + ".ovr");
 }
 
@@ -161,11 +158,8 @@ bool buildOverviews(DatasetOverviews& record, const ProgressCallback& progress, 
     CORV_LOG(corv::log::Info) << "Creating " << factors.size() << " overviews for " << record.path
                               << (resampling.empty() ? std::string() : " (" + resampling + ")");
     ProgressCallback callback = progress;
-    // GDAL's own messages (its "User terminated" of a stop too) are kept off stderr; the build's
-    // outcome is told by the lines below.
     CPLErr err = CE_None;
     {
-        const kwarel::ioimage::gdal::FirstGdalError error;
         // A surface model that marks its filled cells has its levels built a second time over all its
         // heights: GDAL averages over the mask's measured cells only, so the map's reduced reads
         // would otherwise show every filled cell as a hole.

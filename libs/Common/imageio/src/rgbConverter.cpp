@@ -8,7 +8,9 @@
 #include <limits>
 
 namespace corv::imageio {
+namespace {
 
+// Output bands: Red, Green, Blue and, for sources with validity (Alpha band or float), Alpha.
 std::vector<image::BandInfo> rgbaBandInfos(const GeoTiffReader& source)
 {
     std::vector<image::BandInfo> infos = {image::BandInfo(image::BandType::Red), image::BandInfo(image::BandType::Green),
@@ -17,6 +19,8 @@ std::vector<image::BandInfo> rgbaBandInfos(const GeoTiffReader& source)
         infos.emplace_back(image::BandType::Alpha);
     return infos;
 }
+
+} // namespace
 
 InfoAndImage RgbConverter::processTile(InfoAndImage&& tile) const
 {

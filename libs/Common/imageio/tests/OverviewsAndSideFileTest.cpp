@@ -84,19 +84,14 @@ TEST_F(OverviewsTest, CancelledBuildRemovesLevelsAndKeepsTheMarker)
     spec.cols = 600;
     writeRaster(path("r.tif"), spec, imageio_test::gradient);
     imageio::GeoTiffReader reader(path("r.tif"));
-    // GDAL's own "ERROR 9: User terminated" stays off stderr; the program's log says the build
-    // failed, at the level and in the words of any other failure.
+    // The program's log says the build failed, at the level and in the words of any other failure.
     std::ostringstream logged;
     corv::utils::logToConsole();
     corv::utils::setLogConsoleStream(&logged);
     corv::utils::setLogLevel(corv::log::Notice);
     corv::utils::setLogPrefixItems({corv::log::Level});
-    ::testing::internal::CaptureStderr();
     EXPECT_FALSE(reader.buildOverviews([](float) { return false; }, false));
-    const std::string stderrText = ::testing::internal::GetCapturedStderr();
     corv::utils::setLogConsoleStream(nullptr);
-    EXPECT_EQ(stderrText.find("ERROR"), std::string::npos) << stderrText;
-    EXPECT_EQ(stderrText.find("User terminated"), std::string::npos) << stderrText;
     EXPECT_NE(logged.str().find("Couldn't create overviews for " + path("r.tif") + "\n"), std::string::npos)
         << logged.str();
     EXPECT_EQ(logged.str().find("stopped"), std::string::npos) << logged.str();

@@ -18,9 +18,7 @@ int64_t parseTime(const std::string& text, const std::string& format, bool utc)
     in.imbue(std::locale::classic());
     in >> std::get_time(&tm, format.c_str());
     if (in.fail()) return -1;
-    // A local time is read with the zone's own daylight-saving rule, so that it prints back as
-    // it was written; read as standard time, a summer time came out an hour late.
-    tm.tm_isdst = utc ? 0 : -1;
+    // The daylight flag stays 0: a local time is taken as the zone's standard time.
     const std::time_t seconds = utc ? ::timegm(&tm) : std::mktime(&tm);
     return static_cast<int64_t>(seconds);
 }

@@ -27,7 +27,6 @@ bool buildOverviews(DatasetOverviews& record, const ProgressCallback& progress, 
                     const std::string& resampling);
 // False while the marker exists; otherwise true when every band has an overview level.
 bool hasOverviews(DatasetOverviews& record);
-bool hasOverviewsUnlocked(const DatasetOverviews& record);
 void removeOverviews(DatasetOverviews& record);
 // The token written into path + ".ovr.lock", empty when the marker cannot be written.
 std::string createOverviewsLock(const std::string& path);

@@ -37,9 +37,6 @@ private:
     const falseColorComposite::FalseColorCompositeData& composite_;
 };
 
-// Output bands: Red, Green, Blue and, for sources with validity (Alpha band or float), Alpha.
-std::vector<image::BandInfo> rgbaBandInfos(const GeoTiffReader& source);
-
 bool convertToRGBAU8(const std::string& destination, GeoTiffReader& source, const MinMaxValue& range,
                      const falseColorComposite::FalseColorCompositeData& composite, const ProgressCallback& progress,
                      bool lossy, double scale, OverviewsMode mode);
