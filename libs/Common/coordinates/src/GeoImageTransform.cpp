@@ -24,6 +24,23 @@ std::int64_t roundToIndex(double v)
     return static_cast<std::int64_t>(std::llround(v));
 }
 
+// Inverse by cofactors; std::domain_error when the matrix is singular or not finite.
+Eigen::Matrix3d invertTransformMatrix(const Eigen::Matrix3d& m)
+{
+    // A missing georeference (the default all-zero matrix) is reported instead of giving
+    // non-finite pixels.
+    const double det = m.determinant();
+    if (det == 0.0 || !std::isfinite(det))
+        throw std::domain_error("GeoImageTransform: the pixel-to-CRS matrix cannot be inverted");
+    Eigen::Matrix3d adjugate;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            const int r0 = (c + 1) % 3, r1 = (c + 2) % 3, c0 = (r + 1) % 3, c1 = (r + 2) % 3;
+            adjugate(r, c) = m(r0, c0) * m(r1, c1) - m(r0, c1) * m(r1, c0);
+        }
+    return adjugate * (1.0 / det);
+}
+
 } // namespace
 
 GeoImageTransformUnits::GeoImageTransformUnits(std::string crs, const Eigen::Matrix3d& matrix)
@@ -33,7 +50,7 @@ GeoImageTransformUnits::GeoImageTransformUnits(std::string crs, const Eigen::Mat
 
 GeoImageTransformUnits::GeoImageTransformUnits(std::string crs, const Eigen::Matrix3d& matrix, std::int64_t rows_,
                                                std::int64_t cols_)
-    : rows(rows_), cols(cols_), crs_(std::move(crs)), matrix_(matrix)
+    : crs_(std::move(crs)), matrix_(matrix), rows(rows_), cols(cols_)
 {
 }
 
@@ -97,22 +114,6 @@ std::pair<std::int64_t, std::int64_t> GeoImageTransform::latLngToRowCol(const co
 double GeoImageTransform::pixelSizeInMeters() const
 {
     return pixelSize(matrix_) * unitFactor_;
-}
-
-Eigen::Matrix3d invertTransformMatrix(const Eigen::Matrix3d& m)
-{
-    // A missing georeference (the default all-zero matrix) is reported instead of giving
-    // non-finite pixels.
-    const double det = m.determinant();
-    if (det == 0.0 || !std::isfinite(det))
-        throw std::domain_error("GeoImageTransform: the pixel-to-CRS matrix cannot be inverted");
-    Eigen::Matrix3d adjugate;
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c) {
-            const int r0 = (c + 1) % 3, r1 = (c + 2) % 3, c0 = (r + 1) % 3, c1 = (r + 2) % 3;
-            adjugate(r, c) = m(r0, c0) * m(r1, c1) - m(r0, c1) * m(r1, c0);
-        }
-    return adjugate * (1.0 / det);
 }
 
 double pixelSize(const Eigen::Matrix3d& m)

@@ -84,10 +84,15 @@ TEST(GeoImageTransformTest, SingularMatrixThrowsInsteadOfGivingGarbage)
     EXPECT_THROW(defaults.latLngToPixelIndex({45.0, 9.0}), std::domain_error);
     Eigen::Matrix3d m = Eigen::Matrix3d::Identity();
     m(0, 0) = std::nan("");
-    EXPECT_THROW(invertTransformMatrix(m), std::domain_error);
+    EXPECT_THROW(GeoImageTransform(GeoImageTransformUnits("EPSG:32632", m, 10, 10)).latLngToPixel({45.0, 9.0}),
+                 std::domain_error);
+    // A homography matrix is inverted as a whole: a pixel goes to the CRS and back.
     Eigen::Matrix3d h;
-    h << 2, 1, 5, -1, 3, 7, 0.001, 0.002, 1;
-    EXPECT_TRUE((invertTransformMatrix(h) * h).isApprox(Eigen::Matrix3d::Identity(), 1e-12));
+    h << 2, 1, 500000, -1, 3, 5000000, 0.00001, 0.00002, 1;
+    const GeoImageTransform homography(GeoImageTransformUnits("EPSG:32632", h, 100, 100));
+    const Eigen::Vector2d back = homography.latLngToPixel(homography.pixelToLatLng(30.0, 40.0));
+    EXPECT_NEAR(back.x(), 40.0, 1e-6);
+    EXPECT_NEAR(back.y(), 30.0, 1e-6);
 }
 
 TEST(GeoImageTransformTest, GeographicOrEmptyCrsCannotBecomeATransform)

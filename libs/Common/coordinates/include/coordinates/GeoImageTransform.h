@@ -26,12 +26,13 @@ public:
     std::string crs() const { return crs_; }
     Eigen::Matrix3d matrix() const { return matrix_; }
 
-    std::int64_t rows = 0;
-    std::int64_t cols = 0;
-
 protected:
     std::string crs_;
     Eigen::Matrix3d matrix_;
+
+public:
+    std::int64_t rows = 0;
+    std::int64_t cols = 0;
 };
 
 // The matrix of a GDAL geotransform (six doubles).
@@ -90,8 +91,5 @@ Eigen::Matrix3d offsetAndScaleTransform(const Eigen::Matrix3d& matrix, std::int6
 // the matrix maps pixels to metres of the given system.
 double angleToNorth(const Eigen::Matrix3d& matrix, const coordinates::ProjectedCoordinates& coordinates);
 double northAngle(const Eigen::Matrix3d& matrix, const coordinates::ProjectedCoordinates& coordinates);
-
-// Inverse by cofactors; std::domain_error when the matrix is singular or not finite.
-Eigen::Matrix3d invertTransformMatrix(const Eigen::Matrix3d& matrix);
 
 } // namespace corv::geoimage
