@@ -11,6 +11,13 @@
 
 using helpers::trees::RTree;
 
+namespace helpers::trees {
+struct RTreeProbe {
+    static std::size_t depth(const RTree& tree) { return tree.depth(); }
+};
+} // namespace helpers::trees
+using helpers::trees::RTreeProbe;
+
 namespace {
 
 struct SignalCounter {
@@ -141,7 +148,7 @@ TEST(RTree, RootLeafReturnsEverythingWhateverTheRectangle)
     tree.insert(QGeoCoordinate(1, 1), 1);
     tree.insert(QGeoCoordinate(1.1, 1.1), 2);
     tree.insert(QGeoCoordinate(1.2, 1.0), 3);
-    ASSERT_EQ(tree.depth(), 1u);
+    ASSERT_EQ(RTreeProbe::depth(tree), 1u);
     const auto far = tree.clusteredObjects(QGeoRectangle(QGeoCoordinate(-40, -60), QGeoCoordinate(-50, -50)), 1e9);
     EXPECT_EQ(far.size(), 3);
 }
@@ -154,7 +161,7 @@ TEST(RTree, ClustersCollapseSmallChildrenOfTheRoot)
     std::uniform_real_distribution<double> longitude(7.0, 8.0);
     for (int i = 0; i < 40; ++i)
         tree.insert(QGeoCoordinate(latitude(random), longitude(random)), i);
-    ASSERT_GE(tree.depth(), 2u);
+    ASSERT_GE(RTreeProbe::depth(tree), 2u);
     const QGeoRectangle everything = tree.boundingGeoRectangle();
 
     const auto markers = tree.clusteredObjects(everything, 1e9);
@@ -183,7 +190,7 @@ TEST(RTree, ChildrenAtOnePointAreOpenedRatherThanCollapsed)
     RTree tree;
     for (int i = 0; i < 12; ++i)
         tree.insert(QGeoCoordinate(10, 10), i);  // every box is a single point
-    ASSERT_GE(tree.depth(), 2u);
+    ASSERT_GE(RTreeProbe::depth(tree), 2u);
     const auto objects = tree.clusteredObjects(tree.boundingGeoRectangle(), 1e9);
     EXPECT_EQ(objects.size(), 12);
     for (const auto& object : objects)
@@ -223,7 +230,7 @@ TEST(RTree, ClusterThresholdIsTheGreatCircleDiagonalOfTheBox)
         tree.insert(QGeoCoordinate(corners[i][0], corners[i][1]), i);
         tree.insert(QGeoCoordinate(-20, 50), 10 + i);
     }
-    ASSERT_EQ(tree.depth(), 2u);
+    ASSERT_EQ(RTreeProbe::depth(tree), 2u);
     const QGeoRectangle everything = tree.boundingGeoRectangle();
     const double diagonal = QGeoCoordinate(10.1, 10.1).distanceTo(QGeoCoordinate(10.0, 10.0));
     const auto countMarkers = [&](double minimumDiagonal) {

@@ -54,14 +54,16 @@ public:
     };
     void clusteredObjects(const QGeoRectangle& rectangle, double minimumDiagonal, std::vector<PlainObject>& out) const;
 
-    // Depth of the index (1 for a root leaf); for tests and diagnostics.
-    std::size_t depth() const;
 
 signals:
     void numberOfObjectsChanged();
     void objectsChanged();
 
 private:
+    // The tree's tests read the depth of the index (1 for a root leaf).
+    friend struct RTreeProbe;
+    std::size_t depth() const;
+
     class Impl;
     std::unique_ptr<Impl> impl_;
     double latitudeOffset_ = 0.0;
