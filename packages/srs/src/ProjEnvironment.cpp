@@ -70,8 +70,8 @@ void setProjSearchPaths(const std::vector<fs::path>& folders) {
     std::lock_guard lock(config.mutex);
     if (folders == config.folders)
         return;
-    // Scan first, commit after: a folder whose status cannot be read leaves the whole
-    // configuration as it was (folders, database and generation agree with each other).
+    // Scan first, commit after: reset before a throwing scan, the database would stay "not set"
+    // for good, since setting the same folders again is a no-op (every CRS operation then fails).
     fs::path databasePath{kProjDatabaseNotSet};
     for (const auto& folder : folders) {
         const fs::path candidate = folder / "proj.db";

@@ -1,12 +1,15 @@
 #include "common/helpers/CoordinatesHelpers.h"
 #include "common/helpers/GeometryHelpers.h"
 
+#include "utils/Log.h"
+
 #include <QProcess>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
+#include <sstream>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -65,9 +68,17 @@ TEST(CoordinatesHelpers, WebMercatorMatchesCs2cs)
 
 TEST(CoordinatesHelpers, PolarLatitudeIsRejected)
 {
-    EXPECT_THROW(latLngToWebMercator({90.0, 0.0}), std::out_of_range);
-    EXPECT_THROW(latLngToWebMercator({-95.0, 0.0}), std::out_of_range);
+    std::ostringstream log;
+    corv::utils::logToConsole();
+    corv::utils::setLogConsoleStream(&log);
     EXPECT_NO_THROW(toMercator(LatLng{90.0, 0.0}));
+    EXPECT_NO_THROW(toMercator(LatLng{-95.0, 0.0}));
+    corv::utils::flushLog();
+    corv::utils::setLogConsoleStream(nullptr);
+    EXPECT_NE(log.str().find("Failed to convert coordinate from latlng 90, 0: Latitude must be smaller than 90 degrees"),
+              std::string::npos)
+        << log.str();
+    EXPECT_NE(log.str().find("Failed to convert coordinate from latlng -95, 0: "), std::string::npos) << log.str();
 }
 
 TEST(CoordinatesHelpers, HighestAndLowest)

@@ -63,6 +63,13 @@ std::array<QPointF, 4> edgeMidpoints(const QGeoRectangle& shape, const QGeoRecta
             pixelPosition(zoom, reference, centre.atDistanceAndAzimuth(size.width() / 2, 90))};
 }
 
+// The Web-Mercator conversion itself; std::out_of_range for |latitude| >= 90.
+MercatorPoint latLngToWebMercator(const corv::coordinates::LatLng& point)
+{
+    const auto mercator = corv::flatearth::latLngToMercator(point);
+    return {mercator.x, mercator.y};
+}
+
 } // namespace
 
 corv::coordinates::LatLng toPoint(const QGeoCoordinate& coordinate)
@@ -150,12 +157,6 @@ GeoBox growBoundingBox(const corv::coordinates::LatLng& topLeft, const corv::coo
 }
 
 double scaleForZoom(double zoom) { return std::pow(2.0, zoom + 8.0); }
-
-MercatorPoint latLngToWebMercator(const corv::coordinates::LatLng& point)
-{
-    const auto mercator = corv::flatearth::latLngToMercator(point);
-    return {mercator.x, mercator.y};
-}
 
 MercatorPoint toMercator(const corv::coordinates::LatLng& point)
 {

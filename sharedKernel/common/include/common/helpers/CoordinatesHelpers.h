@@ -77,9 +77,6 @@ double scaleForZoom(double zoom);
 MercatorPoint toMercator(const corv::coordinates::LatLng& point);
 // The same for a coordinate of the positioning module, as the map's shape items hold them.
 MercatorPoint toMercator(const QGeoCoordinate& coordinate);
-// The Web-Mercator conversion itself (the coordinates library's); throws
-// std::out_of_range("Latitude must be smaller than 90 degrees") for |latitude| >= 90.
-MercatorPoint latLngToWebMercator(const corv::coordinates::LatLng& point);
 
 QList<QPointF> pixelPositions(double zoom, const QGeoCoordinate& reference, const QList<QGeoCoordinate>& coordinates);
 QPointF pixelPosition(double zoom, const QGeoCoordinate& reference, const QGeoCoordinate& coordinate);
