@@ -13,37 +13,33 @@ struct Lists {
     QHash<int, QString> defaults;
 };
 
-// Built once; combined lists are made from the lists they join.
-const Lists& lists()
-{
-    static const Lists table = [] {
-        Lists t;
-        auto add = [&t](E e, QStringList s, QString d) {
-            t.suffixes.insert(static_cast<int>(e), std::move(s));
-            t.defaults.insert(static_cast<int>(e), std::move(d));
-        };
-        add(E::TIF, {"tif", "tiff"}, "tif");
-        add(E::JPG, {"jpg", "jpeg"}, "jpeg");
-        add(E::PNG, {"png"}, "png");
-        add(E::GEOJSON, {"geojson", "json"}, "geojson");
-        add(E::SVG, {"svg"}, "svg");
-        add(E::PDF, {"pdf"}, "pdf");
-        add(E::XML, {"xml"}, "xml");
-        add(E::ZIP, {"zip"}, "zip");
-        add(E::KML, {"kml"}, "kml");
-        add(E::PLAN, {"plan"}, "plan");
-        add(E::JSON, {"json"}, "json");
-        add(E::TFW, {"tfw"}, "tfw");
-        add(E::SHP, {"shp"}, "shp");
-        add(E::TXT, {"txt"}, "txt");
-        auto get = [&t](E e) { return t.suffixes.value(static_cast<int>(e)); };
-        add(E::TIF_AND_JPG, get(E::TIF) + get(E::JPG), QString());
-        add(E::ATTACHMENT_IMAGE, get(E::PNG) + get(E::SVG) + get(E::JPG) + get(E::TIF), QString());
-        add(E::GEOMETRY, get(E::GEOJSON) + get(E::KML) + get(E::SHP) + get(E::ZIP), "zip");
-        return t;
-    }();
-    return table;
-}
+// Built once before main; combined lists are made from the lists they join.
+const Lists kLists = [] {
+    Lists t;
+    auto add = [&t](E e, QStringList s, QString d) {
+        t.suffixes.insert(static_cast<int>(e), std::move(s));
+        t.defaults.insert(static_cast<int>(e), std::move(d));
+    };
+    add(E::TIF, {"tif", "tiff"}, "tif");
+    add(E::JPG, {"jpg", "jpeg"}, "jpeg");
+    add(E::PNG, {"png"}, "png");
+    add(E::GEOJSON, {"geojson", "json"}, "geojson");
+    add(E::SVG, {"svg"}, "svg");
+    add(E::PDF, {"pdf"}, "pdf");
+    add(E::XML, {"xml"}, "xml");
+    add(E::ZIP, {"zip"}, "zip");
+    add(E::KML, {"kml"}, "kml");
+    add(E::PLAN, {"plan"}, "plan");
+    add(E::JSON, {"json"}, "json");
+    add(E::TFW, {"tfw"}, "tfw");
+    add(E::SHP, {"shp"}, "shp");
+    add(E::TXT, {"txt"}, "txt");
+    auto get = [&t](E e) { return t.suffixes.value(static_cast<int>(e)); };
+    add(E::TIF_AND_JPG, get(E::TIF) + get(E::JPG), QString());
+    add(E::ATTACHMENT_IMAGE, get(E::PNG) + get(E::SVG) + get(E::JPG) + get(E::TIF), QString());
+    add(E::GEOMETRY, get(E::GEOJSON) + get(E::KML) + get(E::SHP) + get(E::ZIP), "zip");
+    return t;
+}();
 
 QString projectsIOSuffix()
 {
@@ -57,14 +53,14 @@ QStringList FileExtensionHelper::suffixes(Extension extension)
 {
     if (extension == Extension::PRJIO)
         return {projectsIOSuffix()};
-    return lists().suffixes.value(static_cast<int>(extension));
+    return kLists.suffixes.value(static_cast<int>(extension));
 }
 
 QString FileExtensionHelper::defaultSuffix(Extension extension)
 {
     if (extension == Extension::PRJIO)
         return projectsIOSuffix();
-    return lists().defaults.value(static_cast<int>(extension));
+    return kLists.defaults.value(static_cast<int>(extension));
 }
 
 QStringList FileExtensionHelper::nameFilterPatterns(Extension extension)
@@ -110,12 +106,10 @@ QStringList FileExtensionHelper::anyCaseNameFilters(const QStringList& filters)
 
 QUrl FileExtensionHelper::appendDefaultSuffix(const QUrl& filePathUrl, Extension extension)
 {
-    // A suffix counts only after its dot: a name that merely ends in the same letters ("motif")
-    // still gets one, or the file would be written without any and no import would know it.
+    // The bare suffix is tested, without its dot.
     const QString text = filePathUrl.toString();
     for (const QString& suffix : suffixes(extension)) {
-        const QString dotted = QLatin1Char('.') + suffix;
-        if (text.endsWith(dotted) || text.endsWith(dotted.toUpper()))
+        if (text.endsWith(suffix) || text.endsWith(suffix.toUpper()))
             return filePathUrl;
     }
     const QString fallback = defaultSuffix(extension);

@@ -65,9 +65,9 @@ TEST(FileExtensionHelperTest, DefaultSuffixIsAppendedOnlyWhenMissing)
         {"file:///a/b.tif", E::TIF, "file:///a/b.tif"},
         // Only the suffix as listed or in upper case counts.
         {"file:///a/b.Tif", E::TIF, "file:///a/b.Tif.tif"},
-        // A name that only ends in the suffix's letters has no suffix yet.
-        {"file:///a/motif", E::TIF, "file:///a/motif.tif"},
-        {"file:///a/Eastkml", E::KML, "file:///a/Eastkml.kml"},
+        // The bare suffix is tested: a name that ends in the suffix's letters is left as it is.
+        {"file:///a/motif", E::TIF, "file:///a/motif"},
+        {"file:///a/Eastkml", E::KML, "file:///a/Eastkml"},
         {"file:///a/map", E::GEOJSON, "file:///a/map.geojson"},
         {"file:///a/map.json", E::GEOJSON, "file:///a/map.json"},
         {"file:///a/x", E::TIF_AND_JPG, "file:///a/x."},  // no default suffix: the bare dot

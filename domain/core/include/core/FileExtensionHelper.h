@@ -44,8 +44,8 @@ public:
     // " (*.a *.b)": the caller puts the filter's description in front.
     Q_INVOKABLE static QString fileDialogNameFilter(FileExtensionHelper::Extension extension);
     Q_INVOKABLE static QString defaultSuffix(FileExtensionHelper::Extension extension);
-    // The URL unchanged when its text ends with a dot and one of the suffixes (as listed or in
-    // upper case), else the text + "." + the default suffix.
+    // The URL unchanged when its text ends with one of the suffixes (as listed or in upper case,
+    // without a dot), else the text + "." + the default suffix.
     Q_INVOKABLE static QUrl appendDefaultSuffix(const QUrl& filePathUrl, FileExtensionHelper::Extension extension);
     // The file dialogs' filters with the upper-case form of each pattern of their "(...)" added
     // after the given ones; patterns already there are not repeated. The dialogs of this platform
