@@ -8,6 +8,8 @@ namespace corv::image {
 double rationalDmsToDegrees(const std::string& text)
 {
     const std::vector<double> n = utils::parseDoubles(utils::splitAtAny(text, " /"));
+    // A zero denominator (Exif's 1/0 or 0/0 for "unknown") would give an infinite coordinate that
+    // passes the callers' NaN test and places the photo nowhere on the map.
     if (n.size() != 6 || n[1] == 0.0 || n[3] == 0.0 || n[5] == 0.0)
         return std::numeric_limits<double>::quiet_NaN();
     return n[0] / n[1] + (n[2] / n[3]) / 60.0 + (n[4] / n[5]) / 3600.0;
