@@ -206,12 +206,12 @@ QString uniqueName(const QSet<QString>& existing, const QString& wanted, bool si
     qint64 value = number.hasMatch() ? number.captured(1).toLongLong(&ok) : 0;
     if (ok) {
         const int start = number.capturedStart(1);
-        const int width = number.capturedLength(1);
         for (;;) {
             ++value;
-            // The run keeps its width: "Run 05" is followed by "Run 06", not "Run 65".
-            const QString digits = QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
-            const QString candidate = wanted.left(start) + digits;
+            // The new number overwrites the run from its start: a run with leading zeros keeps
+            // its remaining digits.
+            const QString digits = QString::number(value);
+            const QString candidate = QString(wanted).replace(start, digits.size(), digits);
             if (!existing.contains(candidate))
                 return candidate;
         }
