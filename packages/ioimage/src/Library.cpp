@@ -48,11 +48,7 @@ void tearDown()
     gdal::deinitializeGdal();
 }
 
-corv::utils::CountedInitializer& libraryInitializer()
-{
-    static corv::utils::CountedInitializer initializer(setUp, tearDown);
-    return initializer;
-}
+corv::utils::CountedInitializer libraryInitializer(setUp, tearDown);
 
 std::function<void(int, const std::string&)>& exiv2Handler()
 {
@@ -62,8 +58,8 @@ std::function<void(int, const std::string&)>& exiv2Handler()
 
 } // namespace
 
-void initialize() { libraryInitializer().acquire(); }
-void deinitialize() { libraryInitializer().release(); }
+void initialize() { libraryInitializer.acquire(); }
+void deinitialize() { libraryInitializer.release(); }
 
 void setExiv2LogHandler(std::function<void(int, const std::string&)> handler)
 {
