@@ -100,8 +100,7 @@ void CaptureEventCircleRenderBackend::onViewport(double zoomLevel, bool first)
     recompute(zoomLevel);
     if (first && bounds.isValid() && m_mapService) {
         helpers::coordinates::expandGeoRectangle(bounds, 20.0);
-        // Clear of the sidebars, so that no circle sits under one.
-        m_mapService->moveMapToBounds(application::MapPosition::LEFT, bounds, true);
+        m_mapService->moveMapToBounds(application::MapPosition::LEFT, bounds, false);
     }
 }
 
