@@ -590,14 +590,15 @@ TEST_F(ScanBackend, RealBeachPhotosBecomeEighteenCapturesAtTheirExifPositions)
     EXPECT_EQ(report.validCaptureCount(), 18);
     EXPECT_TRUE(report.capturesWithoutGps.empty());
     EXPECT_EQ(backend.scanImagesSummary()->acquisitionDuration(), 124) << "16:31:59 to 16:34:03";
-    // The shared acquisition text alone, without a photo count of its own.
-    EXPECT_EQ(backend.scanImagesSummary()->imageAcquisitionString(),
-              helpers::datetime::acquisitionTimeText(backend.scanImagesSummary()->acquisitionStartSeconds(),
-                                                     float(backend.scanImagesSummary()->acquisitionDuration())));
     // the texts shown start at the first photo, not half a flight before it
     const ScanImagesSummary& summary = *backend.scanImagesSummary();
-    EXPECT_EQ(helpers::datetime::acquisitionStartTime(summary.acquisitionStartSeconds(),
-                                                      float(summary.acquisitionDuration()), 0)
+    // The shared acquisition text alone, without a photo count of its own: the stored time is the
+    // flight's middle, half its duration after the start.
+    const float duration = float(summary.acquisitionDuration());
+    EXPECT_EQ(summary.imageAcquisitionString(),
+              helpers::datetime::acquisitionTimeText(summary.acquisitionStart().toSecsSinceEpoch() + qint64(duration / 2),
+                                                     duration));
+    EXPECT_EQ(summary.acquisitionStart()
                   .toLocalTime()
                   .time(),
               QTime(16, 31, 59));
