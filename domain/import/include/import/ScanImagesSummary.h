@@ -58,13 +58,13 @@ public:
     QDateTime acquisitionStart() const;
     int acquisitionDuration() const;
 
-    static bool isTifSuffix(const QString& suffix);
-    static bool isJpgSuffix(const QString& suffix);
 
 signals:
     void summaryChanged();
 
 private:
+    static bool isTifSuffix(const QString& suffix);
+    static bool isJpgSuffix(const QString& suffix);
     void scanFile(const QString& path);
     void walkFolder(const QString& folder, const QStringList& nameFilters);
     QStringList selectedFolders() const;
