@@ -10,9 +10,13 @@
 #include "TestSupport.h"
 #include "TestTransform.h"
 #include "kwsam/EmbeddingsContainer.h"
+#include "kwsam/MapImageEncoder.h"
 #include "kwsam/MaskPolygons.h"
 
 namespace {
+
+// The encoder object's mask helpers.
+using Encoder = kwsam::SAMPipeline::MapImageEncoderImpl;
 
 // A few overlapping blobs, a hole and specks, as the decoder's (transposed) mask image.
 cv::Mat blobMask() {
@@ -27,7 +31,7 @@ cv::Mat blobMask() {
 void BM_MaskToPolygons(benchmark::State& state) {
   const cv::Mat mask = blobMask();
   for (auto _ : state) {
-    const cv::Mat cleaned = kwsam::keepLargeComponents(kwsam::morphologicalClosing(mask), 0.1);
+    const cv::Mat cleaned = Encoder::keepLargeComponents(Encoder::morphologicalClosing(mask), 0.1);
     benchmark::DoNotOptimize(kwsam::maskToPixelPolygons(cleaned, 1.0));
   }
 }
@@ -36,12 +40,12 @@ BENCHMARK(BM_MaskToPolygons)->Unit(benchmark::kMillisecond);
 // The parts: cleaning alone, tracing and simplification alone.
 void BM_MaskCleaning(benchmark::State& state) {
   const cv::Mat mask = blobMask();
-  for (auto _ : state) benchmark::DoNotOptimize(kwsam::keepLargeComponents(kwsam::morphologicalClosing(mask), 0.1));
+  for (auto _ : state) benchmark::DoNotOptimize(Encoder::keepLargeComponents(Encoder::morphologicalClosing(mask), 0.1));
 }
 BENCHMARK(BM_MaskCleaning)->Unit(benchmark::kMillisecond);
 
 void BM_TraceAndSimplify(benchmark::State& state) {
-  const cv::Mat cleaned = kwsam::keepLargeComponents(kwsam::morphologicalClosing(blobMask()), 0.1);
+  const cv::Mat cleaned = Encoder::keepLargeComponents(Encoder::morphologicalClosing(blobMask()), 0.1);
   for (auto _ : state) benchmark::DoNotOptimize(kwsam::maskToPixelPolygons(cleaned, 1.0));
 }
 BENCHMARK(BM_TraceAndSimplify)->Unit(benchmark::kMillisecond);

@@ -965,9 +965,15 @@ TEST_F(PdfReportExport, TermsCheckLogsALayerThatIsNoImageLayerAndExportsAnyway)
     EXPECT_EQ(notifications.first().at(0).value<NotificationDataPtr>()->code, notification::Code::EXPORT_FAILED);
 }
 
+// The generator with its chosen reference layer in view.
+struct ReferenceLayerProbe : PdfReportGenerator {
+    using PdfReportGenerator::PdfReportGenerator;
+    AbstractLayer* reference() const { return referenceLayer; }
+};
+
 TEST_F(PdfReportExport, EmptyLayerListSucceedsWithoutPages)
 {
-    PdfReportGenerator generator(fixture->project->mapService());
+    ReferenceLayerProbe generator(fixture->project->mapService());
     const QString file = QString::fromStdString((out.path() / "empty.pdf").string());
     const ExportResult result = generator.generate({}, QPageSize(QPageSize::Letter), file, nullptr);
     EXPECT_EQ(result.result, Result::SUCCESS);
@@ -975,5 +981,5 @@ TEST_F(PdfReportExport, EmptyLayerListSucceedsWithoutPages)
     EXPECT_EQ(result.files, QList<QString>{file});
     // The largest orthomosaic of the project is the reference layer.
     EXPECT_TRUE(generator.selectReferenceLayer({dsm}));
-    EXPECT_EQ(generator.selectedReferenceLayer(), fixture->layer);
+    EXPECT_EQ(generator.reference(), fixture->layer);
 }

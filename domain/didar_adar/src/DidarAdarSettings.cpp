@@ -26,7 +26,7 @@ void DidarAdarSettings::setUserValue(const QString& name, const QVariant& value)
     setValue(kGroup, userKey(), value, name);
 }
 
-bool DidarAdarSettings::vadiDuraAvailable() const { return login::services::SessionValidationService::isExampleUploadAllowed(); }
+bool DidarAdarSettings::vadiDuraAvailable() const { return login::isDataSharingAllowed(); }
 
 bool DidarAdarSettings::vadiDuraEnabled() const
 {

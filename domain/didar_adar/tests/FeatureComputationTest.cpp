@@ -7,13 +7,16 @@
 #include "didar_adar/onnx/MagicToolModelKey.h"
 #include "imageio/TiffReader.h"
 #include "common/helpers/SettingsBase.h"
+#include "core/ApplicationPaths.h"
 #include "common/utils/EncryptionUtils.h"
 #include "kwarel_infer/ModelFile.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
 #include "utils/Log.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gdal.h>
 #include <ogr_srs_api.h>
@@ -28,6 +31,28 @@ using namespace corv::didaradar;
 using corv::image::statistics::CellData;
 
 namespace {
+
+// The manager has an inference session that runs the network: a zero cell gives features.
+bool runsTheNetwork(const didar_adar::utils::ONNXModelManager& manager)
+{
+    didar_adar::utils::ONNXModelRun run(manager, {{"input", kwarel::infer::TensorType::float32, {1, 3, 32, 32}}});
+    run.run();
+    try {
+        return !run.output("output").data.empty();
+    } catch (const std::out_of_range&) {
+        return false;
+    }
+}
+
+// The manager folders of the magic tool's network under the application's temporary folder.
+QStringList modelFolders()
+{
+    const QFileInfo base(ApplicationPaths::systemTempPath());
+    QStringList folders;
+    for (const QString& name : QDir(base.path()).entryList({base.fileName() + "-onnx-*"}, QDir::Dirs))
+        folders << base.path() + "/" + name;
+    return folders;
+}
 
 // The model option as the command line gives it.
 void giveModelOption(const QString& path)
@@ -342,19 +367,21 @@ TEST(ModelManager, WithoutATemporaryFolderEveryRunFails)
 
     std::ostringstream log;
     corv::utils::setLogConsoleStream(&log);
-    bool hasSession = true;
     std::size_t outputs = 1;
     bool runOutputMissing = false;
     std::string featureError;
     {
         didar_adar::utils::ONNXModelManager manager(didar_adar::utils::kCellFeaturesModelName);
-        hasSession = manager.hasSession();
         kwarel::infer::TensorsMap inputs;
         inputs.emplace("input", kwarel::infer::Tensor(kwarel::infer::TensorType::float32, {1, 3, 32, 32}));
         outputs = manager.run(inputs).size();
         didar_adar::utils::ONNXModelRun run(manager, {{"input", kwarel::infer::TensorType::float32, {1, 3, 32, 32}}});
         run.run();
-        runOutputMissing = run.outputs().empty();
+        try {
+            run.output("output");
+        } catch (const std::out_of_range&) {
+            runOutputMissing = true;
+        }
         try {
             computeFeatures(path, {2, 2}, squareGrid(32), 0, {-FLT_MAX, FLT_MAX}, std::nullopt, {}, {}, {4000, 4000},
                             32);
@@ -369,7 +396,6 @@ TEST(ModelManager, WithoutATemporaryFolderEveryRunFails)
     else
         qunsetenv("TMPDIR");
 
-    EXPECT_FALSE(hasSession);
     EXPECT_EQ(outputs, 0u);
     EXPECT_TRUE(runOutputMissing);
     EXPECT_FALSE(featureError.empty()) << "the feature run on a manager without a session succeeded";
@@ -394,7 +420,9 @@ TEST(ModelManager, RunInputsAndUnknownNames)
     didar_adar::utils::ONNXModelManager manager(didar_adar::utils::kCellFeaturesModelName);
     didar_adar::utils::ONNXModelRun run(manager, {{"input", kwarel::infer::TensorType::float32, {1, 3, 32, 32}},
                                                   {"input", kwarel::infer::TensorType::float32, {9}}});
-    EXPECT_EQ(run.input("input").shape, (std::vector<std::uint64_t>{1, 3, 32, 32}));
+    // Shaped by the first: a block filling the first one's whole {1, 3, 32, 32} fits.
+    const std::vector<float> whole(3 * 32 * 32, 0.0f);
+    EXPECT_NO_THROW(run.fillInput("input", 0, 0, 0, whole.data(), 3 * 32 * 32));
     EXPECT_THROW(run.output("output"), std::out_of_range); // nothing ran yet
     EXPECT_THROW(run.fillInput("nothing", 0, 0, 0, nullptr, 0), std::out_of_range);
     const std::vector<float> ones(32 * 32, 1.0f);
@@ -413,7 +441,7 @@ TEST(ModelManager, ALargeBatchKeepsTheCellOrder)
 {
     ScopedModelKey key;
     didar_adar::utils::ONNXModelManager manager(didar_adar::utils::kCellFeaturesModelName);
-    ASSERT_TRUE(manager.hasSession());
+    ASSERT_TRUE(runsTheNetwork(manager));
     const std::uint64_t n = 4099, s = 8;
     std::vector<float> values(n * 3 * s * s);
     std::mt19937 rng(11);
@@ -448,11 +476,15 @@ TEST(ModelManager, ALargeBatchKeepsTheCellOrder)
 
 TEST(ModelManager, TheTemporaryCopyGoesWithTheManager)
 {
+    const QStringList before = modelFolders();
     QString folder;
     {
         didar_adar::utils::ONNXModelManager manager(didar_adar::utils::kCellFeaturesModelName);
-        ASSERT_TRUE(manager.hasSession());
-        folder = manager.folderPath();
+        ASSERT_TRUE(runsTheNetwork(manager));
+        for (const QString& candidate : modelFolders())
+            if (!before.contains(candidate))
+                folder = candidate;
+        ASSERT_FALSE(folder.isEmpty());
         EXPECT_TRUE(QFile::exists(folder + "/" + didar_adar::utils::kCellFeaturesModelName));
     }
     EXPECT_FALSE(QFile::exists(folder));
@@ -464,7 +496,7 @@ TEST(ModelManager, TheConfiguredModelKeyDeciphersTheShippedNetwork)
     kwarel::infer::clearModelKey();
     common::helpers::SettingsBase().setValue(
         "Segmentation", "ModelKey", EncryptionUtils::encrypt("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f"));
-    const bool loaded = didar_adar::utils::ONNXModelManager(didar_adar::utils::kCellFeaturesModelName).hasSession();
+    const bool loaded = runsTheNetwork(didar_adar::utils::ONNXModelManager(didar_adar::utils::kCellFeaturesModelName));
     common::helpers::SettingsBase().remove("Segmentation", "ModelKey");
     kwarel::infer::setModelKey("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
     EXPECT_TRUE(loaded);
@@ -507,7 +539,7 @@ TEST(ModelManager, MissingKeyIsSaidBeforeAnyWorkAndAKeyFileProvidesIt)
     EXPECT_EQ(EncryptionUtils::decrypt(stored), QByteArray(kDevelopmentKey.c_str()));
     kwarel::infer::clearModelKey();
     EXPECT_EQ(didar_adar::utils::magicToolModelProblem(), QString());
-    EXPECT_TRUE(didar_adar::utils::ONNXModelManager(didar_adar::utils::kCellFeaturesModelName).hasSession());
+    EXPECT_TRUE(runsTheNetwork(didar_adar::utils::ONNXModelManager(didar_adar::utils::kCellFeaturesModelName)));
 
     // A model named with "onnxmodel" that is missing or not enciphered is named as the reason.
     giveModelOption(QString::fromStdString((dir.path() / "gone.eonnx").string()));
@@ -540,7 +572,7 @@ TEST(ModelManager, TheDeploymentKeyOpensTheNetworkUntilTheUserGivesOne)
     };
     const auto opens = [] {
         try {
-            return didar_adar::utils::ONNXModelManager(didar_adar::utils::kCellFeaturesModelName).hasSession();
+            return runsTheNetwork(didar_adar::utils::ONNXModelManager(didar_adar::utils::kCellFeaturesModelName));
         } catch (const std::exception&) {
             return false;  // no key, or one that does not decipher it
         }

@@ -154,7 +154,7 @@ public:
                 qWarning().noquote() << "ImportModule: scan failed!";
                 const QString unread = noPhotoRead(*backend);
                 end(QStringLiteral("scan failed: ") +
-                    (unread.isEmpty() ? plainLine(backend->errorsModel()->entries().first().summary) : unread));
+                    (unread.isEmpty() ? plainLine(backend->errorsModel()->data(backend->errorsModel()->index(0), ScanImagesSummaryModel::SummaryRole).toString()) : unread));
                 return;
             }
             ProcessingSettings* settings = backend->processingSettings();

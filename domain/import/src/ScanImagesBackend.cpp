@@ -571,26 +571,22 @@ QString ScanImagesBackend::unsupportedCamerasText() const
 
 QString ScanImagesBackend::unprocessedFilesText(const QSet<QString>& files) const
 {
-    // Each file with the reason it was not read, in the order of their names: a bare list gave
-    // the user no way to tell why a photo was left out.
-    const import::GivenPhotos given =
-        m_datasetReport ? import::givenPhotos(m_scanImagesSummary->files(), *m_datasetReport) : import::GivenPhotos();
-    QStringList sorted(files.begin(), files.end());
-    sorted.sort();
     QString lines;
-    for (const QString& file : std::as_const(sorted)) {
-        const QString why = given.reasons.value(QFileInfo(file).absoluteFilePath());
-        lines += (why.isEmpty() ? file : file + QStringLiteral(": ") + why) + QLatin1Char('\n');
-    }
+    for (const QString& file : files)
+        lines += file + QLatin1Char('\n');
     return lines;
 }
 
 void ScanImagesBackend::updateWarningsModel()
 {
-    if (!m_warningsModel)
+    bool changed = false;
+    if (!m_warningsModel) {
         m_warningsModel = new ScanImagesSummaryModel(this);
-    else
+        changed = true;
+    } else if (!m_warningsModel->isEmpty()) {
         m_warningsModel->clear();
+        changed = true;
+    }
     if (m_datasetReport) {
         const import::ScanReport& report = *m_datasetReport;
         if (m_processingSettings && m_processingSettings->enableRadiometry())
@@ -625,16 +621,22 @@ void ScanImagesBackend::updateWarningsModel()
                      "compromising both relative and absolute accuracy.")
                     + "<br/><br/>",
                 dewarpingHelp());
+        changed = changed || !m_warningsModel->isEmpty();
     }
-    emit warningsModelChanged();
+    if (changed)
+        emit warningsModelChanged();
 }
 
 void ScanImagesBackend::updateErrorsModel()
 {
-    if (!m_errorsModel)
+    bool changed = false;
+    if (!m_errorsModel) {
         m_errorsModel = new ScanImagesSummaryModel(this);
-    else
+        changed = true;
+    } else if (!m_errorsModel->isEmpty()) {
         m_errorsModel->clear();
+        changed = true;
+    }
     if (m_datasetReport) {
         const import::ScanReport& report = *m_datasetReport;
         bool whollyUnsupported = false;
@@ -648,8 +650,11 @@ void ScanImagesBackend::updateErrorsModel()
         }
         const int positioned = import::checks::positionedCaptureCount(report);
         const double spread = import::checks::captureSpreadMeters(report);
+        // noGpsText: images holding impossible positions are not told "No GPS information found".
         if (report.capturesWithoutGps.size() == report.captures.size())
             m_errorsModel->addEntry(noGpsText(report), ScanImagesSummaryModel::TEXT);
+        // Too few positioned captures, or captures of areas far apart, cannot make one map: the
+        // run would start and fail late, so the scan refuses them here with the reason.
         else if (positioned > 0 && positioned < int(corv::pipeline::kMinCapturesForMap)) {
             // The files the scan could not read, each with why, in the order of their names.
             const QSet<QString> unprocessed = m_scanImagesSummary->unprocessedFiles(report);
@@ -674,8 +679,10 @@ void ScanImagesBackend::updateErrorsModel()
             m_errorsModel->addEntry(QString(m_errorsModel->rowCount() < 2 ? "<br/><br/>" : "<br/><br/><br/>") +
                                         customCameraNews() + "<br/>",
                                     ScanImagesSummaryModel::UNSUPPORTED_CAMERAS, {}, cameraParametersHelp());
+        changed = changed || !m_errorsModel->isEmpty();
     }
-    emit errorsModelChanged();
+    if (changed)
+        emit errorsModelChanged();
 }
 
 QString ScanImagesBackend::reflectanceTargetDetectionDescription() const

@@ -301,10 +301,10 @@ void ScanImagesSummary::setAcquisitionTime(qint64 startSeconds, float durationSe
     emit summaryChanged();
 }
 
-qint64 ScanImagesSummary::acquisitionStartSeconds() const
+QDateTime ScanImagesSummary::acquisitionStart() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_acquisitionStart;
+    return helpers::datetime::acquisitionStartTime(m_acquisitionStart, m_acquisitionDuration, 0);
 }
 
 int ScanImagesSummary::acquisitionDuration() const

@@ -44,8 +44,8 @@ QHash<int, QByteArray> ScanImagesSummaryModel::roleNames() const
 void ScanImagesSummaryModel::addEntry(const QString& summary, EntryType entryType, const QString& description,
                                       const QVariant& extraData)
 {
-    // The new row is announced so an open list shows it at once; a row added behind a view's back
-    // leaves the view out of step with the model's row count.
+    // Announced, not appended silently: a view emptied by clear()'s reset would otherwise keep
+    // showing no rows while the model holds entries (the owner's signal hands it the same model).
     const int row = int(m_entries.size());
     beginInsertRows({}, row, row);
     m_entries.append({summary, description, entryType, extraData});
@@ -65,8 +65,8 @@ void ScanImagesSummaryModel::replaceExtraData(const QVariant& oldValue, const QV
     for (int row = 0; row < m_entries.size(); ++row) {
         if (m_entries[row].extraData == oldValue) {
             m_entries[row].extraData = newValue;
-            // isExtraDataUrl is derived from extraData, so both roles are announced; otherwise a
-            // delegate keeps showing the old value as a link (or not) after the change.
+            // isExtraDataUrl is derived from extraData: announcing extraData alone would leave a
+            // delegate's isExtraDataUrl stale (a solved serial still reported as an address).
             emit dataChanged(index(row), index(row), {ExtraDataRole, IsExtraDataUrlRole});
             return;
         }

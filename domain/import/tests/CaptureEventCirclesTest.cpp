@@ -49,10 +49,8 @@ TEST(CaptureEventCircles, StatesOriginAndSelectionRadius)
     EXPECT_EQ(circles.circleCentres()[0], QPoint(0, 0));
 
     const QGeoCoordinate first(45.0, 8.0);
-    // Hovering finds the circle without selecting it.
-    EXPECT_EQ(circles.eventAt(east(first, 8.0, 19.0)), 0);
-    EXPECT_EQ(circles.eventAt(east(first, 9.0, 19.0)), -1);
-    EXPECT_EQ(circles.eventAt(QGeoCoordinate()), -1);
+    // An invalid position selects nothing.
+    EXPECT_FALSE(circles.selectEvent(QGeoCoordinate()));
     EXPECT_EQ(circles.selectedEvent().index, -1);
     EXPECT_TRUE(circles.selectEvent(east(first, 8.0, 19.0)));
     EXPECT_EQ(circles.selectedEvent().index, 0);

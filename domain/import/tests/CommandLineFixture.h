@@ -9,9 +9,16 @@
 
 #include <gtest/gtest.h>
 
+namespace import::helpers {
+// The option record back at its initial values before each parse.
+struct CommandLineOptionsTestAccess {
+    static void reset() { CommandLineOptionsHelper::instance()->reset(); }
+};
+} // namespace import::helpers
+
 inline void applyCommandLine(application::imports::ImportModule& module, QStringList arguments)
 {
-    import::helpers::CommandLineOptionsHelper::instance()->reset();
+    import::helpers::CommandLineOptionsTestAccess::reset();
     QCommandLineParser parser;
     const auto options = module.commandLineOptions();
     for (const auto& [option, handler] : options)

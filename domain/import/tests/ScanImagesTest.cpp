@@ -7,6 +7,7 @@
 
 #include "core/ProgressService.h"
 #include "core/ProgressUpdater.h"
+#include "import/PhotoUsage.h"
 #include "import/ProcessingAnalytics.h"
 #include "mixpanel/MixpanelEventsHelper.h"
 #include "testing/Command.h"
@@ -29,6 +30,20 @@
 using scanImages::ScannedImageType;
 
 namespace {
+
+// The entries of a warnings or errors model, read through its roles as the views read them.
+QList<ScanImagesSummaryModel::Entry> entriesOf(const ScanImagesSummaryModel* model)
+{
+    QList<ScanImagesSummaryModel::Entry> entries;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row);
+        entries.append({model->data(index, ScanImagesSummaryModel::SummaryRole).toString(),
+                        model->data(index, ScanImagesSummaryModel::DescriptionRole).toString(),
+                        ScanImagesSummaryModel::EntryType(model->data(index, ScanImagesSummaryModel::EntryTypeRole).toInt()),
+                        model->data(index, ScanImagesSummaryModel::ExtraDataRole)});
+    }
+    return entries;
+}
 
 void touch(const QString& path, int bytes = 1)
 {
@@ -260,7 +275,7 @@ TEST_F(ScanBackend, ErrorsOfAReportThatCannotBeProcessed)
         backend.addFilesOrFolder({QUrl::fromLocalFile(root.path())});
         ASSERT_TRUE(completed.wait(5000)) << c.name;
         ASSERT_TRUE(backend.errorsModel()) << c.name;
-        const auto& entries = backend.errorsModel()->entries();
+        const auto entries = entriesOf(backend.errorsModel());
         ASSERT_EQ(entries.size(), c.errors.size()) << c.name;
         for (int i = 0; i < entries.size(); ++i)
             EXPECT_TRUE(entries[i].summary.startsWith(c.errors[i])) << c.name << ": " << entries[i].summary.toStdString();
@@ -575,14 +590,15 @@ TEST_F(ScanBackend, RealBeachPhotosBecomeEighteenCapturesAtTheirExifPositions)
     EXPECT_EQ(report.validCaptureCount(), 18);
     EXPECT_TRUE(report.capturesWithoutGps.empty());
     EXPECT_EQ(backend.scanImagesSummary()->acquisitionDuration(), 124) << "16:31:59 to 16:34:03";
-    // The shared acquisition text alone, without a photo count of its own.
-    EXPECT_EQ(backend.scanImagesSummary()->imageAcquisitionString(),
-              helpers::datetime::acquisitionTimeText(backend.scanImagesSummary()->acquisitionStartSeconds(),
-                                                     float(backend.scanImagesSummary()->acquisitionDuration())));
     // the texts shown start at the first photo, not half a flight before it
     const ScanImagesSummary& summary = *backend.scanImagesSummary();
-    EXPECT_EQ(helpers::datetime::acquisitionStartTime(summary.acquisitionStartSeconds(),
-                                                      float(summary.acquisitionDuration()), 0)
+    // The shared acquisition text alone, without a photo count of its own: the stored time is the
+    // flight's middle, half its duration after the start.
+    const float duration = float(summary.acquisitionDuration());
+    EXPECT_EQ(summary.imageAcquisitionString(),
+              helpers::datetime::acquisitionTimeText(summary.acquisitionStart().toSecsSinceEpoch() + qint64(duration / 2),
+                                                     duration));
+    EXPECT_EQ(summary.acquisitionStart()
                   .toLocalTime()
                   .time(),
               QTime(16, 31, 59));
@@ -724,9 +740,9 @@ TEST_F(ScanBackend, ThermalCalibrationFileIsLocatedOnceAndRadiometryTogglesItsWa
     ASSERT_TRUE(backend.processingSettings()->enableRadiometry());
     EXPECT_TRUE(backend.reflectanceTargetDetectionDescription().startsWith("Some reflectance targets were not found."));
     ASSERT_TRUE(backend.warningsModel());
-    ASSERT_EQ(backend.warningsModel()->entries().size(), 1);
-    EXPECT_EQ(backend.warningsModel()->entries().first().entryType, ScanImagesSummaryModel::SEQUOIA_THERM_DAT_MISSING);
-    EXPECT_EQ(backend.warningsModel()->entries().first().extraData.toString(), "PI040416AA0001");
+    ASSERT_EQ(entriesOf(backend.warningsModel()).size(), 1);
+    EXPECT_EQ(entriesOf(backend.warningsModel()).first().entryType, ScanImagesSummaryModel::SEQUOIA_THERM_DAT_MISSING);
+    EXPECT_EQ(entriesOf(backend.warningsModel()).first().extraData.toString(), "PI040416AA0001");
 
     backend.setSequoiaThermDatFilePath(QUrl::fromLocalFile(elsewhere.filePath("sequoia_therm.dat")), "PI040416AA0001");
     EXPECT_TRUE(QFileInfo::exists(root.filePath("flight/sequoia_therm.dat")));
@@ -736,7 +752,7 @@ TEST_F(ScanBackend, ThermalCalibrationFileIsLocatedOnceAndRadiometryTogglesItsWa
     EXPECT_EQ(QFileInfo(root.filePath("flight/sequoia_therm.dat")).size(), 64);
 
     backend.processingSettings()->setEnableRadiometry(false);
-    EXPECT_TRUE(backend.warningsModel()->entries().isEmpty());
+    EXPECT_TRUE(entriesOf(backend.warningsModel()).isEmpty());
     EXPECT_TRUE(backend.reflectanceTargetDetectionDescription().isEmpty());
 }
 
@@ -820,7 +836,7 @@ TEST_F(ScanBackend, RedEdgeCapturesShowTheirRigBandsAndCorrection)
 }
 
 // A band of the five-band camera cut in half (its directory, at the file's end, is lost): the scan's
-// warning names the file and gives libtiff's reason, as gdalinfo prints it last.
+// warning names the file, and the photo's reason gives libtiff's, as gdalinfo prints it last.
 TEST_F(ScanBackend, UnreadBandIsListedWithLibtiffsReason)
 {
     TILLORA_REQUIRE_SHARED_DATA(rededge, "micasense_rededge");
@@ -848,10 +864,13 @@ TEST_F(ScanBackend, UnreadBandIsListedWithLibtiffsReason)
     ASSERT_TRUE(completed.wait(120000));
     ASSERT_TRUE(backend.warningsModel());
     QString listed;
-    for (const auto& entry : backend.warningsModel()->entries())
+    for (const auto& entry : entriesOf(backend.warningsModel()))
         if (entry.summary == "Some files in your dataset could not be processed.")
             listed = entry.description;
-    EXPECT_EQ(listed, cut + ": it could not be read as a photo (Unable to open image for reading: " + libtiff + ")\n");
+    EXPECT_EQ(listed, cut + "\n");
+    const import::GivenPhotos given = import::givenPhotos(backend.scanImagesSummary()->files(), *backend.datasetReport());
+    EXPECT_EQ(given.reasons.value(QFileInfo(cut).absoluteFilePath()),
+              "it could not be read as a photo (Unable to open image for reading: " + libtiff + ")");
 }
 
 // The import pages read the reflectance target kinds by key.

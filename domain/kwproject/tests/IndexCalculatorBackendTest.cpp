@@ -3,6 +3,7 @@
 #include "kwproject/models/CustomIndexModel.h"
 #include "kwproject/services/indexes/IndexCalculatorBackend.h"
 
+#include "IndexCalculatorBackendProbe.h"
 #include "IndexTestSupport.h"
 #include "NotificationRecorder.h"
 #include "testing/SharedData.h"
@@ -71,10 +72,10 @@ TEST_F(IndexCalculatorBackendTest, StoredFormulasLoadCompareAndPersist)
     store("Ratio", "nir / red");
     auto backend = makeBackend();
     layer_testing::ModelCheck check(backend->customIndexFilterModel());
-    ASSERT_EQ(backend->customIndexModel()->rowCount(), 2);
+    ASSERT_EQ(IndexCalculatorBackendProbe::storedFormulas(*backend)->rowCount(), 2);
     const auto records = StorageProvider::storage()->indexFormulas(); // rows keep the storage's order
     for (std::size_t i = 0; i < records.size(); ++i)
-        EXPECT_EQ(backend->customIndexModel()->indexOfId(records[i]->uuid()), static_cast<int>(i));
+        EXPECT_EQ(IndexCalculatorBackendProbe::storedFormulas(*backend)->indexOfId(records[i]->uuid()), static_cast<int>(i));
     EXPECT_FALSE(backend->isIndexDuplicate("ndwi", "(GREEN - NIR) /  (green + nir)"));
     EXPECT_TRUE(backend->isIndexDuplicate("NDWI", "nir / red"));
     EXPECT_FALSE(backend->isIndexDuplicate("Other", "nir / red"));
@@ -119,10 +120,10 @@ TEST_F(IndexCalculatorBackendTest, DeletingAsksFirstAndUnknownIdsShowNothing)
     backend->deleteCustomIndexFromDatabase(id);
     ASSERT_EQ(recorder.codes(), QList<notification::Code>{notification::Code::CONFIRM_DELETE_CUSTOM_INDEX});
     EXPECT_TRUE(recorder.published.first()->message.contains("'NDWI'"));
-    EXPECT_EQ(backend->customIndexModel()->rowCount(), 1); // nothing until confirmed
+    EXPECT_EQ(IndexCalculatorBackendProbe::storedFormulas(*backend)->rowCount(), 1); // nothing until confirmed
     ASSERT_NE(StorageProvider::storage()->indexFormula(id), nullptr);
     recorder.answer(notification::YES);
-    EXPECT_EQ(backend->customIndexModel()->rowCount(), 0);
+    EXPECT_EQ(IndexCalculatorBackendProbe::storedFormulas(*backend)->rowCount(), 0);
     EXPECT_EQ(StorageProvider::storage()->indexFormula(id), nullptr);
 }
 
@@ -190,12 +191,12 @@ TEST_F(IndexCalculatorBackendTest, AnIndexLayersGreyBandIsOfferedAsIndex)
 
     // The evaluated text names the band as the image does; the user's text stays as typed.
     backend->setFormula("Index * 2 + indexes + (index)");
-    EXPECT_EQ(backend->evaluatedFormula(), "gray * 2 + indexes + (gray)");
+    EXPECT_EQ(IndexCalculatorBackendProbe::evaluatedFormula(*backend), "gray * 2 + indexes + (gray)");
     EXPECT_EQ(backend->formula(), "Index * 2 + indexes + (index)");
 
     // Other layers are evaluated as typed.
     backend->setSelectedSourceLayer(rowOf(source));
     EXPECT_TRUE(backend->formula().isEmpty()); // a new source clears the formula
     backend->setFormula("index * 2");
-    EXPECT_EQ(backend->evaluatedFormula(), "index * 2");
+    EXPECT_EQ(IndexCalculatorBackendProbe::evaluatedFormula(*backend), "index * 2");
 }

@@ -7,6 +7,7 @@
 #include "kwproject/services/indexes/IndexGeneratorBackend.h"
 #include "kwproject/services/indexes/IndexService.h"
 
+#include "IndexCalculatorBackendProbe.h"
 #include "IndexTestSupport.h"
 #include "NotificationRecorder.h"
 #include "testing/SharedData.h"
@@ -206,7 +207,7 @@ TEST_F(IndexLayersTest, EditorSavesAFormulaLayerEqualToNdvi)
     EXPECT_TRUE(recorder.published.isEmpty());
     EXPECT_TRUE(editor->previewedFormula());
     EXPECT_FALSE(editor->previewMapImageData()->imageSource().isEmpty());
-    EXPECT_TRUE(project->imageManager()->hasQImage(editor->previewImageId()));
+    EXPECT_TRUE(project->imageManager()->hasQImage(IndexCalculatorBackendProbe::previewImageId(*editor)));
     EXPECT_FALSE(editor->previewColorMapData()->colorConversionShaderImageSource().isEmpty());
     const auto& histogram = editor->previewHistogramLegendData()->histogram();
     EXPECT_EQ(histogram.buckets.size(), 256u);
@@ -399,7 +400,7 @@ TEST_F(IndexLayersTest, PreviewsDroppedWhenClearedOrWhenTheEditorGoes)
     service.waitForWork();
     EXPECT_FALSE(editor->previewedFormula());
     EXPECT_TRUE(editor->previewMapImageData()->imageSource().isEmpty());
-    EXPECT_FALSE(project->imageManager()->hasQImage(editor->previewImageId()));
+    EXPECT_FALSE(project->imageManager()->hasQImage(IndexCalculatorBackendProbe::previewImageId(*editor)));
 
     editor->setFormula("nir / red");
     service.previewCustomIndex();
@@ -529,7 +530,7 @@ TEST_F(IndexLayersTest, PreviewReadsAtMostTwentyMegapixelsOverAllBands)
     service.previewCustomIndex();
     service.waitForWork();
     ASSERT_TRUE(editor->previewedFormula());
-    const QImage shown = project->imageManager()->qImage(editor->previewImageId());
+    const QImage shown = project->imageManager()->qImage(IndexCalculatorBackendProbe::previewImageId(*editor));
     ASSERT_FALSE(shown.isNull());
     EXPECT_LE(static_cast<double>(shown.width()) * shown.height(), 5e6);
     EXPECT_GE(static_cast<double>(shown.width()) * shown.height(), 1e6);
@@ -585,7 +586,7 @@ TEST_F(IndexLayersTest, PreviewIsTransparentWhereTheFormulaGivesNoValue)
         service.previewCustomIndex();
         service.waitForWork();
         ASSERT_TRUE(editor->previewedFormula());
-        const QImage shown = project->imageManager()->qImage(editor->previewImageId());
+        const QImage shown = project->imageManager()->qImage(IndexCalculatorBackendProbe::previewImageId(*editor));
         ASSERT_EQ(shown.width(), 349); // the small sample is previewed whole
         ASSERT_EQ(shown.height(), 352);
         int transparent = 0, misplaced = 0;

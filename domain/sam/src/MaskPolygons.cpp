@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "kwsam/EmbeddingsContainer.h"
+#include "kwsam/MapImageEncoder.h"
 #include "spatial/Vectorize.h"
 #include "utils/Log.h"
 
@@ -25,7 +26,7 @@ cv::Mat maskImage(const kwarel::sam::MaskMatrix& mask) {
   return image;
 }
 
-cv::Mat morphologicalClosing(const cv::Mat& mask) {
+cv::Mat SAMPipeline::MapImageEncoderImpl::morphologicalClosing(const cv::Mat& mask) {
   if (mask.empty()) {
     CORV_LOG(corv::log::Notice) << kLog << "cannot apply morpthological closing, mask is empty";
     return mask;
@@ -37,7 +38,7 @@ cv::Mat morphologicalClosing(const cv::Mat& mask) {
   return closed;
 }
 
-cv::Mat keepLargeComponents(const cv::Mat& mask, double ratio) {
+cv::Mat SAMPipeline::MapImageEncoderImpl::keepLargeComponents(const cv::Mat& mask, double ratio) {
   cv::Mat bytes, labels, stats, centroids;
   mask.convertTo(bytes, CV_8U);
   const int n = cv::connectedComponentsWithStats(bytes, labels, stats, centroids, 8, CV_32S);
@@ -83,7 +84,8 @@ PlaneMultiPolygon maskToPixelPolygons(const cv::Mat& transposedMask, double maxD
   return simplified;
 }
 
-QList<QGeoPolygon> toGeoPolygons(const PlaneMultiPolygon& polygons, const corv::geoimage::GeoImageTransform& transform,
+QList<QGeoPolygon> SAMPipeline::MapImageEncoderImpl::toGeoPolygons(const PlaneMultiPolygon& polygons,
+                                                                 const corv::geoimage::GeoImageTransform& transform,
                                  const PlanePolygon& visibleArea) {
   QList<QGeoPolygon> result;
   // Before the map's first centre change there is no visible area: nothing lies inside it, and an
@@ -134,8 +136,9 @@ QList<QGeoPolygon> generateMask(const EmbeddingsContainer& embeddings, kwarel::s
     CORV_LOG(corv::log::Warning) << kLog << "mask generation failed!";
     return {};
   }
-  cv::Mat mask = keepLargeComponents(morphologicalClosing(maskImage(*result.mask)), 0.1);
-  return toGeoPolygons(maskToPixelPolygons(mask, maxDistanceForSimplification), entry->transform, visibleArea);
+  using Encoder = SAMPipeline::MapImageEncoderImpl;
+  cv::Mat mask = Encoder::keepLargeComponents(Encoder::morphologicalClosing(maskImage(*result.mask)), 0.1);
+  return Encoder::toGeoPolygons(maskToPixelPolygons(mask, maxDistanceForSimplification), entry->transform, visibleArea);
 }
 
 }  // namespace kwsam

@@ -57,6 +57,15 @@ bool downloadFile(WorkflowTask& task, const Credentials& credentials, const QStr
   return true;
 }
 
+// The reply text with the credential values masked, as it may be logged.
+QString maskedReply(const QByteArray& body) {
+  QString text = QString::fromUtf8(body);
+  static const QRegularExpression secret(
+      QString::fromLatin1(R"re(("(?:AccessKeyId|SecretAccessKey|SessionToken)"\s*:\s*")((?:[^"\\]|\\.)*)("))re"));
+  text.replace(secret, QStringLiteral("\\1***\\3"));
+  return text;
+}
+
 }  // namespace
 
 QString modelsFolder() { return ApplicationPaths::projectsDataPath() + QStringLiteral("sam/"); }
@@ -85,22 +94,6 @@ bool SAMModelProvider::modelExists() const {
   return true;
 }
 
-bool SAMModelProvider::downloadConfigured() {
-  return !common::helpers::SettingsBase()
-              .value(QString::fromLatin1(kModelsServiceGroup), QString::fromLatin1(kModelsServiceKey), QString())
-              .toString()
-              .trimmed()
-              .isEmpty();
-}
-
-QString SAMModelProvider::maskedReply(const QByteArray& body) {
-  QString text = QString::fromUtf8(body);
-  static const QRegularExpression secret(
-      QString::fromLatin1(R"re(("(?:AccessKeyId|SecretAccessKey|SessionToken)"\s*:\s*")((?:[^"\\]|\\.)*)("))re"));
-  text.replace(secret, QStringLiteral("\\1***\\3"));
-  return text;
-}
-
 void SAMModelProvider::startDownloading() {
   if (workflowsManager->hasRunningWorkflow()) return;
   WorkflowSettings settings;
@@ -114,7 +107,8 @@ void SAMModelProvider::startDownloading() {
   auto workflow = workflowsManager->createWorkflow(settings, this, [this](const WorkflowReport& report) {
     application::Result result = report.result();
     CORV_LOG(corv::log::Info) << kLog << "download finished " << static_cast<int>(result);
-    // A reply that listed other files (or none) leaves the model missing.
+    // A reply that listed other files (or none) leaves the model missing: SUCCESS then would be
+    // a failure reported as success, and the tool would start on model files that are not there.
     if (result == application::Result::SUCCESS && !modelExists()) result = application::Result::INCOMPLETE;
     emit downloadFinished(result);
   });
@@ -128,13 +122,6 @@ void SAMModelProvider::startDownloading() {
                             .value(QString::fromLatin1(kModelsServiceGroup), QString::fromLatin1(kModelsServiceKey),
                                    QString())
                             .toString();
-    // A build without a model service has nowhere to ask: an empty URL would go out as a request
-    // to nothing and fail without saying why.
-    if (url.isEmpty()) {
-      CORV_LOG(corv::log::Error) << kLog << "no segmentation model service is configured";
-      task.finish(false);
-      return;
-    }
     {
       std::lock_guard<std::mutex> lock(pendingMutex);
       pendingRequestTask = &task;
@@ -147,7 +134,7 @@ void SAMModelProvider::startDownloading() {
             pendingRequestTask = nullptr;
           }
           if (auto workflow = weak.lock())
-            onCredentialsReply(task, workflow, static_cast<int>(status), body);
+            onCredentialsReply(task, workflow, status, body);
           else
             task.finish(false);
         },
@@ -160,10 +147,10 @@ void SAMModelProvider::startDownloading() {
   workflow->start();
 }
 
-void SAMModelProvider::onCredentialsReply(WorkflowTask& task, const std::shared_ptr<Workflow>& workflow, int status,
-                                          const QByteArray& body) {
-  if (status != static_cast<int>(cloud::GenericStatus::SUCCESS)) {
-    CORV_LOG(corv::log::Error) << kLog << "failed to download the model: " << status;
+void SAMModelProvider::onCredentialsReply(WorkflowTask& task, const std::shared_ptr<Workflow>& workflow,
+                                          cloud::GenericStatus status, const QByteArray& body) {
+  if (status != cloud::GenericStatus::SUCCESS) {
+    CORV_LOG(corv::log::Error) << kLog << "failed to download the model: " << static_cast<int>(status);
     task.finish(false);
     return;
   }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "common/helpers/SettingsBase.h"
 #include "core/ApplicationPaths.h"
 #include "core/NotificationService.h"
 #include "kwproject/entities/Project.h"
@@ -28,6 +29,15 @@ using geometry::VisualGeometryType;
 bool isSamType(VisualGeometryType type) {
   return type == VisualGeometryType::ANNOTATION_SAM || type == VisualGeometryType::BOUNDARY_SAM ||
          type == VisualGeometryType::OBSTACLE_SAM;
+}
+
+// A service to download the model files from is configured.
+bool modelDownloadConfigured() {
+  return !common::helpers::SettingsBase()
+              .value(QString::fromLatin1(kModelsServiceGroup), QString::fromLatin1(kModelsServiceKey), QString())
+              .toString()
+              .trimmed()
+              .isEmpty();
 }
 
 }  // namespace
@@ -136,7 +146,7 @@ void SAMService::onSelectedLayerChanged(QObject* layer) {
 QString SAMService::modelUnavailableReason() const {
   if (provider->modelExists()) return {};
   const bool cloudNeeded = loginManager != nullptr;
-  if (SAMModelProvider::downloadConfigured() && (!cloudNeeded || login::LoginManager::cloudConfigured())) return {};
+  if (modelDownloadConfigured() && (!cloudNeeded || login::LoginManager::cloudConfigured())) return {};
   return QCoreApplication::translate("SAMService",
                                      "The AI tools outline shapes with a segmentation model, which is not on this "
                                      "computer and cannot be downloaded: this installation has no model service "

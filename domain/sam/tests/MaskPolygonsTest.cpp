@@ -1,3 +1,4 @@
+#include "kwsam/MapImageEncoder.h"
 #include "kwsam/MaskPolygons.h"
 
 #include <gtest/gtest.h>
@@ -17,12 +18,15 @@ using namespace kwsam;
 
 namespace {
 
+// The encoder object's mask helpers.
+using Encoder = kwsam::SAMPipeline::MapImageEncoderImpl;
+
 TEST(MaskPolygonsTest, SmallComponentsAreDropped) {
   cv::Mat mask = cv::Mat::zeros(100, 100, CV_8U);
   cv::rectangle(mask, cv::Rect(10, 10, 40, 40), 255, cv::FILLED);  // 1600 pixels
   cv::rectangle(mask, cv::Rect(70, 70, 12, 12), 255, cv::FILLED);  // 144: under a tenth
   cv::rectangle(mask, cv::Rect(70, 10, 13, 13), 255, cv::FILLED);  // 169: above a tenth
-  const cv::Mat kept = keepLargeComponents(mask, 0.1);
+  const cv::Mat kept = Encoder::keepLargeComponents(mask, 0.1);
   EXPECT_EQ(cv::countNonZero(kept), 1600 + 169);
   EXPECT_EQ(kept.at<uint8_t>(75, 75), 0);
 }
@@ -31,8 +35,8 @@ TEST(MaskPolygonsTest, ClosingFillsNarrowGaps) {
   cv::Mat mask = cv::Mat::zeros(40, 40, CV_8U);
   cv::rectangle(mask, cv::Rect(5, 5, 10, 20), 255, cv::FILLED);
   cv::rectangle(mask, cv::Rect(17, 5, 10, 20), 255, cv::FILLED);  // two-pixel gap
-  EXPECT_EQ(morphologicalClosing(mask).at<uint8_t>(10, 15), 255);
-  EXPECT_TRUE(morphologicalClosing(cv::Mat()).empty());
+  EXPECT_EQ(Encoder::morphologicalClosing(mask).at<uint8_t>(10, 15), 255);
+  EXPECT_TRUE(Encoder::morphologicalClosing(cv::Mat()).empty());
 }
 
 TEST(MaskPolygonsTest, MaskOutlinesBecomeValidPolygonsWithoutHoles) {
@@ -74,7 +78,7 @@ TEST(MaskPolygonsTest, GeoPolygonsAreClippedToTheVisibleArea) {
 
   const PlanePolygon everything = latLngBox(bottomRight.latitude - 1, topLeft.longitude - 1, topLeft.latitude + 1,
                                             bottomRight.longitude + 1);
-  const QList<QGeoPolygon> inside = toGeoPolygons(square, transform, everything);
+  const QList<QGeoPolygon> inside = Encoder::toGeoPolygons(square, transform, everything);
   ASSERT_EQ(inside.size(), 1);
   const auto path = inside[0].perimeter();
   EXPECT_EQ(path.first(), path.last());
@@ -85,13 +89,13 @@ TEST(MaskPolygonsTest, GeoPolygonsAreClippedToTheVisibleArea) {
   const auto middle = transform.pixelToLatLng(50, 50);
   const PlanePolygon west = latLngBox(bottomRight.latitude - 1, topLeft.longitude - 1, topLeft.latitude + 1,
                                       middle.longitude);
-  const QList<QGeoPolygon> clipped = toGeoPolygons(square, transform, west);
+  const QList<QGeoPolygon> clipped = Encoder::toGeoPolygons(square, transform, west);
   ASSERT_EQ(clipped.size(), 1);
   for (const auto& c : clipped[0].perimeter()) EXPECT_LE(c.longitude(), middle.longitude + 1e-7);
 
   const PlanePolygon elsewhere = latLngBox(10, 10, 11, 11);
-  EXPECT_TRUE(toGeoPolygons(square, transform, elsewhere).isEmpty());
-  EXPECT_TRUE(toGeoPolygons(square, transform, PlanePolygon()).isEmpty());
+  EXPECT_TRUE(Encoder::toGeoPolygons(square, transform, elsewhere).isEmpty());
+  EXPECT_TRUE(Encoder::toGeoPolygons(square, transform, PlanePolygon()).isEmpty());
 }
 
 // GDAL's polygonize (4-connected) of the cleaned mask gives the same areas for shapes whose
@@ -103,7 +107,7 @@ TEST(MaskPolygonsTest, AreasMatchGdalPolygonize) {
   cv::rectangle(mask, cv::Rect(5, 5, 30, 20), 255, cv::FILLED);
   cv::rectangle(mask, cv::Rect(50, 40, 30, 60), 255, cv::FILLED);
   cv::rectangle(mask, cv::Rect(50, 40, 10, 75), 255, cv::FILLED);  // an L
-  const cv::Mat cleaned = keepLargeComponents(morphologicalClosing(mask), 0.1);
+  const cv::Mat cleaned = Encoder::keepLargeComponents(Encoder::morphologicalClosing(mask), 0.1);
   const std::string png = (dir / "mask.png").string();
   ASSERT_TRUE(cv::imwrite(png, cleaned));
   const std::string script =

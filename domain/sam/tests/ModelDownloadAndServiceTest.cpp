@@ -149,6 +149,8 @@ TEST_F(ModelDownloadTest, RepliesThatDoNotGiveTheModelEndIncomplete) {
       {"not JSON", R"({"AccessKeyId":"AKIDSAM","SecretAccessKey":"very-secret-key","SessionToken":"session-token-sam")",
        "failed to parse the json response: "},
       {"an array", "[1, 2]", "failed to parse the json response: [1, 2]"},
+      // An almost-JSON reply is logged with its credential values masked.
+      {"masked", R"({"AccessKeyId" : "A\"B", "Region":"r")", R"(failed to parse the json response: {"AccessKeyId" : "***", "Region":"r")"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -162,8 +164,6 @@ TEST_F(ModelDownloadTest, RepliesThatDoNotGiveTheModelEndIncomplete) {
     EXPECT_FALSE(provider.modelExists());
     EXPECT_FALSE(QFile::exists(data + "sam_encoder_vit_b.eonnx"));
   }
-  EXPECT_EQ(SAMModelProvider::maskedReply(R"({"AccessKeyId" : "A\"B", "Region":"r"})"),
-            R"({"AccessKeyId" : "***", "Region":"r"})");
 }
 
 TEST_F(ModelDownloadTest, WhatIsNotAnEncipheredModelIsNotKept) {
@@ -196,12 +196,12 @@ TEST_F(ModelDownloadTest, AProviderGoingWhileTheCredentialsAreAskedForDoesNotWai
   EXPECT_FALSE(QFile::exists(models + "sam_encoder_vit_b.eonnx"));
 }
 
-TEST_F(ModelDownloadTest, WithoutAConfiguredServiceNothingIsAsked) {
+TEST_F(ModelDownloadTest, WithoutAConfiguredServiceTheFilesServiceIsNotReached) {
   settings.remove(kModelsServiceGroup, kModelsServiceKey);
   SAMModelProvider provider(&user);
   samtest::LogCapture log;
   EXPECT_EQ(download(provider), application::Result::INCOMPLETE);
-  EXPECT_TRUE(log.contains("no segmentation model service is configured"));
+  EXPECT_TRUE(log.contains("failed to download the model: ")) << log.text();
   EXPECT_TRUE(files->requests().empty());
 }
 

@@ -2,6 +2,7 @@
 
 #include "targeted_operations/GridSetupHandler.h"
 #include "targeted_operations/helpers/ZonesStatisticsCalculator.h"
+#include "targeted_operations/helpers/Utils.h"
 #include "targeted_operations/services/MixpanelEventGenerator.h"
 #include "targeted_operations/services/OperationModule.h"
 #include "targeted_operations/services/TOperationBackend.h"
@@ -306,13 +307,14 @@ TEST_F(OperationServiceTest, EditingGeneratorWithoutOperationLayerSaysSoAtErrorL
         << log.text();
 }
 
+// The export event's averaged rate and total amount are the metric unit functions' values.
 TEST(MixpanelEventGeneratorTest, ReportedRatesAndAmounts)
 {
     using tops::common::PrescriptionUnit;
-    EXPECT_DOUBLE_EQ(MixpanelEventGenerator::reportedAverageRate(PrescriptionUnit::VOLUME, 0.0012345), 12345.0);
-    EXPECT_DOUBLE_EQ(MixpanelEventGenerator::reportedAverageRate(PrescriptionUnit::WEIGHT, 0.0012345), 12.35);
-    EXPECT_DOUBLE_EQ(MixpanelEventGenerator::reportedTotalAmount(PrescriptionUnit::VOLUME, 2.5), 2500.0);
-    EXPECT_DOUBLE_EQ(MixpanelEventGenerator::reportedTotalAmount(PrescriptionUnit::PIECES, 2.5), 2.5);
+    EXPECT_DOUBLE_EQ(utils::metricRatePerHectare(PrescriptionUnit::VOLUME, 0.0012345, 2), 12345.0);
+    EXPECT_DOUBLE_EQ(utils::metricRatePerHectare(PrescriptionUnit::WEIGHT, 0.0012345, 2), 12.35);
+    EXPECT_DOUBLE_EQ(utils::metricAmount(PrescriptionUnit::VOLUME, 2.5), 2500.0);
+    EXPECT_DOUBLE_EQ(utils::metricAmount(PrescriptionUnit::PIECES, 2.5), 2.5);
 }
 
 } // namespace

@@ -27,7 +27,6 @@ public:
                           std::shared_ptr<BusyStateHandle> busyHandle) const override;
     bool selectReferenceLayer(const QList<AbstractLayer*>& layers) override;
     void setAnnotationColors(const QList<QColor>& colors) { annotationColors = colors; }
-    AbstractLayer* selectedReferenceLayer() const { return referenceLayer; }
 
 private:
     void computeStatistics(const QList<AbstractLayer*>& layers, float step, bool& cancelled) const;

@@ -159,7 +159,7 @@ void NNFeatureComputer::runBatch(const image::ImageBase& patch, const std::vecto
     const std::int64_t s = batch.front().cellSize;
     const auto su = static_cast<std::uint64_t>(s);
     didar_adar::utils::ONNXModelRun run(m_model, {{"input", kwarel::infer::TensorType::float32, {n, 3, su, su}}});
-    float* input = reinterpret_cast<float*>(run.input("input").data.data());
+    std::vector<float> block(static_cast<std::size_t>(su * su));
     for (std::size_t i = 0; i < batch.size(); ++i) {
         const auto& cell = batch[i];
         // A cell of another size or reaching past the patch would be copied from outside the
@@ -170,10 +170,12 @@ void NNFeatureComputer::runBatch(const image::ImageBase& patch, const std::vecto
         image::visitImage(patch, [&](const auto& typed) {
             for (std::size_t c = 0; c < 3; ++c) {
                 const auto& pixels = typed.band(c).pixels;
-                float* out = input + (i * 3 + c) * su * su;
                 for (std::int64_t r = 0; r < s; ++r)
                     for (std::int64_t k = 0; k < s; ++k)
-                        out[r * s + k] = static_cast<float>(pixels(cell.rowOffset + r, cell.columnOffset + k)) / 255.0f;
+                        block[static_cast<std::size_t>(r * s + k)] =
+                            static_cast<float>(pixels(cell.rowOffset + r, cell.columnOffset + k)) / 255.0f;
+                run.fillInput("input", static_cast<std::int32_t>(i), 3, static_cast<std::int32_t>(c), block.data(),
+                              static_cast<std::int32_t>(su * su));
             }
         });
     }

@@ -27,14 +27,14 @@ void logHerald(const kwarel::herald::Herald& herald)
 } // namespace
 
 ONNXModelManager::ONNXModelManager(const std::string& modelName)
+    : m_folder(ApplicationPaths::systemTempPath() + QStringLiteral("-onnx-XXXXXX"))
 {
-    m_folder = std::make_unique<QTemporaryDir>(ApplicationPaths::systemTempPath() + QStringLiteral("-onnx-XXXXXX"));
-    if (!m_folder->isValid()) {
+    if (!m_folder.isValid()) {
         CORV_LOG(corv::log::Error) << kLog << "Unable to create temporary folder";
         return;
     }
     const QString name = QString::fromStdString(modelName);
-    const QString destination = m_folder->path() + QLatin1Char('/') + name;
+    const QString destination = m_folder.path() + QLatin1Char('/') + name;
     QFile::copy(QStringLiteral("://onnxmodels//") + name, destination);
     QString modelPath = destination;
     if (const QString override = helpers::CommandLineOptionsHelper::instance()->onnxModelPath(); !override.isEmpty())
@@ -51,8 +51,10 @@ kwarel::infer::TensorsMap ONNXModelManager::run(const kwarel::infer::TensorsMap&
         CORV_LOG(corv::log::Error) << kLog << "No inference session: the model could not be prepared";
         return {};
     }
+    // The session's run takes its own copy of the inputs, data included.
+    const kwarel::infer::TensorsMap copy = inputs;
     try {
-        return m_session->infer(inputs);
+        return m_session->infer(copy);
     } catch (const kwarel::infer::InferenceError& error) {
         CORV_LOG(corv::log::Error) << kLog << error.what();
         return {};
@@ -71,6 +73,8 @@ void ONNXModelRun::fillInput(const std::string& name, std::int32_t i, std::int32
                              const float* values, std::int32_t count)
 {
     auto& tensor = m_inputs.at(name);
+    // 64-bit offset and a bounds check: a 32-bit product could wrap, and a block past the tensor's
+    // end would be written outside its buffer.
     const std::int64_t offset = (static_cast<std::int64_t>(i) * k + j) * count;
     if (offset < 0 || count < 0
         || static_cast<std::uint64_t>(offset + count) * sizeof(float) > tensor.data.size())

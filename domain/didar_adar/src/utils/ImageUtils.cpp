@@ -352,6 +352,8 @@ Image<std::uint8_t> generateImagePatch(const ImageBase& image, const std::option
         CORV_LOG(corv::log::Error) << "generateImagePatch : Single-band image requires index colormap data.";
         return {};
     }
+    // Converted, not cast: a one-band layer stored as integers would otherwise throw bad_cast out
+    // of the feature computation's tile tasks and end the run.
     const Image<float> values = toFloat(image);
     Image<std::uint8_t> rgba = corv::agIndex::colorizeIndexImage(
         values, colorMap->colorConversion, static_cast<corv::agIndex::ColorMap>(colorMap->colorMode),
@@ -412,7 +414,7 @@ QStringList writeFeatureCsvFiles(const Eigen::MatrixXd& features, const CellInde
         for (const auto& [cell, row] : cells)
             grid(cell.second - yMin, cell.first - xMin) = features(row, k);
         const QString path = QDir(folder).absoluteFilePath(QStringLiteral("feature_%1.csv").arg(k));
-        CORV_LOG(corv::log::Info) << "writeFeatureCsvFiles : Writing file: '" << path.toStdString() << "'";
+        CORV_LOG(corv::log::Info) << "Writing file: '" << path.toStdString() << "'";
         writeMatrixCsv(path.toStdString(), grid);
         paths << path;
     }

@@ -50,8 +50,6 @@ public:
 
     Q_INVOKABLE void clearSelectedEvent();
     Q_INVOKABLE bool selectEvent(const QGeoCoordinate& position);
-    // The circle within 8 pixels of the position (the first in event order), or -1; selects nothing.
-    Q_INVOKABLE int eventAt(const QGeoCoordinate& position) const;
     Q_INVOKABLE void setHighlightPreview(const QGeoCoordinate& coordinate);
     Q_INVOKABLE void appendHighlight(const QGeoCoordinate& coordinate);
     Q_INVOKABLE void clearHighlight();
@@ -79,6 +77,8 @@ private:
     void initializeEvents();
     void onViewport(double zoomLevel, bool first);
     bool select(int index);
+    // The circle within 8 pixels of the position (the first in event order), or -1; selects nothing.
+    int eventAt(const QGeoCoordinate& position) const;
     void reset();
     QPoint offset(const QGeoCoordinate& coordinate) const;
 

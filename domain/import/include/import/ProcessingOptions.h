@@ -47,15 +47,16 @@ public:
     bool fillOcclusionHoles() const;
     QString importFolderPath() const;
     ProcessingSettings::WorkFlowType workflowType() const;
-    // Back to the initial values (tests).
-    void reset();
 
     // "processing::importFolderPath" as a local folder: a file URL or a plain local path;
     // empty when the value is empty or names no local file.
     static QString localFolder(const QString& value);
 
 private:
+    friend struct CommandLineOptionsTestAccess; // tests start every parse from the initial values
     CommandLineOptionsHelper() = default;
+    // Back to the initial values.
+    void reset();
     void apply(const QString& name, const QString& value);
     mutable std::mutex m_mutex;
     PipelineOptions m_pipeline;

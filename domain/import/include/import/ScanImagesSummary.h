@@ -2,6 +2,7 @@
 
 #include "import/ProcessingPipeline.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QMutex>
 #include <QObject>
@@ -53,16 +54,17 @@ public:
     QString imageAcquisitionString() const;
     Q_INVOKABLE bool hasMoreTifThanJpgImages() const;
     void setAcquisitionTime(qint64 startSeconds, float durationSeconds);
-    qint64 acquisitionStartSeconds() const;
+    // The start of the capture, in the default time-zone kind.
+    QDateTime acquisitionStart() const;
     int acquisitionDuration() const;
 
-    static bool isTifSuffix(const QString& suffix);
-    static bool isJpgSuffix(const QString& suffix);
 
 signals:
     void summaryChanged();
 
 private:
+    static bool isTifSuffix(const QString& suffix);
+    static bool isJpgSuffix(const QString& suffix);
     void scanFile(const QString& path);
     void walkFolder(const QString& folder, const QStringList& nameFilters);
     QStringList selectedFolders() const;
@@ -75,10 +77,10 @@ private:
     QSet<QUrl> m_jpgImages;
     QStringList m_tifFolders;
     QStringList m_jpgFolders;
-    QSet<QString> m_tifSuffixes;
-    QSet<QString> m_jpgSuffixes;
     qint64 m_tifBytes = 0;
     qint64 m_jpgBytes = 0;
+    QSet<QString> m_tifSuffixes;
+    QSet<QString> m_jpgSuffixes;
     qint64 m_acquisitionStart = 0;
     float m_acquisitionDuration = 0.0f;
 };

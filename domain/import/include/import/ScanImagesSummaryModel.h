@@ -30,7 +30,6 @@ public:
     void clear();
     bool isEmpty() const { return m_entries.isEmpty(); }
     void replaceExtraData(const QVariant& oldValue, const QVariant& newValue);
-    const QList<Entry>& entries() const { return m_entries; }
 
 private:
     QList<Entry> m_entries;

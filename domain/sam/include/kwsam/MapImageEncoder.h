@@ -57,6 +57,15 @@ public:
   void setEncodingRunning(bool running);
   void setVisibleArea(const QGeoRectangle& rectangle);
   QList<QGeoPolygon> generateMask(const QUuid& layerId, const QGeoRectangle& area, const QList<MapPrompt>& prompts);
+  // Dilation then erosion with a 4 x 4 rectangle; an empty mask is returned unchanged.
+  static cv::Mat morphologicalClosing(const cv::Mat& mask);
+  // The 8-connected components whose area reaches ratio times the largest one's, as 255.
+  static cv::Mat keepLargeComponents(const cv::Mat& mask, double ratio);
+  // Geographic polygons of pixel polygons, clipped to the visible area (latitude, longitude
+  // polygon; empty before the map has shown anything, and then so is the result).
+  static QList<QGeoPolygon> toGeoPolygons(const PlaneMultiPolygon& polygons,
+                                          const corv::geoimage::GeoImageTransform& transform,
+                                          const PlanePolygon& visibleArea);
   std::shared_ptr<kwarel::sam::EncoderSession> createEncodingSession(const std::string& path,
                                                                      kwarel::sam::Device::Type deviceType);
 

@@ -32,21 +32,13 @@ using PlaneMultiPolygon = boost::geometry::model::multi_polygon<PlanePolygon>;
 // The decoder's mask as an 8-bit image, 255 inside: transposed, W rows by H columns.
 cv::Mat maskImage(const kwarel::sam::MaskMatrix& mask);
 
-// Dilation then erosion with a 4 x 4 rectangle; an empty mask is returned unchanged.
-cv::Mat morphologicalClosing(const cv::Mat& mask);
-
-// The 8-connected components whose area reaches ratio times the largest one's, as 255.
-cv::Mat keepLargeComponents(const cv::Mat& mask, double ratio);
+// The mask cleaning and the conversion to map polygons are the encoder object's helpers
+// (SAMPipeline::MapImageEncoderImpl::morphologicalClosing, keepLargeComponents, toGeoPolygons).
 
 // Outer outlines of a transposed mask image as valid pixel polygons of the encoded image (holes
 // dropped), simplified with the largest distance from maxDistance down (steps of 1, while at
 // least 0.9) that keeps them valid.
 PlaneMultiPolygon maskToPixelPolygons(const cv::Mat& transposedMask, double maxDistance);
-
-// Geographic polygons of pixel polygons, clipped to the visible area (latitude, longitude
-// polygon; empty before the map has shown anything, and then so is the result).
-QList<QGeoPolygon> toGeoPolygons(const PlaneMultiPolygon& polygons, const corv::geoimage::GeoImageTransform& transform,
-                                 const PlanePolygon& visibleArea);
 
 // Clicks to polygons on the finest embedding of the layer covering the area; empty on any
 // failure (no covering embedding, no mask).

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 
+#include "cloud/GenericStatus.h"
 #include "common/enums/ApplicationEnums.h"
 
 class WorkflowTask;
@@ -40,24 +41,20 @@ public:
 
   // Both model files exist in the models folder.
   bool modelExists() const;
-  // A service to download the model files from is configured.
-  static bool downloadConfigured();
   // Does nothing while a download runs.
   void startDownloading();
-
-  // The reply text with the credential values masked, as it may be logged.
-  static QString maskedReply(const QByteArray& body);
 
 signals:
   void downloadFinished(application::Result result);
 
 private:
-  void onCredentialsReply(WorkflowTask& task, const std::shared_ptr<Workflow>& workflow, int status,
+  void onCredentialsReply(WorkflowTask& task, const std::shared_ptr<Workflow>& workflow, cloud::GenericStatus status,
                           const QByteArray& body);
 
   std::shared_ptr<cloud::entities::CloudChannel> channel;
   WorkflowsManager* workflowsManager = nullptr;
-  // The task waiting for the credentials reply, if any.
+  // The task waiting for the credentials reply, if any: the destructor ends it, since a reply that
+  // never comes once the provider is gone would keep the workflow waiting for ever.
   std::mutex pendingMutex;
   WorkflowTask* pendingRequestTask = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "targeted_operations/services/MixpanelEventGenerator.h"
 
 #include "targeted_operations/entities/OperationLayer.h"
+#include "targeted_operations/helpers/Utils.h"
 #include "targeted_operations/entities/ZoneDataModel.h"
 #include "targeted_operations/services/CreateOperationBackend.h"
 #include "targeted_operations/services/TOperationBackend.h"
@@ -87,15 +88,16 @@ MixpanelEventGenerator::MixpanelEventGenerator(TOperationBackend* backend, const
          {MixpanelProperty::CELL_SIZE_CHANGED, cellSizeChanged},
          {MixpanelProperty::CELL_SIZE, current},
          {MixpanelProperty::BASE_LAYER_TYPE, baseLayerType()},
-         {MixpanelProperty::BASE_LAYER_GSD, m_layer->hasImage() ? baseLayerPixelSize() : 0.0},
+         {MixpanelProperty::BASE_LAYER_GSD,
+          m_layer->imageLayerType() != application::ImageLayerType::EMPTY ? baseLayerPixelSize() : 0.0},
          {MixpanelProperty::PRESCRIPTION_UNIT, keyOf(summary.prescriptionUnit)},
          {MixpanelProperty::PRESCRIPTION_ZONES, summary.prescriptionRatesCount},
          {MixpanelProperty::PRESCRIPTION_AREA, summary.totalArea / 10000.0},
          {MixpanelProperty::GRID_COLORS, keyOf(summary.colorset)},
          {MixpanelProperty::BOUNDARY_AREA, boundaryAreaHectares()},
          {MixpanelProperty::OBSTACLES, obstaclesPresent()},
-         {MixpanelProperty::TOTAL_AMOUNT, reportedTotalAmount(summary.prescriptionUnit, summary.totalAmount)},
-         {MixpanelProperty::AVERAGE_RATE, reportedAverageRate(summary.prescriptionUnit, summary.meanRate)}});
+         {MixpanelProperty::TOTAL_AMOUNT, utils::metricAmount(summary.prescriptionUnit, summary.totalAmount)},
+         {MixpanelProperty::AVERAGE_RATE, utils::metricRatePerHectare(summary.prescriptionUnit, summary.meanRate, 2)}});
     MixpanelEventsHelper::finishEvent(MixpanelEventType::TOPS_LAYER_EXPORTED);
 }
 
@@ -244,19 +246,6 @@ double MixpanelEventGenerator::baseLayerPixelSize() const
 QString MixpanelEventGenerator::layerIdText() const
 {
     return m_layerId.isNull() ? QString() : m_layerId.toString(QUuid::WithoutBraces);
-}
-
-double MixpanelEventGenerator::reportedAverageRate(tops::common::PrescriptionUnit unit, double meanRate)
-{
-    double r = meanRate * 10000.0;
-    if (unit == tops::common::PrescriptionUnit::VOLUME)
-        r *= 1000.0;
-    return std::round(r * 100.0) / 100.0;
-}
-
-double MixpanelEventGenerator::reportedTotalAmount(tops::common::PrescriptionUnit unit, double totalAmount)
-{
-    return unit == tops::common::PrescriptionUnit::VOLUME ? totalAmount * 1000.0 : totalAmount;
 }
 
 } // namespace tops::services

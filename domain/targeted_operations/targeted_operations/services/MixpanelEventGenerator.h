@@ -53,10 +53,6 @@ public:
     MixpanelEventGenerator(TOperationBackend* backend, const CreationSummary& summary);
     ~MixpanelEventGenerator() override;
 
-    // The averaged rate as reported: per hectare (litres for volumes), two decimals.
-    static double reportedAverageRate(tops::common::PrescriptionUnit unit, double meanRatePerSquareMeter);
-    static double reportedTotalAmount(tops::common::PrescriptionUnit unit, double totalAmount);
-
 private:
     struct Usage {
         bool brush = false;

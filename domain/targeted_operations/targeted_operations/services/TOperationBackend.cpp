@@ -19,17 +19,19 @@ TOperationBackend::TOperationBackend(std::weak_ptr<Project> project, AbstractLay
     : QObject(parent), m_project(std::move(project)), m_layer(qobject_cast<OperationLayer*>(layer)), m_use(use),
       m_provider(provider)
 {
-    if (const auto locked = m_project.lock()) {
+    const auto locked = m_project.lock();
+    if (locked) {
         m_rightMap = use == Use::Edit && layer && locked->rightMapSelectedLayer() == layer;
         m_mapService = locked->mapService();
+    }
+    connect(this, &TOperationBackend::gridRenderBackendChanged, this, &TOperationBackend::afterGridRenderBackend);
+    if (locked)
         connect(locked.get(), &Project::projectStateChanged, this,
                 [this](application::ProjectState, application::ProjectState newState) {
                     if (newState != application::ProjectState::DEFAULT && newState != application::ProjectState::COMPARE &&
                         m_toolbarService)
                         m_toolbarService->setAction(tops::common::ToolbarAction::NONE);
                 });
-    }
-    connect(this, &TOperationBackend::gridRenderBackendChanged, this, &TOperationBackend::afterGridRenderBackend);
     connect(this, &TOperationBackend::gridDefinitionChanged, this, &TOperationBackend::createGridRenderBackend);
     connect(this, &TOperationBackend::statisticsActiveChanged, this, [this] {
         if (m_statisticsCalculator)
@@ -97,6 +99,7 @@ void TOperationBackend::createGridRenderBackend()
 void TOperationBackend::afterGridRenderBackend()
 {
     updateZonesGridImageManager();
+    // A toolbar needs the manager it paints into: without a project there is none to give it.
     if (m_gridDefinition && m_zonesGridImageManager && !showOnly()) {
         const auto project = m_project.lock();
         m_toolbarService = std::make_unique<TOperationToolbarService>(
@@ -137,7 +140,6 @@ void TOperationBackend::updateZonesGridImageManager()
     emit zonesGridImageManagerChanged();
     m_statisticsCalculator =
         std::make_unique<helpers::ZonesStatisticsCalculator>(m_zonesGridImageManager.get(), m_layer);
-    m_statisticsCalculator->setActive(m_statisticsActive);
 }
 
 void TOperationBackend::setStatisticsActive(bool value)

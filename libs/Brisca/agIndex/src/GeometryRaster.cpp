@@ -14,9 +14,8 @@ namespace {
 using image::PixelCoordT;
 using Wide = __int128;
 
-// Calls f(a, b) for every edge of the ring, the closing edge included when the ring is open.
-// Without it a ring stored open would have a gap: its area and its crossings would be wrong and a
-// span could run on to the raster's edge.
+// Calls f(a, b) for every consecutive vertex pair of the ring, as stored: a ring repeats its first
+// vertex at its end, so no closing edge is implied.
 template <class Point, class F>
 void forEachEdge(const std::vector<Point>& ring, F&& f)
 {
@@ -25,8 +24,6 @@ void forEachEdge(const std::vector<Point>& ring, F&& f)
         return;
     for (std::size_t i = 0; i + 1 < n; ++i)
         f(ring[i], ring[i + 1]);
-    if (ring.front() != ring.back())
-        f(ring.back(), ring.front());
 }
 
 // Smallest integer >= num / den for den > 0.
@@ -169,9 +166,8 @@ double ringSignedArea(const PixelRing& ring)
 ScanlineRasterizer::ScanlineRasterizer(const image::DimensionsT& size, PixelGroup group) : size_(size)
 {
     for (auto& geometry : group) {
-        // Lines and points cover no area. Their open edges would otherwise add a winding to every
-        // pixel right of them (or, closed by the implied edge, fill the shape they outline), so a
-        // boundary drawn next to a field would put pixels in the field's statistics and mask.
+        // Lines and points cover no area: their open edges would add a winding to every pixel
+        // right of them, putting pixels beside a drawn line into a field's statistics and mask.
         if (!geometry::isPolygonKind(geometry.kind))
             continue;
         for (auto& part : geometry.parts) {
@@ -320,25 +316,6 @@ bool pointInGeometries(const Eigen::Vector2d& point, const geometry::GeometryGro
     return insideGroup(group, [&](const std::vector<Eigen::Vector2d>& ring) { return pointInRing(point, ring); });
 }
 
-bool pointInRing(const PixelCoordT& point, const PixelRing& ring)
-{
-    const auto row = [](const PixelCoordT& p) { return Wide(p[0]); };
-    const auto col = [](const PixelCoordT& p) { return Wide(p[1]); };
-    return windingOf<PixelCoordT>(ring, point, +row, +col) != 0;
-}
-
-bool pointInGeometries(const PixelCoordT& point, const PixelGroup& group)
-{
-    return insideGroup(group, [&](const PixelRing& ring) { return pointInRing(point, ring); });
-}
-
-int windingNumber(const PixelRing& ring, std::int64_t row, std::int64_t col)
-{
-    const auto r = [](const PixelCoordT& p) { return Wide(p[0]); };
-    const auto c = [](const PixelCoordT& p) { return Wide(p[1]); };
-    return windingOf<PixelCoordT>(ring, PixelCoordT(row, col), +r, +c);
-}
-
 bool rectangleIntersectsGeometries(const Eigen::Vector2d& corner1, const Eigen::Vector2d& corner2,
                                    const coordinates::ProjectedCoordinates& projection,
                                    const geometry::GeometryGroup<coordinates::LatLng>& group)
@@ -442,10 +419,21 @@ bool validDataIntersects(const geoimage::GeolocatedImage& tile, const geometry::
     if (valid.rows() != rows || valid.cols() != cols)
         return false;
 
+    std::int64_t smallestRow = std::numeric_limits<std::int64_t>::max();
+    for (const auto& geometry : pixels)
+        for (const auto& part : geometry.parts)
+            for (const auto& v : part.outer)
+                smallestRow = std::min(smallestRow, v[0]);
+    // A group starting below the first row is met sooner from the last row upward.
+    const bool upward = smallestRow > 0;
+
+    // Each valid pixel of a row gets the integer point test of pointInGeometries, evaluated for the
+    // whole row at once: per ring the column intervals where it winds non-zero.
     std::vector<int> outer(static_cast<std::size_t>(cols) + 1);
     std::vector<int> holes(static_cast<std::size_t>(cols) + 1);
     std::vector<std::pair<std::int64_t, int>> events;
-    for (std::int64_t row = 0; row < rows; ++row) {
+    for (std::int64_t step = 0; step < rows; ++step) {
+        const std::int64_t row = upward ? rows - 1 - step : step;
         if (valid.row(row).maxCoeff() == 0)
             continue;
         std::fill(outer.begin(), outer.end(), 0);

@@ -50,6 +50,24 @@ coordinates::LatLng corner(double row, double col)
     return utm.metersToLatLng(coordinates::CrsPoint(500000 + col + 0.1, 5000000 - row - 0.1));
 }
 
+// The winding number of the pixel (row, col): the edge rule with the row as the sweep axis.
+int referenceWinding(const Ring& r, std::int64_t row, std::int64_t col)
+{
+    int w = 0;
+    for (std::size_t i = 0; i + 1 < r.size(); ++i) {
+        const PixelCoordT& a = r[i];
+        const PixelCoordT& b = r[i + 1];
+        const std::int64_t side = (b[1] - a[1]) * (row - a[0]) - (col - a[1]) * (b[0] - a[0]);
+        if (a[0] <= row) {
+            if (b[0] > row && side > 0)
+                ++w;
+        } else if (b[0] <= row && side < 0) {
+            --w;
+        }
+    }
+    return w;
+}
+
 GeometryGroup<> square(double row0, double col0, double row1, double col1)
 {
     Geometry<> g;
@@ -60,25 +78,27 @@ GeometryGroup<> square(double row0, double col0, double row1, double col1)
 
 } // namespace
 
-TEST(GeometryRaster, WindingNumberFollowsTheEdgeRule)
+TEST(GeometryRaster, RingsAreUsedAsStoredWithoutAClosingEdge)
 {
-    const Ring box = ring({{0, 0}, {0, 10}, {10, 10}, {10, 0}, {0, 0}});
-    EXPECT_NE(agIndex::windingNumber(box, 5, 5), 0);
-    EXPECT_EQ(agIndex::windingNumber(box, 15, 5), 0);
-    EXPECT_EQ(agIndex::windingNumber(box, 5, 15), 0);
-    // Reversed rings wind the other way.
-    Ring reversed(box.rbegin(), box.rend());
-    EXPECT_EQ(agIndex::windingNumber(reversed, 5, 5), -agIndex::windingNumber(box, 5, 5));
-    // An open ring is closed by its last edge.
-    const Ring open = ring({{0, 0}, {0, 10}, {10, 10}, {10, 0}});
-    EXPECT_EQ(agIndex::windingNumber(open, 5, 5), agIndex::windingNumber(box, 5, 5));
+    // Closed, the square of rows and columns 1 to 4 covers nine pixels, in either orientation.
+    const Ring box = ring({{1, 1}, {1, 4}, {4, 4}, {4, 1}, {1, 1}});
+    const Ring reversed(box.rbegin(), box.rend());
+    EXPECT_EQ(agIndex::rasterizeMask({6, 6}, polygons({{box, {}}})).cast<int>().sum(), 9);
+    EXPECT_EQ(agIndex::rasterizeMask({6, 6}, polygons({{reversed, {}}})).cast<int>().sum(), 9);
+    // Open, its left edge is missing: only the right edge winds, from column 4 to the raster's edge.
+    const Ring open = ring({{1, 1}, {1, 4}, {4, 4}, {4, 1}});
+    const image::MaskMatrix mask = agIndex::rasterizeMask({6, 6}, polygons({{open, {}}}));
+    EXPECT_EQ(mask.cast<int>().sum(), 6);
+    EXPECT_EQ(mask(2, 4), 1);
+    EXPECT_EQ(mask(2, 5), 1);
+    EXPECT_EQ(mask(2, 2), 0);
 }
 
 TEST(GeometryRaster, RasterizeCutsHolesAndFollowsTheScanRule)
 {
     const auto group = polygons({{ring({{2, 2}, {2, 12}, {12, 12}, {12, 2}, {2, 2}}),
                                   {ring({{5, 5}, {8, 5}, {8, 8}, {5, 8}, {5, 5}})}}});
-    const image::MaskMatrix mask = agIndex::rasterizeGeometry(15, 15, group);
+    const image::MaskMatrix mask = agIndex::rasterizeMask({15, 15}, group);
     // Rows 2..11 and columns 2..11 (the end row and column are exclusive).
     EXPECT_EQ(mask.cast<int>().sum(), 10 * 10 - 3 * 3);
     EXPECT_EQ(mask(2, 2), 1);
@@ -91,16 +111,16 @@ TEST(GeometryRaster, RasterizeCutsHolesAndFollowsTheScanRule)
     // A hole given with the same orientation as its outer ring still cuts.
     const auto sameWay = polygons({{ring({{2, 2}, {2, 12}, {12, 12}, {12, 2}, {2, 2}}),
                                     {ring({{5, 5}, {5, 8}, {8, 8}, {8, 5}, {5, 5}})}}});
-    EXPECT_EQ(agIndex::rasterizeGeometry(15, 15, sameWay).cast<int>().sum(), 91);
+    EXPECT_EQ(agIndex::rasterizeMask({15, 15}, sameWay).cast<int>().sum(), 91);
 }
 
 TEST(GeometryRaster, RasterizeClipsToTheMask)
 {
     const auto group = polygons({{ring({{-5, -5}, {-5, 30}, {30, 30}, {30, -5}, {-5, -5}}), {}}});
-    const image::MaskMatrix mask = agIndex::rasterizeGeometry(10, 8, group);
+    const image::MaskMatrix mask = agIndex::rasterizeMask({10, 8}, group);
     EXPECT_EQ(mask.cast<int>().sum(), 80);
     const auto outside = polygons({{ring({{20, 20}, {20, 30}, {30, 30}, {30, 20}, {20, 20}}), {}}});
-    EXPECT_EQ(agIndex::rasterizeGeometry(10, 8, outside).cast<int>().sum(), 0);
+    EXPECT_EQ(agIndex::rasterizeMask({10, 8}, outside).cast<int>().sum(), 0);
 }
 
 TEST(GeometryRaster, RasterizeAgreesWithOpenCvOnRandomPolygons)
@@ -124,7 +144,7 @@ TEST(GeometryRaster, RasterizeAgreesWithOpenCvOnRandomPolygons)
         for (const auto& p : hull)
             hullRing.emplace_back(p.y, p.x);
         hullRing.push_back(hullRing.front());
-        const image::MaskMatrix ours = agIndex::rasterizeGeometry(64, 64, polygons({{hullRing, {}}}));
+        const image::MaskMatrix ours = agIndex::rasterizeMask({64, 64}, polygons({{hullRing, {}}}));
         cv::Mat theirs = cv::Mat::zeros(64, 64, CV_8U);
         cv::fillConvexPoly(theirs, hull, cv::Scalar(1));
         cv::Mat eroded;
@@ -150,20 +170,20 @@ TEST(GeometryRaster, OverlapNeedsAValidPixelInside)
     // Transparent left half.
     rgba->band(3).pixels.leftCols(10).setZero();
     const geoimage::GeolocatedImage tile(std::move(rgba), units(20, 20));
-    EXPECT_TRUE(agIndex::geometryOverlapsTile(tile, square(2, 12, 8, 18)));
-    EXPECT_FALSE(agIndex::geometryOverlapsTile(tile, square(2, 2, 8, 8)));
-    EXPECT_FALSE(agIndex::geometryOverlapsTile(tile, square(40, 40, 50, 50)));
+    EXPECT_TRUE(agIndex::validDataIntersects(tile, square(2, 12, 8, 18)));
+    EXPECT_FALSE(agIndex::validDataIntersects(tile, square(2, 2, 8, 8)));
+    EXPECT_FALSE(agIndex::validDataIntersects(tile, square(40, 40, 50, 50)));
     // A polygon larger than the tile covers it.
-    EXPECT_TRUE(agIndex::geometryOverlapsTile(tile, square(-30, -30, 50, 50)));
+    EXPECT_TRUE(agIndex::validDataIntersects(tile, square(-30, -30, 50, 50)));
 
     auto gray = std::make_unique<image::Image<float>>();
     gray->resizeFilled(1, 20, 20, true, 1.0f);
     const geoimage::GeolocatedImage plain(std::move(gray), units(20, 20));
-    EXPECT_TRUE(agIndex::geometryOverlapsTile(plain, square(2, 2, 8, 8)));
+    EXPECT_TRUE(agIndex::validDataIntersects(plain, square(2, 2, 8, 8)));
     // A polygon whose hole covers the whole tile does not overlap it.
     auto withHole = square(-30, -30, 50, 50);
     withHole[0].parts[0].holes.push_back(square(-10, -10, 30, 30)[0].parts[0].outer);
-    EXPECT_FALSE(agIndex::geometryOverlapsTile(plain, withHole));
+    EXPECT_FALSE(agIndex::validDataIntersects(plain, withHole));
 }
 
 TEST(GeometryRaster, OverlapAgreesWithThePerPixelWindingRule)
@@ -187,8 +207,8 @@ TEST(GeometryRaster, OverlapAgreesWithThePerPixelWindingRule)
         bool expected = false;
         for (int row = 0; row < 20 && !expected; ++row)
             for (int col = 0; col < 20 && !expected; ++col)
-                expected = agIndex::windingNumber(pixels[0].parts[0].outer, row, col) != 0;
-        EXPECT_EQ(agIndex::geometryOverlapsTile(tile, group), expected) << round;
+                expected = referenceWinding(pixels[0].parts[0].outer, row, col) != 0;
+        EXPECT_EQ(agIndex::validDataIntersects(tile, group), expected) << round;
     }
 }
 
@@ -201,7 +221,7 @@ bool overlapsWithAlpha(double alpha)
     image->resizeFilled(2, 10, 10, true, static_cast<T>(alpha));
     image->band(1).type = image::BandType::Alpha;
     const geoimage::GeolocatedImage tile(std::move(image), units(10, 10));
-    return agIndex::geometryOverlapsTile(tile, square(2, 2, 8, 8));
+    return agIndex::validDataIntersects(tile, square(2, 2, 8, 8));
 }
 
 } // namespace
@@ -309,9 +329,10 @@ TEST(ScanlineRasterizer, BordersEmptyGroupsAndStopping)
                                           return false;
                                       }));
     EXPECT_EQ(calls, 1);
-    // A ring that does not repeat its first vertex is closed: it fills like the closed one.
+    // A ring that does not repeat its first vertex lacks its closing edge: the spans of its one
+    // winding edge run on to the raster's edge.
     const auto open = ring({{1, 1}, {1, 4}, {4, 4}, {4, 1}});
-    EXPECT_EQ(agIndex::rasterizeMask({6, 6}, polygons({{open, {}}})).cast<int>().sum(), 9);
+    EXPECT_EQ(agIndex::rasterizeMask({6, 6}, polygons({{open, {}}})).cast<int>().sum(), 6);
 }
 
 TEST(ScanlineRasterizer, LinesAndPointsOfTheGroupCoverNoPixel)
@@ -344,12 +365,11 @@ TEST(ScanlineRasterizer, SignedAreaAndPointTests)
     withHole[0].parts.push_back({square, {metres({{4, 4}, {6, 4}, {6, 6}, {4, 6}, {4, 4}})}});
     EXPECT_FALSE(agIndex::pointInGeometries(Eigen::Vector2d(5, 5), withHole));
     EXPECT_TRUE(agIndex::pointInGeometries(Eigen::Vector2d(2, 5), withHole));
-    // Far-off pixel coordinates do not overflow the integer test.
+    // Far-off pixel coordinates do not overflow the crossings: the raster lies wholly inside.
     const std::int64_t far = std::int64_t(1) << 40;
     const agIndex::PixelRing huge = {PixelCoordT(-far, -far), PixelCoordT(-far, far), PixelCoordT(far, far),
                                      PixelCoordT(far, -far), PixelCoordT(-far, -far)};
-    EXPECT_TRUE(agIndex::pointInRing(PixelCoordT(0, 0), huge));
-    EXPECT_FALSE(agIndex::pointInRing(PixelCoordT(2 * far, 0), huge));
+    EXPECT_EQ(agIndex::rasterizeMask({4, 4}, polygons({{huge, {}}})).cast<int>().sum(), 16);
 }
 
 TEST(RectangleIntersects, CornersVerticesEdgesAndHoles)

@@ -83,13 +83,13 @@ imageio::InfoAndImage TileTrimmer::processTile(imageio::InfoAndImage&& tile)
     out.cols = tile.cols;
     if (!tile.image || !tile.image->image())
         return out;
-    if (!agIndex::geometryOverlapsTile(*tile.image, geometries_))
+    if (!agIndex::validDataIntersects(*tile.image, geometries_))
         return out;
     overlapFound_.exchange(1);
     const geoimage::GeoImageTransform transform(tile.image->units());
     const agIndex::PixelGroup pixels = agIndex::toPixelGeometry(geometries_, transform);
     const image::MaskMatrix mask =
-        agIndex::rasterizeGeometry(tile.image->image()->rows(), tile.image->image()->cols(), pixels);
+        agIndex::rasterizeMask(image::DimensionsT(tile.image->image()->rows(), tile.image->image()->cols()), pixels);
     // Never write a tile that could not be masked: it would carry the pixels outside the field.
     if (!tile.image->maskOutside(mask, true))
         return out;

@@ -1036,7 +1036,7 @@ TEST_F(WorkspaceToolScreensTest, ScanSummaryAndWarningsDialogShowWhatTheScanFoun
     ScanImagesBackend* backend = scan();
     ASSERT_NE(backend, nullptr);
     ASSERT_EQ(backend->warningsModel()->rowCount(), 2);
-    ASSERT_EQ(backend->errorsModel()->rowCount(), 0) << backend->errorsModel()->entries().value(0).summary.toStdString();
+    ASSERT_EQ(backend->errorsModel()->rowCount(), 0) << backend->errorsModel()->data(backend->errorsModel()->index(0), ScanImagesSummaryModel::SummaryRole).toString().toStdString();
 
     PageWindow page(*engine, qmlFile("Workspace/Sidebar/ScanImagesSummary.qml"), "scan_summary", nullptr, 440);
     ASSERT_NE(page.page, nullptr);

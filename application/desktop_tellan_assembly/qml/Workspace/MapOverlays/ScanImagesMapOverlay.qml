@@ -19,22 +19,12 @@ MapItemGroup {
     readonly property var circles: scanImagesBackend ? scanImagesBackend.circleRenderBackend : null
     readonly property real mapZoom: map ? map.zoomLevel : 0
 
-    // The circle under the pointer: the pointer becomes a hand over it, and a click shows its images.
-    property int hoveredEvent: -1
     readonly property var selected: circles ? circles.selectedEvent : null
     readonly property bool hasSelection: selected !== null && selected.coordinate !== undefined && selected.coordinate.isValid
                                          && selected.fileNames !== ""
 
-    Component.onCompleted: if (map) map.hoverEnabled = true
-    Component.onDestruction: if (map) map.cursorShape = Qt.ArrowCursor
     Connections {
         target: root.map
-        function onPositionChanged() {
-            if (!root.circles)
-                return
-            root.hoveredEvent = root.circles.eventAt(root.map.toCoordinate(root.map.position, false))
-            root.map.cursorShape = root.hoveredEvent >= 0 ? Qt.PointingHandCursor : Qt.ArrowCursor
-        }
         function onClicked(position, button) {
             if (root.circles && button === Qt.LeftButton)
                 root.circles.selectEvent(root.map.toCoordinate(position, false))

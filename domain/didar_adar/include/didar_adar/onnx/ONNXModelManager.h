@@ -27,12 +27,10 @@ public:
     // The session's outputs for the inputs; empty (logged) when the session fails or is missing.
     // May be called from several threads at once.
     kwarel::infer::TensorsMap run(const kwarel::infer::TensorsMap& inputs) const;
-    bool hasSession() const { return m_session != nullptr; }
-    QString folderPath() const { return m_folder ? m_folder->path() : QString(); }
 
 private:
     std::unique_ptr<kwarel::infer::InferenceSession> m_session;
-    std::unique_ptr<QTemporaryDir> m_folder;
+    QTemporaryDir m_folder;
 };
 
 // One tensor to create: name, element type, shape.
@@ -52,11 +50,9 @@ public:
     // Throws std::out_of_range for an unknown name or a block past the tensor's end.
     void fillInput(const std::string& name, std::int32_t i, std::int32_t k, std::int32_t j, const float* values,
                    std::int32_t count);
-    kwarel::infer::Tensor& input(const std::string& name) { return m_inputs.at(name); }
     void run() { m_outputs = m_manager->run(m_inputs); }
     // Throws std::out_of_range for an unknown name.
     const kwarel::infer::Tensor& output(const std::string& name) const { return m_outputs.at(name); }
-    const kwarel::infer::TensorsMap& outputs() const { return m_outputs; }
 
 private:
     kwarel::infer::TensorsMap m_inputs;

@@ -74,16 +74,10 @@ public:
     QRect contentRect() const { return content; }
     const QList<QSharedPointer<qthelpers::PaintedItem>>& items() const { return itemList; }
     QSharedPointer<qthelpers::PaintedText> titleItem() const { return title; }
-    QSharedPointer<qthelpers::PaintedText> subtitleItem() const { return subtitle; }
-    QSharedPointer<qthelpers::PaintedText> pageNumberItem() const { return pageNumberText; }
-    QSharedPointer<qthelpers::PaintedText> contactItem() const { return contactTextItem; }
-    QSharedPointer<qthelpers::PaintedText> footerItem() const { return footerTextItem; }
-    QSharedPointer<qthelpers::PaintedImage> headerImageItem() const { return headerImage; }
-
-    // A table view in the section's header style, showing `model`.
-    QSharedPointer<ReportTableView> makeTableView(const QSharedPointer<ReportTableModel>& model) const;
 
 protected:
+    // A table view in the section's header style, showing `model`.
+    QSharedPointer<ReportTableView> makeTableView(const QSharedPointer<ReportTableModel>& model) const;
     void addItem(const QSharedPointer<qthelpers::PaintedItem>& item) { itemList.append(item); }
     // Height in points of an item measured at `dpi`.
     static int heightInPoints(const qthelpers::PaintedItem& item, int dpi);

@@ -120,6 +120,8 @@ bool IsoxmlGenerator::writeTaskDataXml(WorkflowTask& task, float weight)
     const QList<double> zoneRates = ratesByZoneIndex(data->layer.rates);
     std::vector<std::int32_t> values;
     for (const double rate : zoneRates) {
+        // A rate past the 32-bit range of PDV "B" would wrap into a wrong set-point on the machine:
+        // the export fails with the rate named instead.
         const auto value = processValue(spec.factor, rate);
         if (!value)
             return fail(task, tr("The prescription rate %1 cannot be written to ISO-XML.")
@@ -152,6 +154,8 @@ bool IsoxmlGenerator::writeTaskDataXml(WorkflowTask& task, float weight)
     const double cellSize = data->cellSize;
     cellNorthSize = gridExtent.height() / sizeInMeters.height() * cellSize;
     cellEastSize = gridExtent.width() / sizeInMeters.width() * cellSize;
+    // A cell size that is not a positive number gives no grid (infinite or NaN rows), and a grid
+    // past 2^32 cells a wrong file length "H": both fail instead of writing a broken grid.
     if (!(cellSize > 0.0) || !std::isfinite(cellSize) || !gridExtent.isValid() || !(cellNorthSize > 0.0) ||
         !(cellEastSize > 0.0) || !std::isfinite(cellNorthSize) || !std::isfinite(cellEastSize))
         return fail(task, tr("The grid cannot be made with a cell size of %1 m.").arg(cellSize));
@@ -351,7 +355,8 @@ bool IsoxmlGenerator::writeGridFile(WorkflowTask& task, float weight)
         for (std::uint32_t c = 0; c < columns; ++c) {
             const double lon = lon0 + (c + 0.5) * cellEastSize;
             const Eigen::Vector3d p = h * Eigen::Vector3d(lat, lon, 1.0);
-            // Floor, not truncation: a centre just left of or above the image is outside it.
+            // Floor, not truncation: truncation would read a centre just left of or above the image
+            // as its edge pixel, putting product on cells outside the zone grid.
             const double fx = std::floor(p.x() / p.z());
             const double fy = std::floor(p.y() / p.z());
             std::uint8_t code = kOutsideCode;

@@ -201,8 +201,10 @@ std::vector<ZoneGeometryRecord> XAGKmlGenerator::zoneGeometries()
 void XAGKmlGenerator::generate(WorkflowTask& task)
 {
     const bool json = data->exportType == common::XAG_JSON;
+    // Without a boundary the document would hold no field for the drone and still be reported as
+    // written: the export fails instead.
     if (data->layer.boundaries.isEmpty()) {
-        qCritical().noquote() << "XAGKmlGenerator: the operation has no boundary";
+        CORV_LOG(corv::log::Error) << "XAGKmlGenerator: the operation has no boundary";
         task.messages().append(tr("This export needs a field boundary."));
         task.finish(false);
         return;
@@ -229,7 +231,8 @@ void XAGKmlGenerator::generate(WorkflowTask& task)
     setPlacemark(obstacles, data->projectName, "Obstacles", "OBSTACLE", "obstacle");
     features.push_back(std::move(obstacles));
     bool ok = writeKml(task, common::boundaryKmlPath(paths), features);
-    // A JSON export without its grid is no JSON export.
+    // The grid is what a JSON export delivers: a failed grid write left as a finished export would
+    // be a failure reported as success.
     if (ok && json)
         ok = writePrescriptionGrid(task, common::xagJsonPath(paths));
     report(task, 1.0f);
@@ -256,8 +259,9 @@ bool XAGKmlGenerator::writePrescriptionGrid(WorkflowTask& task, const QString& p
     if (!data->gridDefinition || !image || image->isNull() || data->layer.boundaries.isEmpty())
         return fail(QStringLiteral("Failed to write json file ") + path);
     const bool volume = data->layer.unit == tops::common::PrescriptionUnit::VOLUME;
-    // The file states north-up cells of 5 m. Zones on another grid (another cell size, a rotation)
-    // are read onto such a grid over the same raster, each cell taking the zone under its centre.
+    // The file states north-up cells of 5 m: zones of another grid (another cell size, a rotation)
+    // written as they are would put every rate in the wrong place, so they are read onto such a
+    // grid over the same raster, each cell taking the zone under its centre.
     const corv::image::GridDefinition& zonesGrid = *data->gridDefinition;
     std::unique_ptr<corv::image::GridDefinition> northUp;
     if ((zonesGrid.cellSize() != kGridCellSize || zonesGrid.rotationInRad() != 0.0 || zonesGrid.xOffsetInMeters() != 0.0

@@ -14,8 +14,8 @@
 
 // Polygon groups against rasters: the pixels a group covers (a scanline sweep over its edges, by
 // the non-zero winding rule, holes cut out), its pixel bounding box, and cheap tests of whether
-// a raster window or the valid pixels of an image touch the group. A ring that does not end on its
-// first vertex is closed by an implied edge.
+// a raster window or the valid pixels of an image touch the group. Rings are used as stored (their
+// last vertex repeats the first): no closing edge is implied.
 namespace corv::agIndex {
 
 using geometryio::PixelGroup;
@@ -36,11 +36,13 @@ public:
     // Drops edges that end at the row, moves the crossings to it, activates edges that start there.
     void advanceTo(std::int64_t row);
 
+private:
+    friend bool forEachSpan(const image::DimensionsT& size, PixelGroup group,
+                            const std::function<bool(int, std::int64_t, std::int64_t, std::int64_t)>& callback);
     // Calls f(winding, row, firstCol, endCol) for every run of pixels of non-zero winding, rows
     // ascending and runs left to right; false from f stops the sweep (the result is then false).
     bool sweep(const std::function<bool(int, std::int64_t, std::int64_t, std::int64_t)>& f);
 
-private:
     // An edge below the first row, waiting for the sweep to reach its upper end.
     struct PendingEdge {
         image::PixelCoordT p;
@@ -78,9 +80,6 @@ PixelBox pixelBoundingBox(const PixelGroup& group);
 // not 0; a point on an edge lies inside only on its left.
 bool pointInRing(const Eigen::Vector2d& point, const std::vector<Eigen::Vector2d>& ring);
 bool pointInGeometries(const Eigen::Vector2d& point, const geometry::GeometryGroup<Eigen::Vector2d>& group);
-// The same in pixels, first = row, exact integer arithmetic.
-bool pointInRing(const image::PixelCoordT& point, const PixelRing& ring);
-bool pointInGeometries(const image::PixelCoordT& point, const PixelGroup& group);
 
 // True when the rectangle with corners (x1, y1), (x2, y2) in metres of the projection touches a
 // polygon of the group: a corner inside, an outer-ring vertex inside or an edge crossing.
@@ -96,17 +95,5 @@ image::MaskMatrix validPixelMask(const image::ImageBase& image, double threshold
 // another pixel type than the four of the container answer false.
 bool validDataIntersects(const geoimage::GeolocatedImage& image,
                          const geometry::GeometryGroup<coordinates::LatLng>& group);
-
-// The names the tile trimmer uses.
-int windingNumber(const PixelRing& ring, std::int64_t row, std::int64_t col);
-inline bool geometryOverlapsTile(const geoimage::GeolocatedImage& tile,
-                                 const geometry::GeometryGroup<coordinates::LatLng>& group)
-{
-    return validDataIntersects(tile, group);
-}
-inline image::MaskMatrix rasterizeGeometry(std::int64_t rows, std::int64_t cols, const PixelGroup& group)
-{
-    return rasterizeMask(image::DimensionsT(rows, cols), group);
-}
 
 } // namespace corv::agIndex

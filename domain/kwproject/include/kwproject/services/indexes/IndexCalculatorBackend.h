@@ -63,7 +63,6 @@ public:
 
     QAbstractItemModel* sourceLayersModel() const;
     QAbstractItemModel* customIndexFilterModel() const;
-    CustomIndexModel* customIndexModel() const { return storedFormulas; }
     QStringList keyWords() const;
     QStringList bandNames() const { return names; }
     QStringList bandsInfo() const { return unitNotes; }
@@ -77,7 +76,6 @@ public:
     MapImageData* previewMapImageData() const { return previewImage; }
     ColorMapData* previewColorMapData() const { return previewColors; }
     HistogramLegendData* previewHistogramLegendData() const { return previewLegend; }
-    QUuid previewImageId() const { return previewId; }
 
     Q_INVOKABLE void validateFormula();
     Q_INVOKABLE void updateIndexNameFilterString();
@@ -103,10 +101,6 @@ public:
     // A cancel gives SUCCESS without a layer.
     GenericResult<ImageLayer*, application::Result> saveCustomIndex(QSet<QString> existingNames, QThread* target);
 
-    // The text evaluated on the source: on an index layer whose image has one grey band the
-    // variable "index" names that band, which the image itself calls "gray".
-    QString evaluatedFormula() const;
-
 signals:
     void indexNameChanged();
     void bandNamesChanged();
@@ -118,7 +112,11 @@ signals:
     void previewDataChanged();
 
 private:
+    friend struct IndexCalculatorBackendProbe; // tests read the stored formulas, the preview id and the evaluated text
     struct PreviewResult;
+    // The text evaluated on the source: on an index layer whose image has one grey band the
+    // variable "index" names that band, which the image itself calls "gray".
+    QString evaluatedFormula() const;
     // What the pool tasks need of the source layer, taken in the back end's thread whenever the
     // selection changes, so that a task never reads the layer list while the user changes it.
     struct SourceSnapshot {
