@@ -3,11 +3,11 @@
 #include "DidarAdarTopsAdaptor.h"
 
 #include "basemap_layer/BasemapLayerService.h"
-#include "basemap_layer/BasemapProjectAccess.h"
 #include "core/ApplicationPaths.h"
 #include "desktop_common/controllers/ProjectToolbarController.h"
 #include "didar_adar/DidarAdarService.h"
 #include "import/ProcessingService.h"
+#include "kwimage/ShaderTextureImageProvider.h"
 #include "kwmap/GeoCodingService.h"
 #include "kwsatellite/helpers/UsageTermsHelper.h"
 #include "kwproject/entities/Project.h"
@@ -204,13 +204,11 @@ void attachProjectServices(const std::shared_ptr<Project>& project, const Projec
     raw->setCustomProperty(QStringLiteral("didarAdarService"), QVariant::fromValue<QObject*>(magicTool));
 
     // The service follows the project current now, this one.
-    auto* plantCounting = new plant_counting::PlantCountingService(context.duzuzUvoManager);
+    auto* plantCounting = new plant_counting::PlantCountingService(
+        context.duzuzUvoManager, dynamic_cast<corv::image::ShaderTextureImageProvider*>(context.toolImageProvider));
     raw->setCustomProperty(QStringLiteral("plantCountingService"), QVariant::fromValue<QObject*>(plantCounting));
 
-    auto* basemap = new basemap_layer::BasemapLayerService(basemap_layer::projectAccess(weak));
-    QObject::connect(raw, &Project::projectStateAboutToBeChanged, basemap,
-                     &basemap_layer::BasemapLayerService::onProjectStateAboutToBeChanged);
-    QObject::connect(raw, &Project::projectStateChanged, basemap, &basemap_layer::BasemapLayerService::onProjectStateChanged);
+    auto* basemap = new basemap_layer::BasemapLayerService();
     raw->setCustomProperty(QStringLiteral("basemapLayerService"), QVariant::fromValue<QObject*>(basemap));
 
     auto* processing = new ProcessingService(raw);
