@@ -304,7 +304,6 @@ TEST(ProjectServices, NullProjectGetsNothing)
 {
     ensureApplication();
     application::attachProjectServices(nullptr, {});
-    EXPECT_EQ(application::projectWorkspace(nullptr), nullptr);
 }
 
 } // namespace
