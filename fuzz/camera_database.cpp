@@ -3,6 +3,7 @@
 
 #include "FuzzSupport.h"
 
+#include "CameraDatabaseJsonText.h"
 #include "cameracreation/CameraDatabaseJson.h"
 #include "cameracreation/UserCameraXml.h"
 

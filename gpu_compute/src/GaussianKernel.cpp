@@ -6,10 +6,13 @@ namespace processing {
 
 std::vector<float> gaussianKernel(double sigma)
 {
+    // A sigma of 0, below 0 or not finite gives NaN taps: the blur would return a NaN image as a
+    // success, so there is no kernel (the callers report the failure).
     if (!(sigma > 0.0) || !std::isfinite(sigma)) return {};
     const double ln10 = 2.302585092994046;
     const double reach = std::sqrt(2.0 * sigma * sigma * ln10) + 1.0;
-    if (!(reach < 1.0e6)) return {}; // a blur wider than any image
+    // A radius of a million pixels or more would ask for gigabytes of taps (or overflow the size).
+    if (!(reach < 1.0e6)) return {};
     const int radius = static_cast<int>(reach);
     std::vector<float> taps(static_cast<std::size_t>(2 * radius + 1));
     double sum = 0.0;

@@ -3,11 +3,11 @@
 #include "DidarAdarTopsAdaptor.h"
 
 #include "basemap_layer/BasemapLayerService.h"
-#include "basemap_layer/BasemapProjectAccess.h"
 #include "core/ApplicationPaths.h"
 #include "desktop_common/controllers/ProjectToolbarController.h"
 #include "didar_adar/DidarAdarService.h"
 #include "import/ProcessingService.h"
+#include "kwimage/ShaderTextureImageProvider.h"
 #include "kwmap/GeoCodingService.h"
 #include "kwsatellite/helpers/UsageTermsHelper.h"
 #include "kwproject/entities/Project.h"
@@ -42,54 +42,6 @@
 namespace application {
 
 namespace {
-
-// The toolbar acting on one open project.
-class ProjectToolbarWorkspace : public controllers::ProjectWorkspace {
-public:
-    explicit ProjectToolbarWorkspace(std::shared_ptr<Project> project) : project(std::move(project)) {}
-
-    ProjectState projectState() const override { return project->projectState(); }
-    void setProjectState(ProjectState state) override { project->setProjectState(state); }
-    void setMapDisplayMode(MapDisplayMode mode) override { project->setMapDisplayMode(mode); }
-
-    bool hasAnnotationBackend() const override { return project->annotationBackend() != nullptr; }
-    bool editingAnnotation() const override
-    {
-        return project->annotationBackend() && project->annotationBackend()->editingAnnotation();
-    }
-    void askForCancelAnnotation(std::function<void(notification::Option)> answer) override
-    {
-        if (AnnotationBackend* annotations = project->annotationBackend())
-            annotations->askForCancel(answer);
-    }
-    void addAnnotationStart(GeometryType type) override
-    {
-        if (AnnotationBackend* annotations = project->annotationBackend())
-            annotations->addAnnotationStart(type);
-    }
-    void addPolygonStart(geometry::VisualGeometryType type) override
-    {
-        if (AnnotationBackend* annotations = project->annotationBackend())
-            annotations->addPolygonStart(type);
-    }
-
-    bool hasBoundaryBackend() const override { return project->boundaryBackend() != nullptr; }
-    void addBoundaryStart(geometry::VisualGeometryType type) override
-    {
-        if (BoundaryBackend* boundaries = project->boundaryBackend())
-            boundaries->addBoundaryStart(type);
-    }
-
-    bool hasMeasurementBackend() const override { return project->measurementBackend() != nullptr; }
-    void enterMeasurementMode(GeometryType type) override
-    {
-        if (MeasurementBackend* measurement = project->measurementBackend())
-            measurement->enterMeasurementMode(type);
-    }
-
-private:
-    std::shared_ptr<Project> project;
-};
 
 // The annotation selected after an import, or null.
 AnnotationItem* selectedAnnotation(Project* project)
@@ -183,13 +135,6 @@ QStringList projectServiceNames()
             QStringLiteral("usageTermsHelper")};
 }
 
-std::shared_ptr<controllers::ProjectWorkspace> projectWorkspace(std::shared_ptr<Project> project)
-{
-    if (!project)
-        return nullptr;
-    return std::make_shared<ProjectToolbarWorkspace>(std::move(project));
-}
-
 void attachProjectServices(const std::shared_ptr<Project>& project, const ProjectServicesContext& context)
 {
     if (!project)
@@ -204,13 +149,11 @@ void attachProjectServices(const std::shared_ptr<Project>& project, const Projec
     raw->setCustomProperty(QStringLiteral("didarAdarService"), QVariant::fromValue<QObject*>(magicTool));
 
     // The service follows the project current now, this one.
-    auto* plantCounting = new plant_counting::PlantCountingService(context.duzuzUvoManager);
+    auto* plantCounting = new plant_counting::PlantCountingService(
+        context.duzuzUvoManager, dynamic_cast<corv::image::ShaderTextureImageProvider*>(context.toolImageProvider));
     raw->setCustomProperty(QStringLiteral("plantCountingService"), QVariant::fromValue<QObject*>(plantCounting));
 
-    auto* basemap = new basemap_layer::BasemapLayerService(basemap_layer::projectAccess(weak));
-    QObject::connect(raw, &Project::projectStateAboutToBeChanged, basemap,
-                     &basemap_layer::BasemapLayerService::onProjectStateAboutToBeChanged);
-    QObject::connect(raw, &Project::projectStateChanged, basemap, &basemap_layer::BasemapLayerService::onProjectStateChanged);
+    auto* basemap = new basemap_layer::BasemapLayerService();
     raw->setCustomProperty(QStringLiteral("basemapLayerService"), QVariant::fromValue<QObject*>(basemap));
 
     auto* processing = new ProcessingService(raw);
@@ -223,9 +166,7 @@ void attachProjectServices(const std::shared_ptr<Project>& project, const Projec
     raw->setCustomProperty(QStringLiteral("indexes"), QVariant::fromValue<QObject*>(new IndexService()));
 
     // The toolbar acts on the project open at the moment of a click.
-    auto* toolbar = new controllers::ProjectToolbarController([] {
-        return projectWorkspace(ProjectService::instance()->currentProject());
-    });
+    auto* toolbar = new controllers::ProjectToolbarController();
     raw->setCustomProperty(QStringLiteral("toolbarController"), QVariant::fromValue<QObject*>(toolbar));
 
     raw->setCustomProperty(QStringLiteral("geoCodingService"), QVariant::fromValue<QObject*>(new kwmap::services::GeoCodingService(context.localization)));

@@ -66,8 +66,4 @@ void attachProjectServices(const std::shared_ptr<Project>& project, const Projec
 // boundaries or obstacles, or converted into an operation layer.
 didar_adar::DidarAdarService::ProjectAccess magicToolAccess(QPointer<Project> project, std::weak_ptr<Project> shared);
 
-// The toolbar's view of an open project. It keeps the project alive while a click's action is
-// pending (an annotation question answered later).
-std::shared_ptr<controllers::ProjectWorkspace> projectWorkspace(std::shared_ptr<Project> project);
-
 } // namespace application

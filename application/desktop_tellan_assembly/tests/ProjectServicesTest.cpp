@@ -19,6 +19,7 @@
 #include "mixpanel/MixpanelService.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "plant_counting/PlantCountingService.h"
+#include "PlantCountingServiceTestAccess.h"
 #include "kwproject/models/AbstractLayer.h"
 #include "kwproject/models/AnnotationItem.h"
 #include "kwproject/models/AnnotationModel.h"
@@ -230,12 +231,14 @@ TEST_F(FacadeFixture, PlantCountingImportCountsOnlyASelectedGeometry)
     ASSERT_NE(model, nullptr);
     project->annotationBackend()->setLayerItemsController(&layerItems);
     const auto release = qScopeGuard([&] { project->annotationBackend()->setLayerItemsController(nullptr); });
-    const auto access = plant_counting::PlantCountingService::ProjectAccess::of(QPointer<Project>(project.get()));
+    const auto access = plant_counting::PlantCountingServiceTestAccess::accessOf(QPointer<Project>(project.get()));
     const QString folder = QString::fromStdString((home.path() / "counted").string());
     ASSERT_TRUE(QDir().mkpath(folder));
-    const QList<plant_counting::PredictionCircle> circles = {{QGeoCoordinate(47.40, 8.50), 0.1},
-                                                              {QGeoCoordinate(47.41, 8.51), 0.1}};
-    const QString counted = plant_counting::PlantCountingService::writeGeoJson(folder, project->id(), circles, "Rows");
+    using plant_counting::PlantCountingServiceTestAccess;
+    const std::vector<plant_counting::CircleLabel> circles = {
+        PlantCountingServiceTestAccess::circleAt(QGeoCoordinate(47.40, 8.50)),
+        PlantCountingServiceTestAccess::circleAt(QGeoCoordinate(47.41, 8.51))};
+    const QString counted = PlantCountingServiceTestAccess::writeGeoJson(folder, project->id(), circles, "Rows");
     ASSERT_FALSE(counted.isEmpty());
     EXPECT_EQ(access.importAnnotation(counted), 2);
 
@@ -249,10 +252,10 @@ TEST_F(FacadeFixture, PlantCountingImportCountsOnlyASelectedGeometry)
     ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
     empty.write(R"({"type": "FeatureCollection", "features": [{"type": "Feature", "properties": {}, "geometry": null}]})");
     empty.close();
-    EXPECT_EQ(access.importAnnotation(empty.fileName()), plant_counting::PlantCountingService::ProjectAccess::kNothingImported);
+    EXPECT_EQ(access.importAnnotation(empty.fileName()), PlantCountingServiceTestAccess::kNothingImported);
 
-    EXPECT_EQ(plant_counting::PlantCountingService::ProjectAccess::of(nullptr).importAnnotation(counted),
-              plant_counting::PlantCountingService::ProjectAccess::kNoAnnotationBackend);
+    EXPECT_EQ(plant_counting::PlantCountingServiceTestAccess::accessOf(nullptr).importAnnotation(counted),
+              PlantCountingServiceTestAccess::kNoAnnotationBackend);
 }
 
 TEST_F(FacadeFixture, MagicToolBoundariesGoThroughABoundaryBackEndMadeForTheImport)
@@ -301,7 +304,6 @@ TEST(ProjectServices, NullProjectGetsNothing)
 {
     ensureApplication();
     application::attachProjectServices(nullptr, {});
-    EXPECT_EQ(application::projectWorkspace(nullptr), nullptr);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "basemap_layer/BasemapLayerService.h"
 
 #include "core/StatusMessageService.h"
+#include "kwproject/entities/Project.h"
+#include "kwproject/services/project/ProjectService.h"
 
 #include "utils/Log.h"
 
@@ -10,9 +12,20 @@ using application::ProjectState;
 
 namespace {
 constexpr int kObstacleVisualType = 4;
+// Boundaries from this area on (square metres) are too large to capture.
+constexpr double kMaximumArea = 1e8;
 } // namespace
 
-BasemapLayerService::BasemapLayerService(ProjectAccess project, QObject* parent) : QObject(parent), m_project(std::move(project)) {}
+BasemapLayerService::BasemapLayerService(QObject* parent) : QObject(parent)
+{
+    const std::shared_ptr<Project> current = ProjectService::instance()->currentProject();
+    m_project = ProjectAccess::of(QPointer<Project>(current.get()));
+    if (current) {
+        connect(current.get(), &Project::projectStateAboutToBeChanged, this,
+                &BasemapLayerService::onProjectStateAboutToBeChanged);
+        connect(current.get(), &Project::projectStateChanged, this, &BasemapLayerService::onProjectStateChanged);
+    }
+}
 
 BasemapLayerService::~BasemapLayerService() { delete m_backend; }
 
@@ -28,8 +41,10 @@ bool BasemapLayerService::acceptArea(double area)
 
 void BasemapLayerService::onProjectStateAboutToBeChanged(ProjectState oldState, ProjectState newState)
 {
-    if (newState == ProjectState::BASEMAP_LAYER && oldState != ProjectState::BOUNDARY && m_project.overlaySettings)
-        m_savedOverlay = m_project.overlaySettings();
+    if (newState != ProjectState::BASEMAP_LAYER || oldState == ProjectState::BOUNDARY || !m_project.overlaySettings)
+        return;
+    if (const std::optional<MapOverlaySettings> settings = m_project.overlaySettings())
+        m_savedOverlaySettings = *settings;
 }
 
 void BasemapLayerService::onProjectStateChanged(ProjectState oldState, ProjectState newState)
@@ -69,7 +84,7 @@ void BasemapLayerService::onAboutToExit()
 {
     StatusMessageService::clear();
     if (m_project.restoreOverlay)
-        m_project.restoreOverlay(m_savedOverlay);
+        m_project.restoreOverlay(m_savedOverlaySettings);
 }
 
 } // namespace basemap_layer

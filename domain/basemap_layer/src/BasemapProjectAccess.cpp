@@ -1,4 +1,4 @@
-#include "basemap_layer/BasemapProjectAccess.h"
+#include "basemap_layer/BasemapLayerService.h"
 
 #include "kwproject/entities/Project.h"
 #include "kwproject/services/BoundaryBackend.h"
@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kPendingVisualType = "basemapPendingVisualType";
 }
 
-BasemapLayerService::ProjectAccess projectAccess(QPointer<Project> project)
+BasemapLayerService::ProjectAccess BasemapLayerService::ProjectAccess::of(QPointer<Project> project)
 {
     BasemapLayerService::ProjectAccess access;
     access.pendingVisualType = [project] {
@@ -47,17 +47,16 @@ BasemapLayerService::ProjectAccess projectAccess(QPointer<Project> project)
             QObject::disconnect(*left);
         });
     };
-    access.overlaySettings = [project] {
-        return project && project->mapOverlayController()
-                   ? QVariant::fromValue(project->mapOverlayController()->overlaySettings())
-                   : QVariant();
+    access.overlaySettings = [project]() -> std::optional<MapOverlaySettings> {
+        if (project && project->mapOverlayController())
+            return project->mapOverlayController()->overlaySettings();
+        return std::nullopt;
     };
-    access.restoreOverlay = [project](const QVariant& settings) {
+    access.restoreOverlay = [project](const MapOverlaySettings& settings) {
         MapOverlayController* overlay = project ? project->mapOverlayController() : nullptr;
         if (!overlay)
             return;
-        if (settings.canConvert<MapOverlaySettings>())
-            overlay->applyOverlaySettings(settings.value<MapOverlaySettings>());
+        overlay->applyOverlaySettings(settings);
         // The map leaves the tool with every boundary shown, none clickable, the annotations shown.
         overlay->setOnlyCheckedBoundariesVisible(false);
         overlay->setBoundariesClickEnabled(false);

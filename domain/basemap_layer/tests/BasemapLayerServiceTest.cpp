@@ -1,5 +1,7 @@
 #include "basemap_layer/BasemapLayerService.h"
 
+#include "BasemapLayerServiceTestAccess.h"
+
 #include "core/StatusMessageService.h"
 #include "kwproject/models/GeometryItem.h"
 
@@ -14,13 +16,14 @@
 using application::ProjectState;
 using basemap_layer::BasemapLayerBackend;
 using basemap_layer::BasemapLayerService;
+using Access = basemap_layer::BasemapLayerServiceTestAccess;
 
 namespace {
 
 // The program's one application object is made in BasemapTestMain.cpp.
 
 // A project that records what the service does to it.
-struct Project {
+struct StandInProject {
     QVariant pending;
     QString overlay = "overlay A";
     QStringList restored;
@@ -28,9 +31,9 @@ struct Project {
     std::function<bool(double)> validator;
     bool hasBoundaryBackend = true;
 
-    BasemapLayerService::ProjectAccess access()
+    Access::ProjectAccess access()
     {
-        BasemapLayerService::ProjectAccess a;
+        Access::ProjectAccess a;
         a.pendingVisualType = [this] { return pending; };
         a.setPendingVisualType = [this](int type) { pending = type; };
         if (hasBoundaryBackend)
@@ -38,8 +41,12 @@ struct Project {
                 ++validators;
                 validator = std::move(check);
             };
-        a.overlaySettings = [this] { return QVariant(overlay); };
-        a.restoreOverlay = [this](const QVariant& settings) { restored << settings.toString(); };
+        a.overlaySettings = [this] {
+            MapOverlaySettings settings;
+            settings.overlayPath = overlay;
+            return std::optional<MapOverlaySettings>(settings);
+        };
+        a.restoreOverlay = [this](const MapOverlaySettings& settings) { restored << settings.overlayPath; };
         return a;
     }
 };
@@ -47,21 +54,29 @@ struct Project {
 // Moves the project from one state to another as the project announces it.
 void change(BasemapLayerService& service, ProjectState from, ProjectState to)
 {
-    service.onProjectStateAboutToBeChanged(from, to);
-    service.onProjectStateChanged(from, to);
+    Access::change(service, from, to);
+}
+
+// A service over the stand-in project.
+std::unique_ptr<BasemapLayerService> serviceOver(StandInProject& project)
+{
+    auto service = std::make_unique<BasemapLayerService>();
+    Access::setProjectAccess(*service, project.access());
+    return service;
 }
 
 } // namespace
 
 TEST(BasemapLayerService, BackEndKeptWhileDrawingABoundaryOnly)
 {
-    Project project;
-    BasemapLayerService service(project.access());
+    StandInProject project;
+    const auto owned = serviceOver(project);
+    BasemapLayerService& service = *owned;
     QSignalSpy changed(&service, &BasemapLayerService::basemapLayerBackendChanged);
     change(service, ProjectState::DEFAULT, ProjectState::BASEMAP_LAYER);
     QPointer<BasemapLayerBackend> backend = service.basemapLayerBackend();
     ASSERT_TRUE(backend);
-    EXPECT_EQ(service.savedOverlaySettings().toString(), "overlay A");
+    EXPECT_EQ(Access::savedOverlaySettings(service).overlayPath, "overlay A");
 
     // Out to draw a boundary and back: the same back end; the saved overlay is not overwritten.
     GeometryItem preview(application::GeometryType::POLYGON);
@@ -74,7 +89,7 @@ TEST(BasemapLayerService, BackEndKeptWhileDrawingABoundaryOnly)
     EXPECT_EQ(project.validators, 1);
     change(service, ProjectState::BOUNDARY, ProjectState::BASEMAP_LAYER);
     EXPECT_EQ(service.basemapLayerBackend(), backend.data());
-    EXPECT_EQ(service.savedOverlaySettings().toString(), "overlay A");
+    EXPECT_EQ(Access::savedOverlaySettings(service).overlayPath, "overlay A");
     EXPECT_EQ(changed.count(), 1);
 
     // An obstacle drawn from the tool gets no area check.
@@ -99,9 +114,10 @@ TEST(BasemapLayerService, BackEndKeptWhileDrawingABoundaryOnly)
 
 TEST(BasemapLayerService, NoBoundaryBackEndMeansNoCheck)
 {
-    Project project;
+    StandInProject project;
     project.hasBoundaryBackend = false;
-    BasemapLayerService service(project.access());
+    const auto owned = serviceOver(project);
+    BasemapLayerService& service = *owned;
     change(service, ProjectState::DEFAULT, ProjectState::BASEMAP_LAYER);
     change(service, ProjectState::BASEMAP_LAYER, ProjectState::BOUNDARY);
     EXPECT_NE(service.basemapLayerBackend(), nullptr);
@@ -119,7 +135,7 @@ TEST(BasemapLayerService, AreaLimit)
     };
     for (const Row row : {Row{1e8, false}, Row{1e8 + 1, false}, Row{std::nextafter(1e8, 0.0), true}, Row{0.0, true}}) {
         shown.clear();
-        EXPECT_EQ(BasemapLayerService::acceptArea(row.area), row.accepted) << row.area;
+        EXPECT_EQ(Access::acceptArea(row.area), row.accepted) << row.area;
         ASSERT_FALSE(shown.isEmpty()) << row.area;
         EXPECT_EQ(shown.last(), row.accepted ? statusMessage::Code::NONE : statusMessage::Code::BOUNDARY_TOO_LARGE_FOR_BASEMAP_CREATION)
             << row.area;

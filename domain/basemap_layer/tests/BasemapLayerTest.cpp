@@ -3,7 +3,6 @@
 #include "basemap_layer/BasemapLayerBackend.h"
 #include "basemap_layer/BasemapLayerModule.h"
 #include "basemap_layer/BasemapLayerService.h"
-#include "basemap_layer/BasemapProjectAccess.h"
 #include "basemap_layer/models/BasemapLayer.h"
 
 #include "TestProduct.h"
@@ -426,15 +425,6 @@ QGeoPolygon squareAround(double side)
                                              centre.atDistanceAndAzimuth(half, 135), centre.atDistanceAndAzimuth(half, 225)});
 }
 
-// The project's services follow its workspace as the program wires them.
-void follow(basemap_layer::BasemapLayerService& service, Project& project)
-{
-    QObject::connect(&project, &Project::projectStateAboutToBeChanged, &service,
-                     &basemap_layer::BasemapLayerService::onProjectStateAboutToBeChanged);
-    QObject::connect(&project, &Project::projectStateChanged, &service,
-                     &basemap_layer::BasemapLayerService::onProjectStateChanged);
-}
-
 // The boundary drawn from a first click and then given `shape`; whether its area is accepted.
 bool drawBoundary(BoundaryBackend& boundaries, const QGeoPolygon& shape)
 {
@@ -459,8 +449,8 @@ TEST(BasemapLayerService, AreaCheckReachesTheBoundaryDrawnFromTheTool)
     Project& project = *open.project;
     project.createBoundaryBackend();
     ASSERT_NE(project.boundaryBackend(), nullptr);
-    basemap_layer::BasemapLayerService service(basemap_layer::projectAccess(&project));
-    follow(service, project);
+    // The service follows the project current when it is made.
+    basemap_layer::BasemapLayerService service;
 
     project.setProjectState(application::ProjectState::BASEMAP_LAYER);
     ASSERT_NE(service.basemapLayerBackend(), nullptr);
@@ -489,8 +479,8 @@ TEST(BasemapLayerService, LeavingTheToolRestoresTheMapOverlay)
     Project& project = *open.project;
     MapOverlayController* overlay = project.mapOverlayController();
     ASSERT_NE(overlay, nullptr);
-    basemap_layer::BasemapLayerService service(basemap_layer::projectAccess(&project));
-    follow(service, project);
+    // The service follows the project current when it is made.
+    basemap_layer::BasemapLayerService service;
     project.setProjectState(application::ProjectState::BASEMAP_LAYER);
     ASSERT_NE(service.basemapLayerBackend(), nullptr);
     overlay->setOnlyCheckedBoundariesVisible(true);

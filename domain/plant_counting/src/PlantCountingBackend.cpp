@@ -136,7 +136,8 @@ ImageLayer* createWorkingLayer(const PlantCountingBackend* owner, const QString&
 
 } // namespace
 
-PlantCountingBackend::PlantCountingBackend(QObject* parent) : MultiStateBackend(parent)
+PlantCountingBackend::PlantCountingBackend(corv::image::ShaderTextureImageProvider* imageProvider, QObject* parent)
+    : MultiStateBackend(parent), m_imageProvider(imageProvider)
 {
     if (Project* open = project()) {
         connect(open, &Project::projectAboutToBeClosed, this, &PlantCountingBackend::cleanUp);

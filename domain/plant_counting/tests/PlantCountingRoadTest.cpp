@@ -12,6 +12,7 @@
 #include "plant_counting/PlantCountingSettings.h"
 #include "plant_counting/duzuz_uvo/DuzuzUvoManager.h"
 #include "DuzuzUvoManagerTestAccess.h"
+#include "PlantCountingServiceTestAccess.h"
 #include "plant_counting/duzuz_uvo/DuzuzUvoUploader.h"
 #include "testing/LogCapture.h"
 #include "testing/SharedData.h"
@@ -53,11 +54,10 @@ protected:
         ProjectTest::TearDown();
     }
     // The project as the service sees it; the imported annotation's file goes to *annotation.
-    PlantCountingService::ProjectAccess access(QString* annotation)
+    PlantCountingServiceTestAccess::ProjectAccess access(QString* annotation)
     {
-        PlantCountingService::ProjectAccess access;
+        PlantCountingServiceTestAccess::ProjectAccess access;
         access.projectId = [this] { return project->id(); };
-        access.projectName = [] { return QStringLiteral("Beach park"); };
         access.dataFolder = [this] { return data; };
         access.importAnnotation = [annotation](const QString& path) {
             *annotation = path;
@@ -110,8 +110,8 @@ TEST_F(PlantCountingRoadTest, CountSavedAsAnnotationAndSharedAsDataset)
     ASSERT_TRUE(corv::imageio::writeXmpPacket(timed.toStdString(), packet));
     ImageLayer* source = addImageLayer(timed.toStdString(), application::ImageLayerType::ORTHOMOSAIC);
     QString annotation;
-    PlantCountingService service(manager.get());
-    service.setProjectAccess(access(&annotation));
+    PlantCountingService service(manager.get(), nullptr);
+    PlantCountingServiceTestAccess::setProjectAccess(service, access(&annotation));
     PlantCountingBackend* backend = openAtLabelStep(service, source);
     ASSERT_TRUE(backend);
 
@@ -137,7 +137,7 @@ TEST_F(PlantCountingRoadTest, CountSavedAsAnnotationAndSharedAsDataset)
     backend->setExportItemTitle("Plants");
     backend->setDuzuzUvoEnabled(true);
     ASSERT_TRUE(PlantCountingSettings::instance()->duzuzUvoEnabled());
-    ASSERT_TRUE(service.datasetTemplate(*backend).has_value());
+    ASSERT_TRUE(PlantCountingServiceTestAccess::hasDataset(service, *backend));
     ASSERT_TRUE(backend->canGoToNextState());
     backend->goToNextState();
 
@@ -177,16 +177,16 @@ TEST_F(PlantCountingRoadTest, CountSavedAsAnnotationAndSharedAsDataset)
     // then the tool leaves and the working layer goes.
     const QString storage = QDir::cleanPath(ApplicationPaths::tempStoragePath());
     ASSERT_TRUE(waitUntil([&] { return services->server->requests().size() >= 1; }, 60000))
-        << QDir(storage).entryList().join(",").toStdString() << " generating " << service.isExporting()
+        << QDir(storage).entryList().join(",").toStdString() << " generating " << PlantCountingServiceTestAccess::isExporting(service)
         << " queued " << plant_counting::duzuz_uvo::DuzuzUvoManagerTestAccess::queuedCount(*manager);
     ASSERT_TRUE(waitUntil([&] { return services->requests("POST", "/bucket").size() >= 2; }, 60000));
     ASSERT_TRUE(waitUntil([&] {
-        return QDir(storage).entryList({"*.json", "*.tif", "*.png"}, QDir::Files).isEmpty() && !service.isExporting();
+        return QDir(storage).entryList({"*.json", "*.tif", "*.png"}, QDir::Files).isEmpty() && !PlantCountingServiceTestAccess::isExporting(service);
     }, 60000));
     const auto metadata = services->requests("POST", "/v1/datasets");
     ASSERT_EQ(metadata.size(), 1u);
     const QJsonObject body = QJsonDocument::fromJson(QByteArray::fromStdString(metadata.front().body)).object();
-    EXPECT_EQ(body["project_name"].toString(), "Beach park");
+    EXPECT_EQ(body["project_name"].toString(), "Count");
     EXPECT_EQ(body["annotation_name"].toString(), "Plants");
     EXPECT_EQ(body["crop_english"].toString(), "Corn");
     EXPECT_EQ(body["layer_name"].toString(), "Ortho");
@@ -219,8 +219,8 @@ TEST_F(PlantCountingRoadTest, WorkingLayerWithoutAreaSharesNoDataset)
 
     ImageLayer* source = addImageLayer(ortho, application::ImageLayerType::ORTHOMOSAIC);
     QString annotation;
-    PlantCountingService service(manager.get());
-    service.setProjectAccess(access(&annotation));
+    PlantCountingService service(manager.get(), nullptr);
+    PlantCountingServiceTestAccess::setProjectAccess(service, access(&annotation));
     PlantCountingBackend* backend = openAtLabelStep(service, source);
     ASSERT_TRUE(backend);
     ImageLayer* working = backend->trimmedLayer();
@@ -242,16 +242,14 @@ TEST_F(PlantCountingRoadTest, WorkingLayerWithoutAreaSharesNoDataset)
     const QString file = data + working->fileName();
     ASSERT_TRUE(QFile::rename(file, file + ".gone"));
 
-    QSignalSpy finished(&service, &PlantCountingService::exportFinished);
     ASSERT_TRUE(backend->canGoToNextState());
     backend->goToNextState();
-    ASSERT_TRUE(finished.count() == 1 || finished.wait(60000));
-    EXPECT_FALSE(finished.first().first().toBool());
+    const std::optional<bool> success = PlantCountingServiceTestAccess::waitForExport(service, 60000);
+    ASSERT_TRUE(success.has_value());
+    EXPECT_FALSE(*success);
     EXPECT_FALSE(annotation.isEmpty()) << "the count is saved";
     EXPECT_EQ(service.plantCountingBackend(), backend);
     EXPECT_EQ(backend->state(), PlantCountingState::CONVERT) << "the tool is not moved on to its end";
-    EXPECT_TRUE(log.contains("PlantCountingService: The trimmed working layer's statistics hold no area for DuzuzUvo"))
-        << log.text();
     EXPECT_FALSE(log.contains("PlantCountingService: Starting DuzuzUvo tile generation"));
     EXPECT_EQ(plant_counting::duzuz_uvo::DuzuzUvoManagerTestAccess::queuedCount(*manager), 0);
     QTest::qWait(200);

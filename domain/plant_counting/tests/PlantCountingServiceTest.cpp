@@ -1,5 +1,7 @@
 #include "plant_counting/PlantCountingService.h"
 
+#include "PlantCountingServiceTestAccess.h"
+
 #include "core/ProgressService.h"
 #include "testing/LogCapture.h"
 #include "testing/QtTestApplication.h"
@@ -23,22 +25,24 @@
 using application::ProjectState;
 using plant_counting::PlantCountingBackend;
 using plant_counting::PlantCountingService;
-using plant_counting::PredictionCircle;
+using plant_counting::CircleLabel;
+using Access = plant_counting::PlantCountingServiceTestAccess;
 
 namespace {
 
 const QString kProject = "4b1f7c1e-0d8a-4f4e-9a55-3c2b9e0d1a77";
 
-QList<PredictionCircle> threeCirclesOneInvalid()
+std::vector<CircleLabel> threeCirclesOneInvalid()
 {
-    return {{QGeoCoordinate(52.52, 13.40), 0.1}, {QGeoCoordinate(), 0.1}, {QGeoCoordinate(52.5201, 13.4003), 0.1}};
+    return {Access::circleAt(QGeoCoordinate(52.52, 13.40)), Access::circleAt(QGeoCoordinate()),
+            Access::circleAt(QGeoCoordinate(52.5201, 13.4003))};
 }
 
 } // namespace
 
 TEST(PlantCountingService, BackEndExistsExactlyInThePlantCountingMode)
 {
-    PlantCountingService service(nullptr);
+    PlantCountingService service(nullptr, nullptr);
     service.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::PLANT_COUNTING);
     QPointer<PlantCountingBackend> backend = service.plantCountingBackend();
     ASSERT_TRUE(backend);
@@ -53,7 +57,7 @@ TEST(PlantCountingService, BackEndExistsExactlyInThePlantCountingMode)
 TEST(PlantCountingService, GeoJsonHoldsOneMultiPointOfTheValidCentres)
 {
     QTemporaryDir dir;
-    const QString path = PlantCountingService::writeGeoJson(dir.path(), kProject, threeCirclesOneInvalid(), "Maize count");
+    const QString path = Access::writeGeoJson(dir.path(), kProject, threeCirclesOneInvalid(), "Maize count");
     ASSERT_FALSE(path.isEmpty());
     EXPECT_TRUE(QRegularExpression("^" + kProject + "_plant_counting_[0-9a-f]{8}-[0-9a-f-]{27}\\.geojson$")
                     .match(QFileInfo(path).fileName())
@@ -74,8 +78,8 @@ TEST(PlantCountingService, GeoJsonHoldsOneMultiPointOfTheValidCentres)
     EXPECT_EQ(geometry["coordinates"].toArray(), (QJsonArray{QJsonArray{13.40, 52.52}, QJsonArray{13.4003, 52.5201}}));
 
     // A second export gives a second file; no valid centre gives none.
-    EXPECT_NE(PlantCountingService::writeGeoJson(dir.path(), kProject, threeCirclesOneInvalid(), "x"), path);
-    EXPECT_TRUE(PlantCountingService::writeGeoJson(dir.path(), kProject, {{QGeoCoordinate(), 1}}, "x").isEmpty());
+    EXPECT_NE(Access::writeGeoJson(dir.path(), kProject, threeCirclesOneInvalid(), "x"), path);
+    EXPECT_TRUE(Access::writeGeoJson(dir.path(), kProject, {Access::circleAt(QGeoCoordinate())}, "x").isEmpty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
 
     // GDAL reads it as one MultiPoint feature in CRS84.
@@ -98,7 +102,7 @@ TEST(PlantCountingService, ExportOutcomes)
     struct Row {
         const char* name;
         bool projectOpen;
-        QList<PredictionCircle> circles;
+        std::vector<CircleLabel> circles;
         int importedPoints;  // -1: nothing selected after the import, -2: no annotation back end
         bool success;
         int files;
@@ -107,7 +111,7 @@ TEST(PlantCountingService, ExportOutcomes)
     const Row rows[] = {
         {"counted plants imported", true, threeCirclesOneInvalid(), 2, true, 1,
          "PlantCountingService: Successfully created multipoint annotation with 2 points"},
-        {"no valid centre", true, {{QGeoCoordinate(), 1}}, 2, false, 0, "PlantCountingService: No file path from parent task"},
+        {"no valid centre", true, {Access::circleAt(QGeoCoordinate())}, 2, false, 0, "PlantCountingService: No file path from parent task"},
         {"no project", false, threeCirclesOneInvalid(), 2, false, 0, "PlantCountingService: Failed to create GeoJSON file"},
         {"import selects nothing", true, threeCirclesOneInvalid(), -1, false, 1,
          "PlantCountingService: Failed to import multipoint annotation"},
@@ -119,7 +123,7 @@ TEST(PlantCountingService, ExportOutcomes)
         QTemporaryDir dir;
         QString importedPath;
         bool importedOnThisThread = false;
-        PlantCountingService::ProjectAccess project;
+        Access::ProjectAccess project;
         project.projectId = [&] { return row.projectOpen ? kProject : QString(); };
         project.dataFolder = [&] { return dir.path(); };
         project.importAnnotation = [&](const QString& path) {
@@ -127,16 +131,16 @@ TEST(PlantCountingService, ExportOutcomes)
             importedOnThisThread = QThread::currentThread() == qApp->thread();
             return row.importedPoints;
         };
-        PlantCountingService service(nullptr);
-        service.setProjectAccess(project);
+        PlantCountingService service(nullptr, nullptr);
+        Access::setProjectAccess(service, project);
         service.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::PLANT_COUNTING);
         PlantCountingBackend* backend = service.plantCountingBackend();
         ASSERT_TRUE(backend);
-        QSignalSpy finished(&service, &PlantCountingService::exportFinished);
-        service.exportCircles(row.circles, "Maize count");
-        ASSERT_TRUE(finished.count() == 1 || finished.wait(5000)) << row.name;
-        EXPECT_EQ(finished.first().first().toBool(), row.success) << row.name;
-        EXPECT_FALSE(service.isExporting()) << row.name;
+        Access::startExport(service, row.circles, "Maize count");
+        const std::optional<bool> success = Access::waitForExport(service, 5000);
+        ASSERT_TRUE(success.has_value()) << row.name;
+        EXPECT_EQ(*success, row.success) << row.name;
+        EXPECT_FALSE(Access::isExporting(service)) << row.name;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), row.files) << row.name;
         EXPECT_EQ(importedPath.isEmpty(), row.files == 0) << row.name;
         if (!importedPath.isEmpty())
@@ -153,7 +157,7 @@ TEST(PlantCountingService, ExportOutcomes)
 TEST(PlantCountingService, CancellingTheExportKeepsTheFileAndTheStep)
 {
     QTemporaryDir dir;
-    PlantCountingService::ProjectAccess project;
+    Access::ProjectAccess project;
     project.projectId = [] { return kProject; };
     project.dataFolder = [&] { return dir.path(); };
     bool importing = false;
@@ -163,21 +167,21 @@ TEST(PlantCountingService, CancellingTheExportKeepsTheFileAndTheStep)
         emit ProgressService::instance()->progressCancelled();
         return 2;
     };
-    PlantCountingService service(nullptr);
-    service.setProjectAccess(project);
+    PlantCountingService service(nullptr, nullptr);
+    Access::setProjectAccess(service, project);
     service.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::PLANT_COUNTING);
     const tillora::testing::LogCapture log(5);
     QSignalSpy started(ProgressService::instance(), &ProgressService::requestStartProgress);
     QSignalSpy message(ProgressService::instance(), &ProgressService::requestSetProgressMessage);
-    QSignalSpy finished(&service, &PlantCountingService::exportFinished);
-    service.exportCircles(threeCirclesOneInvalid(), "Maize count");
+    Access::startExport(service, threeCirclesOneInvalid(), "Maize count");
     ASSERT_EQ(started.size(), 1);
     EXPECT_TRUE(started.first().at(0).toBool()) << "the bar offers cancelling";
     ASSERT_EQ(message.size(), 1);
     EXPECT_EQ(message.first().first().toString(), QString::fromUtf8("Exporting\u2026"));
-    ASSERT_TRUE(finished.count() == 1 || finished.wait(5000));
+    const std::optional<bool> success = Access::waitForExport(service, 5000);
+    ASSERT_TRUE(success.has_value());
     EXPECT_TRUE(importing);
-    EXPECT_FALSE(finished.first().first().toBool());
+    EXPECT_FALSE(*success);
     EXPECT_FALSE(log.contains("DuzuzUvo disabled")) << log.text();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 }

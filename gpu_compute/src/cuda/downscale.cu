@@ -79,7 +79,8 @@ bool halve(CudaBufferPitched<T>& destination, CudaBufferPitched<T>& source, Cuda
         convolutionHorizontalDownScale<T>
             <<<toDim3(d.gridShape1D(rows, outCols)), toDim3(d.blockShape1D()), 0, streamOf(context)>>>(
                 sourceTexture.object(), temporary.data(), rows, outCols, temporary.pitch());
-        // The source may also be the destination: finish reading it first.
+        // The source's texture object is destroyed at the end of this block: destroying it while
+        // the pass still reads through it would be undefined, so the pass ends here.
         if (synchronize(context) != 0) return false;
     }
     CudaTexture2D temporaryTexture(temporary, static_cast<std::size_t>(outCols), static_cast<std::size_t>(rows));

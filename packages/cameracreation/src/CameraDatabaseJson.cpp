@@ -1,5 +1,7 @@
 #include "cameracreation/CameraDatabaseJson.h"
 
+#include "CameraDatabaseJsonText.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -87,8 +89,9 @@ std::array<double, N> fixedArrayFrom(const json& j)
 
 PerspectiveDistortionConfig distortionFrom(const json& j)
 {
-    return {j.at("radialK1").get<double>(), j.at("radialK2").get<double>(), j.at("radialK3").get<double>(),
-            j.at("tangentialT1").get<double>(), j.at("tangentialT2").get<double>()};
+    return {numberFrom<double>(j.at("radialK1")), numberFrom<double>(j.at("radialK2")),
+            numberFrom<double>(j.at("radialK3")), numberFrom<double>(j.at("tangentialT1")),
+            numberFrom<double>(j.at("tangentialT2"))};
 }
 
 template <typename T>
@@ -133,7 +136,7 @@ MatchingString matchingStringFrom(const json& j)
 std::vector<MakerAndModelName> makerAndModelNamesFrom(const json& j)
 {
     std::vector<MakerAndModelName> out;
-    for (const auto& entry : j.get_ref<const json::array_t&>())
+    for (const auto& entry : arrayOf(j))
         out.push_back({matchingStringFrom(entry.at("maker")), matchingStringFrom(entry.at("model"))});
     return out;
 }
@@ -144,7 +147,7 @@ BandsConfig bandsFrom(const json& j)
     out.names = keyAndValueFrom<std::vector<std::string>>(j.at("names"));
     out.centralWaveLengths = keyAndValueFrom<std::vector<float>>(j.at("centralWaveLengths"));
     out.widths = keyAndValueFrom<std::vector<float>>(j.at("widths"));
-    out.weights = j.at("weights").get<std::vector<double>>();
+    out.weights = valueFrom<std::vector<double>>(j.at("weights"));
     return out;
 }
 
@@ -308,7 +311,7 @@ CameraConfig cameraFrom(const json& j)
     out.pixelRanges = pixelRangesFrom(j.at("pixelRanges"));
     if (const json* v = optionalField(j, "imageWidth")) out.imageWidth = numberFrom<int>(*v);
     if (const json* v = optionalField(j, "imageHeight")) out.imageHeight = numberFrom<int>(*v);
-    if (const json* v = optionalField(j, "pixelSizeInMicrometers")) out.pixelSizeInMicrometers = v->get<double>();
+    if (const json* v = optionalField(j, "pixelSizeInMicrometers")) out.pixelSizeInMicrometers = numberFrom<double>(*v);
     if (const json* v = optionalField(j, "lensModel")) out.lensModel = v->get<std::string>();
     if (const json* v = optionalField(j, "focalLengthLabel")) out.focalLengthLabel = v->get<std::string>();
     if (const json* v = optionalField(j, "digitalZoomRatio")) out.digitalZoomRatio = exifKeyFrom(*v);
@@ -338,7 +341,7 @@ CameraInternalsConfig internalsFrom(const json& j)
     CameraInternalsConfig out;
     out.imageWidth = numberFrom<int>(j.at("imageWidth"));
     out.imageHeight = numberFrom<int>(j.at("imageHeight"));
-    out.pixelSizeInMicrometers = j.at("pixelSizeInMicrometers").get<double>();
+    out.pixelSizeInMicrometers = numberFrom<double>(j.at("pixelSizeInMicrometers"));
     if (j.contains("makerAndModelNames")) {
         out.makerAndModelNames = makerAndModelNamesFrom(j.at("makerAndModelNames"));
     } else {

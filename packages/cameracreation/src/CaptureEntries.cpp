@@ -1,5 +1,7 @@
 #include "cameracreation/CaptureEntries.h"
 
+#include "ClockAfterGeotag.h"
+
 #include "cameracreation/CameraLookup.h"
 #include "ioimage/Errors.h"
 #include "ioimage/JpegStream.h"

@@ -1,5 +1,8 @@
 #include "cameracreation/CaptureTime.h"
 
+#include "ClockAfterGeotag.h"
+
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -74,6 +77,8 @@ std::string trimmed(const std::string& text)
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
+} // namespace
+
 std::optional<double> subSecondFraction(const std::string& raw)
 {
     const std::string text = trimmed(raw);
@@ -83,13 +88,12 @@ std::optional<double> subSecondFraction(const std::string& raw)
         body.erase(0, 1);
     }
     if (body.empty()) return std::nullopt;
-    char* end = nullptr;
-    const double value = std::strtod(body.c_str(), &end);
-    if (end != body.c_str() + body.size() || !std::isfinite(value)) return std::nullopt;
+    double value = 0.0;
+    const char* last = body.data() + body.size();
+    const auto [end, error] = std::from_chars(body.data(), last, value, std::chars_format::general);
+    if (error != std::errc() || end != last || !std::isfinite(value)) return std::nullopt;
     return value / std::pow(10.0, static_cast<double>(text.size()));
 }
-
-} // namespace
 
 double parseExifDate(const std::string& text) { return parse(text, false); }
 double parseExifDateTime(const std::string& text) { return parse(text, true); }
@@ -118,37 +122,6 @@ std::optional<CaptureTime> readCaptureTime(const std::vector<TimeConfig>& config
         return CaptureTime{seconds, camera.timezone};
     }
     return std::nullopt;
-}
-
-std::optional<double> readClockAfterGeotag(const std::vector<TimeConfig>& configs,
-                                           const ioimage::metadata::ExifView& view)
-{
-    std::optional<double> gpsTime, cameraTime;
-    for (const auto& config : configs) {
-        try {
-            if (const auto* gps = std::get_if<GpsTimeConfig>(&config)) {
-                if (gpsTime) continue;
-                const auto date = toOptionalValue<std::string>(gps->date, view);
-                const auto clock = toOptionalValue<std::vector<double>>(gps->clockTime, view);
-                if (!date || !clock || clock->size() != 3) continue;
-                const double seconds = parseExifDate(*date) + (*clock)[0] * 3600.0 + (*clock)[1] * 60.0 + (*clock)[2];
-                if (std::isfinite(seconds)) gpsTime = seconds;
-                continue;
-            }
-            if (cameraTime) continue;
-            const auto& camera = std::get<CameraTimeConfig>(config);
-            const auto text = toOptionalValue<std::string>(camera.dateTime, view);
-            const auto sub = toOptionalValue<std::string>(camera.subSecPrecision, view);
-            if (!text || !sub) continue;
-            const auto fraction = subSecondFraction(*sub);
-            if (!fraction) continue;
-            cameraTime = parseExifDateTime(*text) + *fraction;
-        } catch (const std::exception&) {
-            continue;  // a time the photo spells wrongly tells nothing
-        }
-    }
-    if (!gpsTime || !cameraTime) return std::nullopt;
-    return *cameraTime - *gpsTime;
 }
 
 } // namespace kwarel::cameracreation

@@ -1,4 +1,7 @@
 #include "cameracreation/CameraDatabaseJson.h"
+#include "CameraDatabaseJsonText.h"
+
+#include <functional>
 #include "cameracreation/CameraLookup.h"
 #include "testing/TempDir.h"
 
@@ -296,6 +299,22 @@ TEST(CameraDatabaseJson, BooleansCountAsNumbersOnlyForIntAndFloatFields)
     json focal = minimalCamera();
     focal["sensor"]["value"]["focalLengthInMillimeters"]["value"] = true;
     EXPECT_NE(failureOf(modelsText(focal)).find("type must be number, but is boolean"), std::string::npos);
+    // The other double fields alike: the pixel size, a distortion coefficient, a band weight.
+    const std::vector<std::function<void(json&)>> doubles = {
+        [](json& c) { c["pixelSizeInMicrometers"] = true; },
+        [](json& c) { c["sensor"]["value"]["distortion"]["value"] = {{"radialK1", true}, {"radialK2", 0}, {"radialK3", 0},
+                                                                     {"tangentialT1", 0}, {"tangentialT2", 0}}; },
+        [](json& c) { c["bands"]["weights"] = {true}; },
+    };
+    for (std::size_t i = 0; i < doubles.size(); ++i) {
+        json camera = minimalCamera();
+        doubles[i](camera);
+        EXPECT_NE(failureOf(modelsText(camera)).find("type must be number, but is boolean"), std::string::npos) << i;
+    }
+    // A maker-and-model list that is not an array fails with the array type error.
+    json names = minimalCamera();
+    names["makerAndModelNames"] = json::object();
+    EXPECT_NE(failureOf(modelsText(names)).find("type must be array, but is object"), std::string::npos);
 }
 
 TEST(CameraDatabaseJson, ReadoutTimeOfARollingShutter)

@@ -2,6 +2,7 @@
 #include "cameracreation/CameraLookup.h"
 #include "cameracreation/HashCombine.h"
 #include "cameracreation/CaptureTime.h"
+#include "ClockAfterGeotag.h"
 #include "cameracreation/Geolocation.h"
 #include "cameracreation/ImageBands.h"
 #include "MetadataFixtures.h"

@@ -56,8 +56,11 @@ Rectangle {
     signal leftTextEdited()
     signal leftTextEnterPressedOrFocusLost()
 
-    readonly property bool editForm: leftTextEditable && leftTextSupportsEdit
-    readonly property bool showsRightText: rightText !== ""
+    QtObject {
+        id: internal
+        readonly property bool editForm: root.leftTextEditable && root.leftTextSupportsEdit
+        readonly property bool showsRightText: root.rightText !== ""
+    }
 
     implicitHeight: Theme.sidebarMenuItemHeight
     implicitWidth: Math.max(Theme.sidebarWidth, parent ? parent.width : 0)
@@ -82,9 +85,9 @@ Rectangle {
         anchors.left: leftIcon.visible ? leftIcon.right : parent.left
         anchors.leftMargin: leftIcon.visible ? root.leftTextIconSpacing : root.leftMargin
         anchors.right: rightIconLoader.visible ? rightIconLoader.left : parent.right
-        anchors.rightMargin: root.showsRightText ? root.leftTextIconSpacing + root.rightTextPotentialSpace
+        anchors.rightMargin: internal.showsRightText ? root.leftTextIconSpacing + root.rightTextPotentialSpace
                              : (rightIconLoader.visible ? root.leftTextIconSpacing : root.rightMargin)
-        sourceComponent: root.editForm ? editableText : displayText
+        sourceComponent: internal.editForm ? editableText : displayText
     }
 
     Component {
@@ -158,7 +161,7 @@ Rectangle {
     KwfText {
         id: rightTextItem
         objectName: "rightText"
-        visible: root.showsRightText
+        visible: internal.showsRightText
         text: root.rightText
         font: Theme.light16
         color: root.leftIconColor
@@ -172,7 +175,7 @@ Rectangle {
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: root.rightTextMinimumPixelSize
         // Both texts on one line: the left display text may have shrunk.
-        topPadding: (!root.editForm && leftTextLoader.item && leftTextLoader.item.fontInfo)
+        topPadding: (!internal.editForm && leftTextLoader.item && leftTextLoader.item.fontInfo)
                     ? Math.max(0, leftTextLoader.item.fontInfo.pixelSize - fontInfo.pixelSize) : 0
     }
 

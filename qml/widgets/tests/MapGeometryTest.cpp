@@ -4,6 +4,7 @@
 
 #include "mapwidgets/MapGeometryItems.h"
 #include "mapwidgets/MapMaterials.h"
+#include "MapChangeRules.h"
 #include "mapwidgets/MapNodes.h"
 #include "mapwidgets/MapProperties.h"
 #include "mapwidgets/PolygonConversion.h"
@@ -105,9 +106,9 @@ TEST(MapGeoTransformation, ZoomFactorAndFuzzyChanges)
     EXPECT_TRUE(b.assignFrom(tiny));
     EXPECT_DOUBLE_EQ(b.zoomFactor, tiny.zoomFactor);
 
-    EXPECT_FALSE(MapGeoTransformationSetter::originsDiffer({0, 0}, {1e-13, 0}));
-    EXPECT_TRUE(MapGeoTransformationSetter::originsDiffer({0, 0}, {1e-11, 0}));
-    EXPECT_TRUE(MapGeoTransformationSetter::zoomFactorsDiffer(std::nanf(""), 1.0f));
+    EXPECT_FALSE(originsDiffer({0, 0}, {1e-13, 0}));
+    EXPECT_TRUE(originsDiffer({0, 0}, {1e-11, 0}));
+    EXPECT_TRUE(zoomFactorsDiffer(std::nanf(""), 1.0f));
 }
 
 TEST(UniformLayout, MembersLandOnTheShadersOffsets)

@@ -1,5 +1,7 @@
 #include "desktop_common/controllers/ProjectToolbarController.h"
 
+#include "ProjectWorkspace.h"
+
 #include <QPointer>
 
 namespace application::controllers {
@@ -23,9 +25,9 @@ bool workspaceState(ProjectToolbarButtonId id, ProjectState* state)
     }
 }
 
-using Action = std::function<void(ProjectWorkspace&)>;
+using WorkspaceAction = std::function<void(ProjectWorkspace&)>;
 
-Action annotate(GeometryType type)
+WorkspaceAction annotate(GeometryType type)
 {
     return [type](ProjectWorkspace& p) {
         p.setProjectState(ProjectState::ANNOTATE);
@@ -33,7 +35,7 @@ Action annotate(GeometryType type)
     };
 }
 
-Action annotatePolygon(VisualGeometryType type)
+WorkspaceAction annotatePolygon(VisualGeometryType type)
 {
     return [type](ProjectWorkspace& p) {
         p.setProjectState(ProjectState::ANNOTATE);
@@ -41,7 +43,7 @@ Action annotatePolygon(VisualGeometryType type)
     };
 }
 
-Action measure(GeometryType type)
+WorkspaceAction measure(GeometryType type)
 {
     return [type](ProjectWorkspace& p) {
         p.setProjectState(ProjectState::MEASURE);
@@ -50,7 +52,7 @@ Action measure(GeometryType type)
     };
 }
 
-Action addBoundary(VisualGeometryType type)
+WorkspaceAction addBoundary(VisualGeometryType type)
 {
     return [type](ProjectWorkspace& p) {
         if (p.hasBoundaryBackend())
@@ -58,7 +60,7 @@ Action addBoundary(VisualGeometryType type)
     };
 }
 
-Action toolAction(ProjectToolbarButtonId id)
+WorkspaceAction toolAction(ProjectToolbarButtonId id)
 {
     using B = ProjectToolbarButtonId;
     switch (id) {
@@ -96,8 +98,8 @@ Action toolAction(ProjectToolbarButtonId id)
 
 } // namespace
 
-ProjectToolbarController::ProjectToolbarController(CurrentProject currentProject, QObject* parent)
-    : QObject(parent), m_currentProject(std::move(currentProject))
+ProjectToolbarController::ProjectToolbarController(QObject* parent)
+    : QObject(parent), m_currentProject(&currentProjectWorkspace)
 {
 }
 
@@ -113,18 +115,18 @@ void ProjectToolbarController::buttonClicked(ProjectToolbarButtonId buttonId)
         emit buttonClickProcessed(buttonId);
         return;
     }
-    if (Action action = toolAction(buttonId))
-        processButtonClicked(std::move(project), buttonId, std::move(action));
+    if (WorkspaceAction action = toolAction(buttonId))
+        processButtonClicked(buttonId, [project, action] { action(*project); });
 }
 
-void ProjectToolbarController::processButtonClicked(std::shared_ptr<ProjectWorkspace> project,
-                                                    ProjectToolbarButtonId buttonId, Action action)
+void ProjectToolbarController::processButtonClicked(ProjectToolbarButtonId buttonId, Action action)
 {
-    if (project->hasAnnotationBackend() && project->editingAnnotation()) {
+    const std::shared_ptr<ProjectWorkspace> project = m_currentProject ? m_currentProject() : nullptr;
+    if (project && project->hasAnnotationBackend() && project->editingAnnotation()) {
         QPointer<ProjectToolbarController> self(this);
-        project->askForCancelAnnotation([self, project, buttonId, action](notification::Option answer) {
+        project->askForCancelAnnotation([self, buttonId, action](notification::Option answer) {
             if (answer == notification::YES) {
-                action(*project);
+                action();
                 if (self)
                     emit self->buttonClickProcessed(buttonId);
             } else if (self) {
@@ -133,7 +135,7 @@ void ProjectToolbarController::processButtonClicked(std::shared_ptr<ProjectWorks
         });
         return;
     }
-    action(*project);
+    action();
     emit buttonClickProcessed(buttonId);
 }
 

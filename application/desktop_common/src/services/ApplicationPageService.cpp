@@ -5,16 +5,10 @@
 
 namespace application::services {
 
-ApplicationPageService::ApplicationPageService(Dashboard* dashboard) : m_dashboard(dashboard)
-{
-    if (!dashboard)
-        return;
-    connect(this, &ApplicationPageService::pageChanged, dashboard, &Dashboard::initializeFromApplicationPage);
-    connect(this, &ApplicationPageService::pageChanged, dashboard->dashboardSidebarController(),
-            &DashboardSidebarController::close);
-}
+namespace {
 
-QString ApplicationPageService::pageSource(application::ApplicationPage page)
+// The QML file of a page; empty for INVALID and unknown values.
+QString pageSource(application::ApplicationPage page)
 {
     switch (page) {
     case application::ApplicationPage::LOGIN: return QStringLiteral("qrc:/Login.qml");
@@ -26,19 +20,30 @@ QString ApplicationPageService::pageSource(application::ApplicationPage page)
     }
 }
 
+} // namespace
+
+ApplicationPageService::ApplicationPageService(Dashboard* dashboard) : m_dashboard(dashboard)
+{
+    if (!dashboard)
+        return;
+    connect(this, &ApplicationPageService::pageChanged, dashboard, &Dashboard::initializeFromApplicationPage);
+    connect(this, &ApplicationPageService::pageChanged, dashboard->dashboardSidebarController(),
+            &DashboardSidebarController::close);
+}
+
 void ApplicationPageService::setCurrentPage(application::ApplicationPage page)
 {
-    if (page == m_page)
+    if (page == m_currentPage)
         return;
-    const application::ApplicationPage previous = m_page;
-    m_page = page;
+    const application::ApplicationPage previous = m_currentPage;
+    m_currentPage = page;
     emit pageChanged(page);
     if (previous == application::ApplicationPage::INVALID)
         emit firstPageReached();
     const QString source = pageSource(page);
-    if (!source.isEmpty() && source != m_source) {
-        m_source = source;
-        CORV_LOG(corv::log::Notice) << "ApplicationPageService: showing " << m_source.toStdString();
+    if (!source.isEmpty() && source != m_currentPageSource) {
+        m_currentPageSource = source;
+        CORV_LOG(corv::log::Notice) << "ApplicationPageService: showing " << m_currentPageSource.toStdString();
         emit currentPageSourceChanged();
     }
 }

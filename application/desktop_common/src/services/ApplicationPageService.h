@@ -23,11 +23,9 @@ public:
     // closes its sidebar. Without a dashboard the service only keeps the page.
     explicit ApplicationPageService(Dashboard* dashboard = nullptr);
 
-    QString currentPageSource() const { return m_source; }
-    application::ApplicationPage currentPage() const { return m_page; }
+    QString currentPageSource() const { return m_currentPageSource; }
+    application::ApplicationPage currentPage() const { return m_currentPage; }
     void setCurrentPage(application::ApplicationPage page);
-    // The QML file of a page; empty for INVALID and unknown values.
-    static QString pageSource(application::ApplicationPage page);
 
 signals:
     void currentPageSourceChanged();
@@ -35,8 +33,8 @@ signals:
     void firstPageReached();
 
 private:
-    QString m_source;
-    application::ApplicationPage m_page = application::ApplicationPage::INVALID;
+    QString m_currentPageSource;
+    application::ApplicationPage m_currentPage = application::ApplicationPage::INVALID;
     QPointer<Dashboard> m_dashboard;
 };
 

@@ -1,5 +1,7 @@
 #include "desktop_common/controllers/ProjectToolbarController.h"
 
+#include "controllers/ProjectWorkspace.h"
+
 #include <QMetaEnum>
 #include <QSignalSpy>
 #include <QStringList>
@@ -13,6 +15,19 @@ using application::ProjectToolbarButtonId;
 using application::controllers::ProjectToolbarController;
 using application::controllers::ProjectWorkspace;
 using geometry::VisualGeometryType;
+
+namespace application::controllers {
+// Stands a recording project in for the project service's current one.
+struct ProjectToolbarControllerTestAccess {
+    static void setCurrentProject(ProjectToolbarController& controller,
+                                  std::function<std::shared_ptr<ProjectWorkspace>()> currentProject)
+    {
+        controller.m_currentProject = std::move(currentProject);
+    }
+};
+} // namespace application::controllers
+
+using Access = application::controllers::ProjectToolbarControllerTestAccess;
 
 namespace {
 
@@ -97,7 +112,8 @@ TEST(ProjectToolbarController, EachButtonsAction)
     for (const Row& row : rows) {
         auto project = std::make_shared<RecordingProject>();
         project->state = row.before;
-        ProjectToolbarController controller([project] { return project; });
+        ProjectToolbarController controller;
+        Access::setCurrentProject(controller, [project] { return project; });
         QSignalSpy processed(&controller, &ProjectToolbarController::buttonClickProcessed);
         controller.buttonClicked(row.button);
         EXPECT_EQ(project->calls, row.calls) << name(row.button).toStdString();
@@ -109,14 +125,16 @@ TEST(ProjectToolbarController, MissingBackEndsAndNoProject)
 {
     auto project = std::make_shared<RecordingProject>();
     project->boundaries = project->measurements = false;
-    ProjectToolbarController controller([project] { return project; });
+    ProjectToolbarController controller;
+    Access::setCurrentProject(controller, [project] { return project; });
     QSignalSpy processed(&controller, &ProjectToolbarController::buttonClickProcessed);
     controller.buttonClicked(ProjectToolbarButtonId::MEASURE_AREA);
     controller.buttonClicked(ProjectToolbarButtonId::BOUNDARY_ADD_DEFAULT);
     EXPECT_EQ(project->calls, QStringList({"state MEASURE"}));
     EXPECT_EQ(processed.count(), 2);  // reported all the same
 
-    ProjectToolbarController closed([] { return std::shared_ptr<ProjectWorkspace>(); });
+    ProjectToolbarController closed;
+    Access::setCurrentProject(closed, [] { return std::shared_ptr<ProjectWorkspace>(); });
     QSignalSpy nothing(&closed, &ProjectToolbarController::buttonClickProcessed);
     closed.buttonClicked(ProjectToolbarButtonId::IMPORT);
     closed.buttonClicked(ProjectToolbarButtonId::DEFAULT_VIEW);
@@ -128,7 +146,8 @@ TEST(ProjectToolbarController, AnnotationBeingEdited)
     auto project = std::make_shared<RecordingProject>();
     project->state = ProjectState::ANNOTATE;
     project->editing = true;
-    ProjectToolbarController controller([project] { return project; });
+    ProjectToolbarController controller;
+    Access::setCurrentProject(controller, [project] { return project; });
     QSignalSpy processed(&controller, &ProjectToolbarController::buttonClickProcessed);
     QSignalSpy canceled(&controller, &ProjectToolbarController::buttonClickCanceled);
 
@@ -167,7 +186,8 @@ TEST(ProjectToolbarController, LateAnswerActsOnTheProjectOfTheClick)
     std::shared_ptr<RecordingProject> current = first;
     std::function<void(notification::Option)> answer;
     {
-        ProjectToolbarController controller([&current] { return current; });
+        ProjectToolbarController controller;
+        Access::setCurrentProject(controller, [&current] { return current; });
         controller.buttonClicked(ProjectToolbarButtonId::ANNOTATE_ADD_POINT);
         answer = first->pendingAnswer;
         current = std::make_shared<RecordingProject>();  // another project opened meanwhile

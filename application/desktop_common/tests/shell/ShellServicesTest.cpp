@@ -77,8 +77,17 @@ TEST(ApplicationPageService, PagesAndSignals)
     EXPECT_EQ(first.count(), 2);
     EXPECT_EQ(pages.currentPageSource(), "qrc:/ProjectView.qml");
     EXPECT_EQ(source.count(), 2);
-    EXPECT_EQ(ApplicationPageService::pageSource(ApplicationPage::LOGIN), "qrc:/Login.qml");
-    EXPECT_EQ(ApplicationPageService::pageSource(ApplicationPage::GETTING_STARTED), "qrc:/GettingStarted.qml");
+    // The other pages' files.
+    const struct {
+        ApplicationPage page;
+        const char* source;
+    } pagesAndFiles[] = {{ApplicationPage::LOGIN, "qrc:/Login.qml"},
+                         {ApplicationPage::LOCALIZATION, "qrc:/Localization.qml"},
+                         {ApplicationPage::GETTING_STARTED, "qrc:/GettingStarted.qml"}};
+    for (const auto& row : pagesAndFiles) {
+        pages.setCurrentPage(row.page);
+        EXPECT_EQ(pages.currentPageSource(), row.source);
+    }
 }
 
 // The service made with the dashboard hands it every page change: the dashboard's models exist

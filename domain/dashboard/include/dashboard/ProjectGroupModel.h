@@ -62,7 +62,6 @@ public:
                                 QObject* parent = nullptr);
 
     bool hasNonInvalidItems() const;
-    QString groupValue() const { return m_groupValue; }
 
 signals:
     void hasNonInvalidItemsChanged();

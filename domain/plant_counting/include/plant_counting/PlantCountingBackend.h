@@ -20,6 +20,10 @@ class GeoTiffImage;
 class ImageLayer;
 class Workflow;
 
+namespace corv::image {
+class ShaderTextureImageProvider;
+}
+
 namespace plant_counting {
 
 // The plant counting tool while the project is in its workspace state: the chosen layer and
@@ -68,7 +72,8 @@ public:
     static constexpr int kMaximumRadiusPixels = 32768;
     static constexpr const char* LAST_DUZUZ_UVO_OPT_IN_APP_VERSION_REQUIRING_NEW_OPT_IN = "2.13.0";
 
-    explicit PlantCountingBackend(QObject* parent = nullptr);
+    // imageProvider: the shader-texture image provider of the tool's pictures (not owned).
+    explicit PlantCountingBackend(corv::image::ShaderTextureImageProvider* imageProvider = nullptr, QObject* parent = nullptr);
     ~PlantCountingBackend() override;
 
     // State machine.
@@ -240,6 +245,7 @@ private:
     QUndoStack undoStack;
     int m_positiveLabelsEdit = 0;
     int m_negativeLabelsEdit = 0;
+    corv::image::ShaderTextureImageProvider* m_imageProvider = nullptr;
     int m_undoRedoCount = 0;
     std::vector<CircleLabel> m_predictions;
     int m_duzuzUvoUploadTileCountWip = -1;

@@ -146,7 +146,7 @@ Uncertainties makeUncertainties(const CovarianceData& covariance, const CameraIm
 
 ReconstructedScene convertOutput(const InitialProcessingResult& result, const LoggerCallbacks& logger) {
   const CameraImageVector& cameras = result.cameras;
-  const bool hasAbsolute = result.covariance.hasRecord() && result.covariance.absoluteUncertainties().has_value();
+  const bool hasAbsolute = result.covariance.absoluteUncertainties().has_value();
   logger.log(10, logLine("Converting output results to reconstructed scene: ", cameras.size(), " cameras, ",
                          result.tracks.size(), " tracks, ", result.itps.size(), " ITPs, ",
                          result.controlPoints.size(), " control points, ", result.scaleConstraints.size(),

@@ -280,8 +280,8 @@ bool estimateRigRelatives(CameraImageVector& cameras, PointTrackVector& tracks,
     logger.log(20, logLine("set ", image.fileName(), " from ", " R [°] (", degrees(externals.rotation().angles()),
                         ")", " to R [°] (", degrees(pose.rotation.angles()), ") from t(",
                         blanks(externals.position()), ")", " to t(", blanks(pose.position), ")"));
-    externals.setRotationParameters(pose.rotation, false);
-    externals.setPositionParameters(pose.position, true);
+    externals.setRotation(pose.rotation, false);
+    externals.setPosition(pose.position, true);
   }
   logTrackReprojectionStatistics(cameras, tracks, "reoptimize", logger.info);
   for (PointTrack& track : tracks) computeTrackPoint(track, cameras, 0.01, logger);

@@ -75,7 +75,7 @@ CovarianceDataContainer filterTracksAndComputeUncertainties(
     } else {
       bundle->setGeoWeight({1.0, 1.0, 1.0});
       CovarianceDataContainer computed;
-      if (bundle->computeUncertainties(selection, control, rigs, computed) && computed.hasRecord()) {
+      if (bundle->computeUncertainties(selection, control, rigs, computed)) {
         if (computed.absoluteUncertainties()) absolute = std::move(computed.absoluteUncertainties());
         else if (computed.relativeUncertainties()) absolute = std::move(computed.relativeUncertainties());
       }
@@ -87,7 +87,7 @@ CovarianceDataContainer filterTracksAndComputeUncertainties(
       start = std::chrono::steady_clock::now();
       bundle->setGeoWeight({0.0, 0.0, 0.0});
       CovarianceDataContainer computed;
-      if (bundle->computeUncertainties(selection, control, rigs, computed) && computed.hasRecord()) {
+      if (bundle->computeUncertainties(selection, control, rigs, computed)) {
         if (computed.relativeUncertainties()) relative = std::move(computed.relativeUncertainties());
         else if (computed.absoluteUncertainties()) relative = std::move(computed.absoluteUncertainties());
       }

@@ -309,7 +309,7 @@ UncertaintyFigures checkUncertainties(const fs::path& results, const std::vector
                                           run.leverarmOptimType, run.rigOptimization, makeGeoCorrections(ordered),
                                           collectSensorModels(cameras), cameras, controls, {}, {}, tracks, itps, logger);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  if (!computed.hasRecord() || !computed.absoluteUncertainties()) {
+  if (!computed.absoluteUncertainties()) {
     ADD_FAILURE() << "no absolute uncertainties";
     return {};
   }

@@ -562,7 +562,6 @@ TEST(Uncertainties, AbsoluteSetWithGeoInformationOnly) {
   };
   Lines lines;
   const CovarianceDataContainer computed = run(lines.logger);
-  ASSERT_TRUE(computed.hasRecord());
   ASSERT_TRUE(computed.absoluteUncertainties());
   EXPECT_FALSE(computed.relativeUncertainties());
   EXPECT_EQ(computed.absoluteUncertainties()->externalsCovariances.size(), scene.block.cameras.size());
@@ -574,7 +573,7 @@ TEST(Uncertainties, AbsoluteSetWithGeoInformationOnly) {
   for (std::size_t i = 2; i < scene.block.cameras.size(); ++i) scene.block.cameras[i].geolocation.setZero();
   Lines quiet;
   const CovarianceDataContainer none = run(quiet.logger);
-  EXPECT_TRUE(!none.hasRecord() || (!none.absoluteUncertainties() && !none.relativeUncertainties()));
+  EXPECT_TRUE(!none.absoluteUncertainties() && !none.relativeUncertainties());
   EXPECT_TRUE(quiet.info.empty() && quiet.warning.empty());
 }
 

@@ -374,7 +374,7 @@ TEST(OutputConversion, UncertaintiesOfAComputedBlock) {
   const CovarianceDataContainer computed = filterTracksAndComputeUncertainties(
       2, 0, OptimizerType::Ceres, internals, OptimExtType::All, LeverArmType::None, {}, {}, sensors, block.cameras,
       controls, {}, {}, tracks, itps, quiet);
-  ASSERT_TRUE(computed.hasRecord() && computed.absoluteUncertainties());
+  ASSERT_TRUE(computed.absoluteUncertainties().has_value());
   OutputCameraIndex index(block.cameras.size());
   for (std::size_t i = 0; i < index.size(); ++i) index[i] = static_cast<int64_t>(i);
   const Uncertainties out = makeUncertainties(*computed.absoluteUncertainties(), block.cameras, controls, index);

@@ -1,5 +1,7 @@
 #include "kwarel_calibration_ioutils/ResourceProbes.h"
 
+#include "ProcProbes.h"
+
 #include <omp.h>
 
 #include <chrono>

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "kwarel_calibration_ioutils/ResourceProbes.h"
+#include "ProcProbes.h"
 
 using namespace kwarel::calibration;
 using namespace kwarel::calibration::detail;

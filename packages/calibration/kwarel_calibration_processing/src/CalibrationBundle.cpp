@@ -386,8 +386,8 @@ bool CalibrationCeresGeoBundle::computeUncertainties(const BundleImages& selecti
   const bool ok = geo.adjuster.computeUncertainties(
       {selection.images, true}, parameters, geoSettings(parameters_, weights_, parameters_.emVariant() != 0),
       [stop](std::size_t i) { return stop(i); }, callbacks_, results, tieKeys, controlKeys);
-  std::vector<std::optional<CovarianceData>*> blocks;
-  if (results.hasRecord()) blocks = {&results.relativeUncertainties(), &results.absoluteUncertainties()};
+  const std::vector<std::optional<CovarianceData>*> blocks = {&results.relativeUncertainties(),
+                                                              &results.absoluteUncertainties()};
   for (std::optional<CovarianceData>* data : blocks) {
     if (!data->has_value()) continue;
     CovarianceData& d = **data;

@@ -384,7 +384,6 @@ TEST(CalibrationBundle, UncertaintiesOfTheTiePointsNameTheirTracks) {
   CovarianceDataContainer results;
   const ICalibrationBundle::BundleImages selection{{0, 1, 2, 3, 4}, true};
   ASSERT_TRUE(bundle->computeUncertainties(selection, control, {}, results));
-  ASSERT_TRUE(results.hasRecord());
   const auto& data = results.relativeUncertainties() ? results.relativeUncertainties() : results.absoluteUncertainties();
   ASSERT_TRUE(data.has_value());
   EXPECT_FALSE(data->externalsCovariances.empty());

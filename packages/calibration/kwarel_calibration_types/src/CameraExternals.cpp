@@ -11,6 +11,10 @@
 
 namespace kwarel {
 
+namespace {
+
+// Column count of a pose Jacobian for a selection (None 0, Orientation 3, Position 3,
+// PositionAndOrientation 6, All numberOfParameters; other values 0).
 int poseColumnCount(OptimExtType which, int numberOfParameters) {
   switch (which) {
     case OptimExtType::Orientation:
@@ -20,6 +24,8 @@ int poseColumnCount(OptimExtType which, int numberOfParameters) {
     default: return 0;
   }
 }
+
+}  // namespace
 
 namespace detail {
 

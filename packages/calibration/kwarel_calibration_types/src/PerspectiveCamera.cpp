@@ -81,20 +81,20 @@ bool PerspectiveCamera::normalisedToBearing(const Eigen::Vector2d& normalised, E
   return true;
 }
 
-void PerspectiveCamera::normalisedToPixel(const Eigen::Vector2d& n, Eigen::Vector2d& pixel) const {
+void PerspectiveCamera::brownNormalisedToPixel(const Eigen::Vector2d& n, Eigen::Vector2d& pixel) const {
   pixel = Eigen::Vector2d(focal() * n.x() + principalPointX(), focal() * n.y() + principalPointY());
 }
 
-void PerspectiveCamera::pixelToNormalised(const Eigen::Vector2d& pixel, Eigen::Vector2d& n) const {
+void PerspectiveCamera::brownPixelToNormalised(const Eigen::Vector2d& pixel, Eigen::Vector2d& n) const {
   n = Eigen::Vector2d((pixel.x() - principalPointX()) / focal(), (pixel.y() - principalPointY()) / focal());
 }
 
-void PerspectiveCamera::distort(const Eigen::Vector2d& u, Eigen::Vector2d& d) const {
+void PerspectiveCamera::brownDistort(const Eigen::Vector2d& u, Eigen::Vector2d& d) const {
   const Coefficients c = ownCoefficients();
   applyPolynomial(u.x(), u.y(), c.k1, c.k2, c.k3, c.t1, c.t2, d.x(), d.y());
 }
 
-bool PerspectiveCamera::undistort(const Eigen::Vector2d& distorted, Eigen::Vector2d& undistorted) const {
+bool PerspectiveCamera::brownUndistort(const Eigen::Vector2d& distorted, Eigen::Vector2d& undistorted) const {
   if (!inverseValid_) {
     const_cast<PerspectiveCamera*>(this)->updateDerived();
   }
@@ -107,7 +107,7 @@ bool PerspectiveCamera::undistort(const Eigen::Vector2d& distorted, Eigen::Vecto
   return refineUndistortion(distorted, undistorted);
 }
 
-void PerspectiveCamera::inverseFitResiduals(const double* q, double xd, double yd, double xu, double yu,
+void PerspectiveCamera::brownInverseFitResiduals(const double* q, double xd, double yd, double xu, double yu,
                                             double* residual2) const {
   const double q4 = distortionCount() > 3 ? q[3] : 0.0;
   const double q5 = distortionCount() > 4 ? q[4] : 0.0;
@@ -119,7 +119,7 @@ void PerspectiveCamera::inverseFitResiduals(const double* q, double xd, double y
   residual2[1] = f2 * (yp - yu) * (yp - yu);
 }
 
-void PerspectiveCamera::inverseFitJacobian(const double* q, double xd, double yd, double xu, double yu,
+void PerspectiveCamera::brownInverseFitJacobian(const double* q, double xd, double yd, double xu, double yu,
                                            double* jacobian) const {
   const int n = distortionCount();
   const double q4 = n > 3 ? q[3] : 0.0;
@@ -147,7 +147,7 @@ void PerspectiveCamera::inverseFitJacobian(const double* q, double xd, double yd
   }
 }
 
-void PerspectiveCamera::undistortResiduals(double xu, double yu, double xd, double yd, double* residual2) const {
+void PerspectiveCamera::brownUndistortResiduals(double xu, double yu, double xd, double yd, double* residual2) const {
   const Coefficients c = ownCoefficients();
   double xp = 0.0;
   double yp = 0.0;
@@ -157,7 +157,7 @@ void PerspectiveCamera::undistortResiduals(double xu, double yu, double xd, doub
   residual2[1] = f2 * (yp - yd) * (yp - yd);
 }
 
-void PerspectiveCamera::undistortJacobian(double xu, double yu, double xd, double yd, double* jacobian) const {
+void PerspectiveCamera::brownUndistortJacobian(double xu, double yu, double xd, double yd, double* jacobian) const {
   const Coefficients c = ownCoefficients();
   double xp = 0.0;
   double yp = 0.0;
@@ -183,7 +183,7 @@ void PerspectiveCamera::setInverseDistortion(const Eigen::VectorXd& q) {
   inverseValid_ = true;
 }
 
-void PerspectiveCamera::residualAndJacobians(const double* block, OptimIntType mode, double measuredX,
+void PerspectiveCamera::brownResidualAndJacobians(const double* block, OptimIntType mode, double measuredX,
                                              double measuredY, double w, const Eigen::Vector3d& p, double* dPoint,
                                              double* dInternalsX, double* dInternalsY, double& residualX,
                                              double& residualY) const {
@@ -309,10 +309,6 @@ void PerspectiveCamera::print(std::ostream& stream) const {
     stream << " iParams:";
     for (Eigen::Index i = 0; i < inverseCoefficients_.size(); ++i) stream << " " << inverseCoefficients_[i];
   }
-  const Coefficients c = ownCoefficients();
-  stream << " focal: " << c.f << " cx/cy: " << c.cx << " " << c.cy;
-  if (distortionCount() >= 3) stream << " rd: " << c.k1 << " " << c.k2 << " " << c.k3;
-  if (distortionCount() == 5) stream << " td: " << c.t1 << " " << c.t2;
 }
 
 bool PerspectiveCamera::equalPerspective(const AbstractCamera& other) const {
@@ -357,6 +353,11 @@ PerspectiveCamera0::PerspectiveCamera0(int width, int height) : PerspectiveCamer
 PerspectiveCamera0::PerspectiveCamera0(double f, double cx, double cy, int width, int height)
     : PerspectiveCamera(width, height, 0) {
   parameters_ = {f, cx, cy};
+}
+
+void PerspectiveCamera0::print(std::ostream& stream) const {
+  PerspectiveCamera::print(stream);
+  stream << " focal: " << parameters_[0] << " cx/cy: " << parameters_[1] << " " << parameters_[2];
 }
 
 std::shared_ptr<AbstractCamera> PerspectiveCamera0::clone() const {
@@ -416,6 +417,12 @@ PerspectiveCamera3::PerspectiveCamera3(double f, double cx, double cy, double k1
   parameters_ = {f, k1, k2, cx, cy, k3};
 }
 
+void PerspectiveCamera3::print(std::ostream& stream) const {
+  PerspectiveCamera::print(stream);
+  stream << " focal: " << parameters_[0] << " cx/cy: " << parameters_[3] << " " << parameters_[4] << " rd: "
+         << parameters_[1] << " " << parameters_[2] << " " << parameters_[5];
+}
+
 std::shared_ptr<AbstractCamera> PerspectiveCamera3::clone() const {
   return std::make_shared<PerspectiveCamera3>(*this);
 }
@@ -460,6 +467,13 @@ PerspectiveCamera5::PerspectiveCamera5(double f, double cx, double cy, double k1
                                        double t2, int width, int height)
     : PerspectiveCamera(width, height, 5) {
   parameters_ = {f, k1, k2, cx, cy, k3, t1, t2};
+}
+
+void PerspectiveCamera5::print(std::ostream& stream) const {
+  PerspectiveCamera::print(stream);
+  stream << " focal: " << parameters_[0] << " cx/cy: " << parameters_[3] << " " << parameters_[4] << " rd: "
+         << parameters_[1] << " " << parameters_[2] << " " << parameters_[5] << " td: " << parameters_[6] << " "
+         << parameters_[7];
 }
 
 std::shared_ptr<AbstractCamera> PerspectiveCamera5::clone() const {

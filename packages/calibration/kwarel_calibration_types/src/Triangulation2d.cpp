@@ -23,7 +23,7 @@ struct Triangulation2d::Data {
 Triangulation2d::Triangulation2d() : data_(std::make_unique<Data>()) {}
 Triangulation2d::~Triangulation2d() = default;
 
-std::unique_ptr<Triangulation2d> Triangulation2d::create() { return std::make_unique<Triangulation2d>(); }
+std::unique_ptr<Triangulation2d> Triangulation2d::create() { return std::unique_ptr<Triangulation2d>(new Triangulation2d()); }
 
 void Triangulation2d::destroy(std::unique_ptr<Triangulation2d>& handle) { handle.reset(); }
 

@@ -13,6 +13,13 @@
 using namespace kwarel;
 using namespace kwarel::calibration;
 
+namespace kwarel::calibration {
+// Whether a container still holds its record (a moved-from one does not).
+struct CovarianceDataContainerTestAccess {
+  static bool hasRecord(const CovarianceDataContainer& container) { return container.impl_ != nullptr; }
+};
+}  // namespace kwarel::calibration
+
 TEST(CalibrationTables, TranslationTables) {
   EXPECT_EQ(translate(externalParameterModeTable(), 0), static_cast<int>(OptimExtType::None));
   EXPECT_EQ(translate(externalParameterModeTable(), 1), static_cast<int>(OptimExtType::PositionAndOrientation));
@@ -88,11 +95,11 @@ TEST(CovarianceDataContainer, OwnsAndMovesBlocks) {
 
   CovarianceDataContainer target;
   target = std::move(onlyRelative);
-  EXPECT_FALSE(onlyRelative.hasRecord());
+  EXPECT_FALSE(CovarianceDataContainerTestAccess::hasRecord(onlyRelative));
   EXPECT_EQ(target.relativeUncertainties()->cameraIds.size(), 3u);
   CovarianceDataContainer& self = target;
   target = std::move(self);
-  EXPECT_TRUE(target.hasRecord());
+  EXPECT_TRUE(CovarianceDataContainerTestAccess::hasRecord(target));
 
   std::optional<CovarianceData> absolute = CovarianceData{};
   absolute->sensorIds = {9};

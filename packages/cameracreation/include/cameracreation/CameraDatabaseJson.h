@@ -11,8 +11,4 @@ namespace kwarel::cameracreation {
 CameraModelsDatabase loadCameraDatabase(const std::string& path);
 InternalsDatabase loadUserCameraDatabase(const std::string& path);
 
-// The same conversions on text already in memory (std::exception on any problem).
-CameraModelsDatabase parseCameraModelsDatabase(const std::string& text);
-InternalsDatabase parseInternalsDatabase(const std::string& text);
-
 } // namespace kwarel::cameracreation

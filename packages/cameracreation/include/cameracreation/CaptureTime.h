@@ -16,13 +16,6 @@ struct CaptureTime {
 
 std::optional<CaptureTime> readCaptureTime(const std::vector<TimeConfig>& configs,
                                            const ioimage::metadata::ExifView& view);
-// How far (seconds) the camera's own clock at the photo, to its sub-second digits, stands after
-// the GPS time of the photo's geotag: the record's first GPS time and its first camera time with
-// sub-second digits that the photo carries. None when the photo lacks either. The camera's clock
-// may stand off GPS time by a constant (even by the hours of a time zone); what differs from
-// photo to photo is when the camera took it against the moment of the geotag.
-std::optional<double> readClockAfterGeotag(const std::vector<TimeConfig>& configs,
-                                           const ioimage::metadata::ExifView& view);
 // "YYYY:MM:DD"; whole seconds. ExifError for text that does not match, std::out_of_range for an
 // impossible date.
 double parseExifDate(const std::string& text);

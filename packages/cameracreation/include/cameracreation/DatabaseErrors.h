@@ -12,6 +12,8 @@ namespace kwarel::cameracreation {
 class Error : public std::runtime_error {
 public:
     explicit Error(const std::string& message) : std::runtime_error(message) {}
+    Error(const Error&) = default;
+    ~Error() override = default;
 };
 
 // A problem with one file; what() ends with " in " and the path.
@@ -21,6 +23,8 @@ public:
         : Error(message + " in " + path), path_(std::move(path))
     {
     }
+    FileAccessError(const FileAccessError&) = default;
+    ~FileAccessError() override = default;
     const std::string& path() const { return path_; }
 
 private:
@@ -30,6 +34,8 @@ private:
 class DatabaseError : public FileAccessError {
 public:
     DatabaseError(const std::string& message, const std::string& path) : FileAccessError(message, path) {}
+    DatabaseError(const DatabaseError&) = default;
+    ~DatabaseError() override = default;
 };
 
 // Camera display name -> problems found for that camera (cameras of one name merged).
@@ -40,6 +46,8 @@ class UserConfigError : public FileAccessError {
 public:
     UserConfigError(const std::string& path, const std::vector<std::string>& failedCameras,
                     const CameraProblems& problems);
+    UserConfigError(const UserConfigError&) = default;
+    ~UserConfigError() override = default;
 
 private:
     static std::string report(const std::vector<std::string>& failedCameras, const CameraProblems& problems);

@@ -19,7 +19,6 @@
 
 #include "basemap_layer/BasemapLayerBackend.h"
 #include "basemap_layer/BasemapLayerService.h"
-#include "basemap_layer/BasemapProjectAccess.h"
 #include "didar_adar/DidarAdarBackend.h"
 #include "import/ImportGeoTiffBackend.h"
 #include "import/ProcessingService.h"
@@ -684,7 +683,7 @@ TEST_F(WorkspaceToolScreensTest, MagicToolAndPlantCountingSidebars)
 {
     QObject provider;
     didar_adar::DidarAdarService magic(&provider, {});
-    plant_counting::PlantCountingService plants(nullptr, &provider);
+    plant_counting::PlantCountingService plants(nullptr, nullptr);
     QObject::connect(project.get(), &Project::projectStateChanged, &magic, &didar_adar::DidarAdarService::onProjectStateChanged);
     QObject::connect(project.get(), &Project::projectStateChanged, &plants,
                      &plant_counting::PlantCountingService::onProjectStateChanged);
@@ -855,11 +854,8 @@ TEST_F(WorkspaceToolScreensTest, BasemapSidebarRequestsALayerFromTheTicks)
     basemap_test::SyntheticTileServer tiles;
     MapSettings::instance()->setValue("Deployment", "SatelliteTileUrl", tiles.urlTemplate());
     project->mapService()->setMapType(application::MapType::SATELLITE);
-    basemap_layer::BasemapLayerService service(basemap_layer::projectAccess(QPointer<Project>(project.get())));
-    QObject::connect(project.get(), &Project::projectStateAboutToBeChanged, &service,
-                     &basemap_layer::BasemapLayerService::onProjectStateAboutToBeChanged);
-    QObject::connect(project.get(), &Project::projectStateChanged, &service,
-                     &basemap_layer::BasemapLayerService::onProjectStateChanged);
+    // The service follows the project current when it is made.
+    basemap_layer::BasemapLayerService service;
     project->setCustomProperty(QStringLiteral("basemapLayerService"), QVariant::fromValue<QObject*>(&service));
     const QList<AbstractLayer*> before = project->layersModel()->availableLayers();
     project->setProjectState(application::ProjectState::BASEMAP_LAYER);

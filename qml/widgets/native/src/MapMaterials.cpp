@@ -1,4 +1,5 @@
 #include "mapwidgets/MapMaterials.h"
+#include "MapChangeRules.h"
 
 #include <QSGTexture>
 #include <QtMath>
@@ -15,7 +16,7 @@ void MapGeoTransformationSetter::setZoomLevel(double level)
     zoomFactor = std::pow(2.0, level + 8.0);
 }
 
-bool MapGeoTransformationSetter::originsDiffer(const QPointF& a, const QPointF& b)
+bool originsDiffer(const QPointF& a, const QPointF& b)
 {
     const auto differ = [](double x, double y) {
         if (x == 0.0 || y == 0.0)
@@ -25,7 +26,7 @@ bool MapGeoTransformationSetter::originsDiffer(const QPointF& a, const QPointF& 
     return differ(a.x(), b.x()) || differ(a.y(), b.y());
 }
 
-bool MapGeoTransformationSetter::zoomFactorsDiffer(float a, float b)
+bool zoomFactorsDiffer(float a, float b)
 {
     return std::isnan(a) || std::isnan(b) || std::abs(a - b) > std::numeric_limits<float>::min();
 }
@@ -33,7 +34,7 @@ bool MapGeoTransformationSetter::zoomFactorsDiffer(float a, float b)
 bool MapGeoTransformationSetter::assignFrom(const MapGeoTransformationSetter& other)
 {
     bool changed = false;
-    if (!qFuzzyCompare(zoomLevel, other.zoomLevel) || std::isnan(other.zoomLevel)) {
+    if (!qFuzzyCompare(zoomLevel, other.zoomLevel)) {
         zoomLevel = other.zoomLevel;
         zoomFactor = other.zoomFactor;
         changed = true;
@@ -75,14 +76,14 @@ bool MapMaterialShader::updateUniformData(RenderState& state, const MapGeoTransf
         }
     });
     m_writer->addOrSkipData(8, [&](const auto& write) {
-        if (!oldSetter || MapGeoTransformationSetter::originsDiffer(newSetter.originCoordinate, oldSetter->originCoordinate)) {
+        if (!oldSetter || originsDiffer(newSetter.originCoordinate, oldSetter->originCoordinate)) {
             const float origin[2] = {float(newSetter.originCoordinate.x()), float(newSetter.originCoordinate.y())};
             write(origin);
             changed = true;
         }
     });
     m_writer->addOrSkipData(4, [&](const auto& write) {
-        if (!oldSetter || MapGeoTransformationSetter::zoomFactorsDiffer(float(newSetter.zoomFactor), float(oldSetter->zoomFactor))) {
+        if (!oldSetter || zoomFactorsDiffer(float(newSetter.zoomFactor), float(oldSetter->zoomFactor))) {
             const float factor = float(newSetter.zoomFactor);
             write(&factor);
             changed = true;

@@ -27,9 +27,6 @@ using Jacobian3xN = Eigen::Matrix<double, 3, Eigen::Dynamic, Eigen::ColMajor, 3,
 using Jacobian2xN = Eigen::Matrix<double, 2, Eigen::Dynamic, Eigen::ColMajor, 2, 9>;
 using Jacobian2x3 = Eigen::Matrix<double, 2, 3>;
 
-// Column count of a pose Jacobian for a selection (None 0, Orientation 3, Position 3,
-// PositionAndOrientation 6, All numberOfParameters; other values 0).
-int poseColumnCount(OptimExtType which, int numberOfParameters);
 
 // Pose model of one image. Parameters 0-2 are omega, phi, kappa, 3-5 the camera centre at
 // normalised row time 0; x_cam = M^T (X - c), M the camera-to-world matrix of `rotation`.
@@ -76,8 +73,6 @@ class CameraExternals {
   void setRotation(const Rotation& rotation, bool rebuild);
   void setPosition(const Eigen::Vector3d& position, bool rebuild);
   // The rig placements' names for the two setters.
-  void setRotationParameters(const Rotation& rotation, bool rebuild) { setRotation(rotation, rebuild); }
-  void setPositionParameters(const Eigen::Vector3d& position, bool rebuild) { setPosition(position, rebuild); }
   void getParameters(double* out, OptimExtType which) const;
 
   int32_t shutterModel() const { return shutterModel_; }

@@ -50,6 +50,8 @@ struct CovarianceData {
 };
 
 // Owns the optional relative and absolute blocks; movable, not copyable.
+struct CovarianceDataContainerTestAccess;
+
 class CovarianceDataContainer {
  public:
   CovarianceDataContainer();
@@ -65,9 +67,9 @@ class CovarianceDataContainer {
   const std::optional<CovarianceData>& relativeUncertainties() const;
   std::optional<CovarianceData>& absoluteUncertainties();
   std::optional<CovarianceData>& relativeUncertainties();
-  bool hasRecord() const { return impl_ != nullptr; }
 
  private:
+  friend struct CovarianceDataContainerTestAccess;
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

@@ -15,7 +15,6 @@ class Triangulation2d {
  public:
   using Triangle = std::array<int32_t, 3>;  // counter-clockwise vertex indices
 
-  Triangulation2d();
   ~Triangulation2d();
   Triangulation2d(const Triangulation2d&) = delete;
   Triangulation2d& operator=(const Triangulation2d&) = delete;
@@ -33,6 +32,8 @@ class Triangulation2d {
   bool locateTriangle(float x, float y, int32_t out[3]) const;
 
  private:
+  Triangulation2d();
+
   struct Data;
   std::unique_ptr<Data> data_;
 };

@@ -22,10 +22,8 @@ struct MapGeoTransformationSetter {
     QPointF originCoordinate; // the map centre in local units
 
     void setZoomLevel(double level);
-    // Copies what differs (zoom by Qt's fuzzy rule, origin by originsDiffer); true when it copied.
+    // Copies what differs (zoom by Qt's fuzzy rule, origin by the origin rule); true when it copied.
     bool assignFrom(const MapGeoTransformationSetter& other);
-    static bool originsDiffer(const QPointF& a, const QPointF& b);
-    static bool zoomFactorsDiffer(float a, float b);
 };
 
 class MapMaterial : public QSGMaterial, public MapGeoTransformationSetter {
@@ -73,10 +71,6 @@ private:
 
     std::unique_ptr<core::helpers::UniformBufferWriter> m_writer;
 };
-
-// Premultiplied (r a, g a, b a, a) with a = opacity x alpha.
-void premultipliedColor(const QColor& color, float opacity, float out[4]);
-bool floatsDiffer(double a, double b);
 
 class MapPolygonBorderMaterial : public MapMaterial {
 public:
