@@ -6,6 +6,7 @@
 #include "didar_adar/utils/ImageUtils.h"
 #include "didar_adar/utils/StepOnObjectThread.h"
 #include "export/utils/ExportHelpers.h"
+#include "export/utils/ExportWorkflowHelpers.h"
 #include "kwimage/GeoTiffImage.h"
 #include "core/ApplicationPaths.h"
 #include "kwproject/entities/Project.h"
@@ -209,7 +210,7 @@ void PlantCountingService::exportCircles(const QList<PredictionCircle>& circles,
     // A finished export's workflow may be the one whose signal is being delivered: it goes later.
     if (m_exportWorkflow)
         m_exportWorkflow.release()->deleteLater();
-    m_exportWorkflow = std::make_unique<Workflow>(exportHelpers::exportWorkflowSettings());
+    m_exportWorkflow = std::make_unique<Workflow>(exportWorkflow::exportWorkflowSettings());
     Workflow* workflow = m_exportWorkflow.get();
     connect(workflow, &Workflow::uiProcessFinished, this, [this, workflow] {
         const bool success = workflow->report().result() == application::Result::SUCCESS;

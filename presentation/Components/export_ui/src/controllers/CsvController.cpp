@@ -6,6 +6,7 @@
 #include "export/csv/CsvStatistics.h"
 #include "export/pdf/PdfFormatting.h"
 #include "export/utils/ExportHelpers.h"
+#include "export/utils/ExportWorkflowHelpers.h"
 #include "kwimage/ColorMapData.h"
 #include "kwimage/HistogramLegendData.h"
 #include "kwproject/entities/Project.h"
@@ -106,7 +107,7 @@ void CsvController::doExport(const QUrl& destinationPath, const QString& decimal
     exportFolder = folder;
     writtenFiles = std::make_shared<QStringList>();
     filesStatus = std::make_shared<std::atomic<application::Result>>(application::Result::FAILED);
-    exportWorkflow = std::make_unique<Workflow>(exportHelpers::exportWorkflowSettings());
+    exportWorkflow = std::make_unique<Workflow>(exportWorkflow::exportWorkflowSettings());
     connect(exportWorkflow.get(), &Workflow::uiProcessFinished, this, &CsvController::onExportFinished);
     exportWorkflow->addTask({1.0f, true, true}, [layers, format, folder, written = writtenFiles,
                                                  outcome = filesStatus](WorkflowTask& task) {
@@ -210,7 +211,7 @@ void CsvController::onExportFinished()
                     image->cancelStatistics();
     } else if (filesStatus && filesStatus->load() == application::Result::SUCCESS) {
         // Every file was written, also when the project closed meanwhile (which fails the task).
-        exportHelpers::showExportedFiles(exportFolder);
+        exportWorkflow::showExportedFiles(exportFolder);
     }
     // Whatever the outcome, the project moves on while one is open.
     if (const auto project = ProjectService::instance()->currentProject())
