@@ -1,6 +1,7 @@
 #include "MyJohnDeereTestSupport.h"
 
 #include "myjohndeere/api/ItemUploadAPI.h"
+#include "src/api/ItemUploadBodies.h"
 #include "myjohndeere/entities/UploadEntries.h"
 #include "myjohndeere/services/MyJohnDeereAPIProvider.h"
 
