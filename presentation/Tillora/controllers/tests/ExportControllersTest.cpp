@@ -2,6 +2,7 @@
 // surface model: the layer export's options and size estimate and its hand-over to the back end.
 #include "tellan/controllers/export/ExportLayersController.h"
 #include "tellan/controllers/export/ExportXYZController.h"
+#include "ExportXYZControllerTestAccess.h"
 #include "tellan/controllers/export/ExportTrimbleController.h"
 #include "tellan/controllers/BoundariesObstaclesController.h"
 #include "tellan/controllers/export/ExportBoundariesController.h"
@@ -345,18 +346,18 @@ TEST_F(ExportControllersTest, XyzControllerEstimatesAndExportsTheCheckedSurfaceM
     QQmlEngine engine;
     auto controller = makeXyzController(engine);
     ASSERT_NE(controller, nullptr);
-    ASSERT_NE(controller->layerSelector(), nullptr);
-    CheckableItemModel* model = controller->layerSelector()->layersCheckableModel();
+    ASSERT_NE(ExportXYZControllerTestAccess::layerSelector(*controller), nullptr);
+    CheckableItemModel* model = ExportXYZControllerTestAccess::layerSelector(*controller)->layersCheckableModel();
     ASSERT_EQ(model->rowCount(), 1) << "surface models only";
-    QSignalSpy ready(controller->generator(), &XYZGenerator::ready);
-    XYZGeneratorTestAccess::waitForScan(*controller->generator());
+    QSignalSpy ready(ExportXYZControllerTestAccess::generator(*controller), &XYZGenerator::ready);
+    XYZGeneratorTestAccess::waitForScan(*ExportXYZControllerTestAccess::generator(*controller));
     ready.wait(2000);
     QSignalSpy estimated(controller.get(), &ExportXYZController::estimatedOutputChanged);
     model->setItemExclusivelyChecked(0);
-    controller->layerSelector()->setSelectedLayerIndex(0);
+    ExportXYZControllerTestAccess::layerSelector(*controller)->setSelectedLayerIndex(0);
     controller->setGsd(0.5);
     ASSERT_GE(estimated.count(), 1);
-    const auto expected = controller->generator()->estimateOutput(ApplicationPaths::projectsDataPath() + surface->fileName(), 0.5);
+    const auto expected = ExportXYZControllerTestAccess::generator(*controller)->estimateOutput(ApplicationPaths::projectsDataPath() + surface->fileName(), 0.5);
     EXPECT_EQ(controller->estimatedNumberOfPoints(), "about " + QLocale().toString(expected.points));
     EXPECT_TRUE(controller->estimatedFileSize().startsWith("about "));
     // The system as GDAL names it.
@@ -929,9 +930,9 @@ TEST_F(ExportControllersTest, EveryExportOfOneProjectCheckedAndCancelled)
         auto object = create("ExportXYZController");
         auto* controller = qobject_cast<ExportXYZController*>(object.get());
         ASSERT_NE(controller, nullptr);
-        XYZGeneratorTestAccess::waitForScan(*controller->generator());
-        controller->layerSelector()->layersCheckableModel()->setItemExclusivelyChecked(0);
-        controller->layerSelector()->setSelectedLayerIndex(0);
+        XYZGeneratorTestAccess::waitForScan(*ExportXYZControllerTestAccess::generator(*controller));
+        ExportXYZControllerTestAccess::layerSelector(*controller)->layersCheckableModel()->setItemExclusivelyChecked(0);
+        ExportXYZControllerTestAccess::layerSelector(*controller)->setSelectedLayerIndex(0);
         controller->setGsd(0.5);
         QDir().mkpath(out + "/xyz");
         QSignalSpy finished(controller, &ExportXYZController::exportFinished);
