@@ -9,6 +9,7 @@
 
 #include "ExportFileChecks.h"
 #include "CsvController.h"
+#include "CsvControllerTestAccess.h"
 #include "ExportAnnotationsController.h"
 #include "TestProduct.h"
 #include "common/Product.h"
@@ -1048,7 +1049,7 @@ TEST_F(ExportControllersTest, CsvStatisticsOfTheSurfaceModelAgainstGdal)
     ASSERT_NE(object, nullptr) << component.errorString().toStdString();
     auto* controller = qobject_cast<exportUI::controllers::CsvController*>(object.get());
     ASSERT_NE(controller, nullptr);
-    CheckableItemModel* layers = controller->layerSelector()->layersCheckableModel();
+    CheckableItemModel* layers = exportUI::controllers::CsvControllerTestAccess::layerSelector(*controller)->layersCheckableModel();
     ASSERT_EQ(layers->rowCount(), 1) << "surface models and index layers only";
     layers->checkAll();
 
@@ -1082,7 +1083,6 @@ TEST_F(ExportControllersTest, CsvStatisticsOfTheSurfaceModelAgainstGdal)
         const double perUnit = feet ? 0.3048 : 1.0;
         const QString target = out + "/" + run.folder;
         QDir().mkpath(target);
-        QSignalSpy finished(controller, &exportUI::controllers::CsvController::exportFinished);
         {
             tillora::testing::LogCapture log(5);
             controller->doExport(QUrl::fromLocalFile(target), separator);
@@ -1090,8 +1090,9 @@ TEST_F(ExportControllersTest, CsvStatisticsOfTheSurfaceModelAgainstGdal)
                 << log.text();
             EXPECT_FALSE(log.contains("CSV: Selected")) << log.text();
         }
+        QSignalSpy finished(exportUI::controllers::CsvControllerTestAccess::workflow(*controller), &Workflow::uiProcessFinished);
         ASSERT_TRUE(finished.wait(120000));
-        ASSERT_EQ(finished.first().first().value<application::Result>(), application::Result::SUCCESS);
+        ASSERT_EQ(exportUI::controllers::CsvControllerTestAccess::workflow(*controller)->report().result(), application::Result::SUCCESS);
         EXPECT_EQ(filesIn(target + "/Farm"), QStringList({"Field DSM-annotation-statistics.csv", "layer-statistics.csv"}));
         const QStringList lines = QString::fromStdString(tillora::testing::readFile(
                                                              (target + "/Farm/layer-statistics.csv").toStdString()))
@@ -1142,12 +1143,12 @@ TEST_F(ExportControllersTest, CsvStatisticsOfTheSurfaceModelAgainstGdal)
             << read;
     }
     // A cancelled export leaves none of its files and removes the folder it made.
-    QSignalSpy finished(controller, &exportUI::controllers::CsvController::exportFinished);
     tillora::testing::LogCapture log(4);
     controller->doExport(QUrl::fromLocalFile(out + "/csvcancelled"), ".");
+    QSignalSpy finished(exportUI::controllers::CsvControllerTestAccess::workflow(*controller), &Workflow::uiProcessFinished);
     emit ProgressService::instance()->progressCancelled();
     ASSERT_TRUE(finished.wait(120000));
-    if (finished.first().first().value<application::Result>() == application::Result::CANCELLED) {
+    if (exportUI::controllers::CsvControllerTestAccess::workflow(*controller)->report().result() == application::Result::CANCELLED) {
         EXPECT_FALSE(QFileInfo::exists(out + "/csvcancelled/Farm"));
         EXPECT_TRUE(log.contains("Export cancelled")) << log.text();
         EXPECT_FALSE(log.contains("CSV: Export cancelled")) << log.text();
@@ -1167,7 +1168,7 @@ std::unique_ptr<QObject> openCsvScreen(QQmlEngine& engine)
         ADD_FAILURE() << component.errorString().toStdString();
         return nullptr;
     }
-    controller->layerSelector()->layersCheckableModel()->checkAll();
+    exportUI::controllers::CsvControllerTestAccess::layerSelector(*controller)->layersCheckableModel()->checkAll();
     return object;
 }
 
@@ -1227,11 +1228,11 @@ TEST_F(ExportControllersTest, CsvStatisticsProgressMovesByAnnotationRow)
     const std::unique_ptr<QObject> object = openCsvScreen(engine);
     auto* controller = qobject_cast<exportUI::controllers::CsvController*>(object.get());
     ASSERT_NE(controller, nullptr);
-    QSignalSpy finished(controller, &exportUI::controllers::CsvController::exportFinished);
     const ProgressSteps steps;
     controller->doExport(QUrl::fromLocalFile(out), ".");
+    QSignalSpy finished(exportUI::controllers::CsvControllerTestAccess::workflow(*controller), &Workflow::uiProcessFinished);
     ASSERT_TRUE(finished.wait(120000));
-    ASSERT_EQ(finished.first().first().value<application::Result>(), application::Result::SUCCESS);
+    ASSERT_EQ(exportUI::controllers::CsvControllerTestAccess::workflow(*controller)->report().result(), application::Result::SUCCESS);
     const std::vector<float> seen = steps.all();
     ASSERT_GE(seen.size(), 4u);
     for (std::size_t i = 0; i < 3; ++i)
@@ -1264,7 +1265,6 @@ TEST_F(ExportControllersTest, CsvStatisticsCancelStopsTheAnnotationRows)
     statisticsPool.emplace(qtgenerics::services::BackgroundService::instance()->threadPool());
     AnnotationItem* patch = addAnnotation(*surface, application::GeometryType::POLYGON, "Patch",
                                           {{900, 200}, {900, 400}, {1100, 400}, {1100, 200}, {900, 200}});
-    QSignalSpy finished(controller, &exportUI::controllers::CsvController::exportFinished);
     // The user cancels when the first row is done.
     const ProgressSteps steps([](const std::vector<float>& now) {
         if (now.size() == 1)
@@ -1272,13 +1272,14 @@ TEST_F(ExportControllersTest, CsvStatisticsCancelStopsTheAnnotationRows)
     });
     open->project->setProjectState(application::ProjectState::EXPORT);
     controller->doExport(QUrl::fromLocalFile(out + "/cancelled"), ".");
+    QSignalSpy finished(exportUI::controllers::CsvControllerTestAccess::workflow(*controller), &Workflow::uiProcessFinished);
     const bool ended = finished.wait(20000);
     const bool patchComputed = patch->annotationAsyncStatistics() && patch->annotationAsyncStatistics()->ready();
     statisticsPool.reset();
     ASSERT_TRUE(ended || finished.wait(120000));
     EXPECT_TRUE(ended) << "the export waited for the statistics of a row after the cancel";
     EXPECT_FALSE(patchComputed);
-    EXPECT_EQ(finished.first().first().value<application::Result>(), application::Result::CANCELLED);
+    EXPECT_EQ(exportUI::controllers::CsvControllerTestAccess::workflow(*controller)->report().result(), application::Result::CANCELLED);
     EXPECT_FALSE(QFileInfo::exists(out + "/cancelled/Farm"));
     EXPECT_EQ(open->project->projectState(), application::ProjectState::DEFAULT);
 }
@@ -1295,7 +1296,6 @@ TEST_F(ExportControllersTest, CsvStatisticsFailsWhenTheProjectClosesMeanwhile)
     const std::unique_ptr<QObject> object = openCsvScreen(engine);
     auto* controller = qobject_cast<exportUI::controllers::CsvController*>(object.get());
     ASSERT_NE(controller, nullptr);
-    QSignalSpy finished(controller, &exportUI::controllers::CsvController::exportFinished);
     // The project closes with the last step, the layer's row (the fixture keeps the object).
     const ProgressSteps steps([](const std::vector<float>& now) {
         float sum = 0.0f;
@@ -1306,9 +1306,10 @@ TEST_F(ExportControllersTest, CsvStatisticsFailsWhenTheProjectClosesMeanwhile)
     });
     opened.clear();
     controller->doExport(QUrl::fromLocalFile(out), ".");
+    QSignalSpy finished(exportUI::controllers::CsvControllerTestAccess::workflow(*controller), &Workflow::uiProcessFinished);
     ASSERT_TRUE(finished.wait(120000));
     ASSERT_EQ(ProjectService::instance()->currentProject(), nullptr) << "the project was not closed";
-    EXPECT_EQ(finished.first().first().value<application::Result>(), application::Result::FAILED);
+    EXPECT_EQ(exportUI::controllers::CsvControllerTestAccess::workflow(*controller)->report().result(), application::Result::FAILED);
     EXPECT_EQ(filesIn(out + "/Farm"), QStringList({"Field DSM-annotation-statistics.csv", "layer-statistics.csv"}));
     ASSERT_FALSE(opened.isEmpty());
     EXPECT_EQ(QDir::cleanPath(opened.last().toLocalFile()), QDir::cleanPath(out + "/Farm"));
