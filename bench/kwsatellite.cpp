@@ -9,6 +9,7 @@
 //   process) through the client; the peer is curl from the same server. Peak RSS growth is
 //   reported.
 // CacheWalk: a walk over 10 years of searched days of one boundary.
+#include "KwSatelliteAPITestAccess.h"
 #include "kwsatellite/ProviderItemAdapters.h"
 #include "kwsatellite/api/KwSatelliteAPI.h"
 #include "SatelliteDataManagerTestAccess.h"
@@ -284,7 +285,7 @@ void BM_OrderFileDownload256MiB(benchmark::State& state)
     auto& service = server();
     InstantProvider provider;
     kwsatellite::api::KwSatelliteAPI api(&provider);
-    api.setTemporaryFolder(QString::fromStdString(scratch().path().string()));
+    kwsatellite::api::KwSatelliteAPITestAccess::setTemporaryFolder(api, QString::fromStdString(scratch().path().string()));
     auto file = std::make_shared<kwsatellite::api::OrderFile>();
     file->dataType = kwsatellite::api::DataType::RGBN;
     file->link = QString::fromStdString(service.url);

@@ -1,3 +1,4 @@
+#include "KwSatelliteAPITestAccess.h"
 #include "SatelliteDataManagerTestAccess.h"
 #include "SatelliteProjectFixture.h"
 #include "StubProvider.h"
@@ -69,7 +70,7 @@ protected:
         SatelliteProjectTest::SetUp();
         satellite_testing::useService(service);
         manager = std::make_unique<SatelliteDataManager>(&provider);
-        manager->api()->setTemporaryFolder(folder.path());
+        kwsatellite::api::KwSatelliteAPITestAccess::setTemporaryFolder(*manager->api(), folder.path());
     }
     void TearDown() override
     {
