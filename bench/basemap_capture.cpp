@@ -8,7 +8,7 @@
 #include "BenchMemory.h"
 
 #include "basemap_layer/models/BasemapLayer.h"
-#include "basemap_layer/services/BasemapTileCaptureService.h"
+#include "BasemapTileCaptureServiceTestAccess.h"
 #include "basemap_layer/services/BasemapTileGridHelper.h"
 #include "common/helpers/GeometryHelpers.h"
 #include "kwproject/models/GeometryItem.h"
@@ -85,7 +85,7 @@ void BM_CaptureMosaic(benchmark::State& state)
     tillora::bench::resetPeakRss();
     for (auto _ : state) {
         const QString path = dir.filePath("mosaic.tif");
-        if (!BasemapTileCaptureService::writeTilesToBboxGeoTiff(tiles, source, path, {}, {}))
+        if (!basemap_layer::services::BasemapTileCaptureServiceTestAccess::writeTilesToBboxGeoTiff(tiles, source, path, {}, {}))
             return state.SkipWithError("capture failed");
         QFile::remove(path);
     }
