@@ -5,6 +5,7 @@
 // - the basemap border (polygonize the alpha band, union area, simplify) of a 14.9-megapixel (just within the 15-megapixel limit)
 //   4-band raster, beside `gdal_polygonize.py` on the same alpha band.
 // Run: build/bench/basemap_capture_bench --benchmark_min_time=0.01
+#include "BasemapLayerTestAccess.h"
 #include "BenchMemory.h"
 
 #include "basemap_layer/models/BasemapLayer.h"
@@ -168,7 +169,7 @@ void BM_BasemapBorder(benchmark::State& state)
     if (path.isEmpty())
         return state.SkipWithError("raster not written");
     for (auto _ : state) {
-        std::unique_ptr<GeometryItem> item(BasemapLayer::buildBoundaryFromOrthomosaic(path, nullptr));
+        std::unique_ptr<GeometryItem> item(BasemapLayerTestAccess::buildBoundaryFromOrthomosaic(path, nullptr));
         if (!item)
             return state.SkipWithError("no border");
         benchmark::DoNotOptimize(item->geoPolygons().size());
