@@ -3032,12 +3032,14 @@ public:
                 appendRecord(QStringLiteral("search|none"));
             return true;
         };
-        // The single result follows the list's reset, on the next turn of the event loop.
+        // The single result follows the list's reset, on a later turn of the event loop.
         steps << [this] {
             QQuickItem* tools = item(QStringLiteral("mapTools"));
             QObject* search = tools ? tools->findChild<QObject*>(QStringLiteral("geoCodingController")) : nullptr;
             if (search) {
                 auto* model = search->property("geoLocations").value<QAbstractItemModel*>();
+                if (model && model->rowCount() == 0 && ++waited < 5)
+                    return false;
                 appendRecord(QStringLiteral("search|%1|%2").arg(model ? model->rowCount() : -1)
                                  .arg(model && model->rowCount() > 0 ? model->data(model->index(0, 0), Qt::UserRole).toString() : QString()));
                 QMetaObject::invokeMethod(search, "selectSearchResult", Q_ARG(int, 0));

@@ -135,15 +135,18 @@ void GeoCodingController::selectSearchResult(int index)
     if (index < 0 || index >= m_model->rowCount())
         return;
     const QString address = m_model->getFullAddress(index);
+    // Taken before the text changes: a coordinate text empties the list, and its single result
+    // comes back only after the reset.
+    const QGeoRectangle bounds = m_model->boundingRectangleAt(index);
+    const QGeoCoordinate coordinate = m_model->coordinateAt(index);
     if (address != m_searchString) {
         m_searchString = address;
         emit searchStringChanged(false);
     }
-    const QGeoRectangle bounds = m_model->boundingRectangleAt(index);
     if (bounds.isValid() && bounds.width() > 0 && bounds.height() > 0)
         emit moveMapToBounds(bounds);
     else
-        emit moveMapToCoordinate(m_model->coordinateAt(index));
+        emit moveMapToCoordinate(coordinate);
 }
 
 void GeoCodingController::moveToCoordinate(const QGeoCoordinate& coordinate)
