@@ -5,10 +5,11 @@
 // - the basemap border (polygonize the alpha band, union area, simplify) of a 14.9-megapixel (just within the 15-megapixel limit)
 //   4-band raster, beside `gdal_polygonize.py` on the same alpha band.
 // Run: build/bench/basemap_capture_bench --benchmark_min_time=0.01
+#include "BasemapLayerTestAccess.h"
 #include "BenchMemory.h"
 
 #include "basemap_layer/models/BasemapLayer.h"
-#include "basemap_layer/services/BasemapTileCaptureService.h"
+#include "BasemapTileCaptureServiceTestAccess.h"
 #include "basemap_layer/services/BasemapTileGridHelper.h"
 #include "common/helpers/GeometryHelpers.h"
 #include "kwproject/models/GeometryItem.h"
@@ -85,7 +86,7 @@ void BM_CaptureMosaic(benchmark::State& state)
     tillora::bench::resetPeakRss();
     for (auto _ : state) {
         const QString path = dir.filePath("mosaic.tif");
-        if (!BasemapTileCaptureService::writeTilesToBboxGeoTiff(tiles, source, path, {}, {}))
+        if (!basemap_layer::services::BasemapTileCaptureServiceTestAccess::writeTilesToBboxGeoTiff(tiles, source, path, {}, {}))
             return state.SkipWithError("capture failed");
         QFile::remove(path);
     }
@@ -168,7 +169,7 @@ void BM_BasemapBorder(benchmark::State& state)
     if (path.isEmpty())
         return state.SkipWithError("raster not written");
     for (auto _ : state) {
-        std::unique_ptr<GeometryItem> item(BasemapLayer::buildBoundaryFromOrthomosaic(path, nullptr));
+        std::unique_ptr<GeometryItem> item(BasemapLayerTestAccess::buildBoundaryFromOrthomosaic(path, nullptr));
         if (!item)
             return state.SkipWithError("no border");
         benchmark::DoNotOptimize(item->geoPolygons().size());

@@ -9,9 +9,10 @@
 //   process) through the client; the peer is curl from the same server. Peak RSS growth is
 //   reported.
 // CacheWalk: a walk over 10 years of searched days of one boundary.
+#include "KwSatelliteAPITestAccess.h"
 #include "kwsatellite/ProviderItemAdapters.h"
 #include "kwsatellite/api/KwSatelliteAPI.h"
-#include "kwsatellite/services/SearchResultCache.h"
+#include "SatelliteDataManagerTestAccess.h"
 
 #include "BenchMemory.h"
 #include "geometryio/TileTrimmer.h"
@@ -284,7 +285,7 @@ void BM_OrderFileDownload256MiB(benchmark::State& state)
     auto& service = server();
     InstantProvider provider;
     kwsatellite::api::KwSatelliteAPI api(&provider);
-    api.setTemporaryFolder(QString::fromStdString(scratch().path().string()));
+    kwsatellite::api::KwSatelliteAPITestAccess::setTemporaryFolder(api, QString::fromStdString(scratch().path().string()));
     auto file = std::make_shared<kwsatellite::api::OrderFile>();
     file->dataType = kwsatellite::api::DataType::RGBN;
     file->link = QString::fromStdString(service.url);
@@ -319,18 +320,20 @@ BENCHMARK(BM_CurlDownloadPeer256MiB)->Unit(benchmark::kMillisecond)->UseRealTime
 
 void BM_CacheWalkTenYears(benchmark::State& state)
 {
-    kwsatellite::services::SearchResultCache cache;
+    using Access = kwsatellite::services::SatelliteDataManagerTestAccess;
+    app();
+    kwsatellite::services::SatelliteDataManager cache(nullptr);
     const QUuid boundary = QUuid::createUuid();
     const QDate first(2015, 1, 1), last = first.addDays(3650);
-    cache.markSearchedDays(boundary, kwsatellite::api::Provider::SENTINEL, first, last);
+    Access::markSearchedDays(cache, boundary, kwsatellite::api::Provider::SENTINEL, first, last);
     for (QDate day = first; day < last; day = day.addDays(5)) {
         auto item = std::make_shared<kwsatellite::api::SearchResultItem>();
         item->acquisitionDatetime = QDateTime(day, QTime(10, 0), Qt::UTC);
-        cache.cacheSearchItem(boundary, kwsatellite::api::Provider::SENTINEL, item);
+        Access::cacheSearchItem(cache, boundary, kwsatellite::api::Provider::SENTINEL, item);
     }
     for (auto _ : state) {
         QDate date = first;
-        auto items = cache.collectCachedItems(boundary, kwsatellite::api::Provider::SENTINEL, date, last);
+        auto items = Access::collectCachedItems(cache, boundary, kwsatellite::api::Provider::SENTINEL, date, last);
         benchmark::DoNotOptimize(items);
     }
 }

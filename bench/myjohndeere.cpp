@@ -9,6 +9,7 @@
 //   file shows what Qt Network's streaming of a file body costs. Peak RSS growth is reported.
 // Listing: 100 pages of an organisation listing followed through "nextPage" links by
 //   UploadTargetAPI; the peer is a bare QNetworkAccessManager loop over the same pages.
+#include "myjohndeere/common/MyJohnDeereDeploymentSettings.h"
 #include "MyJohnDeereTestSupport.h"
 
 #include "BenchMemory.h"
@@ -66,7 +67,7 @@ mjdtest::FixedTokenProvider& auth()
 
 void pointApiAt(const QString& base)
 {
-    auto* settings = myjohndeere::common::MyJohnDeereSettings::instance();
+    auto* settings = myjohndeere::common::MyJohnDeereDeploymentSettings::instance();
     settings->setApiHost(base);
     settings->setSignInHost(base);
     settings->setClientId("bench");

@@ -13,7 +13,7 @@
 
 #include "BoundaryItemsFixture.h"
 #include "OperationLayerFixture.h"
-#include "kwimage/GridRenderBackend.h"
+#include "targeted_operations/services/TOpsGridRenderBackend.h"
 #include "targeted_operations/services/OperationModule.h"
 #include "targeted_operations/services/TOperationToolbarService.h"
 #include "targeted_operations/TOpsSettings.h"
@@ -175,7 +175,7 @@ void BM_BrushStrokeOf1000Cells(benchmark::State& state)
         return;
     }
     const auto a = grid->pixelToGeoCoordinate(0, 0), b = grid->pixelToGeoCoordinate(cells, cells);
-    corv::image::GridRenderBackend render(grid, QGeoRectangle(QGeoCoordinate(a.latitude, a.longitude),
+    tops::services::TOpsGridRenderBackend render(grid, QGeoRectangle(QGeoCoordinate(a.latitude, a.longitude),
                                                               QGeoCoordinate(b.latitude, b.longitude)),
                                           QGeoCoordinate(a.latitude, a.longitude), 20.0);
     const QSizeF cell = render.cellSizeInPixels();

@@ -3026,14 +3026,23 @@ public:
             // A typed coordinate in the map search: one "GPS" result, chosen.
             QQuickItem* tools = item(QStringLiteral("mapTools"));
             QObject* search = tools ? tools->findChild<QObject*>(QStringLiteral("geoCodingController")) : nullptr;
-            if (search) {
+            if (search)
                 search->setProperty("searchString", QStringLiteral("46.8427, -91.9940"));
+            else
+                appendRecord(QStringLiteral("search|none"));
+            return true;
+        };
+        // The single result follows the list's reset, on a later turn of the event loop.
+        steps << [this] {
+            QQuickItem* tools = item(QStringLiteral("mapTools"));
+            QObject* search = tools ? tools->findChild<QObject*>(QStringLiteral("geoCodingController")) : nullptr;
+            if (search) {
                 auto* model = search->property("geoLocations").value<QAbstractItemModel*>();
+                if (model && model->rowCount() == 0 && ++waited < 5)
+                    return false;
                 appendRecord(QStringLiteral("search|%1|%2").arg(model ? model->rowCount() : -1)
                                  .arg(model && model->rowCount() > 0 ? model->data(model->index(0, 0), Qt::UserRole).toString() : QString()));
                 QMetaObject::invokeMethod(search, "selectSearchResult", Q_ARG(int, 0));
-            } else {
-                appendRecord(QStringLiteral("search|none"));
             }
             return true;
         };

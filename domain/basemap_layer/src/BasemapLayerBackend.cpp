@@ -107,14 +107,6 @@ void BasemapLayerBackend::createLayer(const corv::geometry::GeometryGroup<corv::
     const bool custom = settings && settings->customBasemapUrlValid() && maps &&
                         maps->mapType() == application::MapType::CUSTOM;
     const QString url = custom ? settings->customBasemapUrl() : QString();
-    // Read here, on the GUI thread: the capture never touches the map settings or service.
-    services::CaptureSource captureSource;
-    captureSource.tiles = BasemapTileSource(maps);
-    captureSource.mapType = maps ? maps->mapType() : application::MapType::NONE;
-    if (custom) {
-        captureSource.tiles.setTemplate(BasemapTileSource::Style::CustomMap, url);
-        captureSource.mapType = application::MapType::CUSTOM;
-    }
 
     WorkflowSettings workflowSettings;
     workflowSettings.progressMessage = tr("Creating layer from basemap…");
@@ -128,12 +120,9 @@ void BasemapLayerBackend::createLayer(const corv::geometry::GeometryGroup<corv::
 
     auto capture = m_workflow->addTask(
         WorkflowTaskOptions{0.6f, false, true},
-        [geometry, outputPath, captureSource](WorkflowTask& task) {
-            const auto progress = task.progressCallback();
+        [geometry, outputPath, custom, url](WorkflowTask& task) {
             services::BasemapTileCaptureService service;
-            const bool ok = service.captureAndExport(geometry, outputPath, captureSource, progress, [&task] {
-                return task.isCanceled() || ProgressService::instance()->isCancelled();
-            });
+            const bool ok = service.captureAndExport(geometry, outputPath, custom, url, task.progressCallback());
             if (ok)
                 task.setResult(outputPath);
             return ok;

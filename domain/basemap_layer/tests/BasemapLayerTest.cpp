@@ -1,3 +1,4 @@
+#include "BasemapLayerTestAccess.h"
 #include "BasemapTestSupport.h"
 
 #include "basemap_layer/BasemapLayerBackend.h"
@@ -142,9 +143,9 @@ TEST(BasemapLayer, SimplifyToleranceGrowsWithTheFootprint)
     };
     for (const Row& row : {Row{0.0, 5e-6}, Row{-1.0, 5e-6}, Row{std::nan(""), 5e-6}, Row{INFINITY, 5e-6},
                            Row{3e7, 5e-6 + 1.15e-4 * (1 - std::exp(-1.0))}, Row{1e12, 1.2e-4}}) {
-        EXPECT_NEAR(BasemapLayer::simplifyTolerance(row.area), row.tolerance, 1e-12) << row.area;
+        EXPECT_NEAR(BasemapLayerTestAccess::simplifyTolerance(row.area), row.tolerance, 1e-12) << row.area;
     }
-    EXPECT_NEAR(BasemapLayer::simplifyTolerance(3e7), 7.77e-5, 1e-7);
+    EXPECT_NEAR(BasemapLayerTestAccess::simplifyTolerance(3e7), 7.77e-5, 1e-7);
 }
 
 TEST(BasemapLayer, MissingRasterGivesNoBoundaryAndTriesAgain)
@@ -316,7 +317,7 @@ TEST(BasemapLayer, BorderAgreesWithGdalPolygonize)
                                                              GDT_Byte, 0, 0),
                       CE_None);
     }
-    std::unique_ptr<GeometryItem> border(BasemapLayer::buildBoundaryFromOrthomosaic(QString::fromStdString(raster), nullptr));
+    std::unique_ptr<GeometryItem> border(BasemapLayerTestAccess::buildBoundaryFromOrthomosaic(QString::fromStdString(raster), nullptr));
     ASSERT_TRUE(border);
     const auto geometry = border->toGeometry(false, true);
     const double ours = corv::geometryio::totalUnionArea(corv::geometry::GeometryGroup<>{geometry});
@@ -344,7 +345,7 @@ TEST(BasemapLayer, BorderAgreesWithGdalPolygonize)
     for (const double area : {0.0, 1e4, 3e7, 1e9}) {
         double expected = 0;
         lines >> expected;
-        EXPECT_NEAR(BasemapLayer::simplifyTolerance(area), expected, 1e-15) << area;
+        EXPECT_NEAR(BasemapLayerTestAccess::simplifyTolerance(area), expected, 1e-15) << area;
     }
 }
 

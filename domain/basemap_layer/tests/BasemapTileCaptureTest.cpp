@@ -1,3 +1,4 @@
+#include "BasemapTileCaptureServiceTestAccess.h"
 #include "BasemapTestSupport.h"
 
 #include "basemap_layer/services/BasemapTileCaptureService.h"
@@ -347,7 +348,7 @@ TEST(BasemapTileFetch, CancelStopsBeforeAnyRequest)
 TEST(BasemapTileCapture, MosaicGeoreferenceFollowsTheTileGrid)
 {
     const TileGrid grid = gridOf(field());
-    const auto [width, height, units] = BasemapTileCaptureService::gridGeoTransform(grid);
+    const auto [width, height, units] = basemap_layer::services::BasemapTileCaptureServiceTestAccess::gridGeoTransform(grid);
     EXPECT_EQ(width, grid.columns * 512);
     EXPECT_EQ(height, grid.rows * 512);
     EXPECT_EQ(units.rows, height);
@@ -364,9 +365,9 @@ TEST(BasemapTileCapture, MosaicGeoreferenceFollowsTheTileGrid)
 
 TEST(BasemapTileCapture, BigTiffFromTheByteThresholdOn)
 {
-    EXPECT_FALSE(BasemapTileCaptureService::needsBigTiff(1907LL * 512, 512));
-    EXPECT_TRUE(BasemapTileCaptureService::needsBigTiff(1908LL * 512, 512));
-    EXPECT_FALSE(BasemapTileCaptureService::needsBigTiff(50000, 10000)); // exactly 2e9 bytes
+    EXPECT_FALSE(basemap_layer::services::BasemapTileCaptureServiceTestAccess::needsBigTiff(1907LL * 512, 512));
+    EXPECT_TRUE(basemap_layer::services::BasemapTileCaptureServiceTestAccess::needsBigTiff(1908LL * 512, 512));
+    EXPECT_FALSE(basemap_layer::services::BasemapTileCaptureServiceTestAccess::needsBigTiff(50000, 10000)); // exactly 2e9 bytes
 }
 
 TEST(BasemapTileCapture, CapturedFieldIsTrimmedGeoreferencedAndPaintedFromItsTiles)
@@ -379,7 +380,7 @@ TEST(BasemapTileCapture, CapturedFieldIsTrimmedGeoreferencedAndPaintedFromItsTil
     const Group triangle{basemap_test::polygon({{46.5250, 6.5650}, {46.5250, 6.5690}, {46.5225, 6.5690}})};
     std::vector<float> progress;
     BasemapTileCaptureService capture;
-    ASSERT_TRUE(capture.captureAndExport(triangle, output, source,
+    ASSERT_TRUE(basemap_layer::services::BasemapTileCaptureServiceTestAccess::captureAndExport(capture, triangle, output, source,
                                          [&](float value) {
                                              progress.push_back(value);
                                              return true;
@@ -445,28 +446,28 @@ TEST(BasemapTileCapture, FailuresLeaveNoFilesBehind)
     BasemapTileCaptureService capture;
     {
         LogCapture log;
-        EXPECT_FALSE(capture.captureAndExport(Group{}, output, source, {}, {}));
+        EXPECT_FALSE(basemap_layer::services::BasemapTileCaptureServiceTestAccess::captureAndExport(capture, Group{}, output, source, {}, {}));
         EXPECT_TRUE(log.contains("BasemapTileCaptureService: Invalid geometry extent"));
     }
     {
         LogCapture log;
         CaptureSource none{sourceFor(server.urlTemplate()), application::MapType::NONE};
-        EXPECT_FALSE(capture.captureAndExport(field(), output, none, {}, {}));
+        EXPECT_FALSE(basemap_layer::services::BasemapTileCaptureServiceTestAccess::captureAndExport(capture, field(), output, none, {}, {}));
         EXPECT_TRUE(log.contains("BasemapTileCaptureService: Failed to compute tile grid"));
     }
     {
         LogCapture log;
         CaptureSource local{BasemapTileSource(), application::MapType::CUSTOM};
         local.tiles.setTemplate(BasemapTileSource::Style::CustomMap, QStringLiteral("file:///etc/{z}/{x}/{y}"));
-        EXPECT_FALSE(capture.captureAndExport(field(), output, local, {}, {}));
+        EXPECT_FALSE(basemap_layer::services::BasemapTileCaptureServiceTestAccess::captureAndExport(capture, field(), output, local, {}, {}));
         EXPECT_TRUE(log.contains("Custom basemap URL refused"));
     }
     // A missing tile: the mosaic is discarded.
     const TileGrid grid = gridOf(field());
     server.failTile(grid.minX, grid.minY);
-    EXPECT_FALSE(capture.captureAndExport(field(), output, source, {}, {}));
+    EXPECT_FALSE(basemap_layer::services::BasemapTileCaptureServiceTestAccess::captureAndExport(capture, field(), output, source, {}, {}));
     // Cancelled at once.
-    EXPECT_FALSE(capture.captureAndExport(field(), output, source, {}, [] { return true; }));
+    EXPECT_FALSE(basemap_layer::services::BasemapTileCaptureServiceTestAccess::captureAndExport(capture, field(), output, source, {}, [] { return true; }));
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
     EXPECT_EQ(server.requestCount(), int(grid.tiles.size()));
 }
@@ -538,7 +539,7 @@ TEST(BasemapTileCapture, MosaicEqualsGdalWmsReadOfTheSameTiles)
     TileFolderServer server(tiles);
     const QString mosaicPath = QString::fromStdString((dir / "mosaic.tif").string());
     CaptureSource source{sourceFor(server.urlTemplate()), application::MapType::SATELLITE};
-    ASSERT_TRUE(BasemapTileCaptureService::writeTilesToBboxGeoTiff(grid, source, mosaicPath, {}, {}));
+    ASSERT_TRUE(basemap_layer::services::BasemapTileCaptureServiceTestAccess::writeTilesToBboxGeoTiff(grid, source, mosaicPath, {}, {}));
 
     const std::string wms =
         "<GDAL_WMS><Service name=\"TMS\"><ServerUrl>" + server.gdalTemplate() +
@@ -600,7 +601,7 @@ TEST(BasemapTileCapture, MosaicEqualsGdalWmsReadOfTheSameTiles)
         GTEST_SKIP() << "gdalwarp not available";
     const QString output = QString::fromStdString((dir / "basemap.tif").string());
     BasemapTileCaptureService capture;
-    ASSERT_TRUE(capture.captureAndExport(triangle, output, source, {}, {}));
+    ASSERT_TRUE(basemap_layer::services::BasemapTileCaptureServiceTestAccess::captureAndExport(capture, triangle, output, source, {}, {}));
     const std::string cutline = (dir / "triangle.geojson").string();
     {
         std::ofstream file(cutline);

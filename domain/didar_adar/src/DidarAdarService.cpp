@@ -7,6 +7,7 @@
 #include "didar_adar/utils/ImageUtils.h"
 #include "didar_adar/utils/StepOnObjectThread.h"
 #include "export/utils/ExportHelpers.h"
+#include "export/utils/ExportWorkflowHelpers.h"
 #include "didar_adar/vadi_dura/VadiDuraManager.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
@@ -111,7 +112,7 @@ Workflow* DidarAdarService::newExportWorkflow()
     // A finished export's workflow may be the one whose signal is being delivered: it goes later.
     if (m_exportWorkflow)
         m_exportWorkflow.release()->deleteLater();
-    m_exportWorkflow = std::make_unique<Workflow>(exportHelpers::exportWorkflowSettings());
+    m_exportWorkflow = std::make_unique<Workflow>(exportWorkflow::exportWorkflowSettings());
     // The window stays blocked over the export: closing the project or starting another export
     // meanwhile would pull the layers and annotations from under the running steps.
     m_exportBusy = m_busy ? m_busy->createHandle() : nullptr;

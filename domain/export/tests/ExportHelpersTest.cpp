@@ -1,5 +1,6 @@
 // Output paths, the project-named export folder and the safe base names of exported files.
 #include "export/utils/ExportHelpers.h"
+#include "src/utils/SafeFileComponent.h"
 
 #include "core/FileService.h"
 

@@ -1,3 +1,4 @@
+#include "KwSatelliteAPITestAccess.h"
 #include "kwsatellite/api/Endpoints.h"
 #include "kwsatellite/api/KwSatelliteAPI.h"
 
@@ -31,7 +32,7 @@ protected:
         satellite_testing::useService(service);
         satellite_testing::selectOrganization("0fa1b2c3-d4e5-46f7-8899-aabbccddeeff");
         api = std::make_unique<KwSatelliteAPI>(&provider);
-        api->setTemporaryFolder(folder.path());
+        kwsatellite::api::KwSatelliteAPITestAccess::setTemporaryFolder(*api, folder.path());
     }
     void TearDown() override
     {
@@ -223,7 +224,7 @@ TEST_F(KwSatelliteAPITest, APreviewThatCannotBeStoredWholeFailsAndLeavesNothing)
 
     // Without the temporary folder nothing is written anywhere (no bare names in the working folder).
     KwSatelliteAPI homeless(&provider);
-    homeless.setTemporaryFolder(QString());
+    kwsatellite::api::KwSatelliteAPITestAccess::setTemporaryFolder(homeless, QString());
     const QString working = QDir::currentPath();
     const QStringList before = QDir(working).entryList(QDir::Files);
     result.reset();
@@ -326,7 +327,7 @@ TEST_F(KwSatelliteAPITest, OrderFilesFollowTheirLinkAndAreSavedWholeOrNotAtAll)
 
     // Without the temporary folder nothing is downloaded under a bare name.
     KwSatelliteAPI homeless(&provider);
-    homeless.setTemporaryFolder(QString());
+    kwsatellite::api::KwSatelliteAPITestAccess::setTemporaryFolder(homeless, QString());
     const QStringList before = QDir(QDir::currentPath()).entryList(QDir::Files);
     saved.reset();
     homeless.getOrderFile(file, itemId, &context, [&](bool ok) { saved = ok; });

@@ -1,3 +1,4 @@
+#include "KwSatelliteAPITestAccess.h"
 #include "PreviewFixtures.h"
 #include "SatelliteProjectFixture.h"
 #include "StubProvider.h"
@@ -91,7 +92,7 @@ protected:
         SatelliteProjectTest::SetUp();
         satellite_testing::useService(service);
         manager = std::make_shared<kwsatellite::services::SatelliteDataManager>(&provider);
-        manager->api()->setTemporaryFolder(folder.path());
+        kwsatellite::api::KwSatelliteAPITestAccess::setTemporaryFolder(*manager->api(), folder.path());
         PreviewModel::setClockForTesting([] { return kNow; });
         images = std::make_shared<ImageManager>();
     }

@@ -1,3 +1,5 @@
+#include "KwSatelliteAPITestAccess.h"
+#include "SatelliteDataManagerTestAccess.h"
 #include "SatelliteProjectFixture.h"
 #include "StubProvider.h"
 
@@ -22,6 +24,8 @@ using namespace kwsatellite;
 using namespace kwsatellite::api;
 using kwsatellite::services::SatelliteDataManager;
 using satellite_testing::waitFor;
+
+using Access = kwsatellite::services::SatelliteDataManagerTestAccess;
 
 namespace {
 
@@ -66,7 +70,7 @@ protected:
         SatelliteProjectTest::SetUp();
         satellite_testing::useService(service);
         manager = std::make_unique<SatelliteDataManager>(&provider);
-        manager->api()->setTemporaryFolder(folder.path());
+        kwsatellite::api::KwSatelliteAPITestAccess::setTemporaryFolder(*manager->api(), folder.path());
     }
     void TearDown() override
     {
@@ -122,9 +126,9 @@ TEST_F(SatelliteDataManagerTest, CachedRangesAreTrimmedAndAnsweredWithoutTheServ
     const QUuid boundary = QUuid::createUuid();
     auto cachedItem = std::make_shared<SearchResultItem>();
     cachedItem->acquisitionDatetime = QDateTime(QDate(2024, 5, 2), QTime(9, 0), Qt::UTC);
-    manager->cache().markSearchedDays(boundary, Provider::SENTINEL, QDate(2024, 5, 1), QDate(2024, 5, 3));
-    manager->cache().cacheSearchItem(boundary, Provider::SENTINEL, cachedItem);
-    manager->cache().markSearchedDays(boundary, Provider::SENTINEL, QDate(2024, 5, 8), QDate(2024, 5, 10));
+    Access::markSearchedDays(*manager, boundary, Provider::SENTINEL, QDate(2024, 5, 1), QDate(2024, 5, 3));
+    Access::cacheSearchItem(*manager, boundary, Provider::SENTINEL, cachedItem);
+    Access::markSearchedDays(*manager, boundary, Provider::SENTINEL, QDate(2024, 5, 8), QDate(2024, 5, 10));
 
     // Only the middle is searched, and only what was found there is answered.
     service.reply("POST", "/api/v1/previews/", 200, R"([{"id":"5e000000-0000-4000-8000-000000000005",
@@ -160,7 +164,7 @@ TEST_F(SatelliteDataManagerTest, CachedRangesAreTrimmedAndAnsweredWithoutTheServ
 
     // Editing the boundary forgets it.
     manager->clearCacheForBoundary(boundary);
-    EXPECT_FALSE(manager->cache().hasBoundary(boundary));
+    EXPECT_FALSE(Access::hasBoundary(*manager, boundary));
 }
 
 TEST_F(SatelliteDataManagerTest, OneFailedPreviewFailsTheSearchAndCachesNothing)
@@ -179,7 +183,7 @@ TEST_F(SatelliteDataManagerTest, OneFailedPreviewFailsTheSearchAndCachesNothing)
     EXPECT_NE(run.result->status, SatelliteStatus::SUCCESS);
     EXPECT_TRUE(run.result->items.isEmpty());
     EXPECT_EQ(finished.count(), 0);
-    EXPECT_EQ(manager->cache().dayCount(boundary), 0);
+    EXPECT_EQ(Access::dayCount(*manager, boundary), 0);
 }
 
 // A result without preview layers needs no preview; one of a provider without adapter fails the
@@ -210,7 +214,7 @@ TEST_F(SatelliteDataManagerTest, PreviewOutcomesFollowTheResultsLayersAndProvide
         EXPECT_EQ(run.result->status == SatelliteStatus::SUCCESS, c.succeeds) << c.item;
         EXPECT_EQ(run.result->items.size(), c.succeeds ? 1 : 0);
         EXPECT_EQ(finished.count(), c.succeeds ? 1 : 0);
-        EXPECT_EQ(manager->cache().dayCount(boundary) > 0, c.succeeds);
+        EXPECT_EQ(Access::dayCount(*manager, boundary) > 0, c.succeeds);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "SatelliteDataManagerTestAccess.h"
 #include "SatelliteProjectFixture.h"
 #include "StubProvider.h"
 
@@ -62,6 +63,8 @@ using namespace kwsatellite;
 using namespace kwsatellite::api;
 using namespace kwsatellite::services;
 using satellite_testing::waitFor;
+
+using Access = kwsatellite::services::SatelliteDataManagerTestAccess;
 
 namespace {
 
@@ -215,11 +218,11 @@ TEST_F(OrdersMonitorTest, TheServicePublishesOneMonitorPerProjectThatGoesWithIt)
 
     // Editing a boundary of the open project (in the boundary workspace) forgets its cached searches.
     const QUuid boundary = QUuid::createUuid();
-    satellite->dataManager()->cache().markSearchedDays(boundary, Provider::SENTINEL, QDate(2024, 1, 1), QDate(2024, 1, 2));
+    Access::markSearchedDays(*satellite->dataManager(), boundary, Provider::SENTINEL, QDate(2024, 1, 1), QDate(2024, 1, 2));
     project()->setProjectState(application::ProjectState::BOUNDARY);
     ASSERT_TRUE(project()->boundaryBackend());
     emit project()->boundaryBackend()->boundaryModified(boundary);
-    EXPECT_FALSE(satellite->dataManager()->cache().hasBoundary(boundary));
+    EXPECT_FALSE(Access::hasBoundary(*satellite->dataManager(), boundary));
 
     // Closing the project takes its monitor along: nothing polls for a closed project.
     ProjectService::instance()->unloadCurrentProject();

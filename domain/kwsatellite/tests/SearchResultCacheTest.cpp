@@ -1,9 +1,11 @@
-#include "kwsatellite/services/SearchResultCache.h"
+// The data manager's search result cache: walks, marks, stores and clearing.
+#include "SatelliteDataManagerTestAccess.h"
 
 #include <gtest/gtest.h>
 
 using namespace kwsatellite::api;
-using kwsatellite::services::SearchResultCache;
+using kwsatellite::services::SatelliteDataManager;
+using Access = kwsatellite::services::SatelliteDataManagerTestAccess;
 
 namespace {
 
@@ -17,11 +19,32 @@ SearchResultItemPtr itemOn(const QDate& day, int hour = 10)
 
 const QUuid boundary("{0b0b0b0b-0000-0000-0000-000000000001}");
 
+// A data manager without a sign-in, reached only through its cache operations.
+struct Cache {
+    SatelliteDataManager manager{nullptr};
+    QList<SearchResultItemPtr> collectCachedItems(const QUuid& id, Provider provider, QDate& date, const QDate& limit)
+    {
+        return Access::collectCachedItems(manager, id, provider, date, limit);
+    }
+    void cacheSearchItem(const QUuid& id, Provider provider, const SearchResultItemPtr& item)
+    {
+        Access::cacheSearchItem(manager, id, provider, item);
+    }
+    void markSearchedDays(const QUuid& id, Provider provider, const QDate& from, const QDate& to)
+    {
+        Access::markSearchedDays(manager, id, provider, from, to);
+    }
+    void clear(const QUuid& id) { manager.clearCacheForBoundary(id); }
+    bool hasBoundary(const QUuid& id) const { return Access::hasBoundary(manager, id); }
+    int dayCount(const QUuid& id) const { return Access::dayCount(manager, id); }
+    static QString searchCacheKey(Provider provider, const QDate& day) { return Access::searchCacheKey(provider, day); }
+};
+
 } // namespace
 
 TEST(SearchResultCache, WalksStopAtTheFirstDayWithoutEntryAndNeverExamineTheLimit)
 {
-    SearchResultCache cache;
+    Cache cache;
     QDate date(2024, 3, 1);
     EXPECT_TRUE(cache.collectCachedItems(boundary, Provider::SENTINEL, date, QDate(2024, 3, 10)).isEmpty());
     EXPECT_EQ(date, QDate(2024, 3, 1));
@@ -54,7 +77,7 @@ TEST(SearchResultCache, WalksStopAtTheFirstDayWithoutEntryAndNeverExamineTheLimi
 
 TEST(SearchResultCache, MarksKeepItemsAndStoresReplace)
 {
-    SearchResultCache cache;
+    Cache cache;
     const auto first = itemOn(QDate(2024, 6, 2), 9);
     cache.cacheSearchItem(boundary, Provider::MAXAR, first);
     cache.markSearchedDays(boundary, Provider::MAXAR, QDate(2024, 6, 1), QDate(2024, 6, 3));
@@ -78,7 +101,7 @@ TEST(SearchResultCache, MarksKeepItemsAndStoresReplace)
 
 TEST(SearchResultCache, ClearingForgetsBothProvidersAndIgnoresNull)
 {
-    SearchResultCache cache;
+    Cache cache;
     cache.markSearchedDays(boundary, Provider::MAXAR, QDate(2024, 6, 1), QDate(2024, 6, 3));
     cache.markSearchedDays(boundary, Provider::SENTINEL, QDate(2024, 6, 1), QDate(2024, 6, 3));
     cache.clear(QUuid());
@@ -86,14 +109,14 @@ TEST(SearchResultCache, ClearingForgetsBothProvidersAndIgnoresNull)
     cache.clear(boundary);
     EXPECT_FALSE(cache.hasBoundary(boundary));
     cache.clear(boundary);
-    EXPECT_EQ(SearchResultCache::searchCacheKey(Provider::MAXAR, QDate(2024, 6, 1)), "1_Sat Jun 1 2024");
+    EXPECT_EQ(Cache::searchCacheKey(Provider::MAXAR, QDate(2024, 6, 1)), "1_Sat Jun 1 2024");
 }
 
 // An item without acquisition time sits under the invalid day; walks and marks from an invalid
 // day end at once instead of stepping forever (adding days to an invalid date keeps it invalid).
 TEST(SearchResultCache, InvalidDaysEndWalksAndMarksAtOnce)
 {
-    SearchResultCache cache;
+    Cache cache;
     auto undated = std::make_shared<SearchResultItem>();
     cache.cacheSearchItem(boundary, Provider::MAXAR, undated);
     cache.markSearchedDays(boundary, Provider::MAXAR, QDate(), QDate(2024, 6, 3));

@@ -1,3 +1,4 @@
+#include "myjohndeere/common/MyJohnDeereDeploymentSettings.h"
 #include "MyJohnDeereTestSupport.h"
 
 #include "cloud/entities/CloudChannel.h"
@@ -53,7 +54,7 @@ TEST_F(EndpointsTest, AddressesFollowTheEnvironmentSetting)
 
 TEST_F(EndpointsTest, NothingIsConfiguredByDefault)
 {
-    auto* settings = myjohndeere::common::MyJohnDeereSettings::instance();
+    auto* settings = myjohndeere::common::MyJohnDeereDeploymentSettings::instance();
     EXPECT_TRUE(urls::isSignInConfigured());
     for (const char* key : {"MyJohnDeereSignInHost", "MyJohnDeereApiHost", "MyJohnDeereClientId", "MyJohnDeereConnectionsHost"})
         settings->remove("Deployment", key);
@@ -75,7 +76,7 @@ TEST_F(EndpointsTest, TokensGoOnlyToTheConfiguredApiHost)
                           Case{"https://evil.example/platform", false}, Case{"ftp://127.0.0.1:" + port + "/x", false},
                           Case{"/platform/organizations", false}, Case{"http://user@127.0.0.1:" + port + "/x", false}})
         EXPECT_EQ(urls::isApiUrl(QUrl(c.url)), c.allowed) << c.url.toStdString();
-    auto* settings = myjohndeere::common::MyJohnDeereSettings::instance();
+    auto* settings = myjohndeere::common::MyJohnDeereDeploymentSettings::instance();
     settings->setApiHost("http://api.example");  // plain http off loopback never carries a token
     EXPECT_FALSE(urls::isApiUrl(QUrl("http://api.example/platform/organizations")));
     settings->setApiHost("https://api.example/");

@@ -1,8 +1,16 @@
 #include "MyJohnDeereTestSupport.h"
 
 #include "myjohndeere/api/ItemUploadAPI.h"
+#include "src/api/ItemUploadBodies.h"
 #include "myjohndeere/entities/UploadEntries.h"
 #include "myjohndeere/services/MyJohnDeereAPIProvider.h"
+
+namespace myjohndeere::services {
+// The reachability probe's timeout, which tests shorten.
+struct MyJohnDeereAPIProviderTestAccess {
+    static void setAliveTimeoutMs(MyJohnDeereAPIProvider& p, int milliseconds) { p.m_aliveTimeoutMs = milliseconds; }
+};
+} // namespace myjohndeere::services
 
 #include "kwimage/GeoTiffImage.h"
 
@@ -280,7 +288,7 @@ protected:
         myjohndeere::services::MyJohnDeereAPIProvider provider(&auth);
         EXPECT_TRUE(provider.uploadTargetAPI());
         EXPECT_TRUE(provider.itemUploadAPI());
-        provider.setAliveTimeoutMs(timeoutMs);
+        myjohndeere::services::MyJohnDeereAPIProviderTestAccess::setAliveTimeoutMs(provider, timeoutMs);
         std::vector<bool> answers;
         QObject context;
         provider.isAlive(&context, [&](bool alive) { answers.push_back(alive); });

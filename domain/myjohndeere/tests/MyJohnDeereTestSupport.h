@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cloud/testing/CloudTestSupport.h"
+#include "myjohndeere/common/MyJohnDeereDeploymentSettings.h"
 #include "myjohndeere/common/MyJohnDeereSettings.h"
 #include "myjohndeere/testing/LoopbackOperationsCenter.h"
 
@@ -40,7 +41,7 @@ protected:
     // The deployment settings of the loopback centre (again after a fixture moved the settings).
     void configure()
     {
-        auto* settings = myjohndeere::common::MyJohnDeereSettings::instance();
+        auto* settings = myjohndeere::common::MyJohnDeereDeploymentSettings::instance();
         const QString base = QString::fromStdString(center.baseUrl());
         settings->setSignInHost(base);
         settings->setApiHost(base);

@@ -1,3 +1,4 @@
+#include "myjohndeere/common/MyJohnDeereDeploymentSettings.h"
 #include "MyJohnDeereTestSupport.h"
 
 #include "myjohndeere/api/UploadTargetAPI.h"
@@ -214,5 +215,5 @@ TEST_F(UploadTargetAPITest, TokenIsKeptEncipheredAndReadBack)
         EXPECT_FALSE(bytes.contains("client+secret")) << file.fileName().toStdString();
     }
     EXPECT_GT(read, 0);
-    EXPECT_EQ(myjohndeere::common::MyJohnDeereSettings::instance()->clientSecret(), "client+secret");
+    EXPECT_EQ(myjohndeere::common::MyJohnDeereDeploymentSettings::instance()->clientSecret(), "client+secret");
 }

@@ -5,6 +5,7 @@
 #include "core/DateTimeHelpers.h"
 #include "didar_adar/utils/StepOnObjectThread.h"
 #include "export/utils/ExportHelpers.h"
+#include "export/utils/ExportWorkflowHelpers.h"
 #include "kwimage/GeoTiffImage.h"
 #include "core/ApplicationPaths.h"
 #include "core/DisplayTexts.h"
@@ -162,7 +163,7 @@ void PlantCountingService::startExport(const std::vector<CircleLabel>& circles, 
     // sender under Qt's feet: a previous export's workflow goes later.
     if (m_exportWorkflow)
         m_exportWorkflow.release()->deleteLater();
-    m_exportWorkflow = std::make_unique<Workflow>(exportHelpers::exportWorkflowSettings());
+    m_exportWorkflow = std::make_unique<Workflow>(exportWorkflow::exportWorkflowSettings());
     Workflow* workflow = m_exportWorkflow.get();
     connect(workflow, &Workflow::uiProcessFinished, this, [this, workflow] {
         if (workflow->report().result() == application::Result::SUCCESS && m_backend)

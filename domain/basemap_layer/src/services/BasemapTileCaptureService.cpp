@@ -17,6 +17,8 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <limits>
 
 namespace basemap_layer::services {
@@ -30,10 +32,27 @@ constexpr const char* kWebMercator = "EPSG:3857";
 
 using Geometry = corv::geometry::GeometryGroup<corv::coordinates::LatLng>;
 
-bool writeMosaic(const TileGrid& grid, const CaptureSource& source, const QString& path,
-                 const corv::geoimage::GeoImageTransformUnits& transform, int width, int height,
-                 const BasemapTileCaptureService::Progress& progress,
-                 const BasemapTileCaptureService::CancelCheck& cancelCheck)
+bool trimBasemapBboxToFinalGeoTiff(const QString& outputPath, const QString& intermediatePath, const Geometry& geometry,
+                                   const BasemapTileCaptureService::Progress& progress,
+                                   const BasemapTileCaptureService::CancelCheck& cancelCheck)
+{
+    const auto trimProgress = [&](float fraction) {
+        if (cancelCheck && cancelCheck())
+            return false;
+        return progress ? progress(0.8f + 0.2f * fraction) : true;
+    };
+    const bool ok = corv::geometryio::trimGeoTiff(outputPath.toStdString(), intermediatePath.toStdString(), geometry,
+                                                  trimProgress, false);
+    if (!ok)
+        CORV_LOG(corv::log::Error) << kPrefix << "Failed to trim GeoTIFF to boundary";
+    return ok;
+}
+
+} // namespace
+
+bool BasemapTileCaptureService::writeMosaic(const TileGrid& grid, const CaptureSource& source, const QString& path,
+                                            const corv::geoimage::GeoImageTransformUnits& transform, int width,
+                                            int height, const Progress& progress, const CancelCheck& cancelCheck)
 {
     corv::imageio::TiffWriterOptions options;
     options.compression = corv::imageio::TiffCompression::Default;
@@ -70,24 +89,6 @@ bool writeMosaic(const TileGrid& grid, const CaptureSource& source, const QStrin
     writer.discardOnClose();
     return false;
 }
-
-bool trimBasemapBboxToFinalGeoTiff(const QString& outputPath, const QString& intermediatePath, const Geometry& geometry,
-                                   const BasemapTileCaptureService::Progress& progress,
-                                   const BasemapTileCaptureService::CancelCheck& cancelCheck)
-{
-    const auto trimProgress = [&](float fraction) {
-        if (cancelCheck && cancelCheck())
-            return false;
-        return progress ? progress(0.8f + 0.2f * fraction) : true;
-    };
-    const bool ok = corv::geometryio::trimGeoTiff(outputPath.toStdString(), intermediatePath.toStdString(), geometry,
-                                                  trimProgress, false);
-    if (!ok)
-        CORV_LOG(corv::log::Error) << kPrefix << "Failed to trim GeoTIFF to boundary";
-    return ok;
-}
-
-} // namespace
 
 bool BasemapTileCaptureService::writeTilesToBboxGeoTiff(const TileGrid& grid, const CaptureSource& source,
                                                         const QString& path, const Progress& progress,
@@ -177,8 +178,19 @@ bool BasemapTileCaptureService::captureAndExport(const Geometry& geometry, const
         CORV_LOG(corv::log::Error) << kPrefix << "Project no longer valid";
         return false;
     }
-    return captureAndExport(geometry, outputPath, *source, std::move(progress),
-                            [] { return ProgressService::instance()->isCancelled(); });
+    // A cancelled workflow task answers false to its progress: the capture stops then as well, so
+    // that leaving the mode does not wait for every remaining tile.
+    auto stopped = std::make_shared<std::atomic_bool>(false);
+    Progress watched;
+    if (progress)
+        watched = [progress = std::move(progress), stopped](float fraction) {
+            const bool goOn = progress(fraction);
+            if (!goOn)
+                *stopped = true;
+            return goOn;
+        };
+    return captureAndExport(geometry, outputPath, *source, std::move(watched),
+                            [stopped] { return *stopped || ProgressService::instance()->isCancelled(); });
 }
 
 bool BasemapTileCaptureService::captureAndExport(const Geometry& geometry, const QString& outputPath,

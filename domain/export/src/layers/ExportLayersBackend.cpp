@@ -6,6 +6,8 @@
 #include "core/LowDiskSpaceChecker.h"
 #include "core/NotificationService.h"
 #include "export/utils/ExportHelpers.h"
+#include "src/utils/SafeFileComponent.h"
+#include "export/utils/ExportWorkflowHelpers.h"
 #include "kwimage/GeoTiffImage.h"
 #include "kwimage/ImageManager.h"
 #include "kwproject/entities/Project.h"
@@ -114,7 +116,7 @@ void ExportLayersBackend::startExportAfterStorageCheck()
 void ExportLayersBackend::startExportAfterOverwriteCheck()
 {
     // Existing files are overwritten by the writers; nothing is deleted beforehand.
-    exportHelpers::runAfterOverwriteConfirmed(outputFilePaths(), this, [this] { exportLayers(); });
+    exportWorkflow::runAfterOverwriteConfirmed(outputFilePaths(), this, [this] { exportLayers(); });
 }
 
 QStringList ExportLayersBackend::fileBaseNames() const
@@ -149,7 +151,7 @@ void ExportLayersBackend::exportLayers()
         if (const auto* image = qobject_cast<ImageLayer*>(layers.at(entry).data()))
             layerPaths.insert(image, exportLayers::layerFilePaths(folder, names.value(entry), dataFileSuffix));
     weights.clear();
-    workflow = std::make_unique<Workflow>(exportHelpers::exportWorkflowSettings());
+    workflow = std::make_unique<Workflow>(exportWorkflow::exportWorkflowSettings());
     connect(workflow.get(), &Workflow::uiProcessFinished, this, &ExportLayersBackend::onExportFinished);
     workflow->addTask({0.0f, false, true}, [this](WorkflowTask&) {
         const auto entries = static_cast<int>(layers.size());
@@ -289,7 +291,7 @@ void ExportLayersBackend::onExportFinished()
     MixpanelEventsHelper::setEventProperty(MixpanelEventType::ITEMS_EXPORTED, MixpanelProperty::EXPORT_RESULT,
                                            application::exports::keyOf(result));
     MixpanelEventsHelper::finishEvent(MixpanelEventType::ITEMS_EXPORTED);
-    exportHelpers::finishExportWorkflow(report, [this] {
+    exportWorkflow::finishExportWorkflow(report, [this] {
         CORV_LOG(corv::log::Notice) << "Export layers finished successfully";
         fileService::openUrlInFileBrowser(destination);
     });

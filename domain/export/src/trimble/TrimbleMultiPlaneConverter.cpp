@@ -2,6 +2,7 @@
 
 #include "core/VectorFiles.h"
 #include "export/utils/ExportHelpers.h"
+#include "export/utils/ExportWorkflowHelpers.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
 #include "localization/LocalizationService.h"
 #include "utils/Log.h"
@@ -32,7 +33,7 @@ void TrimbleMultiPlaneConverter::generate()
 {
     if (isRunning())
         return;
-    conversion = std::make_unique<Workflow>(exportHelpers::exportWorkflowSettings(
+    conversion = std::make_unique<Workflow>(exportWorkflow::exportWorkflowSettings(
         QCoreApplication::translate("application::exports::TrimbleMultiPlaneConverter", "Start trimble converter…")));
     connect(conversion.get(), &Workflow::uiProcessFinished, this, &TrimbleMultiPlaneConverter::onWorkflowFinished);
     // A failing step stops the workflow; every step can be cancelled.

@@ -4,6 +4,7 @@
 #include "core/FileExtensionHelper.h"
 #include "core/NotificationService.h"
 #include "export/utils/ExportHelpers.h"
+#include "export/utils/ExportWorkflowHelpers.h"
 #include "export/xyz/XyzPoints.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
@@ -47,18 +48,11 @@ XYZGenerator::XYZGenerator() : workflows(std::make_shared<WorkflowsManager>())
         scanWatcher->deleteLater();
         scanWatcher = nullptr;
     });
-    // The layer list is read here, on the GUI thread; the files are read on the pool.
+    // The layer model belongs to the GUI thread (reading it from the pool would race with its
+    // changes), so the surface models' paths are taken here and their files read on the pool.
     const QStringList paths = surfaceModelPaths();
     QThreadPool* pool = qtgenerics::services::BackgroundService::instance()->threadPool();
-    scanWatcher->setFuture(QtConcurrent::run(pool, [this, paths] {
-        QMutexLocker lock(&mutex);
-        for (const QString& path : paths) {
-            if (stopping)
-                return;
-            if (const auto fraction = exportXyz::validFraction(path))
-                validFractions.insert(path, *fraction);
-        }
-    }));
+    scanWatcher->setFuture(QtConcurrent::run(pool, [this, paths] { scanValidFractions(paths); }));
 }
 
 XYZGenerator::~XYZGenerator()
@@ -68,6 +62,17 @@ XYZGenerator::~XYZGenerator()
         scanWatcher->waitForFinished();
     // Destroying the manager cancels a running export and waits for its steps.
     workflows.reset();
+}
+
+void XYZGenerator::scanValidFractions(const QStringList& paths)
+{
+    QMutexLocker lock(&mutex);
+    for (const QString& path : paths) {
+        if (stopping)
+            return;
+        if (const auto fraction = exportXyz::validFraction(path))
+            validFractions.insert(path, *fraction);
+    }
 }
 
 void XYZGenerator::waitForScan()
@@ -96,14 +101,16 @@ void XYZGenerator::run(Settings&& settings)
         return;
     current = std::move(settings);
     // Only the points file is asked about; an existing ".wkt" file is replaced.
-    exportHelpers::runAfterOverwriteConfirmed({pointsFilePath(current)}, this, [this] { startGeneration(); });
+    exportWorkflow::runAfterOverwriteConfirmed({pointsFilePath(current)}, this, [this] { startGeneration(); });
 }
 
 void XYZGenerator::startGeneration()
 {
+    // Two overwrite questions asked before either was answered would otherwise start two exports
+    // writing the same files.
     if (isRunning())
         return;
-    auto workflow = workflows->createWorkflow(exportHelpers::exportWorkflowSettings(), this, [this](const WorkflowReport& report) {
+    auto workflow = workflows->createWorkflow(exportWorkflow::exportWorkflowSettings(), this, [this](const WorkflowReport& report) {
         onWorkflowFinished(report);
     });
     auto first = workflow->addTask({0.1f, true, true}, [this](WorkflowTask& task) { return computeValueRange(task); });
@@ -116,7 +123,7 @@ bool XYZGenerator::computeValueRange(WorkflowTask& task)
 {
     const auto range = exportXyz::valueRange(current.layerPath, task.progressCallback());
     if (!range)
-        return false;
+        return false; // cancelled while scanning: there is no range to hand on
     task.setResult(*range);
     return true;
 }
@@ -149,12 +156,13 @@ XYZGenerator::OutputEstimate XYZGenerator::estimateOutput(const QString& layerPa
 {
     if (gsd == 0.0)
         return {};
+    const exportXyz::GridCells grid = exportXyz::gridCells(layerPath, gsd);
     double fraction = 1.0;
     {
         // Waits for a running scan.
         QMutexLocker lock(&mutex);
         fraction = validFractions.value(layerPath, 1.0);
     }
-    const exportXyz::OutputEstimate estimate = exportXyz::estimateOutput(layerPath, gsd, fraction);
+    const exportXyz::OutputEstimate estimate = exportXyz::estimateFromCells(grid, fraction);
     return {estimate.points, estimate.bytes};
 }

@@ -37,9 +37,9 @@ void appendFixed(std::string& line, double value, int decimals)
     line.append(buffer, static_cast<size_t>(n));
 }
 
-// The projected points are written in metres whatever the unit of the raster's system. A system
-// measured in another unit (a foot) is described with metres instead, its false easting and
-// northing converted, so that the side file tells how to read the numbers beside it.
+// The projected points are written in metres whatever the unit of the raster's system; the file's
+// own foot-based text beside them would make every reader place the points 3.28 times off, so a
+// system in another unit is described in metres, its false easting and northing converted.
 std::string inMetres(const std::string& wkt)
 {
     OGRSpatialReference srs;
@@ -182,7 +182,7 @@ bool writeCrsFile(const QString& layerPath, const QString& crsPath, bool project
     return file.commit();
 }
 
-OutputEstimate estimateOutput(const QString& layerPath, double gsd, double validFraction)
+GridCells gridCells(const QString& layerPath, double gsd)
 {
     if (gsd == 0.0)
         return {};
@@ -190,15 +190,25 @@ OutputEstimate estimateOutput(const QString& layerPath, double gsd, double valid
         const corv::geoimage::GeoImageTransform transform =
             corv::imageio::GeoTiffReader(layerPath.toStdString()).geoImageTransform();
         const double pixelSize = transform.pixelSizeInMeters();
-        const auto r = static_cast<qint64>(static_cast<double>(transform.rows) * pixelSize / gsd);
-        const auto c = static_cast<qint64>(static_cast<double>(transform.cols) * pixelSize / gsd);
-        const double cells = static_cast<double>(r) * static_cast<double>(c);
-        return {static_cast<qint64>(cells * validFraction), cells * 30.0 * validFraction};
+        return {static_cast<qint64>(static_cast<double>(transform.rows) * pixelSize / gsd),
+                static_cast<qint64>(static_cast<double>(transform.cols) * pixelSize / gsd)};
     } catch (const std::exception&) {
-        // A layer file that cannot be opened (moved, deleted) has no estimate: 0 points and 0 bytes
+        // A layer file that cannot be opened (moved, deleted) has no cells: 0 points and 0 bytes
         // rather than an exception in the GUI thread that asks for it.
         return {};
     }
+}
+
+OutputEstimate estimateFromCells(const GridCells& grid, double validFraction)
+{
+    const qint64 cells = grid.rows * grid.cols;
+    return {static_cast<qint64>(static_cast<double>(cells) * validFraction),
+            static_cast<double>(cells) * 30.0 * validFraction};
+}
+
+OutputEstimate estimateOutput(const QString& layerPath, double gsd, double validFraction)
+{
+    return estimateFromCells(gridCells(layerPath, gsd), validFraction);
 }
 
 } // namespace exportXyz

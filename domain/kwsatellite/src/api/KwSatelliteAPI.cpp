@@ -3,11 +3,10 @@
 #include "kwsatellite/api/Endpoints.h"
 
 #include "cloud/helpers/RequestHelper.h"
+#include "qtgenerics/services/BackgroundService.h"
 #include "utils/Log.h"
 
 #include <QFile>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
@@ -56,9 +55,8 @@ void inThreadOf(QObject* object, QObject* context, std::function<void()> work)
 } // namespace
 
 KwSatelliteAPI::KwSatelliteAPI(cloud::interfaces::AuthenticationProviderInterface* provider)
-    : m_provider(provider), m_authenticated(std::make_shared<CloudChannel>(provider, true, true)),
-      m_unauthenticated(std::make_shared<CloudChannel>(provider, false, true)),
-      m_downloads(new QNetworkAccessManager(this))
+    : m_authenticated(std::make_shared<CloudChannel>(provider, true, true)),
+      m_unauthenticated(std::make_shared<CloudChannel>(provider, false, true))
 {
     registerSatelliteMetaTypes();
 }
@@ -79,24 +77,15 @@ bool KwSatelliteAPI::writeWholeFile(const QString& path, const QByteArray& bytes
 {
     if (bytes.isEmpty())
         return false;
+    // A short write (a full disk) must not leave a torn GeoTIFF that later reads as the image.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        CORV_LOG(corv::log::Error) << kLog << "could not open " << path.toStdString() << ": "
-                                   << file.errorString().toStdString();
+    if (!file.open(QIODevice::WriteOnly))
         return false;
-    }
     if (file.write(bytes) != bytes.size()) {
-        CORV_LOG(corv::log::Error) << kLog << "short write to " << path.toStdString() << ": "
-                                   << file.errorString().toStdString();
         file.cancelWriting();
         return false;
     }
-    if (!file.commit()) {
-        CORV_LOG(corv::log::Error) << kLog << "could not save " << path.toStdString() << ": "
-                                   << file.errorString().toStdString();
-        return false;
-    }
-    return true;
+    return file.commit();
 }
 
 std::shared_ptr<CloudRequest> KwSatelliteAPI::makeRequest(CloudRequest::Method method, const QString& url,
@@ -179,9 +168,11 @@ void KwSatelliteAPI::generatePreview(const PreviewRequest& request, QObject* con
                 if (sent.replyHandle && sent.replyHandle->isCancelRequested())
                     status = GenericStatus::CANCELED;
                 SatelliteStatus result = statusFromCloud(status);
+                // An empty body is no preview: success without a file would be a failure shown as done.
                 if (result == SatelliteStatus::SUCCESS) {
                     const QString folder = temporaryFolder();
                     const QString path = folder + previewFileName(request.item->id, request.dataType);
+                    // Without the temporary folder a bare file name would land in the working folder.
                     if (folder.isEmpty() || !writeWholeFile(path, body))
                         result = SatelliteStatus::OTHER_ERROR;
                     else
@@ -323,119 +314,43 @@ void KwSatelliteAPI::getOrderFile(const OrderFilePtr& file, const QUuid& itemId,
         failLater(context, [callback] { callback(false); });
         return;
     }
+    // The access token goes only to the maker's own hosts; a pre-signed storage link elsewhere is
+    // fetched without it.
     const bool authenticated = endpoints::sendsToken(url, endpoints::makerDomain());
     inThreadOf(this, context, [this, file, itemId, context, callback, progress, url, authenticated] {
-        if (!authenticated) {
-            streamOrderFile(file, itemId, context, callback, progress, url, {});
-            return;
-        }
         QPointer<QObject> guard(context);
-        QPointer<KwSatelliteAPI> self(this);
-        if (!m_provider) {
-            failLater(context, [callback] { callback(false); });
-            return;
-        }
-        m_provider->requestAccessToken(this, [self, guard, file, itemId, callback, progress, url](GenericStatus status,
-                                                                                                   QString token) {
-            if (!self || !guard)
-                return;
-            QMetaObject::invokeMethod(self.data(), [self, guard, file, itemId, callback, progress, url, status, token] {
-                if (!self || !guard)
-                    return;
+        const bool hadContext = context != nullptr;
+        auto cloudRequest = makeRequest(
+            CloudRequest::Method::GET, url.toString(QUrl::FullyEncoded), context,
+            [this, file, itemId, callback, guard, hadContext](const CloudRequest& sent, GenericStatus status,
+                                                              QByteArray body) {
+                // A transfer stopped through its progress is cancelled even when its last bytes
+                // arrived meanwhile.
+                if (sent.replyHandle && sent.replyHandle->isCancelRequested())
+                    status = GenericStatus::CANCELED;
                 if (status != GenericStatus::SUCCESS) {
                     callback(false);
                     return;
                 }
-                self->streamOrderFile(file, itemId, guard.data(), callback, progress, url, token);
-            }, Qt::QueuedConnection);
-        });
-    });
-}
-
-void KwSatelliteAPI::streamOrderFile(const OrderFilePtr& file, const QUuid& itemId, QObject* context,
-                                     std::function<void(bool)> callback, Progress progress, const QUrl& url,
-                                     const QString& token)
-{
-    const QString folder = temporaryFolder();
-    if (folder.isEmpty()) {
-        file->saved = false;
-        failLater(context, [callback] { callback(false); });
-        return;
-    }
-    // The file is written while it arrives: memory stays flat and a failed or stopped transfer
-    // leaves no file (the save file is committed only when every byte came and was written).
-    const QString path = folder + orderFileName(itemId, file->dataType);
-    file->localPath = path;
-    auto target = std::make_shared<QSaveFile>(path);
-    if (!target->open(QIODevice::WriteOnly)) {
-        CORV_LOG(corv::log::Error) << kLog << "could not open " << path.toStdString();
-        file->saved = false;
-        failLater(context, [callback] { callback(false); });
-        return;
-    }
-    QNetworkRequest request(url);
-    request.setTransferTimeout(kTimeoutMs);
-    request.setRawHeader("X-REQUEST-ID", QUuid::createUuid().toString(QUuid::WithoutBraces).toUtf8());
-    if (!token.isEmpty()) {
-        request.setRawHeader("Authorization", QStringLiteral("Bearer %1").arg(token).toUtf8());
-        if (m_provider)
-            request.setSslConfiguration(m_provider->sslConfiguration());
-        // The token stays on its origin.
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    } else {
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    }
-    CORV_LOG(3) << kLog << "downloading " << cloud::helpers::RequestHelper::loggableUrl(url).toStdString();
-    QNetworkReply* reply = m_downloads->get(request);
-    // The network waits while the disk catches up, instead of the body piling up in memory.
-    reply->setReadBufferSize(16 << 20);
-    auto failed = std::make_shared<bool>(false);
-    QPointer<QObject> guard(context);
-    const bool hadContext = context != nullptr;
-    connect(reply, &QNetworkReply::readyRead, reply, [reply, target, failed] {
-        const QByteArray chunk = reply->readAll();
-        if (!*failed && target->write(chunk) != chunk.size()) {
-            CORV_LOG(corv::log::Error) << kLog << "short write to " << target->fileName().toStdString();
-            *failed = true;
-            reply->abort();
-        }
-    });
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, progress, guard, hadContext, failed](qint64 received,
-                                                                                                          qint64 total) {
-        if (hadContext && !guard) {
-            *failed = true;
-            reply->abort();
-            return;
-        }
-        if (progress && total >= 1 && !progress(static_cast<float>(received) / static_cast<float>(total))) {
-            *failed = true;
-            reply->abort();
-        }
-    });
-    if (context)
-        connect(context, &QObject::destroyed, reply, [reply, failed] {
-            *failed = true;
-            reply->abort();
-        });
-    connect(reply, &QNetworkReply::finished, this, [reply, target, failed, file, callback, guard, hadContext] {
-        reply->deleteLater();
-        bool saved = false;
-        if (reply->error() == QNetworkReply::NoError && !*failed) {
-            const QByteArray rest = reply->readAll();
-            saved = target->write(rest) == rest.size() && target->size() > 0 && target->commit();
-            if (!saved)
-                CORV_LOG(corv::log::Error) << kLog << "could not save " << target->fileName().toStdString();
-        } else {
-            if (reply->error() != QNetworkReply::NoError && reply->error() != QNetworkReply::OperationCanceledError)
-                CORV_LOG(corv::log::Error) << kLog << "download failed: "
-                                           << cloud::helpers::RequestHelper::maskSecrets(reply->errorString()).toStdString();
-        }
-        if (!saved)
-            target->cancelWriting();
-        file->saved = saved;
-        if (hadContext && !guard)
-            return;
-        callback(saved);
+                const QString folder = temporaryFolder();
+                // Without the temporary folder a bare file name would land in the working folder.
+                if (folder.isEmpty()) {
+                    file->saved = false;
+                    callback(false);
+                    return;
+                }
+                file->localPath = folder + orderFileName(itemId, file->dataType);
+                const QString path = file->localPath;
+                qtgenerics::services::BackgroundService::instance()->runInThread(
+                    this, [path, body] { return writeWholeFile(path, body); },
+                    [file, callback, guard, hadContext](bool saved) {
+                        if (hadContext && !guard)
+                            return;
+                        file->saved = saved;
+                        callback(saved);
+                    });
+            });
+        send(cloudRequest, authenticated, progress);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "kwsatellite/services/SatelliteDataManager.h"
 
+#include <QMutexLocker>
+
 #include "kwsatellite/OrdersImporter.h"
 #include "kwsatellite/ProviderItemAdapters.h"
 #include "kwsatellite/helpers/SafeCallback.h"
@@ -74,29 +76,65 @@ SatelliteDataManager::~SatelliteDataManager()
     m_api.reset();
 }
 
-void SatelliteDataManager::clearCacheForBoundary(const QUuid& boundaryId) { m_cache.clear(boundaryId); }
+void SatelliteDataManager::clearCacheForBoundary(const QUuid& boundaryId)
+{
+    if (boundaryId.isNull())
+        return;
+    QMutexLocker lock(&m_searchCacheMutex);
+    m_searchCache.remove(boundaryId);
+}
 
 QList<SearchResultItemPtr> SatelliteDataManager::collectCachedItems(const QUuid& boundaryId, api::Provider provider,
                                                                     QDate& date, const QDate& limit)
 {
-    return m_cache.collectCachedItems(boundaryId, provider, date, limit);
+    QMutexLocker lock(&m_searchCacheMutex);
+    QList<SearchResultItemPtr> items;
+    const auto& days = m_searchCache[boundaryId];
+    if (days.isEmpty())
+        return items;
+    // An invalid date never moves (adding days keeps it invalid): the walk would not end.
+    if (!date.isValid() || !limit.isValid())
+        return items;
+    const int step = date < limit ? 1 : -1;
+    while (step > 0 ? date < limit : date > limit) {
+        const auto found = days.constFind(searchCacheKey(provider, date));
+        if (found == days.constEnd())
+            break;
+        if (found.value())
+            items.append(found.value());
+        date = date.addDays(step);
+    }
+    return items;
 }
 
 void SatelliteDataManager::cacheSearchItem(const QUuid& boundaryId, api::Provider provider,
                                            const api::SearchResultItemPtr& item)
 {
-    m_cache.cacheSearchItem(boundaryId, provider, item);
+    // A null item has no acquisition day to be stored under.
+    if (!item)
+        return;
+    QMutexLocker lock(&m_searchCacheMutex);
+    m_searchCache[boundaryId].insert(searchCacheKey(provider, item->acquisitionDatetime.date()), item);
 }
 
 void SatelliteDataManager::markSearchedDays(const QUuid& boundaryId, api::Provider provider, const QDate& from,
                                             const QDate& to)
 {
-    m_cache.markSearchedDays(boundaryId, provider, from, to);
+    QMutexLocker lock(&m_searchCacheMutex);
+    auto& days = m_searchCache[boundaryId];
+    // An invalid day never moves (adding days keeps it invalid): the loop would not end.
+    if (!from.isValid() || !to.isValid())
+        return;
+    for (QDate day = from; day <= to; day = day.addDays(1)) {
+        const QString key = searchCacheKey(provider, day);
+        if (!days.contains(key))
+            days.insert(key, nullptr);
+    }
 }
 
 QString SatelliteDataManager::searchCacheKey(api::Provider provider, const QDate& day)
 {
-    return SearchResultCache::searchCacheKey(provider, day);
+    return QString::number(static_cast<int>(provider)) + QLatin1Char('_') + day.toString(Qt::TextDate);
 }
 
 bool SatelliteDataManager::beginClientTask(WorkflowTask& task, bool checkCanceled)

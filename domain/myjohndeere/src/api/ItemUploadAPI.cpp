@@ -1,4 +1,5 @@
 #include "myjohndeere/api/ItemUploadAPI.h"
+#include "ItemUploadBodies.h"
 
 #include "cloud/entities/CloudChannel.h"
 #include "myjohndeere/helpers/Endpoints.h"

@@ -3,6 +3,7 @@
 #include "cloud/entities/CloudChannel.h"
 #include "cloud/helpers/RequestHelper.h"
 #include "common/helpers/SettingsBase.h"
+#include "myjohndeere/common/MyJohnDeereDeploymentSettings.h"
 #include "myjohndeere/common/MyJohnDeereSettings.h"
 #include "utils/Log.h"
 
@@ -11,6 +12,7 @@
 
 namespace myjohndeere::helpers::urlGenerator {
 
+using myjohndeere::common::MyJohnDeereDeploymentSettings;
 using myjohndeere::common::MyJohnDeereSettings;
 
 namespace {
@@ -28,7 +30,7 @@ QString hostBase(QString host)
     return host;
 }
 
-QString signInBase() { return hostBase(MyJohnDeereSettings::instance()->signInHost()) + kSignInPath; }
+QString signInBase() { return hostBase(MyJohnDeereDeploymentSettings::instance()->signInHost()) + kSignInPath; }
 
 // One path segment: organisation identifiers come from the platform.
 QString segment(const QString& id) { return QString::fromLatin1(QUrl::toPercentEncoding(id)); }
@@ -46,17 +48,17 @@ bool isLoopbackHost(const QString& host)
 QString apiBaseUrl()
 {
     const bool sandbox = ::common::helpers::CommonSettings::instance()->stagingServers();
-    auto* settings = MyJohnDeereSettings::instance();
+    auto* settings = MyJohnDeereDeploymentSettings::instance();
     return hostBase(sandbox ? settings->sandboxApiHost() : settings->apiHost()) + kPlatformPath;
 }
 
 QUrl authorizationUrl() { return QUrl(signInBase() + QStringLiteral("/authorize")); }
 QUrl tokenUrl() { return QUrl(signInBase() + QStringLiteral("/token")); }
-QString clientId() { return MyJohnDeereSettings::instance()->clientId(); }
+QString clientId() { return MyJohnDeereDeploymentSettings::instance()->clientId(); }
 
 QUrl organizationConnectionUrl()
 {
-    const QString host = hostBase(MyJohnDeereSettings::instance()->connectionsHost());
+    const QString host = hostBase(MyJohnDeereDeploymentSettings::instance()->connectionsHost());
     if (host.isEmpty())
         return {};
     return QUrl(host + kConnectionPath.arg(clientId()), QUrl::TolerantMode);
@@ -109,12 +111,12 @@ QString fileResourcesUrl(const QString& mapLayerLocation) { return mapLayerLocat
 QString contributionDefinitionUrl()
 {
     return apiBaseUrl() + QStringLiteral("/contributionDefinitions/") +
-           segment(MyJohnDeereSettings::instance()->contributionDefinitionId());
+           segment(MyJohnDeereDeploymentSettings::instance()->contributionDefinitionId());
 }
 
 bool isSignInConfigured()
 {
-    auto* settings = MyJohnDeereSettings::instance();
+    auto* settings = MyJohnDeereDeploymentSettings::instance();
     return !settings->signInHost().isEmpty() && !settings->clientId().isEmpty();
 }
 

@@ -1,5 +1,6 @@
 #include "myjohndeere/services/SignIn.h"
 
+#include "myjohndeere/common/MyJohnDeereDeploymentSettings.h"
 #include "myjohndeere/common/MyJohnDeereSettings.h"
 #include "myjohndeere/entities/OAuth2Token.h"
 #include "myjohndeere/helpers/Endpoints.h"
@@ -37,7 +38,7 @@ cloud::services::OAuth2Settings signInSettings(quint16 localPort, QList<quint16>
     settings.localPort = localPort;
     settings.localBackupPorts = std::move(backupPorts);
     settings.clientId = helpers::urlGenerator::clientId();
-    settings.clientSecret = common::MyJohnDeereSettings::instance()->clientSecret();
+    settings.clientSecret = common::MyJohnDeereDeploymentSettings::instance()->clientSecret();
     settings.requestUrl = helpers::urlGenerator::authorizationUrl().toString();
     settings.tokenUrl = helpers::urlGenerator::tokenUrl().toString();
     settings.replyContent = QString::fromLatin1(

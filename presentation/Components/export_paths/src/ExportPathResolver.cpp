@@ -2,6 +2,7 @@
 
 #include "core/ApplicationSettings.h"
 #include "export/utils/ExportHelpers.h"
+#include "export/utils/ExportWorkflowHelpers.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -192,7 +193,7 @@ int ExportPathResolver::matchingFiles(const QUrl& folder, const QStringList& pat
 
 void ExportPathResolver::confirmOverwrite(const QUrl& file)
 {
-    exportHelpers::runAfterOverwriteConfirmed({file.toLocalFile()}, this, [this, file] { emit confirmed(file); });
+    exportWorkflow::runAfterOverwriteConfirmed({file.toLocalFile()}, this, [this, file] { emit confirmed(file); });
 }
 
 } // namespace exportUI::utils

@@ -54,11 +54,11 @@ class MyJohnDeereController : public QObject {
     Q_PROPERTY(bool somelayersWereExcluded READ somelayersWereExcluded WRITE setSomelayersWereExcluded NOTIFY somelayersWereExcludedChanged)
     Q_PROPERTY(double selectedLayerRatio READ selectedLayerRatio WRITE setSelectedLayerRatio NOTIFY selectedLayerRatioChanged)
     Q_PROPERTY(QUrl connectionUrl READ connectionUrl CONSTANT)
+    // The entries are replaced by every upload choice: a constant property would leave the pages
+    // bound to the entry they first saw (or to none).
     Q_PROPERTY(myjohndeere::entities::UploadLayer* layerToUpload READ layerToUpload NOTIFY uploadItemsChanged)
     Q_PROPERTY(myjohndeere::entities::UploadPrescriptionItem* uploadPrescriptionItem READ uploadPrescriptionItem NOTIFY uploadItemsChanged)
     Q_PROPERTY(myjohndeere::entities::UploadBoundaryItem* uploadBoundaryItem READ uploadBoundaryItem NOTIFY uploadItemsChanged)
-    Q_PROPERTY(QString accountName READ accountName NOTIFY accountNameChanged)
-    Q_PROPERTY(bool isOnline READ isOnline NOTIFY isOnlineChanged)
     Q_PROPERTY(bool isConfigured READ isConfigured CONSTANT)
 public:
     explicit MyJohnDeereController(QObject* parent = nullptr);

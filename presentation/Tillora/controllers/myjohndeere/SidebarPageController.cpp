@@ -13,13 +13,13 @@ SidebarPageController::SidebarPageController(QObject* parent) : QObject(parent)
 
 void SidebarPageController::setMjdController(MyJohnDeereController* controller)
 {
-    if (m_controller == controller)
+    if (m_mjdController == controller)
         return;
-    if (m_controller) {
-        m_controller->disconnect(this);
-        disconnect(this, &SidebarPageController::pageStateChanged, m_controller, nullptr);
+    if (m_mjdController) {
+        m_mjdController->disconnect(this);
+        disconnect(this, &SidebarPageController::pageStateChanged, m_mjdController, nullptr);
     }
-    m_controller = controller;
+    m_mjdController = controller;
     emit mjdControllerChanged();
 }
 
@@ -33,7 +33,7 @@ void SidebarPageController::setPageState(SidebarPageState state)
 
 void SidebarPageController::rebind()
 {
-    MyJohnDeereController* controller = m_controller;
+    MyJohnDeereController* controller = m_mjdController;
     if (!controller)
         return;
     connect(controller, &MyJohnDeereController::loggedOutJohnDeere, this, [this] { setPageState(SidebarPageState::LOGIN); });
@@ -53,23 +53,23 @@ void SidebarPageController::rebind()
 
 bool SidebarPageController::canGoToNextPage() const
 {
-    if (!m_controller)
+    if (!m_mjdController)
         return false;
     switch (m_pageState) {
     // The sign-in client is a deployment setting, empty by default: without one there is nothing to
     // connect with.
-    case SidebarPageState::LOGIN: return m_controller->isAuthProviderValid() && m_controller->isConfigured();
+    case SidebarPageState::LOGIN: return m_mjdController->isAuthProviderValid() && m_mjdController->isConfigured();
     case SidebarPageState::TARGET_SELECTION:
-        return m_controller->isOnline() && m_controller->areTargetsSelected() && !m_controller->hasInvalidPermissions();
+        return m_mjdController->isOnline() && m_mjdController->areTargetsSelected() && !m_mjdController->hasInvalidPermissions();
     case SidebarPageState::OPERATION_SELECTION:
-        return m_controller->isOnline() && m_controller->layers() && m_controller->layers()->rowCount() > 0;
-    default: return m_controller->isOnline();
+        return m_mjdController->isOnline() && m_mjdController->layers() && m_mjdController->layers()->rowCount() > 0;
+    default: return m_mjdController->isOnline();
     }
 }
 
 bool SidebarPageController::hasInvalidPermissions() const
 {
-    return m_controller && m_controller->hasInvalidPermissions();
+    return m_mjdController && m_mjdController->hasInvalidPermissions();
 }
 
 } // namespace tellan::controllers

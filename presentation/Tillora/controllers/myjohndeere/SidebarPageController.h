@@ -22,7 +22,7 @@ class SidebarPageController : public QObject {
 public:
     explicit SidebarPageController(QObject* parent = nullptr);
 
-    MyJohnDeereController* mjdController() const { return m_controller; }
+    MyJohnDeereController* mjdController() const { return m_mjdController; }
     void setMjdController(MyJohnDeereController* controller);
     myjohndeere::entities::SidebarPageState pageState() const { return m_pageState; }
     void setPageState(myjohndeere::entities::SidebarPageState state);
@@ -38,7 +38,7 @@ signals:
 private:
     void rebind();
 
-    QPointer<MyJohnDeereController> m_controller;
+    QPointer<MyJohnDeereController> m_mjdController;
     myjohndeere::entities::SidebarPageState m_pageState = myjohndeere::entities::SidebarPageState::INVALID;
 };
 

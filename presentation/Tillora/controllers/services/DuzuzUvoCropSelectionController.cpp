@@ -62,7 +62,7 @@ bool DuzuzUvoCropSelectionController::cropIsValue() const
 
 bool DuzuzUvoCropSelectionController::showCropOtherField() const
 {
-    return (cropTypeIsOther() && !blank(m_texts.cropTypeOtherText)) || cropIsOther();
+    return (cropTypeIsOther() && !blank(m_cropTypeOtherText)) || cropIsOther();
 }
 
 bool DuzuzUvoCropSelectionController::showGrowthStageDropdown() const
@@ -71,8 +71,8 @@ bool DuzuzUvoCropSelectionController::showGrowthStageDropdown() const
         return true;
     if (!m_growthStageModel || m_growthStageModel->rowCount() == 0)
         return false;
-    return (cropIsOther() && !blank(m_texts.cropOtherText)) ||
-           (cropTypeIsOther() && !blank(m_texts.cropTypeOtherText) && !blank(m_texts.cropOtherText));
+    return (cropIsOther() && !blank(m_cropOtherText)) ||
+           (cropTypeIsOther() && !blank(m_cropTypeOtherText) && !blank(m_cropOtherText));
 }
 
 bool DuzuzUvoCropSelectionController::growthStageIsOther() const
@@ -88,7 +88,7 @@ bool DuzuzUvoCropSelectionController::growthStageComplete() const
     if (key == Tables::kSelect)
         return false;
     if (key == Tables::kOther)
-        return !blank(m_texts.growthStageOtherText);
+        return !blank(m_growthStageOtherText);
     return true;
 }
 
@@ -100,20 +100,20 @@ bool DuzuzUvoCropSelectionController::terminalStateReached() const
     if (type == Tables::kDontKnow)
         return true;
     if (type == Tables::kOther)
-        return !blank(m_texts.cropTypeOtherText) && !blank(m_texts.cropOtherText) && growthStageComplete();
+        return !blank(m_cropTypeOtherText) && !blank(m_cropOtherText) && growthStageComplete();
     if (!cropTypeIsValue() || m_cropIndex <= 0)
         return false;
     const QString crop = cropKey();
     if (crop == Tables::kDontKnow)
         return true;
     if (crop == Tables::kOther)
-        return !blank(m_texts.cropOtherText) && growthStageComplete();
+        return !blank(m_cropOtherText) && growthStageComplete();
     return growthStageComplete();
 }
 
 bool DuzuzUvoCropSelectionController::cropTextsConsistent() const
 {
-    const auto& t = m_texts;
+    const DuzuzUvoCropTexts t = cropTexts();
     const auto keyWithoutText = [](const QString& english, const QString& translated) {
         return !english.isEmpty() && translated.isEmpty();
     };
@@ -142,14 +142,14 @@ bool DuzuzUvoCropSelectionController::setText(QString& field, const QString& tex
 
 void DuzuzUvoCropSelectionController::setCropTypeOtherText(const QString& text)
 {
-    if (setText(m_texts.cropTypeOtherText, text))
+    if (setText(m_cropTypeOtherText, text))
         emit cropSelectionStateChanged();
 }
 
 void DuzuzUvoCropSelectionController::setCropOtherText(const QString& text)
 {
-    const bool wasBlank = blank(m_texts.cropOtherText);
-    if (!setText(m_texts.cropOtherText, text))
+    const bool wasBlank = blank(m_cropOtherText);
+    if (!setText(m_cropOtherText, text))
         return;
     // Typing a crop of one's own starts the growth stages again.
     if (wasBlank && !blank(text))
@@ -159,7 +159,7 @@ void DuzuzUvoCropSelectionController::setCropOtherText(const QString& text)
 
 void DuzuzUvoCropSelectionController::setGrowthStageOtherText(const QString& text)
 {
-    if (setText(m_texts.growthStageOtherText, text))
+    if (setText(m_growthStageOtherText, text))
         emit cropSelectionStateChanged();
 }
 

@@ -89,9 +89,9 @@ void BoundariesController::buildFilteredModels()
         return std::make_unique<SortedDisplayNamesModel>(filter);
     };
     // The previous models live until the pages have read the new ones.
-    auto oldBoundaries = std::exchange(boundaries, sorted(geometry::VisualGeometryType::BOUNDARY));
+    auto oldBoundaries = std::exchange(m_boundariesModel, sorted(geometry::VisualGeometryType::BOUNDARY));
     emit boundariesModelChanged();
-    auto oldObstacles = std::exchange(obstacles, sorted(geometry::VisualGeometryType::OBSTACLE));
+    auto oldObstacles = std::exchange(m_obstaclesModel, sorted(geometry::VisualGeometryType::OBSTACLE));
     emit obstaclesModelChanged();
 }
 

@@ -24,10 +24,6 @@ using commonUI::controllers::openProject;
 GeoCodingController::GeoCodingController(QObject* parent)
     : QObject(parent), m_model(new kwmap::entities::GeoLocationModel(this))
 {
-    // Connected once: a later service never doubles a search.
-    connect(this, &GeoCodingController::searchStringChanged, this, &GeoCodingController::onSearchChanged);
-    connect(this, &GeoCodingController::moveMapToCoordinate, this, &GeoCodingController::moveToCoordinate);
-    connect(this, &GeoCodingController::moveMapToBounds, this, &GeoCodingController::moveToBounds);
     if (Project* project = openProject(); project && project->mapService())
         connect(project->mapService(), &MapService::mapCenterChanged, this, &GeoCodingController::onMapCenterChanged);
 }
@@ -37,6 +33,19 @@ void GeoCodingController::setService(kwmap::services::GeoCodingService* service)
     if (m_service == service)
         return;
     m_service = service;
+    if (m_service) {
+        // Unique: a second service would otherwise run every search and every move twice.
+        connect(this, &GeoCodingController::searchStringChanged, this, &GeoCodingController::onSearchChanged,
+                Qt::UniqueConnection);
+        // Queued: a row inserted while the reset is still being announced would reach the views
+        // that have not yet taken the reset.
+        connect(m_model, &QAbstractItemModel::modelReset, this, &GeoCodingController::addCoordinateResult,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+        connect(this, &GeoCodingController::moveMapToCoordinate, this, &GeoCodingController::moveToCoordinate,
+                Qt::UniqueConnection);
+        connect(this, &GeoCodingController::moveMapToBounds, this, &GeoCodingController::moveToBounds,
+                Qt::UniqueConnection);
+    }
     emit serviceChanged();
 }
 
@@ -69,8 +78,6 @@ void GeoCodingController::onMapCenterChanged(application::MapPosition, const QGe
 
 void GeoCodingController::onSearchChanged(bool startSearch)
 {
-    if (!m_service)
-        return;
     Project* project = openProject();
     if (!project) {
         CORV_LOG(corv::log::Critical) << "Cannot find current project! Cannot continue askForCancelLayerItemEditing()";
@@ -95,10 +102,8 @@ void GeoCodingController::onSearchChanged(bool startSearch)
 void GeoCodingController::search(bool startSearch)
 {
     if (m_searchString.isEmpty() || isCoordinateText(m_searchString)) {
-        // Typed coordinates become their own result once the list is reset (a row inserted while
-        // the reset is still being announced would break the views); nothing goes to the service.
+        // Typed coordinates never go to the service: the reset adds their single result.
         m_model->clear();
-        addCoordinateResult();
         return;
     }
     if (startSearch && m_service)
@@ -107,7 +112,7 @@ void GeoCodingController::search(bool startSearch)
 
 void GeoCodingController::addCoordinateResult()
 {
-    if (!m_service || !isCoordinateText(m_searchString))
+    if (!isCoordinateText(m_searchString))
         return;
     const QGeoCoordinate coordinate = parseCoordinateText(m_searchString);
     if (!coordinate.isValid()) {
@@ -130,21 +135,22 @@ void GeoCodingController::selectSearchResult(int index)
     if (index < 0 || index >= m_model->rowCount())
         return;
     const QString address = m_model->getFullAddress(index);
+    // Taken before the text changes: a coordinate text empties the list, and its single result
+    // comes back only after the reset.
+    const QGeoRectangle bounds = m_model->boundingRectangleAt(index);
+    const QGeoCoordinate coordinate = m_model->coordinateAt(index);
     if (address != m_searchString) {
         m_searchString = address;
         emit searchStringChanged(false);
     }
-    const QGeoRectangle bounds = m_model->boundingRectangleAt(index);
     if (bounds.isValid() && bounds.width() > 0 && bounds.height() > 0)
         emit moveMapToBounds(bounds);
     else
-        emit moveMapToCoordinate(m_model->coordinateAt(index));
+        emit moveMapToCoordinate(coordinate);
 }
 
 void GeoCodingController::moveToCoordinate(const QGeoCoordinate& coordinate)
 {
-    if (!m_service)
-        return;
     Project* project = openProject();
     if (!project || !project->mapService()) {
         CORV_LOG(corv::log::Error) << "Cannot access project! Abort move map to coordinate " << coordinate.toString().toStdString();
@@ -160,8 +166,6 @@ void GeoCodingController::moveToCoordinate(const QGeoCoordinate& coordinate)
 
 void GeoCodingController::moveToBounds(const QGeoRectangle& bounds)
 {
-    if (!m_service)
-        return;
     Project* project = openProject();
     if (!project || !project->mapService()) {
         CORV_LOG(corv::log::Error) << "Cannot access project! Abort move map to bounding box (center: "

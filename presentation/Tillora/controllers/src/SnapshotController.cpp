@@ -9,6 +9,7 @@
 #include "common/helpers/CoordinatesHelpers.h"
 #include "export/MapRenderer.h"
 #include "export/utils/ExportHelpers.h"
+#include "export/utils/ExportWorkflowHelpers.h"
 #include "kwmap/MapService.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/helpers/MeasurementSystemHelper.h"
@@ -59,60 +60,59 @@ int outputAxis(int minimum, int maximum, double quality)
 SnapshotController::SnapshotController(QObject* parent) : QObject(parent)
 {
     const auto current = ProjectService::instance()->currentProject();
-    project = current;
+    m_project = current;
 
-    estimates = std::make_unique<qtgenerics::helpers::ObjectsQueueAsyncHandler<bool, OutputInfo>>(
+    m_estimateQueue = std::make_unique<qtgenerics::helpers::ObjectsQueueAsyncHandler<bool, OutputInfo>>(
         [this](bool) { return estimateJob(); }, true, 1);
-    connect(estimates.get(), &qtgenerics::helpers::ObjectsQueueAsyncHandlerInternal::resultUpdated, this,
+    connect(m_estimateQueue.get(), &qtgenerics::helpers::ObjectsQueueAsyncHandlerInternal::resultUpdated, this,
             &SnapshotController::estimatedOutputChanged, Qt::QueuedConnection);
 
-    area = new exportUI::utils::SnapshotArea();
+    m_area = new exportUI::utils::SnapshotArea();
     if (current)
-        current->setCustomProperty(kAreaProperty, QVariant::fromValue(static_cast<QObject*>(area)));
-    connect(area, &exportUI::utils::SnapshotArea::coordinatesChanged, this, &SnapshotController::updateRegionFromArea);
+        current->setCustomProperty(kAreaProperty, QVariant::fromValue(static_cast<QObject*>(m_area)));
+    connect(m_area, &exportUI::utils::SnapshotArea::coordinatesChanged, this, &SnapshotController::updateRegionFromArea);
 
-    labelSizes = new exports::SnapshotLabelSizeModel(this);
-    labelSizes->setLabelHeightFunction([this](SnapshotLabelSize size) { return labelHeight(size); });
-    connect(this, &SnapshotController::estimatedOutputChanged, labelSizes,
+    m_labelSizeModel = new exports::SnapshotLabelSizeModel(this);
+    m_labelSizeModel->setLabelHeightFunction([this](SnapshotLabelSize size) { return labelHeight(size); });
+    connect(this, &SnapshotController::estimatedOutputChanged, m_labelSizeModel,
             &exports::SnapshotLabelSizeModel::refreshDescriptions);
 
-    generator = std::make_unique<SnapshotGenerator>();
-    connect(generator.get(), &SnapshotGenerator::fileEstimatorReady, this, &SnapshotController::estimatedOutputChanged);
+    m_generator = std::make_unique<SnapshotGenerator>();
+    connect(m_generator.get(), &SnapshotGenerator::fileEstimatorReady, this, &SnapshotController::estimatedOutputChanged);
 
     if (current) {
         connect(current.get(), &Project::selectedLayerChanged, this, [this] {
-            if (auto p = project.lock(); p && p->selectedLayer())
+            if (auto p = m_project.lock(); p && p->selectedLayer())
                 p->centerLayer(p->selectedLayer()->id());
         });
         connect(current.get(), &Project::projectAboutToBeClosed, this, [this] {
-            if (auto p = project.lock(); p && p->customProperties())
+            if (auto p = m_project.lock(); p && p->customProperties())
                 p->customProperties()->clear(kAreaProperty);
         });
         if (AnnotationBackend* annotations = current->annotationBackend()) {
-            savedAnnotationDisplayState = static_cast<int>(annotations->annotationDisplayState());
+            m_savedAnnotationDisplayState = static_cast<int>(annotations->annotationDisplayState());
             connect(annotations, &AnnotationBackend::annotationDisplayStateChanged, this,
                     &SnapshotController::annotationDisplayStateChanged);
         }
         if (MapOverlayController* overlay = current->mapOverlayController()) {
-            savedOverlaySettings = overlay->overlaySettings();
-            hasSavedOverlaySettings = true;
-            if (boundaries != overlay->boundariesVisible()) {
-                boundaries = overlay->boundariesVisible();
+            m_savedOverlaySettings = overlay->overlaySettings();
+            if (m_includeBoundaries != overlay->boundariesVisible()) {
+                m_includeBoundaries = overlay->boundariesVisible();
                 emit includeBoundariesChanged();
             }
             overlay->setLocationIndicatorCanBePlaced(false);
             overlay->setMapTypeButtonEnabled(false);
             connect(this, &SnapshotController::includeBoundariesChanged, this, [this] {
-                if (auto p = project.lock(); p && p->mapOverlayController())
-                    p->mapOverlayController()->setBoundariesVisible(boundaries);
+                if (auto p = m_project.lock(); p && p->mapOverlayController())
+                    p->mapOverlayController()->setBoundariesVisible(m_includeBoundaries);
             });
         }
-        layersModel = new LayersListFilterModel(current->layersModel(), current->selectedLayer(), 0, this);
-        if (ImageLayer* image = layersModel->selectedImageLayer())
+        m_sourceLayersModel = new LayersListFilterModel(current->layersModel(), current->selectedLayer(), 0, this);
+        if (ImageLayer* image = m_sourceLayersModel->selectedImageLayer())
             current->selectAndCenterLayer(image->id());
-        connect(layersModel, &AbstractLayerFilterModel::selectedIndexChanged, this, [this] {
-            auto p = project.lock();
-            if (ImageLayer* image = layersModel->selectedImageLayer(); p && image) {
+        connect(m_sourceLayersModel, &AbstractLayerFilterModel::selectedIndexChanged, this, [this] {
+            auto p = m_project.lock();
+            if (ImageLayer* image = m_sourceLayersModel->selectedImageLayer(); p && image) {
                 p->selectAndCenterLayer(image->id());
                 queueEstimate();
             }
@@ -130,153 +130,153 @@ SnapshotController::SnapshotController(QObject* parent) : QObject(parent)
 
 SnapshotController::~SnapshotController()
 {
-    if (auto p = project.lock()) {
+    if (auto p = m_project.lock()) {
         if (AnnotationBackend* annotations = p->annotationBackend())
             annotations->setAnnotationDisplayStateOnController(
-                static_cast<application::AnnotationDisplayState>(savedAnnotationDisplayState));
-        if (service)
-            service->setMapType(savedMapType);
+                static_cast<application::AnnotationDisplayState>(m_savedAnnotationDisplayState));
+        if (m_mapService)
+            m_mapService->setMapType(m_savedMapType);
         if (p->customProperties())
             p->customProperties()->clear(kAreaProperty);
-        if (p->mapOverlayController() && hasSavedOverlaySettings)
-            p->mapOverlayController()->applyOverlaySettings(savedOverlaySettings);
+        if (p->mapOverlayController())
+            p->mapOverlayController()->applyOverlaySettings(m_savedOverlaySettings);
     }
-    estimates.reset(); // stops and waits for a running estimate
-    exportWorkflow.reset();
-    generator.reset();
-    delete area;
+    m_estimateQueue.reset(); // stops the queue and waits for a running estimate before the generator is gone
+    m_workflow.reset();
+    m_generator.reset();
+    delete m_area;
 }
 
 // --- properties ---
 
 AbstractLayer* SnapshotController::selectedLayer() const
 {
-    const auto p = project.lock();
+    const auto p = m_project.lock();
     return p ? p->selectedLayer() : nullptr;
 }
 
 void SnapshotController::setMapService(MapService* value)
 {
-    if (service == value)
+    if (m_mapService == value)
         return;
-    service = value;
+    m_mapService = value;
     emit mapServiceChanged();
 }
 
 void SnapshotController::setLabelSize(SnapshotLabelSize value)
 {
-    if (chosenLabelSize == value)
+    if (m_labelSize == value)
         return;
-    chosenLabelSize = value;
+    m_labelSize = value;
     emit labelSizeChanged();
 }
 
 void SnapshotController::setMenuWidth(int value)
 {
-    if (sidebarWidth == value)
+    if (m_menuWidth == value)
         return;
-    sidebarWidth = value;
+    m_menuWidth = value;
     emit menuWidthChanged();
 }
 
 application::AnnotationDisplayState SnapshotController::annotationsDisplayState() const
 {
-    const auto p = project.lock();
+    const auto p = m_project.lock();
     return p && p->annotationBackend() ? p->annotationBackend()->annotationDisplayState()
                                        : application::AnnotationDisplayState::INVISIBLE;
 }
 
 void SnapshotController::setAnnotationsDisplayState(application::AnnotationDisplayState state)
 {
-    if (auto p = project.lock(); p && p->annotationBackend())
+    if (auto p = m_project.lock(); p && p->annotationBackend())
         p->annotationBackend()->setAnnotationDisplayStateOnController(state);
 }
 
 void SnapshotController::setExportType(SnapshotExportType value)
 {
-    if (type == value)
+    if (m_exportType == value)
         return;
     {
-        QMutexLocker lock(&regionMutex);
-        type = value;
+        QMutexLocker lock(&m_regionMutex);
+        m_exportType = value;
     }
     emit exportTypeChanged();
 }
 
 void SnapshotController::setImageFormat(ImageFormat value)
 {
-    if (format == value)
+    if (m_imageFormat == value)
         return;
-    format = value;
+    m_imageFormat = value;
     emit imageFormatChanged();
 }
 
 void SnapshotController::setQuality(double value)
 {
-    if (qFuzzyCompare(qualityValue, value))
+    if (qFuzzyCompare(m_quality, value))
         return;
-    qualityValue = value;
+    m_quality = value;
     emit qualityChanged();
 }
 
 void SnapshotController::setIncludeBoundaries(bool value)
 {
-    if (boundaries == value)
+    if (m_includeBoundaries == value)
         return;
-    boundaries = value;
+    m_includeBoundaries = value;
     emit includeBoundariesChanged();
 }
 
-QAbstractItemModel* SnapshotController::sourceLayersModel() const { return layersModel; }
+QAbstractItemModel* SnapshotController::sourceLayersModel() const { return m_sourceLayersModel; }
 
 void SnapshotController::setIncludeBasemap(bool exportMap)
 {
-    if (!service || basemap == exportMap)
+    if (!m_mapService || m_includeBasemap == exportMap)
         return;
-    basemap = exportMap;
+    m_includeBasemap = exportMap;
     if (exportMap)
-        service->setMapType(savedMapType == application::MapType::NONE ? application::MapType::SATELLITE : savedMapType);
+        m_mapService->setMapType(m_savedMapType == application::MapType::NONE ? application::MapType::SATELLITE : m_savedMapType);
     else
-        service->setMapType(application::MapType::NONE);
+        m_mapService->setMapType(application::MapType::NONE);
     emit includeBasemapChanged();
 }
 
 QGeoRectangle SnapshotController::region() const
 {
-    QMutexLocker lock(&regionMutex);
-    return currentRegion;
+    QMutexLocker lock(&m_regionMutex);
+    return m_region;
 }
 
 // --- estimates ---
 
 SnapshotController::OutputInfo SnapshotController::latestEstimate() const
 {
-    return generator && estimates ? estimates->result() : OutputInfo{};
+    return m_generator && m_estimateQueue ? m_estimateQueue->result() : OutputInfo{};
 }
 
 void SnapshotController::queueEstimate()
 {
-    if (estimates)
-        estimates->enqueue(true);
+    if (m_estimateQueue)
+        m_estimateQueue->enqueue(true);
 }
 
 SnapshotController::OutputInfo SnapshotController::estimateJob()
 {
     AbstractLayer* layer = selectedLayer();
-    if (!layer || !generator)
+    if (!layer || !m_generator)
         return {};
     QGeoRectangle rectangle;
     QSize size;
     bool withBasemap = true;
     bool jpeg = true;
     {
-        QMutexLocker lock(&regionMutex);
-        rectangle = type == SnapshotExportType::FULL_MAP ? layer->bounds() : currentRegion;
-        size = output;
-        withBasemap = basemap;
-        jpeg = format == ImageFormat::JPEG;
+        QMutexLocker lock(&m_regionMutex);
+        rectangle = m_exportType == SnapshotExportType::FULL_MAP ? layer->bounds() : m_region;
+        size = m_outputSize;
+        withBasemap = m_includeBasemap;
+        jpeg = m_imageFormat == ImageFormat::JPEG;
     }
-    return generator->estimateOutput(rectangle, layer->id(), size, withBasemap, jpeg);
+    return m_generator->estimateOutput(rectangle, layer->id(), size, withBasemap, jpeg);
 }
 
 QString SnapshotController::estimatedGSD() const
@@ -297,9 +297,9 @@ QString SnapshotController::estimatedFileSize() const
 
 int SnapshotController::labelHeight(SnapshotLabelSize size) const
 {
-    if (areaPixelHeight == 0.0)
+    if (m_areaPixelHeight == 0.0)
         return 0;
-    const double ratio = latestEstimate().size.height() / areaPixelHeight;
+    const double ratio = latestEstimate().size.height() / m_areaPixelHeight;
     switch (size) {
     case SnapshotLabelSize::SMALL:
         return 25;
@@ -313,30 +313,31 @@ int SnapshotController::labelHeight(SnapshotLabelSize size) const
 
 float SnapshotController::labelScale() const
 {
-    if (areaPixelHeight <= 0.0)
+    // Without an area on screen the ratio would divide by zero and give an infinite label scale.
+    if (m_areaPixelHeight <= 0.0)
         return 1.0f;
     float factor = 1.0f;
-    if (chosenLabelSize == SnapshotLabelSize::LARGE)
+    if (m_labelSize == SnapshotLabelSize::LARGE)
         factor = 1.28f;
-    else if (chosenLabelSize == SnapshotLabelSize::VERY_LARGE)
+    else if (m_labelSize == SnapshotLabelSize::VERY_LARGE)
         factor = 2.0f;
-    return std::max(1.0f, float(latestEstimate().size.height() / areaPixelHeight) * factor);
+    return std::max(1.0f, float(latestEstimate().size.height() / m_areaPixelHeight) * factor);
 }
 
 // --- map view ---
 
 void SnapshotController::hookUpMapService()
 {
-    if (!service)
+    if (!m_mapService)
         return;
     for (auto signal : {&MapService::mapCenterChanged, &MapService::mapZoomLevelChanged, &MapService::mapWidthChanged,
                         &MapService::mapHeightChanged})
-        connect(service, signal, this, &SnapshotController::onMapViewChanged);
-    savedMapType = service->mapType();
-    const bool withBasemap = savedMapType != application::MapType::NONE;
-    if (basemap != withBasemap) {
-        basemap = withBasemap;
-        service->setMapType(savedMapType);
+        connect(m_mapService, signal, this, &SnapshotController::onMapViewChanged);
+    m_savedMapType = m_mapService->mapType();
+    const bool withBasemap = m_savedMapType != application::MapType::NONE;
+    if (m_includeBasemap != withBasemap) {
+        m_includeBasemap = withBasemap;
+        m_mapService->setMapType(m_savedMapType);
         emit includeBasemapChanged();
     }
     updateRegion();
@@ -344,19 +345,19 @@ void SnapshotController::hookUpMapService()
 
 void SnapshotController::onMapViewChanged()
 {
-    if (exportWorkflow && exportWorkflow->isRunning())
+    if (m_workflow && m_workflow->isRunning())
         return;
-    if (!ignoreMapChanges && type != SnapshotExportType::CURRENT_VIEW)
+    if (!m_ignoreMapChanges && m_exportType != SnapshotExportType::CURRENT_VIEW)
         setExportType(SnapshotExportType::CURRENT_VIEW);
     updateRegion();
 }
 
 void SnapshotController::onExportTypeChanged()
 {
-    auto p = project.lock();
-    if (type == SnapshotExportType::FULL_MAP && p) {
-        QTimer::singleShot(kFullMapSettleMs, this, [this] { ignoreMapChanges = false; });
-        ignoreMapChanges = true;
+    auto p = m_project.lock();
+    if (m_exportType == SnapshotExportType::FULL_MAP && p) {
+        QTimer::singleShot(kFullMapSettleMs, this, [this] { m_ignoreMapChanges = false; });
+        m_ignoreMapChanges = true;
         if (AbstractLayer* layer = p->selectedLayer())
             p->centerLayer(layer->id());
     }
@@ -365,9 +366,9 @@ void SnapshotController::onExportTypeChanged()
 
 void SnapshotController::updateRegion()
 {
-    if (!service)
+    if (!m_mapService)
         return;
-    service->withViewport(application::MapPosition::LEFT, this,
+    m_mapService->withViewport(application::MapPosition::LEFT, this,
                           [this](const QGeoShape& visible, QSize mapSize, const QGeoCoordinate& center, double zoom) {
                               onViewport(visible, mapSize, center, zoom);
                           });
@@ -378,9 +379,9 @@ void SnapshotController::onViewport(const QGeoShape& visibleRegion, QSize mapSiz
 {
     QPoint origin;
     QSize size;
-    if (type == SnapshotExportType::CURRENT_VIEW) {
+    if (m_exportType == SnapshotExportType::CURRENT_VIEW) {
         origin = QPoint(kAreaMargin.width(), kAreaMargin.height());
-        size = QSize(mapSize.width() - 2 * kAreaMargin.width() - sidebarWidth, mapSize.height() - 2 * kAreaMargin.height());
+        size = QSize(mapSize.width() - 2 * kAreaMargin.width() - m_menuWidth, mapSize.height() - 2 * kAreaMargin.height());
     } else {
         AbstractLayer* layer = selectedLayer();
         if (!layer)
@@ -392,30 +393,30 @@ void SnapshotController::onViewport(const QGeoShape& visibleRegion, QSize mapSiz
         origin = QPoint(int(tl.x()), int(tl.y()));
         size = QSize(int(br.x()) - int(tl.x()), int(br.y()) - int(tl.y()));
     }
-    area->setOriginInPixels(origin);
-    area->setSizeInPixels(size);
-    if (!qualityInitialised && !size.isNull() && sidebarWidth != 0) {
-        qualityInitialised = true;
-        const int span = maxSize.width() - minSize.width();
+    m_area->setOriginInPixels(origin);
+    m_area->setSizeInPixels(size);
+    if (!m_qualityInitialised && !size.isNull() && m_menuWidth != 0) {
+        m_qualityInitialised = true;
+        const int span = m_maximumSize.width() - m_minimumSize.width();
         // Equal limits leave no choice: the one size there is.
-        defaultQualityValue = span > 0 ? double(size.width() - minSize.width()) / double(span) * 100.0 : 100.0;
+        m_defaultQuality = span > 0 ? double(size.width() - m_minimumSize.width()) / double(span) * 100.0 : 100.0;
         // An area narrower than the minimum width (or wider than the maximum) would give a
         // quality outside the slider's 0..100 and an output size below the smallest image the
         // generator can make; the first value is held to the slider's range.
-        defaultQualityValue = std::clamp(defaultQualityValue, 0.0, 100.0);
-        setQuality(defaultQualityValue);
+        m_defaultQuality = std::clamp(m_defaultQuality, 0.0, 100.0);
+        setQuality(m_defaultQuality);
     }
-    areaPixelHeight = size.height();
+    m_areaPixelHeight = size.height();
 }
 
 void SnapshotController::updateRegionFromArea()
 {
     {
-        QMutexLocker lock(&regionMutex);
-        currentRegion = QGeoRectangle(area->topLeftCorner(), area->bottomRightCorner());
+        QMutexLocker lock(&m_regionMutex);
+        m_region = QGeoRectangle(m_area->topLeftCorner(), m_area->bottomRightCorner());
     }
     if (AbstractLayer* layer = selectedLayer()) {
-        const QGeoRectangle reference = type == SnapshotExportType::FULL_MAP ? layer->bounds() : region();
+        const QGeoRectangle reference = m_exportType == SnapshotExportType::FULL_MAP ? layer->bounds() : region();
         updateMaxSize(reference, layer->id());
         updateMinSize(reference);
     }
@@ -426,29 +427,29 @@ void SnapshotController::updateMaxSize(const QGeoRectangle& reference, const QUu
 {
     // An invalid size is (-1, -1): stored as it is it would make the output-size formula
     // negative; no size known is kept as (0, 0).
-    generator->computeMaximumSize(reference, layerId, [this](QSize s) { maxSize = s.isValid() ? s : QSize(0, 0); });
+    m_generator->computeMaximumSize(reference, layerId, [this](QSize s) { m_maximumSize = s.isValid() ? s : QSize(0, 0); });
 }
 
 void SnapshotController::updateMinSize(const QGeoRectangle& reference)
 {
-    generator->computeMinimumSize(reference, [this](QSize s) { minSize = s.isValid() ? s : QSize(0, 0); });
+    m_generator->computeMinimumSize(reference, [this](QSize s) { m_minimumSize = s.isValid() ? s : QSize(0, 0); });
 }
 
 void SnapshotController::updateOutputSize()
 {
     {
-        QMutexLocker lock(&regionMutex);
-        output = QSize(outputAxis(minSize.width(), maxSize.width(), qualityValue),
-                       outputAxis(minSize.height(), maxSize.height(), qualityValue));
+        QMutexLocker lock(&m_regionMutex);
+        m_outputSize = QSize(outputAxis(m_minimumSize.width(), m_maximumSize.width(), m_quality),
+                       outputAxis(m_minimumSize.height(), m_maximumSize.height(), m_quality));
     }
     queueEstimate();
 }
 
 // --- export ---
 
-void SnapshotController::showTermsAndExport(const QUrl& destinationPath)
+void SnapshotController::showTermsAndExport(QUrl destinationPath)
 {
-    ImageLayer* image = layersModel ? layersModel->selectedImageLayer() : nullptr;
+    ImageLayer* image = m_sourceLayersModel ? m_sourceLayersModel->selectedImageLayer() : nullptr;
     const bool showTerms = image && exportHelpers::requiresUsageTerms(image);
     QPointer<SnapshotController> guard(this);
     exportHelpers::runAfterTermsAccepted(showTerms, [guard, destinationPath] {
@@ -461,19 +462,19 @@ void SnapshotController::runExport(const QUrl& destination)
 {
     CORV_LOG(corv::log::Notice) << "SnapshotController: Starting export of type "
                                 << application::exports::keyOf(application::ExportType::SNAPSHOT).toStdString();
-    const QUrl url = FileExtensionHelper::appendDefaultSuffix(destination, application::exports::imageFormatExtension(format));
-    lastOutputPath = url.toLocalFile();
+    const QUrl url = FileExtensionHelper::appendDefaultSuffix(destination, application::exports::imageFormatExtension(m_imageFormat));
+    m_outputPath = url.toLocalFile();
     SnapshotGenerator::GenerationSettings settings;
     settings.url = url;
-    settings.includeBasemap = basemap;
-    settings.size = output;
-    settings.imageFormat = format;
+    settings.includeBasemap = m_includeBasemap;
+    settings.size = m_outputSize;
+    settings.imageFormat = m_imageFormat;
     settings.labelScale = labelScale();
-    auto p = project.lock();
+    auto p = m_project.lock();
     AbstractLayer* layer = p ? p->selectedLayer() : nullptr;
     if (!p || !layer)
         return;
-    const QGeoRectangle rectangle = type == SnapshotExportType::FULL_MAP ? layer->bounds() : region();
+    const QGeoRectangle rectangle = m_exportType == SnapshotExportType::FULL_MAP ? layer->bounds() : region();
     doExportImpl(rectangle, layer, settings, p->mapService());
 }
 
@@ -486,34 +487,36 @@ void SnapshotController::doExportImpl(const QGeoRectangle& rectangle, AbstractLa
         layerTypes << application::exports::keyOf(layer->layerType());
     else if (auto* image = qobject_cast<ImageLayer*>(layer))
         layerTypes << application::exports::keyOf(image->imageLayerType());
-    const bool defaultQuality = !std::isnan(qualityValue) && !std::isnan(defaultQualityValue) &&
-                                std::abs(qualityValue - defaultQualityValue) <= std::numeric_limits<double>::min();
+    const bool defaultQuality = !std::isnan(m_quality) && !std::isnan(m_defaultQuality) &&
+                                std::abs(m_quality - m_defaultQuality) <= std::numeric_limits<double>::min();
     MixpanelEventsHelper::startEvent(
         MixpanelEventType::SNAPSHOT_EXPORTED,
-        {{MixpanelProperty::MAXIMUM_SIZE_IN_PIXELS_WIDTH, maxSize.width()},
-         {MixpanelProperty::MAXIMUM_SIZE_IN_PIXELS_HEIGHT, maxSize.height()},
-         {MixpanelProperty::MINIMUM_SIZE_IN_PIXELS_WIDTH, minSize.width()},
-         {MixpanelProperty::MINIMUM_SIZE_IN_PIXELS_HEIGHT, minSize.height()},
+        {{MixpanelProperty::MAXIMUM_SIZE_IN_PIXELS_WIDTH, m_maximumSize.width()},
+         {MixpanelProperty::MAXIMUM_SIZE_IN_PIXELS_HEIGHT, m_maximumSize.height()},
+         {MixpanelProperty::MINIMUM_SIZE_IN_PIXELS_WIDTH, m_minimumSize.width()},
+         {MixpanelProperty::MINIMUM_SIZE_IN_PIXELS_HEIGHT, m_minimumSize.height()},
          {MixpanelProperty::EXPORTED_DEFAULT_QUALITY, defaultQuality},
-         {MixpanelProperty::VIEW_TYPE, application::exports::keyOf(type)},
+         {MixpanelProperty::VIEW_TYPE, application::exports::keyOf(m_exportType)},
          {MixpanelProperty::GSD, estimate.gsd},
          {MixpanelProperty::DIMENSIONS_WIDTH, estimate.size.width()},
          {MixpanelProperty::DIMENSIONS_HEIGHT, estimate.size.height()},
          {MixpanelProperty::EXPORTED_FILE_SIZE, estimate.fileSize},
          {MixpanelProperty::EXPORTED_LAYER_TYPES, layerTypes},
-         {MixpanelProperty::EXPORTED_FORMATS, application::exports::keyOf(format)},
+         {MixpanelProperty::EXPORTED_FORMATS, application::exports::keyOf(m_imageFormat)},
          {MixpanelProperty::EXPORT_RESULT, QString()}});
 
-    exportWorkflow = std::make_unique<Workflow>(exportHelpers::exportWorkflowSettings());
-    connect(exportWorkflow.get(), &Workflow::uiProcessFinished, this, &SnapshotController::onExportFinished);
+    m_workflow = std::make_unique<Workflow>(exportWorkflow::exportWorkflowSettings());
+    connect(m_workflow.get(), &Workflow::uiProcessFinished, this, &SnapshotController::onExportFinished);
 
     auto renderer = rendererFor(layer, mapService);
-    SnapshotGenerator* engine = generator.get();
+    SnapshotGenerator* engine = m_generator.get();
     QPointer<AbstractLayer> guardedLayer(layer);
-    exportWorkflow->addTask({1.0f, true, true}, [engine, rectangle, guardedLayer, settings, renderer](WorkflowTask& task) {
+    // generate ends the task itself (with the written path as its result); a body that returned
+    // true as well would end the task a second time.
+    m_workflow->addTask({1.0f, true, true}, [engine, rectangle, guardedLayer, settings, renderer](WorkflowTask& task) {
         engine->generate(task, rectangle, guardedLayer.data(), settings, renderer);
     });
-    exportWorkflow->start();
+    m_workflow->start();
 }
 
 std::shared_ptr<MapRenderer> SnapshotController::rendererFor(AbstractLayer* layer, MapService* mapService)
@@ -523,21 +526,21 @@ std::shared_ptr<MapRenderer> SnapshotController::rendererFor(AbstractLayer* laye
     const MapRenderer plain(mapService);
     if (auto* operation = qobject_cast<OperationLayer*>(layer))
         return std::make_shared<TOpsMapRenderer>(plain, operation);
-    if (auto* basemap = qobject_cast<BasemapLayer*>(layer))
-        return std::make_shared<BasemapMapRenderer>(plain, basemap);
+    if (auto* basemapLayer = qobject_cast<BasemapLayer*>(layer))
+        return std::make_shared<BasemapMapRenderer>(plain, basemapLayer);
     return std::make_shared<MapRenderer>(mapService);
 }
 
 void SnapshotController::onExportFinished()
 {
-    if (!exportWorkflow)
+    if (!m_workflow)
         return;
-    const WorkflowReport report = exportWorkflow->report();
+    const WorkflowReport report = m_workflow->report();
     const application::Result result = report.result();
     MixpanelEventsHelper::setEventProperty(MixpanelEventType::SNAPSHOT_EXPORTED, MixpanelProperty::EXPORT_RESULT,
                                            application::exports::keyOf(result));
     MixpanelEventsHelper::finishEvent(MixpanelEventType::SNAPSHOT_EXPORTED);
-    exportHelpers::finishExportWorkflow(report, lastOutputPath);
+    exportWorkflow::finishExportWorkflow(report, m_outputPath);
 }
 
 } // namespace tellan::controllers

@@ -1,6 +1,6 @@
 #include "tellan/controllers/TopsMouseArea.h"
 
-#include "kwimage/GridRenderBackend.h"
+#include "targeted_operations/services/TOpsGridRenderBackend.h"
 #include "shell/UIApplication.h"
 #include "targeted_operations/TOpsCommon.h"
 #include "targeted_operations/entities/ZoneDataModel.h"
@@ -39,11 +39,11 @@ TopsMouseArea::TopsMouseArea(QQuickItem* parent) : QQuickItem(parent), m_fillCur
     setFlag(QQuickItem::ItemIsFocusScope, false);
     connect(this, &TopsMouseArea::toolbarServiceChanged, this, [this] {
         disconnect(m_actionConnection);
-        if (m_toolbar)
-            m_actionConnection = connect(m_toolbar, &tops::services::TOperationToolbarService::actionChanged, this,
+        if (m_toolbarService)
+            m_actionConnection = connect(m_toolbarService, &tops::services::TOperationToolbarService::actionChanged, this,
                                          &TopsMouseArea::onActionChanged);
         forceActiveFocus();
-        if (m_toolbar) {
+        if (m_toolbarService) {
             const bool editing = action() != int(ToolbarAction::NONE);
             setAcceptHoverEvents(editing);
             setVisible(editing);
@@ -61,21 +61,21 @@ TopsMouseArea::~TopsMouseArea()
         m_map->removeEventFilter(this);
 }
 
-int TopsMouseArea::action() const { return m_toolbar ? int(m_toolbar->action()) : int(ToolbarAction::NONE); }
+int TopsMouseArea::action() const { return m_toolbarService ? int(m_toolbarService->action()) : int(ToolbarAction::NONE); }
 
 void TopsMouseArea::setToolbarService(tops::services::TOperationToolbarService* service)
 {
-    if (service == m_toolbar)
+    if (service == m_toolbarService)
         return;
-    m_toolbar = service;
+    m_toolbarService = service;
     emit toolbarServiceChanged();
 }
 
-void TopsMouseArea::setGridRenderBackend(corv::image::GridRenderBackend* backend)
+void TopsMouseArea::setGridRenderBackend(tops::services::TOpsGridRenderBackend* backend)
 {
-    if (backend == m_render)
+    if (backend == m_gridRenderBackend)
         return;
-    m_render = backend;
+    m_gridRenderBackend = backend;
     emit gridRenderBackendChanged();
 }
 
@@ -142,39 +142,39 @@ void TopsMouseArea::leaveSpacePanning()
     if (!m_spacePanning)
         return;
     m_spacePanning = false;
-    if (m_toolbar)
-        m_toolbar->setGridAndFillingVisible(true);
+    if (m_toolbarService)
+        m_toolbarService->setGridAndFillingVisible(true);
     setAcceptedMouseButtons(Qt::LeftButton);
 }
 
 void TopsMouseArea::untoggleEmptyZone()
 {
-    if (!m_emptyToggle)
+    if (!m_emptyZoneToggle)
         return;
-    if (m_toolbar)
-        m_toolbar->toggleEmptyZoneSelection();
-    m_emptyToggle = false;
+    if (m_toolbarService)
+        m_toolbarService->toggleEmptyZoneSelection();
+    m_emptyZoneToggle = false;
 }
 
 void TopsMouseArea::onPositionChanged(const QPointF& position, Qt::MouseButtons buttons,
                                       Qt::KeyboardModifiers modifiers)
 {
-    if (!m_render)
+    if (!m_gridRenderBackend)
         return;
     updateCtrl(modifiers);
-    const QSizeF cell = m_render->cellSizeInPixels();
+    const QSizeF cell = m_gridRenderBackend->cellSizeInPixels();
     // Before the grid is laid out its cells have no size: dividing by it would give an infinite
     // cell index, cast to an undefined integer and painted.
     if (cell.width() <= 0 || cell.height() <= 0)
         return;
     const QPoint hovered(int(std::floor(position.x() / cell.width())), int(std::floor(position.y() / cell.height())));
-    if (hovered != m_hoveredCell) {
-        m_hoveredCell = hovered;
+    if (hovered != m_hoveredGridCell) {
+        m_hoveredGridCell = hovered;
         emit hoveredGridCellChanged();
     }
     if (action() == int(ToolbarAction::BRUSH) && !m_spacePanning && !gestureEnabled() && !m_ctrlPressed &&
         buttons.testFlag(Qt::LeftButton))
-        m_toolbar->applyAction(m_hoveredCell);
+        m_toolbarService->applyAction(m_hoveredGridCell);
 }
 
 void TopsMouseArea::mousePressEvent(QMouseEvent* event)
@@ -190,7 +190,7 @@ void TopsMouseArea::pressedHandler(QMouseEvent* event)
     // A press without a move before it (a touch, a click right after the tool was chosen) acts
     // on the cell under it.
     onPositionChanged(event->position(), Qt::NoButton, event->modifiers());
-    if (!m_toolbar || !m_hotkeysEnabled || m_spacePanning)
+    if (!m_toolbarService || !m_hotkeysEnabled || m_spacePanning)
         return;
     updateCtrl(event->modifiers());
     const int current = action();
@@ -226,8 +226,8 @@ void TopsMouseArea::hoverLeaveEvent(QHoverEvent*)
     m_hovered = false;
     // The brush's outline follows the pointer off the grid: keeping the last cell would leave an
     // outline on the grid where nothing will be painted.
-    if (m_hoveredCell != QPoint(-1, -1)) {
-        m_hoveredCell = QPoint(-1, -1);
+    if (m_hoveredGridCell != QPoint(-1, -1)) {
+        m_hoveredGridCell = QPoint(-1, -1);
         emit hoveredGridCellChanged();
     }
 }
@@ -238,7 +238,7 @@ void TopsMouseArea::mouseReleaseEvent(QMouseEvent* event)
     m_pressed = false;
     // Released.
     updateCtrl(event->modifiers());
-    if (m_toolbar) {
+    if (m_toolbarService) {
         const int current = action();
         if (current == int(ToolbarAction::BRUSH) && m_map && !m_ctrlPressed)
             setGesture(true);
@@ -249,19 +249,19 @@ void TopsMouseArea::mouseReleaseEvent(QMouseEvent* event)
     if (!wasPressed || !contains(event->position()))
         return;
     updateCtrl(event->modifiers());
-    if (m_spacePanning || !m_toolbar)
+    if (m_spacePanning || !m_toolbarService)
         return;
     if (m_hovered || isUnderMouse())
-        m_toolbar->applyAction(m_hoveredCell);
+        m_toolbarService->applyAction(m_hoveredGridCell);
     else if (action() == int(ToolbarAction::BRUSH) && !m_ctrlPressed)
-        m_toolbar->applyAction(m_hoveredCell);
+        m_toolbarService->applyAction(m_hoveredGridCell);
 }
 
 void TopsMouseArea::onActionChanged()
 {
     setCursor(action() == int(ToolbarAction::FILL) ? m_fillCursor : QCursor(Qt::ArrowCursor));
     forceActiveFocus();
-    if (m_toolbar) {
+    if (m_toolbarService) {
         const bool editing = action() != int(ToolbarAction::NONE);
         setAcceptHoverEvents(editing);
         setVisible(editing);
@@ -270,39 +270,39 @@ void TopsMouseArea::onActionChanged()
 
 void TopsMouseArea::onKeyPressed(QKeyEvent* event)
 {
-    if (!event || !m_toolbar || !m_hotkeysEnabled)
+    if (!event || !m_toolbarService || !m_hotkeysEnabled)
         return;
     if (event->key() == Qt::Key_Control)
         setCtrlPressed(true);
     // Undo also while a text field has the focus.
     if (event->key() == Qt::Key_Z && event->modifiers().testFlag(Qt::ControlModifier))
-        m_toolbar->undo();
+        m_toolbarService->undo();
     const bool textFocus = textHasFocus();
     if (event->key() == Qt::Key_Space && !textFocus && !m_spacePanning) {
         forceActiveFocus();
         setGesture(true);
         m_spacePanning = true;
-        m_toolbar->setGridAndFillingVisible(false);
+        m_toolbarService->setGridAndFillingVisible(false);
         setAcceptedMouseButtons(Qt::NoButton);
     }
-    if (event->key() == Qt::Key_Shift && !textFocus && !m_emptyToggle) {
-        m_toolbar->toggleEmptyZoneSelection();
-        m_emptyToggle = true;
+    if (event->key() == Qt::Key_Shift && !textFocus && !m_emptyZoneToggle) {
+        m_toolbarService->toggleEmptyZoneSelection();
+        m_emptyZoneToggle = true;
     }
 }
 
 void TopsMouseArea::onKeyReleased(QKeyEvent* event)
 {
-    if (!event || !m_toolbar)
+    if (!event || !m_toolbarService)
         return;
     if (event->key() == Qt::Key_Control && m_ctrlPressed)
         setCtrlPressed(false);
     const bool textFocus = textHasFocus();
     if (event->key() == Qt::Key_Space && !event->isAutoRepeat() && !textFocus)
         leaveSpacePanning(); // the map keeps panning by gesture until the next brush press
-    if (event->key() == Qt::Key_Shift && !textFocus && m_emptyToggle) {
-        m_toolbar->toggleEmptyZoneSelection();
-        m_emptyToggle = false;
+    if (event->key() == Qt::Key_Shift && !textFocus && m_emptyZoneToggle) {
+        m_toolbarService->toggleEmptyZoneSelection();
+        m_emptyZoneToggle = false;
     }
 }
 
@@ -310,10 +310,10 @@ bool TopsMouseArea::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_map && (event->type() == QEvent::Leave || event->type() == QEvent::HoverLeave)) {
         setCtrlPressed(false);
-        if (m_toolbar)
+        if (m_toolbarService)
             untoggleEmptyZone();
         else
-            m_emptyToggle = false;
+            m_emptyZoneToggle = false;
     }
     return QQuickItem::eventFilter(watched, event);
 }

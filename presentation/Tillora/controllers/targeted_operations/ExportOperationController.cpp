@@ -9,6 +9,7 @@
 #include "core/NotificationService.h"
 #include "export/checks/PrescriptionExportChecks.h"
 #include "export/utils/ExportHelpers.h"
+#include "export/utils/ExportWorkflowHelpers.h"
 #include "kwimage/GridSetupHandler.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/helpers/geometry/PolygonHelpers.h"
@@ -534,7 +535,7 @@ void ExportOperationController::onExportFinished(const WorkflowReport& report)
         CORV_LOG(corv::log::Notice) << "ExportOperationController: Export operation finished successfully";
     }
     // Names and opens the folder that holds the files and moves the project on, or shows the failure.
-    exportHelpers::finishExportWorkflow(report, exportedFolder);
+    exportWorkflow::finishExportWorkflow(report, exportedFolder);
 }
 
 } // namespace tellan::controllers

@@ -2,12 +2,14 @@
 // surface model: the layer export's options and size estimate and its hand-over to the back end.
 #include "tellan/controllers/export/ExportLayersController.h"
 #include "tellan/controllers/export/ExportXYZController.h"
+#include "ExportXYZControllerTestAccess.h"
 #include "tellan/controllers/export/ExportTrimbleController.h"
 #include "tellan/controllers/BoundariesObstaclesController.h"
 #include "tellan/controllers/export/ExportBoundariesController.h"
 
 #include "ExportFileChecks.h"
 #include "CsvController.h"
+#include "CsvControllerTestAccess.h"
 #include "ExportAnnotationsController.h"
 #include "TestProduct.h"
 #include "common/Product.h"
@@ -345,18 +347,18 @@ TEST_F(ExportControllersTest, XyzControllerEstimatesAndExportsTheCheckedSurfaceM
     QQmlEngine engine;
     auto controller = makeXyzController(engine);
     ASSERT_NE(controller, nullptr);
-    ASSERT_NE(controller->layerSelector(), nullptr);
-    CheckableItemModel* model = controller->layerSelector()->layersCheckableModel();
+    ASSERT_NE(ExportXYZControllerTestAccess::layerSelector(*controller), nullptr);
+    CheckableItemModel* model = ExportXYZControllerTestAccess::layerSelector(*controller)->layersCheckableModel();
     ASSERT_EQ(model->rowCount(), 1) << "surface models only";
-    QSignalSpy ready(controller->generator(), &XYZGenerator::ready);
-    XYZGeneratorTestAccess::waitForScan(*controller->generator());
+    QSignalSpy ready(ExportXYZControllerTestAccess::generator(*controller), &XYZGenerator::ready);
+    XYZGeneratorTestAccess::waitForScan(*ExportXYZControllerTestAccess::generator(*controller));
     ready.wait(2000);
     QSignalSpy estimated(controller.get(), &ExportXYZController::estimatedOutputChanged);
     model->setItemExclusivelyChecked(0);
-    controller->layerSelector()->setSelectedLayerIndex(0);
+    ExportXYZControllerTestAccess::layerSelector(*controller)->setSelectedLayerIndex(0);
     controller->setGsd(0.5);
     ASSERT_GE(estimated.count(), 1);
-    const auto expected = controller->generator()->estimateOutput(ApplicationPaths::projectsDataPath() + surface->fileName(), 0.5);
+    const auto expected = ExportXYZControllerTestAccess::generator(*controller)->estimateOutput(ApplicationPaths::projectsDataPath() + surface->fileName(), 0.5);
     EXPECT_EQ(controller->estimatedNumberOfPoints(), "about " + QLocale().toString(expected.points));
     EXPECT_TRUE(controller->estimatedFileSize().startsWith("about "));
     // The system as GDAL names it.
@@ -929,9 +931,9 @@ TEST_F(ExportControllersTest, EveryExportOfOneProjectCheckedAndCancelled)
         auto object = create("ExportXYZController");
         auto* controller = qobject_cast<ExportXYZController*>(object.get());
         ASSERT_NE(controller, nullptr);
-        XYZGeneratorTestAccess::waitForScan(*controller->generator());
-        controller->layerSelector()->layersCheckableModel()->setItemExclusivelyChecked(0);
-        controller->layerSelector()->setSelectedLayerIndex(0);
+        XYZGeneratorTestAccess::waitForScan(*ExportXYZControllerTestAccess::generator(*controller));
+        ExportXYZControllerTestAccess::layerSelector(*controller)->layersCheckableModel()->setItemExclusivelyChecked(0);
+        ExportXYZControllerTestAccess::layerSelector(*controller)->setSelectedLayerIndex(0);
         controller->setGsd(0.5);
         QDir().mkpath(out + "/xyz");
         QSignalSpy finished(controller, &ExportXYZController::exportFinished);
@@ -1047,7 +1049,7 @@ TEST_F(ExportControllersTest, CsvStatisticsOfTheSurfaceModelAgainstGdal)
     ASSERT_NE(object, nullptr) << component.errorString().toStdString();
     auto* controller = qobject_cast<exportUI::controllers::CsvController*>(object.get());
     ASSERT_NE(controller, nullptr);
-    CheckableItemModel* layers = controller->layerSelector()->layersCheckableModel();
+    CheckableItemModel* layers = exportUI::controllers::CsvControllerTestAccess::layerSelector(*controller)->layersCheckableModel();
     ASSERT_EQ(layers->rowCount(), 1) << "surface models and index layers only";
     layers->checkAll();
 
@@ -1081,7 +1083,6 @@ TEST_F(ExportControllersTest, CsvStatisticsOfTheSurfaceModelAgainstGdal)
         const double perUnit = feet ? 0.3048 : 1.0;
         const QString target = out + "/" + run.folder;
         QDir().mkpath(target);
-        QSignalSpy finished(controller, &exportUI::controllers::CsvController::exportFinished);
         {
             tillora::testing::LogCapture log(5);
             controller->doExport(QUrl::fromLocalFile(target), separator);
@@ -1089,8 +1090,9 @@ TEST_F(ExportControllersTest, CsvStatisticsOfTheSurfaceModelAgainstGdal)
                 << log.text();
             EXPECT_FALSE(log.contains("CSV: Selected")) << log.text();
         }
+        QSignalSpy finished(exportUI::controllers::CsvControllerTestAccess::workflow(*controller), &Workflow::uiProcessFinished);
         ASSERT_TRUE(finished.wait(120000));
-        ASSERT_EQ(finished.first().first().value<application::Result>(), application::Result::SUCCESS);
+        ASSERT_EQ(exportUI::controllers::CsvControllerTestAccess::workflow(*controller)->report().result(), application::Result::SUCCESS);
         EXPECT_EQ(filesIn(target + "/Farm"), QStringList({"Field DSM-annotation-statistics.csv", "layer-statistics.csv"}));
         const QStringList lines = QString::fromStdString(tillora::testing::readFile(
                                                              (target + "/Farm/layer-statistics.csv").toStdString()))
@@ -1141,12 +1143,12 @@ TEST_F(ExportControllersTest, CsvStatisticsOfTheSurfaceModelAgainstGdal)
             << read;
     }
     // A cancelled export leaves none of its files and removes the folder it made.
-    QSignalSpy finished(controller, &exportUI::controllers::CsvController::exportFinished);
     tillora::testing::LogCapture log(4);
     controller->doExport(QUrl::fromLocalFile(out + "/csvcancelled"), ".");
+    QSignalSpy finished(exportUI::controllers::CsvControllerTestAccess::workflow(*controller), &Workflow::uiProcessFinished);
     emit ProgressService::instance()->progressCancelled();
     ASSERT_TRUE(finished.wait(120000));
-    if (finished.first().first().value<application::Result>() == application::Result::CANCELLED) {
+    if (exportUI::controllers::CsvControllerTestAccess::workflow(*controller)->report().result() == application::Result::CANCELLED) {
         EXPECT_FALSE(QFileInfo::exists(out + "/csvcancelled/Farm"));
         EXPECT_TRUE(log.contains("Export cancelled")) << log.text();
         EXPECT_FALSE(log.contains("CSV: Export cancelled")) << log.text();
@@ -1166,7 +1168,7 @@ std::unique_ptr<QObject> openCsvScreen(QQmlEngine& engine)
         ADD_FAILURE() << component.errorString().toStdString();
         return nullptr;
     }
-    controller->layerSelector()->layersCheckableModel()->checkAll();
+    exportUI::controllers::CsvControllerTestAccess::layerSelector(*controller)->layersCheckableModel()->checkAll();
     return object;
 }
 
@@ -1226,11 +1228,11 @@ TEST_F(ExportControllersTest, CsvStatisticsProgressMovesByAnnotationRow)
     const std::unique_ptr<QObject> object = openCsvScreen(engine);
     auto* controller = qobject_cast<exportUI::controllers::CsvController*>(object.get());
     ASSERT_NE(controller, nullptr);
-    QSignalSpy finished(controller, &exportUI::controllers::CsvController::exportFinished);
     const ProgressSteps steps;
     controller->doExport(QUrl::fromLocalFile(out), ".");
+    QSignalSpy finished(exportUI::controllers::CsvControllerTestAccess::workflow(*controller), &Workflow::uiProcessFinished);
     ASSERT_TRUE(finished.wait(120000));
-    ASSERT_EQ(finished.first().first().value<application::Result>(), application::Result::SUCCESS);
+    ASSERT_EQ(exportUI::controllers::CsvControllerTestAccess::workflow(*controller)->report().result(), application::Result::SUCCESS);
     const std::vector<float> seen = steps.all();
     ASSERT_GE(seen.size(), 4u);
     for (std::size_t i = 0; i < 3; ++i)
@@ -1263,7 +1265,6 @@ TEST_F(ExportControllersTest, CsvStatisticsCancelStopsTheAnnotationRows)
     statisticsPool.emplace(qtgenerics::services::BackgroundService::instance()->threadPool());
     AnnotationItem* patch = addAnnotation(*surface, application::GeometryType::POLYGON, "Patch",
                                           {{900, 200}, {900, 400}, {1100, 400}, {1100, 200}, {900, 200}});
-    QSignalSpy finished(controller, &exportUI::controllers::CsvController::exportFinished);
     // The user cancels when the first row is done.
     const ProgressSteps steps([](const std::vector<float>& now) {
         if (now.size() == 1)
@@ -1271,13 +1272,14 @@ TEST_F(ExportControllersTest, CsvStatisticsCancelStopsTheAnnotationRows)
     });
     open->project->setProjectState(application::ProjectState::EXPORT);
     controller->doExport(QUrl::fromLocalFile(out + "/cancelled"), ".");
+    QSignalSpy finished(exportUI::controllers::CsvControllerTestAccess::workflow(*controller), &Workflow::uiProcessFinished);
     const bool ended = finished.wait(20000);
     const bool patchComputed = patch->annotationAsyncStatistics() && patch->annotationAsyncStatistics()->ready();
     statisticsPool.reset();
     ASSERT_TRUE(ended || finished.wait(120000));
     EXPECT_TRUE(ended) << "the export waited for the statistics of a row after the cancel";
     EXPECT_FALSE(patchComputed);
-    EXPECT_EQ(finished.first().first().value<application::Result>(), application::Result::CANCELLED);
+    EXPECT_EQ(exportUI::controllers::CsvControllerTestAccess::workflow(*controller)->report().result(), application::Result::CANCELLED);
     EXPECT_FALSE(QFileInfo::exists(out + "/cancelled/Farm"));
     EXPECT_EQ(open->project->projectState(), application::ProjectState::DEFAULT);
 }
@@ -1294,7 +1296,6 @@ TEST_F(ExportControllersTest, CsvStatisticsFailsWhenTheProjectClosesMeanwhile)
     const std::unique_ptr<QObject> object = openCsvScreen(engine);
     auto* controller = qobject_cast<exportUI::controllers::CsvController*>(object.get());
     ASSERT_NE(controller, nullptr);
-    QSignalSpy finished(controller, &exportUI::controllers::CsvController::exportFinished);
     // The project closes with the last step, the layer's row (the fixture keeps the object).
     const ProgressSteps steps([](const std::vector<float>& now) {
         float sum = 0.0f;
@@ -1305,9 +1306,10 @@ TEST_F(ExportControllersTest, CsvStatisticsFailsWhenTheProjectClosesMeanwhile)
     });
     opened.clear();
     controller->doExport(QUrl::fromLocalFile(out), ".");
+    QSignalSpy finished(exportUI::controllers::CsvControllerTestAccess::workflow(*controller), &Workflow::uiProcessFinished);
     ASSERT_TRUE(finished.wait(120000));
     ASSERT_EQ(ProjectService::instance()->currentProject(), nullptr) << "the project was not closed";
-    EXPECT_EQ(finished.first().first().value<application::Result>(), application::Result::FAILED);
+    EXPECT_EQ(exportUI::controllers::CsvControllerTestAccess::workflow(*controller)->report().result(), application::Result::FAILED);
     EXPECT_EQ(filesIn(out + "/Farm"), QStringList({"Field DSM-annotation-statistics.csv", "layer-statistics.csv"}));
     ASSERT_FALSE(opened.isEmpty());
     EXPECT_EQ(QDir::cleanPath(opened.last().toLocalFile()), QDir::cleanPath(out + "/Farm"));

@@ -93,6 +93,7 @@ TEST_F(GeoCodingControllerTest, TypedCoordinatesBecomeOneResultWithoutARequest)
                           {"33°52'7.68\"S 151°12'33.48\"E", -33.8688, 151.2093}};
     for (const Case& c : cases) {
         controller.setSearchString(QString::fromUtf8(c.text));
+        QCoreApplication::processEvents(); // the single result follows the list's reset
         ASSERT_EQ(controller.geoLocations()->rowCount(), 1) << c.text;
         EXPECT_EQ(controller.geoLocations()->getName(0), "GPS");
         EXPECT_EQ(controller.geoLocations()->selectedIndex(), 0);
@@ -117,6 +118,7 @@ TEST_F(GeoCodingControllerTest, TypedCoordinatesBecomeOneResultWithoutARequest)
     EXPECT_TRUE(geoConvert("91 10").isEmpty() || !geoConvert("91 10").contains('.')) << "GeoConvert refuses it too";
     controller.setSearchString("46.5, 6.6");
     controller.setSearchString("");
+    QCoreApplication::processEvents();
     EXPECT_EQ(controller.geoLocations()->rowCount(), 0);
     controller.setSearchString("Duluth"); // the next search the service sees
     ASSERT_TRUE(asked(2));

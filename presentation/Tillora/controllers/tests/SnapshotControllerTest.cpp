@@ -3,6 +3,7 @@
 // map overlay does: area geometry, quality and output sizes, label sizes, the live-map changes
 // and their restoration, and exports that succeed, fail or are cancelled.
 #include "tellan/controllers/SnapshotController.h"
+#include "SnapshotControllerTestAccess.h"
 
 #include "ProjectFixture.h"
 #include "RenderTestSupport.h"
@@ -42,6 +43,7 @@ using application::exports::ImageFormat;
 using application::exports::SnapshotExportType;
 using application::exports::SnapshotLabelSize;
 using tellan::controllers::SnapshotController;
+using Access = tellan::controllers::SnapshotControllerTestAccess;
 
 namespace {
 
@@ -58,7 +60,7 @@ struct FakeMapView {
         service = mapService;
         controller = c;
         // The overlay writes the corners as soon as the area moves or changes size.
-        auto* area = c->snapshotArea();
+        auto* area = Access::snapshotArea(*c);
         QObject::connect(area, &exportUI::utils::SnapshotArea::originInPixelsChanged, area, [this] { overlay(); });
         QObject::connect(area, &exportUI::utils::SnapshotArea::sizeInPixelsChanged, area, [this] { overlay(); });
         connection = QObject::connect(service, &MapService::requestViewport, service, [this](application::MapPosition map) {
@@ -69,7 +71,7 @@ struct FakeMapView {
     }
     void overlay() const
     {
-        auto* area = controller->snapshotArea();
+        auto* area = Access::snapshotArea(*controller);
         const QRect r(area->originInPixels(), area->sizeInPixels());
         area->setTopLeftCorner(camera.toCoordinate(r.topLeft()));
         area->setBottomRightCorner(camera.toCoordinate(QPointF(r.x() + r.width(), r.y() + r.height())));
@@ -136,27 +138,27 @@ TEST_F(SnapshotControllerTest, AreaQualityAndOutputSizes)
     auto controller = makeController();
     ASSERT_NE(open->project->customProperties()->value("snapshotArea").value<QObject*>(), nullptr);
     controller->setMenuWidth(300);
-    auto* area = controller->snapshotArea();
+    auto* area = Access::snapshotArea(*controller);
     EXPECT_EQ(area->originInPixels(), QPoint(8, 8));
     EXPECT_EQ(area->sizeInPixels(), QSize(884, 784));
-    ASSERT_TRUE(controller->region().isValid());
+    ASSERT_TRUE(Access::region(*controller).isValid());
 
     // Limits of the region: the longer side reaches 32767 pixels, the shorter one 500.
-    const QSize maximum = controller->maximumSize(), minimum = controller->minimumSize();
+    const QSize maximum = Access::maximumSize(*controller), minimum = Access::minimumSize(*controller);
     EXPECT_EQ(std::max(maximum.width(), maximum.height()), 32767);
     EXPECT_EQ(std::min(minimum.width(), minimum.height()), 500);
     // The opening quality gives an output as wide as the area on screen, once.
     EXPECT_NEAR(controller->quality(), double(884 - minimum.width()) / (maximum.width() - minimum.width()) * 100.0, 1e-9);
-    EXPECT_NEAR(controller->outputSize().width(), 884, 1);
+    EXPECT_NEAR(Access::outputSize(*controller).width(), 884, 1);
     const double opening = controller->quality();
     view.camera.zoomLevel = 19.5;
     view.moved();
     EXPECT_EQ(controller->quality(), opening);
 
     controller->setQuality(0);
-    EXPECT_EQ(controller->outputSize(), controller->minimumSize());
+    EXPECT_EQ(Access::outputSize(*controller), Access::minimumSize(*controller));
     controller->setQuality(100);
-    EXPECT_EQ(controller->outputSize(), controller->maximumSize());
+    EXPECT_EQ(Access::outputSize(*controller), Access::maximumSize(*controller));
 
     // Estimates arrive in the background; label heights follow them.
     controller->setQuality(10);
@@ -164,17 +166,17 @@ TEST_F(SnapshotControllerTest, AreaQualityAndOutputSizes)
     ASSERT_TRUE(estimated.wait(5000));
     while (estimated.wait(300)) {
     }
-    const auto estimate = controller->latestEstimate();
-    EXPECT_EQ(estimate.size, controller->outputSize());
+    const auto estimate = Access::latestEstimate(*controller);
+    EXPECT_EQ(estimate.size, Access::outputSize(*controller));
     EXPECT_GT(estimate.gsd, 0.0);
     const double ratio = estimate.size.height() / 784.0;
-    EXPECT_EQ(controller->labelHeight(SnapshotLabelSize::SMALL), 25);
-    EXPECT_EQ(controller->labelHeight(SnapshotLabelSize::LARGE), std::max(32, int(ratio * 32)));
-    EXPECT_EQ(controller->labelHeight(SnapshotLabelSize::VERY_LARGE), std::max(50, int(ratio * 50)));
+    EXPECT_EQ(Access::labelHeight(*controller, SnapshotLabelSize::SMALL), 25);
+    EXPECT_EQ(Access::labelHeight(*controller, SnapshotLabelSize::LARGE), std::max(32, int(ratio * 32)));
+    EXPECT_EQ(Access::labelHeight(*controller, SnapshotLabelSize::VERY_LARGE), std::max(50, int(ratio * 50)));
     EXPECT_TRUE(controller->estimatedDimensions().contains(QLocale().toString(estimate.size.width())));
     EXPECT_TRUE(controller->estimatedFileSize().startsWith("about "));
     controller->setLabelSize(SnapshotLabelSize::VERY_LARGE);
-    EXPECT_FLOAT_EQ(controller->labelScale(), std::max(1.0f, float(ratio) * 2.0f));
+    EXPECT_FLOAT_EQ(Access::labelScale(*controller), std::max(1.0f, float(ratio) * 2.0f));
 }
 
 TEST_F(SnapshotControllerTest, FullMapFollowsTheLayerUntilTheMapMoves)
@@ -185,8 +187,8 @@ TEST_F(SnapshotControllerTest, FullMapFollowsTheLayerUntilTheMapMoves)
     // The area covers the layer's bounds on the view.
     const QPointF tl = view.camera.fromCoordinate(open->layer->bounds().topLeft());
     const QPointF br = view.camera.fromCoordinate(open->layer->bounds().bottomRight());
-    EXPECT_NEAR(controller->snapshotArea()->originInPixels().x(), tl.x(), 1.0);
-    EXPECT_NEAR(controller->snapshotArea()->sizeInPixels().width(), br.x() - tl.x(), 2.0);
+    EXPECT_NEAR(Access::snapshotArea(*controller)->originInPixels().x(), tl.x(), 1.0);
+    EXPECT_NEAR(Access::snapshotArea(*controller)->sizeInPixels().width(), br.x() - tl.x(), 2.0);
     // Moves right after choosing the full map (the centring) keep it...
     view.moved();
     EXPECT_EQ(controller->exportType(), SnapshotExportType::FULL_MAP);
@@ -233,17 +235,17 @@ TEST_F(SnapshotControllerTest, ExportWritesTheImageWithTheSettingsTiles)
 
     const QString destination = QString::fromStdString((dir.path() / "field").string());
     controller->showTermsAndExport(QUrl::fromLocalFile(destination));
-    ASSERT_NE(controller->workflow(), nullptr);
-    QSignalSpy finished(controller->workflow(), &Workflow::uiProcessFinished);
+    ASSERT_NE(Access::workflow(*controller), nullptr);
+    QSignalSpy finished(Access::workflow(*controller), &Workflow::uiProcessFinished);
     ASSERT_TRUE(finished.wait(60000));
     MapSettings::instance()->setValue("Deployment", "SatelliteTileUrl", QString());
 
-    const QString written = controller->outputPath();
+    const QString written = Access::outputPath(*controller);
     EXPECT_EQ(written, destination + "." + FileExtensionHelper::defaultSuffix(FileExtensionHelper::Extension::JPG));
     ASSERT_TRUE(QFileInfo::exists(written));
     EXPECT_GT(tiles.requestCount(), 0);
     const std::string info = tillora::testing::runCommand("gdalinfo '" + written.toStdString() + "'");
-    const QSize size = controller->outputSize();
+    const QSize size = Access::outputSize(*controller);
     EXPECT_NE(info.find("Size is " + std::to_string(size.width()) + ", " + std::to_string(size.height())),
               std::string::npos)
         << info;
@@ -288,11 +290,11 @@ TEST_F(SnapshotControllerTest, OperationLayerSnapshotShowsTheZones)
     controller->setImageFormat(ImageFormat::PNG);
     const QString destination = QString::fromStdString((dir.path() / "zones").string());
     controller->showTermsAndExport(QUrl::fromLocalFile(destination));
-    ASSERT_NE(controller->workflow(), nullptr);
-    QSignalSpy finished(controller->workflow(), &Workflow::uiProcessFinished);
+    ASSERT_NE(Access::workflow(*controller), nullptr);
+    QSignalSpy finished(Access::workflow(*controller), &Workflow::uiProcessFinished);
     ASSERT_TRUE(finished.wait(60000));
-    const QImage written(controller->outputPath());
-    ASSERT_FALSE(written.isNull()) << controller->outputPath().toStdString();
+    const QImage written(Access::outputPath(*controller));
+    ASSERT_FALSE(written.isNull()) << Access::outputPath(*controller).toStdString();
 
     // The zone colours: pixels far more red than green and blue, and far more green than red.
     int reddish = 0, greenish = 0, total = 0;
@@ -322,7 +324,7 @@ TEST_F(SnapshotControllerTest, FailedAndCancelledExports)
     // A folder that does not exist: the write fails, one generic error.
     controller->showTermsAndExport(QUrl::fromLocalFile("/nonexistent/folder/snap.png"));
     {
-        QSignalSpy finished(controller->workflow(), &Workflow::uiProcessFinished);
+        QSignalSpy finished(Access::workflow(*controller), &Workflow::uiProcessFinished);
         ASSERT_TRUE(finished.wait(60000));
     }
     ASSERT_GE(notifications.count(), 1);
@@ -332,8 +334,8 @@ TEST_F(SnapshotControllerTest, FailedAndCancelledExports)
     // Cancelled at once: nothing left behind.
     const QString destination = QString::fromStdString((dir.path() / "cancelled.png").string());
     controller->showTermsAndExport(QUrl::fromLocalFile(destination));
-    QSignalSpy finished(controller->workflow(), &Workflow::uiProcessFinished);
-    controller->workflow()->cancel();
+    QSignalSpy finished(Access::workflow(*controller), &Workflow::uiProcessFinished);
+    Access::workflow(*controller)->cancel();
     ASSERT_TRUE(finished.wait(60000));
     EXPECT_FALSE(QFileInfo::exists(destination));
 }

@@ -2,6 +2,7 @@
 // histogram legend item, drawn under a real window and saved as screenshots ("screenshots" in
 // the working folder); the overlay writes the area's corners back through the map it is given.
 #include "tellan/controllers/SnapshotController.h"
+#include "SnapshotControllerTestAccess.h"
 
 #include "ProjectFixture.h"
 #include "RenderTestSupport.h"
@@ -36,6 +37,7 @@ Q_IMPORT_QML_PLUGIN(com_kwarel_ExportUIPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_CommonUIPlugin)
 
 using tellan::controllers::SnapshotController;
+using Access = tellan::controllers::SnapshotControllerTestAccess;
 
 namespace {
 
@@ -136,12 +138,12 @@ Window {
         controller->setMenuWidth(200);
 
         // The overlay wrote the area's corners: the region is the area on the stand-in map.
-        auto* area = controller->snapshotArea();
+        auto* area = Access::snapshotArea(*controller);
         EXPECT_EQ(area->originInPixels(), QPoint(8, 8));
         const QGeoCoordinate expectedTopLeft = map.camera.toCoordinate(QPointF(8, 8));
         EXPECT_NEAR(area->topLeftCorner().latitude(), expectedTopLeft.latitude(), 1e-9);
         EXPECT_NEAR(area->topLeftCorner().longitude(), expectedTopLeft.longitude(), 1e-9);
-        EXPECT_TRUE(controller->region().isValid());
+        EXPECT_TRUE(Access::region(*controller).isValid());
 
         QSignalSpy estimated(controller.get(), &SnapshotController::estimatedOutputChanged);
         estimated.wait(3000);

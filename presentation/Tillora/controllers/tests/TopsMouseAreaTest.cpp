@@ -1,10 +1,11 @@
 // The zone grid's mouse area in a real Qt Quick window: cells from pointer positions, brush
 // strokes and fill clicks on a real operation layer's zone grid, and the editing keys.
+#include "TopsMouseAreaTestAccess.h"
 #include "tellan/controllers/TopsMouseArea.h"
 
 #include "OperationLayerFixture.h"
 
-#include "kwimage/GridRenderBackend.h"
+#include "targeted_operations/services/TOpsGridRenderBackend.h"
 #include "targeted_operations/entities/ZoneDataModel.h"
 #include "targeted_operations/services/OperationModule.h"
 #include "targeted_operations/services/TOperationToolbarService.h"
@@ -68,7 +69,7 @@ protected:
 
         const auto a = grid->pixelToGeoCoordinate(0, 0), b = grid->pixelToGeoCoordinate(cells, cells);
         const QGeoCoordinate origin(a.latitude, a.longitude), far(b.latitude, b.longitude);
-        render = std::make_unique<corv::image::GridRenderBackend>(grid, QGeoRectangle(origin, far), origin, 22.0);
+        render = std::make_unique<tops::services::TOpsGridRenderBackend>(grid, QGeoRectangle(origin, far), origin, 22.0);
         cell = render->cellSizeInPixels();
         ASSERT_GT(cell.width(), 4.0);
         ASSERT_GT(cell.height(), 4.0);
@@ -102,9 +103,9 @@ protected:
     {
         QKeyEvent event(type, code, modifiers, QString(), repeat);
         if (type == QEvent::KeyPress)
-            area->onKeyPressed(&event);
+            tellan::entities::TopsMouseAreaTestAccess::keyPressed(*area, &event);
         else
-            area->onKeyReleased(&event);
+            tellan::entities::TopsMouseAreaTestAccess::keyReleased(*area, &event);
     }
 
     ProjectsLocation location;
@@ -113,7 +114,7 @@ protected:
     std::unique_ptr<OperationLayer> layer;
     std::shared_ptr<ZonesGridImageManager> manager;
     std::unique_ptr<TOperationToolbarService> toolbar;
-    std::unique_ptr<corv::image::GridRenderBackend> render;
+    std::unique_ptr<tops::services::TOpsGridRenderBackend> render;
     QSizeF cell;
     int cells = 0;
     std::unique_ptr<QQuickWindow> window;
@@ -164,11 +165,11 @@ TEST_F(TopsMouseAreaTest, BrushDragPaintsEveryEnteredCellAndKeepsTheMapStill)
     toolbar->setAction(ToolbarAction::BRUSH);
     QTest::mouseMove(window.get(), at(2.5, 3.5));
     QTest::mousePress(window.get(), Qt::LeftButton, Qt::NoModifier, at(2.5, 3.5));
-    EXPECT_FALSE(map->property(TopsMouseArea::kGestureProperty).toBool());
+    EXPECT_FALSE(map->property(tellan::entities::TopsMouseAreaTestAccess::gestureProperty()).toBool());
     for (int column = 3; column <= 6; ++column)
         QTest::mouseMove(window.get(), at(column + 0.5, 3.5));
     QTest::mouseRelease(window.get(), Qt::LeftButton, Qt::NoModifier, at(6.5, 3.5));
-    EXPECT_TRUE(map->property(TopsMouseArea::kGestureProperty).toBool()) << "the map may pan again";
+    EXPECT_TRUE(map->property(tellan::entities::TopsMouseAreaTestAccess::gestureProperty()).toBool()) << "the map may pan again";
     EXPECT_EQ(map->presses, 0);
     const QImage image = zones();
     for (int column = 3; column <= 6; ++column)
@@ -197,16 +198,16 @@ TEST_F(TopsMouseAreaTest, SpaceHidesTheGridWhileHeldAndAutoRepeatedReleasesDoNot
 {
     toolbar->setAction(ToolbarAction::BRUSH);
     key(QEvent::KeyPress, Qt::Key_Space);
-    EXPECT_TRUE(area->spacePanning());
+    EXPECT_TRUE(tellan::entities::TopsMouseAreaTestAccess::spacePanning(*area));
     EXPECT_FALSE(toolbar->gridAndFillingVisible());
     EXPECT_EQ(area->acceptedMouseButtons(), Qt::NoButton);
-    EXPECT_TRUE(map->property(TopsMouseArea::kGestureProperty).toBool());
+    EXPECT_TRUE(map->property(tellan::entities::TopsMouseAreaTestAccess::gestureProperty()).toBool());
     QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, at(1.5, 1.5));
     EXPECT_EQ(map->presses, 1) << "the left button pans the map";
     key(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, true);
-    EXPECT_TRUE(area->spacePanning());
+    EXPECT_TRUE(tellan::entities::TopsMouseAreaTestAccess::spacePanning(*area));
     key(QEvent::KeyRelease, Qt::Key_Space);
-    EXPECT_FALSE(area->spacePanning());
+    EXPECT_FALSE(tellan::entities::TopsMouseAreaTestAccess::spacePanning(*area));
     EXPECT_TRUE(toolbar->gridAndFillingVisible());
     EXPECT_EQ(area->acceptedMouseButtons(), Qt::LeftButton);
 }
@@ -217,13 +218,13 @@ TEST_F(TopsMouseAreaTest, ShiftPaintsTheEmptyZoneUntilReleasedOrTheMapIsLeft)
     QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, at(2.5, 2.5));
     EXPECT_EQ(pixel(zones(), 2, 2), 2);
     key(QEvent::KeyPress, Qt::Key_Shift);
-    EXPECT_TRUE(area->emptyZoneToggled());
+    EXPECT_TRUE(tellan::entities::TopsMouseAreaTestAccess::emptyZoneToggled(*area));
     EXPECT_TRUE(layer->zoneDataModel()->emptyCellsSelected());
     QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, at(2.5, 2.5));
     EXPECT_NE(pixel(zones(), 2, 2), 2) << "the empty zone was painted";
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(map, &leave);
-    EXPECT_FALSE(area->emptyZoneToggled());
+    EXPECT_FALSE(tellan::entities::TopsMouseAreaTestAccess::emptyZoneToggled(*area));
     EXPECT_FALSE(layer->zoneDataModel()->emptyCellsSelected());
     key(QEvent::KeyRelease, Qt::Key_Shift);
     EXPECT_FALSE(layer->zoneDataModel()->emptyCellsSelected()) << "the release toggles nothing back";
@@ -238,13 +239,13 @@ TEST_F(TopsMouseAreaTest, TurningHotkeysOffRestoresGridButtonsZoneAndControl)
     EXPECT_TRUE(area->ctrlPressed());
     area->setHotkeysEnabled(false);
     EXPECT_FALSE(area->ctrlPressed());
-    EXPECT_FALSE(area->spacePanning());
+    EXPECT_FALSE(tellan::entities::TopsMouseAreaTestAccess::spacePanning(*area));
     EXPECT_TRUE(toolbar->gridAndFillingVisible());
     EXPECT_EQ(area->acceptedMouseButtons(), Qt::LeftButton);
     EXPECT_FALSE(layer->zoneDataModel()->emptyCellsSelected());
     // Keys do nothing now.
     key(QEvent::KeyPress, Qt::Key_Space);
-    EXPECT_FALSE(area->spacePanning());
+    EXPECT_FALSE(tellan::entities::TopsMouseAreaTestAccess::spacePanning(*area));
 }
 
 TEST_F(TopsMouseAreaTest, TextFieldsKeepSpaceAndShiftButControlZStillUndoes)
@@ -264,8 +265,8 @@ TEST_F(TopsMouseAreaTest, TextFieldsKeepSpaceAndShiftButControlZStillUndoes)
     ASSERT_TRUE(input->hasActiveFocus());
     key(QEvent::KeyPress, Qt::Key_Space);
     key(QEvent::KeyPress, Qt::Key_Shift);
-    EXPECT_FALSE(area->spacePanning());
-    EXPECT_FALSE(area->emptyZoneToggled());
+    EXPECT_FALSE(tellan::entities::TopsMouseAreaTestAccess::spacePanning(*area));
+    EXPECT_FALSE(tellan::entities::TopsMouseAreaTestAccess::emptyZoneToggled(*area));
     QSignalSpy undone(toolbar.get(), &TOperationToolbarService::undoToolUsed);
     key(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(undone.count(), 1);

@@ -4,6 +4,7 @@
 // operation-creation sidebar with its ticks and the zonation panel with a hand-set bracket (the new
 // layer's zone grid then painted and filled by mouse), the magic tool's layer step, and the plant
 // counting layer and crop steps.
+#include "TopsMouseAreaTestAccess.h"
 #include "tellan/controllers/DuzuzUvoCropSelectionController.h"
 #include "tellan/controllers/BasemapLayerController.h"
 #include "tellan/controllers/ImportImagesController.h"
@@ -32,7 +33,7 @@
 #include "kwimage/ColorMapData.h"
 #include "kwproject/helpers/MeasurementSystemHelper.h"
 #include "kwproject/services/SidebarControllers.h"
-#include "kwimage/GridRenderBackend.h"
+#include "targeted_operations/services/TOpsGridRenderBackend.h"
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/GeometryItem.h"
 #include "kwproject/models/ImageLayer.h"
@@ -526,9 +527,9 @@ TEST_F(WorkspaceToolScreensTest, OperationCreationSidebarAndZonationPanel)
         const int n = int(grid->numberOfCells());
         const auto a = grid->pixelToGeoCoordinate(0, 0), b = grid->pixelToGeoCoordinate(n, n);
         const QGeoCoordinate origin(a.latitude, a.longitude);
-        std::unique_ptr<corv::image::GridRenderBackend> render;
+        std::unique_ptr<tops::services::TOpsGridRenderBackend> render;
         for (double zoom = 22.0; zoom > 12.0; zoom -= 1.0) {
-            render = std::make_unique<corv::image::GridRenderBackend>(
+            render = std::make_unique<tops::services::TOpsGridRenderBackend>(
                 grid, QGeoRectangle(origin, QGeoCoordinate(b.latitude, b.longitude)), origin, zoom);
             if (render->cellSizeInPixels().width() * n <= 1000.0)
                 break;
@@ -590,9 +591,9 @@ TEST_F(WorkspaceToolScreensTest, OperationCreationSidebarAndZonationPanel)
         // stroke, and the grid is as the creation left it.
         const auto undoKey = [&] {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier, QStringLiteral("z"));
-            area->onKeyPressed(&press);
+            tellan::entities::TopsMouseAreaTestAccess::keyPressed(*area, &press);
             QKeyEvent release(QEvent::KeyRelease, Qt::Key_Z, Qt::ControlModifier, QStringLiteral("z"));
-            area->onKeyReleased(&release);
+            tellan::entities::TopsMouseAreaTestAccess::keyReleased(*area, &release);
             manager->waitForIdle();
             QCoreApplication::processEvents();
             return *manager->zoneGridImage();

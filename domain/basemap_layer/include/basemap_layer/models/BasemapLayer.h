@@ -20,9 +20,6 @@ class BasemapLayer : public ImageLayer {
     Q_PROPERTY(QString source READ source CONSTANT)
     Q_PROPERTY(GeometryItem* boundaryGeometryItem READ boundaryGeometryItem NOTIFY boundaryGeometryItemChanged)
 public:
-    // The polygonized raster is at most this large (overviews are used above it).
-    static constexpr double kPolygonizeMegapixels = 15.0;
-
     BasemapLayer(const data::storage::Layer& record, std::shared_ptr<ImageManager> imageManager,
                  QObject* parent = nullptr);
     ~BasemapLayer() override;
@@ -35,17 +32,22 @@ public:
     // Null (logged) while the layer's GeoTIFF cannot be outlined; every read tries again.
     GeometryItem* boundaryGeometryItem();
 
-    // Simplification tolerance in degrees for a footprint of that many square metres.
-    static double simplifyTolerance(double areaSquareMetres);
-    // The outline of an orthomosaic's valid pixels, simplified; null (logged) on failure.
-    static GeometryItem* buildBoundaryFromOrthomosaic(const QString& path, QObject* parent);
-
 signals:
     void optionsChanged();
     void borderVisibleChanged();
     void boundaryGeometryItemChanged();
 
 private:
+    friend struct BasemapLayerTestAccess; // tests and benchmarks outline rasters of their own
+
+    // The polygonized raster is at most this large (overviews are used above it).
+    static constexpr double kPolygonizeMegapixels = 15.0;
+
+    // Simplification tolerance in degrees for a footprint of that many square metres.
+    static double simplifyTolerance(double areaSquareMetres);
+    // The outline of an orthomosaic's valid pixels, simplified; null (logged) on failure.
+    static GeometryItem* buildBoundaryFromOrthomosaic(const QString& path, QObject* parent);
+
     GeometryItem* boundaryItem = nullptr;
     bool boundaryBuilt = false;
 };

@@ -34,6 +34,14 @@ public:
     using Progress = std::function<bool(float)>;
     using CancelCheck = std::function<bool()>;
 
+    // Runs on a worker thread and blocks it; cancellation is read from the progress service.
+    bool captureAndExport(const corv::geometry::GeometryGroup<corv::coordinates::LatLng>& geometry,
+                          const QString& outputPath, bool useCustomBasemap, const QString& basemapUrl,
+                          Progress progress);
+
+private:
+    friend struct BasemapTileCaptureServiceTestAccess; // tests capture from tile servers of their own
+
     // The mosaic is written as BigTIFF from this many bytes (width x height x 4) on.
     static constexpr qint64 kBigTiffBytes = 2000000000;
 
@@ -42,11 +50,10 @@ public:
     // map type. Read on the GUI thread (a call from another thread waits for it there). Empty
     // without a current project.
     static std::optional<CaptureSource> currentProjectSource(bool useCustomBasemap, const QString& basemapUrl);
-
-    // Runs on a worker thread and blocks it; cancellation is read from the progress service.
-    bool captureAndExport(const corv::geometry::GeometryGroup<corv::coordinates::LatLng>& geometry,
-                          const QString& outputPath, bool useCustomBasemap, const QString& basemapUrl,
-                          Progress progress);
+    // The mosaic of the grid's tiles at path, with the georeference of gridGeoTransform.
+    static bool writeMosaic(const TileGrid& grid, const CaptureSource& source, const QString& path,
+                            const corv::geoimage::GeoImageTransformUnits& transform, int width, int height,
+                            const Progress& progress, const CancelCheck& cancelCheck);
     // The same from a given source and cancel check.
     bool captureAndExport(const corv::geometry::GeometryGroup<corv::coordinates::LatLng>& geometry,
                           const QString& outputPath, const CaptureSource& source, Progress progress,

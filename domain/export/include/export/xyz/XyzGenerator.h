@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <memory>
@@ -50,7 +51,7 @@ private:
     static QString crsFilePath(const Settings& settings);
     bool isRunning() const;
     void waitForScan();
-    void scanValidFractions();
+    void scanValidFractions(const QStringList& paths);
     void startGeneration();
     bool computeValueRange(WorkflowTask& task);
     bool writePoints(WorkflowTask& task);

@@ -33,6 +33,13 @@ std::optional<double> validFraction(const QString& layerPath);
 // cannot be read throws the reader's error.
 bool writeCrsFile(const QString& layerPath, const QString& crsPath, bool projected);
 
+// The resampled grid at gsd metres: rows and columns, each truncated; nothing for a gsd of 0 and
+// for a layer that cannot be read.
+struct GridCells {
+    qint64 rows = 0;
+    qint64 cols = 0;
+};
+GridCells gridCells(const QString& layerPath, double gsd);
 struct OutputEstimate {
     qint64 points = 0;
     double bytes = 0.0;
@@ -40,5 +47,7 @@ struct OutputEstimate {
 // Cells of the grid at gsd times the valid share, 30 bytes a point; 0 for a gsd of 0 and for a
 // layer that cannot be read.
 OutputEstimate estimateOutput(const QString& layerPath, double gsd, double validFraction);
+// The estimate of a grid: cells times the valid share, 30 bytes a point.
+OutputEstimate estimateFromCells(const GridCells& grid, double validFraction);
 
 } // namespace exportXyz

@@ -7,9 +7,7 @@
 #include "cloud/entities/CloudRequest.h"
 #include "cloud/interfaces/AuthenticationProviderInterface.h"
 
-#include <QNetworkAccessManager>
 #include <QObject>
-#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -19,7 +17,7 @@ namespace kwsatellite::api {
 // The client of the satellite-data service: searches, previews, estimates, orders, order lists,
 // download links and files, "downloaded" marks and the service settings. Every call returns at
 // once and its callback runs once, in the thread of the context object. Requests are sent from
-// the client's own thread, whatever thread calls.
+// the client's own (GUI) thread, also when a workflow task on a pool thread calls.
 class KwSatelliteAPI : public QObject {
 public:
     using Progress = std::function<bool(float)>;
@@ -41,6 +39,9 @@ public:
                                    std::function<void(bool, QUuid)> callback);
     void getSettings(QObject* context, std::function<void(Settings)> callback);
 
+private:
+    friend struct KwSatelliteAPITestAccess; // tests put the files in a folder of their own
+
     // Where previews and order files go; the satellite service's temporary folder unless set (set
     // empty: none, and nothing is written).
     void setTemporaryFolder(const QString& folder) { m_folder.set(folder); }
@@ -52,7 +53,6 @@ public:
     // Writes every byte or nothing: false (and no file left) on a short write or failed commit.
     static bool writeWholeFile(const QString& path, const QByteArray& bytes);
 
-private:
     using Reply = std::function<void(const cloud::entities::CloudRequest&, cloud::GenericStatus, QByteArray)>;
     std::shared_ptr<cloud::entities::CloudRequest> makeRequest(cloud::entities::CloudRequest::Method method,
                                                                const QString& url, QObject* context, Reply reply);
@@ -60,13 +60,9 @@ private:
               const Progress& progress = {});
     // Runs `fail` later in the context's thread: a request that could not be made.
     void failLater(QObject* context, std::function<void()> fail);
-    void streamOrderFile(const OrderFilePtr& file, const QUuid& itemId, QObject* context,
-                         std::function<void(bool)> callback, Progress progress, const QUrl& url, const QString& token);
 
-    QPointer<cloud::interfaces::AuthenticationProviderInterface> m_provider;
     std::shared_ptr<cloud::entities::CloudChannel> m_authenticated;
     std::shared_ptr<cloud::entities::CloudChannel> m_unauthenticated;
-    QNetworkAccessManager* m_downloads = nullptr;
     helpers::TemporaryFolder m_folder;
 };
 

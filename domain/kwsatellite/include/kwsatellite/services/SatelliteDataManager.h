@@ -3,10 +3,12 @@
 #include "kwsatellite/SatelliteEnums.h"
 #include "kwsatellite/api/KwSatelliteAPI.h"
 #include "kwsatellite/api/Records.h"
-#include "kwsatellite/services/SearchResultCache.h"
 
+#include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QUuid>
 
@@ -49,7 +51,6 @@ public:
     static float fileTaskWeight(const QList<api::OrderItemPtr>& items);
 
     std::shared_ptr<api::KwSatelliteAPI> api() const { return m_api; }
-    SearchResultCache& cache() { return m_cache; }
 
 signals:
     void searchStarted(kwsatellite::Resolution resolution, QUuid boundaryId, QDateTime start, QDateTime end);
@@ -81,7 +82,10 @@ private:
     void importOrders(WorkflowTask& task, const std::shared_ptr<OrdersImporter>& importer,
                       const QList<api::OrderItemPtr>& items);
 
-    // The search result cache: walks, stores and marks the searched days of a boundary and provider.
+    friend struct SatelliteDataManagerTestAccess; // tests fill and read the search result cache
+
+    // The search result cache: which days of a boundary and provider the service was already asked
+    // for, and the item it returned for each.
     QList<api::SearchResultItemPtr> collectCachedItems(const QUuid& boundaryId, api::Provider provider, QDate& date,
                                                        const QDate& limit);
     void cacheSearchItem(const QUuid& boundaryId, api::Provider provider, const api::SearchResultItemPtr& item);
@@ -92,7 +96,9 @@ private:
     std::unique_ptr<WorkflowsManager> m_workflows;
     std::shared_ptr<api::KwSatelliteAPI> m_api;
     std::shared_ptr<OrdersImporter> m_importer;
-    SearchResultCache m_cache;
+    QHash<QUuid, QHash<QString, api::SearchResultItemPtr>> m_searchCache;
+    // The cache is walked on pool threads and written on the GUI thread.
+    mutable QMutex m_searchCacheMutex;
 };
 
 } // namespace kwsatellite::services

@@ -72,13 +72,6 @@ QJsonObject mapLayerBody(const entities::UploadLayer& entry, const std::shared_p
                          const QString& text);
 QJsonObject mapLayerFileResourceBody(const entities::UploadLayer& entry);
 QJsonObject boundaryBody(const entities::UploadBoundaryItem& entry);
-// "image/png" unless the file's complete suffix is one of the media keys.
-entities::MapLayerMimeType mimeTypeOfFile(const QString& filePath);
 QJsonArray ringPoints(const std::vector<corv::coordinates::LatLng>& ring);
-// Outer rings exterior and passable; holes interior, passable when they stay holes or when
-// obstacles are passable; each obstacle polygon a polygon of its own with one interior ring.
-QJsonArray boundaryMultipolygons(const corv::geometry::Geometry<>& boundary,
-                                 const std::vector<corv::geometry::Geometry<>>& obstacles,
-                                 entities::BoundaryHoleStyle holeStyle, entities::ObstacleStyle obstacleStyle);
 
 } // namespace myjohndeere::api

@@ -92,7 +92,6 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     void setOrganizations(QList<entities::Organization> organizations, const QString& preSelectedOrganizationId);
-    void selectOrganization(const QString& organizationId);
     const entities::Organization* selectedOrganization() const;
     QString selectedOrganizationName() const;
     bool isSelectedOrgEnabled() const;
@@ -100,6 +99,8 @@ public:
     const QList<entities::Organization>& organizations() const { return m_list.records(); }
 
 private:
+    void selectOrganization(const QString& organizationId);
+
     TargetList<entities::Organization> m_list;
     QList<entities::Organization>& records() { return const_cast<QList<entities::Organization>&>(m_list.records()); }
 };

@@ -13,9 +13,6 @@ namespace myjohndeere::services {
 
 class MyJohnDeereAPIProvider : public interfaces::MyJohnDeereAPIProviderInterface {
 public:
-    // Time after which an unanswered reachability probe counts as a failure.
-    static constexpr int kAliveTimeoutMs = 15000;
-
     explicit MyJohnDeereAPIProvider(cloud::interfaces::AuthenticationProviderInterface* authProvider);
     ~MyJohnDeereAPIProvider() override;
 
@@ -25,9 +22,12 @@ public:
     // any successful answer, false for a failure or no answer within the timeout.
     void isAlive(QObject* context, AliveCallback callback) override;
 
-    void setAliveTimeoutMs(int milliseconds) { m_aliveTimeoutMs = milliseconds; }
-
 private:
+    friend struct MyJohnDeereAPIProviderTestAccess; // tests shorten the probe's timeout
+
+    // Time after which an unanswered reachability probe counts as a failure.
+    static constexpr int kAliveTimeoutMs = 15000;
+
     std::shared_ptr<api::UploadTargetAPI> m_uploadTargetAPI;
     std::shared_ptr<api::ItemUploadAPI> m_itemUploadAPI;
     std::shared_ptr<cloud::entities::CloudChannel> m_channel;

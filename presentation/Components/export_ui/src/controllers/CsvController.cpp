@@ -6,6 +6,7 @@
 #include "export/csv/CsvStatistics.h"
 #include "export/pdf/PdfFormatting.h"
 #include "export/utils/ExportHelpers.h"
+#include "export/utils/ExportWorkflowHelpers.h"
 #include "kwimage/ColorMapData.h"
 #include "kwimage/HistogramLegendData.h"
 #include "kwproject/entities/Project.h"
@@ -66,22 +67,22 @@ void CsvController::classBegin()
 
 void CsvController::setLayerSelector(commonUI::utils::LayerSelector* value)
 {
-    selector = value;
-    if (!selector)
+    m_layerSelector = value;
+    if (!m_layerSelector)
         return;
-    selector->setLayerFilter([](const AbstractLayer* layer) {
+    m_layerSelector->setLayerFilter([](const AbstractLayer* layer) {
         const auto* image = qobject_cast<const ImageLayer*>(layer);
         return image && image->layerType() == application::LayerType::IMAGE &&
                (image->imageLayerType() == application::ImageLayerType::DSM ||
                 image->imageLayerType() == application::ImageLayerType::INDEX);
     });
-    selector->connectToProject();
+    m_layerSelector->connectToProject();
 }
 
 void CsvController::doExport(const QUrl& destinationPath, const QString& decimalSeparator)
 {
     const auto project = ProjectService::instance()->currentProject();
-    if (!project || !selector)
+    if (!project || !m_layerSelector)
         return;
     const QString folder = exportHelpers::prepareExportFolder(destinationPath.toLocalFile(), project->name());
     if (folder.isEmpty()) {
@@ -92,7 +93,7 @@ void CsvController::doExport(const QUrl& destinationPath, const QString& decimal
     }
     CORV_LOG(corv::log::Debug) << "Selected csv decimal point separator: [" << decimalSeparator.toStdString() << "]";
     QList<QPointer<ImageLayer>> layers;
-    for (AbstractLayer* layer : selector->checkedLayers(false))
+    for (AbstractLayer* layer : m_layerSelector->checkedLayers(false))
         if (auto* image = exportHelpers::toImageLayer(layer)) {
             layers << image;
             // The computations start here, on the layers' own thread; the task waits for them.
@@ -106,9 +107,9 @@ void CsvController::doExport(const QUrl& destinationPath, const QString& decimal
     exportFolder = folder;
     writtenFiles = std::make_shared<QStringList>();
     filesStatus = std::make_shared<std::atomic<application::Result>>(application::Result::FAILED);
-    exportWorkflow = std::make_unique<Workflow>(exportHelpers::exportWorkflowSettings());
-    connect(exportWorkflow.get(), &Workflow::uiProcessFinished, this, &CsvController::onExportFinished);
-    exportWorkflow->addTask({1.0f, true, true}, [layers, format, folder, written = writtenFiles,
+    m_workflow = std::make_unique<Workflow>(exportWorkflow::exportWorkflowSettings());
+    connect(m_workflow.get(), &Workflow::uiProcessFinished, this, &CsvController::onExportFinished);
+    m_workflow->addTask({1.0f, true, true}, [layers, format, folder, written = writtenFiles,
                                                  outcome = filesStatus](WorkflowTask& task) {
         auto status = application::Result::SUCCESS;
         QStringList layerTypes;
@@ -187,14 +188,14 @@ void CsvController::doExport(const QUrl& destinationPath, const QString& decimal
         MixpanelEventsHelper::finishEvent(MixpanelEventType::ITEMS_EXPORTED);
         return status == application::Result::SUCCESS;
     });
-    exportWorkflow->start();
+    m_workflow->start();
 }
 
 void CsvController::onExportFinished()
 {
-    if (!exportWorkflow)
+    if (!m_workflow)
         return;
-    const application::Result result = exportWorkflow->report().result();
+    const application::Result result = m_workflow->report().result();
     if (result == application::Result::CANCELLED) {
         CORV_LOG(corv::log::Notice) << "Export cancelled";
         // Every file of this export goes, whole or partly written, then the folder when empty.
@@ -204,18 +205,17 @@ void CsvController::onExportFinished()
         if (!exportFolder.isEmpty() && QDir(exportFolder).isEmpty())
             QDir().rmdir(exportFolder);
         // The cancelled waits may have stopped the computations: the next request starts them again.
-        if (selector)
-            for (AbstractLayer* layer : selector->checkedLayers(false))
+        if (m_layerSelector)
+            for (AbstractLayer* layer : m_layerSelector->checkedLayers(false))
                 if (auto* image = exportHelpers::toImageLayer(layer))
-                    image->cancelStatistics();
+                    image->refreshStatistics();
     } else if (filesStatus && filesStatus->load() == application::Result::SUCCESS) {
         // Every file was written, also when the project closed meanwhile (which fails the task).
-        exportHelpers::showExportedFiles(exportFolder);
+        exportWorkflow::showExportedFiles(exportFolder);
     }
     // Whatever the outcome, the project moves on while one is open.
     if (const auto project = ProjectService::instance()->currentProject())
         project->goToNextProjectState();
-    emit exportFinished(result);
 }
 
 } // namespace exportUI::controllers

@@ -34,20 +34,14 @@ public:
 
     Q_INVOKABLE void doExport(const QUrl& destinationPath, const QString& decimalSeparator);
 
-    // For tests and the screen's set-up without QML.
-    void setLayerSelector(commonUI::utils::LayerSelector* selector);
-    commonUI::utils::LayerSelector* layerSelector() const { return selector; }
-    Workflow* workflow() const { return exportWorkflow.get(); }
-
-signals:
-    // After the workflow's end, with its result.
-    void exportFinished(application::Result result);
-
 private:
+    friend struct CsvControllerTestAccess; // tests reach the layer selector and the export's workflow
+
+    void setLayerSelector(commonUI::utils::LayerSelector* selector);
     void onExportFinished();
 
-    QPointer<commonUI::utils::LayerSelector> selector;
-    std::unique_ptr<Workflow> exportWorkflow;
+    QPointer<commonUI::utils::LayerSelector> m_layerSelector;
+    std::unique_ptr<Workflow> m_workflow;
     QString exportFolder;
     // The files the running or last export wrote; read on this thread after its end.
     std::shared_ptr<QStringList> writtenFiles;

@@ -4,33 +4,33 @@ namespace exportUI::utils {
 
 void SnapshotArea::setOriginInPixels(const QPoint& value)
 {
-    if (origin == value)
+    if (m_originInPixels == value)
         return;
-    origin = value;
+    m_originInPixels = value;
     emit originInPixelsChanged();
 }
 
 void SnapshotArea::setSizeInPixels(const QSize& value)
 {
-    if (size == value)
+    if (m_sizeInPixels == value)
         return;
-    size = value;
+    m_sizeInPixels = value;
     emit sizeInPixelsChanged();
 }
 
 void SnapshotArea::setTopLeftCorner(const QGeoCoordinate& value)
 {
-    if (topLeft == value)
+    if (m_topLeftCorner == value)
         return;
-    topLeft = value;
+    m_topLeftCorner = value;
     emit coordinatesChanged();
 }
 
 void SnapshotArea::setBottomRightCorner(const QGeoCoordinate& value)
 {
-    if (bottomRight == value)
+    if (m_bottomRightCorner == value)
         return;
-    bottomRight = value;
+    m_bottomRightCorner = value;
     emit coordinatesChanged();
 }
 

@@ -22,10 +22,10 @@ class SnapshotArea : public QObject {
 public:
     explicit SnapshotArea(QObject* parent = nullptr) : QObject(parent) {}
 
-    QPoint originInPixels() const { return origin; }
-    QSize sizeInPixels() const { return size; }
-    QGeoCoordinate topLeftCorner() const { return topLeft; }
-    QGeoCoordinate bottomRightCorner() const { return bottomRight; }
+    QPoint originInPixels() const { return m_originInPixels; }
+    QSize sizeInPixels() const { return m_sizeInPixels; }
+    QGeoCoordinate topLeftCorner() const { return m_topLeftCorner; }
+    QGeoCoordinate bottomRightCorner() const { return m_bottomRightCorner; }
 
     void setOriginInPixels(const QPoint& value);
     void setSizeInPixels(const QSize& value);
@@ -38,10 +38,10 @@ signals:
     void coordinatesChanged();
 
 private:
-    QPoint origin;
-    QSize size{0, 0};
-    QGeoCoordinate topLeft;
-    QGeoCoordinate bottomRight;
+    QPoint m_originInPixels;
+    QSize m_sizeInPixels{0, 0};
+    QGeoCoordinate m_topLeftCorner;
+    QGeoCoordinate m_bottomRightCorner;
 };
 
 } // namespace exportUI::utils

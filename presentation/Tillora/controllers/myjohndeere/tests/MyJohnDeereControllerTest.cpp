@@ -7,6 +7,7 @@
 
 #include "cloud/services/O2AuthenticationProvider.h"
 #include "core/NotificationService.h"
+#include "myjohndeere/common/MyJohnDeereDeploymentSettings.h"
 #include "myjohndeere/common/MyJohnDeereSettings.h"
 #include "myjohndeere/services/SignIn.h"
 #include "targeted_operations/export/TOpsMapRenderer.h"
@@ -268,8 +269,8 @@ TEST_F(MyJohnDeereControllerTest, BoundaryNameIsCheckedAgainstTheFieldsBoundarie
 
 TEST_F(MyJohnDeereControllerTest, WithoutDeploymentNothingIsSent)
 {
-    myjohndeere::common::MyJohnDeereSettings::instance()->setSignInHost({});
-    myjohndeere::common::MyJohnDeereSettings::instance()->setClientId({});
+    myjohndeere::common::MyJohnDeereDeploymentSettings::instance()->setSignInHost({});
+    myjohndeere::common::MyJohnDeereDeploymentSettings::instance()->setClientId({});
     MyJohnDeereController controller;
     SidebarPageController pages;
     pages.setMjdController(&controller);

@@ -11,6 +11,7 @@
 #include "export/ExportEnums.h"
 #include "export/trimble/TrimbleMultiPlaneConverter.h"
 #include "export/utils/ExportHelpers.h"
+#include "export/utils/ExportWorkflowHelpers.h"
 #include "kwimage/ColorMapData.h"
 #include "kwimage/FileAccessLocks.h"
 #include "kwimage/GeoTiffImage.h"
@@ -187,7 +188,7 @@ bool ExportTrimbleController::hasIntersections(const QUuid& layerId) const
 
 std::unique_ptr<Workflow> ExportTrimbleController::makeWorkflow(const QString& progressMessage)
 {
-    return std::make_unique<Workflow>(exportHelpers::exportWorkflowSettings(progressMessage));
+    return std::make_unique<Workflow>(exportWorkflow::exportWorkflowSettings(progressMessage));
 }
 
 void ExportTrimbleController::selectDsmLayer(QObject* object)
@@ -555,7 +556,7 @@ void ExportTrimbleController::onGenerationFinished(bool result, const QString& o
     // announced as an export that finished.
     const QString folder = QFileInfo(outputFile).absolutePath();
     if (QFileInfo::exists(outputFile))
-        exportHelpers::showExportedFiles(folder);
+        exportWorkflow::showExportedFiles(folder);
     else
         fileService::openInFileBrowser(folder);
     if (const auto project = ProjectService::instance()->currentProject())

@@ -30,10 +30,10 @@ double inUserUnit(double metres) { return imperial() ? MeasurementSystemHelper::
 
 ExportXYZController::ExportXYZController(QObject* parent) : QObject(parent)
 {
-    gsdValue = inUserUnit(2.0);
-    xyz = std::make_unique<XYZGenerator>();
-    connect(xyz.get(), &XYZGenerator::finished, this, &ExportXYZController::exportFinished);
-    connect(xyz.get(), &XYZGenerator::ready, this, &ExportXYZController::updateEstimate);
+    m_gsd = inUserUnit(2.0);
+    m_generator = std::make_unique<XYZGenerator>();
+    connect(m_generator.get(), &XYZGenerator::finished, this, &ExportXYZController::exportFinished);
+    connect(m_generator.get(), &XYZGenerator::ready, this, &ExportXYZController::updateEstimate);
     connect(this, &ExportXYZController::gsdChanged, this, &ExportXYZController::updateEstimate);
 }
 
@@ -46,16 +46,16 @@ void ExportXYZController::classBegin()
 
 void ExportXYZController::setLayerSelector(commonUI::utils::LayerSelector* value)
 {
-    selector = value;
-    if (!selector)
+    m_extension = value;
+    if (!m_extension)
         return;
-    selector->setLayerFilter([](const AbstractLayer* layer) {
+    m_extension->setLayerFilter([](const AbstractLayer* layer) {
         const auto* image = qobject_cast<const ImageLayer*>(layer);
         return image && image->imageLayerType() == application::ImageLayerType::DSM;
     });
-    selector->connectToProject();
-    connect(selector, &commonUI::utils::LayerSelector::completedChanged, this, &ExportXYZController::updateEstimate);
-    connect(selector->layersCheckableModel(), &CheckableItemModel::itemCheckedChanged, this,
+    m_extension->connectToProject();
+    connect(m_extension, &commonUI::utils::LayerSelector::completedChanged, this, &ExportXYZController::updateEstimate);
+    connect(m_extension->layersCheckableModel(), &CheckableItemModel::itemCheckedChanged, this,
             &ExportXYZController::updateEstimate);
     updateEstimate();
 }
@@ -65,64 +65,64 @@ double ExportXYZController::minGSD() const { return inUserUnit(0.5); }
 
 double ExportXYZController::gsdInMetres() const
 {
-    return imperial() ? MeasurementSystemHelper::feetToMeters(gsdValue) : gsdValue;
+    return imperial() ? MeasurementSystemHelper::feetToMeters(m_gsd) : m_gsd;
 }
 
 void ExportXYZController::setSelectedCRS(CRS value)
 {
-    if (crs == value)
+    if (m_selectedCRS == value)
         return;
-    crs = value;
+    m_selectedCRS = value;
     emit selectedCRSChanged();
 }
 
 void ExportXYZController::setGsd(double value)
 {
-    if (qFuzzyCompare(gsdValue, value))
+    if (qFuzzyCompare(m_gsd, value))
         return;
-    gsdValue = value;
+    m_gsd = value;
     emit gsdChanged();
 }
 
 QString ExportXYZController::estimatedNumberOfPoints() const
 {
-    return tr("about %1").arg(QLocale().toString(points));
+    return tr("about %1").arg(QLocale().toString(m_estimatedPoints));
 }
 
 QString ExportXYZController::estimatedFileSize() const
 {
-    return helpers::approximateDataSize(static_cast<qint64>(std::max(bytes, 100.0)), 1);
+    return helpers::approximateDataSize(static_cast<qint64>(std::max(m_estimatedBytes, 100.0)), 1);
 }
 
 void ExportXYZController::updateEstimate()
 {
-    if (!selector)
+    if (!m_extension)
         return;
-    const QList<AbstractLayer*> checked = selector->checkedLayers(false);
+    const QList<AbstractLayer*> checked = m_extension->checkedLayers(false);
     if (checked.isEmpty())
         return;
     const QString path = ApplicationPaths::projectsDataPath() + checked.first()->fileName();
     try {
         corv::imageio::GeoTiffRegionReader reader(path.toStdString());
         const corv::coordinates::Coordinates system(reader.transform().crs());
-        crsName = QString::fromStdString(system.name());
-        crsCode = QString::number(system.epsgCode());
+        m_crsName = QString::fromStdString(system.name());
+        m_crsCodeDigits = QString::number(system.epsgCode());
     } catch (const std::exception& e) {
         // An unreadable layer shows no system and no estimate.
-        crsName.clear();
-        crsCode.clear();
-        points = 0;
-        bytes = 0.0;
+        m_crsName.clear();
+        m_crsCodeDigits.clear();
+        m_estimatedPoints = 0;
+        m_estimatedBytes = 0.0;
         emit estimatedOutputChanged();
         return;
     }
-    const XYZGenerator::OutputEstimate estimate = xyz->estimateOutput(path, gsdInMetres());
-    points = estimate.points;
-    bytes = estimate.bytes;
+    const XYZGenerator::OutputEstimate estimate = m_generator->estimateOutput(path, gsdInMetres());
+    m_estimatedPoints = estimate.points;
+    m_estimatedBytes = estimate.bytes;
     emit estimatedOutputChanged();
 }
 
-void ExportXYZController::doExport(const QUrl& fileUrl)
+void ExportXYZController::doExport(QUrl fileUrl)
 {
     const auto project = ProjectService::instance()->currentProject();
     AbstractLayer* layer = project ? project->selectedLayer() : nullptr;
@@ -132,7 +132,7 @@ void ExportXYZController::doExport(const QUrl& fileUrl)
     settings.layerPath = ApplicationPaths::projectsDataPath() + layer->fileName();
     settings.outputFolder = fileUrl.toLocalFile();
     settings.fileBaseName = project->name();
-    settings.projected = crs == CRS::Projected;
+    settings.projected = m_selectedCRS == CRS::Projected;
     settings.gsd = gsdInMetres();
-    xyz->run(std::move(settings));
+    m_generator->run(std::move(settings));
 }

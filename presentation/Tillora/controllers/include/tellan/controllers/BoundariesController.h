@@ -27,8 +27,8 @@ public:
 
     bool isBoundaryMenuActive() const;
     BoundaryBackend* backend() const;
-    SortedDisplayNamesModel* boundariesModel() const { return boundaries.get(); }
-    SortedDisplayNamesModel* obstaclesModel() const { return obstacles.get(); }
+    SortedDisplayNamesModel* boundariesModel() const { return m_boundariesModel.get(); }
+    SortedDisplayNamesModel* obstaclesModel() const { return m_obstaclesModel.get(); }
 
     Q_INVOKABLE void notifyItemMissingData() const;
 
@@ -42,8 +42,8 @@ private slots:
     void buildFilteredModels();
 
 private:
-    std::unique_ptr<SortedDisplayNamesModel> boundaries;
-    std::unique_ptr<SortedDisplayNamesModel> obstacles;
+    std::unique_ptr<SortedDisplayNamesModel> m_boundariesModel;
+    std::unique_ptr<SortedDisplayNamesModel> m_obstaclesModel;
 };
 
 } // namespace tellan::controllers

@@ -52,7 +52,6 @@ public:
     plant_counting::DuzuzUvoCropOptionModel* cropTypeModel() const { return m_cropTypeModel; }
     plant_counting::DuzuzUvoCropOptionModel* cropModel() const { return m_cropModel; }
     plant_counting::DuzuzUvoCropOptionModel* growthStageModel() const { return m_growthStageModel; }
-    const DuzuzUvoCropTables& tables() const { return m_tables; }
 
     int cropTypeIndex() const { return m_cropTypeIndex; }
     int cropIndex() const { return m_cropIndex; }
@@ -70,27 +69,31 @@ public:
     bool growthStageIsOther() const;
     bool terminalStateReached() const;
 
-    QString cropTypeEnglish() const { return m_texts.cropTypeEnglish; }
-    QString cropTypeTranslated() const { return m_texts.cropTypeTranslated; }
-    QString cropEnglish() const { return m_texts.cropEnglish; }
-    QString cropTranslated() const { return m_texts.cropTranslated; }
-    QString growthStageEnglish() const { return m_texts.growthStageEnglish; }
-    QString growthStageTranslated() const { return m_texts.growthStageTranslated; }
-    QString cropTypeOtherText() const { return m_texts.cropTypeOtherText; }
-    QString cropOtherText() const { return m_texts.cropOtherText; }
-    QString growthStageOtherText() const { return m_texts.growthStageOtherText; }
-    void setCropTypeEnglish(const QString& text) { setText(m_texts.cropTypeEnglish, text); }
-    void setCropTypeTranslated(const QString& text) { setText(m_texts.cropTypeTranslated, text); }
-    void setCropEnglish(const QString& text) { setText(m_texts.cropEnglish, text); }
-    void setCropTranslated(const QString& text) { setText(m_texts.cropTranslated, text); }
-    void setGrowthStageEnglish(const QString& text) { setText(m_texts.growthStageEnglish, text); }
-    void setGrowthStageTranslated(const QString& text) { setText(m_texts.growthStageTranslated, text); }
+    QString cropTypeEnglish() const { return m_cropTypeEnglish; }
+    QString cropTypeTranslated() const { return m_cropTypeTranslated; }
+    QString cropEnglish() const { return m_cropEnglish; }
+    QString cropTranslated() const { return m_cropTranslated; }
+    QString growthStageEnglish() const { return m_growthStageEnglish; }
+    QString growthStageTranslated() const { return m_growthStageTranslated; }
+    QString cropTypeOtherText() const { return m_cropTypeOtherText; }
+    QString cropOtherText() const { return m_cropOtherText; }
+    QString growthStageOtherText() const { return m_growthStageOtherText; }
+    void setCropTypeEnglish(const QString& text) { setText(m_cropTypeEnglish, text); }
+    void setCropTypeTranslated(const QString& text) { setText(m_cropTypeTranslated, text); }
+    void setCropEnglish(const QString& text) { setText(m_cropEnglish, text); }
+    void setCropTranslated(const QString& text) { setText(m_cropTranslated, text); }
+    void setGrowthStageEnglish(const QString& text) { setText(m_growthStageEnglish, text); }
+    void setGrowthStageTranslated(const QString& text) { setText(m_growthStageTranslated, text); }
     void setCropTypeOtherText(const QString& text);
     void setCropOtherText(const QString& text);
     void setGrowthStageOtherText(const QString& text);
 
     // The nine texts of the choice, as the plant counting back end stores them.
-    DuzuzUvoCropTexts cropTexts() const { return m_texts; }
+    DuzuzUvoCropTexts cropTexts() const
+    {
+        return {m_cropTypeEnglish, m_cropTypeTranslated, m_cropTypeOtherText, m_cropEnglish,          m_cropTranslated,
+                m_cropOtherText,   m_growthStageEnglish, m_growthStageTranslated, m_growthStageOtherText};
+    }
     // No level carries an English key without its text, and no level is filled below an empty one.
     bool cropTextsConsistent() const;
 
@@ -120,7 +123,15 @@ private:
     int m_cropTypeIndex = 0;
     int m_cropIndex = 0;
     int m_growthStageIndex = 0;
-    DuzuzUvoCropTexts m_texts;
+    QString m_cropTypeEnglish;
+    QString m_cropTypeTranslated;
+    QString m_cropEnglish;
+    QString m_cropTranslated;
+    QString m_growthStageEnglish;
+    QString m_growthStageTranslated;
+    QString m_cropTypeOtherText;
+    QString m_cropOtherText;
+    QString m_growthStageOtherText;
 };
 
 } // namespace tellan::controllers

@@ -68,50 +68,35 @@ public:
     explicit SnapshotController(QObject* parent = nullptr);
     ~SnapshotController() override;
 
-    MapService* mapService() const { return service; }
+    MapService* mapService() const { return m_mapService; }
     void setMapService(MapService* value);
-    exports::SnapshotLabelSizeModel* labelSizeModel() const { return labelSizes; }
-    application::exports::SnapshotLabelSize labelSize() const { return chosenLabelSize; }
+    exports::SnapshotLabelSizeModel* labelSizeModel() const { return m_labelSizeModel; }
+    application::exports::SnapshotLabelSize labelSize() const { return m_labelSize; }
     void setLabelSize(application::exports::SnapshotLabelSize value);
-    int menuWidth() const { return sidebarWidth; }
+    int menuWidth() const { return m_menuWidth; }
     void setMenuWidth(int value);
-    bool includeBasemap() const { return basemap; }
+    bool includeBasemap() const { return m_includeBasemap; }
     application::AnnotationDisplayState annotationsDisplayState() const;
     QString estimatedGSD() const;
     QString estimatedDimensions() const;
     QString estimatedFileSize() const;
-    application::exports::SnapshotExportType exportType() const { return type; }
+    application::exports::SnapshotExportType exportType() const { return m_exportType; }
     void setExportType(application::exports::SnapshotExportType value);
-    application::exports::ImageFormat imageFormat() const { return format; }
+    application::exports::ImageFormat imageFormat() const { return m_imageFormat; }
     void setImageFormat(application::exports::ImageFormat value);
-    double quality() const { return qualityValue; }
+    double quality() const { return m_quality; }
     void setQuality(double value);
     double maxQuality() const { return 100.0; }
     double minQuality() const { return 0.0; }
-    bool includeBoundaries() const { return boundaries; }
+    bool includeBoundaries() const { return m_includeBoundaries; }
     void setIncludeBoundaries(bool value);
     QAbstractItemModel* sourceLayersModel() const;
-
-    // State read by tests and the analytics event.
-    QSize maximumSize() const { return maxSize; }
-    QSize minimumSize() const { return minSize; }
-    QSize outputSize() const { return output; }
-    double defaultQuality() const { return defaultQualityValue; }
-    OutputInfo latestEstimate() const;
-    exportUI::utils::SnapshotArea* snapshotArea() const { return area; }
-    QString outputPath() const { return lastOutputPath; }
-    Workflow* workflow() const { return exportWorkflow.get(); }
-    QGeoRectangle region() const;
-    int labelHeight(application::exports::SnapshotLabelSize size) const;
-    float labelScale() const;
-    // The callback of the map view's viewport answer (also called by tests).
-    void onViewport(const QGeoShape& visibleRegion, QSize mapSize, const QGeoCoordinate& center, double zoomLevel);
 
 public slots:
     void onExportFinished();
     void setIncludeBasemap(bool exportMap);
     void setAnnotationsDisplayState(application::AnnotationDisplayState state);
-    void showTermsAndExport(const QUrl& destinationPath);
+    void showTermsAndExport(QUrl destinationPath);
 
 signals:
     void mapServiceChanged();
@@ -127,11 +112,18 @@ signals:
     void sourceLayersModelChanged();
 
 private:
+    friend struct SnapshotControllerTestAccess; // tests read the sizes, the area and the export's workflow
+
+    OutputInfo latestEstimate() const;
+    QGeoRectangle region() const;
+    int labelHeight(application::exports::SnapshotLabelSize size) const;
+    float labelScale() const;
     void queueEstimate();
     void hookUpMapService();
     void onMapViewChanged();
     void onExportTypeChanged();
     void updateRegion();
+    void onViewport(const QGeoShape& visibleRegion, QSize mapSize, const QGeoCoordinate& center, double zoomLevel);
     void updateRegionFromArea();
     // The output size limits for the reference rectangle: the selected layer's resolution at
     // most, the smallest readable snapshot at least.
@@ -146,35 +138,35 @@ private:
     // The renderer that draws the layer as its report pages do.
     static std::shared_ptr<MapRenderer> rendererFor(AbstractLayer* layer, MapService* mapService);
 
-    std::unique_ptr<qtgenerics::helpers::ObjectsQueueAsyncHandler<bool, OutputInfo>> estimates;
-    QPointer<MapService> service;
-    int sidebarWidth = 0;
-    QString lastOutputPath;
-    QGeoRectangle currentRegion;
-    application::exports::SnapshotExportType type = application::exports::SnapshotExportType::CURRENT_VIEW;
-    application::exports::ImageFormat format = application::exports::ImageFormat::JPEG;
-    application::exports::SnapshotLabelSize chosenLabelSize = application::exports::SnapshotLabelSize::SMALL;
-    exports::SnapshotLabelSizeModel* labelSizes = nullptr;
-    application::MapType savedMapType = application::MapType::SATELLITE;
-    int savedAnnotationDisplayState = 0;
-    exportUI::utils::SnapshotArea* area = nullptr;
-    std::unique_ptr<application::exports::SnapshotGenerator> generator;
-    std::atomic_bool ignoreMapChanges{false};
-    double qualityValue = 75.0;
-    double areaPixelHeight = 0.0;
-    double defaultQualityValue = 0.0;
-    QSize maxSize{0, 0};
-    QSize minSize{0, 0};
-    QSize output{0, 0};
-    bool qualityInitialised = false;
-    bool basemap = true;
-    bool boundaries = true;
-    LayersListFilterModel* layersModel = nullptr;
-    MapOverlaySettings savedOverlaySettings;
-    bool hasSavedOverlaySettings = false;
-    mutable QMutex regionMutex;
-    std::unique_ptr<Workflow> exportWorkflow;
-    std::weak_ptr<Project> project;
+    std::unique_ptr<qtgenerics::helpers::ObjectsQueueAsyncHandler<bool, OutputInfo>> m_estimateQueue;
+    QPointer<MapService> m_mapService;
+    int m_menuWidth = 0;
+    QString m_outputPath;
+    QGeoRectangle m_region;
+    application::exports::SnapshotExportType m_exportType = application::exports::SnapshotExportType::CURRENT_VIEW;
+    application::exports::ImageFormat m_imageFormat = application::exports::ImageFormat::JPEG;
+    application::exports::SnapshotLabelSize m_labelSize = application::exports::SnapshotLabelSize::SMALL;
+    exports::SnapshotLabelSizeModel* m_labelSizeModel = nullptr;
+    application::MapType m_savedMapType = application::MapType::SATELLITE;
+    int m_savedAnnotationDisplayState = 0;
+    exportUI::utils::SnapshotArea* m_area = nullptr;
+    std::unique_ptr<application::exports::SnapshotGenerator> m_generator;
+    std::atomic_bool m_ignoreMapChanges{false};
+    double m_quality = 75.0;
+    double m_areaPixelHeight = 0.0;
+    double m_defaultQuality = 0.0;
+    QSize m_maximumSize{0, 0};
+    QSize m_minimumSize{0, 0};
+    QSize m_outputSize{0, 0};
+    bool m_qualityInitialised = false;
+    bool m_includeBasemap = true;
+    bool m_includeBoundaries = true;
+    LayersListFilterModel* m_sourceLayersModel = nullptr;
+    MapOverlaySettings m_savedOverlaySettings;
+    mutable QMutex m_regionMutex;
+    std::unique_ptr<Workflow> m_workflow;
+    // The project taken once at construction; it outlives the page only while it stays open.
+    std::weak_ptr<Project> m_project;
 };
 
 } // namespace tellan::controllers

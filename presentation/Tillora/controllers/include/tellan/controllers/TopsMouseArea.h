@@ -7,11 +7,9 @@
 #include <QtQml/qqmlregistration.h>
 
 class QKeyEvent;
-namespace corv::image {
-class GridRenderBackend;
-}
 namespace tops::services {
 class TOperationToolbarService;
+class TOpsGridRenderBackend;
 }
 
 namespace tellan::entities {
@@ -24,10 +22,10 @@ class TopsMouseArea : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_MOC_INCLUDE("targeted_operations/services/TOperationToolbarService.h")
-    Q_MOC_INCLUDE("kwimage/GridRenderBackend.h")
+    Q_MOC_INCLUDE("targeted_operations/services/TOpsGridRenderBackend.h")
     Q_PROPERTY(tops::services::TOperationToolbarService* toolbarService READ toolbarService WRITE setToolbarService
                    NOTIFY toolbarServiceChanged REQUIRED)
-    Q_PROPERTY(corv::image::GridRenderBackend* gridRenderBackend READ gridRenderBackend WRITE setGridRenderBackend
+    Q_PROPERTY(tops::services::TOpsGridRenderBackend* gridRenderBackend READ gridRenderBackend WRITE setGridRenderBackend
                    NOTIFY gridRenderBackendChanged REQUIRED)
     Q_PROPERTY(QQuickItem* map READ map WRITE setMap NOTIFY mapChanged REQUIRED)
     Q_PROPERTY(bool hotkeysEnabled READ hotkeysEnabled WRITE setHotkeysEnabled NOTIFY hotkeysEnabledChanged)
@@ -37,20 +35,16 @@ public:
     explicit TopsMouseArea(QQuickItem* parent = nullptr);
     ~TopsMouseArea() override;
 
-    tops::services::TOperationToolbarService* toolbarService() const { return m_toolbar; }
+    tops::services::TOperationToolbarService* toolbarService() const { return m_toolbarService; }
     void setToolbarService(tops::services::TOperationToolbarService* service);
-    corv::image::GridRenderBackend* gridRenderBackend() const { return m_render; }
-    void setGridRenderBackend(corv::image::GridRenderBackend* backend);
+    tops::services::TOpsGridRenderBackend* gridRenderBackend() const { return m_gridRenderBackend; }
+    void setGridRenderBackend(tops::services::TOpsGridRenderBackend* backend);
     QQuickItem* map() const { return m_map; }
     void setMap(QQuickItem* map);
     bool hotkeysEnabled() const { return m_hotkeysEnabled; }
     void setHotkeysEnabled(bool value);
     bool ctrlPressed() const { return m_ctrlPressed; }
-    QPoint hoveredGridCell() const { return m_hoveredCell; }
-    bool spacePanning() const { return m_spacePanning; }
-    bool emptyZoneToggled() const { return m_emptyToggle; }
-
-    static const char* const kGestureProperty;
+    QPoint hoveredGridCell() const { return m_hoveredGridCell; }
 
 signals:
     void toolbarServiceChanged();
@@ -61,9 +55,8 @@ signals:
     void hoveredGridCellChanged();
 
 public slots:
-    // The application's key events (the application forwards every key it sees).
-    void onKeyPressed(QKeyEvent* event);
-    void onKeyReleased(QKeyEvent* event);
+    // A press: focus, the cell under it, and whether the drag paints or pans the map.
+    void pressedHandler(QMouseEvent* event);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,8 +68,14 @@ protected:
     void hoverLeaveEvent(QHoverEvent* event) override;
 
 private:
-    // A press: focus, the cell under it, and whether the drag paints or pans the map.
-    void pressedHandler(QMouseEvent* event);
+    friend struct TopsMouseAreaTestAccess; // tests send keys and read the panning and empty-zone states
+
+    // The flag on the map that lets it pan (see setGesture).
+    static const char* const kGestureProperty;
+
+    // The application's key events (the application forwards every key it sees).
+    void onKeyPressed(QKeyEvent* event);
+    void onKeyReleased(QKeyEvent* event);
     void updateCtrl(Qt::KeyboardModifiers modifiers, bool hasEvent = true);
     void setCtrlPressed(bool value);
     void onPositionChanged(const QPointF& position, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
@@ -88,16 +87,16 @@ private:
     void untoggleEmptyZone();
     int action() const;
 
-    QPointer<tops::services::TOperationToolbarService> m_toolbar;
-    QPointer<corv::image::GridRenderBackend> m_render;
+    QPointer<tops::services::TOperationToolbarService> m_toolbarService;
+    QPointer<tops::services::TOpsGridRenderBackend> m_gridRenderBackend;
     QPointer<QQuickItem> m_map;
     QCursor m_fillCursor;
     // (-1, -1) while the pointer is not over the grid: no cell is hovered.
-    QPoint m_hoveredCell{-1, -1};
+    QPoint m_hoveredGridCell{-1, -1};
     bool m_hotkeysEnabled = false;
     bool m_ctrlPressed = false;
     bool m_spacePanning = false;
-    bool m_emptyToggle = false;
+    bool m_emptyZoneToggle = false;
     bool m_hovered = false;
     bool m_pressed = false;
     QMetaObject::Connection m_actionConnection;

@@ -38,22 +38,18 @@ public:
     void classBegin() override;
     void componentComplete() override {}
 
-    CRS selectedCRS() const { return crs; }
+    CRS selectedCRS() const { return m_selectedCRS; }
     void setSelectedCRS(CRS value);
-    double gsd() const { return gsdValue; }
+    double gsd() const { return m_gsd; }
     void setGsd(double value);
     double maxGSD() const;
     double minGSD() const;
     QString estimatedNumberOfPoints() const;
     QString estimatedFileSize() const;
-    QString outputCRSName() const { return crsName; }
-    QString outputCRSCode() const { return QStringLiteral("EPSG:%1").arg(crsCode); }
+    QString outputCRSName() const { return m_crsName; }
+    QString outputCRSCode() const { return QStringLiteral("EPSG:%1").arg(m_crsCodeDigits); }
 
-    Q_INVOKABLE void doExport(const QUrl& fileUrl);
-
-    // For tests: the extension object and the generator.
-    commonUI::utils::LayerSelector* layerSelector() const { return selector; }
-    XYZGenerator* generator() const { return xyz.get(); }
+    Q_INVOKABLE void doExport(QUrl fileUrl);
 
 signals:
     void selectedCRSChanged();
@@ -62,17 +58,20 @@ signals:
     void exportFinished(bool success);
 
 private:
+    friend struct ExportXYZControllerTestAccess; // tests reach the extension object and the generator
+
     void setLayerSelector(commonUI::utils::LayerSelector* selector);
     void updateEstimate();
     // Metres from the user's length unit.
     double gsdInMetres() const;
 
-    CRS crs = CRS::Projected;
-    double gsdValue = 2.0;
-    std::unique_ptr<XYZGenerator> xyz;
-    QPointer<commonUI::utils::LayerSelector> selector;
-    qint64 points = 0;
-    double bytes = 0.0;
-    QString crsName;
-    QString crsCode;
+    double m_gsd = 2.0;
+    CRS m_selectedCRS = CRS::Projected;
+    std::unique_ptr<XYZGenerator> m_generator;
+    QPointer<commonUI::utils::LayerSelector> m_extension;
+    // 64 bits: the generator's count of a fine grid over a large surface passes 2^31 points.
+    qint64 m_estimatedPoints = 0;
+    double m_estimatedBytes = 0.0;
+    QString m_crsName;
+    QString m_crsCodeDigits;
 };
