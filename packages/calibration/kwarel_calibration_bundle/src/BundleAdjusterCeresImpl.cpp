@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "BundleAdjusterCeresImpl.h"
+#include "SolverOrdering.h"
 #include "kwarel_calibration_bundle/BearingVectorErrorModel.h"
 #include "kwarel_calibration_bundle/ConstraintErrorModels.h"
 #include "kwarel_calibration_bundle/DepthErrorModel.h"
