@@ -32,8 +32,8 @@ GCPErrorModel::GCPErrorModel(ITrackConstraintProvider* provider, TrackMap* track
 }
 
 void GCPErrorModel::setWeight(double x) {
-  rescaleForWeight("GCPErrorModel", weight_, x, distribution_.noise.minDeterminant, distribution_, 3);
-  weight_ = x;
+  rescaleForWeight("GCPErrorModel", weight, x, distribution_.noise.minDeterminant, distribution_, 3);
+  weight = x;
   updateLoss();
 }
 
@@ -51,7 +51,7 @@ int GCPErrorModel::addToProblem(int group, optimization::EMProblem& problem, Par
     ordering.AddElementToGroup(track.parameters(), kPointEliminationGroup);
     ++count;
   }
-  residualCount_ = count;
+  residualCount = count;
   return count;
 }
 

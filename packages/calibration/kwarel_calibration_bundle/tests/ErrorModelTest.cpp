@@ -25,16 +25,16 @@ class PlainModel : public common::ErrorModel {
 
 double wrapped(const common::ErrorModel& model, double s) {
   double rho[3];
-  model.lossWrapper()->Evaluate(s, rho);
+  model.lossWrapper.get()->Evaluate(s, rho);
   return rho[0];
 }
 
 TEST(ErrorModel, WeightScalesTheWrappedLossWithoutReAdding) {
   PlainModel model(2.0);
   EXPECT_DOUBLE_EQ(wrapped(model, 1.5), 6.0);
-  ceres::LossFunctionWrapper* wrapper = model.lossWrapper();
+  ceres::LossFunctionWrapper* wrapper = model.lossWrapper.get();
   model.setWeight(3.0);
-  EXPECT_EQ(model.lossWrapper(), wrapper);
+  EXPECT_EQ(model.lossWrapper.get(), wrapper);
   EXPECT_DOUBLE_EQ(wrapped(model, 1.5), 13.5);
 }
 
