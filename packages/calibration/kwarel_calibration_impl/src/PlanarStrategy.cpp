@@ -104,7 +104,7 @@ CalibrateProcessingHomography::CalibrateProcessingHomography(
     ProcessingResources resources, CameraImageVector& cameras, PointTrackControlVector& controls, PointTrackStructVector& tracks,
     const FeatureSet& features, MatchSet& matches, const TwoImageRelationMatrix& relations,
     std::function<bool()> cancel, const LoggerCallbacks& logger)
-    : common_(resources, &cameraModels, &geoCorrections, settings.optimizerType, &cameras, &tracks, std::move(cancel),
+    : common_(resources, &cameraModels, &geoCorrections, &controls, settings.optimizerType, &cameras, &tracks, std::move(cancel),
               &logger),
       controls_(controls), settings_(settings), relations_(relations), features_(features), matches_(matches),
       relationStore_(relations) {
@@ -515,12 +515,12 @@ void CalibrateProcessingHomography::fullBundle(PointTrackStructVector& restTrack
   for (const std::size_t i : cameras.calibratedIndices()) calibrated.push_back(i);
   // The rest tracks stay candidates for the next blocks: their rays follow the adjusted internals.
   bundle(calibrated, settings_.internalsOptimType, settings_.externalsOptimType, 0, 1, 1e-10, 0.05, 2, 1000.0,
-         calibratedTracks_, &restTracks);
-  removeTracksByWeight(calibratedTracks_, logger, 0.5);
-  removeProjectionsByError(cameras, calibratedTracks_, logger);
-  removeTracksVarianceBaseline(cameras, calibratedTracks_, logger, 1.0, nullptr);
-  if (!cameras.rigs.empty()) calibratedTracks_.removeRigTracks(cameras, logger);
-  removeShortTracks(calibratedTracks_, logger);
+         common_.calibratedTracks, &restTracks);
+  removeTracksByWeight(common_.calibratedTracks, logger, 0.5);
+  removeProjectionsByError(cameras, common_.calibratedTracks, logger);
+  removeTracksVarianceBaseline(cameras, common_.calibratedTracks, logger, 1.0, nullptr);
+  if (!cameras.rigs.empty()) common_.calibratedTracks.removeRigTracks(cameras, logger);
+  removeShortTracks(common_.calibratedTracks, logger);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -751,25 +751,25 @@ CalibrateProcessingHomography::BlockStatus CalibrateProcessingHomography::calibr
   }
   if (cancelled()) return Stop;
   reportProgress(p0 + 60 * z);
-  calibratedTracks_.insert(calibratedTracks_.end(), blockTracks.begin(), blockTracks.end());
+  common_.calibratedTracks.insert(common_.calibratedTracks.end(), blockTracks.begin(), blockTracks.end());
   if (!skipped) {
     fullBundle(restTracks);
     reportProgress(p0 + 80 * z);
-    if (calibratedTracks_.size() < 10) {
+    if (common_.calibratedTracks.size() < 10) {
       logger.log(30, "No tracks, try again");
       addFailedPair(failedPairs, a, b);
       for (std::size_t i = 0; i < total; ++i)
         if (blockBits_[i]) cameras[i].calibrated = false;
       return Retry;
     }
-    logTrackReprojectionStatistics(cameras, calibratedTracks_, "After removing measurments weight", logger.info);
+    logTrackReprojectionStatistics(cameras, common_.calibratedTracks, "After removing measurments weight", logger.info);
     if (obliqueFraction({}) > 0) logger.log(20, "Global optimisation produced oblique cameras");
   }
   if (cancelled()) return Stop;
   reportProgress(p0 + 95 * z);
-  filterCameraTracks(cameras, calibratedTracks_, 20, standard, logger);
-  if (!cameras.rigs.empty()) calibratedTracks_.removeRigTracks(cameras, logger);
-  removeTracksBySize(calibratedTracks_, 1, logger);
+  filterCameraTracks(cameras, common_.calibratedTracks, 20, standard, logger);
+  if (!cameras.rigs.empty()) common_.calibratedTracks.removeRigTracks(cameras, logger);
+  removeTracksBySize(common_.calibratedTracks, 1, logger);
   if (cancelled()) return Stop;
   reportProgress(p0 + 100 * z);
   return Added;

@@ -92,7 +92,7 @@ class CalibrateProcessingHomography {
   void triangulateBlockTracks(const std::vector<bool>& bits, PointTrackVector& blockTracks,
                               PointTrackStructVector& restTracks);
 
-  PointTrackVector& calibratedTracks() { return calibratedTracks_; }
+  PointTrackVector& calibratedTracks() { return common_.calibratedTracks; }
   std::vector<bool>& blockBits() { return blockBits_; }
   std::vector<double>& distanceFromPlane() { return distanceFromPlane_; }
   EdgeInfoMatrix& relations() { return relations_; }
@@ -119,7 +119,6 @@ class CalibrateProcessingHomography {
   const FeatureSet& features_;
   MatchSet& matches_;
   const TwoImageRelationMatrix& relationStore_;
-  PointTrackVector calibratedTracks_;
   std::vector<bool> blockBits_;
   std::vector<double> distanceFromPlane_;
   std::pair<uint32_t, uint32_t> initialPair_{0, 0};
