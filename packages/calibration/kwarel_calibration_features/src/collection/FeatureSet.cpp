@@ -155,7 +155,8 @@ std::vector<std::optional<std::uint64_t>> matchImagePathsToCameras(FeatureSet& s
     }
     if (next > 0 || storedPaths.size() != images.size()) {
         for (auto k : unmatched)
-            logWarning().setLocation({"FeatureSet.cpp", static_cast<std::uint64_t>(__LINE__)})
+            // Level 3: the warning level of the feature files' reports.
+            LogMessage(logSource(), 3, {}, {"FeatureSet.cpp", static_cast<std::uint64_t>(__LINE__)})
                 << "Cannot find image path " << storedPaths[k] << " in camera UID list, ignoring features.";
         return positions;
     }
