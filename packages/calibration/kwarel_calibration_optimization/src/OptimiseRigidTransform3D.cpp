@@ -110,13 +110,13 @@ bool OptimiseRigidTransform3D::estimateTwoPoints() {
 }
 
 bool OptimiseRigidTransform3D::fitSubset(const std::vector<std::size_t>& indices) {
-  Points targets, sources, tolerances;
+  Points targets, sources, subsetTolerances;
   for (std::size_t i : indices) {
     targets.push_back(points1[i]);
     sources.push_back(points2[i]);
-    tolerances.push_back(tolerances[i]);
+    subsetTolerances.push_back(tolerances[i]);
   }
-  return fitSimilarityTransform(targets, sources, tolerances, transform);
+  return fitSimilarityTransform(targets, sources, subsetTolerances, transform);
 }
 
 bool OptimiseRigidTransform3D::estimateThreePoints() {
