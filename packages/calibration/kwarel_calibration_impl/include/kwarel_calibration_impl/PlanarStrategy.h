@@ -93,8 +93,6 @@ class CalibrateProcessingHomography {
                               PointTrackStructVector& restTracks);
 
   PointTrackVector& calibratedTracks() { return common_.calibratedTracks; }
-  std::vector<bool>& blockBits() { return blockBits_; }
-  std::vector<double>& distanceFromPlane() { return distanceFromPlane_; }
   EdgeInfoMatrix& relations() { return relations_; }
 
  private:
@@ -119,8 +117,13 @@ class CalibrateProcessingHomography {
   const FeatureSet& features_;
   MatchSet& matches_;
   const TwoImageRelationMatrix& relationStore_;
-  std::vector<bool> blockBits_;
-  std::vector<double> distanceFromPlane_;
+
+ public:
+  // The block being built: its placed cameras, and each camera centre's distance from the plane.
+  std::vector<bool> blockBits;
+  std::vector<double> distanceFromPlane;
+
+ private:
   std::pair<uint32_t, uint32_t> initialPair_{0, 0};
 };
 
