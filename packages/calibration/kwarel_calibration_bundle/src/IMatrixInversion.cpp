@@ -1,5 +1,7 @@
 #include "kwarel_calibration_bundle/IMatrixInversion.h"
 
+#include "InversionBlockWidth.h"
+
 #include <Eigen/Dense>
 #include <Eigen/QR>
 #include <Eigen/SparseCholesky>
@@ -34,7 +36,7 @@ namespace {
 template <class Solve>
 void invertByColumnBlocks(Eigen::Index n, const SparsePattern& pattern, const Solve& solve, SparseMatrixD& result) {
   const int columns = static_cast<int>(pattern.cols());
-  const int w = DenseCODInversion::blockWidth(columns);
+  const int w = inversionBlockWidth(columns);
   const int blocks = static_cast<int>(std::ceil(static_cast<double>(columns) / w));
   std::vector<std::vector<Eigen::Triplet<double>>> parts(static_cast<std::size_t>(blocks));
   // A block of columns in which the pattern stores nothing is not solved; its columns of the
@@ -81,7 +83,6 @@ void invertByColumnBlocks(Eigen::Index n, const SparsePattern& pattern, const So
 }  // namespace
 
 // A matrix without columns would divide by zero; it has no block to size anyway.
-int DenseCODInversion::blockWidth(int columns) { return std::max(4, 30000 / std::max(1, columns)); }
 
 bool DenseCODInversion::invert(const SparseMatrixD& a, std::uint64_t, const SparsePattern& pattern,
                                SparseMatrixD& result) const {
