@@ -1,8 +1,8 @@
 // Bundle adjustment and bundle uncertainties on synthetic blocks of the brighton_beach flight
 // pattern, beside COLMAP's bundle_adjuster (run as a child process on the same block, wall
 // clock, peak RSS from time(1)) and ceres::Covariance (SPARSE_QR). Sizes are camera count × point count. Peak RSS is
-// reported as counters (MiB). The adjustment runs repeatable (the solver's sums on one thread)
-// and, on 8 threads, also with the solver's sums on every thread, to show what repeatability costs. The machine is shared: times are rough.
+// reported as counters (MiB). The solver's sums run on one thread, so that reruns are repeatable; the
+// error models' loops use the adjuster's threads. The machine is shared: times are rough.
 
 #include <benchmark/benchmark.h>
 
@@ -66,7 +66,6 @@ void BM_Bundle(benchmark::State& state) {
   const fixtures::Scene& s = scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   const int threads = static_cast<int>(state.range(2));
   const bool withGps = state.range(3) != 0;
-  const bool repeatable = state.range(4) != 0;
   fixtures::FakePriors priors;
   fixtures::FakeConstraints constraints;
   if (withGps) {
@@ -81,7 +80,6 @@ void BM_Bundle(benchmark::State& state) {
     BundleAdjuster adjuster(s.cameras, s.tracks);
     adjuster.setThreadCount(threads);
     BundleSolverSettings settings;
-    settings.repeatable = repeatable;
     if (withGps) {
       adjuster.setExternalsPriorProvider(&priors);
       adjuster.setTrackConstraintProvider(&constraints);
@@ -338,10 +336,9 @@ void BM_SchurSolve(benchmark::State& state) {
 void sizes(benchmark::internal::Benchmark* b, bool threadsAndGps) {
   for (const auto& [cameras, points] : {std::pair{18, 5000}, std::pair{200, 50000}, std::pair{1000, 200000}}) {
     if (threadsAndGps) {
-      // Last argument: the solver's sums on one thread (repeatable) or on the adjuster's threads.
       for (const int gps : {0, 1}) {
-        b->Args({cameras, points, 1, gps, 1});
-        for (const int repeatable : {1, 0}) b->Args({cameras, points, 8, gps, repeatable});
+        b->Args({cameras, points, 1, gps});
+        b->Args({cameras, points, 8, gps});
       }
     } else {
       b->Args({cameras, points});

@@ -149,7 +149,7 @@ void BM_P3PSolver(benchmark::State& state) {
     solver.clear();
     for (int i = 0; i < 3; ++i) solver.addCorrespondence(d.points[i], d.bearings[i]);
     solver.solve();
-    benchmark::DoNotOptimize(solver.solutions().data());
+    benchmark::DoNotOptimize(solver.solutions.data());
   }
 }
 BENCHMARK(BM_P3PSolver);

@@ -171,7 +171,7 @@ void BM_PlanarStrategyBrighton(benchmark::State& state) {
     const GeoCorrectionMap corrections;
     PointTrackStructVector rays = tracks;
     {
-      CalibrateProcessingCommon common(ProcessingResources{4, 0}, &models, &corrections, 0, &cameras, &rays,
+      CalibrateProcessingCommon common(ProcessingResources{4, 0}, &models, &corrections, nullptr, 0, &cameras, &rays,
                                        [] { return false; }, &quietLogger());
       common.prepareInitialTracks();
       common.analyseAutomaticTiePoints(100);

@@ -130,8 +130,8 @@ int BearingVectorErrorModel::addToProblem(int group, optimization::EMProblem& pr
     ordering.AddElementToGroup(track.parameters(), kPointEliminationGroup);
   }
   optimisedPoints_ = points.size();
-  residualCount_ = static_cast<int>(observations_.size());
-  return residualCount_;
+  residualCount = static_cast<int>(observations_.size());
+  return residualCount;
 }
 
 std::map<std::uint64_t, std::shared_ptr<BearingVectorErrorModel>> createBearingVectorErrorModels(

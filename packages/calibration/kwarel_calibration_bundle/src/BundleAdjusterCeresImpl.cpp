@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "BundleAdjusterCeresImpl.h"
+#include "SolverOrdering.h"
 #include "kwarel_calibration_bundle/BearingVectorErrorModel.h"
 #include "kwarel_calibration_bundle/ConstraintErrorModels.h"
 #include "kwarel_calibration_bundle/DepthErrorModel.h"
@@ -135,7 +136,7 @@ std::uint64_t BundleAdjusterCeresImpl::buildModels(double gcpValue, double scale
   if (bearingVectors_) {
     for (auto& [g, model] :
          createBearingVectorErrorModels(externalsType_, internalsTypes_, &entries_, &tracks_, rigs_, provider)) {
-      model->setName("ray-" + provider.groupName(g));
+      model->name = "ray-" + provider.groupName(g);
       model->distribution().noise.minVariance = settings_.minNoiseDeterminant;
       models_[static_cast<int>(g)] = model;
       projectionGroups_.push_back(static_cast<int>(g));
@@ -144,7 +145,7 @@ std::uint64_t BundleAdjusterCeresImpl::buildModels(double gcpValue, double scale
     for (auto& [g, model] : projection::createProjectionErrorModels(externalsType_, internalsTypes_, adjustStructure_,
                                                                      &entries_, &tracks_, rigs_, provider)) {
       if (problem().evaluationCallback() != nullptr) model->setEvaluationCache(&evaluationCache_);
-      model->setName("proj-" + provider.groupName(g));
+      model->name = "proj-" + provider.groupName(g);
       static_cast<projection::ProjectionDistribution*>(model->errorDistribution())->noise.minVariance =
           settings_.minNoiseDeterminant;
       models_[static_cast<int>(g)] = model;
@@ -157,7 +158,7 @@ std::uint64_t BundleAdjusterCeresImpl::buildModels(double gcpValue, double scale
     for (auto& [g, model] : createDepthErrorModels(logger_, externalsType_, adjustStructure_, 1.0, rigs_, provider,
                                                    &entries_, &tracks_)) {
       const int index = base + static_cast<int>(g);
-      model->setName("depth-" + provider.groupName(g));
+      model->name = "depth-" + provider.groupName(g);
       model->distribution().noise.minVariance = settings_.minNoiseDeterminant;
       models_[index] = model;
       depthGroups.push_back(index);
@@ -173,32 +174,32 @@ std::uint64_t BundleAdjusterCeresImpl::buildModels(double gcpValue, double scale
   std::shared_ptr<GCP::GCPErrorModel> gcp;
   if (constraints) {
     gcp = std::make_shared<GCP::GCPErrorModel>(constraints_, &tracks_, settings_.controlWeight, gcpValue);
-    gcp->setName("gcp");
+    gcp->name = "gcp";
     models_[gcpGroup] = gcp;
   }
   std::shared_ptr<GPS::GPSErrorModel> gps;
   if (externalsPriors_ != nullptr && settings_.gpsWeight > 0) {
     gps = std::make_shared<GPS::GPSErrorModel>(adjusted_, externalsType_, &entries_, &translationBias_, &leverArm_, 1.0,
                                                externalsPriors_, bias_);
-    gps->setName("gps");
+    gps->name = "gps";
     models_[gpsGroup] = gps;
   }
   std::shared_ptr<IMU::IMUErrorModel> imu;
   if (externalsPriors_ != nullptr && settings_.imuWeight > 0) {
     imu = std::make_shared<IMU::IMUErrorModel>(adjusted_, externalsType_, &entries_, &translationBias_, &rotationBias_,
                                                1.0, externalsPriors_);
-    imu->setName("imu");
+    imu->name = "imu";
     models_[imuGroup] = imu;
   }
   std::shared_ptr<scale::ScaleErrorModel> scaleModel;
   std::shared_ptr<orientation::OrientationErrorModel> orientationModel;
   if (constraints) {
     scaleModel = std::make_shared<scale::ScaleErrorModel>(constraints_, &tracks_, 1.0, scaleValue);
-    scaleModel->setName("scale");
+    scaleModel->name = "scale";
     models_[scaleGroup] = scaleModel;
     orientationModel =
         std::make_shared<orientation::OrientationErrorModel>(constraints_, &tracks_, 1.0, orientationValue);
-    orientationModel->setName("ori");
+    orientationModel->name = "ori";
     models_[orientationGroup] = orientationModel;
   }
 
@@ -207,7 +208,7 @@ std::uint64_t BundleAdjusterCeresImpl::buildModels(double gcpValue, double scale
     if (added != 0 && em) {
       problem().setErrorDistribution(g, model->errorDistribution(), false);
       if (auto* callback = model->expectationCallback()) problem().setExpectationCallback(g, callback);
-      problem().setGroupName(g, model->name());
+      problem().setGroupName(g, model->name);
     }
   }
 
@@ -216,22 +217,22 @@ std::uint64_t BundleAdjusterCeresImpl::buildModels(double gcpValue, double scale
   std::uint64_t fixedCameraObservations = 0;
   for (const int g : projectionGroups_) {
     const auto* track = dynamic_cast<const common::TrackErrorModel*>(models_.at(g).get());
-    counts_.projections += static_cast<std::uint64_t>(track->residualCount());
+    counts_.projections += static_cast<std::uint64_t>(track->residualCount);
     structure += 3 * track->numberOfOptimisedPoints();
     fixedCameraObservations += track->numberOfFixedCameraObservations();
   }
   structureParameterCount_ = static_cast<std::uint32_t>(structure);
   parameterCount_ += structureParameterCount_;
   counts_.projections *= 2;
-  for (const int g : depthGroups) counts_.depths += static_cast<std::uint64_t>(models_.at(g)->residualCount());
-  if (gps) counts_.gps = 3 * static_cast<std::uint64_t>(gps->residualCount());
-  if (gcp) counts_.controlPoints = 3 * static_cast<std::uint64_t>(gcp->residualCount());
-  if (scaleModel) counts_.scales = static_cast<std::uint64_t>(scaleModel->residualCount());
-  if (imu) counts_.imu = 3 * static_cast<std::uint64_t>(imu->residualCount());
-  if (orientationModel) counts_.orientations = static_cast<std::uint64_t>(orientationModel->residualCount());
+  for (const int g : depthGroups) counts_.depths += static_cast<std::uint64_t>(models_.at(g)->residualCount);
+  if (gps) counts_.gps = 3 * static_cast<std::uint64_t>(gps->residualCount);
+  if (gcp) counts_.controlPoints = 3 * static_cast<std::uint64_t>(gcp->residualCount);
+  if (scaleModel) counts_.scales = static_cast<std::uint64_t>(scaleModel->residualCount);
+  if (imu) counts_.imu = 3 * static_cast<std::uint64_t>(imu->residualCount);
+  if (orientationModel) counts_.orientations = static_cast<std::uint64_t>(orientationModel->residualCount);
 
   double gpsFactor = 1.0;
-  if (em && !noReweighting_ && gps && gps->residualCount() > 0 &&
+  if (em && !noReweighting_ && gps && gps->residualCount > 0 &&
       hasWrongMeasurement<GPS::GPSErrorModel>(models_, gpsGroup, 100.0, problem(), logger_)) {
     gpsFactor = 0.01;
     char factor[64];
@@ -239,7 +240,7 @@ std::uint64_t BundleAdjusterCeresImpl::buildModels(double gcpValue, double scale
     log(20, std::string("[BundleAdjuster][solve]\tbad GPS detected ! down-weigthing error to ") + factor);
   }
   double imuFactor = 1.0;
-  if (em && !noReweighting_ && imu && imu->residualCount() > 0 &&
+  if (em && !noReweighting_ && imu && imu->residualCount > 0 &&
       hasWrongMeasurement<IMU::IMUErrorModel>(models_, imuGroup, 0.6168502750680849, problem(), logger_)) {
     imuFactor = 1e-6;
     char factor[64];

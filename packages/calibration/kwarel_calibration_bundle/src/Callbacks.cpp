@@ -10,6 +10,29 @@
 
 namespace kwarel::calibration::bundle {
 
+namespace {
+
+// Pose of a rig camera: reference pose (omega, phi, kappa, centre) composed with the relative
+// pose (three angles, translation) as the rig's member pose: world-to-camera rotation
+// aRel * a, centre = reference centre + a^T * translation, which is where the rig projection
+// places the member.
+void composeRigPose(const double* reference, const double* relative, double* out) {
+  // The relative block's angles and translation are those of the rig's stored relative: the
+  // member follows its reference exactly as the projection places it.
+  const RigPose pose = CameraRig::memberPose(
+      kwarel::calibration::RigRelative(0, Rotation(relative[0], relative[1], relative[2]),
+                                       Eigen::Vector3d(relative[3], relative[4], relative[5]), Eigen::Vector3d::Zero(),
+                                       Eigen::Vector3d::Zero()),
+      Rotation(reference[0], reference[1], reference[2]), Eigen::Vector3d(reference[3], reference[4], reference[5]));
+  const Eigen::Vector3d angles = pose.rotation.angles();
+  for (int k = 0; k < 3; ++k) {
+    out[k] = angles[k];
+    out[3 + k] = pose.position[k];
+  }
+}
+
+}  // namespace
+
 ceres::CallbackReturnType CERESStoppingCallback::operator()(const ceres::IterationSummary& s) {
   if (s.iteration == 0 || !s.step_is_successful) return ceres::SOLVER_CONTINUE;
   const double p = static_cast<double>(parameterCount_);
@@ -24,21 +47,6 @@ ceres::CallbackReturnType CERESStoppingCallback::operator()(const ceres::Iterati
     if (relativeDecreaseThreshold_ > (rmsBefore - rms) / rmsBefore) return ceres::SOLVER_TERMINATE_SUCCESSFULLY;
   }
   return result;
-}
-
-void composeRigPose(const double* reference, const double* relative, double* out) {
-  // The relative block's angles and translation are those of the rig's stored relative: the
-  // member follows its reference exactly as the projection places it.
-  const RigPose pose = CameraRig::memberPose(
-      kwarel::calibration::RigRelative(0, Rotation(relative[0], relative[1], relative[2]),
-                                       Eigen::Vector3d(relative[3], relative[4], relative[5]), Eigen::Vector3d::Zero(),
-                                       Eigen::Vector3d::Zero()),
-      Rotation(reference[0], reference[1], reference[2]), Eigen::Vector3d(reference[3], reference[4], reference[5]));
-  const Eigen::Vector3d angles = pose.rotation.angles();
-  for (int k = 0; k < 3; ++k) {
-    out[k] = angles[k];
-    out[3 + k] = pose.position[k];
-  }
 }
 
 void CameraUpdateCallBack::operator()() {
@@ -71,8 +79,8 @@ void CameraUpdateCallBack::operator()() {
   if (failure) std::rethrow_exception(failure);
   if (rigs_ == nullptr) return;
   for (auto& [id, entry] : entries_) {
-    if (rigs_->isFree(id)) continue;
-    const std::int64_t reference = rigs_->referenceImage(id);
+    if (rigs_->isPoseFree(id)) continue;
+    const std::int64_t reference = rigs_->referenceCamera(id);
     if (reference == -1 || entry.rigBlock == nullptr) continue;
     const BundleCameraEntry& ref = lookup(entries_, static_cast<std::uint64_t>(reference));
     double pose[6];
@@ -90,27 +98,7 @@ void CameraUpdateCallBack::operator()() {
   }
 }
 
-std::shared_ptr<ParameterOrdering> orderByFirstUse(const ceres::Problem& problem, const ParameterOrdering& groups) {
-  auto ordered = std::make_shared<ParameterOrdering>();
-  int next = kCameraEliminationGroup;
-  const auto place = [&](double* block, int group) {
-    if (ordered->IsMember(block)) return;
-    ordered->AddElementToGroup(block, group == kPointEliminationGroup ? group : next++);
-  };
-  std::vector<ceres::ResidualBlockId> residuals;
-  problem.GetResidualBlocks(&residuals);
-  std::vector<double*> blocks;
-  for (const ceres::ResidualBlockId residual : residuals) {
-    problem.GetParameterBlocksForResidualBlock(residual, &blocks);
-    for (double* block : blocks)
-      if (groups.IsMember(block)) place(block, groups.GroupId(block));
-  }
-  for (const auto& [group, members] : groups.group_to_elements())
-    for (double* block : members) place(block, group);
-  return ordered;
-}
-
-optimization::EMSolver::EMOptions makeSolverOptions(const BundleSolverSettings& settings, int threads,
+optimization::EMSolver::EMOptions makeSolverOptions(const BundleSolverSettings& settings, [[maybe_unused]] int threads,
                                                     std::uint32_t parameterCount,
                                                     std::shared_ptr<ParameterOrdering> ordering,
                                                     ceres::IterationCallback* stopping,
@@ -135,8 +123,8 @@ optimization::EMSolver::EMOptions makeSolverOptions(const BundleSolverSettings& 
   o.linear_solver_ordering = std::move(ordering);
   o.preconditioner_type = ceres::JACOBI;
   o.linear_solver_type = parameterCount <= kDenseSchurLimit ? ceres::DENSE_SCHUR : ceres::SPARSE_SCHUR;
-  // Several Ceres threads add costs and the reduced matrix in arrival order; one keeps reruns identical.
-  o.num_threads = settings.repeatable ? 1 : threads;
+  // Fault avoided: Ceres threads add partial sums in finishing order, so reruns of one block differ in the last bits.
+  o.num_threads = 1;
   o.logging_type = ceres::SILENT;
   o.minimizer_progress_to_stdout = false;
   o.sparse_linear_algebra_library_type = kSparseLibrary;

@@ -32,8 +32,8 @@ GCPErrorModel::GCPErrorModel(ITrackConstraintProvider* provider, TrackMap* track
 }
 
 void GCPErrorModel::setWeight(double x) {
-  rescaleForWeight("GCPErrorModel", weight_, x, distribution_.noise.minDeterminant, distribution_, 3);
-  weight_ = x;
+  rescaleForWeight("GCPErrorModel", weight, x, distribution_.noise.minDeterminant, distribution_, 3);
+  weight = x;
   updateLoss();
 }
 
@@ -51,7 +51,7 @@ int GCPErrorModel::addToProblem(int group, optimization::EMProblem& problem, Par
     ordering.AddElementToGroup(track.parameters(), kPointEliminationGroup);
     ++count;
   }
-  residualCount_ = count;
+  residualCount = count;
   return count;
 }
 
@@ -63,6 +63,8 @@ bool addScaleFixConstraint(std::uint64_t first, std::uint64_t second, OptimExtTy
   BundleCameraEntry& a = lookup(cameras, first);
   BundleCameraEntry& b = lookup(cameras, second);
   const double d0 = (b.camera.externals().position() - a.camera.externals().position()).norm();
+  // Coinciding positions would give the gauge an infinite weight; a camera without an externals
+  // block has no position to hold.
   if (!(d0 > 0.0) || a.externalsBlock == nullptr || b.externalsBlock == nullptr) return false;
   CostFunctionScaleFix f;
   f.distance = d0;
@@ -92,6 +94,7 @@ ceres::LossFunction* priorLoss(double weight) { return new ceres::ScaledLoss(nul
 
 int addLeverArmPrior(const IExternalsBiasProvider& provider, const CameraEntryMap& cameras, BiasBlock& leverArm,
                      optimization::EMProblem& problem, ParameterOrdering& ordering, double weight) {
+  // An empty lever-arm block is no parameter block: a prior over it would reach no data.
   if (weight < 2.220446049250313e-16 || cameras.empty() || leverArm.size() == 0) return 0;
   Measurement3 prior;
   if (!provider.geoCorrectionPrior(cameras.begin()->second.camera.internals().id(), prior)) return 0;
@@ -111,6 +114,7 @@ int addSensorPriors(const ISensorPriorProvider& provider, const InternalsTypes& 
     if (lookup(internalsTypes, entry.camera.internals().id()) != OptimIntType::AllPrior) continue;
     const int n = static_cast<int>(entry.camera.internals().parameters().size());
     MeasurementN prior;
+    // A camera without an internals block has no parameters for the prior to pull.
     if (n <= 0 || entry.internalsBlock == nullptr || !provider.sensorPrior(sensor, prior)) continue;
     const Eigen::Index k = std::min(prior.covariance.rows(), prior.covariance.cols());
     problem.addResidualBlock(new CostFunctionParameterPrior(prior.mean, prior.covariance.diagonal().head(k), n, 0),

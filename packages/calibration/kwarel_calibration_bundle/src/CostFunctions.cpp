@@ -112,10 +112,10 @@ bool CostFunctionParameterBarrier::Evaluate(double const* const* parameters, dou
   std::fill(residuals, residuals + size_, 0.0);
   if (jacobian != nullptr) std::fill(jacobian, jacobian + size_ * size_, 0.0);
   for (const auto& [i, b] : bounds_) {
-    if (static_cast<int>(i) >= size_ || (!b.hasLower && !b.hasUpper)) continue;
+    // An index past the block would write beyond the residuals.
+    if (static_cast<int>(i) >= size_) continue;
+    // On or outside a bound the residual is not finite, which the solver refuses as a step.
     const double l = b.lower, u = b.upper, v = x[i];
-    // Outside the barrier there is no finite value: the step is refused.
-    if ((b.hasLower && v <= l) || (b.hasUpper && v >= u)) return false;
     // The residual vanishes at the midpoint, or at 0 for a one-sided barrier.
     double reference = 0.0;
     if (b.hasLower && b.hasUpper) {

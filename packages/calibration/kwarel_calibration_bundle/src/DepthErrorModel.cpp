@@ -106,7 +106,7 @@ int DepthErrorModel::addToProblem(int group, optimization::EMProblem& problem, P
                              holder, group, 1.0, blocks);
     ++count;
   }
-  residualCount_ = count;
+  residualCount = count;
   return count;
 }
 

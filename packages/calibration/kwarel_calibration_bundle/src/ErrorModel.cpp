@@ -23,35 +23,31 @@ void rescaleForWeight(const char* model, double oldWeight, double newWeight, dou
 }
 
 ceres::LossFunction* wrapperHolder(const common::ErrorModel& model) {
-  return new ceres::ScaledLoss(model.lossWrapper(), 1.0, ceres::DO_NOT_TAKE_OWNERSHIP);
+  return new ceres::ScaledLoss(model.lossWrapper.get(), 1.0, ceres::DO_NOT_TAKE_OWNERSHIP);
 }
 
 namespace common {
 
 ErrorModel::ErrorModel(double weight)
-    : weight_(weight), lossWrapper_(std::make_unique<ceres::LossFunctionWrapper>(nullptr, ceres::DO_NOT_TAKE_OWNERSHIP)) {
-  rebuildLoss();
+    : weight(weight), lossWrapper(std::make_unique<ceres::LossFunctionWrapper>(nullptr, ceres::DO_NOT_TAKE_OWNERSHIP)) {
+  ErrorModel::updateLoss();
 }
 
 ErrorModel::~ErrorModel() = default;
 
-void ErrorModel::rebuildLoss() {
-  auto* scaled = new ceres::ScaledLoss(loss_.get(), weight_ * weight_, ceres::DO_NOT_TAKE_OWNERSHIP);
-  lossWrapper_->Reset(scaled, ceres::TAKE_OWNERSHIP);
+void ErrorModel::updateLoss() {
+  auto* scaled = new ceres::ScaledLoss(loss.get(), weight * weight, ceres::DO_NOT_TAKE_OWNERSHIP);
+  lossWrapper->Reset(scaled, ceres::TAKE_OWNERSHIP);
 }
 
-void ErrorModel::updateLoss() { rebuildLoss(); }
-
-void ErrorModel::setLoss(std::shared_ptr<ceres::LossFunction> loss) {
-  // The wrapped loss still points at the old one until it is rebuilt.
-  std::shared_ptr<ceres::LossFunction> previous = std::move(loss_);
-  loss_ = std::move(loss);
-  rebuildLoss();
+void ErrorModel::setLoss(std::shared_ptr<ceres::LossFunction> newLoss) {
+  loss = std::move(newLoss);
+  ErrorModel::updateLoss();
 }
 
-void ErrorModel::setWeight(double weight) {
-  weight_ = weight;
-  rebuildLoss();
+void ErrorModel::setWeight(double newWeight) {
+  weight = newWeight;
+  ErrorModel::updateLoss();
 }
 
 }  // namespace common

@@ -61,14 +61,14 @@ GPSErrorModel::GPSErrorModel(std::vector<std::uint64_t> cameraIds, OptimExtType 
   distribution_.noise.maxDeterminant = 1e256;
   distribution_.setOutlierDensity(priors_->gpsOutlierProbability() * weight * weight * weight);
   if (const auto c = priors_->gpsCauchyScale()) {
-    loss_ = std::make_shared<ceres::CauchyLoss>(*c);
+    loss = std::make_shared<ceres::CauchyLoss>(*c);
     updateLoss();
   }
 }
 
 void GPSErrorModel::setWeight(double x) {
-  rescaleForWeight("GPSErrorModel", weight_, x, distribution_.noise.minDeterminant, distribution_, 3);
-  weight_ = x;
+  rescaleForWeight("GPSErrorModel", weight, x, distribution_.noise.minDeterminant, distribution_, 3);
+  weight = x;
   updateLoss();
 }
 
@@ -76,7 +76,7 @@ int GPSErrorModel::addToProblem(int group, optimization::EMProblem& problem, Par
   const std::optional<double> cauchyScale = priors_->gpsCauchyScale();
   if (cauchyScale && priors_->gpsOutlierProbability() > 0)
     throw std::invalid_argument("we don't support Cauchy loss and EM at the same time for GPS");
-  if (!(weight_ > 0) || extType_ == OptimExtType::None || extType_ == OptimExtType::Orientation) return 0;
+  if (!(weight > 0) || extType_ == OptimExtType::None || extType_ == OptimExtType::Orientation) return 0;
   ceres::LossFunction* holder = wrapperHolder(*this);
   bool holderUsed = false;
   bool barrierHandled = false;
@@ -116,7 +116,7 @@ int GPSErrorModel::addToProblem(int group, optimization::EMProblem& problem, Par
     ++count;
   }
   if (!holderUsed) delete holder;
-  residualCount_ = count;
+  residualCount = count;
   return count;
 }
 

@@ -62,14 +62,14 @@ IMUErrorModel::IMUErrorModel(std::vector<std::uint64_t> cameraIds, OptimExtType 
   distribution_.noise.maxDeterminant = 1e256;
   distribution_.setOutlierDensity(priors_->imuOutlierProbability() * weight * weight * weight);
   if (const auto c = priors_->imuCauchyScale()) {
-    loss_ = std::make_shared<ceres::CauchyLoss>(*c);
+    loss = std::make_shared<ceres::CauchyLoss>(*c);
     updateLoss();
   }
 }
 
 void IMUErrorModel::setWeight(double x) {
-  rescaleForWeight("IMUErrorModel", weight_, x, distribution_.noise.minDeterminant, distribution_, 3);
-  weight_ = x;
+  rescaleForWeight("IMUErrorModel", weight, x, distribution_.noise.minDeterminant, distribution_, 3);
+  weight = x;
   updateLoss();
 }
 
@@ -77,7 +77,7 @@ int IMUErrorModel::addToProblem(int group, optimization::EMProblem& problem, Par
   const auto scale = priors_->imuCauchyScale();
   if (scale && priors_->imuOutlierProbability() > 0)
     throw std::invalid_argument("we don't support Cauchy loss and EM at the same time for IMU");
-  if (weight_ < 2.220446049250313e-16 || extType_ == OptimExtType::None) return 0;
+  if (weight < 2.220446049250313e-16 || extType_ == OptimExtType::None) return 0;
   ceres::LossFunction* holder = nullptr;
   int count = 0;
   for (const std::uint64_t id : cameraIds_) {
@@ -97,7 +97,7 @@ int IMUErrorModel::addToProblem(int group, optimization::EMProblem& problem, Par
     problem.addResidualBlock(cost, holder, group, scale ? 1.0 : std::sqrt(m.weight), blocks);
     ++count;
   }
-  residualCount_ = count;
+  residualCount = count;
   return count;
 }
 

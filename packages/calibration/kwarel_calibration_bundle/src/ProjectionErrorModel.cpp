@@ -106,7 +106,7 @@ TrackErrorModel::TrackErrorModel(std::vector<ObservationPair> observations, Opti
       tracks_(tracks),
       rigs_(rigs),
       distribution_(GaussNoise<double, 2>(), outlierDensity),
-      callback_(observations_, cameras, tracks, cauchyScale, &name_),
+      callback_(observations_, cameras, tracks, cauchyScale, &name),
       cauchyScale_(cauchyScale) {
   distribution_.noise.minVariance = 0.01;
   distribution_.noise.maxVariance = 1e20;
@@ -164,8 +164,8 @@ int TrackErrorModel::addToProblem(int group, optimization::EMProblem& problem, P
     ordering.AddElementToGroup(point, kPointEliminationGroup);
   }
   optimisedPoints_ = freePoints.size();
-  residualCount_ = static_cast<int>(observations_.size());
-  return residualCount_;
+  residualCount = static_cast<int>(observations_.size());
+  return residualCount;
 }
 
 std::map<std::uint64_t, std::shared_ptr<TrackErrorModel>> createProjectionErrorModels(

@@ -170,7 +170,7 @@ TEST(BundleAdjuster, WithoutProjectionProviderAllObservationsFormGroupZero) {
   ASSERT_TRUE(impl.minimize(1).success);
   ASSERT_EQ(BundleAdjusterCeresImplProbe::models(impl).count(0), 1u);
   const auto& model = *BundleAdjusterCeresImplProbe::models(impl).at(0);
-  EXPECT_EQ(model.name(), "proj-undefined-group-index-0");
+  EXPECT_EQ(model.name, "proj-undefined-group-index-0");
   EXPECT_NEAR(const_cast<common::ErrorModel&>(model).errorDistribution()->outlierDensity(), 1e-5, 1e-15);
   // Every observation of a track seen by an adjusted camera and at least one more.
   std::size_t observations = 0;
@@ -179,7 +179,7 @@ TEST(BundleAdjuster, WithoutProjectionProviderAllObservationsFormGroupZero) {
     for (const auto& [camera, o] : track.observations) adjusted |= camera >= 2;
     if (adjusted && track.observations.size() >= 2) observations += track.observations.size();
   }
-  EXPECT_EQ(static_cast<std::size_t>(model.residualCount()), observations);
+  EXPECT_EQ(static_cast<std::size_t>(model.residualCount), observations);
 }
 
 // While it runs, the adjuster keeps the points' parameter blocks one after another in track

@@ -112,9 +112,13 @@ TEST(ParameterConstraints, PriorAndBarrier) {
   ceres::GradientChecker::ProbeResults results;
   double* probe[1] = {x};
   EXPECT_TRUE(checker.Probe(probe, 1e-7, &results)) << results.error_log;
-  // Outside the bounds there is no finite value.
+  // On or outside a bound there is no finite value, which the solver refuses as a step.
   x[0] = 1.0;
-  EXPECT_FALSE(barrier.Evaluate(xb, rb, nullptr));
+  EXPECT_TRUE(barrier.Evaluate(xb, rb, nullptr));
+  EXPECT_FALSE(std::isfinite(rb[0]));
+  x[0] = 1.5;
+  EXPECT_TRUE(barrier.Evaluate(xb, rb, nullptr));
+  EXPECT_FALSE(std::isfinite(rb[0]));
 
   // One-sided barriers vanish at 0; the later lower value of an index wins.
   CostFunctionParameterBarrier oneSided({{0, -5.0}, {0, -2.0}}, {{1, 3.0}}, 2);

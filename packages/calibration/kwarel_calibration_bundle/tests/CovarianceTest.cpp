@@ -12,6 +12,7 @@
 #include "BundleAdjusterCeresImplProbe.h"
 #include "BundleTestFakes.h"
 #include "BundleTestScenes.h"
+#include "InversionBlockWidth.h"
 #include "kwarel_calibration_bundle/IMatrixInversion.h"
 #include "kwarel_calibration_bundle/SchurStructureCameraMatrixInverse.h"
 #include "kwarel_calibration_ioutils/CalibrationLog.h"
@@ -46,10 +47,10 @@ TEST(MatrixInversion, ChooserAndFactory) {
       EXPECT_EQ(std::string(e.what()), "Unknown type " + bad + " for class IMatrixInversion");
     }
   }
-  EXPECT_EQ(DenseCODInversion::blockWidth(100), 300);
-  EXPECT_EQ(DenseCODInversion::blockWidth(10000), 4);
-  EXPECT_EQ(DenseCODInversion::blockWidth(7000), 4);
-  EXPECT_EQ(DenseCODInversion::blockWidth(5000), 6);
+  EXPECT_EQ(inversionBlockWidth(100), 300);
+  EXPECT_EQ(inversionBlockWidth(10000), 4);
+  EXPECT_EQ(inversionBlockWidth(7000), 4);
+  EXPECT_EQ(inversionBlockWidth(5000), 6);
 }
 
 TEST(MatrixInversion, SmallCases) {

@@ -10,6 +10,7 @@
 #include "kwarel_calibration_bundle/DiagonalDistribution.h"
 #include "kwarel_calibration_bundle/ErrorModel.h"
 #include "kwarel_calibration_types/GaussNoise.h"
+#include "SolverOrdering.h"
 
 namespace kwarel::calibration::bundle {
 namespace {
@@ -24,16 +25,16 @@ class PlainModel : public common::ErrorModel {
 
 double wrapped(const common::ErrorModel& model, double s) {
   double rho[3];
-  model.lossWrapper()->Evaluate(s, rho);
+  model.lossWrapper.get()->Evaluate(s, rho);
   return rho[0];
 }
 
 TEST(ErrorModel, WeightScalesTheWrappedLossWithoutReAdding) {
   PlainModel model(2.0);
   EXPECT_DOUBLE_EQ(wrapped(model, 1.5), 6.0);
-  ceres::LossFunctionWrapper* wrapper = model.lossWrapper();
+  ceres::LossFunctionWrapper* wrapper = model.lossWrapper.get();
   model.setWeight(3.0);
-  EXPECT_EQ(model.lossWrapper(), wrapper);
+  EXPECT_EQ(model.lossWrapper.get(), wrapper);
   EXPECT_DOUBLE_EQ(wrapped(model, 1.5), 13.5);
 }
 
@@ -157,10 +158,9 @@ TEST(SolverOptions, SchurSwitchAndSettings) {
   EXPECT_DOUBLE_EQ(dense.solverOptions.initial_trust_region_radius, 0.02);
   EXPECT_EQ(dense.solverOptions.max_num_iterations, 17);
   EXPECT_EQ(dense.solverOptions.max_num_consecutive_invalid_steps, 17);
-  // Repeatable by default: the solver's sums on one thread; the thread count otherwise.
+  // The solver's sums run on one thread whatever the thread count, so reruns give the same bits.
   EXPECT_EQ(dense.solverOptions.num_threads, 1);
-  settings.repeatable = false;
-  EXPECT_EQ(makeSolverOptions(settings, 3, kDenseSchurLimit, ordering, nullptr, nullptr, nullptr).solverOptions.num_threads, 3);
+  EXPECT_EQ(makeSolverOptions(settings, 8, kDenseSchurLimit, ordering, nullptr, nullptr, nullptr).solverOptions.num_threads, 1);
   EXPECT_EQ(dense.maxIterations, 4);
   EXPECT_TRUE(dense.keepTrustRegionRadius);
   EXPECT_EQ(dense.solverOptions.linear_solver_ordering, ordering);

@@ -90,7 +90,7 @@ TEST(GPSErrorModel, WeightKeepsBoundsAndDensityConsistent) {
   } catch (const std::invalid_argument& e) {
     EXPECT_STREQ(e.what(), "Cannot set a weight of 0.0 for GPSErrorModel.");
   }
-  EXPECT_DOUBLE_EQ(model.weight(), 2.0);
+  EXPECT_DOUBLE_EQ(model.weight, 2.0);
 }
 
 TEST(GPSErrorModel, CauchyWithEMIsRefusedFirst) {

@@ -2,6 +2,7 @@
 #include "kwarel_calibration_features/Transforms.h"
 
 #include "GpuFake.h"
+#include "base/SphericalMapping.h"
 #include "TextureImage.h"
 #include "kwarcuda/kwarcuda.h"
 
@@ -148,24 +149,24 @@ TEST(SphericalTransform, GeometryOfTheFeatureImage)
 
     double x = 0;
     double y = 0;
-    ASSERT_TRUE(SphericalTransform::mapBack(112.5, 22.5, 1000, 500, x, y));
+    ASSERT_TRUE(spherical::mapBack(112.5, 22.5, 1000, 500, x, y));
     EXPECT_NEAR(x, 100.0, 1e-9);
     EXPECT_NEAR(y, 135.0, 1e-9);
     // disc centres: top -> (W/2, 0), bottom -> (W/2, H)
     const double f0 = 1.1 * 1000 / (2 * M_PI);
     const double l = 1.1 * 250;
-    ASSERT_TRUE(SphericalTransform::mapBack(f0, f0 + l, 1000, 500, x, y));
+    ASSERT_TRUE(spherical::mapBack(f0, f0 + l, 1000, 500, x, y));
     EXPECT_NEAR(x, 500.0, 1e-6);
     EXPECT_NEAR(y, 0.0, 1e-6);
-    ASSERT_TRUE(SphericalTransform::mapBack(2 * 12.5 + 1000 - f0, f0 + l, 1000, 500, x, y));
+    ASSERT_TRUE(spherical::mapBack(2 * 12.5 + 1000 - f0, f0 + l, 1000, 500, x, y));
     EXPECT_NEAR(x, 500.0, 1e-6);
     EXPECT_NEAR(y, 500.0, 1e-6);
     // margins, the gap between the discs and the outer ring are dropped
-    EXPECT_FALSE(SphericalTransform::mapBack(10.0, 100.0, 1000, 500, x, y));
-    EXPECT_FALSE(SphericalTransform::mapBack(2 * f0 + 5.0, f0 + l, 1000, 500, x, y));
-    EXPECT_FALSE(SphericalTransform::mapBack(f0, l + 2.0, 1000, 500, x, y));
+    EXPECT_FALSE(spherical::mapBack(10.0, 100.0, 1000, 500, x, y));
+    EXPECT_FALSE(spherical::mapBack(2 * f0 + 5.0, f0 + l, 1000, 500, x, y));
+    EXPECT_FALSE(spherical::mapBack(f0, l + 2.0, 1000, 500, x, y));
     // x = W + mu maps to 0
-    ASSERT_TRUE(SphericalTransform::mapBack(1012.5, 100.0, 1000, 500, x, y));
+    ASSERT_TRUE(spherical::mapBack(1012.5, 100.0, 1000, 500, x, y));
     EXPECT_NEAR(x, 0.0, 1e-9);
 
     KeypointList detected{DetectedKeypoint(112.5f, 22.5f, 2, 0, 1, 0, 1), DetectedKeypoint(10, 100, 2, 0, 1, 0, 1)};

@@ -441,7 +441,7 @@ TEST(FeatureSetTest, ResizeAddMergeAndHistograms)
 
 TEST(FeatureSetTest, CameraAssignment)
 {
-    WarningSink sink;
+    LevelSink sink(3); // the feature files report an unassigned image at level 3
     FeatureSet set = FeatureSet::create(FeatureSetSettings{}, 0, 0, 0, 0);
     auto pos = matchImagePathsToCameras(set, {"p1", "p2", "p3"}, {{"p3", 30}, {"p1", 10}});
     EXPECT_EQ(pos[0], std::optional<std::uint64_t>(0));

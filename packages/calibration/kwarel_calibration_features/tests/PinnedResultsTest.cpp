@@ -30,9 +30,19 @@ std::uint64_t fnv(const void* data, std::size_t bytes, std::uint64_t h = 1469598
     return h;
 }
 
+// The members of every keypoint in order, each record closed by its two padding bytes taken as zero.
 std::uint64_t fingerprint(const KeypointList& k)
 {
-    return k.empty() ? 0 : fnv(k.data(), k.size() * sizeof(DetectedKeypoint));
+    if (k.empty())
+        return 0;
+    std::uint64_t h = 1469598103934665603ull;
+    for (const DetectedKeypoint& p : k) {
+        const float values[5] = {p.x, p.y, p.size, p.angle, p.response};
+        const std::uint8_t tail[4] = {p.octave, p.level, 0, 0};
+        h = fnv(values, sizeof(values), h);
+        h = fnv(tail, sizeof(tail), h);
+    }
+    return h;
 }
 
 std::uint64_t fingerprint(const DescMat& d)

@@ -70,7 +70,7 @@ void CameraPose3d2d::estimate(std::int64_t n) {
         solver.clear();
         for (const std::uint64_t i : sample) solver.addCorrespondence(points[i], bearings[i]);
         if (solver.solve()) {
-          for (const P3PSolver::Solution& solution : solver.solutions()) {
+          for (const P3PSolver::Solution& solution : solver.solutions) {
             // The solver's rotation turns camera directions into world directions, as the
             // externals keep it.
             const Rotation rotation(solution.rotation);

@@ -26,14 +26,14 @@ Eigen::Matrix3d rows(const Eigen::Vector3d& r1, const Eigen::Vector3d& r2, const
 }  // namespace
 
 void P3PSolver::clear() {
-  points_.clear();
-  bearings_.clear();
-  solutions_.clear();
+  points.clear();
+  bearings.clear();
+  solutions.clear();
 }
 
 void P3PSolver::addCorrespondence(const Eigen::Vector3d& point, const Eigen::Vector3d& bearing) {
-  points_.push_back(point);
-  bearings_.push_back(normalised(bearing));
+  points.push_back(point);
+  bearings.push_back(normalised(bearing));
 }
 
 std::array<double, 4> P3PSolver::quarticRoots(double a4, double a3, double a2, double a1, double a0) {
@@ -56,11 +56,11 @@ std::array<double, 4> P3PSolver::quarticRoots(double a4, double a3, double a2, d
 }
 
 bool P3PSolver::solve() {
-  if (points_.size() < 3 || bearings_.size() < 3) return false;
-  Eigen::Vector3d P1 = points_[0], P2 = points_[1];
-  const Eigen::Vector3d P3 = points_[2];
-  Eigen::Vector3d f1 = bearings_[0], f2 = bearings_[1];
-  const Eigen::Vector3d f3 = bearings_[2];
+  if (points.size() < 3 || bearings.size() < 3) return false;
+  Eigen::Vector3d P1 = points[0], P2 = points[1];
+  const Eigen::Vector3d P3 = points[2];
+  Eigen::Vector3d f1 = bearings[0], f2 = bearings[1];
+  const Eigen::Vector3d f3 = bearings[2];
   if ((P2 - P1).cross(P3 - P1).norm() == 0.0) return false;
 
   const auto cameraFrame = [&](Eigen::Matrix3d& T, Eigen::Vector3d& f3p) {
@@ -123,7 +123,7 @@ bool P3PSolver::solve() {
     const Eigen::Matrix3d Q = rows(Eigen::Vector3d(-cosAlpha, -sinAlpha * cosTheta, -sinAlpha * sinTheta),
                                    Eigen::Vector3d(sinAlpha, -cosAlpha * cosTheta, -cosAlpha * sinTheta),
                                    Eigen::Vector3d(0, -sinTheta, cosTheta));
-    solutions_.push_back({P1 + N.transpose() * D, N.transpose() * Q.transpose() * T});
+    solutions.push_back({P1 + N.transpose() * D, N.transpose() * Q.transpose() * T});
   }
   return true;
 }

@@ -43,24 +43,24 @@ Eigen::VectorXd negatedRemainder(const Eigen::VectorXd& P, const Eigen::VectorXd
 Sturm::Sturm(const Eigen::Matrix<double, 1, Eigen::Dynamic>& polynomial)
     : coefficientCount(static_cast<std::uint64_t>(polynomial.cols())) {
   const Eigen::Index d = polynomial.cols();
-  chain_ = Eigen::MatrixXd::Zero(d, d);
+  chain = Eigen::MatrixXd::Zero(d, d);
   if (d < 3) return;  // constants and lines are outside its use: no chain, no roots
-  chain_.row(0) = polynomial;
-  for (Eigen::Index j = 1; j < d; ++j) chain_(1, j) = static_cast<double>(d - j) * chain_(0, j - 1);
+  chain.row(0) = polynomial;
+  for (Eigen::Index j = 1; j < d; ++j) chain(1, j) = static_cast<double>(d - j) * chain(0, j - 1);
   for (Eigen::Index m = 2; m < d; ++m) {
     const Eigen::Index L = d - m + 2;
-    const Eigen::VectorXd P = chain_.row(m - 2).segment(m - 2, L).transpose();
-    const Eigen::VectorXd Q = chain_.row(m - 1).segment(m - 1, L - 1).transpose();
-    chain_.row(m).segment(m, L - 2) = negatedRemainder(P, Q).transpose();
+    const Eigen::VectorXd P = chain.row(m - 2).segment(m - 2, L).transpose();
+    const Eigen::VectorXd Q = chain.row(m - 1).segment(m - 1, L - 1).transpose();
+    chain.row(m).segment(m, L - 2) = negatedRemainder(P, Q).transpose();
   }
 }
 
 double Sturm::rootBound() const {
-  if (chain_.cols() < 3) return 0.0;
-  const Eigen::Index n = chain_.cols() - 1;
+  if (chain.cols() < 3) return 0.0;
+  const Eigen::Index n = chain.cols() - 1;
   std::vector<double> b(n);
   for (Eigen::Index i = 1; i <= n; ++i)
-    b[i - 1] = std::pow(std::abs(chain_(0, i) / chain_(0, 0)), 1.0 / static_cast<double>(i));
+    b[i - 1] = std::pow(std::abs(chain(0, i) / chain(0, 0)), 1.0 / static_cast<double>(i));
   std::size_t largest = 0;
   for (std::size_t i = 1; i < b.size(); ++i)
     if (b[i] > b[largest]) largest = i;
@@ -72,11 +72,11 @@ double Sturm::rootBound() const {
 }
 
 std::int64_t Sturm::rootCount(double a, double b) const {
-  const Eigen::Index d = chain_.cols();
+  const Eigen::Index d = chain.cols();
   Eigen::MatrixXd points(d, 2);
   points.col(0) = monomials(a, d);
   points.col(1) = monomials(b, d);
-  Eigen::MatrixXd values = chain_ * points;
+  Eigen::MatrixXd values = chain * points;
   values = values.array() / values.array().abs();
   std::int64_t counts[2] = {0, 0};
   for (int c = 0; c < 2; ++c)
@@ -86,7 +86,7 @@ std::int64_t Sturm::rootCount(double a, double b) const {
 }
 
 std::vector<Sturm::Bracket> Sturm::isolateRoots() const {
-  if (chain_.cols() < 3) return {};
+  if (chain.cols() < 3) return {};
   const double bound = rootBound();
   const std::int64_t total = rootCount(-bound, bound);
   std::vector<Bracket> brackets;
@@ -131,14 +131,14 @@ std::vector<Sturm::Bracket> Sturm::isolateRoots() const {
 
 std::vector<double> Sturm::realRoots() const {
   const std::vector<Bracket> brackets = isolateRoots();
-  const Eigen::Index d = chain_.cols();
+  const Eigen::Index d = chain.cols();
   std::vector<double> roots;
   roots.reserve(brackets.size());
   for (const auto& [lower, upper] : brackets) {
     double x = (lower + upper) * 0.5;
     for (int k = 0; k < kNewtonSteps; ++k) {
       const Eigen::VectorXd powers = monomials(x, d);
-      x -= chain_.row(0).dot(powers) / chain_.row(1).dot(powers);
+      x -= chain.row(0).dot(powers) / chain.row(1).dot(powers);
     }
     roots.push_back(x);
   }

@@ -238,7 +238,7 @@ TEST(P3PSolver, RecoversTheCameraAndAgreesWithOpenGvAndOpenCv) {
       image.emplace_back(f.x() / f.z(), f.y() / f.z());
     }
     ASSERT_TRUE(solver.solve());
-    const auto& ours = solver.solutions();
+    const auto& ours = solver.solutions;
     ASSERT_GE(ours.size(), 1u);
     ASSERT_LE(ours.size(), 4u);
     int found = 0;
@@ -283,7 +283,7 @@ TEST(P3PSolver, RefusesTooFewOrCollinearPoints) {
   EXPECT_FALSE(solver.solve());
   solver.addCorrespondence({2, 0, 0}, {0.2, 0, 1});
   EXPECT_FALSE(solver.solve());
-  EXPECT_TRUE(solver.solutions().empty());
+  EXPECT_TRUE(solver.solutions.empty());
   solver.clear();
   solver.addCorrespondence({0, 0, 0}, {0, 0, 0});  // a zero bearing is kept, no division
   solver.addCorrespondence({1, 0, 0}, {0.1, 0, 1});

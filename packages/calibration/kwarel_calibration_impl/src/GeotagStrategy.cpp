@@ -61,7 +61,7 @@ CalibrateProcessingGeoTag::CalibrateProcessingGeoTag(const SensorModels& cameraM
                                                      PointTrackControlVector& controls, PointTrackStructVector& tracks,
                                                      const MatchSet& matches, const FeatureSet& features,
                                                      std::function<bool()> cancel, const LoggerCallbacks& logger)
-    : common_(resources, &cameraModels, &geoCorrections, settings.optimizerType, &cameras, &tracks, std::move(cancel),
+    : common_(resources, &cameraModels, &geoCorrections, &controls, settings.optimizerType, &cameras, &tracks, std::move(cancel),
               &logger),
       controls_(controls), settings_(settings), matches_(matches), features_(features) {}
 
@@ -172,8 +172,8 @@ bool CalibrateProcessingGeoTag::calibrate() {
   if (cancelled()) return false;
   if (settings_.geotagAccuracyFilter != 0 && cameras.countCalibratedEnabled() < cameras.countEnabled()) {
     logger.log(10, "Find matching initial tracks");
-    computeConsistentTracks(calibratedTracks_, cameras, 2.5, logger);
-    assignTrackIds(*common_.initialTracks, calibratedTracks_);
+    computeConsistentTracks(common_.calibratedTracks, cameras, 2.5, logger);
+    assignTrackIds(*common_.initialTracks, common_.calibratedTracks);
     distributeOptimizedCameraParameters(calibratedImageIndices(cameras), cameras, *common_.initialTracks,
                                         settings_.internalsOptimType, logger);
     if (cancelled()) return false;
@@ -194,9 +194,9 @@ bool CalibrateProcessingGeoTag::runInitialBundle(int32_t subdivision) {
   for (double c = threshold; c >= lowest; c /= 2.0) ++passes;
   for (uint32_t pass = 0;; ++pass) {
     addTracksWithError(cameras, matches_.pairs, matches_.matches, features_.keypoints(), features_.depths(), threshold,
-                       calibratedTracks_, logger);
+                       common_.calibratedTracks, logger);
     if (cancelled()) return false;
-    logger.log(10, logLine("thres ", threshold, ": ", calibratedTracks_.size(), " tracks."));
+    logger.log(10, logLine("thres ", threshold, ": ", common_.calibratedTracks.size(), " tracks."));
     std::vector<Rotation> saved;
     saved.reserve(cameras.size());
     for (const CameraImage& image : cameras.images) saved.push_back(image.camera->externals().rotation());
@@ -239,19 +239,19 @@ void CalibrateProcessingGeoTag::runInitialBundleStep(int32_t subdivision, uint32
   control.biasCentreMode = 1;
   ICalibrationBundle::BundleImages selection{calibratedImageIndices(cameras), true};
   common_.runBundle(control, bundleParameters(7.0, 1e-4), selection, 0, settings_.rigOptimization, {1.0, 1.0, 0.0},
-                    subdivision, {&cameras, &calibratedTracks_, &controls_}, stop);
+                    subdivision, {&cameras, &common_.calibratedTracks, &controls_}, stop);
   if (cancelled()) return;
-  removeTracksByWeight(calibratedTracks_, logger, 0.5);
-  for (PointTrack& track : calibratedTracks_) computeTrackError(cameras, track);
-  removeTracksByError(calibratedTracks_, threshold, logger);
-  removeTracksVariance(cameras, calibratedTracks_, logger);
+  removeTracksByWeight(common_.calibratedTracks, logger, 0.5);
+  for (PointTrack& track : common_.calibratedTracks) computeTrackError(cameras, track);
+  removeTracksByError(common_.calibratedTracks, threshold, logger);
+  removeTracksVariance(cameras, common_.calibratedTracks, logger);
 }
 
 bool CalibrateProcessingGeoTag::runBearingVectorBundle(int32_t subdivision) {
   CameraImageVector& cameras = *common_.cameras;
   const LoggerCallbacks& logger = log();
   addTracksWithError(cameras, matches_.pairs, matches_.matches, features_.keypoints(), features_.depths(), 150.0,
-                     calibratedTracks_, logger);
+                     common_.calibratedTracks, logger);
   if (cancelled()) return false;
   if (allNone()) return true;
   ICalibrationBundle::AdjustmentControl control;
@@ -262,9 +262,9 @@ bool CalibrateProcessingGeoTag::runBearingVectorBundle(int32_t subdivision) {
   ICalibrationBundle::BundleImages selection{calibratedImageIndices(cameras), true};
   common_.runBundle(control, bundleParameters(0.05, 0.0), selection, cameras.rigs.empty() ? 0 : 2,
                     settings_.rigOptimization, {1.0, 1.0, 0.0}, subdivision,
-                    {&cameras, &calibratedTracks_, &controls_, common_.initialTracks}, secondHalfProgress());
-  removeTracksByWeight(calibratedTracks_, logger, 0.1);
-  logTrackReprojectionStatistics(cameras, calibratedTracks_, "After removing measurements weight", logger.info);
+                    {&cameras, &common_.calibratedTracks, &controls_, common_.initialTracks}, secondHalfProgress());
+  removeTracksByWeight(common_.calibratedTracks, logger, 0.1);
+  logTrackReprojectionStatistics(cameras, common_.calibratedTracks, "After removing measurements weight", logger.info);
   return true;
 }
 
@@ -280,12 +280,12 @@ void CalibrateProcessingGeoTag::runFinalBundle(int32_t subdivision) {
   ICalibrationBundle::BundleImages selection{calibratedImageIndices(cameras), true};
   common_.runBundle(control, bundleParameters(0.05, 0.0), selection, cameras.rigs.empty() ? 0 : 2,
                     settings_.rigOptimization, {1.0, 1.0, 0.0}, subdivision,
-                    {&cameras, &calibratedTracks_, &controls_, common_.initialTracks}, secondHalfProgress());
-  removeTracksByWeight(calibratedTracks_, logger, 0.5);
-  logTrackReprojectionStatistics(cameras, calibratedTracks_, "After removing measurements weight", logger.info);
-  for (PointTrack& track : calibratedTracks_) computeTrackError(cameras, track);
-  removeTracksByError(calibratedTracks_, 10.0, logger);
-  filterCameraTracks(cameras, calibratedTracks_, 20, allRigsStandard(settings_.rigOptimization), logger);
+                    {&cameras, &common_.calibratedTracks, &controls_, common_.initialTracks}, secondHalfProgress());
+  removeTracksByWeight(common_.calibratedTracks, logger, 0.5);
+  logTrackReprojectionStatistics(cameras, common_.calibratedTracks, "After removing measurements weight", logger.info);
+  for (PointTrack& track : common_.calibratedTracks) computeTrackError(cameras, track);
+  removeTracksByError(common_.calibratedTracks, 10.0, logger);
+  filterCameraTracks(cameras, common_.calibratedTracks, 20, allRigsStandard(settings_.rigOptimization), logger);
 }
 
 void CalibrateProcessingGeoTag::addRemainingCameras() {
@@ -326,7 +326,7 @@ void CalibrateProcessingGeoTag::addRemainingCameras() {
     for (;;) {
       if (cancelled()) break;
       const isc::SequenceStepResult r =
-          isc::runCalibrationSequenceStep(config, scene, calibratedTracks_, generator, logger, stop);
+          isc::runCalibrationSequenceStep(config, scene, common_.calibratedTracks, generator, logger, stop);
       if (r != isc::SequenceStepResult::NoCameraLeft && scene.processedCount() != scene.enabledCount) continue;
       const std::size_t o = scene.calibratedCount();
       if (o - m <= 10) {
@@ -334,7 +334,7 @@ void CalibrateProcessingGeoTag::addRemainingCameras() {
         break;
       }
       m = o;
-      if (!isc::augmentScene(config, scene, calibratedTracks_, generator, logger, stop)) {
+      if (!isc::augmentScene(config, scene, common_.calibratedTracks, generator, logger, stop)) {
         logger.log(20,
                    "Calibration iteration stopped, scene augmentation failed, no more cameras connected to the "
                    "calibrated scene.");

@@ -104,7 +104,7 @@ CalibrateProcessingHomography::CalibrateProcessingHomography(
     ProcessingResources resources, CameraImageVector& cameras, PointTrackControlVector& controls, PointTrackStructVector& tracks,
     const FeatureSet& features, MatchSet& matches, const TwoImageRelationMatrix& relations,
     std::function<bool()> cancel, const LoggerCallbacks& logger)
-    : common_(resources, &cameraModels, &geoCorrections, settings.optimizerType, &cameras, &tracks, std::move(cancel),
+    : common_(resources, &cameraModels, &geoCorrections, &controls, settings.optimizerType, &cameras, &tracks, std::move(cancel),
               &logger),
       controls_(controls), settings_(settings), relations_(relations), features_(features), matches_(matches),
       relationStore_(relations) {
@@ -189,14 +189,14 @@ std::size_t CalibrateProcessingHomography::calibrateReferenceCamera(std::size_t 
                       "\nTransformation to GPS system: det ", gps.determinant(), " axis ", axis, " angle ",
                       angleText(angle)));
   const Eigen::Matrix3d w = gps * k;
-  distanceFromPlane_[a] = g.norm() / r.secondCentreInFirst.norm();
-  logger.log(20, logLine("Reference camera (", a, ") distance from plane: ", distanceFromPlane_[a]));
+  distanceFromPlane[a] = g.norm() / r.secondCentreInFirst.norm();
+  logger.log(20, logLine("Reference camera (", a, ") distance from plane: ", distanceFromPlane[a]));
   setPose(cameras[a], w.transpose(), cameras[a].geolocation);
-  blockBits_[a] = true;
+  blockBits[a] = true;
   std::ostringstream camera;
   cameras[a].camera->externals().print(camera);
   logger.log(20, camera.str());
-  return 1 + calibrateRigSecondaries(a, cameras, rigsStandard(), blockBits_, logger);
+  return 1 + calibrateRigSecondaries(a, cameras, rigsStandard(), blockBits, logger);
 }
 
 std::size_t CalibrateProcessingHomography::calibrateSecondCamera(std::size_t a, std::size_t b) {
@@ -205,14 +205,14 @@ std::size_t CalibrateProcessingHomography::calibrateSecondCamera(std::size_t a, 
   const TwoImageRelationRef ref = relations_.edge(a, b).relation;
   const Relation r = relationOf(ref);
   setPose(cameras[b], r.rotationFirstToSecond * worldToCamera(cameras[a]), cameras[b].geolocation);
-  blockBits_[b] = true;
+  blockBits[b] = true;
   std::ostringstream camera;
   cameras[b].camera->externals().print(camera);
   logger.log(10, logLine("Camera ", b, ":\n", camera.str()));
-  distanceFromPlane_[b] = r.delta * distanceFromPlane_[a];
-  logger.log(10, logLine("Distance from plane: ", distanceFromPlane_[b], "\nTransformation: rot [°] ",
+  distanceFromPlane[b] = r.delta * distanceFromPlane[a];
+  logger.log(10, logLine("Distance from plane: ", distanceFromPlane[b], "\nTransformation: rot [°] ",
                       ref.inverseRotation(0).anglesInDegrees().transpose(), " trans ", r.t));
-  return 1 + calibrateRigSecondaries(b, cameras, rigsStandard(), blockBits_, logger);
+  return 1 + calibrateRigSecondaries(b, cameras, rigsStandard(), blockBits, logger);
 }
 
 std::array<std::size_t, 3> CalibrateProcessingHomography::findNextCameraPair() {
@@ -220,9 +220,9 @@ std::array<std::size_t, 3> CalibrateProcessingHomography::findNextCameraPair() {
   const bool standard = rigsStandard();
   std::array<std::size_t, 3> best{0, 0, 0};
   for (std::size_t i = 0; i < cameras.size(); ++i) {
-    if (!blockBits_[i] || cameras[i].status != Enabled || (standard && cameras[i].isRigSecondary())) continue;
+    if (!blockBits[i] || cameras[i].status != Enabled || (standard && cameras[i].isRigSecondary())) continue;
     for (std::size_t j = 0; j < cameras.size(); ++j) {
-      if (blockBits_[j] || cameras[j].status != Enabled || cameras[j].calibrated ||
+      if (blockBits[j] || cameras[j].status != Enabled || cameras[j].calibrated ||
           (standard && cameras[j].isRigSecondary()))
         continue;
       const TwoImageRelationRef ref = relations_.edge(i, j).relation;
@@ -245,10 +245,10 @@ int32_t CalibrateProcessingHomography::addNextCamera(std::size_t& added) {
   logger.log(20, logLine("Try ", cameras[i].fileName(), " (camera ", i, ") -> ", cameras[j].fileName(), " (camera ", j,
                       "), ", m, " matches"));
   if (placeCameraFromRelation(i, j)) {
-    blockBits_[j] = true;
+    blockBits[j] = true;
     ++added;
     logger.log(20, logLine("Added camera ", j, ", ", added, " of ", cameras.size(), " cameras in set"));
-    added += calibrateRigSecondaries(j, cameras, rigsStandard(), blockBits_, logger);
+    added += calibrateRigSecondaries(j, cameras, rigsStandard(), blockBits, logger);
     return 0;
   }
   relations_.edge(i, j).relation.setEnabled(false);
@@ -322,15 +322,15 @@ bool CalibrateProcessingHomography::placeCameraFromRelation(std::size_t a, std::
     // Without a geotag on a there is no geolocation difference: |g| would be 0, and so would b's
     // distance from the plane and the scale of every camera placed from b. The distance is then
     // carried from a as for an untagged b.
-    distanceFromPlane_[b] = bothTagged ? g.norm() / r.secondCentreInFirst.norm() : r.delta * distanceFromPlane_[a];
+    distanceFromPlane[b] = bothTagged ? g.norm() / r.secondCentreInFirst.norm() : r.delta * distanceFromPlane[a];
   } else {
-    distanceFromPlane_[b] = r.delta * distanceFromPlane_[a];
-    centre = cameras[a].cameraPosition() + distanceFromPlane_[b] * w;
+    distanceFromPlane[b] = r.delta * distanceFromPlane[a];
+    centre = cameras[a].cameraPosition() + distanceFromPlane[b] * w;
   }
   setPose(cameras[b], rb, centre);
   std::ostringstream camera;
   cameras[b].camera->externals().print(camera);
-  logger.log(10, logLine("Camera ", b, ":\n", camera.str(), "\nDistance from plane: ", distanceFromPlane_[b]));
+  logger.log(10, logLine("Camera ", b, ":\n", camera.str(), "\nDistance from plane: ", distanceFromPlane[b]));
   return true;
 }
 
@@ -515,12 +515,12 @@ void CalibrateProcessingHomography::fullBundle(PointTrackStructVector& restTrack
   for (const std::size_t i : cameras.calibratedIndices()) calibrated.push_back(i);
   // The rest tracks stay candidates for the next blocks: their rays follow the adjusted internals.
   bundle(calibrated, settings_.internalsOptimType, settings_.externalsOptimType, 0, 1, 1e-10, 0.05, 2, 1000.0,
-         calibratedTracks_, &restTracks);
-  removeTracksByWeight(calibratedTracks_, logger, 0.5);
-  removeProjectionsByError(cameras, calibratedTracks_, logger);
-  removeTracksVarianceBaseline(cameras, calibratedTracks_, logger, 1.0, nullptr);
-  if (!cameras.rigs.empty()) calibratedTracks_.removeRigTracks(cameras, logger);
-  removeShortTracks(calibratedTracks_, logger);
+         common_.calibratedTracks, &restTracks);
+  removeTracksByWeight(common_.calibratedTracks, logger, 0.5);
+  removeProjectionsByError(cameras, common_.calibratedTracks, logger);
+  removeTracksVarianceBaseline(cameras, common_.calibratedTracks, logger, 1.0, nullptr);
+  if (!cameras.rigs.empty()) common_.calibratedTracks.removeRigTracks(cameras, logger);
+  removeShortTracks(common_.calibratedTracks, logger);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -611,8 +611,8 @@ void CalibrateProcessingHomography::triangulateBlockTracks(const std::vector<boo
 void CalibrateProcessingHomography::discardBlock(FailedPairs& failedPairs) {
   log().log(20, "Discarding block");
   CameraImageVector& cameras = *common_.cameras;
-  for (std::size_t i = 0; i < blockBits_.size(); ++i)
-    if (blockBits_[i]) cameras[i].calibrated = false;
+  for (std::size_t i = 0; i < blockBits.size(); ++i)
+    if (blockBits[i]) cameras[i].calibrated = false;
   addFailedPair(failedPairs, initialPair_.first, initialPair_.second);
 }
 
@@ -668,8 +668,8 @@ CalibrateProcessingHomography::BlockStatus CalibrateProcessingHomography::calibr
 
   if (cancelled()) return Stop;
   logger.log(15, "Calibrate");
-  blockBits_.assign(total, false);
-  distanceFromPlane_.assign(total, 0.0);
+  blockBits.assign(total, false);
+  distanceFromPlane.assign(total, 0.0);
   const auto [primaries, remaining] = countRemainingCameras(cameras);
   std::size_t placed = calibrateReferenceCamera(a, b, median);
   placed += calibrateSecondCamera(a, b);
@@ -689,14 +689,14 @@ CalibrateProcessingHomography::BlockStatus CalibrateProcessingHomography::calibr
     }
   }
   if (cancelled()) return Stop;
-  const double oblique = obliqueFraction(blockBits_);
+  const double oblique = obliqueFraction(blockBits);
   if (oblique > 0.1) {
     logger.log(20, logLine("Too many oblique cameras (", oblique * 100.0, "%)"));
     failed = true;
   } else if (oblique > 0) {
     logger.log(20, logLine(oblique * 100.0, "% oblique cameras"));
   }
-  const std::size_t independent = countIndependentCameras(cameras, settings_.rigOptimization, blockBits_);
+  const std::size_t independent = countIndependentCameras(cameras, settings_.rigOptimization, blockBits);
   // Calibrated images counted before the block may include disabled ones; the min keeps the
   // unsigned difference from wrapping round to a huge count that would make any share pass.
   const double share = static_cast<double>(placed) /
@@ -710,11 +710,11 @@ CalibrateProcessingHomography::BlockStatus CalibrateProcessingHomography::calibr
   logger.log(20, logLine(placed, " of ", remaining, " remaining cameras in set"));
   const double z = static_cast<double>(placed) / static_cast<double>(total);
   for (std::size_t i = 0; i < total; ++i)
-    if (blockBits_[i]) cameras[i].calibrated = true;
+    if (blockBits[i]) cameras[i].calibrated = true;
 
   logger.log(20, "Obtain valid tracks and triangulate");
   PointTrackVector blockTracks;
-  triangulateBlockTracks(blockBits_, blockTracks, restTracks);
+  triangulateBlockTracks(blockBits, blockTracks, restTracks);
   logger.log(15, "Filtering");
   filterTracksByError(blockTracks, logger);
   if (cancelled()) return Stop;
@@ -730,7 +730,7 @@ CalibrateProcessingHomography::BlockStatus CalibrateProcessingHomography::calibr
 
   const bool skipped = bundlesSkipped();
   if (!skipped) {
-    BundleStatus s = initialBundleOfNewBlock(blockBits_, blockTracks);
+    BundleStatus s = initialBundleOfNewBlock(blockBits, blockTracks);
     reportProgress(p0 + 20 * z);
     if (s == BundleStatus::RejectBlock) {
       discardBlock(failedPairs);
@@ -739,10 +739,10 @@ CalibrateProcessingHomography::BlockStatus CalibrateProcessingHomography::calibr
     if (s == BundleStatus::Stop) return Stop;
     // The block now stands on its tie points alone: where its geotags err beyond their claim, the
     // bundles with them that follow must not bend it to their shape.
-    takeGeotagAccuracyFromBlock(cameras, blockBits_, logger);
-    addTracksForRigsAndOptimiseRigRelatives(blockBits_, blockTracks);
+    takeGeotagAccuracyFromBlock(cameras, blockBits, logger);
+    addTracksForRigsAndOptimiseRigRelatives(blockBits, blockTracks);
     reportProgress(p0 + 40 * z);
-    s = fullBundleOfNewBlock(blockBits_, blockTracks);
+    s = fullBundleOfNewBlock(blockBits, blockTracks);
     if (s == BundleStatus::RejectBlock) {
       discardBlock(failedPairs);
       return Retry;
@@ -751,25 +751,25 @@ CalibrateProcessingHomography::BlockStatus CalibrateProcessingHomography::calibr
   }
   if (cancelled()) return Stop;
   reportProgress(p0 + 60 * z);
-  calibratedTracks_.insert(calibratedTracks_.end(), blockTracks.begin(), blockTracks.end());
+  common_.calibratedTracks.insert(common_.calibratedTracks.end(), blockTracks.begin(), blockTracks.end());
   if (!skipped) {
     fullBundle(restTracks);
     reportProgress(p0 + 80 * z);
-    if (calibratedTracks_.size() < 10) {
+    if (common_.calibratedTracks.size() < 10) {
       logger.log(30, "No tracks, try again");
       addFailedPair(failedPairs, a, b);
       for (std::size_t i = 0; i < total; ++i)
-        if (blockBits_[i]) cameras[i].calibrated = false;
+        if (blockBits[i]) cameras[i].calibrated = false;
       return Retry;
     }
-    logTrackReprojectionStatistics(cameras, calibratedTracks_, "After removing measurments weight", logger.info);
+    logTrackReprojectionStatistics(cameras, common_.calibratedTracks, "After removing measurments weight", logger.info);
     if (obliqueFraction({}) > 0) logger.log(20, "Global optimisation produced oblique cameras");
   }
   if (cancelled()) return Stop;
   reportProgress(p0 + 95 * z);
-  filterCameraTracks(cameras, calibratedTracks_, 20, standard, logger);
-  if (!cameras.rigs.empty()) calibratedTracks_.removeRigTracks(cameras, logger);
-  removeTracksBySize(calibratedTracks_, 1, logger);
+  filterCameraTracks(cameras, common_.calibratedTracks, 20, standard, logger);
+  if (!cameras.rigs.empty()) common_.calibratedTracks.removeRigTracks(cameras, logger);
+  removeTracksBySize(common_.calibratedTracks, 1, logger);
   if (cancelled()) return Stop;
   reportProgress(p0 + 100 * z);
   return Added;

@@ -32,7 +32,7 @@ CalibrateProcessingSequential::CalibrateProcessingSequential(const SensorModels&
                                                              PointTrackStructVector& tracks,
                                                              std::function<bool()> cancel,
                                                              const LoggerCallbacks& logger)
-    : common_(ProcessingResources{settings.threads, settings.useGPU}, &cameraModels, &geoCorrections, 0, &cameras,
+    : common_(ProcessingResources{settings.threads, settings.useGPU}, &cameraModels, &geoCorrections, &controls, 0, &cameras,
               &tracks, std::move(cancel), &logger),
       controls_(controls), settings_(settings), rng_(5489u) {
   const auto timing = Stopwatch::create("INSTRUMENTATION: calibration init", 2);
@@ -174,9 +174,9 @@ CalibrateProcessingSequential::IterationResult CalibrateProcessingSequential::ru
     }
     if (cancelled()) return Cancelled;
     if (iteration == 0)
-      calibratedTracks_.swap(tracks);
+      common_.calibratedTracks.swap(tracks);
     else
-      calibratedTracks_.clear();
+      common_.calibratedTracks.clear();
     return cancelled() ? Cancelled : GoOn;
   }
   for (const std::size_t image : {pair.first, pair.second}) {

@@ -106,7 +106,7 @@ CalibrateProcessingEssMatrix::CalibrateProcessingEssMatrix(
     ProcessingResources resources, CameraImageVector& cameras, PointTrackControlVector& controls,
     PointTrackStructVector& tracks, const FeatureSet* features, const MatchSet* matches,
     std::function<bool()> cancel, const LoggerCallbacks& logger)
-    : common_(resources, &cameraModels, &geoCorrections, settings.optimizerType, &cameras, &tracks, std::move(cancel),
+    : common_(resources, &cameraModels, &geoCorrections, &controls, settings.optimizerType, &cameras, &tracks, std::move(cancel),
               &logger),
       controls_(controls), settings_(settings), features_(features), matches_(matches) {
   featureScale_ = meanFeatureScale(tracks);
@@ -1111,10 +1111,10 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
             rest.observations.push_back(o);
         if (rest.observations.size() > 1) remainingTracks.push_back(std::move(rest));
       }
-      if (calibratedTracks_.empty())
-        calibratedTracks_ = cluster.tracks;
+      if (common_.calibratedTracks.empty())
+        common_.calibratedTracks = cluster.tracks;
       else
-        calibratedTracks_.clear();
+        common_.calibratedTracks.clear();
     }
   }
   log().log(10, "Calibrated images in this cluster: ");

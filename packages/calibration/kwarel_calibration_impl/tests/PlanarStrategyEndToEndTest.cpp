@@ -44,7 +44,7 @@ TEST(PlanarStrategyEndToEnd, BrightonBeachRunsToItsEnd) {
   const GeoCorrectionMap corrections;
   PointTrackStructVector rays = steps->tracks;
   {
-    CalibrateProcessingCommon common(ProcessingResources{4, 0}, &models, &corrections, 0, &cameras, &rays,
+    CalibrateProcessingCommon common(ProcessingResources{4, 0}, &models, &corrections, nullptr, 0, &cameras, &rays,
                                      [] { return false; }, &logger);
     common.prepareInitialTracks();
     common.analyseAutomaticTiePoints(100);
@@ -116,7 +116,7 @@ TEST(PlanarStrategyEndToEnd, BrightonBeachTwoRunsGiveTheSameBlock) {
   const auto fitRelations = [&](uint64_t threads) {
     CameraImageVector cameras = steps->photos.cameras;
     PointTrackStructVector rays = steps->tracks;
-    CalibrateProcessingCommon common(ProcessingResources{threads, 0}, &models, &corrections, 0, &cameras, &rays,
+    CalibrateProcessingCommon common(ProcessingResources{threads, 0}, &models, &corrections, nullptr, 0, &cameras, &rays,
                                      [] { return false; }, &quiet);
     common.prepareInitialTracks();
     common.analyseAutomaticTiePoints(100);

@@ -473,8 +473,8 @@ TEST(PlanarStrategy, PlacementFromARelationAgreesWithOpenCvsHomographyDecomposit
   auto strategy = scene.strategy({});
   CameraImageVector& cameras = scene.block.cameras;
   synthetic::placeAtTruth(scene.block);
-  strategy->blockBits().assign(cameras.size(), false);
-  strategy->distanceFromPlane().assign(cameras.size(), 0.0);
+  strategy->blockBits.assign(cameras.size(), false);
+  strategy->distanceFromPlane.assign(cameras.size(), 0.0);
   const std::pair<std::size_t, std::size_t> pairs[] = {{0, 1}, {1, 2}, {2, 3}, {0, 5}, {1, 6}};
   std::size_t compared = 0;
   for (const auto& [a, b] : pairs) {

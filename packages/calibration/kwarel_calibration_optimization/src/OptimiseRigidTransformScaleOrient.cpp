@@ -30,23 +30,24 @@ double unwrapNear(double a, double reference) {
 OptimiseRigidTransformScaleOrient::OptimiseRigidTransformScaleOrient(
     const std::vector<double>& requiredLengths, const std::vector<double>& currentLengths,
     const std::vector<Eigen::Vector3d>& requiredDirections, const std::vector<Eigen::Vector3d>& currentDirections)
-    : requiredLengths_(requiredLengths),
-      currentLengths_(currentLengths),
-      requiredDirections_(requiredDirections),
-      currentDirections_(currentDirections) {
-  if (requiredLengths.size() != currentLengths.size() || requiredDirections.size() != currentDirections.size())
+    : requiredLengths(requiredLengths),
+      currentLengths(currentLengths),
+      requiredDirections(requiredDirections),
+      currentDirections(currentDirections) {
+  if (this->requiredLengths.size() != this->currentLengths.size() ||
+      this->requiredDirections.size() != this->currentDirections.size())
     throw std::runtime_error("OptimiseRigidTransformScaleOrient length p1 / p2 is different");
-  directionWeights_.assign(requiredDirections.size(), 1.0);
-  directionNoise_.minVariance = 1e-6;
-  directionNoise_.maxVariance = 1e-3;
+  directionWeights.assign(this->requiredDirections.size(), 1.0);
+  directionNoise.minVariance = 1e-6;
+  directionNoise.maxVariance = 1e-3;
 }
 
 void OptimiseRigidTransformScaleOrient::residuals(const double* angles, double* out) const {
   const Eigen::Matrix3d M = applied(angles);
-  const double variance = directionNoise_.variance(0, 0);
-  const double floor = outlierDensity_ * std::sqrt(kTwoPi * variance);
-  for (std::size_t i = 0; i < currentDirections_.size(); ++i) {
-    const Eigen::Vector3d d = M * currentDirections_[i] - requiredDirections_[i];
+  const double variance = directionNoise.variance(0, 0);
+  const double floor = outlierDensity * std::sqrt(kTwoPi * variance);
+  for (std::size_t i = 0; i < currentDirections.size(); ++i) {
+    const Eigen::Vector3d d = M * currentDirections[i] - requiredDirections[i];
     for (int j = 0; j < 3; ++j) out[3 * i + j] = -2.0 * std::log(std::exp(std::pow(d[j], 2) * (1.0 / variance) * -0.5) + floor);
   }
 }
@@ -56,11 +57,11 @@ void OptimiseRigidTransformScaleOrient::jacobian(const double* angles, double* o
   const Eigen::Matrix3d dM[3] = {rotationDOmega(angles[0], angles[1], angles[2]).transpose(),
                                  rotationDPhi(angles[0], angles[1], angles[2]).transpose(),
                                  rotationDKappa(angles[0], angles[1], angles[2]).transpose()};
-  const double variance = directionNoise_.variance(0, 0);
-  const double floor = outlierDensity_ * std::sqrt(kTwoPi * variance);
-  for (std::size_t i = 0; i < currentDirections_.size(); ++i) {
-    const Eigen::Vector3d& c = currentDirections_[i];
-    const Eigen::Vector3d d = M * c - requiredDirections_[i];
+  const double variance = directionNoise.variance(0, 0);
+  const double floor = outlierDensity * std::sqrt(kTwoPi * variance);
+  for (std::size_t i = 0; i < currentDirections.size(); ++i) {
+    const Eigen::Vector3d& c = currentDirections[i];
+    const Eigen::Vector3d d = M * c - requiredDirections[i];
     for (int j = 0; j < 3; ++j) {
       const double E = std::exp(-d[j] * d[j] / (2 * variance));
       const double factor = (2.0 / variance) * d[j] * E / (E + floor);
@@ -72,39 +73,40 @@ void OptimiseRigidTransformScaleOrient::jacobian(const double* angles, double* o
 void OptimiseRigidTransformScaleOrient::logState(bool /*perPair*/) const {}
 
 void OptimiseRigidTransformScaleOrient::updateNoiseAndWeights() {
-  const Eigen::Matrix3d& R = transform_.rotation.matrix();
+  const Eigen::Matrix3d& R = transform.rotation.matrix();
   double variance = 0.0;
-  directionNoise_.weightSum = 0.0;
-  for (std::size_t i = 0; i < currentDirections_.size(); ++i) {
-    const Eigen::Vector3d e = R * currentDirections_[i] - requiredDirections_[i];
+  directionNoise.weightSum = 0.0;
+  for (std::size_t i = 0; i < currentDirections.size(); ++i) {
+    const Eigen::Vector3d e = R * currentDirections[i] - requiredDirections[i];
     for (int k = 0; k < 3; ++k) {
-      variance += directionWeights_[i] * e[k] * e[k];
-      directionNoise_.weightSum += directionWeights_[i];
+      variance += directionWeights[i] * e[k] * e[k];
+      directionNoise.weightSum += directionWeights[i];
     }
   }
-  directionNoise_.variance(0, 0) =
-      directionNoise_.weightSum < kEpsilon ? directionNoise_.maxVariance : variance / directionNoise_.weightSum;
-  directionNoise_.normalise();
-  for (std::size_t i = 0; i < currentDirections_.size(); ++i) {
-    const Eigen::Vector3d e = R * currentDirections_[i] - requiredDirections_[i];
-    const double g = directionNoise_.density(e.y()) * directionNoise_.density(e.x()) * directionNoise_.density(e.z());
-    directionWeights_[i] = g / (g + outlierDensity_);
+  directionNoise.variance(0, 0) =
+      directionNoise.weightSum < kEpsilon ? directionNoise.maxVariance : variance / directionNoise.weightSum;
+  directionNoise.normalise();
+  for (std::size_t i = 0; i < currentDirections.size(); ++i) {
+    const Eigen::Vector3d e = R * currentDirections[i] - requiredDirections[i];
+    const double g = directionNoise.density(e.y()) * directionNoise.density(e.x()) * directionNoise.density(e.z());
+    directionWeights[i] = g / (g + outlierDensity);
   }
 }
 
 bool OptimiseRigidTransformScaleOrient::estimateInitialTransform() {
-  if (requiredLengths_.size() != currentLengths_.size() || requiredDirections_.size() != currentDirections_.size())
+  if (this->requiredLengths.size() != this->currentLengths.size() ||
+      this->requiredDirections.size() != this->currentDirections.size())
     return false;
-  transform_ = RigidTransform::identity();
+  transform = RigidTransform::identity();
   updateNoiseAndWeights();
-  if (!currentDirections_.empty()) {
+  if (!currentDirections.empty()) {
     for (int k = 0; k < 3; ++k) {
       Eigen::Vector3d sums = Eigen::Vector3d::Zero();
       Eigen::Vector3d first = Eigen::Vector3d::Zero();
       int n = 0;
-      for (std::size_t i = 0; i < currentDirections_.size(); ++i) {
-        const Eigen::Vector3d& p = requiredDirections_[i];
-        const Eigen::Vector3d f = transform_.apply(currentDirections_[i]);
+      for (std::size_t i = 0; i < currentDirections.size(); ++i) {
+        const Eigen::Vector3d& p = requiredDirections[i];
+        const Eigen::Vector3d f = transform.apply(currentDirections[i]);
         const Eigen::Vector3d v = f.cross(p);
         const double u = v.norm();
         if (!(u > 1e-12 && p[k] == 1.0)) continue;
@@ -127,14 +129,14 @@ bool OptimiseRigidTransformScaleOrient::estimateInitialTransform() {
         const Eigen::Vector3d meanAngles = sums / n;
         const RigidTransform rotation(Rotation(meanAngles[0], meanAngles[1], meanAngles[2]), Eigen::Vector3d::Zero(),
                                       1.0);
-        transform_ = rotation * transform_;
+        transform = rotation * transform;
       }
     }
   }
-  if (!requiredLengths_.empty()) {
+  if (!requiredLengths.empty()) {
     double ratio = 0.0;
-    for (std::size_t i = 0; i < requiredLengths_.size(); ++i) ratio += requiredLengths_[i] / currentLengths_[i];
-    transform_.scale = ratio / static_cast<double>(requiredLengths_.size());
+    for (std::size_t i = 0; i < requiredLengths.size(); ++i) ratio += requiredLengths[i] / currentLengths[i];
+    transform.scale = ratio / static_cast<double>(requiredLengths.size());
   }
   updateNoiseAndWeights();
   return true;
@@ -147,13 +149,13 @@ void OptimiseRigidTransformScaleOrient::LevenbergMarquardt(void* /*context*/, do
 }
 
 void OptimiseRigidTransformScaleOrient::optimize() {
-  if (currentDirections_.empty()) return;
-  const Eigen::Vector3d start = transform_.rotation.angles();
+  if (currentDirections.empty()) return;
+  const Eigen::Vector3d start = transform.rotation.angles();
   double angles[3] = {start[0], start[1], start[2]};
-  const int residualCount = static_cast<int>(3 * currentDirections_.size());
+  const int residualCount = static_cast<int>(3 * currentDirections.size());
   for (int cycle = 0; cycle < kCycles; ++cycle) {
     LevenbergMarquardt(this, angles, 3, residualCount, 1e-14, 0);
-    transform_.rotation.setAngles(angles[0], angles[1], angles[2]);
+    transform.rotation.setAngles(angles[0], angles[1], angles[2]);
     updateNoiseAndWeights();
   }
 }

@@ -3,6 +3,7 @@
 #include <boost/random/discrete_distribution.hpp>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "kwarel_calibration_ioutils/CalibrationLog.h"
@@ -272,6 +273,59 @@ TEST(GenerateIndexSet, PoolLimitAndForcedIndex) {
   EXPECT_FALSE(drawWeightedSample(g, positions, ShiftHypothesis{}, thin, 5, std::size_t{7}));
   EXPECT_TRUE(log.texts.empty());
   EXPECT_TRUE(drawWeightedSample(g, positions, ShiftHypothesis{}, thin, 5, std::size_t{8}));
+}
+
+// The correspondence form: the same draws as Boost's discrete distribution rebuilt from the
+// remaining weights before every draw, the pool limit, the forced index and the two failures.
+TEST(GenerateIndexSet, CorrespondenceFormAndItsSubset) {
+  const PointPairSet set = makeShiftSet(20, 0);
+  {
+    std::mt19937 g = makeRansacGenerator(), reference = makeRansacGenerator();
+    std::vector<std::uint64_t> positions;
+    ASSERT_TRUE(generateIndexSet(g, positions, set, 5));
+    std::vector<double> w(20, 1.0);
+    std::vector<std::uint64_t> expected;
+    for (int k = 0; k < 5; ++k) {
+      const std::size_t d = boost::random::discrete_distribution<std::size_t>(w.begin(), w.end())(reference);
+      expected.insert(std::upper_bound(expected.begin(), expected.end(), d), d);
+      w[d] = 0.0;
+    }
+    EXPECT_EQ(positions, expected);
+  }
+  struct Case {
+    const char* name;
+    std::optional<unsigned> pool, forced;
+    std::uint64_t largest;
+  };
+  for (const Case& c : {Case{"pool 7", 7u, std::nullopt, 6}, Case{"pool 7, forced 6", 7u, 6u, 6}}) {
+    std::mt19937 g = makeRansacGenerator();
+    std::vector<std::uint64_t> positions;
+    for (int k = 0; k < 50; ++k) {
+      ASSERT_TRUE(generateIndexSet(g, positions, set, 5, c.pool, c.forced)) << c.name;
+      ASSERT_EQ(positions.size(), 5u) << c.name;
+      EXPECT_LE(positions.back(), c.largest) << c.name;
+      if (c.forced) EXPECT_EQ(positions.back(), *c.forced) << c.name;
+    }
+  }
+  // Subset form: positions in the subset's list, here of the odd records.
+  std::vector<std::uint64_t> odd;
+  for (std::uint64_t i = 1; i < 20; i += 2) odd.push_back(i);
+  const WeightedPointPairSubset subset(set, odd);
+  std::mt19937 g = makeRansacGenerator();
+  std::vector<std::uint64_t> positions;
+  ASSERT_TRUE(generateIndexSet(g, positions, subset, 5));
+  EXPECT_LT(positions.back(), 10u);
+  // Four drawable candidates for five: false at once, no warning; six coinciding first vectors
+  // run out of candidates before 100 rejections, also without a warning.
+  PointPairSet thin = makeShiftSet(10, 0);
+  for (int i = 0; i < 6; ++i) thin.pairs[i].weight = 0.0;
+  thin.weightedCount = 4;
+  PointPairSet same;
+  for (int i = 0; i < 6; ++i) same.add({Eigen::Vector3d(1, 1, 1), Eigen::Vector3d(i, 0, 0), 1.0});
+  WarningCapture log;
+  EXPECT_FALSE(generateIndexSet(g, positions, thin, 5));
+  EXPECT_FALSE(generateIndexSet(g, positions, same, 5));
+  EXPECT_TRUE(log.texts.empty());
 }
 
 TEST(Ransac, ProgressiveSamplingOverPairsSortedBestFirst) {

@@ -138,7 +138,7 @@ TEST(OptimiseRigidTransform3D, TrimmedCostAndTolerances) {
   std::vector<double> sorted = rho;
   std::sort(sorted.begin(), sorted.end());
   EXPECT_NEAR(cost, std::sqrt(sorted[5]), 1e-12);
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(fit.weights()[i], rho[i] < 2 * sorted[5] ? 1.0 : 0.0) << i;
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(fit.weights[i], rho[i] < 2 * sorted[5] ? 1.0 : 0.0) << i;
 
   // Tolerance 10 on z: an error of 10 along z counts as 1 along x.
   OptimiseRigidTransform3D a({{0, 0, 10}, {0, 0, -10}}, {{0, 0, 0}, {0, 0, 0}}, {{1, 1, 10}, {1, 1, 10}}, &rng);
@@ -154,8 +154,8 @@ TEST(OptimiseRigidTransform3D, ZeroResidualsRaiseTheVarianceProductToItsBound) {
   OptimiseRigidTransform3D fit(pairs.p1, pairs.p2, &rng);
   fit.computeInitialTransform();
   fit.optimise();
-  EXPECT_NEAR(fit.noise().variance.prod(), 0.01, 1e-12);
-  for (double w : fit.weights()) EXPECT_GT(w, 0.99);
+  EXPECT_NEAR(fit.noise.variance.prod(), 0.01, 1e-12);
+  for (double w : fit.weights) EXPECT_GT(w, 0.99);
   EXPECT_LT(transformError(fit.resultTransform(), truth, sources), 1e-9);
 }
 
@@ -198,8 +198,8 @@ TEST(OptimiseRigidTransform3D, RobustFitMatchesUmeyamaOnTheInliers) {
   cv::Mat_<double> cvTransform = cv::estimateAffine3D(cvSrc, cvDst, &cvScale, true);
   ASSERT_FALSE(cvTransform.empty());
   EXPECT_NEAR(fit.resultTransform().scale, cvScale, 1e-2);
-  EXPECT_GT(fit.inlierFraction(), 0.85);
-  EXPECT_LT(fit.inlierFraction(), 0.95);
+  EXPECT_GT(fit.inlierFraction, 0.85);
+  EXPECT_LT(fit.inlierFraction, 0.95);
 }
 
 // The 18 camera positions of the brighton_beach flight (exiftool and cs2cs, UTM 15N) as targets
@@ -228,8 +228,8 @@ TEST(OptimiseRigidTransform3D, BrightonBeachCameraPositions) {
   fit.computeInitialTransform();
   fit.optimise();
   EXPECT_LT(transformError(fit.resultTransform(), truth, positions), 0.1);
-  EXPECT_LT(fit.weights()[3], 0.01);
-  EXPECT_LT(fit.weights()[11], 0.01);
+  EXPECT_LT(fit.weights[3], 0.01);
+  EXPECT_LT(fit.weights[11], 0.01);
 }
 
 }  // namespace

@@ -13,10 +13,10 @@ TEST(OptimiseRigidTransformScaleOrient, ScaleFromLengthsOnly) {
   OptimiseRigidTransformScaleOrient fit({3, 2}, {1, 1}, {}, {});
   EXPECT_TRUE(fit.estimateInitialTransform());
   fit.optimize();
-  EXPECT_DOUBLE_EQ(fit.transform().scale, 2.5);
-  EXPECT_TRUE(fit.transform().rotation.matrix().isIdentity());
-  EXPECT_TRUE(fit.directionWeights().empty());
-  EXPECT_EQ(fit.directionNoise().variance(0, 0), 1e-3);  // no direction: the upper bound
+  EXPECT_DOUBLE_EQ(fit.transform.scale, 2.5);
+  EXPECT_TRUE(fit.transform.rotation.matrix().isIdentity());
+  EXPECT_TRUE(fit.directionWeights.empty());
+  EXPECT_EQ(fit.directionNoise.variance(0, 0), 1e-3);  // no direction: the upper bound
 }
 
 TEST(OptimiseRigidTransformScaleOrient, CountMismatchesThrow) {
@@ -34,10 +34,10 @@ TEST(OptimiseRigidTransformScaleOrient, CountMismatchesThrow) {
 TEST(OptimiseRigidTransformScaleOrient, OneDirectionIsAligned) {
   OptimiseRigidTransformScaleOrient fit({}, {}, {{0, 0, 1}}, {{1, 0, 0}});
   fit.estimateInitialTransform();
-  EXPECT_EQ(fit.transform().scale, 1.0);
-  EXPECT_TRUE(fit.transform().apply({1, 0, 0}).isApprox(Eigen::Vector3d(0, 0, 1), 1e-12));
+  EXPECT_EQ(fit.transform.scale, 1.0);
+  EXPECT_TRUE(fit.transform.apply({1, 0, 0}).isApprox(Eigen::Vector3d(0, 0, 1), 1e-12));
   fit.optimize();
-  EXPECT_LT((fit.transform().apply({1, 0, 0}) - Eigen::Vector3d(0, 0, 1)).norm(), 1e-6);
+  EXPECT_LT((fit.transform.apply({1, 0, 0}) - Eigen::Vector3d(0, 0, 1)).norm(), 1e-6);
 }
 
 TEST(OptimiseRigidTransformScaleOrient, RobustRotationWithAnOutlier) {
@@ -51,14 +51,14 @@ TEST(OptimiseRigidTransformScaleOrient, RobustRotationWithAnOutlier) {
   OptimiseRigidTransformScaleOrient fit({10}, {4}, required, current);
   fit.estimateInitialTransform();
   fit.optimize();
-  EXPECT_DOUBLE_EQ(fit.transform().scale, 2.5);
-  EXPECT_LT((fit.transform().rotation.matrix() - R).norm(), 1e-5);
-  for (int i : {0, 1, 2, 3, 5}) EXPECT_GT(fit.directionWeights()[i], 0.9) << i;
-  EXPECT_LT(fit.directionWeights()[4], 1e-3);
-  EXPECT_NEAR(fit.directionNoise().variance(0, 0), 1e-6, 1e-9);
+  EXPECT_DOUBLE_EQ(fit.transform.scale, 2.5);
+  EXPECT_LT((fit.transform.rotation.matrix() - R).norm(), 1e-5);
+  for (int i : {0, 1, 2, 3, 5}) EXPECT_GT(fit.directionWeights[i], 0.9) << i;
+  EXPECT_LT(fit.directionWeights[4], 1e-3);
+  EXPECT_NEAR(fit.directionNoise.variance(0, 0), 1e-6, 1e-9);
   // The spoiled pair's residuals sit near the constant −2·ln(ε·√(2πσ²)).
   std::vector<double> r(18);
-  const Eigen::Vector3d a = fit.transform().rotation.angles();
+  const Eigen::Vector3d a = fit.transform.rotation.angles();
   fit.residuals(a.data(), r.data());
   const double plateau = -2 * std::log(1e-5 * std::sqrt(2 * M_PI * 1e-6));
   double largest = 0;
@@ -97,9 +97,9 @@ TEST(OptimiseRigidTransformScaleOrient, AnglesAcrossPlusMinusPiAverageNearBoth) 
   };
   OptimiseRigidTransformScaleOrient fit({}, {}, {{1, 0, 0}, {1, 0, 0}}, {current(3.1), current(-3.1)});
   fit.estimateInitialTransform();
-  const Eigen::Vector3d mapped = fit.transform().apply(current(3.1));
+  const Eigen::Vector3d mapped = fit.transform.apply(current(3.1));
   EXPECT_LT((mapped - Eigen::Vector3d::UnitX()).norm(), 0.1);
-  EXPECT_NEAR(std::abs(fit.transform().rotation.kappa()), M_PI, 1e-9);
+  EXPECT_NEAR(std::abs(fit.transform.rotation.kappa()), M_PI, 1e-9);
 }
 
 }  // namespace

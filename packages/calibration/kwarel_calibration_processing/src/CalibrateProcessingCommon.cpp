@@ -13,11 +13,13 @@
 namespace kwarel::calibration {
 
 CalibrateProcessingCommon::CalibrateProcessingCommon(ProcessingResources resources, const SensorModels* sensors,
-                                                     const GeoCorrectionMap* geoCorrections, int32_t bundleType,
+                                                     const GeoCorrectionMap* geoCorrections,
+                                                     PointTrackControlVector* controlPoints, int32_t bundleType,
                                                      CameraImageVector* cameras, PointTrackStructVector* initialTracks,
                                                      std::function<bool()> stop, const LoggerCallbacks* callbacks)
-    : resources(resources), sensors(sensors), geoCorrections(geoCorrections), bundleType(bundleType),
-      cameras(cameras), initialTracks(initialTracks), stop(std::move(stop)), callbacks(callbacks) {}
+    : resources(resources), sensors(sensors), geoCorrections(geoCorrections), controlPoints(controlPoints),
+      bundleType(bundleType), cameras(cameras), initialTracks(initialTracks), stop(std::move(stop)),
+      callbacks(callbacks) {}
 
 bool CalibrateProcessingCommon::runBundle(const ICalibrationBundle::AdjustmentControl& control,
                                           const ICalibrationBundle::AdjustmentParameters& parameters,

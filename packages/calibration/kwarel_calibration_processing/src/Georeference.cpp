@@ -140,10 +140,10 @@ bool computeScaleOrientationTransform(const PointTrackControlVector& controls, c
   optimiser.logState(true);
   optimiser.optimize();
   optimiser.logState(true);
-  transform = optimiser.transform();
+  transform = optimiser.transform;
   orientationWeights.assign(orientations.size(), 0.0);
-  for (std::size_t k = 0; k < positions.size() && k < optimiser.directionWeights().size(); ++k)
-    orientationWeights[positions[k]] = optimiser.directionWeights()[k];
+  for (std::size_t k = 0; k < positions.size() && k < optimiser.directionWeights.size(); ++k)
+    orientationWeights[positions[k]] = optimiser.directionWeights[k];
   info(logger, "apply scale/ori present to transform");
   return true;
 }

@@ -44,8 +44,33 @@ std::unordered_map<uint64_t, int32_t> largestFeatureNumbers(const IntersectionTr
 
 }  // namespace
 
-// The automarking's defaults are the values of an extension run.
-tpautomarking::Settings itpExtensionSettings() { return tpautomarking::Settings{}; }
+// Every value of an extension run is fixed here, whatever the automarking's defaults.
+tpautomarking::Settings itpExtensionSettings() {
+  tpautomarking::Settings s;
+  s.windowSize = 50;
+  s.pyramidLevel = 1;
+  s.patchSize = 11;
+  s.nccRegularization = 0.015625;
+  s.minScore = 0.7;
+  s.maxViewAngle = 1.3962622222222223;
+  s.maxShift = 16.0;
+  s.minProjectedArea = 3.0;
+  s.refineMatches = true;
+  s.strongSegmentScore = 0.8F;
+  s.segmentScore = 0.4F;
+  s.minJunctionDegree = 2;
+  s.junctionRadius = 20.0F;
+  s.minJunctionScore = 0.5;
+  s.filterIsolatedMatches = false;
+  s.forceJunctions = true;
+  s.junctionMaxShift = 2.0;
+  s.junctionMaxRotation = 0.1;
+  s.maxProjectionDrift = 20.0;
+  s.preloadVisibleScenes = true;
+  s.refinementMode = 1;
+  s.skipAfterMisses = false;
+  return s;
+}
 
 ItpImagePoints collectItpImagePoints(const IntersectionTrackVector& itps, const CameraPositionMap& cameraMap) {
   ItpImagePoints collected;

@@ -33,9 +33,11 @@ std::string imageName(const CameraImage& image) {
 OverlapEstimator::OverlapEstimator(const CameraImageVector* cameras, const PointTrackVector* tracks,
                                    std::function<bool()> cancel, const LoggerCallbacks* logger, int32_t gridSize,
                                    double maxAngleDegrees)
-    : cameras_(cameras), tracks_(tracks), count_(cameras->size()), matrix_(count_ * count_, -1.0f),
+    : cameras_(cameras), tracks_(tracks), matrix_(cameras->size() * cameras->size(), -1.0f),
       gridSize_(gridSize), cosineThreshold_(std::cos(maxAngleDegrees / 180.0 * M_PI)), cancel_(std::move(cancel)),
       logger_(logger) {}
+
+std::size_t OverlapEstimator::imageCount() const { return cameras_->size(); }
 
 void OverlapEstimator::buildReferenceSurface(std::size_t a, const std::vector<std::size_t>& trackIndices,
                                              std::vector<Eigen::Vector3d>& points, Triangles& triangles) const {
@@ -105,18 +107,19 @@ float OverlapEstimator::coverage(std::size_t i, const std::vector<Eigen::Vector3
 }
 
 void OverlapEstimator::compute(const std::function<bool(uint64_t, uint64_t)>& skip, bool announce) {
-  std::vector<std::vector<std::size_t>> perImage(count_);
+  const std::size_t count = imageCount();
+  std::vector<std::vector<std::size_t>> perImage(count);
   for (std::size_t t = 0; t < tracks_->size(); ++t) {
     const PointTrack& track = (*tracks_)[t];
     if (track.observations.size() <= 2) continue;
     // An observation naming no image of the block has no list to join (its index would write
     // beyond the lists).
     for (const PointTrackObservation& o : track.observations)
-      if (o.imageIndex >= 0 && static_cast<std::size_t>(o.imageIndex) < count_)
+      if (o.imageIndex >= 0 && static_cast<std::size_t>(o.imageIndex) < count)
         perImage[static_cast<std::size_t>(o.imageIndex)].push_back(t);
   }
   if (announce) logger_->log(15, "Generating pairs");
-  const auto n = static_cast<int64_t>(count_);
+  const auto n = static_cast<int64_t>(count);
 #pragma omp parallel for schedule(dynamic, 1)
   for (int64_t cc = 0; cc < n; ++cc) {
     const auto c = static_cast<std::size_t>(cc);
@@ -132,21 +135,21 @@ void OverlapEstimator::compute(const std::function<bool(uint64_t, uint64_t)>& sk
     Triangles triangles;
     buildReferenceSurface(c, perImage[c], points, triangles);
     const float e = coverage(c, points, triangles);
-    matrix_[c + count_ * c] = e;
+    matrix_[c + count * c] = e;
     std::ostringstream line;
     line << "Ref for cam " << imageName(reference) << (e <= 0 ? ", is invalid: " : " : ") << e;
     logger_->log(10, line.str());
     if (e <= 0) continue;
-    for (std::size_t i = 0; i < count_; ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
       if (i == c || !usable((*cameras_)[i]) || (skip && skip(c, i)) || cameras_->sameRigCapture(c, i)) continue;
       std::ostringstream pair;
       pair << "pair : <" << imageName(reference) << ", " << imageName((*cameras_)[i]);
-      if (matrix_[i + count_ * c] != -1.0f) {
+      if (matrix_[i + count * c] != -1.0f) {
         logger_->log(10, pair.str() + "> already computed");
         continue;
       }
       const float r = coverage(i, points, triangles) / e;
-      matrix_[i + count_ * c] = r;
+      matrix_[i + count * c] = r;
       pair << "> overlap ratio " << r;
       logger_->log(10, pair.str());
     }

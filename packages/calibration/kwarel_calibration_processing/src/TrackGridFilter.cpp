@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
-#include <atomic>
+#include <mutex>
 #include <string>
 
 namespace kwarel::calibration {
@@ -12,41 +12,31 @@ namespace {
 
 constexpr double kBelowOne = 1.0 - 0x1p-52;
 
-// A cell holds the best record offered to it as record index + 1 (0: none). The score of a
-// record is a function of the record alone, so cells compare by recomputing it and need no lock.
+struct GridCell {
+  uint64_t record = 0;
+  double score = 0.0;
+};
+
+// One image's grid; its mutex serialises the offers of the worker threads.
 struct ImageGrid {
   double scaleX = 0.0;
   double scaleY = 0.0;
   uint64_t columns = 0;
   uint64_t rows = 0;
-  std::vector<std::atomic<uint64_t>> cells;
+  std::vector<GridCell> cells;
+  std::mutex mutex;
 
-  // Cell index of a pixel coordinate by truncation toward zero; a product of -1 or less, NaN or
-  // one beyond the grid is outside, while (-1, 0) still gives cell 0.
-  static bool cellCoordinate(double product, uint64_t size, uint64_t& out) {
-    if (!(product > -1.0) || product >= static_cast<double>(size)) return false;
-    out = product < 0.0 ? 0 : static_cast<uint64_t>(product);
-    return out < size;
-  }
-
-  // The record replaces the cell's record when its score is greater (than 0 in an empty cell),
-  // or equal with a lower index: the winner does not depend on which thread offers first.
-  template <class ScoreOf>
-  void offer(const Eigen::Vector2d& pixel, uint64_t record, double score, const ScoreOf& scoreOf) {
-    uint64_t cx, cy;
-    if (!cellCoordinate(pixel.x() * scaleX, columns, cx) || !cellCoordinate(pixel.y() * scaleY, rows, cy)) return;
+  // The record takes the cell when its score is strictly greater than the cell's.
+  void offer(const Eigen::Vector2d& pixel, uint64_t record, double score) {
+    std::lock_guard<std::mutex> lock(mutex);
+    // Truncation toward zero; a product of -1 or less (or NaN) lands outside the grid.
+    const double px = pixel.x() * scaleX, py = pixel.y() * scaleY;
+    if (!(px > -1.0) || !(py > -1.0) || px >= static_cast<double>(columns) || py >= static_cast<double>(rows)) return;
+    const auto cx = static_cast<uint64_t>(px), cy = static_cast<uint64_t>(py);
     const uint64_t index = cx + columns * cy;
-    if (index >= cells.size()) return;
-    std::atomic<uint64_t>& cell = cells[index];
-    uint64_t held = cell.load(std::memory_order_relaxed);
-    do {
-      if (held != 0) {
-        const double heldScore = scoreOf(held - 1);
-        if (!(score > heldScore || (score == heldScore && record < held - 1))) return;
-      } else if (!(score > 0.0)) {
-        return;
-      }
-    } while (!cell.compare_exchange_weak(held, record + 1, std::memory_order_relaxed));
+    if (cx >= columns || cy >= rows || index >= cells.size()) return;
+    GridCell& cell = cells[index];
+    if (score > cell.score) cell = {record, score};
   }
 };
 
@@ -71,35 +61,29 @@ void filterTracksByGrid(PointTrackStructVector& records, const ImageSizeList& im
       grid->rows = std::max(minRows, needed);
       grid->scaleX = static_cast<double>(grid->columns) * kBelowOne / width;
       grid->scaleY = static_cast<double>(grid->rows) * kBelowOne / height;
-      grid->cells = std::vector<std::atomic<uint64_t>>(grid->columns * grid->rows);
+      grid->cells.assign(grid->columns * grid->rows, GridCell{});
     }
     grids[static_cast<std::size_t>(i)] = std::move(grid);
   }
 
   const auto n = static_cast<int64_t>(records.size());
-  const auto scoreOf = [&records, n](uint64_t i) {
-    const PointTrackStruct& record = records[i];
-    return static_cast<double>(record.observations.size()) + record.weight +
-           static_cast<double>(static_cast<int32_t>(n - static_cast<int64_t>(i))) * 1e-9;
-  };
 #pragma omp parallel for schedule(dynamic, 512)
   for (int64_t i = 0; i < n; ++i) {
     PointTrackStruct& record = records[static_cast<std::size_t>(i)];
     record.filter = 0;
-    const double score = scoreOf(static_cast<uint64_t>(i));
+    const double score = static_cast<double>(record.observations.size()) + record.weight +
+                         static_cast<double>(static_cast<int32_t>(n - i)) * 1e-9;
     for (const PointTrackObservationBase& o : record.observations) {
       if (o.imageIndex < 0 || o.imageIndex >= imageCount) continue;  // no grid for it
-      grids[static_cast<std::size_t>(o.imageIndex)]->offer(o.pixel, static_cast<uint64_t>(i), score, scoreOf);
+      grids[static_cast<std::size_t>(o.imageIndex)]->offer(o.pixel, static_cast<uint64_t>(i), score);
     }
   }
 
   if (stop && stop()) return;
 
   for (const auto& grid : grids)
-    for (const std::atomic<uint64_t>& cell : grid->cells) {
-      const uint64_t held = cell.load(std::memory_order_relaxed);
-      if (held != 0) records[held - 1].filter = 1;
-    }
+    for (const GridCell& cell : grid->cells)
+      if (cell.score > 0.0) records[cell.record].filter = 1;
 
   if (stop && stop()) return;
   int64_t selected = 0;

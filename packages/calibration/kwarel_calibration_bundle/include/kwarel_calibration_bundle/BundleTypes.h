@@ -87,10 +87,6 @@ struct BundleSolverSettings {
   bool plainSolveFirst = false;
   std::int32_t emIterations = 10;
   std::int32_t maxIterations = 50;
-  // The solver's own sums run on one thread, so that a run gives the same result to the last bit
-  // whatever the thread count and timing (its multi-threaded evaluation and Schur elimination add
-  // partial sums in the order the threads finish). The error models' own loops keep the threads.
-  bool repeatable = true;
 };
 
 struct AdjustmentControl {

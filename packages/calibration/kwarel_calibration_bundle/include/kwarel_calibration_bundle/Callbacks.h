@@ -57,18 +57,6 @@ class CameraUpdateCallBack : public optimization::EMProblem::MinimizationCallbac
   IRigProvider* rigs_;
 };
 
-// Pose of a rig camera: reference pose (omega, phi, kappa, centre) composed with the relative
-// pose (three angles, translation) as the rig's member pose: world-to-camera rotation
-// aRel * a, centre = reference centre + a^T * translation, which is where the rig projection
-// places the member.
-void composeRigPose(const double* reference, const double* relative, double* out);
-
-// The elimination order handed to the solver, independent of where the parameter blocks live:
-// the solver orders the members of a group by address. Points keep the first group (laid out in
-// track order by the adjuster); every other block gets a group of its own, numbered in the order
-// the problem's residual blocks first use it. Members no residual block uses follow, by group.
-std::shared_ptr<ParameterOrdering> orderByFirstUse(const ceres::Problem& problem, const ParameterOrdering& groups);
-
 // `parameterCount`: the problem's scalar parameters, points included.
 optimization::EMSolver::EMOptions makeSolverOptions(const BundleSolverSettings& settings, int threads,
                                                     std::uint32_t parameterCount,

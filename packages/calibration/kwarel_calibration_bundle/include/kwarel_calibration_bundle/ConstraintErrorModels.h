@@ -129,14 +129,14 @@ class PointPairErrorModel : public common::ErrorModel {
       }
       ++count;
     }
-    residualCount_ = count;
+    residualCount = count;
     return count;
   }
   optimization::ErrorDistribution* errorDistribution() override { return &distribution_; }
   optimization::EMProblem::ExpectationCallback* expectationCallback() override { return &callback_; }
   void setWeight(double x) override {
-    rescaleForWeight(Traits::kModel, weight_, x, distribution_.noise.minVariance, distribution_, 1);
-    weight_ = x;
+    rescaleForWeight(Traits::kModel, weight, x, distribution_.noise.minVariance, distribution_, 1);
+    weight = x;
     updateLoss();
   }
   PointPairDistribution& distribution() { return distribution_; }

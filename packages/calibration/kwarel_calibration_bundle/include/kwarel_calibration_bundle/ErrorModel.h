@@ -58,23 +58,13 @@ class ErrorModel {
   virtual optimization::EMProblem::ExpectationCallback* expectationCallback() = 0;
   virtual void setWeight(double weight);
 
-  double weight() const { return weight_; }
-  int residualCount() const { return residualCount_; }
-  const std::string& name() const { return name_; }
-  void setName(const std::string& name) { name_ = name; }
-  const std::shared_ptr<ceres::LossFunction>& loss() const { return loss_; }
+  double weight;
+  int residualCount = 0;  // residual blocks of the last addToProblem
+  std::string name;       // the group name the adjuster gives the model
+  std::shared_ptr<ceres::LossFunction> loss;  // empty: plain squares
   // The wrapper residual blocks refer to; it must outlive every problem that uses it, and may
   // enter a problem only inside a loss that does not own it.
-  ceres::LossFunctionWrapper* lossWrapper() const { return lossWrapper_.get(); }
-
- protected:
-  void rebuildLoss();
-
-  double weight_;
-  int residualCount_ = 0;
-  std::string name_;
-  std::shared_ptr<ceres::LossFunction> loss_;
-  std::unique_ptr<ceres::LossFunctionWrapper> lossWrapper_;
+  std::unique_ptr<ceres::LossFunctionWrapper> lossWrapper;
 };
 
 // Models whose measurements are image observations of tracks.

@@ -35,8 +35,6 @@ class DenseCODInversion : public IMatrixInversion {
  public:
   bool invert(const SparseMatrixD& a, std::uint64_t nullDirections, const SparsePattern& pattern,
               SparseMatrixD& result) const override;
-  // Width of a block of right-hand sides for N columns.
-  static int blockWidth(int columns);
 };
 
 // The pseudo-inverse from a sparse complete orthogonal decomposition built of two sparse QR

@@ -88,9 +88,11 @@ class IRigProvider {
   virtual std::int32_t relativeOptimisation(const std::uint64_t& image) const = 0;
   virtual bool rigRelatives(const std::uint64_t& rig, std::vector<RigRelative>& relatives) const = 0;
   virtual bool setRigRelative(const std::uint64_t& rig, const std::uint64_t& index, const RigRelative& relative) = 0;
-  // The bundle adjuster's names: a camera whose pose is its own, its index in its rig, and the
-  // write-back of a rig-relative pose.
+  // The bundle adjuster's names: a camera whose pose is its own, the camera it follows, its rig,
+  // its index in its rig, and the write-back of a rig-relative pose.
   bool isPoseFree(const std::uint64_t& image) const { return isFree(image); }
+  std::int64_t referenceCamera(const std::uint64_t& image) const { return referenceImage(image); }
+  std::int64_t rigId(const std::uint64_t& image) const { return rigIndex(image); }
   std::int64_t indexInRig(const std::uint64_t& image) const { return rigCameraIndex(image); }
   bool setRelativePose(const std::uint64_t& rig, const std::uint64_t& index, const RigRelative& relative) {
     return setRigRelative(rig, index, relative);
@@ -98,7 +100,7 @@ class IRigProvider {
 
   // False when the image is in no rig.
   bool rigPosition(const std::uint64_t& image, std::int64_t& rig, std::int64_t& index) const {
-    const std::int64_t r = rigIndex(image);
+    const std::int64_t r = rigId(image);
     const std::int64_t i = indexInRig(image);
     if (r == -1 || i == -1) return false;
     rig = r;

@@ -44,7 +44,8 @@ public:
 };
 
 namespace detail {
-// Give the two clone operations of a class that is both detector and extractor their own names.
+// One class cannot override two inherited clone() of equal signature, so a class that is both
+// detector and extractor overrides each through its own side.
 class DetectorCloneSide : public IKeypointDetector {
 public:
     std::unique_ptr<IKeypointDetector> clone() const final { return cloneDetector(); }
@@ -65,10 +66,10 @@ class SiftLdahBaseParams {
 public:
     virtual ~SiftLdahBaseParams() = default;
     // imageScale: processed size / full-resolution size; positions and sizes are divided by it.
-    virtual void setParameters(float scale, std::uint8_t scaleType)
+    virtual void setParameters(float imageScale, std::uint8_t imageScaleType)
     {
-        imageScale = scale;
-        imageScaleType = scaleType;
+        this->imageScale = imageScale;
+        this->imageScaleType = imageScaleType;
     }
 
     float imageScale = 0.0f;

@@ -45,17 +45,17 @@ public:
     // The matching and the feature files call the image ids camera UIDs and the homogeneous
     // points bearings; both names are accessors below. The four option bytes follow the settings.
     struct FeatureSetContents {
-        std::vector<std::uint64_t> cameraUids;  // imageIds
+        std::vector<std::uint64_t> imageIds;
         std::vector<std::vector<Keypoint>> keypoints;
-        std::vector<std::vector<double>> bearings; // homogeneousPoints: three per keypoint, zeros when not back-projectable
+        std::vector<std::vector<double>> homogeneousPoints; // three per keypoint, zeros when not back-projectable
         std::vector<FeatureHistogram> histograms;
         std::vector<DescMat> descriptors;
         std::vector<std::vector<std::optional<float>>> depths;
         FeatureSetSettings settings;
-        std::uint8_t detectorType = 0;   // keypointDetectorType
-        std::uint8_t extractorType = 0;  // descriptorExtractorType
-        std::uint8_t selectorAlgo = 0;   // keypointSelectorAlgo
-        std::uint8_t transformType = 0;  // featuresTransformationType
+        std::uint8_t keypointDetectorType = 0;
+        std::uint8_t descriptorExtractorType = 0;
+        std::uint8_t keypointSelectorAlgo = 0;
+        std::uint8_t featuresTransformationType = 0;
     };
 
     FeatureSet() = default;
@@ -100,17 +100,17 @@ public:
     void finishImage(std::size_t i) { computeHistogram(i); }
     std::int64_t histogramDistance(std::size_t i, std::size_t j) const;
 
-    std::vector<std::uint64_t>& cameraUids() { return contents_->cameraUids; }
-    const std::vector<std::uint64_t>& cameraUids() const { return contents_->cameraUids; }
+    std::vector<std::uint64_t>& cameraUids() { return contents_->imageIds; }
+    const std::vector<std::uint64_t>& cameraUids() const { return contents_->imageIds; }
     std::vector<std::vector<Keypoint>>& keypoints() { return contents_->keypoints; }
     const std::vector<std::vector<Keypoint>>& keypoints() const { return contents_->keypoints; }
-    std::vector<std::vector<double>>& bearings() { return contents_->bearings; }
-    const std::vector<std::vector<double>>& bearings() const { return contents_->bearings; }
+    std::vector<std::vector<double>>& bearings() { return contents_->homogeneousPoints; }
+    const std::vector<std::vector<double>>& bearings() const { return contents_->homogeneousPoints; }
     // The image ids are the camera UIDs; the homogeneous points are the bearings.
-    std::vector<std::uint64_t>& imageIds() { return contents_->cameraUids; }
-    const std::vector<std::uint64_t>& imageIds() const { return contents_->cameraUids; }
-    std::vector<std::vector<double>>& homogeneousPoints() { return contents_->bearings; }
-    const std::vector<std::vector<double>>& homogeneousPoints() const { return contents_->bearings; }
+    std::vector<std::uint64_t>& imageIds() { return contents_->imageIds; }
+    const std::vector<std::uint64_t>& imageIds() const { return contents_->imageIds; }
+    std::vector<std::vector<double>>& homogeneousPoints() { return contents_->homogeneousPoints; }
+    const std::vector<std::vector<double>>& homogeneousPoints() const { return contents_->homogeneousPoints; }
     std::vector<FeatureHistogram>& histograms() { return contents_->histograms; }
     const std::vector<FeatureHistogram>& histograms() const { return contents_->histograms; }
     std::vector<DescMat>& descriptors() { return contents_->descriptors; }
@@ -124,14 +124,14 @@ public:
     std::size_t keypointCount(std::size_t i) const { return contents_->keypoints[i].size(); }
     std::uint8_t descriptorType() const { return contents_->settings.descriptorType; }
     bool hasFloatDescriptors() const { return descriptorType() == 1; }
-    std::uint8_t detectorType() const { return contents_->detectorType; }
-    std::uint8_t extractorType() const { return contents_->extractorType; }
-    std::uint8_t selectorAlgo() const { return contents_->selectorAlgo; }
-    std::uint8_t transformType() const { return contents_->transformType; }
-    std::uint8_t keypointDetectorType() const { return contents_->detectorType; }
-    std::uint8_t descriptorExtractorType() const { return contents_->extractorType; }
-    std::uint8_t keypointSelectorAlgo() const { return contents_->selectorAlgo; }
-    std::uint8_t featuresTransformationType() const { return contents_->transformType; }
+    std::uint8_t detectorType() const { return contents_->keypointDetectorType; }
+    std::uint8_t extractorType() const { return contents_->descriptorExtractorType; }
+    std::uint8_t selectorAlgo() const { return contents_->keypointSelectorAlgo; }
+    std::uint8_t transformType() const { return contents_->featuresTransformationType; }
+    std::uint8_t keypointDetectorType() const { return contents_->keypointDetectorType; }
+    std::uint8_t descriptorExtractorType() const { return contents_->descriptorExtractorType; }
+    std::uint8_t keypointSelectorAlgo() const { return contents_->keypointSelectorAlgo; }
+    std::uint8_t featuresTransformationType() const { return contents_->featuresTransformationType; }
 
 private:
     std::unique_ptr<FeatureSetContents> contents_;

@@ -21,16 +21,9 @@ struct Keypoint {
 static_assert(sizeof(Keypoint) == 12);
 using FeaturePoint = Keypoint;
 
-// Keypoint as found by a detector. Same 24-byte layout as the GPU library's KwcKeypoint, so a
-// vector of these can serve as its output storage.
+// Keypoint as found by a detector. Same 24-byte layout as the GPU library's KwcKeypoint (two
+// bytes of padding at the end), so a vector of these can serve as its output storage.
 struct DetectedKeypoint {
-    DetectedKeypoint() = default;
-    DetectedKeypoint(float x_, float y_, float size_, float angle_, float response_, std::uint8_t octave_,
-                     std::uint8_t level_)
-        : x(x_), y(y_), size(size_), angle(angle_), response(response_), octave(octave_), level(level_)
-    {
-    }
-
     float x = 0.0f;           // column in full-resolution pixels
     float y = 0.0f;           // row in full-resolution pixels
     float size = 7.0f;        // Gaussian sigma in full-resolution pixels
@@ -38,8 +31,6 @@ struct DetectedKeypoint {
     float response = -1.0f;   // detector strength
     std::uint8_t octave = 0;  // pyramid octave
     std::uint8_t level = 0;   // difference-of-Gaussians level inside the octave
-    // Pads the record to the GPU library's keypoint, which the GPU detector writes in place.
-    std::uint8_t unused[2] = {0, 0};
 };
 static_assert(sizeof(DetectedKeypoint) == 24);
 

@@ -37,9 +37,6 @@ public:
     void transformKeypoints(const KeypointList& detected, KeypointList& kept, KeypointList& mapped, unsigned width,
                             unsigned height) override;
 
-    // Back-mapping of one feature-image position; false when it falls into a margin or overlap.
-    static bool mapBack(double x, double y, double W, double H, double& outX, double& outY);
-
     bool active = false;
     FloatImage floatImage;
     ByteImage byteImage;

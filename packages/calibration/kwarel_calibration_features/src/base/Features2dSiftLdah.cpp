@@ -111,11 +111,9 @@ void Features2dSiftLdah::octaveStep(int o, float s, KeypointList& keypoints)
     const auto cols = static_cast<int>(differences[0].cols());
     std::fill(occupancy.begin(), occupancy.begin() + static_cast<std::ptrdiff_t>(rows) * cols, 0);
 
-    // Results equal those of one thread scanning the rows in order: extrema are found and refined
-    // by tasks of 8 rows in parallel, the first in scan order to reach a cell keeps it, and the
-    // accepted ones get their orientations in parallel again, concatenated in scan order. Threads
-    // racing to claim a cell would give another keypoint set (and so another map) on every run of
-    // the same photos; the run's thread pool (parallelTasks) keeps to "max_threads" as well.
+    // Fault avoided: threads racing to claim a cell (first come, first kept) give the same photos
+    // another keypoint set, and so another map, on every run. Tasks of 8 rows refine in parallel;
+    // cells go to the first candidate in scan order and the lists join in scan order.
     const int firstRow = 5;
     const int lastRow = rows - 6; // inclusive
     const int tasks = lastRow >= firstRow ? (lastRow - firstRow) / kRowsPerTask + 1 : 0;

@@ -74,7 +74,7 @@ void FeatureDetectorLDAHCuda::detect(const FloatImage& image, KeypointList& keyp
     keypoints.resize(std::min(count, capacity));
     const auto n = static_cast<std::int64_t>(keypoints.size());
     const float s = imageScale;
-#pragma omp parallel for schedule(static) if (n > 100000)
+#pragma omp parallel for schedule(static)
     for (std::int64_t i = 0; i < n; ++i) {
         auto& k = keypoints[static_cast<std::size_t>(i)];
         k.x /= s;

@@ -1,5 +1,7 @@
 #include "kwarel_calibration_features/Transforms.h"
 
+#include "base/SphericalMapping.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -89,7 +91,7 @@ const ByteImage& SphericalTransform::transformImage(const ByteImage& image)
     return byteImage;
 }
 
-bool SphericalTransform::mapBack(double x, double y, double W, double H, double& outX, double& outY)
+bool spherical::mapBack(double x, double y, double W, double H, double& outX, double& outY)
 {
     const double S = W / (2.0 * kPi);
     const double E = H / kPi;
@@ -159,7 +161,7 @@ void SphericalTransform::transformKeypoints(const KeypointList& detected, Keypoi
     for (const auto& k : detected) {
         double x = 0.0;
         double y = 0.0;
-        if (!mapBack(k.x, k.y, width, height, x, y))
+        if (!spherical::mapBack(k.x, k.y, width, height, x, y))
             continue;
         kept.push_back(k);
         DetectedKeypoint m = k;

@@ -54,7 +54,8 @@ std::optional<std::uint64_t> queryViewAttribute(const ViewContainer& c, const st
         throw std::runtime_error("ViewContainer cannot get data for attribute " + quoted(name) +
                                  ": size per element does not match, got " + std::to_string(n ? size / n : 0) +
                                  " expected " + std::to_string(s) + " bytes.");
-    // The value is located by the view's index: it must still lie inside the data and its block.
+    // A truncated or inconsistent file would otherwise have its reader read past the data: the
+    // value, located by the view's index, must lie inside the data and its block.
     std::uint64_t position = 0;
     if (!ylm::mulChecked(v, s, position) || !ylm::addChecked(offset, position, position) ||
         !ylm::spanFits(position, 1, s, c.data.size()) || !ylm::spanFits(position - offset, 1, s, size))

@@ -14,10 +14,10 @@ FeatureSet FeatureSet::create(const FeatureSetSettings& settings, std::size_t im
     set.contents_ = std::make_unique<FeatureSetContents>();
     auto& c = *set.contents_;
     c.settings = settings;
-    c.detectorType = detectorType;
-    c.extractorType = extractorType;
-    c.transformType = transformType;
-    c.selectorAlgo = static_cast<std::uint8_t>(selectorAlgoFor(settings.selectionType));
+    c.keypointDetectorType = detectorType;
+    c.descriptorExtractorType = extractorType;
+    c.featuresTransformationType = transformType;
+    c.keypointSelectorAlgo = static_cast<std::uint8_t>(selectorAlgoFor(settings.selectionType));
     set.resize(imageCount);
     return set;
 }
@@ -33,7 +33,7 @@ FeatureSet FeatureSet::create(const FeatureSettings& fs, std::uint8_t descriptor
     s.imageScale = fs.imageScale;
     s.imageScaleType = fs.imageScaleType;
     FeatureSet set = create(s, cameraUids.size(), fs.detectorType, fs.extractorType, fs.transformationType);
-    set.contents_->cameraUids = cameraUids;
+    set.contents_->imageIds = cameraUids;
     return set;
 }
 
@@ -54,7 +54,7 @@ void FeatureSet::resize(std::size_t n)
 {
     auto& c = *contents_;
     c.keypoints.resize(n);
-    c.bearings.resize(n);
+    c.homogeneousPoints.resize(n);
     c.histograms.resize(n, FeatureHistogram(c.settings.descriptorType));
     c.descriptors.resize(n);
     c.depths.resize(n);
@@ -64,7 +64,7 @@ void FeatureSet::clearImage(std::size_t i)
 {
     auto& c = *contents_;
     c.keypoints[i].clear();
-    c.bearings[i].clear();
+    c.homogeneousPoints[i].clear();
     c.descriptors[i].clear();
     c.depths[i].clear();
 }
@@ -87,10 +87,10 @@ void FeatureSet::extractFeatures(std::size_t i, const FloatImage& region, double
                                  bool useGpu, const FeatureLogger& logger)
 {
     auto& c = *contents_;
-    FeaturesController controller(static_cast<KeypointDetectorType>(c.detectorType),
-                                  static_cast<DescriptorExtractorType>(c.extractorType),
-                                  static_cast<KeypointSelectorAlgo>(c.selectorAlgo),
-                                  static_cast<FeaturesTransformationType>(c.transformType), useGpu, logger);
+    FeaturesController controller(static_cast<KeypointDetectorType>(c.keypointDetectorType),
+                                  static_cast<DescriptorExtractorType>(c.descriptorExtractorType),
+                                  static_cast<KeypointSelectorAlgo>(c.keypointSelectorAlgo),
+                                  static_cast<FeaturesTransformationType>(c.featuresTransformationType), useGpu, logger);
     controller.setParameters(imageScale, imageWidth, imageHeight, c.settings.selectorParameter(),
                              c.settings.controllerFlag());
     KeypointList keypoints;
@@ -106,16 +106,16 @@ bool FeatureSet::merge(FeatureSet&& other)
     auto& mine = *contents_;
     auto& theirs = *other.contents_;
     for (std::size_t k = 0; k < theirs.keypoints.size(); ++k) {
-        if (theirs.keypoints[k].empty() || k >= theirs.cameraUids.size())
+        if (theirs.keypoints[k].empty() || k >= theirs.imageIds.size())
             continue;
-        const auto it = std::find(mine.cameraUids.begin(), mine.cameraUids.end(), theirs.cameraUids[k]);
-        if (it == mine.cameraUids.end())
+        const auto it = std::find(mine.imageIds.begin(), mine.imageIds.end(), theirs.imageIds[k]);
+        if (it == mine.imageIds.end())
             continue;
-        const auto r = static_cast<std::size_t>(it - mine.cameraUids.begin());
+        const auto r = static_cast<std::size_t>(it - mine.imageIds.begin());
         if (r >= mine.keypoints.size())
             continue;
         mine.keypoints[r] = std::move(theirs.keypoints[k]);
-        mine.bearings[r] = theirs.bearings[k];
+        mine.homogeneousPoints[r] = theirs.homogeneousPoints[k];
         mine.histograms[r].bins = theirs.histograms[k].bins;
         mine.histograms[r].type = theirs.histograms[k].type;
         mine.descriptors[r] = theirs.descriptors[k];
@@ -155,7 +155,8 @@ std::vector<std::optional<std::uint64_t>> matchImagePathsToCameras(FeatureSet& s
     }
     if (next > 0 || storedPaths.size() != images.size()) {
         for (auto k : unmatched)
-            logWarning().setLocation({"FeatureSet.cpp", static_cast<std::uint64_t>(__LINE__)})
+            // Level 3: the warning level of the feature files' reports.
+            LogMessage(logSource(), 3, {}, {"FeatureSet.cpp", static_cast<std::uint64_t>(__LINE__)})
                 << "Cannot find image path " << storedPaths[k] << " in camera UID list, ignoring features.";
         return positions;
     }

@@ -16,7 +16,7 @@ namespace kwarel::calibration {
 
 enum class EssentialMatrixAlgorithm : std::int32_t { Hartley = 0, Sturm = 1, FivePoint = 2 };
 
-class EssentialHypothesisBase {
+class EssentialHypothesisBase : public RepeatedGeometrySampling {
  public:
   static constexpr std::size_t sampleSize = 5;
   static constexpr std::uint64_t kNoSolution = ~std::uint64_t{0};
@@ -33,14 +33,6 @@ class EssentialHypothesisBase {
     if (cost < score) score = cost;
   }
   const Eigen::Matrix3d& selectedSolution() const { return solutions[selected]; }
-
-  // The essential-matrix samples refuse a pair whose source or target point repeats one of the
-  // pairs already chosen, until five are chosen.
-  template <class Data>
-  static bool rejectsSampleCandidate(const Data& data, const std::vector<std::uint64_t>& chosen,
-                                     std::uint64_t candidate) {
-    return !chosen.empty() && chosen.size() < sampleSize && hasDuplicatePoint(data, chosen, candidate);
-  }
 
   std::uint64_t selected = 0;
   std::vector<Eigen::Matrix3d> solutions;

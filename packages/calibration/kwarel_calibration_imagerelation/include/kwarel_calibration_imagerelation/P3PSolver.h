@@ -27,12 +27,9 @@ class P3PSolver {
   // Real parts of the four roots of a4 x⁴ + a3 x³ + a2 x² + a1 x + a0 (Ferrari).
   static std::array<double, 4> quarticRoots(double a4, double a3, double a2, double a1, double a0);
 
-  const std::vector<Solution>& solutions() const { return solutions_; }
-
- private:
-  std::vector<Eigen::Vector3d> points_;
-  std::vector<Eigen::Vector3d> bearings_;
-  std::vector<Solution> solutions_;
+  std::vector<Eigen::Vector3d> points;    // world points, in insertion order
+  std::vector<Eigen::Vector3d> bearings;  // one per point, normalised on insertion
+  std::vector<Solution> solutions;        // appended by solve
 };
 
 }  // namespace kwarel::calibration

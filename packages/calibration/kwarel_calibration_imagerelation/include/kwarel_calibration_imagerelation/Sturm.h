@@ -31,10 +31,9 @@ class Sturm {
   // One root per bracket of isolateRoots(), same order.
   std::vector<double> realRoots() const;
 
-  const Eigen::MatrixXd& chain() const { return chain_; }
-
  private:
-  Eigen::MatrixXd chain_;
+  // Row k: the k-th chain polynomial, right-aligned (entry (k, j) is its coefficient of x^(n - j)).
+  Eigen::MatrixXd chain;
   std::uint64_t coefficientCount;
 };
 

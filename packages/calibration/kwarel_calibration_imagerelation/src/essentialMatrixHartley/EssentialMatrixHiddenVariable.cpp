@@ -1,10 +1,10 @@
 #include "kwarel_calibration_imagerelation/essentialMatrixHartley/EssentialMatrixHiddenVariable.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>
 
-#include "kwarel_calibration_imagerelation/FivePointConstraintMatrix.h"
 #include "kwarel_calibration_imagerelation/essentialMatrixHartley/sturm.h"
 
 namespace kwarel::calibration {
@@ -51,20 +51,86 @@ void buildEssentialBasis(const double* f, const double* fp, EssentialBasis& esse
     for (int c = 0; c < 4; ++c) essentialBasis[r + 4].c[c] = -A[r][c] / A[r][r + 4];
 }
 
-// The constraint rows from the shared ten-constraint expansion, rows reordered to row-major T
-// and its monomial columns mapped to (power of x, monomial in y and z).
+// Polynomials in (x, y, z) with 1 as a fourth homogeneous variable (indices 0 x, 1 y, 2 z, 3 one):
+// only sorted index tuples carry coefficients.
+struct QuadraticPolynomial {
+  double c[4][4] = {};
+};
+struct CubicPolynomial {
+  double c[4][4][4] = {};
+};
+
+QuadraticPolynomial multiply(const LinearPolynomial& a, const LinearPolynomial& b) {
+  QuadraticPolynomial q;
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) q.c[std::min(i, j)][std::max(i, j)] += a.c[i] * b.c[j];
+  return q;
+}
+
+CubicPolynomial multiply(const QuadraticPolynomial& q, const LinearPolynomial& l) {
+  CubicPolynomial r;
+  for (int i = 0; i < 4; ++i)
+    for (int j = i; j < 4; ++j)
+      for (int k = 0; k < 4; ++k) {
+        int t[3] = {i, j, k};
+        std::sort(t, t + 3);
+        r.c[t[0]][t[1]][t[2]] += q.c[i][j] * l.c[k];
+      }
+  return r;
+}
+
+void add(QuadraticPolynomial& to, const QuadraticPolynomial& q, double factor = 1.0) {
+  for (int i = 0; i < 4; ++i)
+    for (int j = i; j < 4; ++j) to.c[i][j] += factor * q.c[i][j];
+}
+
+void add(CubicPolynomial& to, const CubicPolynomial& p, double factor = 1.0) {
+  for (int i = 0; i < 4; ++i)
+    for (int j = i; j < 4; ++j)
+      for (int k = j; k < 4; ++k) to.c[i][j][k] += factor * p.c[i][j][k];
+}
+
+// Column of the monomial y^ny z^nz: 1, y, z, y², yz, z², y³, y²z, yz², z³.
+constexpr int kMonomialColumn[4][4] = {{0, 2, 5, 9}, {1, 4, 8, -1}, {3, 7, -1, -1}, {6, -1, -1, -1}};
+
+// Coefficient of x^k · m_c goes to entry (k, row, c).
+void placeCubic(const CubicPolynomial& p, int row, HiddenVariableMatrix& m) {
+  for (int i = 0; i < 4; ++i)
+    for (int j = i; j < 4; ++j)
+      for (int k = j; k < 4; ++k) {
+        int count[4] = {};
+        ++count[i];
+        ++count[j];
+        ++count[k];
+        m.e[count[0]][row][kMonomialColumn[count[1]][count[2]]] = p.c[i][j][k];
+      }
+}
+
+// Row 0: det E; row 1 + 3r + c: entry (r, c) of 2·E·Eᵀ·E − tr(E·Eᵀ)·E.
 void buildHiddenVariableMatrix(const EssentialBasis& essentialBasis, HiddenVariableMatrix& m) {
-  double stacked[36];
-  for (int v = 0; v < 4; ++v)
-    for (int i = 0; i < 9; ++i) stacked[9 * v + i] = essentialBasis[i].c[v];
-  FivePointCoefficients K;
-  fivePointConstraintMatrix(stacked, K);
-  static constexpr int kPower[20] = {3, 0, 2, 1, 2, 2, 0, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0};
-  static constexpr int kColumn[20] = {0, 6, 1, 3, 2, 0, 7, 3, 4, 1, 5, 2, 0, 8, 4, 1, 9, 5, 2, 0};
-  for (int row = 0; row < kSize; ++row) {
-    // Row 1 + 3r + c here is entry (r, c) of T, stored at 1 + r + 3c in the shared matrix.
-    const int source = row == 0 ? 0 : 1 + ((row - 1) / 3) + 3 * ((row - 1) % 3);
-    for (int monomial = 0; monomial < 20; ++monomial) m.e[kPower[monomial]][row][kColumn[monomial]] = K(source, monomial);
+  const auto E = [&essentialBasis](int r, int c) -> const LinearPolynomial& { return essentialBasis[3 * r + c]; };
+  CubicPolynomial det;
+  for (int c = 0; c < 3; ++c) {
+    const int c1 = (c + 1) % 3, c2 = (c + 2) % 3;
+    QuadraticPolynomial minor = multiply(E(1, c1), E(2, c2));
+    add(minor, multiply(E(1, c2), E(2, c1)), -1.0);
+    add(det, multiply(minor, E(0, c)));
+  }
+  placeCubic(det, 0, m);
+  QuadraticPolynomial trace;
+  for (int i = 0; i < 9; ++i) add(trace, multiply(essentialBasis[i], essentialBasis[i]));
+  for (int r = 0; r < 3; ++r) {
+    QuadraticPolynomial P[3];
+    for (int k = 0; k < 3; ++k)
+      for (int j = 0; j < 3; ++j) add(P[k], multiply(E(r, j), E(k, j)));
+    for (int c = 0; c < 3; ++c) {
+      CubicPolynomial S;
+      for (int k = 0; k < 3; ++k) add(S, multiply(P[k], E(k, c)));
+      CubicPolynomial row;
+      add(row, S, 2.0);
+      add(row, multiply(trace, E(r, c)), -1.0);
+      placeCubic(row, 1 + 3 * r + c, m);
+    }
   }
 }
 
@@ -76,18 +142,18 @@ void addRow(HiddenVariableMatrix& m, int s, int a, double f, int p) {
   m.e[3][s][0] += f * m.e[3][a][0];
 }
 
-void strengthenPivotRow(HiddenVariableMatrix& m, int a, int lastRow) {
+void strengthenPivotRow(HiddenVariableMatrix& m, int a, int power, int lastRow) {
   int best = -1;
   double largest = -1.0;
   for (int r = 0; r <= lastRow; ++r) {
-    if (r == a || !std::isfinite(m.e[0][r][a])) continue;
-    if (std::abs(m.e[0][r][a]) > largest) {
-      largest = std::abs(m.e[0][r][a]);
+    if (r == a || !std::isfinite(m.e[power][r][a])) continue;
+    if (std::abs(m.e[power][r][a]) > largest) {
+      largest = std::abs(m.e[power][r][a]);
       best = r;
     }
   }
   if (best < 0) throw std::runtime_error("Invalid row number");
-  const double sign = m.e[0][a][a] * m.e[0][best][a] >= 0 ? 1.0 : -1.0;
+  const double sign = m.e[power][a][a] * m.e[power][best][a] >= 0 ? 1.0 : -1.0;
   addRow(m, a, best, sign, a);
 }
 
@@ -103,7 +169,7 @@ void eliminateBelow(HiddenVariableMatrix& m, int a, int p, int k, int lastRow) {
 
 void reduceToThreeByThree(HiddenVariableMatrix& m) {
   for (int a = 9; a >= 3; --a) {
-    strengthenPivotRow(m, a, a - 1);
+    strengthenPivotRow(m, a, 0, a - 1);
     eliminateAbove(m, a, a, 0);
   }
   eliminateBelow(m, 3, 3, 0, 5);

@@ -59,7 +59,7 @@ class CalibrateProcessingGeoTag {
   bool runBearingVectorBundle(int32_t subdivision);
   void runFinalBundle(int32_t subdivision);
 
-  PointTrackVector& calibratedTracks() { return calibratedTracks_; }
+  PointTrackVector& calibratedTracks() { return common_.calibratedTracks; }
 
   // Per axis, the median accuracy of the enabled images with a geotag and an orientation: the
   // streaming estimate from five images on, the exact (upper) median below.
@@ -79,7 +79,6 @@ class CalibrateProcessingGeoTag {
   Settings settings_;
   const MatchSet& matches_;
   const FeatureSet& features_;
-  PointTrackVector calibratedTracks_;
 };
 
 // The stop callback of one pass of the initial bundles: progress v of the bundle maps onto 95 %

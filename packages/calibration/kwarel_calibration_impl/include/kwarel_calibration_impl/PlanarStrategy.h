@@ -92,9 +92,7 @@ class CalibrateProcessingHomography {
   void triangulateBlockTracks(const std::vector<bool>& bits, PointTrackVector& blockTracks,
                               PointTrackStructVector& restTracks);
 
-  PointTrackVector& calibratedTracks() { return calibratedTracks_; }
-  std::vector<bool>& blockBits() { return blockBits_; }
-  std::vector<double>& distanceFromPlane() { return distanceFromPlane_; }
+  PointTrackVector& calibratedTracks() { return common_.calibratedTracks; }
   EdgeInfoMatrix& relations() { return relations_; }
 
  private:
@@ -119,9 +117,13 @@ class CalibrateProcessingHomography {
   const FeatureSet& features_;
   MatchSet& matches_;
   const TwoImageRelationMatrix& relationStore_;
-  PointTrackVector calibratedTracks_;
-  std::vector<bool> blockBits_;
-  std::vector<double> distanceFromPlane_;
+
+ public:
+  // The block being built: its placed cameras, and each camera centre's distance from the plane.
+  std::vector<bool> blockBits;
+  std::vector<double> distanceFromPlane;
+
+ private:
   std::pair<uint32_t, uint32_t> initialPair_{0, 0};
 };
 

@@ -71,7 +71,7 @@ class CalibrateProcessingSequential {
 
   const isc::ConfigParameters& config() const { return config_; }
   // The tracks of iteration 0's cluster when it was the only one kept, else empty.
-  const PointTrackVector& calibratedTracks() const { return calibratedTracks_; }
+  const PointTrackVector& calibratedTracks() const { return common_.calibratedTracks; }
   std::string clusterFilePath(int64_t iteration) const;
 
   IterationResult runCalibrationIteration(const std::vector<isc::PairScore>& pairs, std::vector<int32_t>& state,
@@ -91,7 +91,6 @@ class CalibrateProcessingSequential {
   Settings settings_;
   isc::ConfigParameters config_;
   std::mt19937 rng_;
-  PointTrackVector calibratedTracks_;
   std::vector<std::shared_ptr<AbstractCamera>> internals_;
 };
 

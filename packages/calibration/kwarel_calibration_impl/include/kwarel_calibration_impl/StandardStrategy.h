@@ -66,7 +66,7 @@ class CalibrateProcessingEssMatrix {
   bool calibrate();
 
   // Calibrated tracks of the run's single kept cluster (empty after a second kept cluster).
-  const PointTrackVector& calibratedTracks() const { return calibratedTracks_; }
+  const PointTrackVector& calibratedTracks() const { return common_.calibratedTracks; }
   double featureScale() const { return featureScale_; }
   const Settings& settings() const { return settings_; }
 
@@ -128,7 +128,6 @@ class CalibrateProcessingEssMatrix {
 
   CalibrateProcessingBase common_;
   PointTrackControlVector& controls_;
-  PointTrackVector calibratedTracks_;
   Settings settings_;
   double pointDistanceLimit_ = 16.0;
   double featureScale_ = 0.0;

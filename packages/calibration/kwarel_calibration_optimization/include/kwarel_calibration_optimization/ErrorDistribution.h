@@ -84,6 +84,7 @@ class ErrorDistributionGeneric : public ErrorDistribution {
 
  private:
   static constexpr double kEpsilon = 2.220446049250313e-16;
+  // The outlier density c; the slot outlierDensity() that reads it takes the plain name.
   double outlierDensity_ = 0;
 };
 

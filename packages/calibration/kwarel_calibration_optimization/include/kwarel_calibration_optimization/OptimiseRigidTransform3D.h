@@ -23,7 +23,7 @@ class OptimiseRigidTransform3D {
 
   // Throws std::runtime_error for lists of different lengths or no points. The generator is
   // needed (and must outlive the object) from five points on.
-  OptimiseRigidTransform3D(const Points& p1, const Points& p2, const Points& tolerances, std::mt19937* generator);
+  OptimiseRigidTransform3D(const Points& p1, const Points& p2, const Points& pTolerance, std::mt19937* generator);
   OptimiseRigidTransform3D(const Points& p1, const Points& p2, std::mt19937* generator);
 
   void computeInitialTransform();
@@ -46,12 +46,18 @@ class OptimiseRigidTransform3D {
   int maxRansacIterations = 200;
   int maxRefineIterations = 20;
   std::uint32_t ransacSampleSize = 3;
-
-  const std::vector<double>& weights() const { return weights_; }
-  const RigidTransform& transform() const { return transform_; }
-  const GaussNoiseDiagonal<double, 3>& noise() const { return noise_; }
-  double inlierFraction() const { return inlierFraction_; }
-  double outlierDensity() const { return outlierDensity_; }
+  std::size_t pointCount;
+  Eigen::Vector3d centroid1 = Eigen::Vector3d::Zero();
+  Eigen::Vector3d centroid2 = Eigen::Vector3d::Zero();
+  Points points1;
+  Points points2;
+  std::vector<double> weights;
+  Points tolerances;
+  GaussNoiseDiagonal<double, 3> noise;
+  double outlierDensity = 0.0;
+  double inlierFraction = 0.25;
+  RigidTransform transform;
+  std::mt19937* generator;
 
  private:
   bool estimateOnePoint();
@@ -61,20 +67,9 @@ class OptimiseRigidTransform3D {
   bool estimateRansac();
   bool fitSubset(const std::vector<std::size_t>& indices);
   Eigen::Vector3d normalisedResidual(std::size_t i) const;
-  void optimizeLevenbergMarquardt(double* parameters, double tolerance);
-
-  std::size_t pointCount_;
-  Eigen::Vector3d centroid1 = Eigen::Vector3d::Zero();
-  Eigen::Vector3d centroid2 = Eigen::Vector3d::Zero();
-  Points points1;
-  Points points2;
-  std::vector<double> weights_;
-  Points tolerances_;
-  GaussNoiseDiagonal<double, 3> noise_;
-  double outlierDensity_ = 0.0;
-  double inlierFraction_ = 0.25;
-  RigidTransform transform_;
-  std::mt19937* generator_;
+  // One solve of the seven parameters; data is the optimiser itself. The integer arguments are
+  // not read.
+  void optimizeLevenbergMarquardt(void* data, double* parameters, int, int, double tolerance, int) const;
 };
 
 }  // namespace kwarel::calibration

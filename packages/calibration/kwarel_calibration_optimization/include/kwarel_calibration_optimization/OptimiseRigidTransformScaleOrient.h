@@ -34,23 +34,19 @@ class OptimiseRigidTransformScaleOrient {
   // Diagnostic hook: writes nothing.
   virtual void logState(bool perPair) const;
 
-  const RigidTransform& transform() const { return transform_; }
-  const std::vector<double>& directionWeights() const { return directionWeights_; }
-  const GaussNoise<double, 1>& directionNoise() const { return directionNoise_; }
-
  protected:
   virtual void LevenbergMarquardt(void* context, double* parameters, int parameterCount, int residualCount,
                                   double tolerance, int maxIterations);
 
- private:
-  std::vector<double> requiredLengths_;
-  std::vector<double> currentLengths_;
-  std::vector<Eigen::Vector3d> requiredDirections_;
-  std::vector<Eigen::Vector3d> currentDirections_;
-  std::vector<double> directionWeights_;
-  RigidTransform transform_;
-  GaussNoise<double, 1> directionNoise_;
-  double outlierDensity_ = 1e-5;
+ public:
+  std::vector<double> requiredLengths;
+  std::vector<double> currentLengths;
+  std::vector<Eigen::Vector3d> requiredDirections;
+  std::vector<Eigen::Vector3d> currentDirections;
+  std::vector<double> directionWeights;
+  RigidTransform transform;
+  GaussNoise<double, 1> directionNoise;
+  double outlierDensity = 1e-5;
 };
 
 }  // namespace kwarel::calibration

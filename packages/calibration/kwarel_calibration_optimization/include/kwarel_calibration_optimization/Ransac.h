@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 #include <random>
 #include <utility>
 #include <vector>
@@ -182,6 +183,59 @@ bool drawWeightedSample(std::mt19937& generator, std::vector<std::uint64_t>& pos
   return ransac_detail::drawSample<Hypothesis>(generator, positions, data, size, poolLimit, forced);
 }
 
+// Hypothesis kinds derived from this draw their samples with the index-set generation below:
+// correspondences of two 3-vectors whose samples must not repeat a point.
+struct RepeatedGeometrySampling {
+  // A candidate repeating the first or second vector of an index already drawn is refused while
+  // one to four indices are drawn.
+  template <class Data>
+  static bool rejectsSampleCandidate(const Data& data, const std::vector<std::uint64_t>& chosen,
+                                     std::uint64_t candidate) {
+    return !chosen.empty() && chosen.size() < 5 && hasDuplicatePoint(data, chosen, candidate);
+  }
+};
+
+// Draws m distinct indices of the source by weight, without replacement, ascending; with a pool
+// limit only the first entries take part, a forced index enters untested. False when the
+// candidates run out (silent) or after 100 rejected repetitions (logged).
+inline bool generateIndexSet(std::mt19937& generator, std::vector<std::uint64_t>& output,
+                             const WeightedPointPairs& source, unsigned m,
+                             std::optional<unsigned> poolLimit = std::nullopt,
+                             std::optional<unsigned> forced = std::nullopt) {
+  return ransac_detail::drawSample<RepeatedGeometrySampling>(
+      generator, output, source, m, poolLimit ? std::optional<std::size_t>(*poolLimit) : std::nullopt,
+      forced ? std::optional<std::size_t>(*forced) : std::nullopt);
+}
+// The same over a subset: the indices are positions in the subset's index list.
+inline bool generateIndexSet(std::mt19937& generator, std::vector<std::uint64_t>& output,
+                             const WeightedPointPairSubset& source, unsigned m,
+                             std::optional<unsigned> poolLimit = std::nullopt,
+                             std::optional<unsigned> forced = std::nullopt) {
+  return ransac_detail::drawSample<RepeatedGeometrySampling>(
+      generator, output, source, m, poolLimit ? std::optional<std::size_t>(*poolLimit) : std::nullopt,
+      forced ? std::optional<std::size_t>(*forced) : std::nullopt);
+}
+
+namespace ransac_detail {
+
+// One sample of the engine: the index-set generation for the kinds that use it, else the
+// hypothesis kind's own test.
+template <class Hypothesis, class Data>
+bool drawEngineSample(std::mt19937& generator, std::vector<std::uint64_t>& sample, const Hypothesis& hypothesis,
+                      const Data& data, std::size_t m, std::optional<std::size_t> pool,
+                      std::optional<std::size_t> forced) {
+  if constexpr (std::is_base_of_v<RepeatedGeometrySampling, Hypothesis>) {
+    return generateIndexSet(generator, sample, data, static_cast<unsigned>(m),
+                            pool ? std::optional<unsigned>(static_cast<unsigned>(*pool)) : std::nullopt,
+                            forced ? std::optional<unsigned>(static_cast<unsigned>(*forced)) : std::nullopt);
+  } else {
+    return pool || forced ? drawWeightedSample(generator, sample, hypothesis, data, m, pool, forced)
+                          : generateIndexSet(generator, sample, hypothesis, data, m);
+  }
+}
+
+}  // namespace ransac_detail
+
 namespace ransac_detail {
 
 // Positions into the set of the data's entries at `positions`.
@@ -237,7 +291,7 @@ void localOptimization(std::mt19937& generator, const PointPairSet& set, Hypothe
   const Hypothesis start(hypothesis);
   std::vector<std::uint64_t> sample;
   for (int iteration = 0; iteration < 10; ++iteration) {
-    if (!drawWeightedSample(generator, sample, start, inliers, k)) break;
+    if (!ransac_detail::drawEngineSample(generator, sample, start, inliers, k, std::nullopt, std::nullopt)) break;
     Hypothesis local(start);
     local.fit(PointPairSubset(set, ransac_detail::setPositions(inliers, sample)));
     estimator.evaluate(local, set);
@@ -285,8 +339,7 @@ RansacStatus run(std::mt19937& generator, Hypothesis& hypothesis, const PointPai
       pool = sampler->subsetSize();
       forced = sampler->samplingRange();
     }
-    const bool drawn = progressive ? drawWeightedSample(generator, sample, hypothesis, set, m, pool, forced)
-                                   : generateIndexSet(generator, sample, hypothesis, set, m);
+    const bool drawn = ransac_detail::drawEngineSample(generator, sample, hypothesis, set, m, pool, forced);
     if (!drawn) return TooManyRejectedIndices;
     hypothesis.fit(PointPairSubset(set, sample));
     estimator.evaluate(hypothesis, set);

@@ -33,8 +33,9 @@ struct BundleData {
 class CalibrateProcessingCommon {
  public:
   CalibrateProcessingCommon(ProcessingResources resources, const SensorModels* sensors, const GeoCorrectionMap* geoCorrections,
-                            int32_t bundleType, CameraImageVector* cameras, PointTrackStructVector* initialTracks,
-                            std::function<bool()> stop, const LoggerCallbacks* callbacks);
+                            PointTrackControlVector* controlPoints, int32_t bundleType, CameraImageVector* cameras,
+                            PointTrackStructVector* initialTracks, std::function<bool()> stop,
+                            const LoggerCallbacks* callbacks);
 
   // Thins the selection to the images still observed when the division is 1 or more (every track
   // enters below 1); a geo bundle when a GPS or IMU weight is above 0, else a simple one.
@@ -57,9 +58,12 @@ class CalibrateProcessingCommon {
   ProcessingResources resources;
   const SensorModels* sensors;
   const GeoCorrectionMap* geoCorrections;
+  PointTrackControlVector* controlPoints;  // the strategy's control points
   int32_t bundleType;
   CameraImageVector* cameras;
   PointTrackStructVector* initialTracks;
+  // The calibrated tracks a strategy keeps from its clusters; empty at construction.
+  PointTrackVector calibratedTracks;
   std::function<bool()> stop;
   const LoggerCallbacks* callbacks;
 };

@@ -34,12 +34,13 @@ class OverlapEstimator {
 
   // Entry (row i, column c): camera c's own coverage on the diagonal, else the coverage of
   // camera c's surface in image i relative to it; -1 when not computed.
-  float overlap(std::size_t i, std::size_t c) const { return matrix_[i + count_ * c]; }
+  float overlap(std::size_t i, std::size_t c) const { return matrix_[i + imageCount() * c]; }
 
  private:
+  std::size_t imageCount() const;
+
   const CameraImageVector* cameras_;
   const PointTrackVector* tracks_;
-  std::size_t count_;
   std::vector<float> matrix_;
   int32_t gridSize_;
   double cosineThreshold_;
