@@ -138,7 +138,7 @@ Eigen::Vector2d projectRollingShutterBandPixel(const geocamera::GeolocatedCamera
                                                  motion, camera.rows);
 }
 
-void fillHeightsFromMesh(TileIndexQueue& rows, const surface::Mesh& mesh, const OrthoPlane& plane,
+void fillHeightsFromMesh(RowQueue& rows, const surface::Mesh& mesh, const OrthoPlane& plane,
                          const Tiler::TileInfo& tile, ElevationGrid& elevation)
 {
     std::uint64_t hint = 0;
@@ -169,7 +169,7 @@ void fillMeshHeights(const surface::Mesh& mesh, const OrthoPlane& plane, const T
     if (elevation.rows() != tile.rows || elevation.cols() != tile.cols)
         elevation.resize(tile.rows, tile.cols);
     // The rows 0 .. rows - 1, handed out by a queue whose progress never asks to stop.
-    TileIndexQueue rows([](float) { return true; });
+    RowQueue rows([](float) { return true; });
     rows.fill(static_cast<std::uint64_t>(std::max<std::int64_t>(tile.rows, 0)));
     // One worker per hardware thread; a machine that reports 0 hardware threads still gets one,
     // or no row would ever be filled.

@@ -172,7 +172,7 @@ TEST(MeshHeights, EveryPixelTakesTheHeightOfItsFace)
     // left to its taker) and give the same grid.
     corv::stitching::ElevationGrid split(tile.rows, tile.cols);
     split.setConstant(-99.0f);
-    corv::stitching::TileIndexQueue rows([](float) { return true; });
+    corv::stitching::RowQueue rows([](float) { return true; });
     rows.fill(static_cast<std::uint64_t>(tile.rows));
     std::uint64_t row = 0;
     ASSERT_TRUE(rows.pop(row));
