@@ -1,5 +1,6 @@
 #include "stitching/GpuStitching.h"
 #include "GpuEngineInput.h"
+#include "GpuTileImage.h"
 
 #include "utils/Log.h"
 #include "utils/MapLookup.h"
