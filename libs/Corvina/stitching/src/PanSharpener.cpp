@@ -143,21 +143,25 @@ void PanSharpener::computeWeights(const std::vector<BandSamples>& samples)
 
 std::vector<double> PanSharpener::weightsFor(const std::vector<image::BandInfo>& layers)
 {
-    if (weights.empty()) {
+    const std::vector<double> fitted = weights;
+    if (fitted.empty()) {
         if (!warnedNoWeights.exchange(true))
             CORV_LOG(log::Warning)
                 << "Using pan sharpening without weight calculation, absolute pixel values will be meaningless.";
-        return std::vector<double>(layers.size(), layers.empty() ? 0.0 : 1.0 / static_cast<double>(layers.size()));
+        return std::vector<double>(layers.size(), 1.0 / static_cast<double>(layers.size()));
     }
-    if (layers.size() != bandInfos.size())
+    if (fitted.size() != layers.size())
         throw std::logic_error("mismatch in number of layers between weight calculation and pan sharpening");
     for (std::size_t i = 0; i < layers.size(); ++i) {
         const auto& a = layers[i];
+        // a weight without its fitted band would be compared past the end of the band list
+        if (i >= bandInfos.size())
+            throw std::logic_error("mismatch in band type or order between weight calculation and pan sharpening");
         const auto& b = bandInfos[i];
         if (a.type != b.type || a.centralWavelength != b.centralWavelength || a.wavelengthFwhm != b.wavelengthFwhm)
             throw std::logic_error("mismatch in band type or order between weight calculation and pan sharpening");
     }
-    return weights;
+    return fitted;
 }
 
 template <class T>
