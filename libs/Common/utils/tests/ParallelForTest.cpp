@@ -211,13 +211,13 @@ TEST(ParallelForEachTest, WorkerStoresOnlyTheFirstFailure)
     parallelForEachWorker(job);
     EXPECT_EQ(ran, 0);
     EXPECT_TRUE(job.cursor == job.end);
-    EXPECT_THROW(std::rethrow_exception(job.error), std::out_of_range);
+    EXPECT_THROW(std::rethrow_exception(job.firstError), std::out_of_range);
 
     job.cursor = items.begin();
-    job.error = nullptr;
-    job.progressCallback = {};
+    job.firstError = nullptr;
+    job.progress = {};
     parallelForEachWorker(job);
     EXPECT_EQ(ran, 3);
-    EXPECT_DOUBLE_EQ(job.progress, 1.0);
-    EXPECT_FALSE(job.error);
+    EXPECT_DOUBLE_EQ(job.progressDone, 1.0);
+    EXPECT_FALSE(job.firstError);
 }

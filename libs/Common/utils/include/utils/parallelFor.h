@@ -20,7 +20,7 @@ struct NoState {};
 
 } // namespace parallel_detail
 
-// What the worker threads of one parallelForEach call share. cursor, progress and the error slot
+// What the worker threads of one parallelForEach call share. cursor, progressDone and firstError
 // change only under mutex; the progress callback is called with mutex held, so calls never overlap.
 template <class Iterator, class MakeState, class Task>
 struct ParallelForEachJob {
@@ -28,10 +28,10 @@ struct ParallelForEachJob {
     Iterator end;
     Task& task;
     std::mutex mutex;
-    std::exception_ptr error;  // the first failure (or cancellation) wins
-    double progress = 0.0;     // fraction of the elements whose task has finished
-    double step = 0.0;         // 1 / n
-    ProgressCallback progressCallback;
+    std::exception_ptr firstError; // the first failure (or cancellation) wins
+    double progressDone = 0.0;     // fraction of the elements whose task has finished
+    double progressStep = 0.0;     // 1 / n
+    ProgressCallback progress;
     // The per-thread-state form's maker: every worker makes its own state from it before its first
     // element (NoState for the plain form).
     MakeState& makeState;
@@ -39,7 +39,7 @@ struct ParallelForEachJob {
 
 // The body of one worker thread: takes one element at a time until the elements run out, the
 // callback refuses or something failed. Never throws: a failure of the state, the task or the
-// callback is stored in job.error (unless one is there already) and stops the hand-out.
+// callback is stored in job.firstError (unless one is there already) and stops the hand-out.
 template <class Iterator, class MakeState, class Task>
 void parallelForEachWorker(ParallelForEachJob<Iterator, MakeState, Task>& job) noexcept
 {
@@ -48,9 +48,9 @@ void parallelForEachWorker(ParallelForEachJob<Iterator, MakeState, Task>& job) n
         auto state = job.makeState();
         for (;;) {
             if (job.cursor == job.end) return;
-            if (job.progressCallback && !job.progressCallback(static_cast<float>(job.progress))) {
+            if (job.progress && !job.progress(static_cast<float>(job.progressDone))) {
                 job.cursor = job.end;
-                if (!job.error) job.error = std::make_exception_ptr(CanceledException());
+                if (!job.firstError) job.firstError = std::make_exception_ptr(CanceledException());
                 return;
             }
             Iterator element = job.cursor;
@@ -58,11 +58,11 @@ void parallelForEachWorker(ParallelForEachJob<Iterator, MakeState, Task>& job) n
             lock.unlock();
             job.task(state, *element);
             lock.lock();
-            job.progress += job.step;
+            job.progressDone += job.progressStep;
         }
     } catch (...) {
         if (!lock.owns_lock()) lock.lock();
-        if (!job.error) job.error = std::current_exception();
+        if (!job.firstError) job.firstError = std::current_exception();
         job.cursor = job.end;
     }
 }
@@ -107,8 +107,8 @@ void runForEach(const ProgressCallback& progress, std::size_t maxThreads, Iterat
         throw;
     }
     for (auto& thread : pool) thread.join();
-    job.progressCallback = nullptr;
-    if (job.error) std::rethrow_exception(job.error);
+    job.progress = nullptr;
+    if (job.firstError) std::rethrow_exception(job.firstError);
 }
 
 } // namespace parallel_detail
