@@ -35,17 +35,23 @@ std::vector<corv::pipeline::TileRectangle> tiles()
     return t;
 }
 
-TileRasterFrame frame()
+// The sinks borrow their settings: one record for the whole run.
+const corv::pipeline::GeotiffGenerationSettings& frame()
 {
-    TileRasterFrame f;
-    f.rows = f.cols = kSize;
-    f.tileSize = kTile;
-    f.coordinateSystem = "EPSG:32616";
-    f.gsd = 0.5;
-    f.west = 296000.0;
-    f.north = 4889000.0;
-    return f;
+    static const auto settings = [] {
+        corv::pipeline::GeotiffGenerationSettings f;
+        f.rows = f.cols = kSize;
+        f.tileSize = kTile;
+        f.coordinateSystem = "EPSG:32616";
+        f.gsd = 0.5;
+        f.minCorner = {296000.0, 4889000.0 - 0.5 * kSize};
+        f.maxCorner = {296000.0 + 0.5 * kSize, 4889000.0};
+        return f;
+    }();
+    return settings;
 }
+
+Eigen::AlignedBox2d box() { return {frame().minCorner, frame().maxCorner}; }
 
 const std::vector<corv::image::Matrix<float>>& tileData()
 {
@@ -81,8 +87,9 @@ void runSink(benchmark::State& state, Make make)
     const auto& data = tileData();
     for (auto _ : state) {
         auto sink = make(list);
+        const auto write = sink->function();
         for (std::size_t i = 0; i < list.size(); ++i)
-            sink->receive(data[i], 0.5, i);
+            write(data[i], 0.5, i);
         if (!sink->finish())
             state.SkipWithError("finish failed");
     }
@@ -92,7 +99,7 @@ void runSink(benchmark::State& state, Make make)
 void BM_SimpleTilesSink(benchmark::State& state)
 {
     runSink(state, [](const std::vector<corv::pipeline::TileRectangle>& list) {
-        return std::make_unique<SimpleTilesSink>(list, frame(), (folder() / "simple.tif").string());
+        return std::make_unique<SimpleTilesSink>(list, box(), frame(), (folder() / "simple.tif").string());
     });
 }
 BENCHMARK(BM_SimpleTilesSink)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
@@ -100,7 +107,7 @@ BENCHMARK(BM_SimpleTilesSink)->Unit(benchmark::kMillisecond)->UseRealTime()->Ite
 void BM_TiledTilesSink(benchmark::State& state)
 {
     runSink(state, [](const std::vector<corv::pipeline::TileRectangle>& list) {
-        return std::make_unique<TiledTilesSink>(list, frame(), (folder() / "tiled.vrt").string(),
+        return std::make_unique<TiledTilesSink>(list, box(), frame(), (folder() / "tiled.vrt").string(),
                                                 (folder() / "tile_{row}_{col}.tif").string());
     });
 }

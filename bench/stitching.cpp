@@ -167,9 +167,9 @@ void BM_PanSharpenTile(benchmark::State& state)
     tile.setBandInfos({image::BandInfo(image::BandType::Red), image::BandInfo(image::BandType::Green),
                        image::BandInfo(image::BandType::Blue), image::BandInfo(image::BandType::Panchromatic)});
     PanSharpener sharpener(true, false, false);
-    sharpener.setWeights({image::BandInfo(image::BandType::Red), image::BandInfo(image::BandType::Green),
-                          image::BandInfo(image::BandType::Blue)},
-                         {0.3, 0.4, 0.3});
+    sharpener.bandInfos = {image::BandInfo(image::BandType::Red), image::BandInfo(image::BandType::Green),
+                           image::BandInfo(image::BandType::Blue)};
+    sharpener.weights = {0.3, 0.4, 0.3};
     for (auto _ : state) {
         state.PauseTiming();
         auto copy = tile;

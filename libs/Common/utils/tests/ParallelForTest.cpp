@@ -210,14 +210,14 @@ TEST(ParallelForEachTest, WorkerStoresOnlyTheFirstFailure)
         0.0, 1.0 / 3.0, [](float) { return false; }, makeState};
     parallelForEachWorker(job);
     EXPECT_EQ(ran, 0);
-    EXPECT_TRUE(job.cursor == job.last);
-    EXPECT_THROW(std::rethrow_exception(job.exception), std::out_of_range);
+    EXPECT_TRUE(job.cursor == job.end);
+    EXPECT_THROW(std::rethrow_exception(job.firstError), std::out_of_range);
 
     job.cursor = items.begin();
-    job.exception = nullptr;
+    job.firstError = nullptr;
     job.progress = {};
     parallelForEachWorker(job);
     EXPECT_EQ(ran, 3);
-    EXPECT_DOUBLE_EQ(job.done, 1.0);
-    EXPECT_FALSE(job.exception);
+    EXPECT_DOUBLE_EQ(job.progressDone, 1.0);
+    EXPECT_FALSE(job.firstError);
 }

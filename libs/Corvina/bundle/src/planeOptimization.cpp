@@ -93,10 +93,11 @@ GroundPlaneResult optimizeGroundPlane(graph::ImageGraph& graph, std::uint64_t no
             addEdgeMeasurementInliersToFace(graph, edge.id, mesh, face);
     }
     const std::set<std::uint64_t> noFixedCameras;
-    const MeshBundleResult report = optimizeMesh(graph, nodeCount, mesh, unitNormal(plane), noFixedCameras,
-                                                 cameraCallback, progress, planeSettings(100, 1e-4));
+    const MeshBundleResult report = runMeshOptimization(graph, nodeCount, mesh, unitNormal(plane), noFixedCameras,
+                                                        cameraCallback, progress, planeSettings(100, 1e-4));
     const surface::Triangle corners = mesh.faceCorners(face);
-    plane = surface::Plane::throughPoints(corners[0], corners[1], corners[2]);
+    plane.normal = triangleNormal(corners[0], corners[1], corners[2]);
+    plane.distance = plane.normal.dot(corners[0]);
     CORV_LOG(corv::log::Info) << "Ground plane after bundle adjustment has normal " << plane.normal.transpose()
                               << " and distance " << plane.distance;
     for (const std::uint64_t i : outliers) {
@@ -128,8 +129,8 @@ bool optimizeCamerasOnPlane(const std::set<std::uint64_t>& cameras, graph::Image
     }
     std::set<std::uint64_t> fixed;
     std::set_difference(touched.begin(), touched.end(), cameras.begin(), cameras.end(), std::inserter(fixed, fixed.end()));
-    return optimizeMesh(graph, nodeCount, mesh, unitNormal(plane), fixed, cameraCallback, {},
-                        planeSettings(limits.maxIterations, limits.tolerance))
+    return runMeshOptimization(graph, nodeCount, mesh, unitNormal(plane), fixed, cameraCallback, {},
+                               planeSettings(limits.maxIterations, limits.tolerance))
         .usable;
 }
 

@@ -74,11 +74,6 @@ geocamera::CameraInternals fitCameraInternals(const geocamera::CameraInternals& 
     store.costFunctions.reserve(n * n);
     addGridResiduals(problem, AddFunction(std::reference_wrapper(store)), n,
                      P ? geocamera::CameraKind::Perspective : geocamera::CameraKind::Fisheye, source, size, map);
-    // With no residual Ceres calls the bare block a usable solution; it is not a fit.
-    if (store.functors.empty()) {
-        CORV_LOG(corv::log::Info) << "internals fine tuning failed";
-        return start;
-    }
     ceres::Solver::Options solverOptions;
     solverOptions.linear_solver_type = ceres::DENSE_QR;
     ceres::Solver::Summary summary;

@@ -65,14 +65,14 @@ void GraphBuilderImpl::processCaptures(std::uint64_t startIndex, const ProgressF
     if (!captureCreator)
         throw std::logic_error("empty CaptureCreator");
     std::vector<kwarel::ioimage::ImagePath> paths;
-    paths.reserve(imagePaths_.size());
-    for (const auto& path : imagePaths_)
+    paths.reserve(imagePaths.size());
+    for (const auto& path : imagePaths)
         paths.push_back({path, 0});
     auto created = (*captureCreator)(paths, feedback, makeMetadataCallback());
 
     std::set<std::uint64_t> keptRigs = knownRigIds;
-    pendingCaptures_.clear();
-    unsupportedCaptures_.clear();
+    pendingCaptures.clear();
+    unsupportedCaptures.clear();
 
     for (std::size_t i = 0; i < created.captures.size(); ++i) {
         Capture capture;
@@ -82,17 +82,17 @@ void GraphBuilderImpl::processCaptures(std::uint64_t startIndex, const ProgressF
         capture.layerIndex = reference == kwarel::cameracreation::kNoIndex ? 0 : reference;
 
         auto bandLists = attachBandVectors(geocamera::bandsOfCameraImages(capture.images()), capture.images(),
-                                           imageMetadata_, narrowedImages_);
+                                           imageMetadata, narrowedImages_);
         for (const auto& list : bandLists)
             capture.bands.insert(capture.bands.end(), list.begin(), list.end());
         auto rig = geocamera::rigCamerasFromCapture(capture.images(), bandLists);
         for (std::size_t c = 0; c < rig.cameras.size(); ++c)
-            rig.cameras[c].optimizeInternals = optimizeInternals_(capture.images()[c].modelInfo);
+            rig.cameras[c].optimizeInternals = optimizeInternals(capture.images()[c].modelInfo);
 
         for (const auto& image : capture.images()) {
-            const auto& entry = checkedAt(imageMetadata_, image.imageUid);
+            const auto& entry = checkedAt(imageMetadata, image.imageUid);
             if (needsThermalCalibration(entry.sensorInfo) && image.modelInfo.serialNumber)
-                sensorSerialNumbers_.insert(*image.modelInfo.serialNumber);
+                sensorSerialNumbers.insert(*image.modelInfo.serialNumber);
         }
 
         const auto& images = capture.images();
@@ -102,44 +102,44 @@ void GraphBuilderImpl::processCaptures(std::uint64_t startIndex, const ProgressF
         });
         std::optional<std::uint64_t> rigId;
         if (supported)
-            rigId = model_.rigManager.addRig(std::move(rig.cameras), std::move(rig.initialRelatives), 0);
+            rigId = graph.rigManager.addRig(std::move(rig.cameras), std::move(rig.initialRelatives), 0);
         if (rigId) {
             keptRigs.insert(*rigId);
             capture.rigId = *rigId;
-            pendingCaptures_.push_back(std::move(capture));
+            pendingCaptures.push_back(std::move(capture));
         } else {
-            unsupportedCaptures_.push_back(std::move(capture));
+            unsupportedCaptures.push_back(std::move(capture));
         }
     }
-    model_.rigManager.removeRigsNotIn(keptRigs);
+    graph.rigManager.removeRigsNotIn(keptRigs);
 
-    captureStatistics_ = {std::move(created.firstCameraTable), std::move(created.secondCameraTable)};
-    importFailures_ = std::move(created.importFailures);
-    importWarnings_ = std::move(created.importWarnings);
+    captureStatistics = {std::move(created.firstCameraTable), std::move(created.secondCameraTable)};
+    importFailures = std::move(created.importFailures);
+    importWarnings = std::move(created.importWarnings);
 
     // How each rig camera loads for stitching; committed rigs keep their description.
-    auto infos = buildImageInfoMap(pendingCaptures_, imageMetadata_);
-    for (const auto& [camera, info] : model_.imageInfos)
+    auto infos = buildImageInfoMap(pendingCaptures, imageMetadata);
+    for (const auto& [camera, info] : graph.imageInfos)
         if (knownRigIds.count(camera.rigId))
             infos.emplace(camera, info);
-    model_.imageInfos = std::move(infos);
+    graph.imageInfos = std::move(infos);
 
     // Correction types of the new rigs' cameras; those of committed rigs stay as they were.
-    auto types = computeCorrectionTypes(collectRadiometryInputs(pendingCaptures_, imageMetadata_),
+    auto types = computeCorrectionTypes(collectRadiometryInputs(pendingCaptures, imageMetadata),
                                         stitching::WeatherCondition::Sunny);
-    for (const auto& [camera, type] : model_.correctionTypes)
+    for (const auto& [camera, type] : graph.correctionTypes)
         if (knownRigIds.count(camera.rigId))
             types.emplace(camera, type);
-    model_.correctionTypes = std::move(types);
+    graph.correctionTypes = std::move(types);
 
-    removeMismatchingCaptures(pendingCaptures_, model_.rigManager, captureStatistics_, model_.correctionTypes,
-                              &model_.leftOutImages);
+    removeMismatchingCaptures(pendingCaptures, graph.rigManager, captureStatistics, graph.correctionTypes,
+                              &graph.leftOutImages);
 
     ProgressFunction targetProgress;
     if (progress)
         targetProgress = [progress, weight](float p) { return progress((1.0f - weight) * p + weight); };
     // Capture creation has ended: no metadata callback writes to the table any more.
-    detectReflectanceTargets(pendingCaptures_, imageMetadata_, targetProgress);
+    detectReflectanceTargets(pendingCaptures, imageMetadata, targetProgress);
 }
 
 std::vector<std::vector<image::BandInfo>> attachBandVectors(std::vector<std::vector<image::BandInfo>> bandLists,
@@ -185,14 +185,14 @@ CorrectionTypes computeCorrectionTypes(const RadiometryInputs& inputs, stitching
 
 void GraphBuilderImpl::updateCorrectionTypes(stitching::WeatherCondition weather)
 {
-    std::lock_guard lock(mutex_);
-    auto types = computeCorrectionTypes(collectRadiometryInputs(pendingCaptures_, imageMetadata_), weather);
+    std::lock_guard lock(mutex);
+    auto types = computeCorrectionTypes(collectRadiometryInputs(pendingCaptures, imageMetadata), weather);
     // Cameras of committed rigs have no pending capture any more: they keep their type rather than
     // losing it (and being stitched uncorrected).
-    for (const auto& [camera, type] : model_.correctionTypes)
+    for (const auto& [camera, type] : graph.correctionTypes)
         if (knownRigIds.count(camera.rigId))
             types.emplace(camera, type);
-    model_.correctionTypes = std::move(types);
+    graph.correctionTypes = std::move(types);
 }
 
 std::unordered_map<std::uint64_t, std::uint64_t> numberBandConfigurations(const std::map<std::uint64_t, rig::Rig>& rigs,
@@ -343,31 +343,31 @@ void pruneCaptureStatistics(const CaptureQueue& captures, CaptureStatistics& sta
 
 void GraphBuilderImpl::commitPendingCaptures(bool filterNadir)
 {
-    if (!pendingCaptures_.empty()) {
-        nextCaptureIndex = pendingCaptures_.back().index + 1;
-        filterCapturesWithInvalidGps(pendingCaptures_, &model_.leftOutImages, importWarnings_);
+    if (!pendingCaptures.empty()) {
+        nextCaptureIndex = pendingCaptures.back().index + 1;
+        filterCapturesWithInvalidGps(pendingCaptures, &graph.leftOutImages, importWarnings);
         // A photo whose header gives a size far off its camera's would be decoded at that size
         // (gigabytes for a damaged header) or not at all: it is left out here with its reason.
-        filterCapturesWithDamagedImageSize(pendingCaptures_, &model_.leftOutImages);
+        filterCapturesWithDamagedImageSize(pendingCaptures, &graph.leftOutImages);
         if (filterNadir)
-            filterDjiCapturesWithLargeNadirAngle(pendingCaptures_, 35.0, &model_.leftOutImages);
-        projectCaptures(pendingCaptures_, model_.coordinateSystem, projectionKind_);
+            filterDjiCapturesWithLargeNadirAngle(pendingCaptures, 35.0, &graph.leftOutImages);
+        projectCaptures(pendingCaptures, graph.coordinateSystem, projectionKind);
         // A consumer GPS whose altitude drifts during the flight, or repeats one fix over several
         // photos, would place the cameras at wrong heights and bend the surface model; the drift
         // is fitted and taken out before the heights are used, as the README promises.
-        correctAltitudeDrift(pendingCaptures_);
-        totalCaptures_ += pendingCaptures_.size();
+        correctAltitudeDrift(pendingCaptures);
+        totalCaptures += pendingCaptures.size();
     }
-    for (const auto& [image, entry] : imageMetadata_) {
-        model_.sensorInfoByImage.emplace(image, entry.sensorInfo);
-        model_.sensorInfoByPath.emplace(entry.path.path, entry.sensorInfo);
+    for (const auto& [image, entry] : imageMetadata) {
+        graph.sensorInfoByImage.emplace(image, entry.sensorInfo);
+        graph.sensorInfoByPath.emplace(entry.path.path, entry.sensorInfo);
     }
     // Calibration files of thermal cameras found beside the images; the first found for a serial stays.
-    for (auto& [serial, file] : findThermalCalibrationFiles(imagePaths_))
-        model_.thermalCalibrationFiles.emplace(serial, std::move(file));
+    for (auto& [serial, file] : findThermalCalibrationFiles(imagePaths))
+        graph.thermalCalibrationFiles.emplace(serial, std::move(file));
     collectReflectanceTargets();
-    imagePaths_.clear();
-    for (const auto& [rigId, rig] : model_.rigManager.rigs())
+    imagePaths.clear();
+    for (const auto& [rigId, rig] : graph.rigManager.rigs())
         knownRigIds.insert(rigId);
 }
 
@@ -613,8 +613,8 @@ std::vector<std::string> reflectanceTargetImages(const TargetResults& results)
 
 std::vector<std::string> GraphBuilderImpl::reflectanceTargetImages() const
 {
-    std::lock_guard lock(mutex_);
-    return pipeline::reflectanceTargetImages(targetResults_);
+    std::lock_guard lock(mutex);
+    return pipeline::reflectanceTargetImages(targetResults);
 }
 
 utils::CameraDatabasePaths checkUserDatabase(utils::CameraDatabasePaths paths)

@@ -37,14 +37,7 @@ std::vector<Match> matchOnGpu(GpuMatcher& gpu, const std::vector<features::Featu
     return matches;
 }
 
-} // namespace
-
-// Member order fixes destruction: the GPU matchers' owner before the Vulkan context.
-struct FeatureMatcher::GpuMatchingContext {
-    std::unique_ptr<vulkan::VulkanBase> context;
-    std::unique_ptr<vulkan::stand_alone::GpuFeatureMatcher> dispatcher;
-};
-
+// The CPU matching rule (what an empty ThreadMatcher runs).
 std::vector<Match> matchOnCpu(const std::vector<features::Feature>& first, const std::vector<features::Feature>& second,
                               double ratio)
 {
@@ -55,6 +48,14 @@ std::vector<Match> matchOnCpu(const std::vector<features::Feature>& first, const
         matches.push_back({m.first, m.second, m.distance});
     return matches;
 }
+
+} // namespace
+
+// Member order fixes destruction: the GPU matchers' owner before the Vulkan context.
+struct GpuMatchingContext {
+    std::unique_ptr<vulkan::VulkanBase> context;
+    std::unique_ptr<vulkan::stand_alone::GpuFeatureMatcher> dispatcher;
+};
 
 ThreadMatcher::ThreadMatcher() = default;
 ThreadMatcher::ThreadMatcher(std::shared_ptr<GpuMatcher> gpu) : gpu_(std::move(gpu)) {}

@@ -175,58 +175,60 @@ GraphBuilderImpl::GraphBuilderImpl(std::uint64_t memoryLimitKb, std::uint64_t th
 GraphBuilderImpl::GraphBuilderImpl(std::uint64_t memoryLimitKb, std::uint64_t threadCount, FeatureSettings featureSettings,
                                    std::uint64_t thresholdBatch,
                                    std::unique_ptr<kwarel::cameracreation::CaptureCreator> creator)
-    : optimizeInternals_([](const kwarel::cameracreation::CameraModelInfo&) { return rig::OptimizeInternals(false); }),
-      memoryLimitKb_(memoryLimitKb), threadCount_(std::max<std::uint64_t>(threadCount, 1)),
-      featureSettings_(std::move(featureSettings)), thresholdBatch_(std::max<std::uint64_t>(thresholdBatch, 1)),
+    // a thread count or renewal batch of 0 would make chunks of no capture and a renewal loop that
+    // never advances: both passes would never end, so each is at least 1
+    : optimizeInternals([](const kwarel::cameracreation::CameraModelInfo&) { return rig::OptimizeInternals(false); }),
+      memoryLimitKb(memoryLimitKb), threadCount(std::max<std::uint64_t>(threadCount, 1)),
+      featureSettings(std::move(featureSettings)), thresholdBatch(std::max<std::uint64_t>(thresholdBatch, 1)),
       captureCreator(std::move(creator))
 {
     CORV_LOG(corv::log::Notice) << "GraphBuilder constructed with initial MaxMemory " << memoryLimitKb / 1024
-                                << " MB and " << threadCount_ << " threads";
+                                << " MB and " << this->threadCount << " threads";
 }
 
 GraphBuilderImpl::~GraphBuilderImpl() = default;
 
 void GraphBuilderImpl::setOptimizeInternalsPredicate(OptimizeInternalsPredicate predicate)
 {
-    std::lock_guard lock(mutex_);
-    optimizeInternals_ = std::move(predicate);
+    std::lock_guard lock(mutex);
+    optimizeInternals = std::move(predicate);
 }
 
 void GraphBuilderImpl::setImagesLoadedCallback(ImagesLoadedCallback callback)
 {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(mutex);
     imagesLoadedCallback = std::move(callback);
 }
 
 void GraphBuilderImpl::setGraphCallback(GraphCallback callback)
 {
-    std::scoped_lock lock(mutex_, callbackMutex);
+    std::scoped_lock lock(mutex, callbackMutex);
     graphCallback_ = std::move(callback);
 }
 
 void GraphBuilderImpl::setAccurateWorkflow(bool accurate)
 {
-    std::lock_guard lock(mutex_);
-    accurateWorkflow_ = accurate;
+    std::lock_guard lock(mutex);
+    accurateWorkflow = accurate;
 }
 
 void GraphBuilderImpl::setMatcherDeviceSelector(MatcherDeviceSelector selector)
 {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(mutex);
     matcherDeviceSelector_ = std::move(selector);
 }
 
 bool GraphBuilderImpl::setProjectedCoordinateSystem(const std::string& text)
 {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(mutex);
     if (text == "UTM") {
-        projectionKind_ = 0;
+        projectionKind = 0;
     } else if (text == "local") {
-        projectionKind_ = 1;
+        projectionKind = 1;
     } else if (!text.empty()) {
         if (!coordinates::isValidDefinition(text, true))
             return false;
-        model_.coordinateSystem.emplace(text);
+        graph.coordinateSystem.emplace(text);
     }
     return true;
 }
@@ -235,8 +237,8 @@ void GraphBuilderImpl::addImagePaths(const std::vector<std::string>& paths, cons
 {
     CORV_LOG(corv::log::Notice) << "Adding image paths for " << paths.size() << " files";
     {
-        std::lock_guard lock(mutex_);
-        imagePaths_.insert(imagePaths_.end(), paths.begin(), paths.end());
+        std::lock_guard lock(mutex);
+        imagePaths.insert(imagePaths.end(), paths.begin(), paths.end());
         processCaptures(nextCaptureIndex, progress, 0.7f);
     }
     if (progress)
@@ -245,9 +247,9 @@ void GraphBuilderImpl::addImagePaths(const std::vector<std::string>& paths, cons
 
 void GraphBuilderImpl::removeImagePaths(const std::vector<std::string>& paths)
 {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(mutex);
     CORV_LOG(corv::log::Notice) << "Removing image paths for " << paths.size() << " files";
-    std::erase_if(imagePaths_, [&](const std::string& path) { return std::find(paths.begin(), paths.end(), path) != paths.end(); });
+    std::erase_if(imagePaths, [&](const std::string& path) { return std::find(paths.begin(), paths.end(), path) != paths.end(); });
     processCaptures(nextCaptureIndex, {}, 0.0f);
 }
 
@@ -261,43 +263,43 @@ void GraphBuilderImpl::buildNodesOnly(bool filterNadir)
 
 bool GraphBuilderImpl::hasPendingImages() const
 {
-    std::lock_guard lock(mutex_);
-    return !imagePaths_.empty();
+    std::lock_guard lock(mutex);
+    return !imagePaths.empty();
 }
 
 float GraphBuilderImpl::progress() const
 {
-    std::lock_guard lock(mutex_);
-    if (totalCaptures_ == 0)
+    std::lock_guard lock(mutex);
+    if (totalCaptures == 0)
         return 0.0f;
-    return static_cast<float>(processedCaptures) / static_cast<float>(totalCaptures_);
+    return static_cast<float>(processedCaptures) / static_cast<float>(totalCaptures);
 }
 
-std::uint64_t GraphBuilderImpl::totalCaptures() const
+std::uint64_t GraphBuilderImpl::submittedCaptureCount() const
 {
-    std::lock_guard lock(mutex_);
-    return totalCaptures_;
+    std::lock_guard lock(mutex);
+    return totalCaptures;
 }
 
-std::uint64_t GraphBuilderImpl::memoryLimitMb() const { return memoryLimitKb_ / 1024; }
+std::uint64_t GraphBuilderImpl::memoryLimitMb() const { return memoryLimitKb / 1024; }
 
 std::uint64_t GraphBuilderImpl::loadedCaptureCount() const
 {
-    std::lock_guard lock(mutex_);
-    return model_.geolocatedCameras.size();
+    std::lock_guard lock(mutex);
+    return graph.geolocatedCameras.size();
 }
 
 void GraphBuilderImpl::setCorrectionType(kwarel::radiometry::optical::CorrectionType type)
 {
-    std::lock_guard lock(mutex_);
-    for (auto& [camera, correction] : model_.correctionTypes)
+    std::lock_guard lock(mutex);
+    for (auto& [camera, correction] : graph.correctionTypes)
         correction = type;
 }
 
-float GraphBuilderImpl::featureThreshold() const
+float GraphBuilderImpl::currentFeatureThreshold() const
 {
     std::lock_guard lock(thresholdMutex);
-    return featureThreshold_;
+    return featureThreshold;
 }
 
 void GraphBuilderImpl::notifyGraphCallback(std::uint64_t id, const Eigen::Matrix3d& matrix,
@@ -356,10 +358,10 @@ struct GraphBuilderImpl::BuilderPipeline {
                 {
                     std::lock_guard lock(builder.thresholdMutex);
                     if (builder.thresholdCount > 0)
-                        builder.featureThreshold_ = builder.thresholdSum / static_cast<float>(builder.thresholdCount);
+                        builder.featureThreshold = builder.thresholdSum / static_cast<float>(builder.thresholdCount);
                     builder.thresholdSum = 0.0f;
                     builder.thresholdCount = 0;
-                    threshold = builder.featureThreshold_;
+                    threshold = builder.featureThreshold;
                 }
                 CORV_LOG(corv::log::Info) << "Current feature extraction threshold is " << threshold;
                 remaining = batchSize;
@@ -382,7 +384,7 @@ struct GraphBuilderImpl::BuilderPipeline {
             const std::uint64_t loadedCount = input.nodes.size();
             GraphBuilderImpl& owner = builder;
             utils::Deferred countProcessedCaptures([&owner, loadedCount] {
-                std::lock_guard lock(owner.mutex_);
+                std::lock_guard lock(owner.mutex);
                 owner.processedCaptures += loadedCount;
             });
             result.cameras = std::move(input.cameras);
@@ -392,7 +394,7 @@ struct GraphBuilderImpl::BuilderPipeline {
             const std::size_t n = candidates.size();
             result.edges.assign(n, {});
             while (threadMatchers.size() < n)
-                threadMatchers.push_back(featureMatcher.makeThreadMatcher(builder.featureSettings_.targetCount));
+                threadMatchers.push_back(featureMatcher.makeThreadMatcher(builder.featureSettings.targetCount));
             CORV_LOG(corv::log::Info) << "Build edges for chunk: " << loadedCount << " captures, " << n << " threads.";
             runInParallel(n, [&](std::size_t i) {
                 result.edges[i] = builder.buildNodeEdges(threadMatchers[i], result.nodes[i], candidates[i]);
@@ -409,7 +411,7 @@ void GraphBuilderImpl::processChunk(const ChunkCallback& callback, bool filterNa
     // One matcher per pass; its thread matchers live as long as the executor below.
     MatcherDeviceSelector selector;
     {
-        std::lock_guard lock(mutex_);
+        std::lock_guard lock(mutex);
         selector = matcherDeviceSelector_;
     }
     FeatureMatcher featureMatcher = selector ? FeatureMatcher(selector) : FeatureMatcher();
@@ -430,7 +432,7 @@ void GraphBuilderImpl::processChunk(const ChunkCallback& callback, bool filterNa
     utils::ConcurrentQueue<BuildEdgesResult> built(1);
 
     BuilderPipeline::LoadCapturesTask loadTask{*this};
-    BuilderPipeline::ExtractFeaturesTask extractTask{*this, thresholdBatch_, thresholdBatch_};
+    BuilderPipeline::ExtractFeaturesTask extractTask{*this, thresholdBatch, thresholdBatch};
 
     std::vector<ThreadMatcher> threadMatchers;
     BuilderPipeline::BuildEdgesTask edgeTask{*this, featureMatcher, threadMatchers};
@@ -447,7 +449,7 @@ void GraphBuilderImpl::processChunk(const ChunkCallback& callback, bool filterNa
         // without a camera.
         for (const auto& unloaded : result.unloaded) {
             CORV_LOG(corv::log::Warning) << "Leaving out " << joinedPaths(unloaded.files, ", ") << ": " << unloaded.reason;
-            leaveOut(model_.leftOutImages, unloaded.files, unloaded.reason);
+            leaveOut(graph.leftOutImages, unloaded.files, unloaded.reason);
         }
         ProcessChunkStatus status = ProcessChunkStatus::ChunkAdded;
         if (result.nodes.empty()) {
@@ -467,7 +469,7 @@ void GraphBuilderImpl::processChunk(const ChunkCallback& callback, bool filterNa
 
 std::vector<GraphBuilderImpl::Chunk> GraphBuilderImpl::takeChunks(bool filterNadir)
 {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(mutex);
     commitPendingCaptures(filterNadir);
     chooseFeatureLayers();
     updateGraphCenter();
@@ -476,11 +478,11 @@ std::vector<GraphBuilderImpl::Chunk> GraphBuilderImpl::takeChunks(bool filterNad
     thumbnailsWanted_ = static_cast<bool>(imagesLoadedCallback);
 
     std::vector<Chunk> chunks;
-    while (!pendingCaptures_.empty()) {
+    while (!pendingCaptures.empty()) {
         Chunk chunk;
-        while (!pendingCaptures_.empty() && chunk.size() < threadCount_) {
-            chunk.push_back(std::move(pendingCaptures_.front()));
-            pendingCaptures_.pop_front();
+        while (!pendingCaptures.empty() && chunk.size() < threadCount) {
+            chunk.push_back(std::move(pendingCaptures.front()));
+            pendingCaptures.pop_front();
         }
         chunks.push_back(std::move(chunk));
     }
@@ -489,12 +491,12 @@ std::vector<GraphBuilderImpl::Chunk> GraphBuilderImpl::takeChunks(bool filterNad
 
 void GraphBuilderImpl::chooseFeatureLayers()
 {
-    if (accurateWorkflow_) {
+    if (accurateWorkflow) {
         std::set<std::uint64_t> seen;
-        for (const auto& capture : pendingCaptures_) {
+        for (const auto& capture : pendingCaptures) {
             if (!seen.insert(capture.rigId).second)
                 continue;
-            rig::Rig& rig = model_.rigManager.getRig(capture.rigId);
+            rig::Rig& rig = graph.rigManager.getRig(capture.rigId);
             // A rig aligned by an earlier pass keeps its layer: the rig's refusal of the change
             // would end every later pass of the run.
             if (!rig.isAligned())
@@ -502,65 +504,65 @@ void GraphBuilderImpl::chooseFeatureLayers()
         }
         return;
     }
-    for (auto& [rigId, rig] : model_.rigManager.rigs())
+    for (auto& [rigId, rig] : graph.rigManager.rigs())
         if (!rig.isAligned())
             rig.setFeatureLayer(rig::bandPreference());
 }
 
 void GraphBuilderImpl::updateGraphCenter()
 {
-    if (!model_.center.isZero(0.0) || model_.graph.nodeCount() != 0 || pendingCaptures_.empty())
+    if (!graph.center.isZero(0.0) || graph.graph.nodeCount() != 0 || pendingCaptures.empty())
         return;
     Eigen::Vector3d mean = Eigen::Vector3d::Zero();
     double n = 0.0;
-    for (const auto& capture : pendingCaptures_) {
+    for (const auto& capture : pendingCaptures) {
         n += 1.0;
         const Eigen::Vector3d value(capture.projectedPosition.x(), capture.projectedPosition.y(), capture.height);
         mean += (value - mean) / n;
     }
-    model_.center = mean;
-    CORV_LOG(corv::log::Info) << "Setting graph center to: " << model_.center;
+    graph.center = mean;
+    CORV_LOG(corv::log::Info) << "Setting graph center to: " << graph.center;
 }
 
 void GraphBuilderImpl::addCaptureNodes(bool withCameraModel)
 {
     const Eigen::Quaterniond down = quaternionFromEulerAngles(std::numbers::pi, 0.0, 0.0);
-    for (const auto& capture : pendingCaptures_) {
-        if (nodeIndexByCapture_.count(capture.index))
+    for (const auto& capture : pendingCaptures) {
+        if (nodeIndexByCapture.count(capture.index))
             continue;
         graph::NodePayload node;
         node.position = Eigen::Vector3d(capture.projectedPosition.x(), capture.projectedPosition.y(), capture.height) -
-                        model_.center;
+                        graph.center;
         node.rotation = down;
         node.priorPosition = node.position;
         node.priorRotation = down;
         if (withCameraModel) {
-            const rig::Rig& rig = checkedAt(std::as_const(model_.rigManager.rigs()), capture.rigId);
+            const rig::Rig& rig = checkedAt(std::as_const(graph.rigManager.rigs()), capture.rigId);
             node.cameraModel = &rig.cameras().at(rig.referenceCameraIndex());
             // The node's image comes from the rig's reference camera: its sensor.
             node.sensorId = node.cameraModel->hash;
             node.referenceCameraId = node.cameraModel->hash;
         }
-        nodeIndexByCapture_[capture.index] = model_.graph.addNode(std::move(node)).id;
+        nodeIndexByCapture[capture.index] = graph.graph.addNode(std::move(node)).id;
     }
 }
 
 void GraphBuilderImpl::buildNeighbourLists()
 {
     std::vector<PlanarNode> planar;
-    planar.reserve(model_.graph.nodeCount());
-    for (const auto& node : model_.graph.nodes())
+    planar.reserve(graph.graph.nodeCount());
+    for (const auto& node : graph.graph.nodes())
         planar.push_back({node.position.x(), node.position.y(), reinterpret_cast<std::uintptr_t>(node.cameraModel)});
-    const auto neighbours = computeNeighbours(planar, threadCount_);
+    const auto neighbours = computeNeighbours(planar, threadCount);
     std::map<std::uint64_t, std::uint64_t> captureByNode;
-    invertMap(nodeIndexByCapture_, captureByNode);
-    for (auto& capture : pendingCaptures_) {
-        const auto& list = neighbours.at(checkedAt(nodeIndexByCapture_, capture.index));
+    invertMap(nodeIndexByCapture, captureByNode);
+    for (auto& capture : pendingCaptures) {
+        const auto& list = neighbours.at(checkedAt(nodeIndexByCapture, capture.index));
         capture.neighbours.reserve(capture.neighbours.size() + list.size());
         for (const std::uint64_t node : list)
             capture.neighbours.push_back(checkedAt(captureByNode, node));
     }
-    symmetrizeNeighbourLists(pendingCaptures_);
+    symmetrizeNeighbourLists(pendingCaptures);
 }
 
 void symmetrizeNeighbourLists(CaptureQueue& captures)
@@ -593,8 +595,8 @@ GraphBuilderImpl::FeatureExtractionResult GraphBuilderImpl::registerChunkNodes(
             result.unloaded.push_back({captures[i].imagePaths(), unloadedReason(captures[i])});
             continue;
         }
-        const std::uint64_t t = checkedAt(nodeIndexByCapture_, captures[i].index);
-        auto& node = model_.graph.node(t);
+        const std::uint64_t t = checkedAt(nodeIndexByCapture, captures[i].index);
+        auto& node = graph.graph.node(t);
         node.principalPoint = {static_cast<float>(camera->cols() * 0.5), static_cast<float>(camera->rows() * 0.5)};
         node.focalLength = static_cast<float>(camera->focalLength());
         node.features = std::move(features[i]);
@@ -604,7 +606,7 @@ GraphBuilderImpl::FeatureExtractionResult GraphBuilderImpl::registerChunkNodes(
         result.nodes.push_back(t);
         std::vector<std::uint64_t> candidates;
         for (const std::uint64_t neighbour : captures[i].neighbours) {
-            const std::uint64_t u = checkedAt(nodeIndexByCapture_, neighbour);
+            const std::uint64_t u = checkedAt(nodeIndexByCapture, neighbour);
             if (u < t)
                 candidates.push_back(u);
         }
@@ -618,7 +620,7 @@ std::vector<EdgeCandidate> GraphBuilderImpl::buildNodeEdges(Matcher& matcher, st
                                                             const std::vector<std::uint64_t>& candidates) const
 {
     const auto relationNode = [this](std::uint64_t index) {
-        const auto& payload = model_.graph.node(index);
+        const auto& payload = graph.graph.node(index);
         RelationNode relation;
         relation.features = &payload.features;
         relation.focalLength = payload.focalLength;
@@ -640,7 +642,7 @@ std::vector<EdgeCandidate> GraphBuilderImpl::buildNodeEdges(Matcher& matcher, st
 
 void GraphBuilderImpl::addChunkResult(BuildEdgesResult& result)
 {
-    auto& graph = model_.graph;
+    auto& edges = graph.graph;
     std::size_t next = 0;
     for (std::size_t j = 0; j < result.nodes.size(); ++j) {
         const std::uint64_t node = result.nodes[j];
@@ -650,42 +652,42 @@ void GraphBuilderImpl::addChunkResult(BuildEdgesResult& result)
         // read past the end of its cameras. Said as a programming error instead.
         if (next == result.cameras.size())
             throw std::logic_error("chunk result without a loaded capture for node " + std::to_string(node));
-        const auto entry = model_.geolocatedCameras.emplace(node, std::move(result.cameras[next++])).first;
+        const auto entry = graph.geolocatedCameras.emplace(node, std::move(result.cameras[next++])).first;
         const geocamera::GeolocatedCamera& camera = *entry->second;
         limitMemoryUsage(node, static_cast<std::uint64_t>(std::max<std::int64_t>(camera.memoryKiB(), 0)));
         CORV_LOG(corv::log::Notice) << "Image(s) loaded with id " << node << " : " << joinedPaths(camera.fileNames(), " ");
 
         NewNode added{node, {}};
         for (auto& candidate : result.edges[j]) {
-            const std::uint64_t id = graph.findOrAddEdge(node, candidate.otherNode);
-            graph.edge(id).merge(measurementOf(candidate), graph.edge(id).first != node);
+            const std::uint64_t id = edges.findOrAddEdge(node, candidate.otherNode);
+            edges.edge(id).merge(measurementOf(candidate), edges.edge(id).first != node);
             added.edges.push_back(id);
         }
-        model_.newNodes.push_back(std::move(added));
+        graph.newNodes.push_back(std::move(added));
     }
 
-    if (!model_.geolocatedCameras.empty()) {
-        const auto size = static_cast<std::uint64_t>(std::max<std::int64_t>(model_.geolocatedCameras.begin()->second->memoryKiB(), 0));
-        const std::uint64_t reserve = (threadCount_ * size * 3) / 1024 + 4096;
+    if (!graph.geolocatedCameras.empty()) {
+        const auto size = static_cast<std::uint64_t>(std::max<std::int64_t>(graph.geolocatedCameras.begin()->second->memoryKiB(), 0));
+        const std::uint64_t reserve = (threadCount * size * 3) / 1024 + 4096;
         const std::uint64_t available = utils::availableMemory();
         std::uint64_t limit = available > reserve ? (available - reserve) * 1024 : 0;
         // A run given "max_mem_mb" keeps to it, as the README promises: the limit that follows the
         // measured capture size and the available memory never rises above the user's ceiling,
         // which a machine shared with other work relies on.
         if (const std::uint64_t ceiling = memoryCeilingKb_; ceiling != 0) limit = std::min(limit, ceiling);
-        memoryLimitKb_ = limit;
-        CORV_LOG(corv::log::Debug) << "Setting limit of memory to use to: " << memoryLimitKb_ << " kB";
+        memoryLimitKb = limit;
+        CORV_LOG(corv::log::Debug) << "Setting limit of memory to use to: " << memoryLimitKb << " kB";
     }
 
     ImagesLoadedCallback callback;
     {
-        std::lock_guard lock(mutex_);
+        std::lock_guard lock(mutex);
         callback = imagesLoadedCallback;
     }
     if (!callback)
         return;
     for (const std::uint64_t node : result.nodes) {
-        const auto& camera = *checkedAt(model_.geolocatedCameras, node);
+        const auto& camera = *checkedAt(graph.geolocatedCameras, node);
         const image::ImageBase* image = camera.thumbnail();
         if (!image && !camera.images().empty())
             image = &camera.referenceImage();
@@ -695,18 +697,18 @@ void GraphBuilderImpl::addChunkResult(BuildEdgesResult& result)
 
 void GraphBuilderImpl::limitMemoryUsage(std::uint64_t node, std::uint64_t memoryKb)
 {
-    model_.loadedOrder.push_back(node);
-    model_.loadedMemoryKb += memoryKb;
-    const std::uint64_t limit = memoryLimitKb_;
-    while (model_.loadedMemoryKb >= limit && !model_.loadedOrder.empty()) {
+    graph.loadedOrder.push_back(node);
+    graph.loadedMemoryKb += memoryKb;
+    const std::uint64_t limit = memoryLimitKb;
+    while (graph.loadedMemoryKb >= limit && !graph.loadedOrder.empty()) {
         if (limit != 0)
-            CORV_LOG(corv::log::Info) << "Limiting memory usage. Current: " << model_.loadedMemoryKb << " kB used";
-        const std::uint64_t oldest = model_.loadedOrder.front();
-        model_.loadedOrder.pop_front();
-        auto& camera = *checkedAt(model_.geolocatedCameras, oldest);
+            CORV_LOG(corv::log::Info) << "Limiting memory usage. Current: " << graph.loadedMemoryKb << " kB used";
+        const std::uint64_t oldest = graph.loadedOrder.front();
+        graph.loadedOrder.pop_front();
+        auto& camera = *checkedAt(graph.geolocatedCameras, oldest);
         camera.releaseImages();
         const auto size = static_cast<std::uint64_t>(std::max<std::int64_t>(camera.memoryKiB(), 0));
-        model_.loadedMemoryKb -= std::min(size, model_.loadedMemoryKb);
+        graph.loadedMemoryKb -= std::min(size, graph.loadedMemoryKb);
     }
 }
 
@@ -732,7 +734,7 @@ std::unique_ptr<geocamera::GeolocatedCamera> GraphBuilderImpl::loadCapture(const
     const std::int32_t kind = imageKindOf(capture.images().front().description.pixelType);
     const bool withImages = !nodesOnly;
     const geocamera::LoadOptions options{withImages && thumbnailsWanted_, true, false, withImages};
-    auto camera = geocamera::createGeolocatedCamera(model_.rigManager, capture.capture, capture.bands, kind,
+    auto camera = geocamera::createGeolocatedCamera(graph.rigManager, capture.capture, capture.bands, kind,
                                                     capture.rigId, options);
     if (!camera) {
         CORV_LOG(corv::log::Warning) << "Could not load capture with images: " << joinedPaths(paths, ", ");
@@ -747,19 +749,19 @@ std::vector<features::Feature> GraphBuilderImpl::extractFeatures(const geocamera
 {
     if (!camera || camera->images().empty())
         return {};
-    const rig::Rig& rig = model_.rigManager.getRig(camera->rigId());
+    const rig::Rig& rig = graph.rigManager.getRig(camera->rigId());
     const std::uint64_t layer = rig.featureLayer().value_or(camera->referenceCameraIndex());
     if (layer >= camera->images().size() || !camera->images()[layer])
         return {};
     float threshold = 0.0f;
     {
         std::lock_guard lock(thresholdMutex);
-        threshold = featureThreshold_;
+        threshold = featureThreshold;
     }
     std::vector<features::Feature> features;
     float hint = threshold;
     features::extractFeatures(*camera->images()[layer], rig::bandPreference(), threshold, features, hint,
-                              featureSettings_);
+                              featureSettings);
 
     // Into the capture's ideal pinhole image; a position the lens cannot unproject stays.
     const auto& lens = camera->cameras().at(layer);
@@ -807,7 +809,7 @@ kwarel::cameracreation::MetadataCallback GraphBuilderImpl::makeMetadataCallback(
                                          << " failed: " << e.what();
         }
         std::lock_guard lock(metadataMutex);
-        imageMetadata_.emplace(imageId, std::move(entry));
+        imageMetadata.emplace(imageId, std::move(entry));
     };
 }
 

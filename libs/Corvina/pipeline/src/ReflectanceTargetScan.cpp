@@ -119,9 +119,9 @@ std::vector<std::size_t> targetScanPositions(std::size_t n)
 
 void GraphBuilderImpl::prepareTargetDetection(const std::deque<Capture>& pending, const MetadataTable& metadata)
 {
-    TargetResults earlier = std::move(targetResults_);
-    targetResults_.clear();
-    cameraTable_.clear();
+    TargetResults earlier = std::move(targetResults);
+    targetResults.clear();
+    cameraTable.clear();
     const auto takeEarlier = [&earlier](const std::string& path) -> std::optional<optical::TargetImageCandidate> {
         for (auto& list : earlier)
             if (auto record = takeTargetResult(list, path)) return record;
@@ -132,12 +132,12 @@ void GraphBuilderImpl::prepareTargetDetection(const std::deque<Capture>& pending
         const auto& images = capture.images();
         for (std::uint64_t c = 0; c < images.size(); ++c) {
             const geocamera::RigCameraId id{capture.rigId, c};
-            const auto type = checkedAt(model_.correctionTypes, id);
+            const auto type = checkedAt(graph.correctionTypes, id);
             if (type == optical::CorrectionType::None) continue;
             const auto& image = images[c];
             const ImageMetadataEntry& entry = checkedAt(metadata, image.imageUid);
-            const stitching::ImageInfo& loading = checkedAt(model_.imageInfos, id);
-            cameraTable_[image.cameraModelId] = id;
+            const stitching::ImageInfo& loading = checkedAt(graph.imageInfos, id);
+            cameraTable[image.cameraModelId] = id;
             const std::string& path = image.description.path.path;
             if (auto record = takeEarlier(path)) {
                 list.push_back(std::move(*record));
@@ -155,7 +155,7 @@ void GraphBuilderImpl::prepareTargetDetection(const std::deque<Capture>& pending
             record.correctionType = type;
             list.push_back(std::move(record));
         }
-        targetResults_.push_back(std::move(list));
+        targetResults.push_back(std::move(list));
     };
 
     // Captures showing a calibration panel first; their rigs need no further scan.
@@ -192,50 +192,50 @@ void GraphBuilderImpl::detectReflectanceTargets(const std::deque<Capture>& pendi
                                                 const ProgressFunction& progress)
 {
     prepareTargetDetection(pending, metadata);
-    pipeline::detectReflectanceTargets(targetResults_, cameraTable_, progress);
+    pipeline::detectReflectanceTargets(targetResults, cameraTable, progress);
 }
 
 void GraphBuilderImpl::collectReflectanceTargets()
 {
     const auto chosen = optical::chooseReflectanceTargets(
-        targetResults_, [](const std::string& message) { CORV_LOG(corv::log::Info) << message; });
-    auto byRigCamera = changeDomain<geocamera::RigCameraIdHash>(chosen, cameraTable_);
-    model_.targetObservations.clear();
+        targetResults, [](const std::string& message) { CORV_LOG(corv::log::Info) << message; });
+    auto byRigCamera = changeDomain<geocamera::RigCameraIdHash>(chosen, cameraTable);
+    graph.targetObservations.clear();
     for (auto& [camera, target] : byRigCamera) {
         // The record to copy is the chosen target's own image among the successful detections:
         // the first record of the camera UID may be a failed detection, holding no target data, or
         // another shot than the one chosen, and copying it would calibrate with the wrong panel.
         bool found = false;
-        for (const auto& list : targetResults_)
+        for (const auto& list : targetResults)
             for (const auto& record : list)
                 if (!found && record.imagePath == target.imagePath &&
                     std::holds_alternative<optical::TargetSuccess>(record.targetResult)) {
                     target.target = std::get<optical::TargetSuccess>(record.targetResult);
-                    model_.targetObservations.emplace(camera, targetObservationOf(record, target.target));
+                    graph.targetObservations.emplace(camera, targetObservationOf(record, target.target));
                     found = true;
                 }
         if (!found) {
             std::uint64_t uid = 0;
-            for (const auto& [cameraUid, id] : cameraTable_)
+            for (const auto& [cameraUid, id] : cameraTable)
                 if (id == camera) uid = cameraUid;
             throw std::runtime_error("Cannot find target with camera UID " + std::to_string(uid));
         }
     }
-    model_.reflectanceTargets = std::move(byRigCamera);
+    graph.reflectanceTargets = std::move(byRigCamera);
 }
 
 DatasetReport GraphBuilderImpl::datasetReport()
 {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(mutex);
     DatasetReportSources sources;
-    sources.importFailures = importFailures_;
-    sources.importWarnings = importWarnings_;
-    sources.rigRelativeSettings = captureStatistics_.rigRelativeSettings;
-    sources.sensorSerialNumbers = sensorSerialNumbers_;
-    sources.correctionTypes = model_.correctionTypes;
-    sources.targetResults = targetResults_;
-    sources.rigs = model_.rigManager.rigs();
-    return makeDatasetReport(reportCaptures(pendingCaptures_), reportCaptures(unsupportedCaptures_), sources);
+    sources.importFailures = importFailures;
+    sources.importWarnings = importWarnings;
+    sources.rigRelativeSettings = captureStatistics.rigRelativeSettings;
+    sources.sensorSerialNumbers = sensorSerialNumbers;
+    sources.correctionTypes = graph.correctionTypes;
+    sources.targetResults = targetResults;
+    sources.rigs = graph.rigManager.rigs();
+    return makeDatasetReport(reportCaptures(pendingCaptures), reportCaptures(unsupportedCaptures), sources);
 }
 
 } // namespace corv::pipeline

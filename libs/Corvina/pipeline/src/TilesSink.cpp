@@ -16,7 +16,7 @@ namespace {
 constexpr double kGsdTolerance = 0.0001;
 constexpr float kNoData = static_cast<float>(imageio::kFloatNoData);
 
-std::unique_ptr<imageio::GeoTiffWriter> openWriter(const std::string& path, const TileRasterFrame& frame,
+std::unique_ptr<imageio::GeoTiffWriter> openWriter(const std::string& path, const GeotiffGenerationSettings& settings,
                                                    const Eigen::Matrix3d& matrix, std::int64_t rows, std::int64_t cols)
 {
     imageio::TiffWriterOptions options;
@@ -27,7 +27,7 @@ std::unique_ptr<imageio::GeoTiffWriter> openWriter(const std::string& path, cons
     options.bandInterleaved = false;
     options.jpegQuality = 75;
     const std::vector<image::BandInfo> bands{image::BandInfo(image::BandType::Dsm, 0, 0, "")};
-    return std::make_unique<imageio::GeoTiffWriter>(path, frame.coordinateSystem, matrix, rows, cols, bands,
+    return std::make_unique<imageio::GeoTiffWriter>(path, settings.coordinateSystem, matrix, rows, cols, bands,
                                                     image::PixelType::Float32, options);
 }
 
@@ -48,30 +48,22 @@ std::string describe(const TileRectangle& b)
            std::to_string(b[3]) + "]";
 }
 
-} // namespace
-
-Eigen::Matrix3d pixelToWorld(const TileRasterFrame& frame)
+Eigen::Matrix3d pixelToWorld(const Eigen::AlignedBox2d& box, const GeotiffGenerationSettings& settings)
 {
-    // The pixel size is converted like the corner: a raster in feet has its pixels in feet too.
-    const double step = frame.gsd / frame.divisor;
+    // The gsd is in metres like the corner: left unconverted in a system of feet, the raster
+    // would be placed at a third of its ground size.
+    const double step = settings.gsd / settings.unitFactor;
     Eigen::Matrix3d m;
-    m << step, 0.0, (frame.west + frame.offsetX) / frame.divisor, 0.0, -step,
-        (frame.north + frame.offsetY) / frame.divisor, 0.0, 0.0, 1.0;
+    m << step, 0.0, (box.min().x() + settings.origin.x()) / settings.unitFactor, 0.0, -step,
+        (box.max().y() + settings.origin.y()) / settings.unitFactor, 0.0, 0.0, 1.0;
     return m;
 }
 
-std::string tileFileName(const std::string& fileNameTemplate, const TileRectangle& bounds, std::uint64_t tileSize)
-{
-    // A tile size of 0 would divide by zero below.
-    if (tileSize == 0)
-        throw std::invalid_argument("Dsm tile sink: tile size 0");
-    const auto row = static_cast<std::uint64_t>(bounds[1]) / tileSize;
-    const auto col = static_cast<std::uint64_t>(bounds[0]) / tileSize;
-    return replaceEvery(replaceEvery(fileNameTemplate, "{row}", std::to_string(row)), "{col}", std::to_string(col));
-}
+} // namespace
 
-TilesSink::TilesSink(const std::vector<TileRectangle>& tiles, TileRasterFrame frame)
-    : tiles_(tiles), missing_(tiles.size(), true), frame_(std::move(frame)), matrix_(pixelToWorld(frame_))
+TilesSink::TilesSink(const std::vector<TileRectangle>& tiles, const Eigen::AlignedBox2d& boundingBox,
+                     const GeotiffGenerationSettings& settings)
+    : tiles_(tiles), missing_(tiles.size(), true), settings_(settings), matrix_(pixelToWorld(boundingBox, settings))
 {
 }
 
@@ -79,7 +71,7 @@ TilesSink::~TilesSink() = default;
 
 void TilesSink::receive(const image::Matrix<float>& data, double gsd, std::uint64_t index)
 {
-    const double difference = std::abs(gsd - frame_.gsd);
+    const double difference = std::abs(gsd - settings_.gsd);
     if (!(difference <= kGsdTolerance)) {
         CORV_LOG(log::Notice) << "Inconsistent gsds with difference: " << difference;
         throw std::runtime_error("Dsm tile sink: inconsistent gsds");
@@ -94,7 +86,10 @@ void TilesSink::receive(const image::Matrix<float>& data, double gsd, std::uint6
     if (rows < 0 || cols < 0 || data.rows() < rows || data.cols() < cols)
         throw std::runtime_error("Dsm tile sink: data of " + std::to_string(data.rows()) + "x" +
                                  std::to_string(data.cols()) + " does not cover tile " + describe(bounds));
-    writeTile(data.topLeftCorner(rows, cols), bounds);
+    image::Image<float> tile;
+    tile.resize(1, rows, cols, true);
+    tile.band(0).pixels = data.topLeftCorner(rows, cols);
+    writeTile(tile, bounds);
     missing_[index] = false;
     written_.push_back({bounds[0], bounds[1]});
 }
@@ -104,19 +99,20 @@ TileFunction TilesSink::function()
     return [this](const image::Matrix<float>& data, double gsd, std::uint64_t index) { receive(data, gsd, index); };
 }
 
-SimpleTilesSink::SimpleTilesSink(const std::vector<TileRectangle>& tiles, TileRasterFrame frame, std::string path)
-    : TilesSink(tiles, std::move(frame)), path_(std::move(path))
+SimpleTilesSink::SimpleTilesSink(const std::vector<TileRectangle>& tiles, const Eigen::AlignedBox2d& boundingBox,
+                                 const GeotiffGenerationSettings& settings, std::string path)
+    : TilesSink(tiles, boundingBox, settings), path_(std::move(path))
 {
-    writer_ = openWriter(path_, frame_, matrix_, frame_.rows, frame_.cols);
+    writer_ = openWriter(path_, settings_, matrix_, settings_.rows, settings_.cols);
 }
 
 SimpleTilesSink::~SimpleTilesSink() = default;
 
-void SimpleTilesSink::writeTile(const image::Matrix<float>& tile, const TileRectangle& bounds)
+void SimpleTilesSink::writeTile(const image::Image<float>& tile, const TileRectangle& bounds)
 {
     // A refused window would leave the tile's area as no-data while the surface model was reported
     // whole: the failure ends the step instead.
-    if (!writer_->write(image::Image<float>(tile), bounds[1], bounds[0]))
+    if (!writer_->write(tile, bounds[1], bounds[0]))
         throw std::runtime_error("Dsm tile sink: could not write tile " + describe(bounds) + " into " + path_);
 }
 
@@ -136,43 +132,37 @@ bool SimpleTilesSink::finish()
     return writer_->flush(true, true);
 }
 
-TiledTilesSink::TiledTilesSink(const std::vector<TileRectangle>& tiles, TileRasterFrame frame, std::string vrtPath,
-                               std::string fileNameTemplate)
-    : TilesSink(tiles, std::move(frame)), vrtPath_(std::move(vrtPath)), template_(std::move(fileNameTemplate))
+TiledTilesSink::TiledTilesSink(const std::vector<TileRectangle>& tiles, const Eigen::AlignedBox2d& boundingBox,
+                               const GeotiffGenerationSettings& settings, std::string vrtPath, std::string fileNameTemplate)
+    : TilesSink(tiles, boundingBox, settings), vrtPath_(std::move(vrtPath)), template_(std::move(fileNameTemplate))
 {
 }
 
 std::string TiledTilesSink::tileFileName(const TileRectangle& bounds) const
 {
-    return dsm::tileFileName(template_, bounds, frame_.tileSize);
+    // A tile size of 0 would divide by zero below.
+    if (settings_.tileSize == 0)
+        throw std::invalid_argument("Dsm tile sink: tile size 0");
+    const auto row = static_cast<std::uint64_t>(bounds[1]) / settings_.tileSize;
+    const auto col = static_cast<std::uint64_t>(bounds[0]) / settings_.tileSize;
+    return replaceEvery(replaceEvery(template_, "{row}", std::to_string(row)), "{col}", std::to_string(col));
 }
 
-void TiledTilesSink::writeTile(const image::Matrix<float>& tile, const TileRectangle& bounds)
+void TiledTilesSink::writeTile(const image::Image<float>& tile, const TileRectangle& bounds)
 {
     const std::string name = tileFileName(bounds);
-    // Two tiles named alike (a template without "{row}" or "{col}") would overwrite each other's
-    // file and leave the virtual raster listing one file twice: the second one is refused.
-    const auto [owner, added] = owners_.emplace(name, &bounds);
-    if (!added && owner->second != &bounds)
-        throw std::runtime_error("Dsm tile sink: tiles " + describe(*owner->second) + " and " + describe(bounds) +
-                                 " would both be written to " + name);
-    try {
-        Eigen::Matrix3d shift = Eigen::Matrix3d::Identity();
-        shift(0, 2) = bounds[0];
-        shift(1, 2) = bounds[1];
-        auto writer = openWriter(name, frame_, matrix_ * shift, tile.rows(), tile.cols());
-        // A tile file that was not written or flushed whole must not stand in the virtual raster.
-        if (!writer->write(image::Image<float>(tile), 0, 0)) {
-            writer->discardOnClose();
-            throw std::runtime_error("Dsm tile sink: could not write tile " + describe(bounds) + " into " + name);
-        }
-        if (!writer->flush(true, true))
-            throw std::runtime_error("Dsm tile sink: could not flush tile " + describe(bounds) + " into " + name);
-    } catch (...) {
-        if (added)
-            owners_.erase(name);
-        throw;
+    Eigen::Matrix3d shift = Eigen::Matrix3d::Identity();
+    shift(0, 2) = bounds[0];
+    shift(1, 2) = bounds[1];
+    auto writer = openWriter(name, settings_, matrix_ * shift, tile.rows(), tile.cols());
+    // A tile file that was not written or flushed whole must not stand in the virtual raster as if
+    // it were: the failure ends the step instead.
+    if (!writer->write(tile, 0, 0)) {
+        writer->discardOnClose();
+        throw std::runtime_error("Dsm tile sink: could not write tile " + describe(bounds) + " into " + name);
     }
+    if (!writer->flush(true, true))
+        throw std::runtime_error("Dsm tile sink: could not flush tile " + describe(bounds) + " into " + name);
 }
 
 std::vector<std::string> TiledTilesSink::writtenTileFileNames() const
@@ -202,37 +192,22 @@ void TiledTilesSink::discard()
     }
 }
 
-TileRasterFrame tileRasterFrame(const GeotiffGenerationSettings& settings)
-{
-    TileRasterFrame frame;
-    frame.rows = settings.rows;
-    frame.cols = settings.cols;
-    frame.tileSize = settings.tileSize;
-    frame.coordinateSystem = settings.coordinateSystem;
-    frame.gsd = settings.gsd;
-    frame.west = settings.minCorner.x();
-    frame.north = settings.maxCorner.y();
-    frame.offsetX = settings.origin.x();
-    frame.offsetY = settings.origin.y();
-    frame.divisor = settings.unitFactor;
-    return frame;
-}
-
-std::unique_ptr<TilesSink> makeTilesSink(const std::vector<TileRectangle>& tiles, const DsmOutputSettings& output,
-                                         const GeotiffGenerationSettings& settings)
+std::unique_ptr<TilesSink> makeTilesSink(const std::vector<TileRectangle>& tiles, const Eigen::AlignedBox2d& boundingBox,
+                                         const DsmOutputSettings& output, const GeotiffGenerationSettings& settings)
 {
     if (const auto* simple = std::get_if<SimpleDsmOutputSettings>(&output))
-        return std::make_unique<SimpleTilesSink>(tiles, tileRasterFrame(settings), simple->path);
+        return std::make_unique<SimpleTilesSink>(tiles, boundingBox, settings, simple->path);
     if (const auto* tiled = std::get_if<TiledDsmOutputSettings>(&output))
-        return std::make_unique<TiledTilesSink>(tiles, tileRasterFrame(settings), tiled->vrtPath,
-                                                tiled->tileNameTemplate);
+        return std::make_unique<TiledTilesSink>(tiles, boundingBox, settings, tiled->vrtPath, tiled->tileNameTemplate);
     throw std::logic_error("unexpected DsmOutputSettings variant type");
 }
 
 DsmTileOutput tileOutput(std::shared_ptr<TilesSink> sink)
 {
     DsmTileOutput output;
-    output.write = [sink](const DsmTileImage& tile, double gsd, std::uint64_t index) { sink->receive(tile, gsd, index); };
+    output.write = [sink, write = sink->function()](const DsmTileImage& tile, double gsd, std::uint64_t index) {
+        write(tile, gsd, index);
+    };
     output.finish = [sink] { return sink->finish(); };
     output.discard = [sink] { sink->discard(); };
     output.takeWrittenTiles = [sink] { return sink->writtenTiles(); };
@@ -242,10 +217,12 @@ DsmTileOutput tileOutput(std::shared_ptr<TilesSink> sink)
 DsmTileOutputFactory tilesSinkFactory(DsmOutputSettings output)
 {
     return [output = std::move(output)](const std::vector<TileRectangle>& tiles, const GeotiffGenerationSettings& settings) {
-        // The sink keeps a reference to its tile list: the list lives as long as the sink.
+        // The sink keeps references to its tile list and settings: both live as long as the sink.
         auto bounds = std::make_shared<const std::vector<TileRectangle>>(tiles);
-        std::shared_ptr<TilesSink> sink(makeTilesSink(*bounds, output, settings).release(),
-                                        [bounds](TilesSink* s) { delete s; });
+        auto kept = std::make_shared<const GeotiffGenerationSettings>(settings);
+        const Eigen::AlignedBox2d box(kept->minCorner, kept->maxCorner);
+        std::shared_ptr<TilesSink> sink(makeTilesSink(*bounds, box, output, *kept).release(),
+                                        [bounds, kept](TilesSink* s) { delete s; });
         return tileOutput(std::move(sink));
     };
 }

@@ -95,13 +95,35 @@ TEST(BundleHelpers, SecondarySensorsLeanOnTheirAnchors)
         EXPECT_EQ(findSecondarySensors(rigsOf(c.sensors), graphOf(c.nodes, c.edges)), c.secondary) << c.name;
 }
 
+// Two sensors of equal image size matched more across than inside form one group: the better
+// band score (11 - the best band's place in the preference table, 0 when none is listed) anchors
+// it. The better camera is the second, so a tie would anchor the first instead.
 TEST(BundleHelpers, BandScoresFollowThePreferenceTable)
 {
-    EXPECT_EQ(bandScore({BandInfo(BandType::Panchromatic)}), 11);
-    EXPECT_EQ(bandScore({BandInfo(BandType::Green)}), 8);
-    EXPECT_EQ(bandScore({BandInfo(BandType::Red), BandInfo(BandType::Nir)}), 10);
-    EXPECT_EQ(bandScore({BandInfo(BandType::ThermalIr)}), 1);
-    EXPECT_EQ(bandScore({BandInfo(BandType::Dsm)}), 0);
+    const struct {
+        std::vector<BandType> worse, better;
+    } cases[] = {
+        {{BandType::Nir}, {BandType::Panchromatic}},                // 10 < 11
+        {{BandType::Green}, {BandType::Red, BandType::Nir}},       // 8 < 10, the best band counts
+        {{BandType::Dsm}, {BandType::ThermalIr}},                  // 0 (not listed) < 1
+        {{BandType::Red}, {BandType::Green}},                      // 6 < 8
+    };
+    for (const auto& c : cases) {
+        std::map<uint64_t, corv::rig::Rig> rigs;
+        uint64_t id = 1;
+        for (const auto* bands : {&c.worse, &c.better}) {
+            corv::rig::RigCamera camera;
+            camera.hash = id;
+            camera.rows = camera.cols = 10;
+            for (const BandType t : *bands) camera.bands.emplace_back(t);
+            corv::rig::Rig rig;
+            rig.addCamera(camera);
+            rigs.emplace(id * 10, rig);
+            ++id;
+        }
+        const auto graph = graphOf({1, 1, 2, 2}, {{1, 1, 5}, {2, 2, 5}, {1, 2, 20}});
+        EXPECT_EQ(findSecondarySensors(rigs, graph), (std::set<uint64_t>{1})) << int(c.better.front());
+    }
 }
 
 TEST(BundleHelpers, FeatureBandsOrderedByHowManyRigsOfferThem)

@@ -133,12 +133,10 @@ TEST(FeatureMatcherCpu, EdgeCases)
         {"ratio above 1 too", three, randomFeatures(2, 3), 1.5, 3},
     };
     for (const auto& c : cases) {
-        const auto matches = matchOnCpu(c.first, c.second, c.ratio);
-        EXPECT_EQ(matches.size(), c.expected) << c.name;
         ThreadMatcher empty;
         EXPECT_EQ(empty.match(c.first, c.second, c.ratio).size(), c.expected) << c.name;
     }
-    const auto zero = matchOnCpu({three[0]}, twins, 0.75);
+    const auto zero = ThreadMatcher().match({three[0]}, twins, 0.75);
     ASSERT_EQ(zero.size(), 1u);
     EXPECT_EQ(zero[0].distance, 0.0);
 }
@@ -148,7 +146,7 @@ TEST(FeatureMatcherCpu, AgreesWithOpenCvBruteForce)
 {
     const auto first = randomFeatures(400, 11);
     const auto second = plantedSecond(first, 700, 12);
-    const auto ours = matchOnCpu(first, second, 0.75);
+    const auto ours = ThreadMatcher().match(first, second, 0.75);
     const auto theirs = openCvMatches(first, second, 0.75f);
     ASSERT_EQ(ours.size(), theirs.size());
     ASSERT_GT(ours.size(), 150u);
@@ -177,7 +175,7 @@ TEST(FeatureMatcherSetup, NoUsableDeviceMeansCpuMatching)
     EXPECT_FALSE(thread.usesGpu());
     const auto first = randomFeatures(50, 4), second = plantedSecond(first, 80, 5);
     const auto got = thread.match(first, second, 0.75);
-    const auto cpu = matchOnCpu(first, second, 0.75);
+    const auto cpu = ThreadMatcher().match(first, second, 0.75);
     ASSERT_EQ(got.size(), cpu.size());
     for (std::size_t k = 0; k < got.size(); ++k)
         EXPECT_EQ(got[k].index1, cpu[k].index1);
@@ -205,7 +203,7 @@ TEST(FeatureMatcherGpu, EqualsCpuUpToTies)
     for (const double ratio : {0.75, 1.0, 0.3}) {
         SCOPED_TRACE(ratio);
         const auto gpu = thread.match(first, second, ratio);
-        expectSameUpToTies(gpu, matchOnCpu(first, second, ratio), first, second);
+        expectSameUpToTies(gpu, ThreadMatcher().match(first, second, ratio), first, second);
         if (ratio == 0.75) {
             ASSERT_FALSE(gpu.empty());
             EXPECT_EQ(gpu.front().index1, 150);
@@ -226,7 +224,7 @@ TEST(FeatureMatcherGpu, FallbackIsPerThreadMatcher)
     auto large = matcher.makeThreadMatcher(1000);
     ASSERT_TRUE(small.usesGpu() && large.usesGpu());
     const auto first = randomFeatures(500, 31), second = plantedSecond(first, 600, 32);
-    const auto cpu = matchOnCpu(first, second, 0.75);
+    const auto cpu = ThreadMatcher().match(first, second, 0.75);
     {
         LogCapture log(corv::log::Warning);
         expectSameUpToTies(small.match(first, second, 0.75), cpu, first, second);
@@ -256,7 +254,7 @@ TEST(FeatureMatcherGpu, ThreadMatchersRunConcurrently)
         runs.push_back(std::async(std::launch::async, [&, t] {
             for (std::uint32_t round = 0; round < 3; ++round) {
                 const auto a = randomFeatures(400, 40 + 10 * t + round), b = plantedSecond(a, 500, 90 + t + round);
-                expectSameUpToTies(threads[t].match(a, b, 0.75), matchOnCpu(a, b, 0.75), a, b);
+                expectSameUpToTies(threads[t].match(a, b, 0.75), ThreadMatcher().match(a, b, 0.75), a, b);
             }
         }));
     for (auto& r : runs)
@@ -284,7 +282,7 @@ TEST(FeatureMatcherGpu, RealPhotosBesideOpenCv)
     auto thread = matcher.makeThreadMatcher(3500);
     const auto gpu = thread.match(features[0], features[1], 0.75);
     ASSERT_TRUE(thread.usesGpu());
-    const auto cpu = matchOnCpu(features[0], features[1], 0.75);
+    const auto cpu = ThreadMatcher().match(features[0], features[1], 0.75);
     expectSameUpToTies(gpu, cpu, features[0], features[1]);
     const auto theirs = openCvMatches(features[0], features[1], 0.75f);
     EXPECT_EQ(gpu.size(), theirs.size());

@@ -34,9 +34,9 @@ TEST(GraphBuilderRealData, BrightonBeachPassGivesNodesAndHomographyEdges)
     GraphBuilderImpl builder(8ull << 20, 4, {}, 8, shippedDatabases());
     builder.addImagePaths(photos);
     {
-        std::lock_guard lock(builder.mutex());
-        EXPECT_EQ(builder.pendingCaptures().size(), 18u);
-        EXPECT_TRUE(builder.unsupportedCaptures().empty());
+        std::lock_guard lock(builder.builderMutex());
+        EXPECT_EQ(builder.pendingCaptureQueue().size(), 18u);
+        EXPECT_TRUE(builder.unsupportedCaptureQueue().empty());
     }
     std::vector<ProcessChunkStatus> statuses;
     builder.build([&](ProcessChunkStatus status) { statuses.push_back(status); return true; }, true);
@@ -162,7 +162,7 @@ TEST(GraphBuilderRealData, SecondPassGrowsTheGraphAroundTheFirstCentre)
     EXPECT_FALSE(builder.hasPendingImages());
     ASSERT_EQ(model.graph.nodeCount(), 18u);
     EXPECT_EQ(model.center, centre);
-    EXPECT_EQ(builder.totalCaptures(), 18u);
+    EXPECT_EQ(builder.submittedCaptureCount(), 18u);
     EXPECT_EQ(builder.progress(), 1.0f);
     bool across = false;
     for (const auto& edge : model.graph.edges())
@@ -192,7 +192,7 @@ TEST(GraphBuilderRealData, NodesOnlyPassReadsNoPixels)
         EXPECT_GT(node.focalLength, 0.0f);
     }
     EXPECT_EQ(model.geolocatedCameras.size(), photos.size());
-    EXPECT_EQ(builder.featureThreshold(), 0.001f);
+    EXPECT_EQ(builder.currentFeatureThreshold(), 0.001f);
 }
 
 // Answering false to the first chunk stops the pass: later results are dropped, the first stays.
@@ -251,16 +251,16 @@ TEST(GraphBuilderRealData, RemovedPathsNeverBecomeNodes)
     builder.addImagePaths({photos[0], photos[1], photos[2]});
     builder.removeImagePaths({photos[1]});
     {
-        std::lock_guard lock(builder.mutex());
-        ASSERT_EQ(builder.pendingCaptures().size(), 2u);
-        EXPECT_EQ(builder.pendingCaptures()[0].index, 0u);
-        EXPECT_EQ(builder.pendingCaptures()[1].index, 1u);
+        std::lock_guard lock(builder.builderMutex());
+        ASSERT_EQ(builder.pendingCaptureQueue().size(), 2u);
+        EXPECT_EQ(builder.pendingCaptureQueue()[0].index, 0u);
+        EXPECT_EQ(builder.pendingCaptureQueue()[1].index, 1u);
     }
     builder.removeImagePaths({photos[0], photos[2]});
     EXPECT_FALSE(builder.hasPendingImages());
     builder.build([](ProcessChunkStatus) { return true; }, true);
     EXPECT_EQ(builder.model().nodeCount(), 0u);
-    EXPECT_EQ(builder.totalCaptures(), 0u);
+    EXPECT_EQ(builder.submittedCaptureCount(), 0u);
 }
 
 // The extraction threshold is renewed once per batch of captures, batches spanning chunks.
@@ -290,7 +290,7 @@ TEST(GraphBuilderRealData, ThresholdRenewedPerBatchAcrossChunks)
     std::sort(divisors.begin(), divisors.end());
     EXPECT_EQ(divisors, (std::vector<int>{1, 1, 1, 2, 2, 2, 3, 3}));
     EXPECT_EQ(renewals, 2);
-    EXPECT_NE(builder.featureThreshold(), 0.001f);
+    EXPECT_NE(builder.currentFeatureThreshold(), 0.001f);
 }
 
 // In the accurate workflow the first capture of a rig chooses its feature layer; a later pass over
@@ -320,14 +320,14 @@ TEST(GraphBuilderRealData, RedEdgeRigCapturesGetCorrectionTypesPerCamera)
     ASSERT_EQ(images.size(), 10u);
     GraphBuilderImpl builder(8ull << 20, 2, {}, 8, shippedDatabases());
     builder.addImagePaths(images);
-    std::lock_guard lock(builder.mutex());
-    ASSERT_EQ(builder.pendingCaptures().size(), 2u);
-    EXPECT_EQ(builder.pendingCaptures()[0].images().size(), 5u);
-    EXPECT_EQ(builder.pendingCaptures()[0].bands.size(), 5u);
+    std::lock_guard lock(builder.builderMutex());
+    ASSERT_EQ(builder.pendingCaptureQueue().size(), 2u);
+    EXPECT_EQ(builder.pendingCaptureQueue()[0].images().size(), 5u);
+    EXPECT_EQ(builder.pendingCaptureQueue()[0].bands.size(), 5u);
     EXPECT_EQ(builder.model().rigManager.rigs().size(), 1u);
     const auto& types = builder.model().correctionTypes;
     ASSERT_EQ(types.size(), 5u);
-    const auto rigId = builder.pendingCaptures()[0].rigId;
+    const auto rigId = builder.pendingCaptureQueue()[0].rigId;
     // The sunshine sensor's irradiance with the IMU's orientation is in every image's metadata.
     for (std::uint64_t camera = 0; camera < 5; ++camera) {
         ASSERT_TRUE(types.count({rigId, camera}));

@@ -453,7 +453,7 @@ TEST(GraphBuilder, PassWithoutImagesReportsNoCaptures)
     builder.build([&](ProcessChunkStatus status) { return statuses.push_back(status), true; }, true);
     EXPECT_EQ(statuses, std::vector<ProcessChunkStatus>{ProcessChunkStatus::NoCaptures});
     EXPECT_EQ(builder.progress(), 0.0f);
-    EXPECT_EQ(builder.totalCaptures(), 0u);
+    EXPECT_EQ(builder.submittedCaptureCount(), 0u);
     EXPECT_EQ(builder.model().nodeCount(), 0u);
     EXPECT_EQ(builder.memoryLimitMb(), 1u);
     EXPECT_FALSE(builder.hasPendingImages());

@@ -2,6 +2,7 @@
 #include "pipeline/MeasuredMeshFaces.h"
 #include "pipeline/GpsAgreement.h"
 #include "pipeline/RigAlignment.h"
+#include "pipeline/BundleHelpers.h"
 
 #include "pipeline/GraphBuilder.h"
 #include "pipeline/Pipeline.h"

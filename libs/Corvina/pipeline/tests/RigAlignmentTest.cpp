@@ -1,4 +1,5 @@
 #include "pipeline/RigAlignment.h"
+#include "pipeline/BundleHelpers.h"
 
 #include "PipelineLogCapture.h"
 #include "RigScene.h"

@@ -51,9 +51,9 @@ TEST(RigRealData, RedEdgeRigCamerasAreDescribedForStitchingAndScannedForTargets)
     builder.addImagePaths(images);
     std::uint64_t rigId = 0;
     {
-        std::lock_guard lock(builder.mutex());
-        ASSERT_EQ(builder.pendingCaptures().size(), 2u);
-        rigId = builder.pendingCaptures()[0].rigId;
+        std::lock_guard lock(builder.builderMutex());
+        ASSERT_EQ(builder.pendingCaptureQueue().size(), 2u);
+        rigId = builder.pendingCaptureQueue()[0].rigId;
         const auto& infos = builder.model().imageInfos;
         ASSERT_EQ(infos.size(), 5u);
         for (std::uint64_t c = 0; c < 5; ++c) {
@@ -70,7 +70,7 @@ TEST(RigRealData, RedEdgeRigCamerasAreDescribedForStitchingAndScannedForTargets)
             EXPECT_GT(info.normalization, 0.0);
         }
         // Two captures, at most five: both scanned, every corrected image examined once.
-        const auto& results = builder.targetResults();
+        const auto& results = builder.targetResultLists();
         ASSERT_EQ(results.size(), 2u);
         for (std::size_t k = 0; k < 2; ++k) {
             ASSERT_EQ(results[k].size(), 5u);
@@ -86,7 +86,7 @@ TEST(RigRealData, RedEdgeRigCamerasAreDescribedForStitchingAndScannedForTargets)
                     << results[k][c].imagePath;
             }
         }
-        EXPECT_EQ(builder.cameraTable().size(), 5u);
+        EXPECT_EQ(builder.cameraTableByUid().size(), 5u);
     }
     // Images of a panel are kept out of calibration, whether its factors are known or not.
     const auto panelImages = builder.reflectanceTargetImages();
@@ -94,21 +94,21 @@ TEST(RigRealData, RedEdgeRigCamerasAreDescribedForStitchingAndScannedForTargets)
     // A new scan of the same paths keeps the records (no second detection).
     std::vector<std::size_t> outcomes;
     {
-        std::lock_guard lock(builder.mutex());
-        for (const auto& list : builder.targetResults())
+        std::lock_guard lock(builder.builderMutex());
+        for (const auto& list : builder.targetResultLists())
             for (const auto& record : list) outcomes.push_back(record.targetResult.index());
     }
     builder.removeImagePaths({});
     {
-        std::lock_guard lock(builder.mutex());
+        std::lock_guard lock(builder.builderMutex());
         std::vector<std::size_t> again;
-        for (const auto& list : builder.targetResults())
+        for (const auto& list : builder.targetResultLists())
             for (const auto& record : list) again.push_back(record.targetResult.index());
         EXPECT_EQ(again, outcomes);
     }
     // Committing keeps the targets found per rig camera (the panel capture's, when detected).
     builder.buildNodesOnly(false);
-    std::lock_guard lock(builder.mutex());
+    std::lock_guard lock(builder.builderMutex());
     // Every node carries its sensor: the rig's reference camera, whose layer the features come from.
     auto& rig = builder.model().rigs().at(rigId);
     ASSERT_EQ(builder.model().graph.nodeCount(), 2u);
@@ -129,7 +129,7 @@ TEST(RigRealData, WeatherChangesTheRedEdgeCorrectionTypes)
     builder.addImagePaths(tiffsOf(folder), {});
     using kwarel::radiometry::optical::CorrectionType;
     const auto types = [&] {
-        std::lock_guard lock(builder.engine().mutex());
+        std::lock_guard lock(builder.engine().builderMutex());
         std::set<CorrectionType> set;
         for (const auto& [camera, type] : builder.model().correctionTypes) set.insert(type);
         return set;

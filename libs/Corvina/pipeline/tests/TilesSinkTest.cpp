@@ -30,17 +30,34 @@ std::vector<TileRectangle> grid(std::int32_t rows, std::int32_t cols, std::int32
     return tiles;
 }
 
-TileRasterFrame smallFrame(std::int64_t rows, std::int64_t cols, std::uint64_t tileSize)
+using corv::pipeline::GeotiffGenerationSettings;
+
+GeotiffGenerationSettings smallFrame(std::int64_t rows, std::int64_t cols, std::uint64_t tileSize)
 {
-    TileRasterFrame f;
+    GeotiffGenerationSettings f;
     f.rows = rows;
     f.cols = cols;
     f.tileSize = tileSize;
     f.coordinateSystem = "EPSG:32615";
     f.gsd = 0.5; // 0.5 +- 0.0001 stay within 0.0001 of it in double
-    f.west = 576000.0;
-    f.north = 5188000.0;
+    f.minCorner = {576000.0, 5188000.0 - 0.5 * double(rows)};
+    f.maxCorner = {576000.0 + 0.5 * double(cols), 5188000.0};
     return f;
+}
+
+Eigen::AlignedBox2d boxOf(const GeotiffGenerationSettings& f) { return {f.minCorner, f.maxCorner}; }
+
+// The geotransform GDAL reads from a written file.
+std::array<double, 6> geoTransformOf(const std::string& path)
+{
+    GDALAllRegister();
+    std::array<double, 6> gt{};
+    GDALDatasetH dataset = GDALOpen(path.c_str(), GA_ReadOnly);
+    if (dataset) {
+        GDALGetGeoTransform(dataset, gt.data());
+        GDALClose(dataset);
+    }
+    return gt;
 }
 
 image::Matrix<float> ramp(std::int64_t rows, std::int64_t cols, float base)
@@ -75,27 +92,41 @@ bool haveGdalTools()
 
 TEST_F(TilesSinkTest, FileNamesFromTheTemplate)
 {
-    const TileRectangle t{1024, 512, 1536, 1024};
-    EXPECT_EQ(tileFileName("r{row}_{row}_c{col}.tif", t, 512), "r1_1_c2.tif");
-    EXPECT_EQ(tileFileName("same.tif", t, 512), "same.tif");
-    EXPECT_EQ(tileFileName("{col}{row}{{row}}", {5000, 0, 5100, 10}, 512), "90{0}");
-    EXPECT_EQ(tileFileName("{row}/{col}", {0, 10240, 10, 10250}, 512), "20/0");
+    const auto settings = smallFrame(20000, 20000, 512);
+    const std::vector<TileRectangle> tiles;
+    struct Case {
+        std::string pattern;
+        TileRectangle tile;
+        std::string name;
+    };
+    for (const Case& c : {Case{"r{row}_{row}_c{col}.tif", {1024, 512, 1536, 1024}, "r1_1_c2.tif"},
+                          Case{"same.tif", {1024, 512, 1536, 1024}, "same.tif"},
+                          Case{"{col}{row}{{row}}", {5000, 0, 5100, 10}, "90{0}"},
+                          Case{"{row}/{col}", {0, 10240, 10, 10250}, "20/0"}}) {
+        const TiledTilesSink sink(tiles, boxOf(settings), settings, "unused.vrt", c.pattern);
+        EXPECT_EQ(sink.tileFileName(c.tile), c.name) << c.pattern;
+    }
 }
 
+// Each tile file is placed by the pixel-to-world matrix: the box's west and north edges moved by
+// the offset, both corner and pixel size converted to the system's unit.
 TEST_F(TilesSinkTest, PixelToWorldMatrix)
 {
-    auto f = smallFrame(10, 10, 4);
-    f.offsetX = 100.0;
-    f.offsetY = -50.0;
-    const Eigen::Matrix3d m = pixelToWorld(f);
-    EXPECT_EQ(m * Eigen::Vector3d(0, 0, 1), Eigen::Vector3d(576100.0, 5187950.0, 1));
-    EXPECT_TRUE((m * Eigen::Vector3d(2, 4, 1)).isApprox(Eigen::Vector3d(576101.0, 5187948.0, 1)));
-    // A coordinate system in US survey feet: corner and pixel size both in feet.
-    f.divisor = 1200.0 / 3937.0;
-    const Eigen::Matrix3d feet = pixelToWorld(f);
-    EXPECT_NEAR(feet(0, 0), 0.5 / f.divisor, 1e-12);
-    EXPECT_NEAR(feet(1, 1), -0.5 / f.divisor, 1e-12);
-    EXPECT_NEAR(feet(0, 2), 576100.0 / f.divisor, 1e-6);
+    tillora::testing::TempDir dir;
+    auto f = smallFrame(8, 8, 4);
+    f.origin = {100.0, -50.0, 0.0};
+    const auto tiles = grid(8, 8, 4);
+    for (const double divisor : {1.0, 1200.0 / 3937.0}) { // metres, then US survey feet
+        f.unitFactor = divisor;
+        const std::string pattern = (dir / ("t_" + std::to_string(int(divisor * 100)) + "_{row}_{col}.tif")).string();
+        TiledTilesSink sink(tiles, boxOf(f), f, (dir / "dsm.vrt").string(), pattern);
+        sink.function()(ramp(4, 4, 0), 0.5, 3); // first column 4, first row 4
+        const auto gt = geoTransformOf(sink.writtenTileFileNames().at(0));
+        EXPECT_NEAR(gt[0], (576100.0 + 0.5 * 4) / divisor, 1e-6) << divisor;
+        EXPECT_NEAR(gt[3], (5187950.0 - 0.5 * 4) / divisor, 1e-6) << divisor;
+        EXPECT_NEAR(gt[1], 0.5 / divisor, 1e-12) << divisor;
+        EXPECT_NEAR(gt[5], -0.5 / divisor, 1e-12) << divisor;
+    }
 }
 
 // Tile checks: the gsd tolerance, an index outside the list and data smaller than the tile are
@@ -104,7 +135,8 @@ TEST_F(TilesSinkTest, ReceivedTilesAreCheckedFirst)
 {
     tillora::testing::TempDir dir;
     const auto tiles = grid(10, 10, 4);
-    SimpleTilesSink sink(tiles, smallFrame(10, 10, 4), (dir / "dsm.tif").string());
+    const auto settings = smallFrame(10, 10, 4);
+    SimpleTilesSink sink(tiles, boxOf(settings), settings, (dir / "dsm.tif").string());
     auto write = sink.function();
     LogCapture log(log::Notice);
     EXPECT_NO_THROW(write(ramp(4, 4, 0), 0.5 + 0.0001, 0));
@@ -120,27 +152,30 @@ TEST_F(TilesSinkTest, ReceivedTilesAreCheckedFirst)
     EXPECT_NE(log.text().find("Inconsistent gsds with difference: 0.00011"), std::string::npos) << log.text();
     EXPECT_THROW(write(ramp(4, 4, 0), 0.5, 9), std::runtime_error);
     EXPECT_THROW(write(ramp(4, 1, 0), 0.5, 2), std::runtime_error); // the third tile is 4 x 2
-    EXPECT_TRUE(sink.isMissing(2));
+    EXPECT_EQ(sink.writtenTiles().size(), 2u); // none of the refused tiles was received
     EXPECT_NO_THROW(write(ramp(7, 7, 0), 0.5, 2)); // cropped to 4 x 2
-    EXPECT_FALSE(sink.isMissing(2));
     ASSERT_EQ(sink.writtenTiles().size(), 3u);
     EXPECT_EQ(sink.writtenTiles()[2], (Eigen::Matrix<std::int64_t, 2, 1>(8, 0)));
     EXPECT_TRUE(sink.finish());
 }
 
-// A template without placeholders: the second tile would overwrite the first, so it is refused
-// and stays missing; the same tile again rewrites its own file.
-TEST_F(TilesSinkTest, TwoTilesNeverShareAFile)
+// A template without placeholders gives every tile the same file: each tile overwrites the last.
+TEST_F(TilesSinkTest, ATemplateWithoutPlaceholdersOverwrites)
 {
     tillora::testing::TempDir dir;
     const auto tiles = grid(8, 8, 4);
-    TiledTilesSink sink(tiles, smallFrame(8, 8, 4), (dir / "dsm.vrt").string(), (dir / "tile.tif").string());
-    sink.receive(ramp(4, 4, 0), 0.5, 0);
-    EXPECT_THROW(sink.receive(ramp(4, 4, 0), 0.5, 1), std::runtime_error);
-    EXPECT_TRUE(sink.isMissing(1));
-    EXPECT_NO_THROW(sink.receive(ramp(4, 4, 5), 0.5, 0));
+    const auto settings = smallFrame(8, 8, 4);
+    TiledTilesSink sink(tiles, boxOf(settings), settings, (dir / "dsm.vrt").string(), (dir / "tile.tif").string());
+    sink.function()(ramp(4, 4, 0), 0.5, 0);
+    sink.function()(ramp(4, 4, 100), 0.5, 1);
     EXPECT_EQ(sink.writtenTiles().size(), 2u);
-    EXPECT_EQ(sink.writtenTileFileNames(), std::vector<std::string>{(dir / "tile.tif").string()});
+    const std::string name = (dir / "tile.tif").string();
+    EXPECT_EQ(sink.writtenTileFileNames(), (std::vector<std::string>{name, name}));
+    const auto image = imageio::TiffReader(name).read();
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image::imageCast<float>(*image).band(0).pixels(0, 0), 100.0f); // the second tile's
+    const auto gt = geoTransformOf(name);
+    EXPECT_NEAR(gt[0], 576000.0 + 0.5 * 4, 1e-6); // placed as the second tile
 }
 
 TEST_F(TilesSinkTest, DiscardLeavesNoFiles)
@@ -148,16 +183,18 @@ TEST_F(TilesSinkTest, DiscardLeavesNoFiles)
     tillora::testing::TempDir dir;
     const auto tiles = grid(8, 8, 4);
     {
-        TiledTilesSink tiled(tiles, smallFrame(8, 8, 4), (dir / "dsm.vrt").string(),
+        const auto settings = smallFrame(8, 8, 4);
+        TiledTilesSink tiled(tiles, boxOf(settings), settings, (dir / "dsm.vrt").string(),
                              (dir / "t_{row}_{col}.tif").string());
-        tiled.receive(ramp(4, 4, 0), 0.5, 0);
-        tiled.receive(ramp(4, 4, 0), 0.5, 3);
+        tiled.function()(ramp(4, 4, 0), 0.5, 0);
+        tiled.function()(ramp(4, 4, 0), 0.5, 3);
         EXPECT_TRUE(std::filesystem::exists(dir / "t_1_1.tif"));
         tiled.discard();
     }
     {
-        SimpleTilesSink simple(tiles, smallFrame(8, 8, 4), (dir / "dsm.tif").string());
-        simple.receive(ramp(4, 4, 0), 0.5, 1);
+        const auto settings = smallFrame(8, 8, 4);
+        SimpleTilesSink simple(tiles, boxOf(settings), settings, (dir / "dsm.tif").string());
+        simple.function()(ramp(4, 4, 0), 0.5, 1);
         simple.discard();
     }
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
@@ -168,9 +205,9 @@ TEST_F(TilesSinkTest, RefusedWindowIsAnError)
 {
     tillora::testing::TempDir dir;
     const std::vector<TileRectangle> tiles{{0, 0, 4, 4}, {6, 6, 12, 12}};
-    SimpleTilesSink sink(tiles, smallFrame(8, 8, 4), (dir / "dsm.tif").string());
-    EXPECT_THROW(sink.receive(ramp(6, 6, 0), 0.5, 1), std::runtime_error);
-    EXPECT_TRUE(sink.isMissing(1));
+    const auto settings = smallFrame(8, 8, 4);
+    SimpleTilesSink sink(tiles, boxOf(settings), settings, (dir / "dsm.tif").string());
+    EXPECT_THROW(sink.function()(ramp(6, 6, 0), 0.5, 1), std::runtime_error);
     EXPECT_TRUE(sink.writtenTiles().empty());
 }
 
@@ -195,19 +232,19 @@ TEST_F(TilesSinkTest, RealDsmThroughBothSinks)
     const auto rows = std::int32_t(pixels.rows()), cols = std::int32_t(pixels.cols());
     ASSERT_EQ(cols, 559);
 
-    TileRasterFrame frame;
+    GeotiffGenerationSettings frame;
     frame.rows = rows;
     frame.cols = cols;
     frame.tileSize = 128;
     frame.coordinateSystem = wkt;
     frame.gsd = gt[1];
-    frame.west = gt[0];
-    frame.north = gt[3];
+    frame.minCorner = {gt[0], gt[3] + gt[5] * rows};
+    frame.maxCorner = {gt[0] + gt[1] * cols, gt[3]};
     const auto tiles = grid(rows, cols, 128);
     const std::size_t heldBack = 7; // row 1, column 2
     tillora::testing::TempDir dir;
-    auto simple = std::make_unique<SimpleTilesSink>(tiles, frame, (dir / "dsm.tif").string());
-    TiledTilesSink tiled(tiles, frame, (dir / "dsm.vrt").string(), (dir / "tile_{row}_{col}.tif").string());
+    auto simple = std::make_unique<SimpleTilesSink>(tiles, boxOf(frame), frame, (dir / "dsm.tif").string());
+    TiledTilesSink tiled(tiles, boxOf(frame), frame, (dir / "dsm.vrt").string(), (dir / "tile_{row}_{col}.tif").string());
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         if (i == heldBack)
             continue;
@@ -260,7 +297,8 @@ TEST_F(TilesSinkTest, NoTileArrives)
     tillora::testing::TempDir dir;
     const auto tiles = grid(8, 8, 4);
     {
-        SimpleTilesSink simple(tiles, smallFrame(8, 8, 4), (dir / "dsm.tif").string());
+        const auto settings = smallFrame(8, 8, 4);
+        SimpleTilesSink simple(tiles, boxOf(settings), settings, (dir / "dsm.tif").string());
         EXPECT_TRUE(simple.finish());
         EXPECT_TRUE(simple.writtenTiles().empty());
     }
@@ -271,7 +309,8 @@ TEST_F(TilesSinkTest, NoTileArrives)
     // Read back through our reader, no-data pixels come back as NaN or as the no-data value.
     for (Eigen::Index k = 0; k < p.size(); ++k)
         EXPECT_TRUE(std::isnan(p.data()[k]) || p.data()[k] == -10000.0f);
-    TiledTilesSink tiled(tiles, smallFrame(8, 8, 4), (dir / "empty.vrt").string(), (dir / "t{row}{col}.tif").string());
+    const auto settings = smallFrame(8, 8, 4);
+    TiledTilesSink tiled(tiles, boxOf(settings), settings, (dir / "empty.vrt").string(), (dir / "t{row}{col}.tif").string());
     tiled.finish(); // a virtual raster over no files: the result is GDAL's to give
     EXPECT_TRUE(tiled.writtenTileFileNames().empty());
 }
@@ -365,7 +404,8 @@ TEST_F(TilesSinkTest, ValuelessOutputSettingsAreRefused)
     ASSERT_TRUE(output.valueless_by_exception());
     const std::vector<TileRectangle> tiles;
     try {
-        makeTilesSink(tiles, output, stepFrame());
+        const auto settings = stepFrame();
+        makeTilesSink(tiles, boxOf(settings), output, settings);
         ADD_FAILURE() << "no error";
     } catch (const std::logic_error& e) {
         EXPECT_STREQ(e.what(), "unexpected DsmOutputSettings variant type");

@@ -1,4 +1,6 @@
 #include "stitching/GpuStitching.h"
+#include "GpuEngineInput.h"
+#include "GpuTileImage.h"
 
 #include "utils/Log.h"
 #include "utils/MapLookup.h"
@@ -121,7 +123,8 @@ vulkan::EngineParameters gpuEngineParameters(const CameraMap& cameras, const Gpu
     p.fillOcclusionHoles = !overMesh && setup.fillOcclusionHoles;
     p.blendOnCpu = setup.options.blendOnCpu;
     p.tileSize = std::uint64_t(setup.tiler->maxCols());
-    p.maxImageSize = maxImageSize(cameras);
+    const auto largest = maxImageSize(cameras);
+    p.maxImageSize = {std::uint32_t(largest[0]), std::uint32_t(largest[1])};
     p.occlusionTileWindow = overMesh ? 0u : std::uint32_t(setup.options.occlusionWindowSize);
     // The fast blend (mode 0) always reads the two nearest cameras' images, weights and mappings,
     // whatever the record's image count: with fewer nearest-camera images allocated its blend
@@ -188,7 +191,7 @@ std::unique_ptr<vulkan::StitchingPipeline> createStitchingPipeline(vulkan::Vulka
         const DsmLoaderWrapper dsm{setup.options.gpuDsmLoader, setup.tiler};
         try {
             return std::make_unique<vulkan::StitchingPipeline>(context, dsm, images, cameraSet, outputBands,
-                                                               setup.failureLogLevel, parameters, budget.poolSizes());
+                                                               setup.failureLogLevel, parameters, poolSizesOf(budget));
         } catch (...) {
             if (!outOfMemory(std::current_exception())) throw;
             const auto smaller = reduceGpuMemoryBudget(budget);
@@ -215,7 +218,7 @@ std::unique_ptr<vulkan::StitchingPipeline> createStitchingPipeline(vulkan::Vulka
         const ImageLoader images = imageLoaderFor(cameras, setup, parameters);
         try {
             return std::make_unique<vulkan::StitchingPipeline>(context, mesh, meshTiles, images, cameraSet,
-                                                               outputBands, setup.failureLogLevel, parameters, budget.poolSizes());
+                                                               outputBands, setup.failureLogLevel, parameters, poolSizesOf(budget));
         } catch (...) {
             if (!outOfMemory(std::current_exception())) throw;
             stored = std::current_exception();
@@ -236,9 +239,9 @@ std::unique_ptr<GpuStitching> createContext(const CameraMap& cameras, const surf
     // end. It is refused with the same error as a camera set the GPU cannot stitch.
     if (cameras.empty()) throw std::runtime_error("Invalid image format for GPU stitching");
     const Eigen::Vector2d originOffset = -meanCameraPosition(cameras);
-    const vulkan::GpuCameraSet cameraSet =
+    const vulkan::GpuCameraSet cameraSet = engineCameraSet(
         prepareGpuCameras(cameras, *setup.tileCameras, setup.verticalCentres, setup.colorBalance, originOffset,
-                          setup.verticalCentre, setup.oblique);
+                          setup.verticalCentre, setup.oblique));
     const auto& outputBands = cameras.begin()->second->bands();
     std::unique_ptr<vulkan::StitchingPipeline> pipeline;
     if (mesh != nullptr) {

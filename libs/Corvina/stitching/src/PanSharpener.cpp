@@ -40,14 +40,6 @@ struct SharpenTraits<std::int32_t> {
 
 } // namespace
 
-void PanSharpener::setWeights(std::vector<image::BandInfo> layers, std::vector<double> weights)
-{
-    if (layers.size() != weights.size())
-        throw std::invalid_argument("PanSharpener::setWeights : one weight per layer expected");
-    bandInfos_ = std::move(layers);
-    weights_ = std::move(weights);
-}
-
 template <class T>
 PanSharpener::Layers<T> PanSharpener::sharpeningBands(image::Image<T>& image)
 {
@@ -81,7 +73,7 @@ PanSharpener::findBands(const std::vector<image::BandInfo>& bands)
 
 std::vector<std::size_t> PanSharpener::bandsToSample(const std::vector<image::BandInfo>& bands) const
 {
-    if (!enabled_ || !calculateWeights_)
+    if (!enabled || !calculateWeights)
         return {};
     auto found = findBands(bands);
     if (!found)
@@ -138,40 +130,44 @@ std::vector<double> PanSharpener::solveWeights(const std::vector<double>& pan,
 
 void PanSharpener::computeWeights(const std::vector<BandSamples>& samples)
 {
-    bandInfos_.clear();
+    bandInfos.clear();
     if (samples.empty())
         return;
     std::vector<const BandSamples*> bands;
     for (std::size_t j = 0; j + 1 < samples.size(); ++j) {
-        bandInfos_.push_back(samples[j].band);
+        bandInfos.push_back(samples[j].band);
         bands.push_back(&samples[j]);
     }
-    weights_ = solveWeights(samples.back().values, bands, allowNegativeWeights_);
+    weights = solveWeights(samples.back().values, bands, allowNegativeWeights);
 }
 
 std::vector<double> PanSharpener::weightsFor(const std::vector<image::BandInfo>& layers)
 {
-    if (weights_.empty()) {
+    const std::vector<double> fitted = weights;
+    if (fitted.empty()) {
         if (!warnedNoWeights.exchange(true))
             CORV_LOG(log::Warning)
                 << "Using pan sharpening without weight calculation, absolute pixel values will be meaningless.";
-        return std::vector<double>(layers.size(), layers.empty() ? 0.0 : 1.0 / static_cast<double>(layers.size()));
+        return std::vector<double>(layers.size(), 1.0 / static_cast<double>(layers.size()));
     }
-    if (layers.size() != bandInfos_.size())
+    if (fitted.size() != layers.size())
         throw std::logic_error("mismatch in number of layers between weight calculation and pan sharpening");
     for (std::size_t i = 0; i < layers.size(); ++i) {
         const auto& a = layers[i];
-        const auto& b = bandInfos_[i];
+        // a weight without its fitted band would be compared past the end of the band list
+        if (i >= bandInfos.size())
+            throw std::logic_error("mismatch in band type or order between weight calculation and pan sharpening");
+        const auto& b = bandInfos[i];
         if (a.type != b.type || a.centralWavelength != b.centralWavelength || a.wavelengthFwhm != b.wavelengthFwhm)
             throw std::logic_error("mismatch in band type or order between weight calculation and pan sharpening");
     }
-    return weights_;
+    return fitted;
 }
 
 template <class T>
 void PanSharpener::sharpenTile(std::uint64_t index, image::Image<T>& image)
 {
-    if (!enabled_)
+    if (!enabled)
         return;
     auto layers = selectLayers(image);
     if (layers.pan == nullptr) {
@@ -228,7 +224,7 @@ void PanSharpener::sharpenTile(std::uint64_t index, image::Image<T>& image)
         for (std::size_t k = 0; k < n; ++k)
             p[k] = detail::storeClamped<T>(static_cast<Acc>(p[k]) * a[k]);
     }
-    used_.exchange(true);
+    used.exchange(true);
 }
 
 #define CORV_PAN_SHARPENER_INSTANCE(T)                                                                                 \

@@ -173,7 +173,7 @@ void runComposition(image::Image<T>& output, const CameraMap& cameras,
                 report.gpuFailureReason = "Unknown GPU failure reason";
             }
             report.gpuSucceeded = gpuDone;
-            report.panSharpeningApplied = panSharpener.used();
+            report.panSharpeningApplied = panSharpener.used.load();
             if (!gpuDone) {
                 if (useGpu == GpuUsage::Yes) {
                     status = static_cast<int>(Status::GpuFailed);
@@ -191,7 +191,7 @@ void runComposition(image::Image<T>& output, const CameraMap& cameras,
                 report.coverage, report.timings, panSharpener);
         }
     }
-    report.panSharpeningApplied = panSharpener.used();
+    report.panSharpeningApplied = panSharpener.used.load();
     if (status == static_cast<int>(Status::Success)) {
         if (radiometryReport.resultValues.empty())
             takeRadiometryReport();

@@ -1,4 +1,5 @@
 #include "stitching/gpuHelper.h"
+#include "GpuEngineInput.h"
 
 #include "stitching/RadiometryWrapper.h"
 #include "stitching/colorBalanceProcessing.h"
@@ -6,12 +7,10 @@
 
 #include "imageio/Io.h"
 #include "imageio/TiffIo.h"
-#include "ioimage/gdal/ImageDrivers.h"
 
 #include "utils/Log.h"
 #include "utils/MapLookup.h"
 
-#include <gdal.h>
 
 #include <algorithm>
 #include <cmath>
@@ -32,73 +31,9 @@ Eigen::Vector3d rotate(const Eigen::Quaterniond& q, const Eigen::Vector3d& v)
     return v + 2.0 * q.w() * u.cross(v) + 2.0 * u.cross(u.cross(v));
 }
 
-// Row mask entries of one camera appended to the engine's signed 16-bit mask buffer, columns and
-// rows counted from the image centre. Returns (first row-begins entry, first row, end row).
-std::array<std::int64_t, 3> appendMask(const PLRows& mask, vulkan::GpuCameraSet& set, std::int32_t offsetX,
-                                       std::int32_t offsetY)
-{
-    std::vector<std::uint64_t> offsets;
-    std::visit([&](const auto& o) { offsets.assign(o.begin(), o.end()); }, mask.rowOffsets);
-    const auto rowCount = static_cast<std::size_t>(std::max<std::int64_t>(mask.rowCount, 0));
-    if (offsets.size() < rowCount + 1 || (rowCount > 0 && offsets[rowCount] > std::min(mask.cols.size(), mask.vals.size())))
-        throw std::logic_error("Camera mask rows do not match their knots");
-    std::size_t end = rowCount;
-    while (end > 0 && offsets[end - 1] == offsets[end]) --end;
-    std::size_t first = 0;
-    while (first < end && offsets[first] == offsets[first + 1]) ++first;
-    const std::int64_t firstRow = std::int64_t(first) - offsetY;
-    const std::int64_t endRow = std::int64_t(end) - offsetY;
-    constexpr std::int64_t lo = std::numeric_limits<std::int16_t>::min(), hi = std::numeric_limits<std::int16_t>::max();
-    if (firstRow < lo || endRow > hi)
-        throw std::runtime_error("Camera mask has rows outside the 16-bit range");
-    for (std::size_t k = offsets[first]; k < offsets[end]; ++k) {
-        const std::int64_t c = std::int64_t(mask.cols[k]) - offsetX;
-        if (c < lo || c > hi) throw std::runtime_error("Camera mask has columns outside the 16-bit range");
-    }
-    const auto beginEntry = std::int64_t(set.maskRowBegins.size() - 1);
-    for (std::size_t r = first; r < end; ++r)
-        set.maskRowBegins.push_back(std::uint32_t(set.maskRowBegins.back() + (offsets[r + 1] - offsets[r])));
-    for (std::size_t k = offsets[first]; k < offsets[end]; ++k) {
-        set.maskCols.push_back(std::int16_t(std::int64_t(mask.cols[k]) - offsetX));
-        set.maskVals.push_back(mask.vals[k]);
-    }
-    return {beginEntry, firstRow, endRow};
-}
-
 void setColumn(float* matrix, int column, const Eigen::Vector3d& values)
 {
     for (int row = 0; row < 3; ++row) matrix[column * 4 + row] = float(values[row]);
-}
-
-// The image formats captures come in; never virtual rasters or anything that reads other files.
-const char* const* captureDrivers() { return kwarel::ioimage::gdal::allowedImageDrivers().data(); }
-
-// A capture file opened through the capture formats only; throws "Could not open image at: ".
-GDALDatasetH openCapture(const std::string& path)
-{
-    if (path.rfind("/vsi", 0) == 0) throw std::runtime_error("Could not open image at: " + path);
-    GDALDatasetH ds = GDALOpenEx(path.c_str(), GDAL_OF_RASTER | GDAL_OF_READONLY, captureDrivers(), nullptr, nullptr);
-    if (!ds) throw std::runtime_error("Could not open image at: " + path);
-    return ds;
-}
-
-struct DatasetCloser {
-    explicit DatasetCloser(GDALDatasetH dataset) : ds(dataset) {}
-    DatasetCloser(const DatasetCloser&) = delete;
-    DatasetCloser& operator=(const DatasetCloser&) = delete;
-    ~DatasetCloser() { GDALClose(ds); }
-    GDALDatasetH ds;
-};
-
-int pixelTypeOfGdal(GDALDataType type)
-{
-    switch (type) {
-    case GDT_Byte: return 0;
-    case GDT_UInt16: return 1;
-    case GDT_Float32: return 2;
-    case GDT_Int32: return 3;
-    default: return -1;
-    }
 }
 
 template <class T>
@@ -133,14 +68,14 @@ Eigen::Vector2d meanCameraPosition(const CameraMap& cameras)
     return mean;
 }
 
-std::array<std::uint32_t, 2> maxImageSize(const CameraMap& cameras)
+std::array<std::int32_t, 2> maxImageSize(const CameraMap& cameras)
 {
-    std::array<std::uint32_t, 2> size{0, 0};
+    std::array<std::int32_t, 2> size{0, 0};
     for (const auto& [id, camera] : cameras) {
         if (!camera->isEnabled()) continue;
         for (const auto& lens : camera->cameras()) {
-            size[0] = std::max(size[0], std::uint32_t(std::max<std::int64_t>(lens.cols, 0)));
-            size[1] = std::max(size[1], std::uint32_t(std::max<std::int64_t>(lens.rows, 0)));
+            size[0] = std::max(size[0], std::int32_t(lens.cols));
+            size[1] = std::max(size[1], std::int32_t(lens.rows));
         }
     }
     return size;
@@ -170,8 +105,7 @@ GpuCameraSetup buildGpuCameras(const CameraMap& cameras, const std::set<std::uin
                                      const GpuColorBalance& colorBalance, const Eigen::Vector2d& originOffset,
                                      GpuCameraMode mode)
 {
-    vulkan::GpuCameraSet set;
-    set.maskRowBegins = {0};
+    GpuCameraSetup set;
     for (const auto& [id, camera] : cameras) {
         if (!camera->isEnabled()) continue;
         const Eigen::Quaterniond& q = camera->orientation();
@@ -202,10 +136,10 @@ GpuCameraSetup buildGpuCameras(const CameraMap& cameras, const std::set<std::uin
         if (camera->fuzzyMask() && usedIds.count(id)) {
             const auto offsetX = std::int32_t(std::lround(float(halfWidth)));
             const auto offsetY = std::int32_t(std::lround(float(halfHeight)));
-            const auto range = appendMask(*camera->fuzzyMask(), set, offsetX, offsetY);
-            m.maskRowBeginsOffset = std::uint32_t(range[0]);
-            m.maskRowBegin = std::int16_t(range[1]);
-            m.maskRowEnd = std::int16_t(range[2]);
+            const FuzzyMaskBufferRange range = camera->fuzzyMask()->addToBuffer(set.masks, {offsetX, offsetY});
+            m.maskRowBeginsOffset = range.firstRowOffsetIndex;
+            m.maskRowBegin = range.firstRow;
+            m.maskRowEnd = range.endRow;
             CORV_LOG(log::Debug) << "camera " << id << " with " << (m.maskRowEnd - m.maskRowBegin) << " rows in mask";
         }
         const auto& lenses = camera->cameras();
@@ -227,6 +161,7 @@ GpuCameraSetup buildGpuCameras(const CameraMap& cameras, const std::set<std::uin
             for (int k = 0; k < 3; ++k) s.radial2[k] = float(in.radial[std::size_t(4 + k)]);
             s.tangential[0] = float(in.tangential.x()), s.tangential[1] = float(in.tangential.y());
             s.distortedRowsCols[0] = std::int32_t(lens.rows), s.distortedRowsCols[1] = std::int32_t(lens.cols);
+            // the sampling record has three band columns; more bands would be written past them
             for (std::size_t i = 0; i < bandsPerLens && i < 3; ++i) {
                 // a balance matrix without this band's column (or without its six rows) takes the
                 // identity as well, instead of a block read outside the matrix
@@ -431,37 +366,26 @@ void loadImageToFMatrices(const std::string& path, std::vector<image::Matrix<flo
     if (matrices.size() > 3)
         throw std::runtime_error("Image " + path + " has an unexpected number of layers (" +
                                  std::to_string(matrices.size()) + ")");
-    std::unique_ptr<DatasetCloser> closer;
-    try {
-        closer = std::make_unique<DatasetCloser>(openCapture(path));
-    } catch (const std::runtime_error&) {
-        throw std::runtime_error("Failed to load image " + path);
-    }
-    const int bands = GDALGetRasterCount(closer->ds);
-    const int type = bands > 0 ? pixelTypeOfGdal(GDALGetRasterDataType(GDALGetRasterBand(closer->ds, 1))) : -1;
-    if (type != 0 || std::size_t(bands) != matrices.size())
+    const std::unique_ptr<image::ImageBase> image = imageio::readImage(path);
+    if (!image) throw std::runtime_error("Failed to load image " + path);
+    const std::size_t bands = image->bandCount();
+    const int type = int(image->pixelType());
+    if (type != 0 || bands != matrices.size())
         throw std::runtime_error("Modified RGB image " + path + " has an unexpected format : (layers: " +
                                  std::to_string(bands) + ", expected: " + std::to_string(matrices.size()) +
-                                 ", type: " + std::to_string(type) + ", expected: 0)");
-    const int width = GDALGetRasterXSize(closer->ds), height = GDALGetRasterYSize(closer->ds);
-    image::Matrix<std::uint8_t> bytes(height, width);
-    for (int b = 0; b < bands; ++b) {
-        if (GDALRasterIO(GDALGetRasterBand(closer->ds, b + 1), GF_Read, 0, 0, width, height, bytes.data(), width,
-                         height, GDT_Byte, 0, 0) != CE_None)
-            throw std::runtime_error("Error while trying to read image");
-        matrices[std::size_t(b)] = bytes.cast<float>();
-    }
+                                 ", type: " + std::to_string(type) + ", expected: " + std::to_string(0) + ")");
+    const auto& bytes = image::imageCast<std::uint8_t>(*image);
+    for (std::size_t b = 0; b < bands; ++b) matrices[b] = bytes.band(b).pixels.cast<float>();
+    // a colour picture other than TIFF decodes blue first; without putting it back in the file's
+    // band order, red and blue would be corrected and stitched as each other
+    if (bands == 3 && !imageio::isTiffPath(path)) std::swap(matrices[0], matrices[2]);
 }
 
 void loadCorrectedImage(const geocamera::GeolocatedCamera& camera, std::size_t k, const RadiometryWrapper& radiometry,
                         std::uint64_t rowPitch, std::uint64_t bufferBytes, void* buffer)
 {
-    const auto& lenses = camera.cameras();
-    const auto& lens = lenses.at(k);
-    // a camera listing fewer bands than lenses still loads its lens's image as one plane, where
-    // the integer division would give none and the load would fail on an empty plane list
-    const std::size_t bands = lenses.empty() ? 0 : std::max<std::size_t>(camera.bands().size() / lenses.size(), 1);
-    std::vector<image::Matrix<float>> planes(bands, image::Matrix<float>(lens.rows, lens.cols));
+    const auto& lens = camera.cameras().at(k);
+    std::vector<image::Matrix<float>> planes(lens.bands.size(), image::Matrix<float>(lens.rows, lens.cols));
     const std::string& path = camera.fileNames().at(k);
     loadImageToFMatrices(path, planes);
     try {
@@ -546,7 +470,8 @@ void writeGpuDebugImages(const std::string& directory, const vulkan::TileResults
                          std::int64_t row, const Eigen::Matrix3d& tileTransform, const std::string& crs,
                          TileOutputFiles& files, bool writeComposite)
 {
-    if (results.nearestMaps.empty() || (results.nearestMaps.front().array() < 0).all()) return;
+    if (results.nearestMaps.empty() || (results.nearestMaps.front().array() == -1).all()) return;
+    // a device blend that gave no composite has nothing to write, where the write would read a null image
     if (writeComposite && results.composite)
         writeDebugTiff(*results.composite, debugImagePath(directory, "composite", 0, column, row), crs, tileTransform);
     const std::size_t layers = results.nearestImages.size();
@@ -558,6 +483,8 @@ void writeGpuDebugImages(const std::string& directory, const vulkan::TileResults
         const auto add = [&](const image::ImageBase& image, const char* name, std::vector<std::string>& list) {
             writeDebugTiff(image, debugImagePath(directory, name, k, column, row), crs, tileTransform, &list);
         };
+        // read-backs that the device did not fill are skipped instead of read through a null image or
+        // past the shorter lists
         if (results.nearestImages[k]) add(*results.nearestImages[k], "nearest", files.nearest[k]);
         if (k < results.nearestMaps.size()) add(*planeImage(results.nearestMaps[k]), "mapping", files.mapping[k]);
         if (k < results.blendWeights.size()) add(*planeImage(results.blendWeights[k]), "weights", files.weights[k]);

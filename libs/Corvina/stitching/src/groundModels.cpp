@@ -143,7 +143,8 @@ void fillHeightsFromMesh(RowQueue& rows, const surface::Mesh& mesh, const OrthoP
 {
     std::uint64_t hint = 0;
     LastFace last;
-    for (std::int64_t r = 0; rows.pop(r);) {
+    for (std::uint64_t row = 0; rows.pop(row);) {
+        const auto r = static_cast<std::int64_t>(row);
         for (std::int64_t c = 0; c < tile.cols; ++c) {
             const auto p = GroundSample(plane, tile.rowOffset + r, tile.colOffset + c).point;
             // neighbouring pixels mostly fall in the face found last: its corners are kept
@@ -167,29 +168,14 @@ void fillMeshHeights(const surface::Mesh& mesh, const OrthoPlane& plane, const T
     // The grid is sized to the tile (a failed DSM load may have left it empty or of another size).
     if (elevation.rows() != tile.rows || elevation.cols() != tile.cols)
         elevation.resize(tile.rows, tile.cols);
-    // The ground model's row queue (its tile index queue) of rows 0 .. rows - 1; it never stops early.
-    RowQueue rows(tile.rows);
-    std::mutex mutex;
-    std::exception_ptr error;
+    // The rows 0 .. rows - 1, handed out by a queue whose progress never asks to stop.
+    RowQueue rows([](float) { return true; });
+    rows.fill(static_cast<std::uint64_t>(std::max<std::int64_t>(tile.rows, 0)));
     // One worker per hardware thread; a machine that reports 0 hardware threads still gets one,
     // or no row would ever be filled.
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-    runOnThreads(threads, [&] {
-        try {
-            fillHeightsFromMesh(rows, mesh, plane, tile, elevation);
-        } catch (...) {
-            // An exception leaving a worker thread would terminate the program: the first one is
-            // kept and rethrown on the calling thread once every worker has ended.
-            std::lock_guard lock(mutex);
-            if (!error)
-                error = std::current_exception();
-            // the others drain the queue quickly: a failed fill is thrown away
-            for (std::int64_t r = 0; rows.pop(r);) {
-            }
-        }
-    });
-    if (error)
-        std::rethrow_exception(error);
+    runParallel(rows, threads, [&](std::size_t) { fillHeightsFromMesh(rows, mesh, plane, tile, elevation); });
+    rows.rethrowIfFailed();
 }
 
 DsmGroundModel::DsmGroundModel(const DsmTileSource& source, const CameraMap* cameras, const OrthoPlane& plane,

@@ -1,4 +1,5 @@
 #include "stitching/gpuHelper.h"
+#include "GpuEngineInput.h"
 
 #include "LogCapture.h"
 #include "TestCameras.h"
@@ -135,7 +136,7 @@ TEST(GpuMemoryBudget, ShrinksFramesThenHalvesImageSlots)
     EXPECT_EQ(next->imageSlots, 4u);
     EXPECT_EQ(next->loaderThreads, 4u);
     // the pipeline takes the budget as its pool sizes, member for member
-    const corv::vulkan::PoolSizes sizes = GpuMemoryBudget{5, 3, 2, true}.poolSizes();
+    const corv::vulkan::PoolSizes sizes = poolSizesOf(GpuMemoryBudget{5, 3, 2, true});
     EXPECT_EQ(sizes.samplingWorkerCount, 5u);
     EXPECT_EQ(sizes.samplingDataCount, 3u);
     EXPECT_EQ(sizes.frameCount, 2u);
@@ -283,8 +284,9 @@ TEST(GpuCameras, RecordsInTheLocalFrameWithSparseIds)
     // an unrotated lens at the rig centre sees as the camera does
     for (int i = 0; i < 12; ++i) EXPECT_NEAR(sa.rigCamProjection[i], a.proj[i], 1e-5) << i;
     EXPECT_FLOAT_EQ(sa.rigCamProjection[15], 1.0f);
-    EXPECT_EQ(set.maskRowBegins, std::vector<std::uint32_t>{0});
-    EXPECT_TRUE(set.maskCols.empty());
+    EXPECT_EQ(set.masks.rowOffsets, std::vector<std::uint32_t>{0});
+    EXPECT_TRUE(set.masks.cols.empty());
+    EXPECT_TRUE(set.masks.vals.empty());
 }
 
 TEST(GpuCameras, ModesAndRefusals)
@@ -340,8 +342,11 @@ TEST(GpuCameras, MasksOfUsedCamerasOnlyFromTheImageCentre)
     const auto& used = set.cameras[1].mapping;
     EXPECT_EQ(used.maskRowBegin, 10 - 100);
     EXPECT_EQ(used.maskRowEnd, 12 - 100);
-    EXPECT_EQ(set.maskCols, (std::vector<std::int16_t>{-80, 80, -80, 80}));
-    EXPECT_EQ(set.maskRowBegins, (std::vector<std::uint32_t>{0, 2, 4}));
+    // the engine reads the columns as signed offsets from the centre column
+    const corv::vulkan::GpuCameraSet engine = engineCameraSet(set);
+    EXPECT_EQ(engine.maskCols, (std::vector<std::int16_t>{-80, 80, -80, 80}));
+    EXPECT_EQ(engine.maskRowBegins, (std::vector<std::uint32_t>{0, 2, 4}));
+    EXPECT_EQ(engine.maskVals, (std::vector<std::uint8_t>{0, 255, 0, 255}));
 }
 
 TEST(GpuTiles, TileRecordsInTheLocalFrame)
@@ -554,6 +559,7 @@ TEST(GpuLoaders, CorrectedImagesGoToTheFourChannelBuffer)
     const auto captureOf = [&](std::uint64_t rigId) {
         auto lens = pinholeLens();
         lens.rows = 4, lens.cols = 6;
+        lens.bands.assign(3, corv::image::BandInfo(corv::image::BandType::Red));
         return std::make_unique<corv::geocamera::GeolocatedCamera>(
             std::vector<std::unique_ptr<corv::image::ImageBase>>{}, std::vector<corv::geocamera::PlacedRigCamera>{lens},
             100.0, 4, 6, Eigen::Vector3d(0, 0, 100), Eigen::Quaterniond::Identity(), std::vector<std::string>{rgb},
@@ -679,7 +685,7 @@ TEST(GpuDataset, MultispectralCaptureFormats)
     const CameraMap cameras{{1, camera.get()}};
     EXPECT_EQ(selectGpuImageFormat(cameras, false), 70);
     EXPECT_EQ(selectGpuImageFormat(cameras, true), 100);
-    EXPECT_EQ(maxImageSize(cameras), (std::array<std::uint32_t, 2>{1280, 960}));
+    EXPECT_EQ(maxImageSize(cameras), (std::array<std::int32_t, 2>{1280, 960}));
     // each lens uploads its own file: one 16-bit sample per pixel, rows at the widest lens
     std::vector<std::uint16_t> buffer(1280 * 960);
     const ImageLoader loader{70, 1280, &cameras, nullptr};

@@ -1,6 +1,7 @@
 // The GPU stitching context run for real on the software Vulkan device: two nadir cameras far
 // from the origin showing real photos over flat ground, checked against cv::remap of the
 // nearest camera's photo.
+#include "GpuTileImage.h"
 #include "stitching/GpuStitching.h"
 
 #include "LogCapture.h"

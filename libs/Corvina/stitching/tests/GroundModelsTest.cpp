@@ -172,12 +172,13 @@ TEST(MeshHeights, EveryPixelTakesTheHeightOfItsFace)
     // left to its taker) and give the same grid.
     corv::stitching::ElevationGrid split(tile.rows, tile.cols);
     split.setConstant(-99.0f);
-    corv::stitching::RowQueue rows(tile.rows);
-    std::int64_t row = -1;
+    corv::stitching::RowQueue rows([](float) { return true; });
+    rows.fill(static_cast<std::uint64_t>(tile.rows));
+    std::uint64_t row = 0;
     ASSERT_TRUE(rows.pop(row));
-    EXPECT_EQ(row, 0);
+    EXPECT_EQ(row, std::uint64_t(tile.rows - 1)); // handed out from the highest down
     for (std::int64_t c = 0; c < tile.cols; ++c)
-        split(0, c) = grid(0, c);
+        split(tile.rows - 1, c) = grid(tile.rows - 1, c);
     std::thread other([&] { corv::stitching::fillHeightsFromMesh(rows, mesh, plane, tile, split); });
     corv::stitching::fillHeightsFromMesh(rows, mesh, plane, tile, split);
     other.join();

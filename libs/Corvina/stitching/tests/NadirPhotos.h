@@ -87,14 +87,15 @@ struct NadirPhotos {
             lens.rows = rows, lens.cols = cols;
             using corv::image::BandInfo;
             using corv::image::BandType;
+            lens.bands = gray ? std::vector<BandInfo>{BandInfo(BandType::Gray)}
+                              : std::vector<BandInfo>{BandInfo(BandType::Red), BandInfo(BandType::Green),
+                                                      BandInfo(BandType::Blue)};
             const Eigen::Vector3d position(site.x() + offsets[k].x(), site.y() + offsets[k].y(), height);
             auto camera = std::make_unique<corv::geocamera::GeolocatedCamera>(
                 std::vector<std::unique_ptr<corv::image::ImageBase>>{},
                 std::vector<corv::geocamera::PlacedRigCamera>{lens}, double(cols), rows, cols, position,
                 Eigen::Quaterniond::Identity(), std::vector<std::string>{path},
-                gray ? std::vector<BandInfo>{BandInfo(BandType::Gray)}
-                     : std::vector<BandInfo>{BandInfo(BandType::Red), BandInfo(BandType::Green), BandInfo(BandType::Blue)},
-                corv::image::UInt8, 0, 0, 0, 0, "", "camera");
+                lens.bands, corv::image::UInt8, 0, 0, 0, 0, "", "camera");
             camera->setPose(true, position, Eigen::Quaterniond(Eigen::AngleAxisd(M_PI, Eigen::Vector3d::UnitX())));
             cameras[firstId + k * idStep] = camera.get();
             owned.push_back(std::move(camera));

@@ -50,8 +50,10 @@ std::vector<double> sharpened(const std::vector<BandType>& types, const std::vec
     for (auto t : types)
         if (t != BandType::Panchromatic && t != BandType::Alpha)
             layers.emplace_back(t);
-    if (!weights.empty())
-        sharpener.setWeights(layers, weights);
+    if (!weights.empty()) {
+        sharpener.bandInfos = layers;
+        sharpener.weights = weights;
+    }
     auto tile = pixelTile(types, values);
     sharpener.sharpenTile(0, tile);
     std::vector<double> out;
@@ -170,7 +172,7 @@ TEST(PanSharpener, TilesLeftUnchanged)
         tile.band(0).pixels(0, 0) = 10;
         sharpener.sharpenTile(3, tile);
         EXPECT_EQ(tile.band(0).pixels(0, 0), 10);
-        EXPECT_FALSE(sharpener.used());
+        EXPECT_FALSE(sharpener.used.load());
         if (c.message)
             EXPECT_EQ(count(capture.text(), c.message), 1u);
         else
@@ -187,7 +189,7 @@ TEST(PanSharpener, EqualWeightsWarnOncePerRun)
         sharpener.sharpenTile(i, tile);
         EXPECT_EQ(tile.band(0).pixels(0, 0), 200); // 1/2 each: sum 75, ratio 2
     }
-    EXPECT_TRUE(sharpener.used());
+    EXPECT_TRUE(sharpener.used.load());
     EXPECT_EQ(count(capture.text(), "Using pan sharpening without weight calculation"), 1u);
 }
 
@@ -207,7 +209,8 @@ TEST(PanSharpener, MismatchingWeightLayersFailBeforeAnyPixelChanges)
     };
     for (const auto& c : cases) {
         stitching::PanSharpener sharpener(true, true, false);
-        sharpener.setWeights(c.layers, std::vector<double>(c.layers.size(), 0.5));
+        sharpener.bandInfos = c.layers;
+        sharpener.weights.assign(c.layers.size(), 0.5);
         auto tile = pixelTile<std::uint8_t>(kRgPan, {100, 50, 150});
         try {
             sharpener.sharpenTile(0, tile);
@@ -249,10 +252,10 @@ TEST(PanSharpener, ColourBalancingAndCompositionNamesReachTheSameOperations)
     EXPECT_EQ(sharpener.sampledBands(bands), sharpener.bandsToSample(bands));
 
     sharpener.fitWeights({{bands[0], {1, 2, 3, 4}}, {bands[1], {2, 1, 2, 1}}, {bands[2], {4, 5, 8, 9}}});
-    ASSERT_EQ(sharpener.weights().size(), 2u);
-    EXPECT_NEAR(sharpener.weights()[0], 2.0, 1e-9); // pan = 2 red + 1 green
-    EXPECT_NEAR(sharpener.weights()[1], 1.0, 1e-9);
-    ASSERT_EQ(sharpener.bandInfos().size(), 2u);
+    ASSERT_EQ(sharpener.weights.size(), 2u);
+    EXPECT_NEAR(sharpener.weights[0], 2.0, 1e-9); // pan = 2 red + 1 green
+    EXPECT_NEAR(sharpener.weights[1], 1.0, 1e-9);
+    ASSERT_EQ(sharpener.bandInfos.size(), 2u);
 
     auto viaMember = pixelTile<float>({BandType::Red, BandType::Green, BandType::Panchromatic}, {10, 20, 80});
     auto viaComposition = viaMember;
@@ -280,19 +283,19 @@ TEST(PanSharpener, FittedWeightsReproduceThePanchromaticSamples)
                                           {BandInfo(BandType::Panchromatic), pan}};
     stitching::PanSharpener negative(true, true, true);
     negative.computeWeights(samples);
-    ASSERT_EQ(negative.weights().size(), 3u);
-    EXPECT_NEAR(negative.weights()[0], 0.5, 1e-9);
-    EXPECT_NEAR(negative.weights()[1], 0.3, 1e-9);
-    EXPECT_NEAR(negative.weights()[2], -0.1, 1e-9);
-    EXPECT_EQ(negative.bandInfos().size(), 3u);
-    EXPECT_EQ(negative.bandInfos()[2].type, BandType::Nir);
+    ASSERT_EQ(negative.weights.size(), 3u);
+    EXPECT_NEAR(negative.weights[0], 0.5, 1e-9);
+    EXPECT_NEAR(negative.weights[1], 0.3, 1e-9);
+    EXPECT_NEAR(negative.weights[2], -0.1, 1e-9);
+    EXPECT_EQ(negative.bandInfos.size(), 3u);
+    EXPECT_EQ(negative.bandInfos[2].type, BandType::Nir);
     // without negative weights the near-infrared weight is dropped and the rest refitted
     stitching::PanSharpener positive(true, true, false);
     positive.computeWeights(samples);
-    ASSERT_EQ(positive.weights().size(), 3u);
-    EXPECT_EQ(positive.weights()[2], 0.0);
-    EXPECT_GT(positive.weights()[0], 0.0);
-    EXPECT_GT(positive.weights()[1], 0.0);
+    ASSERT_EQ(positive.weights.size(), 3u);
+    EXPECT_EQ(positive.weights[2], 0.0);
+    EXPECT_GT(positive.weights[0], 0.0);
+    EXPECT_GT(positive.weights[1], 0.0);
 }
 
 namespace {
@@ -326,8 +329,8 @@ TEST(PanWeights, ExactFitsAndTheirLogLine)
     EXPECT_NE(alone.text().find("pan weights N=4, rel err=1 "), std::string::npos) << alone.text();
     stitching::PanSharpener sharpener(true, true, false);
     sharpener.computeWeights({{BandInfo(BandType::Panchromatic), pan}});
-    EXPECT_TRUE(sharpener.weights().empty());
-    EXPECT_TRUE(sharpener.bandInfos().empty());
+    EXPECT_TRUE(sharpener.weights.empty());
+    EXPECT_TRUE(sharpener.bandInfos.empty());
 }
 
 // pan = 0.7 b0 - 0.1 b1 + 0.4 b2: without negative weights b1 goes and b0, b2 are fitted again;

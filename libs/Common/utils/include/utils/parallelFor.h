@@ -20,17 +20,17 @@ struct NoState {};
 
 } // namespace parallel_detail
 
-// What the worker threads of one parallelForEach call share. cursor, done and the exception slot
+// What the worker threads of one parallelForEach call share. cursor, progressDone and firstError
 // change only under mutex; the progress callback is called with mutex held, so calls never overlap.
 template <class Iterator, class MakeState, class Task>
 struct ParallelForEachJob {
     Iterator cursor;  // the next element to hand out
-    Iterator last;
+    Iterator end;
     Task& task;
     std::mutex mutex;
-    std::exception_ptr exception;  // the first failure (or cancellation) wins
-    double done = 0.0;             // fraction of the elements whose task has finished
-    double step = 0.0;             // 1 / n
+    std::exception_ptr firstError; // the first failure (or cancellation) wins
+    double progressDone = 0.0;     // fraction of the elements whose task has finished
+    double progressStep = 0.0;     // 1 / n
     ProgressCallback progress;
     // The per-thread-state form's maker: every worker makes its own state from it before its first
     // element (NoState for the plain form).
@@ -39,7 +39,7 @@ struct ParallelForEachJob {
 
 // The body of one worker thread: takes one element at a time until the elements run out, the
 // callback refuses or something failed. Never throws: a failure of the state, the task or the
-// callback is stored in job.exception (unless one is there already) and stops the hand-out.
+// callback is stored in job.firstError (unless one is there already) and stops the hand-out.
 template <class Iterator, class MakeState, class Task>
 void parallelForEachWorker(ParallelForEachJob<Iterator, MakeState, Task>& job) noexcept
 {
@@ -47,10 +47,10 @@ void parallelForEachWorker(ParallelForEachJob<Iterator, MakeState, Task>& job) n
     try {
         auto state = job.makeState();
         for (;;) {
-            if (job.cursor == job.last) return;
-            if (job.progress && !job.progress(static_cast<float>(job.done))) {
-                job.cursor = job.last;
-                if (!job.exception) job.exception = std::make_exception_ptr(CanceledException());
+            if (job.cursor == job.end) return;
+            if (job.progress && !job.progress(static_cast<float>(job.progressDone))) {
+                job.cursor = job.end;
+                if (!job.firstError) job.firstError = std::make_exception_ptr(CanceledException());
                 return;
             }
             Iterator element = job.cursor;
@@ -58,12 +58,12 @@ void parallelForEachWorker(ParallelForEachJob<Iterator, MakeState, Task>& job) n
             lock.unlock();
             job.task(state, *element);
             lock.lock();
-            job.done += job.step;
+            job.progressDone += job.progressStep;
         }
     } catch (...) {
         if (!lock.owns_lock()) lock.lock();
-        if (!job.exception) job.exception = std::current_exception();
-        job.cursor = job.last;
+        if (!job.firstError) job.firstError = std::current_exception();
+        job.cursor = job.end;
     }
 }
 
@@ -101,14 +101,14 @@ void runForEach(const ProgressCallback& progress, std::size_t maxThreads, Iterat
         // A thread could not be started: stop handing out elements, let the started ones drain.
         {
             std::lock_guard lock(job.mutex);
-            job.cursor = job.last;
+            job.cursor = job.end;
         }
         for (auto& thread : pool) thread.join();
         throw;
     }
     for (auto& thread : pool) thread.join();
     job.progress = nullptr;
-    if (job.exception) std::rethrow_exception(job.exception);
+    if (job.firstError) std::rethrow_exception(job.firstError);
 }
 
 } // namespace parallel_detail

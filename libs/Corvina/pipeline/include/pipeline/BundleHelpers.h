@@ -1,11 +1,13 @@
 #pragma once
 
-// Helpers around the mesh bundle adjustment: which sensors lean on others, the order of the band
-// kinds that rigs pick their features from, and the image graph as debug geometries.
+// Helpers around the mesh bundle adjustment: which sensors lean on others, the focal lengths the
+// bundle changed carried onto the rigs, the order of the band kinds that rigs pick their features
+// from, and the image graph as debug geometries.
 #include "coordinates/Coordinates.h"
 #include "geocamera/Rig.h"
 #include "geometryio/Geometry.h"
 #include "graph/ImageGraph.h"
+#include "pipeline/GraphModel.h"
 
 #include <Eigen/Core>
 
@@ -20,6 +22,11 @@ namespace corv::pipeline {
 // one anchor (the larger image, then the better band), every other sensor is secondary.
 std::set<uint64_t> findSecondarySensors(const std::map<uint64_t, rig::Rig>& rigs, const graph::ImageGraph& graph);
 
+// After a mesh bundle adjustment: carries the change of focal length the bundle made on a rig's
+// images onto every camera of the rig and every capture of it.
+void updateRigFocalLengths(std::map<uint64_t, rig::Rig>& rigs, const graph::ImageGraph& graph, CameraMap& cameras,
+                           uint64_t threads);
+
 // The band kinds of the preference list ordered by the number of rigs that offer them (most first,
 // list order within a count); kinds no rig offers are left out.
 std::vector<int> featureBandOrder(const std::vector<int>& preference, const std::map<uint64_t, rig::Rig>& rigs);
@@ -29,8 +36,5 @@ std::vector<int> featureBandOrder(const std::vector<int>& preference, const std:
 void addGraphToGeometry(const graph::ImageGraph& graph, const Eigen::Vector3d& origin,
                         const coordinates::ProjectedCoordinates& coordinates,
                         geometry::GeometryGroup<coordinates::LatLng>& group);
-
-// 11 - the position of the best band kind of the camera in the preference table; 0 when none is listed.
-int32_t bandScore(const std::vector<image::BandInfo>& bands);
 
 } // namespace corv::pipeline

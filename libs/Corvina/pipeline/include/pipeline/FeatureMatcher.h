@@ -52,6 +52,9 @@ private:
     std::shared_ptr<vulkan::stand_alone::detail::FeatureMatcherDispatcher> gpu_;
 };
 
+// The Vulkan context of GPU matching and the dispatcher of its GPU matchers.
+struct GpuMatchingContext;
+
 // Decides once whether descriptor matching runs on a Vulkan device or on the CPU and hands out
 // one ThreadMatcher per worker thread. Thread matchers must be destroyed before it.
 class FeatureMatcher {
@@ -70,14 +73,8 @@ public:
     ThreadMatcher makeThreadMatcher(std::uint64_t capacity);
     bool usesGpu() const { return static_cast<bool>(gpu_); }
 
-    struct GpuMatchingContext;
-
 private:
     std::unique_ptr<GpuMatchingContext> gpu_;
 };
-
-// The CPU matching rule alone (what an empty ThreadMatcher runs).
-std::vector<Match> matchOnCpu(const std::vector<features::Feature>& first, const std::vector<features::Feature>& second,
-                              double ratio);
 
 } // namespace corv::pipeline

@@ -121,7 +121,7 @@ public:
     bool hasPendingImages() const;
     // Processed over committed captures; 0 before anything is committed.
     float progress() const;
-    std::uint64_t totalCaptures() const;
+    std::uint64_t submittedCaptureCount() const;
     std::uint64_t memoryLimitMb() const;
     // The user's own limit ("max_mem_mb"): the limit that follows the measured capture size and the
     // available memory never rises above it. 0: none.
@@ -132,25 +132,25 @@ public:
     // for the weather (the captures' radiometric metadata decides; thermal cameras get none).
     void updateCorrectionTypes(stitching::WeatherCondition weather);
 
-    GraphModel& model() { return model_; }
-    const GraphModel& model() const { return model_; }
+    GraphModel& model() { return graph; }
+    const GraphModel& model() const { return graph; }
     // The queues and records below are rebuilt under mutex(); read them holding it.
-    std::mutex& mutex() const { return mutex_; }
-    const std::deque<Capture>& pendingCaptures() const { return pendingCaptures_; }
-    const std::deque<Capture>& unsupportedCaptures() const { return unsupportedCaptures_; }
-    const CaptureStatistics& captureStatistics() const { return captureStatistics_; }
-    const std::vector<kwarel::cameracreation::CaptureWarning>& importFailures() const { return importFailures_; }
-    const std::vector<kwarel::cameracreation::CaptureWarning>& importWarnings() const { return importWarnings_; }
-    const std::unordered_set<std::string>& sensorSerialNumbers() const { return sensorSerialNumbers_; }
-    const std::map<std::uint64_t, std::uint64_t>& nodeIndexByCapture() const { return nodeIndexByCapture_; }
-    const std::unordered_map<std::uint64_t, ImageMetadataEntry>& imageMetadata() const { return imageMetadata_; }
-    const TargetResults& targetResults() const { return targetResults_; }
-    const CameraTable& cameraTable() const { return cameraTable_; }
+    std::mutex& builderMutex() const { return mutex; }
+    const std::deque<Capture>& pendingCaptureQueue() const { return pendingCaptures; }
+    const std::deque<Capture>& unsupportedCaptureQueue() const { return unsupportedCaptures; }
+    const CaptureStatistics& captureStatisticsRecord() const { return captureStatistics; }
+    const std::vector<kwarel::cameracreation::CaptureWarning>& importFailureList() const { return importFailures; }
+    const std::vector<kwarel::cameracreation::CaptureWarning>& importWarningList() const { return importWarnings; }
+    const std::unordered_set<std::string>& sensorSerialNumberSet() const { return sensorSerialNumbers; }
+    const std::map<std::uint64_t, std::uint64_t>& nodeIndexByCaptureMap() const { return nodeIndexByCapture; }
+    const std::unordered_map<std::uint64_t, ImageMetadataEntry>& imageMetadataTable() const { return imageMetadata; }
+    const TargetResults& targetResultLists() const { return targetResults; }
+    const CameraTable& cameraTableByUid() const { return cameraTable; }
     // Under the lock: the images showing a usable reflectance target (kept out of calibration).
     std::vector<std::string> reflectanceTargetImages() const;
     // Under the lock: the report on the scanned captures shown before processing.
     DatasetReport datasetReport();
-    float featureThreshold() const;
+    float currentFeatureThreshold() const;
 
     void notifyGraphCallback(std::uint64_t id, const Eigen::Matrix3d& matrix, const coordinates::LatLng& position,
                              bool flag);
@@ -195,43 +195,45 @@ private:
     std::vector<EdgeCandidate> buildNodeEdges(Matcher& matcher, std::uint64_t node,
                                               const std::vector<std::uint64_t>& candidates) const;
 
-    OptimizeInternalsPredicate optimizeInternals_;
-    std::atomic<std::uint64_t> memoryLimitKb_;
-    std::atomic<std::uint64_t> memoryCeilingKb_{0};
-    std::uint64_t threadCount_;
+    OptimizeInternalsPredicate optimizeInternals;
+    std::atomic<std::uint64_t> memoryLimitKb;
+    std::uint64_t threadCount;
     ImagesLoadedCallback imagesLoadedCallback;
-    std::map<std::uint64_t, std::uint64_t> nodeIndexByCapture_;
+    std::map<std::uint64_t, std::uint64_t> nodeIndexByCapture;
     bool nodesOnly = false;
-    bool accurateWorkflow_ = false;
-    bool thumbnailsWanted_ = false;  // the load step makes thumbnails for the images-loaded callback
-    mutable std::mutex mutex_;
-    GraphModel model_;
+    bool accurateWorkflow = false;
+    mutable std::mutex mutex;
+    GraphModel graph;
     std::set<std::uint64_t> knownRigIds;
-    std::uint64_t totalCaptures_ = 0;
+    std::uint64_t totalCaptures = 0;
     std::uint64_t processedCaptures = 0;
     mutable std::mutex thresholdMutex;
-    float featureThreshold_ = 0.001f;
+    float featureThreshold = 0.001f;
     float thresholdSum = 0.0f;
     std::int32_t thresholdCount = 0;
     std::uint64_t nextCaptureIndex = 0;
-    FeatureSettings featureSettings_;
-    std::uint64_t thresholdBatch_;
-    std::int32_t projectionKind_ = 0;  // 0 UTM, 1 local
+    FeatureSettings featureSettings;
+    std::uint64_t thresholdBatch;
+    std::int32_t projectionKind = 0;  // 0 UTM, 1 local
+    TargetResults targetResults;
+    CameraTable cameraTable;
     std::unique_ptr<kwarel::cameracreation::CaptureCreator> captureCreator;
-    std::vector<std::string> imagePaths_;
-    std::deque<Capture> pendingCaptures_;
-    std::deque<Capture> unsupportedCaptures_;
-    std::vector<kwarel::cameracreation::CaptureWarning> importFailures_;
-    std::vector<kwarel::cameracreation::CaptureWarning> importWarnings_;
-    CaptureStatistics captureStatistics_;
+    std::vector<std::string> imagePaths;
+    std::deque<Capture> pendingCaptures;
+    std::deque<Capture> unsupportedCaptures;
+    std::vector<kwarel::cameracreation::CaptureWarning> importFailures;
+    std::vector<kwarel::cameracreation::CaptureWarning> importWarnings;
+    CaptureStatistics captureStatistics;
     std::mutex metadataMutex;
-    std::unordered_set<std::string> sensorSerialNumbers_;
-    std::unordered_map<std::uint64_t, ImageMetadataEntry> imageMetadata_;
-    std::unordered_set<std::uint64_t> narrowedImages_;  // metadata already narrowed to the kept bands
-    TargetResults targetResults_;
-    CameraTable cameraTable_;
+    std::unordered_set<std::string> sensorSerialNumbers;
+    std::unordered_map<std::uint64_t, ImageMetadataEntry> imageMetadata;
     GraphCallback graphCallback_;
     std::mutex callbackMutex;
+    // Beyond the builder's own state: the user's memory ceiling, the thumbnail wish of the load step,
+    // the images whose metadata is narrowed, and the matchers' device choice.
+    std::atomic<std::uint64_t> memoryCeilingKb_{0};
+    bool thumbnailsWanted_ = false;  // the load step makes thumbnails for the images-loaded callback
+    std::unordered_set<std::uint64_t> narrowedImages_;  // metadata already narrowed to the kept bands
     MatcherDeviceSelector matcherDeviceSelector_;
 };
 

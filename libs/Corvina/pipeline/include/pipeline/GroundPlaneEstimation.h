@@ -2,6 +2,7 @@
 
 // The ground plane from the image graph alone: matched keypoints of every edge back-projected
 // onto the plane their homography implies, and a robust plane through them.
+#include "flatearth/GroundPlane.h"
 #include "graph/ImageGraph.h"
 #include "surface/Plane.h"
 
@@ -11,6 +12,10 @@
 #include <vector>
 
 namespace corv::pipeline {
+
+// The flat-earth library's robust plane fit and homography-plane points, by the pipeline's names.
+using flatearth::fitPlaneRansac;
+using flatearth::pointsOnHomographyPlane;
 
 // {min x, min y, max x, max y} of the edges' first-node positions.
 struct PositionBox {

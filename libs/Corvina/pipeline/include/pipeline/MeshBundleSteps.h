@@ -10,7 +10,8 @@
 #include "geocamera/Rig.h"
 #include "graph/ImageGraph.h"
 #include "pipeline/GraphModel.h"
-#include "pipeline/RigAlignment.h" // updateRigFocalLengths, which the mesh bundle calls
+#include "pipeline/BundleHelpers.h" // updateRigFocalLengths, which the mesh bundle calls
+#include "pipeline/RigAlignment.h"
 #include "surface/Plane.h"
 #include "utils/Config.h"
 

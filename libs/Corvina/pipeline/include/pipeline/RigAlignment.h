@@ -84,11 +84,6 @@ bool alignRigs(const ImageGraph& graph, const surface::Mesh& mesh, const surface
                ProcessReport::RigRelativesOptimization& result, const utils::ProgressCallback& progress,
                const std::string& debugPath, std::uint64_t threads);
 
-// After a mesh bundle adjustment: carries the change of focal length the bundle made on a rig's
-// images onto every camera of the rig and every capture of it.
-void updateRigFocalLengths(std::map<std::uint64_t, rig::Rig>& rigs, const ImageGraph& graph, CameraMap& cameras,
-                           std::uint64_t threads);
-
 // The rig alignment's sub-graphs as points and lines in WGS 84, node positions taken relative to
 // origin in the given system (empty without a system).
 geometry::GeometryGroup<coordinates::LatLng> rigAlignmentGeometry(const ImageGraph& graph, const CameraMap& cameras,

@@ -48,7 +48,7 @@ DatasetReport GraphBuilder::datasetReport() const
 
 bool GraphBuilder::hasPendingCaptures() const { return impl_->hasPendingImages(); }
 std::uint64_t GraphBuilder::cameraCount() const { return impl_->loadedCaptureCount(); }
-std::uint64_t GraphBuilder::submittedCaptureCount() const { return impl_->totalCaptures(); }
+std::uint64_t GraphBuilder::submittedCaptureCount() const { return impl_->submittedCaptureCount(); }
 float GraphBuilder::buildProgress() const { return impl_->progress(); }
 std::uint64_t GraphBuilder::maxMemoryMb() const { return impl_->memoryLimitMb(); }
 std::vector<std::string> GraphBuilder::reflectanceTargetImages() const { return impl_->reflectanceTargetImages(); }

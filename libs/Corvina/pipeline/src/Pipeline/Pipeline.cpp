@@ -749,9 +749,9 @@ bool Pipeline::calibrateCameras(const ProgressCallback& progress)
     }
     geocamera::PipelineRigManager rigManager;
     {
-        std::lock_guard lock(graphBuilder_->engine().mutex());
-        rigManager.internalsOptimizationBySensor = graphBuilder_->engine().captureStatistics().internalsOptimization;
-        rigManager.rigRelativesByRig = graphBuilder_->engine().captureStatistics().rigRelativeSettings;
+        std::lock_guard lock(graphBuilder_->engine().builderMutex());
+        rigManager.internalsOptimizationBySensor = graphBuilder_->engine().captureStatisticsRecord().internalsOptimization;
+        rigManager.rigRelativesByRig = graphBuilder_->engine().captureStatisticsRecord().rigRelativeSettings;
     }
     const auto tilesFolder = configuration_.getString(kSection, "tiles_dir", settings().tilesDir);
     return runAccurateCalibration(model.rigs(), model.geolocatedCameras, pointCloudData_->tracks, information,

@@ -1,10 +1,16 @@
 #include "pipeline/BundleHelpers.h"
 
+#include "../checkedLookup.h"
+
+#include "bundle/transformCameraParameters.h"
 #include "image/BandType.h"
 #include "utils/Graph.h"
 #include "utils/Log.h"
+#include "utils/parallelFor.h"
 
 #include <algorithm>
+#include <array>
+#include <stdexcept>
 #include <sstream>
 #include <unordered_map>
 #include <unordered_set>
@@ -35,8 +41,7 @@ std::string joined(const std::vector<uint64_t>& values)
     return out.str();
 }
 
-} // namespace
-
+// 11 - the position of the best band kind of the camera in the preference table; 0 when none is listed.
 int32_t bandScore(const std::vector<image::BandInfo>& bands)
 {
     const auto& table = image::preferredBandTypes;
@@ -48,6 +53,8 @@ int32_t bandScore(const std::vector<image::BandInfo>& bands)
     }
     return best;
 }
+
+} // namespace
 
 std::set<uint64_t> findSecondarySensors(const std::map<uint64_t, rig::Rig>& rigs, const graph::ImageGraph& graph)
 {
@@ -109,6 +116,52 @@ std::set<uint64_t> findSecondarySensors(const std::map<uint64_t, rig::Rig>& rigs
         if (std::find(anchors.begin(), anchors.end(), s) == anchors.end()) secondary.insert(s);
     CORV_LOG(log::Debug) << "secondary sensors: " << joined(std::vector<uint64_t>(secondary.begin(), secondary.end()));
     return secondary;
+}
+
+void updateRigFocalLengths(std::map<uint64_t, rig::Rig>& rigs, const graph::ImageGraph& graph, CameraMap& cameras,
+                           std::uint64_t threads)
+{
+    for (auto& [rigId, rig] : rigs) {
+        std::set<std::uint64_t> ids;
+        for (const auto& camera : rig.cameras()) ids.insert(camera.hash);
+        const graph::NodePayload* node = nullptr;
+        for (const auto& candidate : graph.nodes())
+            if (candidate.enabled && ids.count(candidate.sensorId)) {
+                node = &candidate;
+                break;
+            }
+        if (!node) continue;
+        const auto& capture = checkedAt(cameras, node->id);
+        const double factor = static_cast<double>(node->focalLength) / capture->focalLength();
+        if (static_cast<float>(factor) == 1.0f) {
+            CORV_LOG(corv::log::Debug) << "focal length for rig " << rigId << " unchanged";
+            continue;
+        }
+        CORV_LOG(corv::log::Debug) << "focal length " << capture->focalLength() << " -> " << node->focalLength;
+        CORV_LOG(corv::log::Info) << "adjusting rig " << rigId << " focal lengths by factor " << factor;
+        std::vector<geocamera::CameraInternals> internals;
+        for (const auto& camera : rig.cameras()) {
+            geocamera::CameraInternals start = camera.internals;
+            start.focalLength *= factor;
+            const std::array<std::int64_t, 2> size{camera.rows, camera.cols};
+            internals.push_back(bundle::transformCameraParameters(
+                camera.kind, camera.internals, size.data(),
+                [factor](const Eigen::Vector2d& p) { return Eigen::Vector2d(p * (1.0 / factor)); }, start));
+        }
+        rig.setCameraParameters(rig.relativeRotations(), rig.relativeTranslations(), internals);
+        const auto [width, height] = rig.virtualImageSize();
+        std::vector<geocamera::GeolocatedCamera*> captures;
+        for (auto& [index, c] : cameras)
+            if (c && c->rigId() == rigId) captures.push_back(c.get());
+        const rig::Rig& updated = rig;
+        utils::parallelForEach({}, threads, captures, [&](geocamera::GeolocatedCamera* c) {
+            std::vector<geocamera::PlacedRigCamera> records = c->cameras();
+            if (records.size() != updated.cameras().size())
+                throw std::logic_error("geometries.size() != rig.getRigCameras.size()");
+            for (std::size_t i = 0; i < records.size(); ++i) records[i].internals = updated.cameras()[i].internals;
+            c->setBands(records, static_cast<std::int64_t>(height), static_cast<std::int64_t>(width));
+        });
+    }
 }
 
 std::vector<int> featureBandOrder(const std::vector<int>& preference, const std::map<uint64_t, rig::Rig>& rigs)

@@ -36,7 +36,7 @@ std::vector<Eigen::Vector3d> edgePlanePoints(const Eigen::Matrix3d& homography, 
     const Eigen::Quaterniond inverse = norm2 > 0 ? Eigen::Quaterniond(a.rotation.conjugate().coeffs() / norm2)
                                                  : Eigen::Quaterniond(0, 0, 0, 0);
     const Eigen::Quaterniond relative = b.rotation * inverse;
-    return flatearth::pointsOnHomographyPlane(homography, rotationOf(relative), rotationOf(a.rotation), a.position,
+    return pointsOnHomographyPlane(homography, rotationOf(relative), rotationOf(a.rotation), a.position,
                                               b.position, a.principalPoint, static_cast<double>(a.focalLength),
                                               pixels);
 }
@@ -90,7 +90,7 @@ bool estimateGroundPlane(const graph::ImageGraph& graph, uint64_t e, surface::Pl
     CORV_LOG(log::Info) << "Setting inlier threshold for ground plane estimation to " << threshold
                         << ". with bounding box: " << box.min << " " << box.max;
     surface::Plane estimate;
-    if (!flatearth::fitPlaneRansac(points, threshold, estimate))
+    if (!fitPlaneRansac(points, threshold, estimate))
     {
         CORV_LOG(log::Notice) << "Ground plane could not be estimated. Number of image positions: " << points.size();
         return false;

@@ -244,52 +244,6 @@ bool alignRigs(const ImageGraph& graph, const surface::Mesh& mesh, const surface
     return aligned;
 }
 
-void updateRigFocalLengths(std::map<std::uint64_t, rig::Rig>& rigs, const ImageGraph& graph, CameraMap& cameras,
-                           std::uint64_t threads)
-{
-    for (auto& [rigId, rig] : rigs) {
-        std::set<std::uint64_t> ids;
-        for (const auto& camera : rig.cameras()) ids.insert(camera.hash);
-        const graph::NodePayload* node = nullptr;
-        for (const auto& candidate : graph.nodes())
-            if (candidate.enabled && ids.count(nodeCameraId(candidate))) {
-                node = &candidate;
-                break;
-            }
-        if (!node) continue;
-        const auto& capture = checkedAt(cameras, node->id);
-        const double factor = static_cast<double>(node->focalLength) / capture->focalLength();
-        if (static_cast<float>(factor) == 1.0f) {
-            CORV_LOG(corv::log::Debug) << "focal length for rig " << rigId << " unchanged";
-            continue;
-        }
-        CORV_LOG(corv::log::Debug) << "focal length " << capture->focalLength() << " -> " << node->focalLength;
-        CORV_LOG(corv::log::Info) << "adjusting rig " << rigId << " focal lengths by factor " << factor;
-        std::vector<geocamera::CameraInternals> internals;
-        for (const auto& camera : rig.cameras()) {
-            geocamera::CameraInternals start = camera.internals;
-            start.focalLength *= factor;
-            const std::array<std::int64_t, 2> size{camera.rows, camera.cols};
-            internals.push_back(bundle::transformCameraParameters(
-                camera.kind, camera.internals, size.data(),
-                [factor](const Eigen::Vector2d& p) { return Eigen::Vector2d(p * (1.0 / factor)); }, start));
-        }
-        rig.setCameraParameters(rig.relativeRotations(), rig.relativeTranslations(), internals);
-        const auto [width, height] = rig.virtualImageSize();
-        std::vector<geocamera::GeolocatedCamera*> captures;
-        for (auto& [index, c] : cameras)
-            if (c && c->rigId() == rigId) captures.push_back(c.get());
-        const rig::Rig& updated = rig;
-        utils::parallelForEach({}, threads, captures, [&](geocamera::GeolocatedCamera* c) {
-            std::vector<geocamera::PlacedRigCamera> records = c->cameras();
-            if (records.size() != updated.cameras().size())
-                throw std::logic_error("geometries.size() != rig.getRigCameras.size()");
-            for (std::size_t i = 0; i < records.size(); ++i) records[i].internals = updated.cameras()[i].internals;
-            c->setBands(records, static_cast<std::int64_t>(height), static_cast<std::int64_t>(width));
-        });
-    }
-}
-
 geometry::GeometryGroup<coordinates::LatLng> rigAlignmentGeometry(const ImageGraph& graph, const CameraMap& cameras,
                                                                   const bundle::BundleReport& report,
                                                                   const std::map<std::uint64_t, rig::Rig>& rigs,

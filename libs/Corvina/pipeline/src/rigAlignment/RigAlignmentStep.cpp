@@ -20,9 +20,9 @@ bool Pipeline::alignRigsOfRun(const ProgressCallback& progress)
     RigRelativesModes modes;
     {
         auto& engine = graphBuilder_->engine();
-        std::lock_guard lock(engine.mutex());
+        std::lock_guard lock(engine.builderMutex());
         std::unordered_map<std::uint64_t, int> stored;
-        for (const auto& [camera, relatives] : engine.captureStatistics().rigRelativeSettings)
+        for (const auto& [camera, relatives] : engine.captureStatisticsRecord().rigRelativeSettings)
             stored.emplace(camera, relatives.optimization);
         modes = rigRelativesModes(stored);
     }

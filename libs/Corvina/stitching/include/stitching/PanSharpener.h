@@ -20,14 +20,9 @@ namespace corv::stitching {
 class PanSharpener {
 public:
     PanSharpener(bool enabled, bool calculateWeights, bool allowNegativeWeights)
-        : enabled_(enabled), calculateWeights_(calculateWeights), allowNegativeWeights_(allowNegativeWeights)
+        : enabled(enabled), calculateWeights(calculateWeights), allowNegativeWeights(allowNegativeWeights)
     {
     }
-
-    bool enabled() const { return enabled_; }
-    bool calculateWeights() const { return calculateWeights_; }
-    bool allowNegativeWeights() const { return allowNegativeWeights_; }
-    bool used() const { return used_.load(); }
 
     // The bands whose colour samples feed the weight fit: the layers to sharpen, in band order,
     // then the panchromatic band (the last one). Empty unless weights are to be calculated and
@@ -65,10 +60,6 @@ public:
     // "|<type name>" of every band.
     static std::string bandNamesText(const std::vector<const BandSamples*>& bands);
 
-    // The weighted layers in weight order and one weight per layer.
-    void setWeights(std::vector<image::BandInfo> layers, std::vector<double> weights);
-    const std::vector<image::BandInfo>& bandInfos() const { return bandInfos_; }
-    const std::vector<double>& weights() const { return weights_; }
 
     // Panchromatic band (the last one, null when none) and the bands to sharpen, in band order.
     template <class T>
@@ -96,13 +87,12 @@ public:
     template <class T>
     void sharpenTile(std::uint64_t index, image::Image<T>& image);
 
-private:
-    bool enabled_;
-    bool calculateWeights_;
-    bool allowNegativeWeights_;
-    std::atomic<bool> used_{false};
-    std::vector<image::BandInfo> bandInfos_;
-    std::vector<double> weights_;
+    bool enabled;                       // "pan_sharpening"
+    bool calculateWeights;              // "pan_sharpening_calculate_weights"
+    bool allowNegativeWeights;          // "pan_sharpening_allow_negative_weights"
+    std::atomic<bool> used{false};      // a tile has been sharpened
+    std::vector<image::BandInfo> bandInfos; // the weighted layers, in weight order
+    std::vector<double> weights;        // one per entry of bandInfos
     std::atomic<bool> warnedNoWeights{false};
 };
 

@@ -14,6 +14,7 @@
 #include <corvvulkan/StitchingRecords.h>
 
 #include <image/BandType.h>
+#include <image/FuzzyMaskRows.h>
 #include <image/Image.h>
 #include <image/Matrix.h>
 
@@ -38,18 +39,20 @@ class RadiometryWrapper;
 // Per camera id: 6 x bands colour-balance coefficients (rows: 1, x, y, x^2, y^2, x*y).
 using GpuColorBalance = std::vector<Eigen::MatrixXd>;
 
-// The cameras and masks of a GPU stitching run, as the pipeline takes them.
-using GpuCameraSetup = vulkan::GpuCameraSet;
+// The cameras of a GPU stitching run, in ascending id order, and the masks of the used ones.
+struct GpuCameraSetup {
+    std::vector<vulkan::GpuCamera> cameras;
+    FuzzyMaskStorageBuffer masks;
+};
 
 // How much of the device a GPU stitching run may take: started from the device's memory, made a
 // step smaller each time the pipeline's construction runs out of memory, and handed to the
 // pipeline as its pool sizes.
 struct GpuMemoryBudget {
-    std::uint64_t loaderThreads = 2;    // parallel workers of the sampling step
-    std::uint64_t imageSlots = 4;       // camera images held on the device at once
-    std::uint64_t framesInFlight = 1;   // tiles in flight
+    std::uint64_t loaderThreads = 0;    // parallel workers of the sampling step
+    std::uint64_t imageSlots = 0;       // camera images held on the device at once
+    std::uint64_t framesInFlight = 0;   // tiles in flight
     bool downloadIntermediates = false; // per-tile intermediate images read back to the host
-    vulkan::PoolSizes poolSizes() const { return {loaderThreads, imageSlots, framesInFlight, downloadIntermediates}; }
 };
 // Camera-selection modes of the mapping shader.
 enum class GpuCameraMode : int { Plain = 0, VerticalCentre = 1, Oblique = 2 };
@@ -66,7 +69,7 @@ enum GpuImageFormat : int {
 // The running mean of every camera's (x, y), in id order; the run's local origin is its negation.
 Eigen::Vector2d meanCameraPosition(const CameraMap& cameras);
 // Largest lens image (width, height) over the enabled cameras; (0, 0) when there is none.
-std::array<std::uint32_t, 2> maxImageSize(const CameraMap& cameras);
+std::array<std::int32_t, 2> maxImageSize(const CameraMap& cameras);
 // Column-major 3 x 4 world-to-camera transform: rotation of q's inverse, then its translation.
 std::array<float, 12> worldToCameraMatrix(const Eigen::Vector3d& centre, const Eigen::Quaterniond& q);
 // R(q) M^-1: the world rotation of a rig camera whose rig rotation is M.
@@ -94,8 +97,6 @@ vulkan::TileInfo makeTileInfo(std::uint64_t index, const Tiler::TileInfo& tile, 
 
 // The first budget: max threads loaders and image slots, three frames in flight (one below
 // 6000 MiB of device-local memory, each heap counted once), intermediates kept for debug tiles.
-GpuMemoryBudget initialGpuMemoryBudget(const vk::PhysicalDeviceMemoryProperties& memory, std::uint64_t maxThreads,
-                                         const std::string& debugTilesPath);
 GpuMemoryBudget initialGpuMemoryBudget(vk::PhysicalDevice device, std::uint64_t maxThreads,
                                          const std::string& debugTilesPath);
 // One step smaller: one frame in flight, then half the image slots; none below (1 slot, 1 frame).

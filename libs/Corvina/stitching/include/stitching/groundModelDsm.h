@@ -4,6 +4,7 @@
 #include "image/Matrix.h"
 #include "stitching/CameraMap.h"
 #include "stitching/OrthoPlane.h"
+#include "stitching/TileIndexQueue.h"
 #include "stitching/Tiler.h"
 
 #include <atomic>
@@ -194,21 +195,8 @@ Eigen::Vector2d normalizedImagePoint(const CameraMap& cameras, std::uint64_t cam
 // Pixel size in metres of an output raster whose reference system is valid and projected; none otherwise.
 std::optional<double> outputGsdInMeters(const geoimage::GeoImageTransformUnits* transform);
 
-// Hands the rows 0 .. rows - 1 of a tile to the workers filling it, each row once.
-class RowQueue {
-public:
-    explicit RowQueue(std::int64_t rows) : rows_(rows) {}
-    // The next row; false when none is left.
-    bool pop(std::int64_t& row)
-    {
-        row = next_++;
-        return row < rows_;
-    }
-
-private:
-    std::int64_t rows_;
-    std::atomic<std::int64_t> next_{0};
-};
+// The ground model's shared row queue is the tile index queue over the tile's rows.
+using RowQueue = TileIndexQueue;
 
 // One worker of the mesh elevation fill: takes rows from the queue until it is empty and writes the
 // mesh's heights at the pixel positions of the tile's cells (NaN where no face) into elevation,
