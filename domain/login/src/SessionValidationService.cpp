@@ -3,6 +3,7 @@
 #include "cloud/common/CloudSettings.h"
 #include "cloud/entities/UserInfo.h"
 #include "cloud/helpers/CloudEndpoints.h"
+#include "cloud/helpers/DeploymentHosts.h"
 #include "core/ApplicationSettings.h"
 #include "core/NotificationService.h"
 #include "login/LoginManager.h"
@@ -54,7 +55,7 @@ void SessionValidationService::ensureValidSession(QObject* context,
 {
     // Without a configured cloud the refresh can only fail, and the user would be told that the
     // session expired and offered a logout that cannot help: the feature is said to be unavailable.
-    if (!LoginManager::cloudConfigured()) {
+    if (!cloud::helpers::cloudConfigured()) {
         NotificationData notification;
         notification.type = notification::Type::ERROR;
         notification.options = notification::OK;

@@ -3,6 +3,7 @@
 #include "cloud/api/CommonAPI.h"
 #include "cloud/entities/CloudReplyHandle.h"
 #include "cloud/helpers/CloudEndpoints.h"
+#include "cloud/helpers/DeploymentHosts.h"
 #include "cloud/interfaces/CloudAPIProviderInterface.h"
 #include "common/utils/SystemInfo.h"
 #include "localization/LocalizationService.h"
@@ -149,7 +150,7 @@ void MixpanelService::upload(const QJsonArray& payload, int state)
     m_sendingState = state;
     auto api = m_provider ? m_provider->commonAPI() : nullptr;
     // Without a host the events stay stored, as when offline, and nothing is asked of the network.
-    if (!api || !cloud::helpers::analyticsHostConfigured()) {
+    if (!api || !cloud::helpers::cloudHostConfigured()) {
         onSendFinished(cloud::GenericStatus::NETWORK_ERROR);
         return;
     }

@@ -1,5 +1,7 @@
 #include "kwsam/SAMService.h"
 
+#include "cloud/helpers/DeploymentHosts.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -136,7 +138,7 @@ void SAMService::onSelectedLayerChanged(QObject* layer) {
 QString SAMService::modelUnavailableReason() const {
   if (provider->modelExists()) return {};
   const bool cloudNeeded = loginManager != nullptr;
-  if (SAMModelProvider::downloadConfigured() && (!cloudNeeded || login::LoginManager::cloudConfigured())) return {};
+  if (SAMModelProvider::downloadConfigured() && (!cloudNeeded || cloud::helpers::cloudConfigured())) return {};
   return QCoreApplication::translate("SAMService",
                                      "The AI tools outline shapes with a segmentation model, which is not on this "
                                      "computer and cannot be downloaded: this installation has no model service "

@@ -2,6 +2,7 @@
 // reactions to the drawing modes and to the download's outcome.
 #include "SamProjectFixture.h"
 
+#include "cloud/helpers/DeploymentHosts.h"
 #include "cloud/interfaces/AuthenticationProviderInterface.h"
 #include "common/helpers/SettingsBase.h"
 #include "core/NotificationService.h"
@@ -241,7 +242,7 @@ TEST_F(ModelDownloadTest, TheModelCanBeHadFromItsFilesOrAService) {
 TEST_F(ModelDownloadTest, WithALoginManagerTheSessionCheckComesFirst) {
   TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
   addOrthophoto(ortho);
-  if (login::LoginManager::cloudConfigured()) GTEST_SKIP() << "a cloud is configured on this machine";
+  if (cloud::helpers::cloudConfigured()) GTEST_SKIP() << "a cloud is configured on this machine";
   settings.remove(kModelsServiceGroup, kModelsServiceKey);
   project->setProjectState(application::ProjectState::ANNOTATE);
   login::LoginManager login(nullptr, nullptr, nullptr, nullptr, nullptr);
