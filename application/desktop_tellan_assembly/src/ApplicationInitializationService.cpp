@@ -240,9 +240,6 @@ void ApplicationInitializationService::start()
     // name (queued signals, stored settings, QML): the window and the headless run alike.
     common::registerEnumMetaTypes();
     configureGeoLibraries();
-    // The items of image layers are annotations (descriptions, attachments, colour index): their
-    // lists are annotation models, as every screen and export of annotations expects.
-    AnnotationModel::install();
     ApplicationSettings::instance()->removeObsoleteSettings();
     createStorageFolder();
     registerDomainModules();
@@ -387,6 +384,13 @@ void ApplicationInitializationService::startHeadless()
     // Until the operation runs, nobody can answer an error: it ends the run.
     connect(NotificationService::instance(), &NotificationService::notificationChanged, this,
             [this](NotificationDataPtr notification) {
+                // Nobody answers the low-space question before map overviews are built: unanswered
+                // it would hold the run for ever, so the run goes without them.
+                if (notification && notification->code == notification::Code::LOW_DISK_SPACE_FOR_OVERVIEWS_GENERATION) {
+                    if (const auto cancel = notification->optionCallbacks.value(notification::CANCEL))
+                        QTimer::singleShot(0, this, cancel);
+                    return;
+                }
                 if (!notification || m_operationStarted || notification->type != notification::Type::ERROR)
                     return;
                 QString text = notification->title;
@@ -533,9 +537,6 @@ void ApplicationInitializationService::failHeadless(const QString& reason)
 
 void ApplicationInitializationService::initUIApplication()
 {
-    // On a nearly full disk the window asks before map overviews are built; a headless run,
-    // with nobody to ask, goes without them.
-    OverviewsGenerator::setDiskSpaceQuestion(OverviewsGenerator::notificationQuestion());
     createApplicationFacade();
     loadFonts();
     initQmlEngine();

@@ -56,7 +56,6 @@ public:
     std::shared_ptr<AnnotationColorFilter> annotationsByColor() const { return colorFilter; }
 
     // Installs this model for the items of annotation layers.
-    static void install();
 
 private:
     void connectItem(AnnotationItem* item);
