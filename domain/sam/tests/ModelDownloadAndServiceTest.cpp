@@ -40,6 +40,14 @@ public:
   }
 };
 
+// A provider whose session cannot be refreshed (no cloud to ask).
+class UnrefreshableProvider : public StubProvider {
+public:
+  void refreshAccessToken(QObject*, TokenCallback callback) override {
+    callback(cloud::GenericStatus::NETWORK_ERROR, QString());
+  }
+};
+
 std::string readFile(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
@@ -237,7 +245,7 @@ TEST_F(ModelDownloadTest, TheModelCanBeHadFromItsFilesOrAService) {
 }
 
 // With a login manager a missing model is asked for only through the session check, whatever
-// the model service: where no cloud is configured the user hears that from the check, nothing is
+// the model service: where no cloud is configured the check cannot refresh the session and says so, nothing is
 // downloaded and the drawing mode stays as it was.
 TEST_F(ModelDownloadTest, WithALoginManagerTheSessionCheckComesFirst) {
   TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
@@ -246,13 +254,15 @@ TEST_F(ModelDownloadTest, WithALoginManagerTheSessionCheckComesFirst) {
   settings.remove(kModelsServiceGroup, kModelsServiceKey);
   project->setProjectState(application::ProjectState::ANNOTATE);
   login::LoginManager login(nullptr, nullptr, nullptr, nullptr, nullptr);
-  SAMService service(&user, &login);
+  UnrefreshableProvider noCloud;
+  SAMService service(&noCloud, &login);
   QSignalSpy notified(NotificationService::instance(), &NotificationService::notificationChanged);
   QSignalSpy finished(service.modelProvider(), &SAMModelProvider::downloadFinished);
   samtest::LogCapture log;
   project->annotationBackend()->addPolygonStart(geometry::VisualGeometryType::ANNOTATION_SAM);
-  ASSERT_EQ(notified.count(), 1);
-  EXPECT_EQ(notified.last().first().value<NotificationDataPtr>()->title, "No cloud configured");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return notified.count() > 0; }, 10000));
+  EXPECT_EQ(notified.count(), 1);
+  EXPECT_EQ(notified.last().first().value<NotificationDataPtr>()->code, notification::Code::SESSION_EXPIRED);
   EXPECT_FALSE(log.contains("the tool stays off")) << log.text();
   EXPECT_EQ(project->projectState(), application::ProjectState::ANNOTATE) << "the mode does not change";
   QTest::qWait(50);
