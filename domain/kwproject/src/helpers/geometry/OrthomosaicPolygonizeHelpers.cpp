@@ -288,8 +288,8 @@ double minimumPolygonArea(OGRLayer& layer)
         if (!feature)
             continue;
         if (const OGRGeometry* geometry = feature->GetGeometryRef();
-            geometry && OGR_GT_IsSurface(geometry->getGeometryType()))
-            largest = std::max(largest, geometry->toSurface()->get_Area());
+            geometry && wkbFlatten(geometry->getGeometryType()) == wkbPolygon)
+            largest = std::max(largest, geometry->toPolygon()->get_Area());
     }
     return largest * 0.01;
 }
