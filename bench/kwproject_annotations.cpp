@@ -74,7 +74,6 @@ void prepareProjectFolder()
             return false;
         }
         StorageProvider::setStorage(storage);
-        AnnotationModel::install();
         return true;
     }();
     (void)ready;

@@ -248,7 +248,6 @@ void BM_ZonationBurstOf200Changes(benchmark::State& state)
     const char* sizeText = std::getenv("TILLORA_BENCH_ZONATION_SIZE");
     const int side = sizeText ? std::max(512, std::atoi(sizeText)) : 8000;
     GDALAllRegister();
-    AnnotationModel::install();
     ProjectsLocation location;
     OpenProject open{location};
     std::shared_ptr<Project>& project = open.project;

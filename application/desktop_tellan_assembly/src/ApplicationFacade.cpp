@@ -1,4 +1,5 @@
 #include "ApplicationFacade.h"
+#include "cloud/helpers/DeploymentHosts.h"
 #include "ProjectServices.h"
 
 #include "kwimage/ShaderTextureImageProvider.h"
@@ -283,14 +284,14 @@ QObject* ApplicationFacade::apiProviderObject() const { return m_apiProvider.get
 
 QObject* ApplicationFacade::authProviderObject() const { return m_authentication.get(); }
 
-bool ApplicationFacade::cloudConfigured() const { return login::LoginManager::cloudConfigured(); }
+bool ApplicationFacade::cloudConfigured() const { return cloud::helpers::cloudConfigured(); }
 
 void ApplicationFacade::switchToStartupPage()
 {
     // Offline analytics events are kept per signed-in user from here on.
     MixpanelEventsStorage::setBaseName(cloud::entities::UserInfo::fromSettings().uuid().toStdString());
     // Local use keeps its storage under one fixed user id; a signed-in user's is their uuid.
-    const bool local = !login::LoginManager::cloudConfigured();
+    const bool local = !cloud::helpers::cloudConfigured();
     const QString userId = local ? QString::fromLatin1(kLocalUserId) : cloud::entities::UserInfo::fromSettings().uuid();
     if (!local && cloud::entities::UserInfo::storedUserId() == 0)
         m_loginManager->forceLogout();
@@ -352,7 +353,7 @@ void ApplicationFacade::onStorageMigrated(bool success)
     emit storageOpened();
     reportSessionStart();
     // Projects belong to the signed-in account: said once. Local use has no account to speak of.
-    if (login::LoginManager::cloudConfigured() && !ApplicationSettings::instance()->isNotifiedForProjectsOwnership()) {
+    if (cloud::helpers::cloudConfigured() && !ApplicationSettings::instance()->isNotifiedForProjectsOwnership()) {
         NotificationData ownership = NotificationService::composeNotification(
             notification::Type::MESSAGE, notification::Code::NOTIFY_USER_OWNERSHIP_OF_PROJECTS, 0);
         ownership.optionCallbacks[notification::OK] = [] { ApplicationSettings::instance()->markNotifiedForProjectsOwnership(); };

@@ -32,6 +32,7 @@
 #include "didar_adar/onnx/MagicToolModelKey.h"
 #include "import/ImportModule.h"
 #include "cloud/helpers/CloudEndpoints.h"
+#include "cloud/helpers/DeploymentHosts.h"
 #include "kwmap/GeoCodingService.h"
 #include "kwmap/GpsPositioner.h"
 #include "kwsatellite/SatelliteModule.h"
@@ -241,9 +242,6 @@ void ApplicationInitializationService::start()
     // name (queued signals, stored settings, QML): the window and the headless run alike.
     common::registerEnumMetaTypes();
     configureGeoLibraries();
-    // The items of image layers are annotations (descriptions, attachments, colour index): their
-    // lists are annotation models, as every screen and export of annotations expects.
-    AnnotationModel::install();
     ApplicationSettings::instance()->removeObsoleteSettings();
     createStorageFolder();
     registerDomainModules();
@@ -351,6 +349,11 @@ void ApplicationInitializationService::registerDomainModules()
 void ApplicationInitializationService::createApplicationFacade()
 {
     m_facade = std::make_unique<ApplicationFacade>(m_application);
+    connect(m_facade->loginController(), &login::LoginManager::switchedToStartupPage, this, [this] { m_startPageReached = true; });
+    connect(m_facade->loginController(), &login::LoginManager::logoffDone, this, [this](bool success) {
+        if (success)
+            m_startPageReached = false;
+    });
     logScreens();
 }
 
@@ -384,6 +387,13 @@ void ApplicationInitializationService::startHeadless()
     // Until the operation runs, nobody can answer an error: it ends the run.
     connect(NotificationService::instance(), &NotificationService::notificationChanged, this,
             [this](NotificationDataPtr notification) {
+                // Nobody answers the low-space question before map overviews are built: unanswered
+                // it would hold the run for ever, so the run goes without them.
+                if (notification && notification->code == notification::Code::LOW_DISK_SPACE_FOR_OVERVIEWS_GENERATION) {
+                    if (const auto cancel = notification->optionCallbacks.value(notification::CANCEL))
+                        QTimer::singleShot(0, this, cancel);
+                    return;
+                }
                 if (!notification || m_operationStarted || notification->type != notification::Type::ERROR)
                     return;
                 QString text = notification->title;
@@ -397,14 +407,14 @@ void ApplicationInitializationService::startHeadless()
             QTimer::singleShot(0, this, [this] { m_facade->loginController()->userSavedLocalization(); });
     });
     watchHeadlessSignIn();
-    m_facade->loginController()->start();
+    startSignIn();
 }
 
 // With an account host, a sign-in that stays on the login page (no credentials, or refused
 // ones) cannot go on without a window.
 void ApplicationInitializationService::watchHeadlessSignIn()
 {
-    if (!login::LoginManager::cloudConfigured())
+    if (!cloud::helpers::cloudConfigured())
         return;
     m_signInWatch = new QTimer(this);
     m_signInWatch->setInterval(300);
@@ -530,9 +540,6 @@ void ApplicationInitializationService::failHeadless(const QString& reason)
 
 void ApplicationInitializationService::initUIApplication()
 {
-    // On a nearly full disk the window asks before map overviews are built; a headless run,
-    // with nobody to ask, goes without them.
-    OverviewsGenerator::setDiskSpaceQuestion(OverviewsGenerator::notificationQuestion());
     createApplicationFacade();
     loadFonts();
     initQmlEngine();
@@ -633,7 +640,7 @@ void ApplicationInitializationService::checkApplicationLock()
             NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::FAILED_TO_CREATE_APPLICATION_PATHS);
         }
         ApplicationPaths::removeAbandonedSystemTempFolders();
-        m_facade->loginController()->start();
+        startSignIn();
         return;
     }
     CORV_LOG(corv::log::Error) << ("Application: Unable to obtain lock on application lock file " + lock->path()).toStdString();
@@ -655,6 +662,21 @@ bool ApplicationInitializationService::canShowQuestions()
 {
     const QString platform = QGuiApplication::platformName();
     return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+// Without an account host there is nothing to sign in to (the hosts are empty by default): the
+// program then works locally and shows the start page at once.
+void ApplicationInitializationService::startSignIn()
+{
+    if (cloud::helpers::cloudConfigured()) {
+        m_facade->loginController()->start();
+        return;
+    }
+    CORV_LOG(3) << kLog << "No cloud is configured (setting Deployment/AccountHost is empty); "
+                << "working locally without sign-in.";
+    m_facade->localizationService()->startLocalProfile();
+    QMetaObject::invokeMethod(m_facade->loginController(), &login::LoginManager::handleSwitchToStartupPageRequest,
+                              Qt::QueuedConnection);
 }
 
 void ApplicationInitializationService::openProjectIfNeeded()
@@ -681,7 +703,7 @@ void ApplicationInitializationService::openProjectIfNeeded()
         // not before the sign-in has reached the start page.
         const QString file = QFileInfo(path).absoluteFilePath();
         login::LoginManager* signIn = m_facade->loginController();
-        if (signIn->isAtStartupPage())
+        if (m_startPageReached)
             m_facade->projects()->loadLegacyProject(file);
         else
             connect(signIn, &login::LoginManager::switchedToStartupPage, this,
@@ -692,7 +714,7 @@ void ApplicationInitializationService::openProjectIfNeeded()
         return;
     // The import question, like the project file, waits for the sign-in to reach the start page.
     login::LoginManager* signIn = m_facade->loginController();
-    if (signIn->isAtStartupPage())
+    if (m_startPageReached)
         confirmArchiveImport(path);
     else
         connect(signIn, &login::LoginManager::switchedToStartupPage, this, [this, path] { confirmArchiveImport(path); },

@@ -59,6 +59,7 @@ private:
     void runHeadlessOperation();
     void failHeadless(const QString& reason);
     void watchHeadlessSignIn();
+    void startSignIn();
     void initUIApplication();
     void createApplicationFacade();
     void configureAnalytics();
@@ -74,6 +75,8 @@ private:
     bool deleteOrphanedFilesAndQuit();
 
     bool m_readyAfterLogin = false;
+    // The sign-in has announced the start page (and no logout has left it since).
+    bool m_startPageReached = false;
     bool m_openImportedArchives = false;
     UIApplication* m_application;
     QUrl m_mainQmlUrl;

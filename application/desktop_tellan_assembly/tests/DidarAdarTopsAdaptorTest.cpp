@@ -125,7 +125,7 @@ protected:
             workflow.cancel();
         }
         EXPECT_TRUE(tops_test::waitFor([&] { return finished.count() > 0; }, 30000));
-        const auto layers = workflow.report().resultsOf<AbstractLayer*>();
+        const auto layers = workflow.report().results<AbstractLayer*>();
         return layers.empty() ? nullptr : layers.front();
     }
 

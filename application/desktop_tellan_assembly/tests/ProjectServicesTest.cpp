@@ -225,7 +225,6 @@ TEST_F(FacadeFixture, PlantCountingImportCountsOnlyASelectedGeometry)
     auto project = open("Counted");
     ASSERT_TRUE(project && project->annotationBackend());
     // The annotations of one layer, as selecting a layer gives the back end.
-    AnnotationModel::install();
     LayerItemsController layerItems(QString(), 0, nullptr);
     auto* model = qobject_cast<AnnotationModel*>(layerItems.loadItemsModel());
     ASSERT_NE(model, nullptr);

@@ -190,11 +190,13 @@ TEST(DesktopTellanAssemblyModule, EveryOverlayDialogIsAFileOfTheProgram)
 {
     ensureApplication();
     const QMetaEnum dialogs = QMetaEnum::fromType<application::OverlayControllerDialog>();
+    OverlayController overlay;
     for (int i = 0; i < dialogs.keyCount(); ++i) {
         const auto dialog = static_cast<application::OverlayControllerDialog>(dialogs.value(i));
         if (dialog == application::OverlayControllerDialog::NONE)
             continue;
-        const QString path = OverlayController::dialogFile(dialog);
+        overlay.showDialog(dialog);
+        const QString path = overlay.dialogPath();
         ASSERT_TRUE(path.startsWith("qrc:/")) << dialogs.key(i);
         EXPECT_TRUE(QFile::exists(path.mid(3))) << dialogs.key(i) << ": " << path.toStdString();
     }

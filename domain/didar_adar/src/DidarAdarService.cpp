@@ -181,7 +181,7 @@ void DidarAdarService::generateOperation()
 void DidarAdarService::onOperationFinished(Workflow* workflow)
 {
     // The layer counts whatever the other steps gave: once made, it joins the project.
-    const std::vector<AbstractLayer*> layers = workflow->report().resultsOf<AbstractLayer*>();
+    const std::vector<AbstractLayer*> layers = workflow->report().results<AbstractLayer*>();
     if (layers.empty()) {
         CORV_LOG(corv::log::Error) << "DidarAdarService: generateOperation failed: workflowResults empty";
         finishExport(false);

@@ -45,8 +45,6 @@ protected:
     void SetUp() override
     {
         ProjectTest::SetUp();
-        // The annotation items as the program installs them at start.
-        AnnotationModel::install();
         services = std::make_unique<VadiDuraServices>();
         common::helpers::SettingsBase().setValue("Deployment", "VadiDuraHost", services->base());
         VadiDuraServiceSettings::setSigningKey(kKey);
@@ -62,7 +60,6 @@ protected:
         QCoreApplication::setApplicationVersion(QString());
         services.reset();
         ProjectTest::TearDown();
-        LayerItemsController::setAnnotationModelFactory({});
     }
     // The annotations of the selected layer (none before its model is loaded).
     int annotationCount() const

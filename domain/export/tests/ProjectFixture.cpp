@@ -34,7 +34,6 @@ OpenProject::OpenProject(const std::filesystem::path& ortho)
     // processes run side by side.
     static tillora::testing::SandboxedHome home;
     GDALAllRegister();
-    AnnotationModel::install();
     if (!Product::instance())
         Product::setInstance(std::make_unique<TestProduct>());
     ApplicationSettings::instance()->setProjectsLocation(QString::fromStdString(root.path().string()));

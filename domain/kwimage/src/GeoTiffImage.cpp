@@ -6,7 +6,6 @@
 #include "qtgenerics/services/BackgroundService.h"
 #include "utils/Log.h"
 
-#include <QDateTime>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -59,10 +58,10 @@ GeoTiffImage::~GeoTiffImage()
 bool GeoTiffImage::open(const QString& path)
 {
     const std::lock_guard lock(m_mutex);
-    std::unique_ptr<corv::imageio::GeoTiffRegionReader> reader;
+    std::unique_ptr<corv::imageio::GeoTiffReaderByLocation> reader;
     Info info;
     try {
-        reader = std::make_unique<corv::imageio::GeoTiffRegionReader>(path.toStdString(), 1, 0.0);
+        reader = std::make_unique<corv::imageio::GeoTiffReaderByLocation>(path.toStdString(), 1, 0.0);
         auto& tiff = reader->reader();
         info.transform = reader->transform();
         info.bandInfos = tiff.bandInfos();
@@ -74,8 +73,8 @@ bool GeoTiffImage::open(const QString& path)
         info.estimatedMemoryKiB = tiff.memoryKiB();
         info.metadata = tiff.metadata();
         if (info.pixelType == 2 && info.colorBandCount == 1) {
-            // The colour range of an index or surface model comes from its histogram's tails: a
-            // raster small enough to read whole is counted whole, as its index preview is.
+            // A sample of a few blocks can miss a small raster's extremes and give it a wrong
+            // display range: a raster small enough to read whole is counted whole.
             const double pixels = static_cast<double>(info.transform.rows) * static_cast<double>(info.transform.cols);
             info.histogram = pixels <= kWholeHistogramPixels ? tiff.completeHistogram(0, false, {})
                                                              : tiff.histogram(0, false, {});
@@ -145,8 +144,8 @@ void GeoTiffImage::requestReadImage(const MapImageReadRequest& request)
             return;
         }
         m_worker = worker;
-        connect(worker, &ReadImageWorker::readImageDone, this, &GeoTiffImage::readImageDone, Qt::QueuedConnection);
         qtgenerics::services::BackgroundService::instance()->handleObjectInSeparateThread(worker, this);
+        connect(worker, &ReadImageWorker::readImageDone, this, &GeoTiffImage::readImageDone, Qt::QueuedConnection);
     }
     m_worker->enqueueRequest(request);
 }
@@ -179,19 +178,4 @@ void GeoTiffImage::setHasOverviews(bool value)
 {
     m_hasOverviews = value;
     emit hasOverviewsChanged(value);
-}
-
-GeoTiffImage::CaptureInfo GeoTiffImage::captureInfo() const
-{
-    const corv::imageio::TiffMetadata data = metadata();
-    CaptureInfo info{data.acquisitionTimeUtc, data.acquisitionDuration};
-    if (info.time <= 0 && !data.acquisitionDateTimeUnknownZone.empty()) {
-        // Cameras that keep no time zone: their clock reading, read as this computer's time, so
-        // that the clock shows as it was.
-        const QDateTime clock = QDateTime::fromString(QString::fromStdString(data.acquisitionDateTimeUnknownZone),
-                                                      QStringLiteral("yyyy:MM:dd HH:mm:ss"));
-        if (clock.isValid())
-            info.time = clock.toSecsSinceEpoch();
-    }
-    return info;
 }

@@ -23,8 +23,7 @@ using application::Result;
 namespace {
 
 std::mutex g_hooksMutex;
-OverviewsGenerator::DiskSpaceQuestion g_question;
-OverviewsGenerator::DiskSpaceProbe g_probe;
+std::function<std::pair<bool, qint64>(qint64)> g_probe;
 
 void reportShareDone(const helpers::progress::Config& config)
 {
@@ -34,8 +33,7 @@ void reportShareDone(const helpers::progress::Config& config)
 // The catalogue's question with the available space (one decimal) in place.
 NotificationData lowDiskSpaceNotification(qint64 availableBytes)
 {
-    static_assert(OverviewsGenerator::lowDiskSpaceNotificationCode
-                  == static_cast<int>(notification::Code::LOW_DISK_SPACE_FOR_OVERVIEWS_GENERATION));
+    static_assert(static_cast<int>(notification::Code::LOW_DISK_SPACE_FOR_OVERVIEWS_GENERATION) == 111);
     NotificationData question = NotificationService::composeNotification(
         notification::Type::WARNING, notification::Code::LOW_DISK_SPACE_FOR_OVERVIEWS_GENERATION, 0);
     question.message = question.message.arg(QLocale().formattedDataSize(std::max<qint64>(availableBytes, 0), 1));
@@ -49,31 +47,10 @@ const char* resultName(Result result)
 
 } // namespace
 
-void OverviewsGenerator::setDiskSpaceQuestion(DiskSpaceQuestion question)
-{
-    const std::lock_guard lock(g_hooksMutex);
-    g_question = std::move(question);
-}
-
 void OverviewsGenerator::setDiskSpaceProbe(DiskSpaceProbe probe)
 {
     const std::lock_guard lock(g_hooksMutex);
     g_probe = std::move(probe);
-}
-
-QString OverviewsGenerator::lowDiskSpaceMessage(qint64 availableBytes)
-{
-    return lowDiskSpaceNotification(availableBytes).message;
-}
-
-OverviewsGenerator::DiskSpaceQuestion OverviewsGenerator::notificationQuestion()
-{
-    return [](qint64 availableBytes, std::function<void(bool)> answer) {
-        NotificationData question = lowDiskSpaceNotification(availableBytes);
-        question.optionCallbacks[notification::YES] = [answer] { answer(true); };
-        question.optionCallbacks[notification::CANCEL] = [answer] { answer(false); };
-        NotificationService::publish(question);
-    };
 }
 
 OverviewsGenerator::OverviewsGenerator(QObject* parent) : QObject(parent) {}
@@ -130,11 +107,9 @@ void OverviewsGenerator::cancelAndWait()
 void OverviewsGenerator::checkOverviewsSufficientDiskSpace(GeoTiffImage* image, const helpers::progress::Config& config)
 {
     DiskSpaceProbe probe;
-    DiskSpaceQuestion question;
     {
         const std::lock_guard lock(g_hooksMutex);
         probe = g_probe;
-        question = g_question;
     }
     bool enough = false;
     qint64 available = -1;
@@ -152,24 +127,22 @@ void OverviewsGenerator::checkOverviewsSufficientDiskSpace(GeoTiffImage* image, 
     m_waitingForDiskSpaceDecision = true;
     QPointer<OverviewsGenerator> self(this);
     QPointer<GeoTiffImage> target(image);
-    auto answer = [self, target, config](bool proceed) {
-        if (!self)
+    NotificationData question = lowDiskSpaceNotification(available);
+    question.optionCallbacks[notification::YES] = [self, target, config] {
+        // The generator is the image's child: both are gone when the answer comes too late.
+        if (!self || !target)
             return;
         self->m_waitingForDiskSpaceDecision = false;
-        if (proceed && target) {
-            self->generateOverviews(target, config);
+        self->generateOverviews(target, config);
+    };
+    question.optionCallbacks[notification::CANCEL] = [self] {
+        if (!self)
             return;
-        }
         self->m_lastResult = Result::CANCELLED;
+        self->m_waitingForDiskSpaceDecision = false;
         self->finishCallbacks(Result::CANCELLED);
     };
-    if (!question) {
-        CORV_LOG(corv::log::Warning) << "OverviewsGenerator: " << lowDiskSpaceMessage(available).toStdString()
-                                     << " Nobody to ask: not creating overviews.";
-        answer(false);
-        return;
-    }
-    question(available, std::move(answer));
+    NotificationService::publish(question);
 }
 
 void OverviewsGenerator::generateOverviews(GeoTiffImage* image, const helpers::progress::Config& config)
@@ -233,7 +206,7 @@ Result OverviewsGenerator::generateOverviewsImpl(GeoTiffImage* image, const help
         CORV_LOG(corv::log::Debug) << "OverviewsGenerator: Creating overviews cancelled.";
         cancelled->store(true);
     });
-    progress->start(QCoreApplication::translate("ProgressBar", "Creating overviews…"), 3);
+    progress->start(QCoreApplication::translate("commonStrings::ProgressBarTexts", "Creating overviews…"), 3);
 
     const auto lock = fileaccess::lockForWriting(path);
     const bool built = reader->buildOverviews(

@@ -28,6 +28,14 @@
 #include <thread>
 #include <vector>
 
+struct OverviewsGeneratorTestAccess {
+    static void setDiskSpaceProbe(std::function<std::pair<bool, qint64>(qint64)> probe)
+    {
+        OverviewsGenerator::setDiskSpaceProbe(std::move(probe));
+    }
+    static bool running(const OverviewsGenerator& generator) { return generator.m_running; }
+};
+
 using application::Result;
 using display_testing::waitFor;
 
@@ -35,7 +43,8 @@ TEST(GeoTiffImage, MissingFileKeepsTheDefaults)
 {
     GeoTiffImage image;
     EXPECT_FALSE(image.open("/nonexistent/file.tif"));
-    EXPECT_FALSE(image.isOpened());
+    EXPECT_TRUE(image.sourcePath().isEmpty());
+    EXPECT_EQ(image.fileSizeBytes(), 0);
     EXPECT_EQ(image.width(), 0);
     EXPECT_EQ(image.height(), 0);
     EXPECT_EQ(image.pixelType(), 2);
@@ -129,7 +138,7 @@ TEST(GeoTiffImage, OverviewsAreBuiltOnceForQueuedRequests)
     TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM0.tif");
     tillora::testing::TempDir dir;
     const auto copy = display_testing::copyFixture(dsm, dir.path());
-    OverviewsGenerator::setDiskSpaceProbe([](qint64) { return std::pair<bool, qint64>{true, 1ll << 40}; });
+    OverviewsGeneratorTestAccess::setDiskSpaceProbe([](qint64) { return std::pair<bool, qint64>{true, 1ll << 40}; });
     GeoTiffImage image;
     ASSERT_TRUE(image.open(QString::fromStdString(copy.string())));
     ASSERT_FALSE(image.hasOverviews());
@@ -149,7 +158,7 @@ TEST(GeoTiffImage, OverviewsAreBuiltOnceForQueuedRequests)
     bool immediate = false;
     image.generateOverviews({}, [&](Result r) { immediate = r == Result::SUCCESS; }, true);
     EXPECT_TRUE(immediate);
-    OverviewsGenerator::setDiskSpaceProbe({});
+    OverviewsGeneratorTestAccess::setDiskSpaceProbe({});
 }
 
 TEST(GeoTiffImage, LowDiskSpaceAnsweredWithCancel)
@@ -157,37 +166,33 @@ TEST(GeoTiffImage, LowDiskSpaceAnsweredWithCancel)
     TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
     tillora::testing::TempDir dir;
     const auto copy = display_testing::copyFixture(ortho, dir.path());
-    OverviewsGenerator::setDiskSpaceProbe([](qint64) { return std::pair<bool, qint64>{false, 1000}; });
-    std::function<void(bool)> pendingAnswer;
-    qint64 asked = 0;
-    OverviewsGenerator::setDiskSpaceQuestion([&](qint64 available, std::function<void(bool)> answer) {
-        asked = available;
-        pendingAnswer = std::move(answer);
-    });
+    OverviewsGeneratorTestAccess::setDiskSpaceProbe([](qint64) { return std::pair<bool, qint64>{false, 1536}; });
+    std::vector<NotificationDataPtr> published;
+    QObject listener;
+    QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged, &listener,
+                     [&](NotificationDataPtr n) {
+                         if (n)
+                             published.push_back(n);
+                     });
+    QLocale::setDefault(QLocale::c());
     GeoTiffImage image;
     ASSERT_TRUE(image.open(QString::fromStdString(copy.string())));
     std::vector<Result> results;
     image.generateOverviews({}, [&](Result r) { results.push_back(r); }, false);
     image.generateOverviews({}, [&](Result r) { results.push_back(r); }, false); // waits for the answer
-    ASSERT_TRUE(pendingAnswer);
-    EXPECT_EQ(asked, 1000);
-    QLocale::setDefault(QLocale::c());
-    EXPECT_EQ(OverviewsGenerator::lowDiskSpaceMessage(1536).toStdString(),
-              "Low storage space detected for overviews generation. It seems that there is only 1.5 KiB of available "
-              "space left. Continue anyway?");
+    ASSERT_TRUE(waitFor([&] { return !published.empty(); }));
+    ASSERT_EQ(published.size(), 1u);  // the second request only queues its callback
+    EXPECT_TRUE(published.front()->message.endsWith(
+        "Low storage space detected for overviews generation. It seems that there is only 1.5 KiB of available "
+        "space left. Continue anyway?"))
+        << published.front()->message.toStdString();
     EXPECT_TRUE(results.empty());
-    pendingAnswer(false);
+    published.front()->optionCallbacks.value(notification::CANCEL)();
     EXPECT_EQ(results, (std::vector<Result>{Result::CANCELLED, Result::CANCELLED}));
     EXPECT_EQ(image.overviewsResult(), Result::CANCELLED);
     image.resetOverviewsResult();
     EXPECT_EQ(image.overviewsResult(), Result::INCOMPLETE);
-
-    // Without anyone to ask the build is not started.
-    OverviewsGenerator::setDiskSpaceQuestion({});
-    results.clear();
-    image.generateOverviews({}, [&](Result r) { results.push_back(r); }, false);
-    EXPECT_EQ(results, (std::vector<Result>{Result::CANCELLED}));
-    OverviewsGenerator::setDiskSpaceProbe({});
+    OverviewsGeneratorTestAccess::setDiskSpaceProbe({});
 }
 
 // The window's question: the catalogue's low-space warning with the space left, whose
@@ -197,8 +202,7 @@ TEST(GeoTiffImage, LowDiskSpaceQuestionIsTheNotificationWithItsTwoAnswers)
     TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
     tillora::testing::TempDir dir;
     QLocale::setDefault(QLocale::c());
-    OverviewsGenerator::setDiskSpaceProbe([](qint64) { return std::pair<bool, qint64>{false, 1536}; });
-    OverviewsGenerator::setDiskSpaceQuestion(OverviewsGenerator::notificationQuestion());
+    OverviewsGeneratorTestAccess::setDiskSpaceProbe([](qint64) { return std::pair<bool, qint64>{false, 1536}; });
     std::vector<NotificationDataPtr> published;
     QObject listener;
     QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged, &listener,
@@ -242,8 +246,7 @@ TEST(GeoTiffImage, LowDiskSpaceQuestionIsTheNotificationWithItsTwoAnswers)
             EXPECT_NE(info.find("Overviews:"), std::string::npos) << info;
         }
     }
-    OverviewsGenerator::setDiskSpaceQuestion({});
-    OverviewsGenerator::setDiskSpaceProbe({});
+    OverviewsGeneratorTestAccess::setDiskSpaceProbe({});
 }
 
 TEST(GeoTiffImage, CancelStopsTheRunningBuildOnly)
@@ -275,7 +278,7 @@ TEST(GeoTiffImage, CancelStopsTheRunningBuildOnly)
     // build's own result as the last one.
     auto* generator = image.findChild<OverviewsGenerator*>();
     ASSERT_NE(generator, nullptr);
-    ASSERT_TRUE(waitFor([&] { return !generator->isRunning(); }));
+    ASSERT_TRUE(waitFor([&] { return !OverviewsGeneratorTestAccess::running(*generator); }));
     EXPECT_EQ(image.overviewsResult(), Result::CANCELLED);
     EXPECT_EQ(results, (std::vector<Result>{Result::CANCELLED}));
     // A later request builds normally: the cancel did not stay behind.

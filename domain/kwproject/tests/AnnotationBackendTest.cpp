@@ -44,7 +44,6 @@ protected:
     void SetUp() override
     {
         ProjectFolderTest::SetUp();
-        AnnotationModel::install();
         layer = std::make_unique<layer_testing::PlainLayer>(application::LayerType::IMAGE, QString());
         controller = layer->ownLayerItemsController();
         model = qobject_cast<AnnotationModel*>(controller->loadItemsModel());
@@ -58,7 +57,6 @@ protected:
     {
         backend.reset();
         layer.reset();
-        LayerItemsController::setAnnotationModelFactory({});
         ProjectFolderTest::TearDown();
     }
 

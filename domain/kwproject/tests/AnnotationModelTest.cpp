@@ -31,11 +31,9 @@ protected:
     void SetUp() override
     {
         ProjectFolderTest::SetUp();
-        AnnotationModel::install();
     }
     void TearDown() override
     {
-        LayerItemsController::setAnnotationModelFactory({});
         ProjectFolderTest::TearDown();
     }
 };

@@ -9,6 +9,12 @@
 
 #include "kwimage/ImageManager.h"
 
+namespace core::helpers {
+struct FootprintAreaServiceTestAccess {
+    static const std::shared_ptr<FootprintQueue>& queue(const FootprintAreaService& service) { return service.jobs; }
+};
+} // namespace core::helpers
+
 using core::helpers::FootprintAreaService;
 using core::helpers::FootprintMixpanelEvent;
 
@@ -33,9 +39,9 @@ protected:
     FootprintMixpanelEvent calculate(FootprintAreaService& service, const QUuid& trigger)
     {
         service.requestCalculation(trigger);
-        service.queue()->waitForIdle();
+        core::helpers::FootprintAreaServiceTestAccess::queue(service)->waitForIdle();
         EXPECT_TRUE(layer_testing::waitUntil([] { return !FootprintAreaService::isSendingFootprintAreaNeeded(); }, 30000));
-        return service.queue()->result();
+        return core::helpers::FootprintAreaServiceTestAccess::queue(service)->result();
     }
     data::storage::Project project;
 };
@@ -68,9 +74,9 @@ TEST_F(FootprintAreaServiceTest, AreasPerCategoryWithSumsAndUnions)
     project.removeLayer(sameGround);
     ASSERT_TRUE(StorageProvider::storage()->saveProject(project));
     service.onLayerRemoved(record);
-    service.queue()->waitForIdle();
+    core::helpers::FootprintAreaServiceTestAccess::queue(service)->waitForIdle();
     ASSERT_TRUE(layer_testing::waitUntil([] { return !FootprintAreaService::isSendingFootprintAreaNeeded(); }, 30000));
-    const FootprintMixpanelEvent after = service.queue()->result();
+    const FootprintMixpanelEvent after = core::helpers::FootprintAreaServiceTestAccess::queue(service)->result();
     EXPECT_EQ(after.processedArea + after.satelliteArea + after.importedArea, 0.0);
     EXPECT_NEAR(after.processedTotalArea, first.processedArea, 1e-6);
     EXPECT_NEAR(calculate(service, satellite).satelliteArea, first.processedArea, 1e-6);

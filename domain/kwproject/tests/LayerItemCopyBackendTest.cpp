@@ -6,6 +6,7 @@
 #include "kwproject/models/LayerItemsModel.h"
 #include "kwproject/services/BoundaryBackend.h"
 #include "kwproject/services/LayerItemCopyBackend.h"
+#include "core/NotificationService.h"
 #include "kwproject/services/LayerItemsController.h"
 #include "kwproject/services/project/LayerService.h"
 #include "kwproject/services/project/ProjectService.h"
@@ -14,6 +15,14 @@
 #include "testing/SharedData.h"
 
 #include <QSignalSpy>
+
+struct LayerItemCopyBackendTestAccess {
+    static int copyItem(LayerItemCopyBackend& backend, LayerItem* item, AbstractLayer* layer,
+                        geometry::VisualGeometryType type)
+    {
+        return backend.copyItem(item, layer, type);
+    }
+};
 
 using geometry::VisualGeometryType;
 
@@ -87,8 +96,11 @@ TEST_F(LayerItemCopyBackendTest, BoundaryDuplicatedConvertedAndCopiedToTwoLayers
     EXPECT_EQ(holes(copies[1]), 1);                // boundaries take holes
     EXPECT_EQ(project->boundaryBackend(), nullptr) << "the back end made for the copy is gone again";
 
-    const int flags = backend.copyItemsTo({source}, VisualGeometryType::OBSTACLE);
-    EXPECT_TRUE(flags & LayerItemCopyBackend::HOLES_REMOVED);
+    // The lost hole is told once, as a warning.
+    QSignalSpy told(NotificationService::instance(), &NotificationService::notificationChanged);
+    backend.copyItemsTo({source}, VisualGeometryType::OBSTACLE);
+    ASSERT_EQ(told.count(), 1);
+    EXPECT_EQ(told.first().first().value<NotificationDataPtr>()->code, notification::Code::OBSTACLES_HOLES_NOT_SUPPORTED);
     const QList<LayerItem*> obstacles = backend.extractItems(VisualGeometryType::OBSTACLE);
     ASSERT_EQ(obstacles.size(), 1);
     EXPECT_EQ(holes(obstacles[0]), 0);
@@ -127,7 +139,7 @@ TEST_F(LayerItemCopyBackendTest, OneItemCopiedToALayerIsAnnouncedWhenItIsABounda
     QSignalSpy created(boundaryBackend, &BoundaryBackend::boundaryCreated);
 
     LayerItemCopyBackend backend;
-    const int flags = backend.copyItemToLayer(source, boundaries, VisualGeometryType::OBSTACLE);
+    const int flags = LayerItemCopyBackendTestAccess::copyItem(backend, source, boundaries, VisualGeometryType::OBSTACLE);
     EXPECT_TRUE(flags & LayerItemCopyBackend::HOLES_REMOVED);
     const QList<LayerItem*> obstacles = backend.extractItems(VisualGeometryType::OBSTACLE);
     ASSERT_EQ(obstacles.size(), 1);
@@ -139,7 +151,7 @@ TEST_F(LayerItemCopyBackendTest, OneItemCopiedToALayerIsAnnouncedWhenItIsABounda
     auto& layers = LayerService::instance();
     ImageLayer* target = layers.createOrthomosaicLayer("A", project->imageManager(), {}, {});
     project->addLayer(target);
-    EXPECT_EQ(backend.copyItemToLayer(source, target, VisualGeometryType::ANNOTATION), LayerItemCopyBackend::HANDLED);
+    EXPECT_EQ(LayerItemCopyBackendTestAccess::copyItem(backend, source, target, VisualGeometryType::ANNOTATION), LayerItemCopyBackend::HANDLED);
     EXPECT_EQ(created.count(), 1);
     ASSERT_NE(target->layerItemsController()->itemsModel(), nullptr);
     EXPECT_EQ(target->layerItemsController()->itemsModel()->layerItems().size(), 1);

@@ -57,7 +57,11 @@ TEST_F(ProjectAnalyticsTest, ColourChangesFlagIndexAndSurfaceModelLayersOnly)
     QSignalSpy sent(MixpanelService::instance(), &MixpanelService::eventReceived);
     for (const Row& row : rows) {
         projectAnalytics::startProjectEvent();
-        projectAnalytics::flagColorMapChange(row.type, row.kind);
+        data::storage::Layer record;
+        record.setUuid(QUuid::createUuid());
+        record.setImageType(static_cast<int>(row.type));
+        const ImageLayer layer(record, nullptr);
+        projectAnalytics::flagColorMapChange(layer, row.kind);
         MixpanelEventsHelper::finishEvent(MixpanelEventType::PROJECT_CLOSED);
         const auto properties = lastClosed(sent);
         for (MixpanelProperty flag : flags)

@@ -440,14 +440,20 @@ TEST_F(ProjectServiceTest, ClosingAProjectStoresTheMainMapCentre)
             emit maps->sendViewport(map, QGeoRectangle(centre, 0.01, 0.01), QSize(800, 600), centre, 15.0);
     });
     ProjectService::instance()->unloadCurrentProject();
-    const QGeoCoordinate stored = MapSettings::instance()->storedLastMapCenter();
+    // The centre as the settings file keeps it.
+    const auto storedCentre = [] {
+        auto* settings = MapSettings::instance();
+        return QGeoCoordinate(settings->value("UserLocation", "LastMapCenterLat", qQNaN()).toDouble(),
+                              settings->value("UserLocation", "LastMapCenterLng", qQNaN()).toDouble());
+    };
+    const QGeoCoordinate stored = storedCentre();
     ASSERT_TRUE(stored.isValid());
     EXPECT_NEAR(stored.latitude(), centre.latitude(), 1e-9);
     EXPECT_NEAR(stored.longitude(), centre.longitude(), 1e-9);
 
     ProjectService::instance()->setCurrentProject(Project::createEmptyProject(QUuid::createUuid(), "Silent", {}));
     ProjectService::instance()->unloadCurrentProject();
-    EXPECT_NEAR(MapSettings::instance()->storedLastMapCenter().latitude(), centre.latitude(), 1e-9);
+    EXPECT_NEAR(storedCentre().latitude(), centre.latitude(), 1e-9);
 }
 
 TEST_F(ProjectServiceTest, RenamingAGroupValueRenamesTheFirstOfThatNameOnly)

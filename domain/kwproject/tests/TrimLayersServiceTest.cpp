@@ -133,12 +133,15 @@ TEST_F(TrimLayersServiceTest, SurfaceModelCutLikeGdalwarp)
     }
 
     project->setProjectState(application::ProjectState::TRIM);
-    QSignalSpy finished(&service, &TrimLayersService::trimFinished);
+    // A trim ends by leaving the trim state, whatever its outcome.
+    QSignalSpy finished(project.get(), &Project::projectStateChanged);
+    const int layersBefore = project->layersModel()->layerCount();
     service.doTrim();
     service.doTrim();  // ignored while the first runs
     ASSERT_TRUE(layer_testing::waitUntil([&] { return finished.count() > 0; }, 120000));
+    layer_testing::waitUntil([] { return false; }, 300);
     EXPECT_EQ(finished.count(), 1);
-    EXPECT_EQ(finished.first().at(0).value<application::Result>(), application::Result::SUCCESS);
+    EXPECT_EQ(project->layersModel()->layerCount(), layersBefore + 1);  // a successful trim adds its layer
     EXPECT_EQ(project->projectState(), application::ProjectState::BOUNDARY);  // trimming goes on to boundaries
     auto* cut = qobject_cast<ImageLayer*>(project->selectedLayer());
     ASSERT_NE(cut, nullptr);
@@ -172,7 +175,7 @@ TEST_F(TrimLayersServiceTest, SurfaceModelCutLikeGdalwarp)
     // A second cut with the same boundary gets a numbered name.
     project->setSelectedLayer(surface->id());
     TrimLayersService again(project);
-    QSignalSpy done(&again, &TrimLayersService::trimFinished);
+    QSignalSpy done(project.get(), &Project::projectStateChanged);
     again.doTrim();
     ASSERT_TRUE(layer_testing::waitUntil([&] { return done.count() > 0; }, 120000));
     EXPECT_EQ(project->selectedLayer()->displayName(), "DSM - Field 2");

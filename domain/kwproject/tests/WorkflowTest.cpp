@@ -95,7 +95,7 @@ TEST(Workflow, OutcomeOfItsTasks)
     });
     EXPECT_EQ(typed.failed, 1);
     EXPECT_EQ(typed.taskResults.size(), 3u);
-    EXPECT_EQ(typed.resultsOf<int>(), std::vector<int>{7});
+    EXPECT_EQ(typed.results<int>(), std::vector<int>{7});
     EXPECT_EQ(typed.resultPointers<QString>().size(), 1u);
     EXPECT_TRUE(manager.createWorkflow(nullptr, [](const WorkflowReport&) {})->report().taskResults.empty());
     EXPECT_FALSE(manager.hasRunningWorkflow());
@@ -186,7 +186,7 @@ TEST(Workflow, AsynchronousTaskFinishedFromAnotherThread)
     });
     EXPECT_EQ(report.succeeded, 1);
     EXPECT_EQ(report.failed, 1);
-    EXPECT_EQ(report.resultsOf<QString>(), std::vector<QString>{"downloaded"});
+    EXPECT_EQ(report.results<QString>(), std::vector<QString>{"downloaded"});
 }
 
 // An asynchronous task that other work on Qt's shared pool finishes (a download whose answer is

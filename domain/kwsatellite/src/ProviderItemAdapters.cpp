@@ -295,7 +295,7 @@ void MaxarProviderItemAdapter::adaptOrder(const api::OrderItemPtr& item, QObject
             completion(false, {});
             return;
         }
-        completion(true, report.resultsOf<AdaptedProviderItem>());
+        completion(true, report.results<AdaptedProviderItem>());
     });
     auto imagery = workflow->addTask(WorkflowTaskOptions{0.4f, true, true},
                                      [this, item](WorkflowTask& task) { return adaptImageryTask(task, item); });

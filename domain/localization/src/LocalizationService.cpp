@@ -296,7 +296,8 @@ QString LocalizationService::languageDisplayText() const { return localization::
 QString LocalizationService::territoryDisplayText() const
 {
     if (m_territoryModel)
-        return m_territoryModel->nameAt(m_territoryModel->indexOfCode(m_territoryCode));
+        return m_territoryModel->data(m_territoryModel->index(m_territoryModel->indexOfCode(m_territoryCode)), Qt::DisplayRole)
+            .toString();
     for (const QLocale& locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory))
         if (locale.name().contains(m_territoryCode))
             return QLocale::territoryToString(locale.territory());

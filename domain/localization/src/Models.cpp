@@ -121,4 +121,3 @@ int TerritoryModel::indexOfCode(const QString& code) const
 }
 
 QString TerritoryModel::codeAt(int row) const { return row >= 0 && row < m_rows.size() ? m_rows.at(row).code : QString(); }
-QString TerritoryModel::nameAt(int row) const { return row >= 0 && row < m_rows.size() ? m_rows.at(row).name : QString(); }

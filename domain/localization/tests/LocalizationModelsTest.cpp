@@ -71,7 +71,7 @@ TEST_F(LocalizationTest, TerritoryListMatchesIsoCodesAndPutsTheLanguageFirst)
 
     // Plain name order without a language.
     for (int row = 1; row < model.rowCount(); ++row)
-        EXPECT_LE(QString::localeAwareCompare(model.nameAt(row - 1).toLower(), model.nameAt(row).toLower()), 0);
+        EXPECT_LE(QString::localeAwareCompare(model.data(model.index(row - 1), Qt::DisplayRole).toString().toLower(), model.data(model.index(row), Qt::DisplayRole).toString().toLower()), 0);
 
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
     model.reorder(Language::PT_BR);

@@ -3,7 +3,6 @@
 #include "core/EnumNames.h"
 
 #include "cloud/entities/Organization.h"
-#include "cloud/helpers/CloudEndpoints.h"
 #include "cloud/services/AuthenticationService.h"
 #include "core/ApplicationSettings.h"
 #include "core/NotificationService.h"
@@ -151,23 +150,11 @@ void LoginManager::leaveOrganizationList()
     m_organizationModel->saveSelectedOrganization();
 }
 
-bool LoginManager::cloudConfigured()
-{
-    return !cloud::helpers::deploymentSetting(QStringLiteral("AccountHost")).isEmpty() ||
-           !cloud::helpers::deploymentSetting(QStringLiteral("AccountHostStaging")).isEmpty();
-}
-
 QString LoginManager::userEmail() const { return ApplicationSettings::instance()->userEmail(); }
 
 QString LoginManager::userId() const { return cloud::entities::UserInfo::fromSettings().uuid(); }
 
 bool LoginManager::canLogin() const { return m_loginPage->active(); }
-
-bool LoginManager::isAtStartupPage() const
-{
-    // Local use has no sign-in states: it stays at the start page.
-    return m_localMode || m_startupPage->active() || m_startupOnlineCheck->active();
-}
 
 bool LoginManager::canLogout() const { return m_startupPage->active() || m_localizationPage->active(); }
 
@@ -177,23 +164,13 @@ QString LoginManager::userInitials() const { return cloud::entities::UserInfo::f
 
 bool LoginManager::isLoggedIn() const
 {
-    return m_localMode || m_startupPage->active() || m_logoutOnlineCheck->active();
+    return m_startupPage->active() || m_logoutOnlineCheck->active();
 }
 
 cloud::entities::UserInfo LoginManager::userInfo() const { return cloud::entities::UserInfo::fromSettings(); }
 
 void LoginManager::start()
 {
-    if (!cloudConfigured()) {
-        // Local use: nothing to sign in to.
-        CORV_LOG(3) << kLog << "No cloud is configured (setting Deployment/AccountHost is empty); "
-                    << "working locally without sign-in.";
-        m_localMode = true;
-        if (m_localizationService)
-            m_localizationService->startLocalProfile();
-        QMetaObject::invokeMethod(this, &LoginManager::handleSwitchToStartupPageRequest, Qt::QueuedConnection);
-        return;
-    }
     CORV_LOG(5) << kLog << "Starting...";
     connect(&m_machine, &QStateMachine::started, this,
             [this] {

@@ -3,6 +3,7 @@
 #include "cloud/common/CloudSettings.h"
 #include "cloud/entities/UserInfo.h"
 #include "cloud/helpers/CloudEndpoints.h"
+#include "cloud/helpers/DeploymentHosts.h"
 #include "core/ApplicationSettings.h"
 #include "core/NotificationService.h"
 #include "login/LoginManager.h"
@@ -28,7 +29,7 @@ const QRegularExpression& releaseVersion()
 
 // The staff mail domains are a deployment setting ("Deployment"/"StaffMailDomains", comma
 // separated, empty by default: no development build may upload examples then).
-QRegularExpression staffAddress()
+QRegularExpression buildStaffAddress()
 {
     QStringList domains;
     for (const QString& domain : cloud::helpers::deploymentSetting(QStringLiteral("StaffMailDomains")).split(QLatin1Char(',')))
@@ -36,8 +37,17 @@ QRegularExpression staffAddress()
             domains << QRegularExpression::escape(domain.trimmed());
     if (domains.isEmpty())
         return QRegularExpression(QStringLiteral("(?!)"));
-    return QRegularExpression(QStringLiteral(R"(^[^@\s]+@(?:%1)$)").arg(domains.join(QLatin1Char('|'))),
-                              QRegularExpression::CaseInsensitiveOption);
+    return QRegularExpression(QStringLiteral(R"(
+        ^[^@\s]+     # the local part
+        @(?:%1)$     # one of the staff mail domains
+    )").arg(domains.join(QLatin1Char('|'))),
+                              QRegularExpression::CaseInsensitiveOption | QRegularExpression::ExtendedPatternSyntaxOption);
+}
+
+const QRegularExpression& staffAddress()
+{
+    static const QRegularExpression expression = buildStaffAddress();
+    return expression;
 }
 
 } // namespace
@@ -52,18 +62,6 @@ void SessionValidationService::ensureValidSession(QObject* context,
                                                   cloud::interfaces::AuthenticationProviderInterface* provider,
                                                   login::LoginManager* loginManager, std::function<void()> work)
 {
-    // Without a configured cloud the refresh can only fail, and the user would be told that the
-    // session expired and offered a logout that cannot help: the feature is said to be unavailable.
-    if (!LoginManager::cloudConfigured()) {
-        NotificationData notification;
-        notification.type = notification::Type::ERROR;
-        notification.options = notification::OK;
-        notification.title = QCoreApplication::translate("SessionValidationService", "No cloud configured");
-        notification.message = QCoreApplication::translate(
-            "SessionValidationService", "This installation has no cloud configured, so this feature is not available.");
-        NotificationService::publish(notification);
-        return;
-    }
     QPointer<login::LoginManager> manager(loginManager);
     provider->refreshAccessToken(context, [work = std::move(work), manager](cloud::GenericStatus status, const QString&) {
         if (status == cloud::GenericStatus::SUCCESS) {

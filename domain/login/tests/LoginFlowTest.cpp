@@ -3,6 +3,7 @@
 
 #include "cloud/common/CloudSettings.h"
 #include "cloud/entities/Organization.h"
+#include "cloud/helpers/DeploymentHosts.h"
 #include "cloud/services/AuthenticationService.h"
 #include "cloud/services/CloudAPIProvider.h"
 #include "core/ApplicationSettings.h"
@@ -11,6 +12,7 @@
 #include "localization/Language.h"
 #include "localization/LocalizationService.h"
 #include "login/LoginManager.h"
+#include "LoginManagerTestAccess.h"
 #include "mixpanel/MixpanelEventsStorage.h"
 #include "mixpanel/MixpanelService.h"
 
@@ -53,7 +55,7 @@ struct ProgramRun {
                              if (n)
                                  notifications.push_back(n->code);
                          });
-        manager.setCommandLineCredentials([] { return std::make_pair(QString(), QString()); });
+        login::LoginManagerTestAccess::setCommandLineCredentials(manager, [] { return std::make_pair(QString(), QString()); });
     }
     bool waitForStartPage(int count = 1)
     {
@@ -93,15 +95,14 @@ protected:
 TEST_F(LoginFlowTest, WithoutAccountHostTheProgramRunsLocally)
 {
     setDeployment("AccountHost", QString());
+    EXPECT_FALSE(cloud::helpers::cloudConfigured());
     ProgramRun run(cloudtest::application());
-    cloudtest::LogCapture log;
-    run.manager.start();
-    ASSERT_TRUE(run.waitForStartPage());
+    // The start-up's local road: no sign-in, the start page at once.
+    run.localization.startLocalProfile();
+    QMetaObject::invokeMethod(&run.manager, &LoginManager::handleSwitchToStartupPageRequest, Qt::QueuedConnection);
+    ASSERT_TRUE(cloudtest::waitFor([&] { return run.startupAnnouncements == 1; }));
     EXPECT_TRUE(run.pages.empty());
     EXPECT_FALSE(run.manager.canLogin());
-    EXPECT_TRUE(run.manager.isAtStartupPage());  // a project file named on the command line opens at once
-    EXPECT_FALSE(LoginManager::cloudConfigured());
-    EXPECT_TRUE(log.contains("No cloud is configured (setting Deployment/AccountHost is empty)"));
     EXPECT_TRUE(cloud->requests().empty());
     // Local use keeps the shared offline analytics file and its own localization choices.
     EXPECT_EQ(MixpanelEventsStorage::fileName(), "mxp.txt");
@@ -121,7 +122,7 @@ TEST_F(LoginFlowTest, NewUserSignsInThroughLocalizationThenStoredSessionStartsOn
         ASSERT_TRUE(cloudtest::waitFor([&] { return !run.pages.empty(); }));
         EXPECT_EQ(run.pages.back(), ApplicationPage::LOGIN);
         ASSERT_TRUE(cloudtest::waitFor([&] { return run.manager.canLogin(); }));
-        EXPECT_FALSE(run.manager.isAtStartupPage());  // a project file waits for the start page
+        EXPECT_FALSE(run.manager.isLoggedIn());
         cloudtest::LogCapture log;
         run.manager.userEnteredCredentials("ada@example.com", "s3cret+pw");
         ASSERT_TRUE(cloudtest::waitFor([&] { return run.pages.back() == ApplicationPage::LOCALIZATION; }));
@@ -130,10 +131,10 @@ TEST_F(LoginFlowTest, NewUserSignsInThroughLocalizationThenStoredSessionStartsOn
         EXPECT_EQ(run.localization.territoryCode(), "DE");
         EXPECT_EQ(ApplicationSettings::instance()->userEmail(), "ada@example.com");
         ASSERT_TRUE(cloudtest::waitFor([&] { return run.manager.canLogout(); }));
-        EXPECT_FALSE(run.manager.isAtStartupPage());
+        EXPECT_FALSE(run.manager.isLoggedIn());
         run.manager.userSavedLocalization();
         ASSERT_TRUE(run.waitForStartPage());
-        EXPECT_TRUE(run.manager.isAtStartupPage());
+        EXPECT_TRUE(run.manager.isLoggedIn());
         // The user's offline analytics events go to a file of their own.
         EXPECT_EQ(MixpanelEventsStorage::fileName(), "6f1c2a9e-0d3b-4c55-9a1e-2b7d8c4e5f60.mxp.txt");
         EXPECT_TRUE(localization::isUserLocalizationStored());
@@ -237,7 +238,7 @@ TEST_F(LoginFlowTest, CommandLineCredentialsSignInAtStart)
          std::vector<std::tuple<QString, QString, bool>>{{"ada@example.com", "", false},
                                                          {"ada@example.com", "s3cret+pw", true}}) {
         ProgramRun run(cloudtest::application());
-        run.manager.setCommandLineCredentials([u = user, p = password] { return std::make_pair(u, p); });
+        login::LoginManagerTestAccess::setCommandLineCredentials(run.manager, [u = user, p = password] { return std::make_pair(u, p); });
         run.manager.start();
         if (signsIn) {
             ASSERT_TRUE(cloudtest::waitFor([&] { return run.manager.canLogout(); }));

@@ -7,6 +7,7 @@
 #include "core/BusyStateController.h"
 #include "localization/LocalizationService.h"
 #include "login/LoginManager.h"
+#include "LoginManagerTestAccess.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -76,7 +77,7 @@ TEST_F(LoginPagesTest, SignInThroughTheLoginAndLocalizationPages)
     cloud::services::AuthenticationService authentication;
     cloud::services::CloudAPIProvider api(&authentication);
     login::LoginManager manager(nullptr, &localization, &busy, &api, &authentication);
-    manager.setCommandLineCredentials([] { return std::make_pair(QString(), QString()); });
+    login::LoginManagerTestAccess::setCommandLineCredentials(manager, [] { return std::make_pair(QString(), QString()); });
     std::vector<ApplicationPage> pages;
     int startPages = 0;
     QObject::connect(&manager, &login::LoginManager::switchToPage, [&](ApplicationPage p) {

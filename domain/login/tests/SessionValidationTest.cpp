@@ -16,6 +16,12 @@
 
 using login::services::SessionValidationService;
 
+namespace login::services {
+struct SessionValidationTestAccess {
+    static bool isTokenExpiringSoon(qint64 now) { return SessionValidationService::isTokenExpiringSoon(now); }
+};
+} // namespace login::services
+
 class SessionValidationTest : public CloudServerTest {
 protected:
     void SetUp() override
@@ -67,7 +73,7 @@ TEST_F(SessionValidationTest, WorkRunsAfterRefreshOrSessionExpiredIsShown)
     EXPECT_EQ(silent.size(), 2u);
 }
 
-TEST_F(SessionValidationTest, WithoutCloudTheFeatureSaysSo)
+TEST_F(SessionValidationTest, WithoutCloudTheSessionCannotBeRefreshed)
 {
     setDeployment("AccountHost", QString());
     cloud::services::AuthenticationService auth;
@@ -75,7 +81,7 @@ TEST_F(SessionValidationTest, WithoutCloudTheFeatureSaysSo)
     int work = 0;
     SessionValidationService::ensureValidSession(&context, &auth, nullptr, [&] { ++work; });
     ASSERT_TRUE(cloudtest::waitFor([&] { return !notifications.empty(); }));
-    EXPECT_EQ(notifications.back()->title, "No cloud configured");
+    EXPECT_EQ(notifications.back()->code, notification::Code::SESSION_EXPIRED);
     EXPECT_EQ(work, 0);
     EXPECT_TRUE(cloud->requests().empty());
 }
@@ -89,7 +95,7 @@ TEST_F(SessionValidationTest, TokenExpiryAndExampleUploadRules)
     const qint64 now = 1767225600;
     for (const auto& [left, soon] : {std::pair<qint64, bool>{86399, true}, {86400, false}, {90000, false}, {-5, true}}) {
         settings->setTokenExpiry(now + left);
-        EXPECT_EQ(SessionValidationService::isTokenExpiringSoon(now), soon) << left;
+        EXPECT_EQ(login::services::SessionValidationTestAccess::isTokenExpiringSoon(now), soon) << left;
     }
     // Against the clock: a week ahead is not soon, an hour ahead is.
     settings->setTokenExpiry(QDateTime::currentSecsSinceEpoch() + 7 * 86400);

@@ -41,20 +41,14 @@ std::string fileNameLocked(const State& s)
 
 void setBaseName(const std::string& name)
 {
-    // The base name becomes part of a file name: only a user's UUID is accepted.
+    // The base name becomes part of a file name and comes from the cloud's user record: a name
+    // holding "../" would write outside the log folder, so only a user's UUID is accepted.
     const bool isUuid = !QUuid::fromString(QString::fromStdString(name)).isNull();
     if (!name.empty() && !isUuid)
         CORV_LOG(2) << "Mixpanel: " << "ignoring a base name that is not a user id";
     auto& s = state();
     std::lock_guard<std::mutex> guard(s.mutex);
     s.baseName = isUuid ? name : std::string();
-}
-
-std::string baseName()
-{
-    auto& s = state();
-    std::lock_guard<std::mutex> guard(s.mutex);
-    return s.baseName;
 }
 
 std::string fileName()

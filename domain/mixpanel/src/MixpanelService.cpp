@@ -2,7 +2,6 @@
 
 #include "cloud/api/CommonAPI.h"
 #include "cloud/entities/CloudReplyHandle.h"
-#include "cloud/helpers/CloudEndpoints.h"
 #include "cloud/interfaces/CloudAPIProviderInterface.h"
 #include "common/utils/SystemInfo.h"
 #include "localization/LocalizationService.h"
@@ -148,8 +147,8 @@ void MixpanelService::upload(const QJsonArray& payload, int state)
 {
     m_sendingState = state;
     auto api = m_provider ? m_provider->commonAPI() : nullptr;
-    // Without a host the events stay stored, as when offline, and nothing is asked of the network.
-    if (!api || !cloud::helpers::analyticsHostConfigured()) {
+    // Not initialised yet: there is no client to send with, which is the same as being offline.
+    if (!api) {
         onSendFinished(cloud::GenericStatus::NETWORK_ERROR);
         return;
     }
@@ -234,7 +233,8 @@ void MixpanelService::saveEventsInFile()
         CORV_LOG(5) << kLog << "Has no unsent events. Skipping saveEventsInFile().";
         return;
     }
-    // Never initialised (no log folder yet): nowhere of ours to keep them.
+    // Never initialised (no log folder yet): an empty folder would put the files wherever the
+    // working directory happens to be.
     if (m_eventsFolder.isEmpty()) {
         CORV_LOG(5) << kLog << "No events folder: " << m_unsentEvents.size() + m_unsentBulks.size()
                     << " unsent events are not kept.";

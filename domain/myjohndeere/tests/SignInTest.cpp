@@ -10,6 +10,20 @@
 #include <QProcess>
 #include <QTcpServer>
 
+#include "cloud/services/O2AuthenticationProvider.h"
+
+namespace cloud::services {
+struct O2AuthenticationProviderTestAccess {
+    static void setBrowserOpener(O2AuthenticationProvider& provider, std::function<void(const QUrl&)> opener)
+    {
+        provider.m_openBrowser = std::move(opener);
+    }
+    static QString callbackUrl(const O2AuthenticationProvider& provider) { return provider.callbackUrl(); }
+    static cloud::entities::OAuth2TokenBase& token(const O2AuthenticationProvider& provider) { return *provider.m_token; }
+};
+} // namespace cloud::services
+
+
 using cloud::GenericStatus;
 using cloud::services::O2AuthenticationProvider;
 
@@ -29,7 +43,7 @@ protected:
     // The browser: opens the authorization page, which redirects to the listener.
     void useBrowser(O2AuthenticationProvider& provider)
     {
-        provider.setBrowserOpener([this](const QUrl& url) {
+        cloud::services::O2AuthenticationProviderTestAccess::setBrowserOpener(provider, [this](const QUrl& url) {
             authorizationUrl = url;
             QNetworkRequest request(url);
             request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -56,9 +70,9 @@ TEST_F(SignInTest, BrowserSignInSendsTheCodeAsIssuedAndKeepsTheTokenEnciphered)
     useBrowser(*provider);
     QSignalSpy authenticated(provider.get(), &O2AuthenticationProvider::authenticated);
     provider->authorize();
-    EXPECT_EQ(provider->callbackUrl(), QStringLiteral("http://127.0.0.1:%1/").arg(port));
+    EXPECT_EQ(cloud::services::O2AuthenticationProviderTestAccess::callbackUrl(*provider), QStringLiteral("http://127.0.0.1:%1/").arg(port));
     ASSERT_TRUE(cloudtest::waitFor([&] { return authenticated.count() == 1; }));
-    EXPECT_EQ(provider->token().accessToken(), "at-1");
+    EXPECT_EQ(cloud::services::O2AuthenticationProviderTestAccess::token(*provider).accessToken(), "at-1");
     EXPECT_TRUE(cloudtest::waitFor([&] { return !browserPage.isEmpty(); }));
     EXPECT_TRUE(browserPage.contains("Login successful. Please go back to Tillora to continue."));
 
@@ -76,7 +90,7 @@ TEST_F(SignInTest, BrowserSignInSendsTheCodeAsIssuedAndKeepsTheTokenEnciphered)
     provider.reset();
     auto again = myjohndeere::services::createAuthProvider(myjohndeere::services::signInSettings(port, {port}));
     EXPECT_TRUE(again->isTokenValid());
-    EXPECT_EQ(again->token().refreshToken(), "rt-1");
+    EXPECT_EQ(cloud::services::O2AuthenticationProviderTestAccess::token(*again).refreshToken(), "rt-1");
     again->logout();
     auto third = myjohndeere::services::createAuthProvider(myjohndeere::services::signInSettings(port, {port}));
     EXPECT_FALSE(third->isTokenValid());
@@ -86,7 +100,7 @@ TEST_F(SignInTest, ATamperedStateIsRefused)
 {
     const quint16 port = freePort();
     auto provider = myjohndeere::services::createAuthProvider(myjohndeere::services::signInSettings(port, {port}));
-    provider->setBrowserOpener([this](const QUrl& url) {
+    cloud::services::O2AuthenticationProviderTestAccess::setBrowserOpener(*provider, [this](const QUrl& url) {
         QUrl redirect(QUrlQuery(url).queryItemValue("redirect_uri", QUrl::FullyDecoded));
         redirect.setQuery("code=C0DE&state=forged");
         browser.get(QNetworkRequest(redirect));

@@ -1,5 +1,7 @@
 #include "kwsam/SAMService.h"
 
+#include "cloud/helpers/DeploymentHosts.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -146,7 +148,7 @@ void SAMService::onSelectedLayerChanged(QObject* layer) {
 QString SAMService::modelUnavailableReason() const {
   if (provider->modelExists()) return {};
   const bool cloudNeeded = loginManager != nullptr;
-  if (modelDownloadConfigured() && (!cloudNeeded || login::LoginManager::cloudConfigured())) return {};
+  if (modelDownloadConfigured() && (!cloudNeeded || cloud::helpers::cloudConfigured())) return {};
   return QCoreApplication::translate("SAMService",
                                      "The AI tools outline shapes with a segmentation model, which is not on this "
                                      "computer and cannot be downloaded: this installation has no model service "

@@ -2,6 +2,7 @@
 // reactions to the drawing modes and to the download's outcome.
 #include "SamProjectFixture.h"
 
+#include "cloud/helpers/DeploymentHosts.h"
 #include "cloud/interfaces/AuthenticationProviderInterface.h"
 #include "common/helpers/SettingsBase.h"
 #include "core/NotificationService.h"
@@ -36,6 +37,14 @@ class StubProvider : public cloud::interfaces::AuthenticationProviderInterface {
 public:
   void requestAccessToken(QObject*, TokenCallback callback) override {
     callback(cloud::GenericStatus::SUCCESS, QStringLiteral("test-token"));
+  }
+};
+
+// A provider whose session cannot be refreshed (no cloud to ask).
+class UnrefreshableProvider : public StubProvider {
+public:
+  void refreshAccessToken(QObject*, TokenCallback callback) override {
+    callback(cloud::GenericStatus::NETWORK_ERROR, QString());
   }
 };
 
@@ -236,22 +245,24 @@ TEST_F(ModelDownloadTest, TheModelCanBeHadFromItsFilesOrAService) {
 }
 
 // With a login manager a missing model is asked for only through the session check, whatever
-// the model service: where no cloud is configured the user hears that from the check, nothing is
+// the model service: where no cloud is configured the check cannot refresh the session and says so, nothing is
 // downloaded and the drawing mode stays as it was.
 TEST_F(ModelDownloadTest, WithALoginManagerTheSessionCheckComesFirst) {
   TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
   addOrthophoto(ortho);
-  if (login::LoginManager::cloudConfigured()) GTEST_SKIP() << "a cloud is configured on this machine";
+  if (cloud::helpers::cloudConfigured()) GTEST_SKIP() << "a cloud is configured on this machine";
   settings.remove(kModelsServiceGroup, kModelsServiceKey);
   project->setProjectState(application::ProjectState::ANNOTATE);
   login::LoginManager login(nullptr, nullptr, nullptr, nullptr, nullptr);
-  SAMService service(&user, &login);
+  UnrefreshableProvider noCloud;
+  SAMService service(&noCloud, &login);
   QSignalSpy notified(NotificationService::instance(), &NotificationService::notificationChanged);
   QSignalSpy finished(service.modelProvider(), &SAMModelProvider::downloadFinished);
   samtest::LogCapture log;
   project->annotationBackend()->addPolygonStart(geometry::VisualGeometryType::ANNOTATION_SAM);
-  ASSERT_EQ(notified.count(), 1);
-  EXPECT_EQ(notified.last().first().value<NotificationDataPtr>()->title, "No cloud configured");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return notified.count() > 0; }, 10000));
+  EXPECT_EQ(notified.count(), 1);
+  EXPECT_EQ(notified.last().first().value<NotificationDataPtr>()->code, notification::Code::SESSION_EXPIRED);
   EXPECT_FALSE(log.contains("the tool stays off")) << log.text();
   EXPECT_EQ(project->projectState(), application::ProjectState::ANNOTATE) << "the mode does not change";
   QTest::qWait(50);

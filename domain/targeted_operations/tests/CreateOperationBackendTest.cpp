@@ -60,7 +60,6 @@ protected:
         if (!dsm)
             GTEST_SKIP() << "shared data not available";
         GDALAllRegister();
-        AnnotationModel::install();
         // New grids take the remembered cell size: 1 m here, whatever other tests left.
         previousCellSize = tops::common::TOpsSettings::instance()->cellSize();
         tops::common::TOpsSettings::instance()->setCellSize(1.0);

@@ -69,7 +69,6 @@ TEST_F(GeometriesUpdateHandlerTest, NewBoundaryRepaintsTheGridAndRestartsTheHist
     QSignalSpy updated(manager->geometriesUpdateHandler(), &GeometriesUpdateHandler::geometriesUpdated);
     const auto grid = manager->gridDefinition();
     // The layer's annotation model is the back end's once the layer is selected.
-    AnnotationModel::install();
     layer->layerItemsController()->createEmptyModel();
     open.project->setSelectedLayer(layer->id());
     QCoreApplication::processEvents();

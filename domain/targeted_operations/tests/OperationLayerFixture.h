@@ -156,7 +156,6 @@ public:
 // Adds an item with that geometry to the layer's annotation model (made when missing).
 inline LayerItem* addItem(OperationLayer& layer, GeometryItem* geometry)
 {
-    AnnotationModel::install();
     if (!layer.annotationModel())
         layer.layerItemsController()->createEmptyModel();
     auto* model = qobject_cast<LayerItemsModel*>(layer.annotationModel());

@@ -2,6 +2,7 @@
 
 #include "cloud/common/CloudSettings.h"
 #include "cloud/helpers/CloudEndpoints.h"
+#include "cloud/helpers/DeploymentHosts.h"
 #include "cloud/helpers/RequestHelper.h"
 #include "cloud/helpers/SslHelper.h"
 #include "common/Product.h"

@@ -1,6 +1,7 @@
 #include "cloud/services/ServiceAccessibilityChecker.h"
 
 #include "cloud/helpers/CloudEndpoints.h"
+#include "cloud/helpers/DeploymentHosts.h"
 #include "cloud/helpers/ReachabilityProbe.h"
 #include "utils/Log.h"
 

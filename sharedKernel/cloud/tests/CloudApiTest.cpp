@@ -21,6 +21,18 @@
 
 #include <gtest/gtest.h>
 
+namespace cloud::services {
+struct ServiceAccessibilityCheckerTestAccess {
+    static ServiceAccessibilityChecker::Timing timing(int online, int offline, int probe) { return {online, offline, probe}; }
+    static std::unique_ptr<ServiceAccessibilityChecker> make(cloud::interfaces::AuthenticationProviderInterface* provider,
+                                                             ServiceAccessibilityChecker::Timing timing)
+    {
+        return std::unique_ptr<ServiceAccessibilityChecker>(new ServiceAccessibilityChecker(provider, nullptr, timing));
+    }
+    static bool isProbing(const ServiceAccessibilityChecker& checker) { return checker.isProbing(); }
+};
+} // namespace cloud::services
+
 Q_IMPORT_QML_PLUGIN(com_kwarel_CloudPlugin)
 
 using cloud::GenericStatus;
@@ -249,10 +261,11 @@ TEST_F(CloudApiTest, SatelliteTokenAndQuotaReplies)
 
 TEST_F(CloudApiTest, AccessibilityCheckerReportsChangesOnly)
 {
-    cloud::services::ServiceAccessibilityChecker::Timing timing{1000, 200, 500};
+    const auto timing = cloud::services::ServiceAccessibilityCheckerTestAccess::timing(1000, 200, 500);
     std::vector<bool> changes;
     {
-        cloud::services::ServiceAccessibilityChecker checker(auth.get(), nullptr, timing);
+        auto made = cloud::services::ServiceAccessibilityCheckerTestAccess::make(auth.get(), timing);
+    auto& checker = *made;
         QObject::connect(&checker, &cloud::services::ServiceAccessibilityChecker::isOnlineChanged,
                          [&](bool online) { changes.push_back(online); });
         cloudtest::waitFor([] { return false; }, 700);
@@ -263,7 +276,8 @@ TEST_F(CloudApiTest, AccessibilityCheckerReportsChangesOnly)
     QTcpServer silent;
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
     setDeployment("AccountHost", QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
-    cloud::services::ServiceAccessibilityChecker checker(auth.get(), nullptr, timing);
+    auto made = cloud::services::ServiceAccessibilityCheckerTestAccess::make(auth.get(), timing);
+    auto& checker = *made;
     QObject::connect(&checker, &cloud::services::ServiceAccessibilityChecker::isOnlineChanged,
                      [&](bool online) { changes.push_back(online); });
     ASSERT_TRUE(cloudtest::waitFor([&] { return !changes.empty(); }, 3000));
@@ -278,32 +292,34 @@ TEST_F(CloudApiTest, AccessibilityCheckerReportsChangesOnly)
 // failure, over several of its offline periods; a host taken away while it runs stops the probes.
 TEST_F(CloudApiTest, AccessibilityCheckerWithoutHostAsksNothing)
 {
-    const cloud::services::ServiceAccessibilityChecker::Timing timing{300, 100, 80};
+    const auto timing = cloud::services::ServiceAccessibilityCheckerTestAccess::timing(300, 100, 80);
     const size_t before = cloud->requestsTo("/").size();
     {
         cloudtest::LogCapture log;
         setDeployment("AccountHost", QString());
-        cloud::services::ServiceAccessibilityChecker checker(auth.get(), nullptr, timing);
+        auto made = cloud::services::ServiceAccessibilityCheckerTestAccess::make(auth.get(), timing);
+    auto& checker = *made;
         std::vector<bool> changes;
         QObject::connect(&checker, &cloud::services::ServiceAccessibilityChecker::isOnlineChanged,
                          [&](bool online) { changes.push_back(online); });
         EXPECT_FALSE(checker.isOnline());
-        EXPECT_FALSE(checker.isProbing());
+        EXPECT_FALSE(cloud::services::ServiceAccessibilityCheckerTestAccess::isProbing(checker));
         cloudtest::waitFor([] { return false; }, 1000); // ten offline periods
         EXPECT_TRUE(changes.empty());
-        EXPECT_FALSE(checker.isProbing());
+        EXPECT_FALSE(cloud::services::ServiceAccessibilityCheckerTestAccess::isProbing(checker));
         EXPECT_FALSE(log.contains("no host configured")) << log.text();
     }
     EXPECT_EQ(cloud->requestsTo("/").size(), before);
 
     setDeployment("AccountHost", QString::fromStdString(cloud->baseUrl()));
-    cloud::services::ServiceAccessibilityChecker checker(auth.get(), nullptr, timing);
+    auto made = cloud::services::ServiceAccessibilityCheckerTestAccess::make(auth.get(), timing);
+    auto& checker = *made;
     ASSERT_TRUE(cloudtest::waitFor([&] { return cloud->requestsTo("/").size() > before; }, 2000));
     EXPECT_TRUE(checker.isOnline());
-    EXPECT_TRUE(checker.isProbing());
+    EXPECT_TRUE(cloud::services::ServiceAccessibilityCheckerTestAccess::isProbing(checker));
     cloudtest::LogCapture log;
     setDeployment("AccountHost", QString());
-    ASSERT_TRUE(cloudtest::waitFor([&] { return !checker.isOnline() && !checker.isProbing(); }, 2000));
+    ASSERT_TRUE(cloudtest::waitFor([&] { return !checker.isOnline() && !cloud::services::ServiceAccessibilityCheckerTestAccess::isProbing(checker); }, 2000));
     const size_t stopped = cloud->requestsTo("/").size();
     cloudtest::waitFor([] { return false; }, 800);
     EXPECT_EQ(cloud->requestsTo("/").size(), stopped);

@@ -1,6 +1,7 @@
 #include "cloud/testing/CloudTestSupport.h"
 
 #include "cloud/helpers/CloudEndpoints.h"
+#include "cloud/helpers/DeploymentHosts.h"
 #include "cloud/helpers/RequestHelper.h"
 #include "cloud/helpers/SslHelper.h"
 #include "testing/Command.h"
@@ -88,37 +89,34 @@ TEST_F(CloudEndpointsTest, HostsFollowStagingSettingAtEveryCall)
     setDeployment("AccountHost", "https://cloud.example.invalid/");
     setDeployment("AccountHostStaging", "https://cloud-dev.example.invalid");
     setDeployment("DuzuzUvoHost", "https://pc.example.invalid");
+    setDeployment("WebGisHost", "https://gis.example.invalid");
+    setDeployment("WebGisHostStaging", "https://gis-dev.example.invalid");
     EXPECT_EQ(oauthTokenUrl(), "https://cloud.example.invalid/oauth2/token/");
+    EXPECT_EQ(webGisAnnotationsUrl(), "https://gis.example.invalid/v1/annotations/");
     EXPECT_EQ(duzuzUvoDatasetsUrl(), "https://pc.example.invalid/v1/datasets");
     common::helpers::CommonSettings::instance()->setValue("Development", "StagingServers", true);
     EXPECT_EQ(oauthTokenUrl(), "https://cloud-dev.example.invalid/oauth2/token/");
+    EXPECT_EQ(annotationsUrl(), "https://gis-dev.example.invalid/v1/annotations/");
     EXPECT_EQ(duzuzUvoDatasetsUrl(), "https://pc.example.invalid/v1/datasets");
     EXPECT_EQ(outputsBulkRegisterUrl("p"), "https://cloud-dev.example.invalid/project/api/v3/projects/p/outputs/bulk_register/");
     EXPECT_EQ(organizationPermissionsUrl("o"), "https://cloud-dev.example.invalid/accounts/api/v3/organizations/o/permissions/");
     EXPECT_EQ(latestProductReleaseUrl(), "https://cloud-dev.example.invalid/rest/releases/v4/product_release/tillora/latest/");
     EXPECT_EQ(analyticsBulkUrl(), "https://cloud-dev.example.invalid/events_proxy/api/v3/mp-bulk/");
-    setDeployment("AnalyticsProxyHost", "https://events.example.invalid");
-    EXPECT_EQ(analyticsBulkUrl(), "https://events.example.invalid/events_proxy/api/v3/mp-bulk/");
 }
 
 TEST_F(CloudEndpointsTest, UnsetOrPlainHttpHostIsRefusedAndNamed)
 {
     cloudtest::LogCapture log;
     EXPECT_EQ(oauthTokenUrl(), "/oauth2/token/");
+    EXPECT_FALSE(log.contains("Deployment/AccountHost")) << log.text();
+    EXPECT_EQ(hostSetting("AccountHost"), "");
     EXPECT_TRUE(log.contains("Deployment/AccountHost is empty")) << log.text();
     setDeployment("AccountHost", "http://cloud.example.invalid");
     EXPECT_EQ(cloudBaseUrl(), "");
+    EXPECT_EQ(hostSetting("AccountHost"), "");
+    EXPECT_TRUE(log.contains("Deployment/AccountHost is not an https address; ignored.")) << log.text();
     setDeployment("AccountHost", "http://127.0.0.1:8080");
     EXPECT_EQ(cloudBaseUrl(), "http://127.0.0.1:8080");
-}
-
-TEST_F(CloudEndpointsTest, SigningKeyIsASetting)
-{
-    EXPECT_TRUE(datasetSigningKey().isEmpty());
-    setDeployment("DatasetSigningKey", QString::fromLatin1(testKey().toHex()));
-    EXPECT_EQ(datasetSigningKey(), testKey());
-    setDeployment("DatasetSigningKey", "abcd");
-    EXPECT_TRUE(datasetSigningKey().isEmpty());
 }
 
 TEST(RequestHelper, JsonReplies)

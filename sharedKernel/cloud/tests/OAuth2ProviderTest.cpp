@@ -10,6 +10,18 @@
 
 #include <gtest/gtest.h>
 
+namespace cloud::services {
+struct O2AuthenticationProviderTestAccess {
+    static void setBrowserOpener(O2AuthenticationProvider& provider, std::function<void(const QUrl&)> opener)
+    {
+        provider.m_openBrowser = std::move(opener);
+    }
+    static QString callbackUrl(const O2AuthenticationProvider& provider) { return provider.callbackUrl(); }
+    static cloud::entities::OAuth2TokenBase& token(const O2AuthenticationProvider& provider) { return *provider.m_token; }
+};
+} // namespace cloud::services
+
+
 using cloud::GenericStatus;
 using cloud::entities::OAuth2TokenBase;
 using cloud::services::O2AuthenticationProvider;
@@ -65,7 +77,7 @@ protected:
     {
         auto p = std::make_unique<O2AuthenticationProvider>(std::make_unique<MemoryToken>(&saves), settings);
         // The "browser": follows the authorization page straight back to the redirect address.
-        p->setBrowserOpener([this](const QUrl& url) {
+        cloud::services::O2AuthenticationProviderTestAccess::setBrowserOpener(*p, [this](const QUrl& url) {
             authorizationUrl = url;
             const QUrlQuery query(url);
             QUrl redirect(query.queryItemValue("redirect_uri", QUrl::FullyDecoded));
@@ -90,15 +102,15 @@ TEST_F(OAuth2ProviderTest, BrowserSignInThenOneRefreshForAllWaiters)
     auto p = provider();
     QSignalSpy authenticated(p.get(), &O2AuthenticationProvider::authenticated);
     p->authorize();
-    EXPECT_TRUE(p->callbackUrl().startsWith("http://127.0.0.1:")) << p->callbackUrl().toStdString();
+    EXPECT_TRUE(cloud::services::O2AuthenticationProviderTestAccess::callbackUrl(*p).startsWith("http://127.0.0.1:")) << cloud::services::O2AuthenticationProviderTestAccess::callbackUrl(*p).toStdString();
     ASSERT_TRUE(cloudtest::waitFor([&] { return authenticated.count() == 1; }));
-    EXPECT_EQ(p->token().accessToken(), "at-1");
-    EXPECT_EQ(p->token().refreshToken(), "rt-1");
+    EXPECT_EQ(cloud::services::O2AuthenticationProviderTestAccess::token(*p).accessToken(), "at-1");
+    EXPECT_EQ(cloud::services::O2AuthenticationProviderTestAccess::token(*p).refreshToken(), "rt-1");
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(QUrlQuery(authorizationUrl).queryItemValue("client_id"), "jd-client");
     EXPECT_FALSE(authorizationUrl.toString().contains("jd-secret"));
 
-    p->token().set("at-1", "rt-1", QDateTime::currentDateTimeUtc().addSecs(100));  // about to expire
+    cloud::services::O2AuthenticationProviderTestAccess::token(*p).set("at-1", "rt-1", QDateTime::currentDateTimeUtc().addSecs(100));  // about to expire
     delayMs = 200;
     QObject context;
     std::vector<std::pair<GenericStatus, QString>> results;
@@ -111,7 +123,7 @@ TEST_F(OAuth2ProviderTest, BrowserSignInThenOneRefreshForAllWaiters)
     for (const auto& r : server->requests())
         refreshes += r.body.find("grant_type=refresh_token") != std::string::npos;
     EXPECT_EQ(refreshes, 1);
-    EXPECT_EQ(p->token().refreshToken(), "rt-2");
+    EXPECT_EQ(cloud::services::O2AuthenticationProviderTestAccess::token(*p).refreshToken(), "rt-2");
     EXPECT_EQ(saves, 2);  // the refreshed pair is kept
 }
 
@@ -124,7 +136,7 @@ TEST_F(OAuth2ProviderTest, RefusedExchangeAndRefreshEndTheirWaiters)
     ASSERT_TRUE(cloudtest::waitFor([&] { return failed.count() == 1; }));
     EXPECT_EQ(saves, 0);
 
-    p->token().set("old", "rt-x", QDateTime::currentDateTimeUtc().addSecs(-5));
+    cloud::services::O2AuthenticationProviderTestAccess::token(*p).set("old", "rt-x", QDateTime::currentDateTimeUtc().addSecs(-5));
     QObject context;
     std::vector<GenericStatus> statuses;
     p->requestAccessToken(&context, [&](GenericStatus s, QString) { statuses.push_back(s); });

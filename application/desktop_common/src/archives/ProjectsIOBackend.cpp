@@ -237,7 +237,7 @@ void ProjectsIOBackend::onExportFinished(const QVariantList& projects, const QUr
     case Result::INCOMPLETE: {
         QStringList failedArchives;
         int packed = 0;
-        for (const ArchiveStatus& archive : report.resultsOf<ArchiveStatus>()) {
+        for (const ArchiveStatus& archive : report.results<ArchiveStatus>()) {
             ++packed;
             if (archive.second != Result::SUCCESS)
                 failedArchives << archive.first;
@@ -255,7 +255,7 @@ void ProjectsIOBackend::onExportFinished(const QVariantList& projects, const QUr
         // Archive names are made safe and unique per export: a failed archive names its project
         // through the owner recorded when the names were decided.
         ArchiveOwners owners;
-        for (const ArchiveOwners& recorded : report.resultsOf<ArchiveOwners>())
+        for (const ArchiveOwners& recorded : report.results<ArchiveOwners>())
             owners.insert(recorded);
         QSet<QUuid> failedIds;
         for (const QString& archive : std::as_const(failedArchives))

@@ -237,7 +237,7 @@ void ProjectsIOControllerBase::onListingFinished()
     if (!workflow || workflow != m_workflow)
         return;
     const WorkflowReport& report = workflow->report();
-    const std::vector<ProjectsIOModel::ListingResult> results = report.resultsOf<ProjectsIOModel::ListingResult>();
+    const std::vector<ProjectsIOModel::ListingResult> results = report.results<ProjectsIOModel::ListingResult>();
     if (!results.empty()) {
         CORV_LOG(corv::log::Notice) << "ProjectsIOControllerBase: listing projects errors";
         const ProjectsIOModel::ListingResult& first = results.front();

@@ -114,7 +114,7 @@ TEST_F(ProjectsIOWorkflowTest, ExportRunsAsOneWorkflowWithItsBarAndBusyState)
     const WorkflowReport& report = backend.workflow()->report();
     EXPECT_EQ(report.result(), Result::SUCCESS);
     EXPECT_EQ(report.succeeded.load(), 5); // listing, follow-up, two packings, clean-up
-    const auto packed = report.resultsOf<projectsIO::ArchiveStatus>();
+    const auto packed = report.results<projectsIO::ArchiveStatus>();
     ASSERT_EQ(packed.size(), 2u);
     QStringList archives;
     for (const auto& [path, status] : packed) {

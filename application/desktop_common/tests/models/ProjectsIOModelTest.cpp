@@ -262,7 +262,7 @@ TEST_F(ProjectsIOModelTest, ImportListingReportsBadArchivesAndMarksPresentProjec
     });
     ASSERT_EQ(report.result(), application::Result::SUCCESS);
     ASSERT_TRUE(result);
-    EXPECT_EQ(report.resultsOf<ProjectsIOModel::ListingResult>().size(), 1u);
+    EXPECT_EQ(report.results<ProjectsIOModel::ListingResult>().size(), 1u);
     // Each archive that fails says at which step.
     const std::string in = (root + "/in/").toStdString();
     for (const std::string& line : {"ProjectsIOModel: Failed to list archive " + in + "broken.kwz",
@@ -303,7 +303,7 @@ TEST_F(ProjectsIOModelTest, ImportListingReportsBadArchivesAndMarksPresentProjec
     const WorkflowReport stopped = runListing([&](WorkflowTask& task) { return model.listProjectsForImport(task, urls); },
                                               true);
     EXPECT_EQ(stopped.result(), application::Result::CANCELLED);
-    EXPECT_TRUE(stopped.resultsOf<ProjectsIOModel::ListingResult>().empty());
+    EXPECT_TRUE(stopped.results<ProjectsIOModel::ListingResult>().empty());
     EXPECT_EQ(model.rowCount(), 0);
     model.filterByGroup(int(ProjectGroupType::NONE), QString());
     EXPECT_EQ(model.rowCount(), 0);

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "cloud/helpers/CloudEndpoints.h"
+
 #include <QDateTime>
 
 namespace helpers::datetime {
 
-// Less than two minutes left, or already past; false for an invalid expiration.
+// The uploads' name for the presigned-request expiry test.
 inline bool isAboutToExpire(const QDateTime& expiration, const QDateTime& now)
 {
-    return expiration.isValid() && now.secsTo(expiration) < 120;
+    return cloud::helpers::isPresignedRequestExpiring(expiration, now);
 }
 
 } // namespace helpers::datetime

@@ -103,12 +103,31 @@ int LayerPdfPages::generatePages(PdfReportDocument& document, MapRenderer& rende
 }
 
 namespace {
+// When the photos of the raster were taken: the start in seconds since the epoch (0 when
+// unknown) and how long the flight took, in seconds.
+struct CaptureInfo {
+    std::int64_t time = 0;
+    float duration = 0.0f;
+};
+
 // The capture time travels with the layer's raster from the photos it was made of.
-GeoTiffImage::CaptureInfo captureOf(QObject* object)
+CaptureInfo captureOf(QObject* object)
 {
     const auto* layer = qobject_cast<AbstractLayerWithImage*>(object);
     const std::shared_ptr<GeoTiffImage> image = layer ? layer->geoTiffImage() : nullptr;
-    return image ? image->captureInfo() : GeoTiffImage::CaptureInfo{};
+    if (!image)
+        return {};
+    const corv::imageio::TiffMetadata data = image->metadata();
+    CaptureInfo info{data.acquisitionTimeUtc, data.acquisitionDuration};
+    if (info.time <= 0 && !data.acquisitionDateTimeUnknownZone.empty()) {
+        // Cameras that keep no time zone: their clock reading, read as this computer's time, so
+        // that the clock shows as it was.
+        const QDateTime clock = QDateTime::fromString(QString::fromStdString(data.acquisitionDateTimeUnknownZone),
+                                                      QStringLiteral("yyyy:MM:dd HH:mm:ss"));
+        if (clock.isValid())
+            info.time = clock.toSecsSinceEpoch();
+    }
+    return info;
 }
 } // namespace
 
@@ -116,7 +135,7 @@ bool LayerPdfPages::hasCaptureTime() const { return captureOf(layerPointer.data(
 
 QString LayerPdfPages::captureTimeText() const
 {
-    const GeoTiffImage::CaptureInfo capture = captureOf(layerPointer.data());
+    const CaptureInfo capture = captureOf(layerPointer.data());
     // Without a time, "Information not available".
     return helpers::datetime::acquisitionTimeText(capture.time, capture.duration);
 }

@@ -46,7 +46,7 @@ void finishExportWorkflow(const WorkflowReport& report, const std::function<void
         break;
     case application::Result::CANCELLED: {
         QStringList written;
-        for (const QString& path : report.resultsOf<QString>())
+        for (const QString& path : report.results<QString>())
             written << path;
         exportLayers::removeExportedFiles(written);
         break;

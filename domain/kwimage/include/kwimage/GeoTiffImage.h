@@ -25,19 +25,6 @@ class ReadImageWorker;
 class GeoTiffImage : public QObject {
     Q_OBJECT
 public:
-    struct Info {
-        corv::geoimage::GeoImageTransform transform;
-        std::vector<std::int32_t> availableIndexTypes;
-        std::int32_t colorBandCount = 0;
-        std::int32_t pixelType = 2;
-        std::vector<corv::image::BandInfo> bandInfos;
-        qint64 estimatedMemoryKiB = 0;
-        float displayMinValue = 0.0f;
-        float displayMaxValue = 0.0f;
-        corv::image::Histogram<std::uint64_t> histogram;
-        corv::imageio::TiffMetadata metadata;
-    };
-
     explicit GeoTiffImage(QObject* parent = nullptr);
     ~GeoTiffImage() override;
 
@@ -50,8 +37,6 @@ public:
     const corv::geoimage::GeoImageTransform& geoImageTransform() const { return m_info.transform; }
     std::string crs() const { return m_info.transform.crs(); }
     double pixelSizeInMeters() const;
-    // The ground sampling distance: the pixel size in metres.
-    double gsd() const { return pixelSizeInMeters(); }
     std::pair<Eigen::Vector2d, Eigen::Vector2d> projectedExtent() const;
     const std::vector<corv::image::BandInfo>& bandInfos() const { return m_info.bandInfos; }
     std::int32_t colorBandCount() const { return m_info.colorBandCount; }
@@ -61,18 +46,10 @@ public:
     bool canComputeIndex(std::int32_t kind) const;
     qint64 estimatedMemoryKiB() const { return m_info.estimatedMemoryKiB; }
     corv::imageio::TiffMetadata metadata() const { return m_info.metadata; }
-    // When the photos of the raster were taken: the start in seconds since the epoch (0 when
-    // unknown) and how long the flight took, in seconds.
-    struct CaptureInfo {
-        std::int64_t time = 0;
-        float duration = 0.0f;
-    };
-    CaptureInfo captureInfo() const;
     corv::image::Histogram<std::uint64_t> histogram() const { return m_info.histogram; }
     float displayMinValue() const { return m_info.displayMinValue; }
     float displayMaxValue() const { return m_info.displayMaxValue; }
     bool hasOverviews() const { return m_hasOverviews; }
-    bool isOpened() const { return m_opened; }
 
     // The reader's request for the geographic box at a web-map zoom level, in 512-pixel map tiles:
     // its scale picks the overview level; an empty window is marked not readable. Without an
@@ -98,12 +75,25 @@ signals:
     void hasOverviewsChanged(bool value);
 
 private:
+    struct Info {
+        corv::geoimage::GeoImageTransform transform;
+        std::vector<std::int32_t> availableIndexTypes;
+        std::int32_t colorBandCount = 0;
+        std::int32_t pixelType = 2;
+        std::vector<corv::image::BandInfo> bandInfos;
+        qint64 estimatedMemoryKiB = 0;
+        float displayMinValue = 0.0f;
+        float displayMaxValue = 0.0f;
+        corv::image::Histogram<std::uint64_t> histogram;
+        corv::imageio::TiffMetadata metadata;
+    };
+
     std::atomic_bool m_opened{false};
     QString m_sourcePath;
     Info m_info;
     qint64 m_fileSizeBytes = 0;
     std::mutex m_mutex;
-    std::unique_ptr<corv::imageio::GeoTiffRegionReader> m_reader;
+    std::unique_ptr<corv::imageio::GeoTiffReaderByLocation> m_reader;
     OverviewsGenerator* m_overviewsGenerator;
     std::atomic_bool m_hasOverviews{false};
     QPointer<ReadImageWorker> m_worker;

@@ -19,18 +19,6 @@ class OverviewsGenerator : public QObject {
     Q_OBJECT
 public:
     using Callback = std::function<void(application::Result)>;
-    // Asks the user whether to go on with `availableBytes` left; `answer(true)` continues. The
-    // window installs notificationQuestion(); without a question (headless) the build is cancelled.
-    using DiskSpaceQuestion = std::function<void(qint64 availableBytes, std::function<void(bool)> answer)>;
-    static void setDiskSpaceQuestion(DiskSpaceQuestion question);
-    // The notification that asks it, with the buttons "Continue" and "Cancel".
-    static constexpr int lowDiskSpaceNotificationCode = 111;
-    static QString lowDiskSpaceMessage(qint64 availableBytes);
-    // Publishes that notification with the available space; "Continue" answers true, "Cancel" false.
-    static DiskSpaceQuestion notificationQuestion();
-    // Free-space probe (bytes needed -> enough, available); replaceable for tests.
-    using DiskSpaceProbe = std::function<std::pair<bool, qint64>(qint64 imageBytes)>;
-    static void setDiskSpaceProbe(DiskSpaceProbe probe);
 
     explicit OverviewsGenerator(QObject* parent = nullptr);
     ~OverviewsGenerator() override;
@@ -43,9 +31,13 @@ public:
 
     application::Result lastResult() const { return m_lastResult; }
     void setLastResult(application::Result result) { m_lastResult = result; }
-    bool isRunning() const { return m_running; }
 
 private:
+    // Free-space probe (image bytes -> enough, available): the tests stand in for a full disk.
+    friend struct OverviewsGeneratorTestAccess;
+    using DiskSpaceProbe = std::function<std::pair<bool, qint64>(qint64 imageBytes)>;
+    static void setDiskSpaceProbe(DiskSpaceProbe probe);
+
     void checkOverviewsSufficientDiskSpace(GeoTiffImage* image, const helpers::progress::Config& config);
     void generateOverviews(GeoTiffImage* image, const helpers::progress::Config& config);
     application::Result generateOverviewsImpl(GeoTiffImage* image, const helpers::progress::Config& config,

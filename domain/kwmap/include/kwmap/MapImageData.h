@@ -37,7 +37,6 @@ public:
     double zoomLevel() const { return m_zoomLevel; }
     bool shownByUser() const { return m_shownByUser; }
     double opacity() const { return m_opacity; }
-    const corv::geoimage::GeoImageTransform& geoTransform() const { return m_geoTransform; }
 
     void setVisible(bool visible);
     void setImageSource(const QString& source);
@@ -59,19 +58,19 @@ public:
         return populateForRegion(transform, visibleRegion);
     }
 
-    // The 4 x 4 matrix of a placement homography at a zoom level.
-    static QMatrix4x4 transformFor(const Eigen::Matrix3d& homography, double zoomLevel);
-
 signals:
     void visibleChanged();
     void imageSourceChanged();
     void transformChanged();
     void coordinateChanged();
-    void zoomLevelChanged();
+    // The placement signals keep their meta-object indices 0 to 3 and 5; the user's show/hide sits at 4.
     void shownByUserChanged();
+    void zoomLevelChanged();
     void opacityChanged();
 
 private:
+    // The 4 x 4 matrix of a placement homography at a zoom level.
+    static QMatrix4x4 transformFor(const Eigen::Matrix3d& homography, double zoomLevel);
     bool placeRegion(const corv::geoimage::GeoImageTransform& transform, const corv::coordinates::LatLng& topLeft,
                      const corv::coordinates::LatLng& bottomRight);
 

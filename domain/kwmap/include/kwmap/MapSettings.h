@@ -50,7 +50,6 @@ public:
     void saveLastMapCenter(const QGeoCoordinate& center);
     void saveLatestGpsPosition(const QGeoCoordinate& position);
     QGeoCoordinate storedLatestGpsPosition() const;
-    QGeoCoordinate storedLastMapCenter() const;
 
     // The parameters of the map views' basemap source ("key", "highdpi_tiles",
     // "custom_basemap_url", "enable_logging", "maximum_zoom_level", "cache_directory") and the tile
@@ -73,5 +72,6 @@ signals:
 
 private:
     MapSettings();
+    QGeoCoordinate storedLastMapCenter() const;
     QGeoCoordinate storedCoordinate(const QString& latitudeKey, const QString& longitudeKey) const;
 };

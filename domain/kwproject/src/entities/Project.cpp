@@ -818,7 +818,7 @@ void Project::onLayerAdded(QUuid id, AbstractLayer* item)
     if (auto* image = qobject_cast<ImageLayer*>(item)) {
         connect(image, &ImageLayer::colorMapStorageDataChanged, this, [this, image](ColorMapData::StoragePropertyType kind) {
             if (selectedLayer() == image)
-                projectAnalytics::flagColorMapChange(image->imageLayerType(), int(kind));
+                projectAnalytics::flagColorMapChange(*image, int(kind));
         });
     }
 }

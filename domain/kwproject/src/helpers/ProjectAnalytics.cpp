@@ -5,6 +5,7 @@
 #include "kwproject/models/AnnotationItem.h"
 #include "kwproject/models/AttachmentModel.h"
 #include "kwproject/models/BoundaryLayer.h"
+#include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/LayerItemsModel.h"
 #include "kwproject/models/LayersListModel.h"
 #include "kwproject/services/LayerItemsController.h"
@@ -81,8 +82,9 @@ void flagForImageLayerType(application::ImageLayerType layerType, MixpanelProper
         MixpanelEventsHelper::updateEventProperties(MixpanelEventType::PROJECT_CLOSED, {{dsmFlag, true}});
 }
 
-void flagColorMapChange(application::ImageLayerType layerType, int kind)
+void flagColorMapChange(const ImageLayer& layer, int kind)
 {
+    const application::ImageLayerType layerType = layer.imageLayerType();
     switch (kind) {
     case 0:
         flagForImageLayerType(layerType, P::DSM_DEFAULT_COLOR_MODE_CHANGED, P::INDEX_DEFAULT_COLOR_MODE_CHANGED);

@@ -140,11 +140,6 @@ void AnnotationModel::notifyRowOf(const QUuid& id)
     emit dataChanged(at, at, {});
 }
 
-void AnnotationModel::install()
-{
-    LayerItemsController::setAnnotationModelFactory([] { return new AnnotationModel(); });
-}
-
 void AnnotationModel::updateAnnotationsByColor()
 {
     auto index = std::make_shared<AnnotationColorFilter>(annotationItems());

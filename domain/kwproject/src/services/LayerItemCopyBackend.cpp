@@ -78,15 +78,15 @@ void LayerItemCopyBackend::notifyAbout(int flags)
         NotificationService::instance()->notify(notification::Type::WARNING, notification::Code::OBSTACLES_HOLES_NOT_SUPPORTED);
 }
 
-int LayerItemCopyBackend::copyItemsTo(const QList<LayerItem*>& items, VisualGeometryType type)
+void LayerItemCopyBackend::copyItemsTo(const QList<LayerItem*>& items, VisualGeometryType type)
 {
     if (!isProjectAvailable()) {
         CORV_LOG(corv::log::Error) << kLog << "Couldn't access Project! Cannot continue, copy items to" << key(type);
-        return HANDLED;
+        return;
     }
     if (items.isEmpty()) {
         CORV_LOG(corv::log::Error) << kLog << "No items available for copying.";
-        return HANDLED;
+        return;
     }
     const auto project = ProjectService::instance()->currentProject();
     const bool hadBackend = project->boundaryBackend() != nullptr;
@@ -94,13 +94,13 @@ int LayerItemCopyBackend::copyItemsTo(const QList<LayerItem*>& items, VisualGeom
         project->createBoundaryBackend();
         if (project->boundaryBackend() == nullptr) {
             CORV_LOG(corv::log::Error) << kLog << "Something went wrong! Cannot continue to copy to boundary.";
-            return HANDLED;
+            return;
         }
     }
     AbstractLayer* layer = targetLayer(type);
     if (layer == nullptr) {
         CORV_LOG(corv::log::Error) << kLog << "Couldn't retrieve target layer for " << key(type) << "! Cannot continue copy.";
-        return HANDLED;
+        return;
     }
     int flags = HANDLED;
     for (LayerItem* item : items) {
@@ -109,7 +109,7 @@ int LayerItemCopyBackend::copyItemsTo(const QList<LayerItem*>& items, VisualGeom
         const auto geometryType = item->geometry() != nullptr ? item->geometry()->type() : application::GeometryType::INVALID;
         if (type == VisualGeometryType::ANNOTATION || geometryType == application::GeometryType::POLYGON ||
             geometryType == application::GeometryType::MULTIPOLYGON)
-            flags |= copyItemToLayer(item, layer, type);
+            flags |= copyItem(item, layer, type);
     }
     if (!layer->saveItems())
         CORV_LOG(corv::log::Warning) << kLog << "Couldn't saved copied item.";
@@ -119,7 +119,6 @@ int LayerItemCopyBackend::copyItemsTo(const QList<LayerItem*>& items, VisualGeom
         notifyAbout(flags & ~HOLES_REMOVED);
     if (flags & HOLES_REMOVED)
         notifyAbout(HOLES_REMOVED);
-    return flags;
 }
 
 LayerItemCopyBackend::CopyResult LayerItemCopyBackend::createItemCopy(LayerItem* item, AbstractLayer* layer,
@@ -172,7 +171,7 @@ LayerItemCopyBackend::CopyResult LayerItemCopyBackend::createItemCopy(LayerItem*
     return {flag, created};
 }
 
-int LayerItemCopyBackend::copyItemToLayer(LayerItem* item, AbstractLayer* layer, VisualGeometryType type)
+int LayerItemCopyBackend::copyItem(LayerItem* item, AbstractLayer* layer, VisualGeometryType type)
 {
     const CopyResult result = createItemCopy(item, layer, type);
     if (result.item != nullptr) {
@@ -251,7 +250,7 @@ void LayerItemCopyBackend::duplicateAllItems(VisualGeometryType type)
     copyItemsTo(items, type);
 }
 
-int LayerItemCopyBackend::copyItemsToLayers(const QList<LayerItem*>& items, const QList<AbstractLayer*>& layers)
+void LayerItemCopyBackend::copyItemsToLayers(const QList<LayerItem*>& items, const QList<AbstractLayer*>& layers)
 {
     int flags = HANDLED;
     for (AbstractLayer* layer : layers) {
@@ -261,12 +260,11 @@ int LayerItemCopyBackend::copyItemsToLayers(const QList<LayerItem*>& items, cons
         }
         for (LayerItem* item : items)
             if (item != nullptr)
-                flags |= copyItemToLayer(item, layer, VisualGeometryType::ANNOTATION);
+                flags |= copyItem(item, layer, VisualGeometryType::ANNOTATION);
         if (!layer->saveItems())
             CORV_LOG(corv::log::Warning) << kLog << "Couldn't saved copied items.";
     }
     notifyAbout(flags);
-    return flags;
 }
 
 void LayerItemCopyBackend::copyItemToLayers(const QUuid& id, VisualGeometryType sourceType, const QList<AbstractLayer*>& layers)

@@ -6,28 +6,22 @@
 #include "core/FileService.h"
 #include "kwproject/helpers/NaturalSort.h"
 #include "kwproject/models/AbstractLayer.h"
+#include "kwproject/models/AnnotationModel.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/LayerItemsModel.h"
+#include "kwproject/models/ListModels.h"
 #include "qtgenerics/services/BackgroundService.h"
 #include "utils/Log.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMutex>
 #include <QSet>
 #include <QThread>
 
 using namespace helpers::layerItems;
 
 namespace {
-QMutex factoryMutex;
-LayerItemsController::ModelFactory& annotationModelFactory()
-{
-    static LayerItemsController::ModelFactory factory;
-    return factory;
-}
-
 application::AnnotationDisplayState initialState(int given)
 {
     if (Product::isDornal())
@@ -52,12 +46,6 @@ LayerItemsController::~LayerItemsController()
     m_pendingImports.waitForAll();
 }
 
-void LayerItemsController::setAnnotationModelFactory(ModelFactory factory)
-{
-    QMutexLocker lock(&factoryMutex);
-    annotationModelFactory() = std::move(factory);
-}
-
 bool LayerItemsController::isBoundaryLayer() const
 {
     return m_layer && m_layer->layerType() == application::LayerType::BOUNDARY;
@@ -70,17 +58,9 @@ ImageLayer* LayerItemsController::imageLayer() const
 
 LayerItemsModel* LayerItemsController::createModel() const
 {
-    if (!isBoundaryLayer()) {
-        ModelFactory factory;
-        {
-            QMutexLocker lock(&factoryMutex);
-            factory = annotationModelFactory();
-        }
-        if (factory)
-            if (LayerItemsModel* created = factory())
-                return created;
-    }
-    return new LayerItemsModel();
+    if (isBoundaryLayer())
+        return new LayerItemsModel();
+    return new AnnotationModel();
 }
 
 void LayerItemsController::adoptModel(LayerItemsModel* created)
@@ -159,6 +139,7 @@ IOErrorCodes LayerItemsController::loadItems()
     auto [items, flags] =
         LayerItemsImportManager::importFile(path, imageLayer(), geometry::VisualGeometryType::UNSET);
     if (flags.testFlag(FAILED) || flags.testFlag(DATA_INCOMPLETE) || flags.testFlag(UNSUPPORTED_GEOMETRY)) {
+        // The next save would drop the records the reader refused: that file is never deleted.
         m_partlyReadFile = m_itemsFileName;
         CORV_LOG(corv::log::Warning) << "LayerItemsController: Layer items file " << path.toStdString()
                                      << " holds records that could not be read; the file is kept.";
@@ -171,12 +152,8 @@ IOErrorCodes LayerItemsController::loadItems()
         qDeleteAll(items);
     }
     // The first item in display-name order is selected.
-    int first = -1;
-    for (int row = 0; row < m_itemsModel->rowCount(); ++row)
-        if (first < 0 || helpers::naturalLessThan(m_itemsModel->itemAt(row)->displayName(),
-                                                  m_itemsModel->itemAt(first)->displayName()))
-            first = row;
-    m_itemsModel->setSelectedIndex(first);
+    const SortedDisplayNamesModel sorted(m_itemsModel.data());
+    m_itemsModel->setSelectedIndex(sorted.rowCount() > 0 ? sorted.mapToSourceIndex(0) : -1);
     return flags;
 }
 
@@ -198,8 +175,9 @@ bool LayerItemsController::saveItems()
     m_itemsFileName = newName;
     m_itemsFileMissing = false;
     emit itemsSaved();
-    // The previous file goes only once the owner has stored the record naming the new one
-    // (see removePreviousItemsFile); a refused or skipped store keeps it.
+    // Deleting the previous file now would lose the items when the record naming the new file is
+    // never stored (a crash, a refused store): it goes once the owner has stored that record
+    // (removePreviousItemsFiles).
     if (!oldName.isEmpty() && oldName != newName)
         m_previousFiles.append(oldName);
     return true;

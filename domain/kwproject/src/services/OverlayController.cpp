@@ -8,11 +8,12 @@ using application::OverlayControllerDialog;
 
 OverlayController::OverlayController(QObject* parent) : QObject(parent)
 {
-    notification = QStringLiteral("qrc:/AppWidgets/Notifications/NotificationWindow.qml");
+    m_notificationPath = QStringLiteral("qrc:/AppWidgets/Notifications/NotificationWindow.qml");
     emit notificationPathChanged();
     connect(ProjectService::instance(), &ProjectService::currentProjectChanged, this,
             &OverlayController::onCurrentProjectChanged);
-    // One handler each: an answer goes to the request of the dialog that is open.
+    // One handler each: an answer goes to the request of the dialog that is open, never to a
+    // request abandoned earlier (its export or purchase would run on another dialog's answer).
     connect(this, &OverlayController::sendFileDialogResponse, this, [this](const QUrl& folder) {
         auto chosen = std::exchange(fileChosen, nullptr);
         auto cancelled = std::exchange(fileCancelled, nullptr);
@@ -80,17 +81,17 @@ QString OverlayController::dialogFile(OverlayControllerDialog value)
 
 void OverlayController::setOverlayPath(const QString& value)
 {
-    if (overlay == value)
+    if (m_overlayPath == value)
         return;
-    overlay = value;
+    m_overlayPath = value;
     emit overlayPathChanged();
 }
 
 void OverlayController::setDialogPath(const QString& value)
 {
-    if (dialog == value)
+    if (m_dialogPath == value)
         return;
-    dialog = value;
+    m_dialogPath = value;
     emit dialogPathChanged();
 }
 
@@ -108,8 +109,8 @@ void OverlayController::showDialog(OverlayControllerDialog value, const QVariant
     if ((value != OverlayControllerDialog::FILE_DIALOG && fileCancelled) ||
         (value != OverlayControllerDialog::SATELLITE_TERMS && usageAccepted))
         endPendingRequest();
-    properties = dialogProperties;
-    current = value;
+    m_dialogProperties = dialogProperties;
+    m_currentDialog = value;
     setDialogPath(dialogFile(value));
 }
 
@@ -162,30 +163,30 @@ void OverlayController::onProjectStateChanged(application::ProjectState, applica
 
 void MediaController::setState(application::MediaControllerState value)
 {
-    if (value == mediaState)
+    if (value == m_state)
         return;
-    mediaState = value;
+    m_state = value;
     emit stateChanged();
 }
 
 void MediaController::setControlOverlayVisible(bool value)
 {
-    if (value == controlsVisible)
+    if (value == m_controlOverlayVisible)
         return;
-    controlsVisible = value;
+    m_controlOverlayVisible = value;
     emit controlOverlayVisibleChanged();
 }
 
 AttachmentModel* MediaController::attachmentModel() const
 {
-    return attachments.data();
+    return m_attachmentModel.data();
 }
 
 void MediaController::hideMediaOverlay()
 {
     setControlOverlayVisible(false);
     setState(application::MediaControllerState::NONE);
-    attachments = nullptr;
+    m_attachmentModel = nullptr;
     emit attachmentModelChanged();
 }
 
@@ -193,6 +194,6 @@ void MediaController::showImagesWithMediaOverlay(AttachmentModel* model)
 {
     setControlOverlayVisible(true);
     setState(application::MediaControllerState::IMAGE);
-    attachments = model;
+    m_attachmentModel = model;
     emit attachmentModelChanged();
 }

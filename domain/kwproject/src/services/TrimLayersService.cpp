@@ -78,7 +78,8 @@ bool insideRing(const std::vector<Eigen::Vector2d>& ring, const Eigen::Vector2d&
     return inside;
 }
 
-// Deletes cut rasters that do not become layers, with their side files.
+// Deletes cut rasters that do not become layers, with their side files: nothing names them any
+// more, and left behind they would fill the disk unseen.
 void dropLayers(QList<ImageLayer*>& layers)
 {
     for (ImageLayer* layer : std::as_const(layers)) {
@@ -311,9 +312,10 @@ void TrimLayersService::doTrimImpl()
         [this, handle](TrimResult result) { handleTrimResult(std::move(result)); });
 }
 
-ImageLayer* TrimLayersService::createTrimmedLayer(const QString& name, const TrimLayerData& data,
-                                                  const std::shared_ptr<ImageManager>& images)
+ImageLayer* TrimLayersService::createTrimmedLayer(const QString& name, const TrimLayerData& data)
 {
+    const auto locked = project.lock();
+    const std::shared_ptr<ImageManager> images = locked ? locked->imageManager() : nullptr;
     auto& service = LayerService::instance();
     ColorMapSettings colors;
     colors.mode = static_cast<application::ColorMode>(data.colorMode);
@@ -362,24 +364,31 @@ bool TrimLayersService::trimGeolocatedImage(const QString& input, const LayerIte
     return false;
 }
 
-bool TrimLayersService::addTrimmedLayer(std::unique_ptr<ImageLayer> layer, const QString& output, QThread* target,
-                                        QList<ImageLayer*>& layers, const std::shared_ptr<ImageManager>& images)
+bool TrimLayersService::addTrimmedLayer(ImageLayer* layer, const QString& output, QThread* target,
+                                        QList<ImageLayer*>& layers)
 {
-    const auto code = LayerService::instance().loadLayerImage(layer.get(), output, images);
+    std::unique_ptr<ImageLayer> owned(layer);
+    const auto locked = project.lock();
+    const std::shared_ptr<ImageManager> images = locked ? locked->imageManager() : nullptr;
+    const auto code = LayerService::instance().loadLayerImage(layer, output, images);
     const auto type = layer->imageLayerType();
     if ((type == application::ImageLayerType::INDEX || type == application::ImageLayerType::DSM) && layer->colorMapData())
         layer->colorMapData()->setDefault(type);
-    if (code != application::LayerServiceErrorCode::NONE) {
+    if (code == application::LayerServiceErrorCode::CANNOT_LOAD_PIPELINE_GEO_IMAGE)
         CORV_LOG(corv::log::Error) << kLog << "Failed to create trimmed image layer: " << layer->displayName().toStdString()
-                                   << (code == application::LayerServiceErrorCode::CANNOT_COMPUTE_HOMOGRAPHY
-                                           ? ". Cannot compute homography to plot image on the map."
-                                           : ". Cannot load GeoTiffImage.");
-        images->removeGeoTiffImage(layer->id());
+                                   << ". Cannot load GeoTiffImage.";
+    else if (code == application::LayerServiceErrorCode::CANNOT_COMPUTE_HOMOGRAPHY)
+        CORV_LOG(corv::log::Error) << kLog << "Failed to create trimmed image layer: " << layer->displayName().toStdString()
+                                   << ". Cannot compute homography to plot image on the map.";
+    if (code != application::LayerServiceErrorCode::NONE) {
+        // No layer will name this raster: left registered and on disk it would only fill both.
+        if (images)
+            images->removeGeoTiffImage(layer->id());
         fileService::deleteLayerFiles(layer->fileName());
         return false;
     }
     layer->moveToThread(target);
-    layers.append(layer.release());
+    layers.append(owned.release());
     return true;
 }
 
@@ -414,18 +423,19 @@ TrimLayersService::TrimResult TrimLayersService::trimLayers(const QString& dataF
         QString name = data.name + QStringLiteral(" - ") + boundaryName;
         if (usedNames.contains(name))
             name = helpers::uniqueName(usedNames, name, true);
-        std::unique_ptr<ImageLayer> layer(createTrimmedLayer(name, data, images));
+        std::unique_ptr<ImageLayer> layer(createTrimmedLayer(name, data));
         if (!layer)
             continue;
         const QString output = dataFolder + layer->fileName();
-        const float base = static_cast<float>(i) / static_cast<float>(total);
+        const auto part = helpers::progress::ProgressUpdater::create({1, 1.0f / static_cast<float>(total)});
         const auto callback = [&](float fraction) {
-            progress->update(base + fraction / static_cast<float>(total));
+            part->update(fraction);
             return !*cancelled;
         };
         const bool cut = trimGeolocatedImage(source->sourcePath(), *boundary, output, callback);
         if (*cancelled) {
             CORV_LOG(corv::log::Notice) << kLog << "Cancelled trimming";
+            // A partly written raster that no layer names would stay in the data folder for good.
             fileService::deleteLayerFiles(layer->fileName());
             break;
         }
@@ -446,7 +456,7 @@ TrimLayersService::TrimResult TrimLayersService::trimLayers(const QString& dataF
         MixpanelEventsHelper::setEventProperty(MixpanelEventType::LAYER_TRIMED, MixpanelProperty::NEEDED_DISK_SPACE_TRIMMING,
                                                fileService::fileSize(output), MixpanelEventsHelper::PropertyUpdateMode::Add);
         usedNames.insert(name);
-        addTrimmedLayer(std::move(layer), output, target, result.first, images);
+        addTrimmedLayer(layer.release(), output, target, result.first);
     }
     if (*cancelled) {
         CORV_LOG(corv::log::Notice) << kLog << "Cancelled trimming";
@@ -484,7 +494,6 @@ void TrimLayersService::handleTrimResult(TrimResult result)
     }
     if (locked)
         locked->goToNextProjectState();
-    emit trimFinished(result.second);
 }
 
 } // namespace core::services

@@ -4,6 +4,7 @@
 
 #include "cloud/entities/Organization.h"
 #include "cloud/helpers/CloudEndpoints.h"
+#include "cloud/helpers/DeploymentHosts.h"
 #include "common/Product.h"
 #include "common/helpers/SettingsBase.h"
 

@@ -3,6 +3,7 @@
 #include "kwsatellite/services/SatelliteDataManager.h"
 
 #include "cloud/helpers/CloudEndpoints.h"
+#include "cloud/helpers/DeploymentHosts.h"
 #include "common/helpers/SettingsBase.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/services/project/ProjectService.h"

@@ -187,7 +187,7 @@ void SatelliteDataManager::startPreview(SearchRequest& request, QObject* context
                 callback(empty);
                 return;
             }
-            const auto results = report.resultsOf<SearchResult>();
+            const auto results = report.results<SearchResult>();
             if (results.empty()) {
                 CORV_LOG(corv::log::Debug) << kLog << "Preview list is empty";
                 SearchResult empty;
@@ -311,7 +311,7 @@ void SatelliteDataManager::estimate(const EstimateOrderRequest& request, QObject
             callback(EstimateOrderResult{});
             return;
         }
-        const auto results = report.resultsOf<EstimateOrderResult>();
+        const auto results = report.results<EstimateOrderResult>();
         if (results.empty()) {
             CORV_LOG(corv::log::Debug) << kLog << "Estimate result is empty";
             callback(EstimateOrderResult{});
@@ -339,7 +339,7 @@ void SatelliteDataManager::getOrders(bool includeDownloaded, QObject* context,
             callback(OrderListResult{{}, statusFromWorkflowResult(report.result())});
             return;
         }
-        const auto results = report.resultsOf<OrderListResult>();
+        const auto results = report.results<OrderListResult>();
         if (results.empty()) {
             callback(OrderListResult{{}, SatelliteStatus::OTHER_ERROR});
             return;
@@ -382,7 +382,7 @@ void SatelliteDataManager::order(const OrderRequest& request, std::function<void
                 callback(OrderResult{nullptr, SatelliteStatus::NONE});
                 return;
             }
-            const auto results = report.resultsOf<OrderResult>();
+            const auto results = report.results<OrderResult>();
             if (results.empty()) {
                 CORV_LOG(corv::log::Debug) << kLog << "Order list is empty";
                 emit purchaseFinished(SatelliteStatus::OTHER_ERROR);
@@ -430,7 +430,7 @@ void SatelliteDataManager::downloadItems(const QList<OrderItemPtr>& items, std::
         settingsFor(progressText("Importing…"), 0, 1.0f), this, [this, callback](const WorkflowReport& report) {
             SatelliteStatus status = statusFromWorkflowResult(report.result());
             if (status != SatelliteStatus::CANCELED) {
-                const auto counts = report.resultsOf<int>();
+                const auto counts = report.results<int>();
                 if (counts.empty() || counts.front() == 0)
                     status = SatelliteStatus::FAILED;
             }

@@ -27,8 +27,6 @@ public:
     // The row of the code; else the row of the system's default country; else -1.
     int indexOfCode(const QString& code) const;
     QString codeAt(int row) const;
-    // The name of a row, for the service's territory text.
-    QString nameAt(int row) const;
 
 private:
     // Europe, the European Union, Latin America and the World region: never listed.

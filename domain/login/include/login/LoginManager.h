@@ -14,8 +14,7 @@ namespace login {
 
 // Leads the user from the login page to the start page and back: reuses a stored session or
 // signs in, loads the user record, asks a new user for localization once, lists organizations,
-// starts the new-version check and announces the start page. Without a configured account host
-// the program runs locally: the start page is announced at once and no sign-in is asked for.
+// starts the new-version check and announces the start page.
 class LoginManager : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString userEmail READ userEmail NOTIFY userEmailChanged)
@@ -27,7 +26,6 @@ class LoginManager : public QObject {
     Q_PROPERTY(bool showOrganizationSwitch READ showOrganizationSwitch CONSTANT)
     Q_PROPERTY(QString organizationName READ organizationName CONSTANT)
     Q_PROPERTY(QString userInitials READ userInitials CONSTANT)
-    Q_PROPERTY(bool cloudConfigured READ cloudConfigured CONSTANT)
 
 public:
     LoginManager(const corv::config::Config* config, LocalizationService* localizationService,
@@ -39,27 +37,16 @@ public:
     QString userId() const;
     bool canLogin() const;
     bool canLogout() const;
-    // In the start-page state or the online check that leads to it (or in local use): a project
-    // file named on the command line can be opened now.
-    bool isAtStartupPage() const;
     cloud::models::OrganizationModel* organizationModel() const { return m_organizationModel; }
     bool showWelcome() const { return m_showWelcome; }
     bool showOrganizationSwitch() const { return m_showOrganizationSwitch; }
     QString organizationName() const;
     QString userInitials() const;
-    // An account host is configured; otherwise the program works without the cloud.
-    static bool cloudConfigured();
 
     void start();
     void forceLogout();
     virtual bool isLoggedIn() const;
     cloud::entities::UserInfo userInfo() const;
-
-    // Where the command-line credentials come from (the command-line helper by default).
-    void setCommandLineCredentials(std::function<std::pair<QString, QString>()> source)
-    {
-        m_commandLineCredentials = std::move(source);
-    }
 
     Q_INVOKABLE void userEnteredCredentials(const QString& userEmail, const QString& password);
     Q_INVOKABLE void userSavedLocalization();
@@ -82,6 +69,9 @@ signals:
     void userInfoChanged();
 
 private:
+    // Lets the tests give the command-line credentials without parsing a command line.
+    friend struct LoginManagerTestAccess;
+
     void storeEmail(const QString& email);
     void leaveOrganizationList();
 
@@ -94,7 +84,6 @@ private:
     QStateMachine m_machine;
     bool m_showOrganizationSwitch = false;
     bool m_showWelcome = true;
-    bool m_localMode = false;
     std::function<std::pair<QString, QString>()> m_commandLineCredentials;
 
     entities::LoginPageState* m_loginPage = nullptr;

@@ -21,19 +21,22 @@ public:
     SessionValidationService(cloud::interfaces::AuthenticationProviderInterface* provider, QObject* parent = nullptr);
 
     // Refreshes the token and runs the work, or tells the user the session has expired and offers
-    // to log out. Without a configured cloud it says so and runs nothing.
+    // to log out.
     static void ensureValidSession(QObject* context, cloud::interfaces::AuthenticationProviderInterface* provider,
                                    login::LoginManager* loginManager, std::function<void()> work);
     void trySilentRefresh(QObject* context, std::function<void(bool)> callback);
     static bool isTokenExpiringSoon();
-    // The same at the moment `nowSecsSinceEpoch` (seconds since the Unix epoch, UTC).
-    static bool isTokenExpiringSoon(qint64 nowSecsSinceEpoch);
     static bool isExampleUploadAllowed();
 
 signals:
     void sessionBecameValid();
 
 private:
+    // The test at the moment `nowSecsSinceEpoch` (seconds since the Unix epoch, UTC): the tests
+    // check the day's edge at a moment of their own.
+    friend struct SessionValidationTestAccess;
+    static bool isTokenExpiringSoon(qint64 nowSecsSinceEpoch);
+
     QPointer<cloud::interfaces::AuthenticationProviderInterface> m_provider;
 };
 

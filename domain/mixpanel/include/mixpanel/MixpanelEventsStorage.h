@@ -12,7 +12,6 @@
 namespace MixpanelEventsStorage {
 
 void setBaseName(const std::string& name);
-std::string baseName();
 // "<base>.mxp.txt", or "mxp.txt" without a base name.
 std::string fileName();
 // Appends one fragment: the single events under one new key, each bulk under its own.

@@ -151,7 +151,7 @@ QJsonObject mapLayerBody(const entities::UploadLayer& entry, const std::shared_p
     }
     if (layer && layer->isSatelliteLayer())
         metadata.append(gen::metadataItem(QStringLiteral("Creation type"), QStringLiteral("Satellite")));
-    metadata.append(gen::metadataItem(QStringLiteral("GSD"), QString::number(image ? image->gsd() : 0.0, 'g', 6)));
+    metadata.append(gen::metadataItem(QStringLiteral("GSD"), QString::number(image ? image->pixelSizeInMeters() : 0.0, 'g', 6)));
     // The top-left corner and the outer edge of the bottom-right pixel.
     corv::coordinates::LatLng topLeft{}, bottomRight{};
     if (image && !geographicCorners(*image, topLeft, bottomRight)) {

@@ -386,7 +386,7 @@ void CreateOperationBackend::onCreationFinished()
     const auto result = m_workflow ? m_workflow->report().result() : application::Result::FAILED;
     AbstractLayer* made = std::exchange(m_createdLayerRaw, nullptr);
     const auto project = currentProject();
-    const auto results = m_workflow ? m_workflow->report().resultsOf<AbstractLayer*>() : std::vector<AbstractLayer*>();
+    const auto results = m_workflow ? m_workflow->report().results<AbstractLayer*>() : std::vector<AbstractLayer*>();
     AbstractLayer* layer = results.empty() ? nullptr : results.front();
     if (result != application::Result::SUCCESS || !layer || !project) {
         // A layer made by a creation that did not succeed (cancelled while the layer was made or

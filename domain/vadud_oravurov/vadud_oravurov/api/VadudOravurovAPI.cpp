@@ -5,6 +5,7 @@
 #include "cloud/entities/CloudChannel.h"
 #include "cloud/entities/CloudRequest.h"
 #include "cloud/helpers/CloudEndpoints.h"
+#include "cloud/helpers/DeploymentHosts.h"
 #include "cloud/helpers/RequestHelper.h"
 #include "utils/Log.h"
 

@@ -16,7 +16,7 @@ Rectangle {
     readonly property bool balanceExceeded: purchase.balanceExceeded
     readonly property alias purchaseController: purchase
     readonly property var measurement: AppManager.measurementSystemHelper
-    readonly property bool cloudConfigured: AppManager.loginController ? AppManager.loginController.cloudConfigured : true
+    readonly property bool cloudConfigured: AppManager ? AppManager.cloudConfigured : true
 
     color: Theme.backgroundColor
     radius: Theme.barRadius

@@ -3,6 +3,7 @@
 #include "tellan/controllers/export/ExportLayersController.h"
 
 #include "cloud/helpers/CloudEndpoints.h"
+#include "cloud/helpers/DeploymentHosts.h"
 #include "cloud/interfaces/AuthenticationProviderInterface.h"
 #include "cloud/interfaces/CloudAPIProviderInterface.h"
 #include "cloud/services/ServiceAccessibilityChecker.h"

@@ -838,7 +838,7 @@ TEST_F(ScreensTest, SettingsPageShowsTheArchiveDialogsThroughTheOverlayControlle
     EXPECT_EQ(basemapRow->property("rightText").toString(), "Standard");
     click(window, exportRow);
     EXPECT_EQ(overlay.currentDialog(), OverlayControllerDialog::PROJECTS_IO_EXPORT);
-    EXPECT_EQ(overlay.dialogPath(), OverlayController::dialogFile(OverlayControllerDialog::PROJECTS_IO_EXPORT));
+    EXPECT_EQ(overlay.dialogPath(), QStringLiteral("qrc:/Components/ProjectsIO/ProjectsExport.qml"));
     EXPECT_TRUE(overlay.dialogProperties().isEmpty());
     // The window's host forgets the dialog once it closes.
     overlay.showDialog(OverlayControllerDialog::NONE);
@@ -856,7 +856,7 @@ TEST_F(ScreensTest, SettingsPageShowsTheArchiveDialogsThroughTheOverlayControlle
     click(window, entry);
     click(window, findItem(window, "pathDialogAccept"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return overlay.currentDialog() == OverlayControllerDialog::PROJECTS_IO_IMPORT; }, 3000));
-    EXPECT_EQ(overlay.dialogPath(), OverlayController::dialogFile(OverlayControllerDialog::PROJECTS_IO_IMPORT));
+    EXPECT_EQ(overlay.dialogPath(), QStringLiteral("qrc:/Components/ProjectsIO/ProjectsImport.qml"));
     const QVariantList selection = overlay.dialogProperties().value("importSelection").toList();
     ASSERT_EQ(selection.size(), 1);
     EXPECT_EQ(selection[0].toUrl(), QUrl::fromLocalFile(archives + "/FIELD.KWZ"));

@@ -301,7 +301,6 @@ protected:
             GTEST_SKIP() << "python3-gdal or numpy missing";
         tillora::testing::guiApplication();
         GDALAllRegister();
-        AnnotationModel::install();
         const QString data = ApplicationPaths::projectsDataPath();
         const std::string script = work.writeFile("prepare.py", kPrepare);
         const std::string printed = tillora::testing::runCommand("/usr/bin/python3 " + script + " " + fields->string() + " " +

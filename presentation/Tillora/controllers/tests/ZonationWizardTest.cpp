@@ -90,7 +90,6 @@ protected:
         if (!dsm)
             GTEST_SKIP() << "shared data not available";
         GDALAllRegister();
-        AnnotationModel::install();
         previousCellSize = tops::common::TOpsSettings::instance()->cellSize();
         tops::common::TOpsSettings::instance()->setCellSize(1.0);
         const QString data = ApplicationPaths::projectsDataPath();

@@ -12,7 +12,7 @@ Column {
     spacing: 6
 
     // Without a cloud address the reports cannot be had at all: that, not "offline", is the reason.
-    readonly property bool cloudConfigured: AppManager.loginController ? AppManager.loginController.cloudConfigured : true
+    readonly property bool cloudConfigured: AppManager ? AppManager.cloudConfigured : true
 
     VadudOravurovStateController {
         id: controller

@@ -54,8 +54,6 @@ public:
     virtual LayersListModel* layersModel() const = 0;
     // Names of the image, targeted-operation and boundary layers.
     virtual QSet<QString> layerNames() const = 0;
-    // The names in use, as the imports that make a new layer's name unique call them.
-    QSet<QString> usedLayerNames() const { return layerNames(); }
     virtual void addLayers(const QList<AbstractLayer*>& layers) = 0;
     virtual AbstractLayer* selectedLayer() const = 0;
     virtual void selectAndCenterLayer(const QUuid& id) = 0;

@@ -105,6 +105,8 @@ public:
     BoundaryLayer* boundaryLayer() const override;
     LayersListModel* layersModel() const override { return layers; }
     QSet<QString> layerNames() const override;
+    // The names in use, as the imports that make a new layer's name unique call them.
+    QSet<QString> usedLayerNames() const { return layerNames(); }
     void addLayers(const QList<AbstractLayer*>& list) override;
     AbstractLayer* selectedLayer() const override;
     AbstractLayer* rightMapSelectedLayer() const;

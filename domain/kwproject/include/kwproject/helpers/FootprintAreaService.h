@@ -53,10 +53,11 @@ public:
     void sendEvent();
     static bool isSendingFootprintAreaNeeded();
 
-    // Tests wait on the queue.
-    const std::shared_ptr<FootprintQueue>& queue() const { return jobs; }
 
 private:
+    // The tests wait on the queue.
+    friend struct FootprintAreaServiceTestAccess;
+
     static void setSendingNeeded(bool value);
 
     QPointer<Project> project;

@@ -3,6 +3,7 @@
 #include "common/enums/ApplicationEnums.h"
 #include "mixpanel/MixpanelKeys.h"
 
+class ImageLayer;
 class Project;
 
 // The usage record of an open project: opened when the project is made, filled by its tools while
@@ -14,7 +15,7 @@ namespace projectAnalytics {
 void startProjectEvent();
 // A colour setting of an image layer changed (kind 0 colour mode, 1 equalization, 2 out-of-bounds
 // mode, 3 minimum and maximum): flags it for index and surface-model layers.
-void flagColorMapChange(application::ImageLayerType layerType, int kind);
+void flagColorMapChange(const ImageLayer& layer, int kind);
 // Sets the index flag for index layers, the surface-model flag for surface models.
 void flagForImageLayerType(application::ImageLayerType layerType, application::mixpanel::MixpanelProperty dsmFlag,
                            application::mixpanel::MixpanelProperty indexFlag);

@@ -30,6 +30,7 @@ public:
         GeometryIsBeingEdited,
         AnnotationAsyncStatistics,
         IsEligibleForStatistics,
+        // The role "AnnotationItem": an enumerator of that name would hide the item class here.
         AnnotationItemRole,
     };
     Q_ENUM(ModelRole)
@@ -54,9 +55,6 @@ public:
     void updateAnnotationsByColor();
     // The colour index of the last update; null before the first.
     std::shared_ptr<AnnotationColorFilter> annotationsByColor() const { return colorFilter; }
-
-    // Installs this model for the items of annotation layers.
-    static void install();
 
 private:
     void connectItem(AnnotationItem* item);

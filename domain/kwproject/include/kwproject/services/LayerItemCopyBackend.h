@@ -21,29 +21,29 @@ public:
 
     virtual ~LayerItemCopyBackend() = default;
 
-    // Returns the OR-ed flags of the copies (HANDLED when nothing was tried).
-    int copyItemsTo(const QList<LayerItem*>& items, geometry::VisualGeometryType type);
+    void copyItemsTo(const QList<LayerItem*>& items, geometry::VisualGeometryType type);
     void copyItemTo(const QUuid& id, geometry::VisualGeometryType sourceType, geometry::VisualGeometryType targetType);
     void copyAllItemsTo(geometry::VisualGeometryType sourceType, geometry::VisualGeometryType targetType);
     void duplicateItem(const QUuid& id, geometry::VisualGeometryType type);
     void duplicateAllItems(geometry::VisualGeometryType type);
     // The copy controllers' name for it.
     void duplicateAll(geometry::VisualGeometryType type) { duplicateAllItems(type); }
-    int copyItemsToLayers(const QList<LayerItem*>& items, const QList<AbstractLayer*>& layers);
+    void copyItemsToLayers(const QList<LayerItem*>& items, const QList<AbstractLayer*>& layers);
     void copyItemToLayers(const QUuid& id, geometry::VisualGeometryType sourceType, const QList<AbstractLayer*>& layers);
     void copyAllItemsToLayers(geometry::VisualGeometryType sourceType, const QList<AbstractLayer*>& layers);
     QList<LayerItem*> extractItems(geometry::VisualGeometryType type) const;
     void removeAllItems(geometry::VisualGeometryType type);
 
+private:
+    // The tests look at the flags of one copy.
+    friend struct LayerItemCopyBackendTestAccess;
     // The layer that holds items of the kind: the boundary layer for boundaries and obstacles,
     // else the selected layer.
     static AbstractLayer* targetLayer(geometry::VisualGeometryType type);
     // Copies one item to the layer's item model as the kind; a boundary or obstacle is then
     // announced and centred on by the project's boundary back end. Returns the copy's flags.
-    int copyItemToLayer(LayerItem* item, AbstractLayer* targetLayer, geometry::VisualGeometryType visualType);
+    int copyItem(LayerItem* item, AbstractLayer* targetLayer, geometry::VisualGeometryType visualType);
     static CopyResult createItemCopy(LayerItem* item, AbstractLayer* layer, geometry::VisualGeometryType type);
-
-private:
     LayerItem* findItem(const QUuid& id, geometry::VisualGeometryType type) const;
     static void removeItemsFromLayer(const QList<LayerItem*>& items, AbstractLayer* layer);
     static bool isProjectAvailable();

@@ -22,8 +22,6 @@ class LayerItemsController : public QObject {
 public:
     using ItemCallback = std::function<void(const LayerItem*)>;
     using DoneCallback = std::function<void(helpers::layerItems::IOErrorCodes)>;
-    // Builds the item model of a non-boundary layer (the annotation module installs its own).
-    using ModelFactory = std::function<LayerItemsModel*()>;
 
     LayerItemsController(const QString& itemsFileName, int annotationDisplayState, AbstractLayer* layer,
                          QObject* parent = nullptr);
@@ -43,8 +41,8 @@ public:
     void clearItems();
     // Imports a vector file's features as items. Without onDone it reads at once and returns the
     // flags; with it the file is read on a worker and the call answers with empty flags. Either
-    // way onItem (once per item added to the model, in order) and then onDone run in this
-    // controller's thread.
+    // way onItem runs on the thread that reads the file (once per accepted item), and onDone in
+    // this controller's thread.
     helpers::layerItems::IOErrorCodes importFromFile(const QUrl& fileUrl, geometry::VisualGeometryType visualType,
                                                      ItemCallback onItem = {}, DoneCallback onDone = {});
 
@@ -70,8 +68,6 @@ public:
     {
         return m_annotationDisplayState == other.m_annotationDisplayState && m_itemsFileName == other.m_itemsFileName;
     }
-
-    static void setAnnotationModelFactory(ModelFactory factory);
 
 signals:
     void layerItemsModelChanged();

@@ -29,23 +29,22 @@ public:
     explicit OverlayController(QObject* parent = nullptr);
     ~OverlayController() override;
 
-    QString overlayPath() const { return overlay; }
-    QString dialogPath() const { return dialog; }
-    QString notificationPath() const { return notification; }
-    QVariantMap dialogProperties() const { return properties; }
-    application::OverlayControllerDialog currentDialog() const { return current; }
+    QString overlayPath() const { return m_overlayPath; }
+    QString dialogPath() const { return m_dialogPath; }
+    QString notificationPath() const { return m_notificationPath; }
+    QVariantMap dialogProperties() const { return m_dialogProperties; }
+    application::OverlayControllerDialog currentDialog() const { return m_currentDialog; }
 
     Q_INVOKABLE void showDialog(application::OverlayControllerDialog dialog, const QVariantMap& properties = {});
     Q_INVOKABLE void showOverlayView(application::OverlayView view, const QVariantMap& properties = {});
 
     // Opens the folder dialog; the answer reaches only this request: `chosen` with the folder, or
     // `cancelled` when the dialog answers without one, is closed unanswered or another request
-    // replaces it.
+    // replaces it. (A request left pending would run its action on a later, unrelated answer.)
     void showFileDialog(std::function<void(const QUrl&)> chosen, std::function<void()> cancelled);
-    // Opens the usage terms; `accepted` runs only when this dialog is accepted.
+    // Opens the usage terms; `accepted` runs only when this dialog is accepted (an abandoned
+    // purchase or export must not go on when the terms are accepted later for another one).
     void showUsageTerms(std::function<void()> accepted);
-
-    static QString dialogFile(application::OverlayControllerDialog dialog);
 
 signals:
     void overlayPathChanged();
@@ -58,6 +57,7 @@ private slots:
     void onProjectStateChanged(application::ProjectState oldState, application::ProjectState newState);
 
 private:
+    static QString dialogFile(application::OverlayControllerDialog dialog);
     void setOverlayPath(const QString& value);
     void setDialogPath(const QString& value);
     void closeAll();
@@ -65,11 +65,11 @@ private:
     void endPendingRequest();
     void onCurrentProjectChanged();
 
-    application::OverlayControllerDialog current = application::OverlayControllerDialog::NONE;
-    QVariantMap properties;
-    QString notification;
-    QString overlay;
-    QString dialog;
+    application::OverlayControllerDialog m_currentDialog = application::OverlayControllerDialog::NONE;
+    QVariantMap m_dialogProperties;
+    QString m_notificationPath;
+    QString m_overlayPath;
+    QString m_dialogPath;
     std::function<void(const QUrl&)> fileChosen;
     std::function<void()> fileCancelled;
     std::function<void()> usageAccepted;
@@ -88,9 +88,9 @@ class MediaController : public QObject {
 public:
     using QObject::QObject;
 
-    application::MediaControllerState state() const { return mediaState; }
+    application::MediaControllerState state() const { return m_state; }
     void setState(application::MediaControllerState value);
-    bool controlOverlayVisible() const { return controlsVisible; }
+    bool controlOverlayVisible() const { return m_controlOverlayVisible; }
     void setControlOverlayVisible(bool value);
     AttachmentModel* attachmentModel() const;
 
@@ -103,7 +103,7 @@ signals:
     void attachmentModelChanged();
 
 private:
-    application::MediaControllerState mediaState = application::MediaControllerState::NONE;
-    bool controlsVisible = false;
-    QPointer<AttachmentModel> attachments;
+    application::MediaControllerState m_state = application::MediaControllerState::NONE;
+    bool m_controlOverlayVisible = false;
+    QPointer<AttachmentModel> m_attachmentModel;
 };

@@ -72,8 +72,6 @@ public:
 
 signals:
     void layersToTrimModelChanged();
-    // A trim ended: its code, after the layers were added or dropped.
-    void trimFinished(application::Result code);
 
 private:
     bool isTrimming() const { return running.isValid() && !running.isFinished(); }
@@ -81,16 +79,14 @@ private:
     void updateLayersToTrim(LayerItem* boundary);
     void doTrimImpl();
     TrimResult trimLayers(const QString& dataFolder, QSet<QString> usedNames, QThread* target);
-    ImageLayer* createTrimmedLayer(const QString& name, const TrimLayerData& data,
-                                   const std::shared_ptr<ImageManager>& images);
+    ImageLayer* createTrimmedLayer(const QString& name, const TrimLayerData& data);
     // Cuts the raster to the boundary's polygons into `output`; false when nothing was cut, when it
     // stopped early or when the trimmer threw (logged).
     static bool trimGeolocatedImage(const QString& input, const LayerItem& boundary, const QString& output,
                                     const std::function<bool(float)>& progress);
-    // Registers the trimmed raster under the layer and hands the layer to `target`, appended to
-    // `layers`; on failure the layer and its files go.
-    static bool addTrimmedLayer(std::unique_ptr<ImageLayer> layer, const QString& output, QThread* target,
-                                QList<ImageLayer*>& layers, const std::shared_ptr<ImageManager>& images);
+    // Registers the trimmed raster under the layer (owned from here on) and hands the layer to
+    // `target`, appended to `layers`; on failure the layer and its files go.
+    bool addTrimmedLayer(ImageLayer* layer, const QString& output, QThread* target, QList<ImageLayer*>& layers);
     void handleTrimResult(TrimResult result);
 
     QFuture<TrimResult> running;

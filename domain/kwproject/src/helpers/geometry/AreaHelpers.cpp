@@ -2,6 +2,8 @@
 
 #include "OrthomosaicPolygonizeDetail.h"
 #include "kwimage/FileAccessLocks.h"
+#include "kwimage/GeoTiffImage.h"
+#include "kwproject/models/ImageLayer.h"
 #include "utils/Log.h"
 
 // Boost.Geometry's robustness policy leaves its scale factor unset for an empty geometry, where
@@ -64,14 +66,14 @@ int utmZoneOf(OGRCoordinateTransformation* transformation)
     return north ? zone : -zone;
 }
 
-UtmPolygons utmBoundingBoxPolygon(GDALDataset& dataset)
+} // namespace
+
+UtmPolygons utmBoundingBoxPolygon(const std::string& path, GDALDataset& dataset)
 {
-    double t[6];
-    if (dataset.GetGeoTransform(t) != CE_None)
-        return {};
-    const double x0 = t[0], y0 = t[3];
-    const double x1 = t[0] + t[1] * dataset.GetRasterXSize() + t[2] * dataset.GetRasterYSize();
-    const double y1 = t[3] + t[4] * dataset.GetRasterXSize() + t[5] * dataset.GetRasterYSize();
+    GeoTiffImage image;
+    image.open(QString::fromStdString(path));
+    const auto [corner, farCorner] = image.projectedExtent();
+    const double x0 = corner.x(), y0 = corner.y(), x1 = farCorner.x(), y1 = farCorner.y();
     const TransformationPtr transformation = generateCoordinateTransformation(dataset, x0, y0);
     const int zone = utmZoneOf(transformation.get());
     if (!transformation || zone == 0)
@@ -87,10 +89,12 @@ UtmPolygons utmBoundingBoxPolygon(GDALDataset& dataset)
     return {zone, BoostMultiPolygon{polygon}};
 }
 
+namespace {
+
 bool isOrthomosaic(const std::string& path)
 {
-    DatasetPtr dataset(static_cast<GDALDataset*>(GDALOpen(path.c_str(), GA_ReadOnly)));
-    return dataset && dataset->GetRasterCount() > 1;
+    const auto type = ImageLayer::imageLayerTypeFromFile(QString::fromStdString(path));
+    return type && *type == application::ImageLayerType::ORTHOMOSAIC;
 }
 
 double areaOf(const BoostMultiPolygon& polygons) { return bg::area(polygons); }
@@ -132,15 +136,14 @@ UtmPolygons polygonizeInUtm(const std::string& path, double maxMegapixels)
         return {};
     GDALRasterBand* band = chooseAlphaBand(*dataset, path, maxMegapixels, kPrefix);
     if (!band)
-        return utmBoundingBoxPolygon(*dataset);
+        return utmBoundingBoxPolygon(path, *dataset);
     std::unique_ptr<QTemporaryDir> folder;
     DatasetPtr vectors;
     OGRLayer* layer =
         polygonizeToShapefile(*dataset, *band, "-area-XXXXXX", folder, vectors, kPrefix, "going to run polygonize ");
     if (!layer || layer->GetFeatureCount(TRUE) == 0)
         return {};
-    layer->ResetReading();
-    std::unique_ptr<OGRFeature> first(layer->GetNextFeature());
+    std::unique_ptr<OGRFeature> first(layer->GetFeature(0));
     if (!first) {
         CORV_LOG(corv::log::Warning) << kPrefix << "polygonize produced no retrievable feature.";
         return {};
@@ -259,6 +262,8 @@ double calculateUnionArea(const std::vector<std::string>& paths, const std::func
             accumulator = std::move(merged);
             accumulatorZone = zone;
         }
+        // The first zone's shapes are not tested against the last ones': their metres belong to
+        // other zones, and a union across two systems would give a wrong area.
         total += areaOf(accumulator);
     } catch (const std::exception& error) {
         CORV_LOG(corv::log::Error) << kPrefix << " exception while calculating area: " << error.what();

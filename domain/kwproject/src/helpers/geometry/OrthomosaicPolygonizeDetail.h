@@ -12,6 +12,8 @@
 
 namespace helpers::orthomosaic::detail {
 
+inline constexpr const char* kPrefix = "OrthomosaicPolygonizeHelpers: ";
+
 struct DatasetCloser {
     void operator()(GDALDataset* dataset) const
     {
@@ -34,7 +36,8 @@ using TransformationPtr = std::unique_ptr<OGRCoordinateTransformation, Transform
 DatasetPtr openRaster(const std::string& path, const char* logPrefix);
 bool approximatelyEqual(double a, double b);
 double megapixels(int columns, int rows);
-GDALRasterBand* findAlphaBand(GDALDataset& dataset, const char* logPrefix);
+// The area helpers log the search with their own prefix.
+GDALRasterBand* findAlphaBand(GDALDataset& dataset, const char* logPrefix = kPrefix);
 GDALRasterBand* findOverviewBand(GDALRasterBand& band, double maxMegapixels);
 // The alpha band, or its overview within the limit; null (logged) when the extent must serve.
 GDALRasterBand* chooseAlphaBand(GDALDataset& dataset, const std::string& path, double maxMegapixels,

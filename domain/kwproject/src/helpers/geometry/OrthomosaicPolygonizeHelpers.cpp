@@ -5,6 +5,7 @@
 #include "core/ApplicationPaths.h"
 #include "core/FileService.h"
 #include "imageio/Metadata.h"
+#include "kwimage/GeoTiffImage.h"
 #include "utils/Log.h"
 
 #include <QUuid>
@@ -31,7 +32,6 @@ namespace detail {
 
 DatasetPtr createDatasetUniquePtr(GDALDataset* dataset) { return DatasetPtr(dataset); }
 
-const char* const kPrefix = "OrthomosaicPolygonizeHelpers: ";
 
 bool approximatelyEqual(double a, double b) { return std::min(std::abs(a), std::abs(b)) >= std::abs(a - b) * 1e12; }
 
@@ -106,17 +106,15 @@ TransformationPtr generateCoordinateTransformationSourceToWgs84(GDALDataset& dat
     return TransformationPtr(OGRCreateCoordinateTransformation(&copy, &wgs84));
 }
 
-BoostMultiPolygon boundingBoxPolygon(GDALDataset& dataset)
+BoostMultiPolygon boundingBoxPolygon(const std::string& path, GDALDataset& dataset)
 {
-    double t[6];
-    if (dataset.GetGeoTransform(t) != CE_None)
-        return {};
+    GeoTiffImage image;
+    image.open(QString::fromStdString(path));
+    const auto [corner, farCorner] = image.projectedExtent();
     const TransformationPtr transformation = generateCoordinateTransformationSourceToWgs84(dataset);
     if (!transformation)
         return {};
-    const double x0 = t[0], y0 = t[3];
-    const double x1 = t[0] + t[1] * dataset.GetRasterXSize() + t[2] * dataset.GetRasterYSize();
-    const double y1 = t[3] + t[4] * dataset.GetRasterXSize() + t[5] * dataset.GetRasterYSize();
+    const double x0 = corner.x(), y0 = corner.y(), x1 = farCorner.x(), y1 = farCorner.y();
     double xs[] = {x0, x0, x1, x1}, ys[] = {y0, y1, y1, y0};
     int ok[4] = {0, 0, 0, 0};
     if (!transformation->Transform(4, xs, ys, nullptr, ok) || !(ok[0] && ok[1] && ok[2] && ok[3]))
@@ -193,9 +191,9 @@ OGRLayer* createPolygonLayer(GDALDataset& vectors, GDALDataset& source)
 }
 
 // The chosen band, or its overview, copied into an in-memory dataset with a geotransform scaled
-// to its size. Setting the scaled geotransform on the band's own dataset, the user's read-only
-// orthomosaic, would make GDAL write it into a side file next to that orthomosaic; on the copy
-// nothing is written beside the source.
+// to its size. Set on the band's own dataset, the scaled geotransform would be written into a
+// side file that GDAL then reads as the orthomosaic's own georeference (a corrupted
+// georeference); on the copy nothing is written beside the source.
 DatasetPtr bandAsMemoryDataset(GDALDataset& source, GDALRasterBand& band)
 {
     GDALDriver* memory = GetGDALDriverManager()->GetDriverByName("MEM");
@@ -284,11 +282,15 @@ OGRLayer* polygonizeToShapefile(GDALDataset& source, GDALRasterBand& band, const
 double minimumPolygonArea(OGRLayer& layer)
 {
     double largest = 0.0;
-    layer.ResetReading();
-    while (std::unique_ptr<OGRFeature> feature{layer.GetNextFeature()})
+    const GIntBig count = layer.GetFeatureCount(TRUE);
+    for (GIntBig i = 0; i < count; ++i) {
+        const std::unique_ptr<OGRFeature> feature{layer.GetFeature(i)};
+        if (!feature)
+            continue;
         if (const OGRGeometry* geometry = feature->GetGeometryRef();
             geometry && wkbFlatten(geometry->getGeometryType()) == wkbPolygon)
             largest = std::max(largest, geometry->toPolygon()->get_Area());
+    }
     return largest * 0.01;
 }
 
@@ -317,7 +319,7 @@ BoostMultiPolygon polygonize(const std::string& path, double maxMegapixels)
         return {};
     GDALRasterBand* band = chooseAlphaBand(*dataset, path, maxMegapixels, kPrefix);
     if (!band)
-        return boundingBoxPolygon(*dataset);
+        return boundingBoxPolygon(path, *dataset);
     std::unique_ptr<QTemporaryDir> folder;
     DatasetPtr vectors;
     OGRLayer* layer = polygonizeToShapefile(*dataset, *band, "-orthomosaic-poly-XXXXXX", folder, vectors, kPrefix,

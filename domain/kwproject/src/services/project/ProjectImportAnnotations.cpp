@@ -29,7 +29,21 @@ bool writeJson(const QString& path, const QJsonObject& object)
     return fileService::writeFileAtomically(path, QJsonDocument(object).toJson(QJsonDocument::Indented));
 }
 
-// A legacy name inside the legacy Data folder, or nothing.
+// The root object of a JSON file, or nothing when it cannot be read as one.
+std::optional<QJsonObject> readJsonObject(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    return document.object();
+}
+
+// A legacy name inside the legacy Data folder, or nothing: a name with ".." would copy (and in the
+// migrate mode delete) a file outside the legacy project.
 std::optional<QString> legacyPath(const QString& legacyDataFolder, const QString& relative)
 {
     if (relative.isEmpty() || !fileService::isSafeRelativePath(legacyDataFolder, relative)) {
@@ -43,16 +57,9 @@ std::optional<QString> legacyPath(const QString& legacyDataFolder, const QString
 
 } // namespace
 
-std::optional<std::pair<QJsonObject, bool>> ProjectImportService::readAnnotationFile(const QString& path)
+std::pair<QJsonObject, bool> ProjectImportService::readAnnotationFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return std::nullopt;
-    const QJsonObject root = document.object();
+    const QJsonObject root = readJsonObject(path).value_or(QJsonObject());
     if (!obsoleteLayout(root)) {
         CORV_LOG(corv::log::Info) << "No need for annotations file format migration.";
         return std::make_pair(root, false);
@@ -61,7 +68,8 @@ std::optional<std::pair<QJsonObject, bool>> ProjectImportService::readAnnotation
     QJsonArray converted;
     for (const QJsonValue& value : root.value(QStringLiteral("features")).toArray()) {
         const QJsonObject feature = value.toObject();
-        // Every feature is kept: one without attachments or properties gets empty ones.
+        // Dropping a feature without attachments or properties would lose the user's annotation:
+        // every feature is kept, with empty ones.
         QJsonObject properties = feature.value(QStringLiteral("properties")).toObject();
         QJsonArray names;
         QJsonArray paths;
@@ -107,14 +115,14 @@ bool ProjectImportService::copyAnnotationAttachments(const QString& legacyDataFo
 bool ProjectImportService::migrateAnnotationFile(const QString& legacyDataFolder, const QString& source,
                                                  const QString& destination)
 {
-    const auto read = readAnnotationFile(source);
-    if (!read) {
-        // An unreadable file fails its layer: its original must not be deleted as migrated.
+    if (!readJsonObject(source)) {
+        // An unreadable file fails its layer: migrated as an empty object, its original would be
+        // deleted with the legacy project and the annotations lost.
         CORV_LOG(corv::log::Error) << kLog << "Failed to migrate annotation attachments, could not read annotation file "
                                    << source.toStdString();
         return false;
     }
-    QJsonObject object = read->first;
+    QJsonObject object = readAnnotationFile(source).first;
     if (object.contains(QStringLiteral("features"))) {
         QJsonArray features = object.value(QStringLiteral("features")).toArray();
         for (qsizetype i = 0; i < features.size(); ++i) {
@@ -177,6 +185,7 @@ bool ProjectImportService::migrateLegacyAnnotationFiles()
     auto storage = StorageProvider::storage();
     if (!storage)
         return true;
+    // Any failed layer save fails the pass, whatever follows: that layer still names its obsolete file.
     bool allStored = true;
     const QString data = ApplicationPaths::projectsDataPath();
     for (const auto& project : storage->projects()) {
@@ -190,11 +199,11 @@ bool ProjectImportService::migrateLegacyAnnotationFiles()
                                           << " contains reference to non-existent annotation file: " << old.toStdString();
                 continue;
             }
-            const auto read = readAnnotationFile(data + old);
-            if (!read || !read->second)
+            const auto [converted, wasConverted] = readAnnotationFile(data + old);
+            if (!wasConverted)
                 continue;
             const QString name = fileService::newAnnotationFileName();
-            if (!writeJson(data + name, read->first))
+            if (!writeJson(data + name, converted))
                 continue;
             layer->setAnnotationFileName(name);
             if (!storage->saveLayer(*layer)) {

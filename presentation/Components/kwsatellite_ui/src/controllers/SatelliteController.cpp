@@ -362,7 +362,7 @@ void SatelliteController::doResetSatelliteModel()
     m_geometryWorkflow = new Workflow(settings);
     Workflow* workflow = m_geometryWorkflow;
     connect(workflow, &Workflow::uiProcessFinished, this, [this, workflow, geometry, name, id] {
-        const std::vector<ProcessedGeometry> results = workflow->report().resultsOf<ProcessedGeometry>();
+        const std::vector<ProcessedGeometry> results = workflow->report().results<ProcessedGeometry>();
         if (workflow->report().result() != application::Result::SUCCESS || results.empty()) {
             CORV_LOG(corv::log::Error) << kLog << "Geometry processing failed";
             return;

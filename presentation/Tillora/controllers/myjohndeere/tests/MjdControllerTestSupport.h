@@ -12,13 +12,27 @@
 
 #include <string>
 
+#include "cloud/services/O2AuthenticationProvider.h"
+
+namespace cloud::services {
+struct O2AuthenticationProviderTestAccess {
+    static void setBrowserOpener(O2AuthenticationProvider& provider, std::function<void(const QUrl&)> opener)
+    {
+        provider.m_openBrowser = std::move(opener);
+    }
+    static QString callbackUrl(const O2AuthenticationProvider& provider) { return provider.callbackUrl(); }
+    static cloud::entities::OAuth2TokenBase& token(const O2AuthenticationProvider& provider) { return *provider.m_token; }
+};
+} // namespace cloud::services
+
+
 namespace mjdcontrollertest {
 
 // The browser of the controller's sign-in: opens the authorization page, which redirects to the
 // listener.
 inline void useBrowser(tellan::controllers::MyJohnDeereController& controller, QNetworkAccessManager& browser)
 {
-    controller.authProvider()->setBrowserOpener([&browser](const QUrl& url) {
+    cloud::services::O2AuthenticationProviderTestAccess::setBrowserOpener(*controller.authProvider(), [&browser](const QUrl& url) {
         QNetworkRequest request(url);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
         QNetworkReply* reply = browser.get(request);

@@ -277,7 +277,7 @@ TEST_F(MyJohnDeereControllerTest, WithoutDeploymentNothingIsSent)
     EXPECT_FALSE(controller.isConfigured());
     EXPECT_FALSE(pages.canGoToNextPage());
     bool opened = false;
-    controller.authProvider()->setBrowserOpener([&](const QUrl&) { opened = true; });
+    cloud::services::O2AuthenticationProviderTestAccess::setBrowserOpener(*controller.authProvider(), [&](const QUrl&) { opened = true; });
     controller.authorize();
     EXPECT_FALSE(opened);
 }

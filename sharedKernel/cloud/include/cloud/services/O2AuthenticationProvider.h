@@ -83,11 +83,6 @@ public:
     void requestAccessToken(QObject* context, TokenCallback callback) override;
     void logout();
     bool isTokenValid() const { return m_token->isValid(); }
-    cloud::entities::OAuth2TokenBase& token() const { return *m_token; }
-    // The redirect address while a sign-in listens ("http://127.0.0.1:PORT/"), else empty.
-    QString callbackUrl() const;
-    // Opens the authorization page; the system browser unless a test replaces it.
-    void setBrowserOpener(std::function<void(const QUrl&)> opener) { m_openBrowser = std::move(opener); }
 
 public slots:
     void authorize();
@@ -99,6 +94,11 @@ signals:
     void accessTokenRefreshed(cloud::GenericStatus status, QString accessToken);
 
 private:
+    // The tests stand in for the browser and look at the redirect address and the token.
+    friend struct O2AuthenticationProviderTestAccess;
+    // The redirect address while a sign-in listens ("http://127.0.0.1:PORT/"), else empty.
+    QString callbackUrl() const;
+
     enum class Pending { None, SignIn, Refresh };
     void tokenReplyFinished(QNetworkReply* reply);
     void takeFlowToken();

@@ -13,26 +13,28 @@ namespace cloud::services {
 // offline from the start and asks nothing.
 class ServiceAccessibilityChecker : public QObject {
     Q_OBJECT
-    Q_PROPERTY(bool isOnline READ isOnline NOTIFY isOnlineChanged)
 public:
-    struct Timing {
-        int onlineInterval = 30000;
-        int offlineInterval = 5000;
-        int probeTimeout = 4000;
-    };
     explicit ServiceAccessibilityChecker(cloud::interfaces::AuthenticationProviderInterface* provider,
                                          QObject* parent = nullptr);
-    ServiceAccessibilityChecker(cloud::interfaces::AuthenticationProviderInterface* provider, QObject* parent,
-                                Timing timing);
     ~ServiceAccessibilityChecker() override;
+    // The state so far, for a caller that starts following the signal late.
     bool isOnline() const { return m_online; }
-    // Whether a next probe is waiting (none without a host).
-    bool isProbing() const { return m_timer.isActive(); }
 
 signals:
     void isOnlineChanged(bool online);
 
 private:
+    // The tests run the checker with short intervals and look at its timer.
+    friend struct ServiceAccessibilityCheckerTestAccess;
+    struct Timing {
+        int onlineInterval = 30000;
+        int offlineInterval = 5000;
+        int probeTimeout = 4000;
+    };
+    ServiceAccessibilityChecker(cloud::interfaces::AuthenticationProviderInterface* provider, QObject* parent,
+                                Timing timing);
+    bool isProbing() const { return m_timer.isActive(); }
+
     void checkIsOnline();
     void scheduleNext(bool online);
     void setOnline(bool online);

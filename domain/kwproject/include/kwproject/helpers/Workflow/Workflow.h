@@ -63,7 +63,7 @@ struct WorkflowReport {
 
     // Copies of every result of type T, in task order; other types and empty results are left out.
     template <typename T>
-    std::vector<T> resultsOf() const
+    std::vector<T> results() const
     {
         std::vector<T> out;
         for (const T* value : resultPointers<T>())

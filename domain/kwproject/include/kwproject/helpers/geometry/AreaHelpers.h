@@ -2,6 +2,8 @@
 
 #include "kwproject/helpers/geometry/PolygonHelpers.h"
 
+class GDALDataset;
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,6 +26,8 @@ std::optional<double> calculateArea(const std::string& path, double maxMegapixel
 double calculateUnionArea(const std::vector<std::string>& paths, const std::function<bool(double)>& progress,
                           double maxMegapixels);
 UtmPolygons polygonizeInUtm(const std::string& path, double maxMegapixels);
+// The file's extent rectangle in the UTM zone of its top-left corner; zone 0 on failure.
+UtmPolygons utmBoundingBoxPolygon(const std::string& path, GDALDataset& dataset);
 
 } // namespace helpers::area
 

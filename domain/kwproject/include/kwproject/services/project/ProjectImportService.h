@@ -88,9 +88,9 @@ public:
     // Whether the projects location has room for the legacy folder plus the reserve.
     bool checkSpaceForMigration(const QString& legacyFolder) const;
 
-    // The file's root object and whether it was converted from the obsolete layout; nothing when
-    // the file cannot be read as a JSON object.
-    static std::optional<std::pair<QJsonObject, bool>> readAnnotationFile(const QString& path);
+    // The file's root object (empty when the file cannot be read) and whether it was converted
+    // from the obsolete layout.
+    static std::pair<QJsonObject, bool> readAnnotationFile(const QString& path);
     bool migrateAnnotationFile(const QString& legacyDataFolder, const QString& source, const QString& destination);
     bool copyAnnotationAttachments(const QString& legacyDataFolder, QJsonArray& paths);
     bool migrateLayerAnnotations(data::storage::Layer& record, const QString& dataFileBaseName,
