@@ -89,7 +89,7 @@ void filterBeforeConsistency(const CameraImageVector& cameras, PointTrackVector&
                              const GeoBundleFilterLimits& limits, const LoggerCallbacks& logger) {
   removeTracksByWeight(tracks, logger, 0.5);
   removeProjectionsByError(cameras, tracks, logger, limits.projection);
-  for (PointTrack& track : tracks) computeTrackError(cameras, track);
+  for (PointTrack& track : tracks) cameras.computeTrackError(track);
   removeTracksByError(tracks, limits.error, logger);
   removeTracksBySize(tracks, 1, logger);
   auto medians = computeTrackDistanceMedians(tracks, cameras, logger);

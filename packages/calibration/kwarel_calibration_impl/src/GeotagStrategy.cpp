@@ -242,7 +242,7 @@ void CalibrateProcessingGeoTag::runInitialBundleStep(int32_t subdivision, uint32
                     subdivision, {&cameras, &calibratedTracks_, &controls_}, stop);
   if (cancelled()) return;
   removeTracksByWeight(calibratedTracks_, logger, 0.5);
-  for (PointTrack& track : calibratedTracks_) computeTrackError(cameras, track);
+  for (PointTrack& track : calibratedTracks_) cameras.computeTrackError(track);
   removeTracksByError(calibratedTracks_, threshold, logger);
   removeTracksVariance(cameras, calibratedTracks_, logger);
 }
@@ -283,7 +283,7 @@ void CalibrateProcessingGeoTag::runFinalBundle(int32_t subdivision) {
                     {&cameras, &calibratedTracks_, &controls_, common_.initialTracks}, secondHalfProgress());
   removeTracksByWeight(calibratedTracks_, logger, 0.5);
   logTrackReprojectionStatistics(cameras, calibratedTracks_, "After removing measurements weight", logger.info);
-  for (PointTrack& track : calibratedTracks_) computeTrackError(cameras, track);
+  for (PointTrack& track : calibratedTracks_) cameras.computeTrackError(track);
   removeTracksByError(calibratedTracks_, 10.0, logger);
   filterCameraTracks(cameras, calibratedTracks_, 20, allRigsStandard(settings_.rigOptimization), logger);
 }
