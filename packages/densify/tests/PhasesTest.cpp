@@ -520,6 +520,7 @@ TEST(CameraSelection, MethodsNeighboursAndErrors) {
   auto prepare = [&](State& state, const std::vector<Vec3f>& points, uint16_t inherited) {
     CandidatePatches& cp = state.candidates;
     cp = CandidatePatches();
+    cp.seedCameraOffsets = {0};
     for (const Vec3f& X : points) {
       for (int a = 0; a < 3; ++a) {
         cp.positions.push_back(X[a]);

@@ -61,6 +61,8 @@ struct ProjectionBuffers {
     const std::size_t entries[] = {8 * Q, Q, Q, Q, Q, Q, P + 1};
     reserveFields(fieldList(), entries);
   }
+  // Bytes held by the arrays (capacities).
+  uint64_t memoryUsage() const;
 };
 
 // Working buffers of the exact derivative, declared in the reverse order of their field list.
@@ -86,6 +88,8 @@ struct JacobianBuffers {
     const std::size_t entries[] = {8 * Q, 24 * Q, P, P};
     reserveFields(fieldList(), entries);
   }
+  // Bytes held by the arrays (capacities).
+  uint64_t memoryUsage() const;
 };
 
 // The same records by the names the run's patch buffers give them.
@@ -105,6 +109,9 @@ uint64_t fieldListBytes(const FieldList& fields) {
   return std::apply([](const auto&... field) { return (uint64_t{0} + ... + fieldArrayBytes(*field.second)); },
                     fields);
 }
+
+inline uint64_t ProjectionBuffers::memoryUsage() const { return fieldListBytes(fieldList()); }
+inline uint64_t JacobianBuffers::memoryUsage() const { return fieldListBytes(fieldList()); }
 
 inline void resizeProjectionBuffers(ProjectionBuffers& b, std::size_t P, std::size_t E) {
   b.quads.resize(8 * E);
