@@ -203,7 +203,7 @@ inline std::size_t totalEntries(int P, const int32_t* ids, const int32_t* offset
 // Frames, parameters (3 per patch) and reference quads (8 per patch) of N patches. Throws after
 // the whole loop when any patch does not reproject onto its reference camera.
 template <typename CameraSet>
-void initializeReferencePatches(int threads, const ScoreSettings& settings, const CameraSet& cameras,
+void initializeReferencePatches(int threads, ScoreSettings settings, const CameraSet& cameras,
                                 const CameraLuts& luts, const uint16_t* refCams, const uint8_t* levelIds,
                                 const float* points, const float* normals, int N, std::vector<PatchFrame>& frames,
                                 std::vector<float>& refQuads, float* parameters) {
