@@ -47,7 +47,4 @@ IrradianceSplit splitSkySensorIrradiance(const SensorInfo& info, const Eigen::Qu
 // Direct share of the light on a horizontal surface under a clear sky.
 double clearSkyDirectRatio(const ClearSkyAtmosphere& atmosphere);
 
-Eigen::Vector3d upOf(const CoordinateSystemInfo& system);
-double cosineBetween(const Eigen::Vector3d& a, const Eigen::Vector3d& b);
-
 } // namespace kwarel::radiometry::optical
