@@ -24,11 +24,11 @@ bool allFinite(const CoordinateSystemInfo& s)
     return true;
 }
 
+} // namespace
+
 Eigen::Vector3d upOf(const CoordinateSystemInfo& system) { return {system.up[0], system.up[1], system.up[2]}; }
 
 double cosineBetween(const Eigen::Vector3d& a, const Eigen::Vector3d& b) { return a.dot(b) / (a.norm() * b.norm()); }
-
-} // namespace
 
 void checkSunAboveHorizon(double altitude, int64_t time, const Location& location)
 {
