@@ -147,7 +147,7 @@ void addMatchesToTracks(const CameraImageVector& cameras, const std::vector<Matc
     // A selected position past the pair or match lists names no pair: it would be read past them.
     if (p >= pairs.size() || p >= matches.size()) continue;
     const auto [i, j] = pairs[p];
-    if (i >= n || j >= n || cameras[i].status != Enabled || cameras[j].status != Enabled) continue;
+    if (i >= n || j >= n || !cameras[i].calibrated || !cameras[j].calibrated) continue;
     const std::size_t taken = std::min<std::size_t>(take(p), matches[p].size());
     for (std::size_t q = 0; q < taken; ++q) {
       const DescriptorMatch& m = matches[p][q];
