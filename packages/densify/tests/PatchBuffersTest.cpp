@@ -98,8 +98,8 @@ TEST(PatchBuffers, RecordsNameTheirArraysInOrderAndCreationReservesOneBatch) {
   EXPECT_TRUE(buffers.markGrids.empty());
   // One seed scratch per thread, its single bucket keyed from the fewest projections with room for
   // twice the thread's share P / T = 1.
-  ASSERT_EQ(buffers.newPatches.threadBuckets.size(), 3u);
-  for (const ThreadSeedBuckets& t : buffers.newPatches.threadBuckets) {
+  ASSERT_EQ(buffers.newPatches.threadBuckets().size(), 3u);
+  for (const ThreadSeedBuckets& t : buffers.newPatches.threadBuckets()) {
     EXPECT_EQ(t.minViewCount(), p.init.minProjectionsCount);
     ASSERT_EQ(t.bucketCount(), 1u);
     EXPECT_EQ(t.positions[0].capacity(), 2u);
@@ -119,7 +119,7 @@ TEST(PatchBuffers, MemoryUsageAddsTheRecordsAndTheScoreComputer) {
   PatchBuffers<patchscores::CpuScoreComputer> buffers(2, smallBatch());
   buffers.markGrids.push_back(MarkGrid::make(4, 80, 48));  // 20 columns x 12 rows
   uint64_t seeds = 0;
-  for (const ThreadSeedBuckets& t : buffers.newPatches.threadBuckets) seeds += t.memoryUsage();
+  for (const ThreadSeedBuckets& t : buffers.newPatches.threadBuckets()) seeds += t.memoryUsage();
   const uint64_t records = fieldListBytes(buffers.newPatches.fieldList()) + seeds +
                            fieldListBytes(buffers.cameraSelection.fieldList()) +
                            fieldListBytes(buffers.projections.fieldList()) +
@@ -172,14 +172,14 @@ TEST(PatchBuffers, TheRunsBackEndsMakeThemForOneBatch) {
   Parameters p = smallBatch();
   p.exp.switchToCPUThreshold = 77;
   const CpuScoreBackend cpu(3, p);
-  EXPECT_EQ(cpu.buffers.newPatches.threadBuckets.size(), 3u);
+  EXPECT_EQ(cpu.buffers.newPatches.threadBuckets().size(), 3u);
   EXPECT_EQ(cpu.buffers.jacobians.quadProjJac.capacity(), 24u * 180u);
   ASSERT_NE(cpu.buffers.scorer, nullptr);
   patchscores::testing::FakeDevice device;
   const GpuScoreBackend gpu(2, p, device);
   ASSERT_NE(gpu.buffers.scorer, nullptr);
   EXPECT_EQ(gpu.buffers.scorer->switchThreshold, 77);
-  EXPECT_EQ(gpu.buffers.newPatches.threadBuckets.size(), 2u);
+  EXPECT_EQ(gpu.buffers.newPatches.threadBuckets().size(), 2u);
   EXPECT_EQ(gpu.buffers.cameraSelection.refRays.capacity(), 3u * 30u);
 }
 

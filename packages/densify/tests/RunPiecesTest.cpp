@@ -613,9 +613,9 @@ TEST(Forecast, PatchBuffersAreReservedForOneBatch) {
     EXPECT_GE(buffers.patchFrames.status.capacity(), P);
     EXPECT_GE(buffers.patchFrames.sigmas.capacity(), 3 * P);
     // One seed scratch per thread, one bucket each, keyed from the fewest projections.
-    ASSERT_EQ(cp.threadBuckets.size(), static_cast<std::size_t>(c.threads));
+    ASSERT_EQ(cp.threadSeeds.size(), static_cast<std::size_t>(c.threads));
     uint64_t seedBytes = 0;
-    for (const ThreadSeedBuckets& t : cp.threadBuckets) {
+    for (const ThreadSeedBuckets& t : cp.threadSeeds) {
       EXPECT_EQ(t.firstCount, p.init.minProjectionsCount);
       ASSERT_EQ(t.bucketCount(), 1u);
       EXPECT_GE(t.positions[0].capacity(), 2 * (P / c.threads));

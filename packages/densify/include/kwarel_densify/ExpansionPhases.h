@@ -208,10 +208,10 @@ int makeNeighborCandidatePatches(int threads, ExpansionSettings settings, uint8_
     const int tid = omp_get_thread_num();
 #pragma omp single
     {
-      cp.threadBuckets.resize(static_cast<std::size_t>(T), SeedScratch(queue.minViewCount(), bucketCount));
+      cp.threadSeeds.resize(static_cast<std::size_t>(T), SeedScratch(queue.minViewCount(), bucketCount));
       made.assign(T, 0);
     }
-    SeedScratch& scratch = cp.threadBuckets[tid];
+    SeedScratch& scratch = cp.threadSeeds[tid];
     scratch.reset(queue.minViewCount(), bucketCount);
 #pragma omp for schedule(static, kChunk)
     for (int t = 0; t < K; ++t) {
@@ -272,7 +272,7 @@ int makeNeighborCandidatePatches(int threads, ExpansionSettings settings, uint8_
         std::size_t at = queue.buckets[k].size();
         for (int u = 0; u < T; ++u) {
           threadTo[static_cast<std::size_t>(u) * bucketCount + k] = at;
-          at += cp.threadBuckets[u].positions[k].size();
+          at += cp.threadSeeds[u].positions[k].size();
         }
         queue.buckets[k].resize(at);
       }

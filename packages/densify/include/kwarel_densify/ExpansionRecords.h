@@ -276,7 +276,7 @@ using SeedScratch = ThreadSeedBuckets;
 // floats per candidate.
 // Each thread's seeds first, then the arrays in the order the run's patch buffers declare them.
 struct CandidatePatches {
-  std::vector<ThreadSeedBuckets> threadBuckets;
+  std::vector<ThreadSeedBuckets> threadSeeds;
   std::vector<uint8_t> poppedSeedFlags;
   std::vector<PatchCellList> patchCells;
   std::vector<float> positions;
@@ -298,6 +298,9 @@ struct CandidatePatches {
   std::vector<float> qualities;
 
   int size() const { return static_cast<int>(positions.size() / 3); }
+  // The seed scratch of every thread, by the name the run's patch buffers give it.
+  std::vector<ThreadSeedBuckets>& threadBuckets() { return threadSeeds; }
+  const std::vector<ThreadSeedBuckets>& threadBuckets() const { return threadSeeds; }
 
  private:
   template <typename Self>
@@ -326,9 +329,9 @@ struct CandidatePatches {
   void reserve(std::size_t P, std::size_t R) {
     const std::size_t entries[] = {P, R, P, P, P, P, R, R, P + 1, P, P, P, P, R, P + 1, 3 * P, 3 * P, P, P};
     reserveFields(fieldList(), entries);
-    if (threadBuckets.empty()) return;
-    const std::size_t share = P / threadBuckets.size();
-    for (auto& seeds : threadBuckets) seeds.reserve(share);
+    if (threadSeeds.empty()) return;
+    const std::size_t share = P / threadSeeds.size();
+    for (auto& seeds : threadSeeds) seeds.reserve(share);
   }
 
   // Every array empty (the seed offsets back to their first 0), capacities and thread seeds kept.
@@ -345,12 +348,12 @@ struct CandidatePatches {
   // Bytes held: every thread's seeds and the named arrays (capacities).
   uint64_t memoryUsage() const {
     uint64_t n = 0;
-    for (const auto& s : threadBuckets) n += s.memoryUsage();
+    for (const auto& s : threadSeeds) n += s.memoryUsage();
     return n + fieldListBytes(fieldList());
   }
 };
 // The patches that expansion produces, as the run's patch buffers name them: the first member
-// (threadBuckets) holds one ThreadSeedBuckets per thread.
+// (threadSeeds, which the patch buffers call threadBuckets) holds one ThreadSeedBuckets per thread.
 using NewPatchBuffer = CandidatePatches;
 
 // The candidate arrays as candidate evaluation sees them, judging the first `count` entries of
@@ -431,7 +434,7 @@ struct PatchBuffers {
   // named arrays start empty.
   static NewPatchBuffer newPatchBuffer(int threads, const Parameters& settings) {
     NewPatchBuffer buffer;
-    buffer.threadBuckets.assign(static_cast<std::size_t>(std::max(threads, 0)),
+    buffer.threadBuckets().assign(static_cast<std::size_t>(std::max(threads, 0)),
                                 ThreadSeedBuckets(settings.init.minProjectionsCount, 1));
     return buffer;
   }
