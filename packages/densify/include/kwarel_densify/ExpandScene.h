@@ -61,7 +61,14 @@ ExpansionResult expandScene(int threads, ExpansionSettings settings, const InitS
     });
     const int n = cp.size();
     if (n == 0) continue;
-    const int workers = resolveThreadCount(threads);
+    // The last iterations take few seeds: they run on the workers their seeds can keep busy (one
+    // per 64 seeds, at most `threads`) rather than on the whole team, which would mostly start,
+    // find nothing to claim and wait. This is for speed, but it is not invisible: the new seeds of
+    // an iteration are queued in worker order, so the team size decides the order in which the
+    // cloud grows. The cloud is the same surface with about as many points either way, and for a
+    // given `threads` every run writes the same points; another rule moves the points, and the
+    // surface model and mosaic built on them, by that much.
+    const int workers = workersFor(threads, n);
     cp.referenceCameras.resize(n, 0);
     int m = 0;
     timed("initializePatches",
