@@ -8,11 +8,13 @@
 
 #include "kwarel_densify/Errors.h"
 #include "kwarel_densify/Scene.h"
+#include "kwarel_patchscores/GpuBackend.h"
 
 namespace kwarel::densify {
 
 uint64_t projectionSlotCount(const Parameters& p) {
   const int32_t perPatch = std::max(p.init.maxProjectionsCount, p.init.cameraSelectionBatchSize);
+  // A negative count would wrap to a huge unsigned slot count and an impossible reservation.
   return p.exp.maxProcessingPatchCount * static_cast<uint64_t>(std::max(perPatch, 0));
 }
 
@@ -27,16 +29,28 @@ uint64_t quadCount(const Parameters& p) {
                          std::to_string(static_cast<int32_t>(p.opt.diffMethod)) + ")");
 }
 
-MemoryFootprint forecastPatchBuffersMemory(bool gpu, const Parameters& p) {
+namespace {
+MemoryFootprint forecastPatchBuffers(patchscores::Backend backend, const Parameters& p) {
   const uint64_t patches = p.exp.maxProcessingPatchCount;
   const uint64_t slots = projectionSlotCount(p);
   const uint64_t quads = quadCount(p);
+  // A negative grid size reserves no texture room (the score computer's reservation does the same).
   const auto size = static_cast<uint64_t>(std::max(p.score.gridSize, 0));
-  MemoryFootprint f = patchscores::estimateWorkspaceMemory(gpu ? patchscores::Backend::Gpu : patchscores::Backend::Cpu,
-                                                           patches, quads, size);
+  MemoryFootprint f = patchscores::estimateWorkspaceMemory(backend, patches, quads, size);
   // Fixed per-patch, per-slot and per-quad weights of the batch arrays (a budget, not their entry sizes).
   f.first += 1560 * patches + 172 * slots + 44 * quads + 16;
   return f;
+}
+}  // namespace
+
+template <>
+MemoryFootprint forecastPatchBuffersMemory<patchscores::ReferenceTextures>(const Parameters& p) {
+  return forecastPatchBuffers(patchscores::Backend::Cpu, p);
+}
+
+template <>
+MemoryFootprint forecastPatchBuffersMemory<patchscores::GpuScoreWorkspace>(const Parameters& p) {
+  return forecastPatchBuffers(patchscores::Backend::Gpu, p);
 }
 
 namespace {
@@ -102,7 +116,7 @@ PerCamera perCameraFigures(const std::vector<camera::CameraParameter>& records, 
 uint64_t predictMaxClusterSizeGpu(const std::vector<camera::CameraParameter>& cameras, const Parameters& p,
                                   const Resources& resources, MemoryFootprint* forecast) {
   const PerCamera per = perCameraFigures(cameras, p, true);
-  const MemoryFootprint base = forecastPatchBuffersMemory(true, p);
+  const MemoryFootprint base = forecastPatchBuffersMemory<patchscores::GpuScoreComputer>(p);
   const auto minCameras = static_cast<uint64_t>(static_cast<int64_t>(p.init.minProjectionsCount));
   if (resources.hostMemory < base.first) throw HostMemoryError(resources.hostMemory, base.first, per.host);
   if (resources.gpuMemory < base.second) throw GPUMemoryError(resources.gpuMemory, base.second, per.gpu);
@@ -123,7 +137,7 @@ uint64_t predictMaxClusterSizeGpu(const std::vector<camera::CameraParameter>& ca
 uint64_t predictMaxClusterSizeCpu(const std::vector<camera::CameraParameter>& cameras, const Parameters& p,
                                   const Resources& resources, MemoryFootprint* forecast) {
   const PerCamera per = perCameraFigures(cameras, p, false);
-  const MemoryFootprint base = forecastPatchBuffersMemory(false, p);
+  const MemoryFootprint base = forecastPatchBuffersMemory<patchscores::CpuScoreComputer>(p);
   const auto minCameras = static_cast<uint64_t>(static_cast<int64_t>(p.init.minProjectionsCount));
   if (resources.hostMemory < base.first) throw HostMemoryError(resources.hostMemory, base.first, per.host);
   uint64_t count = static_cast<uint64_t>(static_cast<double>(resources.hostMemory - base.first) * 0.24 /

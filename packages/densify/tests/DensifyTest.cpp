@@ -361,7 +361,7 @@ TEST(Densify, PartitionedSceneAndItsLoggedJson) {
   s.partitionInputScene = true;
   Resources r = resourcesIn(folder);
   const Parameters p = makeParameters(s, model::NoOp(), scene.records, {}, {}, model::NoOpBool<true>(), r);
-  const uint64_t base = forecastPatchBuffersMemory(false, p).first;
+  const uint64_t base = forecastPatchBuffersMemory<patchscores::CpuScoreComputer>(p).first;
   for (r.hostMemory = base + 1'000'000;; r.hostMemory += 1'000'000) {
     try {
       if (predictMaxClusterSize(scene.records, p, r) >= 8) break;

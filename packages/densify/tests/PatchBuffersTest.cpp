@@ -119,7 +119,7 @@ TEST(PatchBuffers, MemoryUsageAddsTheRecordsAndTheScoreComputer) {
   PatchBuffers<patchscores::CpuScoreComputer> buffers(2, smallBatch());
   buffers.markGrids.push_back(MarkGrid::make(4, 80, 48));  // 20 columns x 12 rows
   uint64_t seeds = 0;
-  for (const ThreadSeedBuckets& t : buffers.newPatches.threadSeeds) seeds += t.memoryUsage();
+  for (const ThreadSeedBuckets& t : buffers.newPatches.threadBuckets()) seeds += t.memoryUsage();
   const uint64_t records = fieldListBytes(buffers.newPatches.fieldList()) + seeds +
                            fieldListBytes(buffers.cameraSelection.fieldList()) +
                            fieldListBytes(buffers.projections.fieldList()) +
@@ -129,6 +129,8 @@ TEST(PatchBuffers, MemoryUsageAddsTheRecordsAndTheScoreComputer) {
   const patchscores::MemoryFootprint used = buffers.memoryUsage();
   EXPECT_EQ(used.first, 240 + records + scorer.first);
   EXPECT_EQ(buffers.cameraSelection.memoryUsage(), fieldListBytes(buffers.cameraSelection.fieldList()));
+  EXPECT_EQ(buffers.projections.memoryUsage(), fieldListBytes(buffers.projections.fieldList()));
+  EXPECT_EQ(buffers.jacobians.memoryUsage(), fieldListBytes(buffers.jacobians.fieldList()));
   EXPECT_EQ(used.second, 0u);
 
   buffers.newPatches.positions.resize(15);

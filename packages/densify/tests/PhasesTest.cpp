@@ -460,8 +460,8 @@ TEST(CandidateEvaluation, LevelsThresholdsAndEdgeCases) {
                                                    {3, 0, 10, 41, false, 0},  // would need a level below 0
                                                    {3, 0, 10, 4.9f, true, 1},
                                                    {2, 1, 10, 2, false, 0}}) {
-    uint8_t level = 99;
-    EXPECT_EQ(matchViewLevel(c.levels, 500, c.patchLevel, c.refDistance, 500, c.viewDistance, level), c.ok);
+    const auto [level, ok] = matchViewLevel(c.levels, 500, c.patchLevel, c.refDistance, 500, c.viewDistance);
+    EXPECT_EQ(ok, c.ok);
     if (c.ok) { EXPECT_EQ(level, c.level); }
   }
   EXPECT_FLOAT_EQ(dispersionThreshold(0.1f, 0.2f, 3, 1), 0.1f);
@@ -520,6 +520,7 @@ TEST(CameraSelection, MethodsNeighboursAndErrors) {
   auto prepare = [&](State& state, const std::vector<Vec3f>& points, uint16_t inherited) {
     CandidatePatches& cp = state.candidates;
     cp = CandidatePatches();
+    cp.seedCameraOffsets = {0};
     for (const Vec3f& X : points) {
       for (int a = 0; a < 3; ++a) {
         cp.positions.push_back(X[a]);

@@ -538,17 +538,17 @@ TEST(Forecast, PatchBuffersFormula) {
     p.score.gridSize = c.grid;
     EXPECT_EQ(projectionSlotCount(p), c.slots);
     EXPECT_EQ(quadCount(p), c.quads);
-    EXPECT_EQ(forecastPatchBuffersMemory(false, p), MemoryFootprint(c.host, 0));
-    EXPECT_EQ(forecastPatchBuffersMemory(true, p), MemoryFootprint(c.host, c.device));
+    EXPECT_EQ(forecastPatchBuffersMemory<patchscores::CpuScoreComputer>(p), MemoryFootprint(c.host, 0));
+    EXPECT_EQ(forecastPatchBuffersMemory<patchscores::GpuScoreComputer>(p), MemoryFootprint(c.host, c.device));
   }
   // The default settings: 65536 patches, nine slots and nine quads each, a 7 x 7 grid.
   const Parameters defaults;
-  EXPECT_EQ(forecastPatchBuffersMemory(false, defaults).first, (1560 + 9 * 216 + 208) * 65536ull + 16);
+  EXPECT_EQ(forecastPatchBuffersMemory<patchscores::CpuScoreComputer>(defaults).first, (1560 + 9 * 216 + 208) * 65536ull + 16);
 
   Parameters unknown;
   unknown.opt.diffMethod = static_cast<DiffMethod>(7);
   try {
-    forecastPatchBuffersMemory(false, unknown);
+    forecastPatchBuffersMemory<patchscores::CpuScoreComputer>(unknown);
     ADD_FAILURE() << "an unknown derivative method was accepted";
   } catch (const std::logic_error& e) {
     EXPECT_STREQ(e.what(), "Unknown DiffMethod enumeration value (7)");
@@ -581,9 +581,8 @@ TEST(Forecast, PatchBuffersAreReservedForOneBatch) {
     p.init.maxProjectionsCount = c.maxProjections;
     p.init.cameraSelectionBatchSize = c.selectionBatch;
     p.opt.diffMethod = c.diff;
-    ExpansionState<patchscores::ReferenceTextures> buffers;
-    const uint64_t before = buffers.memoryUsage().first;
-    reservePatchBuffers(buffers, c.threads, p);
+    const uint64_t before = ExpansionState<patchscores::ReferenceTextures>().memoryUsage().first;
+    ExpansionState<patchscores::ReferenceTextures> buffers(c.threads, p);
     const std::size_t P = c.patches, R = c.slots, Q = c.quads;
     EXPECT_EQ(buffers.projectionBuffers.quads.capacity(), 8 * Q);
     EXPECT_EQ(buffers.projectionBuffers.projCamIds.capacity(), Q);
@@ -604,7 +603,7 @@ TEST(Forecast, PatchBuffersAreReservedForOneBatch) {
     EXPECT_GE(cp.cameraScores.capacity(), R);
     EXPECT_GE(cp.patchCells.capacity(), P);
     EXPECT_TRUE(cp.positions.empty());
-    EXPECT_EQ(cp.seedCameraOffsets, std::vector<int32_t>{0});
+    EXPECT_TRUE(cp.seedCameraOffsets.empty());
     EXPECT_GE(buffers.cameraSelection.viewCameras.capacity(), R);
     EXPECT_GE(buffers.cameraSelection.refRays.capacity(), 3 * R);
     EXPECT_GE(buffers.optimizationBuffers.states.capacity(), P);
@@ -633,14 +632,10 @@ TEST(Forecast, PatchBuffersAreReservedForOneBatch) {
     buffers.optimizationBuffers.jacobianStore.resize(3 * R);
     EXPECT_EQ(buffers.memoryUsage().first, reserved);
   }
-  // An unknown derivative method stops the reservation before anything is made.
+  // An unknown derivative method stops the creation: no buffers are left.
   Parameters unknown;
   unknown.opt.diffMethod = static_cast<DiffMethod>(7);
-  ExpansionState<patchscores::ReferenceTextures> untouched;
-  EXPECT_THROW(reservePatchBuffers(untouched, 4, unknown), std::logic_error);
-  EXPECT_EQ(untouched.projectionBuffers.quads.capacity(), 0u);
-  EXPECT_TRUE(untouched.candidates.threadSeeds.empty());
-  EXPECT_EQ(untouched.referenceData->textures.capacity(), 0u);
+  EXPECT_THROW((ExpansionState<patchscores::ReferenceTextures>(4, unknown)), std::logic_error);
 }
 
 TEST(Forecast, BudgetsAndPrediction) {
@@ -655,10 +650,10 @@ TEST(Forecast, BudgetsAndPrediction) {
   const uint64_t n = predictMaxClusterSize(cameras, p, r, &f);
   EXPECT_GT(n, 4u);
   EXPECT_LE(n, 65535u / 2 - 1);
-  EXPECT_GT(f.first, forecastPatchBuffersMemory(false, p).first);
+  EXPECT_GT(f.first, forecastPatchBuffersMemory<patchscores::CpuScoreComputer>(p).first);
   std::vector<std::string> lines;
   p.cluster.maxClusterSize = 0;
-  r.hostMemory = forecastPatchBuffersMemory(false, p).first + 40'000'000;
+  r.hostMemory = forecastPatchBuffersMemory<patchscores::CpuScoreComputer>(p).first + 40'000'000;
   // One sensor's ray table is shared by all its cameras, so the prediction depends on the count.
   std::vector<camera::CameraParameter> many(400, cameras[0]);
   ASSERT_LT(predictMaxClusterSize(many, p, r), many.size());

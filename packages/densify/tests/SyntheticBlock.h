@@ -153,6 +153,7 @@ inline void prepareCluster(const SyntheticBlock& block, PreparedCluster& out, in
   std::uniform_real_distribution<double> ux(-5.0, SyntheticBlock::kSpacing * (block.perLine - 1) + 5.0),
       uy(-5.0, SyntheticBlock::kSpacing * (block.lines - 1) + 5.0), noise(-1.0, 1.0);
   cp = CandidatePatches();
+  cp.seedCameraOffsets = {0};
   for (int i = 0; i < seedCount; ++i) {
     const double x = ux(rng), y = uy(rng);
     const TexturedPlane& plane = block.surfaceAt(x, y);

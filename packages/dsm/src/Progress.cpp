@@ -22,14 +22,17 @@ void pollCancel(const model::LogFunction& log, const CancelFunction& cancel) {
 
 void advanceTask(model::ProgressTask& task, double amount, model::LogFunction log, CancelFunction cancel,
                  model::ProgressFunction progress) {
-  const double step = std::isnan(amount) ? std::numeric_limits<double>::infinity() : amount;
+  // The task's own units; a sum that is not a number completes the task (the clamp at the end would
+  // keep the NaN).
+  double step = amount * task.scale();
+  if (std::isnan(task.current() + step)) step = std::numeric_limits<double>::infinity();
   report(model::advanceProgressTask(task, step), progress);
   pollCancel(log, cancel);
 }
 
 void finishTask(model::ProgressTask& task, model::LogFunction log, CancelFunction cancel,
                 model::ProgressFunction progress, model::LogLevel level) {
-  report(model::advanceProgressTask(task, 1.0 - task.current()), progress);
+  report(model::advanceProgressTask(task, task.end() - task.current()), progress);
   model::callLog(log, level, "Task: " + model::printTaskPath(task) + " finished.");
   pollCancel(log, cancel);
 }

@@ -51,6 +51,20 @@ TEST(ProgressTasks, FinishOfAChildMovesItsParent) {
   EXPECT_EQ(r.logs.back().second, "Task: [A]/[B] finished.");
 }
 
+TEST(ProgressTasks, AnAdvanceCountsInTheTasksOwnUnits) {
+  Reports r;
+  model::ProgressTask root("A");
+  auto children = root.split({{1.0, "B"}, {3.0, "C"}});
+  // A split task's own advances move nothing: its units are given to its children.
+  advanceTask(root, 0.5, r.log(), never, r.progress());
+  EXPECT_EQ(r.values.back(), 0.0);
+  EXPECT_EQ(root.current(), 0.0);
+  // The second child counts three quarters of the root.
+  advanceTask(children[1], 0.5, r.log(), never, r.progress());
+  EXPECT_NEAR(r.values.back(), 37.5, 1e-9);
+  EXPECT_NEAR(children[1].current(), 0.5, 1e-12);
+}
+
 TEST(ProgressTasks, CancellationAfterTheReport) {
   Reports r;
   model::ProgressTask task("t");

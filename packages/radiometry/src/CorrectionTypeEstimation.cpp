@@ -181,28 +181,4 @@ CorrectionType estimateCorrectionType(const std::vector<EstimationItem>& items, 
     return CorrectionType::None;
 }
 
-std::string missingCorrectionInputs(const std::vector<EstimationItem>& items)
-{
-    struct Need {
-        const char* name;
-        bool (*lacks)(const SensorInfo&, const ImageInfo&);
-    };
-    static const Need needs[] = {
-        {"band sensitivity", [](const SensorInfo& s, const ImageInfo&) { return s.bandSensitivity.empty() && s.colorTransform.size() == 0; }},
-        {"exposure time", [](const SensorInfo& s, const ImageInfo&) { return !(std::isfinite(s.exposureTime) && s.exposureTime > 0); }},
-        {"f-number", [](const SensorInfo& s, const ImageInfo&) { return !(std::isfinite(s.fNumber) && s.fNumber > 0); }},
-        {"ISO", [](const SensorInfo& s, const ImageInfo&) { return s.iso <= 0; }},
-        {"sun sensor irradiance", [](const SensorInfo& s, const ImageInfo& i) { return s.sunSensorIrradiance.size() != i.bandCount; }},
-    };
-    std::string text;
-    for (const auto& need : needs) {
-        const auto lacking = std::count_if(items.begin(), items.end(), [&](const EstimationItem& item) {
-            return need.lacks(std::get<0>(item), std::get<1>(item));
-        });
-        if (lacking * 2 > static_cast<std::ptrdiff_t>(items.size()))
-            text += (text.empty() ? "" : ", ") + std::string(need.name);
-    }
-    return text;
-}
-
 } // namespace kwarel::radiometry::optical

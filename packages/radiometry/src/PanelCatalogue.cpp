@@ -40,8 +40,21 @@ static_assert(panelIdentifiers.size() == panelCoefficients.size());
 constexpr float kMinWavelength = 400.0f;
 constexpr float kMaxWavelength = 845.0f;
 
-const std::unordered_map<std::string, int32_t> panelRowByIdentifier = [] {
-    std::unordered_map<std::string, int32_t> rows;
+// 64-bit FNV-1a over every byte of the identifier.
+struct Fnv1a64 {
+    size_t operator()(const std::string& text) const noexcept
+    {
+        uint64_t hash = 14695981039346656037ull;
+        for (const unsigned char byte : text) {
+            hash ^= byte;
+            hash *= 1099511628211ull;
+        }
+        return static_cast<size_t>(hash);
+    }
+};
+
+const std::unordered_map<std::string, int32_t, Fnv1a64> panelRowByIdentifier = [] {
+    std::unordered_map<std::string, int32_t, Fnv1a64> rows;
     for (size_t i = 0; i < panelIdentifiers.size(); ++i)
         rows.emplace(std::string(panelIdentifiers[i]), static_cast<int32_t>(i));
     return rows;

@@ -43,8 +43,7 @@ uint32_t takeField(mpz_class& payload, uint32_t size)
     return static_cast<uint32_t>(value.get_ui());
 }
 
-} // namespace
-
+// The 12-bit check over the payload above its check field, one byte at a time from the low end.
 uint16_t orvelaneCheck(uint64_t word)
 {
     uint16_t reg = orvelane::kCheckStart;
@@ -57,6 +56,8 @@ uint16_t orvelaneCheck(uint64_t word)
     }
     return reg;
 }
+
+} // namespace
 
 std::string panelIdentifier(const std::string& qrText) { return qrText.substr(0, qrText.find('_')); }
 
@@ -255,44 +256,6 @@ OrvelanePayload decodeOrvelanePayload(const std::vector<OrvelaneMarkerCode>& cod
         result.bands[{orvelane::kBands[k][0], orvelane::kBands[k][1]}] = factor;
     }
     return result;
-}
-
-} // namespace kwarel::reflectancetarget
-
-namespace kwarel::reflectancetarget {
-
-std::vector<OrvelaneMarkerCode> encodeOrvelanePayload(uint32_t serial, const std::array<float, 4>& factors)
-{
-    if (serial < 2000 || serial > 9999) throw std::invalid_argument("Serial number out of range");
-    uint64_t rest = 0;
-    std::array<uint32_t, 4> a{};
-    std::array<uint32_t, 4> b{};
-    for (size_t k = 0; k < 4; ++k) {
-        const auto thousandths = static_cast<int>(std::lround(factors[k] * 1000.0f));
-        if (thousandths < 100 || thousandths > 499) throw std::invalid_argument("Reflectance factor out of range");
-        a[k] = static_cast<uint32_t>(thousandths / 100 - 1);
-        b[k] = static_cast<uint32_t>(thousandths % 100);
-    }
-    // Fields from the highest down, so that reading from the low end gives them in order.
-    for (size_t k = 4; k-- > 0;) rest = rest * orvelane::kReflectanceLowRadix + b[k];
-    for (size_t k = 4; k-- > 0;) rest = rest * orvelane::kReflectanceHighRadix + a[k];
-    rest = rest * orvelane::kSerialLowRadix + (serial - 2000) % 1000;
-    rest = rest * orvelane::kSerialHighRadix + (serial - 2000) / 1000;
-    mpz_class payload = rest;
-    payload = payload * orvelane::kCheckRadix + orvelaneCheck(rest);
-
-    std::vector<OrvelaneMarkerCode> codes(6);
-    codes[0] = {"255", 0};
-    for (size_t k = 1; k < 6; ++k) {
-        const uint32_t digit = takeField(payload, orvelane::kIdRadix);
-        const auto rotation = static_cast<int32_t>(takeField(payload, orvelane::kOrientationRadix));
-        int id = static_cast<int>(digit);
-        for (const uint16_t forbidden : orvelane::kForbiddenIds)
-            if (forbidden <= id) ++id;
-        codes[k] = {std::to_string(id), rotation};
-    }
-    if (payload != 0) throw std::invalid_argument("Payload does not fit the card");
-    return codes;
 }
 
 } // namespace kwarel::reflectancetarget

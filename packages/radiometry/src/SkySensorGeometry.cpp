@@ -26,13 +26,17 @@ bool allFinite(const CoordinateSystemInfo& s)
 
 } // namespace
 
+Eigen::Vector3d upOf(const CoordinateSystemInfo& system) { return {system.up[0], system.up[1], system.up[2]}; }
+
+double cosineBetween(const Eigen::Vector3d& a, const Eigen::Vector3d& b) { return a.dot(b) / (a.norm() * b.norm()); }
+
 void checkSunAboveHorizon(double altitude, int64_t time, const Location& location)
 {
     if (altitude > 0.0 || std::isnan(altitude)) return;
     std::ostringstream latitude;
-    latitude << std::fixed << std::setprecision(6) << toDegrees(location.latitude);
+    latitude << std::fixed << std::setprecision(6) << location.latitude / std::numbers::pi * 180.0;
     std::ostringstream longitude;
-    longitude << std::fixed << std::setprecision(6) << toDegrees(location.longitude);
+    longitude << std::fixed << std::setprecision(6) << location.longitude / std::numbers::pi * 180.0;
     std::ostringstream message;
     message << "The sun is below the horizon. Sun altitude " << altitude << " time (UTC) " << time << " latitude "
             << latitude.str() << "\u00B0 longitude " << longitude.str() << "\u00B0";
@@ -107,10 +111,6 @@ double tiltFactor(double cosSun, double cosUp, double k)
     const double sunPart = cosSun > 0 ? cosSun : 0.0;  // NaN counts as no direct light
     return 1.0 / ((0.5 + 0.5 * sign * cosUp * cosUp) * (1 - k) + sunPart * k);
 }
-
-Eigen::Vector3d upOf(const CoordinateSystemInfo& system) { return {system.up[0], system.up[1], system.up[2]}; }
-
-double cosineBetween(const Eigen::Vector3d& a, const Eigen::Vector3d& b) { return a.dot(b) / (a.norm() * b.norm()); }
 
 IrradianceSplit splitSkySensorIrradiance(const SensorInfo& info, const Eigen::Quaterniond& camera,
                                          const CoordinateSystemInfo& system, const SunPosition&,

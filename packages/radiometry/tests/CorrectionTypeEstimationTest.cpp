@@ -129,35 +129,6 @@ TEST(CorrectionTypeEstimation, ThermalAndEmpty)
     EXPECT_THAT(lines, ::testing::ElementsAre("is a thermal camera, no optical radiometric correction."));
 }
 
-// What most images lack is named; a minority lacking something is not.
-TEST(CorrectionTypeEstimation, MissingInputsOfImagesThatAllowNothing)
-{
-    struct Case {
-        const char* name;
-        std::function<void(size_t, SensorInfo&, ImageInfo&)> change;
-        std::string expected;
-    };
-    const Case cases[] = {
-        {"complete", [](size_t, SensorInfo&, ImageInfo&) {}, ""},
-        // A sun-sensor camera of a firmware without a sensor model: one irradiance, no sensitivity.
-        {"no sensitivity", [](size_t, SensorInfo& s, ImageInfo&) { s.bandSensitivity.clear(); }, "band sensitivity"},
-        {"no exposure, no sun sensor",
-         [](size_t, SensorInfo& s, ImageInfo&) {
-             s.exposureTime = 0;
-             s.sunSensorIrradiance.clear();
-         },
-         "exposure time, sun sensor irradiance"},
-        {"one in four without f-number", [](size_t i, SensorInfo& s, ImageInfo&) { if (i == 0) s.fNumber = 0; }, ""},
-        {"half without ISO", [](size_t i, SensorInfo& s, ImageInfo&) { if (i < 2) s.iso = 0; }, ""},
-        {"most without ISO", [](size_t i, SensorInfo& s, ImageInfo&) { if (i < 3) s.iso = 0; }, "ISO"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(missingCorrectionInputs(items(4, c.change)), c.expected);
-    }
-    EXPECT_EQ(missingCorrectionInputs({}), "");
-}
-
 TEST(InputChecks, ThermalBands)
 {
     const auto band = [](std::optional<std::string> name, std::optional<uint32_t> wavelength) {

@@ -1,4 +1,5 @@
 #include "RadiometryTestSupport.h"
+#include "OrvelaneCards.h"
 #include "SyntheticCards.h"
 
 #include "radiometry/TargetMeasurement.h"
@@ -146,7 +147,7 @@ TEST(CardDetection, OrvelaneCardCarriesSerialAndReflectance)
 {
     const auto sensor = radiometry_test::syntheticSensor();
     const auto pose = viewFrom(0.09, -0.06);
-    const auto codes = encodeOrvelanePayload(2345, {0.25f, 0.499f, 0.1f, 0.333f});
+    const auto codes = radiometry_test::encodeOrvelanePayload(2345, {0.25f, 0.499f, 0.1f, 0.333f});
     const auto image = renderCard(sensor, pose, orvelaneCard(codes));
     ASSERT_EQ(findMarkers(image).size(), 6u);
 
@@ -222,7 +223,7 @@ TEST(SenteraPayload, Curves)
 
 TEST(OrvelanePayload, RoundTripAndRefusals)
 {
-    const auto codes = encodeOrvelanePayload(9999, {0.1f, 0.2f, 0.3f, 0.499f});
+    const auto codes = radiometry_test::encodeOrvelanePayload(9999, {0.1f, 0.2f, 0.3f, 0.499f});
     ASSERT_EQ(codes.size(), 6u);
     const auto payload = decodeOrvelanePayload(codes);
     EXPECT_EQ(payload.serial, "9999");
@@ -248,7 +249,7 @@ TEST(OrvelanePayload, RoundTripAndRefusals)
     auto unreadable = codes;
     unreadable[2].text = "x";
     EXPECT_THROW(decodeOrvelanePayload(unreadable), std::invalid_argument);
-    EXPECT_THROW(encodeOrvelanePayload(1999, {0.1f, 0.1f, 0.1f, 0.1f}), std::invalid_argument);
+    EXPECT_THROW(radiometry_test::encodeOrvelanePayload(1999, {0.1f, 0.1f, 0.1f, 0.1f}), std::invalid_argument);
 }
 
 TEST(OrvelanePayload, RotationsAndAmbiguity)
@@ -336,7 +337,7 @@ TEST(CardDetection, EdgeCasesOfTheBranches)
     EXPECT_TRUE(std::get<TargetObservation>(result).reflectAreas[0].pixelPolygon.empty());
 
     // An Orvelane card with a hidden marker matches no layout.
-    auto card = orvelaneCard(encodeOrvelanePayload(3001, {0.2f, 0.2f, 0.2f, 0.2f}));
+    auto card = orvelaneCard(radiometry_test::encodeOrvelanePayload(3001, {0.2f, 0.2f, 0.2f, 0.2f}));
     card.pop_back();
     result = detectTarget(sensor, global, renderCard(sensor, viewFrom(0.09, -0.06), card));
     ASSERT_EQ(result.index(), 0u);

@@ -210,7 +210,7 @@ CalibrationOutput experimental::calibrate(std::vector<Capture> captures, const C
     validateSensorSpecificSettings(sensorIds, settings.sensorSpecificSettings);
     InitialProcessingCallbacks callbacks = makeInitialProcessingCallbacks(progress, cancel, static_cast<bool>(adapter));
     const bool unreliable = detectUnreliableGps(captures, 0.0275, 100);
-    if (unreliable) callbacks.logger(CalibrateStep::Calibrate)->log(20, "Unreliable GPS detected.");
+    if (unreliable) callbacks.loggers[static_cast<std::size_t>(CalibrateStep::Calibrate)]->log(20, "Unreliable GPS detected.");
     const InitialProcessingSettings run =
         makeInitialProcessingSettings(settings, resources, intermediate, sensorIds, rigSensorIds, unreliable);
     output.featuresPath = run.featuresPath;
@@ -231,7 +231,7 @@ CalibrationOutput experimental::calibrate(std::vector<Capture> captures, const C
     InitialProcessingResult result = runInitialProcessing(
         run, ranges, bandNames, corrections, infos, heights, callbacks, cameras, controls.controlPoints,
         controls.scaleConstraints, controls.orientationConstraints, depthInputs, adapter);
-    output.result = convertOutput(std::move(result), *callbacks.logger(CalibrateStep::Calibrate));
+    output.result = convertOutput(std::move(result), *callbacks.loggers[static_cast<std::size_t>(CalibrateStep::Calibrate)]);
   } catch (const AbortProcessing&) {
     output.result = Cancelled{};
   } catch (const std::exception& error) {

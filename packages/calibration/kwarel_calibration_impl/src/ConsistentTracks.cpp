@@ -47,7 +47,7 @@ bool refinedWith(const PointTrack& a, const PointTrackObservation& o, const Came
   trial = a;
   if (!trial.addFullObservationSorted(o)) return false;
   triangulateTrackWeighted(trial, cameras, 0.05, false, false, false, logger);
-  computeTrackError(cameras, trial);
+  cameras.computeTrackError(trial);
   return true;
 }
 
@@ -69,7 +69,7 @@ bool refinedWith(const ImageMarkSet& a, const ImageMark& mark, const CameraImage
   if (!trial.marks.addMarkSorted(mark)) return false;
   trial.track = marksAsTrack(trial.marks);
   triangulateTrackWeighted(trial.track, cameras, 0.05, false, false, false, logger);
-  computeTrackError(cameras, trial.track);
+  cameras.computeTrackError(trial.track);
   return true;
 }
 

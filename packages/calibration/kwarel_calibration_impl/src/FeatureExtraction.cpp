@@ -376,11 +376,11 @@ bool FeatureExtractor::do_step(uint64_t index) {
 
 [[noreturn]] void failStep(const LoggerCallbacks& logger, const InitialProcessingCallbacks& callbacks,
                            const std::string& phase) {
-  if (callbacks.cancelled()) {
-    logger.reportStatus(LoggerCallbacks::ProgressStatus::Aborted);
+  if (callbacks.cancel()) {
+    logger.progressStatus(LoggerCallbacks::ProgressStatus::Aborted);
     throw AbortProcessing();
   }
-  logger.reportStatus(LoggerCallbacks::ProgressStatus::Failed);
+  logger.progressStatus(LoggerCallbacks::ProgressStatus::Failed);
   throw FailedToCalibrateCameras(phase);
 }
 
@@ -393,7 +393,7 @@ FeatureExtractionResult extractFeatures(const InitialProcessingSettings& setting
                                         const InitialProcessingCallbacks& callbacks,
                                         const std::optional<DepthInputs>& depthInputs) {
   const LoggerCallbacks& logger = *loggerPointer;
-  logger.reportStatus(LoggerCallbacks::ProgressStatus::Started);
+  logger.progressStatus(LoggerCallbacks::ProgressStatus::Started);
 
   FeatureManager manager(FeatureLogger(logger), makeFeatureSetSettings(settings), images.imageIds());
 
@@ -407,7 +407,7 @@ FeatureExtractionResult extractFeatures(const InitialProcessingSettings& setting
   }
 
   std::vector<uint32_t> processed;
-  const auto cancel = [&callbacks] { return callbacks.cancelled(); };
+  const auto cancel = [&callbacks] { return callbacks.cancel(); };
   if (skipped) {
     if (logger.progress) logger.progress(0);
     if (logger.info) logger.info("No images require keypoints extraction.");
@@ -442,11 +442,11 @@ FeatureExtractionResult extractFeatures(const InitialProcessingSettings& setting
   if (settings.writeWorkFiles && !manager.writeKwb(settings.featuresPath)) {
     CallbackStream(logger.warning) << "Could not save features to " << settings.featuresPath;
   }
-  if (callbacks.cancelled()) {
-    logger.reportStatus(LoggerCallbacks::ProgressStatus::Aborted);
+  if (callbacks.cancel()) {
+    logger.progressStatus(LoggerCallbacks::ProgressStatus::Aborted);
     throw AbortProcessing();
   }
-  logger.reportStatus(LoggerCallbacks::ProgressStatus::Finished);
+  logger.progressStatus(LoggerCallbacks::ProgressStatus::Finished);
   return {std::move(manager.featureSet), std::move(processed)};
 }
 

@@ -514,18 +514,18 @@ FeatureMatchingResult matchFeatures(const InitialProcessingSettings& settings, c
                                     const std::unique_ptr<LoggerCallbacks>& loggerPointer,
                                     const InitialProcessingCallbacks& callbacks) {
   const LoggerCallbacks& logger = *loggerPointer;
-  logger.reportStatus(LoggerCallbacks::ProgressStatus::Started);
+  logger.progressStatus(LoggerCallbacks::ProgressStatus::Started);
   MatchSet matches;
   TwoImageRelationMatrix relations;
   const std::function<bool()> stop = [cancel = callbacks.cancel] { return cancel && cancel(); };
   if (!matchingSubStep(settings, pairs, images, preProcessing, computedImages, features, relations, matches, logger,
                        stop))
     failStep(logger, callbacks, "Feature matching");
-  if (callbacks.cancelled()) {
-    logger.reportStatus(LoggerCallbacks::ProgressStatus::Aborted);
+  if (callbacks.cancel()) {
+    logger.progressStatus(LoggerCallbacks::ProgressStatus::Aborted);
     throw AbortProcessing();
   }
-  logger.reportStatus(LoggerCallbacks::ProgressStatus::Finished);
+  logger.progressStatus(LoggerCallbacks::ProgressStatus::Finished);
   return {std::move(matches), TwoImageRelationMatrix(relations)};
 }
 

@@ -39,13 +39,13 @@ void triangulateControlTracks(const CameraImageVector& cameras, PointTrackContro
                               const LoggerCallbacks& logger) {
   if (controls.size() == 0) return;
   logger.log(20, logLine("Triangulate ", controls.size(), " ", toString(controls.points.front().type), "s"));
-  TrackTriangulationContext context(&cameras, &logger);
+  TrackTriangulationContext context(cameras, logger);
   for (PointTrackControl& control : controls.points) {
     // Robust triangulation, then the structure-only EM refinement of the point (noise
     // determinant at least 625).
     const std::string label = toString(control.type);
+    control.active = false;
     if (!compute3DPointLinearRobust(control, cameras, logger)) {
-      control.active = false;
       logger.log(20, label + " <" + control.label + "> not visible");
       continue;
     }
@@ -62,7 +62,7 @@ void triangulateControlTracks(const CameraImageVector& cameras, PointTrackContro
 void triangulateItps(const CameraImageVector& cameras, IntersectionTrackVector& itps, const LoggerCallbacks& logger) {
   if (itps.empty()) return;
   logger.log(20, logLine("Triangulate ", itps.size(), " ITPs"));
-  TrackTriangulationContext context(&cameras, &logger);
+  TrackTriangulationContext context(cameras, logger);
   for (ImageMarkSet& itp : itps) {
     itp.setValid(0);
     if (!compute3DPointLinearRobust(itp, cameras, logger)) {
@@ -76,6 +76,7 @@ void triangulateItps(const CameraImageVector& cameras, IntersectionTrackVector& 
       continue;
     }
     takePointAndWeights(itp, track);
+    itp.score = track.error;
     itp.setValid(1);
     logger.log(20, logLine("ITP <", itp.name, "> err reproj ", std::sqrt(std::max(track.error, 0.0))));
     logger.log(10, logLine("ITP <", itp.name, "> 3d ", itp.position));
@@ -89,7 +90,7 @@ void filterBeforeConsistency(const CameraImageVector& cameras, PointTrackVector&
                              const GeoBundleFilterLimits& limits, const LoggerCallbacks& logger) {
   removeTracksByWeight(tracks, logger, 0.5);
   removeProjectionsByError(cameras, tracks, logger, limits.projection);
-  for (PointTrack& track : tracks) computeTrackError(cameras, track);
+  for (PointTrack& track : tracks) cameras.computeTrackError(track);
   removeTracksByError(tracks, limits.error, logger);
   removeTracksBySize(tracks, 1, logger);
   auto medians = computeTrackDistanceMedians(tracks, cameras, logger);

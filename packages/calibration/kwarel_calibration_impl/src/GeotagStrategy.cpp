@@ -242,7 +242,7 @@ void CalibrateProcessingGeoTag::runInitialBundleStep(int32_t subdivision, uint32
                     subdivision, {&cameras, &common_.calibratedTracks, &controls_}, stop);
   if (cancelled()) return;
   removeTracksByWeight(common_.calibratedTracks, logger, 0.5);
-  for (PointTrack& track : common_.calibratedTracks) computeTrackError(cameras, track);
+  for (PointTrack& track : common_.calibratedTracks) cameras.computeTrackError(track);
   removeTracksByError(common_.calibratedTracks, threshold, logger);
   removeTracksVariance(cameras, common_.calibratedTracks, logger);
 }
@@ -283,7 +283,7 @@ void CalibrateProcessingGeoTag::runFinalBundle(int32_t subdivision) {
                     {&cameras, &common_.calibratedTracks, &controls_, common_.initialTracks}, secondHalfProgress());
   removeTracksByWeight(common_.calibratedTracks, logger, 0.5);
   logTrackReprojectionStatistics(cameras, common_.calibratedTracks, "After removing measurements weight", logger.info);
-  for (PointTrack& track : common_.calibratedTracks) computeTrackError(cameras, track);
+  for (PointTrack& track : common_.calibratedTracks) cameras.computeTrackError(track);
   removeTracksByError(common_.calibratedTracks, 10.0, logger);
   filterCameraTracks(cameras, common_.calibratedTracks, 20, allRigsStandard(settings_.rigOptimization), logger);
 }

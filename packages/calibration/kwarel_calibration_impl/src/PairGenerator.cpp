@@ -711,15 +711,15 @@ SelectedPairs selectImagePairs(const PairGenerator::Settings& settings, FeatureS
   // function (a run that cannot be cancelled), are skipped here: calling an empty function would
   // end the phase with a bad-function-call error instead of its pairs.
   if (logger.progress) logger.progress(0);
-  logger.reportStatus(LoggerCallbacks::ProgressStatus::Started);
+  logger.progressStatus(LoggerCallbacks::ProgressStatus::Started);
   const PointTrackVector noTracks;
   PairGeneratorHist generator(settings, heights, features, images, noTracks, controlTracks, callbacks.cancel, &logger);
   generator.generatePairs();
-  if (callbacks.cancelled()) {
-    logger.reportStatus(LoggerCallbacks::ProgressStatus::Aborted);
+  if (callbacks.cancel()) {
+    logger.progressStatus(LoggerCallbacks::ProgressStatus::Aborted);
     throw AbortProcessing();
   }
-  logger.reportStatus(LoggerCallbacks::ProgressStatus::Finished);
+  logger.progressStatus(LoggerCallbacks::ProgressStatus::Finished);
   if (logger.progress) logger.progress(100);
   return {generator.pairs(), generator.collectPairs(PairSequential)};
 }

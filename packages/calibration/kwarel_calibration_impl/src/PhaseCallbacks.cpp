@@ -12,8 +12,7 @@ std::function<void(const std::string&)> channel(const Feedback& feedback, int32_
   };
 }
 
-}  // namespace
-
+// The share of the run the caller may give each phase: 0, 2, 0, 2, 3, 0, 5.
 double calibrateStepWeight(CalibrateStep step) {
   switch (step) {
     case CalibrateStep::Keypoints:
@@ -23,6 +22,8 @@ double calibrateStepWeight(CalibrateStep step) {
     default: return 0.0;
   }
 }
+
+}  // namespace
 
 LoggerCallbacks makeLoggerCallbacks(const Feedback& feedback) {
   LoggerCallbacks logger;

@@ -33,14 +33,14 @@ void banner(const LoggerCallbacks& logger, const char* line) {
 }
 
 [[noreturn]] void failRun(const LoggerCallbacks& logger, const std::string& message, const std::string& step) {
-  logger.reportStatus(LoggerCallbacks::ProgressStatus::Failed);
+  logger.progressStatus(LoggerCallbacks::ProgressStatus::Failed);
   logger.log(40, message);
   throw FailedToCalibrateCameras(step);
 }
 
 void abortIfCancelled(const LoggerCallbacks& logger, const InitialProcessingCallbacks& callbacks) {
-  if (!callbacks.cancelled()) return;
-  logger.reportStatus(LoggerCallbacks::ProgressStatus::Aborted);
+  if (!callbacks.cancel()) return;
+  logger.progressStatus(LoggerCallbacks::ProgressStatus::Aborted);
   throw AbortProcessing();
 }
 
@@ -83,11 +83,11 @@ void runRematchStep(const InitialProcessingSettings& settings, SensorModels sens
                                     settings.calibratedTracksPath, logger);
   } catch (const AbortProcessing&) {
     // The re-matching's own cancel checks end it as a cancellation, not as a failure.
-    logger.reportStatus(LoggerCallbacks::ProgressStatus::Aborted);
+    logger.progressStatus(LoggerCallbacks::ProgressStatus::Aborted);
     throw;
   } catch (const std::exception& error) {
-    if (callbacks.cancelled()) {
-      logger.reportStatus(LoggerCallbacks::ProgressStatus::Aborted);
+    if (callbacks.cancel()) {
+      logger.progressStatus(LoggerCallbacks::ProgressStatus::Aborted);
       throw AbortProcessing();
     }
     failRun(logger, error.what(), "Rematch");
@@ -132,7 +132,7 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
 
   // Initialization.
   {
-    const LoggerCallbacks& logger = *callbacks.logger(CalibrateStep::Initialization);
+    const LoggerCallbacks& logger = *callbacks.loggers[static_cast<std::size_t>(CalibrateStep::Initialization)];
     if (logger.progress) logger.progress(0);
     logInitialProcessingSettings(settings, logger);
     logSensorPriors(sensors, pixelRanges, bandNames, logger.info);
@@ -142,7 +142,7 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
   }
 
   // Keypoints.
-  const auto& keypointLogger = callbacks.logger(CalibrateStep::Keypoints);
+  const auto& keypointLogger = callbacks.loggers[static_cast<std::size_t>(CalibrateStep::Keypoints)];
   banner(*keypointLogger, "************ Keypoints       ************************");
   auto [features, computed] =
       modules::extractFeatures(settings, imageInfos, pixelRanges, cameras, keypointLogger, callbacks, depthInputs);
@@ -150,7 +150,7 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
   int64_t stopwatch = currentTicks();
 
   // Pairs.
-  const auto& pairLogger = callbacks.logger(CalibrateStep::Pairs);
+  const auto& pairLogger = callbacks.loggers[static_cast<std::size_t>(CalibrateStep::Pairs)];
   banner(*pairLogger, "************ Pairs           ************************");
   const SelectedPairs pairs = selectImagePairs(makePairGeneratorSettings(settings), features.get(), cameras, heights,
                                                controls, pairLogger, callbacks);
@@ -159,7 +159,7 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
   IntersectionTrackVector itps;
   ImageSegmentGraphs segmentGraphs;
   if (tiePointAdapter) {
-    const LoggerCallbacks& tieLogger = *callbacks.logger(CalibrateStep::TiePoints);
+    const LoggerCallbacks& tieLogger = *callbacks.loggers[static_cast<std::size_t>(CalibrateStep::TiePoints)];
     if (tieLogger.progress) tieLogger.progress(0);
     banner(tieLogger, "************ ITPs            ************************");
     ExtractedItps extracted =
@@ -173,18 +173,18 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
   // Matching.
   TwoImageRelationMatrix relations;
   auto [matches, verified] = modules::matchFeatures(settings, pairs.pairs, computed, cameras, *features, false,
-                                                    callbacks.logger(CalibrateStep::Matching), callbacks);
+                                                    callbacks.loggers[static_cast<std::size_t>(CalibrateStep::Matching)], callbacks);
   relations = std::move(verified);
 
   // Tracks.
-  const LoggerCallbacks& trackLogger = *callbacks.logger(CalibrateStep::Tracks);
+  const LoggerCallbacks& trackLogger = *callbacks.loggers[static_cast<std::size_t>(CalibrateStep::Tracks)];
   banner(trackLogger, "************ build tracks        ********************");
   PointTrackStructVector featureTracks = buildTracks(settings, *features, matches, trackLogger, callbacks, cameras);
   trackLogger.log(10, logLine("TIME for matching ", elapsedMinutes(stopwatch)));
   stopwatch = currentTicks();
 
   // Calibrate.
-  const std::unique_ptr<LoggerCallbacks>& calibrateLogger = callbacks.logger(CalibrateStep::Calibrate);
+  const std::unique_ptr<LoggerCallbacks>& calibrateLogger = callbacks.loggers[static_cast<std::size_t>(CalibrateStep::Calibrate)];
   LoggerCallbacks& L = *calibrateLogger;
   banner(L, "************ calibrate          *********************");
   const std::function<void(int)> base = L.progress;
@@ -265,7 +265,7 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
     line << "GPS bias is: " << cameras.bias;
   }
   L.progress(100);
-  L.reportStatus(LoggerCallbacks::ProgressStatus::Finished);
+  L.progressStatus(LoggerCallbacks::ProgressStatus::Finished);
 
   InitialProcessingResult result;
   result.cameras = std::move(cameras);

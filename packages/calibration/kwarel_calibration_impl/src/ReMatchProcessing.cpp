@@ -160,7 +160,7 @@ bool ReMatchProcessing::optimize(OptimiseType type) {
   check();
   removeTracksByWeight(tracks_, loggers_, 0.5);
   removeProjectionsByError(cameras_, tracks_, loggers_);
-  for (PointTrack& track : tracks_) computeTrackError(cameras_, track);
+  for (PointTrack& track : tracks_) cameras_.computeTrackError(track);
   removeTracksByError(tracks_, 2.5, loggers_);
   removeTracksBySize(tracks_, 1, loggers_);
   computeConsistentTracks(tracks_, cameras_, 2.5, loggers_);

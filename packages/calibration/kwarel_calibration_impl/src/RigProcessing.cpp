@@ -181,7 +181,7 @@ void CameraRigProcessing::optimise(bool relativesEstimated) {
 
   removeTracksByWeight(tracks_, logger_, 0.5);
   removeProjectionsByError(cameras_, tracks_, logger_);
-  for (PointTrack& track : tracks_) computeTrackError(cameras_, track);
+  for (PointTrack& track : tracks_) cameras_.computeTrackError(track);
   removeTracksByError(tracks_, 10.0, logger_);
   tracks_.removeTracksRig(cameras_, logger_);
   computeConsistentTracks(tracks_, cameras_, 2.5, logger_);

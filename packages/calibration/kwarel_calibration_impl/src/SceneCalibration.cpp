@@ -35,11 +35,11 @@ void releaseMatchingData(std::unique_ptr<FeatureSet>& features, MatchSet& matche
 std::vector<std::string> listBlockRecordFiles(const std::string& folder) { return listClusterRecords(folder, true); }
 
 void throwCancelledOrFailed(const LoggerCallbacks& logger, const InitialProcessingCallbacks& callbacks) {
-  if (callbacks.cancelled()) {
-    logger.reportStatus(LoggerCallbacks::ProgressStatus::Aborted);
+  if (callbacks.cancel()) {
+    logger.progressStatus(LoggerCallbacks::ProgressStatus::Aborted);
     throw AbortProcessing();
   }
-  logger.reportStatus(LoggerCallbacks::ProgressStatus::Failed);
+  logger.progressStatus(LoggerCallbacks::ProgressStatus::Failed);
   throw FailedToCalibrateCameras("Calibration");
 }
 
@@ -101,7 +101,7 @@ PointTrackVector calibrateScene(const InitialProcessingSettings& settings, Senso
                                 PointTrackControlVector& controls, ScaleConstraintVector& scales,
                                 OrientationConstraintVector& orientations) {
   const std::function<void(int)> phase = logger.progress;
-  logger.reportStatus(LoggerCallbacks::ProgressStatus::Started);
+  logger.progressStatus(LoggerCallbacks::ProgressStatus::Started);
   if (logger.progress) logger.progress(0);
   const ProcessingResources resources{std::max<uint64_t>(settings.maxCPUs, 1), settings.useGpu};
   if (settings.rigPrimaryCameraAdjustableForMatches)
@@ -173,15 +173,15 @@ PointTrackVector calibrateScene(const InitialProcessingSettings& settings, Senso
       logger.log(40, "Invalid calibration type " + std::to_string(settings.calibType));
       throw FailedToCalibrateCameras("Invalid setting");
   }
-  if (callbacks.cancelled()) {
-    logger.reportStatus(LoggerCallbacks::ProgressStatus::Aborted);
+  if (callbacks.cancel()) {
+    logger.progressStatus(LoggerCallbacks::ProgressStatus::Aborted);
     throw AbortProcessing();
   }
   if (cameras.countEnabledWithStatus2() > 0 && !result.empty()) {
     if (logger.progress) logger.progress(100);
     return result;
   }
-  logger.reportStatus(LoggerCallbacks::ProgressStatus::Failed);
+  logger.progressStatus(LoggerCallbacks::ProgressStatus::Failed);
   logger.log(40, "Scene calibration failed, no calibrated cameras.");
   throw FailedToCalibrateCameras("No calibrated cameras");
 }

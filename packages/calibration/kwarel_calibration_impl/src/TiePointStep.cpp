@@ -62,7 +62,7 @@ IntersectionTrackVector convertItpsToIntersectionTracks(const std::vector<Automa
 ExtractedItps extractItps(const PairList& pairs, const CameraImageVector& cameras,
                           const TiePointCallback& adapter, const LoggerCallbacks& logger) {
   logger.log(15, "Extracting itps");
-  logger.reportStatus(LoggerCallbacks::ProgressStatus::Started);
+  logger.progressStatus(LoggerCallbacks::ProgressStatus::Started);
   const auto ids = toImageIdPairs(pairs, cameras);
   const Feedback feedback = makeFeedback(logger);
   const TiePointAnswer answer = adapter(ids, feedback);
@@ -74,7 +74,7 @@ ExtractedItps extractItps(const PairList& pairs, const CameraImageVector& camera
   logger.log(20, logLine("Extracted ", tiePoints.size(), " ITPs"));
   const std::map<uint64_t, std::size_t> byId = imageIndicesById(cameras);
   extracted.itps = convertItpsToIntersectionTracks(tiePoints, byId);
-  logger.reportStatus(LoggerCallbacks::ProgressStatus::Finished);
+  logger.progressStatus(LoggerCallbacks::ProgressStatus::Finished);
   return extracted;
 }
 

@@ -13,18 +13,20 @@ namespace kwarel::calibration {
 
 namespace {
 
-bool acceptableError(double error, double threshold) { return std::isfinite(error) && error >= 0 && error < threshold; }
-
 bool projects(const CameraImageVector& cameras, const PointTrack& track, int32_t image) {
   Eigen::Vector2d pixel;
   return projectIfVisible(*cameras[static_cast<std::size_t>(image)].camera, track.position, pixel);
+}
+
+bool isRigSecondary(const CameraImageVector& cameras, int32_t image) {
+  return cameras[static_cast<std::size_t>(image)].isRigSecondary();
 }
 
 // What the additions to calibrated tracks accept: a new track or an extended one whose error
 // stays below the threshold; the rig form also takes observations of rig secondaries against
 // the rig threshold and the relation store.
 struct TrackAdditionSettings {
-  std::size_t pairCount = 0;
+  uint64_t pairCount = 0;
   const std::vector<std::vector<DescriptorMatch>>* matches = nullptr;
   double threshold = 0.0;
   double rigThreshold = 0.0;
@@ -34,11 +36,11 @@ struct TrackAdditionSettings {
   // must be seen by both cameras.
   bool tryCreateTrack(PointTrack& track, const CameraImageVector& cameras, const LoggerCallbacks& logger) const {
     if (!compute3DPointLinear(track, cameras, logger)) return false;
-    computeTrackError(cameras, track);
-    if (!acceptableError(track.error, threshold)) return false;
+    cameras.computeTrackError(track);
+    if (!std::isfinite(track.error) || track.error < 0 || track.error >= threshold) return false;
     refine3DPointWithWeights(track, cameras, 0.5, false, false, logger);
-    computeTrackError(cameras, track);
-    return acceptableError(track.error, threshold) && projects(cameras, track, track.observations[0].imageIndex) &&
+    cameras.computeTrackError(track);
+    return track.error < threshold && projects(cameras, track, track.observations[0].imageIndex) &&
            projects(cameras, track, track.observations[1].imageIndex);
   }
 
@@ -47,8 +49,10 @@ struct TrackAdditionSettings {
     PointTrack copy = track;
     if (!copy.addFullObservation(observation)) return false;
     refine3DPointWithWeights(copy, cameras, 0.5, false, false, logger);
-    computeTrackError(cameras, copy);
-    if (!acceptableError(copy.error, threshold) || !projects(cameras, copy, observation.imageIndex)) return false;
+    cameras.computeTrackError(copy);
+    if (!std::isfinite(copy.error) || copy.error < 0 || copy.error >= threshold ||
+        !projects(cameras, copy, observation.imageIndex))
+      return false;
     track = std::move(copy);
     return true;
   }
@@ -59,7 +63,8 @@ struct TrackAdditionSettings {
   bool tryExtendTrackRig(PointTrack& track, const PointTrackObservation& observation, uint32_t other,
                          const CameraImageVector& cameras, const LoggerCallbacks& logger) const {
     const auto image = static_cast<std::size_t>(observation.imageIndex);
-    if (!isSecondary(cameras, image)) return tryExtendTrack(track, observation, other, cameras, logger);
+    if (!isRigSecondary(cameras, observation.imageIndex))
+      return tryExtendTrack(track, observation, other, cameras, logger);
     const uint64_t position = relations->findRelation(image, other);
     const bool usable = relations->relationRef(position, image).isUsable();
     PointTrack copy = track;
@@ -67,17 +72,14 @@ struct TrackAdditionSettings {
     if (!usable) {
       if (!projects(cameras, track, observation.imageIndex)) return false;
       refine3DPointWithWeights(copy, cameras, 0.5, false, false, logger);
-      if (!(rigThreshold > computeMeanTrackError(cameras, copy))) return false;
+      cameras.computeMeanTrackError(copy);
+      if (!(rigThreshold > copy.error)) return false;
     }
     // Taken as it is: the rig fixes where the secondary looks, so the observation stays out of
     // triangulation and error computations.
     track.addFullObservation(observation);
     track.observations.back().reprojectionWeight = -2.0;
     return true;
-  }
-
-  static bool isSecondary(const CameraImageVector& cameras, std::size_t image) {
-    return cameras[image].rigIndex != -1 && cameras[image].rigCameraIndex != -1;
   }
 };
 
@@ -94,7 +96,6 @@ void addMatchesToTracks(const CameraImageVector& cameras, const std::vector<Matc
                         Extend extend) {
   using Track = typename Tracks::value_type;
   using Observation = typename decltype(Track::observations)::value_type;
-  logger.log(15, "Add matches.");
   const std::size_t n = cameras.size();
   std::vector<std::map<int32_t, int32_t>> index(n);
   // An observation naming no image of the block has no entry to index (the per-image maps would
@@ -103,11 +104,13 @@ void addMatchesToTracks(const CameraImageVector& cameras, const std::vector<Matc
     for (const Observation& o : tracks[t].observations)
       if (o.imageIndex >= 0 && static_cast<std::size_t>(o.imageIndex) < n)
         index[static_cast<std::size_t>(o.imageIndex)][o.featureId] = static_cast<int32_t>(t);
+  std::vector<bool> hasDepth(n, false);
+  for (std::size_t image = 0; image < n && image < depths.size(); ++image) hasDepth[image] = !depths[image].empty();
+  logger.verbose("Add matches.");
   const auto lookup = [&index](uint32_t image, uint32_t feature) {
     const auto found = index[image].find(static_cast<int32_t>(feature));
     return found == index[image].end() ? -1 : found->second;
   };
-  const auto hasDepth = [&depths](uint32_t image) { return image < depths.size() && !depths[image].empty(); };
   // The observation of keypoint f of the image, when it lies inside the image.
   const auto observation = [&](uint32_t image, uint32_t feature, Observation& o) {
     const Keypoint& k = keypoints[image][feature];
@@ -119,7 +122,7 @@ void addMatchesToTracks(const CameraImageVector& cameras, const std::vector<Matc
     o.ray.setZero();
     o.scale = k.scale;
     // A depth list shorter than the keypoint list gives the keypoints past its end no depth.
-    if (hasDepth(image) && feature < depths[image].size() && depths[image][feature]) {
+    if (hasDepth[image] && feature < depths[image].size() && depths[image][feature]) {
       o.depth = *depths[image][feature];
       o.hasDepth = true;
     }
@@ -127,13 +130,13 @@ void addMatchesToTracks(const CameraImageVector& cameras, const std::vector<Matc
   };
   const auto inRange = [&](uint32_t image, uint32_t feature) {
     if (image >= keypoints.size()) {
-      logger.log(30, "Feature for image index " + std::to_string(image) + " not available, size:" +
-                         std::to_string(keypoints.size()) + ", match skipped.");
+      logger.warning("Feature for image index " + std::to_string(image) + " not available, size:" +
+                     std::to_string(keypoints.size()) + ", match skipped.");
       return false;
     }
     if (feature >= keypoints[image].size()) {
-      logger.log(30, "Feature index " + std::to_string(feature) + " for image index " + std::to_string(image) +
-                         " not available, size:" + std::to_string(keypoints[image].size()) + ", match skipped.");
+      logger.warning("Feature index " + std::to_string(feature) + " for image index " + std::to_string(image) +
+                     " not available, size:" + std::to_string(keypoints[image].size()) + ", match skipped.");
       return false;
     }
     return true;
@@ -144,15 +147,13 @@ void addMatchesToTracks(const CameraImageVector& cameras, const std::vector<Matc
     // A selected position past the pair or match lists names no pair: it would be read past them.
     if (p >= pairs.size() || p >= matches.size()) continue;
     const auto [i, j] = pairs[p];
-    // Only pairs of images in the calibrated block: an observation in an image not placed yet would
-    // enter the track's point and error at an arbitrary pose.
-    if (i >= n || j >= n || !cameras[i].isCalibratedAndEnabled() || !cameras[j].isCalibratedAndEnabled()) continue;
+    if (i >= n || j >= n || !cameras[i].calibrated || !cameras[j].calibrated) continue;
     const std::size_t taken = std::min<std::size_t>(take(p), matches[p].size());
     for (std::size_t q = 0; q < taken; ++q) {
       const DescriptorMatch& m = matches[p][q];
       const uint32_t a = m.first, b = m.second;
-      if (!inRange(i, a) || !inRange(j, b)) continue;
       const int32_t ti = lookup(i, a), tj = lookup(j, b);
+      if (!inRange(i, a) || !inRange(j, b)) continue;
       Observation first, second;
       if (!observation(i, a, first) || !observation(j, b, second)) continue;
       if (ti == -1 && tj == -1) {
@@ -175,37 +176,7 @@ void addMatchesToTracks(const CameraImageVector& cameras, const std::vector<Matc
 
 const auto everyMatch = [](std::size_t) { return std::numeric_limits<std::size_t>::max(); };
 
-// The sum of measure(residual) over the observations in enabled, calibrated images with a weight
-// of at least 0 into which the track's point projects (the capture time solved for rolling
-// shutters), and their number.
-template <typename Measure>
-std::pair<double, std::size_t> sumOfResiduals(const CameraImageVector& cameras, const PointTrack& track,
-                                              Measure measure) {
-  double sum = 0.0;
-  std::size_t count = 0;
-  for (const PointTrackObservation& o : track.observations) {
-    if (o.imageIndex < 0 || static_cast<std::size_t>(o.imageIndex) >= cameras.size() || o.reprojectionWeight < 0)
-      continue;
-    const CameraImage& image = cameras[static_cast<std::size_t>(o.imageIndex)];
-    if (!image.isCalibratedAndEnabled()) continue;
-    const CalibCamera& camera = *image.camera;
-    Eigen::Vector2d projected;
-    if (!projectToImage(camera.internals(), camera.externals(), track.position, projected, false)) continue;
-    sum += measure(camera.reprojectionResidual(track.position, o.pixel));
-    ++count;
-  }
-  return {sum, count};
-}
-
 }  // namespace
-
-// The root mean square residual per image coordinate. With no observation counted it is 0 / 0,
-// not a number, which every error test refuses (a -1 would pass the "at most" tests).
-void computeTrackError(const CameraImageVector& cameras, PointTrack& track) {
-  if (track.observations.size() < 2) return;
-  const auto [sum, count] = sumOfResiduals(cameras, track, [](const Eigen::Vector2d& r) { return r.squaredNorm(); });
-  track.error = std::sqrt(sum / (2.0 * static_cast<double>(count)));
-}
 
 namespace {
 
@@ -275,8 +246,8 @@ void addRigTrackMatches(const CameraImageVector& cameras, const std::vector<Matc
   addMatchesToTracks(
       cameras, pairs, *settings.matches, keypoints, depths, tracks, logger, nullptr, everyMatch,
       [&](PointTrack& track) {
-        if (TrackAdditionSettings::isSecondary(cameras, static_cast<std::size_t>(track.observations[0].imageIndex)) ||
-            TrackAdditionSettings::isSecondary(cameras, static_cast<std::size_t>(track.observations[1].imageIndex)))
+        if (isRigSecondary(cameras, track.observations[0].imageIndex) ||
+            isRigSecondary(cameras, track.observations[1].imageIndex))
           return false;
         return settings.tryCreateTrack(track, cameras, logger);
       },
@@ -296,16 +267,11 @@ void addTracksWithError(const CameraImageVector& cameras, const std::vector<Matc
   {
     std::ostringstream line;
     line << "Add tracks with error " << threshold;
-    logger.log(20, line.str());
+    logger.info(line.str());
   }
   const TrackAdditionSettings settings{pairs.size(), &matches, threshold, 0.0, nullptr};
   addTrackMatches(cameras, pairs, settings, keypoints, depths, tracks, logger);
   logTrackReprojectionStatistics(cameras, tracks, "Statistics after adding tracks ", logger.info);
-}
-
-double computeMeanTrackError(const CameraImageVector& cameras, const PointTrack& track) {
-  const auto [sum, count] = sumOfResiduals(cameras, track, [](const Eigen::Vector2d& r) { return r.norm(); });
-  return count == 0 ? -1.0 : sum / static_cast<double>(count);
 }
 
 void addTracksRig(const CameraImageVector& cameras, const std::vector<MatchPair>& pairs,
@@ -317,7 +283,7 @@ void addTracksRig(const CameraImageVector& cameras, const std::vector<MatchPair>
   {
     std::ostringstream line;
     line << "Add tracks rig with " << threshold << " / " << rigThreshold;
-    logger.log(20, line.str());
+    logger.info(line.str());
   }
   const TrackAdditionSettings settings{pairs.size(), &matches, threshold, rigThreshold, &relations};
   addRigTrackMatches(cameras, pairs, settings, keypoints, depths, tracks, logger);
@@ -328,7 +294,7 @@ void addMatches(const CameraImageVector& cameras, const std::vector<MatchPair>& 
                 const std::vector<std::vector<Keypoint>>& keypoints,
                 const std::vector<std::vector<std::optional<float>>>& depths, const std::vector<uint64_t>& selected,
                 PointTrackStructVector& tracks, double ratio, const LoggerCallbacks& logger) {
-  logger.log(20, "Add matches");
+  logger.info("Add matches");
   const MatchSelection selection(selected, ratio, pairs, matches, cameras.size());
   addFeatureTrackMatches(cameras, selection, keypoints, depths, tracks, logger);
 }

@@ -302,7 +302,7 @@ PointTrackStructVector TrackGenerator::generateTracks(CameraImageVector& cameras
 PointTrackStructVector buildTracks(const InitialProcessingSettings& settings, const FeatureSet& features,
                                    const MatchSet& matches, const LoggerCallbacks& logger,
                                    const InitialProcessingCallbacks& callbacks, CameraImageVector& cameras) {
-  logger.reportStatus(LoggerCallbacks::ProgressStatus::Started);
+  logger.progressStatus(LoggerCallbacks::ProgressStatus::Started);
   const double ratio =
       settings.matchingAlgo == static_cast<int32_t>(MatchingAlgorithm::GeometricallyVerified) ? 1.0 : 0.9;
   const uint32_t limit = imagePointLimit(settings.maxRamMB);
@@ -320,11 +320,11 @@ PointTrackStructVector buildTracks(const InitialProcessingSettings& settings, co
   if (const WriteResult written = cameras.writeFile(settings.initCameraImageVectorPath); !written) {
     send(logger.error, written.error().what());
   }
-  if (callbacks.cancelled()) {
-    logger.reportStatus(LoggerCallbacks::ProgressStatus::Aborted);
+  if (callbacks.cancel()) {
+    logger.progressStatus(LoggerCallbacks::ProgressStatus::Aborted);
     throw AbortProcessing();
   }
-  logger.reportStatus(LoggerCallbacks::ProgressStatus::Finished);
+  logger.progressStatus(LoggerCallbacks::ProgressStatus::Finished);
   return tracks;
 }
 

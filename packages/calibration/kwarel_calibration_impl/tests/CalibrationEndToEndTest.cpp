@@ -43,6 +43,12 @@ using testphotos::pipelineSettings;
 
 namespace {
 
+// Whether the run left the uncertainties record as it was made: nothing computed.
+bool noUncertainties(const kwarel::calibration::Uncertainties& u) {
+  return u.sensors.empty() && u.controlPoints.empty() && u.points.empty() && u.cameraPositions.empty() &&
+         u.cameraOrientations.empty();
+}
+
 struct Workspace {
   fs::path path;
   explicit Workspace(const std::string& name)
@@ -400,9 +406,9 @@ void runAndCheck(int32_t calibType, const std::string& name, std::size_t minCame
   const UncertaintyFigures recomputed = checkUncertainties(results, captures, settings, resources);
   // Uncertainties come back only when asked for; the run's own agree with those of its work files.
   if (!options.askUncertainties) {
-    EXPECT_TRUE(output->uncertainties.empty());
+    EXPECT_TRUE(noUncertainties(output->uncertainties));
   } else {
-    EXPECT_FALSE(output->uncertainties.empty());
+    EXPECT_FALSE(noUncertainties(output->uncertainties));
     const UncertaintyFigures returned = checkUncertaintyRecord(output->uncertainties, output->cameras.size());
     for (int a = 0; a < 3; ++a)
       EXPECT_NEAR(returned.largestPosition[a], recomputed.largestPosition[a], 0.2 * recomputed.largestPosition[a]) << a;

@@ -126,7 +126,7 @@ TEST(PhaseCallbacks, ChannelsAndLevelsInBothDirections) {
   logger.warning("w");
   logger.error("e");
   logger.progress(42);
-  logger.reportStatus(LoggerCallbacks::ProgressStatus::Started);
+  logger.progressStatus(LoggerCallbacks::ProgressStatus::Started);
   const std::vector<std::pair<int, std::string>> expected{{10, "d"}, {10, "t"}, {15, "v"},
                                                           {20, "i"}, {30, "w"}, {40, "e"}};
   EXPECT_EQ(recorded.lines, expected);
@@ -162,7 +162,8 @@ TEST(PhaseCallbacks, DefaultLoggerCanBeCalledOnEveryMember) {
   // The cancellation exception has no text of its own to carry.
   const AbortProcessing thrown;
   const AbortProcessing copy(thrown);
-  EXPECT_STREQ(copy.what(), "Processing aborted");
+  static_assert(std::is_nothrow_copy_constructible_v<AbortProcessing>);
+  (void)copy;
   static_assert(!std::is_constructible_v<AbortProcessing, std::string>);
 }
 
@@ -177,8 +178,8 @@ TEST(PhaseCallbacks, ProgressCallbackAskedOncePerPhase) {
     std::vector<std::pair<int32_t, double>> expected{{0, 0.0}, {1, 2.0}, {2, 0.0}, {4, 3.0}, {5, 0.0}, {6, 5.0}};
     if (tiePoints) expected.insert(expected.begin() + 3, {3, 2.0});
     EXPECT_EQ(asked, expected);
-    EXPECT_EQ(callbacks.logger(CalibrateStep::TiePoints) != nullptr, tiePoints);
-    EXPECT_NE(callbacks.logger(CalibrateStep::Calibrate), nullptr);
+    EXPECT_EQ(callbacks.loggers[static_cast<std::size_t>(CalibrateStep::TiePoints)] != nullptr, tiePoints);
+    EXPECT_NE(callbacks.loggers[static_cast<std::size_t>(CalibrateStep::Calibrate)], nullptr);
   }
   EXPECT_THROW(makeInitialProcessingCallbacks({}, {}, false), std::bad_function_call);
 }

@@ -26,7 +26,7 @@ struct Scene {
                    double offset = 0.5) const {
     PointTrack t = synthetic::trackOf(block, X, images, offset);
     for (std::size_t k = 0; k < features.size(); ++k) t.observations[k].featureId = features[k];
-    computeTrackError(block.cameras, t);
+    block.cameras.computeTrackError(t);
     return t;
   }
   Eigen::Vector2d project(int32_t image, const Eigen::Vector3d& X) const {

@@ -1093,6 +1093,9 @@ TEST(ControlPointProcessing, TiePointTriangulationGivesPlantedOutliersNoWeight) 
   EXPECT_TRUE(Lines::has(lines.info, "Triangulate 1 ITPs"));
   EXPECT_TRUE(Lines::has(lines.info, "ITP <planted> err reproj "));
   EXPECT_TRUE(Lines::has(lines.info, "Triangulate done."));
+  // The refined point's error becomes the tie point's own (not the -1 of the linear placement).
+  EXPECT_GE(itps[0].score, 0.0);
+  EXPECT_LT(itps[0].score, 25.0);
 }
 
 // The distance filter: per sensor the median track distance; observations at or beyond the limit

@@ -17,6 +17,12 @@ using namespace kwarel::calibration;
 
 namespace {
 
+// Whether the run left the uncertainties record as it was made: nothing computed.
+bool noUncertainties(const kwarel::calibration::Uncertainties& u) {
+  return u.sensors.empty() && u.controlPoints.empty() && u.points.empty() && u.cameraPositions.empty() &&
+         u.cameraOrientations.empty();
+}
+
 struct Lines {
   std::vector<std::string> debug;
   LoggerCallbacks logger;
@@ -326,7 +332,7 @@ TEST(OutputConversion, UncertaintiesOnlyFromAnAbsoluteSet) {
     if (c.absolute) expected.push_back("Uncertainties converted.");
     expected.push_back("Results conversion done.");
     EXPECT_EQ(lines.debug, expected);
-    EXPECT_EQ(scene.uncertainties.empty(), !c.absolute);
+    EXPECT_EQ(noUncertainties(scene.uncertainties), !c.absolute);
     if (c.absolute) {
       EXPECT_EQ(scene.uncertainties.points.at(0), Eigen::Matrix3d::Identity() * 4.0);
       EXPECT_EQ(scene.uncertainties.cameraPositions.size(), 5u);

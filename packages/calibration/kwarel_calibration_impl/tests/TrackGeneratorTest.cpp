@@ -258,7 +258,7 @@ TEST(BuildTracks, WritesWorkFilesAndHonoursTrustedMode) {
   EXPECT_THROW(buildTracks(settings, features, matches, log.logger, callbacks, cameras), AbortProcessing);
   EXPECT_EQ(log.states.back(), LoggerCallbacks::ProgressStatus::Aborted);
 
-  callbacks.cancel = nullptr;
+  callbacks.cancel = [] { return false; };
   settings.initTracksPath = (dir / "occupied").string();  // a folder stands where the file goes
   fs::create_directories(dir / "occupied" / "inside");
   buildTracks(settings, features, matches, log.logger, callbacks, cameras);

@@ -164,27 +164,26 @@ inline float dispersionThreshold(float low, float high, int l, int L) {
 }
 
 // The level of a view at which one of its pixels covers about as much surface as a reference
-// pixel at the patch's level.
-inline bool matchViewLevel(int levelCount, float referenceFocal, int patchLevel, float referenceDistance,
-                           float viewFocal, float viewDistance, uint8_t& level) {
+// pixel at the patch's level, and whether there is one.
+inline std::pair<uint8_t, bool> matchViewLevel(int levelCount, float referenceFocal, int patchLevel,
+                                               float referenceDistance, float viewFocal, float viewDistance) {
   const float ref = (1.0f / referenceFocal) * referenceDistance;
   float other = (1.0f / viewFocal) * viewDistance;
   int l = patchLevel;
   for (;;) {
     if (other < 0.5f * ref) {
-      if (l >= levelCount - 1) return false;
+      if (l >= levelCount - 1) return {static_cast<uint8_t>(std::max(0, std::min(l, levelCount - 1))), false};
       ++l;
       other = other + other;
     } else if (other > 2.0f * ref) {
-      if (l == 0) return false;
+      if (l == 0) return {0, false};
       --l;
       other = other * 0.5f;
     } else {
       break;
     }
   }
-  level = static_cast<uint8_t>(std::min(l, levelCount - 1));
-  return true;
+  return {static_cast<uint8_t>(std::min(l, levelCount - 1)), true};
 }
 
 // Stages 1 and 2: returns the number of candidates that fit their reference image, moved to the
@@ -289,9 +288,9 @@ void findCandidateViews(int threads, float cosMaxAngle, float cosMinAngle, int m
       const float dk = v.norm();
       if (v.squaredNorm() > 0.0f) v /= dk;
       if (cosMaxAngle > -v.dot(m) || v.dot(r) > cosMinAngle) continue;
-      uint8_t level = 0;
-      if (matchViewLevel(levelCountOf(images, k), cameras.focalLength(c), w.refLevels[j], dRef,
-                         cameras.focalLength(k), dk, level)) {
+      const auto [level, found] = matchViewLevel(levelCountOf(images, k), cameras.focalLength(c), w.refLevels[j],
+                                                 dRef, cameras.focalLength(k), dk);
+      if (found) {
         w.searchCameras[j].push_back(k);
         w.searchLevels[j].push_back(level);
       }

@@ -17,13 +17,6 @@
 
 namespace kwarel::densify {
 
-// Gives the run's patch buffers their room once, before the clusters, for one batch of the
-// settings and the run's thread count (see PatchBuffers::reserve). Batches then only set sizes.
-template <typename Reference>
-void reservePatchBuffers(PatchBuffers<Reference>& buffers, int threads, const Parameters& parameters) {
-  buffers.reserve(threads, parameters);
-}
-
 // The level filter applied to every pyramid level: (source, destination, rows, columns).
 using ImageFilter = imageprocessing::LevelFilter;
 // Appends one camera's pyramid levels and replaces their widths and heights.

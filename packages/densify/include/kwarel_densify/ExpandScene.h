@@ -69,7 +69,7 @@ ExpansionResult expandScene(int threads, ExpansionSettings settings, const InitS
     // given `threads` every run writes the same points; another rule moves the points, and the
     // surface model and mosaic built on them, by that much.
     const int workers = workersFor(threads, n);
-    cp.referenceCameras.assign(n, 0);
+    cp.referenceCameras.resize(n, 0);
     int m = 0;
     timed("initializePatches",
           [&] { m = initializePatches(workers, init, selectionScore, cameras, luts, neighbours, images, state); });

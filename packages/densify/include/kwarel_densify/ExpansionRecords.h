@@ -281,7 +281,7 @@ struct CandidatePatches {
   std::vector<PatchCellList> patchCells;
   std::vector<float> positions;
   std::vector<float> normals;
-  std::vector<int32_t> seedCameraOffsets{0};
+  std::vector<int32_t> seedCameraOffsets;
   std::vector<int32_t> cameraOffsets;
   std::vector<int32_t> cameraCounts;
   std::vector<int32_t> acceptedIndices;
@@ -353,7 +353,7 @@ struct CandidatePatches {
   }
 };
 // The patches that expansion produces, as the run's patch buffers name them: the first member
-// (threadSeeds) holds one ThreadSeedBuckets per thread.
+// (threadSeeds, which the patch buffers call threadBuckets) holds one ThreadSeedBuckets per thread.
 using NewPatchBuffer = CandidatePatches;
 
 // The candidate arrays as candidate evaluation sees them, judging the first `count` entries of
@@ -407,22 +407,43 @@ struct PatchBuffers {
 
   PatchBuffers() = default;
   // The CPU kind: an empty score computer of its own.
-  PatchBuffers(int threads, Parameters settings) { reserve(threads, settings); }
+  PatchBuffers(int threads, Parameters settings) : newPatches(newPatchBuffer(threads, settings)) { reserve(settings); }
   // The GPU kind: its score computer, which sends batches below the settings' switch threshold to
   // the CPU, on the given device.
   PatchBuffers(int threads, Parameters settings, patchscores::DeviceApi& device)
-      : scorer(patchscores::createGpuScoreWorkspace(settings.exp.switchToCPUThreshold, device)) {
-    reserve(threads, settings);
+      : newPatches(newPatchBuffer(threads, settings)),
+        scorer(patchscores::createGpuScoreWorkspace(settings.exp.switchToCPUThreshold, device)) {
+    reserve(settings);
   }
   PatchBuffers(const PatchBuffers&) = delete;
   PatchBuffers& operator=(const PatchBuffers&) = delete;
 
-  // Room for one batch of the settings (P patches, R projection slots, Q quads) and T threads: one
-  // seed scratch per thread with a single bucket keyed from the fewest projections, then the
-  // reservations in this order: the score computer (P, Q, grid size), the projections (P, Q), the
-  // camera selection (P, R), the patch states (P), the optimiser (P, R), the Jacobians (P, Q) and
-  // the new patches (P, R), which give every thread's seeds the share P / T.
-  void reserve(int threads, const Parameters& settings) {
+  // Host and device bytes held: the grids' cells, every record's arrays (capacities) and the score
+  // computer's own.
+  patchscores::MemoryFootprint memoryUsage() const {
+    uint64_t host = 0;
+    for (const MarkGrid& g : markGrids) host += static_cast<uint64_t>(g.cols * g.rows);
+    const auto own = scorer ? patchscores::memoryUsage(*scorer) : patchscores::MemoryFootprint{0, 0};
+    host += newPatches.memoryUsage() + own.first + projections.memoryUsage() + optimizer.memoryUsage() +
+            cameraSelection.memoryUsage() + patchStates.memoryUsage() + jacobians.memoryUsage();
+    return {host, own.second};
+  }
+
+ private:
+  // One seed scratch per thread with a single bucket keyed from the fewest projections; the
+  // named arrays start empty.
+  static NewPatchBuffer newPatchBuffer(int threads, const Parameters& settings) {
+    NewPatchBuffer buffer;
+    buffer.threadBuckets().assign(static_cast<std::size_t>(std::max(threads, 0)),
+                                ThreadSeedBuckets(settings.init.minProjectionsCount, 1));
+    return buffer;
+  }
+
+  // Room for one batch of the settings (P patches, R projection slots, Q quads), in this order: the
+  // score computer (P, Q, grid size), the projections (P, Q), the camera selection (P, R), the
+  // patch states (P), the optimiser (P, R), the Jacobians (P, Q) and the new patches (P, R), which
+  // give every thread's seeds the share P / T.
+  void reserve(const Parameters& settings) {
     const std::size_t P = settings.exp.maxProcessingPatchCount;
     const std::size_t R = projectionSlotCount(settings);
     const std::size_t Q = quadCount(settings);
@@ -435,8 +456,6 @@ struct PatchBuffers {
       return static_cast<int>(n);
     };
     const int gridSize = std::max(settings.score.gridSize, 0);
-    newPatches.threadSeeds.assign(static_cast<std::size_t>(std::max(threads, 0)),
-                                  ThreadSeedBuckets(settings.init.minProjectionsCount, 1));
     if (scorer) patchscores::reserve(*scorer, narrow(P), narrow(Q), gridSize);
     projections.reserve(P, Q);
     cameraSelection.reserve(P, R);
@@ -444,17 +463,6 @@ struct PatchBuffers {
     optimizer.reserve(P, R);
     jacobians.reserve(P, Q);
     newPatches.reserve(P, R);
-  }
-
-  // Host and device bytes held: the grids' cells, every record's arrays (capacities) and the score
-  // computer's own.
-  patchscores::MemoryFootprint memoryUsage() const {
-    uint64_t host = 0;
-    for (const MarkGrid& g : markGrids) host += static_cast<uint64_t>(g.cols * g.rows);
-    host += newPatches.memoryUsage() + fieldListBytes(projections.fieldList()) + optimizer.memoryUsage() +
-            cameraSelection.memoryUsage() + patchStates.memoryUsage() + fieldListBytes(jacobians.fieldList());
-    const auto own = scorer ? patchscores::memoryUsage(*scorer) : patchscores::MemoryFootprint{0, 0};
-    return {host + own.first, own.second};
   }
 };
 

@@ -9,6 +9,10 @@
 #include "kwarel_densify/Inputs.h"
 #include "kwarel_patchscores/Types.h"
 
+namespace kwarel::patchscores {
+class GpuScoreWorkspace;
+}
+
 namespace kwarel::densify {
 
 using patchscores::MemoryFootprint;
@@ -17,8 +21,14 @@ using patchscores::MemoryFootprint;
 uint64_t projectionSlotCount(const Parameters& parameters);
 // Projected quadrilaterals of one batch: the slots times the derivative method's evaluations.
 uint64_t quadCount(const Parameters& parameters);
-// The working buffers' bytes for the settings, whatever the cluster size.
-MemoryFootprint forecastPatchBuffersMemory(bool gpu, const Parameters& parameters);
+// The bytes of the patch buffers that the settings would create with the score computer of that
+// kind (patchscores::CpuScoreComputer or patchscores::GpuScoreComputer), whatever the cluster size.
+template <typename Scorer>
+MemoryFootprint forecastPatchBuffersMemory(const Parameters& parameters);
+template <>
+MemoryFootprint forecastPatchBuffersMemory<patchscores::ReferenceTextures>(const Parameters& parameters);
+template <>
+MemoryFootprint forecastPatchBuffersMemory<patchscores::GpuScoreWorkspace>(const Parameters& parameters);
 // The largest camera count per cluster that fits the budgets; the forecast for the run if asked.
 uint64_t predictMaxClusterSize(const std::vector<camera::CameraParameter>& cameras, const Parameters& parameters,
                                const Resources& resources, MemoryFootprint* forecast = nullptr);

@@ -10,7 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "kwarel_densify/Errors.h"
@@ -71,7 +71,7 @@ struct PointBatch {
   std::vector<float> qualities;
 };
 
-using BatchResult = std::tuple<detail::PointsReadBackFunctors, StoreStream>;
+using BatchResult = std::pair<detail::PointsReadBackFunctors, StoreStream>;
 using PendingBatch = std::future<BatchResult>;
 
 BatchResult writeBatch(PointBatch batch);

@@ -61,6 +61,8 @@ struct ProjectionBuffers {
     const std::size_t entries[] = {8 * Q, Q, Q, Q, Q, Q, P + 1};
     reserveFields(fieldList(), entries);
   }
+  // Bytes held by the arrays (capacities).
+  uint64_t memoryUsage() const;
 };
 
 // Working buffers of the exact derivative, declared in the reverse order of their field list.
@@ -86,6 +88,8 @@ struct JacobianBuffers {
     const std::size_t entries[] = {8 * Q, 24 * Q, P, P};
     reserveFields(fieldList(), entries);
   }
+  // Bytes held by the arrays (capacities).
+  uint64_t memoryUsage() const;
 };
 
 // The same records by the names the run's patch buffers give them.
@@ -105,6 +109,9 @@ uint64_t fieldListBytes(const FieldList& fields) {
   return std::apply([](const auto&... field) { return (uint64_t{0} + ... + fieldArrayBytes(*field.second)); },
                     fields);
 }
+
+inline uint64_t ProjectionBuffers::memoryUsage() const { return fieldListBytes(fieldList()); }
+inline uint64_t JacobianBuffers::memoryUsage() const { return fieldListBytes(fieldList()); }
 
 inline void resizeProjectionBuffers(ProjectionBuffers& b, std::size_t P, std::size_t E) {
   b.quads.resize(8 * E);
@@ -196,7 +203,7 @@ inline std::size_t totalEntries(int P, const int32_t* ids, const int32_t* offset
 // Frames, parameters (3 per patch) and reference quads (8 per patch) of N patches. Throws after
 // the whole loop when any patch does not reproject onto its reference camera.
 template <typename CameraSet>
-void initializeReferencePatches(int threads, const ScoreSettings& settings, const CameraSet& cameras,
+void initializeReferencePatches(int threads, ScoreSettings settings, const CameraSet& cameras,
                                 const CameraLuts& luts, const uint16_t* refCams, const uint8_t* levelIds,
                                 const float* points, const float* normals, int N, std::vector<PatchFrame>& frames,
                                 std::vector<float>& refQuads, float* parameters) {

@@ -44,10 +44,4 @@ using EstimationItem = std::tuple<SensorInfo, ImageInfo, std::optional<Location>
 CorrectionType estimateCorrectionType(const std::vector<EstimationItem>& items, int32_t weatherCondition,
                                       const MessageCallback& messages);
 
-// Why images allow no correction beyond the digital numbers, for the log: the metadata that most
-// images lack of what the camera correction (band sensitivity or colour transform, exposure time,
-// f-number, ISO) and the sun-sensor corrections (one irradiance value per band) need, joined by
-// ", "; empty when nothing is missing or there are no images.
-std::string missingCorrectionInputs(const std::vector<EstimationItem>& items);
-
 } // namespace kwarel::radiometry::optical

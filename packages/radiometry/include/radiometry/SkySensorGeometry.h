@@ -47,6 +47,7 @@ IrradianceSplit splitSkySensorIrradiance(const SensorInfo& info, const Eigen::Qu
 // Direct share of the light on a horizontal surface under a clear sky.
 double clearSkyDirectRatio(const ClearSkyAtmosphere& atmosphere);
 
+// The up axis of the coordinate system and the cosine of two vectors, which the sky models share.
 Eigen::Vector3d upOf(const CoordinateSystemInfo& system);
 double cosineBetween(const Eigen::Vector3d& a, const Eigen::Vector3d& b);
 

@@ -4,7 +4,6 @@
 #include "reflectancetarget/Reflectance.h"
 #include "reflectancetarget/TargetPose.h"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,10 +47,5 @@ std::vector<OrvelaneMarkerCode> orderedMarkerCodes(const std::vector<MarkerObser
                                                    const std::vector<uint64_t>& assignment);
 // Throws std::runtime_error for a forbidden id or a failed check.
 OrvelanePayload decodeOrvelanePayload(const std::vector<OrvelaneMarkerCode>& codes);
-// The six marker codes of a card (reference first) that carry a serial (2000-9999) and the
-// reflectance factors (0.100-0.499, payload band order); throws std::invalid_argument outside.
-std::vector<OrvelaneMarkerCode> encodeOrvelanePayload(uint32_t serial, const std::array<float, 4>& factors);
-// The 12-bit check over the payload above its check field.
-uint16_t orvelaneCheck(uint64_t payload);
 
 } // namespace kwarel::reflectancetarget

@@ -97,16 +97,11 @@ struct InitialProcessingSettings {
 };
 
 struct InitialProcessingCallbacks {
-  std::function<bool()> cancel;
+  std::function<bool()> cancel = [] { return false; };
   std::function<void()> onExtractionSkipped = [] {};
   // One logger per phase, indexed by CalibrateStep; the tie-point one is empty without a
   // tie-point callback.
   std::array<std::unique_ptr<LoggerCallbacks>, kCalibrateStepCount> loggers;
-
-  bool cancelled() const { return cancel && cancel(); }
-  const std::unique_ptr<LoggerCallbacks>& logger(CalibrateStep step) const {
-    return loggers[static_cast<std::size_t>(step)];
-  }
 };
 
 // The end of a step whose worker run failed: Aborted and AbortProcessing when the run was

@@ -12,9 +12,6 @@
 
 namespace kwarel::calibration {
 
-// The share of the run the caller may give each phase: 0, 2, 0, 2, 3, 0, 5.
-double calibrateStepWeight(CalibrateStep step);
-
 // Every channel keeps its own copy of the Feedback: debug and trace 10, verbose 15, info 20,
 // warning 30, error 40; progress forwarded; progressStatus ignored. Empty Feedback members do
 // nothing.

@@ -21,12 +21,6 @@ namespace kwarel::calibration {
 
 using MatchPair = std::pair<uint32_t, uint32_t>;
 
-// Root mean square residual per observation, sqrt(sum of squared residual norms / count),
-// over the track's observations in enabled, calibrated images with a weight of at least 0 into
-// which its point projects; not a number when none is counted. Tracks with fewer than two
-// observations keep their error.
-void computeTrackError(const CameraImageVector& cameras, PointTrack& track);
-
 // pairs[k] holds the image indices of matches[k] (first image, second image). depths may be
 // empty, or hold per image the optional depth of each keypoint.
 void addTracksWithError(const CameraImageVector& cameras, const std::vector<MatchPair>& pairs,
@@ -46,9 +40,6 @@ void addMatches(const CameraImageVector& cameras, const std::vector<MatchPair>& 
                 const std::vector<std::vector<std::optional<float>>>& depths, const std::vector<uint64_t>& selected,
                 PointTrackStructVector& tracks, double ratio, const LoggerCallbacks& logger);
 
-// Mean pixel residual of the track over the observations computeTrackError takes; -1 when none.
-double computeMeanTrackError(const CameraImageVector& cameras, const PointTrack& track);
-
 // The rig form: a match with a rig secondary starts no track; a secondary's keypoint joins a
 // track at once when its image pair has a usable relation, otherwise when the track is seen in
 // the secondary and its refined mean error stays below the rig threshold. A joined secondary
@@ -62,7 +53,7 @@ void addTracksRig(const CameraImageVector& cameras, const std::vector<MatchPair>
                   const LoggerCallbacks& logger);
 
 // The re-matching services' names for three of the above.
-inline void updateTrackError(const CameraImageVector& cameras, PointTrack& track) { computeTrackError(cameras, track); }
+inline void updateTrackError(const CameraImageVector& cameras, PointTrack& track) { cameras.computeTrackError(track); }
 inline void addMatchedTracks(const CameraImageVector& cameras, const std::vector<MatchPair>& pairs,
                              const std::vector<std::vector<DescriptorMatch>>& matches,
                              const std::vector<std::vector<Keypoint>>& keypoints,

@@ -57,11 +57,6 @@ struct Uncertainties {
   // One entry per output camera: x, y, z of the centre and alpha, beta, gamma of the orientation.
   std::vector<std::optional<Eigen::Matrix3d>> cameraPositions;
   std::vector<std::optional<Eigen::Matrix3d>> cameraOrientations;
-
-  bool empty() const {
-    return sensors.empty() && controlPoints.empty() && points.empty() && cameraPositions.empty() &&
-           cameraOrientations.empty();
-  }
 };
 
 // Rotation (3 x 3, row by row), translation and scale of the global geolocation bias.

@@ -115,6 +115,7 @@ class CameraImage {
   bool excludedFromPairing = false;
 };
 
+class PointTrack;
 class PointTrackVector;
 
 struct PathsAndImageIds {
@@ -156,6 +157,16 @@ class CameraImageVector {
   // turned 180 degrees about x when isUpDirection says it is not upright.
   void normalizeSceneFrame(const std::vector<int32_t>& list, PointTrackVector& tracks, const LoggerCallbacks& logger,
                            double targetSpread, double tolerance, bool upCheck, bool obliqueScene);
+
+  // Root-mean-square reprojection residual per image coordinate over the track's observations
+  // in enabled images with status 2 and a weight of at least 0 into which its point projects (the
+  // capture time solved for rolling shutters); not a number when none is counted. A track with
+  // fewer than two observations is left unchanged.
+  void computeTrackError(PointTrack& track) const;
+  // Mean pixel residual length over the same images; an observation whose image does not see the
+  // point gets weight 0, and only weights above 0.5 are counted. -1 with fewer than two
+  // observations or none counted.
+  void computeMeanTrackError(PointTrack& track) const;
 
   std::size_t countCalibrated() const;
   std::size_t countCalibratedEnabled() const;

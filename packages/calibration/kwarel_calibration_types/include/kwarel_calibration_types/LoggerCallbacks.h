@@ -34,9 +34,6 @@ struct LoggerCallbacks {
     }
     if (*sink) (*sink)(text);
   }
-  void reportStatus(ProgressStatus value) const {
-    if (progressStatus) progressStatus(value);
-  }
 };
 
 // Ends a calibration run on request; it carries no message of its own.
@@ -44,7 +41,6 @@ class AbortProcessing : public std::exception {
  public:
   AbortProcessing() = default;
   AbortProcessing(const AbortProcessing&) = default;
-  const char* what() const noexcept override { return "Processing aborted"; }
 };
 
 // A calibration phase that failed; the text names the phase after a fixed prefix.

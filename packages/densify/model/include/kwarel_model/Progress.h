@@ -48,7 +48,9 @@ class ProgressTask {
   double propagate(double amount);
 
   const std::string& name() const { return name_; }
+  double end() const { return end_; }
   double current() const { return current_; }
+  double scale() const { return scale_; }
   double weight() const { return weight_; }
   const ProgressTask* parent() const { return parent_; }
 
