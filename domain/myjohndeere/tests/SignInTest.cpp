@@ -10,19 +10,7 @@
 #include <QProcess>
 #include <QTcpServer>
 
-#include "cloud/services/O2AuthenticationProvider.h"
-
-namespace cloud::services {
-struct O2AuthenticationProviderTestAccess {
-    static void setBrowserOpener(O2AuthenticationProvider& provider, std::function<void(const QUrl&)> opener)
-    {
-        provider.m_openBrowser = std::move(opener);
-    }
-    static QString callbackUrl(const O2AuthenticationProvider& provider) { return provider.callbackUrl(); }
-    static cloud::entities::OAuth2TokenBase& token(const O2AuthenticationProvider& provider) { return *provider.m_token; }
-};
-} // namespace cloud::services
-
+#include "cloud/testing/O2AuthenticationProviderTestAccess.h"
 
 using cloud::GenericStatus;
 using cloud::services::O2AuthenticationProvider;

@@ -1,7 +1,7 @@
 #include "cloud/testing/CloudTestSupport.h"
 #include "cloud/testing/LoopbackAccountCloud.h"
 
-#include "cloud/services/O2AuthenticationProvider.h"
+#include "cloud/testing/O2AuthenticationProviderTestAccess.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -9,18 +9,6 @@
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
-
-namespace cloud::services {
-struct O2AuthenticationProviderTestAccess {
-    static void setBrowserOpener(O2AuthenticationProvider& provider, std::function<void(const QUrl&)> opener)
-    {
-        provider.m_openBrowser = std::move(opener);
-    }
-    static QString callbackUrl(const O2AuthenticationProvider& provider) { return provider.callbackUrl(); }
-    static cloud::entities::OAuth2TokenBase& token(const O2AuthenticationProvider& provider) { return *provider.m_token; }
-};
-} // namespace cloud::services
-
 
 using cloud::GenericStatus;
 using cloud::entities::OAuth2TokenBase;

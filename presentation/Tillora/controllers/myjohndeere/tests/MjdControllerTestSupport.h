@@ -3,7 +3,7 @@
 // Helpers of the John Deere controller tests: the browser seam and listing pages.
 #include "MyJohnDeereController.h"
 
-#include "cloud/services/O2AuthenticationProvider.h"
+#include "cloud/testing/O2AuthenticationProviderTestAccess.h"
 #include "myjohndeere/testing/LoopbackOperationsCenter.h"
 
 #include <QNetworkAccessManager>
@@ -13,18 +13,6 @@
 #include <string>
 
 #include "cloud/services/O2AuthenticationProvider.h"
-
-namespace cloud::services {
-struct O2AuthenticationProviderTestAccess {
-    static void setBrowserOpener(O2AuthenticationProvider& provider, std::function<void(const QUrl&)> opener)
-    {
-        provider.m_openBrowser = std::move(opener);
-    }
-    static QString callbackUrl(const O2AuthenticationProvider& provider) { return provider.callbackUrl(); }
-    static cloud::entities::OAuth2TokenBase& token(const O2AuthenticationProvider& provider) { return *provider.m_token; }
-};
-} // namespace cloud::services
-
 
 namespace mjdcontrollertest {
 
