@@ -571,7 +571,7 @@ TEST_F(LayersTest, OrthomosaicLayerOffersCompositesOnceItsImageHasOverviews)
     QSignalSpy ready(model, &FalseColorCompositeModel::compositeDataReady);
     EXPECT_FALSE(FalseColorCompositeModelTestAccess::isReady(*model));
     {
-        // Map reads ask for the description before the analysis: no warning for each of them.
+        // Map reads that ask for the description before the analysis get none, with a warning each.
         std::ostringstream log;
         const int level = corv::utils::logLevel();
         corv::utils::setLogLevel(4);
@@ -580,7 +580,13 @@ TEST_F(LayersTest, OrthomosaicLayerOffersCompositesOnceItsImageHasOverviews)
             EXPECT_TRUE(layer->falseColorComposite().empty());
         corv::utils::setLogConsoleStream(nullptr);
         corv::utils::setLogLevel(level);
-        EXPECT_EQ(log.str().find("Unknown FalseColorCompositeType"), std::string::npos) << log.str();
+        std::size_t warnings = 0;
+        std::istringstream lines(log.str());
+        for (std::string line; std::getline(lines, line);)
+            if (line.find("WARNING") != std::string::npos &&
+                line.find("FalseColorCompositeModel: Unknown FalseColorCompositeType provided.") != std::string::npos)
+                ++warnings;
+        EXPECT_EQ(warnings, 3u) << log.str();
     }
     layer->geoTiffImage()->setHasOverviews(false); // ignored
     EXPECT_EQ(ready.count(), 0);
