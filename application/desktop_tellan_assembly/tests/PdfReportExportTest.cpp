@@ -834,7 +834,7 @@ TEST_F(PdfReportExport, OperationLayerPagesWithPrescriptionTableAndZoneMap)
                                                     centre.atDistanceAndAzimuth(radius, 135), centre.atDistanceAndAzimuth(radius, 225)})});
         shape->setVisualType(type);
         shape->updateSizeInMetric();
-        auto* item = new LayerItem;
+        auto* item = new AnnotationItem(operation); // the annotation model holds annotations
         item->setGeometry(shape);
         item->setDisplayName(name);
         items->addItem(item);
