@@ -10,8 +10,6 @@
 
 namespace {
 
-const char* kStoreLog = "JsonObjectStorage: ";
-
 QString idText(const QUuid& id) { return id.toString(QUuid::WithoutBraces); }
 
 } // namespace
@@ -26,7 +24,7 @@ bool JsonObjectStorage::save() const
     const QByteArray bytes = QJsonDocument(toJson()).toJson(QJsonDocument::Indented);
     const bool written = fileService::writeFileAtomically(objectFilePath(objectId(), fileExtension()), bytes);
     if (!written)
-        CORV_LOG(corv::log::Warning) << kStoreLog << "Object " << objectId().toString().toStdString() << " cannot be saved";
+        CORV_LOG(corv::log::Warning) << "JsonObjectStorage: Object " << objectId().toString().toStdString() << " cannot be saved";
     return written;
 }
 
@@ -35,22 +33,22 @@ bool JsonObjectStorage::load(const QUuid& id)
     const std::string braced = id.toString().toStdString();
     QFile file(objectFilePath(id, fileExtension()));
     if (!file.open(QIODevice::ReadOnly)) {
-        CORV_LOG(corv::log::Warning) << kStoreLog << "Object " << braced << " cannot be opened";
+        CORV_LOG(corv::log::Warning) << "JsonObjectStorage: Object " << braced << " cannot be opened";
         return false;
     }
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        CORV_LOG(corv::log::Warning) << kStoreLog << "Object " << braced << " cannot be parsed";
+        CORV_LOG(corv::log::Warning) << "JsonObjectStorage: Object " << braced << " cannot be parsed";
         return false;
     }
     fromJson(document.object());
     if (objectId() != id) {
-        CORV_LOG(corv::log::Warning) << kStoreLog << "Object " << braced << " has a mismatching id";
+        CORV_LOG(corv::log::Warning) << "JsonObjectStorage: Object " << braced << " has a mismatching id";
         return false;
     }
     if (!validate()) {
-        CORV_LOG(corv::log::Warning) << kStoreLog << "Object " << braced << " names files it may not use";
+        CORV_LOG(corv::log::Warning) << "JsonObjectStorage: Object " << braced << " names files it may not use";
         return false;
     }
     return true;
