@@ -22,6 +22,7 @@
 
 #include "LayerSelector.h"
 #include "cloud/entities/UserInfo.h"
+#include "common/Product.h"
 #include "common/storage/VadudOravurov.h"
 #include "export/controllers/UserStaticDataController.h"
 #include "core/FileService.h"
@@ -243,7 +244,8 @@ TEST_F(PdfReportExport, ReportOfRealLayersOnA4AndLetter)
         EXPECT_EQ(info->pages, 3); // one summary page, one page per layer
         EXPECT_NEAR(info->pageSize.width(), size.width(), 1.0);
         EXPECT_NEAR(info->pageSize.height(), size.height(), 1.0);
-        EXPECT_EQ(info->creator, AbstractPdfReportGenerator::creatorText());
+        EXPECT_EQ(info->creator,
+                  Product::instance()->uiApplicationName() + " (" + QCoreApplication::applicationVersion() + ")");
         EXPECT_TRUE(pdftest::fontsNotEmbedded(file).isEmpty());
         EXPECT_TRUE(pdftest::qpdfCheck(file));
 
@@ -832,7 +834,7 @@ TEST_F(PdfReportExport, OperationLayerPagesWithPrescriptionTableAndZoneMap)
                                                     centre.atDistanceAndAzimuth(radius, 135), centre.atDistanceAndAzimuth(radius, 225)})});
         shape->setVisualType(type);
         shape->updateSizeInMetric();
-        auto* item = new LayerItem;
+        auto* item = new AnnotationItem(operation); // the annotation model holds annotations
         item->setGeometry(shape);
         item->setDisplayName(name);
         items->addItem(item);

@@ -44,6 +44,13 @@
 
 #include <memory>
 
+// Waits for the index service's background work, and its disk need, which only tests ask for.
+struct IndexServiceTestAccess {
+    static void waitForWork(IndexService& service) { service.waitForWork(); }
+    static qint64 neededBytes(qint64 sourceBytes) { return IndexService::neededBytes(sourceBytes); }
+};
+
+
 namespace {
 
 
@@ -209,7 +216,7 @@ TEST_F(FacadeFixture, IndicesButtonOpensTheProjectsIndexGenerator)
     ASSERT_TRUE(generator);
     toolbar->buttonClicked(application::ProjectToolbarButtonId::DEFAULT_VIEW);
     EXPECT_EQ(indexes->indexGeneratorBackend(), nullptr);
-    indexes->waitForWork();
+    IndexServiceTestAccess::waitForWork(*indexes);
     EXPECT_TRUE(generator.isNull());
 
     // The calculator opens from the service and takes the project to its state.

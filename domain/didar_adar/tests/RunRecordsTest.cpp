@@ -165,7 +165,7 @@ TEST_F(RunRecordsTest, CellsMayNameOnlyTheirRunsLabelFiles)
         ASSERT_TRUE(run.save()) << c.name;
         DidarAdarRunInput back;
         EXPECT_EQ(back.load(run.objectId()), c.readable) << c.name;
-        JsonObjectStorage::remove(run.objectId(), "json");
+        JsonObjectStorage::remove<DidarAdarRunInput>(run.objectId());
         EXPECT_FALSE(QFile::exists(JsonObjectStorage::objectFilePath(run.objectId(), "json")));
     }
 }

@@ -24,6 +24,18 @@
 #include <atomic>
 #include <mutex>
 
+namespace didar_adar::vadi_dura {
+// The uploader's labels information and file digests, which only its own steps use.
+struct VadiDuraUploaderTestAccess {
+    static QJsonObject createLabelsInformation(const DidarAdarRunInput& run)
+    {
+        return VadiDuraUploader::createLabelsInformation(run);
+    }
+    static QString fileSha256Base64(const QString& path) { return VadiDuraUploader::fileSha256Base64(path); }
+};
+} // namespace didar_adar::vadi_dura
+
+
 using namespace didar_adar::vadi_dura;
 using namespace plant_counting_testing;
 using namespace vadi_dura_testing;
@@ -117,7 +129,7 @@ TEST_F(VadiDuraUploadTest, LabelsInformationOfARun)
     corv::geometry::GeometryPart<corv::coordinates::LatLng>& first = run.selectedCells[0].geometry.parts.front();
     first.holes.push_back({{52.02, 13.02}, {52.03, 13.02}, {52.03, 13.03}});
     run.selectedCells[2].cellType = 2;
-    const QJsonObject info = createLabelsInformation(run);
+    const QJsonObject info = VadiDuraUploaderTestAccess::createLabelsInformation(run);
     EXPECT_EQ(info["id"].toString(), run.objectId().toString(QUuid::WithoutBraces));
     EXPECT_EQ(info["upload_app_version"].toString(), "2.14.0");
     EXPECT_TRUE(info["layer_acquisition_time"].isNull());
@@ -141,10 +153,10 @@ TEST_F(VadiDuraUploadTest, LabelsInformationOfARun)
         EXPECT_EQ(entry["rgb_png_sha256_base64"].toString(), outside);
     }
     // A file that cannot be read gives an empty digest.
-    EXPECT_EQ(fileSha256Base64(folder + "/missing.tif"), "");
-    EXPECT_EQ(fileSha256Base64(folder), "");
+    EXPECT_EQ(VadiDuraUploaderTestAccess::fileSha256Base64(folder + "/missing.tif"), "");
+    EXPECT_EQ(VadiDuraUploaderTestAccess::fileSha256Base64(folder), "");
     run.metadata.acquisitionTime = "2025-07-01T09:30:00+00:00";
-    EXPECT_EQ(createLabelsInformation(run)["layer_acquisition_time"].toString(), "2025-07-01T09:30:00+00:00");
+    EXPECT_EQ(VadiDuraUploaderTestAccess::createLabelsInformation(run)["layer_acquisition_time"].toString(), "2025-07-01T09:30:00+00:00");
 }
 
 TEST_F(VadiDuraUploadTest, SignedLabelsThenFormPostsOfEveryFile)

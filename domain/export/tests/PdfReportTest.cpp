@@ -201,9 +201,14 @@ TEST_F(PdfReport, FormatterTexts)
     EXPECT_EQ(map.scaleBarWidth, 200);
 }
 
+// The generator's page-frame texts, which only its documents use.
+struct GeneratorTexts : AbstractPdfReportGenerator {
+    using AbstractPdfReportGenerator::contactBlock;
+};
+
 TEST_F(PdfReport, ContactBlockHasAtMostTwoLines)
 {
-    const auto block = &AbstractPdfReportGenerator::contactBlock;
+    const auto block = &GeneratorTexts::contactBlock;
     EXPECT_EQ(block("Ann", "Farm Rd 1", "", ""), QStringLiteral("Ann\tFarm Rd 1"));
     EXPECT_EQ(block("Ann", "Farm Rd 1", "", "555"), QStringLiteral("Ann\tFarm Rd 1\n555"));
     EXPECT_EQ(block("Ann", "Farm Rd 1", "a@b.c", "555"), QStringLiteral("Ann\tFarm Rd 1\na@b.c\t555"));

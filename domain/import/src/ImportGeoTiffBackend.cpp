@@ -166,11 +166,13 @@ void ImportGeoTiffBackend::importGeoTiff(const QString& path, const QSet<QString
 }
 
 // With room enough for the copy it starts at once; otherwise the user is asked whether to go on.
-// No analytics event records the check.
 void ImportGeoTiffBackend::checkDiskSpace()
 {
     qDebug().noquote() << kLog << "Checking for low disk space...";
     const DiskSpaceCheckResult check = LowDiskSpaceChecker::checkForGeoTiffImport(QFileInfo(m_sourcePath).size());
+    if (Product::isDornal())
+        MixpanelEventsHelper::setEventProperty(MixpanelEventType::PROJECT_CREATED,
+                                               MixpanelProperty::NEEDED_DISK_SPACE_GEOTIFF_IMPORT, check.bytesNeeded);
     if (check.enough) {
         copyGeoTiffToDataFolder();
         return;
@@ -190,6 +192,9 @@ void ImportGeoTiffBackend::checkDiskSpace()
             guard->importFinished(InternalResult::CANCELLED_LOW_DISK_SPACE_CHECK);
     };
     NotificationService::publish(notification);
+    if (Product::isDornal())
+        MixpanelEventsHelper::setEventFlag(MixpanelEventType::PROJECT_CREATED,
+                                           MixpanelProperty::LOW_DISK_SPACE_WARNED_GEOTIFF_IMPORT);
 }
 
 void ImportGeoTiffBackend::copyGeoTiffToDataFolder()
@@ -421,6 +426,11 @@ void ImportGeoTiffBackend::importFinished(InternalResult result)
                                                MixpanelProperty::NUMBER_OF_CREATED_DATA_UNITS, 1,
                                                MixpanelEventsHelper::PropertyUpdateMode::Add);
         MixpanelEventsHelper::finishEvent(MixpanelEventType::IMPORT_GEOTIFF);
+        if (Product::isDornal()) {
+            MixpanelEventsHelper::setEventFlag(MixpanelEventType::PROJECT_CREATED,
+                                               MixpanelProperty::PROJECT_CREATED_IMPORT_GEOTIFF);
+            MixpanelEventsHelper::finishEvent(MixpanelEventType::PROJECT_CREATED);
+        }
         emit finished(outcome);
         return;
     }

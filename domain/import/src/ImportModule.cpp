@@ -76,16 +76,6 @@ ImportModule::CommandLineOperations ImportModule::commandLineOperations()
                        "is configured."))};
 }
 
-QStringList ImportModule::scanImages(const QString& folder)
-{
-    static const QStringList patterns = {"*.jpg", "*.jpeg", "*.tif", "*.tiff", "*.dng", "*.png"};
-    QDir dir(folder);
-    QStringList files;
-    for (const QFileInfo& info : dir.entryInfoList(patterns, QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase))
-        files.append(info.absoluteFilePath());
-    return files;
-}
-
 namespace {
 
 // Rich texts of the import screen, as one plain line.
@@ -229,7 +219,6 @@ void ImportModule::process(data::common::CommandLineOperation& operation, QObjec
         }
         project->finishLoading(application::ProjectState::DEFAULT);
     }
-    qInfo().noquote() << "ImportModule: scanning" << folder;
     auto* run = new HeadlessImportRun(operation, project, std::move(owned));
     run->scan(folder, options->workflowType() == ProcessingSettings::WorkFlowType::ACCURATE);
 }

@@ -147,7 +147,6 @@ TEST(ImportModule, OperationOutcomes)
         QFile file(images.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    EXPECT_EQ(ImportModule::scanImages(images.path()).size(), 2);
 
     // What is wrong with the command line ends the operation before anything is scanned.
     struct Case {

@@ -37,17 +37,20 @@ std::shared_ptr<corv::image::Image<T>> image(const std::vector<BandType>& types)
 }
 
 using layer_testing::compositeRows;
+using Access = FalseColorCompositeModelTestAccess;
+using application::FalseColorCompositeType;
 
 } // namespace
 
 TEST(FalseColorCompositeModelTest, RgbImageListsTheRgbCompositesWithoutRanges)
 {
-    FalseColorCompositeModel model;
+    const auto madeModel = Access::make();
+    FalseColorCompositeModel& model = *madeModel;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
     QSignalSpy ready(&model, &FalseColorCompositeModel::compositeDataReady);
-    model.analyse(image<std::uint8_t>({BandType::Red, BandType::Green, BandType::Blue}), false, false);
+    Access::analyse(model, image<std::uint8_t>({BandType::Red, BandType::Green, BandType::Blue}), false, false);
     EXPECT_EQ(compositeRows(model), (std::vector<int>{0, 200, 201, 202, 203, 204, 205, 206, 207}));
-    EXPECT_TRUE(model.valueRanges().empty());
+    EXPECT_TRUE(Access::valueRanges(model).empty());
     EXPECT_EQ(ready.count(), 1);
     EXPECT_EQ(model.getIndex(201), 2);
     EXPECT_EQ(model.getIndex(300), -1);
@@ -58,12 +61,13 @@ TEST(FalseColorCompositeModelTest, RgbImageListsTheRgbCompositesWithoutRanges)
 
 TEST(FalseColorCompositeModelTest, MultispectralImageAddsSingleBandsAndRanges)
 {
-    FalseColorCompositeModel model;
+    const auto madeModel = Access::make();
+    FalseColorCompositeModel& model = *madeModel;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
-    model.analyse(image<std::uint16_t>({BandType::Nir, BandType::Red, BandType::Green, BandType::Blue, BandType::Alpha}),
+    Access::analyse(model, image<std::uint16_t>({BandType::Nir, BandType::Red, BandType::Green, BandType::Blue, BandType::Alpha}),
                   true, false);
     EXPECT_EQ(compositeRows(model), (std::vector<int>{0, 3, 4, 8, 300, 301, 302, 303}));
-    ASSERT_EQ(model.valueRanges().size(), 4u);
+    ASSERT_EQ(Access::valueRanges(model).size(), 4u);
     // A single band is named as the band list names it: by its kind, not by the name stored with it.
     EXPECT_EQ(model.data(model.index(4), FalseColorCompositeModel::NameRole).toString(), "NIR");
 
@@ -76,31 +80,33 @@ TEST(FalseColorCompositeModelTest, MultispectralImageAddsSingleBandsAndRanges)
     EXPECT_FALSE(model.data(model.index(0), FalseColorCompositeModel::NameRole).isNull());
 
     // Satellite layers list their composites without an availability check.
-    model.analyse(image<std::uint16_t>({BandType::Nir, BandType::Red}), true, true);
+    Access::analyse(model, image<std::uint16_t>({BandType::Nir, BandType::Red}), true, true);
     const auto types = compositeRows(model);
     EXPECT_EQ(std::count_if(types.begin(), types.end(), [](int t) { return t >= 101 && t <= 108; }), 8);
 
     // A later run over an RGB image keeps no ranges of the multispectral one.
-    FalseColorCompositeModel rerun;
-    rerun.analyse(image<std::uint16_t>({BandType::Nir, BandType::Red}), true, false);
-    EXPECT_EQ(rerun.valueRanges().size(), 2u);
-    rerun.analyse(image<std::uint8_t>({BandType::Red, BandType::Green, BandType::Blue}), false, false);
-    EXPECT_TRUE(rerun.valueRanges().empty());
+    const auto madeRerun = Access::make();
+    FalseColorCompositeModel& rerun = *madeRerun;
+    Access::analyse(rerun, image<std::uint16_t>({BandType::Nir, BandType::Red}), true, false);
+    EXPECT_EQ(Access::valueRanges(rerun).size(), 2u);
+    Access::analyse(rerun, image<std::uint8_t>({BandType::Red, BandType::Green, BandType::Blue}), false, false);
+    EXPECT_TRUE(Access::valueRanges(rerun).empty());
     EXPECT_TRUE(rerun.falseColorCompositeData(201).bandRanges.empty());
 
-    model.updateTypesUsed(0);
-    model.updateTypesUsed(0);
-    model.updateTypesUsed(300);
-    model.updateTypesUsed(399);
-    EXPECT_EQ(model.typesUsed().size(), 3);
-    EXPECT_EQ(model.typesUsed().last(), "NIR");
+    model.updateTypesUsed(FalseColorCompositeType(0));
+    model.updateTypesUsed(FalseColorCompositeType(0));
+    model.updateTypesUsed(FalseColorCompositeType(300));
+    model.updateTypesUsed(FalseColorCompositeType(399));
+    EXPECT_EQ(Access::typesUsed(model).size(), 3);
+    EXPECT_EQ(Access::typesUsed(model).last(), "NIR");
 }
 
 // A custom band keeps the name stored with it; a band of a known kind takes its kind's name.
 TEST(FalseColorCompositeModelTest, SingleBandsAreNamedAsTheBandListNamesThem)
 {
-    FalseColorCompositeModel model;
-    model.analyse(image<std::uint16_t>({BandType::Custom, BandType::Red}), true, false);
+    const auto madeModel = Access::make();
+    FalseColorCompositeModel& model = *madeModel;
+    Access::analyse(model, image<std::uint16_t>({BandType::Custom, BandType::Red}), true, false);
     QStringList names;
     for (int row = 0; row < model.rowCount(); ++row)
         if (model.data(model.index(row), FalseColorCompositeModel::TypeRole).toInt() >= 300)
@@ -113,8 +119,9 @@ TEST(FalseColorCompositeModelTest, SingleBandsAreNamedAsTheBandListNamesThem)
 // list's names, which stay alike for bands of unknown kind.
 TEST(FalseColorCompositeModelTest, BandsOfUnknownKindAreOfferedByTheBandListNames)
 {
-    FalseColorCompositeModel model;
-    model.analyse(image<std::uint8_t>(std::vector<BandType>(7, BandType::Unknown)), true, false);
+    const auto madeModel = Access::make();
+    FalseColorCompositeModel& model = *madeModel;
+    Access::analyse(model, image<std::uint8_t>(std::vector<BandType>(7, BandType::Unknown)), true, false);
     QStringList names;
     for (int row = 0; row < model.rowCount(); ++row)
         if (model.data(model.index(row), FalseColorCompositeModel::TypeRole).toInt() >= 300)
@@ -126,7 +133,8 @@ TEST(FalseColorCompositeModelTest, BandsOfUnknownKindAreOfferedByTheBandListName
 
 TEST(FalseColorCompositeModelTest, DescriptionsBeforeAnalysisAreEmpty)
 {
-    FalseColorCompositeModel model;
+    const auto madeModel = Access::make();
+    FalseColorCompositeModel& model = *madeModel;
     EXPECT_TRUE(model.falseColorCompositeData(0).empty());
     EXPECT_TRUE(model.displayedBandNames(0).isEmpty());
     EXPECT_EQ(model.rowCount(), 0);
@@ -135,13 +143,13 @@ TEST(FalseColorCompositeModelTest, DescriptionsBeforeAnalysisAreEmpty)
 TEST(FalseColorCompositeModelTest, BandRangeIsTheSecondToNinetyEighthPercentileOfNonZeroValues)
 {
     using Range = corv::falseColorComposite::BandValueRange;
-    EXPECT_EQ(FalseColorCompositeModel::bandValueRange({0.0f, 0.0f}), (Range{0.0f, 1.0f}));
-    EXPECT_EQ(FalseColorCompositeModel::bandValueRange({}), (Range{0.0f, 1.0f}));
-    EXPECT_EQ(FalseColorCompositeModel::bandValueRange({5.0f, 0.0f, 5.0f}), (Range{5.0f, 5.0f}));
+    EXPECT_EQ(Access::bandValueRange({0.0f, 0.0f}), (Range{0.0f, 1.0f}));
+    EXPECT_EQ(Access::bandValueRange({}), (Range{0.0f, 1.0f}));
+    EXPECT_EQ(Access::bandValueRange({5.0f, 0.0f, 5.0f}), (Range{5.0f, 5.0f}));
     std::vector<float> ramp{std::numeric_limits<float>::quiet_NaN(), 0.0f};
     for (int i = 1; i <= 1000; ++i)
         ramp.push_back(static_cast<float>(i));
-    const Range range = FalseColorCompositeModel::bandValueRange(ramp);
+    const Range range = Access::bandValueRange(ramp);
     EXPECT_NEAR(range.low, 20.0f, 1.0f);
     EXPECT_NEAR(range.high, 980.0f, 1.0f);
 }
@@ -176,8 +184,9 @@ TEST(FalseColorCompositeModelTest, HelpTextsByType)
     EXPECT_EQ(names::displayName(FalseColorCompositeType::AGRICULTURE_STRESS_COMPOSITE), "Agricultural Stress Composite");
 
     // The model's rows carry them.
-    FalseColorCompositeModel model;
-    model.analyse(image<std::uint16_t>({BandType::Nir, BandType::Red, BandType::Green, BandType::Blue}), true, false);
+    const auto madeModel = Access::make();
+    FalseColorCompositeModel& model = *madeModel;
+    Access::analyse(model, image<std::uint16_t>({BandType::Nir, BandType::Red, BandType::Green, BandType::Blue}), true, false);
     const QVariantMap row = model.get(model.getIndex(4));
     EXPECT_EQ(row.value("description").toString(), names::compositeDescription(FalseColorCompositeType::FALSE_COLOR));
     EXPECT_EQ(row.value("traits").toString(), names::compositeTraits(FalseColorCompositeType::FALSE_COLOR));
@@ -197,7 +206,7 @@ TEST(FalseColorCompositeModelTest, LandsatBandRangeBesideNumpyPercentiles)
                            GDT_Float32, 0, 0),
               CE_None);
     GDALClose(dataset);
-    const auto range = FalseColorCompositeModel::bandValueRange(values);
+    const auto range = Access::bandValueRange(values);
     // numpy.percentile of the non-zero values at 2 and 98: 12 and 95; the bins are (255 - 9) / 2048 wide.
     const float bin = (255.0f - 9.0f) / 2048.0f;
     EXPECT_NEAR(range.low, 12.0f, bin);

@@ -12,6 +12,13 @@
 
 #include <QSignalSpy>
 
+// Waits for the index service's background work, and its disk need, which only tests ask for.
+struct IndexServiceTestAccess {
+    static void waitForWork(IndexService& service) { service.waitForWork(); }
+    static qint64 neededBytes(qint64 sourceBytes) { return IndexService::neededBytes(sourceBytes); }
+};
+
+
 using index_testing::BandInfo;
 using index_testing::BandType;
 
@@ -79,9 +86,9 @@ TEST_F(IndexGeneratorBackendTest, RunOrderIsTheLastCheckedRowFirst)
 
 TEST(IndexServiceDiskTest, NeedIsAFifthOfTheSourcesPlusTheReserve)
 {
-    EXPECT_EQ(IndexService::neededBytes(3LL * 2000000000LL), 6568706120LL);
-    EXPECT_EQ(IndexService::neededBytes(0), 5368706120LL);
-    EXPECT_EQ(IndexService::neededBytes(1), 5368706121LL); // rounded up
+    EXPECT_EQ(IndexServiceTestAccess::neededBytes(3LL * 2000000000LL), 6568706120LL);
+    EXPECT_EQ(IndexServiceTestAccess::neededBytes(0), 5368706120LL);
+    EXPECT_EQ(IndexServiceTestAccess::neededBytes(1), 5368706121LL); // rounded up
 }
 
 TEST_F(IndexGeneratorBackendTest, ServiceOwnsOneBackEndAtATime)
@@ -98,7 +105,7 @@ TEST_F(IndexGeneratorBackendTest, ServiceOwnsOneBackEndAtATime)
 
     project->setProjectState(application::ProjectState::DEFAULT);
     EXPECT_EQ(service.indexGeneratorBackend(), nullptr);
-    service.waitForWork();
+    IndexServiceTestAccess::waitForWork(service);
     EXPECT_TRUE(first.isNull());
     EXPECT_FALSE(MixpanelEventsHelper::isPending(application::mixpanel::MixpanelEventType::INDEX_GENERATION));
 
@@ -114,6 +121,6 @@ TEST_F(IndexGeneratorBackendTest, ServiceOwnsOneBackEndAtATime)
     project->setProjectState(application::ProjectState::INDEX);
     EXPECT_EQ(service.indexCalculatorBackend(), nullptr);
     EXPECT_NE(service.indexGeneratorBackend(), nullptr);
-    service.waitForWork();
+    IndexServiceTestAccess::waitForWork(service);
     EXPECT_FALSE(MixpanelEventsHelper::isPending(application::mixpanel::MixpanelEventType::CUSTOM_INDEX_GENERATION));
 }

@@ -29,6 +29,13 @@
 #include <cmath>
 #include <functional>
 
+// Waits for the index service's background work, and its disk need, which only tests ask for.
+struct IndexServiceTestAccess {
+    static void waitForWork(IndexService& service) { service.waitForWork(); }
+    static qint64 neededBytes(qint64 sourceBytes) { return IndexService::neededBytes(sourceBytes); }
+};
+
+
 using index_testing::BandInfo;
 using index_testing::BandType;
 
@@ -127,7 +134,7 @@ TEST_F(IndexLayersTest, GeneratorMakesTheCheckedIndicesBesideNumpy)
     NotificationRecorder recorder;
     QSignalSpy sent(MixpanelService::instance(), &MixpanelService::eventReceived);
     service.generateIndices();
-    service.waitForWork();
+    IndexServiceTestAccess::waitForWork(service);
     EXPECT_TRUE(recorder.published.isEmpty());
     EXPECT_EQ(service.indexGeneratorBackend(), nullptr);
     // The generator's usage event is sent when it goes.
@@ -203,7 +210,7 @@ TEST_F(IndexLayersTest, EditorSavesAFormulaLayerEqualToNdvi)
 
     NotificationRecorder recorder;
     service.previewCustomIndex();
-    service.waitForWork();
+    IndexServiceTestAccess::waitForWork(service);
     EXPECT_TRUE(recorder.published.isEmpty());
     EXPECT_TRUE(editor->previewedFormula());
     EXPECT_FALSE(editor->previewMapImageData()->imageSource().isEmpty());
@@ -223,12 +230,12 @@ TEST_F(IndexLayersTest, EditorSavesAFormulaLayerEqualToNdvi)
     ASSERT_TRUE(layer_testing::waitUntil([&] { return !editor->previewedFormula(); }, 5000));
     editor->setFormula("(nir - red) / (nir + red)");
     service.previewCustomIndex();
-    service.waitForWork();
+    IndexServiceTestAccess::waitForWork(service);
     ASSERT_TRUE(editor->previewedFormula());
 
     service.applyCustomIndex();
     EXPECT_EQ(project->projectState(), application::ProjectState::DEFAULT);
-    service.waitForWork();
+    IndexServiceTestAccess::waitForWork(service);
     EXPECT_TRUE(recorder.published.isEmpty());
     EXPECT_EQ(service.indexCalculatorBackend(), nullptr);
     EXPECT_TRUE(source->mapImageData()->visible()); // shown again once the editor has gone
@@ -292,12 +299,12 @@ TEST_F(IndexLayersTest, FormulaErrorsGiveATextAndAPosition)
     service.setIndexCalculatorSelectedSourceLayer(rowOf(served->sourceLayersModel(), source));
     served->setFormula("nir + thermal");
     service.previewCustomIndex();
-    service.waitForWork();
+    IndexServiceTestAccess::waitForWork(service);
     EXPECT_EQ(recorder.codes(),
               QList<notification::Code>{notification::Code::FAILED_TO_GENERATE_INDEX_CALCULATOR_PREVIEW});
     served->setIndexName("Broken");
     service.applyCustomIndex();
-    service.waitForWork();
+    IndexServiceTestAccess::waitForWork(service);
     EXPECT_EQ(recorder.codes().last(), notification::Code::FAILED_TO_SAVE_CUSTOM_INDEX);
     EXPECT_TRUE(indexFiles().isEmpty());
     EXPECT_TRUE(StorageProvider::storage()->indexFormulas().empty());
@@ -357,7 +364,7 @@ TEST_F(IndexLayersTest, CancelledRunsLeaveNothing)
         generator->setAvaliableIndexChecked(row, true);
     const auto layersBefore = project->layersModel()->rowCount();
     service.generateIndices();
-    service.waitForWork();
+    IndexServiceTestAccess::waitForWork(service);
     EXPECT_TRUE(cancelled);
     EXPECT_TRUE(recorder.published.isEmpty());
     EXPECT_EQ(project->layersModel()->rowCount(), layersBefore);
@@ -374,7 +381,7 @@ TEST_F(IndexLayersTest, CancelledRunsLeaveNothing)
     editor->setIndexName("Ratio");
     editor->setFormula("nir / red");
     service.applyCustomIndex();
-    service.waitForWork();
+    IndexServiceTestAccess::waitForWork(service);
     EXPECT_TRUE(cancelled);
     EXPECT_TRUE(recorder.published.isEmpty());
     EXPECT_EQ(project->layersModel()->rowCount(), layersBefore);
@@ -397,7 +404,7 @@ TEST_F(IndexLayersTest, PreviewsDroppedWhenClearedOrWhenTheEditorGoes)
     service.previewCustomIndex();
     service.previewCustomIndex(); // previews overlap
     editor->clearPreview();       // and the source they read is dropped meanwhile
-    service.waitForWork();
+    IndexServiceTestAccess::waitForWork(service);
     EXPECT_FALSE(editor->previewedFormula());
     EXPECT_TRUE(editor->previewMapImageData()->imageSource().isEmpty());
     EXPECT_FALSE(project->imageManager()->hasQImage(IndexCalculatorBackendProbe::previewImageId(*editor)));
@@ -405,7 +412,7 @@ TEST_F(IndexLayersTest, PreviewsDroppedWhenClearedOrWhenTheEditorGoes)
     editor->setFormula("nir / red");
     service.previewCustomIndex();
     project->setProjectState(application::ProjectState::INDEX); // the editor goes while its preview runs
-    service.waitForWork();
+    IndexServiceTestAccess::waitForWork(service);
     EXPECT_TRUE(editor.isNull());
 }
 
@@ -472,10 +479,10 @@ TEST_F(IndexLayersTest, AFormulaOnAnIndexLayerNamesItsBandIndex)
     }
     editor->setIndexName("Doubled");
     service.previewCustomIndex();
-    service.waitForWork();
+    IndexServiceTestAccess::waitForWork(service);
     ASSERT_TRUE(editor->previewedFormula());
     service.applyCustomIndex();
-    service.waitForWork();
+    IndexServiceTestAccess::waitForWork(service);
     auto* doubled = qobject_cast<ImageLayer*>(project->selectedLayer());
     ASSERT_NE(doubled, nullptr);
     EXPECT_EQ(doubled->displayName(), "Doubled");
@@ -528,7 +535,7 @@ TEST_F(IndexLayersTest, PreviewReadsAtMostTwentyMegapixelsOverAllBands)
     service.setIndexCalculatorSelectedSourceLayer(rowOf(editor->sourceLayersModel(), large));
     editor->setFormula("(nir - red) / (nir + red)");
     service.previewCustomIndex();
-    service.waitForWork();
+    IndexServiceTestAccess::waitForWork(service);
     ASSERT_TRUE(editor->previewedFormula());
     const QImage shown = project->imageManager()->qImage(IndexCalculatorBackendProbe::previewImageId(*editor));
     ASSERT_FALSE(shown.isNull());
@@ -584,7 +591,7 @@ TEST_F(IndexLayersTest, PreviewIsTransparentWhereTheFormulaGivesNoValue)
         editor->setFormula(c.formula);
         ASSERT_TRUE(layer_testing::waitUntil([&] { return editor->formulaError().isEmpty(); }, 5000));
         service.previewCustomIndex();
-        service.waitForWork();
+        IndexServiceTestAccess::waitForWork(service);
         ASSERT_TRUE(editor->previewedFormula());
         const QImage shown = project->imageManager()->qImage(IndexCalculatorBackendProbe::previewImageId(*editor));
         ASSERT_EQ(shown.width(), 349); // the small sample is previewed whole

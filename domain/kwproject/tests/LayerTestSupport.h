@@ -140,3 +140,27 @@ inline std::vector<int> compositeRows(const FalseColorCompositeModel& model)
 }
 
 } // namespace layer_testing
+
+// Reaches the composite model's analysis without a layer, and its recorded state.
+struct FalseColorCompositeModelTestAccess {
+    static std::unique_ptr<FalseColorCompositeModel> make()
+    {
+        return std::unique_ptr<FalseColorCompositeModel>(new FalseColorCompositeModel());
+    }
+    static void analyse(FalseColorCompositeModel& model, std::shared_ptr<const corv::image::ImageBase> image,
+                        bool isMsp, bool satellite)
+    {
+        model.analyse(std::move(image), isMsp, satellite);
+    }
+    static bool isReady(const FalseColorCompositeModel& model) { return model.ready; }
+    static QStringList typesUsed(const FalseColorCompositeModel& model) { return model.picked; }
+    static const std::vector<corv::falseColorComposite::BandValueRange>& valueRanges(
+        const FalseColorCompositeModel& model)
+    {
+        return model.ranges;
+    }
+    static corv::falseColorComposite::BandValueRange bandValueRange(const std::vector<float>& values)
+    {
+        return FalseColorCompositeModel::bandValueRange(values);
+    }
+};

@@ -569,9 +569,9 @@ TEST_F(LayersTest, OrthomosaicLayerOffersCompositesOnceItsImageHasOverviews)
     ASSERT_NE(model, nullptr);
     QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Warning);
     QSignalSpy ready(model, &FalseColorCompositeModel::compositeDataReady);
-    EXPECT_FALSE(model->isReady());
+    EXPECT_FALSE(FalseColorCompositeModelTestAccess::isReady(*model));
     {
-        // Map reads ask for the description before the analysis: no warning for each of them.
+        // Map reads that ask for the description before the analysis get none, with a warning each.
         std::ostringstream log;
         const int level = corv::utils::logLevel();
         corv::utils::setLogLevel(4);
@@ -580,13 +580,19 @@ TEST_F(LayersTest, OrthomosaicLayerOffersCompositesOnceItsImageHasOverviews)
             EXPECT_TRUE(layer->falseColorComposite().empty());
         corv::utils::setLogConsoleStream(nullptr);
         corv::utils::setLogLevel(level);
-        EXPECT_EQ(log.str().find("Unknown FalseColorCompositeType"), std::string::npos) << log.str();
+        std::size_t warnings = 0;
+        std::istringstream lines(log.str());
+        for (std::string line; std::getline(lines, line);)
+            if (line.find("WARNING") != std::string::npos &&
+                line.find("FalseColorCompositeModel: Unknown FalseColorCompositeType provided.") != std::string::npos)
+                ++warnings;
+        EXPECT_EQ(warnings, 3u) << log.str();
     }
     layer->geoTiffImage()->setHasOverviews(false); // ignored
     EXPECT_EQ(ready.count(), 0);
     layer->geoTiffImage()->setHasOverviews(true);
     EXPECT_EQ(ready.count(), 1);
-    ASSERT_TRUE(model->isReady());
+    ASSERT_TRUE(FalseColorCompositeModelTestAccess::isReady(*model));
     layer->geoTiffImage()->setHasOverviews(true); // listened to once only
     EXPECT_EQ(ready.count(), 1);
 
@@ -596,7 +602,7 @@ TEST_F(LayersTest, OrthomosaicLayerOffersCompositesOnceItsImageHasOverviews)
     EXPECT_EQ(rows.front(), 0);
     EXPECT_NE(std::find(rows.begin(), rows.end(), 200), rows.end());
     EXPECT_TRUE(std::all_of(rows.begin(), rows.end(), [](int type) { return type < 300; }));
-    EXPECT_TRUE(model->valueRanges().empty());
+    EXPECT_TRUE(FalseColorCompositeModelTestAccess::valueRanges(*model).empty());
     EXPECT_FALSE(layer->isMSP());
 
     // The renderer's description follows the stored type.
@@ -612,9 +618,9 @@ TEST_F(LayersTest, OrthomosaicLayerOffersCompositesOnceItsImageHasOverviews)
 
     // Picks are kept in order, repeats included; the usage event goes only when there are some.
     EXPECT_NO_THROW(model->sendEvent());
-    model->updateTypesUsed(200);
-    model->updateTypesUsed(200);
-    EXPECT_EQ(model->typesUsed().size(), 2);
+    model->updateTypesUsed(application::FalseColorCompositeType(200));
+    model->updateTypesUsed(application::FalseColorCompositeType(200));
+    EXPECT_EQ(FalseColorCompositeModelTestAccess::typesUsed(*model).size(), 2);
     EXPECT_NO_THROW(model->sendEvent());
     EXPECT_FALSE(MixpanelEventsHelper::isPending(application::mixpanel::MixpanelEventType::FALSE_COMPOSITE_USED));
     delete layer;
@@ -628,7 +634,7 @@ TEST_F(LayersTest, OrthomosaicLayerOffersCompositesOnceItsImageHasOverviews)
     ASSERT_TRUE(second->geoTiffImage()->hasOverviews());
     auto* background = qobject_cast<FalseColorCompositeModel*>(second->falseColorCompositeModel());
     ASSERT_NE(background, nullptr);
-    ASSERT_TRUE(layer_testing::waitUntil([&] { return background->isReady(); }));
+    ASSERT_TRUE(layer_testing::waitUntil([&] { return FalseColorCompositeModelTestAccess::isReady(*background); }));
     EXPECT_EQ(layer_testing::compositeRows(*background), rows);
     delete second; // waits for nothing left running
 
@@ -643,14 +649,14 @@ TEST(FalseColorCompositeModelLinkTest, ModelWithoutLayerOrImageStaysEmpty)
 {
     FalseColorCompositeModel noLayer(QPointer<ImageLayer>(), QStringLiteral("/nonexistent.tif"), nullptr);
     EXPECT_EQ(noLayer.rowCount(), 0);
-    EXPECT_FALSE(noLayer.isReady());
+    EXPECT_FALSE(FalseColorCompositeModelTestAccess::isReady(noLayer));
 
     auto stored = record(0);
     ImageLayer layer(*stored, std::make_shared<ImageManager>());
     FalseColorCompositeModel noImage(QPointer<ImageLayer>(&layer), QStringLiteral("/nonexistent.tif"), nullptr);
     EXPECT_EQ(noImage.rowCount(), 0);
     layer.setCreationType(application::LayerCreationType::PROCESSED); // not connected: nothing runs
-    EXPECT_FALSE(noImage.isReady());
+    EXPECT_FALSE(FalseColorCompositeModelTestAccess::isReady(noImage));
     EXPECT_TRUE(noImage.falseColorCompositeData(0).empty());
 }
 
@@ -736,7 +742,7 @@ TEST_F(LayersTest, OrthomosaicMapImageKeepsItsTransparentPixelsTransparent)
                         ++whiteServed;
             EXPECT_EQ(whiteServed, 0);
         }
-        ASSERT_TRUE(layer_testing::waitUntil([&] { return model->isReady(); }));
+        ASSERT_TRUE(layer_testing::waitUntil([&] { return FalseColorCompositeModelTestAccess::isReady(*model); }));
     }
     delete layer;
 }

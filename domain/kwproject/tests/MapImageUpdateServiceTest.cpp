@@ -225,7 +225,7 @@ TEST_F(MapImageUpdateServiceTest, AFinishedCompositeAnalysisAsksTheLeftMapForThe
     // reads it asks for are over before the signals below are counted.
     for (ImageLayer* layer : {shown, hidden})
         if (layer->geoTiffImage()->hasOverviews()) {
-            ASSERT_TRUE(waitUntil([&] { return modelOf(layer)->isReady(); }, 60000));
+            ASSERT_TRUE(waitUntil([&] { return FalseColorCompositeModelTestAccess::isReady(*modelOf(layer)); }, 60000));
         }
     QCoreApplication::processEvents();
     QSignalSpy requests(current.get(), &Project::requestMapImageUpdate);

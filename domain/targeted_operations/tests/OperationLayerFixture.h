@@ -10,6 +10,7 @@
 #include "kwproject/entities/Project.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "kwimage/GridDefinition.h"
+#include "kwproject/models/AnnotationItem.h"
 #include "kwproject/models/AnnotationModel.h"
 #include "kwproject/models/GeometryItem.h"
 #include "kwproject/services/LayerItemsController.h"
@@ -159,7 +160,8 @@ inline LayerItem* addItem(OperationLayer& layer, GeometryItem* geometry)
     if (!layer.annotationModel())
         layer.layerItemsController()->createEmptyModel();
     auto* model = qobject_cast<LayerItemsModel*>(layer.annotationModel());
-    auto* item = new LayerItem();
+    // An annotation, as the layer's annotation model holds in the program.
+    auto* item = new AnnotationItem(&layer);
     item->setGeometry(geometry);
     model->addItem(item);
     return item;

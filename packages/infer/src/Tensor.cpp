@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "kwarel_infer/Bilinear.h"
 #include "kwarel_infer/Errors.h"
+
+#include "Bilinear.h"
 
 namespace kwarel::infer {
 
+namespace {
+
+// Bytes per element; a code above 10 raises std::logic_error.
 std::size_t elementSize(TensorType type) {
   switch (type) {
     case TensorType::uint8:
@@ -25,7 +29,6 @@ std::size_t elementSize(TensorType type) {
   throw std::logic_error("Unhandled TensorType in size_in_bytes");
 }
 
-namespace {
 // Rank, element count and row-major strides of the tensor's shape.
 void describeShape(Tensor& tensor) {
   tensor.ndims = tensor.shape.size();
@@ -43,15 +46,9 @@ Tensor::Tensor(TensorType t, std::vector<uint64_t> s) : type(t), shape(std::move
   data.assign(size_in_bytes(*this), 0);
 }
 
-void reshapeTensor(Tensor& tensor, std::vector<uint64_t> shape) {
-  tensor.shape = std::move(shape);
-  describeShape(tensor);
-  tensor.data.resize(size_in_bytes(tensor), 0);
-}
-
 std::size_t size_in_bytes(const Tensor& tensor) { return tensor.size * elementSize(tensor.type); }
 
-void checkViewable(const Tensor& tensor, TensorType type, std::size_t rank) {
+void detail::checkViewable(const Tensor& tensor, TensorType type, std::size_t rank) {
   if (tensor.ndims != rank) throw std::logic_error("rank does not match");
   if (static_cast<uint32_t>(tensor.type) > 10) throw std::logic_error("Unhandled TensorType in check_type");
   if (tensor.type != type) throw std::logic_error("type does not match");
@@ -116,19 +113,14 @@ void resizeInto(const Tensor& input, Tensor& output) {
 
 }  // namespace
 
-void checkBilinearSizes(uint64_t h, uint64_t w, uint64_t rows, uint64_t cols) {
-  if (rows < 2 || cols < 2) throw std::logic_error("Output tensor must be at least (2, 2)");
-  // Interpolation reads the next row and column, so the input needs two of each.
-  if (h < 2 || w < 2) throw std::logic_error("Input tensor must be at least (2, 2)");
-}
-
 Tensor resizeTensor(const Tensor& input, uint64_t rows, uint64_t cols) {
   if (input.ndims != 3)
     throw std::logic_error("Tensor resizing is only implemented for tensor of shape (channel, rows, cols)");
   if (rows < 2 || cols < 2) throw std::logic_error("Output tensor must be at least (2, 2)");
   if (input.type != TensorType::float32 && input.type != TensorType::uint8)
     throw std::logic_error("Tensor resizing is implemented for tensor of type uint8 and float");
-  checkBilinearSizes(input.shape[1], input.shape[2], rows, cols);
+  // Interpolation reads the next row and column, so the input needs two of each.
+  if (input.shape[1] < 2 || input.shape[2] < 2) throw std::logic_error("Input tensor must be at least (2, 2)");
   Tensor output(input.type, {input.shape[0], rows, cols});
   if (input.type == TensorType::float32)
     resizeInto<float>(input, output);

@@ -34,28 +34,6 @@ TEST(TensorTest, ShapeGivesSizeStridesAndZeroBuffer) {
   EXPECT_EQ(logicMessage([] { Tensor(static_cast<TensorType>(11), {1}); }), "Unhandled TensorType in size_in_bytes");
 }
 
-// A tensor refilled batch after batch keeps its buffer: a smaller shape keeps the storage and the
-// leading values, growing back within it clears only the new elements.
-TEST(TensorTest, ReshapeKeepsTheBufferAndItsValues) {
-  Tensor t(TensorType::float32, {4, 3, 2, 2});
-  auto* values = reinterpret_cast<float*>(t.data.data());
-  for (std::size_t i = 0; i < t.size; ++i) values[i] = static_cast<float>(i + 1);
-  const uint8_t* storage = t.data.data();
-  reshapeTensor(t, {2, 3, 2, 2});
-  EXPECT_EQ(t.ndims, 4u);
-  EXPECT_EQ(t.size, 24u);
-  EXPECT_EQ(t.strides, (std::vector<uint64_t>{12, 4, 2, 1}));
-  EXPECT_EQ(t.data.size(), 24u * sizeof(float));
-  EXPECT_EQ(t.data.data(), storage);
-  EXPECT_EQ(reinterpret_cast<float*>(t.data.data())[23], 24.0f);
-  reshapeTensor(t, {3, 12});
-  EXPECT_EQ(t.strides, (std::vector<uint64_t>{12, 1}));
-  EXPECT_EQ(t.data.data(), storage);
-  EXPECT_EQ(reinterpret_cast<float*>(t.data.data())[23], 24.0f);
-  EXPECT_EQ(reinterpret_cast<float*>(t.data.data())[24], 0.0f);
-  EXPECT_EQ(reinterpret_cast<float*>(t.data.data())[35], 0.0f);
-}
-
 TEST(TensorTest, TypedViewChecksRankBeforeType) {
   Tensor f3(TensorType::float32, {1, 2, 3});
   Tensor f2(TensorType::float32, {2, 3});

@@ -76,7 +76,7 @@ void VadiDuraManager::startOnOwnThread()
 void VadiDuraManager::deleteUnreadableRun(const QUuid& id)
 {
     const int files = deleteLabelFiles(id);
-    JsonObjectStorage::remove(id, QStringLiteral("json"));
+    JsonObjectStorage::remove<DidarAdarRunInput>(id);
     CORV_LOG(corv::log::Warning) << kLog << "Deleted unreadable input " << braced(id) << " and " << files << " cell files";
 }
 
@@ -105,7 +105,7 @@ void VadiDuraManager::clearRun(const DidarAdarRunInput& run)
         if (isLabelFileOfRun(run.objectId(), cell.rgbPath, QStringLiteral("png")))
             QFile::remove(cell.rgbPath);
     }
-    JsonObjectStorage::remove(run.objectId(), run.fileExtension());
+    JsonObjectStorage::remove<DidarAdarRunInput>(run.objectId());
 }
 
 void VadiDuraManager::reportOutcome(const QString& outcome, const DidarAdarRunInput& run)

@@ -49,6 +49,13 @@ int pendingFiles(const DidarAdarSelectedCell& cell)
     return (cell.uploadingInformation.tiffLoaded ? 0 : 1) + (cell.uploadingInformation.rgbLoaded ? 0 : 1);
 }
 
+// Doubles sent to the dataset service: within 1e-9 of a whole number k they are sent as k + 1e-9.
+double adjustedNumber(double value)
+{
+    const double whole = std::round(value);
+    return std::fabs(value - whole) < 1e-9 ? whole + 1e-9 : value;
+}
+
 } // namespace
 
 // The cells of one upload still to be sent: those waiting, how many are in flight, and the
@@ -57,13 +64,8 @@ struct VadiDuraUploader::CellRun : upload::UploadBatch<DidarAdarSelectedCell> {
     using UploadBatch::UploadBatch;
 };
 
-double adjustedNumber(double value)
-{
-    const double whole = std::round(value);
-    return std::fabs(value - whole) < 1e-9 ? whole + 1e-9 : value;
-}
 
-QString fileSha256Base64(const QString& path)
+QString VadiDuraUploader::fileSha256Base64(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -78,7 +80,7 @@ QString fileSha256Base64(const QString& path)
     return QString::fromLatin1(hash.result().toBase64());
 }
 
-QJsonObject createLabelsInformation(const DidarAdarRunInput& run)
+QJsonObject VadiDuraUploader::createLabelsInformation(const DidarAdarRunInput& run)
 {
     const VadiDuraMetadata& m = run.metadata;
     QJsonObject positive, negative;
@@ -110,7 +112,7 @@ QJsonObject createLabelsInformation(const DidarAdarRunInput& run)
     };
 }
 
-VadiDuraUploadingInformation parseUploadingInformation(const QJsonObject& presigned)
+VadiDuraUploadingInformation VadiDuraUploader::parseUploadingInformation(const QJsonObject& presigned)
 {
     const QJsonObject tiff = presigned.value("presigned_post_request_data_tiff").toObject();
     const QJsonObject png = presigned.value("presigned_post_request_rgb_png").toObject();

@@ -10,8 +10,8 @@ namespace corv::reporting {
 
 using qthelpers::PaintedItem;
 
-ReportImageLayerSection::ReportImageLayerSection(const ReportPageSettings* settings, int layoutMode)
-    : ReportImageTableSection(settings), mode(layoutMode)
+ReportImageLayerSection::ReportImageLayerSection(const ReportPageSettings* settings, int initialMode)
+    : ReportImageTableSection(settings), layoutMode(initialMode)
 {
     const int a = (content.width() - 12) / 2;
     leftColumn = QRect(content.left(), 142, a, content.height());
@@ -36,7 +36,7 @@ ReportImageLayerSection::ReportImageLayerSection(const ReportPageSettings* setti
 void ReportImageLayerSection::rebuildFlow()
 {
     flow.clear();
-    if (mode == 0) {
+    if (layoutMode == 0) {
         flow.append({caption, 5});
         flow.append({table, 20});
     }
@@ -44,8 +44,8 @@ void ReportImageLayerSection::rebuildFlow()
 
 void ReportImageLayerSection::setLayoutMode(int value)
 {
-    if (value != mode) {
-        mode = value;
+    if (value != layoutMode) {
+        layoutMode = value;
         rebuildFlow();
     }
 }
@@ -98,7 +98,7 @@ void ReportImageLayerSection::updateItemSizes(int dpi, QPainter* painter)
             item->setPlacement(PaintedItem::TopLeft, right.left(), right.top(), right.size());
         }
     }
-    if (mode == 0) {
+    if (layoutMode == 0) {
         const bool alone = legendImage->isEmpty() && visualizationTable->isEmpty();
         for (const auto& entry : flow) {
             if (alone) {
@@ -117,7 +117,7 @@ int ReportImageLayerSection::layoutItems(const QRect& window, int dpi, QPainter*
 {
     const int result = ReportSection::layoutItems(window, dpi, painter);
     const bool hasLegend = !legendImage->isEmpty();
-    if (mode == 0) {
+    if (layoutMode == 0) {
         int legendHeight = 0;
         if (hasLegend) {
             legendImage->updateSize(painter, dpi);
@@ -166,7 +166,7 @@ int ReportImageLayerSection::layoutItems(const QRect& window, int dpi, QPainter*
 
 QPair<int, QSize> ReportImageLayerSection::chooseLayoutMode(int dpi, QPainter* painter)
 {
-    const int remembered = mode;
+    const int remembered = layoutMode;
     const QRect window = painter ? painter->window() : QRect();
     setLayoutMode(0);
     updateItemSizes(dpi, painter);

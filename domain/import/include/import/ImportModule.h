@@ -19,9 +19,6 @@ public:
     CommandLineOptions commandLineOptions() override;
     CommandLineOperations commandLineOperations() override;
 
-    // The image files directly in the folder (the extensions processing reads), sorted by name.
-    static QStringList scanImages(const QString& folder);
-
 private:
     static void process(data::common::CommandLineOperation& operation, QObject* context);
 };

@@ -345,8 +345,9 @@ int FalseColorCompositeModel::getIndex(int type) const
     return found == rows.end() ? -1 : static_cast<int>(found - rows.begin());
 }
 
-void FalseColorCompositeModel::updateTypesUsed(int type)
+void FalseColorCompositeModel::updateTypesUsed(application::FalseColorCompositeType compositeType)
 {
+    const int type = static_cast<int>(compositeType);
     if (const auto project = ProjectService::instance()->currentProject()) {
         emit project->requestMapImageUpdate(application::MapPosition::LEFT, project->selectedLayer());
         emit project->compositeChanged();

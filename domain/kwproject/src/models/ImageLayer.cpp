@@ -256,10 +256,8 @@ void ImageLayer::updateColorConversionShaderImage()
 
 corv::falseColorComposite::FalseColorCompositeData ImageLayer::falseColorComposite() const
 {
-    // Until the model has analysed the image every read shows the picture as it is; asking the
-    // model then would only log an unknown type for each read of the map.
     const auto* model = qobject_cast<const FalseColorCompositeModel*>(compositeModel.data());
-    if (model && model->isReady())
+    if (model)
         return model->falseColorCompositeData(static_cast<int>(colorCompositeType()));
     return {};
 }

@@ -23,8 +23,8 @@ QString storageFolder() { return QDir::cleanPath(ApplicationPaths::tempStoragePa
 } // namespace
 
 DuzuzUvoManager::DuzuzUvoManager(std::shared_ptr<cloud::interfaces::AuthenticationProviderInterface> provider,
-                                 login::services::SessionValidationService* sessionValidation_, QObject* parent)
-    : QObject(parent), registry(std::make_shared<DuzuzUvoTileFileRegistry>()), sessionValidationService(sessionValidation_)
+                                 login::services::SessionValidationService* sessionValidation_)
+    : QObject(nullptr), registry(std::make_shared<DuzuzUvoTileFileRegistry>()), sessionValidationService(sessionValidation_)
 {
     qRegisterMetaType<plant_counting::duzuz_uvo::DuzuzUvoDataset>();
     uploader = new DuzuzUvoUploader(std::move(provider), this);

@@ -21,8 +21,16 @@
 
 #include <cmath>
 #include <limits>
+#include <mutex>
 
 namespace {
+
+// Guards the layers' visual geometry models (their role setting and their replacement).
+std::mutex& visualGeometryMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
 
 constexpr double smallestNormal = std::numeric_limits<double>::min();
 
@@ -172,6 +180,7 @@ void OperationLayer::initZoneDataModel()
 
 void OperationLayer::initVisualGeometryModel()
 {
+    const std::lock_guard<std::mutex> lock(visualGeometryMutex());
     delete m_visualGeometryModel;
     m_visualGeometryModel =
         new tops::entities::VisualGeometryModel(qobject_cast<AnnotationModel*>(annotationModel()), this);
@@ -180,11 +189,13 @@ void OperationLayer::initVisualGeometryModel()
 QList<GeometryItem*> OperationLayer::geometriesOfType(geometry::VisualGeometryType type,
                                                       const QSet<QUuid>& excluded) const
 {
-    // Straight from the current annotation model: nothing is set on the way, so readers on
-    // several threads (the export checks, the PDF report) never change shared state, and a model
-    // replaced meanwhile is never reached through a deleted proxy.
-    return tops::entities::VisualGeometryModel::geometriesOfType(
-        qobject_cast<const AnnotationModel*>(annotationModel()), static_cast<int>(type), excluded);
+    // The role is state on the one shared model and the export reads roles from worker threads:
+    // setting it and reading the items is one step, and never meets a model being replaced.
+    const std::lock_guard<std::mutex> lock(visualGeometryMutex());
+    if (!m_visualGeometryModel)
+        return {};
+    m_visualGeometryModel->setVisualGeometryType(static_cast<int>(type));
+    return m_visualGeometryModel->geometries(excluded);
 }
 
 QList<GeometryItem*> OperationLayer::topsBoundaries(const QSet<QUuid>& excluded) const
@@ -204,9 +215,11 @@ QList<GeometryItem*> OperationLayer::sprayAreas(const QSet<QUuid>& excluded) con
 
 bool OperationLayer::hasSprayAreas() const
 {
-    return tops::entities::VisualGeometryModel::hasGeometryOfType(
-        qobject_cast<const AnnotationModel*>(annotationModel()),
-        static_cast<int>(geometry::VisualGeometryType::ANNOTATION));
+    const std::lock_guard<std::mutex> lock(visualGeometryMutex());
+    if (!m_visualGeometryModel)
+        return false;
+    m_visualGeometryModel->setVisualGeometryType(static_cast<int>(geometry::VisualGeometryType::ANNOTATION));
+    return !m_visualGeometryModel->isEmpty();
 }
 
 QList<tops::entities::PrescriptionRateEntry> OperationLayer::prescriptionRates() const

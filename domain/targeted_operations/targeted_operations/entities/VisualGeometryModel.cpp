@@ -24,41 +24,30 @@ void VisualGeometryModel::setVisualGeometryType(int type)
 
 QList<GeometryItem*> VisualGeometryModel::geometries(const QSet<QUuid>& excluded) const
 {
-    return geometriesOfType(m_annotations.data(), m_type, excluded);
-}
-
-bool VisualGeometryModel::isEmpty() const
-{
-    return !hasGeometryOfType(m_annotations.data(), m_type);
-}
-
-QList<GeometryItem*> VisualGeometryModel::geometriesOfType(const AnnotationModel* annotations, int type,
-                                                           const QSet<QUuid>& excluded)
-{
     QList<GeometryItem*> result;
-    if (!annotations)
+    if (!m_annotations)
         return result;
-    for (int row = 0; row < annotations->rowCount(); ++row) {
-        const LayerItem* item = annotations->LayerItemsModel::itemAt(row);
+    for (int row = 0; row < m_annotations->rowCount(); ++row) {
+        const LayerItem* item = m_annotations->LayerItemsModel::itemAt(row);
         GeometryItem* shape = item ? item->geometry() : nullptr;
-        if (!shape || static_cast<int>(shape->visualType()) != type || excluded.contains(item->id()))
+        if (!shape || static_cast<int>(shape->visualType()) != m_type || excluded.contains(item->id()))
             continue;
         result.append(shape);
     }
     return result;
 }
 
-bool VisualGeometryModel::hasGeometryOfType(const AnnotationModel* annotations, int type)
+bool VisualGeometryModel::isEmpty() const
 {
-    if (!annotations)
-        return false;
-    for (int row = 0; row < annotations->rowCount(); ++row) {
-        const LayerItem* item = annotations->LayerItemsModel::itemAt(row);
+    if (!m_annotations)
+        return true;
+    for (int row = 0; row < m_annotations->rowCount(); ++row) {
+        const LayerItem* item = m_annotations->LayerItemsModel::itemAt(row);
         const GeometryItem* shape = item ? item->geometry() : nullptr;
-        if (shape && static_cast<int>(shape->visualType()) == type)
-            return true;
+        if (shape && static_cast<int>(shape->visualType()) == m_type)
+            return false;
     }
-    return false;
+    return true;
 }
 
 } // namespace tops::entities

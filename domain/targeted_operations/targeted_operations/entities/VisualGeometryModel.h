@@ -23,13 +23,6 @@ public:
     QList<GeometryItem*> geometries(const QSet<QUuid>& excluded = {}) const;
     bool isEmpty() const;
 
-    // The geometry items of `annotations` whose visual type is `type`, in model order, leaving out
-    // the items in `excluded`; empty for a null model. Only reads: the layer's role getters answer
-    // through this, from any thread, without touching a proxy (the role filter of a proxy is state
-    // that readers on different threads would share and overwrite).
-    static QList<GeometryItem*> geometriesOfType(const AnnotationModel* annotations, int type,
-                                                 const QSet<QUuid>& excluded = {});
-    static bool hasGeometryOfType(const AnnotationModel* annotations, int type);
 
 private:
     QPointer<AnnotationModel> m_annotations;

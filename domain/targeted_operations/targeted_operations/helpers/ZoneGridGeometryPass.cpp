@@ -134,6 +134,7 @@ void paintGeometries(QImage& image, int n, const GeometryPassInput& input)
     if (n <= 0)
         return;
     cv::Mat matrix;
+    // An image of another size than the grid would be read out of bounds: it starts cleared too.
     if (image.isNull() || !input.zoneGeometries.empty() || image.width() != n || image.height() != n) {
         matrix = cv::Mat::zeros(n, n, CV_8U);
     } else {

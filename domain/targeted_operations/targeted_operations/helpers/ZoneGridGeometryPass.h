@@ -77,6 +77,7 @@ private:
     QList<QList<QGeoPolygon>> m_obstacles;
     QList<QList<QGeoPolygon>> m_sprayAreas;
     QList<QGeoCoordinate> m_sprayPoints;
+    // The items' polygons, not the items: an item deleted before the worker paints would dangle.
     QList<QPair<QList<QGeoPolygon>, int>> m_zoneGeometries;
     GridDefinitionPtr m_gridDefinition;
 };

@@ -48,7 +48,6 @@ class CreateOperationBackend : public MultiStateBackend {
     Q_MOC_INCLUDE("targeted_operations/services/TOperationBackend.h")
     Q_MOC_INCLUDE("kwproject/entities/Project.h")
     Q_MOC_INCLUDE("kwproject/models/ListModels.h")
-    Q_PROPERTY(CheckableItemModel* annotationsModel READ annotationsModel NOTIFY annotationsModelChanged)
     Q_PROPERTY(bool zonationSettingsVisible READ zonationSettingsVisible NOTIFY zonationSettingsVisibleChanged)
     Q_PROPERTY(bool slideOutBoxCollapsed MEMBER m_slideOutBoxCollapsed NOTIFY slideOutBoxCollapsedChanged)
     Q_PROPERTY(bool slideOutBoxActive MEMBER m_slideOutBoxActive NOTIFY slideOutBoxActiveChanged)
@@ -70,7 +69,7 @@ public:
     bool slideOutBoxCollapsed() const { return m_slideOutBoxCollapsed; }
     bool slideOutBoxActive() const { return m_slideOutBoxActive; }
 
-    Q_INVOKABLE void setOperationBackend(tops::services::TOperationBackend* backend);
+    void setOperationBackend(tops::services::TOperationBackend* backend);
     TOperationBackend* operationBackend() const { return m_operationBackend; }
     // The zonation settings controller's name for it.
     TOperationBackend* tOperationBackend() const { return operationBackend(); }
@@ -91,7 +90,7 @@ public:
     // The annotations step: copies of the chosen source layer's annotations (lines left out), one
     // check box each; the checked copies become the new layer's spray areas when the step is left.
     CheckableItemModel* annotationsModel() const { return m_annotationsModel; }
-    Q_INVOKABLE void setSourceLayerForAnnotations(int index);
+    void setSourceLayerForAnnotations(int index);
     // The preview models the map overlay draws: the checked spray areas and the new layer's own
     // boundaries and obstacles (areas; points; multi-points), also published as project properties.
     AnnotationCombinedModel* combinedModel() const { return m_combinedModel; }

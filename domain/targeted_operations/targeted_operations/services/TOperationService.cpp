@@ -147,10 +147,8 @@ void TOperationService::setComparisonModeBackend(TOperationBackend* value)
 
 void TOperationService::handBackendToCreation()
 {
-    if (m_createOperationBackend &&
-        m_createOperationBackend->metaObject()->indexOfMethod("setOperationBackend(tops::services::TOperationBackend*)") >= 0)
-        QMetaObject::invokeMethod(m_createOperationBackend, "setOperationBackend",
-                                  Q_ARG(tops::services::TOperationBackend*, m_backend.data()));
+    if (auto* creation = qobject_cast<CreateOperationBackend*>(m_createOperationBackend))
+        creation->setOperationBackend(m_backend.data());
 }
 
 void TOperationService::onProjectStateChanged(application::ProjectState, application::ProjectState newState)

@@ -14,9 +14,6 @@ enum class TensorType : int32_t {
   int8 = 7, int16 = 8, int32 = 9, int64 = 10
 };
 
-// Bytes per element; a code above 10 raises std::logic_error.
-std::size_t elementSize(TensorType type);
-
 // A backend-neutral n-dimensional array owning its row-major buffer.
 struct Tensor {
   TensorType type = TensorType::float32;
@@ -32,11 +29,6 @@ struct Tensor {
 };
 
 std::size_t size_in_bytes(const Tensor& tensor);
-
-// Gives the tensor another shape of its type in the same buffer: the buffer keeps its storage when
-// it shrinks and is not cleared (elements the old shape had keep their values, new ones are 0), so
-// a tensor refilled for every run of a model allocates only when it grows past its largest shape.
-void reshapeTensor(Tensor& tensor, std::vector<uint64_t> shape);
 
 using TensorsMap = std::unordered_map<std::string, Tensor>;
 
@@ -56,11 +48,14 @@ struct TensorView {
   }
 };
 
+namespace detail {
 template <typename T> struct TensorTypeOf;
 template <> struct TensorTypeOf<float> { static constexpr TensorType value = TensorType::float32; };
 template <> struct TensorTypeOf<uint8_t> { static constexpr TensorType value = TensorType::uint8; };
 
+// The checks of check_type, out of line.
 void checkViewable(const Tensor& tensor, TensorType type, std::size_t rank);
+}  // namespace detail
 
 // View of a float32 (rank 1-4) or uint8 (rank 3) tensor. Raises std::logic_error
 // "rank does not match", "Unhandled TensorType in check_type" or "type does not match".
@@ -69,7 +64,7 @@ TensorView<T, Rank> check_type(Tensor& tensor) {
   static_assert((std::is_same_v<T, float> && Rank >= 1 && Rank <= 4) ||
                     (std::is_same_v<T, uint8_t> && Rank == 3),
                 "no view for this type and rank");
-  checkViewable(tensor, TensorTypeOf<T>::value, Rank);
+  detail::checkViewable(tensor, detail::TensorTypeOf<T>::value, Rank);
   return {reinterpret_cast<T*>(tensor.data.data()), tensor.strides};
 }
 
@@ -78,7 +73,7 @@ TensorView<const T, Rank> check_type(const Tensor& tensor) {
   static_assert((std::is_same_v<T, float> && Rank >= 1 && Rank <= 4) ||
                     (std::is_same_v<T, uint8_t> && Rank == 3),
                 "no view for this type and rank");
-  checkViewable(tensor, TensorTypeOf<T>::value, Rank);
+  detail::checkViewable(tensor, detail::TensorTypeOf<T>::value, Rank);
   return {reinterpret_cast<const T*>(tensor.data.data()), tensor.strides};
 }
 

@@ -21,6 +21,13 @@
 
 #include <gtest/gtest.h>
 
+// Waits for the index service's background work, and its disk need, which only tests ask for.
+struct IndexServiceTestAccess {
+    static void waitForWork(IndexService& service) { service.waitForWork(); }
+    static qint64 neededBytes(qint64 sourceBytes) { return IndexService::neededBytes(sourceBytes); }
+};
+
+
 TEST(IndexTypes, QmlReadsAndWritesTheIndexBackEnds)
 {
     tillora::testing::guiApplication();
@@ -82,7 +89,7 @@ TEST(IndexTypes, QmlReadsAndWritesTheIndexBackEnds)
     calculatorView.reset();
     generatorView.reset();
     project->setProjectState(application::ProjectState::DEFAULT);
-    indexes.waitForWork();
+    IndexServiceTestAccess::waitForWork(indexes);
     project.reset();
     ProjectService::instance()->unloadCurrentProject();
 }

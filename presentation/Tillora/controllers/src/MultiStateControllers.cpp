@@ -204,8 +204,7 @@ int CreateOperationController::stepIndexForState(int state) const
 CheckableItemModel* CreateOperationController::annotationsModel() const
 {
     auto* backend = qobject_cast<tops::services::CreateOperationBackend*>(this->backend());
-    return backend ? qobject_cast<CheckableItemModel*>(backend->property("annotationsModel").value<QObject*>())
-                   : nullptr;
+    return backend ? backend->annotationsModel() : nullptr;
 }
 
 void CreateOperationController::onBackendChanged()
@@ -225,9 +224,8 @@ bool CreateOperationController::layerHasSprayAreas() const
 
 void CreateOperationController::setSourceLayerForAnnotations(int index)
 {
-    if (auto* backend = qobject_cast<tops::services::CreateOperationBackend*>(this->backend());
-        backend && backend->metaObject()->indexOfMethod("setSourceLayerForAnnotations(int)") >= 0)
-        QMetaObject::invokeMethod(backend, "setSourceLayerForAnnotations", Q_ARG(int, index));
+    if (auto* backend = qobject_cast<tops::services::CreateOperationBackend*>(this->backend()))
+        backend->setSourceLayerForAnnotations(index);
 }
 
 void CreateOperationController::setFillingType(tops::common::OperationFillingType type)

@@ -19,17 +19,6 @@ class AuthenticationProviderInterface;
 
 namespace didar_adar::vadi_dura {
 
-// Doubles sent to the dataset service: within 1e-9 of a whole number k they are sent as k + 1e-9.
-double adjustedNumber(double value);
-// The SHA-256 digest of the whole file in standard base64; empty (logged) when it cannot be read.
-QString fileSha256Base64(const QString& path);
-// The labels information of a run as the dataset service takes it, without its signature: the
-// run's metadata and, per wanted ("pos_labels") and not-wanted ("neg_labels") cell, its footprint
-// as GeoJSON text and the digests of its two files.
-QJsonObject createLabelsInformation(const DidarAdarRunInput& run);
-// The forms of a presigned reply as a cell's upload state; nothing marked as uploaded.
-VadiDuraUploadingInformation parseUploadingInformation(const QJsonObject& presigned);
-
 // Uploads one contributed run at a time: the signed labels information to the dataset service
 // ("Deployment"/"VadiDuraHost"), then per cell two presigned forms and the cell's data TIFF and PNG
 // posted to the object storage. Files that already went up are not sent again. Lives on its
@@ -54,8 +43,18 @@ signals:
     void notifyExpirationDate(QUuid runId, QDateTime expirationDate);
 
 private:
+    friend struct VadiDuraUploaderTestAccess;
     using JsonCallback = std::function<void(bool, QJsonObject)>;
     struct CellRun;
+
+    // The labels information of a run as the dataset service takes it, without its signature: the
+    // run's metadata and, per wanted ("pos_labels") and not-wanted ("neg_labels") cell, its footprint
+    // as GeoJSON text and the digests of its two files.
+    static QJsonObject createLabelsInformation(const DidarAdarRunInput& run);
+    // The SHA-256 digest of the whole file in standard base64; empty (logged) when it cannot be read.
+    static QString fileSha256Base64(const QString& path);
+    // The forms of a presigned reply as a cell's upload state; nothing marked as uploaded.
+    static VadiDuraUploadingInformation parseUploadingInformation(const QJsonObject& presigned);
 
     bool checkRequiredFiles(const DidarAdarRunInput& run) const;
     void tryToUploadLabelList(const DidarAdarRunInput& run);

@@ -35,13 +35,13 @@ public:
     void setReportTitle(const QString& value) { reportTitle = value; }
     void setReportDescription(const QString& value) { reportDescription = value; }
 
+protected:
     // Name and address on the first line (a tab between), e-mail and phone on the second.
     static QString contactBlock(const QString& name, const QString& address, const QString& email,
                                 const QString& phone);
     // "<application name> (<version>)".
     static QString creatorText();
 
-protected:
     bool includeAnnotations = false;
     bool includeVadudOravurov = false;
     bool includeBasemap = false;

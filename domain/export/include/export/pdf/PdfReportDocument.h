@@ -41,18 +41,13 @@ public:
     int pageIndex(const QString& key);
 
     void setHeaderImage(const QImage& image) { headerImage = image; }
-    void setFooterImage(const QImage& image) { footerImage = image; }
     void setContactText(const QString& text) { contactText = text; }
     void setFooterText(const QString& text) { footerText = text; }
-    QImage header() const { return headerImage; }
-    QString contact() const { return contactText; }
-    QString footer() const { return footerText; }
 
     // Active from construction until finished; used by sections to measure themselves.
     QPainter* painter() { return &painterOnWriter; }
     // False when the file could not be opened for writing.
     bool isOpen() const { return open; }
-    QString filePath() const { return path; }
     QString errorString() const { return error; }
 
     // Paints every section and, when everything was written, puts the file in place; false with

@@ -35,7 +35,7 @@ protected:
     void rebuildFlow();
     static int heightOf(const qthelpers::PaintedItem& item, int dpi);
 
-    int mode = 0;
+    int layoutMode = 0;
     QRect leftColumn;
     QRect rightColumn;
     QSharedPointer<qthelpers::PaintedText> legendTitle;

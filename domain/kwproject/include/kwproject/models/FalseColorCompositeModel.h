@@ -27,7 +27,6 @@ public:
     enum Roles { TypeRole = Qt::UserRole + 1, NameRole, DescriptionRole, ApplicationsRole, TraitsRole, BandsRole,
                  DisplayedBandsRole };
 
-    explicit FalseColorCompositeModel(QObject* parent = nullptr);
     // The model of an orthomosaic layer: analyses the layer's GeoTIFF at `path` once it has
     // overviews (in the background when they are already there), again whenever the layer's
     // creation type changes, and asks the open project to redraw the left map when done.
@@ -35,37 +34,35 @@ public:
     // Sends the usage event and waits for a running analysis.
     ~FalseColorCompositeModel() override;
 
-    // Replaces rows, analysed image and value ranges from the image; satellite adds the satellite
-    // composites of multispectral layers.
-    void analyse(std::shared_ptr<const corv::image::ImageBase> image, bool isMsp, bool satellite);
-
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
     Q_INVOKABLE QVariantMap get(int index) const;
     Q_INVOKABLE int getIndex(int type) const;
-    Q_INVOKABLE void updateTypesUsed(int type);
+    Q_INVOKABLE void updateTypesUsed(application::FalseColorCompositeType type);
     // The usage event with every composite picked so far; nothing when none was picked.
     Q_INVOKABLE void sendEvent() const;
-
-    bool isReady() const { return ready; }
-    // Waits for the background analysis, if one runs.
-    void waitForAnalysis();
 
     corv::falseColorComposite::FalseColorCompositeData falseColorCompositeData(int type) const;
     QString compositeName(int type) const;
     QStringList displayedBandNames(int type) const;
-    QStringList typesUsed() const { return picked; }
-    const std::vector<corv::falseColorComposite::BandValueRange>& valueRanges() const { return ranges; }
-
-    // The 2nd to 98th percentile of a band's non-zero, non-NaN values over 2048 bins.
-    static corv::falseColorComposite::BandValueRange bandValueRange(const std::vector<float>& values);
 
 signals:
     void compositeDataReady();
 
 private:
+    friend struct FalseColorCompositeModelTestAccess;
+
+    // A model without layer, fed by `analyse` alone.
+    explicit FalseColorCompositeModel(QObject* parent = nullptr);
+    // Replaces rows, analysed image and value ranges from the image; satellite adds the satellite
+    // composites of multispectral layers.
+    void analyse(std::shared_ptr<const corv::image::ImageBase> image, bool isMsp, bool satellite);
+    // Waits for the background analysis, if one runs.
+    void waitForAnalysis();
+    // The 2nd to 98th percentile of a band's non-zero, non-NaN values over 2048 bins.
+    static corv::falseColorComposite::BandValueRange bandValueRange(const std::vector<float>& values);
     QString bandName(std::size_t band) const;
     QVariant nameOf(int type) const;
     // Reads the GeoTIFF at no more than one megapixel; null when nothing could be read.

@@ -577,6 +577,8 @@ bool IndexCalculatorBackend::computePreview(QThread* target)
     }
     result->source = source.layer;
     result->formula = formula();
+    // Evaluated with the grey band's image name, the typed text left as it is: rewritten, the
+    // stored formula would no longer validate on the layer it was made for.
     const auto index = indexes::computeCustomIndexOnImage(*sourceImage->image(), evaluatedFormula());
     if (!index) {
         CORV_LOG(corv::log::Error) << kLog << "Cannot calculate custom index for preview";

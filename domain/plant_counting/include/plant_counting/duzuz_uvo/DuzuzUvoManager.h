@@ -30,10 +30,9 @@ class DuzuzUvoUploader;
 class DuzuzUvoManager : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kRetryDelayMs = 300000;
-
+    // No parent: the background service moves it to a thread of its own.
     DuzuzUvoManager(std::shared_ptr<cloud::interfaces::AuthenticationProviderInterface> provider,
-                    login::services::SessionValidationService* sessionValidationService, QObject* parent = nullptr);
+                    login::services::SessionValidationService* sessionValidationService);
     ~DuzuzUvoManager() override;
 
     // Loads the unfinished datasets and cleans orphaned tiles, on the manager's own thread
@@ -54,6 +53,8 @@ private slots:
     void onRetryTimeout();
 
 private:
+    static constexpr int kRetryDelayMs = 300000;
+
     // Tests shorten the retry delay and look at the queue's length.
     friend struct DuzuzUvoManagerTestAccess;
     void setRetryDelay(int milliseconds) { retryDelayMs = milliseconds; }

@@ -8,20 +8,20 @@
 
 namespace tops::helpers {
 
-ZoneGeometryExtractor::ZoneGeometryExtractor(std::shared_ptr<QImage> zonesGridImage,
-                                             std::shared_ptr<const corv::image::GridDefinition> gridDefinition,
-                                             int zoneCount, bool addEmptyCellsRecord)
-    : m_zonesGridImage(std::move(zonesGridImage)), m_gridDefinition(std::move(gridDefinition)),
-      m_zoneCount(zoneCount), m_addEmptyCellsRecord(addEmptyCellsRecord)
+ZoneGeometryExtractor::ZoneGeometryExtractor(std::shared_ptr<QImage> image,
+                                             std::shared_ptr<const corv::image::GridDefinition> definition,
+                                             int zones, bool withEmptyCellsRecord)
+    : zonesGridImage(std::move(image)), gridDefinition(std::move(definition)), zoneCount(zones),
+      addEmptyCellsRecord(withEmptyCellsRecord)
 {
 }
 
 void ZoneGeometryExtractor::extractAll()
 {
     m_records.clear();
-    for (int value = 1; value <= m_zoneCount; ++value)
+    for (int value = 1; value <= zoneCount; ++value)
         m_records.emplace_back(value);
-    if (m_addEmptyCellsRecord)
+    if (addEmptyCellsRecord)
         m_records.emplace_back(251);
     for (auto& record : m_records)
         extractZone(record);
@@ -29,16 +29,17 @@ void ZoneGeometryExtractor::extractAll()
 
 ZoneGeometryRecord ZoneGeometryExtractor::extractDefault()
 {
-    m_defaultRecord = ZoneGeometryRecord(0);
-    extractZone(m_defaultRecord);
-    return m_defaultRecord;
+    // Started afresh: a second call would otherwise append every polygon a second time.
+    defaultRecord = ZoneGeometryRecord(0);
+    extractZone(defaultRecord);
+    return defaultRecord;
 }
 
 cv::Mat ZoneGeometryExtractor::calculateBinaryOpenCvMat(int zoneValue) const
 {
-    if (!m_zonesGridImage || m_zonesGridImage->isNull())
+    if (!zonesGridImage || zonesGridImage->isNull())
         return {};
-    const QImage& image = *m_zonesGridImage;
+    const QImage& image = *zonesGridImage;
     cv::Mat mask(image.height(), image.width(), CV_8UC1);
     mask.forEach<std::uint8_t>([&](std::uint8_t& element, const int* position) {
         const std::uint8_t p = image.constScanLine(position[0])[position[1]];
@@ -52,13 +53,13 @@ void ZoneGeometryExtractor::extractZone(ZoneGeometryRecord& record) const
     const cv::Mat mask = calculateBinaryOpenCvMat(record.zoneValue);
     // Without a grid definition no point can be placed (and the conversion would dereference a
     // null definition): the record stays empty as for an empty mask.
-    if (mask.empty() || !m_gridDefinition)
+    if (mask.empty() || !gridDefinition)
         return;
     auto toGeo = [this](const std::vector<cv::Point>& ring) {
         std::vector<corv::coordinates::LatLng> out;
         out.reserve(ring.size());
         for (const cv::Point& p : ring)
-            out.push_back(m_gridDefinition->pixelToGeoCoordinate(p.x, p.y));
+            out.push_back(gridDefinition->pixelToGeoCoordinate(p.x, p.y));
         return out;
     };
     auto& geometry = record.geometry;

@@ -45,12 +45,12 @@ private:
     cv::Mat calculateBinaryOpenCvMat(int zoneValue) const;
     void extractZone(ZoneGeometryRecord& record) const;
 
-    std::shared_ptr<QImage> m_zonesGridImage;
-    std::shared_ptr<const corv::image::GridDefinition> m_gridDefinition;
+    std::shared_ptr<QImage> zonesGridImage;
+    std::shared_ptr<const corv::image::GridDefinition> gridDefinition;
     std::vector<ZoneGeometryRecord> m_records;
-    int m_zoneCount = 0;
-    bool m_addEmptyCellsRecord = false;
-    ZoneGeometryRecord m_defaultRecord{0};
+    int zoneCount = 0;
+    bool addEmptyCellsRecord = false;
+    ZoneGeometryRecord defaultRecord{0};
 };
 
 } // namespace tops::helpers

@@ -32,12 +32,14 @@ QString tr(const char* text)
     return QCoreApplication::translate("TOpsAnnotationsPdfPages", text);
 }
 
-QList<LayerItem*> itemsOfType(LayerItemsModel* model, geometry::VisualGeometryType type)
+// The items of one visual role, in the filter's row order, sorted by name.
+QList<LayerItem*> itemsOfType(AnnotationModel* model, geometry::VisualGeometryType type)
 {
+    VisualTypeFilterModel<AnnotationModel> filter(model);
+    filter.addAcceptedType(type);
     QList<LayerItem*> items;
-    for (int row = 0; row < model->rowCount(); ++row) {
-        LayerItem* item = model->LayerItemsModel::itemAt(row);
-        if (item && item->geometry() && item->geometry()->visualType() == type) {
+    for (int row = 0; row < filter.rowCount(); ++row) {
+        if (LayerItem* item = model->LayerItemsModel::itemAt(filter.mapToSourceIndex(row))) {
             items.append(item);
         }
     }

@@ -37,12 +37,8 @@ void TOpsStatisticsPage::computeImageSize(PdfReportDocument& document)
 void TOpsStatisticsPage::updateItemSizes(int dpi, QPainter* painter)
 {
     table->setPlacement(PaintedItem::TopLeft, content.left(), content.top(), content.size());
-    // The extra tables share the content width in one row, 20 points apart (each as wide as the
-    // content would overflow the page).
-    const int count = static_cast<int>(extraTableViews.size());
-    const int width = count > 0 ? (content.width() - 20 * (count - 1)) / count : 0;
     for (const auto& view : extraTableViews) {
-        view->setPlacement(PaintedItem::TopLeft, content.left(), content.top(), QSize(width, content.height()));
+        view->setPlacement(PaintedItem::TopLeft, content.left(), content.top(), content.size());
     }
     ReportSection::updateItemSizes(dpi, painter);
 }
@@ -72,7 +68,8 @@ int TOpsStatisticsPage::layoutItems(const QRect& window, int dpi, QPainter* pain
         if (view->isEmpty()) {
             continue;
         }
-        view->setOffsetX(placed->offsetX() + placed->boxSize().width() + 20);
+        // A table without fitted columns measures to its cells, so the row stays within the page.
+        view->setOffsetX(placed->offsetX() + corv::qthelpers::pixelsToPoints(placed->size().width(), dpi) + 20);
         view->updateSize(painter, dpi);
         placed = view;
     }

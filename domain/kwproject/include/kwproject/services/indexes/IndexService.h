@@ -37,11 +37,6 @@ public:
     IndexGeneratorBackend* indexGeneratorBackend() const { return generator; }
     IndexCalculatorBackend* indexCalculatorBackend() const { return calculator; }
 
-    // The bytes a job needs on the data volume for a source of `sourceBytes`.
-    static qint64 neededBytes(qint64 sourceBytes);
-    // Waits for the running work and hands its results over (tests).
-    void waitForWork();
-
 signals:
     void indexGeneratorBackendChanged();
     void indexCalculatorBackendChanged();
@@ -56,6 +51,13 @@ public slots:
     void applyCustomIndex();
 
 private:
+    friend struct IndexServiceTestAccess;
+
+    // The bytes a job needs on the data volume for a source of `sourceBytes`.
+    static qint64 neededBytes(qint64 sourceBytes);
+    // Waits for the running work and hands its results over.
+    void waitForWork();
+
     using LayersResult = GenericResult<QList<ImageLayer*>, application::Result>;
     using LayerResult = GenericResult<ImageLayer*, application::Result>;
 

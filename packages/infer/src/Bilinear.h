@@ -27,7 +27,4 @@ inline float bilinearValue(float v00, float v01, float v10, float v11, float dy,
   return v00 * (1 - dy) * (1 - dx) + v01 * (1 - dy) * dx + v10 * dy * (1 - dx) + v11 * dy * dx;
 }
 
-// The size checks of a bilinear resize; std::logic_error when one fails.
-void checkBilinearSizes(uint64_t h, uint64_t w, uint64_t rows, uint64_t cols);
-
 }  // namespace kwarel::infer
