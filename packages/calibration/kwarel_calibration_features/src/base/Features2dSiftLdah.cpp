@@ -208,9 +208,12 @@ void Features2dSiftLdah::octaveStep(int o, float s, KeypointList& keypoints)
                             continue;
                         const float offset = interpolateHistogramPeak(left, h[b], right);
                         const float angle = (static_cast<float>(b) + offset) * 0.17453294f - 3.0543263f;
-                        oriented[t].emplace_back(column * s / imageScale, row * s / imageScale, sigma * s / imageScale,
-                                                 angle, std::fabs(x.value), static_cast<std::uint8_t>(o),
-                                                 static_cast<std::uint8_t>(l));
+                        oriented[t].push_back(DetectedKeypoint{static_cast<float>(column * s / imageScale),
+                                                               static_cast<float>(row * s / imageScale),
+                                                               static_cast<float>(sigma * s / imageScale), angle,
+                                                               static_cast<float>(std::fabs(x.value)),
+                                                               static_cast<std::uint8_t>(o),
+                                                               static_cast<std::uint8_t>(l)});
                     }
                 }
             },
