@@ -28,6 +28,9 @@ struct ChannelSource {
     std::uint64_t bandIndex = 0;
 };
 
+// The project model's composite tables call the same record by this name.
+using FalseColorChannelData = ChannelSource;
+
 // A false-colour composite: which source feeds the red (3), green (5) and blue (7) display
 // channels. An empty channel map means the image is shown in its natural display band order.
 // A value type: copies own their map, lists and callables.

@@ -46,9 +46,9 @@ signals:
     void removingSelectedPossibleChanged();
 
 protected slots:
-    void updateProperties() override;
     void selectPoints(int polygonIndex = -1, int holeIndex = -1);
     void updateMapItemPickerConnection() override;
+    void updateProperties() override;
 
 private:
     enum AddingMode { NotAdding = 0, AddingSubPolygon = 1, AddingHole = 2 };
