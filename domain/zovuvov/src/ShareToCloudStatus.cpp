@@ -50,6 +50,8 @@ ShareToCloudStatus shareToCloudStatusFromText(const QString& text)
     for (const StatusForms& forms : kForms)
         if (text == QLatin1String(forms.text))
             return forms.status;
+    // The text is a failed share's first error: reading an unknown one as SUCCESS would report a
+    // share that failed as a success.
     return ShareToCloudStatus::FAILED;
 }
 
