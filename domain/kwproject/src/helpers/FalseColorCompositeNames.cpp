@@ -110,9 +110,6 @@ QString lookup(const std::map<int, const char*>& texts, application::FalseColorC
 
 QString displayName(application::FalseColorCompositeType type)
 {
-    // The natural band order reads in the user's language; the composites keep their own names.
-    if (type == application::FalseColorCompositeType::DEFAULT)
-        return QCoreApplication::translate("compositeStrings", QT_TRANSLATE_NOOP("compositeStrings", "Default"));
     const auto name = corv::falseColorComposite::compositeName(static_cast<std::int32_t>(type));
     return name ? QString::fromStdString(*name) : QString();
 }
