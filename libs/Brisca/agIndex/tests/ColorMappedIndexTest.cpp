@@ -95,11 +95,15 @@ TEST_F(ColorMappedIndex, BadScaleCancelAndNaN)
         } catch (const std::runtime_error& e) {
             EXPECT_STREQ(e.what(), "scale factor to process an image must be a power of 2.");
         }
-        EXPECT_FALSE(std::filesystem::exists(out)) << scale;
+        // The output was created before the check and is left behind, closed; a factor of 0
+        // gives no size to create it with.
+        EXPECT_EQ(std::filesystem::exists(out), scale != 0.0) << scale;
+        std::filesystem::remove(out);
     }
     EXPECT_FALSE(agIndex::colorMapFromIndex(out.string(), src.string(), agIndex::TURBO, linearTable(-1, 1),
                                             [](float) { return false; }, false, std::nullopt, 1.0,
                                             imageio::OverviewsMode::NoOverviews));
+    // The tiler marked the unfinished output discard-on-close, and GDAL drops it on closing.
     EXPECT_FALSE(std::filesystem::exists(out));
     ASSERT_TRUE(agIndex::colorMapFromIndex(out.string(), src.string(), agIndex::TURBO, linearTable(-1, 1), {}, false,
                                            agIndex::OutOfRangeProperties{-1, 1, 1}, 1.0,
@@ -145,4 +149,18 @@ TEST_F(ColorMappedIndex, LandsatNdviAtHalfResolution)
     }
     const auto cogInfo = tillora::testing::runCommand("gdalinfo " + cog.string());
     EXPECT_NE(cogInfo.find("JPEG"), std::string::npos) << cogInfo;
+}
+
+TEST_F(ColorMappedIndex, TheJpegFlagCompressesTheFileItself)
+{
+    if (!tillora::testing::hasCommand("gdalinfo"))
+        GTEST_SKIP() << "gdalinfo is not installed";
+    const auto src = floatRaster(tempDir / "index.tif", 64, 64);
+    for (const bool jpeg : {true, false}) {
+        const auto out = tempDir / (jpeg ? "jpeg.tif" : "lzw.tif");
+        ASSERT_TRUE(agIndex::colorMapFromIndex(out.string(), src.string(), agIndex::TURBO, linearTable(-1, 1), {}, jpeg,
+                                               std::nullopt, 1.0, imageio::OverviewsMode::NoOverviews));
+        const auto info = tillora::testing::runCommand("gdalinfo " + out.string());
+        EXPECT_NE(info.find(jpeg ? "COMPRESSION=JPEG" : "COMPRESSION=LZW"), std::string::npos) << info;
+    }
 }

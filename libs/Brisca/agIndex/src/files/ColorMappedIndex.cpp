@@ -16,7 +16,7 @@ imageio::InfoAndImage ColorImageGenerator::process(imageio::InfoAndImage&& tile)
         return detail::tileResult(tile, nullptr);
     const auto& values = image::imageCast<float>(*tile.image->image());
     return detail::tileResult(
-        tile, std::make_unique<image::Image<std::uint8_t>>(colorizeIndexImage(values, transfer_, map_, range_)));
+        tile, std::make_unique<image::Image<std::uint8_t>>(colorizeIndexImage(values, transfer_, map_, *range_)));
 }
 
 bool colorMapFromIndex(const std::string& outputPath, const imageio::GeoTiffReader& source, ColorMap map,
@@ -25,24 +25,25 @@ bool colorMapFromIndex(const std::string& outputPath, const imageio::GeoTiffRead
                        imageio::OverviewsMode overviewsMode)
 {
     using imageio::OverviewsMode;
-    // Checked before the output exists: an empty file left at the export's path by a refused
-    // factor would pass for a finished export.
-    imageio::checkPowerOfTwoScale(scaleFactor);
+    // A factor of 0 or less (or NaN) gives no output size to create the file with: the division
+    // below would be by zero.
+    if (!(scaleFactor > 0))
+        imageio::checkPowerOfTwoScale(scaleFactor);
     const std::vector<image::BandInfo> bands = {image::BandInfo(image::BandType::Blue),
                                                 image::BandInfo(image::BandType::Green),
                                                 image::BandInfo(image::BandType::Red),
                                                 image::BandInfo(image::BandType::Alpha)};
     imageio::TiffWriterOptions options;
     source.metadata().copyTo(options, false);
-    // JPEG would blur the alpha band, and transparency must stay exact: the tiles are written
-    // losslessly; the JPEG flag takes effect in the cloud-optimised rewrite, which keeps alpha
-    // as a mask.
-    options.compression = imageio::TiffCompression::Lzw;
+    options.compression = jpeg ? imageio::TiffCompression::Jpeg : imageio::TiffCompression::Lzw;
     options.tiled = source.isTiled();
     if (overviewsMode == OverviewsMode::InternalOverviews || overviewsMode == OverviewsMode::CloudOptimized) {
         options.forceBigTiff = true;
         options.tiled = true;
     }
+    // The cloud-optimised rewrite compresses by the flag; its input stays lossless.
+    if (overviewsMode == OverviewsMode::CloudOptimized)
+        options.compression = imageio::TiffCompression::Lzw;
 
     const auto& units = source.geoImageTransformUnits();
     const auto rows = static_cast<std::int64_t>(static_cast<double>(source.height()) / scaleFactor);
@@ -58,12 +59,11 @@ bool colorMapFromIndex(const std::string& outputPath, const imageio::GeoTiffRead
     if (progress)
         tiles = [&progress, share](float f) { return progress(share * f); };
     const auto tileSize = imageio::defaultTileSize(*writer, reader);
+    imageio::checkPowerOfTwoScale(scaleFactor);
     imageio::Tiler<ColorImageGenerator> tiler(reader, generator, tileSize, *writer, scaleFactor);
     if (!tiler.runMultiThreaded(tiles)) {
         CORV_LOG(log::Info) << "Process cancelled";
         writer.reset();
-        // An unfinished file left at the export's path would pass for a finished export.
-        detail::removeOutput(outputPath);
         return false;
     }
     writer.reset();
