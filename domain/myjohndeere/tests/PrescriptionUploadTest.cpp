@@ -99,31 +99,38 @@ TEST(UploadPrescriptionItem, ShapefileNamesMustBeOnePlainComponent)
 
 TEST(ShapefileGenerator, RateFieldIsNamedByTheUnit)
 {
-    EXPECT_EQ(ShapefileGenerator::rateFieldName("kg/ha"), "kg_p_ha");
-    EXPECT_EQ(ShapefileGenerator::rateFieldName("gal/ac"), "gal_p_ac");
-    EXPECT_EQ(ShapefileGenerator::rateFieldName("seeds/ha"), "seeds_p_ha");
-
-    // Zones of the test field written for the upload carry the four attributes; the polygons are
-    // those of the generic rate shapefile of the same layer.
+    // Zones of the test field written for the upload carry the four attributes, the rate under
+    // the unit's name with "/" spelt "_p_"; the polygons are those of the generic rate shapefile
+    // of the same layer.
     tops_test::ExportField field;
     tillora::testing::TempDir dir;
     const QString folder = QString::fromStdString(dir.path().string()) + "/";
-    auto data = fieldData(field, "Rx1", tops::common::JOHNDEERE_UPLOAD, tops::common::PrescriptionUnit::WEIGHT);
-    ASSERT_TRUE(tops::common::prepareFolders({tops::common::JOHNDEERE_UPLOAD, folder, "Rx1", "Spring spraying"}));
-    ShapefileGenerator writer(data.get());
-    writer.setOutputFolder(folder);
-    ASSERT_TRUE(tops_test::runWriter(writer));
-    const auto zones = tops_test::readVector(folder + "Rx1/Rx/Rx1.shp");
-    ASSERT_EQ(zones.size(), 2u);
-    for (const auto& zone : zones) {
-        EXPECT_EQ(zone["objecttype"], "boundaries");
-        EXPECT_EQ(zone["region"], "Spring spraying");
-        EXPECT_FALSE(zone["kg_p_ha"].empty());
-        EXPECT_TRUE(zone["rate"].empty());
-    }
-    if (tops_test::haveTool("ogrinfo")) {
-        EXPECT_EQ(tops_test::ogrFieldNames(folder + "Rx1/Rx/Rx1.shp"),
-                  (std::vector<std::string>{"objecttype", "region", "zone", "kg_p_ha"}));
+    struct Case {
+        tops::common::PrescriptionUnit unit;
+        QString name;
+        std::string rateField;
+    };
+    for (const Case& c : {Case{tops::common::PrescriptionUnit::PIECES, "RxSeeds", "seeds_p_ha"},
+                          Case{tops::common::PrescriptionUnit::VOLUME, "RxVolume", "l_p_ha"},
+                          Case{tops::common::PrescriptionUnit::WEIGHT, "Rx1", "kg_p_ha"}}) {
+        auto data = fieldData(field, c.name, tops::common::JOHNDEERE_UPLOAD, c.unit);
+        ASSERT_TRUE(tops::common::prepareFolders({tops::common::JOHNDEERE_UPLOAD, folder, c.name, "Spring spraying"}));
+        ShapefileGenerator writer(data.get());
+        writer.setOutputFolder(folder);
+        ASSERT_TRUE(tops_test::runWriter(writer));
+        const QString shp = folder + c.name + "/Rx/" + c.name + ".shp";
+        const auto zones = tops_test::readVector(shp);
+        ASSERT_EQ(zones.size(), 2u) << c.rateField;
+        for (const auto& zone : zones) {
+            EXPECT_EQ(zone["objecttype"], "boundaries");
+            EXPECT_EQ(zone["region"], "Spring spraying");
+            EXPECT_FALSE(zone[c.rateField].empty()) << c.rateField;
+            EXPECT_TRUE(zone["rate"].empty());
+        }
+        if (tops_test::haveTool("ogrinfo")) {
+            EXPECT_EQ(tops_test::ogrFieldNames(shp),
+                      (std::vector<std::string>{"objecttype", "region", "zone", c.rateField}));
+        }
     }
 
     auto generic = fieldData(field, "Generic", tops::common::GENERIC_SHAPEFILE, tops::common::PrescriptionUnit::WEIGHT);

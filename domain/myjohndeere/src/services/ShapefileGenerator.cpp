@@ -2,28 +2,27 @@
 
 #include "kwproject/helpers/Workflow/Workflow.h"
 
-namespace myjohndeere::services {
+#include <algorithm>
 
-using corv::geometry::AttributeValue;
+namespace myjohndeere::services {
 
 void ShapefileGenerator::generate(WorkflowTask& task) { task.finish(writeShapefile(task)); }
 
 bool ShapefileGenerator::writeShapefile(WorkflowTask& task) { return writeZonesShapefile(task, 1.0f, 1.0f); }
 
-QString ShapefileGenerator::rateFieldName(const QString& unitText)
-{
-    QString name = unitText;
-    return name.replace(QLatin1Char('/'), QStringLiteral("_p_"));
-}
-
 void ShapefileGenerator::setFeatureAttributes(Geometry& feature, int zoneValue)
 {
     // Zones outside the rate list carry no rate of their own.
     const double rate = zoneValue >= 0 && zoneValue < static_cast<int>(rates.size()) ? rates[zoneValue] : 0.0;
-    setAttribute(feature, "objecttype", AttributeValue("boundaries"));
-    setAttribute(feature, "region", AttributeValue(data->layer.name.toStdString()));
-    setAttribute(feature, "zone", AttributeValue::fromInteger(zoneValue));
-    setAttribute(feature, rateFieldName(rateUnitName()).toStdString(), AttributeValue(rate));
+    const std::string rateName = rateUnitName().replace(QLatin1Char('/'), QStringLiteral("_p_")).toStdString();
+    // The file's columns follow the order in which the names are first set here.
+    for (const std::string& name : {std::string("objecttype"), std::string("region"), std::string("zone"), rateName})
+        if (std::find(attributeOrder.begin(), attributeOrder.end(), name) == attributeOrder.end())
+            attributeOrder.push_back(name);
+    corv::geometry::setGeometryAttribute(feature, "objecttype", "boundaries");
+    corv::geometry::setGeometryAttribute(feature, "region", data->layer.name.toStdString());
+    corv::geometry::setGeometryAttribute(feature, "zone", zoneValue);
+    corv::geometry::setGeometryAttribute(feature, rateName, rate);
 }
 
 } // namespace myjohndeere::services

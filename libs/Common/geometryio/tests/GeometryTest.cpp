@@ -171,3 +171,28 @@ TEST(Geometry, ConversionErrorsPassThroughButUnusedPointsAreNotConverted)
     EXPECT_EQ(calls, 2);  // the line's vertices only
     EXPECT_EQ(converted[0].parts[0].outer[1], (LatLng{0.2, 0.2}));
 }
+
+TEST(Geometry, AttributeSettersInsertOrReplaceByKind)
+{
+    Geometry<> g;
+    setGeometryAttribute(g, "objecttype", "boundaries");
+    setGeometryAttribute(g, "region", std::string("North"));
+    setGeometryAttribute(g, "zone", 3);
+    setGeometryAttribute(g, "rate", 12.5);
+    ASSERT_EQ(g.attributes.size(), 4u);
+    EXPECT_EQ(g.attributes.at("objecttype"), AttributeValue(std::string("boundaries")));
+    EXPECT_EQ(g.attributes.at("objecttype").type, TEXT);
+    EXPECT_EQ(g.attributes.at("region").type, TEXT);
+    EXPECT_EQ(g.attributes.at("region").text, "North");
+    EXPECT_EQ(g.attributes.at("zone"), AttributeValue::fromInteger(3));
+    EXPECT_EQ(g.attributes.at("zone").type, INTEGER);
+    EXPECT_EQ(g.attributes.at("rate").type, NUMBER);
+    EXPECT_DOUBLE_EQ(g.attributes.at("rate").number, 12.5);
+
+    // A second value replaces the first, whatever its kind.
+    setGeometryAttribute(g, "zone", "none");
+    setGeometryAttribute(g, "rate", 7);
+    ASSERT_EQ(g.attributes.size(), 4u);
+    EXPECT_EQ(g.attributes.at("zone"), AttributeValue(std::string("none")));
+    EXPECT_EQ(g.attributes.at("rate"), AttributeValue::fromInteger(7));
+}

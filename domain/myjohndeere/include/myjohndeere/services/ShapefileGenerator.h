@@ -19,9 +19,6 @@ public:
     // Writes the shapefile; the task only carries progress and cancellation.
     bool writeShapefile(WorkflowTask& task);
     void setFeatureAttributes(Geometry& feature, int zoneValue) override;
-
-    // The rate field's name for a unit text: "kg/ha" gives "kg_p_ha".
-    static QString rateFieldName(const QString& unitText);
 };
 
 } // namespace myjohndeere::services

@@ -159,6 +159,31 @@ public:
     }
 };
 
+// Insert or replace one attribute of a feature: text, number, null-terminated text, integer.
+template <class T>
+void setGeometryAttribute(Geometry<T>& geometry, const std::string& key, const std::string& value)
+{
+    geometry.attributes.insert_or_assign(key, AttributeValue(value));
+}
+
+template <class T>
+void setGeometryAttribute(Geometry<T>& geometry, const std::string& key, double value)
+{
+    geometry.attributes.insert_or_assign(key, AttributeValue(value));
+}
+
+template <class T>
+void setGeometryAttribute(Geometry<T>& geometry, const std::string& key, const char* value)
+{
+    geometry.attributes.insert_or_assign(key, AttributeValue(std::string(value)));
+}
+
+template <class T>
+void setGeometryAttribute(Geometry<T>& geometry, const std::string& key, int value)
+{
+    geometry.attributes.insert_or_assign(key, AttributeValue::fromInteger(value));
+}
+
 // The geometry over another point type: f is applied to `point` and to every vertex of every
 // outer ring and hole; kind, structure and attributes are kept. Whatever f throws passes through.
 template <class T, class F>
