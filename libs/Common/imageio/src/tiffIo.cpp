@@ -102,8 +102,8 @@ bool copyImageTiff(const std::string& destination, const std::string& source, co
     const auto& units = reader.geoImageTransformUnits();
     const auto rows = static_cast<std::int64_t>(static_cast<double>(reader.height()) / scale);
     const auto cols = static_cast<std::int64_t>(static_cast<double>(reader.width()) / scale);
-    // The tiles carry the Alpha band that the source's no-data value becomes; the copy keeps it,
-    // so that no-data pixels do not turn into valid ones.
+    // The tiles carry the Alpha band that an integer source's no-data value becomes, and the
+    // writer stores no integer no-data: without that band no-data pixels would become valid ones.
     auto writer = std::make_unique<GeoTiffWriter>(destination, units.crs(),
                                                   geoimage::offsetAndScaleTransform(units.matrix(), 0, 0, scale), rows,
                                                   cols, reader.bandInfos(), reader.pixelType(), options);
