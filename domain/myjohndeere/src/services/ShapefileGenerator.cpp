@@ -12,17 +12,17 @@ bool ShapefileGenerator::writeShapefile(WorkflowTask& task) { return writeZonesS
 
 void ShapefileGenerator::setFeatureAttributes(Geometry& feature, int zoneValue)
 {
-    // Zones outside the rate list carry no rate of their own.
-    const double rate = zoneValue >= 0 && zoneValue < static_cast<int>(rates.size()) ? rates[zoneValue] : 0.0;
-    const std::string rateName = rateUnitName().replace(QLatin1Char('/'), QStringLiteral("_p_")).toStdString();
-    // The file's columns follow the order in which the names are first set here.
-    for (const std::string& name : {std::string("objecttype"), std::string("region"), std::string("zone"), rateName})
-        if (std::find(attributeOrder.begin(), attributeOrder.end(), name) == attributeOrder.end())
-            attributeOrder.push_back(name);
     corv::geometry::setGeometryAttribute(feature, "objecttype", "boundaries");
     corv::geometry::setGeometryAttribute(feature, "region", data->layer.name.toStdString());
     corv::geometry::setGeometryAttribute(feature, "zone", zoneValue);
+    // Zones outside the rate list carry no rate of their own.
+    const double rate = zoneValue >= 0 && zoneValue < static_cast<int>(rates.size()) ? rates[zoneValue] : 0.0;
+    const std::string rateName = rateUnitName().replace(QLatin1Char('/'), QStringLiteral("_p_")).toStdString();
     corv::geometry::setGeometryAttribute(feature, rateName, rate);
+    // The file's columns follow the order in which the names were first set.
+    for (const std::string& name : {std::string("objecttype"), std::string("region"), std::string("zone"), rateName})
+        if (std::find(attributeOrder.begin(), attributeOrder.end(), name) == attributeOrder.end())
+            attributeOrder.push_back(name);
 }
 
 } // namespace myjohndeere::services
