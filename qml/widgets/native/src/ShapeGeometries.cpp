@@ -549,15 +549,8 @@ void MapPointShapeGeometryContainer::setMultiPointTree(std::shared_ptr<const hel
 
 void MapPointShapeGeometryContainer::onTreeChanged()
 {
-    if (!m_tree) {
-        // Nothing left to draw: the pool empties, so cleared marks disappear.
-        clearShapes();
-        m_shapeIds.clear();
-        m_listChanged = true;
-        m_dirty |= GeometryChanged;
-        emit geometryUpdated();
+    if (!m_tree)
         return;
-    }
     disconnect(m_tree.get(), nullptr, this, nullptr);
     connect(m_tree.get(), &helpers::trees::RTree::numberOfObjectsChanged, this,
             &MapPointShapeGeometryContainer::onContentChanged);
