@@ -149,7 +149,7 @@ QString dataTypeName(int dataType)
 
 QString formatDataSize(qint64 bytes, int decimals)
 {
-    // Powers of 1024 with the familiar short unit names (KB, MB, GB).
+    // Powers of 1024 with the short unit names QLocale gives them (kB, MB, GB).
     return QLocale().formattedDataSize(bytes, decimals, QLocale::DataSizeTraditionalFormat);
 }
 
