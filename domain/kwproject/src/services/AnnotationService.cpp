@@ -78,6 +78,7 @@ bool AnnotationService::hasUnavailableDataItems(const QString& fileName) const
     if (fileName.isEmpty()) {
         return false;
     }
+    // The name comes from a stored record: one leaving the data folder is treated as missing, not read.
     const QString path = AnnotationHelper::attachmentAbsolutePath(fileName);
     if (path.isEmpty() || !QFileInfo::exists(path)) {
         return true;
