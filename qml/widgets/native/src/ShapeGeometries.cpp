@@ -560,6 +560,8 @@ void MapPointShapeGeometryContainer::onTreeChanged()
 
 void MapPointShapeGeometryContainer::onContentChanged()
 {
+    // An empty tree's bounds are made of the double range's ends: taken as bounds they would fix a
+    // nonsense reference coordinate for every later point.
     m_bounds = m_tree->numberOfObjects() > 0 ? m_tree->boundingGeoRectangle() : QGeoRectangle();
     setReferenceCoordinateIfUnset(m_bounds);
     setBoundingBoxGeometry(m_bounds);
