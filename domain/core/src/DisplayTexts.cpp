@@ -149,8 +149,8 @@ QString dataTypeName(int dataType)
 
 QString formatDataSize(qint64 bytes, int decimals)
 {
-    // Base 1024 with its own units (KiB, MiB, GiB): "MB" would claim a base of 1000.
-    return QLocale().formattedDataSize(bytes, decimals, QLocale::DataSizeIecFormat);
+    // Powers of 1024 with the short unit names QLocale gives them (kB, MB, GB).
+    return QLocale().formattedDataSize(bytes, decimals, QLocale::DataSizeTraditionalFormat);
 }
 
 QString approximateDataSize(qint64 bytes, int decimals) { return tr("about %1").arg(formatDataSize(bytes, decimals)); }

@@ -334,13 +334,20 @@ TEST_F(AnnotationModelFilesTest, LayerDrivesTheStatisticsOfItsEligibleAnnotation
 
     layer.requestAnnotationStatistics();
     layer.waitForAnnotationStatistics();
-    EXPECT_TRUE(point->annotationAsyncStatistics()->ready());
+    // The raster cannot be read: the point's value fails and its statistics stay pending; the
+    // visible-range statistics read no raster for a point and end ready with nothing known.
+    EXPECT_TRUE(point->annotationAsyncStatistics()->pending());
+    EXPECT_FALSE(point->annotationAsyncStatistics()->ready());
     EXPECT_TRUE(point->annotationAsyncStatisticsVisible()->ready());
+    EXPECT_FALSE(point->annotationAsyncStatisticsVisible()->meanValid());
     EXPECT_FALSE(point->annotationAsyncStatistics()->meanValid());
     EXPECT_FALSE(line->annotationAsyncStatistics()->ready()); // never asked
     EXPECT_FALSE(line->annotationAsyncStatistics()->pending());
-    layer.cancelStatistics(); // nothing pending: harmless
-    EXPECT_TRUE(point->annotationAsyncStatistics()->ready());
+    // Cancelling reaches the eligible annotations only.
+    layer.cancelStatistics();
+    EXPECT_FALSE(point->annotationAsyncStatistics()->pending());
+    EXPECT_FALSE(point->annotationAsyncStatistics()->ready());
+    EXPECT_TRUE(point->annotationAsyncStatisticsVisible()->ready()); // ready stays
 }
 
 TEST_F(AnnotationModelFilesTest, GeotaggedPhotosBecomePointAnnotations)

@@ -196,27 +196,34 @@ protected:
 };
 } // namespace
 
-TEST(AsyncStatisticsTest, AFailedComputationEndsReadyWithNothingKnown)
+TEST(AsyncStatisticsTest, AFailedComputationLeavesTheObjectPending)
 {
     FailingStatistics statistics(nullptr);
+    QSignalSpy readyChanged(&statistics, &AbstractAsyncStatistics::readyChanged);
     int callbacks = 0;
     statistics.requestStatistics([&](float) { ++callbacks; });
     statistics.requestStatistics(); // dropped: one computation at a time
     EXPECT_EQ(statistics.started, 1);
-    ASSERT_TRUE(layer_testing::waitUntil([&] { return statistics.ready(); }));
-    EXPECT_FALSE(statistics.pending());
+    // The failure is logged and the completion skipped: still pending, nothing known, no signal.
+    EXPECT_FALSE(layer_testing::waitUntil([&] { return readyChanged.count() > 0; }, 500));
+    EXPECT_TRUE(statistics.pending());
+    EXPECT_FALSE(statistics.ready());
     EXPECT_FALSE(statistics.meanValid());
     EXPECT_TRUE(std::isnan(statistics.mean()));
-    statistics.requestStatistics();
+    statistics.requestStatistics(); // still pending: no second computation
     EXPECT_EQ(statistics.started, 1);
+    // A cancelled computation may be asked for again.
+    statistics.cancel();
+    EXPECT_FALSE(statistics.pending());
+    statistics.requestStatistics();
+    EXPECT_EQ(statistics.started, 2);
 
     FailingStatistics waited(nullptr);
     waited.requestStatistics();
     EXPECT_NO_THROW(waited.waitForResult());
-    EXPECT_TRUE(waited.ready());
+    EXPECT_FALSE(waited.ready());
+    EXPECT_TRUE(waited.pending());
     EXPECT_FALSE(waited.areaValid());
-    waited.cancel(); // not pending: nothing changes
-    EXPECT_TRUE(waited.ready());
 }
 
 TEST_F(LayersTest, FactoriesAndMissingImages)

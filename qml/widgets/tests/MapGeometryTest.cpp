@@ -984,8 +984,17 @@ TEST(ShapeContainers, PointPoolClustersAndValidity)
     container.setCurrentIndex(-1);
     EXPECT_TRUE(container.isValid());
 
-    container.setMultiPointTree(nullptr); // cleared marks disappear
-    EXPECT_TRUE(container.shapes().isEmpty());
+    // The same tree again changes nothing; a null tree leaves the pool as it is.
+    QSignalSpy treeChanged(&container, &MapPointShapeGeometryContainer::multiPointTreeChanged);
+    QSignalSpy updated(&container, &AbstractShapeGeometryContainer::geometryUpdated);
+    container.setMultiPointTree(tree);
+    EXPECT_EQ(treeChanged.count(), 0);
+    const auto before = container.shapes();
+    container.setMultiPointTree(nullptr);
+    EXPECT_EQ(treeChanged.count(), 1);
+    EXPECT_EQ(updated.count(), 0);
+    EXPECT_EQ(container.shapes(), before);
+    EXPECT_EQ(count(container).shapes, far.shapes);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -25,14 +25,14 @@ struct Reference {
     QString file;
 };
 
-// The attachment references of every feature, or nothing when the file cannot be read.
-std::optional<QList<Reference>> references(const QString& filePath)
+// The attachment references of every feature, or nothing when the file cannot be read: its
+// attributes only, or its features with their geometries.
+std::optional<QList<Reference>> references(const QString& filePath, bool withGeometries)
 {
-    // Attributes only: the references live in the attribute table, and a feature whose geometry is
-    // damaged still names its attachments, so they are listed (and archived) instead of lost from
-    // the project's file list. A file that cannot be parsed is logged by the file service.
     core::geometry::GeometryGroup metadata;
-    if (fileService::readShapefileMetaData(filePath, metadata) != application::Result::SUCCESS) {
+    const ResultWrapper read = withGeometries ? fileService::readShapefile(filePath, metadata, true)
+                                              : fileService::readShapefileMetaData(filePath, metadata);
+    if (read != application::Result::SUCCESS) {
         return std::nullopt;
     }
     const corv::geometryio::LatLngGroup features = fileService::toLibraryFeatures(metadata);
@@ -53,9 +53,8 @@ std::optional<QList<Reference>> references(const QString& filePath)
             if (path.startsWith(QLatin1String("qrc:"))) {
                 continue; // a resource, not a file of the project
             }
-            // The path comes from the shapefile: "..", a drive colon or a leading backslash would point
-            // outside the data folder, and listing, counting or archiving it would read (or pack)
-            // a file the project does not own; only plain relative paths are taken below the folder.
+            // The path is outside input from the annotation file: "..", a drive colon or a leading
+            // backslash would make listing, counting or archiving read a file outside the data folder.
             if (!AnnotationHelper::isSafeAttachmentPath(path)) {
                 qWarning().noquote() << "Annotation attachment " + path + " is not in data folder, unable to list it.";
                 continue;
@@ -79,6 +78,7 @@ bool AnnotationService::hasUnavailableDataItems(const QString& fileName) const
     if (fileName.isEmpty()) {
         return false;
     }
+    // The name comes from a stored record: one leaving the data folder is treated as missing, not read.
     const QString path = AnnotationHelper::attachmentAbsolutePath(fileName);
     if (path.isEmpty() || !QFileInfo::exists(path)) {
         return true;
@@ -88,7 +88,7 @@ bool AnnotationService::hasUnavailableDataItems(const QString& fileName) const
 
 bool AnnotationService::hasMissingImageAttachments(const QString& filePath) const
 {
-    const auto listed = references(filePath);
+    const auto listed = references(filePath, false);
     if (!listed) {
         return false;
     }
@@ -103,6 +103,7 @@ bool AnnotationService::hasMissingImageAttachments(const QString& filePath) cons
 bool AnnotationService::isAnnotationFileShared(const QString& fileName) const
 {
     const auto storage = StorageProvider::storage();
+    // An empty name is no file: counting it would report every layer without annotations as shared.
     if (!storage || fileName.isEmpty()) {
         return false;
     }
@@ -119,7 +120,7 @@ AnnotationAttachmentList AnnotationService::listAttachments(const QString& fileP
                                                             int flags) const
 {
     AnnotationAttachmentList result;
-    const auto listed = references(filePath);
+    const auto listed = references(filePath, true);
     if (!listed) {
         return result;
     }

@@ -549,15 +549,8 @@ void MapPointShapeGeometryContainer::setMultiPointTree(std::shared_ptr<const hel
 
 void MapPointShapeGeometryContainer::onTreeChanged()
 {
-    if (!m_tree) {
-        // Nothing left to draw: the pool empties, so cleared marks disappear.
-        clearShapes();
-        m_shapeIds.clear();
-        m_listChanged = true;
-        m_dirty |= GeometryChanged;
-        emit geometryUpdated();
+    if (!m_tree)
         return;
-    }
     disconnect(m_tree.get(), nullptr, this, nullptr);
     connect(m_tree.get(), &helpers::trees::RTree::numberOfObjectsChanged, this,
             &MapPointShapeGeometryContainer::onContentChanged);
@@ -567,6 +560,8 @@ void MapPointShapeGeometryContainer::onTreeChanged()
 
 void MapPointShapeGeometryContainer::onContentChanged()
 {
+    // An empty tree's bounds are made of the double range's ends: taken as bounds they would fix a
+    // nonsense reference coordinate for every later point.
     m_bounds = m_tree->numberOfObjects() > 0 ? m_tree->boundingGeoRectangle() : QGeoRectangle();
     setReferenceCoordinateIfUnset(m_bounds);
     setBoundingBoxGeometry(m_bounds);

@@ -43,7 +43,7 @@ public:
     Q_INVOKABLE QString formattedDataSize(qint64 sizeInBytes, int precision = 1) const;
     Q_INVOKABLE QString formattedCalendarMonthYear(const QString& month, const QString& year) const;
     Q_INVOKABLE bool almostEquals(double a, double b) const;
-    bool almostEquals(float a, float b) const;
+    Q_INVOKABLE bool almostEquals(float a, float b) const;
     Q_INVOKABLE QString textFieldDuplicateName() const;
     Q_INVOKABLE QString textFieldInvalidChars(InvalidCharsOption option = InvalidCharsOption::ALL_INVALID_CHARS) const;
     Q_INVOKABLE QString textFieldInvalidName() const;

@@ -18,7 +18,8 @@ struct Measurement {
     std::optional<double> mean;
     std::optional<double> stddev;
     std::optional<double> area;
-    // The smallest and largest value counted, known where every pixel was read.
+    // The counted range of every pixel: the statistics CSV's minimum and maximum would otherwise be
+    // those of the blocks the legend's histogram sampled, a plainly wrong range.
     std::optional<double> min;
     std::optional<double> max;
 };
@@ -27,7 +28,7 @@ struct Measurement {
 class ImageLayer;
 
 // Statistics computed once on a background thread when first asked for, with progress and
-// cancellation. A computation that fails ends ready with every value absent.
+// cancellation. A computation that fails leaves the object as it was.
 class AbstractAsyncStatistics : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(AbstractAsyncStatistics)
@@ -60,8 +61,6 @@ public:
     void cancel();
     // Waits for a pending computation and stores its result; never throws.
     void waitForResult();
-    // Stores a finished computation's values unless a result is stored already.
-    void storeMeasurement(const application::Measurement& value);
 
 signals:
     void readyChanged();
@@ -73,6 +72,8 @@ protected:
 
 private:
     void complete(const QFuture<application::Measurement>& finished);
+    // Stores a finished computation's values unless a result is stored already.
+    void storeMeasurement(const application::Measurement& value);
 
     int statisticsKind;
     QPointer<QObject> sourceObject;
