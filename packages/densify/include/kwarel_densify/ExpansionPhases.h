@@ -331,7 +331,8 @@ inline PendingBatch outputPatches(int threads, const CandidatePatches& cp, int K
     batch.qualities[i] = cp.qualities.size() > static_cast<std::size_t>(c) ? cp.qualities[c] : 0.0f;
   }
   batch.store = std::move(store);
-  return std::async(std::launch::async, writeBatch, std::move(batch));
+  return std::async(std::launch::async,
+                    [batch = std::move(batch)]() mutable -> BatchResult { return writeBatch(std::move(batch)); });
 }
 
 }  // namespace kwarel::densify
