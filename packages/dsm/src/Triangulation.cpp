@@ -166,7 +166,7 @@ void markLargeFaces(Delaunay& dt, float squaredSearchRadius, int threadCount) {
   for (auto f = dt.all_faces_begin(); f != dt.all_faces_end(); ++f) faces.push_back(f);
   const Delaunay& cdt = dt;
   parallelFor(
-      0, static_cast<int64_t>(faces.size()), threadCount,
+      0, static_cast<int32_t>(faces.size()), threadCount,
       [&](int64_t k) {
         const FaceHandle f = faces[k];
         if (cdt.is_infinite(f) || !hasLongEdge(f, squaredSearchRadius)) return;

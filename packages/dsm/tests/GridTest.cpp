@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <type_traits>
 
 #include "kwarel_dsm/Grid.h"
 #include "kwarel_dsm/ParallelFor.h"
@@ -78,6 +79,22 @@ TEST(ParallelFor, RunsTheRangeFromBeginToEndOnTheGivenThreads) {
   kwarel::dsm::parallelFor(5, 5, 1, [&](int64_t) { ++calls; });
   kwarel::dsm::parallelFor(6, 2, 1, [&](int64_t) { ++calls; });
   EXPECT_EQ(calls, 0);
+}
+
+// The body receives indices of the range's own type, 32-bit or 64-bit, beyond 32 bits too.
+TEST(ParallelFor, IndicesKeepTheTypeOfTheRange) {
+  std::atomic<int64_t> sum32{0}, sum64{0};
+  kwarel::dsm::parallelFor(int32_t{0}, int32_t{4}, 2, [&](auto i) {
+    static_assert(std::is_same_v<decltype(i), int32_t>);
+    sum32 += i;
+  });
+  constexpr int64_t far = int64_t{1} << 33;
+  kwarel::dsm::parallelFor(far, far + 3, 2, [&](auto i) {
+    static_assert(std::is_same_v<decltype(i), int64_t>);
+    sum64 += i;
+  });
+  EXPECT_EQ(sum32.load(), 6);
+  EXPECT_EQ(sum64.load(), 3 * far + 3);
 }
 
 // Every thread of the team works on a copy of the body of its own, made once per call, so state
