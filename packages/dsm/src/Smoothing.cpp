@@ -87,7 +87,7 @@ Raster coarseMedianFilter(const Raster& coarse, int32_t m, float noData, uint64_
   const auto every = std::max<uint64_t>(1, static_cast<uint64_t>(H * 0.1 / threads));
   uint64_t counter = 0;
   const int32_t reach = (m + 1) * (m + 1);
-  parallelFor(
+  parallelFor<Schedule::Dynamic, 32>(
       0, H, threads,
       [&](int64_t r) {
         std::vector<float> values;
@@ -106,8 +106,7 @@ Raster coarseMedianFilter(const Raster& coarse, int32_t m, float noData, uint64_
           const double share = std::min(1.0, static_cast<double>(threads) * static_cast<double>(counter) / H);
           advanceTask(task, std::max(0.0, share - task.current()), log, cancel, progress);
         }
-      },
-      Schedule::Dynamic, 32);
+      });
   finishTask(task, log, cancel, progress, model::LogLevel::Debug);
   return filtered;
 }

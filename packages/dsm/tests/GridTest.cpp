@@ -132,7 +132,7 @@ TEST(ParallelFor, EachThreadCallsItsOwnCopyOfTheBody) {
       EXPECT_EQ(live.load(), 1);
     }
     copies = 0;
-    kwarel::dsm::parallelFor(0, 1000, 4, body, kwarel::dsm::Schedule::Dynamic, 32);
+    kwarel::dsm::parallelFor<kwarel::dsm::Schedule::Dynamic, 32>(0, 1000, 4, body);
     EXPECT_EQ(copies.load(), 4);
   }
   EXPECT_EQ(total.load(), 5000 + 5000 + 1000);
@@ -152,7 +152,7 @@ TEST(ParallelFor, FirstExceptionReachesTheCallerAndTheRestIsSkipped) {
   }
   EXPECT_LT(done.load(), 100000);
   std::vector<int> hits(1000, 0);
-  kwarel::dsm::parallelFor(0, 1000, 3, [&](int64_t i) { ++hits[i]; }, kwarel::dsm::Schedule::Dynamic, 256);
+  kwarel::dsm::parallelFor<kwarel::dsm::Schedule::Dynamic, 256>(0, 1000, 3, [&](int64_t i) { ++hits[i]; });
   EXPECT_EQ(std::count(hits.begin(), hits.end(), 1), 1000);
   try {
     kwarel::dsm::parallelFor(0, 10, 0, [](int64_t) {});

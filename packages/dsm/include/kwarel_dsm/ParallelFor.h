@@ -20,10 +20,10 @@ enum class Schedule { Static, Dynamic };
 
 // Every thread of the team calls a copy of the body of its own (made once per call), so state kept
 // inside the body needs no lock. The first index that throws wins one atomic exchange of the stop
-// flag and alone writes the exception; the others see the flag and skip their indices.
-template <typename Index, typename F>
-void parallelFor(Index begin, Index end, int threadCount, const F& body, Schedule schedule = Schedule::Static,
-                 int chunk = 1) {
+// flag and alone writes the exception; the others see the flag and skip their indices. A dynamic
+// schedule hands out chunks of `chunk` indices.
+template <Schedule schedule = Schedule::Static, int chunk = 1, typename Index, typename F>
+void parallelFor(Index begin, Index end, int threadCount, const F& body) {
   static_assert(std::is_same_v<Index, int32_t> || std::is_same_v<Index, int64_t>,
                 "loop indices are 32-bit or 64-bit signed integers");
   if (threadCount < 1) throw std::logic_error("The number of threads must be a positive number");
@@ -39,7 +39,7 @@ void parallelFor(Index begin, Index end, int threadCount, const F& body, Schedul
     }
   };
   const int threads = threadCount;
-  if (schedule == Schedule::Static) {
+  if constexpr (schedule == Schedule::Static) {
 #pragma omp parallel for num_threads(threads) schedule(static)
     for (Index i = begin; i < end; ++i) run(i);
   } else {
