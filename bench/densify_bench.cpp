@@ -31,6 +31,9 @@ using namespace kwarel::densify::testing;
 
 namespace {
 
+// The write task as the expansion run starts it: its future delivers the readers and the store.
+BatchResult writeBatchTask(PointBatch batch) { return writeBatch(std::move(batch)); }
+
 const SyntheticBlock& block() {
   static const SyntheticBlock b({{Eigen::Vector3d(0, 0, 0), Eigen::Vector3d(0, 0, 1)}});
   return b;
@@ -379,7 +382,7 @@ void StoreWriteRead(benchmark::State& state) {
     b.qualities = input.qualities;
     state.ResumeTiming();
     ReaderLists lists;
-    PendingBatch pending = std::async(std::launch::async, writeBatch, std::move(b));
+    PendingBatch pending = std::async(std::launch::async, writeBatchTask, std::move(b));
     store = collectBatch(lists, pending);
     store->flush();
     // The seven blocks back through their readers (the camera groups are the provider's own work).
@@ -401,7 +404,7 @@ BENCHMARK(StoreWriteRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 void PointProviderReadBack(benchmark::State& state) {
   StoreStream store = std::make_unique<std::stringstream>();
   ReaderLists lists;
-  PendingBatch pending = std::async(std::launch::async, writeBatch, storeBatch(std::move(store)));
+  PendingBatch pending = std::async(std::launch::async, writeBatchTask, storeBatch(std::move(store)));
   store = collectBatch(lists, pending);
   const PointProvider provider(lists, kStorePoints);
   std::vector<detail::Float3> positions, normals;

@@ -13,6 +13,9 @@ using kwarel::densify::testing::ReadBack;
 
 namespace {
 
+// The write task as the expansion run starts it: its future delivers the readers and the store.
+BatchResult writeBatchTask(PointBatch batch) { return writeBatch(std::move(batch)); }
+
 PointBatch makeBatch(StoreStream store, const std::vector<std::vector<uint16_t>>& lists, float base) {
   PointBatch b;
   b.store = std::move(store);
@@ -38,13 +41,13 @@ TEST(PointStore, BatchesReadBackWithCameraGroups) {
   StoreStream store = std::make_unique<std::stringstream>(std::ios::in | std::ios::out | std::ios::binary);
   ReaderLists lists;
   PendingBatch pending =
-      std::async(std::launch::async, writeBatch, makeBatch(std::move(store), {{3, 1, 2}, {0, 4}}, 0.0f));
+      std::async(std::launch::async, writeBatchTask, makeBatch(std::move(store), {{3, 1, 2}, {0, 4}}, 0.0f));
   store = collectBatch(lists, pending);
   EXPECT_EQ(lists.positions[0].offset, 0);
   // An empty batch writes its single offset and six empty blocks.
-  pending = std::async(std::launch::async, writeBatch, makeBatch(std::move(store), {}, 5.0f));
+  pending = std::async(std::launch::async, writeBatchTask, makeBatch(std::move(store), {}, 5.0f));
   store = collectBatch(lists, pending);
-  pending = std::async(std::launch::async, writeBatch, makeBatch(std::move(store), {{1, 3, 2}, {5, 6}}, 10.0f));
+  pending = std::async(std::launch::async, writeBatchTask, makeBatch(std::move(store), {{1, 3, 2}, {5, 6}}, 10.0f));
   store = collectBatch(lists, pending);
   const int64_t firstBatchBytes = 12 * 2 + 12 * 2 + 4 * 3 + 2 * 5 + 2 + 4 * 2 + 4 * 2;
   EXPECT_EQ(lists.positions[1].offset, firstBatchBytes);
@@ -77,7 +80,7 @@ TEST(PointStore, RealFileSizeIsTheSumOfTheBlocks) {
   ASSERT_TRUE(store->good());
   ReaderLists lists;
   PendingBatch pending =
-      std::async(std::launch::async, writeBatch, makeBatch(std::move(store), {{0, 1, 2}, {2, 3}}, 1.0f));
+      std::async(std::launch::async, writeBatchTask, makeBatch(std::move(store), {{0, 1, 2}, {2, 3}}, 1.0f));
   store = collectBatch(lists, pending);
   store->flush();
   EXPECT_EQ(std::filesystem::file_size(path), 24u + 24u + 12u + 10u + 2u + 8u + 8u);
@@ -113,7 +116,7 @@ TEST(PointStore, StreamFailuresRaiseBlockErrors) {
   auto broken = std::make_unique<std::stringstream>();
   broken->setstate(std::ios::failbit);
   ReaderLists lists;
-  PendingBatch pending = std::async(std::launch::async, writeBatch, makeBatch(std::move(broken), {{0, 1}}, 0.0f));
+  PendingBatch pending = std::async(std::launch::async, writeBatchTask, makeBatch(std::move(broken), {{0, 1}}, 0.0f));
   EXPECT_THROW(collectBatch(lists, pending), detail::BlockIOError);
 }
 
@@ -136,7 +139,7 @@ TEST(PointStore, CorruptedCameraListsAreRejected) {
     b.cameraLists = c.lists;
     if (c.offsets.size() == 2) b.cameraListOffsets = c.offsets;  // one entry too few for two points
     ReaderLists lists;
-    PendingBatch pending = std::async(std::launch::async, writeBatch, std::move(b));
+    PendingBatch pending = std::async(std::launch::async, writeBatchTask, std::move(b));
     StoreStream store = collectBatch(lists, pending);
     ReadBack r;
     try {

@@ -40,7 +40,7 @@ void groupPointsByPixel(const Points& points, const BBox& box, double resolution
   const int64_t cells = rows * columns;
   groups.offsets.assign(cells + 1, 0);
   std::vector<uint64_t> counters(cells, 0);
-  const auto n = static_cast<int64_t>(points.size());
+  const auto n = static_cast<int32_t>(points.size());
   const auto cellOf = [&](int64_t i) -> int64_t {
     const auto [row, column] = pixelOfPoint(points[i].x, points[i].y, box, resolution);
     return (row >= 0 && row < rows && column >= 0 && column < columns) ? static_cast<int64_t>(row) * columns + column
@@ -458,7 +458,7 @@ void interpolateTileWith(const Points& points, const BBox& box, const Mask& mask
       out[column] = interpolatePixel(static_cast<int>(row), column, inputs, hint, ws);
   };
   for (int k = 0; k < chunks; ++k) {
-    parallelFor(int64_t{32} * k, std::min<int64_t>(int64_t{32} * k + 32, rows), settings.threadCount, rowPass);
+    parallelFor(32 * k, std::min<int32_t>(32 * k + 32, rows), settings.threadCount, rowPass);
     if (k % progressEvery == 0) model::callProgress(settings.progress, (k + 1) * step);
     checkCancel();
   }

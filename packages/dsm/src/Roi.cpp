@@ -107,7 +107,7 @@ Mask rasterizeMask(const RegionOfInterest& pixelPolygons, int64_t rows, int64_t 
   CwMulti mp;
   for (const Polygon& p : pixelPolygons) mp.push_back(toBoost<CwPolygon>(p));
   Mask mask = Mask::Zero(rows, cols);
-  parallelFor(0, rows, omp_get_max_threads(), [&](int64_t r) {
+  parallelFor(int64_t{0}, rows, omp_get_max_threads(), [&](int64_t r) {
     Line scan{{0.0, static_cast<double>(r)}, {static_cast<double>(cols), static_cast<double>(r)}};
     MultiLine pieces;
     bg::intersection(scan, mp, pieces);
@@ -125,7 +125,7 @@ Mask rasterizeMask(const RegionOfInterest& pixelPolygons, int64_t rows, int64_t 
 }
 
 void applyMask(Raster& raster, const Mask& mask, int64_t cols, const DsmParameters& parameters, int threadCount) {
-  parallelFor(0, raster.rows(), threadCount, [&](int64_t r) {
+  parallelFor(0, static_cast<int32_t>(raster.rows()), threadCount, [&](int64_t r) {
     for (int64_t c = 0; c < cols; ++c)
       if (mask(r, c) == 0) raster(r, c) = parameters.noDataValue;
   });

@@ -18,7 +18,7 @@ bool isVoid(float v, float noData) { return v == noData || std::isnan(v); }
 // Running no-data-aware mean along every row of `in` into `out` (same size).
 void rowMeans(const Raster& in, Raster& out, int32_t radius, float noData, int threads) {
   const int64_t cols = in.cols();
-  parallelFor(0, in.rows(), threads, [&](int64_t row) {
+  parallelFor(0, static_cast<int32_t>(in.rows()), threads, [&](int64_t row) {
     const float* src = in.data() + row * cols;
     float* dst = out.data() + row * cols;
     float sum = 0.0f;
@@ -56,7 +56,7 @@ Raster meanFilter(const Raster& grid, int32_t radius, float noData, int threadCo
 // The square of every valid cell; void cells hold the no-data value.
 Raster squaredGrid(const Raster& grid, float noData, int threads) {
   Raster out(grid.rows(), grid.cols());
-  parallelFor(0, grid.size(), threads, [&](int64_t i) {
+  parallelFor(int64_t{0}, static_cast<int64_t>(grid.size()), threads, [&](int64_t i) {
     const float v = grid.data()[i];
     out.data()[i] = isVoid(v, noData) ? noData : v * v;
   });
@@ -87,7 +87,7 @@ Raster coarseMedianFilter(const Raster& coarse, int32_t m, float noData, uint64_
   const auto every = std::max<uint64_t>(1, static_cast<uint64_t>(H * 0.1 / threads));
   uint64_t counter = 0;
   const int32_t reach = (m + 1) * (m + 1);
-  parallelFor(
+  parallelFor<Schedule::Dynamic, 32>(
       0, H, threads,
       [&](int64_t r) {
         std::vector<float> values;
@@ -106,8 +106,7 @@ Raster coarseMedianFilter(const Raster& coarse, int32_t m, float noData, uint64_
           const double share = std::min(1.0, static_cast<double>(threads) * static_cast<double>(counter) / H);
           advanceTask(task, std::max(0.0, share - task.current()), log, cancel, progress);
         }
-      },
-      Schedule::Dynamic, 32);
+      });
   finishTask(task, log, cancel, progress, model::LogLevel::Debug);
   return filtered;
 }
@@ -116,7 +115,7 @@ Raster coarseMedianFilter(const Raster& coarse, int32_t m, float noData, uint64_
 Raster upsampleByMedian(const Raster& grid, const Raster& coarse, float noData, int threads) {
   const int64_t H = coarse.rows(), W = coarse.cols();
   Raster out = Raster::Constant(grid.rows(), grid.cols(), noData);
-  parallelFor(0, grid.rows(), threads, [&](int64_t a) {
+  parallelFor(0, static_cast<int32_t>(grid.rows()), threads, [&](int64_t a) {
     std::vector<float> values;
     const auto ca = static_cast<int64_t>((a + 1) / 2);  // ceil(a / 2)
     for (int64_t b = 0; b < grid.cols(); ++b) {
@@ -166,7 +165,7 @@ Raster guidedFilter(uint64_t threadCount, const Raster& grid, float epsilon, int
   const auto base = static_cast<float>(total / static_cast<double>(valid));
 
   // Cell-wise steps: one loop index per cell.
-  const auto perCell = [&](auto&& cell) { parallelFor(0, cells, n, [&](int64_t i) { cell(i); }); };
+  const auto perCell = [&](auto&& cell) { parallelFor(int64_t{0}, cells, n, [&](int64_t i) { cell(i); }); };
   Raster I(grid.rows(), grid.cols());
   perCell([&](int64_t i) {
     const float v = grid.data()[i];

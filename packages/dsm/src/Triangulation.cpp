@@ -165,15 +165,14 @@ void markLargeFaces(Delaunay& dt, float squaredSearchRadius, int threadCount) {
   faces.reserve(dt.tds().number_of_faces());
   for (auto f = dt.all_faces_begin(); f != dt.all_faces_end(); ++f) faces.push_back(f);
   const Delaunay& cdt = dt;
-  parallelFor(
-      0, static_cast<int64_t>(faces.size()), threadCount,
+  parallelFor<Schedule::Dynamic, 256>(
+      0, static_cast<int32_t>(faces.size()), threadCount,
       [&](int64_t k) {
         const FaceHandle f = faces[k];
         if (cdt.is_infinite(f) || !hasLongEdge(f, squaredSearchRadius)) return;
         updateCircumcircle(f);
         f->circumcircleComputed = 1;
-      },
-      Schedule::Dynamic, 256);
+      });
 }
 
 }  // namespace kwarel::dsm

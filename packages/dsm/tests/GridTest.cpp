@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <type_traits>
 
 #include "kwarel_dsm/Grid.h"
 #include "kwarel_dsm/ParallelFor.h"
@@ -80,6 +81,22 @@ TEST(ParallelFor, RunsTheRangeFromBeginToEndOnTheGivenThreads) {
   EXPECT_EQ(calls, 0);
 }
 
+// The body receives indices of the range's own type, 32-bit or 64-bit, beyond 32 bits too.
+TEST(ParallelFor, IndicesKeepTheTypeOfTheRange) {
+  std::atomic<int64_t> sum32{0}, sum64{0};
+  kwarel::dsm::parallelFor(int32_t{0}, int32_t{4}, 2, [&](auto i) {
+    static_assert(std::is_same_v<decltype(i), int32_t>);
+    sum32 += i;
+  });
+  constexpr int64_t far = int64_t{1} << 33;
+  kwarel::dsm::parallelFor(far, far + 3, 2, [&](auto i) {
+    static_assert(std::is_same_v<decltype(i), int64_t>);
+    sum64 += i;
+  });
+  EXPECT_EQ(sum32.load(), 6);
+  EXPECT_EQ(sum64.load(), 3 * far + 3);
+}
+
 // Every thread of the team works on a copy of the body of its own, made once per call, so state
 // kept inside the body needs no lock; the copies are gone when the call returns.
 namespace {
@@ -115,7 +132,7 @@ TEST(ParallelFor, EachThreadCallsItsOwnCopyOfTheBody) {
       EXPECT_EQ(live.load(), 1);
     }
     copies = 0;
-    kwarel::dsm::parallelFor(0, 1000, 4, body, kwarel::dsm::Schedule::Dynamic, 32);
+    kwarel::dsm::parallelFor<kwarel::dsm::Schedule::Dynamic, 32>(0, 1000, 4, body);
     EXPECT_EQ(copies.load(), 4);
   }
   EXPECT_EQ(total.load(), 5000 + 5000 + 1000);
@@ -135,7 +152,7 @@ TEST(ParallelFor, FirstExceptionReachesTheCallerAndTheRestIsSkipped) {
   }
   EXPECT_LT(done.load(), 100000);
   std::vector<int> hits(1000, 0);
-  kwarel::dsm::parallelFor(0, 1000, 3, [&](int64_t i) { ++hits[i]; }, kwarel::dsm::Schedule::Dynamic, 256);
+  kwarel::dsm::parallelFor<kwarel::dsm::Schedule::Dynamic, 256>(0, 1000, 3, [&](int64_t i) { ++hits[i]; });
   EXPECT_EQ(std::count(hits.begin(), hits.end(), 1), 1000);
   try {
     kwarel::dsm::parallelFor(0, 10, 0, [](int64_t) {});

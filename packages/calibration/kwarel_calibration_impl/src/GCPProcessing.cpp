@@ -352,14 +352,9 @@ bool GCPProcessing::transformGeoReference(CameraImageVector& cameras, PointTrack
   if (options_.extendItps && !itps.empty()) {
     removeTracksErrorEllipse(itps, cameras, 10.0, logger_);
     removeTracksVarianceBaseline(cameras, itps, quiet, 1.0, nullptr);
-    // Only calibrated cameras have a pose to project the tie points into.
-    const std::vector<std::size_t> calibrated = cameras.calibratedIndices();
-    extendItpTracks(cameras, calibrated, segmentGraphs_, itps, memoryLimitMiB_, threads_, pixelRanges_,
+    extendItpTracks(cameras, cameras.enabledIndices(), segmentGraphs_, itps, memoryLimitMiB_, threads_, pixelRanges_,
                     logger_);
-    const auto bundleRun = [&] {
-    return runGeoBundle(cameras, tracks, itps, controls, scales, orientations, type, biasKind, bundleProgress(task));
-  };
-  if (!bundleRun()) return false;
+    if (!bundleRun()) return false;
     if (!itps.empty()) {
       const std::size_t before = itps.size();
       itps = mergeItps(itps, cameras, logger_, 1);
@@ -417,6 +412,7 @@ bool GCPProcessing::runGeoBundle(CameraImageVector& cameras, PointTrackVector& t
   rigs.rigProcessing = options_.rigOptimization;
   rigs.rigOverride = type == ProcType::Reoptimise || type == ProcType::ReoptimiseRematch ? 2 : 0;
   rigs.unleashRig = type != ProcType::PipelineBlock;
+  rigs.rigsPresent = true;
   bool succeeded = bundle->run(selection, control, rigs);
 
   // With a lever arm to estimate, a second run takes the correction's lever arm into the bias.

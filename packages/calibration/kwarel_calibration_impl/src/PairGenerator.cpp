@@ -707,10 +707,7 @@ SelectedPairs selectImagePairs(const PairGenerator::Settings& settings, FeatureS
                                const std::unique_ptr<LoggerCallbacks>& loggerPointer,
                                const InitialProcessingCallbacks& callbacks) {
   const LoggerCallbacks& logger = *loggerPointer;
-  // A logger whose progress or status member was set empty, or callbacks without a cancel
-  // function (a run that cannot be cancelled), are skipped here: calling an empty function would
-  // end the phase with a bad-function-call error instead of its pairs.
-  if (logger.progress) logger.progress(0);
+  logger.progress(0);
   logger.progressStatus(LoggerCallbacks::ProgressStatus::Started);
   const PointTrackVector noTracks;
   PairGeneratorHist generator(settings, heights, features, images, noTracks, controlTracks, callbacks.cancel, &logger);
@@ -720,7 +717,7 @@ SelectedPairs selectImagePairs(const PairGenerator::Settings& settings, FeatureS
     throw AbortProcessing();
   }
   logger.progressStatus(LoggerCallbacks::ProgressStatus::Finished);
-  if (logger.progress) logger.progress(100);
+  logger.progress(100);
   return {generator.pairs(), generator.collectPairs(PairSequential)};
 }
 

@@ -874,31 +874,42 @@ TEST(ControlPointProcessing, ExtendedTiePointsAreFilteredAndMerged) {
   EXPECT_EQ(three[1].name, "z");
 }
 
-// The extension searches only the calibrated cameras: an enabled image without a pose is not one.
-TEST(ControlPointProcessing, TiePointExtensionSearchesTheCalibratedCameras) {
-  Scene scene;
-  const std::size_t last = scene.block.cameras.size() - 1;
-  scene.block.cameras[last].calibrated = false;
-  std::size_t p = 0;
-  const auto seenOutside = [&scene, last](std::size_t q) {
-    const auto& observations = scene.block.tracks[q].observations;
-    return observations.size() >= 3 && std::none_of(observations.begin(), observations.end(), [last](const auto& o) {
-             return o.imageIndex == static_cast<int32_t>(last);
-           });
+// The extension searches the enabled images: an enabled image that is not calibrated is one of
+// them, a disabled image is not.
+TEST(ControlPointProcessing, TiePointExtensionSearchesTheEnabledCameras) {
+  struct Case {
+    bool calibrated;
+    int32_t status;
+    std::size_t searched;  // counted from the image count
   };
-  while (!seenOutside(p)) ++p;
-  std::vector<int32_t> images;
-  for (const auto& o : scene.block.tracks[p].observations) images.push_back(o.imageIndex);
-  scene.itps = {itpOf(scene, p, images, "a")};
-  InitialProcessingSettings settings = settingsFor(scene);
-  settings.extendItps = true;
-  ImageSegmentGraphs graphs;
-  graphs[scene.block.cameras.imageIds()[0]].junctions.push_back({10.0f, 10.0f, 0.0f});
-  Lines lines;
-  InitialProcessingCallbacks callbacks;
-  processControlPoints(settings, 1, scene.sensors(), {}, lines.logger, callbacks, graphs, scene.block.cameras,
-                       scene.tracks, scene.itps, scene.controls, scene.scales, scene.orientations, {});
-  EXPECT_TRUE(Lines::has(lines.info, "Extending ITP tracks for " + std::to_string(last) + " calibrated cameras"));
+  for (const Case c : {Case{false, Enabled, 0}, Case{true, Disabled, 1}, Case{false, Disabled, 1}}) {
+    Scene scene;
+    const std::size_t last = scene.block.cameras.size() - 1;
+    scene.block.cameras[last].calibrated = c.calibrated;
+    scene.block.cameras[last].status = c.status;
+    std::size_t p = 0;
+    const auto seenOutside = [&scene, last](std::size_t q) {
+      const auto& observations = scene.block.tracks[q].observations;
+      return observations.size() >= 3 && std::none_of(observations.begin(), observations.end(), [last](const auto& o) {
+               return o.imageIndex == static_cast<int32_t>(last);
+             });
+    };
+    while (!seenOutside(p)) ++p;
+    std::vector<int32_t> images;
+    for (const auto& o : scene.block.tracks[p].observations) images.push_back(o.imageIndex);
+    scene.itps = {itpOf(scene, p, images, "a")};
+    InitialProcessingSettings settings = settingsFor(scene);
+    settings.extendItps = true;
+    ImageSegmentGraphs graphs;
+    graphs[scene.block.cameras.imageIds()[0]].junctions.push_back({10.0f, 10.0f, 0.0f});
+    Lines lines;
+    InitialProcessingCallbacks callbacks;
+    processControlPoints(settings, 1, scene.sensors(), {}, lines.logger, callbacks, graphs, scene.block.cameras,
+                         scene.tracks, scene.itps, scene.controls, scene.scales, scene.orientations, {});
+    const std::size_t searched = scene.block.cameras.size() - c.searched;
+    EXPECT_TRUE(Lines::has(lines.info, "Extending ITP tracks for " + std::to_string(searched) + " calibrated cameras"))
+        << c.calibrated << " " << c.status;
+  }
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iostream>
 #include <random>
 #include <string>
@@ -353,6 +354,11 @@ TEST(PairGenerator, SelectImagePairsReportsAndHonoursCancel) {
   EXPECT_TRUE(none.pairs.empty());
   EXPECT_TRUE(none.sequentialPairs.empty());
   EXPECT_EQ(states.back(), LoggerCallbacks::ProgressStatus::Finished);
+  // An empty progress member is called like any other and fails.
+  logger->progress = nullptr;
+  EXPECT_THROW(selectImagePairs(makePairGeneratorSettings(run), nullptr, block.images, block.heights, block.controls,
+                                logger, callbacks),
+               std::bad_function_call);
 }
 
 TEST(PairGenerator, MissingHeightIsAnError) {

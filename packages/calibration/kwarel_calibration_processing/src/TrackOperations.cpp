@@ -381,7 +381,8 @@ double removeTracksFeatureInside(PointTrackStructVector& records, const CameraIm
 std::vector<Eigen::Vector3d> triangulateBearingPairs(const Eigen::Matrix3d& rotation, const Eigen::Vector3d& translation,
                                                      const std::vector<WeightedPointPair>& correspondences) {
   // l1 b1 + l2 d = e in the least-squares sense, with d = -R b2 and e = -R t the second centre:
-  // the normal equations M (l1, l2) = (b1.e, d.e), M = [[b1.b1, b1.d], [b1.d, d.d]].
+  // the normal equations M (l1, l2) = (b1.e, d.e), M = [[b1.b1, b1.d], [b1.d, d.d]]. Parallel rays
+  // make det 0 and leave the point non-finite.
   const Eigen::Vector3d e = -rotation * translation;
   std::vector<Eigen::Vector3d> points;
   points.reserve(correspondences.size());
@@ -390,14 +391,6 @@ std::vector<Eigen::Vector3d> triangulateBearingPairs(const Eigen::Matrix3d& rota
     const Eigen::Vector3d d = -rotation * pair.target;
     const double m11 = b1.dot(b1), m12 = b1.dot(d), m22 = d.dot(d);
     const double det = m11 * m22 - m12 * m12;
-    // Parallel rays (det = |b1|^2 |d|^2 sin^2 of their angle, so the bound is relative and the
-    // bearings' lengths do not matter) have no closest point: instead of the infinite or NaN
-    // components the division would give, the point is put far out along the first ray, which
-    // keeps the callers' side-of-camera and distance checks on finite numbers.
-    if (!(std::abs(det) > 1e-14 * m11 * m22)) {
-      points.push_back(b1.normalized() * 1e6);
-      continue;
-    }
     const double l1 = (m22 * b1.dot(e) - m12 * d.dot(e)) / det;
     points.push_back(l1 * b1);
   }

@@ -166,6 +166,13 @@ std::vector<std::size_t> CameraImageVector::calibratedIndices() const {
   return out;
 }
 
+std::vector<std::size_t> CameraImageVector::enabledIndices() const {
+  std::vector<std::size_t> out;
+  for (std::size_t i = 0; i < images.size(); ++i)
+    if (images[i].status == Enabled) out.push_back(i);
+  return out;
+}
+
 bool CameraImageVector::hasRollingShutter() const {
   return std::any_of(images.begin(), images.end(), [](const CameraImage& i) {
     return i.camera->externals().shutterModel() != static_cast<int32_t>(ShutterModel::GlobalShutter);

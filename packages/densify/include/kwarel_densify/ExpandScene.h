@@ -109,7 +109,9 @@ ExpansionResult expandScene(int threads, ExpansionSettings settings, const InitS
     });
     timed("outputPatches", [&] {
       if (pending.valid()) store = collectBatch(readers, pending);
-      pending = outputPatches(workers, cp, K, cp.acceptedIndices, store);
+      pending = outputPatches(workers, cp.positions, cp.normals, cp.referenceCameras, cp.levels, cp.cameraOffsets,
+                              cp.cameraCounts, cp.cameraIndices, cp.cameraScores, cp.qualities, K, cp.acceptedIndices,
+                              store);
     });
     totalPoints += static_cast<uint64_t>(K);
     if (expansions >= settings.maxExpansionIterations) break;

@@ -299,7 +299,11 @@ int makeNeighborCandidatePatches(int threads, ExpansionSettings settings, uint8_
 
 // Gathers the K kept candidates (the first K entries of acceptedIndices) into a point batch and
 // starts its write; the store moves into the task and comes back through the future.
-inline PendingBatch outputPatches(int threads, const CandidatePatches& cp, int K,
+inline PendingBatch outputPatches(int threads, const std::vector<float>& positions, const std::vector<float>& normals,
+                                  const std::vector<uint16_t>& referenceCameras, const std::vector<uint8_t>& levels,
+                                  const std::vector<int32_t>& cameraOffsets, const std::vector<int32_t>& cameraCounts,
+                                  const std::vector<uint16_t>& cameraIndices, const std::vector<float>& cameraScores,
+                                  const std::vector<float>& qualities, int K,
                                   const std::vector<int32_t>& acceptedIndices, StoreStream& store) {
   if (!store) throw std::logic_error("unexpected: invalid densification store in generated points output");
   const int workers = resolveThreadCount(threads);
@@ -307,7 +311,7 @@ inline PendingBatch outputPatches(int threads, const CandidatePatches& cp, int K
   batch.cameraListOffsets.resize(K + 1);
   batch.cameraListOffsets[0] = 0;
   for (int i = 0; i < K; ++i) {
-    batch.cameraListOffsets[i + 1] = batch.cameraListOffsets[i] + cp.cameraCounts[acceptedIndices[i]] + 1;
+    batch.cameraListOffsets[i + 1] = batch.cameraListOffsets[i] + cameraCounts[acceptedIndices[i]] + 1;
   }
   batch.positions.resize(K), batch.normals.resize(K), batch.levels.resize(K);
   batch.meanScores.resize(K), batch.qualities.resize(K);
@@ -315,23 +319,24 @@ inline PendingBatch outputPatches(int threads, const CandidatePatches& cp, int K
 #pragma omp parallel for schedule(static) num_threads(workers)
   for (int i = 0; i < K; ++i) {
     const int c = acceptedIndices[i];
-    batch.positions[i] = {cp.positions[3 * c], cp.positions[3 * c + 1], cp.positions[3 * c + 2]};
-    batch.normals[i] = {cp.normals[3 * c], cp.normals[3 * c + 1], cp.normals[3 * c + 2]};
-    const int at = batch.cameraListOffsets[i], count = cp.cameraCounts[c], from = cp.cameraOffsets[c];
-    batch.cameraLists[at] = cp.referenceCameras[c];
+    batch.positions[i] = {positions[3 * c], positions[3 * c + 1], positions[3 * c + 2]};
+    batch.normals[i] = {normals[3 * c], normals[3 * c + 1], normals[3 * c + 2]};
+    const int at = batch.cameraListOffsets[i], count = cameraCounts[c], from = cameraOffsets[c];
+    batch.cameraLists[at] = referenceCameras[c];
     float sum = 0.0f;
     for (int k = 0; k < count; ++k) {
-      batch.cameraLists[at + 1 + k] = cp.cameraIndices[from + k];
-      sum += cp.cameraScores[from + k];
+      batch.cameraLists[at + 1 + k] = cameraIndices[from + k];
+      sum += cameraScores[from + k];
     }
-    batch.levels[i] = cp.levels[c];
+    batch.levels[i] = levels[c];
     batch.meanScores[i] = sum / static_cast<float>(count);
     // Every quality metric fills `qualities` for the iteration's candidates; a candidate list the
     // metric did not reach (no quality computed) stores 0 rather than reading past the list.
-    batch.qualities[i] = cp.qualities.size() > static_cast<std::size_t>(c) ? cp.qualities[c] : 0.0f;
+    batch.qualities[i] = qualities.size() > static_cast<std::size_t>(c) ? qualities[c] : 0.0f;
   }
   batch.store = std::move(store);
-  return std::async(std::launch::async, writeBatch, std::move(batch));
+  return std::async(std::launch::async,
+                    [batch = std::move(batch)]() mutable -> BatchResult { return writeBatch(std::move(batch)); });
 }
 
 }  // namespace kwarel::densify

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -71,10 +72,11 @@ struct PointBatch {
   std::vector<float> qualities;
 };
 
-using BatchResult = std::pair<detail::PointsReadBackFunctors, StoreStream>;
+// The write task's value: the batch's readers and the store handed back.
+using BatchResult = std::tuple<detail::PointsReadBackFunctors, StoreStream>;
 using PendingBatch = std::future<BatchResult>;
 
-BatchResult writeBatch(PointBatch batch);
+std::pair<detail::PointsReadBackFunctors, StoreStream> writeBatch(PointBatch batch);
 
 // The readers of every collected batch, block by block, in write order.
 struct ReaderLists {

@@ -121,7 +121,7 @@ double removeTracksFeatureInside(PointTrackStructVector& records, const CameraIm
 // second centre lies at -R t in the first frame and a second bearing b2 points along R b2 there.
 // For each pair, in input order, the point of the first ray closest to the second ray, in the
 // first frame. Only the bearings' directions matter; parallel rays, which fix no point, give a
-// point far out on the first ray rather than one that is not finite.
+// point that is not finite.
 // The pairs' weights are not read.
 std::vector<Eigen::Vector3d> triangulateBearingPairs(const Eigen::Matrix3d& rotation, const Eigen::Vector3d& translation,
                                                      const std::vector<WeightedPointPair>& correspondences);

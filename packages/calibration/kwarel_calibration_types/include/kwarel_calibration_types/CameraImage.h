@@ -183,6 +183,8 @@ class CameraImageVector {
   // Usable geolocated images, counting stops at 3.
   std::size_t usableGeolocatedCount() const;
   std::vector<std::size_t> calibratedIndices() const;
+  // The indices of the enabled images, ascending.
+  std::vector<std::size_t> enabledIndices() const;
   bool hasRollingShutter() const;
   int64_t indexOfPath(const std::string& path) const;
   int32_t firstImageOfSensor(uint64_t id) const;
