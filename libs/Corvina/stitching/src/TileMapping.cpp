@@ -37,7 +37,7 @@ bool addObservation(std::int64_t row, std::int64_t col, const Ground& ground, co
 }
 
 template <class T, class Ground>
-void mapTileRows(TileIndexQueue& queue, const Ground& ground, const AxialCameraFinder* axialFinder,
+void mapTileRows(TileIndexQueue<>& queue, const Ground& ground, const AxialCameraFinder* axialFinder,
              const TwoDTreeCameraFinder* twoDFinder, const TileMappingInputs& inputs, Blender<T>& blender,
              std::vector<CameraIndexPlane>& planes, CameraTileFootprints& sharedFootprints,
              CameraSelectionHistogram* statistics)
