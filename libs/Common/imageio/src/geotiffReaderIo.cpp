@@ -171,7 +171,7 @@ bool applyBandInfos(image::ImageBase& image, const std::vector<image::BandInfo>&
 {
     if (infos.size() == image.bandCount())
         image.setBandInfos(infos);
-    image::visitImage(image, [](auto& typed) { typed.removeBandsOfType(image::BandType::Garbage); });
+    image.removeBands(image::BandType::Garbage);
     return infos.size() == image.bandCount();
 }
 

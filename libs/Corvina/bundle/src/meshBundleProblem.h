@@ -300,13 +300,13 @@ struct LocationPriorGroupOf {
             return;
         }
         Prior prior;
-        // The whole position: its height weighs heightPriorScale times the horizontal axes. With
+        // The whole position: its height weighs kHeightPriorScale times the horizontal axes. With
         // one weight for all three axes a block that the matches leave free to bend shows the bend
         // in its camera heights (a wrong surface model); the firmer height keeps it to the flight's
         // altitudes.
         if constexpr (Size == 3)
             prior = {camera->priorPosition, settings.locationPriorFactor,
-                     Eigen::Vector3d(1.0, 1.0, settings.heightPriorScale)};
+                     Eigen::Vector3d(1.0, 1.0, kHeightPriorScale)};
         else
             prior = {camera->priorPosition.z(), settings.locationPriorFactor};
         auto& cost = detail::appendCost(priors, costFunctions, prior);

@@ -334,29 +334,24 @@ TEST(MeshBundleRecord, PositionBoundsFollowTheAccuracies)
 }
 
 // The location prior of a camera 1 m off its GPS position on every axis: the height residual is the
-// horizontal one times the height scale.
+// horizontal one times the height scale, 3.
 TEST(MeshBundleRecord, LocationPriorWeighsTheHeightByItsScale)
 {
-    for (const double scale : {1.0, 10.0}) {
-        SmallScene scene;
-        scene.match(0, {5, -20, 0});
-        scene.match(0, {6, -20, 0});
-        auto& camera = scene.graph.nodes()[1];
-        camera.priorPosition = camera.position + Eigen::Vector3d::Ones();
-        const auto adjust = [&](MeshBundleSettings& s) {
-            s.locationPriorFactor = 0.5;
-            s.heightPriorScale = scale;
-        };
-        Built<Type::Pixel> built(scene, 6, {}, adjust);
-        ASSERT_TRUE(built.accepted);
-        const auto& priors = built.record.cameraPriors.priors;
-        const auto found = std::find_if(priors.begin(), priors.end(),
-                                        [&](const LocationPrior& p) { return p.prior == camera.priorPosition; });
-        ASSERT_NE(found, priors.end()) << scale;
-        double residuals[3];
-        (*found)(camera.position.data(), residuals);
-        EXPECT_EQ(Eigen::Vector3d(residuals[0], residuals[1], residuals[2]), Eigen::Vector3d(0.5, 0.5, 0.5 * scale)) << scale;
-    }
+    SmallScene scene;
+    scene.match(0, {5, -20, 0});
+    scene.match(0, {6, -20, 0});
+    auto& camera = scene.graph.nodes()[1];
+    camera.priorPosition = camera.position + Eigen::Vector3d::Ones();
+    const auto adjust = [&](MeshBundleSettings& s) { s.locationPriorFactor = 0.5; };
+    Built<Type::Pixel> built(scene, 6, {}, adjust);
+    ASSERT_TRUE(built.accepted);
+    const auto& priors = built.record.cameraPriors.priors;
+    const auto found = std::find_if(priors.begin(), priors.end(),
+                                    [&](const LocationPrior& p) { return p.prior == camera.priorPosition; });
+    ASSERT_NE(found, priors.end());
+    double residuals[3];
+    (*found)(camera.position.data(), residuals);
+    EXPECT_EQ(Eigen::Vector3d(residuals[0], residuals[1], residuals[2]), Eigen::Vector3d(0.5, 0.5, 1.5));
 }
 
 TEST(MeshBundleRecord, CenterRayPriorWeightThresholdAndSharedCost)

@@ -20,7 +20,6 @@ TEST(MeshBundleSettings, Defaults)
     EXPECT_EQ(s.minNumberOfMeasurementsDisconnectedFace, 6u);
     EXPECT_EQ(s.horizontalPriorFactor, 0.2);
     EXPECT_EQ(s.locationPriorFactor, 0.1);
-    EXPECT_EQ(s.heightPriorScale, 3.0);
     EXPECT_EQ(s.maxSolverTimeSeconds, 1.7976931348623157e308);
     EXPECT_FALSE(s.doTukey || s.useDogleg || s.fullReport || s.finalProjectionUpdate);
     EXPECT_EQ(s.numThreads, 1);

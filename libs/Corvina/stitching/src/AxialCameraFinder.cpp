@@ -11,7 +11,7 @@ std::vector<CameraFinderRecord> buildCameraFinderRecords(const CameraMap& camera
     std::vector<CameraFinderRecord> records;
     for (const auto& [id, camera] : cameras) {
         // a camera without a position (or an empty slot of the map) has no record
-        if (camera == nullptr || !camera->hasPose())
+        if (camera == nullptr || !camera->hasPosition())
             continue;
         const Eigen::Quaterniond& q = camera->orientation();
         // q applied to (0, 0, 1), in closed form

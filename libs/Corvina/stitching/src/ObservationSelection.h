@@ -12,8 +12,8 @@ namespace corv::stitching {
 // camera, distance, maskValue) until it answers full. xy: the world (x, y) of the pixel centre's
 // ground sample, which the projection uses. Mode 0 drops occluded candidates, mode 1 keeps the
 // first of them, mode 2 all of them.
-template <class Projector, class Record>
-ObservationSelection selectWith(const CameraCandidates* candidates, std::int64_t row, std::int64_t col,
+template <class Candidates, class Projector, class Record>
+ObservationSelection selectWith(const Candidates* candidates, std::int64_t row, std::int64_t col,
                                 const Eigen::Vector2d& xy, Projector& projector, const TileMappingInputs& inputs, int mode,
                                 Record&& record)
 {
@@ -21,9 +21,11 @@ ObservationSelection selectWith(const CameraCandidates* candidates, std::int64_t
     selection.candidatesGiven = candidates != nullptr;
     if (candidates == nullptr)
         return selection;
-    for (const auto& [id, distance] : *candidates) {
+    for (const auto& candidate : *candidates) {
+        const std::uint64_t id = candidateId(candidate);
+        const double distance = candidateDistance(candidate);
         const geocamera::GeolocatedCamera* camera = inputs.cameras->at(id);
-        if (!camera->hasPose())
+        if (!camera->hasPosition())
             continue;
         Eigen::Vector3d point;
         Eigen::Vector2d pixel;

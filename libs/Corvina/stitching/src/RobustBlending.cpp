@@ -196,7 +196,7 @@ template <class T, class RowRule>
 bool forEachSampledRow(const std::vector<image::Image<T>>& layers, std::size_t bands, std::size_t numThreads,
                        RowRule rowRule)
 {
-    return runRows(layers[0].rows(), numThreads, [&](TileIndexQueue& queue) {
+    return runRows(layers[0].rows(), numThreads, [&](TileIndexQueue<>& queue) {
         PixelSamples s(bands, layers.size());
         std::uint64_t row = 0;
         while (queue.pop(row))

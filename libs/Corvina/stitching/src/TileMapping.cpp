@@ -37,7 +37,7 @@ bool addObservation(std::int64_t row, std::int64_t col, const Ground& ground, co
 }
 
 template <class T, class Ground>
-void mapTileRows(TileIndexQueue& queue, const Ground& ground, const AxialCameraFinder* axialFinder,
+void mapTileRows(TileIndexQueue<>& queue, const Ground& ground, const AxialCameraFinder* axialFinder,
              const TwoDTreeCameraFinder* twoDFinder, const TileMappingInputs& inputs, Blender<T>& blender,
              std::vector<CameraIndexPlane>& planes, CameraTileFootprints& sharedFootprints,
              CameraSelectionHistogram* statistics)
@@ -49,6 +49,7 @@ void mapTileRows(TileIndexQueue& queue, const Ground& ground, const AxialCameraF
                                                          axialFinder && axialFinder->flatFacade());
     FootprintMap footprints;
     CameraCandidates candidates;
+    TwoDTreeCameraCandidates nearest;
     TwoDTreeCameraFinder::Search search;
     CameraSelectionHistogram counts;
     if (statistics != nullptr) {
@@ -62,18 +63,24 @@ void mapTileRows(TileIndexQueue& queue, const Ground& ground, const AxialCameraF
         const auto row = static_cast<std::int64_t>(next);
         for (std::int64_t col = 0; col < cols; ++col) {
             const Eigen::Vector2d xy = ground.pixelCenterToWorld(row, col);
-            const CameraCandidates* list = nullptr;
+            ObservationSelection selection;
+            std::size_t listed = 0;
             if (axialFinder != nullptr) {
-                list = findCandidateCameras(context.query(), row, col, xy, *axialFinder, cameraCount, candidates);
+                const CameraCandidates* list =
+                    findCandidateCameras(context.query(), row, col, xy, *axialFinder, cameraCount, candidates);
+                selection = context.selectObservations(list, row, col, xy);
+                listed = list != nullptr ? list->size() : 0;
             } else if (twoDFinder != nullptr) {
-                twoDFinder->nearestCameras(xy, k, search, candidates);
-                list = &candidates;
+                twoDFinder->nearestCameras(xy, k, search, nearest);
+                selection = context.selectObservations(&nearest, row, col, xy);
+                listed = nearest.size();
+            } else {
+                selection = context.selectObservations(static_cast<const CameraCandidates*>(nullptr), row, col, xy);
             }
-            const auto selection = context.selectObservations(list, row, col, xy);
             if (selection.accepted == 0)
                 context.fillOcclusionHole(row, col, selection);
             if (statistics != nullptr)
-                counts.record(selection.candidatesGiven ? list->size() : 0,
+                counts.record(selection.candidatesGiven ? listed : 0,
                               static_cast<std::size_t>(selection.accepted), !selection.candidatesGiven);
             observations.finishPixel(static_cast<std::size_t>(row), static_cast<std::size_t>(col));
         }
@@ -87,6 +94,18 @@ void mapTileRows(TileIndexQueue& queue, const Ground& ground, const AxialCameraF
 
 template <class T, class Ground>
 ObservationSelection TileMappingContext<T, Ground>::selectObservations(const CameraCandidates* candidates,
+                                                                       std::int64_t row, std::int64_t col,
+                                                                       const Eigen::Vector2d& groundXY)
+{
+    return selectWith(candidates, row, col, groundXY, query_, inputs_, observations_.mappingMode(),
+                      [&](const Eigen::Vector3d& point, const Eigen::Vector2d& pixel, std::uint64_t id,
+                          const geocamera::GeolocatedCamera& camera, double distance, std::uint8_t maskValue) {
+                          return recordObservation(row, col, point, pixel, id, camera, distance, maskValue);
+                      });
+}
+
+template <class T, class Ground>
+ObservationSelection TileMappingContext<T, Ground>::selectObservations(const TwoDTreeCameraCandidates* candidates,
                                                                        std::int64_t row, std::int64_t col,
                                                                        const Eigen::Vector2d& groundXY)
 {
@@ -156,8 +175,8 @@ bool projectPinhole(const geocamera::GeolocatedCamera& camera, const Eigen::Vect
     return !(c.z() < 0.0);
 }
 
-template <class Ground>
-ObservationSelection selectSampleObservations(const CameraCandidates* candidates, std::int64_t row, std::int64_t col,
+template <class Ground, class Candidates>
+ObservationSelection selectSampleObservations(const Candidates* candidates, std::int64_t row, std::int64_t col,
                                               const Ground& ground, const TileMappingInputs& inputs,
                                               const SampleRecorder& record)
 {
@@ -168,12 +187,14 @@ ObservationSelection selectSampleObservations(const CameraCandidates* candidates
     return selection;
 }
 
-template ObservationSelection selectSampleObservations(const CameraCandidates*, std::int64_t, std::int64_t,
-                                                       const DsmGroundModel&, const TileMappingInputs&,
-                                                       const SampleRecorder&);
-template ObservationSelection selectSampleObservations(const CameraCandidates*, std::int64_t, std::int64_t,
-                                                       const MeshGroundModel&, const TileMappingInputs&,
-                                                       const SampleRecorder&);
+template ObservationSelection selectSampleObservations(const CameraCandidates*, std::int64_t, std::int64_t, const DsmGroundModel&,
+                                                       const TileMappingInputs&, const SampleRecorder&);
+template ObservationSelection selectSampleObservations(const CameraCandidates*, std::int64_t, std::int64_t, const MeshGroundModel&,
+                                                       const TileMappingInputs&, const SampleRecorder&);
+template ObservationSelection selectSampleObservations(const TwoDTreeCameraCandidates*, std::int64_t, std::int64_t, const DsmGroundModel&,
+                                                       const TileMappingInputs&, const SampleRecorder&);
+template ObservationSelection selectSampleObservations(const TwoDTreeCameraCandidates*, std::int64_t, std::int64_t, const MeshGroundModel&,
+                                                       const TileMappingInputs&, const SampleRecorder&);
 
 template <class T, class Ground>
 bool mapTile(const Ground& ground, const AxialCameraFinder* axialFinder,
@@ -200,15 +221,49 @@ bool mapTile(const Ground& ground, const AxialCameraFinder* axialFinder,
     return !queue.cancelled();
 }
 
-std::vector<TwoDTreeCameraFinder::GroundPoint> cameraFinderPositions(const CameraMap& cameras, bool verticalCenter)
+namespace {
+
+// The finder's planar points: each projection's (x, y) with its camera.
+std::vector<TwoDTreeCameraFinder::GroundPoint> groundPointsOf(const CameraMap& cameras,
+                                                              const std::vector<ImageCenterProjection>& projections)
+{
+    std::vector<TwoDTreeCameraFinder::GroundPoint> points;
+    points.reserve(projections.size());
+    for (const auto& p : projections)
+        points.push_back({p.cameraId, Eigen::Vector2d(p.x, p.y), cameras.at(p.cameraId)});
+    return points;
+}
+
+} // namespace
+
+std::vector<ImageCenterProjection> imageCenterProjections(const CameraMap& cameras, bool verticalCenter)
 {
     if (!verticalCenter)
         throw InvalidInputError("Image center projection not supported for DSM model");
-    std::vector<TwoDTreeCameraFinder::GroundPoint> points;
+    std::vector<ImageCenterProjection> projections;
     for (const auto& [id, camera] : cameras)
-        if (camera != nullptr && camera->isEnabled())
-            points.push_back({id, camera->position().head<2>(), camera});
-    return points;
+        if (camera != nullptr && camera->isEnabled()) {
+            const Eigen::Vector3d& p = camera->position();
+            projections.push_back({id, p.x(), p.y(), p.z()});
+        }
+    return projections;
+}
+
+std::vector<ImageCenterProjection> imageCenterProjections(const CameraMap& cameras, const surface::Mesh& mesh,
+                                                          bool verticalCenter)
+{
+    std::vector<ImageCenterProjection> projections;
+    for (const auto& [id, camera] : cameras)
+        if (camera != nullptr && camera->isEnabled()) {
+            const Eigen::Vector3d p = imageCenterOnMesh(*camera, mesh, verticalCenter);
+            projections.push_back({id, p.x(), p.y(), p.z()});
+        }
+    return projections;
+}
+
+std::vector<TwoDTreeCameraFinder::GroundPoint> cameraFinderPositions(const CameraMap& cameras, bool verticalCenter)
+{
+    return groundPointsOf(cameras, imageCenterProjections(cameras, verticalCenter));
 }
 
 template <class T, class Ground>
@@ -255,11 +310,7 @@ Eigen::Vector3d imageCenterOnMesh(const geocamera::GeolocatedCamera& camera, con
 std::vector<TwoDTreeCameraFinder::GroundPoint> cameraFinderPositions(const CameraMap& cameras, bool verticalCenter,
                                                                      const surface::Mesh& mesh)
 {
-    std::vector<TwoDTreeCameraFinder::GroundPoint> points;
-    for (const auto& [id, camera] : cameras)
-        if (camera != nullptr && camera->isEnabled())
-            points.push_back({id, cameraPositionOnMesh(*camera, mesh, verticalCenter).head<2>(), camera});
-    return points;
+    return groundPointsOf(cameras, imageCenterProjections(cameras, mesh, verticalCenter));
 }
 
 #define CORV_TILE_MAPPING_INSTANCE(T)                                                                                  \

@@ -265,22 +265,21 @@ TwoDTreeCameraFinder::TwoDTreeCameraFinder(const std::vector<GroundPoint>& point
     tree_.build();
 }
 
-CameraCandidates TwoDTreeCameraFinder::nearestCameras(const Eigen::Vector2d& ground,
-                                                                                   std::size_t k) const
+TwoDTreeCameraCandidates TwoDTreeCameraFinder::nearestCameras(const Eigen::Vector2d& ground, std::size_t k) const
 {
     Search search;
-    CameraCandidates cameras;
+    TwoDTreeCameraCandidates cameras;
     nearestCameras(ground, k, search, cameras);
     return cameras;
 }
 
 void TwoDTreeCameraFinder::nearestCameras(const Eigen::Vector2d& ground, std::size_t k, Search& search,
-                                          CameraCandidates& cameras) const
+                                          TwoDTreeCameraCandidates& cameras) const
 {
     tree_.nearest(ground, k, std::numeric_limits<double>::infinity(), search.state, search.found);
     cameras.clear();
     for (const auto& n : search.found)
-        cameras.emplace_back(points_[static_cast<std::size_t>(n.entry.payload)].cameraId, n.squaredDistance);
+        cameras.emplace_back(n.squaredDistance, points_[static_cast<std::size_t>(n.entry.payload)].cameraId);
 }
 
 } // namespace corv::stitching

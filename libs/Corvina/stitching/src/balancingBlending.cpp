@@ -72,7 +72,7 @@ struct CorrectionItem {
 // The worker body of correctLayerColors: corrects the rows of the items it pops until the queue
 // answers false.
 template <class T, class Ground>
-void correctLayerRows(TileIndexQueue& queue, std::vector<image::Image<T>>& layers, const CameraMap& cameras,
+void correctLayerRows(TileIndexQueue<>& queue, std::vector<image::Image<T>>& layers, const CameraMap& cameras,
                       const std::vector<colorbalance::BandColorCorrection>& corrections,
                       const std::vector<CameraIndexPlane>& cameraIndexPlanes, const Ground& ground,
                       const MeshTileCache& faceMappingCache, bool removeAxisOffset)

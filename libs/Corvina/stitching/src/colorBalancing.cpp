@@ -85,7 +85,8 @@ TileSamplingContext<Ground>::TileSamplingContext(const Ground& ground, const Cam
 }
 
 template <class Ground>
-stitching::ObservationSelection TileSamplingContext<Ground>::selectObservations(const CameraCandidates* candidates,
+template <class Candidates>
+stitching::ObservationSelection TileSamplingContext<Ground>::selectFrom(const Candidates* candidates,
                                                                                 std::int64_t row, std::int64_t col,
                                                                                 const Eigen::Vector2d& groundXY)
 {
@@ -97,6 +98,22 @@ stitching::ObservationSelection TileSamplingContext<Ground>::selectObservations(
         });
     selection.occluded.clear();
     return selection;
+}
+
+template <class Ground>
+stitching::ObservationSelection TileSamplingContext<Ground>::selectObservations(const CameraCandidates* candidates,
+                                                                                std::int64_t row, std::int64_t col,
+                                                                                const Eigen::Vector2d& groundXY)
+{
+    return selectFrom(candidates, row, col, groundXY);
+}
+
+template <class Ground>
+stitching::ObservationSelection
+TileSamplingContext<Ground>::selectObservations(const stitching::TwoDTreeCameraCandidates* candidates, std::int64_t row,
+                                                std::int64_t col, const Eigen::Vector2d& groundXY)
+{
+    return selectFrom(candidates, row, col, groundXY);
 }
 
 template <class Ground>
@@ -245,7 +262,7 @@ void findCandidates(AxialQuery& query, const ColorBalanceParameters& parameters,
 }
 
 void findCandidates(TwoDTreeQuery& query, const ColorBalanceParameters& parameters, const Eigen::Vector3d& point,
-                    CameraCandidates& candidates)
+                    stitching::TwoDTreeCameraCandidates& candidates)
 {
     query.finder.nearestCameras(point.head<2>(), static_cast<std::size_t>(std::max(parameters.maxObservations.value_or(20), 0)),
                                 query.search, candidates);
@@ -271,7 +288,10 @@ void collectTileSamples(const ColorBalanceParameters& parameters, const CameraMa
     stitching::runParallel(queue, threadCount, [&](std::size_t w) {
         SampleCollector collector(partial[w], cameras, parameters);
         TileSamplingContext<Ground> context(ground, cameras, collector);
-        CameraCandidates candidates;
+        // each finder answers in its own candidate layout
+        std::conditional_t<std::is_same_v<Finder, stitching::AxialCameraFinder>, CameraCandidates,
+                           stitching::TwoDTreeCameraCandidates>
+            candidates;
         auto finderQuery = queryOf(cameraFinder);
         std::uint64_t item = 0;
         while (queue.pop(item)) {

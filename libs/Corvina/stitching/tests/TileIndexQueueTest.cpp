@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <utility>
+
 #include <algorithm>
 #include <atomic>
 #include <mutex>
@@ -54,6 +57,30 @@ TEST(TileIndexQueue, FillFromAFirstIndexWithoutProgress)
     queue.fill(2);
     ASSERT_TRUE(queue.pop(item));
     EXPECT_EQ(item, 1u);
+}
+
+// Pairs and triples are filled as a copy of the given list and handed out from its end.
+TEST(TileIndexQueue, TupleItemsComeFromTheEndOfTheirList)
+{
+    using Pair = std::pair<std::uint64_t, std::uint64_t>;
+    std::vector<float> reported;
+    TileIndexQueue<Pair> pairs([&](float v) { reported.push_back(v); return true; });
+    pairs.fill(std::vector<Pair>{{0, 1}, {2, 3}, {4, 5}});
+    std::vector<Pair> got;
+    Pair pair;
+    while (pairs.pop(pair))
+        got.push_back(pair);
+    EXPECT_EQ(got, (std::vector<Pair>{{4, 5}, {2, 3}, {0, 1}}));
+    EXPECT_EQ(reported, (std::vector<float>{1.0f / 3.0f, 2.0f / 3.0f, 1.0f}));
+
+    using Triple = std::tuple<std::uint64_t, std::uint64_t, std::uint64_t>;
+    TileIndexQueue<Triple> triples([](float) { return false; });
+    triples.fill(std::vector<Triple>{{1, 2, 3}, {4, 5, 6}});
+    Triple triple;
+    EXPECT_FALSE(triples.pop(triple)); // taken, but progress said stop
+    EXPECT_EQ(triple, (Triple{4, 5, 6}));
+    EXPECT_FALSE(triples.pop(triple));
+    EXPECT_TRUE(triples.cancelled());
 }
 
 TEST(TileIndexQueue, StopAndFailuresCancel)

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include <cmath>
 #include <memory>
 
@@ -110,28 +112,36 @@ TEST(TileMapping, OcclusionHolesAreFilledOnlyWhenAsked)
     }
 }
 
+// Each finder's candidate layout (axial: id first; 2-D tree: distance first) is read alike.
 TEST(TileMapping, SelectionStopsWhenTheObservationsAreFull)
 {
-    Scene scene;
-    BlenderLinear<std::uint8_t> blender(20, 20); // two layers
-    std::vector<CameraIndexPlane> planes(2, CameraIndexPlane::Constant(20, 20, -1));
-    PixelObservations<std::uint8_t> observations(planes, blender, 2, false, 1);
-    TileMappingInputs inputs;
-    inputs.cameras = &scene.cameras;
-    FootprintMap footprints;
-    const CameraCandidates three = {{1, 0.5}, {2, 1.0}, {7, 2.0}}; // 7 is unknown but never reached
-    TileMappingContext<std::uint8_t, DsmGroundModel> context(*scene.ground, inputs, observations, footprints);
-    const auto selection = context.selectObservations(&three, 5, 5, scene.ground->pixelCenterToWorld(5, 5));
-    EXPECT_TRUE(selection.candidatesGiven);
-    EXPECT_EQ(selection.accepted, 2);
-    const auto none = context.selectObservations(nullptr, 5, 5, scene.ground->pixelCenterToWorld(5, 5));
-    EXPECT_FALSE(none.candidatesGiven);
-    const CameraCandidates unknown = {{7, 1.0}};
-    EXPECT_THROW(context.selectObservations(&unknown, 5, 5, scene.ground->pixelCenterToWorld(5, 5)), std::out_of_range);
-    // The projection uses the ground sample's (x, y) it is given: a point far off the images is
-    // seen by neither camera.
-    const CameraCandidates two = {{1, 0.5}, {2, 1.0}};
-    EXPECT_EQ(context.selectObservations(&two, 5, 5, Eigen::Vector2d(1e6, 1e6)).accepted, 0);
+    const auto check = [](const auto& three, const auto& unknown, const auto& two) {
+        using Candidates = std::decay_t<decltype(three)>;
+        Scene scene;
+        BlenderLinear<std::uint8_t> blender(20, 20); // two layers
+        std::vector<CameraIndexPlane> planes(2, CameraIndexPlane::Constant(20, 20, -1));
+        PixelObservations<std::uint8_t> observations(planes, blender, 2, false, 1);
+        TileMappingInputs inputs;
+        inputs.cameras = &scene.cameras;
+        FootprintMap footprints;
+        TileMappingContext<std::uint8_t, DsmGroundModel> context(*scene.ground, inputs, observations, footprints);
+        const auto selection = context.selectObservations(&three, 5, 5, scene.ground->pixelCenterToWorld(5, 5));
+        EXPECT_TRUE(selection.candidatesGiven);
+        EXPECT_EQ(selection.accepted, 2);
+        const auto none = context.selectObservations(static_cast<const Candidates*>(nullptr), 5, 5,
+                                                     scene.ground->pixelCenterToWorld(5, 5));
+        EXPECT_FALSE(none.candidatesGiven);
+        EXPECT_THROW(context.selectObservations(&unknown, 5, 5, scene.ground->pixelCenterToWorld(5, 5)),
+                     std::out_of_range);
+        // The projection uses the ground sample's (x, y) it is given: a point far off the images is
+        // seen by neither camera.
+        EXPECT_EQ(context.selectObservations(&two, 5, 5, Eigen::Vector2d(1e6, 1e6)).accepted, 0);
+    };
+    // 7 is unknown but never reached in the first list
+    check(CameraCandidates{{1, 0.5}, {2, 1.0}, {7, 2.0}}, CameraCandidates{{7, 1.0}},
+          CameraCandidates{{1, 0.5}, {2, 1.0}});
+    check(TwoDTreeCameraCandidates{{0.5, 1}, {1.0, 2}, {2.0, 7}}, TwoDTreeCameraCandidates{{1.0, 7}},
+          TwoDTreeCameraCandidates{{0.5, 1}, {1.0, 2}});
 }
 
 TEST(TileMapping, CancelledByProgressAndWorkerErrorsReachTheCaller)
@@ -199,6 +209,22 @@ TEST(TileMapping, ImageCentresOnTheMesh)
     ASSERT_EQ(positions.size(), 2u);
     EXPECT_TRUE(positions[0].point.isApprox(Eigen::Vector2d(50, 40)));
     EXPECT_TRUE(positions[1].point.isZero());
+
+    // the list of image-centre points: enabled cameras in ascending id, a miss kept as (0, 0, 0)
+    auto disabled = nadirCamera(20, 20);
+    disabled->disable();
+    const CameraMap withDisabled = {{4, outside.get()}, {3, nadir.get()}, {5, disabled.get()}};
+    const auto projections = imageCenterProjections(withDisabled, mesh, false);
+    ASSERT_EQ(projections.size(), 2u);
+    EXPECT_EQ(projections[0].cameraId, 3u);
+    EXPECT_TRUE(Eigen::Vector3d(projections[0].x, projections[0].y, projections[0].z).isApprox(Eigen::Vector3d(50, 40, 5)));
+    EXPECT_EQ(projections[1].cameraId, 4u);
+    EXPECT_TRUE(Eigen::Vector3d(projections[1].x, projections[1].y, projections[1].z).isZero());
+    // over a DSM only the vertical case: the camera positions themselves
+    const auto onDsm = imageCenterProjections(withDisabled, true);
+    ASSERT_EQ(onDsm.size(), 2u);
+    EXPECT_EQ(Eigen::Vector3d(onDsm[0].x, onDsm[0].y, onDsm[0].z), nadir->position());
+    EXPECT_THROW(imageCenterProjections(withDisabled, false), InvalidInputError);
 }
 
 TEST(TileMapping, FallbackSearchRecordsOnlyCamerasThatSeeThePoint)
@@ -303,7 +329,13 @@ TEST(TileMapping, SampleSelectionDropsOccludedCamerasAndStopsWhenFull)
     selection = selectSampleObservations(&both, 5, 5, *scene.ground, inputs, record);
     EXPECT_EQ(selection.accepted, 1); // full at once: camera 2 is not examined
     EXPECT_EQ(seen, std::vector<std::uint64_t>{1});
-    EXPECT_FALSE(selectSampleObservations(nullptr, 5, 5, *scene.ground, inputs, record).candidatesGiven);
+    EXPECT_FALSE(selectSampleObservations(static_cast<const CameraCandidates*>(nullptr), 5, 5, *scene.ground, inputs, record)
+                     .candidatesGiven);
+    // the 2-D tree's layout, distance first, names the same cameras
+    const TwoDTreeCameraCandidates nearest = {{0.5, 1}, {1.0, 2}};
+    seen.clear();
+    EXPECT_EQ(selectSampleObservations(&nearest, 5, 5, *scene.ground, inputs, record).accepted, 1);
+    EXPECT_EQ(seen, std::vector<std::uint64_t>{1});
 
     // over the mesh nothing is tested for occlusion, whatever the mode
     const auto mesh = planeMesh(0.6, 0, 20, 20, 0.06, 2);

@@ -78,9 +78,10 @@ TEST(TwoDTreeCameraFinder, NearestCamerasFirst)
     const TwoDTreeCameraFinder finder({{11, {0, 0}}, {12, {10, 0}}, {13, {0, 3}}});
     const auto cameras = finder.nearestCameras({0, 1}, 2);
     ASSERT_EQ(cameras.size(), 2u);
-    EXPECT_EQ(cameras[0].first, 11u);
-    EXPECT_EQ(cameras[1].first, 13u);
-    EXPECT_DOUBLE_EQ(cameras[1].second, 4.0);
+    // distance first, then the camera id
+    EXPECT_EQ(cameras[0].second, 11u);
+    EXPECT_EQ(cameras[1].second, 13u);
+    EXPECT_DOUBLE_EQ(cameras[1].first, 4.0);
 }
 
 TEST(TwoDTreeCameraFinder, ReturnsCaptureIdsBeyondDoublePrecision)
@@ -91,9 +92,9 @@ TEST(TwoDTreeCameraFinder, ReturnsCaptureIdsBeyondDoublePrecision)
     const TwoDTreeCameraFinder finder({{far, {0, 0}}, {far + 1, {10, 0}}, {16349081081812018153ull, {0, 3}}});
     const auto cameras = finder.nearestCameras({0, 1}, 3);
     ASSERT_EQ(cameras.size(), 3u);
-    EXPECT_EQ(cameras[0].first, far);
-    EXPECT_EQ(cameras[1].first, 16349081081812018153ull);
-    EXPECT_EQ(cameras[2].first, far + 1);
+    EXPECT_EQ(cameras[0].second, far);
+    EXPECT_EQ(cameras[1].second, 16349081081812018153ull);
+    EXPECT_EQ(cameras[2].second, far + 1);
 }
 
 namespace {

@@ -20,12 +20,6 @@ struct MeshBundleSettings {
     // weight of the camera location priors; the mesh refinement sets it from the transfer-error
     // statistics as the pixel scale of the horizontal prior ("horizontal_prior_pixels")
     double locationPriorFactor = 0.1;
-    // The camera heights' share of it: a multiple of the horizontal weight. The matches leave a
-    // block free to bend (a lens the model does not describe exactly, flight lines tilting
-    // against each other); the bend shows in the camera heights, so the flight's altitudes must
-    // hold them level, while the horizontal priors only pull each camera towards its GPS fix. Much
-    // firmer than this and the edge cameras of a small block keep too few inliers to stay enabled.
-    double heightPriorScale = 3.0;
     double maxSolverTimeSeconds = std::numeric_limits<double>::max();
     bool doTukey = false;                    // Tukey loss when set, Huber otherwise
     bool useDogleg = false;

@@ -242,11 +242,18 @@ struct HorizontalPriorDisconnected {
     }
 };
 
+// The camera heights' share of the location prior weight: a multiple of the horizontal one. The
+// matches leave a block free to bend (a lens the model does not describe exactly, flight lines
+// tilting against each other); the bend shows in the camera heights, so the flight's altitudes must
+// hold them level, while the horizontal priors only pull each camera towards its GPS fix. Much
+// firmer than this and the edge cameras of a small block keep too few inliers to stay enabled.
+constexpr double kHeightPriorScale = 3.0;
+
 // w (prior - centre), per axis. Block: the centre (3).
 struct LocationPrior {
     Eigen::Vector3d prior;
     double weight;
-    // Each axis's share of the weight; the set-up scales the height by heightPriorScale. With one
+    // Each axis's share of the weight; the set-up scales the height by kHeightPriorScale. With one
     // weight for all axes the matches bent a free block into a bowl (edge cameras looking inwards)
     // and the map came out too small; the camera heights hold it level.
     Eigen::Vector3d axisWeights = Eigen::Vector3d::Ones();

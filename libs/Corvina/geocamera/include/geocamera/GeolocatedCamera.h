@@ -49,6 +49,7 @@ public:
     Eigen::Quaterniond& orientation() { return orientation_; }
     const Eigen::Quaterniond& orientation() const { return orientation_; }
     bool hasPose() const { return hasPose_; }
+    bool hasPosition() const { return hasPose_; } // the stitching's name for the same flag
     // Cleared when the user or a processing step takes the capture out of the run. Stitching workers
     // may clear it while others read it, hence the atomic flag.
     bool isEnabled() const { return enabled_.value.load(std::memory_order_relaxed); }

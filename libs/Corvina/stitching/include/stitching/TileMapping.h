@@ -131,8 +131,11 @@ public:
     // bounds, fuzzy mask, occlusion), each handed to recordObservation until the pixel is full.
     // Mapping mode 1 keeps the first occluded candidate, mode 2 all of them, for the hole fill-in.
     // groundXY: the world (x, y) of the pixel centre's ground sample, which the projection uses.
+    // One overload per finder's candidate layout.
     ObservationSelection selectObservations(const CameraCandidates* candidates, std::int64_t row, std::int64_t col,
                                             const Eigen::Vector2d& groundXY);
+    ObservationSelection selectObservations(const TwoDTreeCameraCandidates* candidates, std::int64_t row,
+                                            std::int64_t col, const Eigen::Vector2d& groundXY);
     // Widens the camera's footprint by the pixel and adds the observation; true when the pixel's
     // observations are full.
     bool recordObservation(std::int64_t row, std::int64_t col, const Eigen::Vector3d& groundPoint,
@@ -159,8 +162,8 @@ using SampleRecorder = std::function<bool(const Eigen::Vector3d& groundPoint, co
 
 // The same selection for a colour-balance sample point (row, col) of the tile: occluded cameras
 // are dropped and the cameras that see the point go to `record` until it is full.
-template <class Ground>
-ObservationSelection selectSampleObservations(const CameraCandidates* candidates, std::int64_t row, std::int64_t col,
+template <class Ground, class Candidates>
+ObservationSelection selectSampleObservations(const Candidates* candidates, std::int64_t row, std::int64_t col,
                                               const Ground& ground, const TileMappingInputs& inputs,
                                               const SampleRecorder& record);
 
@@ -197,6 +200,20 @@ template <class T, class Ground>
 void searchFallbackObservations(std::int64_t row, std::int64_t col, const Ground& ground,
                                 const std::vector<SampleCandidate>& candidates, PixelObservations<T>& recorder,
                                 FootprintMap& coverage);
+
+// Where one enabled camera's image centre meets the ground, in world coordinates.
+struct ImageCenterProjection {
+    std::uint64_t cameraId = 0;
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+};
+// Over a DSM only the vertical case exists: each enabled camera's own position, in ascending id.
+// InvalidInputError unless verticalCenter is set.
+std::vector<ImageCenterProjection> imageCenterProjections(const CameraMap& cameras, bool verticalCenter);
+// Over a mesh: imageCenterOnMesh of each enabled camera, in ascending id.
+std::vector<ImageCenterProjection> imageCenterProjections(const CameraMap& cameras, const surface::Mesh& mesh,
+                                                          bool verticalCenter);
 
 // Planar positions of the enabled cameras for the 2-D finder over a DSM: their centres.
 // InvalidInputError unless verticalCenter is set.

@@ -131,15 +131,15 @@ public:
         const geocamera::GeolocatedCamera* camera = nullptr;
     };
     explicit TwoDTreeCameraFinder(const std::vector<GroundPoint>& points);
-    // Camera ids with their squared distances, nearest first.
-    CameraCandidates nearestCameras(const Eigen::Vector2d& ground, std::size_t k) const;
+    // Squared distances with their camera ids, nearest first.
+    TwoDTreeCameraCandidates nearestCameras(const Eigen::Vector2d& ground, std::size_t k) const;
     // One worker's query state over the shared finder: its buffers outlive the queries.
     struct Search {
         TwoDTree::SearchState state;
         std::vector<TwoDTree::Neighbour> found;
     };
     void nearestCameras(const Eigen::Vector2d& ground, std::size_t k, Search& search,
-                        CameraCandidates& cameras) const;
+                        TwoDTreeCameraCandidates& cameras) const;
     const TwoDTree& tree() const { return tree_; }
     const std::vector<GroundPoint>& points() const { return points_; }
 

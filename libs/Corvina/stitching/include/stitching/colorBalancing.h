@@ -135,7 +135,11 @@ public:
     // bounds, fuzzy mask and, over a DSM, occlusion: occluded cameras are dropped); each goes to
     // recordObservation until it answers full.
     // groundXY: the world (x, y) of the grid point's ground sample, which the projection uses.
+    // One overload per finder's candidate layout.
     stitching::ObservationSelection selectObservations(const stitching::CameraCandidates* candidates,
+                                                       std::int64_t row, std::int64_t col,
+                                                       const Eigen::Vector2d& groundXY);
+    stitching::ObservationSelection selectObservations(const stitching::TwoDTreeCameraCandidates* candidates,
                                                        std::int64_t row, std::int64_t col,
                                                        const Eigen::Vector2d& groundXY);
     // Widens the camera's footprint (even when nothing is stored) and adds the observation; true
@@ -147,6 +151,10 @@ public:
     stitching::FootprintMap& footprints() { return footprints_; }
 
 private:
+    template <class Candidates>
+    stitching::ObservationSelection selectFrom(const Candidates* candidates, std::int64_t row, std::int64_t col,
+                                               const Eigen::Vector2d& groundXY);
+
     std::int64_t rowOffset_;
     std::int64_t colOffset_;
     stitching::GroundQuery<Ground> query_;

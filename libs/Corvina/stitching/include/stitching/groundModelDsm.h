@@ -196,7 +196,7 @@ Eigen::Vector2d normalizedImagePoint(const CameraMap& cameras, std::uint64_t cam
 std::optional<double> outputGsdInMeters(const geoimage::GeoImageTransformUnits* transform);
 
 // The ground model's shared row queue is the tile index queue over the tile's rows.
-using RowQueue = TileIndexQueue;
+using RowQueue = TileIndexQueue<>;
 
 // One worker of the mesh elevation fill: takes rows from the queue until it is empty and writes the
 // mesh's heights at the pixel positions of the tile's cells (NaN where no face) into elevation,
