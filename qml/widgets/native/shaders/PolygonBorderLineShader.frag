@@ -58,6 +58,7 @@ void main()
         if (position > dashSize)
             discard;
         float cap = refVHalfLineWidth;
+        // smoothstep(dashSize, dashSize - cap, x) is undefined in GLSL (edge0 > edge1): its mirrored form.
         alpha = min(smoothstep(0.0, cap, position), 1.0 - smoothstep(dashSize - cap, dashSize, position));
         if (alpha < 0.01)
             discard;

@@ -39,6 +39,8 @@ out gl_PerVertex { vec4 gl_Position; };
 
 vec4 clipOf(vec2 p)
 {
+    // z stays 0, as for the fills: the scene graph's matrix makes it the item's own depth in the
+    // drawing order, so a border is not hidden by, or drawn over, opaque items stacked otherwise.
     return matrix * vec4((p - originCoordinate) * zoomFactor, 0.0, 1.0);
 }
 
