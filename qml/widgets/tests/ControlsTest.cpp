@@ -167,13 +167,20 @@ TEST(KwfSpeechBubble, ContentSizesSignalsAndOutline)
     EXPECT_GT(image.pixelColor(1, 30).alpha(), 0); // the pointer reaches the left edge at its offset
 }
 
+// The history's position and length, read from the editor.
+class KwfTextStateEditorTestAccess {
+public:
+    static int currentIndex(const KwfTextStateEditor& editor) { return editor.currentIndex(); }
+    static int stateCount(const KwfTextStateEditor& editor) { return editor.stateCount(); }
+};
+
 TEST(KwfTextStateEditor, UndoRedoHistory)
 {
     KwfTextStateEditor editor;
     Requests requests(editor);
     editor.updateTextStates("a", 1);
     editor.undo();
-    EXPECT_EQ(editor.stateCount(), 0); // disabled: nothing recorded
+    EXPECT_EQ(KwfTextStateEditorTestAccess::stateCount(editor), 0); // disabled: nothing recorded
     editor.setUndoRedoEnabled(true);
     for (const char* t : {"a", "ab", "abc"})
         editor.updateTextStates(t, int(strlen(t)));
@@ -183,7 +190,7 @@ TEST(KwfTextStateEditor, UndoRedoHistory)
     EXPECT_EQ(requests.take(), QStringList{"a"});
     editor.undo();
     EXPECT_EQ(requests.take(), QStringList{""});
-    EXPECT_EQ(editor.currentIndex(), -1);
+    EXPECT_EQ(KwfTextStateEditorTestAccess::currentIndex(editor), -1);
     editor.undo();
     EXPECT_EQ(requests.take(), QStringList{""});
 
@@ -192,24 +199,24 @@ TEST(KwfTextStateEditor, UndoRedoHistory)
     requests.take();
     editor.redo();
     EXPECT_TRUE(requests.take().isEmpty()); // ab and abc were discarded
-    EXPECT_EQ(editor.currentIndex(), editor.stateCount() - 1);
+    EXPECT_EQ(KwfTextStateEditorTestAccess::currentIndex(editor), KwfTextStateEditorTestAccess::stateCount(editor) - 1);
 
     editor.setSuspendStateRecording(true);
     editor.updateTextStates("restored", 0);
     editor.setSuspendStateRecording(false);
-    EXPECT_EQ(editor.stateCount(), 2);
+    EXPECT_EQ(KwfTextStateEditorTestAccess::stateCount(editor), 2);
 
     editor.setUndoRedoEnabled(false);
     editor.setUndoRedoEnabled(true);
-    EXPECT_EQ(editor.stateCount(), 0);
+    EXPECT_EQ(KwfTextStateEditorTestAccess::stateCount(editor), 0);
     for (int i = 0; i < 150; ++i)
         editor.updateTextStates(QString::number(i), 0);
-    EXPECT_EQ(editor.stateCount(), 100);
+    EXPECT_EQ(KwfTextStateEditorTestAccess::stateCount(editor), 100);
     for (int i = 0; i < 99; ++i)
         editor.undo();
     QStringList all = requests.take();
     EXPECT_EQ(all.last(), "50");
     editor.undo();
     EXPECT_TRUE(requests.take().isEmpty());
-    EXPECT_EQ(editor.currentIndex(), 0);
+    EXPECT_EQ(KwfTextStateEditorTestAccess::currentIndex(editor), 0);
 }

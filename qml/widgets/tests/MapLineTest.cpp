@@ -8,6 +8,12 @@
 
 #include <gtest/gtest.h>
 
+// The segment list that paint() draws, read from the item.
+class KwfMapLineTestAccess {
+public:
+    static QList<QLineF> segments(const KwfMapLine& line) { return line.segments(); }
+};
+
 namespace {
 
 KwfMapLine* line(double width, double height)
@@ -97,7 +103,7 @@ TEST(KwfMapLine, SegmentsAndClipping)
         item->setClosed(c.closed);
         item->setPath(c.path.isEmpty() ? points({{0, 0}}) : c.path);
         item->setPath(c.path);
-        EXPECT_EQ(item->segments(), c.expected);
+        EXPECT_EQ(KwfMapLineTestAccess::segments(*item), c.expected);
     }
 }
 

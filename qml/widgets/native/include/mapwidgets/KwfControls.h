@@ -191,16 +191,12 @@ class KwfTextStateEditor : public QQuickItem {
     Q_PROPERTY(bool suspendStateRecording READ suspendStateRecording WRITE setSuspendStateRecording)
 
 public:
-    static constexpr int MaximumStates = 100;
-
     explicit KwfTextStateEditor(QQuickItem* parent = nullptr);
 
     bool undoRedoEnabled() const { return m_undoRedoEnabled; }
     void setUndoRedoEnabled(bool enabled);
     bool suspendStateRecording() const { return m_suspendStateRecording; }
     void setSuspendStateRecording(bool suspend) { m_suspendStateRecording = suspend; }
-    int currentIndex() const { return m_currentIndex; }
-    int stateCount() const { return int(m_history.size()); }
 
     Q_INVOKABLE void initialize(QQuickTextDocument* document, const QString& text);
     Q_INVOKABLE void undo();
@@ -216,6 +212,12 @@ signals:
     void requestSetCursorPosition(int requestedCursorPosition);
 
 private:
+    static constexpr int MaximumStates = 100;
+    // The tests read the history's position and length.
+    friend class KwfTextStateEditorTestAccess;
+    int currentIndex() const { return m_currentIndex; }
+    int stateCount() const { return int(m_history.size()); }
+
     struct TextState {
         QString text;
         int cursorPosition = -1;

@@ -40,8 +40,6 @@ public:
     void setLineStyle(Qt::PenStyle style);
 
     void paint(QPainter* painter) override;
-    // The segments drawn for the current path and size, in item coordinates.
-    QList<QLineF> segments() const;
 
 signals:
     void lineColorChanged();
@@ -53,6 +51,10 @@ signals:
     void lineStyleChanged();
 
 private:
+    // The tests read the segment list that paint() draws.
+    friend class KwfMapLineTestAccess;
+    // The segments drawn for the current path and size, in item coordinates.
+    QList<QLineF> segments() const;
     void rebuildBounds();
     void changed(void (KwfMapLine::*signal)());
 
