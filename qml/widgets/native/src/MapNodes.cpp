@@ -215,8 +215,8 @@ void DashedBoundingBoxNode::update(const std::shared_ptr<AbstractShapeGeometryCo
         return;
     }
     setBlocked(this, *this, false);
-    setZoomLevel(container->zoomLevel());
     originCoordinate = container->originOffset();
+    setZoomLevel(container->zoomLevel());
     QSGGeometry& g = nodeGeometry();
     const int bits = box->dirtyBits() & 3;
     if (bits != 0 || firstUpdate || structureChanged) {
