@@ -326,12 +326,16 @@ std::vector<cv::Mat> openCvMatrices(const Features& f)
 
 // Args as runPairs, then 1 for the exhaustive scan the blocked search replaces (same results), then
 // the threads of CPU load beside the run.
+struct PortableDistFrac : DescMatcherDistFrac {
+    using DescMatcherDistFrac::matchPortable;
+};
+
 void BM_MatchFloatPairs(benchmark::State& state)
 {
     const Features* f = pairFeatures(state);
     if (!f)
         return;
-    DescMatcherDistFrac matcher;
+    PortableDistFrac matcher;
     matcher.setParameters(1000000.0f, 0.8f, false);
     const bool exhaustive = state.range(3) != 0;
     Load load(static_cast<int>(state.range(4)));

@@ -15,6 +15,11 @@ using namespace kwarel::calibration;
 
 namespace {
 
+// The matcher with its portable path in reach: the reference the dispatched paths are checked against.
+struct PortableDistFrac : DescMatcherDistFrac {
+    using DescMatcherDistFrac::matchPortable;
+};
+
 DescMat randomRows(std::int64_t rows, std::mt19937& rng, float scale = 1.0f)
 {
     std::uniform_real_distribution<float> u(0.0f, 0.2f);
@@ -106,7 +111,7 @@ TEST_P(BlockedFloatMatch, AgreesBitForBitWithTheExhaustiveScan)
             SCOPED_TRACE(std::string(c.name) + (cross ? " cross-checked" : "") +
                          (integerScreen ? "" : ", float screen"));
             const bool previous = detail::allowIntegerScreen(integerScreen);
-            DescMatcherDistFrac m;
+            PortableDistFrac m;
             m.setParameters(c.maxDistance, c.fraction, cross);
             const auto expected = m.matchPortable(A, B);
             expectSame(m.match(A, B), expected);

@@ -14,6 +14,11 @@ using namespace kwarel::calibration;
 
 namespace {
 
+// The matcher with its portable path in reach: the reference the dispatched paths are checked against.
+struct PortableDistFrac : DescMatcherDistFrac {
+    using DescMatcherDistFrac::matchPortable;
+};
+
 DescMat binaryRows(const std::vector<std::array<std::uint64_t, 2>>& rows)
 {
     DescMat m(static_cast<std::int64_t>(rows.size()), 0);
@@ -160,7 +165,9 @@ TEST(DescriptorMatchers, AgreeWithOpenCvKnnOnBinaryAndFloat)
     EXPECT_GE(got.size(), 140u);
     // the portable bit count gives the same result
     std::map<std::uint32_t, std::uint32_t> portable;
-    for (const auto& x : dynamic_cast<DescMatcherDistFrac&>(*m).matchPortable(A, B))
+    PortableDistFrac portableMatcher;
+    portableMatcher.setParameters(std::int32_t{50}, 0.8f, false);
+    for (const auto& x : portableMatcher.matchPortable(A, B))
         portable[x.first] = x.second;
     EXPECT_EQ(portable, expected);
 

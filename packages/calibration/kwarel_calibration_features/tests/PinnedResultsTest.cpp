@@ -22,6 +22,11 @@ using namespace kwarel::calibration;
 
 namespace {
 
+// The matcher with its portable path in reach: the reference the dispatched paths are checked against.
+struct PortableDistFrac : DescMatcherDistFrac {
+    using DescMatcherDistFrac::matchPortable;
+};
+
 std::uint64_t fnv(const void* data, std::size_t bytes, std::uint64_t h = 1469598103934665603ull)
 {
     const auto* p = static_cast<const unsigned char*>(data);
@@ -197,7 +202,7 @@ TEST(PinnedResults, BlockedFloatSearchEqualsTheExhaustiveScanOnRealPhotos)
     ASSERT_GT(a.descriptors.rows, 7000);
     ASSERT_GT(b.descriptors.rows, 7000);
     for (bool cross : {false, true}) {
-        DescMatcherDistFrac m;
+        PortableDistFrac m;
         m.setParameters(1000000.0f, 0.8f, cross);
         const auto expected = m.matchPortable(a.descriptors, b.descriptors);
         const auto got = m.match(a.descriptors, b.descriptors);

@@ -18,8 +18,6 @@ public:
     DescMat() = default;
     DescMat(std::int64_t rowCount, std::uint8_t descriptorType) { resize(rowCount, descriptorType); }
 
-    static std::uint64_t wordsForType(std::uint8_t descriptorType) { return descriptorType == 0 ? 2 : 64; }
-
     // New words are zero, existing ones kept.
     void resize(std::int64_t rowCount, std::uint8_t descriptorType);
     void clear();
@@ -40,6 +38,9 @@ public:
     void copyRow(std::int64_t src, DescMat& destination, std::int64_t dst) const;
     // Appends all rows of other; throws when the widths differ and this matrix holds words.
     void append(const DescMat& other);
+
+private:
+    static std::uint64_t wordsForType(std::uint8_t descriptorType) { return descriptorType == 0 ? 2 : 64; }
 };
 
 } // namespace kwarel::calibration

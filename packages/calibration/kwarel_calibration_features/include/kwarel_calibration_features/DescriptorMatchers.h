@@ -53,10 +53,9 @@ public:
     std::vector<DescriptorMatch> match(const DescMat& first, const DescMat& second) override;
     std::string name() const override { return implementationName; }
 
-    // The CPU rule, forced to the portable bit count (for tests of the dispatch).
-    std::vector<DescriptorMatch> matchPortable(const DescMat& first, const DescMat& second);
-
 protected:
+    // The CPU rule, forced to the portable bit count and the exhaustive float scan.
+    std::vector<DescriptorMatch> matchPortable(const DescMat& first, const DescMat& second);
     std::vector<DescriptorMatch> matchCpu(const DescMat& first, const DescMat& second, bool hardware);
 };
 

@@ -71,6 +71,7 @@ void FeatureDetectorLDAHCuda::detect(const FloatImage& image, KeypointList& keyp
             throw cuda::CudaNoResourcesException("Not enough resources for the detector.");
         throw cuda::CudaException("Cuda processing error.");
     }
+    // A count beyond the capacity would take records the library was never given.
     keypoints.resize(std::min(count, capacity));
     const auto n = static_cast<std::int64_t>(keypoints.size());
     const float s = imageScale;
