@@ -187,7 +187,7 @@ bool CalibCamera::isInViewCone(const Eigen::Vector3d& p, double factor) const {
       // Every fisheye sensor model is a FisheyeCamera; a limit of 1 keeps a model of another class
       // (a test double) from a null dereference instead of reading a radius it does not have.
       const auto* fisheye = dynamic_cast<const FisheyeCamera*>(internals_.get());
-      const double limit = fisheye != nullptr ? fisheye->rhoMax3d() : 1.0;
+      const double limit = fisheye != nullptr ? fisheye->rhoMax3d : 1.0;
       return p.z() * m > std::cos(((factor + 1.0) * 0.5) * (kPi / 2.0) * limit) * p.norm();
     }
     default:

@@ -48,21 +48,19 @@ int filteredRoots(const std::complex<double>* roots, int count, double lower, do
 
 }  // namespace
 
-FisheyeCamera::FisheyeCamera(int width, int height, int degree, bool p0Fixed, bool symmetric)
-    : AbstractCamera(SensorFisheye, width, height),
-      degree_(degree),
-      p0Fixed_(p0Fixed),
-      symmetric_(symmetric),
-      storedCoefficients_(degree - (p0Fixed ? 1 : 0)) {
-  parameters_.assign(static_cast<std::size_t>(storedCoefficients_ + (symmetric ? 3 : 6)), 0.0);
+FisheyeCamera::FisheyeCamera(int width, int height, int parameterCount)
+    : AbstractCamera(SensorFisheye, width, height) {
+  parameters_.assign(static_cast<std::size_t>(parameterCount), 0.0);
+}
+
+void FisheyeCamera::setSizeDefaults() {
   storeAffine(width_ / 2.0, 0.0, 0.0, height_ / 2.0, width_ / 2.0, height_ / 2.0);
 }
 
-FisheyeCamera::FisheyeCamera(const std::vector<double>& coefficients, double c, double d, double e, double f,
-                             double cx, double cy, int width, int height, int degree, bool p0Fixed, bool symmetric)
-    : FisheyeCamera(width, height, degree, p0Fixed, symmetric) {
-  if (static_cast<int>(coefficients.size()) != storedCoefficients_) {
-    throw std::invalid_argument("Fisheye model needs " + std::to_string(storedCoefficients_) +
+void FisheyeCamera::assignValues(const std::vector<double>& coefficients, double c, double d, double e, double f,
+                                 double cx, double cy) {
+  if (static_cast<int>(coefficients.size()) != polynomialSize()) {
+    throw std::invalid_argument("Fisheye model needs " + std::to_string(polynomialSize()) +
                                 " polynomial coefficients, got " + std::to_string(coefficients.size()));
   }
   std::copy(coefficients.begin(), coefficients.end(), parameters_.begin());
@@ -72,7 +70,7 @@ FisheyeCamera::FisheyeCamera(const std::vector<double>& coefficients, double c, 
 
 void FisheyeCamera::storeAffine(double c, double d, double e, double f, double cx, double cy) {
   double* a = parameters_.data() + affineIndex();
-  if (symmetric_) {
+  if (isSymmetric()) {
     a[0] = c;
     a[1] = cx;
     a[2] = cy;
@@ -88,21 +86,21 @@ void FisheyeCamera::storeAffine(double c, double d, double e, double f, double c
 
 void FisheyeCamera::polynomialFrom(const double* v, double& p0, double& p2, double& p3, double& p4) const {
   int i = 0;
-  p0 = p0Fixed_ ? 0.0 : v[i++];
+  p0 = isP0Fixed() ? 0.0 : v[i++];
   p2 = v[i++];
   p3 = v[i++];
-  p4 = degree_ == 4 ? v[i] : 0.0;
+  p4 = polynomialDegree() == 4 ? v[i] : 0.0;
 }
 
 std::vector<OptimizationParameter> FisheyeCamera::parameterIds(OptimIntType mode) const {
   if (mode != OptimIntType::Leading && mode != OptimIntType::All && mode != OptimIntType::AllPrior) return {};
   std::vector<OptimizationParameter> ids;
-  if (!p0Fixed_) ids.push_back(OptimizationParameter::P0);
+  if (!isP0Fixed()) ids.push_back(OptimizationParameter::P0);
   ids.push_back(OptimizationParameter::P2);
   ids.push_back(OptimizationParameter::P3);
-  if (degree_ == 4) ids.push_back(OptimizationParameter::P4);
+  if (polynomialDegree() == 4) ids.push_back(OptimizationParameter::P4);
   if (mode == OptimIntType::Leading) return ids;
-  if (symmetric_) {
+  if (isSymmetric()) {
     ids.push_back(OptimizationParameter::cf);
   } else {
     for (auto id : {OptimizationParameter::c, OptimizationParameter::f, OptimizationParameter::d,
@@ -116,13 +114,13 @@ std::vector<OptimizationParameter> FisheyeCamera::parameterIds(OptimIntType mode
 
 double FisheyeCamera::focal() const { return parameters_[affineIndex()] * kTwoOverPi; }
 
-double FisheyeCamera::principalPointX() const { return parameters_[affineIndex() + (symmetric_ ? 1 : 4)]; }
+double FisheyeCamera::principalPointX() const { return parameters_[affineIndex() + (isSymmetric() ? 1 : 4)]; }
 
-double FisheyeCamera::principalPointY() const { return parameters_[affineIndex() + (symmetric_ ? 2 : 5)]; }
+double FisheyeCamera::principalPointY() const { return parameters_[affineIndex() + (isSymmetric() ? 2 : 5)]; }
 
 void FisheyeCamera::getAffine(double& c, double& d, double& e, double& f, double& cx, double& cy) const {
   const double* a = parameters_.data() + affineIndex();
-  if (symmetric_) {
+  if (isSymmetric()) {
     c = f = a[0];
     d = e = 0.0;
     cx = a[1];
@@ -144,31 +142,31 @@ void FisheyeCamera::setAffine(double c, double d, double e, double f, double cx,
 double FisheyeCamera::imageCircleRadius() const {
   double c, d, e, f, cx, cy;
   getAffine(c, d, e, f, cx, cy);
-  return symmetric_ ? c * rhoMax2d_ : (c + f) / 2.0 * rhoMax2d_;
+  return isSymmetric() ? c * rhoMax2d : (c + f) / 2.0 * rhoMax2d;
 }
 
 std::vector<double> FisheyeCamera::polynomialCoefficients() const {
   double p0, p2, p3, p4;
   polynomialFrom(parameters_.data(), p0, p2, p3, p4);
-  if (degree_ == 4) return {p0, 1.0, p2, p3, p4};
+  if (polynomialDegree() == 4) return {p0, 1.0, p2, p3, p4};
   return {p0, 1.0, p2, p3};
 }
 
 void FisheyeCamera::setPolynomial(const double* coefficients) {
-  std::copy(coefficients, coefficients + storedCoefficients_, parameters_.begin());
+  std::copy(coefficients, coefficients + polynomialSize(), parameters_.begin());
   updateDerived();
 }
 
 void FisheyeCamera::updateDerived() {
   std::vector<double> a = polynomialCoefficients();
   if (a.empty()) {
-    rhoMin_ = rhoMax2d_ = 0.0;
-    rhoMax3d_ = 0.0;
+    rhoMin = rhoMax2d = 0.0;
+    rhoMax3d = 0.0;
     return;
   }
-  rhoMin_ = std::abs(a[0]);
-  rhoMax2d_ = 0.0;
-  for (double v : a) rhoMax2d_ += v;
+  rhoMin = std::abs(a[0]);
+  rhoMax2d = 0.0;
+  for (double v : a) rhoMax2d += v;
   double tStar = 1.0;
   if (a.size() == 4) {
     const double disc = a[2] * a[2] - 3.0 * a[3] * a[1];
@@ -203,7 +201,7 @@ void FisheyeCamera::updateDerived() {
     value += v * power;
     power *= tStar;
   }
-  rhoMax3d_ = value;
+  rhoMax3d = value;
 }
 
 bool FisheyeCamera::cameraToNormalised(const Eigen::Vector3d& p, Eigen::Vector2d& normalised) const {
@@ -239,7 +237,7 @@ bool FisheyeCamera::solveAngle(double rho, double& t) const {
 
 bool FisheyeCamera::normalisedToBearing(const Eigen::Vector2d& n, Eigen::Vector3d& bearing) const {
   const double rho = n.norm();
-  if (rho < rhoMin_ || rho >= rhoMax3d_) {
+  if (rho < rhoMin || rho >= rhoMax3d) {
     bearing.setZero();
     return false;
   }
@@ -255,13 +253,13 @@ bool FisheyeCamera::normalisedToBearing(const Eigen::Vector2d& n, Eigen::Vector3
   double s = 0.0;
   double z = 0.0;
   if (t > 0.99995 && t < 1.00005) {
-    s = rhoMax2d_;
+    s = rhoMax2d;
     z = 0.0;
   } else if (t <= 0.5) {
     s = std::tan(t * kHalfPi);
     z = 1.0;
   } else if (t < 1.5) {
-    s = rhoMax2d_;
+    s = rhoMax2d;
     z = s * std::tan((1.0 - t) * kHalfPi);
   } else {
     s = std::tan((2.0 - t) * kHalfPi);
@@ -284,7 +282,7 @@ void FisheyeCamera::pixelToNormalised(const Eigen::Vector2d& pixel, Eigen::Vecto
   getAffine(c, d, e, f, cx, cy);
   const double du = pixel.x() - cx;
   const double dv = pixel.y() - cy;
-  if (symmetric_) {
+  if (isSymmetric()) {
     n = Eigen::Vector2d(du / c, dv / c);
     return;
   }
@@ -302,7 +300,7 @@ void FisheyeCamera::residualAndJacobians(const double* block, OptimIntType mode,
   polynomialFrom(polySource, p0, p2, p3, p4);
   const double* a = affineSource + affineIndex();
   double c, d, e, f, cx, cy;
-  if (symmetric_) {
+  if (isSymmetric()) {
     c = f = a[0];
     d = e = 0.0;
     cx = a[1];
@@ -334,13 +332,13 @@ void FisheyeCamera::residualAndJacobians(const double* block, OptimIntType mode,
       double* jx = dInternalsX;
       double* jy = dInternalsY;
       int k = 0;
-      if (!p0Fixed_) {
+      if (!isP0Fixed()) {
         jx[k] = -w * au;
         jy[k] = -w * av;
         ++k;
       }
       double tk = t;
-      for (int power = 2; power <= degree_; ++power) {
+      for (int power = 2; power <= polynomialDegree(); ++power) {
         tk *= t;
         jx[k] = -w * au * tk;
         jy[k] = -w * av * tk;
@@ -349,7 +347,7 @@ void FisheyeCamera::residualAndJacobians(const double* block, OptimIntType mode,
       if (mode != OptimIntType::Leading) {
         const double gx = w * rho * X / r;
         const double gy = w * rho * Y / r;
-        if (symmetric_) {
+        if (isSymmetric()) {
           jx[k] = -gx;
           jy[k] = -gy;
           ++k;
@@ -398,8 +396,8 @@ void FisheyeCamera::residualAndJacobians(const double* block, OptimIntType mode,
 
 void FisheyeCamera::priorWeights(double* out, OptimIntType mode) const {
   if (mode != OptimIntType::Leading && mode != OptimIntType::All && mode != OptimIntType::AllPrior) return;
-  const int total = mode == OptimIntType::Leading ? storedCoefficients_ : static_cast<int>(parameters_.size());
-  for (int i = 0; i < total; ++i) out[i] = i < storedCoefficients_ ? 1.0 : 1000.0;
+  const int total = mode == OptimIntType::Leading ? polynomialSize() : static_cast<int>(parameters_.size());
+  for (int i = 0; i < total; ++i) out[i] = i < polynomialSize() ? 1.0 : 1000.0;
 }
 
 double FisheyeCamera::focalAt(double rh2) const {
@@ -427,7 +425,7 @@ void FisheyeCamera::print(std::ostream& stream) const {
     stream << " poly";
     for (int i = 0; i < n; ++i) stream << " " << parameters_[static_cast<std::size_t>(i)];
   }
-  stream << " rhoMin " << rhoMin_ << " rhoMax2d " << 0.97 * rhoMax2d_ << " rhoMax3d " << rhoMax3d_;
+  stream << " rhoMin " << rhoMin << " rhoMax2d " << 0.97 * rhoMax2d << " rhoMax3d " << rhoMax3d;
 }
 
 bool FisheyeCamera::isEqual(const AbstractCamera& other) const {
@@ -442,7 +440,7 @@ bool FisheyeCamera::isEqual(const AbstractCamera& other) const {
     bool tolerant = false;
     if (i >= base) {
       const std::size_t k = i - base;
-      tolerant = symmetric_ ? (k == 1 || k == 2) : (k == 1 || k == 4 || k == 5);
+      tolerant = isSymmetric() ? (k == 1 || k == 2) : (k == 1 || k == 4 || k == 5);
     }
     if (tolerant ? !(std::abs(parameters_[i] - op[i]) <= 0.5) : parameters_[i] != op[i]) return false;
   }
@@ -451,25 +449,33 @@ bool FisheyeCamera::isEqual(const AbstractCamera& other) const {
 
 // ---------------------------------------------------------------------------------------------
 
-FisheyeCamera3::FisheyeCamera3(int w, int h) : FisheyeCamera(w, h, 3, false, false) {}
+FisheyeCamera3::FisheyeCamera3(int w, int h) : FisheyeCamera(w, h, 9) { setSizeDefaults(); }
 FisheyeCamera3::FisheyeCamera3(const std::vector<double>& k, double c, double d, double e, double f, double cx,
                                double cy, int w, int h)
-    : FisheyeCamera(k, c, d, e, f, cx, cy, w, h, 3, false, false) {}
+    : FisheyeCamera(w, h, 9) {
+  assignValues(k, c, d, e, f, cx, cy);
+}
 
-FisheyeCamera30::FisheyeCamera30(int w, int h) : FisheyeCamera(w, h, 3, true, false) {}
+FisheyeCamera30::FisheyeCamera30(int w, int h) : FisheyeCamera(w, h, 8) { setSizeDefaults(); }
 FisheyeCamera30::FisheyeCamera30(const std::vector<double>& k, double c, double d, double e, double f, double cx,
                                  double cy, int w, int h)
-    : FisheyeCamera(k, c, d, e, f, cx, cy, w, h, 3, true, false) {}
+    : FisheyeCamera(w, h, 8) {
+  assignValues(k, c, d, e, f, cx, cy);
+}
 
-FisheyeCamera4::FisheyeCamera4(int w, int h) : FisheyeCamera(w, h, 4, false, false) {}
+FisheyeCamera4::FisheyeCamera4(int w, int h) : FisheyeCamera(w, h, 10) { setSizeDefaults(); }
 FisheyeCamera4::FisheyeCamera4(const std::vector<double>& k, double c, double d, double e, double f, double cx,
                                double cy, int w, int h)
-    : FisheyeCamera(k, c, d, e, f, cx, cy, w, h, 4, false, false) {}
+    : FisheyeCamera(w, h, 10) {
+  assignValues(k, c, d, e, f, cx, cy);
+}
 
-FisheyeCamera40::FisheyeCamera40(int w, int h) : FisheyeCamera(w, h, 4, true, false) {}
+FisheyeCamera40::FisheyeCamera40(int w, int h) : FisheyeCamera(w, h, 9) { setSizeDefaults(); }
 FisheyeCamera40::FisheyeCamera40(const std::vector<double>& k, double c, double d, double e, double f, double cx,
                                  double cy, int w, int h)
-    : FisheyeCamera(k, c, d, e, f, cx, cy, w, h, 4, true, false) {}
+    : FisheyeCamera(w, h, 9) {
+  assignValues(k, c, d, e, f, cx, cy);
+}
 
 void FisheyeCamera40::priorWeights(double* out, OptimIntType mode) const {
   if (mode == OptimIntType::AllPrior) {
@@ -479,10 +485,12 @@ void FisheyeCamera40::priorWeights(double* out, OptimIntType mode) const {
   FisheyeCamera::priorWeights(out, mode);
 }
 
-FisheyeCamera3Symmetric::FisheyeCamera3Symmetric(int w, int h) : FisheyeCamera(w, h, 3, false, true) {}
+FisheyeCamera3Symmetric::FisheyeCamera3Symmetric(int w, int h) : FisheyeCamera(w, h, 6) { setSizeDefaults(); }
 FisheyeCamera3Symmetric::FisheyeCamera3Symmetric(const std::vector<double>& k, double c, double cx, double cy, int w,
                                                  int h)
-    : FisheyeCamera(k, c, 0.0, 0.0, c, cx, cy, w, h, 3, false, true) {}
+    : FisheyeCamera(w, h, 6) {
+  assignValues(k, c, 0.0, 0.0, c, cx, cy);
+}
 
 void FisheyeCamera3Symmetric::setAffine(double c, double d, double e, double f, double cx, double cy) {
   if (std::abs(c - f) > 1e-10) throw std::runtime_error("c and f are not similar");
@@ -501,30 +509,36 @@ void FisheyeCamera3Symmetric::residualAndJacobians(const double* block, OptimInt
   if (dPoint != nullptr && P.z() == 0.0 && r2 > 1e-20) std::fill(dPoint, dPoint + 6, 0.0);
 }
 
-FisheyeCamera30Symmetric::FisheyeCamera30Symmetric(int w, int h) : FisheyeCamera(w, h, 3, true, true) {}
+FisheyeCamera30Symmetric::FisheyeCamera30Symmetric(int w, int h) : FisheyeCamera(w, h, 5) { setSizeDefaults(); }
 FisheyeCamera30Symmetric::FisheyeCamera30Symmetric(const std::vector<double>& k, double c, double cx, double cy,
                                                    int w, int h)
-    : FisheyeCamera(k, c, 0.0, 0.0, c, cx, cy, w, h, 3, true, true) {}
+    : FisheyeCamera(w, h, 5) {
+  assignValues(k, c, 0.0, 0.0, c, cx, cy);
+}
 
 void FisheyeCamera30Symmetric::setAffine(double c, double d, double e, double f, double cx, double cy) {
   if (std::abs(c - f) > 1e-10) throw std::runtime_error("c and f are not similar");
   storeAffine(c, d, e, f, cx, cy);
 }
 
-FisheyeCamera4Symmetric::FisheyeCamera4Symmetric(int w, int h) : FisheyeCamera(w, h, 4, false, true) {}
+FisheyeCamera4Symmetric::FisheyeCamera4Symmetric(int w, int h) : FisheyeCamera(w, h, 7) { setSizeDefaults(); }
 FisheyeCamera4Symmetric::FisheyeCamera4Symmetric(const std::vector<double>& k, double c, double cx, double cy, int w,
                                                  int h)
-    : FisheyeCamera(k, c, 0.0, 0.0, c, cx, cy, w, h, 4, false, true) {}
+    : FisheyeCamera(w, h, 7) {
+  assignValues(k, c, 0.0, 0.0, c, cx, cy);
+}
 
 void FisheyeCamera4Symmetric::setAffine(double c, double d, double e, double f, double cx, double cy) {
   storeAffine(c, d, e, f, cx, cy);
   updateDerived();
 }
 
-FisheyeCamera40Symmetric::FisheyeCamera40Symmetric(int w, int h) : FisheyeCamera(w, h, 4, true, true) {}
+FisheyeCamera40Symmetric::FisheyeCamera40Symmetric(int w, int h) : FisheyeCamera(w, h, 6) { setSizeDefaults(); }
 FisheyeCamera40Symmetric::FisheyeCamera40Symmetric(const std::vector<double>& k, double c, double cx, double cy,
                                                    int w, int h)
-    : FisheyeCamera(k, c, 0.0, 0.0, c, cx, cy, w, h, 4, true, true) {}
+    : FisheyeCamera(w, h, 6) {
+  assignValues(k, c, 0.0, 0.0, c, cx, cy);
+}
 
 void FisheyeCamera40Symmetric::setAffine(double c, double d, double e, double f, double cx, double cy) {
   storeAffine(c, d, e, f, cx, cy);

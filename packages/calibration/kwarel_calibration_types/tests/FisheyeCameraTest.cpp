@@ -105,8 +105,8 @@ TEST(FisheyeCamera, MatchesOpenCvFisheyeModel) {
 
 TEST(FisheyeCamera, RadiusLimitsAndInverse) {
   FisheyeCamera3 camera({0.0, 0.0, -0.3}, 1000, 0, 0, 1000, 2000, 1500, 4000, 3000);
-  EXPECT_NEAR(camera.rhoMax2d(), 0.7, 1e-15);
-  EXPECT_NEAR(camera.rhoMax3d(), 0.70273, 1e-5);
+  EXPECT_NEAR(camera.rhoMax2d, 0.7, 1e-15);
+  EXPECT_NEAR(camera.rhoMax3d, 0.70273, 1e-5);
   Eigen::Vector3d b;
   ASSERT_TRUE(camera.normalisedToBearing({0.7, 0.0}, b));
   EXPECT_NEAR(b.z(), 0.0, 1e-12);
@@ -115,8 +115,8 @@ TEST(FisheyeCamera, RadiusLimitsAndInverse) {
 
   FisheyeCamera3 zero(-1, -1);
   zero.updateDerived();
-  EXPECT_EQ(zero.rhoMin(), 0.0);
-  EXPECT_EQ(zero.rhoMax3d(), 1.0);
+  EXPECT_EQ(zero.rhoMin, 0.0);
+  EXPECT_EQ(zero.rhoMax3d, 1.0);
   ASSERT_TRUE(zero.normalisedToBearing({0.5, 0.0}, b));
   EXPECT_LT((b - Eigen::Vector3d(1, 0, 1).normalized()).norm(), 1e-12);
   EXPECT_FALSE(zero.normalisedToBearing({1.0, 0.0}, b));
@@ -336,8 +336,8 @@ TEST(FisheyeCamera, ImageCircleAndPolynomialSetter) {
   EXPECT_DOUBLE_EQ(symmetric.imageCircleRadius(), 1000.0);
   const double coefficients[3] = {0.1, 0.0, 0.0};
   full.setPolynomial(coefficients);
-  EXPECT_NEAR(full.rhoMin(), 0.1, 1e-15);
-  EXPECT_NEAR(full.rhoMax2d(), 1.1, 1e-15);
+  EXPECT_NEAR(full.rhoMin, 0.1, 1e-15);
+  EXPECT_NEAR(full.rhoMax2d, 1.1, 1e-15);
   EXPECT_EQ(full.polynomialCoefficients(), (std::vector<double>{0.1, 1.0, 0.0, 0.0}));
   EXPECT_FALSE(full.isDistortionFree());  // the fixed linear term is part of the polynomial
   EXPECT_TRUE(FisheyeCamera40(-1, -1).isP0Fixed());
@@ -347,11 +347,11 @@ TEST(FisheyeCamera, ImageCircleAndPolynomialSetter) {
 TEST(FisheyeCamera, DegreeFourMaximumBeyondRightAngle) {
   // rho(t) = t - 0.2 t^3 + 0.02 t^4 keeps growing at 90 degrees and turns before 180.
   FisheyeCamera40Symmetric camera(std::vector<double>{0.0, -0.2, 0.02}, 1000, 2000, 1500, 4000, 3000);
-  EXPECT_NEAR(camera.rhoMax2d(), 0.82, 1e-15);
-  EXPECT_GT(camera.rhoMax3d(), camera.rhoMax2d());
+  EXPECT_NEAR(camera.rhoMax2d, 0.82, 1e-15);
+  EXPECT_GT(camera.rhoMax3d, camera.rhoMax2d);
   // The inverse reaches beyond 90 degrees up to the maximum.
   Eigen::Vector3d bearing;
-  const double rho = 0.5 * (camera.rhoMax2d() + camera.rhoMax3d());
+  const double rho = 0.5 * (camera.rhoMax2d + camera.rhoMax3d);
   ASSERT_TRUE(camera.normalisedToBearing({rho, 0}, bearing));
   EXPECT_LT(bearing.z(), 0.0);
   Eigen::Vector2d n;

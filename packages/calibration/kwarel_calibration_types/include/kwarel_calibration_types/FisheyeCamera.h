@@ -38,56 +38,59 @@ class FisheyeCamera : public AbstractCamera {
   void print(std::ostream& stream) const override;
   int leadingParameterCount() const override { return polynomialSize(); }
 
-  virtual int polynomialSize() const { return storedCoefficients_; }
+  virtual int polynomialSize() const = 0;
   // Ascending powers with the implicit terms: P0 (or 0), 1, P2, P3 [, P4].
   virtual std::vector<double> polynomialCoefficients() const;
-  virtual bool isP0Fixed() const { return p0Fixed_; }
-  virtual bool isSymmetric() const { return symmetric_; }
+  virtual bool isP0Fixed() const = 0;
+  virtual bool isSymmetric() const = 0;
   virtual void getAffine(double& c, double& d, double& e, double& f, double& cx, double& cy) const;
   virtual double imageCircleRadius() const;
   virtual void setAffine(double c, double d, double e, double f, double cx, double cy);
 
   void setPolynomial(const double* coefficients);
-  int degree() const { return degree_; }
-  double rhoMin() const { return rhoMin_; }
-  double rhoMax2d() const { return rhoMax2d_; }
-  double rhoMax3d() const { return rhoMax3d_; }
 
-  // Smallest t with rho(t) = rho in [0, 1) (rho below rho(1)) or [1, 2); false when none.
-  bool solveAngle(double rho, double& t) const;
+  // Radius limits of the normalised plane, derived from the polynomial (updateDerived).
+  double rhoMin = 0.0;
+  double rhoMax2d = 1.0;
+  double rhoMax3d = 1.0;
 
  protected:
-  FisheyeCamera(int width, int height, int degree, bool p0Fixed, bool symmetric);
-  FisheyeCamera(const std::vector<double>& coefficients, double c, double d, double e, double f, double cx,
-                double cy, int width, int height, int degree, bool p0Fixed, bool symmetric);
+  // A zero-filled parameter vector of the model's length.
+  FisheyeCamera(int width, int height, int parameterCount);
+  // The size-only defaults: c = C0_x = width / 2, C0_y = height / 2 and, full models, f = height / 2.
+  void setSizeDefaults();
+  // The value constructors' work: coefficients in vector order, the affine block, then the limits.
+  void assignValues(const std::vector<double>& coefficients, double c, double d, double e, double f, double cx,
+                    double cy);
 
   // P0, P2, P3, P4 of a parameter array laid out like the parameter vector.
   void polynomialFrom(const double* values, double& p0, double& p2, double& p3, double& p4) const;
-  int affineIndex() const { return storedCoefficients_; }
+  int affineIndex() const { return polynomialSize(); }
   void storeAffine(double c, double d, double e, double f, double cx, double cy);
 
-  int degree_;
-  bool p0Fixed_;
-  bool symmetric_;
-  int storedCoefficients_;
-  double rhoMin_ = 0.0;
-  double rhoMax2d_ = 1.0;
-  double rhoMax3d_ = 1.0;
+ private:
+  // 3 or 4: the stored coefficients plus the fixed P0.
+  int polynomialDegree() const { return polynomialSize() + (isP0Fixed() ? 1 : 0); }
+  // Smallest t with rho(t) = rho in [0, 1) (rho below rho(1)) or [1, 2); false when none.
+  bool solveAngle(double rho, double& t) const;
 };
 
-#define KWAREL_FISHEYE_MODEL(ClassName)                                                                        \
+#define KWAREL_FISHEYE_MODEL(ClassName, StoredCoefficients, P0Fixed, Symmetric)                              \
   std::shared_ptr<AbstractCamera> clone() const override { return std::make_shared<ClassName>(*this); }      \
   const std::string& modelName() const override {                                                             \
     static const std::string name(#ClassName);                                                                \
     return name;                                                                                              \
-  }
+  }                                                                                                           \
+  int polynomialSize() const override { return StoredCoefficients; }                                          \
+  bool isP0Fixed() const override { return P0Fixed; }                                                         \
+  bool isSymmetric() const override { return Symmetric; }
 
 class FisheyeCamera3 : public FisheyeCamera {
  public:
   FisheyeCamera3(int width, int height);
   FisheyeCamera3(const std::vector<double>& coefficients, double c, double d, double e, double f, double cx,
                  double cy, int width, int height);
-  KWAREL_FISHEYE_MODEL(FisheyeCamera3)
+  KWAREL_FISHEYE_MODEL(FisheyeCamera3, 3, false, false)
 };
 
 class FisheyeCamera30 : public FisheyeCamera {
@@ -95,7 +98,7 @@ class FisheyeCamera30 : public FisheyeCamera {
   FisheyeCamera30(int width, int height);
   FisheyeCamera30(const std::vector<double>& coefficients, double c, double d, double e, double f, double cx,
                   double cy, int width, int height);
-  KWAREL_FISHEYE_MODEL(FisheyeCamera30)
+  KWAREL_FISHEYE_MODEL(FisheyeCamera30, 2, true, false)
 };
 
 class FisheyeCamera4 : public FisheyeCamera {
@@ -103,7 +106,7 @@ class FisheyeCamera4 : public FisheyeCamera {
   FisheyeCamera4(int width, int height);
   FisheyeCamera4(const std::vector<double>& coefficients, double c, double d, double e, double f, double cx,
                  double cy, int width, int height);
-  KWAREL_FISHEYE_MODEL(FisheyeCamera4)
+  KWAREL_FISHEYE_MODEL(FisheyeCamera4, 4, false, false)
 };
 
 class FisheyeCamera40 : public FisheyeCamera {
@@ -112,7 +115,7 @@ class FisheyeCamera40 : public FisheyeCamera {
   FisheyeCamera40(const std::vector<double>& coefficients, double c, double d, double e, double f, double cx,
                   double cy, int width, int height);
   void priorWeights(double* out, OptimIntType mode) const override;
-  KWAREL_FISHEYE_MODEL(FisheyeCamera40)
+  KWAREL_FISHEYE_MODEL(FisheyeCamera40, 3, true, false)
 };
 
 class FisheyeCamera3Symmetric : public FisheyeCamera {
@@ -125,7 +128,7 @@ class FisheyeCamera3Symmetric : public FisheyeCamera {
                             double weight, const Eigen::Vector3d& pointInCameraFrame, double* dPoint,
                             double* dInternalsX, double* dInternalsY, double& residualX,
                             double& residualY) const override;
-  KWAREL_FISHEYE_MODEL(FisheyeCamera3Symmetric)
+  KWAREL_FISHEYE_MODEL(FisheyeCamera3Symmetric, 3, false, true)
 };
 
 class FisheyeCamera30Symmetric : public FisheyeCamera {
@@ -134,7 +137,7 @@ class FisheyeCamera30Symmetric : public FisheyeCamera {
   FisheyeCamera30Symmetric(const std::vector<double>& coefficients, double c, double cx, double cy, int width,
                            int height);
   void setAffine(double c, double d, double e, double f, double cx, double cy) override;
-  KWAREL_FISHEYE_MODEL(FisheyeCamera30Symmetric)
+  KWAREL_FISHEYE_MODEL(FisheyeCamera30Symmetric, 2, true, true)
 };
 
 class FisheyeCamera4Symmetric : public FisheyeCamera {
@@ -143,7 +146,7 @@ class FisheyeCamera4Symmetric : public FisheyeCamera {
   FisheyeCamera4Symmetric(const std::vector<double>& coefficients, double c, double cx, double cy, int width,
                           int height);
   void setAffine(double c, double d, double e, double f, double cx, double cy) override;
-  KWAREL_FISHEYE_MODEL(FisheyeCamera4Symmetric)
+  KWAREL_FISHEYE_MODEL(FisheyeCamera4Symmetric, 4, false, true)
 };
 
 class FisheyeCamera40Symmetric : public FisheyeCamera {
@@ -152,7 +155,7 @@ class FisheyeCamera40Symmetric : public FisheyeCamera {
   FisheyeCamera40Symmetric(const std::vector<double>& coefficients, double c, double cx, double cy, int width,
                            int height);
   void setAffine(double c, double d, double e, double f, double cx, double cy) override;
-  KWAREL_FISHEYE_MODEL(FisheyeCamera40Symmetric)
+  KWAREL_FISHEYE_MODEL(FisheyeCamera40Symmetric, 3, true, true)
 };
 
 #undef KWAREL_FISHEYE_MODEL
