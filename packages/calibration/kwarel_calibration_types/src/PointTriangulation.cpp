@@ -128,7 +128,7 @@ std::tuple<double, double, Eigen::Vector3d> refinePointLevenbergMarquardt(Eigen:
       const ImagePoint& p = points[j];
       Eigen::Vector3d jx, jy;
       double rx, ry;
-      p.camera->residualAndPoseJacobians(y, p.pixel.x(), p.pixel.y(), weights[j] / p.scale, &jx, &jy, rx, ry);
+      p.camera->residualAndPointJacobian(y, p.pixel.x(), p.pixel.y(), weights[j] / p.scale, &jx, &jy, rx, ry);
       h += jx * jx.transpose() + jy * jy.transpose();
       g += jx * rx + jy * ry;
       absSum += std::abs(rx) + std::abs(ry);
@@ -138,7 +138,7 @@ std::tuple<double, double, Eigen::Vector3d> refinePointLevenbergMarquardt(Eigen:
     std::array<double, 6> m{h(0, 0), h(0, 1), h(0, 2), h(1, 1), h(1, 2), h(2, 2)};
     std::array<double, 6> inv{};
     double det = 0.0;
-    if (!invertSymmetric3x3(m, inv, det, 1e-10)) {
+    if (!invertSymmetric3(m, inv, det, 1e-10)) {
       lambda *= 2.0;
       continue;
     }
