@@ -24,9 +24,9 @@ double clampMarkScale(double x) {
 }
 
 bool ImageMarkSet::addMark(const ImageMark& mark) {
-  for (const ImageMark& existing : marks_)
+  for (const ImageMark& existing : marks)
     if (existing.imageIndex == mark.imageIndex) return false;
-  marks_.push_back(mark);
+  marks.push_back(mark);
   return true;
 }
 
@@ -37,7 +37,7 @@ bool ImageMarkSet::addMarkSorted(const ImageMark& mark) {
 }
 
 void ImageMarkSet::sortByImage() {
-  std::sort(marks_.begin(), marks_.end(),
+  std::sort(marks.begin(), marks.end(),
             [](const ImageMark& a, const ImageMark& b) { return a.imageIndex < b.imageIndex; });
 }
 
@@ -46,9 +46,9 @@ bool ImageMarkSet::containsImagesOf(ImageMarkSet& other) {
   other.sortByImage();
   if (other.size() > size()) return false;
   std::size_t i = 0, j = 0, common = 0;
-  while (i < marks_.size() && j < other.marks_.size()) {
-    const int32_t a = marks_[i].imageIndex;
-    const int32_t b = other.marks_[j].imageIndex;
+  while (i < marks.size() && j < other.marks.size()) {
+    const int32_t a = marks[i].imageIndex;
+    const int32_t b = other.marks[j].imageIndex;
     if (a < b) {
       ++i;
     } else if (b < a) {
@@ -65,14 +65,14 @@ bool ImageMarkSet::containsImagesOf(ImageMarkSet& other) {
 bool ImageMarkSet::sameImages(const ImageMarkSet& other) const {
   if (size() != other.size()) return false;
   for (std::size_t i = 0; i < size(); ++i)
-    if (marks_[i].imageIndex != other.marks_[i].imageIndex) return false;
+    if (marks[i].imageIndex != other.marks[i].imageIndex) return false;
   return true;
 }
 
 bool ImageMarkSet::sameFeatureIds(const ImageMarkSet& other) const {
   if (size() != other.size()) return false;
   for (std::size_t i = 0; i < size(); ++i)
-    if (marks_[i].featureId != other.marks_[i].featureId) return false;
+    if (marks[i].featureId != other.marks[i].featureId) return false;
   return true;
 }
 

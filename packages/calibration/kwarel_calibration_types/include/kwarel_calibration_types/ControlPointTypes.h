@@ -51,21 +51,19 @@ class ImageMarkSet {
   using iterator = ImageMarkVector::iterator;
   using const_iterator = ImageMarkVector::const_iterator;
 
-  ImageMark& mark(std::size_t i) { return marks_[i]; }
-  const ImageMark& mark(std::size_t i) const { return marks_[i]; }
+  ImageMark& mark(std::size_t i) { return marks[i]; }
+  const ImageMark& mark(std::size_t i) const { return marks[i]; }
   bool addMark(const ImageMark& mark);
-  // Appends without looking for a mark of the same image.
-  void appendMark(const ImageMark& mark) { marks_.push_back(mark); }
   bool addMarkSorted(const ImageMark& mark);
   void sortByImage();
-  iterator begin() { return marks_.begin(); }
-  iterator end() { return marks_.end(); }
-  const_iterator begin() const { return marks_.begin(); }
-  const_iterator end() const { return marks_.end(); }
-  iterator erase(iterator first, iterator last) { return marks_.erase(first, last); }
-  iterator erase(iterator position) { return marks_.erase(position); }
-  void clear() { marks_.clear(); }
-  std::size_t size() const { return marks_.size(); }
+  iterator begin() { return marks.begin(); }
+  iterator end() { return marks.end(); }
+  const_iterator begin() const { return marks.begin(); }
+  const_iterator end() const { return marks.end(); }
+  iterator erase(iterator first, iterator last) { return marks.erase(first, last); }
+  iterator erase(iterator position) { return marks.erase(position); }
+  void clear() { marks.clear(); }
+  std::size_t size() const { return marks.size(); }
 
   // Sorts both sets by image; true when every image of other occurs here.
   bool containsImagesOf(ImageMarkSet& other);
@@ -78,11 +76,9 @@ class ImageMarkSet {
   Eigen::Vector3d position = Eigen::Vector3d::Zero();
   double score = -1.0;
   int32_t index = -1;
+  ImageMarkVector marks;  // at most one per image when added through addMark
   uint8_t reserved = 0;
   uint8_t valid = 0;
-
- private:
-  ImageMarkVector marks_;
 };
 
 // An automatic tie point, under the name the track filters give it.
