@@ -176,7 +176,6 @@ std::vector<std::shared_ptr<common::interfaces::migration::MigratorImplInterface
 
 ApplicationFacade::~ApplicationFacade()
 {
-    projectsIO::removeUnavailableDataCheck();
     delete m_projectsIOBackend;
     m_projectsIOBackend = nullptr;
     delete m_dashboard;
@@ -216,7 +215,6 @@ void ApplicationFacade::init()
             m_footprints->setProject(m_projects ? m_projects->currentProject().get() : nullptr);
     });
 
-    projectsIO::installUnavailableDataCheck();
     // A store file that no longer reads is restored from the copy of its last write, else from its
     // newest backup; the user hears which (the store reads its files on whichever thread first asks).
     // A headless run tells it on stderr too; one that found no readable backup says what it lost.

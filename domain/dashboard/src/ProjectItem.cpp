@@ -1,30 +1,10 @@
 #include "dashboard/ProjectItem.h"
 
+#include "kwproject/services/project/ProjectService.h"
 #include "qtgenerics/services/BackgroundService.h"
 
 #include <QFutureWatcher>
-#include <QMutex>
-#include <QPointer>
 #include <QtConcurrent>
-
-namespace {
-
-QMutex g_checkMutex;
-ProjectItem::UnavailableDataCheck g_check;
-
-ProjectItem::UnavailableDataCheck currentCheck()
-{
-    QMutexLocker lock(&g_checkMutex);
-    return g_check;
-}
-
-} // namespace
-
-void ProjectItem::setUnavailableDataCheck(UnavailableDataCheck check)
-{
-    QMutexLocker lock(&g_checkMutex);
-    g_check = std::move(check);
-}
 
 ProjectItem::ProjectItem(const QString& name, const QString& id, const QDateTime& dateModified,
                          const QString& description, const QString& storedSnapshotPath,
@@ -41,9 +21,6 @@ ProjectItem::ProjectItem(const QString& name, const QString& id, const QDateTime
       m_isSupportedVersion(version >= application::ProjectVersion::MINIMUM_SUPPORTED &&
                            version <= application::ProjectVersion::MAXIMUM_SUPPORTED)
 {
-    const UnavailableDataCheck check = currentCheck();
-    if (!check || id.isEmpty())
-        return;
     // Checked on the background service's pool; without it (the application is ending) not at all.
     QThreadPool* pool = qtgenerics::services::BackgroundService::instance()->threadPool();
     if (!pool)
@@ -55,7 +32,7 @@ ProjectItem::ProjectItem(const QString& name, const QString& id, const QDateTime
         watcher->deleteLater();
     });
     connect(this, &QObject::destroyed, watcher, &QObject::deleteLater);
-    watcher->setFuture(QtConcurrent::run(pool, [check, id] { return check(id); }));
+    watcher->setFuture(QtConcurrent::run(pool, [id] { return ProjectService::projectHasUnavailableDataItems(id); }));
 }
 
 ProjectItem::ProjectItem(QObject* parent) : AbstractNamedItem(parent) {}

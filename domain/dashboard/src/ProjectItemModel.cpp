@@ -70,7 +70,7 @@ QString displayCaptureDate(const ProjectItem::CaptureDates& dates)
 {
     if (dates.size() != 2)
         return {};
-    const QDateTime start = dates.value(0), end = dates.value(2);
+    const QDateTime start = dates.value(helpers::datetime::START), end = dates.value(helpers::datetime::END);
     if (start.date() == end.date())
         return ProjectItemModel::tr("Captured %1").arg(helpers::datetime::toDisplayDate(start.date()));
     return ProjectItemModel::tr("Captured %1 to %2")
@@ -81,7 +81,7 @@ QString fullCaptureDateTime(const ProjectItem::CaptureDates& dates)
 {
     if (dates.size() != 2)
         return {};
-    const QDateTime start = dates.value(0), end = dates.value(2);
+    const QDateTime start = dates.value(helpers::datetime::START), end = dates.value(helpers::datetime::END);
     const QString endText = start.date() == end.date() ? helpers::datetime::toDisplayTime(end.time())
                                                        : helpers::datetime::toDisplayDateTime(end);
     return ProjectItemModel::tr("%1 to %2").arg(helpers::datetime::toDisplayDateTime(start), endText);
@@ -119,7 +119,7 @@ QVariant ProjectItemModel::data(const QModelIndex& index, int role) const
         if (!item->storedSnapshotPath().isEmpty())
             return QUrl(item->storedSnapshotPath(), QUrl::TolerantMode);
         if (!item->id().isEmpty()) {
-            const QString path = ApplicationPaths::snapshotPath(item->id());
+            const QString path = ApplicationPaths::projectSnapshotPath(item->id());
             if (QFileInfo::exists(path))
                 return QUrl::fromLocalFile(path);
         }
@@ -226,6 +226,7 @@ void ProjectItemModel::setItems(const QList<ProjectItem*>& items)
 {
     setSelectedIndex(-1);
     beginResetModel();
+    // An entry handed back in the new list stays alive: deleting it would leave a dangling row.
     for (ProjectItem* item : std::as_const(m_items))
         if (!items.contains(item))
             item->deleteLater();

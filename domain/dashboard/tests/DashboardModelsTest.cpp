@@ -2,11 +2,9 @@
 #include "dashboard/ProjectDemoItemModel.h"
 
 #include "core/ApplicationSettings.h"
-#include "qtgenerics/services/BackgroundService.h"
 
 #include <QAbstractItemModelTester>
 #include <QPointer>
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUuid>
@@ -112,8 +110,10 @@ TEST_F(DashboardModelsTest, CaptureDateTexts)
         ProjectItem::CaptureDates dates;
         bool sameDay, empty;
     };
-    for (const Case& c : {Case{{{0, start}, {2, start.addSecs(9000)}}, true, false},
-                          Case{{{0, start}, {2, start.addDays(1)}}, false, false}, Case{{{0, start}}, false, true}}) {
+    using helpers::datetime::END;
+    using helpers::datetime::START;
+    for (const Case& c : {Case{{{START, start}, {END, start.addSecs(9000)}}, true, false},
+                          Case{{{START, start}, {END, start.addDays(1)}}, false, false}, Case{{{START, start}}, false, true}}) {
         ProjectItemModel model;
         model.setItems({new ProjectItem("A", "a", {}, {}, {}, c.dates, 0, 0, application::ProjectVersion::V31)});
         const QString display = model.data(model.index(0), ProjectItemModel::DisplayCaptureDate).toString();
@@ -229,49 +229,23 @@ TEST_F(DashboardModelsTest, BackendKeepsSelectionAndGroupingOverARefill)
 }
 
 // An entry is a named item as QML's shared views take it: id, name and description through the
-// named item, its name and description changes announced there. Its missing-data check runs on
-// the background service's pool, and its answer reaches the entry.
-TEST_F(DashboardModelsTest, EntryIsANamedItemCheckedOnTheBackgroundPool)
+// named item, its name and description changes announced there. (Its missing-data check against
+// the stored project is tested with a storage in the archive tests.)
+TEST_F(DashboardModelsTest, EntryIsANamedItem)
 {
-    QSemaphore entered, release;
-    ProjectItem::setUnavailableDataCheck([&](const QString& id) {
-        entered.release();
-        release.acquire();
-        return id == "broken";
-    });
-    QThreadPool* pool = qtgenerics::services::BackgroundService::instance()->threadPool();
-    ASSERT_NE(pool, nullptr);
-    struct Case {
-        const char* id;
-        bool missing;
-    };
-    for (const Case c : {Case{"broken", true}, Case{"complete", false}}) {
-        SCOPED_TRACE(c.id);
-        std::unique_ptr<ProjectItem> item(new ProjectItem("North field", c.id, {}, "Spring survey", {}, {}, 0, 0, application::ProjectVersion::V31));
-        AbstractNamedItem* named = qobject_cast<AbstractNamedItem*>(item.get());
-        ASSERT_NE(named, nullptr);
-        EXPECT_EQ(named->id(), c.id);
-        EXPECT_EQ(named->name(), "North field");
-        EXPECT_EQ(named->description(), "Spring survey");
-        QSignalSpy renamed(named, &AbstractNamedItem::nameChanged);
-        QSignalSpy described(named, &AbstractNamedItem::descriptionChanged);
-        EXPECT_TRUE(item->setName("South field"));
-        EXPECT_TRUE(item->setDescription("Autumn survey"));
-        EXPECT_EQ(named->name(), "South field");
-        EXPECT_EQ(renamed.count(), 1);
-        EXPECT_EQ(described.count(), 1);
-        // The check holds one of the service's own threads while it runs.
-        ASSERT_TRUE(entered.tryAcquire(1, 5000));
-        EXPECT_EQ(pool->activeThreadCount(), 1);
-        release.release();
-        QSignalSpy answered(item.get(), &ProjectItem::hasUnavailableDataItemsChanged);
-        if (c.missing)
-            EXPECT_TRUE(answered.count() > 0 || answered.wait(5000));
-        else
-            QTest::qWait(100);
-        EXPECT_EQ(item->hasUnavailableDataItems(), c.missing);
-    }
-    ProjectItem::setUnavailableDataCheck({});
+    std::unique_ptr<ProjectItem> item(new ProjectItem("North field", "entry", {}, "Spring survey", {}, {}, 0, 0, application::ProjectVersion::V31));
+    AbstractNamedItem* named = qobject_cast<AbstractNamedItem*>(item.get());
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(named->id(), "entry");
+    EXPECT_EQ(named->name(), "North field");
+    EXPECT_EQ(named->description(), "Spring survey");
+    QSignalSpy renamed(named, &AbstractNamedItem::nameChanged);
+    QSignalSpy described(named, &AbstractNamedItem::descriptionChanged);
+    EXPECT_TRUE(item->setName("South field"));
+    EXPECT_TRUE(item->setDescription("Autumn survey"));
+    EXPECT_EQ(named->name(), "South field");
+    EXPECT_EQ(renamed.count(), 1);
+    EXPECT_EQ(described.count(), 1);
 }
 
 // The tutorial cards' model shows the cards it was given by role and owns them: a new list

@@ -3,7 +3,6 @@
 
 #include "ArchiveDocumentLimits.h"
 
-#include "dashboard/ProjectItem.h"
 
 #include "core/ApplicationPaths.h"
 #include "core/DisplayTexts.h"
@@ -362,13 +361,5 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
         return fail(refusal, "error importing ");
     return fail(QStringLiteral("the project could not be stored"), "error importing ");
 }
-
-void installUnavailableDataCheck()
-{
-    ProjectItem::setUnavailableDataCheck(
-        [](const QString& projectId) { return ProjectService::projectHasUnavailableDataItems(projectId); });
-}
-
-void removeUnavailableDataCheck() { ProjectItem::setUnavailableDataCheck({}); }
 
 } // namespace projectsIO

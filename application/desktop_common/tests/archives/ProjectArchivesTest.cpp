@@ -12,8 +12,12 @@
 #include "mixpanel/MixpanelService.h"
 
 #include "utils/Log.h"
+#include "qtgenerics/services/BackgroundService.h"
 
 #include <QImage>
+#include <QSemaphore>
+#include <QThreadPool>
+#include <QtConcurrent>
 #include <QMap>
 #include <QRegularExpression>
 
@@ -731,7 +735,6 @@ TEST_F(ProjectArchivesTest, DashboardEntriesLearnOfMissingDataFiles)
     const QUuid complete = storeProject("Complete");
     const QUuid broken = storeProject("Broken");
     QFile::remove(ApplicationPaths::projectsDataPath() + storage->layer(storage->project(broken)->layers().first())->fileName());
-    projectsIO::installUnavailableDataCheck();
     ProjectItem completeItem("Complete", uuidToString(complete), {}, {}, {}, {}, 0, 0, application::ProjectVersion::V31);
     ProjectItem brokenItem("Broken", uuidToString(broken), {}, {}, {}, {}, 0, 0, application::ProjectVersion::V31);
     QSignalSpy changed(&brokenItem, &ProjectItem::hasUnavailableDataItemsChanged);
@@ -739,7 +742,33 @@ TEST_F(ProjectArchivesTest, DashboardEntriesLearnOfMissingDataFiles)
     EXPECT_TRUE(brokenItem.hasUnavailableDataItems());
     QTest::qWait(50);
     EXPECT_FALSE(completeItem.hasUnavailableDataItems());
-    ProjectItem::setUnavailableDataCheck({});
+}
+
+// The check runs on the background service's pool: while every thread of that pool is held, no
+// answer arrives; once they are free, the entry of the project with a missing file learns of it.
+TEST_F(ProjectArchivesTest, DashboardEntriesAreCheckedOnTheBackgroundPool)
+{
+    const QUuid broken = storeProject("Broken");
+    QFile::remove(ApplicationPaths::projectsDataPath() + storage->layer(storage->project(broken)->layers().first())->fileName());
+    QThreadPool* pool = qtgenerics::services::BackgroundService::instance()->threadPool();
+    ASSERT_NE(pool, nullptr);
+    QSemaphore entered, release;
+    const int threads = pool->maxThreadCount();
+    for (int i = 0; i < threads; ++i)
+        (void)QtConcurrent::run(pool, [&] {
+            entered.release();
+            release.acquire();
+        });
+    ASSERT_TRUE(entered.tryAcquire(threads, 5000));
+    ProjectItem item("Broken", uuidToString(broken), {}, {}, {}, {}, 0, 0, application::ProjectVersion::V31);
+    QSignalSpy changed(&item, &ProjectItem::hasUnavailableDataItemsChanged);
+    QTest::qWait(100);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_FALSE(item.hasUnavailableDataItems());
+    release.release(threads);
+    EXPECT_TRUE(changed.count() > 0 || changed.wait(5000));
+    EXPECT_TRUE(item.hasUnavailableDataItems());
+    pool->waitForDone();
 }
 
 // The dashboard's entries ask the project service: an empty image layer needs no raster, and a
@@ -760,7 +789,6 @@ TEST_F(ProjectArchivesTest, DashboardEntriesAskTheProjectServiceAboutMissingData
     editLayer(newer, [](Layer& layer) { layer.setVersion(static_cast<int>(application::ProjectVersion::CURRENT) + 1); });
     ASSERT_GT(storage->layer(storage->project(newer)->layers().first())->version(),
               static_cast<int>(application::ProjectVersion::CURRENT));
-    projectsIO::installUnavailableDataCheck();
     struct Case {
         QUuid id;
         bool missing;
@@ -775,7 +803,6 @@ TEST_F(ProjectArchivesTest, DashboardEntriesAskTheProjectServiceAboutMissingData
             QTest::qWait(100);
         EXPECT_EQ(item.hasUnavailableDataItems(), c.missing);
     }
-    ProjectItem::setUnavailableDataCheck({});
 }
 
 namespace {

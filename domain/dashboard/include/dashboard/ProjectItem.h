@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/enums/ApplicationEnums.h"
+#include "core/DateTimeHelpers.h"
 #include "kwproject/entities/AbstractProject.h"
 
 #include <QDateTime>
@@ -8,7 +9,6 @@
 #include <QMap>
 #include <QObject>
 
-#include <functional>
 
 // In-memory summary of one stored project, shown as a card on the dashboard. Never written
 // back to the storage: the services that change a project update the entry afterwards.
@@ -26,18 +26,12 @@ class ProjectItem : public AbstractNamedItem {
     Q_PROPERTY(bool isSupportedVersion READ isSupportedVersion CONSTANT)
     Q_PROPERTY(bool hasUnavailableDataItems READ hasUnavailableDataItems NOTIFY hasUnavailableDataItemsChanged)
 public:
-    // Capture-date keys: start 0, end 2.
-    using CaptureDates = QMap<int, QDateTime>;
-    // Answers whether a data file of the project is missing; run on a pool thread.
-    using UnavailableDataCheck = std::function<bool(const QString& projectId)>;
+    using CaptureDates = QMap<helpers::datetime::Range, QDateTime>;
 
     ProjectItem(const QString& name, const QString& id, const QDateTime& dateModified, const QString& description,
                 const QString& storedSnapshotPath, const CaptureDates& captureDates, double fieldSize,
                 int numberOfAnnotations, application::ProjectVersion version);
     explicit ProjectItem(QObject* parent);
-
-    // The check every full entry starts; none when unset (the dashboard sets it).
-    static void setUnavailableDataCheck(UnavailableDataCheck check);
 
     QString id() const override { return m_id; }
     QString name() const override { return m_name; }

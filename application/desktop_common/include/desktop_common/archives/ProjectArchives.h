@@ -54,10 +54,4 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
                            const QString& unpackFolder, const QString& wantedName,
                            archiveService::OperationProgressInfo& progress);
 
-// Makes the dashboard's project entries check, in the background, whether a layer or boundary
-// file of their project is missing (through the process-wide storage).
-void installUnavailableDataCheck();
-// No new entry starts the check (checks already running go on to their end).
-void removeUnavailableDataCheck();
-
 } // namespace projectsIO
