@@ -19,22 +19,22 @@ std::string sourceBaseName(const char* path) {
 }
 
 LogSink::~LogSink() {
-  if (source_ != nullptr) source_->removeSink(this);
+  if (source != nullptr) source->removeSink(this);
 }
 
 bool LogSink::accepts(const LogRecord&) const { return true; }
 
-void LogSink::setSource(LogSource* source) {
-  if (source != nullptr && source_ != nullptr) {
+void LogSink::setSource(LogSource* newSource) {
+  if (newSource != nullptr && source != nullptr) {
     std::cerr << "Error, the sink already has a source" << std::endl;
     return;
   }
-  source_ = source;
+  source = newSource;
 }
 
 LogSource::~LogSource() {
   std::lock_guard<std::mutex> lock(mutex_);
-  for (LogSink* sink : sinks_) sink->source_ = nullptr;
+  for (LogSink* sink : sinks_) sink->source = nullptr;
   sinks_.clear();
 }
 
@@ -48,16 +48,16 @@ void LogSource::dispatch(const LogRecord& record) {
 bool LogSource::addSink(LogSink* sink) {
   if (sink == nullptr) return false;
   std::lock_guard<std::mutex> lock(mutex_);
-  if (sink->source_ != nullptr && sink->source_ != this) return false;
+  if (sink->source != nullptr && sink->source != this) return false;
   if (std::find(sinks_.begin(), sinks_.end(), sink) == sinks_.end()) sinks_.push_back(sink);
-  sink->source_ = this;
+  sink->source = this;
   return true;
 }
 
 void LogSource::removeSink(LogSink* sink) {
   std::lock_guard<std::mutex> lock(mutex_);
   sinks_.erase(std::remove(sinks_.begin(), sinks_.end(), sink), sinks_.end());
-  if (sink != nullptr && sink->source_ == this) sink->source_ = nullptr;
+  if (sink != nullptr && sink->source == this) sink->source = nullptr;
 }
 
 std::size_t LogSource::sinkCount() const {
@@ -79,26 +79,26 @@ LogSource& logSource() {
 }
 
 LogMessage::LogMessage(LogSource& source, uint8_t level, std::string prefix, SourceLocation location)
-    : source_(&source), level_(level), text_(std::move(prefix)), file_(std::move(location.file)), line_(location.line) {}
+    : source(&source), level(level), text(std::move(prefix)), file(std::move(location.file)), line(location.line) {}
 
 LogMessage::~LogMessage() {
   LogRecord record;
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   localtime_r(&now, &record.time);
-  record.level = level_;
-  record.text = std::move(text_);
-  record.file = std::move(file_);
-  record.line = line_;
+  record.level = level;
+  record.text = std::move(text);
+  record.file = std::move(file);
+  record.line = line;
   try {
-    source_->dispatch(record);
+    source->dispatch(record);
   } catch (...) {
     // Sinks must not throw; a destructor cannot pass the failure on.
   }
 }
 
 LogMessage& LogMessage::setLocation(const SourceLocation& location) {
-  file_ = location.file;
-  line_ = location.line;
+  file = location.file;
+  line = location.line;
   return *this;
 }
 

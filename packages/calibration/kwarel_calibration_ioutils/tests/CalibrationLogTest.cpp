@@ -84,11 +84,11 @@ TEST(CalibrationLog, SecondSourceIsRefusedWithErrorLineDetachAlwaysWorks) {
   ::testing::internal::CaptureStderr();
   sink.setSource(&second);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Error, the sink already has a source\n");
-  EXPECT_EQ(sink.source(), &first);
+  EXPECT_EQ(sink.source, &first);
   sink.setSource(nullptr);
-  EXPECT_EQ(sink.source(), nullptr);
+  EXPECT_EQ(sink.source, nullptr);
   sink.setSource(nullptr);
-  EXPECT_EQ(sink.source(), nullptr);
+  EXPECT_EQ(sink.source, nullptr);
 }
 
 TEST(CalibrationLog, DestroyedSourceDetachesItsSinks) {
@@ -96,9 +96,9 @@ TEST(CalibrationLog, DestroyedSourceDetachesItsSinks) {
   {
     LogSource source;
     source.addSink(&sink);
-    EXPECT_EQ(sink.source(), &source);
+    EXPECT_EQ(sink.source, &source);
   }
-  EXPECT_EQ(sink.source(), nullptr);
+  EXPECT_EQ(sink.source, nullptr);
 }
 
 TEST(CalibrationLog, SinkDestroyedFirstLeavesTheList) {

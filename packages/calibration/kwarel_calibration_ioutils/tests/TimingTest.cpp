@@ -41,9 +41,9 @@ TEST(Timing, ElapsedUnitsTruncateToWholeMilliseconds) {
 TEST(Timing, ClockAdvancesAndStopwatchKeepsItsFields) {
   const int64_t start = currentTicks();
   auto watch = Stopwatch::create("INSTRUMENTATION: track generation", 2);
-  EXPECT_EQ(watch->level(), 2);
-  EXPECT_EQ(watch->name(), "INSTRUMENTATION: track generation");
-  EXPECT_GE(watch->start(), start);
+  EXPECT_EQ(watch->level, 2);
+  EXPECT_EQ(watch->name, "INSTRUMENTATION: track generation");
+  EXPECT_GE(watch->start, start);
   EXPECT_GE(elapsedSeconds(start), 0.0);
   EXPECT_GE(elapsedMinutes(start), 0.0);
   EXPECT_FALSE(elapsedText(start, true).empty());

@@ -47,13 +47,9 @@ class LogSink {
   // Attaching a sink that already has a source leaves it there and prints an error line on
   // standard error; null always detaches.
   void setSource(LogSource* source);
-  LogSource* source() const { return source_; }
 
   bool enabled = true;
-
- private:
-  friend class LogSource;
-  LogSource* source_ = nullptr;
+  LogSource* source = nullptr;  // the source the sink is attached to; null when detached
 };
 
 class LogSource {
@@ -90,8 +86,8 @@ class LogMessage {
 
   LogMessage& setLocation(const SourceLocation& location);
 
-  LogMessage& operator<<(const std::string& text) {
-    text_ += text;
+  LogMessage& operator<<(const std::string& appended) {
+    text += appended;
     return *this;
   }
   // Every value is formatted by its own default-state stream.
@@ -99,21 +95,15 @@ class LogMessage {
   LogMessage& operator<<(const T& value) {
     std::ostringstream stream;
     stream << value;
-    text_ += stream.str();
+    text += stream.str();
     return *this;
   }
 
-  uint8_t level() const { return level_; }
-  const std::string& text() const { return text_; }
-  const std::string& file() const { return file_; }
-  uint64_t line() const { return line_; }
-
- private:
-  LogSource* source_;
-  uint8_t level_;
-  std::string text_;
-  std::string file_;
-  uint64_t line_;
+  LogSource* source;  // not owned
+  uint8_t level;
+  std::string text;
+  std::string file;
+  uint64_t line;
 };
 
 LogMessage logError();

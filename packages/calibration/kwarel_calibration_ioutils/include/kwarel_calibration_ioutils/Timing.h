@@ -25,15 +25,13 @@ std::string elapsedText(int64_t start, bool withMilliseconds);
 class Stopwatch {
  public:
   static std::unique_ptr<Stopwatch> create(std::string name, int32_t level);
-  int32_t level() const { return level_; }
-  const std::string& name() const { return name_; }
-  int64_t start() const { return start_; }
+
+  int32_t level;
+  std::string name;
+  int64_t start;  // tick count at creation
 
  private:
-  Stopwatch(std::string name, int32_t level, int64_t start) : level_(level), name_(std::move(name)), start_(start) {}
-  int32_t level_;
-  std::string name_;
-  int64_t start_;
+  Stopwatch(std::string name, int32_t level, int64_t start) : level(level), name(std::move(name)), start(start) {}
 };
 
 }  // namespace kwarel::calibration
