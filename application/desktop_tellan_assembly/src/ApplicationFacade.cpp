@@ -120,7 +120,7 @@ ApplicationFacade::ApplicationFacade(UIApplication* application) : QObject(appli
         context.localization = localizationService();
         attachProjectServices(m_projects->currentProject(), context);
     });
-    m_settings = std::make_unique<services::ApplicationSettingsService>();
+    m_settings = std::make_unique<services::ApplicationSettingsService>(m_dashboard);
 
     // The migrators of stored projects, run over the user's storage after sign-in and over each
     // imported archive. A run calls them in ascending id order whatever the order here.
@@ -138,9 +138,6 @@ ApplicationFacade::ApplicationFacade(UIApplication* application) : QObject(appli
         m_migrationService->migrateUserStorage();
     };
 
-    // A storage folder that cannot be used disables the dashboard's projects.
-    m_settings->setDashboard(m_dashboard);
-    m_settings->setBusyStateController(m_busyStateController);
     m_projectsIOBackend = new projectsIO::ProjectsIOBackend(
         m_migrationService, qobject_cast<OverlayController*>(m_overlayController), m_busyStateController, this);
     // Imports, new and deleted projects and a new storage folder: the dashboard lists them again.

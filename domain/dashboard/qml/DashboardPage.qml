@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.impl
 import QtQuick.Layouts
 import QtQml.Models
+import com.kwarel.CommonUI
 import com.kwarel.Dashboard
 import com.kwarel.Tellan
 import Theme
@@ -300,7 +301,7 @@ Item {
             Layout.fillWidth: true
             elide: Text.ElideMiddle
             text: qsTr("Storage folder") + ": "
-                  + (page.appManager && page.appManager.settings ? page.appManager.settings.storageFolderPath : "")
+                  + (page.appManager && page.appManager.settings ? Misc.toLocalPathSeparators(page.appManager.settings.storageFolder) : "")
         }
     }
 

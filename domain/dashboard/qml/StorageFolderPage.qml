@@ -15,7 +15,7 @@ SidebarPage {
     Label {
         objectName: "storageFolderPath"
         Layout.fillWidth: true
-        text: storagePage.settings ? storagePage.settings.storageFolderPath : ""
+        text: storagePage.settings ? Misc.toLocalPathSeparators(storagePage.settings.storageFolder) : ""
         wrapMode: Text.WrapAnywhere
     }
     SidebarRow {

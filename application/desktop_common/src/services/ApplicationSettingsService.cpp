@@ -2,20 +2,21 @@
 
 #include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
-#include "core/BusyStateController.h"
+#include "core/FileService.h"
 #include "core/LoggingService.h"
 #include "core/NotificationService.h"
-#include "core/ProgressService.h"
 #include "dashboard/Dashboard.h"
+#include "kwproject/helpers/Workflow/Workflow.h"
 #include "migration/Migrators.h"
 #include "mixpanel/MixpanelEventsHelper.h"
 #include "utils/Log.h"
 
-#include <QCoreApplication>
-#include <QPointer>
-
 #include <QDir>
+#include <QFileInfo>
+#include <QPointer>
 #include <QStorageInfo>
+
+#include <typeinfo>
 
 namespace application::services {
 
@@ -23,93 +24,33 @@ namespace {
 
 QUrl folderUrl(const QString& path) { return QUrl::fromLocalFile(path); }
 
-} // namespace
-
-namespace {
-
-// One migrator of the storage pass: kept alive until it reports.
-template <typename M>
-ApplicationSettingsService::Migrator storageMigrator()
+// The volume of the nearest existing folder: a folder about to be made has no volume of its own
+// yet, and would otherwise always count as unusable.
+bool hasUsableSpace(const QString& path)
 {
-    return [](QObject* parent, std::function<void(bool)> done) {
-        auto migrator = std::make_shared<M>();
-        migrator->migrateIfNeeded(parent, [migrator, done = std::move(done)](bool ok) mutable { done(ok); }, QUuid());
-    };
+    QString existing = QDir::cleanPath(path);
+    while (!existing.isEmpty() && !QFileInfo(existing).exists() && !QDir(existing).isRoot())
+        existing = QFileInfo(existing).absolutePath();
+    const QStorageInfo volume(existing);
+    return volume.isValid() && volume.bytesAvailable() > 0;
 }
 
 } // namespace
 
-ApplicationSettingsService::ApplicationSettingsService()
-    : m_migrators{{QStringLiteral("MultiPolygonGeometryMigrator"), storageMigrator<migration::services::MultiPolygonGeometryMigrator>()},
-                  {QStringLiteral("VisualGeometryTypeMigrator"), storageMigrator<migration::services::VisualGeometryTypeMigrator>()},
-                  {QStringLiteral("BoundaryMigrator"), storageMigrator<migration::services::BoundaryMigrator>()}}
+ApplicationSettingsService::ApplicationSettingsService(Dashboard* dashboard)
+    : m_dashboard(dashboard),
+      m_makeMigrators([] {
+          return std::vector<Migrator>{std::make_shared<migration::services::MultiPolygonGeometryMigrator>(),
+                                       std::make_shared<migration::services::VisualGeometryTypeMigrator>(),
+                                       std::make_shared<migration::services::BoundaryMigrator>()};
+      })
 {
     connect(this, &ApplicationSettingsService::storageFolderChanged, this, &ApplicationSettingsService::onStorageFolderChanged);
 }
 
-void ApplicationSettingsService::setBusyStateController(BusyStateController* controller) { m_busy = controller; }
-
-void ApplicationSettingsService::setDashboard(Dashboard* dashboard)
-{
-    QPointer<Dashboard> guarded(dashboard);
-    setProjectsUsableHandler([guarded](bool usable) {
-        if (guarded)
-            guarded->setCanInteractWithProjects(usable);
-    });
-}
-
-// Every change of folder runs the storage migrators over the projects found there, one after
-// the other whatever each one answers, under a "Migrating…" progress without a cancel button.
-void ApplicationSettingsService::onStorageFolderChanged()
-{
-    if (m_migrators.empty())
-        return;
-    ++m_migrationPass;
-    // Nothing opens or changes a project while the migrators rewrite them.
-    m_migrationBusy = m_busy ? m_busy->createHandle() : nullptr;
-    if (m_migrationBusy)
-        m_migrationBusy->setBusyState(BusyStateController::BLOCKED);
-    auto* progress = ProgressService::instance();
-    progress->startProgress(2u);
-    progress->setProgressMessage(tr("Migrating…"));
-    runMigrationStep(0, true);
-}
-
-void ApplicationSettingsService::runMigrationStep(int step, bool allSucceeded)
-{
-    if (step >= int(m_migrators.size())) {
-        m_migrationStep = -1;
-        m_migrationBusy.reset();
-        ProgressService::instance()->completeProgress();
-        CORV_LOG(corv::log::Info) << "ApplicationSettingsService: " << "process finished with " << (allSucceeded ? 1 : 0);
-        emit storageMigrationFinished(allSucceeded);
-        return;
-    }
-    m_migrationStep = step;
-    ProgressService::instance()->setProgress(float(step) / float(m_migrators.size()));
-    QPointer<ApplicationSettingsService> self(this);
-    const int pass = m_migrationPass;
-    const QString name = m_migrators[step].first;
-    m_migrators[step].second(this, [self, step, pass, name, allSucceeded](bool ok) {
-        if (!self || pass != self->m_migrationPass)
-            return;  // a newer change of folder runs its own pass
-        if (!ok)
-            CORV_LOG(corv::log::Error) << name.toStdString() << ": data storage folder "
-                                       << ApplicationPaths::projectLocation().toStdString() << " migration failed!";
-        // The next migrator starts from the event loop, never inside the one that reported.
-        QMetaObject::invokeMethod(self, [self, step, allSucceeded, ok] {
-            if (self)
-                self->runMigrationStep(step + 1, allSucceeded && ok);
-        }, Qt::QueuedConnection);
-    });
-}
+ApplicationSettingsService::~ApplicationSettingsService() = default;
 
 QUrl ApplicationSettingsService::storageFolder() const { return folderUrl(ApplicationPaths::projectLocation()); }
-
-QString ApplicationSettingsService::storageFolderPath() const
-{
-    return QDir::toNativeSeparators(QDir::cleanPath(ApplicationPaths::projectLocation()));
-}
 
 QUrl ApplicationSettingsService::lastFileImportPath() const
 {
@@ -134,16 +75,6 @@ void ApplicationSettingsService::setLastExportPath(const QUrl& folder)
     emit lastExportPathChanged();
 }
 
-bool ApplicationSettingsService::hasUsableSpace(const QString& path)
-{
-    // The volume of the nearest existing folder: a folder about to be made counts by its parent's.
-    QString existing = QDir::cleanPath(path);
-    while (!existing.isEmpty() && !QFileInfo(existing).exists() && !QDir(existing).isRoot())
-        existing = QFileInfo(existing).absolutePath();
-    const QStorageInfo volume(existing);
-    return volume.isValid() && volume.bytesAvailable() > 0;
-}
-
 bool ApplicationSettingsService::validStorageFolder() const { return hasUsableSpace(ApplicationPaths::projectLocation()); }
 
 bool ApplicationSettingsService::plantCountingEnabled() const { return ApplicationSettings::instance()->plantCountingEnabled; }
@@ -156,8 +87,6 @@ bool ApplicationSettingsService::isCombinedRGBandMSPEnabled() const
 void ApplicationSettingsService::setStorageFolder(const QUrl& storageFolder)
 {
     const QString path = storageFolder.toLocalFile();
-    if (path.isEmpty())
-        return;
     if (!hasUsableSpace(path)) {
         NotificationData question = NotificationService::composeNotification(
             notification::Type::WARNING, notification::Code::FAILED_TO_DETECT_DISK_SPACE, 0);
@@ -175,23 +104,70 @@ void ApplicationSettingsService::setStorageFolder(const QUrl& storageFolder)
 
 bool ApplicationSettingsService::applyStorageFolder(const QUrl& storageFolder)
 {
-    const QString path = QDir::cleanPath(storageFolder.toLocalFile());
-    bool usable = !path.isEmpty() && QDir().mkpath(path);
+    const QString path = storageFolder.toLocalFile();
+    bool usable = fileService::makePath(path);
     if (usable) {
         ApplicationSettings::instance()->setProjectsLocation(path);
         usable = ApplicationPaths::createProjectFolders();
     }
-    if (m_projectsUsable)
-        m_projectsUsable(usable);
+    if (m_dashboard)
+        m_dashboard->setCanInteractWithProjects(usable);
     if (!usable) {
         NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::FAILED_TO_CREATE_APPLICATION_PATHS);
         return false;
     }
+    if (m_dashboard)
+        m_dashboard->fillProjectModel();
     LoggingService::resumeApplicationLogging(QStringLiteral("Projects location changed to %1").arg(path));
     emit storageFolderChanged();
     MixpanelEventsHelper::setEventFlag(application::mixpanel::MixpanelEventType::APP_SETTINGS_CLOSED,
                                        application::mixpanel::MixpanelProperty::PROJECT_LOCATION_CHANGED);
     return true;
+}
+
+void ApplicationSettingsService::onStorageFolderChanged()
+{
+    WorkflowSettings settings;
+    settings.progressMessage = tr("Migrating…");
+    settings.cancelNotificationCode = 0;
+    settings.cancelable = false;
+    settings.cancelButtonText = QString();
+    settings.busyState = 2;
+    settings.progressMode = 0;
+    settings.weight = 1.0f;
+    m_workflow = std::make_unique<Workflow>(settings);
+    Workflow* workflow = m_workflow.get();
+    connect(workflow, &Workflow::uiProcessFinished, this, [workflow] {
+        const bool success = workflow->report().result() == application::Result::SUCCESS;
+        CORV_LOG(corv::log::Info) << "ApplicationSettingsService: " << "process finished with " << (success ? 1 : 0);
+    });
+    const std::vector<Migrator> migrators = m_makeMigrators();
+    WorkflowTaskSettings step;
+    step.weight = 0.333f;
+    step.abortOnFailure = false;
+    step.cancelable = true;
+    std::shared_ptr<WorkflowTask> last;
+    for (const Migrator& migrator : migrators) {
+        auto body = [this, migrator](WorkflowTask& task) { migrateIfNeeded(task, migrator); };
+        last = last ? last->then(step, body) : workflow->addTask(step, body);
+    }
+    workflow->start();
+}
+
+void ApplicationSettingsService::migrateIfNeeded(WorkflowTask& task, Migrator migrator)
+{
+    // A later pass deletes this pass's workflow and its steps: a late answer then finishes nothing.
+    QPointer<WorkflowTask> running(&task);
+    migrator->migrateIfNeeded(
+        this,
+        [migrator, running](bool ok) {
+            if (!ok)
+                CORV_LOG(corv::log::Error) << typeid(*migrator).name() << ": data storage folder "
+                                           << ApplicationPaths::projectLocation().toStdString() << " migration failed!";
+            if (running)
+                running->finish(ok);
+        },
+        QUuid());
 }
 
 void ApplicationSettingsService::disableDialog(application::OverlayControllerDialog dialog, const QString& version)

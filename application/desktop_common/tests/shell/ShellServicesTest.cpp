@@ -27,7 +27,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "core/BusyStateController.h"
+#include "testing/LogCapture.h"
+#include "common/interfaces/migration/MigratorImplInterface.h"
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -336,10 +337,10 @@ TEST(ApplicationSettingsService, StorageFolderChange)
 {
     using application::services::ApplicationSettingsService;
     ASSERT_TRUE(UIApplication::instance()->lockFile()->tryLock());  // the temporary folder is emptied only under the lock
-    ApplicationSettingsService settings;
-    std::vector<bool> usable;
-    settings.setProjectsUsableHandler([&](bool value) { usable.push_back(value); });
+    Dashboard dashboard;
+    ApplicationSettingsService settings(&dashboard);
     QSignalSpy changed(&settings, &ApplicationSettingsService::storageFolderChanged);
+    QSignalSpy usable(&dashboard, &Dashboard::canInteractWithProjectsChanged);
     std::vector<NotificationDataPtr> published;
     auto connection = QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
                                        [&](NotificationDataPtr n) { published.push_back(n); });
@@ -349,12 +350,11 @@ TEST(ApplicationSettingsService, StorageFolderChange)
     settings.setStorageFolder(QUrl::fromLocalFile(target));
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(settings.storageFolder(), QUrl::fromLocalFile(target));
-    // Shown to the user as a path, never as a file:// address.
-    EXPECT_EQ(settings.storageFolderPath(), QDir::toNativeSeparators(target));
-    EXPECT_FALSE(settings.storageFolderPath().startsWith("file:"));
+    EXPECT_EQ(settings.storageFolder().toLocalFile(), target);
     EXPECT_TRUE(QDir(target + "/Data").exists());
     EXPECT_TRUE(QDir(target + "/Temp").exists());
-    EXPECT_EQ(usable, std::vector<bool>{true});
+    EXPECT_TRUE(dashboard.canInteractWithProjects());
+    EXPECT_EQ(usable.count(), 0);  // it was true already
     EXPECT_TRUE(settings.validStorageFolder());
 
     settings.setStorageFolder(QUrl::fromLocalFile("/"));  // a drive root is refused
@@ -366,8 +366,10 @@ TEST(ApplicationSettingsService, StorageFolderChange)
     QFile blocker(root.path() + "/file");
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    EXPECT_FALSE(settings.applyStorageFolder(QUrl::fromLocalFile(root.path() + "/file/inside")));  // cannot be made
-    EXPECT_EQ(usable.back(), false);
+    settings.setStorageFolder(QUrl::fromLocalFile(root.path() + "/file/inside"));  // cannot be made
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_FALSE(dashboard.canInteractWithProjects());
+    EXPECT_EQ(published.back()->code, notification::Code::FAILED_TO_CREATE_APPLICATION_PATHS);
     EXPECT_EQ(settings.storageFolder(), QUrl::fromLocalFile(target));
     QObject::disconnect(connection);
 }
@@ -375,7 +377,7 @@ TEST(ApplicationSettingsService, StorageFolderChange)
 TEST(ApplicationSettingsService, DialogFoldersAndHiddenMessages)
 {
     using application::services::ApplicationSettingsService;
-    ApplicationSettingsService settings;
+    ApplicationSettingsService settings(nullptr);
     QSignalSpy exportChanged(&settings, &ApplicationSettingsService::lastExportPathChanged);
     QTemporaryDir folder;
     settings.setLastExportPath(QUrl::fromLocalFile(folder.path()));
@@ -555,54 +557,83 @@ TEST(ApplicationProjectsService, UsageEventsNameTheOpenProject)
     EXPECT_FALSE(lastExport().contains(keyText(MixpanelProperty::PROJECT_ID)));
 }
 
+namespace {
+
+// A migrator of the storage pass that notes its turn and answers from the event loop.
+class NotingMigrator : public common::interfaces::migration::MigratorImplInterface {
+public:
+    NotingMigrator(QStringList& ran, QString name, bool ok) : m_ran(ran), m_name(std::move(name)), m_ok(ok) {}
+    int id() const override { return 0; }
+    void migrateIfNeeded(QObject* parent, std::function<void(bool)> done, QUuid project) override
+    {
+        EXPECT_TRUE(project.isNull());  // the pass works on the storage as a whole
+        QMetaObject::invokeMethod(parent, [this] { m_ran << m_name; }, Qt::QueuedConnection);
+        QTimer::singleShot(0, parent, [done, ok = m_ok] { done(ok); });
+    }
+
+private:
+    QStringList& m_ran;
+    QString m_name;
+    bool m_ok;
+};
+
+} // namespace
+
+namespace application::services {
+// The pass's migrators, handed in by the test.
+class ApplicationSettingsServiceTestAccess {
+public:
+    static void setMigrators(ApplicationSettingsService& settings,
+                             std::function<std::vector<ApplicationSettingsService::Migrator>()> make)
+    {
+        settings.m_makeMigrators = std::move(make);
+    }
+};
+} // namespace application::services
+
 TEST(ApplicationSettingsService, FolderChangeRunsTheMigratorsInOrderAndSwitchesTheDashboard)
 {
     using application::services::ApplicationSettingsService;
+    using application::services::ApplicationSettingsServiceTestAccess;
     ASSERT_TRUE(UIApplication::instance()->lockFile()->tryLock());
-    ApplicationSettingsService settings;
     Dashboard dashboard;
-    settings.setDashboard(&dashboard);
+    ApplicationSettingsService settings(&dashboard);
     QStringList ran;
-    const auto migrator = [&ran](const QString& name, bool ok) {
-        return std::pair{name, ApplicationSettingsService::Migrator([&ran, name, ok](QObject* parent, std::function<void(bool)> done) {
-                             ran << name;
-                             QTimer::singleShot(0, parent, [done, ok] { done(ok); });
-                         })};
-    };
+    bool firstFails = true;
+    ApplicationSettingsServiceTestAccess::setMigrators(settings, [&] {
+        return std::vector<std::shared_ptr<common::interfaces::migration::MigratorImplInterface>>{
+            std::make_shared<NotingMigrator>(ran, "multipolygon", !firstFails),
+            std::make_shared<NotingMigrator>(ran, "visual type", true), std::make_shared<NotingMigrator>(ran, "boundary", true)};
+    });
     // The first one fails: the others still run and the pass reports the failure.
-    settings.setStorageMigrators({migrator("multipolygon", false), migrator("visual type", true), migrator("boundary", true)});
-    QSignalSpy finished(&settings, &ApplicationSettingsService::storageMigrationFinished);
-    // The pass blocks input while it runs, and only then.
-    BusyStateController busy(0);
-    settings.setBusyStateController(&busy);
-    QList<bool> blocked;
-    QObject::connect(&busy, &BusyStateController::isBlockedChanged, &busy, [&] { blocked << busy.isBlocked(); });
-
     QTemporaryDir root;
     settings.setStorageFolder(QUrl::fromLocalFile(root.path() + "/first"));
+    // After the change: it restarts the application log, which would take the lines elsewhere.
+    // The pass answers from the event loop, so nothing of it is lost.
+    tillora::testing::LogCapture log(4);  // info and above
     EXPECT_TRUE(dashboard.canInteractWithProjects());
-    ASSERT_TRUE(finished.wait(5000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !busy.isBlocked(); }, 2000));
-    EXPECT_EQ(blocked, (QList<bool>{true, false}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.contains("ApplicationSettingsService: process finished with "); }, 5000))
+        << ran.join(", ").toStdString() << "\n" << log.text();
     EXPECT_EQ(ran, QStringList({"multipolygon", "visual type", "boundary"}));
-    EXPECT_FALSE(finished.first().first().toBool());
-    EXPECT_FALSE(settings.migrationRunning());
+    EXPECT_TRUE(log.contains("ApplicationSettingsService: process finished with 0")) << log.text();
+    EXPECT_TRUE(log.contains(": data storage folder " + (root.path() + "/first").toStdString() + " migration failed!")) << log.text();
 
     // A folder that cannot be made: the dashboard's projects are switched off, no pass runs.
     QFile blocker(root.path() + "/file");
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     ran.clear();
-    EXPECT_FALSE(settings.applyStorageFolder(QUrl::fromLocalFile(root.path() + "/file/inside")));
+    settings.setStorageFolder(QUrl::fromLocalFile(root.path() + "/file/inside"));
     EXPECT_FALSE(dashboard.canInteractWithProjects());
     QTest::qWait(50);
     EXPECT_TRUE(ran.isEmpty());
     // A usable folder again switches them back on; this time every migrator succeeds.
-    settings.setStorageMigrators({migrator("multipolygon", true), migrator("visual type", true), migrator("boundary", true)});
-    EXPECT_TRUE(settings.applyStorageFolder(QUrl::fromLocalFile(root.path() + "/second")));
+    firstFails = false;
+    settings.setStorageFolder(QUrl::fromLocalFile(root.path() + "/second"));
+    tillora::testing::LogCapture second(4);
     EXPECT_TRUE(dashboard.canInteractWithProjects());
-    ASSERT_TRUE(finished.wait(5000));
-    EXPECT_TRUE(finished.last().first().toBool());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second.contains("ApplicationSettingsService: process finished with "); }, 5000));
+    EXPECT_TRUE(second.contains("ApplicationSettingsService: process finished with 1")) << second.text();
 }
 
 // A storage folder that is gone is said so when a project is made, and nothing opens.
