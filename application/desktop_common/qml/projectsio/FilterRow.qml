@@ -14,7 +14,6 @@ RowLayout {
 
     KwfText {
         text: qsTr("Filter by") + ":"
-        visible: !row.dornal
         font: Theme.normal13
     }
     FilterGroupMenu {
@@ -24,8 +23,8 @@ RowLayout {
         selectedIndex: row.controller.projectGroup
         iconSource: function(index) { return row.controller.projectGroupIconSource(index) }
         onMenuItemSelected: (index) => {
-            row.controller.projectGroup = index
             entryBox.currentIndex = 0
+            row.controller.projectGroup = index
         }
     }
     KwfText {

@@ -18,6 +18,7 @@ KwfDialog {
     property bool dornal: false
     readonly property int checkedCount: controller.projectsModel.numberOfCheckedItems
 
+    modal: true
     dim: true
     // Escape leaves, as Cancel does.
     focus: true
