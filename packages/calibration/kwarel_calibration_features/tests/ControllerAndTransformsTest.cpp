@@ -12,6 +12,14 @@
 
 using namespace kwarel::calibration;
 
+namespace kwarel::calibration {
+// Whether the controller's GPU components are in use.
+class FeaturesControllerTestAccess {
+public:
+    static bool usesGpu(const FeaturesController& controller) { return controller.usesGpu(); }
+};
+} // namespace kwarel::calibration
+
 namespace {
 
 struct Messages {
@@ -39,7 +47,7 @@ TEST(FeaturesController, GpuRequestedWithoutDeviceRunsOnTheCpu)
     ASSERT_EQ(msg.debug.size(), 1u);
     EXPECT_EQ(msg.debug[0], "Configured keypoint extraction with detector/selector/extractor/transform: "
                             "LDAH / SDCOri / LDAH / Defaultusing CPU");
-    EXPECT_FALSE(c.usesGpu());
+    EXPECT_FALSE(FeaturesControllerTestAccess::usesGpu(c));
 
     c.setParameters(1.0, 200, 160, 100, 0);
     KeypointList kps;
@@ -60,7 +68,7 @@ TEST(FeaturesController, GpuFailuresFallBackToTheCpuAndStayThere)
     Messages msg;
     FeaturesController c(KeypointDetectorType::SIFT, DescriptorExtractorType::SIFT, KeypointSelectorAlgo::TOP,
                          FeaturesTransformationType::Default, true, msg.logger());
-    EXPECT_TRUE(c.usesGpu());
+    EXPECT_TRUE(FeaturesControllerTestAccess::usesGpu(c));
     EXPECT_TRUE(msg.info.empty());
     EXPECT_NE(msg.debug[0].find("using GPU"), std::string::npos);
     c.setParameters(1.0, 200, 160, 40, 0);
@@ -69,7 +77,7 @@ TEST(FeaturesController, GpuFailuresFallBackToTheCpuAndStayThere)
     c.run(texture(160, 200), kps, d);
     ASSERT_GE(msg.warning.size(), 1u);
     EXPECT_EQ(msg.warning[0], "CudaException catch : Cuda processing error.. Falling back to CPU.");
-    EXPECT_FALSE(c.usesGpu());
+    EXPECT_FALSE(FeaturesControllerTestAccess::usesGpu(c));
     EXPECT_EQ(kps.size(), 40u);
     EXPECT_EQ(d.rows, 40);
     EXPECT_EQ(d.type, 1);
@@ -110,7 +118,7 @@ TEST(FeaturesController, DescriptionFailureOnTheGpuIsRetriedOnTheCpu)
     EXPECT_EQ(msg.warning[0], "CudaException catch : Cuda processing error.. Falling back to CPU code.");
     EXPECT_EQ(kps.size(), 2u);
     EXPECT_EQ(d.rows, 2);
-    EXPECT_FALSE(c.usesGpu());
+    EXPECT_FALSE(FeaturesControllerTestAccess::usesGpu(c));
     EXPECT_NE(d.row(0)[0] | d.row(0)[1], 0u);
 }
 

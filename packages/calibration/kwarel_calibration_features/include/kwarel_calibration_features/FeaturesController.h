@@ -30,11 +30,10 @@ public:
     // keypoints: in the image's own coordinates; descriptors: one row per keypoint.
     void run(const FloatImage& image, KeypointList& keypoints, DescMat& descriptors);
 
-    bool usesGpu() const { return useGpu_; }
-    std::int32_t processedWidth() const { return processedWidth_; }
-    std::int32_t processedHeight() const { return processedHeight_; }
-
 private:
+    // The tests read whether the GPU components are in use.
+    friend class FeaturesControllerTestAccess;
+    bool usesGpu() const { return useGpu_; }
     void configure();
     void setUpExtractor();
     void switchToCpu();
