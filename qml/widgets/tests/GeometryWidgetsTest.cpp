@@ -2,6 +2,7 @@
 // buttons, point edits on the selected part and the one-way switches.
 
 #include "geometrywidgets/EditableGeometryItemController.h"
+#include "ControllerAccess.h"
 
 #include <QDebug>
 #include <QMetaProperty>
@@ -224,7 +225,7 @@ TEST(EditableGeometryItemController, PickerIsGuardedAndAcceptFollowsValidity)
     EditableGeometryItemController controller;
     auto picker = std::make_unique<MapItemPicker>(nullptr);
     controller.setMapItemPicker(picker.get());
-    EXPECT_EQ(controller.implementation()->mapItemPicker(), picker.get());
+    EXPECT_EQ(EditableGeometryItemControllerTestAccess::implementation(controller)->mapItemPicker(), picker.get());
     picker.reset();
     EXPECT_EQ(controller.mapItemPicker(), nullptr);
 

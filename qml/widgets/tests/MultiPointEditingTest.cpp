@@ -2,6 +2,7 @@
 // and deselecting, and what the tool bar shows for each state.
 
 #include "geometrywidgets/EditableMultiPointController.h"
+#include "ControllerAccess.h"
 
 #include "kwproject/helpers/LayerItemsFiles.h"
 #include "kwproject/services/MapItemPicker.h"
@@ -31,7 +32,7 @@ struct PointEdit {
     }
     EditableMultiPointControllerImpl* impl() const
     {
-        return qobject_cast<EditableMultiPointControllerImpl*>(controller.implementation());
+        return qobject_cast<EditableMultiPointControllerImpl*>(EditableGeometryItemControllerTestAccess::implementation(controller));
     }
     void click(const QGeoCoordinate& point, int button = Qt::LeftButton)
     {
@@ -143,7 +144,7 @@ TEST(MultiPointEditing, EveryClickOfADrawnCountIsKeptAndWritten)
     EditableGeometryItem drawn(application::GeometryType::MULTIPOINT, clicks.first());
     EditableGeometryItemController controller;
     controller.setEditableGeometryItem(&drawn);
-    ASSERT_TRUE(qobject_cast<EditableMultiPointControllerImpl*>(controller.implementation()));
+    ASSERT_TRUE(qobject_cast<EditableMultiPointControllerImpl*>(EditableGeometryItemControllerTestAccess::implementation(controller)));
     for (qsizetype i = 1; i < clicks.size(); ++i)
         controller.addPointToSelected(static_cast<int>(i), clicks[i]);
     controller.addPointToSelected(3, clicks[1]); // a second click on a point adds nothing

@@ -3,6 +3,7 @@
 // listener.
 
 #include "geometrywidgets/EditableMultiPolygonController.h"
+#include "ControllerAccess.h"
 #include "geometrywidgets/EditableSAMController.h"
 
 #include "kwproject/models/EditableGeometryItem.h"
@@ -45,7 +46,7 @@ struct Edit {
     static void settle() { QThreadPool::globalInstance()->waitForDone(); }
     EditableMultiPolygonControllerImpl* impl() const
     {
-        return qobject_cast<EditableMultiPolygonControllerImpl*>(controller.implementation());
+        return qobject_cast<EditableMultiPolygonControllerImpl*>(EditableGeometryItemControllerTestAccess::implementation(controller));
     }
     bool click(const QGeoCoordinate& point, int button = Qt::LeftButton) const
     {
@@ -70,7 +71,7 @@ TEST(MultiPolygonEditing, ChosenForAreasButNotForSegmentationResults)
     EXPECT_TRUE(area.impl());
     Edit segmentation({square(50, 8, 0.01)}, geometry::VisualGeometryType::BOUNDARY_SAM);
     EXPECT_FALSE(segmentation.impl());
-    EXPECT_TRUE(qobject_cast<EditableSAMControllerImpl*>(segmentation.controller.implementation()));
+    EXPECT_TRUE(qobject_cast<EditableSAMControllerImpl*>(EditableGeometryItemControllerTestAccess::implementation(segmentation.controller)));
 }
 
 TEST(MultiPolygonEditing, ClicksPickPolygonsAndHoles)

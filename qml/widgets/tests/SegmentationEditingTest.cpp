@@ -3,6 +3,7 @@
 // implementation is published to QML through the open project.
 
 #include "geometrywidgets/EditableSAMController.h"
+#include "ControllerAccess.h"
 
 #include "LayerTestSupport.h"
 #include "testing/QmlTestSupport.h"
@@ -128,7 +129,7 @@ TEST(SegmentationEditing, ChosenForSegmentationPolygonsOnly)
     for (const Case& c : cases) {
         EditableGeometryItem item(c.type);
         item.setVisualType(c.visual);
-        const auto impl = EditableGeometryItemController::createImplementation(&item);
+        const auto impl = EditableGeometryItemControllerTestAccess::createImplementation(&item);
         EXPECT_EQ(qobject_cast<EditableSAMControllerImpl*>(impl.get()) != nullptr, c.segmentation)
             << int(c.type) << " " << int(c.visual);
     }
@@ -326,7 +327,7 @@ TEST_F(SegmentationEditingTest, TheControllerRelaysTheStrategysCancelOnce)
     EditableGeometryItemController controller;
     controller.setMapItemPicker(project->mapItemPicker());
     controller.setEditableGeometryItem(item.get());
-    auto* strategy = qobject_cast<EditableSAMControllerImpl*>(controller.implementation());
+    auto* strategy = qobject_cast<EditableSAMControllerImpl*>(EditableGeometryItemControllerTestAccess::implementation(controller));
     ASSERT_TRUE(strategy);
     EXPECT_EQ(published(), strategy);
     QSignalSpy canceled(&controller, &EditableGeometryItemController::editGeometryCanceled);

@@ -111,7 +111,6 @@ public:
     QGeoPolygon selectedGeometry() const { return m_impl->selectedGeometry(); }
     QColor color() const { return m_color; }
     bool subGeometrySelected() const { return m_impl->subGeometrySelected(); }
-    EditableGeometryItemControllerBaseImpl* implementation() const { return m_impl.get(); }
 
     // The point edits act on the selected part; without an item they do nothing.
     Q_INVOKABLE void addPointToSelected(int pointIndex, const QGeoCoordinate& coordinate);
@@ -120,9 +119,6 @@ public:
     Q_INVOKABLE void removePointOfSelected(int pointIndex);
     Q_INVOKABLE void buttonClicked(editingToolEnums::ButtonId selectedButton);
     Q_INVOKABLE void setColor(const QColor& color);
-
-    // The implementation for an item by its geometry and visual type.
-    static std::unique_ptr<EditableGeometryItemControllerBaseImpl> createImplementation(EditableGeometryItem* item);
 
 signals:
     void editableGeometryItemChanged();
@@ -136,6 +132,12 @@ signals:
     void implChanged();
 
 private:
+    // The tests look at the chosen implementation.
+    friend class EditableGeometryItemControllerTestAccess;
+    // The implementation for an item by its geometry and visual type.
+    static std::unique_ptr<EditableGeometryItemControllerBaseImpl> createImplementation(EditableGeometryItem* item);
+    EditableGeometryItemControllerBaseImpl* implementation() const { return m_impl.get(); }
+
     std::unique_ptr<EditableGeometryItemControllerBaseImpl> m_impl;
     QPointer<MapItemPicker> m_picker;
     QColor m_color;
