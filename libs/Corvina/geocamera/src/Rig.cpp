@@ -20,17 +20,7 @@ bool keyed(const image::BandInfo& band)
     return band.type != image::BandType::Unknown && band.type != image::BandType::Garbage;
 }
 
-} // namespace
-
-const std::vector<image::BandType>& bandPreference()
-{
-    using B = image::BandType;
-    static const std::vector<B> preference = {B::Panchromatic, B::Nir,         B::RedEdge,   B::Green,
-                                              B::GreenNarrow,  B::Red,         B::RedNarrow, B::Blue,
-                                              B::BlueNarrow,   B::Gray,        B::ThermalIr};
-    return preference;
-}
-
+// The hash-combine step of rig identities (the 64-bit one of Boost).
 uint64_t hashMix(uint64_t seed, uint64_t value)
 {
     uint64_t x = seed + 0x9e3779b9ULL + value;
@@ -41,6 +31,17 @@ uint64_t hashMix(uint64_t seed, uint64_t value)
     x *= m;
     x ^= x >> 28;
     return x;
+}
+
+} // namespace
+
+const std::vector<image::BandType>& bandPreference()
+{
+    using B = image::BandType;
+    static const std::vector<B> preference = {B::Panchromatic, B::Nir,         B::RedEdge,   B::Green,
+                                              B::GreenNarrow,  B::Red,         B::RedNarrow, B::Blue,
+                                              B::BlueNarrow,   B::Gray,        B::ThermalIr};
+    return preference;
 }
 
 bool Rig::addCamera(RigCamera camera)

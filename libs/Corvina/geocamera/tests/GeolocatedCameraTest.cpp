@@ -234,7 +234,6 @@ TEST(Rig, CamerasBandsAndIdentity)
 {
     Rig rig;
     EXPECT_TRUE(rig.addCamera(camera(0, {{BandType::Green, 560, 20}})));
-    EXPECT_EQ(rig.hash(), corv::rig::hashMix(0, 0));
     EXPECT_EQ(rig.hash(), [] {
         uint64_t x = 0x9e3779b9ULL;
         x ^= x >> 32;

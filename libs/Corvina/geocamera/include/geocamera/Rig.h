@@ -89,8 +89,6 @@ private:
 
 // Band kinds in order of preference for the feature layer.
 const std::vector<image::BandType>& bandPreference();
-// The hash-combine step of rig identities (the one of Boost 1.81 and later).
-uint64_t hashMix(uint64_t seed, uint64_t value);
 
 // One camera's image resampled into the fused frame; false when no output pixel is covered.
 bool warpImage(const image::ImageBase& source, geocamera::CameraKind kind, const geocamera::CameraInternals& internals,
