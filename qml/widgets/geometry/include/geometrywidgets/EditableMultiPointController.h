@@ -19,7 +19,8 @@ public:
     QGeoCoordinate anchorCoordinate() const override;
     void cancelEditing() override;
     void removeSelected() override;
-    // Each added coordinate is a point of its own; the index is not used.
+    // The base's path insertion would join the counted points into a line that export and report
+    // then lose: each added coordinate is a point of its own; the index is not used.
     void addPointToSelected(int pointIndex, const QGeoCoordinate& coordinate) override;
 
 public slots:
