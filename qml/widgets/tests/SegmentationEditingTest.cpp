@@ -88,7 +88,7 @@ protected:
 
     EditableSAMControllerImpl& start(bool withItem = true)
     {
-        impl = std::make_unique<EditableSAMControllerImpl>(pipeline);
+        impl = EditableSAMControllerImplTestAccess::create(pipeline);
         impl->setMapItemPicker(project->mapItemPicker());
         if (withItem)
             impl->setEditableGeometryItem(item.get());
@@ -96,11 +96,11 @@ protected:
     }
     void prompt(double lat, double lon, bool positive = true)
     {
-        impl->subsetsManager()->addPrompt(kwsam::MapPrompt{QGeoCoordinate(lat, lon), positive ? 1 : 0});
+        EditableSAMControllerImplTestAccess::subsetsManager(*impl)->addPrompt(kwsam::MapPrompt{QGeoCoordinate(lat, lon), positive ? 1 : 0});
     }
     QObject* published() const
     {
-        return project->customProperties()->value(EditableSAMControllerImpl::kCustomPropertyName).value<QObject*>();
+        return project->customProperties()->value("editableSAMController").value<QObject*>();
     }
 
     std::shared_ptr<Project> project;
@@ -189,17 +189,18 @@ TEST_F(SegmentationEditingTest, CancelDropsEverySubsetAndEndsOnce)
     QSignalSpy canceled(&e, &EditableGeometryItemControllerBaseImpl::editGeometryCanceled);
     e.cancelEditing();
     EXPECT_EQ(canceled.count(), 1);
-    EXPECT_FALSE(e.cancelRequested());
-    EXPECT_EQ(SubsetHeight::of(e.subsetsManager()), 0);
+    EXPECT_FALSE(EditableSAMControllerImplTestAccess::cancelRequested(e));
+    EXPECT_EQ(SubsetHeight::of(EditableSAMControllerImplTestAccess::subsetsManager(e)), 0);
     EXPECT_EQ(e.polygonIndex(), 0);
     EXPECT_TRUE(e.isPositivePromptsNull());
 
     // Without an item there is no update to end in: the cancel still ends the editing once.
-    EditableSAMControllerImpl bare(pipeline);
+    const auto bareOwner = EditableSAMControllerImplTestAccess::create(pipeline);
+    EditableSAMControllerImpl& bare = *bareOwner;
     QSignalSpy bareCanceled(&bare, &EditableGeometryItemControllerBaseImpl::editGeometryCanceled);
     bare.cancelEditing();
     EXPECT_EQ(bareCanceled.count(), 1);
-    EXPECT_FALSE(bare.cancelRequested());
+    EXPECT_FALSE(EditableSAMControllerImplTestAccess::cancelRequested(bare));
 }
 
 TEST_F(SegmentationEditingTest, DeleteRemovesTheObjectBeingOutlinedOrTheLastFinishedOne)
@@ -208,22 +209,22 @@ TEST_F(SegmentationEditingTest, DeleteRemovesTheObjectBeingOutlinedOrTheLastFini
     prompt(10, 10);
     e.userInputHandler()->onTabKeyClicked();
     prompt(20, 20);
-    ASSERT_EQ(SubsetHeight::of(e.subsetsManager()), 2);
+    ASSERT_EQ(SubsetHeight::of(EditableSAMControllerImplTestAccess::subsetsManager(e)), 2);
     ASSERT_FALSE(e.processingPolygons().isEmpty());
 
     // Something is being processed: only that subset goes.
     e.removeSelected();
-    EXPECT_EQ(SubsetHeight::of(e.subsetsManager()), 1);
+    EXPECT_EQ(SubsetHeight::of(EditableSAMControllerImplTestAccess::subsetsManager(e)), 1);
     ASSERT_EQ(item->geoPolygons().size(), 1);
     EXPECT_TRUE(item->geoPolygons().first().contains(QGeoCoordinate(10, 10)));
 
     // After Tab nothing is being processed: the empty subset and the finished object go.
     e.userInputHandler()->onTabKeyClicked();
-    ASSERT_EQ(SubsetHeight::of(e.subsetsManager()), 2);
+    ASSERT_EQ(SubsetHeight::of(EditableSAMControllerImplTestAccess::subsetsManager(e)), 2);
     ASSERT_TRUE(e.processingPolygons().isEmpty());
     QSignalSpy box(&e, &EditableSAMControllerImpl::customBoundingBoxChanged);
     e.removeSelected();
-    EXPECT_EQ(SubsetHeight::of(e.subsetsManager()), 0);
+    EXPECT_EQ(SubsetHeight::of(EditableSAMControllerImplTestAccess::subsetsManager(e)), 0);
     // The empty update outside a cancel leaves one empty polygon and still updates the box.
     ASSERT_EQ(item->geoPolygons().size(), 1);
     EXPECT_TRUE(item->geoPolygons().first().perimeter().isEmpty());
@@ -254,7 +255,8 @@ TEST_F(SegmentationEditingTest, EditingAnExistingShapeStartsFromAPromptOnIt)
     EditableGeometryItem other(application::GeometryType::POLYGON);
     other.setVisualType(VisualGeometryType::BOUNDARY_SAM);
     other.setGeoPolygons({square(40, 40, 0.002)});
-    EditableSAMControllerImpl notReady(pipeline);
+    const auto notReadyOwner = EditableSAMControllerImplTestAccess::create(pipeline);
+    EditableSAMControllerImpl& notReady = *notReadyOwner;
     notReady.setEditableGeometryItem(&other);
     EXPECT_TRUE(notReady.isPositivePromptsNull());
     EXPECT_EQ(other.geoPolygons().first().perimeter().first(), QGeoCoordinate(40.002, 39.998));
@@ -262,11 +264,12 @@ TEST_F(SegmentationEditingTest, EditingAnExistingShapeStartsFromAPromptOnIt)
 
 TEST_F(SegmentationEditingTest, WithoutPipelineNothingIsTakenAndTheToolBarKeepsItsDefault)
 {
-    EditableSAMControllerImpl e{std::shared_ptr<kwsam::SAMPipeline>()};
+    const auto owner = EditableSAMControllerImplTestAccess::create(std::shared_ptr<kwsam::SAMPipeline>());
+    EditableSAMControllerImpl& e = *owner;
     e.setEditableGeometryItem(item.get());
     EXPECT_TRUE(e.settings()->isVisible());
-    e.subsetsManager()->addPrompt(kwsam::MapPrompt{QGeoCoordinate(10, 10), 1});
-    EXPECT_EQ(SubsetHeight::of(e.subsetsManager()), 0);
+    EditableSAMControllerImplTestAccess::subsetsManager(e)->addPrompt(kwsam::MapPrompt{QGeoCoordinate(10, 10), 1});
+    EXPECT_EQ(SubsetHeight::of(EditableSAMControllerImplTestAccess::subsetsManager(e)), 0);
     EXPECT_TRUE(item->geoPolygons().isEmpty());
     ASSERT_TRUE(e.userInputHandler());
 }
@@ -276,12 +279,12 @@ TEST_F(SegmentationEditingTest, PublishedThroughTheProjectWhileItNamesItself)
     EditableSAMControllerImpl& first = start();
     EXPECT_EQ(published(), &first);
     // The controller creates the next implementation before the old one goes.
-    auto second = std::make_unique<EditableSAMControllerImpl>(pipeline);
+    auto second = EditableSAMControllerImplTestAccess::create(pipeline);
     EXPECT_EQ(published(), second.get());
     impl.reset();
     EXPECT_EQ(published(), second.get()) << "the old one leaves the new entry alone";
     second.reset();
-    EXPECT_FALSE(project->customProperties()->value(EditableSAMControllerImpl::kCustomPropertyName).isValid());
+    EXPECT_FALSE(project->customProperties()->value("editableSAMController").isValid());
 }
 
 TEST_F(SegmentationEditingTest, HandlersFollowThePickerAndTheItemAndTheUsageEventTheController)
@@ -337,5 +340,5 @@ TEST_F(SegmentationEditingTest, TheControllerRelaysTheStrategysCancelOnce)
     for (ButtonId button : {ButtonId::DELETE, ButtonId::ADD_HOLE, ButtonId::ADD_SUB_POLYGON})
         controller.buttonClicked(button);
     EXPECT_FALSE(controller.addingSubGeometry());
-    EXPECT_EQ(SubsetHeight::of(strategy->subsetsManager()), 0);
+    EXPECT_EQ(SubsetHeight::of(EditableSAMControllerImplTestAccess::subsetsManager(*strategy)), 0);
 }

@@ -114,8 +114,8 @@ void EditableSAMControllerImpl::onSubsetsUpdated(const QList<QGeoPolygon>& polyg
     if (!polygons.isEmpty()) {
         m_item->setGeoPolygons(polygons);
     } else {
-        if (m_cancelRequested) {
-            m_cancelRequested = false;
+        if (cancelRequested) {
+            cancelRequested = false;
             emit editGeometryCanceled();
             return;
         }
@@ -158,12 +158,12 @@ void EditableSAMControllerImpl::updateMapItemPickerConnection()
 
 void EditableSAMControllerImpl::cancelEditing()
 {
-    m_cancelRequested = true;
+    cancelRequested = true;
     // The clear ends in the empty update, which ends the editing.
     m_subsetsManager->clearSubsets();
     // Without an item the update stops early: the cancel still ends the editing, once.
-    if (m_cancelRequested) {
-        m_cancelRequested = false;
+    if (cancelRequested) {
+        cancelRequested = false;
         emit editGeometryCanceled();
     }
 }

@@ -41,13 +41,8 @@ class EditableSAMControllerImpl : public EditableGeometryItemControllerBaseImpl 
     Q_PROPERTY(kwsam::UserInputHandler* userInputHandler READ userInputHandler NOTIFY userInputHandlerChanged)
 
 public:
-    // The name under which the project publishes the implementation to QML.
-    static constexpr const char* kCustomPropertyName = "editableSAMController";
-
     // On the process-wide segmentation pipeline (the segmentation service's).
     explicit EditableSAMControllerImpl(QObject* parent = nullptr);
-    // On the given pipeline, possibly empty (then prompts are ignored).
-    explicit EditableSAMControllerImpl(std::shared_ptr<kwsam::SAMPipeline> pipeline, QObject* parent = nullptr);
     ~EditableSAMControllerImpl() override;
 
     QList<QGeoPolygon> completedPolygons() const;
@@ -59,8 +54,6 @@ public:
     bool isPositivePromptsNull() const { return !positivePrompts(); }
     bool isNegativePromptsNull() const { return !negativePrompts(); }
     kwsam::UserInputHandler* userInputHandler() const { return m_inputHandler.get(); }
-    kwsam::SegmentationSubsetsManager* subsetsManager() const { return m_subsetsManager.get(); }
-    bool cancelRequested() const { return m_cancelRequested; }
 
     QGeoCoordinate anchorCoordinate() const override;
     QGeoPolygon selectedGeometry() const override;
@@ -86,6 +79,13 @@ protected slots:
     void updateProperties() override;
 
 private:
+    // The tests run it on a pipeline of their own and look at its subsets and cancel request.
+    friend class EditableSAMControllerImplTestAccess;
+    // The name under which the project publishes the implementation to QML.
+    static constexpr const char* kCustomPropertyName = "editableSAMController";
+
+    // On the given pipeline, possibly empty (then prompts are ignored).
+    explicit EditableSAMControllerImpl(std::shared_ptr<kwsam::SAMPipeline> pipeline, QObject* parent = nullptr);
     void updateVisibility();
     void onSubsetsUpdated(const QList<QGeoPolygon>& polygons, const QGeoRectangle& bbox, int selectedIndex);
     void onItemChanged();
@@ -98,5 +98,5 @@ private:
     int m_adding = 0;
     QGeoRectangle m_customBoundingBox;
     QGeoCoordinate m_promptsOrigin;
-    bool m_cancelRequested = false;
+    bool cancelRequested = false;
 };
