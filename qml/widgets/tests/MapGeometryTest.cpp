@@ -16,6 +16,7 @@
 
 #include <QGeoCircle>
 #include <QSignalSpy>
+#include <QtQml/qqml.h>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "MapTestSupport.h"
@@ -1082,10 +1083,13 @@ TEST(MapGeometryItems, QmlTypesAndGroups)
     EXPECT_TRUE(polygons->boundingBox()->visible());
     EXPECT_EQ(polygons->geoPolygons().size(), 1);
     auto* points = object->property("points").value<KwfMultiPoint*>();
-    ASSERT_TRUE(points && points->pointProperties());
-    EXPECT_DOUBLE_EQ(points->pointProperties()->radius(), 7.0);
+    ASSERT_TRUE(points);
+    // The point style of the item itself is its QML extension object.
+    auto* style = qobject_cast<MapPointProperties*>(qmlExtendedObject(points));
+    ASSERT_TRUE(style);
+    EXPECT_DOUBLE_EQ(style->radius(), 7.0);
     EXPECT_DOUBLE_EQ(points->editablePoint()->radius(), 3.0);
-    EXPECT_NE(points->pointProperties(), points->editablePoint());
+    EXPECT_NE(style, points->editablePoint());
 
     auto bad = tillora::testing::createQml(engine, "import com.kwarel.Widgets 1.0\nMapBorderProperties {}", &errors);
     EXPECT_FALSE(bad);

@@ -190,8 +190,6 @@ public:
     MultiPointTree multiPointTree() const { return m_tree; }
     void setMultiPointTree(const MultiPointTree& tree);
     void setEditableIndex(int index) override;
-    // The point style of the item itself (the QML extension object), once the engine made it.
-    MapPointProperties* pointProperties() const { return m_extension; }
 
     void classBegin() override;
 
@@ -208,6 +206,7 @@ private:
     MapPointProperties* m_extension = nullptr;
     MapPointProperties m_editablePoint;
     MapPointProperties m_cluster;
+    // Stands in for the extension object of an item made outside QML, which has none to read.
     MapPointProperties m_fallbackProperties;
     bool m_editablePointDirty = false;
     bool m_clusterDirty = false;
