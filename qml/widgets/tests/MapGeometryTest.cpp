@@ -32,6 +32,14 @@
 Q_IMPORT_QML_PLUGIN(com_kwarel_WidgetsPlugin)
 
 using namespace mapwidgets;
+
+namespace mapwidgets {
+// The matrix a map item gives its transform node.
+class MapGeometryItemTestAccess {
+public:
+    static const QMatrix4x4& matrix(const AbstractMapGeometryItem& item) { return item.m_matrix; }
+};
+} // namespace mapwidgets
 using data::geometry::Polygon;
 using data::geometry::PolygonValidStates;
 using helpers::geometry::GeoPolygonToPolygonConverter;
@@ -1005,7 +1013,7 @@ TEST(MapGeometryItems, PlacementRegionZoomAndIndex)
     KwfMultiPolygon item;
     item.setWidth(800);
     EXPECT_DOUBLE_EQ(item.x(), -400);
-    EXPECT_FLOAT_EQ(item.matrix()(0, 3), 400.0f);
+    EXPECT_FLOAT_EQ(mapwidgets::MapGeometryItemTestAccess::matrix(item)(0, 3), 400.0f);
 
     QSignalSpy region(&item, &AbstractMapGeometryItem::visibleRegionChanged);
     item.setVisibleRegion(QGeoCircle({50, 8}, 1000));

@@ -55,8 +55,6 @@ public:
     virtual void setEditableIndex(int index);
     DashedBoundingBoxProperties* boundingBox() { return &m_boundingBox; }
     bool isValid() const { return m_isValid; }
-    const QMatrix4x4& matrix() const { return m_matrix; }
-    AbstractShapeGeometryContainer* shapeContainer() const { return m_container.get(); }
 
 signals:
     void originChanged();
@@ -93,6 +91,8 @@ protected:
     bool m_isValid = false;
 
 private:
+    // The tests read the transform node's matrix.
+    friend class MapGeometryItemTestAccess;
     void recomputeMatrix();
 };
 
