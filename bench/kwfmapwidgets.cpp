@@ -28,6 +28,18 @@
 #include <cmath>
 #include <random>
 
+namespace mapwidgets {
+// The polygons a container converted, in local units.
+class PolygonShapeGeometryContainerTestAccess {
+public:
+    static const std::vector<data::geometry::Polygon>& polygons(const PolygonShapeGeometryContainer& container)
+    {
+        return container.m_converter->polygons();
+    }
+};
+} // namespace mapwidgets
+
+
 using namespace mapwidgets;
 
 namespace {
@@ -121,7 +133,7 @@ void Fields_GeosTriangulateAndValidate(benchmark::State& state)
     showAll(container);
     Geos geos;
     for (auto _ : state) {
-        for (const auto& polygon : container.converter().polygons()) {
+        for (const auto& polygon : mapwidgets::PolygonShapeGeometryContainerTestAccess::polygons(container)) {
             GEOSGeometry* g = geos.polygon(polygon);
             GEOSGeometry* triangles = GEOSConstrainedDelaunayTriangulation_r(geos.handle, g);
             benchmark::DoNotOptimize(GEOSisValid_r(geos.handle, g));
@@ -176,7 +188,7 @@ void Drag_GeosTriangulateLargestField(benchmark::State& state)
     container.setGeoPolygons(fields());
     showAll(container);
     Geos geos;
-    GEOSGeometry* g = geos.polygon(container.converter().polygons()[std::size_t(largestField())]);
+    GEOSGeometry* g = geos.polygon(mapwidgets::PolygonShapeGeometryContainerTestAccess::polygons(container)[std::size_t(largestField())]);
     for (auto _ : state) {
         GEOSGeometry* triangles = GEOSConstrainedDelaunayTriangulation_r(geos.handle, g);
         benchmark::DoNotOptimize(triangles);

@@ -23,6 +23,18 @@
 #include <fstream>
 #include <sstream>
 
+namespace mapwidgets {
+// The polygons a container converted, in local units.
+class PolygonShapeGeometryContainerTestAccess {
+public:
+    static const std::vector<data::geometry::Polygon>& polygons(const PolygonShapeGeometryContainer& container)
+    {
+        return container.m_converter->polygons();
+    }
+};
+} // namespace mapwidgets
+
+
 using namespace mapwidgets;
 
 using tillora::testing::near;
@@ -78,7 +90,7 @@ TEST(MapGeometryRealData, BodyFillAreaEqualsGeosArea)
     Geos geos;
     for (int i = 0; i < polygons.size(); ++i) {
         SCOPED_TRACE(i);
-        const auto& polygon = container.converter().polygons()[std::size_t(i)];
+        const auto& polygon = mapwidgets::PolygonShapeGeometryContainerTestAccess::polygons(container)[std::size_t(i)];
         auto* shape = static_cast<MapPolygonGeometry*>(container.shapes()[i]);
         GEOSGeometry* g = geos.polygon(polygon);
         double expected = 0;
@@ -105,7 +117,7 @@ TEST(MapGeometryRealData, EditedFieldsWithHolesFillTheirBody)
         container.setZoomLevel(7);
         container.setVisibleRegion(container.bounds());
         container.updateGeometries();
-        const auto& polygon = container.converter().polygons()[std::size_t(i)];
+        const auto& polygon = mapwidgets::PolygonShapeGeometryContainerTestAccess::polygons(container)[std::size_t(i)];
         auto* shape = static_cast<MapPolygonGeometry*>(container.shapes()[i]);
         GEOSGeometry* g = geos.polygon(polygon);
         double expected = 0;

@@ -316,9 +316,10 @@ public:
     AbstractShapeGeometry* createShapeGeometry() override { return new MapPolygonGeometry; }
     AbstractShapeGeometry* currentGeometry() const override;
     bool hasCurrentGeometry() const override;
-    const helpers::geometry::GeoPolygonToPolygonConverter& converter() const { return *m_converter; }
 
 private:
+    // The tests and the benchmark read the converted polygons.
+    friend class PolygonShapeGeometryContainerTestAccess;
     void updateShape(int index, bool current);
 
     QGeoRectangle m_customBoundingBox;
