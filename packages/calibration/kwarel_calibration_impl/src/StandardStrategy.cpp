@@ -73,7 +73,7 @@ void placeCamera(CameraImage& image, const Rotation& rotation, const Eigen::Vect
 
 // Moves the scene so that the two cameras lie a unit distance apart.
 void scaleToUnitBaseline(std::size_t a, std::size_t b, CameraImageVector& cameras, PointTrackVector& tracks) {
-  isc::normalizePairBaseline(a, b, cameras, tracks);
+  isc::normalizePairBaseline(cameras[a], cameras[b], tracks);
 }
 
 }  // namespace
