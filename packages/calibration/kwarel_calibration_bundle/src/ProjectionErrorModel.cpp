@@ -108,8 +108,8 @@ TrackErrorModel::TrackErrorModel(std::vector<ObservationPair> observations, Opti
       distribution_(GaussNoise<double, 2>(), outlierDensity),
       callback_(observations_, cameras, tracks, cauchyScale, &name),
       cauchyScale_(cauchyScale) {
-  distribution_.noise.minVariance = 0.01;
-  distribution_.noise.maxVariance = 1e20;
+  distribution_.noise.minDeterminant = 0.01;
+  distribution_.noise.maxDeterminant = 1e20;
 }
 
 void TrackErrorModel::setWeight(double) {
@@ -121,7 +121,7 @@ int TrackErrorModel::addToProblem(int group, optimization::EMProblem& problem, P
   fixedCameraObservations_ = 0;
   const CameraOptimisationCheck check(cameras_, externalsType_, internalsTypes_, rigs_);
   std::set<std::uint64_t> freePoints;
-  ceres::Problem& ceresProblem = problem.ceresProblem();
+  ceres::Problem& ceresProblem = problem.problem;
   for (const auto& [trackId, cameraId] : observations_) {
     BundleTrack& track = (*tracks_)[trackId];
     BundleObservation& observation = track.observations[cameraId];

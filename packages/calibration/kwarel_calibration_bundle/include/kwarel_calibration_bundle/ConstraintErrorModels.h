@@ -56,7 +56,6 @@ class GCPErrorModel : public common::ErrorModel {
   optimization::ErrorDistribution* errorDistribution() override { return &distribution_; }
   optimization::EMProblem::ExpectationCallback* expectationCallback() override { return &callback_; }
   void setWeight(double weight) override;
-  GCPDistribution& distribution() { return distribution_; }
 
  private:
   ITrackConstraintProvider* provider_;
@@ -102,8 +101,8 @@ class PointPairErrorModel : public common::ErrorModel {
  public:
   PointPairErrorModel(ITrackConstraintProvider* provider, TrackMap* tracks, double weight, double outlierFactor)
       : ErrorModel(weight), provider_(provider), tracks_(tracks), callback_(provider, tracks) {
-    distribution_.noise.minVariance = 0.01 / (weight * weight);
-    distribution_.noise.maxVariance = 1e20;
+    distribution_.noise.minDeterminant = 0.01 / (weight * weight);
+    distribution_.noise.maxDeterminant = 1e20;
     distribution_.setOutlierDensity(weight * outlierFactor);
   }
   int addToProblem(int group, optimization::EMProblem& problem, ParameterOrdering& ordering) override {
@@ -135,11 +134,10 @@ class PointPairErrorModel : public common::ErrorModel {
   optimization::ErrorDistribution* errorDistribution() override { return &distribution_; }
   optimization::EMProblem::ExpectationCallback* expectationCallback() override { return &callback_; }
   void setWeight(double x) override {
-    rescaleForWeight(Traits::kModel, weight, x, distribution_.noise.minVariance, distribution_, 1);
+    rescaleForWeight(Traits::kModel, weight, x, distribution_.noise.minDeterminant, distribution_, 1);
     weight = x;
     updateLoss();
   }
-  PointPairDistribution& distribution() { return distribution_; }
 
  private:
   ITrackConstraintProvider* provider_;
@@ -150,9 +148,9 @@ class PointPairErrorModel : public common::ErrorModel {
 
 namespace scale {
 
-// (|Q − P| − distance) / σ over the two points; a σ that is not positive is taken as
-// kMinConstraintSigma instead of dividing by it: an accuracy of 0 would give an infinite (or
-// not-a-number) residual and spoil the whole solve.
+// (|Q − P| − distance) / σ over the two points; a σ of 0 is taken as kMinConstraintSigma
+// instead of dividing by it: it would give an infinite (or not-a-number) residual and spoil the
+// whole solve.
 struct CostFunctionScale {
   ScaleConstraintRecord constraint;
   template <class T>
@@ -161,7 +159,7 @@ struct CostFunctionScale {
     const T dx = parameters[1][0] - parameters[0][0];
     const T dy = parameters[1][1] - parameters[0][1];
     const T dz = parameters[1][2] - parameters[0][2];
-    const double sigma = constraint.accuracy > 0 ? constraint.accuracy : kMinConstraintSigma;
+    const double sigma = constraint.accuracy != 0 ? constraint.accuracy : kMinConstraintSigma;
     residuals[0] = (sqrt(dx * dx + dy * dy + dz * dz) - T(constraint.distance)) / T(sigma);
     return true;
   }

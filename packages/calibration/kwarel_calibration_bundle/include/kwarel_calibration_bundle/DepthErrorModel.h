@@ -46,7 +46,6 @@ class DepthErrorModel : public common::ErrorModel {
   optimization::ErrorDistribution* errorDistribution() override { return &distribution_; }
   optimization::EMProblem::ExpectationCallback* expectationCallback() override { return &callback_; }
   void setWeight(double weight) override;
-  DepthDistribution& distribution() { return distribution_; }
 
  private:
   std::vector<ObservationPair> observations_;
