@@ -412,10 +412,7 @@ void MatchProcessingGeom::verifyPair(std::size_t f, IDescriptorMatcher& matcher)
   if (success) {
     log(10, "pair " + pairName + " fitRematch save matches END");
     // The matches now hold the inliers of an essential matrix.
-    if (relation->kind() == 0) {
-      relation->inliers.clear();
-      relation->outliers.clear();
-    }
+    if (relation->kind() == 0) static_cast<TwoImageRelationEssentialMatrix&>(*relation).setInliersAndOutliers({}, {});
   } else {
     relation->reset();
   }
