@@ -578,7 +578,7 @@ void CalibrateProcessingHomography::triangulateBlockTracks(const std::vector<boo
         updateTrackError(cameras, block);
         if (!block.position.allFinite() && logger.debug)
           logger.log(10, logLine("Non-finite p3 after 3DPointLin: ", block));
-        TrackTriangulationContext context(cameras, logger);
+        TrackTriangulationContext context(&cameras, &logger);
         if (computeTrackPoint(block, cameras, 0.01, LoggerCallbacks{})) {
           if (!block.position.allFinite()) {
             if (logger.debug) logger.log(10, logLine("Non-finite p3: ", block));
