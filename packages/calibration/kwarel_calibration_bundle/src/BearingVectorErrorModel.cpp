@@ -83,8 +83,8 @@ BearingVectorErrorModel::BearingVectorErrorModel(std::vector<ObservationPair> ob
       rigs_(rigs),
       distribution_(GaussNoise<double, 2>(), 1e-5),
       callback_(this) {
-  distribution_.noise.minDeterminant = 0.01;
-  distribution_.noise.maxDeterminant = 1e20;
+  distribution_.noise.minVariance = 0.01;
+  distribution_.noise.maxVariance = 1e20;
 }
 
 void BearingVectorErrorModel::setWeight(double) {

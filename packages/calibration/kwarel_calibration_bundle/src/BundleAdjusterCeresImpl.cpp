@@ -137,7 +137,7 @@ std::uint64_t BundleAdjusterCeresImpl::buildModels(double gcpValue, double scale
     for (auto& [g, model] :
          createBearingVectorErrorModels(externalsType_, internalsTypes_, &entries_, &tracks_, rigs_, provider)) {
       model->name = "ray-" + provider.groupName(g);
-      static_cast<BearingDistribution*>(model->errorDistribution())->noise.minDeterminant =
+      static_cast<BearingDistribution*>(model->errorDistribution())->noise.minVariance =
           settings_.minNoiseDeterminant;
       models_[static_cast<int>(g)] = model;
       projectionGroups_.push_back(static_cast<int>(g));
@@ -147,7 +147,7 @@ std::uint64_t BundleAdjusterCeresImpl::buildModels(double gcpValue, double scale
                                                                      &entries_, &tracks_, rigs_, provider)) {
       if (problem().evaluationCallback() != nullptr) model->setEvaluationCache(&evaluationCache_);
       model->name = "proj-" + provider.groupName(g);
-      static_cast<projection::ProjectionDistribution*>(model->errorDistribution())->noise.minDeterminant =
+      static_cast<projection::ProjectionDistribution*>(model->errorDistribution())->noise.minVariance =
           settings_.minNoiseDeterminant;
       models_[static_cast<int>(g)] = model;
       projectionGroups_.push_back(static_cast<int>(g));
@@ -160,7 +160,7 @@ std::uint64_t BundleAdjusterCeresImpl::buildModels(double gcpValue, double scale
                                                    &entries_, &tracks_)) {
       const int index = base + static_cast<int>(g);
       model->name = "depth-" + provider.groupName(g);
-      static_cast<DepthDistribution*>(model->errorDistribution())->noise.minDeterminant =
+      static_cast<DepthDistribution*>(model->errorDistribution())->noise.minVariance =
           settings_.minNoiseDeterminant;
       models_[index] = model;
       depthGroups.push_back(index);

@@ -60,8 +60,8 @@ DepthErrorModel::DepthErrorModel(std::vector<ObservationPair> observations, doub
       rigs_(rigs),
       distribution_(GaussNoise<double, 1>(), weight * outlierFactor),
       callback_(&observations_, cameras, tracks, externalsType, logger, &name) {
-  distribution_.noise.minDeterminant = 0.01;
-  distribution_.noise.maxDeterminant = 1e20;
+  distribution_.noise.minVariance = 0.01;
+  distribution_.noise.maxVariance = 1e20;
   setLoss(std::make_shared<ceres::CauchyLoss>(1.0));
 }
 

@@ -108,8 +108,8 @@ TrackErrorModel::TrackErrorModel(std::vector<ObservationPair> observations, Opti
       distribution_(GaussNoise<double, 2>(), outlierDensity),
       callback_(observations_, cameras, tracks, cauchyScale, &name),
       cauchyScale_(cauchyScale) {
-  distribution_.noise.minDeterminant = 0.01;
-  distribution_.noise.maxDeterminant = 1e20;
+  distribution_.noise.minVariance = 0.01;
+  distribution_.noise.maxVariance = 1e20;
 }
 
 void TrackErrorModel::setWeight(double) {

@@ -80,9 +80,9 @@ TEST(ScaleConstraint, ModelSkipsMissingTracksAndRescalesOnWeight) {
   EXPECT_EQ(ordering.GroupId(tracks[1].point.data()), kCameraEliminationGroup);
   EXPECT_EQ(ordering.GroupId(tracks[2].point.data()), kCameraEliminationGroup);
   const auto& distribution = *static_cast<scale::ScaleDistribution*>(model.errorDistribution());
-  const double bound = distribution.noise.minDeterminant;
+  const double bound = distribution.noise.minVariance;
   model.setWeight(2.0);
-  EXPECT_DOUBLE_EQ(distribution.noise.minDeterminant, bound / 4);
+  EXPECT_DOUBLE_EQ(distribution.noise.minVariance, bound / 4);
   EXPECT_DOUBLE_EQ(distribution.outlierDensity(), 0.002);
   try {
     model.setWeight(0.0);

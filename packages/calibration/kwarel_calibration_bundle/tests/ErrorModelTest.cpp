@@ -62,7 +62,7 @@ TEST(ErrorDistribution, RootSquaredCountsSquaredWeights) {
   optimization::ErrorDistributionGeneric<GaussNoise<double, 1>> plain(root.noise, 0.1);
   common::ErrorDistributionRootSquared<GaussNoise<double, 1>> rooted(root.noise, 0.1);
   Eigen::VectorXd zero = Eigen::VectorXd::Zero(1);
-  const double g0 = root.noise.normaliser;
+  const double g0 = root.noise.normalisation;
   EXPECT_NEAR(plain.inlierProbability(zero), g0 / (0.1 + g0), 1e-14);
   EXPECT_NEAR(rooted.inlierProbability(zero), std::sqrt(g0 / (0.1 + g0)), 1e-14);
   rooted.setOutlierDensity(0.0);

@@ -57,8 +57,8 @@ std::string orderText(const std::vector<std::size_t>& order) {
 GaussNoise<double, 2> mergeDistribution() {
   GaussNoise<double, 2> noise;
   noise.variance = Eigen::Matrix2d::Identity() * 0.05;
-  noise.minDeterminant = 0.01;
-  noise.maxDeterminant = 1e20;
+  noise.minVariance = 0.01;
+  noise.maxVariance = 1e20;
   noise.normalise();
   return noise;
 }

@@ -63,7 +63,7 @@ template <int Dim>
 bool normaliseAccumulatedNoise(GaussNoise<double, Dim>& noise) {
   if (noise.weightSum < kEpsilon) {
     noise.variance.setZero();
-    noise.variance.diagonal().setConstant(std::pow(noise.maxDeterminant, 1.0 / Dim));
+    noise.variance.diagonal().setConstant(std::pow(noise.maxVariance, 1.0 / Dim));
   } else {
     noise.variance /= noise.weightSum;
   }
@@ -180,8 +180,8 @@ bool estimateRigRelatives(CameraImageVector& cameras, PointTrackVector& tracks,
       }
 
     GaussNoise<double, 3> rotationNoise, translationNoise;
-    rotationNoise.minDeterminant = 5.359375e-06;
-    translationNoise.minDeterminant = 1e-06;
+    rotationNoise.minVariance = 5.359375e-06;
+    translationNoise.minVariance = 1e-06;
     for (auto* noise : {&rotationNoise, &translationNoise}) {
       noise->variance.setZero();
       noise->weightSum = 0.0;

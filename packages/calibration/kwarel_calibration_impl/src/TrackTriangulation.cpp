@@ -71,8 +71,8 @@ bool TrackTriangulationContext::bundleStrEM(PointTrack& track, double minNoiseDe
   double e = error(p);
   say(20, logLine("Init error ", e));
   GaussNoise<double, 2> noise;
-  noise.minDeterminant = minNoiseDeterminant;
-  noise.maxDeterminant = 1e20;
+  noise.minVariance = minNoiseDeterminant;
+  noise.maxVariance = 1e20;
   double lambda = 5.0;
   for (int cycle = 0; cycle < 5; ++cycle) {
     for (int iteration = 0; iteration < 30; ++iteration) {

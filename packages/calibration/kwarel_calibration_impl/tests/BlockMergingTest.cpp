@@ -208,7 +208,7 @@ TEST(BlockMerging, ObservationWeightsFollowTheNormalisedDistribution) {
   // Residuals of 1, 1.5 and 2 scale units.
   const GaussNoise<double, 2> noise = mergeDistribution();
   EXPECT_NEAR(noise.variance(0, 0), 0.1, 1e-12);
-  EXPECT_NEAR(noise.normaliser, 1.0 / (0.2 * M_PI), 1e-12);
+  EXPECT_NEAR(noise.normalisation, 1.0 / (0.2 * M_PI), 1e-12);
   Truth truth;
   const struct {
     double residual, weight, tolerance;

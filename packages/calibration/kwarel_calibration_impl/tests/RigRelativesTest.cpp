@@ -162,7 +162,7 @@ TEST(RigRelatives, CircularMeanAndIdenticalSamples) {
   EXPECT_NEAR(std::abs(circularMean(2.0, std::cos(a) + std::cos(b), std::sin(a) + std::sin(b))), M_PI, 1e-12);
   // Identical samples: a degenerate model becomes the isotropic 0.0175 square degrees per axis.
   GaussNoise<double, 3> noise;
-  noise.minDeterminant = 5.359375e-06;
+  noise.minVariance = 5.359375e-06;
   noise.variance.setZero();
   noise.weightSum = 10.0;
   EXPECT_FALSE(normaliseAccumulatedNoise(noise));

@@ -117,8 +117,8 @@ TEST(ImageNoise, RegularizedCovarianceAndItsInverse) {
     EXPECT_EQ(b.normalize(), c.kept);
     EXPECT_LT((a.variance - c.expected).norm(), 1e-9 * c.expected.norm());
     EXPECT_LT((a.inverseVariance * a.variance - Eigen::Matrix2d::Identity()).norm(), 1e-9);
-    EXPECT_NEAR(a.normaliser, 1.0 / std::sqrt(4 * M_PI * M_PI * a.variance.determinant()),
-                1e-9 * a.normaliser);
+    EXPECT_NEAR(a.normalisation, 1.0 / std::sqrt(4 * M_PI * M_PI * a.variance.determinant()),
+                1e-9 * a.normalisation);
     EXPECT_EQ(a.variance, b.variance);
   }
 }

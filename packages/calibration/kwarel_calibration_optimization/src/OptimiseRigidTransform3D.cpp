@@ -256,7 +256,7 @@ void OptimiseRigidTransform3D::updateWeights(int passes) {
     for (std::size_t i = 0; i < pointCount; ++i) {
       const Eigen::Vector3d r = normalisedResidual(i);
       const double h =
-          noise.normaliser * std::exp(-0.5 * (r.cwiseAbs2().cwiseProduct(noise.inverseVariance)).sum());
+          noise.normalisation * std::exp(-0.5 * (r.cwiseAbs2().cwiseProduct(noise.inverseVariance)).sum());
       weights[i] = h / (h + outlierDensity);
       expectationSum += weights[i];
     }

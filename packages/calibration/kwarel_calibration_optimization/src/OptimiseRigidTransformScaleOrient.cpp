@@ -38,8 +38,8 @@ OptimiseRigidTransformScaleOrient::OptimiseRigidTransformScaleOrient(
       this->requiredDirections.size() != this->currentDirections.size())
     throw std::runtime_error("OptimiseRigidTransformScaleOrient length p1 / p2 is different");
   directionWeights.assign(this->requiredDirections.size(), 1.0);
-  directionNoise.minDeterminant = 1e-6;
-  directionNoise.maxDeterminant = 1e-3;
+  directionNoise.minVariance = 1e-6;
+  directionNoise.maxVariance = 1e-3;
 }
 
 void OptimiseRigidTransformScaleOrient::residuals(const double* angles, double* out) const {
@@ -84,7 +84,7 @@ void OptimiseRigidTransformScaleOrient::updateNoiseAndWeights() {
     }
   }
   directionNoise.variance(0, 0) =
-      directionNoise.weightSum < kEpsilon ? directionNoise.maxDeterminant : variance / directionNoise.weightSum;
+      directionNoise.weightSum < kEpsilon ? directionNoise.maxVariance : variance / directionNoise.weightSum;
   directionNoise.normalise();
   for (std::size_t i = 0; i < currentDirections.size(); ++i) {
     const Eigen::Vector3d e = R * currentDirections[i] - requiredDirections[i];

@@ -28,7 +28,7 @@ TEST(ErrorDistribution, NoWeightGivesTheUpperBound) {
   distribution.accumulate(Eigen::Vector2d(3, 4), 0.0);
   EXPECT_FALSE(distribution.update());
   EXPECT_TRUE(distribution.covariance().isApprox(Eigen::Matrix2d::Identity() * 1e10));
-  EXPECT_NEAR(distribution.noise.normaliser, 1 / std::sqrt(std::pow(2 * M_PI, 2) * 1e20), 1e-25);
+  EXPECT_NEAR(distribution.noise.normalisation, 1 / std::sqrt(std::pow(2 * M_PI, 2) * 1e20), 1e-25);
 }
 
 TEST(ErrorDistribution, WeightedCovarianceIsFittedAndBounded) {

@@ -56,7 +56,7 @@ Result resultFrom(bundle::BundleResult&& solved) {
   result.cameras.swap(solved.cameras);
   result.structure.swap(solved.tracks);
   for (const auto& [group, noise] : solved.projectionNoise)
-    result.noiseModels[static_cast<uint64_t>(group)] = {noise.inverseVariance, noise.normaliser};
+    result.noiseModels[static_cast<uint64_t>(group)] = {noise.inverseVariance, noise.normalisation};
   return result;
 }
 

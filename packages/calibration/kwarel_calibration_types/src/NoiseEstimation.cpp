@@ -33,7 +33,7 @@ double computeInlierWeights(const NoiseSamples& samples, const GaussNoiseDiagona
   for (std::size_t i = 0; i < samples.size(); ++i) {
     const Eigen::Vector3d& s = samples[i];
     const double p = std::exp(-0.5 * (s.cwiseProduct(s).cwiseProduct(noise.inverseVariance)).sum()) *
-                     noise.normaliser;
+                     noise.normalisation;
     weights[i] = p / (p + x);
     sum += weights[i];
   }
@@ -136,7 +136,7 @@ void PointTrackControlVector::computeNoiseDistribution(double x, const LoggerCal
     noise.variance.setZero();
     noise.inverseVariance.setZero();
     noise.weightSum = 0.0;
-    noise.normaliser = 0.0;
+    noise.normalisation = 0.0;
     for (std::size_t k = 0; k < usable.size(); ++k) {
       const double w = points[usable[k]].weight;
       noise.variance += w * normalised[k].cwiseProduct(normalised[k]);
@@ -150,7 +150,7 @@ void PointTrackControlVector::computeNoiseDistribution(double x, const LoggerCal
       const Eigen::Vector3d& n = normalised[k];
       double q = n.x() * n.x() / noise.variance.x() + n.y() * n.y() / noise.variance.y();
       if (point.type == GCP3D) q += n.z() * n.z() / noise.variance.z();
-      const double p = std::exp(-q / 2.0) * noise.normaliser;
+      const double p = std::exp(-q / 2.0) * noise.normalisation;
       point.weight = p / (p + x);
       sum += point.weight;
       if (point.weight < 0.5) ++outliers;

@@ -190,7 +190,7 @@ TEST(GaussNoise, DefaultsAndUpdateClamping) {
   EXPECT_EQ(noise.weightSum, 0.0);
   noise.variance = Eigen::Vector3d(1, 2, 3);
   EXPECT_TRUE(noise.update());
-  EXPECT_DOUBLE_EQ(noise.normaliser, 1.0 / std::sqrt(std::pow(2 * M_PI, 3) * 6.0));
+  EXPECT_DOUBLE_EQ(noise.normalisation, 1.0 / std::sqrt(std::pow(2 * M_PI, 3) * 6.0));
   EXPECT_DOUBLE_EQ(noise.inverseVariance.y(), 0.5);
 
   noise.variance = Eigen::Vector3d(0.001, 0.1, 0.01);  // determinant 1e-6, scaled up to 0.01
@@ -244,13 +244,13 @@ TEST(GaussNoise, OtherDimensionIsAnErrorResultNotAnException) {
 TEST(GaussNoise, FullCovarianceDefaultsAndDensity) {
   const GaussNoise<double, 1> one;
   EXPECT_EQ(one.variance(0, 0), 0.0);
-  EXPECT_EQ(one.minDeterminant, 0.01);
-  EXPECT_EQ(one.maxDeterminant, 1e20);
-  EXPECT_EQ(one.normaliser, 0.0);
+  EXPECT_EQ(one.minVariance, 0.01);
+  EXPECT_EQ(one.maxVariance, 1e20);
+  EXPECT_EQ(one.normalisation, 0.0);
   GaussNoise<double, 1> unit;
   unit.variance(0, 0) = 1;
   unit.inverseVariance(0, 0) = 1;
-  unit.normaliser = 1 / std::sqrt(2 * M_PI);
+  unit.normalisation = 1 / std::sqrt(2 * M_PI);
   EXPECT_DOUBLE_EQ(unit.density(2.0), std::exp(-2.0) / std::sqrt(2 * M_PI));
 
   const GaussNoise<double, 2> two;
@@ -258,9 +258,9 @@ TEST(GaussNoise, FullCovarianceDefaultsAndDensity) {
   EXPECT_EQ(two.weightSum, 0.0);
   GaussNoise<double, Eigen::Dynamic> dynamic;
   EXPECT_EQ(dynamic.variance.size(), 0);
-  EXPECT_EQ(dynamic.maxDeterminant, 1e20);
+  EXPECT_EQ(dynamic.maxVariance, 1e20);
   dynamic.inverseVariance = Eigen::Matrix3d::Identity();
-  dynamic.normaliser = 2;
+  dynamic.normalisation = 2;
   EXPECT_DOUBLE_EQ(dynamic.density(Eigen::Vector3d(1, 0, 1)), 2 * std::exp(-1.0));
 }
 
@@ -285,7 +285,7 @@ TEST(GaussNoise, NormaliseKeepsTheDeterminantWithinItsBounds) {
     EXPECT_EQ(noise.normalise(), c.result) << c.variance;
     EXPECT_NEAR(noise.variance(0, 0), c.expected, 1e-15 * std::abs(c.expected)) << c.variance;
     EXPECT_NEAR(noise.inverseVariance(0, 0), 1 / c.expected, 1e-12 / std::abs(c.expected)) << c.variance;
-    EXPECT_NEAR(noise.normaliser, 1 / std::sqrt(2 * M_PI * std::abs(c.expected)),
+    EXPECT_NEAR(noise.normalisation, 1 / std::sqrt(2 * M_PI * std::abs(c.expected)),
                 1e-12 / std::sqrt(std::abs(c.expected)))
         << c.variance;
   }
@@ -298,12 +298,12 @@ TEST(GaussNoise, NormaliseScalesAFullCovarianceKeepingItsShape) {
   EXPECT_NEAR(noise.variance.determinant(), 0.01, 1e-15);
   EXPECT_NEAR(noise.variance(0, 1) / noise.variance(0, 0), 0.2, 1e-14);
   EXPECT_TRUE((noise.inverseVariance * noise.variance).isIdentity(1e-12));
-  EXPECT_NEAR(noise.normaliser, 1 / std::sqrt(std::pow(2 * M_PI, 2) * 0.01), 1e-12);
+  EXPECT_NEAR(noise.normalisation, 1 / std::sqrt(std::pow(2 * M_PI, 2) * 0.01), 1e-12);
 
   noise.variance = Eigen::Matrix3d::Identity() * 1e10;  // det 1e30 above 1e20
   EXPECT_FALSE(noise.normalise());
   EXPECT_TRUE(noise.variance.isApprox(Eigen::Matrix3d::Identity() * std::cbrt(1e20)));
-  EXPECT_NEAR(noise.normaliser, 1 / std::sqrt(std::pow(2 * M_PI, 3) * 1e20), 1e-25);
+  EXPECT_NEAR(noise.normalisation, 1 / std::sqrt(std::pow(2 * M_PI, 3) * 1e20), 1e-25);
 
   GaussNoise<double, 2> fixed;
   fixed.variance = Eigen::Matrix2d::Zero();

@@ -84,7 +84,7 @@ TEST(GaussMixture, InlierWeightsAndSizeCheck) {
   noise.update();
   std::vector<double> weights(2);
   const double sum = computeInlierWeights({{0, 0, 0}, {10, 10, 10}}, noise, 1e-6, weights);
-  const double p0 = noise.normaliser;
+  const double p0 = noise.normalisation;
   EXPECT_DOUBLE_EQ(weights[0], p0 / (p0 + 1e-6));
   EXPECT_LT(weights[1], 1e-10);
   EXPECT_DOUBLE_EQ(sum, weights[0] + weights[1]);

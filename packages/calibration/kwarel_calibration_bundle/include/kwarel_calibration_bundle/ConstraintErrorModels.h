@@ -101,8 +101,8 @@ class PointPairErrorModel : public common::ErrorModel {
  public:
   PointPairErrorModel(ITrackConstraintProvider* provider, TrackMap* tracks, double weight, double outlierFactor)
       : ErrorModel(weight), provider_(provider), tracks_(tracks), callback_(provider, tracks) {
-    distribution_.noise.minDeterminant = 0.01 / (weight * weight);
-    distribution_.noise.maxDeterminant = 1e20;
+    distribution_.noise.minVariance = 0.01 / (weight * weight);
+    distribution_.noise.maxVariance = 1e20;
     distribution_.setOutlierDensity(weight * outlierFactor);
   }
   int addToProblem(int group, optimization::EMProblem& problem, ParameterOrdering& ordering) override {
@@ -134,7 +134,7 @@ class PointPairErrorModel : public common::ErrorModel {
   optimization::ErrorDistribution* errorDistribution() override { return &distribution_; }
   optimization::EMProblem::ExpectationCallback* expectationCallback() override { return &callback_; }
   void setWeight(double x) override {
-    rescaleForWeight(Traits::kModel, weight, x, distribution_.noise.minDeterminant, distribution_, 1);
+    rescaleForWeight(Traits::kModel, weight, x, distribution_.noise.minVariance, distribution_, 1);
     weight = x;
     updateLoss();
   }

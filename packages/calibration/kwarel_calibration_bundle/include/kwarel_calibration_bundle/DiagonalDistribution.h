@@ -25,14 +25,14 @@ class ErrorDistributionGeneric<GaussNoiseDiagonal<double, Dim>> : public ErrorDi
     if (outlierDensity_ <= kEpsilon) return 1.0;
     double m = 0.0;
     for (int i = 0; i < Dim; ++i) m += residual[i] * residual[i] * noise.inverseVariance[i];
-    const double g = noise.normaliser * std::exp(-0.5 * m);
+    const double g = noise.normalisation * std::exp(-0.5 * m);
     return g / (outlierDensity_ + g);
   }
   void reset() override {
     noise.variance.setZero();
     noise.inverseVariance.setZero();
     noise.weightSum = 0;
-    noise.normaliser = 0;
+    noise.normalisation = 0;
   }
   bool update() override { return noise.normalize(); }
   Eigen::MatrixXd covariance() const override { return noise.variance; }

@@ -54,7 +54,7 @@ class ErrorDistributionGeneric : public ErrorDistribution {
       for (Eigen::Index i = 0; i < n; ++i) column += noise.inverseVariance(i, j) * residual[i];
       m += column * residual[j];
     }
-    const double p = std::exp(-0.5 * m) * noise.normaliser;
+    const double p = std::exp(-0.5 * m) * noise.normalisation;
     return p / (p + outlierDensity_);
   }
 
@@ -68,7 +68,7 @@ class ErrorDistributionGeneric : public ErrorDistribution {
       const Eigen::Index n = noise.variance.rows();
       noise.variance.setIdentity();
       // A distribution not sized yet (n = 0) would raise the bound to the power 1/0.
-      noise.variance *= std::pow(noise.maxDeterminant, 1.0 / static_cast<double>(n > 0 ? n : 1));
+      noise.variance *= std::pow(noise.maxVariance, 1.0 / static_cast<double>(n > 0 ? n : 1));
       noise.normalise();
       return false;
     }

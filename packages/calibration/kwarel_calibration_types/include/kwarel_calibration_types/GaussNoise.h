@@ -24,7 +24,7 @@ struct GaussNoiseDiagonal {
   Scalar weightSum = 0;
   Scalar minDeterminant = Scalar(0.01);
   Scalar maxDeterminant = Scalar(1e256);
-  Scalar normaliser = 0;
+  Scalar normalisation = 0;
 
   static std::string typeName() { return "GaussNoise" + std::to_string(Dim); }
 
@@ -50,7 +50,7 @@ struct GaussNoiseDiagonal {
       ok = false;
     }
     inverseVariance = variance.cwiseInverse();
-    normaliser = Scalar(1) / std::sqrt(std::pow(Scalar(2) * Scalar(M_PI), Dim) * determinant());
+    normalisation = Scalar(1) / std::sqrt(std::pow(Scalar(2) * Scalar(M_PI), Dim) * determinant());
     return ok;
   }
 
@@ -66,7 +66,7 @@ struct GaussNoiseDiagonal {
 
   // Density of a zero-mean sample.
   Scalar density(const Vector& x) const {
-    return std::exp(Scalar(-0.5) * (x.array().square() * inverseVariance.array()).sum()) * normaliser;
+    return std::exp(Scalar(-0.5) * (x.array().square() * inverseVariance.array()).sum()) * normalisation;
   }
 
   void write(BinWriter& writer) const {
@@ -91,7 +91,7 @@ struct GaussNoiseDiagonal {
 
 // Zero-mean Gaussian with a full covariance of fixed dimension (1, 2, ...) or of a dimension
 // chosen at run time (Dim = Eigen::Dynamic, matrices empty until sized). The estimators that use
-// it keep the determinant of `variance` within [minDeterminant, maxDeterminant].
+// it keep the determinant of `variance` within [minVariance, maxVariance].
 template <class Scalar = double, int Dim = 1>
 struct GaussNoise {
   using Matrix = Eigen::Matrix<Scalar, Dim, Dim>;
@@ -106,24 +106,24 @@ struct GaussNoise {
   Matrix variance;
   Matrix inverseVariance;
   Scalar weightSum = 0;
-  Scalar minDeterminant = Scalar(0.01);
-  Scalar maxDeterminant = Scalar(1e20);
-  Scalar normaliser = 0;
+  Scalar minVariance = Scalar(0.01);
+  Scalar maxVariance = Scalar(1e20);
+  Scalar normalisation = 0;
 
-  // exp(-x^T inverseVariance x / 2) * normaliser.
+  // exp(-x^T inverseVariance x / 2) * normalisation.
   template <class Vector>
   Scalar density(const Vector& x) const {
-    return std::exp(Scalar(-0.5) * (x.transpose() * inverseVariance * x)(0, 0)) * normaliser;
+    return std::exp(Scalar(-0.5) * (x.transpose() * inverseVariance * x)(0, 0)) * normalisation;
   }
   Scalar density(Scalar x) const {
     static_assert(Dim == 1, "scalar density of a one-dimensional noise");
-    return std::exp(Scalar(-0.5) * x * inverseVariance(0, 0) * x) * normaliser;
+    return std::exp(Scalar(-0.5) * x * inverseVariance(0, 0) * x) * normalisation;
   }
 
-  // Keeps |det variance| within [minDeterminant, maxDeterminant] and recomputes the inverse and the
-  // normaliser. A determinant between 1e-10 and minDeterminant is scaled up keeping the shape
-  // (for one dimension: the variance becomes minDeterminant with its sign); below 1e-10, or at or
-  // above maxDeterminant, the covariance becomes isotropic with the bound as determinant. False
+  // Keeps |det variance| within [minVariance, maxVariance] and recomputes the inverse and the
+  // normalisation. A determinant between 1e-10 and minVariance is scaled up keeping the shape
+  // (for one dimension: the variance becomes minVariance with its sign); below 1e-10, or at or
+  // above maxVariance, the covariance becomes isotropic with the bound as determinant. False
   // when it had to be replaced that way.
   bool normalise() {
     const Eigen::Index n = variance.rows();
@@ -133,23 +133,23 @@ struct GaussNoise {
     };
     Scalar det = absDeterminant();
     bool ok = true;
-    if (det <= minDeterminant) {
+    if (det <= minVariance) {
       if (det < Scalar(1e-10)) {
-        setIsotropic(std::pow(minDeterminant, nth));
-        det = minDeterminant;
+        setIsotropic(std::pow(minVariance, nth));
+        det = minVariance;
         ok = false;
       } else {
-        variance *= std::pow(minDeterminant / det, nth);
+        variance *= std::pow(minVariance / det, nth);
         det = absDeterminant();
       }
-    } else if (det >= maxDeterminant) {
-      setIsotropic(std::pow(maxDeterminant, nth));
-      det = maxDeterminant;
+    } else if (det >= maxVariance) {
+      setIsotropic(std::pow(maxVariance, nth));
+      det = maxVariance;
       ok = false;
     }
     inverseVariance = n == 0 ? variance : Matrix(variance.inverse());
     constexpr Scalar kTwoPi = Scalar(6.283185307179586);
-    normaliser = det < Scalar(2.220446049250313e-16)
+    normalisation = det < Scalar(2.220446049250313e-16)
                         ? Scalar(0)
                         : Scalar(1) / std::sqrt(std::pow(kTwoPi, Scalar(n)) * det);
     return ok;

@@ -26,7 +26,7 @@ void estimateWeightedVariance(std::size_t first, std::size_t end, SampleFunction
   noise.variance.setZero();
   noise.inverseVariance.setZero();
   noise.weightSum = 0.0;
-  noise.normaliser = 0.0;
+  noise.normalisation = 0.0;
   for (std::size_t i = first; i < end; ++i) {
     const double w = weight(i);
     const Eigen::Vector3d s = sample(i);
