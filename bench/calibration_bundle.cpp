@@ -170,7 +170,7 @@ void BM_CeresCovariance(benchmark::State& state) {
       ceres::Covariance covariance(options);
       std::vector<std::pair<const double*, const double*>> pairs;
       for (const auto& [id, entry] : BundleAdjusterCeresImplProbe::entries(impl)) pairs.emplace_back(entry.externalsBlock, entry.externalsBlock);
-      benchmark::DoNotOptimize(covariance.Compute(pairs, &BundleAdjusterCeresImplProbe::problem(impl).ceresProblem()));
+      benchmark::DoNotOptimize(covariance.Compute(pairs, &BundleAdjusterCeresImplProbe::problem(impl).problem));
     }
   }
 }

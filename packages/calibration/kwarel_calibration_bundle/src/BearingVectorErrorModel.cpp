@@ -37,10 +37,8 @@ CostFunctorBearingVector::CostFunctorBearingVector(const CalibCamera& camera, co
   bearing_ = unitBearing(camera.internals(), pixel, "Unable to compute inverse transform of p2");
   const Eigen::Vector3d shifted = unitBearing(camera.internals(), pixel + Eigen::Vector2d(sigma, sigma),
                                               "Unable to compute inverse transform of scale-adjusted p2");
-  alpha_ = std::atan2(bearing_.z(), bearing_.x());
-  beta_ = std::atan2(bearing_.y(), bearing_.z());
-  const double da = std::atan2(shifted.z(), shifted.x()) - alpha_;
-  const double db = std::atan2(shifted.y(), shifted.z()) - beta_;
+  const double da = std::atan2(shifted.z(), shifted.x()) - std::atan2(bearing_.z(), bearing_.x());
+  const double db = std::atan2(shifted.y(), shifted.z()) - std::atan2(bearing_.y(), bearing_.z());
   sigma_ = std::sqrt(da * da + db * db);
 }
 

@@ -137,7 +137,8 @@ std::uint64_t BundleAdjusterCeresImpl::buildModels(double gcpValue, double scale
     for (auto& [g, model] :
          createBearingVectorErrorModels(externalsType_, internalsTypes_, &entries_, &tracks_, rigs_, provider)) {
       model->name = "ray-" + provider.groupName(g);
-      model->distribution().noise.minVariance = settings_.minNoiseDeterminant;
+      static_cast<BearingDistribution*>(model->errorDistribution())->noise.minVariance =
+          settings_.minNoiseDeterminant;
       models_[static_cast<int>(g)] = model;
       projectionGroups_.push_back(static_cast<int>(g));
     }
@@ -159,7 +160,8 @@ std::uint64_t BundleAdjusterCeresImpl::buildModels(double gcpValue, double scale
                                                    &entries_, &tracks_)) {
       const int index = base + static_cast<int>(g);
       model->name = "depth-" + provider.groupName(g);
-      model->distribution().noise.minVariance = settings_.minNoiseDeterminant;
+      static_cast<DepthDistribution*>(model->errorDistribution())->noise.minVariance =
+          settings_.minNoiseDeterminant;
       models_[index] = model;
       depthGroups.push_back(index);
     }
@@ -324,7 +326,7 @@ BundleResult BundleAdjusterCeresImpl::minimize(int threads) {
     log(30, "[BundleAdjuster][minimize]\tNo projections errors! Aborting.");
     return result;
   }
-  applyBiasParameterMasks(bias_, entries_, translationBias_, leverArm_, rotationBias_, problem().ceresProblem());
+  applyBiasParameterMasks(bias_, entries_, translationBias_, leverArm_, rotationBias_, problem().problem);
 
   setupCallbacks();
 
@@ -337,7 +339,7 @@ BundleResult BundleAdjusterCeresImpl::minimize(int threads) {
   // The solver orders the members of one group by their address, which differs from run to run,
   // so the same photos gave a slightly different calibration each time; ordering the camera-side
   // blocks by first use (points first, laid out in track order) makes every run give the same bits.
-  ordering_ = orderByFirstUse(problem().ceresProblem(), *ordering_);
+  ordering_ = orderByFirstUse(problem().problem, *ordering_);
   solver.options = makeSolverOptions(settings_, threads, parameterCount_, ordering_, &stopping, progress_,
                                      [this](const std::string& text) { log(20, text); });
   optimization::EMSolver::EMResult summary;

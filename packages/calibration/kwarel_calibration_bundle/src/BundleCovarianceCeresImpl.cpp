@@ -96,7 +96,7 @@ bool BundleAdjusterCeresImpl::computeCovariance(bool absolute, int threads, Cova
     log(40, "[BundleAdjuster][covariance]\tno projections errors ! aborting.");
     return false;
   }
-  applyBiasParameterMasks(bias_, entries_, translationBias_, leverArm_, rotationBias_, problem().ceresProblem());
+  applyBiasParameterMasks(bias_, entries_, translationBias_, leverArm_, rotationBias_, problem().problem);
 
   BundleCovarianceCeresImpl covariance(absolute);
   auto& internals = covariance.internals;

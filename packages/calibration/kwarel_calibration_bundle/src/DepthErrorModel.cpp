@@ -7,12 +7,17 @@
 
 namespace kwarel::calibration::bundle {
 
+namespace {
+
+// A camera whose pose the depths may move.
 bool isDepthOptimisedCamera(const CameraEntryMap& cameras, std::uint64_t id, OptimExtType type,
                             const IRigProvider* rigs) {
   const auto it = cameras.find(id);
   return it != cameras.end() && it->second.externalsBlock != nullptr && type != OptimExtType::None &&
          (rigs == nullptr || rigs->isFree(id));
 }
+
+}  // namespace
 
 bool DepthExpectationCallback::operator()(optimization::ErrorDistribution* distribution) {
   const Eigen::Index d = distribution->covariance().rows();
@@ -54,7 +59,7 @@ DepthErrorModel::DepthErrorModel(std::vector<ObservationPair> observations, doub
       includeFixed_(includeFixed),
       rigs_(rigs),
       distribution_(GaussNoise<double, 1>(), weight * outlierFactor),
-      callback_(&observations_, cameras, tracks, logger) {
+      callback_(&observations_, cameras, tracks, externalsType, logger, &name) {
   distribution_.noise.minVariance = 0.01;
   distribution_.noise.maxVariance = 1e20;
   setLoss(std::make_shared<ceres::CauchyLoss>(1.0));

@@ -33,16 +33,15 @@ std::string IMatrixInversion::chooseType(std::uint64_t nullDirections, double de
 namespace {
 
 // Columns of the (pseudo-)inverse in blocks of right-hand sides, kept at the wanted positions
-// where they are not exactly zero.
+// where they are not exactly zero. A block of columns in which the pattern stores nothing is not
+// solved, so its columns of the result stay as they were; every other block replaces them.
 template <class Solve>
 void invertByColumnBlocks(Eigen::Index n, const SparsePattern& pattern, const Solve& solve, SparseMatrixD& result) {
+  if (!result.isCompressed()) result.makeCompressed();
+  result.reserve(pattern.nonZeros());
   const int columns = static_cast<int>(pattern.cols());
   const int w = inversionBlockWidth(columns);
   const int blocks = static_cast<int>(std::ceil(static_cast<double>(columns) / w));
-  std::vector<std::vector<Eigen::Triplet<double>>> parts(static_cast<std::size_t>(blocks));
-  // A block of columns in which the pattern stores nothing is not solved; its columns of the
-  // result stay as they were. Every other block replaces its columns.
-  std::vector<char> solved(static_cast<std::size_t>(blocks), 0);
   // An exception (memory exhausted) must not leave the OpenMP loop, which would end the program:
   // the first one is kept and thrown again after the loop.
   std::exception_ptr failure;
@@ -54,31 +53,25 @@ void invertByColumnBlocks(Eigen::Index n, const SparsePattern& pattern, const So
       bool stored = false;
       for (int c = first; c < first + width && !stored; ++c) stored = SparsePattern::InnerIterator(pattern, c);
       if (!stored) continue;
-      solved[static_cast<std::size_t>(b)] = 1;
       Eigen::MatrixXd e = Eigen::MatrixXd::Zero(n, width);
       for (int k = 0; k < width; ++k) e(first + k, k) = 1.0;
       const Eigen::MatrixXd x = solve(e);
+      const Eigen::Matrix<bool, Eigen::Dynamic, Eigen::Dynamic> wanted =
+          Eigen::Matrix<bool, Eigen::Dynamic, Eigen::Dynamic>(pattern.middleCols(first, width));
+      SparseMatrixD s(n, width);
+      std::vector<Eigen::Triplet<double>> kept;
       for (int k = 0; k < width; ++k)
-        for (SparsePattern::InnerIterator it(pattern, first + k); it; ++it) {
-          const double v = x(it.row(), k);
-          if (it.value() && v != 0.0) parts[static_cast<std::size_t>(b)].emplace_back(it.row(), first + k, v);
-        }
+        for (Eigen::Index row = 0; row < wanted.rows(); ++row)
+          if (wanted(row, k) && x(row, k) != 0.0) kept.emplace_back(static_cast<int>(row), k, x(row, k));
+      s.setFromTriplets(kept.begin(), kept.end());
+#pragma omp critical
+      result.middleCols(first, width) = s;
     } catch (...) {
 #pragma omp critical(kwarel_inversion_failure)
       if (!failure) failure = std::current_exception();
     }
   }
   if (failure) std::rethrow_exception(failure);
-  std::vector<Eigen::Triplet<double>> all;
-  if (result.rows() == n && result.cols() == n) {
-    for (int c = 0; c < result.outerSize(); ++c)
-      if (!solved[static_cast<std::size_t>(c / w)])
-        for (SparseMatrixD::InnerIterator it(result, c); it; ++it) all.emplace_back(it.row(), c, it.value());
-  } else {
-    result.resize(n, n);
-  }
-  for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-  result.setFromTriplets(all.begin(), all.end());
 }
 
 }  // namespace
@@ -108,45 +101,52 @@ class SparseCompleteOrthogonalDecomposition {
  public:
   using QR = Eigen::SparseQR<SparseMatrixD, Eigen::COLAMDOrdering<int>>;
 
-  // False when a factorisation fails.
-  bool compute(const SparseMatrixD& a, std::uint64_t nullDirections) {
-    first_.compute(a);
-    if (first_.info() != Eigen::Success) return false;
-    n_ = static_cast<int>(a.cols());
-    rank_ = std::min(n_ - static_cast<int>(nullDirections), static_cast<int>(first_.rank()));
-    if (rank_ >= n_) return true;
+  void compute(const SparseMatrixD& a, std::uint64_t nullDirections) {
+    firstQR.analyzePattern(a);
+    firstQR.factorize(a);
+    if (firstQR.info() != Eigen::Success) return;
+    n = static_cast<int>(a.cols());
+    rank = std::min(n - static_cast<int>(nullDirections), static_cast<int>(firstQR.rank()));
+    if (rank >= n) return;
+    reversalN.resize(n);
+    for (int i = 0; i < n; ++i) reversalN[i] = n - 1 - i;
+    reversalRank.resize(std::max(rank, 0));
+    for (int i = 0; i < rank; ++i) reversalRank[i] = rank - 1 - i;
+    secondQR.setPivotThreshold(0.0);
     // M = J_n R1ᵀ J_rank, R1 the leading rank rows of R.
-    const SparseMatrixD r = first_.matrixR();
+    const SparseMatrixD r = firstQR.matrixR();
     std::vector<Eigen::Triplet<double>> entries;
     for (int c = 0; c < r.outerSize(); ++c)
       for (SparseMatrixD::InnerIterator it(r, c); it; ++it)
-        if (it.row() < rank_) entries.emplace_back(n_ - 1 - c, rank_ - 1 - static_cast<int>(it.row()), it.value());
-    SparseMatrixD m(n_, std::max(rank_, 0));
+        if (it.row() < rank) entries.emplace_back(reversalN[c], reversalRank[it.row()], it.value());
+    SparseMatrixD m(n, std::max(rank, 0));
     m.setFromTriplets(entries.begin(), entries.end());
     m.makeCompressed();
-    second_.setPivotThreshold(0.0);
-    second_.compute(m);
-    if (second_.info() != Eigen::Success) return false;
-    t_ = SparseMatrixD(second_.matrixR()).topRows(rank_);
-    t_.makeCompressed();
-    const auto& p2 = second_.colsPermutation().indices();
-    q_.assign(static_cast<std::size_t>(rank_), 0);
-    for (int k = 0; k < rank_; ++k) q_[static_cast<std::size_t>(p2[k])] = k;
-    return true;
+    secondQR.analyzePattern(m);
+    secondQR.factorize(m);
+    if (secondQR.info() != Eigen::Success) return;
+    t = SparseMatrixD(secondQR.matrixR()).topRows(rank);
+    t.makeCompressed();
   }
+
+  bool firstSucceeded() const { return firstQR.info() == Eigen::Success; }
+  bool secondSucceeded() const { return secondQR.info() == Eigen::Success; }
 
   // Reads the decomposition only: several threads may solve at once.
   Eigen::MatrixXd solve(const Eigen::MatrixXd& b) const {
-    if (rank_ >= n_) return first_.solve(b);
-    const Eigen::MatrixXd y = first_.matrixQ().transpose() * b;
-    Eigen::MatrixXd g(rank_, b.cols());
-    for (int i = 0; i < rank_; ++i) g.row(q_[static_cast<std::size_t>(rank_ - 1 - i)]) = y.row(i);
+    if (rank >= n) return firstQR.solve(b);
+    const Eigen::MatrixXd y = firstQR.matrixQ().transpose() * b;
+    const auto& p2 = secondQR.colsPermutation().indices();
+    std::vector<int> q(static_cast<std::size_t>(rank), 0);
+    for (int k = 0; k < rank; ++k) q[static_cast<std::size_t>(p2[k])] = k;
+    Eigen::MatrixXd g(rank, b.cols());
+    for (int i = 0; i < rank; ++i) g.row(q[static_cast<std::size_t>(reversalRank[i])]) = y.row(i);
     // Tᵀ W = G by forward substitution over T's stored columns.
-    Eigen::MatrixXd w = Eigen::MatrixXd::Zero(n_, b.cols());
-    for (int j = 0; j < rank_; ++j) {
+    Eigen::MatrixXd w = Eigen::MatrixXd::Zero(n, b.cols());
+    for (int j = 0; j < rank; ++j) {
       Eigen::RowVectorXd sum = g.row(j);
       double diagonal = 0.0;
-      for (SparseMatrixD::InnerIterator it(t_, j); it; ++it) {
+      for (SparseMatrixD::InnerIterator it(t, j); it; ++it) {
         if (it.row() < j)
           sum -= it.value() * w.row(it.row());
         else if (it.row() == j)
@@ -154,20 +154,20 @@ class SparseCompleteOrthogonalDecomposition {
       }
       w.row(j) = sum / diagonal;
     }
-    const Eigen::MatrixXd v = second_.matrixQ() * w;
-    const auto& p1 = first_.colsPermutation().indices();
-    Eigen::MatrixXd x(n_, b.cols());
-    for (int i = 0; i < n_; ++i) x.row(p1[n_ - 1 - i]) = v.row(i);
+    const Eigen::MatrixXd v = secondQR.matrixQ() * w;
+    const auto& p1 = firstQR.colsPermutation().indices();
+    Eigen::MatrixXd x(n, b.cols());
+    for (int i = 0; i < n; ++i) x.row(p1[reversalN[i]]) = v.row(i);
     return x;
   }
 
- private:
-  QR first_;
-  QR second_;
-  SparseMatrixD t_;
-  std::vector<int> q_;  // inverse of the second permutation
-  int rank_ = 0;
-  int n_ = 0;
+  QR firstQR;
+  QR secondQR;
+  SparseMatrixD t;
+  Eigen::VectorXi reversalN;
+  Eigen::VectorXi reversalRank;
+  int rank = 0;
+  int n = 0;
 };
 
 }  // namespace
@@ -175,7 +175,9 @@ class SparseCompleteOrthogonalDecomposition {
 bool SparseCODInversion::invert(const SparseMatrixD& a, std::uint64_t nullDirections, const SparsePattern& pattern,
                                 SparseMatrixD& result) const {
   SparseCompleteOrthogonalDecomposition decomposition;
-  if (!decomposition.compute(a, nullDirections)) return false;
+  decomposition.compute(a, nullDirections);
+  if (!decomposition.firstSucceeded() || (decomposition.rank != decomposition.n && !decomposition.secondSucceeded()))
+    return false;
   invertByColumnBlocks(
       static_cast<int>(a.cols()), pattern,
       [&decomposition](const Eigen::MatrixXd& b) { return decomposition.solve(b); }, result);

@@ -121,7 +121,7 @@ int TrackErrorModel::addToProblem(int group, optimization::EMProblem& problem, P
   fixedCameraObservations_ = 0;
   const CameraOptimisationCheck check(cameras_, externalsType_, internalsTypes_, rigs_);
   std::set<std::uint64_t> freePoints;
-  ceres::Problem& ceresProblem = problem.ceresProblem();
+  ceres::Problem& ceresProblem = problem.problem;
   for (const auto& [trackId, cameraId] : observations_) {
     BundleTrack& track = (*tracks_)[trackId];
     BundleObservation& observation = track.observations[cameraId];

@@ -37,8 +37,17 @@ TEST(BearingVector, ResidualAndDerivatives) {
     ASSERT_TRUE(exact(pose, point, r));
     EXPECT_NEAR(r[0], 0.0, 1e-6);
     EXPECT_NEAR(r[1], 0.0, 1e-6);
+    // A point on the ray of the pixel moved by the standard deviation in both directions lies
+    // one angular standard deviation away.
+    Eigen::Vector3d direction, origin;
+    ASSERT_TRUE(camera.pixelToWorldRay(pixel + Eigen::Vector2d(0.5, 0.5), direction, origin));
+    const Eigen::Vector3d moved = origin + direction.normalized() * (x - origin).norm();
+    double movedPoint[3] = {moved[0], moved[1], moved[2]};
+    ASSERT_TRUE(exact(pose, movedPoint, r));
+    EXPECT_NEAR(std::hypot(r[0], r[1]), 1.0, 1e-3);
     // Half a pixel spans about half a pixel's angle at the focal length, in two directions.
-    EXPECT_NEAR(exact.sigma(), 0.5 * std::sqrt(2.0) / 2344.0, 0.2 * 0.5 * std::sqrt(2.0) / 2344.0);
+    const double pixelAngle = (moved - x).norm() / (x - origin).norm();
+    EXPECT_NEAR(pixelAngle, 0.5 * std::sqrt(2.0) / 2344.0, 0.2 * 0.5 * std::sqrt(2.0) / 2344.0);
   }
   ceres::AutoDiffCostFunction<CostFunctorBearingVector, 2, 6, 3> cost(
       new CostFunctorBearingVector(camera, pixel + Eigen::Vector2d(3, -2), 0.5));

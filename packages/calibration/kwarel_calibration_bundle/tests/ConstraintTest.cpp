@@ -37,10 +37,11 @@ TEST(ControlPoint, WeightRescalesBoundAndDensity) {
   FakeConstraints provider;
   TrackMap tracks;
   GCP::GCPErrorModel model(&provider, &tracks, 1.0, 1e-8);
-  const double bound = model.distribution().noise.minDeterminant;
+  const auto& distribution = *static_cast<GCP::GCPDistribution*>(model.errorDistribution());
+  const double bound = distribution.noise.minDeterminant;
   model.setWeight(2.0);
-  EXPECT_DOUBLE_EQ(model.distribution().noise.minDeterminant, bound / 4);
-  EXPECT_DOUBLE_EQ(model.distribution().outlierDensity(), 8e-8);
+  EXPECT_DOUBLE_EQ(distribution.noise.minDeterminant, bound / 4);
+  EXPECT_DOUBLE_EQ(distribution.outlierDensity(), 8e-8);
   EXPECT_THROW(model.setWeight(0.0), std::invalid_argument);
   optimization::EMProblem problem;
   ParameterOrdering ordering;
@@ -59,10 +60,10 @@ double scaleResidual(double accuracy, double apart, double target) {
 TEST(ScaleConstraint, Residuals) {
   EXPECT_DOUBLE_EQ(scaleResidual(0.5, 1.5, 1.0), 1.0);
   EXPECT_DOUBLE_EQ(scaleResidual(0.5, 1.0, 1.0), 0.0);
-  // A small standard deviation divides as it is; a zero one is taken as 0.001 instead.
+  // A small or negative standard deviation divides as it is; a zero one is taken as 0.001.
   EXPECT_DOUBLE_EQ(scaleResidual(0.0005, 1.5, 1.0), 1000.0);
   EXPECT_DOUBLE_EQ(scaleResidual(0.0, 1.5, 1.0), 500.0);
-  EXPECT_DOUBLE_EQ(scaleResidual(-0.5, 1.5, 1.0), 500.0);
+  EXPECT_DOUBLE_EQ(scaleResidual(-0.5, 1.5, 1.0), -1.0);
 }
 
 TEST(ScaleConstraint, ModelSkipsMissingTracksAndRescalesOnWeight) {
@@ -78,10 +79,11 @@ TEST(ScaleConstraint, ModelSkipsMissingTracksAndRescalesOnWeight) {
   EXPECT_EQ(model.addToProblem(5, problem, ordering), 1);
   EXPECT_EQ(ordering.GroupId(tracks[1].point.data()), kCameraEliminationGroup);
   EXPECT_EQ(ordering.GroupId(tracks[2].point.data()), kCameraEliminationGroup);
-  const double bound = model.distribution().noise.minVariance;
+  const auto& distribution = *static_cast<scale::ScaleDistribution*>(model.errorDistribution());
+  const double bound = distribution.noise.minVariance;
   model.setWeight(2.0);
-  EXPECT_DOUBLE_EQ(model.distribution().noise.minVariance, bound / 4);
-  EXPECT_DOUBLE_EQ(model.distribution().outlierDensity(), 0.002);
+  EXPECT_DOUBLE_EQ(distribution.noise.minVariance, bound / 4);
+  EXPECT_DOUBLE_EQ(distribution.outlierDensity(), 0.002);
   try {
     model.setWeight(0.0);
     FAIL();

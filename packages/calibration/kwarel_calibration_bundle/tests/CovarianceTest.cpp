@@ -98,11 +98,14 @@ TEST(MatrixInversion, SparseCODGivesThePseudoInverse) {
     const Eigen::MatrixXd pseudo = svd.matrixV() * inverted.asDiagonal() * svd.matrixU().transpose();
     const SparseMatrixD s = sparse(a);
     for (const char* name : {"SparseCOD", "DenseCOD"}) {
+      // The caller sizes the result; the strategies only replace its column blocks.
+      r = SparseMatrixD(n, n);
       ASSERT_TRUE(IMatrixInversion::create(name)->invert(s, 3, fullPattern(n), r)) << name;
       EXPECT_TRUE(Eigen::MatrixXd(r).isApprox(pseudo, 1e-8)) << name << " " << n;
     }
   }
   const SparseMatrixD regular = sparse((Eigen::Matrix2d() << 2, 1, 1, 2).finished());
+  r = SparseMatrixD(2, 2);
   ASSERT_TRUE(SparseCODInversion().invert(regular, 0, fullPattern(2), r));
   EXPECT_TRUE(Eigen::MatrixXd(r).isApprox((Eigen::Matrix2d() << 2, -1, -1, 2).finished() / 3.0, 1e-12));
 }
@@ -333,7 +336,7 @@ TEST(BundleCovariance, AbsoluteCovariancesAreTheVarianceFactorTimesCeres) {
   EXPECT_TRUE(data.constrainedPointCovariances[3].covariance.isApprox(data.constrainedPointCovariances[0].covariance));
 
   // The same problem through Ceres.
-  ceres::Problem& problem = BundleAdjusterCeresImplProbe::problem(impl).ceresProblem();
+  ceres::Problem& problem = BundleAdjusterCeresImplProbe::problem(impl).problem;
   double cost = 0;
   ceres::Problem::EvaluateOptions evaluate;
   std::vector<double> residuals;

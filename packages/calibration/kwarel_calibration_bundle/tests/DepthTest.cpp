@@ -69,7 +69,7 @@ TEST(DepthErrorModel, RefusesWeightsAndOtherDimensions) {
   } catch (const std::runtime_error& e) {
     EXPECT_STREQ(e.what(), "DepthErrorModel does not support weight update");
   }
-  EXPECT_DOUBLE_EQ(model.distribution().outlierDensity(), 0.0);
+  EXPECT_DOUBLE_EQ(static_cast<DepthDistribution*>(model.errorDistribution())->outlierDensity(), 0.0);
   optimization::ErrorDistributionGeneric<GaussNoise<double, 2>> twoDimensional;
   EXPECT_THROW((*model.expectationCallback())(&twoDimensional), std::runtime_error);
 }

@@ -264,7 +264,7 @@ TEST(RigCollection, ProjectionsRefuseAnUnknownRigOptimisationType) {
     } catch (const std::invalid_argument& e) {
       EXPECT_STREQ(e.what(), "Unknown rig optimization type.");
     }
-    EXPECT_EQ(problem.ceresProblem().NumResidualBlocks(), 0) << type;
+    EXPECT_EQ(problem.problem.NumResidualBlocks(), 0) << type;
   }
 }
 

@@ -62,8 +62,9 @@ Eigen::Vector2d scaled(const AbstractCamera& camera, const Eigen::Vector2d& q) {
 
 }  // namespace
 
-void rematchGeometric(MatchedImagePair& pair, IDescriptorMatcher& matcher, const FittedRelation& relation) {
-  if (!relation.valid) return;
+void rematchGeometric(MatchedImagePair& pair, IDescriptorMatcher& matcher,
+                      const TwoImageRelationEssentialMatrix& relation) {
+  if (!relation.isValid()) return;
   keepInliers(pair, relation.inliers);
   const std::size_t anchors = pair.matches.size();
   std::vector<std::vector<std::uint32_t>> neighbourhoods[2] = {std::vector<std::vector<std::uint32_t>>(anchors),

@@ -334,6 +334,7 @@ int PolynomialRootFinder::findRoots(const Eigen::VectorXd& coefficients, Eigen::
   qk_.assign(degree + 1, 0.0);
   svk_.assign(degree + 1, 0.0);
   std::vector<double> pt(degree + 1, 0.0);
+  std::vector<double> savedK(degree + 1, 0.0);
 
   for (;;) {
     if (n_ == 1) {
@@ -409,7 +410,7 @@ int PolynomialRootFinder::findRoots(const Eigen::VectorXd& coefficients, Eigen::
         zerok = k_[n_ - 1] == 0.0;
       }
     }
-    std::vector<double> savedK(k_.begin(), k_.begin() + n_);
+    std::copy(k_.begin(), k_.begin() + n_, savedK.begin());
 
     bool found = false;
     for (int attempt = 1; attempt <= 20; ++attempt) {
@@ -434,7 +435,7 @@ int PolynomialRootFinder::findRoots(const Eigen::VectorXd& coefficients, Eigen::
         found = true;
         break;
       }
-      std::copy(savedK.begin(), savedK.end(), k_.begin());
+      std::copy(savedK.begin(), savedK.begin() + n_, k_.begin());
     }
     if (!found) break;
   }

@@ -29,10 +29,6 @@ std::vector<std::uint64_t> TwoImageRelationBase::outlierIndices() const {
   return result;
 }
 
-FittedRelation fittedRelation(const TwoImageRelationBase& relation) {
-  return FittedRelation{relation.isValid(), relation.inliers};
-}
-
 Eigen::Matrix3d TwoImageRelationRef::homographySecondToFirst() const {
   const Eigen::Matrix3d& H = relation->matrix();
   if (reversed) return H;

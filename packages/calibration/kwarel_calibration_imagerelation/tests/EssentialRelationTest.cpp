@@ -559,10 +559,9 @@ TEST(TwoImageRelation, SolutionsListsAndTextForm) {
 
   // What the geometric rematching reads of it.
   relation->inliers = {2, 5};
-  const FittedRelation fitted = fittedRelation(*relation);
-  EXPECT_TRUE(fitted.valid);
-  EXPECT_EQ(fitted.inliers, (std::vector<std::uint64_t>{2, 5}));
-  EXPECT_FALSE(fittedRelation(fresh).valid);
+  EXPECT_TRUE(relation->isValid());
+  EXPECT_EQ(relation->inliers, (std::vector<std::uint64_t>{2, 5}));
+  EXPECT_FALSE(fresh.isValid());
 
   relation->setInliersAndOutliers({}, {});
   EXPECT_EQ(relation->matchCount, 0u);

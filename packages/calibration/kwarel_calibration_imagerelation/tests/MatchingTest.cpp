@@ -222,7 +222,8 @@ TEST(GeometricRematching, TriangleNeighbourhoodsAddMatchesAroundAnchors) {
   Scene s = shiftedScene(300);
   for (std::uint32_t i = 0; i < 300; i += 15) s.pair.matches.push_back({i, static_cast<std::uint32_t>(s.truth[i]), 1.0f});
   s.pair.matches.push_back({7, 9, 0.3f});  // not an inlier: dropped
-  FittedRelation relation{true, {}};
+  TwoImageRelationEssentialMatrix relation;
+  relation.status = RelationValid;
   for (std::uint64_t k = 0; k + 1 < s.pair.matches.size(); ++k) relation.inliers.push_back(k);
   DescMatcherLeftRight matcher;
   MatchedImagePair copy = s.pair;
@@ -239,7 +240,8 @@ TEST(GeometricRematching, TriangleNeighbourhoodsAddMatchesAroundAnchors) {
   rematchGeometric(copy, matcher, relation);  // the same result again
   ASSERT_EQ(copy.matches.size(), s.pair.matches.size());
 
-  FittedRelation empty{true, {}};
+  TwoImageRelationEssentialMatrix empty;
+  empty.status = RelationValid;
   rematchGeometric(copy, matcher, empty);
   EXPECT_TRUE(copy.matches.empty());
 }

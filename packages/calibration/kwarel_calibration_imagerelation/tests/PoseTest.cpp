@@ -13,6 +13,16 @@
 #include "kwarel_calibration_imagerelation/P3PSolver.h"
 
 namespace kwarel::calibration {
+
+// The residuals and Jacobian the solver sees, for checking them against differences.
+struct CameraPoseOptimizerProbe {
+  static void evaluate(const CameraPoseOptimizer& optimizer, const double* pose, const CameraPoseOptimizer::Points& points,
+                       const CameraPoseOptimizer::Pixels& observations, const std::vector<double>& weights,
+                       double* residuals, double* jacobian) {
+    optimizer.evaluate(pose, points, observations, weights, residuals, jacobian);
+  }
+};
+
 namespace {
 
 using testing::makeDroneCamera;
@@ -106,14 +116,14 @@ TEST(CameraPoseOptimizer, JacobianAgreesWithCentralDifferences) {
     optimizer.outlierWeight = epsilon;
     const std::size_t m = 2 * scene.points.size();
     std::vector<double> residuals(m), jacobian(6 * m), plus(m), minus(m);
-    optimizer.evaluate(pose.data(), scene.points, scene.pixels, scene.weights, residuals.data(), jacobian.data());
+    CameraPoseOptimizerProbe::evaluate(optimizer, pose.data(), scene.points, scene.pixels, scene.weights, residuals.data(), jacobian.data());
     for (int p = 0; p < 6; ++p) {
       const double h = p < 3 ? 1e-7 : 1e-5;
       std::vector<double> a = pose, b = pose;
       a[p] += h;
       b[p] -= h;
-      optimizer.evaluate(a.data(), scene.points, scene.pixels, scene.weights, plus.data(), nullptr);
-      optimizer.evaluate(b.data(), scene.points, scene.pixels, scene.weights, minus.data(), nullptr);
+      CameraPoseOptimizerProbe::evaluate(optimizer, a.data(), scene.points, scene.pixels, scene.weights, plus.data(), nullptr);
+      CameraPoseOptimizerProbe::evaluate(optimizer, b.data(), scene.points, scene.pixels, scene.weights, minus.data(), nullptr);
       for (std::size_t r = 0; r < m; ++r) {
         const double numeric = (plus[r] - minus[r]) / (2 * h);
         EXPECT_NEAR(jacobian[6 * r + p], numeric, 1e-5 * (1 + std::abs(numeric))) << epsilon << " " << r << " " << p;
@@ -195,7 +205,7 @@ TEST(CameraPoseOptimizer, SmallAndDegenerateInputs) {
   without.updateNoiseVariance(scene.points, scene.pixels);
   EXPECT_EQ(withBehind.noiseVariance, without.noiseVariance);
   std::vector<double> residuals(12, 7.0), jacobian(72, 7.0);
-  withBehind.evaluate(start.data(), points, pixels, std::vector<double>(6, 1.0), residuals.data(), jacobian.data());
+  CameraPoseOptimizerProbe::evaluate(withBehind, start.data(), points, pixels, std::vector<double>(6, 1.0), residuals.data(), jacobian.data());
   EXPECT_NEAR(residuals[10], -std::log(0.1), 1e-15);  // a full outlier at the default ε
   EXPECT_NEAR(residuals[11], -std::log(0.1), 1e-15);
   for (int k = 60; k < 72; ++k) EXPECT_EQ(jacobian[k], 0.0);

@@ -1,5 +1,7 @@
 #include "kwarel_calibration_impl/BlockGeoreference.h"
 
+#include "GeoreferenceMinObservations.h"
+
 #include <Eigen/Core>
 
 #include <algorithm>

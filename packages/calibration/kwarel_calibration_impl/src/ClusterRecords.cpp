@@ -157,7 +157,7 @@ void detectCameraBlocks(const PointTrackVector& tracks, const PointTrackControlV
     const CameraImage& image = images[k];
     return image.isRigSecondary() ? image.rigReferenceImage : static_cast<int64_t>(k);
   };
-  CameraBlockGraph graph;
+  const std::unique_ptr<CameraBlockGraph> graph = CameraBlockGraph::create();
   for (std::size_t k = 0; k < n && k < pairs.size(); ++k) {
     if (!usable(static_cast<int64_t>(k))) continue;
     const int64_t rk = reference(k);
@@ -167,7 +167,7 @@ void detectCameraBlocks(const PointTrackVector& tracks, const PointTrackControlV
       // indexing the list with it would read past its end).
       if (j < 0 || static_cast<std::size_t>(j) >= n) continue;
       const int64_t rj = reference(static_cast<std::size_t>(j));
-      if (usable(rj)) graph.addLink(static_cast<int32_t>(rk), static_cast<int32_t>(rj));
+      if (usable(rj)) graph->addLink(static_cast<int32_t>(rk), static_cast<int32_t>(rj));
     }
   }
   const auto trace = [&logger](const std::string& line) {
@@ -175,7 +175,7 @@ void detectCameraBlocks(const PointTrackVector& tracks, const PointTrackControlV
     if (logger.trace) logger.trace(line);
   };
   trace("Camera blocks detected : ");
-  const auto& blocks = graph.blocks();
+  const auto& blocks = graph->blocks();
   for (std::size_t b = 0; b < blocks.size(); ++b) {
     for (const int32_t i : blocks[b]) {
       CameraImage& image = images[static_cast<std::size_t>(i)];

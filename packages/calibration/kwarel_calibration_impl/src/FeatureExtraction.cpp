@@ -1,4 +1,6 @@
 #include "kwarel_calibration_impl/FeatureExtraction.h"
+
+#include "FeatureWorkerCounts.h"
 #include "kwarel_calibration_impl/StrategyOptions.h"
 
 #include <algorithm>
@@ -163,26 +165,23 @@ std::pair<uint32_t, uint32_t> computeFeatureTileSize(const ImageSizeMap& sizes, 
   return {static_cast<uint32_t>(sw), static_cast<uint32_t>(sh)};
 }
 
-std::pair<uint64_t, uint64_t> computeFeatureWorkerCounts(double budgetMB, std::optional<uint64_t> threadLimit,
-                                                         std::optional<uint64_t> threadCount, int64_t tileWidth,
-                                                         int64_t tileHeight, std::optional<uint64_t> hardware) {
-  // Much of a photo's extraction (its decoding, the detector's passes over one tile) runs on one
-  // thread, so the cores are kept busy by photos side by side: one for every two hardware threads
-  // (at least 4). Up to 4 of them may take 80 % of the memory budget; more only as many as half of
-  // it holds, so that a machine others share keeps room while they run (a photo of 12 megapixels
-  // takes about 0.8 GB).
-  const uint64_t hw = hardware.value_or(hardwareThreads());
-  const uint64_t side = std::max<uint64_t>(4, hw / 2);
-  const uint64_t cap = threadLimit ? std::min(*threadLimit, side) : side;
+std::pair<uint64_t, uint64_t> featureWorkerCountsFor(double budgetMB, std::optional<uint64_t> threadLimit,
+                                                     std::optional<uint64_t> threadCount, int64_t tileWidth,
+                                                     int64_t tileHeight, uint64_t hardware) {
+  const uint64_t cap = threadLimit ? std::min<uint64_t>(*threadLimit, 4) : 4;
   const double perWorker = static_cast<double>(tileWidth) * static_cast<double>(tileHeight) / 1000000.0 * 55.0 + 200.0;
-  const auto fitting = [&](double share) { return static_cast<uint64_t>(std::max(0.0, budgetMB * share / perWorker)); };
-  const uint64_t held = std::max(std::min<uint64_t>(fitting(0.8), 4), fitting(0.5));
-  uint64_t workers = std::min(held, cap);
+  const auto fitting = static_cast<uint64_t>(std::max(0.0, budgetMB * 0.8 / perWorker));
+  uint64_t workers = std::min(fitting, cap);
   if (workers == 0) workers = 1;
-  // Each photo's own loops get half the hardware threads.
-  uint64_t threads = threadCount ? *threadCount : hw * workers / 2;
+  uint64_t threads = threadCount ? *threadCount : hardware * workers / 2;
   if (threadLimit) threads = std::min(threads, *threadLimit);
   return {workers, threads};
+}
+
+std::pair<uint64_t, uint64_t> computeFeatureWorkerCounts(double budgetMB, std::optional<uint64_t> threadLimit,
+                                                         std::optional<uint64_t> threadCount, int64_t tileWidth,
+                                                         int64_t tileHeight) {
+  return featureWorkerCountsFor(budgetMB, threadLimit, threadCount, tileWidth, tileHeight, hardwareThreads());
 }
 
 void extractFeaturesFromTiles(TileLoader loader, uint32_t imageIndex, double scale, int32_t width, int32_t height,
@@ -264,7 +263,7 @@ FeatureExtractor::Counts FeatureExtractor::planCounts(const ImageSizeMap& sizes,
   if (maxCPUs != 0 && maxCPUs < hardware) limit = maxCPUs;
   std::optional<uint64_t> override;
   if (threadOverride != 0) override = threadOverride;
-  std::tie(counts.workers, counts.threads) = computeWorkerAndThreadCounts(
+  std::tie(counts.workers, counts.threads) = featureWorkerCountsFor(
       static_cast<double>(counts.budgetMB), limit, override, counts.tile.first, counts.tile.second, hardware);
   return counts;
 }

@@ -366,7 +366,7 @@ void MatchProcessingGeom::verifyPair(std::size_t f, IDescriptorMatcher& matcher)
         // An image whose descriptors are not loaded cannot be re-matched; the pair keeps its
         // matches for the second fit instead of dereferencing a missing descriptor block.
         if (pair.images[0].descriptors && pair.images[1].descriptors)
-          rematchGeometric(pair, *guided, fittedRelation(*relation));
+          rematchGeometric(pair, *guided, static_cast<const TwoImageRelationEssentialMatrix&>(*relation));
         mapper->setMatches(0, pair.matches);
       }
       for (std::size_t i = 0; i < entries; ++i) {
@@ -412,10 +412,7 @@ void MatchProcessingGeom::verifyPair(std::size_t f, IDescriptorMatcher& matcher)
   if (success) {
     log(10, "pair " + pairName + " fitRematch save matches END");
     // The matches now hold the inliers of an essential matrix.
-    if (relation->kind() == 0) {
-      relation->inliers.clear();
-      relation->outliers.clear();
-    }
+    if (relation->kind() == 0) static_cast<TwoImageRelationEssentialMatrix&>(*relation).setInliersAndOutliers({}, {});
   } else {
     relation->reset();
   }

@@ -39,7 +39,7 @@ void triangulateControlTracks(const CameraImageVector& cameras, PointTrackContro
                               const LoggerCallbacks& logger) {
   if (controls.size() == 0) return;
   logger.log(20, logLine("Triangulate ", controls.size(), " ", toString(controls.points.front().type), "s"));
-  TrackTriangulationContext context(cameras, logger);
+  TrackTriangulationContext context(&cameras, &logger);
   for (PointTrackControl& control : controls.points) {
     // Robust triangulation, then the structure-only EM refinement of the point (noise
     // determinant at least 625).
@@ -62,7 +62,7 @@ void triangulateControlTracks(const CameraImageVector& cameras, PointTrackContro
 void triangulateItps(const CameraImageVector& cameras, IntersectionTrackVector& itps, const LoggerCallbacks& logger) {
   if (itps.empty()) return;
   logger.log(20, logLine("Triangulate ", itps.size(), " ITPs"));
-  TrackTriangulationContext context(cameras, logger);
+  TrackTriangulationContext context(&cameras, &logger);
   for (ImageMarkSet& itp : itps) {
     itp.setValid(0);
     if (!compute3DPointLinearRobust(itp, cameras, logger)) {

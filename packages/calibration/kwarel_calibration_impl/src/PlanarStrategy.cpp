@@ -74,12 +74,6 @@ Relation relationOf(const TwoImageRelationRef& ref) {
 
 std::string angleText(double radians) { return logLine(radians * kDegrees, "°"); }
 
-Eigen::Vector2d normalisedToPixel(const CalibCamera& camera, const Eigen::Vector2d& point) {
-  Eigen::Vector2d pixel = Eigen::Vector2d::Zero();
-  camera.bearingToPixel(Eigen::Vector3d(point.x(), point.y(), 1.0).normalized(), pixel);
-  return pixel;
-}
-
 }  // namespace
 
 Eigen::Vector3d l1Medoid(const std::vector<Eigen::Vector3d>& vectors) {
@@ -171,10 +165,10 @@ std::map<uint64_t, OptimIntType> CalibrateProcessingHomography::noInternals() co
 // ---------------------------------------------------------------------------------------------
 // Camera placement.
 
-std::size_t CalibrateProcessingHomography::calibrateReferenceCamera(std::size_t a, std::size_t b,
-                                                                   const Eigen::Vector3d& medianNormal) {
+std::size_t CalibrateProcessingHomography::calibrateReferenceCamera(std::size_t a, std::size_t b) {
   CameraImageVector& cameras = *common_.cameras;
   const LoggerCallbacks& logger = log();
+  const Eigen::Vector3d& medianNormal = medianNormal_;
   Eigen::Vector3d axis;
   double angle = 0.0;
   const Eigen::Matrix3d k = rotationOnto(medianNormal, Eigen::Vector3d(0, 0, -1), axis, angle);
@@ -256,6 +250,13 @@ int32_t CalibrateProcessingHomography::addNextCamera(std::size_t& added) {
   return 1;
 }
 
+Eigen::Vector2d CalibrateProcessingHomography::normalisedToPixel(const CalibCamera& camera,
+                                                                 const Eigen::Vector2d& point) {
+  Eigen::Vector2d pixel = Eigen::Vector2d::Zero();
+  camera.bearingToPixel(Eigen::Vector3d(point.x(), point.y(), 1.0).normalized(), pixel);
+  return pixel;
+}
+
 std::array<int64_t, 4> CalibrateProcessingHomography::footprintRect(int32_t width, int32_t height,
                                                                    const Eigen::Matrix3d& homography,
                                                                    const CalibCamera& cameraB,
@@ -264,6 +265,7 @@ std::array<int64_t, 4> CalibrateProcessingHomography::footprintRect(int32_t widt
   double maxX = -std::numeric_limits<double>::max(), maxY = maxX;
   const auto visit = [&](int32_t column, int32_t row) {
     Eigen::Vector3d ray;
+    // A border pixel the lens model gives no ray for would put an unset vector into the extent.
     if (!cameraB.pixelToRay(Eigen::Vector2d(column, row), ray)) return;
     const Eigen::Vector3d mapped = homography * (ray / ray.z());
     const double x = mapped.x() / mapped.z(), y = mapped.y() / mapped.z();
@@ -576,7 +578,7 @@ void CalibrateProcessingHomography::triangulateBlockTracks(const std::vector<boo
         updateTrackError(cameras, block);
         if (!block.position.allFinite() && logger.debug)
           logger.log(10, logLine("Non-finite p3 after 3DPointLin: ", block));
-        TrackTriangulationContext context(cameras, logger);
+        TrackTriangulationContext context(&cameras, &logger);
         if (computeTrackPoint(block, cameras, 0.01, LoggerCallbacks{})) {
           if (!block.position.allFinite()) {
             if (logger.debug) logger.log(10, logLine("Non-finite p3: ", block));
@@ -671,7 +673,8 @@ CalibrateProcessingHomography::BlockStatus CalibrateProcessingHomography::calibr
   blockBits.assign(total, false);
   distanceFromPlane.assign(total, 0.0);
   const auto [primaries, remaining] = countRemainingCameras(cameras);
-  std::size_t placed = calibrateReferenceCamera(a, b, median);
+  medianNormal_ = median;
+  std::size_t placed = calibrateReferenceCamera(a, b);
   placed += calibrateSecondCamera(a, b);
   std::size_t tries = 0, failures = 0;
   bool failed = false;

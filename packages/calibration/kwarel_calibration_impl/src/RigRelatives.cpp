@@ -28,7 +28,6 @@ double wrapped(double difference) {
 std::string degrees(const Eigen::Vector3d& radians) {
   return logLine(radians.x() * kDegrees, " ", radians.y() * kDegrees, " ", radians.z() * kDegrees);
 }
-std::string blanks(const Eigen::Vector3d& v) { return logLine(v.x(), " ", v.y(), " ", v.z()); }
 
 struct CircularSum {
   double weight = 0.0, cosines = 0.0, sines = 0.0;
@@ -262,10 +261,10 @@ bool estimateRigRelatives(CameraImageVector& cameras, PointTrackVector& tracks,
         relative.rotation = rotation;
         relative.rotationAccuracy = sigmaR;
       }
-      logger.log(20, logLine("rig ", d + 1, " cam ", j + 1, " R [°] (", degrees(relative.rotation.angles()), ") +/- (",
-                          degrees(sigmaR), ") t (", blanks(relative.translation), ") +/- (", blanks(sigmaT), ")"));
-      if (s.mode == 1)
-        logger.log(20, logLine(" est t ", blanks(s.meanTranslation), " +/- ", blanks(sigmaT)));
+      logger.log(20, logLine("rig ", d + 1, " cam ", j + 1, " R [°] (",
+                          Eigen::Vector3d(relative.rotation.angles() * kDegrees), ") +/- (", degrees(sigmaR), ") t (",
+                          relative.translation, ") +/- (", sigmaT, ")"));
+      if (s.mode == 1) logger.log(20, logLine(" est t ", s.meanTranslation, " +/- ", sigmaT));
     }
 
   // The rig images from their reference images.
@@ -277,9 +276,10 @@ bool estimateRigRelatives(CameraImageVector& cameras, PointTrackVector& tracks,
     if (image.rigReferenceImage < 0 || static_cast<std::size_t>(image.rigReferenceImage) >= n) continue;
     const RigPose pose = cameras.rigSecondaryPose(i);
     CameraExternals& externals = image.camera->externals();
-    logger.log(20, logLine("set ", image.fileName(), " from ", " R [°] (", degrees(externals.rotation().angles()),
-                        ")", " to R [°] (", degrees(pose.rotation.angles()), ") from t(",
-                        blanks(externals.position()), ")", " to t(", blanks(pose.position), ")"));
+    logger.log(20, logLine("set ", image.fileName(), " from ", " R [°] (",
+                        Eigen::Vector3d(externals.rotation().angles() * kDegrees), ")", " to R [°] (",
+                        Eigen::Vector3d(pose.rotation.angles() * kDegrees), ") from t(", externals.position(), ")",
+                        " to t(", pose.position, ")"));
     externals.setRotation(pose.rotation, false);
     externals.setPosition(pose.position, true);
   }

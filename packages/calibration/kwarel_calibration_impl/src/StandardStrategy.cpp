@@ -73,7 +73,7 @@ void placeCamera(CameraImage& image, const Rotation& rotation, const Eigen::Vect
 
 // Moves the scene so that the two cameras lie a unit distance apart.
 void scaleToUnitBaseline(std::size_t a, std::size_t b, CameraImageVector& cameras, PointTrackVector& tracks) {
-  isc::normalizePairBaseline(a, b, cameras, tracks);
+  isc::normalizePairBaseline(cameras[a], cameras[b], tracks);
 }
 
 }  // namespace
@@ -1098,10 +1098,8 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
       for (const std::size_t i : {cluster.first, cluster.second})
         if (camTry[i] != TriedAfterRelax) camTry[i] = ClusterDiscarded;
     } else {
-      // A cluster record that cannot be written is said on the error channel: block merging
-      // would otherwise lose the cluster's cameras without a word.
-      if (!writeCameraTracks(clusterFile, cameras, cluster.tracks, controls_, false, log(), cluster.clusterImages))
-        log().log(40, "Failed to write the cluster record " + clusterFile);
+      // The writer reports a record it cannot write itself.
+      writeCameraTracks(clusterFile, cameras, cluster.tracks, controls_, false, log(), cluster.clusterImages);
       for (const PointTrackStruct& record : tracks) {
         PointTrackStruct rest;
         rest.filter = record.filter;

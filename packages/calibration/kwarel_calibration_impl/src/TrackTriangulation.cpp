@@ -29,9 +29,9 @@ bool TrackTriangulationContext::refineControlTrack(PointTrackControl& control, d
 }
 
 bool TrackTriangulationContext::bundleStrEM(PointTrack& track, double minNoiseDeterminant, bool verbose) {
-  const CameraImageVector& images = cameras;
+  const CameraImageVector& images = *cameras;
   const auto say = [&](int level, const std::string& line) {
-    if (verbose) loggers.log(level, line);
+    if (verbose) loggers->log(level, line);
   };
   // Rays and the usable observations.
   std::vector<std::size_t> usable;
@@ -145,7 +145,7 @@ bool TrackTriangulationContext::bundleStrEM(PointTrack& track, double minNoiseDe
 
 bool TrackTriangulationContext::trackUncertainty(const PointTrack& track, Eigen::Vector3d& sigma,
                                                  double& variance) const {
-  return calibration::trackUncertainty(cameras, track, sigma, variance);
+  return calibration::trackUncertainty(*cameras, track, sigma, variance);
 }
 
 bool computeTrackPoint(PointTrack& track, const CameraImageVector& cameras, double tolerance,

@@ -2,6 +2,8 @@
 // cluster records, each in its own frame.
 #include <gtest/gtest.h>
 
+#include "../src/GeoreferenceMinObservations.h"
+
 #include <Eigen/Geometry>
 
 #include <cmath>

@@ -28,7 +28,7 @@ TEST(TrackTriangulation, OutlyingObservationGetsTheLeastWeight) {
   LoggerCallbacks logger;
   std::vector<std::string> lines;
   logger.info = [&lines](const std::string& t) { lines.push_back(t); };
-  TrackTriangulationContext context(block.cameras, logger);
+  TrackTriangulationContext context(&block.cameras, &logger);
   const double start = (track.position - X).norm();
   ASSERT_TRUE(context.bundleStrEM(track, 625.0, true));
   // With one wrong observation among ten the noise covariance stretches along its residual, so
@@ -50,7 +50,7 @@ TEST(TrackTriangulation, RefusalsLeaveTheTrackAsItWas) {
   synthetic::Block block = calibratedBlock();
   const Eigen::Vector3d X(20.0, 1.0, 0.5);
   LoggerCallbacks logger;
-  TrackTriangulationContext context(block.cameras, logger);
+  TrackTriangulationContext context(&block.cameras, &logger);
   // Only one observation in a calibrated image.
   PointTrack track = synthetic::trackOf(block, X, {0, 1}, 0.7);
   block.cameras[1].calibrated = false;
@@ -68,7 +68,7 @@ TEST(TrackTriangulation, ExactObservationsKeepFullWeights) {
   const Eigen::Vector3d X(15.0, -2.0, 1.0);
   PointTrack track = synthetic::trackOf(block, X, {0, 1, 2, 3}, 0.0);
   LoggerCallbacks logger;
-  TrackTriangulationContext context(block.cameras, logger);
+  TrackTriangulationContext context(&block.cameras, &logger);
   ASSERT_TRUE(context.bundleStrEM(track, 625.0, false));
   // The noise floor of 5 px per axis keeps the weights of exact observations near 1.
   for (const PointTrackObservation& o : track.observations) EXPECT_GT(o.reprojectionWeight, 0.99);
@@ -80,7 +80,7 @@ TEST(TrackTriangulation, ControlPointRefinementSetsItsActiveFlag) {
   synthetic::Block block = calibratedBlock();
   const Eigen::Vector3d X(18.0, 0.5, 0.5);
   LoggerCallbacks logger;
-  TrackTriangulationContext context(block.cameras, logger);
+  TrackTriangulationContext context(&block.cameras, &logger);
   struct Case {
     std::vector<int> images;
     bool before;

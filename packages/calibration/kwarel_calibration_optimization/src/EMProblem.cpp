@@ -41,14 +41,14 @@ ceres::Problem::Options problemOptions(ceres::EvaluationCallback* evaluationCall
 }  // namespace
 
 EMProblem::EMProblem(ceres::EvaluationCallback* evaluationCallback)
-    : evaluationCallback_(evaluationCallback), problem_(problemOptions(evaluationCallback)) {}
+    : evaluationCallback_(evaluationCallback), problem(problemOptions(evaluationCallback)) {}
 
 EMProblem::~EMProblem() {
   if (lossOwnership == ceres::TAKE_OWNERSHIP)
     for (ceres::LossFunction* loss : ownedLosses) delete loss;
-  for (auto& [group, entry] : distributions_)
+  for (auto& [group, entry] : distributions)
     if (entry.second) delete entry.first;
-  // problem_ is destroyed after this body and deletes the cost functions and the block losses;
+  // problem is destroyed after this body and deletes the cost functions and the block losses;
   // the composed losses do not own the user losses deleted above.
 }
 
@@ -60,8 +60,8 @@ ceres::ResidualBlockId EMProblem::addResidualBlock(ceres::CostFunction* cost, ce
     blockLoss = new ceres::ComposedLoss(weightLoss, ceres::TAKE_OWNERSHIP, loss, ceres::DO_NOT_TAKE_OWNERSHIP);
     ownedLosses.insert(loss);
   }
-  const ceres::ResidualBlockId id = problem_.AddResidualBlock(cost, blockLoss, parameterBlocks);
-  ResidualGroup& entry = groups_[group];
+  const ceres::ResidualBlockId id = problem.AddResidualBlock(cost, blockLoss, parameterBlocks);
+  ResidualGroup& entry = groups[group];
   entry.weightLosses.push_back(weightLoss);
   entry.residualBlocks.push_back(id);
   return id;
@@ -84,34 +84,25 @@ bool EMProblem::addMinimizationCallback(MinimizationCallback* callback) {
 }
 
 void EMProblem::setErrorDistribution(int group, ErrorDistribution* distribution, bool owned) {
-  auto found = distributions_.find(group);
-  if (found != distributions_.end() && found->second.second && found->second.first != distribution)
+  auto found = distributions.find(group);
+  if (found != distributions.end() && found->second.second && found->second.first != distribution)
     delete found->second.first;
-  distributions_[group] = {distribution, owned};
+  distributions[group] = {distribution, owned};
 }
 
 void EMProblem::setExpectationCallback(int group, ExpectationCallback* callback) {
   expectationCallbacks[group] = callback;
 }
 
-void EMProblem::setGroupName(int group, const std::string& name) { groupEntry(groups_, group).name = name; }
+void EMProblem::setGroupName(int group, const std::string& name) { groupEntry(groups, group).name = name; }
 
-std::string& EMProblem::groupName(int group) { return groupEntry(groups_, group).name; }
+std::string& EMProblem::groupName(int group) { return groupEntry(groups, group).name; }
 
-void EMProblem::setParameterBlockConstant(double* block) { problem_.SetParameterBlockConstant(block); }
-
-void EMProblem::addWeightSetter(int group, WeightSetter setter) { weightSetters[group].push_back(std::move(setter)); }
-
-void EMProblem::setGroupWhitened(int group, bool whitened) {
-  if (whitened)
-    whitenedGroups.insert(group);
-  else
-    whitenedGroups.erase(group);
-}
+void EMProblem::setParameterBlockConstant(double* block) { problem.SetParameterBlockConstant(block); }
 
 ErrorDistribution* EMProblem::distribution(int group) const {
-  auto found = distributions_.find(group);
-  return found == distributions_.end() ? nullptr : found->second.first;
+  auto found = distributions.find(group);
+  return found == distributions.end() ? nullptr : found->second.first;
 }
 
 void EMProblem::runMinimizationCallbacks() {
@@ -119,26 +110,26 @@ void EMProblem::runMinimizationCallbacks() {
 }
 
 bool EMProblem::solve(const ceres::Solver::Options& options, ceres::Solver::Summary* summary) {
-  ceres::Solve(options, &problem_, summary);
+  ceres::Solve(options, &problem, summary);
   runMinimizationCallbacks();
   return !summary->iterations.empty();
 }
 
 std::size_t EMProblem::residualDimension(const ResidualGroup& group) const {
   if (group.residualBlocks.empty()) return 0;
-  return static_cast<std::size_t>(problem_.GetCostFunctionForResidualBlock(group.residualBlocks.front())->num_residuals());
+  return static_cast<std::size_t>(problem.GetCostFunctionForResidualBlock(group.residualBlocks.front())->num_residuals());
 }
 
 bool EMProblem::evaluateGroupResiduals(int group, bool applyLoss, std::vector<double>* residuals) {
-  auto found = groups_.find(group);
-  if (found == groups_.end()) return false;
+  auto found = groups.find(group);
+  if (found == groups.end()) return false;
   const ResidualGroup& entry = found->second;
   if (applyLoss) {
     ceres::Problem::EvaluateOptions options;
     options.residual_blocks = entry.residualBlocks;
     options.apply_loss_function = true;
     options.num_threads = 1;
-    problem_.Evaluate(options, nullptr, residuals, nullptr, nullptr);
+    problem.Evaluate(options, nullptr, residuals, nullptr, nullptr);
     return true;
   }
   // Problem::Evaluate may not run inside an iteration callback of a running solve (the E-step
@@ -148,8 +139,8 @@ bool EMProblem::evaluateGroupResiduals(int group, bool applyLoss, std::vector<do
   residuals->assign(d * entry.residualBlocks.size(), 0.0);
   std::vector<double*> parameters;
   for (std::size_t k = 0; k < entry.residualBlocks.size(); ++k) {
-    const ceres::CostFunction* cost = problem_.GetCostFunctionForResidualBlock(entry.residualBlocks[k]);
-    problem_.GetParameterBlocksForResidualBlock(entry.residualBlocks[k], &parameters);
+    const ceres::CostFunction* cost = problem.GetCostFunctionForResidualBlock(entry.residualBlocks[k]);
+    problem.GetParameterBlocksForResidualBlock(entry.residualBlocks[k], &parameters);
     cost->Evaluate(parameters.data(), residuals->data() + k * d, nullptr);
   }
   return true;
@@ -157,8 +148,8 @@ bool EMProblem::evaluateGroupResiduals(int group, bool applyLoss, std::vector<do
 
 bool EMProblem::estimateDistribution(int group, double outlierDensity, const std::vector<double>& residuals,
                                      GroupStatistics* stats) {
-  auto found = groups_.find(group);
-  if (found == groups_.end()) return false;
+  auto found = groups.find(group);
+  if (found == groups.end()) return false;
   const std::size_t d = residualDimension(found->second);
   const std::size_t n = found->second.residualBlocks.size();
   ErrorDistribution* model = distribution(group);
@@ -168,7 +159,7 @@ bool EMProblem::estimateDistribution(int group, double outlierDensity, const std
     noise.variance = Eigen::MatrixXd::Zero(d, d);
     noise.inverseVariance = Eigen::MatrixXd::Zero(d, d);
     model = new ErrorDistributionGeneric<GaussNoise<double, Eigen::Dynamic>>(noise, outlierDensity);
-    distributions_[group] = {model, true};
+    distributions[group] = {model, true};
   }
   fitDistribution(model, found->second, residuals.data(), n, d, stats);
   return true;
@@ -182,7 +173,7 @@ std::size_t EMProblem::fitDistribution(ErrorDistribution* distribution, const Re
   distribution->reset();
   Eigen::VectorXd r(d);
   for (std::size_t i = 0; i < n; ++i) {
-    const double w = group.weightLosses[i]->weight();
+    const double w = group.weightLosses[i]->weight;
     for (std::size_t j = 0; j < d; ++j) r[j] = residuals[i * d + j];
     distribution->accumulate(r, w);
     stats->meanWeight += w;
@@ -198,8 +189,8 @@ std::size_t EMProblem::fitDistribution(ErrorDistribution* distribution, const Re
 
 bool EMProblem::computeWeights(int group, const std::vector<double>& residuals, GroupStatistics* stats) {
   const ErrorDistribution* model = distribution(group);
-  auto found = groups_.find(group);
-  if (model == nullptr || found == groups_.end()) return false;
+  auto found = groups.find(group);
+  if (model == nullptr || found == groups.end()) return false;
   const ResidualGroup& entry = found->second;
   const std::size_t d = residualDimension(entry);
   const long n = static_cast<long>(entry.residualBlocks.size());
@@ -232,7 +223,7 @@ bool EMProblem::computeWeights(int group, const std::vector<double>& residuals, 
 }
 
 bool EMProblem::callExpectationCallback(int group) {
-  (void)groupEntry(groups_, group);
+  (void)groupEntry(groups, group);
   auto callback = expectationCallbacks.find(group);
   ErrorDistribution* model = distribution(group);
   if (callback == expectationCallbacks.end() || callback->second == nullptr || model == nullptr) return false;
@@ -240,7 +231,7 @@ bool EMProblem::callExpectationCallback(int group) {
 }
 
 bool EMProblem::applyResidualWeight(int group, const Eigen::MatrixXd& weight) {
-  const ResidualGroup& entry = groupEntry(groups_, group);
+  const ResidualGroup& entry = groupEntry(groups, group);
   auto setters = weightSetters.find(group);
   if (setters == weightSetters.end()) {
     logWarning().setLocation(KWAREL_CALIBRATION_LOCATION)
@@ -279,9 +270,9 @@ bool EMProblem::whitenGroup(int group, int /*blockCount*/, const Eigen::MatrixXd
 }
 
 bool EMProblem::expectation(int group, double outlierDensity, GroupStatistics* stats, int mode) {
-  auto found = groups_.find(group);
-  const std::size_t d = found == groups_.end() ? 0 : residualDimension(found->second);
-  const std::size_t n = found == groups_.end() ? 0 : found->second.residualBlocks.size();
+  auto found = groups.find(group);
+  const std::size_t d = found == groups.end() ? 0 : residualDimension(found->second);
+  const std::size_t n = found == groups.end() ? 0 : found->second.residualBlocks.size();
   const bool whitened = whitenedGroups.count(group) > 0;
   if (whitened) applyResidualWeight(group, Eigen::MatrixXd::Identity(d, d));
 
@@ -309,13 +300,13 @@ bool EMProblem::expectation(int group, double outlierDensity, GroupStatistics* s
 }
 
 bool EMProblem::estimateGroupNoise(int group, double outlierDensity, GroupStatistics* stats, int mode) {
-  auto found = groups_.find(group);
-  if (found == groups_.end()) return false;
+  auto found = groups.find(group);
+  if (found == groups.end()) return false;
   const ResidualGroup& entry = found->second;
   std::vector<double> carried;
   carried.reserve(entry.weightLosses.size());
   for (WeightLoss* w : entry.weightLosses) {
-    carried.push_back(w->weight());
+    carried.push_back(w->weight);
     w->setWeight(1.0);
   }
   const auto restore = [&] {
@@ -334,8 +325,8 @@ bool EMProblem::estimateGroupNoise(int group, double outlierDensity, GroupStatis
 
 void EMProblem::expectationStep(double outlierDensity, std::unordered_map<int, GroupStatistics>& table) {
   std::vector<int> ids;
-  ids.reserve(groups_.size());
-  for (const auto& [group, entry] : groups_) ids.push_back(group);
+  ids.reserve(groups.size());
+  for (const auto& [group, entry] : groups) ids.push_back(group);
   for (int group : ids) {
     GroupStatistics stats;
     if (expectation(group, outlierDensity, &stats, 2)) table[group] = std::move(stats);
@@ -347,7 +338,7 @@ void EMProblem::orderParameterBlocks(const std::unordered_map<double*, int>& pri
                                      std::vector<double*>& orderedBlocks,
                                      std::unordered_map<double*, BlockColumn>& blockColumns) {
   std::vector<double*> all;
-  problem_.GetParameterBlocks(&all);
+  problem.GetParameterBlocks(&all);
   std::sort(all.begin(), all.end(), std::less<double*>());
   std::vector<std::tuple<int, std::uint64_t, std::uint64_t, double*>> keyed;
   for (const auto& [block, role] : parameterRoles) {
@@ -366,7 +357,7 @@ void EMProblem::orderParameterBlocks(const std::unordered_map<double*, int>& pri
   int offset = 0;
   for (const auto& [primaryKey, kind, index, block] : keyed) {
     orderedBlocks.push_back(block);
-    const int size = problem_.ParameterBlockTangentSize(block);
+    const int size = problem.ParameterBlockTangentSize(block);
     blockColumns.emplace(block, BlockColumn{size, offset, primaryKey});
     offset += size;
   }
@@ -384,7 +375,7 @@ bool EMProblem::evaluateJacobian(const std::unordered_map<double*, Role>& parame
   options.num_threads = 1;
   std::vector<double> values;
   ceres::CRSMatrix crs;
-  if (!problem_.Evaluate(options, nullptr, &values, nullptr, &crs)) return false;
+  if (!problem.Evaluate(options, nullptr, &values, nullptr, &crs)) return false;
   std::vector<Eigen::Triplet<double>> triplets;
   triplets.reserve(crs.values.size());
   for (int row = 0; row < crs.num_rows; ++row)

@@ -44,53 +44,53 @@ std::size_t ransacIterationCount(double inlierRatio, std::size_t sampleSize, dou
   return std::min<std::uint64_t>(count, maxIterations);
 }
 
-ProsacSampler::ProsacSampler(std::size_t poolSize, std::size_t sampleSize, double confidence,
-                             std::size_t minIterations, std::size_t maxIterations)
-    : poolSize_(poolSize),
-      sampleSize_(sampleSize),
-      stoppingLength_(poolSize),
-      subsetSize_(sampleSize),
-      stoppingIterations_(ransacIterationCount(0.2, sampleSize, confidence, minIterations, maxIterations)) {
-  expectedSamples = static_cast<double>(stoppingIterations_);
-  for (std::uint64_t i = 0; i < sampleSize_; ++i)
-    expectedSamples *= static_cast<double>(sampleSize_ - i) / static_cast<double>(poolSize_ - i);
+ProsacSampler::ProsacSampler(std::size_t pool, std::size_t sample, double confidence, std::size_t minIterations,
+                             std::size_t maxIterations)
+    : poolSize(pool),
+      sampleSize(sample),
+      stoppingLength(pool),
+      subsetSize_(sample),
+      stoppingIterations(ransacIterationCount(0.2, sample, confidence, minIterations, maxIterations)) {
+  expectedSamples = static_cast<double>(stoppingIterations);
+  for (std::uint64_t i = 0; i < sampleSize; ++i)
+    expectedSamples *= static_cast<double>(sampleSize - i) / static_cast<double>(poolSize - i);
 }
 
-void ProsacSampler::advance(std::size_t iteration) {
-  iteration_ = iteration;
-  if (iteration_ <= growthIteration) return;
-  if (subsetSize_ >= stoppingLength_) return;
+void ProsacSampler::advance(std::size_t t) {
+  iteration = t;
+  if (iteration <= growthIteration) return;
+  if (subsetSize_ >= stoppingLength) return;
   const double next = static_cast<double>(subsetSize_ + 1) * expectedSamples /
-                      static_cast<double>(subsetSize_ + 1 - sampleSize_);
+                      static_cast<double>(subsetSize_ + 1 - sampleSize);
   growthIteration += static_cast<std::uint64_t>(std::ceil(next - expectedSamples));
   ++subsetSize_;
   expectedSamples = next;
 }
 
 std::optional<std::size_t> ProsacSampler::forcedIndex() const {
-  if (iteration_ <= growthIteration) return static_cast<std::size_t>(subsetSize_ - 1);
+  if (iteration <= growthIteration) return static_cast<std::size_t>(subsetSize_ - 1);
   return std::nullopt;
 }
 
 std::size_t ProsacSampler::minimumNonRandomInliers(std::size_t prefixLength, double beta) const {
   const double i = static_cast<double>(prefixLength);
-  const double value = static_cast<double>(sampleSize_) + i * beta +
+  const double value = static_cast<double>(sampleSize) + i * beta +
                        std::sqrt(kChiSquare90) * std::sqrt(i * beta * (1.0 - beta));
   return static_cast<std::size_t>(std::ceil(value));
 }
 
 std::size_t ProsacSampler::updateStoppingLength(const std::vector<std::size_t>& inlierIndices, double confidence,
                                                 std::size_t minIterations, std::size_t maxIterations, double beta) {
-  std::vector<bool> isInlier(poolSize_, false);
+  std::vector<bool> isInlier(poolSize, false);
   for (std::size_t index : inlierIndices)
-    if (index < poolSize_) isInlier[index] = true;
+    if (index < poolSize) isInlier[index] = true;
 
   std::uint64_t e = inlierIndices.size();
-  std::uint64_t d = poolSize_;
-  double f = static_cast<double>(e) / static_cast<double>(poolSize_);
-  std::uint64_t i = poolSize_;
+  std::uint64_t d = poolSize;
+  double f = static_cast<double>(e) / static_cast<double>(poolSize);
+  std::uint64_t i = poolSize;
   std::uint64_t g = e;
-  while (i > sampleSize_) {
+  while (i > sampleSize) {
     const double fi = static_cast<double>(i) * f;
     if (g * d > i * e && static_cast<double>(g) > fi + std::sqrt(kChiSquare90 * fi * (1.0 - f))) {
       if (g < minimumNonRandomInliers(i, beta)) break;
@@ -101,13 +101,13 @@ std::size_t ProsacSampler::updateStoppingLength(const std::vector<std::size_t>& 
     --i;
     if (isInlier[i]) --g;
   }
-  if (e * stoppingLength_ > d * stoppingInliers_) {
-    stoppingLength_ = d;
-    stoppingInliers_ = e;
-    stoppingIterations_ = ransacIterationCount(static_cast<double>(e) / static_cast<double>(d), sampleSize_,
+  if (e * stoppingLength > d * stoppingInliers) {
+    stoppingLength = d;
+    stoppingInliers = e;
+    stoppingIterations = ransacIterationCount(static_cast<double>(e) / static_cast<double>(d), sampleSize,
                                                confidence, minIterations, maxIterations);
   }
-  return stoppingIterations_;
+  return stoppingIterations;
 }
 
 }  // namespace kwarel::calibration

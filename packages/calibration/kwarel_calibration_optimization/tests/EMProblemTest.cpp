@@ -76,7 +76,7 @@ TEST(EMProblem, WeightedCostIsHalfWeightTimesLoss) {
   problem.addResidualBlock(new OffsetResidual({3.0}), nullptr, 0, 2.0, &x);                       // s = 6.25
   problem.addResidualBlock(new OffsetResidual({-1.0}), new ceres::CauchyLoss(1.0), 1, 0.5, &x);   // s = 2.25
   double cost = 0;
-  problem.ceresProblem().Evaluate(ceres::Problem::EvaluateOptions(), &cost, nullptr, nullptr, nullptr);
+  problem.problem.Evaluate(ceres::Problem::EvaluateOptions(), &cost, nullptr, nullptr, nullptr);
   EXPECT_NEAR(cost, 0.5 * 2.0 * 6.25 + 0.5 * 0.5 * std::log1p(2.25), 1e-12);
 
   // The gradient of the same blocks in a plain problem with the weights folded into scaled losses.
@@ -86,7 +86,7 @@ TEST(EMProblem, WeightedCostIsHalfWeightTimesLoss) {
   plain.AddResidualBlock(new OffsetResidual({-1.0}),
                          new ceres::ScaledLoss(new ceres::CauchyLoss(1.0), 0.5, ceres::TAKE_OWNERSHIP), &y);
   std::vector<double> ours, theirs;
-  problem.ceresProblem().Evaluate(ceres::Problem::EvaluateOptions(), nullptr, nullptr, &ours, nullptr);
+  problem.problem.Evaluate(ceres::Problem::EvaluateOptions(), nullptr, nullptr, &ours, nullptr);
   plain.Evaluate(ceres::Problem::EvaluateOptions(), nullptr, nullptr, &theirs, nullptr);
   ASSERT_EQ(ours.size(), 1u);
   EXPECT_NEAR(ours[0], theirs[0], 1e-12);
@@ -134,12 +134,12 @@ TEST(EMProblem, ExpectationDownweightsTheFarPoints) {
   EXPECT_EQ(stats.outlierCount, 10u);
   EXPECT_EQ(stats.blockCount, 100u);
   EXPECT_NEAR(stats.covariance(0, 0), 0.25, 0.08);
-  const auto& weights = problem.groups().at(0).weightLosses;
+  const auto& weights = problem.groups.at(0).weightLosses;
   for (std::size_t i = 0; i < weights.size(); ++i) {
     if (data.outlier[i])
-      EXPECT_LT(weights[i]->weight(), 1e-6) << i;
+      EXPECT_LT(weights[i]->weight, 1e-6) << i;
     else
-      EXPECT_GT(weights[i]->weight(), 0.9) << i;
+      EXPECT_GT(weights[i]->weight, 0.9) << i;
   }
 }
 
@@ -156,8 +156,8 @@ TEST(EMProblem, GroupNoiseIsRefittedWithInlierWeightsAndTheCarriedWeightsKept) {
   ASSERT_TRUE(problem.estimateGroupNoise(0, 1e-4, &stats, 0));
   EXPECT_NEAR(problem.distribution(0)->covariance()(0, 0), 0.25, 0.08);
   EXPECT_EQ(stats.outlierCount, 10u);
-  const auto& weights = problem.groups().at(0).weightLosses;
-  for (std::size_t i = 0; i < weights.size(); ++i) EXPECT_DOUBLE_EQ(weights[i]->weight(), 0.3 + 0.001 * i) << i;
+  const auto& weights = problem.groups.at(0).weightLosses;
+  for (std::size_t i = 0; i < weights.size(); ++i) EXPECT_DOUBLE_EQ(weights[i]->weight, 0.3 + 0.001 * i) << i;
 
   // Without an outlier density every residual counts fully: the far points show in the variance.
   EMProblem plain;
@@ -177,7 +177,7 @@ TEST(EMProblem, ZeroOutlierDensityKeepsEveryWeightAtOne) {
   ASSERT_TRUE(problem.expectation(0, 0.0, &stats, 0));
   EXPECT_EQ(stats.outlierCount, 0u);
   EXPECT_DOUBLE_EQ(stats.meanWeight, 1.0);
-  for (const WeightLoss* w : problem.groups().at(0).weightLosses) EXPECT_EQ(w->weight(), 1.0);
+  for (const WeightLoss* w : problem.groups.at(0).weightLosses) EXPECT_EQ(w->weight, 1.0);
 }
 
 TEST(EMProblem, ZeroResidualsGiveZeroRmsAndFullWeights) {
@@ -189,7 +189,7 @@ TEST(EMProblem, ZeroResidualsGiveZeroRmsAndFullWeights) {
   EXPECT_EQ(stats.rms, 0.0);
   // Variance clamped to 0.01: p(0) = 1/sqrt(2π·0.01) ≈ 3.99, weight p/(p + 1e-4).
   const double p = 1 / std::sqrt(2 * M_PI * 0.01);
-  for (const WeightLoss* w : problem.groups().at(0).weightLosses) EXPECT_NEAR(w->weight(), p / (p + 1e-4), 1e-12);
+  for (const WeightLoss* w : problem.groups.at(0).weightLosses) EXPECT_NEAR(w->weight, p / (p + 1e-4), 1e-12);
 }
 
 TEST(EMProblem, MissingDistributionFailsWhenNoneMayBeCreated) {
@@ -197,7 +197,7 @@ TEST(EMProblem, MissingDistributionFailsWhenNoneMayBeCreated) {
   double x = 0;
   problem.addResidualBlock(new OffsetResidual({1.0}), nullptr, 0, 1.0, &x);
   problem.addResidualBlock(new OffsetResidual({1.0}), nullptr, 1, 1.0, &x);
-  problem.setCreateDistributions(false);
+  problem.createDistributions = false;
   std::unordered_map<int, GroupStatistics> table;
   problem.expectationStep(1e-4, table);
   EXPECT_TRUE(table.empty());
@@ -241,18 +241,18 @@ TEST(EMProblem, WhitenedGroupsNeedOneSetterPerBlock) {
   double p[2] = {0, 0};
   problem.addResidualBlock(new OffsetResidual({1.0, 2.0}), nullptr, 0, 1.0, p);
   problem.addResidualBlock(new OffsetResidual({-1.0, 0.5}), nullptr, 0, 1.0, p);
-  problem.setGroupWhitened(0, true);
+  problem.whitenedGroups.insert(0);
   GroupStatistics stats;
   EXPECT_THROW(problem.expectation(0, 1e-4, &stats, 2), std::runtime_error);
 
   std::vector<Eigen::MatrixXd> received;
-  problem.addWeightSetter(0, [&](const Eigen::MatrixXd& w) {
+  problem.weightSetters[0].push_back([&](const Eigen::MatrixXd& w) {
     received.push_back(w);
     return true;
   });
   EXPECT_THROW(problem.expectation(0, 1e-4, &stats, 2), std::runtime_error);
 
-  problem.addWeightSetter(0, [&](const Eigen::MatrixXd& w) {
+  problem.weightSetters[0].push_back([&](const Eigen::MatrixXd& w) {
     received.push_back(w);
     return true;
   });
@@ -264,7 +264,7 @@ TEST(EMProblem, WhitenedGroupsNeedOneSetterPerBlock) {
   EXPECT_TRUE((root * stats.covariance * root).isIdentity(1e-9));
 
   EXPECT_THROW(problem.applyResidualWeight(4, Eigen::MatrixXd::Identity(2, 2)), std::out_of_range);
-  problem.addWeightSetter(1, [](const Eigen::MatrixXd&) { return false; });
+  problem.weightSetters[1].push_back([](const Eigen::MatrixXd&) { return false; });
   problem.addResidualBlock(new OffsetResidual({1.0, 2.0}), nullptr, 1, 1.0, p);
   EXPECT_FALSE(problem.applyResidualWeight(1, Eigen::MatrixXd::Identity(2, 2)));
 }
@@ -275,7 +275,7 @@ TEST(EMProblem, JacobianColumnsFollowTheRoleOrder) {
   problem.addResidualBlock(new OffsetResidual({0, 0, 0}), nullptr, 0, 4.0, a);
   problem.addResidualBlock(new OffsetResidual({0, 1}), new ceres::CauchyLoss(1.0), 0, 1.0, b);
   problem.addResidualBlock(new OffsetResidual({2}), nullptr, 1, 1.0, c);
-  problem.ceresProblem().SetManifold(a, new ceres::SubsetManifold(3, {0}));
+  problem.problem.SetManifold(a, new ceres::SubsetManifold(3, {0}));
   std::unordered_map<double*, EMProblem::Role> roles{
       {a, {2, 0}}, {b, {1, 5}}, {c, {1, 5}}, {outside, {0, 0}}};
   std::unordered_map<double*, int> keys{{a, -3}};
@@ -301,7 +301,7 @@ TEST(EMProblem, JacobianColumnsFollowTheRoleOrder) {
   options.parameter_blocks = {a, first, second};
   ceres::CRSMatrix crs;
   std::vector<double> values;
-  problem.ceresProblem().Evaluate(options, nullptr, &values, nullptr, &crs);
+  problem.problem.Evaluate(options, nullptr, &values, nullptr, &crs);
   Eigen::MatrixXd dense = Eigen::MatrixXd::Zero(crs.num_rows, crs.num_cols);
   for (int r = 0; r < crs.num_rows; ++r)
     for (int k = crs.rows[r]; k < crs.rows[r + 1]; ++k) dense(r, crs.cols[k]) = crs.values[k];

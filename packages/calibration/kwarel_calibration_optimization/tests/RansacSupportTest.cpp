@@ -83,15 +83,15 @@ TEST(ProsacSampler, UpdateStoppingLengthAcceptsShorterPrefixes) {
   std::vector<std::size_t> inliers(20);
   std::iota(inliers.begin(), inliers.end(), 0);
   EXPECT_EQ(sampler.updateStoppingLength(inliers, 0.99, 0, 5000, 0.1), 0u);
-  EXPECT_EQ(sampler.stoppingLength(), 20u);
-  EXPECT_EQ(sampler.stoppingInliers(), 20u);
+  EXPECT_EQ(sampler.stoppingLength, 20u);
+  EXPECT_EQ(sampler.stoppingInliers, 20u);
 }
 
 TEST(ProsacSampler, EmptyInlierListKeepsTheInitialRule) {
   ProsacSampler sampler(100, 5, 0.99, 0, 5000);
   EXPECT_EQ(sampler.updateStoppingLength({}, 0.99, 0, 5000, 0.1), 5000u);
-  EXPECT_EQ(sampler.stoppingLength(), 100u);
-  EXPECT_EQ(sampler.stoppingInliers(), 0u);
+  EXPECT_EQ(sampler.stoppingLength, 100u);
+  EXPECT_EQ(sampler.stoppingInliers, 0u);
 }
 
 TEST(ProsacSampler, MinimumNonRandomInliers) {

@@ -153,9 +153,9 @@ void logRigs(const ICalibrationBundle::RigSettings& rigs, const LoggerCallbacks&
 bool ICalibrationBundle::run(const BundleImages& selection, const AdjustmentControl& control,
                              const RigSettings& rigs) {
   try {
-    return optimize(selection, control, rigs, callbacks_);
+    return optimize(selection, control, rigs, this->loggers);
   } catch (const std::exception& e) {
-    callbacks_.log(40, e.what());
+    this->loggers.log(40, e.what());
     return false;
   }
 }
@@ -242,13 +242,13 @@ Result CalibrationCeresSimpleBundle::runAdjustment(const BundleImages& selection
   BundleRigProvider rigProvider(*cameras_, rigs.rigProcessing, rigs.rigOverride);
   rigProvider.unleash = rigs.unleashRig;
   adjuster.setRigProvider(&rigProvider);
-  logRigs(rigs, callbacks_);
+  logRigs(rigs, this->loggers);
   BundleSensorPriorProvider priors(sensors_, control.internalsOptimization, rigs.rigProcessing, cameras_->rigs);
   adjuster.setSensorPriorProvider(&priors);
-  const auto settings = settingsFrom(parameters_, parameters_.emVariant() != 0);
+  const auto settings = settingsFrom(this->parameters, this->parameters.emVariant() != 0);
   const StopCheck stop = stopCallback;
   return resultFrom(adjuster.solve({selection.images, selection.adjustStructure}, adjusterParameters(control),
-                                   settings, [stop](std::size_t i) { return stop(i); }, callbacks_));
+                                   settings, [stop](std::size_t i) { return stop(i); }, this->loggers));
 }
 
 void CalibrationCeresSimpleBundle::retriangulate(const BundleImages& selection, const AdjustmentControl& control,
@@ -257,9 +257,9 @@ void CalibrationCeresSimpleBundle::retriangulate(const BundleImages& selection, 
   if (ties != result.noiseModels.end()) {
     const MovedImages moved = movedImages(*cameras_, selection.images, control.internalsOptimization);
     refreshInitialRays(*cameras_, *initialTracks_, moved);
-    retriangulateTracks(*cameras_, *tieTracks_, isTieActive, moved, ties->second, callbacks_);
+    retriangulateTracks(*cameras_, *tieTracks_, isTieActive, moved, ties->second, this->loggers);
   }
-  disableBadConditionedTracks(*cameras_, *tieTracks_, callbacks_);
+  disableBadConditionedTracks(*cameras_, *tieTracks_, this->loggers);
 }
 
 CalibrationCeresGeoBundle::CalibrationCeresGeoBundle(uint64_t threads, const SensorModels* sensors,
@@ -343,14 +343,14 @@ bool geoBundleControlBiasApplies(const GeolocationBias& bias, const PointTrackCo
 Result CalibrationCeresGeoBundle::runAdjustment(const BundleImages& selection, const AdjustmentControl& control,
                                                 const RigSettings& rigs, BundleDataProvider& provider) {
   GeoRun geo(*cameras_, provider, controlTracks_, scaleConstraints_, orientationConstraints_, sensors_, corrections_,
-             control, rigs, threads_, callbacks_);
-  const bool plain = parameters_.emVariant() != 0 ||
+             control, rigs, threads_, this->loggers);
+  const bool plain = this->parameters.emVariant() != 0 ||
                      geoBundleControlBiasApplies(cameras_->bias, *controlTracks_, control.externalsOptimization,
-                                                 weights_.controlPoints, weights_.gps);
+                                                 this->geoWeight.controlPoints, this->geoWeight.gps);
   const StopCheck stop = stopCallback;
   Result result = resultFrom(geo.adjuster.solve({selection.images, selection.adjustStructure},
-                                                adjusterParameters(control), geoSettings(parameters_, weights_, plain),
-                                                [stop](std::size_t i) { return stop(i); }, callbacks_));
+                                                adjusterParameters(control), geoSettings(this->parameters, this->geoWeight, plain),
+                                                [stop](std::size_t i) { return stop(i); }, this->loggers));
   cameras_->imuRotation.setAngles(geo.angles.x(), geo.angles.y(), geo.angles.z());
   return result;
 }
@@ -361,16 +361,16 @@ void CalibrationCeresGeoBundle::retriangulate(const BundleImages& selection, con
     const MovedImages moved = movedImages(*cameras_, selection.images, control.internalsOptimization);
     if (const auto ties = result.noiseModels.find(0); ties != result.noiseModels.end()) {
       refreshInitialRays(*cameras_, *initialTracks_, moved);
-      retriangulateTracks(*cameras_, *tieTracks_, isTieActive, moved, ties->second, callbacks_);
+      retriangulateTracks(*cameras_, *tieTracks_, isTieActive, moved, ties->second, this->loggers);
     }
     if (const auto controls = result.noiseModels.find(1); controls != result.noiseModels.end())
       retriangulateTracks(*cameras_, controlTracks_->points, [](const PointTrackControl& t) { return t.active; }, moved,
-                          controls->second, callbacks_);
+                          controls->second, this->loggers);
     if (const auto itps = result.noiseModels.find(2); itps != result.noiseModels.end())
       retriangulateTracks(*cameras_, *intersectionTracks_, [](const ImageMarkSet& t) { return t.isValid(); }, moved,
-                          itps->second, callbacks_);
+                          itps->second, this->loggers);
   }
-  disableBadConditionedTracks(*cameras_, *tieTracks_, callbacks_);
+  disableBadConditionedTracks(*cameras_, *tieTracks_, this->loggers);
 }
 
 bool CalibrationCeresGeoBundle::computeUncertainties(const BundleImages& selection,
@@ -378,14 +378,14 @@ bool CalibrationCeresGeoBundle::computeUncertainties(const BundleImages& selecti
                                                      CovarianceDataContainer& results) {
   BundleDataProvider provider(*cameras_, *tieTracks_, *intersectionTracks_);
   GeoRun geo(*cameras_, provider, controlTracks_, scaleConstraints_, orientationConstraints_, sensors_, corrections_,
-             control, rigs, threads_, callbacks_);
+             control, rigs, threads_, this->loggers);
   bundle::AdjustmentParameters parameters = adjusterParameters(control);
   parameters.useBearingVectors = false;
   std::vector<uint64_t> tieKeys, controlKeys;
   const StopCheck stop = stopCallback;
   const bool ok = geo.adjuster.computeUncertainties(
-      {selection.images, true}, parameters, geoSettings(parameters_, weights_, parameters_.emVariant() != 0),
-      [stop](std::size_t i) { return stop(i); }, callbacks_, results, tieKeys, controlKeys);
+      {selection.images, true}, parameters, geoSettings(this->parameters, this->geoWeight, this->parameters.emVariant() != 0),
+      [stop](std::size_t i) { return stop(i); }, this->loggers, results, tieKeys, controlKeys);
   const std::vector<std::optional<CovarianceData>*> blocks = {&results.relativeUncertainties(),
                                                               &results.absoluteUncertainties()};
   for (std::optional<CovarianceData>* data : blocks) {
@@ -402,7 +402,7 @@ bool CalibrationCeresGeoBundle::computeUncertainties(const BundleImages& selecti
         controlKeys.push_back(key);
         d.constrainedPointCovariances.push_back(entry);
       } else {
-        callbacks_.log(10, "atp uncertainty could not be mapped to a track");
+        this->loggers.log(10, "atp uncertainty could not be mapped to a track");
         ties.push_back(entry);
       }
     }
@@ -412,7 +412,7 @@ bool CalibrationCeresGeoBundle::computeUncertainties(const BundleImages& selecti
       if (const int64_t index = provider.controlTrackIndex(key); index >= 0)
         d.controlPointCovariances[index] = entry.covariance;
       else
-        callbacks_.log(10, "gcp uncertainty could not be mapped to a track");
+        this->loggers.log(10, "gcp uncertainty could not be mapped to a track");
     }
   }
   cameras_->imuRotation.setAngles(geo.angles.x(), geo.angles.y(), geo.angles.z());

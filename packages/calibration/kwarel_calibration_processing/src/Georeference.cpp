@@ -40,29 +40,6 @@ void anchor(RigidTransform& transform, const Eigen::Vector3d& from, const Eigen:
 
 }  // namespace
 
-bool isUsableGeotag(const CameraImage& image) {
-  return image.calibrated && image.hasGeolocation() && image.positionWeight > 0.1;
-}
-
-int usableConstraintKinds(const PointTrackControlVector& controls, const ScaleConstraintVector& scales,
-                          const OrientationConstraintVector& orientations) {
-  const auto known = [&controls](uint64_t a, uint64_t b) {
-    return controlByNumber(controls, a) != nullptr && controlByNumber(controls, b) != nullptr;
-  };
-  int kinds = 0;
-  for (const ScaleConstraintRecord& s : scales)
-    if (known(s.firstPoint, s.secondPoint)) {
-      ++kinds;
-      break;
-    }
-  for (const OrientationConstraintRecord& o : orientations)
-    if (known(o.firstPoint, o.secondPoint)) {
-      ++kinds;
-      break;
-    }
-  return kinds;
-}
-
 RigidTransform estimateGeoRigidTransform(const std::vector<Eigen::Vector3d>& targets,
                                          const std::vector<Eigen::Vector3d>& sources,
                                          const std::vector<Eigen::Vector3d>& tolerances, std::mt19937& generator) {
@@ -85,7 +62,7 @@ bool calculateGeoRigidTransform(const CameraImageVector& cameras, std::mt19937& 
                                 const LoggerCallbacks& logger) {
   std::vector<std::size_t> usable;
   for (std::size_t i = 0; i < cameras.size(); ++i)
-    if (isUsableGeotag(cameras[i])) usable.push_back(i);
+    if (cameras[i].isUsableGeotag()) usable.push_back(i);
   info(logger, "Calculate GeoRigidTransform with ", usable.size(), " images");
   if (usable.size() < 3) return false;
   std::vector<Eigen::Vector3d> targets, sources, tolerances;
@@ -201,14 +178,14 @@ bool computeGeoreferenceTransform(const CameraImageVector& cameras, const PointT
   }
   int geotags = 0;
   for (std::size_t i = 0; i < cameras.size() && geotags < 3; ++i)
-    if (isUsableGeotag(cameras[i])) ++geotags;
+    if (cameras[i].isUsableGeotag()) ++geotags;
   if (geotags == 3) {
     info(logger, "Georeferenced with geotags");
     info(logger, "Not enough GCPs present to transform (", n, ").");
     return false;
   }
   if (n == 2) return fit();
-  const int kinds = usableConstraintKinds(controls, scales, orientations);
+  const int kinds = controls.usableConstraintKinds(scales, orientations);
   if (kinds == 0) {
     if (n == 1) return fit();
     info(logger, "Not enough GCPs present to transform (", 0, ").");
@@ -225,7 +202,7 @@ bool computeGeoreferenceTransform(const CameraImageVector& cameras, const PointT
   }
   if (geotags > 0) {
     for (std::size_t i = 0; i < cameras.size(); ++i)
-      if (isUsableGeotag(cameras[i])) {
+      if (cameras[i].isUsableGeotag()) {
         anchor(transform, cameras[i].camera->externals().position(), cameras[i].geolocation);
         break;
       }
@@ -327,7 +304,7 @@ std::optional<GeotagsAgainstPhotos> compareGeotagsWithBlock(const CameraImageVec
   for (std::size_t i = 0; i < cameras.size(); ++i) {
     const CameraImage& image = cameras[i];
     if ((!inBlock.empty() && (i >= inBlock.size() || !inBlock[i])) || image.isRigSecondary() ||
-        !isUsableGeotag(image))
+        !image.isUsableGeotag())
       continue;
     geotags.push_back(image.geolocation);
     centres.push_back(image.camera->externals().position());
@@ -366,7 +343,7 @@ bool takeGeotagAccuracyFromBlock(CameraImageVector& cameras, const std::vector<b
   for (std::size_t i = 0; i < cameras.size(); ++i) {
     const CameraImage& image = cameras[i];
     if ((!inBlock.empty() && (i >= inBlock.size() || !inBlock[i])) || image.isRigSecondary() ||
-        !isUsableGeotag(image))
+        !image.isUsableGeotag())
       continue;
     judged.push_back(i);
     geotags.push_back(image.geolocation);

@@ -1,5 +1,7 @@
 #include "kwarel_calibration_processing/ImageBlocks.h"
 
+#include "ImageBlocksProbe.h"
+
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/connected_components.hpp>
 
@@ -12,7 +14,7 @@ struct ImageBlocks::Impl {
   std::vector<std::set<int32_t>> blocks;
   std::map<int32_t, std::set<int32_t>> links;
   bool dirty = false;
-  uint64_t computations = 0;
+  uint64_t computations = 0;  // how many times the blocks were computed
 
   void update() {
     if (!dirty) return;
@@ -41,6 +43,10 @@ struct ImageBlocks::Impl {
   }
 };
 
+uint64_t ImageBlocksProbe::computations(const ImageBlocks& blocks) { return blocks.impl_->computations; }
+
+std::unique_ptr<ImageBlocks> ImageBlocks::create() { return std::unique_ptr<ImageBlocks>(new ImageBlocks()); }
+
 ImageBlocks::ImageBlocks() : impl_(std::make_unique<Impl>()) {}
 ImageBlocks::~ImageBlocks() = default;
 
@@ -65,7 +71,5 @@ const std::vector<std::set<int32_t>>& ImageBlocks::blocks() {
   impl_->update();
   return impl_->blocks;
 }
-
-uint64_t ImageBlocks::computations() const { return impl_->computations; }
 
 }  // namespace kwarel::calibration

@@ -6,6 +6,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "ItpExtensionSettings.h"
 #include "ioimage/converters/Conversions.h"
 #include "ioimage/readers/ImageReaderDriver.h"
 #include "kwarel_calibration_tpautomarking/Automarking.h"

@@ -1,5 +1,6 @@
 #include "kwarel_calibration_processing/MatcherSelection.h"
 
+#include "MatcherResources.h"
 #include "kwarel_calibration_ioutils/ResourceProbes.h"
 
 namespace kwarel::calibration {
@@ -10,8 +11,13 @@ MatcherResources MatcherResources::system() {
 }
 
 std::unique_ptr<IDescriptorMatcher> createDescriptorMatcher(bool floatDescriptors, bool passThrough, bool useGpu,
-                                                            const LoggerCallbacks& logger,
-                                                            const MatcherResources& resources) {
+                                                            const LoggerCallbacks& logger) {
+  return createDescriptorMatcherFor(floatDescriptors, passThrough, useGpu, logger, MatcherResources::system());
+}
+
+std::unique_ptr<IDescriptorMatcher> createDescriptorMatcherFor(bool floatDescriptors, bool passThrough, bool useGpu,
+                                                               const LoggerCallbacks& logger,
+                                                               const MatcherResources& resources) {
   bool gpu = false;
   if (useGpu && resources.gpuUsable && resources.gpuUsable()) {
     const int32_t devices = resources.deviceCount ? resources.deviceCount() : 0;

@@ -251,6 +251,8 @@ void MedianAccumulator::add(double value) {
 
 double MedianAccumulator::median() const {
   if (count_ == 0) return 0.0;
+  // Below five samples the P-square estimator answers the third sample fed (0 before it), which
+  // is no median of them: the exact median (upper middle) stands in.
   if (count_ < 5) {
     std::vector<double> sorted = few_;
     std::sort(sorted.begin(), sorted.end());

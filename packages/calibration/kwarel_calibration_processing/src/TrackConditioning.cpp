@@ -154,8 +154,12 @@ void selectTracksByImageCells(std::vector<int32_t>& counts, const CameraImageVec
     const AbstractCamera& internals = cameras[i].camera->internals();
     double q = 1.0;
     if (internals.sensorModel() == SensorFisheye) {
-      const double f = static_cast<const FisheyeCamera&>(internals).focalLengthPixels();
-      if (f > 0) q = std::clamp(std::min(internals.width(), internals.height()) / f, 1.0, 10.0);
+      q = std::min(internals.width(), internals.height()) /
+          static_cast<const FisheyeCamera&>(internals).focalLengthPixels();
+      // A ratio that is not a number (no image size and no focal length) would make the cell
+      // count undefined; it is raised to 1 like any ratio below 1.
+      if (!(q >= 1.0)) q = 1.0;
+      if (q > 10.0) q = 10.0;
     }
     grids[static_cast<std::size_t>(i)].reset(internals.width(), internals.height(),
                                              static_cast<int64_t>(std::ceil(q * subdivision)), 1);

@@ -20,6 +20,8 @@ constexpr auto kCallerPoll = std::chrono::milliseconds(500);
 constexpr auto kWorkerPoll = std::chrono::milliseconds(100);
 // The source line the step's start line is recorded with, the same in every build.
 constexpr uint64_t kStartLineSourceLine = 248;
+// Text of a run whose pool failed through an exception without a text.
+constexpr const char* kThreadFailureText = "Error during thread execution";
 
 bool isTerminal(Worker::State state) {
   return state == Worker::State::Finished || state == Worker::State::Failed || state == Worker::State::Stopped;
@@ -65,11 +67,8 @@ void Worker::stop() {
 }
 
 void Worker::setState(State state) {
-  {
-    std::lock_guard lock(stateMutex_);
-    state_ = state;
-  }
-  stateChanged_.notify_all();
+  std::lock_guard lock(stateMutex_);
+  state_ = state;
 }
 
 bool Worker::runStep(const std::string& name, uint64_t threadCount, const std::function<void(int)>& progress) {
@@ -126,8 +125,7 @@ bool Worker::runStep(const std::string& name, uint64_t threadCount, const std::f
           progress(static_cast<int>(std::lround(done * 100.0 / static_cast<double>(std::max<uint64_t>(items, 1)))));
         }
       }
-      std::unique_lock lock(stateMutex_);
-      stateChanged_.wait_for(lock, kCallerPoll, [this] { return isTerminal(state_); });
+      std::this_thread::sleep_for(kCallerPoll);
     }
 
     if (thread_ && thread_->joinable()) thread_->join();
@@ -197,7 +195,7 @@ void Worker::run(uint64_t threadCount) {
         pool.shutdown();
         return;
       }
-      pool.waitQueueEmpty(kWorkerPoll);
+      std::this_thread::sleep_for(kWorkerPoll);
     }
 
     pool.waitIdle();

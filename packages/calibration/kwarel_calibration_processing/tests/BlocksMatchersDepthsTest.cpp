@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "../src/ImageBlocksProbe.h"
+#include "../src/MatcherResources.h"
 #include "kwarel_calibration_processing/DepthExtractor.h"
 #include "kwarel_calibration_processing/ImageBlocks.h"
 #include "kwarel_calibration_processing/MatcherSelection.h"
@@ -10,7 +12,8 @@
 using namespace kwarel::calibration;
 
 TEST(ImageBlocks, ComponentsInOrderOfTheirFirstId) {
-  ImageBlocks blocks;
+  const std::unique_ptr<ImageBlocks> created = ImageBlocks::create();
+  ImageBlocks& blocks = *created;
   blocks.addLink(7, 9);
   blocks.addLink(2, 1);
   blocks.addLink(3, 3);  // no vertex
@@ -19,13 +22,12 @@ TEST(ImageBlocks, ComponentsInOrderOfTheirFirstId) {
   EXPECT_EQ(blocks.block(0), (std::set<int32_t>{1, 2}));
   EXPECT_EQ(blocks.block(1), (std::set<int32_t>{7, 9}));
   blocks.blocks();
-  EXPECT_EQ(blocks.computations(), 1u);  // no new link, no new computation
+  EXPECT_EQ(ImageBlocksProbe::computations(blocks), 1u);  // no new link, no new computation
   blocks.addLink(9, 2);
   EXPECT_EQ(blocks.blockCount(), 1);
-  EXPECT_EQ(blocks.computations(), 2u);
+  EXPECT_EQ(ImageBlocksProbe::computations(blocks), 2u);
   EXPECT_THROW(blocks.block(1), std::runtime_error);
-  ImageBlocks empty;
-  EXPECT_EQ(empty.blockCount(), 0);
+  EXPECT_EQ(ImageBlocks::create()->blockCount(), 0);
 }
 
 TEST(MatcherSelection, GpuWhileItHasRoomOrTheProcessorIsBusy) {
@@ -42,7 +44,7 @@ TEST(MatcherSelection, GpuWhileItHasRoomOrTheProcessorIsBusy) {
   } cases[] = {{false, 0, 0, "cpu"}, {true, 15, 0, "gpu"}, {true, 16, 90, "cpu"}, {true, 16, 91, "gpu"},
                {true, 16, 0, "cpu"}};
   for (const auto& c : cases) {
-    auto matcher = createDescriptorMatcher(false, false, c.useGpu, logger, resources(c.tasks, c.load));
+    auto matcher = createDescriptorMatcherFor(false, false, c.useGpu, logger, resources(c.tasks, c.load));
     const bool gpu = dynamic_cast<DescMatcherDistFracCuda*>(matcher.get()) != nullptr;
     EXPECT_EQ(gpu, std::string(c.kind) == "gpu") << c.tasks << " " << c.load;
     auto* base = dynamic_cast<DescMatcherDistFracBase*>(matcher.get());
@@ -53,7 +55,7 @@ TEST(MatcherSelection, GpuWhileItHasRoomOrTheProcessorIsBusy) {
   EXPECT_EQ(queries, 4);  // the GPU is not asked when it is not to be used
   std::vector<std::string> lines;
   logger.debug = [&lines](const std::string& t) { lines.push_back(t); };
-  auto floats = createDescriptorMatcher(true, true, false, logger, resources(0, 0));
+  auto floats = createDescriptorMatcherFor(true, true, false, logger, resources(0, 0));
   auto* base = dynamic_cast<DescMatcherDistFracBase*>(floats.get());
   EXPECT_FLOAT_EQ(base->distanceFraction, 0.66f);
   EXPECT_TRUE(base->crossCheck);

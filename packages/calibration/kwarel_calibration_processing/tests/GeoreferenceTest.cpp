@@ -113,7 +113,7 @@ TEST(Georeference, OneControlPointAnchorsTheConstraintFit) {
   orientations[1].firstPoint = 1;
   orientations[1].secondPoint = 2;
   orientations[1].axis = 1;
-  EXPECT_EQ(usableConstraintKinds(controls, scales, orientations), 2);
+  EXPECT_EQ(controls.usableConstraintKinds(scales, orientations), 2);
   std::vector<double> weights;
   RigidTransform found;
   Lines log;

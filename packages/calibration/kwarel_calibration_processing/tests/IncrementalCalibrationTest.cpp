@@ -7,6 +7,7 @@
 #include <numeric>
 #include <random>
 
+#include "../src/isc/WholeBlockTrackDivisor.h"
 #include "SceneFixtures.h"
 #include "kwarel_calibration_processing/SceneOperations.h"
 #include "kwarel_calibration_processing/TrackConditioning.h"

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "../src/ItpExtensionSettings.h"
 #include "SyntheticScene.h"
 #include "kwarel_calibration_processing/ItpTrackExtension.h"
 #include "testing/TempDir.h"

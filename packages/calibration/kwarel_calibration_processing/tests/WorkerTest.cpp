@@ -51,6 +51,7 @@ class TestWorker : public Worker {
  public:
   explicit TestWorker(uint64_t budget) : Worker(budget) {}
   ~TestWorker() override { stop(); }
+  using Worker::state;
   uint64_t items = 0;
   bool prepareResult = true;
   bool prepareThrows = false;

@@ -1,5 +1,7 @@
 #include "kwarel_calibration_types/TrackFiles.h"
 
+#include "kwarel_calibration_types/Constraints.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -201,6 +203,23 @@ int64_t PointTrackControlVector::indexOfNumber(uint64_t number) const {
   for (std::size_t i = 0; i < points.size(); ++i)
     if (points[i].number == number) return static_cast<int64_t>(i);
   return -1;
+}
+
+int PointTrackControlVector::usableConstraintKinds(const ScaleConstraintVector& scales,
+                                                  const OrientationConstraintVector& orientations) const {
+  const auto known = [this](uint64_t a, uint64_t b) { return indexOfNumber(a) >= 0 && indexOfNumber(b) >= 0; };
+  int kinds = 0;
+  for (const ScaleConstraintRecord& s : scales)
+    if (known(s.firstPoint, s.secondPoint)) {
+      ++kinds;
+      break;
+    }
+  for (const OrientationConstraintRecord& o : orientations)
+    if (known(o.firstPoint, o.secondPoint)) {
+      ++kinds;
+      break;
+    }
+  return kinds;
 }
 
 // ---------------------------------------------------------------------------------------------

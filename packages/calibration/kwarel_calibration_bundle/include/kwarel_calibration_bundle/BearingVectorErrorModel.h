@@ -37,16 +37,15 @@ class CostFunctorBearingVector {
       const T norm = sqrt(norm2);
       for (T& c : v) c /= norm;
     }
-    residuals[0] = (atan2(v[2], v[0]) - T(alpha_)) / T(sigma_);
-    residuals[1] = (atan2(v[1], v[2]) - T(beta_)) / T(sigma_);
+    residuals[0] = (atan2(v[2], v[0]) - T(std::atan2(bearing_.z(), bearing_.x()))) / T(sigma_);
+    residuals[1] = (atan2(v[1], v[2]) - T(std::atan2(bearing_.y(), bearing_.z()))) / T(sigma_);
     return true;
   }
-  double sigma() const { return sigma_; }  // the angular standard deviation, read by tests
 
  private:
   Eigen::Vector3d bearing_;
   ceres::CostFunctionToFunctor<3, 6, 3> toCamera_;
-  double alpha_ = 0, beta_ = 0, sigma_ = 1;
+  double sigma_ = 1;
 };
 
 using BearingDistribution = optimization::ErrorDistributionGeneric<GaussNoise<double, 2>>;
@@ -72,8 +71,6 @@ class BearingVectorErrorModel : public common::TrackErrorModel {
   void setWeight(double weight) override;
   std::uint64_t numberOfOptimisedPoints() const override { return optimisedPoints_; }
   std::uint64_t numberOfFixedCameraObservations() const override { return fixedCameraObservations_; }
-  // The adjuster overwrites the distribution's minimum determinant from its options.
-  BearingDistribution& distribution() { return distribution_; }
 
  private:
   friend class BearingVectorCallback;

@@ -56,7 +56,6 @@ class GCPErrorModel : public common::ErrorModel {
   optimization::ErrorDistribution* errorDistribution() override { return &distribution_; }
   optimization::EMProblem::ExpectationCallback* expectationCallback() override { return &callback_; }
   void setWeight(double weight) override;
-  GCPDistribution& distribution() { return distribution_; }
 
  private:
   ITrackConstraintProvider* provider_;
@@ -139,7 +138,6 @@ class PointPairErrorModel : public common::ErrorModel {
     weight = x;
     updateLoss();
   }
-  PointPairDistribution& distribution() { return distribution_; }
 
  private:
   ITrackConstraintProvider* provider_;
@@ -150,9 +148,9 @@ class PointPairErrorModel : public common::ErrorModel {
 
 namespace scale {
 
-// (|Q − P| − distance) / σ over the two points; a σ that is not positive is taken as
-// kMinConstraintSigma instead of dividing by it: an accuracy of 0 would give an infinite (or
-// not-a-number) residual and spoil the whole solve.
+// (|Q − P| − distance) / σ over the two points; a σ of 0 is taken as kMinConstraintSigma
+// instead of dividing by it: it would give an infinite (or not-a-number) residual and spoil the
+// whole solve.
 struct CostFunctionScale {
   ScaleConstraintRecord constraint;
   template <class T>
@@ -161,7 +159,7 @@ struct CostFunctionScale {
     const T dx = parameters[1][0] - parameters[0][0];
     const T dy = parameters[1][1] - parameters[0][1];
     const T dz = parameters[1][2] - parameters[0][2];
-    const double sigma = constraint.accuracy > 0 ? constraint.accuracy : kMinConstraintSigma;
+    const double sigma = constraint.accuracy != 0 ? constraint.accuracy : kMinConstraintSigma;
     residuals[0] = (sqrt(dx * dx + dy * dy + dz * dz) - T(constraint.distance)) / T(sigma);
     return true;
   }

@@ -19,22 +19,21 @@ namespace kwarel::calibration::bundle {
 
 using DepthDistribution = optimization::ErrorDistributionGeneric<GaussNoise<double, 1>>;
 
-// A camera whose pose the depths may move.
-bool isDepthOptimisedCamera(const CameraEntryMap& cameras, std::uint64_t id, OptimExtType type,
-                            const IRigProvider* rigs);
-
 class DepthExpectationCallback : public optimization::EMProblem::ExpectationCallback {
  public:
   DepthExpectationCallback(const std::vector<ObservationPair>* observations, CameraEntryMap* cameras, TrackMap* tracks,
-                           LoggerCallbacks logger)
-      : observations_(observations), cameras_(cameras), tracks_(tracks), logger_(std::move(logger)) {}
+                           OptimExtType externalsType, LoggerCallbacks logger, const std::string* name)
+      : observations_(observations), cameras_(cameras), tracks_(tracks), externalsType_(externalsType),
+        logger_(std::move(logger)), name_(name) {}
   bool operator()(optimization::ErrorDistribution* distribution) override;
 
  private:
   const std::vector<ObservationPair>* observations_;
   CameraEntryMap* cameras_;
   TrackMap* tracks_;
+  OptimExtType externalsType_;
   LoggerCallbacks logger_;
+  const std::string* name_;  // the model's, set by the adjuster after construction
 };
 
 class DepthErrorModel : public common::ErrorModel {
@@ -46,7 +45,6 @@ class DepthErrorModel : public common::ErrorModel {
   optimization::ErrorDistribution* errorDistribution() override { return &distribution_; }
   optimization::EMProblem::ExpectationCallback* expectationCallback() override { return &callback_; }
   void setWeight(double weight) override;
-  DepthDistribution& distribution() { return distribution_; }
 
  private:
   std::vector<ObservationPair> observations_;

@@ -27,11 +27,6 @@ class CameraPoseOptimizer {
   // are left out; with one error the error itself is σ.
   void updateNoiseVariance(const Points& points, const Pixels& observations);
 
-  // Residuals 2i, 2i + 1 and the row-major 2N × 6 Jacobian at the pose block; an observation that
-  // cannot be projected counts as a full outlier: residuals −w·ln(ε) (0 for ε = 0), zero rows.
-  void evaluate(const double* pose, const Points& points, const Pixels& observations,
-                const std::vector<double>& weights, double* residuals, double* jacobian) const;
-
   CalibCamera* camera = nullptr;
   std::uint64_t maxIterations = 20;
   double noiseVariance = 0.0;  // pixels²
@@ -40,6 +35,11 @@ class CameraPoseOptimizer {
   double outlierWeight = 0.1;
 
  private:
+  friend struct CameraPoseOptimizerProbe;
+  // Residuals 2i, 2i + 1 and the row-major 2N × 6 Jacobian at the pose block; an observation that
+  // cannot be projected counts as a full outlier: residuals −w·ln(ε) (0 for ε = 0), zero rows.
+  void evaluate(const double* pose, const Points& points, const Pixels& observations,
+                const std::vector<double>& weights, double* residuals, double* jacobian) const;
   void LevenbergMarquardt(double* pose, int residualCount, int parameterCount, double functionTolerance,
                           const Points& points, const Pixels& observations, const std::vector<double>& weights);
 };

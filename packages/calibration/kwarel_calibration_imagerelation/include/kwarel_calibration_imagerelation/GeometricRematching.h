@@ -7,6 +7,7 @@
 
 #include "kwarel_calibration_features/DescriptorMatchers.h"
 #include "kwarel_calibration_imagerelation/MatchedImagePair.h"
+#include "kwarel_calibration_imagerelation/TwoImageRelationEssentialMatrix.h"
 #include "kwarel_calibration_imagerelation/TwoImageRelationHomography.h"
 
 namespace kwarel::calibration {
@@ -14,7 +15,8 @@ namespace kwarel::calibration {
 // Essential-matrix relation: the inliers are anchors; in each image the keypoints inside the
 // Delaunay triangles around an anchor are matched by descriptor against those around it in the
 // other image. The list ends sorted by (index 0, index 1) without repeated pairs.
-void rematchGeometric(MatchedImagePair& pair, IDescriptorMatcher& matcher, const FittedRelation& relation);
+void rematchGeometric(MatchedImagePair& pair, IDescriptorMatcher& matcher,
+                      const TwoImageRelationEssentialMatrix& relation);
 
 // Homography relation (its homography H takes the first image's normalised points to the
 // second's; its inliers index the pair's match list): every keypoint of image 0 is matched against

@@ -30,9 +30,5 @@ struct MatchedImagePair {
 
 // What the essential-matrix rematching reads of a fitted two-view relation: its validity and its
 // inlier match indices (into the pair's match list).
-struct FittedRelation {
-  bool valid = false;
-  std::vector<std::uint64_t> inliers;
-};
 
 }  // namespace kwarel::calibration

@@ -20,7 +20,6 @@ class PolynomialRootFinder {
   static double evaluate(const Eigen::VectorXd& coefficients, double x);
 
  private:
-  struct Step;
   void quadraticSyntheticDivision(int n, double u, double v, const std::vector<double>& p, std::vector<double>& q,
                                   double& a, double& b);
   int calculateScalars();

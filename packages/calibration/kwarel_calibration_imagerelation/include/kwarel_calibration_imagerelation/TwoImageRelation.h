@@ -78,9 +78,6 @@ class TwoImageRelationBase {
   TwoImageRelationBase& operator=(const TwoImageRelationBase&) = default;
 };
 
-// What the geometric rematching reads of a relation.
-FittedRelation fittedRelation(const TwoImageRelationBase& relation);
-
 // A relation seen from either of its images: a reversed handle swaps the sides of every
 // image-dependent answer. All but isUsable and the text form need a relation.
 class TwoImageRelationRef {

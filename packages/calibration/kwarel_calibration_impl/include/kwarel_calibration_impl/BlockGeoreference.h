@@ -62,9 +62,6 @@ void runBundle(uint64_t threads, const SensorModels& sensors, const GeoCorrectio
                const GeoreferenceProcessing::Settings& settings, const std::function<bool()>& cancel,
                ProgressAccumulator& progress, const LoggerCallbacks& logger);
 
-// 4000 / (images + 1) clamped to [10, 40]: the observations an image needs to take part.
-uint64_t georeferenceMinObservations(std::size_t images);
-
 // Runs task(i) for every block i on a worker pool of the thread count, in block order. False,
 // with "Georeferencing of a block failed: " and the task's error text on the error channel, when
 // a task threw (the blocks not yet started are dropped).

@@ -52,23 +52,21 @@ FloatTile readWeightedTile(const std::string& path, const ioimage::converters::P
 std::pair<uint32_t, uint32_t> computeFeatureTileSize(const ImageSizeMap& sizes, double scale, double budgetMB,
                                                      const LoggerCallbacks& logger);
 
-// (workers, threads) for the budget: photos extracted side by side, up to half the hardware threads
-// (at least 4), up to 4 of them in 80 % of the budget and more only in half of it, and the threads
-// of their loops (half the hardware threads for each); hardware defaults to the machine's count.
+// (workers, threads) for the budget: at most 4 photos (fewer under a thread limit) extracted side
+// by side in 80 % of the budget, and half the hardware threads for each.
 std::pair<uint64_t, uint64_t> computeFeatureWorkerCounts(double budgetMB, std::optional<uint64_t> threadLimit,
                                                          std::optional<uint64_t> threadCount, int64_t tileWidth,
-                                                         int64_t tileHeight,
-                                                         std::optional<uint64_t> hardwareThreads = std::nullopt);
+                                                         int64_t tileHeight);
 
 // The names by which the feature extraction step calls the two computations above.
 inline std::pair<uint32_t, uint32_t> computeTileSize(const ImageSizeMap& sizes, double scale, double budgetMB,
                                                      const LoggerCallbacks& logger) {
   return computeFeatureTileSize(sizes, scale, budgetMB, logger);
 }
-inline std::pair<uint64_t, uint64_t> computeWorkerAndThreadCounts(
-    double budgetMB, std::optional<uint64_t> threadLimit, std::optional<uint64_t> threadCount, int64_t tileWidth,
-    int64_t tileHeight, std::optional<uint64_t> hardwareThreads = std::nullopt) {
-  return computeFeatureWorkerCounts(budgetMB, threadLimit, threadCount, tileWidth, tileHeight, hardwareThreads);
+inline std::pair<uint64_t, uint64_t> computeWorkerAndThreadCounts(double budgetMB, std::optional<uint64_t> threadLimit,
+                                                                  std::optional<uint64_t> threadCount,
+                                                                  int64_t tileWidth, int64_t tileHeight) {
+  return computeFeatureWorkerCounts(budgetMB, threadLimit, threadCount, tileWidth, tileHeight);
 }
 
 void extractFeaturesFromTiles(TileLoader loader, uint32_t imageIndex, double scale, int32_t width, int32_t height,

@@ -72,13 +72,14 @@ class CalibrateProcessingHomography {
   BlockStatus calibrateSeq(PointTrackStructVector& restTracks, FailedPairs& failedPairs, uint32_t attempt);
 
   // Camera placement inside a block.
-  std::size_t calibrateReferenceCamera(std::size_t a, std::size_t b, const Eigen::Vector3d& medianNormal);
+  std::size_t calibrateReferenceCamera(std::size_t a, std::size_t b);
   std::size_t calibrateSecondCamera(std::size_t a, std::size_t b);
   std::array<std::size_t, 3> findNextCameraPair();
   int32_t addNextCamera(std::size_t& added);
   bool placeCameraFromRelation(std::size_t a, std::size_t b);
   static std::array<int64_t, 4> footprintRect(int32_t width, int32_t height, const Eigen::Matrix3d& homography,
                                               const CalibCamera& cameraB, const CalibCamera& cameraA);
+  static Eigen::Vector2d normalisedToPixel(const CalibCamera& camera, const Eigen::Vector2d& point);
 
   // Bundles of a block and the oblique-camera rules.
   BundleStatus initialBundleOfNewBlock(std::vector<bool>& blockBits, PointTrackVector& blockTracks);
@@ -125,6 +126,8 @@ class CalibrateProcessingHomography {
 
  private:
   std::pair<uint32_t, uint32_t> initialPair_{0, 0};
+  // The block's median plane normal, which levels the reference camera.
+  Eigen::Vector3d medianNormal_ = Eigen::Vector3d::Zero();
 };
 
 // Adds the pair, smaller index first; no deduplication.

@@ -15,7 +15,8 @@ namespace kwarel::calibration {
 
 class TrackTriangulationContext {
  public:
-  TrackTriangulationContext(const CameraImageVector& cameras, const LoggerCallbacks& loggers)
+  // Neither is owned; both outlive the context.
+  TrackTriangulationContext(const CameraImageVector* cameras, const LoggerCallbacks* loggers)
       : cameras(cameras), loggers(loggers) {}
 
   // Refines the track's point in five EM cycles of at most 30 damped steps each. The noise
@@ -29,10 +30,10 @@ class TrackTriangulationContext {
   // The per-axis standard deviation of the track's point (see trackUncertainty).
   bool trackUncertainty(const PointTrack& track, Eigen::Vector3d& sigma, double& variance) const;
 
-  const CameraImageVector& cameras;
-  Eigen::Vector3d gradient = Eigen::Vector3d::Zero();
+  const CameraImageVector* cameras;
   Eigen::Vector3d step = Eigen::Vector3d::Zero();
-  const LoggerCallbacks& loggers;
+  Eigen::Vector3d gradient = Eigen::Vector3d::Zero();
+  const LoggerCallbacks* loggers;
 };
 
 // The weighted linear triangulation with the weights as they are (only negative ones left out).

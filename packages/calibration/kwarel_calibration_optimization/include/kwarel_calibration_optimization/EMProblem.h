@@ -27,17 +27,15 @@ namespace kwarel::calibration::optimization {
 // Multiplies the (robustified) squared residual norm of its block by the EM weight.
 class WeightLoss : public ceres::LossFunction {
  public:
-  explicit WeightLoss(double weight) : weight_(weight) {}
+  explicit WeightLoss(double weight) : weight(weight) {}
   void Evaluate(double s, double rho[3]) const override {
-    rho[0] = weight_ * s;
-    rho[1] = weight_;
+    rho[0] = weight * s;
+    rho[1] = weight;
     rho[2] = 0.0;
   }
-  void setWeight(double weight) { weight_ = weight; }
-  double weight() const { return weight_; }
+  void setWeight(double value) { weight = value; }
 
- private:
-  double weight_;
+  double weight;
 };
 
 // The outcome of one group's expectation step.
@@ -103,13 +101,6 @@ class EMProblem {
   std::string& groupName(int group);
   void setParameterBlockConstant(double* block);
 
-  // One setter per residual block of the group, in block order, for groups marked as whitened.
-  void addWeightSetter(int group, WeightSetter setter);
-  void setGroupWhitened(int group, bool whitened);
-  // When false, the expectation step fails for a group without distribution instead of creating
-  // a default one.
-  void setCreateDistributions(bool create) { createDistributions = create; }
-
   void runMinimizationCallbacks();
   // ceres::Solve, then the minimisation callbacks; false when Ceres ran no iteration.
   bool solve(const ceres::Solver::Options& options, ceres::Solver::Summary* summary);
@@ -149,25 +140,28 @@ class EMProblem {
                             std::vector<double*>& orderedBlocks,
                             std::unordered_map<double*, BlockColumn>& blockColumns);
 
-  ceres::Problem& ceresProblem() { return problem_; }
   // Called by Ceres before each evaluation of the problem (none by default).
   ceres::EvaluationCallback* evaluationCallback() const { return evaluationCallback_; }
-  const std::unordered_map<int, ResidualGroup>& groups() const { return groups_; }
   ErrorDistribution* distribution(int group) const;
 
  private:
   std::size_t residualDimension(const ResidualGroup& group) const;
 
   ceres::EvaluationCallback* evaluationCallback_ = nullptr;
-  ceres::Problem problem_;
+
+ public:
+  ceres::Problem problem;
   std::vector<MinimizationCallback*> minimizationCallbacks;
-  std::unordered_map<int, ResidualGroup> groups_;
+  std::unordered_map<int, ResidualGroup> groups;
+  // Per group, one setter per residual block in block order, for the whitened groups.
   std::unordered_map<int, std::vector<WeightSetter>> weightSetters;
   std::unordered_map<int, ExpectationCallback*> expectationCallbacks;
-  std::unordered_map<int, std::pair<ErrorDistribution*, bool>> distributions_;
+  std::unordered_map<int, std::pair<ErrorDistribution*, bool>> distributions;  // (distribution, owned)
   std::unordered_set<int> whitenedGroups;
   std::unordered_set<ceres::LossFunction*> ownedLosses;
   ceres::Ownership lossOwnership = ceres::TAKE_OWNERSHIP;
+  // When false, the expectation step fails for a group without distribution instead of creating
+  // a default one.
   bool createDistributions = true;
 };
 

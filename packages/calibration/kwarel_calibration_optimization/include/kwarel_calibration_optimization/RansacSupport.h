@@ -43,20 +43,20 @@ class ProsacSampler {
   std::size_t updateStoppingLength(const std::vector<std::size_t>& inlierIndices, double confidence,
                                    std::size_t minIterations, std::size_t maxIterations, double beta);
 
-  std::size_t stoppingLength() const { return stoppingLength_; }
-  std::size_t stoppingInliers() const { return stoppingInliers_; }
-  std::size_t stoppingIterations() const { return stoppingIterations_; }
+  // The sampler's state, in this order; the prefix length n is read through subsetSize().
+  std::uint64_t poolSize;
+  std::uint64_t sampleSize;
+  std::uint64_t stoppingLength;
+  std::uint64_t stoppingInliers = 0;
 
  private:
-  std::uint64_t poolSize_;
-  std::uint64_t sampleSize_;
-  std::uint64_t stoppingLength_;
-  std::uint64_t stoppingInliers_ = 0;
   std::uint64_t subsetSize_;
+
+ public:
   double expectedSamples;
   std::uint64_t growthIteration = 1;
-  std::uint64_t stoppingIterations_;
-  std::uint64_t iteration_ = 0;
+  std::uint64_t stoppingIterations;
+  std::uint64_t iteration = 0;
 };
 
 }  // namespace kwarel::calibration

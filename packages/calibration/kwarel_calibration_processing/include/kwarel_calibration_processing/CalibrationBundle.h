@@ -101,20 +101,19 @@ class ICalibrationBundle {
   virtual bool optimize(const BundleImages& selection, const AdjustmentControl& control,
                         const RigConfiguration& rigs, const LoggerCallbacks& callbacks) = 0;
 
-  void setSolverOptions(const AdjustmentParameters& parameters) { parameters_ = parameters; }
+  void setSolverOptions(const AdjustmentParameters& values) { parameters = values; }
   void setCallbacks(StopCheck stop, LoggerCallbacks callbacks) {
     stopCallback = std::move(stop);
-    callbacks_ = std::move(callbacks);
+    loggers = std::move(callbacks);
   }
-  const AdjustmentParameters& solverOptions() const { return parameters_; }
 
   // Runs the optimisation; an exception ends it with its text on the error sink and false.
   bool run(const BundleImages& selection, const AdjustmentControl& control, const RigConfiguration& rigs);
 
  protected:
   StopCheck stopCallback = [](uint64_t) { return false; };
-  LoggerCallbacks callbacks_;
-  AdjustmentParameters parameters_;
+  LoggerCallbacks loggers;
+  AdjustmentParameters parameters;
 };
 
 class ICalibrationSimpleBundle : public ICalibrationBundle {
@@ -144,10 +143,9 @@ class ICalibrationGeoBundle : public ICalibrationSimpleBundle {
   // Throws std::logic_error when any of the three is null.
   void setTrackConstraints(PointTrackControlVector* controlTracks, OrientationConstraintVector* orientationConstraints,
                            ScaleConstraintVector* scaleConstraints);
-  void setGeoWeight(const GeoWeight& weights) { weights_ = weights; }
+  void setGeoWeight(const GeoWeight& weights) { geoWeight = weights; }
   // The bundle wrappers' name for it: the GPS, IMU and control-point weights.
   void setScaleTriple(const GeoWeight& weights) { setGeoWeight(weights); }
-  const GeoWeight& geoWeight() const { return weights_; }
 
   // Uncertainties of the cameras, sensors and points at the current values; the point entries
   // receive the index of their tie or control track.
@@ -158,7 +156,7 @@ class ICalibrationGeoBundle : public ICalibrationSimpleBundle {
   PointTrackControlVector* controlTracks_ = nullptr;
   OrientationConstraintVector* orientationConstraints_ = nullptr;
   ScaleConstraintVector* scaleConstraints_ = nullptr;
-  GeoWeight weights_;
+  GeoWeight geoWeight;
 };
 
 // One optimisation for both variants over the adjustment and re-triangulation of each.

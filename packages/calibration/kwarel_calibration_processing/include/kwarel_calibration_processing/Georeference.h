@@ -23,14 +23,6 @@ namespace kwarel::calibration {
 class CameraImage;
 class CameraImageVector;
 
-// Calibrated, geolocated and weighted above 0.1 (the status is not consulted).
-bool isUsableGeotag(const CameraImage& image);
-
-// 1 when a scale constraint names two known control points, plus 1 when an orientation
-// constraint does.
-int usableConstraintKinds(const PointTrackControlVector& controls, const ScaleConstraintVector& scales,
-                          const OrientationConstraintVector& orientations);
-
 // Robust similarity with targets ~ T(sources), per-point tolerances; a vanishing scale gives the
 // identity rotation and scale 1.
 RigidTransform estimateGeoRigidTransform(const std::vector<Eigen::Vector3d>& targets,

@@ -15,7 +15,8 @@ using CameraBlockGraph = ImageBlocks;
 
 class ImageBlocks {
  public:
-  ImageBlocks();
+  // An empty graph: no links, nothing to compute.
+  static std::unique_ptr<ImageBlocks> create();
   ~ImageBlocks();
   ImageBlocks(const ImageBlocks&) = delete;
   ImageBlocks& operator=(const ImageBlocks&) = delete;
@@ -27,10 +28,11 @@ class ImageBlocks {
   const std::set<int32_t>& block(uint64_t k);
   // Blocks are numbered by their first id in the order the links were walked (ascending).
   const std::vector<std::set<int32_t>>& blocks();
-  // How many times the blocks were computed (they are computed again only after a new link).
-  uint64_t computations() const;
 
  private:
+  friend struct ImageBlocksProbe;
+  ImageBlocks();
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

@@ -37,9 +37,6 @@ struct ItpImagePoints {
   ItpCameraSets cameraSets;
 };
 
-// The settings of an extension run.
-tpautomarking::Settings itpExtensionSettings();
-
 // Finds the valid ITPs in further calibrated images and appends what is found. Does nothing
 // without ITPs or without segment graphs. Marks in images outside the calibrated list stay in
 // their ITP and are not searched from. A failed search logs one warning and changes nothing.

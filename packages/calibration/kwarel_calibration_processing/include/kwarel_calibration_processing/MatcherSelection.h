@@ -13,18 +13,8 @@
 
 namespace kwarel::calibration {
 
-// The machine state the choice reads; the defaults ask the GPU library and the processor.
-struct MatcherResources {
-  std::function<bool()> gpuUsable;
-  std::function<int32_t()> deviceCount;
-  std::function<int32_t()> tasksRunning;
-  std::function<int32_t()> processorLoadPercent;  // 0 when unknown
-  static MatcherResources system();
-};
-
 std::unique_ptr<IDescriptorMatcher> createDescriptorMatcher(bool floatDescriptors, bool passThrough, bool useGpu,
-                                                            const LoggerCallbacks& logger,
-                                                            const MatcherResources& resources = MatcherResources::system());
+                                                            const LoggerCallbacks& logger);
 
 std::vector<DescriptorMatch> matchImagePair(IDescriptorMatcher& matcher, const FeatureSet& features, std::size_t a,
                                             std::size_t b);

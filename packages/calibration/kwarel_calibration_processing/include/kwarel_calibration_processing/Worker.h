@@ -20,9 +20,6 @@ class Worker {
   enum class State : int32_t { Idle, Running, Finished, Failed, Stopped };
   enum class Request : int32_t { Run, Stop };
 
-  // Text of a run whose pool failed through an exception without a text.
-  static constexpr const char* kThreadFailureText = "Error during thread execution";
-
   explicit Worker(uint64_t threadBudget);
   Worker(const Worker&) = delete;
   Worker& operator=(const Worker&) = delete;
@@ -39,9 +36,9 @@ class Worker {
   void stop();
   std::string errorMessage() const;
 
+ protected:
   State state() const;
 
- protected:
   // Prepares a run and reports its number of items; false fails the step. Runs alone, on the
   // worker thread, before any item.
   virtual bool prepare_steps(uint64_t& itemCount) = 0;
@@ -58,7 +55,6 @@ class Worker {
   uint64_t threadBudget_;
   std::unique_ptr<std::thread> thread_;
   mutable std::mutex stateMutex_;
-  std::condition_variable stateChanged_;
   mutable std::mutex controlMutex_;
   std::condition_variable controlChanged_;
   State state_ = State::Idle;

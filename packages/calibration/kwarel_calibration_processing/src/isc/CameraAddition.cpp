@@ -233,6 +233,7 @@ void optimizeCalibratedScene(std::size_t c, const ConfigParameters& config, Poin
   }
   if (stopped()) return;
   const double tenth = config.maxBundleReprojectionError / 10.0;
+  // A period of 0 would divide by zero; such a setting asks for no periodic bundle.
   if (config.periodicAugmentation && config.augmentationPeriod > 0 && n % config.augmentationPeriod == 0 &&
       scene.addedSinceBundle > 0) {
     logger.log(10, text("Running a bundle with tracks augmentation every ", config.augmentationPeriod));

@@ -1,5 +1,7 @@
 #include "kwarel_calibration_processing/isc/IncrementalBundles.h"
 
+#include "WholeBlockTrackDivisor.h"
+
 #include <algorithm>
 #include <set>
 

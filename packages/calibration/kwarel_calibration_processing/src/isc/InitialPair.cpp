@@ -120,14 +120,14 @@ void setPairPosesFromDecomposition(std::size_t a, std::size_t b, const RelativeM
   cameras[b].camera->externals().setParameters(second, OptimExtType::PositionAndOrientation, true);
 }
 
-void normalizePairBaseline(std::size_t a, std::size_t b, CameraImageVector& cameras, PointTrackVector& tracks) {
-  const double distance =
-      (cameras[a].camera->externals().position() - cameras[b].camera->externals().position()).norm();
+void normalizePairBaseline(CameraImage& first, CameraImage& second, PointTrackVector& tracks) {
+  const double distance = (first.camera->externals().position() - second.camera->externals().position()).norm();
+  // Coincident centres would scale the pair by infinity and leave every pose and point NaN.
   if (!(distance > 0) || !std::isfinite(distance)) return;
   const RigidTransform scale(Eigen::Matrix3d::Identity(), Eigen::Vector3d::Zero(), 1.0 / distance);
   for (PointTrack& track : tracks) track.position = scale.apply(track.position);
-  for (const std::size_t i : {a, b})
-    if (cameras[i].calibrated) cameras[i].camera->externals().applyTransform(scale);
+  for (CameraImage* image : {&first, &second})
+    if (image->calibrated) image->camera->externals().applyTransform(scale);
 }
 
 std::optional<CalibCameraPair> calibrateCameraPair(std::size_t a, std::size_t b, const ConfigParameters& config,
@@ -163,11 +163,8 @@ std::optional<CalibCameraPair> calibrateCameraPair(std::size_t a, std::size_t b,
     return std::nullopt;
   }
   setPairPosesFromDecomposition(a, b, motion, cameras);
-  // The pair is measured against its own two cameras while they are not yet marked.
-  for (const std::size_t i : {a, b}) cameras[i].calibrated = true;
   const double f = removeProjectionsByError(cameras, tracks, logger);
   if (f >= config.maxUnprojectedTrackFraction) {
-    for (const std::size_t i : {a, b}) cameras[i].calibrated = false;
     logger.log(10, text("Failed to calibrate initial pair: too many tracks fail to project on image, found ", f,
                         " compared to threshold: ", config.maxUnprojectedTrackFraction));
     return std::nullopt;
@@ -176,14 +173,13 @@ std::optional<CalibCameraPair> calibrateCameraPair(std::size_t a, std::size_t b,
   for (const std::size_t i : {a, b})
     if (cameras[i].camera->internals().sensorModel() == SensorSpherical) h *= 6.0;
   const double g = rmsTrackReprojectionError(cameras, tracks);
-  for (const std::size_t i : {a, b}) cameras[i].calibrated = false;
   if (g >= h) {
     logger.log(10, text("Failed to calibrate initial pair, initial reprojection error too large, found ", g,
                         " compared to threshold: ", h));
     return std::nullopt;
   }
   logger.log(10, text("Reprojection error before bundle ", g));
-  normalizePairBaseline(a, b, cameras, tracks);
+  normalizePairBaseline(cameras[a], cameras[b], tracks);
   scene.markPzuzIzuvorated(a, b);
   const CancelCheck never = [] { return false; };
   std::vector<std::shared_ptr<AbstractCamera>> sensors = *scene.internals;
@@ -214,7 +210,7 @@ std::optional<CalibCameraPair> calibrateCameraPair(std::size_t a, std::size_t b,
                 tracks, generator, logger);
   runTwoCamerasBundleAdjustment(a, b, config, sensors, cameras, tracks, logger, never);
   cleanTracksAfterAugmentation(tracks, cameras, logger);
-  normalizePairBaseline(a, b, cameras, tracks);
+  normalizePairBaseline(cameras[a], cameras[b], tracks);
   const double w = rmsTrackReprojectionError(cameras, tracks);
   logger.log(10, text("Bundle reprojection error with augmented tracks ", w));
   scene.unmarkPzuzIzuvorated(a, b);

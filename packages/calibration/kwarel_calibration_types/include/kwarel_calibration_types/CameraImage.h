@@ -96,6 +96,8 @@ class CameraImage {
   }
   bool isCalibratedAndEnabled() const { return calibrated && status == Enabled; }
   bool hasUsableGeolocation() const { return calibrated && hasGeolocation() && positionWeight > 0.1; }
+  // The georeferencing's name for it: calibrated, geolocated and weighted above 0.1.
+  bool isUsableGeotag() const { return hasUsableGeolocation(); }
   bool isRigSecondary() const { return rigIndex != -1 && rigCameraIndex != -1; }
 
   std::string path;

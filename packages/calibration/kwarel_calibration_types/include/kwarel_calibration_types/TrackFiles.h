@@ -88,6 +88,9 @@ class PointTrackVector : public std::vector<PointTrack> {
                            const RigidTransform& transform, const LoggerCallbacks& logger);
 };
 
+struct ScaleConstraintRecord;
+struct OrientationConstraintRecord;
+
 class PointTrackControlVector {
  public:
   void write(BinWriter& writer) const;
@@ -96,6 +99,10 @@ class PointTrackControlVector {
   void countObservationsPerImage(std::vector<int32_t>& histogram) const;
   std::size_t countValid() const;
   int64_t indexOfNumber(uint64_t number) const;
+  // 1 when a scale constraint names two of these control points, plus 1 when an orientation
+  // constraint does.
+  int usableConstraintKinds(const std::vector<ScaleConstraintRecord>& scales,
+                            const std::vector<OrientationConstraintRecord>& orientations) const;
   // Inlier weights of the ground control points from their normalised residuals.
   void computeNoiseDistribution(double outlierDensity, const LoggerCallbacks& logger);
 

@@ -37,9 +37,6 @@ bool runMotionOnlyLocalBundleAdjustment(std::size_t camera, const ConfigParamete
                                         PointTrackVector& tracks, const LoggerCallbacks& logger,
                                         const CancelCheck& cancel);
 
-// The track divisor of the whole-block runs: clamp(4000 / (n + 1), 10, 40) from 3 images on.
-std::optional<uint64_t> wholeBlockTrackDivisor(std::size_t calibratedImages);
-
 }  // namespace isc
 
 }  // namespace kwarel::calibration

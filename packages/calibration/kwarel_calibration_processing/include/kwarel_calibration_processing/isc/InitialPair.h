@@ -13,6 +13,7 @@
 
 #include "kwarel_calibration_optimization/PointPairs.h"
 #include "kwarel_calibration_processing/isc/SceneState.h"
+#include "kwarel_calibration_types/CameraImage.h"
 #include "kwarel_calibration_types/LoggerCallbacks.h"
 #include "kwarel_calibration_types/Rotation.h"
 #include "kwarel_calibration_types/TrackFiles.h"
@@ -59,8 +60,9 @@ PointTrackVector createTracksFromInliers(std::size_t first, std::size_t second, 
                                          const std::vector<uint64_t>& inliers);
 void setPairPosesFromDecomposition(std::size_t first, std::size_t second, const RelativeMotion& motion,
                                    CameraImageVector& cameras);
-void normalizePairBaseline(std::size_t first, std::size_t second, CameraImageVector& cameras,
-                           PointTrackVector& tracks);
+// Scales the tracks' points, and the poses of those of the two cameras that are calibrated, so
+// that the two centres lie a unit distance apart.
+void normalizePairBaseline(CameraImage& first, CameraImage& second, PointTrackVector& tracks);
 
 // Calibrates the pair from scratch; the two images end unmarked whatever the outcome.
 std::optional<CalibCameraPair> calibrateCameraPair(std::size_t first, std::size_t second,
