@@ -1,6 +1,7 @@
 #include "kwarel_calibration_impl/RollingShutter.h"
 
 #include "kwarel_calibration_impl/CallbackStream.h"
+#include "GeoBundleSteps.h"
 #include "kwarel_calibration_impl/GCPProcessing.h"
 #include "kwarel_calibration_processing/TrackConditioning.h"
 
