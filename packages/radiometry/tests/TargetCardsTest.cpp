@@ -286,10 +286,10 @@ TEST(BandReflectance, TablesAndPolynomials)
     // an area's factor is that of its description
     ReflectArea area;
     area.reflectance = line;
-    EXPECT_FLOAT_EQ(*reflectanceFactor(area, {400, 0}), 0.5f);
-    EXPECT_FALSE(reflectanceFactor(area, {846, 0}));
+    EXPECT_FLOAT_EQ(*reflectanceFor(area.reflectance, {400, 0}), 0.5f);
+    EXPECT_FALSE(reflectanceFor(area.reflectance, {846, 0}));
     area.reflectance = table;
-    EXPECT_EQ(reflectanceFactor(area, {650, 16}), 0.5f);
+    EXPECT_EQ(reflectanceFor(area.reflectance, {650, 16}), 0.5f);
 }
 
 TEST(PanelCatalogue, Lookups)
