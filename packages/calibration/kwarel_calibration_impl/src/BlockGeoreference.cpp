@@ -47,7 +47,7 @@ bool runBlockTasks(uint64_t threads, std::size_t blocks, const std::function<voi
   for (std::size_t i = 0; i < blocks; ++i)
     pool.enqueue([&task, i] { task(i); }, static_cast<int32_t>(i), -static_cast<int32_t>(i));
   pool.waitIdle();
-  pool.shutdown();
+  pool.stop();
   // A block whose task threw is reported as a failure, not passed off as georeferenced.
   if (!pool.failed()) return true;
   logger.log(40, "Georeferencing of a block failed: " + pool.errorText());
