@@ -251,19 +251,19 @@ void ClusterScene::deliverPoints(PointsCallback callback, LogCallback log) const
   model::LoggedStep step(log, model::LogLevel::Info, "returning " + std::to_string(n) + " generated points... ");
   for (std::size_t b = 0; b < n; b += 1024) {
     const std::size_t e = std::min(b + 1024, n);
-    std::vector<uint64_t> ids;
-    std::vector<std::size_t> starts{0};
-    for (std::size_t i = b; i < e; ++i) {
-      const uint64_t g = cameraGroupIndices[i];
-      for (uint64_t k = cameraGroups.offsets[g]; k < cameraGroups.offsets[g + 1]; ++k)
-        ids.push_back(globalCameraIds[cameraGroups.cameras[k]]);
-      starts.push_back(ids.size());
-    }
-    std::vector<std::span<const uint64_t>> views;
-    views.reserve(e - b);
-    for (std::size_t i = 0; i + 1 < starts.size(); ++i)
-      views.emplace_back(ids.data() + starts[i], starts[i + 1] - starts[i]);
     model::guardCallback([&] {
+      std::vector<uint64_t> ids;
+      std::vector<std::size_t> starts{0};
+      for (std::size_t i = b; i < e; ++i) {
+        const uint64_t g = cameraGroupIndices[i];
+        for (uint64_t k = cameraGroups.offsets[g]; k < cameraGroups.offsets[g + 1]; ++k)
+          ids.push_back(globalCameraIds[cameraGroups.cameras[k]]);
+        starts.push_back(ids.size());
+      }
+      std::vector<std::span<const uint64_t>> views;
+      views.reserve(e - b);
+      for (std::size_t i = 0; i + 1 < starts.size(); ++i)
+        views.emplace_back(ids.data() + starts[i], starts[i + 1] - starts[i]);
       callback(std::span<const Point3>(points.data() + b, e - b), std::span<const Point3>(normals.data() + b, e - b),
                std::span<const Rgb>(colors.data() + b, e - b), std::span<const float>(qualityValues.data() + b, e - b),
                std::span<const std::span<const uint64_t>>(views));
