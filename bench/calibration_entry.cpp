@@ -362,7 +362,7 @@ void BM_ThreadPoolEmptyTasks(benchmark::State& state) {
     ThreadPool pool(kThreads);
     for (int32_t i = 0; i < 10000; ++i) pool.enqueue([] {}, i);
     pool.waitIdle();
-    pool.shutdown();
+    pool.stop();
   }
 }
 BENCHMARK(BM_ThreadPoolEmptyTasks)->Unit(benchmark::kMillisecond)->UseRealTime();

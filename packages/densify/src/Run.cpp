@@ -70,7 +70,7 @@ void filterAndColorize(int threads, const Parameters& p, ClusterScene& scene, co
                      keep);
     regionOfInterestFilter(threads, scene.points, roi, keep);
     scene.compactPoints(keep);
-    reporter.finish();
+    filterTask.finish(log, cancel, progress);
     step.markDone();
   }
   {
@@ -84,7 +84,7 @@ void filterAndColorize(int threads, const Parameters& p, ClusterScene& scene, co
                      scene.cameraGroupIndices, reporter.function());
       step.markDone();
     }
-    reporter.finish();
+    colorTask.finish(log, cancel, progress);
   }
   model::callLog(log, LogLevel::Info, prefix + "] colorized " + std::to_string(scene.colors.size()) + " points.");
 }
@@ -110,7 +110,7 @@ void dispatchClusterProcessing(const ClusterProcessingContext& c, const CameraSe
   std::visit(
       [&c](const auto& cameras, auto& kind) {
         processCluster(c.threads, c.workspace, c.parameters, c.scene, cameras, c.luts, c.log, c.cancel, c.progress,
-                       c.expansionTask, kind, c.memoryPeaks);
+                       c.expansionTask, kind.buffers, *kind.images, c.memoryPeaks);
         kind.clear();
       },
       cameraSet, backend);
@@ -149,11 +149,11 @@ void validateArguments(const std::vector<camera::CameraParameter>& cameras,
   if (positions.empty()) throw std::invalid_argument("Invalid seedPoints. No points in the sparse pointcloud");
   if (positions.size() != visibleCamerasIds.size())
     throw std::invalid_argument("Inconsistent seedPoints. Every point needs visibleCamerasIdsEndIndex");
+  if (!gray) throw std::invalid_argument("Gray image provider have to be initialized.");
   // Ids past the camera list would be read out of bounds by later steps.
   for (const auto& list : visibleCamerasIds)
     for (uint64_t c : list)
       if (c >= cameras.size()) throw std::invalid_argument("Invalid seedPoints. Camera id out of range");
-  if (!gray) throw std::invalid_argument("Gray image provider have to be initialized.");
   if (!color) color = model::NoOpBool<false>();
   if (!mask) mask = model::NoOpBool<false>();
   if (!regionOfInterest) regionOfInterest = model::NoOpBool<true>();
@@ -161,9 +161,13 @@ void validateArguments(const std::vector<camera::CameraParameter>& cameras,
   if (!cancel) cancel = model::NoOpBool<false>();
   if (!progress) progress = model::NoOp();
   const std::filesystem::path& folder = resources.workspaceFolder;
-  const bool exists = std::filesystem::exists(folder);
-  if (!exists || !std::filesystem::is_directory(folder))
-    throw std::invalid_argument("Invalid workspace folder path \"" + folder.string() + "\"");
+  std::error_code error;
+  const bool exists = std::filesystem::exists(folder, error);
+  if (error) throw std::filesystem::filesystem_error("exists", folder, error);
+  if (!exists || !std::filesystem::is_directory(folder)) {
+    const std::u8string utf8 = folder.u8string();
+    throw std::invalid_argument("Invalid workspace folder path \"" + std::string(utf8.begin(), utf8.end()) + "\"");
+  }
   model::callLog(log, LogLevel::Info, "Arguments validated.");
 }
 
@@ -244,7 +248,8 @@ DensificationTimes runDensification(const std::vector<camera::CameraParameter>& 
                    "densifying from " + std::to_string(cameras.size()) + " cameras and " +
                        std::to_string(positions.size()) + " seeds");
     const int threads = static_cast<int>(dsm::resolveThreadCount(resources.threadCount, log));
-    const Workspace workspace = makeWorkspace(resources.workspaceFolder.string(), "kwarel-densify");
+    const std::u8string folder = resources.workspaceFolder.u8string();
+    const Workspace workspace = makeWorkspace(std::string(folder.begin(), folder.end()), "kwarel-densify");
     {
       std::ostringstream text;
       text << "Resources: " << resources;

@@ -435,8 +435,8 @@ ClusterScene processOn(const Scene& scene, Backend& backend, const std::filesyst
   const LogCallback log = model::NoOp();
   const CancelCallback cancel = model::NoOpBool<false>();
   const ProgressCallback progress = model::NoOp();
-  processCluster(2, folder, p, c, *makePerspectiveCameraSet(c.cameras), luts, log, cancel, progress, task, backend,
-                 peaks);
+  processCluster(2, folder, p, c, *makePerspectiveCameraSet(c.cameras), luts, log, cancel, progress, task,
+                 backend.buffers, *backend.images, peaks);
   EXPECT_GT(peaks[0], 0u);
   return c;
 }

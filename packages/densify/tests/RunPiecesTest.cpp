@@ -156,6 +156,7 @@ TEST(ValidateArguments, RefusalsInOrder) {
       {cameras, {X, X}, {{0}}, true, "Inconsistent seedPoints. Every point needs visibleCamerasIdsEndIndex"},
       {cameras, {X}, {{0, 4}}, true, "Invalid seedPoints. Camera id out of range"},
       {cameras, {X}, {{0}}, false, "Gray image provider have to be initialized."},
+      {cameras, {X}, {{0, 4}}, false, "Gray image provider have to be initialized."},
   };
   for (const Case& c : cases) {
     ColorImageProvider color;
@@ -185,8 +186,12 @@ TEST(ValidateArguments, RefusalsInOrder) {
   EXPECT_FALSE(cancel());
   std::ofstream(folder / "file") << "x";
   r.workspaceFolder = folder / "file";
-  EXPECT_THROW(validateArguments(cameras, {X}, {{}}, gray, color, mask, roi, log, cancel, progress, r),
-               std::invalid_argument);
+  try {
+    validateArguments(cameras, {X}, {{}}, gray, color, mask, roi, log, cancel, progress, r);
+    ADD_FAILURE() << "a file is no workspace folder";
+  } catch (const std::invalid_argument& e) {
+    EXPECT_EQ(e.what(), "Invalid workspace folder path \"" + (folder / "file").string() + "\"");
+  }
   std::filesystem::remove_all(folder);
 }
 

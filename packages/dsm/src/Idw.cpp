@@ -65,9 +65,9 @@ void groupPointsByPixel(const Points& points, const BBox& box, double resolution
 }
 
 void gatherNeighbors(int row, int column, float cx, float cy, const std::vector<DiscSpan>& disc,
-                     float squaredSearchRadius, const PointGroups& groups, std::vector<float>& weights,
-                     std::vector<float>& heights, const Raster* constraintRaster, float constraintsWeight,
-                     float noData, double resolution) {
+                     float squaredSearchRadius, const PointGroups& groups, double resolution,
+                     std::vector<float>& weights, std::vector<float>& heights, const Raster* constraintRaster,
+                     float constraintsWeight, float noData) {
   weights.clear();
   heights.clear();
   const double r2 = resolution * resolution;
@@ -317,11 +317,12 @@ float interpolatePixel(int r, int c, const TileInputs& in, FaceHandle& hint, Pix
   if (type == SurroundingType::Outside) return in.noData;
   float W = 0.0f, WZ = 0.0f;
   if (type == SurroundingType::Near || type == SurroundingType::Mixed) {
-    gatherNeighbors(r, c, px, py, in.disc, in.R2, in.groups, ws.neighbourWeights, ws.neighbourHeights,
-                    in.constraintRaster, in.constraintsWeight, in.noData, in.resolution);
+    gatherNeighbors(r, c, px, py, in.disc, in.R2, in.groups, in.resolution, ws.neighbourWeights,
+                    ws.neighbourHeights, in.constraintRaster, in.constraintsWeight, in.noData);
     if (!ws.neighbourHeights.empty()) {
       const ClusterSum sum =
           heightClusterMean(in.clusterRadius, ws.neighbourHeights, ws.neighbourWeights, ws.best, ws.products);
+      // A zero weight sum would write 0 / 0 into the elevation grid: such a pixel stays void.
       if (type == SurroundingType::Near) return sum.weightSum > 0.0f ? sum.weightedHeightSum / sum.weightSum : in.noData;
       W = sum.weightSum;
       WZ = sum.weightedHeightSum;

@@ -150,6 +150,7 @@ void ParrotSequoiaPlusOpticalCamera::apply(Bands& bands, WindowOrigin origin)
         for (Eigen::Index c = 0; c < band.cols(); ++c) {
             const Eigen::Index zr = origin.y + r;
             const Eigen::Index zc = origin.x + c;
+            // A window reaching past the image would read past the zoomed map: such cells stay.
             if (zr >= 0 && zr < z.rows() && zc >= 0 && zc < z.cols()) band(r, c) *= z(zr, zc);
         }
 }

@@ -59,8 +59,6 @@ std::vector<TargetPattern> buildPatterns()
     };
 }
 
-const std::vector<TargetPattern> kTargetPatterns = buildPatterns();
-
 std::vector<MarkerObservation> detectDictionary(const cv::Mat& image, int dictionaryId, MarkerKind kind)
 {
     const auto dictionary = cv::aruco::getPredefinedDictionary(dictionaryId);
@@ -92,7 +90,7 @@ std::vector<MarkerObservation> detectDictionary(const cv::Mat& image, int dictio
 
 } // namespace
 
-const std::vector<TargetPattern>& targetPatterns() { return kTargetPatterns; }
+const std::vector<TargetPattern> targetPatterns = buildPatterns();
 
 std::vector<MarkerObservation> findQrCodes(const GreyImage& image)
 {
@@ -140,6 +138,8 @@ std::vector<MarkerObservation> findMarkers(const GreyImage& image)
 
 bool markerMatches(const MarkerSpec& spec, const MarkerObservation& observation)
 {
+    // The text comes from the image: std::regex recurses per character and a long decoded text
+    // could overflow the stack, so the tables' patterns are matched by one linear scan.
     return spec.kind == observation.kind &&
            kwarel::ioimage::spectral::markerIdMatches(spec.pattern, observation.text);
 }
@@ -163,7 +163,7 @@ bool patternMatches(const std::vector<MarkerSpec>& markers, const std::vector<Ma
 
 TargetPattern findTargetPattern(const std::vector<MarkerObservation>& observations)
 {
-    for (const auto& pattern : kTargetPatterns)
+    for (const auto& pattern : targetPatterns)
         if (patternMatches(pattern.markers, observations)) return pattern;
     throw std::runtime_error("Given marker pattern does not correspond to any entry in database!");
 }

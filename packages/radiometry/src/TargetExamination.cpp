@@ -61,8 +61,8 @@ bool better(const std::optional<double>& a, const std::optional<double>& b)
     return !b || *a > *b;
 }
 
-} // namespace
-
+// Sum over areas and channels of 10 / v^2 + w^2 (v the corrected coefficient of variation, w the
+// valid share of the image); nothing when a record cannot be scored.
 std::optional<double> imageScore(const TargetImageCandidate& candidate)
 {
     const auto* success = std::get_if<TargetSuccess>(&candidate.targetResult);
@@ -81,6 +81,8 @@ std::optional<double> imageScore(const TargetImageCandidate& candidate)
     }
     return score;
 }
+
+} // namespace
 
 void examineTargetImage(TargetImageCandidate& candidate, bool radiometryPossible)
 {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace kwarel::radiometry::detail {
 
@@ -13,3 +16,12 @@ uint32_t parseUnsigned32(const std::string& text);
 float parseFloat(const std::string& text);
 
 } // namespace kwarel::radiometry::detail
+
+namespace kwarel::radiometry::optical {
+
+// A complete decimal or scientific number with an optional leading '+', finite.
+std::optional<double> strictNumber(const std::string& text);
+// Parts between the separators, empty parts included.
+std::vector<std::string> splitAt(const std::string& text, char separator);
+
+} // namespace kwarel::radiometry::optical

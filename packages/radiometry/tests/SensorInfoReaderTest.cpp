@@ -2,6 +2,7 @@
 
 #include "radiometry/Errors.h"
 #include "radiometry/SensorInfoReader.h"
+#include "TextParsing.h"
 #include "radiometry/SequoiaIrradiance.h"
 
 #include "testing/SharedData.h"

@@ -43,7 +43,7 @@ MarkerObservation observed(MarkerKind kind, std::string text, size_t corners = 4
 std::vector<PrintedPicture> orvelaneCard(const std::vector<OrvelaneMarkerCode>& codes)
 {
     std::vector<PrintedPicture> pictures;
-    const auto& layout = targetPatterns()[3];
+    const auto& layout = targetPatterns[3];
     for (size_t k = 0; k < 6; ++k)
         pictures.push_back(placedMarker(radiometry_test::arucoPicture(16, std::stoi(codes[k].text)),
                                         layout.markers[k].corners, codes[k].rotation));
@@ -85,16 +85,16 @@ TEST(CardLayouts, SelectionByMarkerTexts)
             continue;
         }
         const auto pattern = findTargetPattern(c.observations);
-        const auto& expected = targetPatterns()[static_cast<size_t>(c.layout)];
+        const auto& expected = targetPatterns[static_cast<size_t>(c.layout)];
         EXPECT_EQ(pattern.vendor, expected.vendor);
         EXPECT_EQ(pattern.markers[0].pattern, expected.markers[0].pattern) << c.observations[0].text;
     }
-    EXPECT_THAT(targetPatterns(), ::testing::SizeIs(6));
+    EXPECT_THAT(targetPatterns, ::testing::SizeIs(6));
 }
 
 TEST(CardLayouts, CorrespondencesFollowCornerOrder)
 {
-    const auto& spec = targetPatterns()[0].markers[0];
+    const auto& spec = targetPatterns[0].markers[0];
     auto o = observed(MarkerKind::QrCode, "RP02-1533001-SC");
     const auto pairs = pairMarkers({spec}, {observed(MarkerKind::QrCode, "other"), o});
     ASSERT_EQ(pairs.size(), 1u);
@@ -118,7 +118,7 @@ TEST(CardDetection, SenteraCardGivesItsCurveAndPose)
 {
     const auto sensor = radiometry_test::syntheticSensor();
     const auto pose = viewFrom(0.03, -0.02);
-    const auto& layout = targetPatterns()[5];
+    const auto& layout = targetPatterns[5];
     const auto image = renderCard(sensor, pose, {placedMarker(radiometry_test::arucoPicture(10, 63), layout.markers[0].corners, 0)});
     const auto markers = findMarkers(image);
     ASSERT_EQ(markers.size(), 1u);
@@ -286,10 +286,10 @@ TEST(BandReflectance, TablesAndPolynomials)
     // an area's factor is that of its description
     ReflectArea area;
     area.reflectance = line;
-    EXPECT_FLOAT_EQ(*reflectanceFactor(area, {400, 0}), 0.5f);
-    EXPECT_FALSE(reflectanceFactor(area, {846, 0}));
+    EXPECT_FLOAT_EQ(*reflectanceFor(area.reflectance, {400, 0}), 0.5f);
+    EXPECT_FALSE(reflectanceFor(area.reflectance, {846, 0}));
     area.reflectance = table;
-    EXPECT_EQ(reflectanceFactor(area, {650, 16}), 0.5f);
+    EXPECT_EQ(reflectanceFor(area.reflectance, {650, 16}), 0.5f);
 }
 
 TEST(PanelCatalogue, Lookups)
@@ -315,7 +315,7 @@ TEST(CardDetection, EdgeCasesOfTheBranches)
 {
     const auto sensor = radiometry_test::syntheticSensor();
     const ShutterModel global = kwarel::camera::GlobalShutterParameters{};
-    const auto& sentera = targetPatterns()[4];
+    const auto& sentera = targetPatterns[4];
     const auto marker23 = placedMarker(radiometry_test::arucoPicture(10, 23), sentera.markers[0].corners, 0);
 
     // A QR code reported before the Sentera marker: its text gives no curve, the table stays empty.

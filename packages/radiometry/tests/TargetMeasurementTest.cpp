@@ -186,10 +186,10 @@ TEST(TargetChoice, DegenerateMeasurementsAreNotRanked)
 {
     auto zeroMean = candidate("z", 1, 0.2);
     std::get<TargetSuccess>(zeroMean.targetResult).measurement[0][0].mean = 0.0f;
-    EXPECT_FALSE(imageScore(zeroMean));
+    EXPECT_TRUE(chooseReflectanceTargets({{zeroMean}}, {}).empty());
     auto noSize = candidate("n", 1, 0.2);
     noSize.camera.width = 0;
-    EXPECT_FALSE(imageScore(noSize));
+    EXPECT_TRUE(chooseReflectanceTargets({{noSize}}, {}).empty());
     std::vector<CandidateCapture> captures{{zeroMean}, {candidate("ok", 1, 0.5)}};
     EXPECT_EQ(chooseReflectanceTargets(captures, {}).at(1).imagePath, "ok");
 }

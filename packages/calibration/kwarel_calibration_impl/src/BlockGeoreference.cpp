@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "OutlierModels.h"
 #include "kwarel_calibration_impl/ClusterRecords.h"
 #include "kwarel_calibration_impl/CallbackStream.h"
 #include "kwarel_calibration_impl/TrackFilters.h"
@@ -48,7 +49,7 @@ bool runBlockTasks(uint64_t threads, std::size_t blocks, const std::function<voi
   for (std::size_t i = 0; i < blocks; ++i)
     pool.enqueue([&task, i] { task(i); }, static_cast<int32_t>(i), -static_cast<int32_t>(i));
   pool.waitIdle();
-  pool.shutdown();
+  pool.stop();
   // A block whose task threw is reported as a failure, not passed off as georeferenced.
   if (!pool.failed()) return true;
   logger.log(40, "Georeferencing of a block failed: " + pool.errorText());
@@ -93,14 +94,7 @@ bool GeoreferenceProcessing::transformGeoReference(CameraImageVector& cameras, P
   if (calculateGeoRigidTransform(cameras, generator, transform, logger_)) cameras.georeferenceStatus = 1;
   tracks.applyRigidTransform(controls, cameras, transform, withDebugSink(logger_));
   logTrackReprojectionStatistics(cameras, tracks, "Final ref", logger_.info);
-  cameras.gpsOutlierProbability = 0.0;
-  cameras.setGpsCauchyLossScale(settings_.cauchyLossScaleForGPS);
-  cameras.imuOutlierProbability = 0.0;
-  cameras.setImuCauchyLossScale(2.5);
-  logger_.log(10, logLine("GPS outlier probability: ", cameras.gpsOutlierProbability,
-                       ", CL scale: ", cameras.gpsCauchyLossScale().value_or(-1.0)));
-  logger_.log(10, logLine("IMU outlier probability: ", cameras.imuOutlierProbability,
-                       ", CL scale: ", cameras.imuCauchyLossScale().value_or(-1.0)));
+  setGeoreferenceOutlierModels(cameras, settings_.cauchyLossScaleForGPS, logger_);
   runBundle(threads_, sensors_, corrections_, cameras, tracks, settings_, cancel_, progress_, logger_);
   logTrackReprojectionStatistics(cameras, tracks, "Final geo-referenced & filtered", logger_.info);
   return true;

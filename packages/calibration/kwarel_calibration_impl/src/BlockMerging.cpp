@@ -317,7 +317,7 @@ bool mergeClusters(const std::vector<std::string>& blocks, const std::string& ca
   logTrackReprojectionStatistics(cameras, tracks, "Final merge", logger.info);
   filterCameraTracks(cameras, tracks, 20, allRigsStandard, logger);
   logTrackReprojectionStatistics(cameras, tracks, "Final merge filtered", logger.info);
-  if (const WriteResult written = cameras.writeFile(camerasPath); !written)
+  if (const WriteResult written = cameras.write(camerasPath); !written)
     logger.log(40, written.error().what());
   if (const WriteResult written = tracks.write(tracksPath); !written) logger.log(40, written.error().what());
   return true;

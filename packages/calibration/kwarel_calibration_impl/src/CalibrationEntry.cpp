@@ -197,13 +197,13 @@ CalibrationOutput experimental::calibrate(std::vector<Capture> captures, const C
   const TiePointCallback adapter = makeTiePointAdapter(tiePoints);
   CalibrationOutput output;
   try {
-    validateResources(resources);
     // Ordering reads every capture's reference image: a capture without images, or one whose
     // reference index lies past its images, is refused here instead of being read out of range.
     validateCaptureShapes(captures);
     captures = orderCaptures(std::move(captures));
     const std::set<uint64_t> sensorIds = collectSensorIds(captures);
     const std::set<uint64_t> rigSensorIds = collectRigSensorIds(captures);
+    validateResources(resources);
     validateCaptures(captures);
     const std::map<uint64_t, uint64_t> imageIndices = mapImageIdsToIndices(captures);
     validateControlPointConstraints(controlPoints, imageIndices);

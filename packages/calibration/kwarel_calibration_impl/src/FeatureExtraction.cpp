@@ -300,14 +300,13 @@ FeatureExtractor::FeatureExtractor(Counts counts, FeatureSet* features,
       logger_(logger),
       tileWidth_(static_cast<int32_t>(counts.tile.first)),
       tileHeight_(static_cast<int32_t>(counts.tile.second)),
-      workerCount_(counts.workers),
-      threadCount_(counts.threads) {
+      workerCount_(counts.workers) {
   if (useGpu) {
     if (logger_->info) logger_->info("Use GPU = ON");
     useGpu_ = true;
   }
   CallbackStream(logger_->info) << "Feature extraction: optimal number of workers = " << workerCount_;
-  CallbackStream(logger_->info) << "Feature extraction: optimal number of threads = " << threadCount_;
+  CallbackStream(logger_->info) << "Feature extraction: optimal number of threads = " << counts.threads;
 }
 
 FeatureExtractor::~FeatureExtractor() { stop(); }

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <iomanip>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
+#include "GeoBundleSteps.h"
+#include "OutlierModels.h"
 #include "kwarel_calibration_impl/BlockGeoreference.h"
 #include "kwarel_calibration_impl/CalibrationUtilities.h"
 #include "kwarel_calibration_impl/CallbackStream.h"
@@ -35,8 +38,8 @@ std::size_t enabledCalibratedCount(const CameraImageVector& cameras) { return ca
 
 }  // namespace
 
-void triangulateControlTracks(const CameraImageVector& cameras, PointTrackControlVector& controls,
-                              const LoggerCallbacks& logger) {
+void GCPProcessing::triangulateControlTracks(const CameraImageVector& cameras, PointTrackControlVector& controls,
+                                             const LoggerCallbacks& logger) {
   if (controls.size() == 0) return;
   logger.log(20, logLine("Triangulate ", controls.size(), " ", toString(controls.points.front().type), "s"));
   TrackTriangulationContext context(&cameras, &logger);
@@ -59,7 +62,8 @@ void triangulateControlTracks(const CameraImageVector& cameras, PointTrackContro
   logger.log(20, "Triangulate done.");
 }
 
-void triangulateItps(const CameraImageVector& cameras, IntersectionTrackVector& itps, const LoggerCallbacks& logger) {
+void GCPProcessing::triangulateItps(const CameraImageVector& cameras, IntersectionTrackVector& itps,
+                                    const LoggerCallbacks& logger) {
   if (itps.empty()) return;
   logger.log(20, logLine("Triangulate ", itps.size(), " ITPs"));
   TrackTriangulationContext context(&cameras, &logger);
@@ -86,38 +90,39 @@ void triangulateItps(const CameraImageVector& cameras, IntersectionTrackVector& 
 
 namespace {
 
-void filterBeforeConsistency(const CameraImageVector& cameras, PointTrackVector& tracks,
-                             const GeoBundleFilterLimits& limits, const LoggerCallbacks& logger) {
-  removeTracksByWeight(tracks, logger, 0.5);
-  removeProjectionsByError(cameras, tracks, logger, limits.projection);
-  for (PointTrack& track : tracks) cameras.computeTrackError(track);
-  removeTracksByError(tracks, limits.error, logger);
-  removeTracksBySize(tracks, 1, logger);
+// The distance filter: observations at 100 times their sensor's median distance or beyond.
+void removeByDistanceMedians(const CameraImageVector& cameras, PointTrackVector& tracks,
+                             const LoggerCallbacks& logger) {
   auto medians = computeTrackDistanceMedians(tracks, cameras, logger);
   for (auto& entry : medians) entry.second *= 100.0;
   removeTracksDist(tracks, cameras, medians, logger);
 }
 
-void filterAfterConsistency(const CameraImageVector& cameras, PointTrackVector& tracks,
-                            const GeoBundleFilterLimits& limits, const LoggerCallbacks& logger) {
-  if (limits.rigs) tracks.removeTracksRig(cameras, logger);
-  removeTracksBySize(tracks, 1, logger);
-}
-
 }  // namespace
 
-void filterGeoBundleTracks(const CameraImageVector& cameras, PointTrackVector& tracks,
-                           const GeoBundleFilterLimits& limits, const LoggerCallbacks& logger) {
-  filterBeforeConsistency(cameras, tracks, limits, logger);
-  computeConsistentTracks(tracks, cameras, limits.consistency, logger);
-  filterAfterConsistency(cameras, tracks, limits, logger);
-}
-
-void filterGeoBundleTracks(const CameraImageVector& cameras, IntersectionTrackVector& itps,
-                           const GeoBundleFilterLimits& limits, const LoggerCallbacks& logger) {
-  filterItpsAsTracks(itps, [&](PointTrackVector& marks) { filterBeforeConsistency(cameras, marks, limits, logger); });
-  computeConsistentTracks(itps, cameras, limits.consistency, logger);
-  filterItpsAsTracks(itps, [&](PointTrackVector& marks) { filterAfterConsistency(cameras, marks, limits, logger); });
+void filterGeoBundleTracks(const CameraImageVector& cameras, PointTrackVector& tracks, IntersectionTrackVector& itps,
+                           bool rigs, const LoggerCallbacks& logger) {
+  filterItpsAsTracks(itps, [&](PointTrackVector& marks) {
+    removeTracksByWeight(tracks, logger, 0.5);
+    removeTracksByWeight(marks, logger, 0.5);
+    removeProjectionsByError(cameras, tracks, logger, std::nullopt);
+    removeProjectionsByError(cameras, marks, logger, 10.0);
+    for (PointTrack& track : tracks) cameras.computeTrackError(track);
+    for (PointTrack& track : marks) cameras.computeTrackError(track);
+    removeTracksByError(tracks, 2.5, logger);
+    removeTracksByError(marks, 5.0, logger);
+    removeTracksBySize(tracks, 1, logger);
+    removeTracksBySize(marks, 1, logger);
+    removeByDistanceMedians(cameras, tracks, logger);
+    removeByDistanceMedians(cameras, marks, logger);
+  });
+  computeConsistentTracks(tracks, cameras, 2.5, logger);
+  computeConsistentTracks(itps, cameras, 5.0, logger);
+  if (rigs) tracks.removeTracksRig(cameras, logger);
+  filterItpsAsTracks(itps, [&](PointTrackVector& marks) {
+    removeTracksBySize(tracks, 1, logger);
+    removeTracksBySize(marks, 1, logger);
+  });
 }
 
 ICalibrationBundle::AdjustmentParameters geoBundleSolverOptions() {
@@ -155,6 +160,7 @@ GCPProcessing::GCPProcessing(uint64_t threads, uint64_t memoryLimitMiB, const Se
                              PointTrackVector& tracks, IntersectionTrackVector& itps, PointTrackControlVector& controls,
                              ScaleConstraintVector& scales, OrientationConstraintVector& orientations,
                              SensorPixelRanges pixelRanges, std::function<bool()> cancel, const LoggerCallbacks& logger)
+    // A thread count of 0 would leave OpenMP and the block pool without a thread: one at least.
     : threads_(std::max<uint64_t>(threads, 1)), memoryLimitMiB_(memoryLimitMiB), sensors_(sensors),
       corrections_(corrections), segmentGraphs_(segmentGraphs), options_(std::move(options)),
       biasTypeSelector_(biasTypeSelector), cameras_(cameras), tracks_(tracks), itps_(itps), controls_(controls),
@@ -329,14 +335,7 @@ bool GCPProcessing::transformGeoReference(CameraImageVector& cameras, PointTrack
   controls.computeNoiseDistribution(1e-10, quiet);
   const int32_t biasKind = biasTypeForSetting(fromControlPoints, biasTypeSelector_);
   cameras.computeBiasTransform(biasKind, quiet);
-  cameras.gpsOutlierProbability = 0.0;
-  cameras.setGpsCauchyLossScale(options_.cauchyLossScaleForGPS);
-  cameras.imuOutlierProbability = 0.0;
-  cameras.setImuCauchyLossScale(2.5);
-  logger_.log(10, logLine("GPS outlier probability: ", cameras.gpsOutlierProbability,
-                          ", CL scale: ", cameras.gpsCauchyLossScale().value_or(-1.0)));
-  logger_.log(10, logLine("IMU outlier probability: ", cameras.imuOutlierProbability,
-                          ", CL scale: ", cameras.imuCauchyLossScale().value_or(-1.0)));
+  setGeoreferenceOutlierModels(cameras, options_.cauchyLossScaleForGPS, logger_);
   if (logger_.debug) {
     CallbackStream line(logger_.debug);
     line << std::setprecision(15) << "GPS bias before bundle " << cameras.bias
@@ -382,9 +381,8 @@ bool GCPProcessing::runGeoBundle(CameraImageVector& cameras, PointTrackVector& t
     return false;
   }
   logger_.log(10, "Running GCP processing bundle ...");
-  const bool internalsNone = std::all_of(options_.internalsOptimType.begin(), options_.internalsOptimType.end(),
-                                         [](const auto& e) { return e.second == OptimIntType::None; });
-  if (internalsNone && options_.externalsOptimType == OptimExtType::None) return true;
+  if (isRigProcessingAllNone(options_.internalsOptimType) && options_.externalsOptimType == OptimExtType::None)
+    return true;
   logger_.log(15, "Optimizing with geoinformation");
   const LoggerCallbacks quiet = withDebugSink(logger_);
 
@@ -441,8 +439,7 @@ bool GCPProcessing::runGeoBundle(CameraImageVector& cameras, PointTrackVector& t
   }
 
   logger_.log(15, "Analyzing geoinformation");
-  filterGeoBundleTracks(cameras, tracks, {std::nullopt, 2.5, 2.5, !cameras.rigs.empty()}, quiet);
-  if (!itps.empty()) filterGeoBundleTracks(cameras, itps, kTiePointLimits, quiet);
+  filterGeoBundleTracks(cameras, tracks, itps, !cameras.rigs.empty(), quiet);
   filterCameraTracks(cameras, tracks, 20, allRigsStandard(options_.rigOptimization),
                                  controls, 4, quiet);
   filterUncalibratedCameraITPs(itps, cameras, 3, quiet);

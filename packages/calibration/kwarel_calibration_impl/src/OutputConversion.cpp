@@ -37,6 +37,18 @@ Eigen::Matrix3d block3(const Eigen::MatrixXd& matrix, const std::vector<Eigen::I
   return out;
 }
 
+// The bias's rotation row by row, its translation and its scale.
+GlobalBias globalBiasNumbers(const GeolocationBias& bias) {
+  GlobalBias out{};
+  const RigidTransform& transform = bias.transform();
+  const Eigen::Matrix3d& rotation = transform.rotation.matrix();
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 3; ++column) out[static_cast<std::size_t>(3 * row + column)] = rotation(row, column);
+  for (int i = 0; i < 3; ++i) out[static_cast<std::size_t>(9 + i)] = transform.translation[i];
+  out[12] = transform.scale;
+  return out;
+}
+
 }  // namespace
 
 Uncertainties::SensorCovariance::Parameter toSensorCovarianceParameter(OptimizationParameter parameter) {
@@ -63,17 +75,6 @@ Uncertainties::SensorCovariance::Parameter toSensorCovarianceParameter(Optimizat
     default:
       throw std::logic_error(toString(parameter) + " cannot be converted to Uncertainties::SensorCovariance::Parameter.");
   }
-}
-
-GlobalBias globalBiasNumbers(const GeolocationBias& bias) {
-  GlobalBias out{};
-  const RigidTransform& transform = bias.transform();
-  const Eigen::Matrix3d& rotation = transform.rotation.matrix();
-  for (int row = 0; row < 3; ++row)
-    for (int column = 0; column < 3; ++column) out[static_cast<std::size_t>(3 * row + column)] = rotation(row, column);
-  for (int i = 0; i < 3; ++i) out[static_cast<std::size_t>(9 + i)] = transform.translation[i];
-  out[12] = transform.scale;
-  return out;
 }
 
 std::map<std::string, ReconstructedScene::ControlPoint> makeOptimizedControlPoints(

@@ -86,6 +86,7 @@ void runRematchStep(const InitialProcessingSettings& settings, SensorModels sens
     logger.progressStatus(LoggerCallbacks::ProgressStatus::Aborted);
     throw;
   } catch (const std::exception& error) {
+    // A run stopped by the user may fail on its way out; that is still the user's cancellation.
     if (callbacks.cancel()) {
       logger.progressStatus(LoggerCallbacks::ProgressStatus::Aborted);
       throw AbortProcessing();

@@ -1,6 +1,7 @@
 #include "kwarel_calibration_impl/RollingShutter.h"
 
 #include "kwarel_calibration_impl/CallbackStream.h"
+#include "GeoBundleSteps.h"
 #include "kwarel_calibration_impl/GCPProcessing.h"
 #include "kwarel_calibration_processing/TrackConditioning.h"
 
@@ -59,7 +60,7 @@ bool bundleForRollingShutter(uint64_t threads, const SensorModels& sensors, cons
   bundle->setSolverOptions(adjustmentParameters(1e-10, 0.01, 0.1, 0.0));
   bundle->setCallbacks(
       [&logger, stop](uint64_t percent) {
-        if (logger.progress) logger.progress(static_cast<int>(std::min<uint64_t>(percent, 100)));
+        if (logger.progress) logger.progress(static_cast<int>(percent));
         return stop && stop();
       },
       logger);
@@ -71,6 +72,7 @@ bool bundleForRollingShutter(uint64_t threads, const SensorModels& sensors, cons
   rigs.rigProcessing = rigTypes;
   rigs.rigOverride = 0;
   rigs.unleashRig = false;
+  rigs.rigsPresent = !cameras.rigs.empty();
   if (!bundle->run(selection, control, rigs)) {
     logger.log(20, "bundle rolling shutter failed");
     return false;

@@ -47,7 +47,7 @@ void writeCalibratedCamerasAndTracks(const CameraImageVector& cameras, const Poi
                                      const std::string& camerasPath, const std::string& tracksPath,
                                      const LoggerCallbacks& logger) {
   if (!camerasPath.empty())
-    if (const WriteResult written = cameras.writeFile(camerasPath); !written) logger.log(40, written.error().what());
+    if (const WriteResult written = cameras.write(camerasPath); !written) logger.log(40, written.error().what());
   if (!tracksPath.empty())
     if (const WriteResult written = tracks.write(tracksPath); !written) logger.log(40, written.error().what());
 }

@@ -33,6 +33,11 @@ bool isRigProcessingAllNone(const std::map<uint64_t, RigSecondaryProcType>& rigO
                      [](const auto& entry) { return entry.second == RigSecondaryProcType::none; });
 }
 
+bool isRigProcessingAllNone(const std::map<uint64_t, OptimIntType>& rigOptimization) {
+  return std::all_of(rigOptimization.begin(), rigOptimization.end(),
+                     [](const auto& entry) { return entry.second == OptimIntType::None; });
+}
+
 std::map<uint64_t, OptimIntType> makeInternalsMapForAllSensors(const CameraImageVector& images, OptimIntType value) {
   std::map<uint64_t, OptimIntType> out;
   for (std::size_t i = 0; i < images.size(); ++i)

@@ -317,7 +317,7 @@ PointTrackStructVector buildTracks(const InitialProcessingSettings& settings, co
     PointTrackStructVector().swap(tracks);
     return tracks;
   }
-  if (const WriteResult written = cameras.writeFile(settings.initCameraImageVectorPath); !written) {
+  if (const WriteResult written = cameras.write(settings.initCameraImageVectorPath); !written) {
     send(logger.error, written.error().what());
   }
   if (callbacks.cancel()) {

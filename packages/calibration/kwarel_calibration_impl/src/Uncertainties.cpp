@@ -4,6 +4,7 @@
 #include <new>
 
 #include "kwarel_calibration_impl/CallbackStream.h"
+#include "GeoBundleSteps.h"
 #include "kwarel_calibration_impl/GCPProcessing.h"
 #include "kwarel_calibration_processing/TrackConditioning.h"
 

@@ -850,20 +850,22 @@ TEST(CalibrationEntryInputs, ImageRules) {
   EXPECT_EQ(messageOf([&] { validateCaptureShapes({shaped(1, 0), shaped(3, 2)}); }), "");
   EXPECT_EQ(messageOf([&] { validateCaptureShapes({shaped(1, 0), shaped(0, 0)}); }), "Capture 1 has no images");
   EXPECT_EQ(messageOf([&] { validateCaptureShapes({shaped(2, 2)}); }), "Capture 0 names no reference image");
-  // Through the entry the resources are checked first, then the shapes.
-  const auto messageOfRun = [&](const Resources& resources) {
-    const auto out = calibrate({shaped(2, 2)}, {}, {}, resources, {}, std::nullopt, {}, {});
+  // Through the entry the shapes are checked before the captures are ordered, the resources
+  // after it.
+  const auto messageOfRun = [&](const Capture& capture, const Resources& resources) {
+    const auto out = calibrate({capture}, {}, {}, resources, {}, std::nullopt, {}, {});
     const auto* error = std::get_if<Error>(&out.result);
     return error ? error->message : std::string("no error");
   };
   Resources resources;
   resources.maxCPUs = 0;
   resources.maxRamMB = 100;
-  EXPECT_EQ(messageOfRun(resources), "Input setting maxCPUs must be greater than zero.");
+  EXPECT_EQ(messageOfRun(shaped(2, 2), resources), "Capture 0 names no reference image");
+  EXPECT_EQ(messageOfRun(shaped(2, 1), resources), "Input setting maxCPUs must be greater than zero.");
   TempFolder shapesFolder("calibration_entry_shapes");
   resources.maxCPUs = 1;
   resources.workspace = shapesFolder.path.string();
-  EXPECT_EQ(messageOfRun(resources), "Capture 0 names no reference image");
+  EXPECT_EQ(messageOfRun(shaped(2, 2), resources), "Capture 0 names no reference image");
 }
 
 #include "kwarel_calibration_impl/InputSummary.h"

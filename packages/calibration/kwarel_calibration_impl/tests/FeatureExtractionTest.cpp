@@ -84,26 +84,38 @@ TEST(FeatureTiles, WorkerAndThreadCounts) {
     EXPECT_EQ(featureWorkerCountsFor(c.budget, c.limit, c.threads, c.w, c.h, c.hardware), c.expected) << c.budget;
 }
 
+namespace kwarel::calibration {
+// Reaches the budget and count planning that the extractor's constructor runs on the machine's figures.
+struct FeatureExtractorTestAccess {
+  static auto planCounts(const ImageSizeMap& sizes, double featureScale, uint64_t maxCPUs, uint64_t maxRamMB,
+                         uint64_t threadOverride, uint64_t availableMiB, uint64_t hardwareThreads,
+                         const LoggerCallbacks& logger) {
+    return FeatureExtractor::planCounts(sizes, featureScale, maxCPUs, maxRamMB, threadOverride, availableMiB,
+                                        hardwareThreads, logger);
+  }
+};
+}  // namespace kwarel::calibration
+
 TEST(FeatureTiles, PlanCountsLimitsByMemoryAndProcessors) {
   Logged log;
   // maxCPUs at or above the hardware threads is no limit; the budget is the smaller memory figure.
-  auto counts = FeatureExtractor::planCounts({{1, {4000, 3000}}}, 1.0, 16, 64000, 0, 100000, 16, log.logger);
+  auto counts = FeatureExtractorTestAccess::planCounts({{1, {4000, 3000}}}, 1.0, 16, 64000, 0, 100000, 16, log.logger);
   EXPECT_EQ(counts.budgetMB, 64000u);
   EXPECT_EQ(counts.workers, 4u);
   EXPECT_EQ(counts.threads, 32u);
   EXPECT_TRUE(log.hasInfo("Available RAM = 64000MB"));
-  counts = FeatureExtractor::planCounts({{1, {4000, 3000}}}, 1.0, 1, 64000, 0, 3000, 16, log.logger);
+  counts = FeatureExtractorTestAccess::planCounts({{1, {4000, 3000}}}, 1.0, 1, 64000, 0, 3000, 16, log.logger);
   EXPECT_EQ(counts.budgetMB, 3000u);
   EXPECT_EQ(counts.workers, 1u);
   EXPECT_EQ(counts.threads, 1u);
   // maxRamMB 0 is no limit and an unknown probe (0) leaves maxRamMB alone: never a zero budget,
   // which would cut every image into one-pixel tiles.
-  counts = FeatureExtractor::planCounts({{1, {4000, 3000}}}, 1.0, 0, 0, 0, 6000, 8, log.logger);
+  counts = FeatureExtractorTestAccess::planCounts({{1, {4000, 3000}}}, 1.0, 0, 0, 0, 6000, 8, log.logger);
   EXPECT_EQ(counts.budgetMB, 6000u);
   EXPECT_EQ(counts.tile, (std::pair<uint32_t, uint32_t>{4000, 3000}));
-  counts = FeatureExtractor::planCounts({{1, {4000, 3000}}}, 1.0, 0, 2000, 0, 0, 8, log.logger);
+  counts = FeatureExtractorTestAccess::planCounts({{1, {4000, 3000}}}, 1.0, 0, 2000, 0, 0, 8, log.logger);
   EXPECT_EQ(counts.budgetMB, 2000u);
-  counts = FeatureExtractor::planCounts({{1, {4000, 3000}}}, 1.0, 0, 0, 0, 0, 8, log.logger);
+  counts = FeatureExtractorTestAccess::planCounts({{1, {4000, 3000}}}, 1.0, 0, 0, 0, 0, 8, log.logger);
   EXPECT_EQ(counts.tile, (std::pair<uint32_t, uint32_t>{4000, 3000}));
   EXPECT_EQ(counts.workers, 1u);
 }

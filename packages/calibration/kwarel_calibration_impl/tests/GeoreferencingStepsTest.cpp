@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "LogLines.h"
+#include "GeoBundleSteps.h"
 #include "SyntheticBlock.h"
 #include "kwarel_calibration_impl/BlockGeoreference.h"
 #include "kwarel_calibration_impl/ClusterRecords.h"
@@ -32,6 +33,16 @@
 using namespace kwarel;
 using namespace kwarel::calibration;
 namespace fs = std::filesystem;
+
+namespace kwarel::calibration {
+// Reaches the triangulation pass of the tie points, which the georeferencing runs first.
+struct GCPProcessingTestAccess {
+  static void triangulateItps(const CameraImageVector& cameras, IntersectionTrackVector& itps,
+                              const LoggerCallbacks& logger) {
+    GCPProcessing::triangulateItps(cameras, itps, logger);
+  }
+};
+}  // namespace kwarel::calibration
 
 namespace {
 
@@ -980,8 +991,7 @@ TEST(ControlPointProcessing, TiePointFiltersHaveTheirOwnLimits) {
     PointTrackVector tracks{marksAsTrack(itps[0])};
     Lines lines;
     const LoggerCallbacks logger = withDebugSink(lines.logger);
-    filterGeoBundleTracks(scene.block.cameras, itps, kTiePointLimits, logger);
-    filterGeoBundleTracks(scene.block.cameras, tracks, {}, logger);
+    filterGeoBundleTracks(scene.block.cameras, tracks, itps, false, logger);
     ASSERT_EQ(itps.size(), 1u) << c.offset;
     EXPECT_EQ(itps[0].size(), c.itpKeepsMark ? images.size() : images.size() - 1) << c.offset << " " << c.weight;
     const bool trackStays = !tracks.empty() && tracks[0].observations.size() == images.size();
@@ -1092,7 +1102,7 @@ TEST(ControlPointProcessing, TiePointTriangulationGivesPlantedOutliersNoWeight) 
   itps[0].mark(3).pixel += Eigen::Vector2d(-40.0, 0.0);
   itps[0].mark(3).ray.setZero();
   Lines lines;
-  triangulateItps(scene.block.cameras, itps, withDebugSink(lines.logger));
+  GCPProcessingTestAccess::triangulateItps(scene.block.cameras, itps, withDebugSink(lines.logger));
   ASSERT_TRUE(itps[0].isValid());
   EXPECT_LT((itps[0].position - scene.block.points[p]).norm(), 0.02);
   for (std::size_t k = 0; k < itps[0].size(); ++k) {

@@ -38,7 +38,10 @@ TEST(StrategyOptions, SmallTests) {
   EXPECT_FALSE(geolocationBiasNotTranslation(bias));
   bias.geolocationBiasIsTranslation = false;
   EXPECT_TRUE(geolocationBiasNotTranslation(bias));
-  EXPECT_TRUE(isRigProcessingAllNone({}));
+  EXPECT_TRUE(isRigProcessingAllNone(std::map<uint64_t, RigSecondaryProcType>{}));
+  EXPECT_TRUE(isRigProcessingAllNone(std::map<uint64_t, OptimIntType>{}));
+  EXPECT_TRUE(isRigProcessingAllNone({{3, OptimIntType::None}, {4, OptimIntType::None}}));
+  EXPECT_FALSE(isRigProcessingAllNone({{3, OptimIntType::None}, {4, OptimIntType::Leading}}));
   EXPECT_TRUE(isRigProcessingAllNone({{3, RigSecondaryProcType::none}}));
   EXPECT_FALSE(isRigProcessingAllNone({{3, RigSecondaryProcType::none}, {4, RigSecondaryProcType::matchOnly}}));
   CameraImageVector images;

@@ -11,7 +11,7 @@ ThreadPool::ThreadPool(uint64_t threadCount) {
   try {
     for (uint64_t i = 0; i < count; ++i) threads_.emplace_back([this] { loop(); });
   } catch (const std::system_error&) {
-    shutdown();
+    stop();
     throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again),
                             "cannot start a calibration thread");
   }
@@ -19,7 +19,7 @@ ThreadPool::ThreadPool(uint64_t threadCount) {
 
 ThreadPool::~ThreadPool() {
   try {
-    shutdown();
+    stop();
   } catch (...) {
     // Destroyed from one of its own tasks: the threads cannot be joined from here.
     for (std::thread& thread : threads_)
@@ -65,7 +65,7 @@ void ThreadPool::requestStop() {
   workAvailable_.notify_all();
 }
 
-void ThreadPool::shutdown() {
+void ThreadPool::stop() {
   const std::thread::id self = std::this_thread::get_id();
   for (const std::thread& thread : threads_)
     if (thread.get_id() == self) throw std::system_error(std::make_error_code(std::errc::resource_deadlock_would_occur));

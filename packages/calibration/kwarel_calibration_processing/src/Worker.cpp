@@ -192,7 +192,7 @@ void Worker::run(uint64_t threadCount) {
         pool.requestStop();
         pool.waitIdle();
         setState(State::Stopped);
-        pool.shutdown();
+        pool.stop();
         return;
       }
       std::this_thread::sleep_for(kWorkerPoll);
@@ -206,10 +206,10 @@ void Worker::run(uint64_t threadCount) {
         errorText_ = text.empty() ? std::string(kThreadFailureText) : std::move(text);
       }
       setState(State::Failed);
-      pool.shutdown();
+      pool.stop();
       return;
     }
-    pool.shutdown();
+    pool.stop();
     setState(State::Finished);
   } catch (const std::exception& error) {
     {

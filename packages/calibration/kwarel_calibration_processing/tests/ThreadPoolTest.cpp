@@ -81,7 +81,7 @@ TEST(ThreadPool, FailureDropsQueuedTasksAndIsIdleAtOnce) {
     EXPECT_FALSE(pool.enqueue([] {}, 0));
     // The held task completes when released, and its completion leaves the count at 0.
     release = true;
-    pool.shutdown();
+    pool.stop();
     EXPECT_TRUE(slowDone);
     EXPECT_EQ(pool.runningCount(), 0u);
   }
@@ -100,7 +100,7 @@ TEST(ThreadPool, ALaterFailureReplacesTheErrorText) {
   pool.waitIdle();
   EXPECT_EQ(pool.errorText(), "first");
   releaseSecond = true;
-  pool.shutdown();
+  pool.stop();
   EXPECT_EQ(pool.errorText(), "second");
   EXPECT_EQ(pool.runningCount(), 0u);
 }
@@ -110,7 +110,7 @@ TEST(ThreadPool, ShutdownFromOwnTaskIsRefused) {
   std::atomic<bool> refused{false};
   pool.enqueue([&] {
     try {
-      pool.shutdown();
+      pool.stop();
     } catch (const std::system_error& error) {
       refused = error.code() == std::errc::resource_deadlock_would_occur;
     }
@@ -141,7 +141,7 @@ TEST(ThreadPool, WaitingForIdlenessWithNothingQueuedReturnsAtOnce) {
   EXPECT_EQ(pool.threadCount(), 3u);
   pool.waitIdle();
   EXPECT_TRUE(pool.waitQueueEmpty(std::chrono::milliseconds(1)));
-  pool.shutdown();
+  pool.stop();
   EXPECT_FALSE(pool.enqueue([] {}, 0));  // dropped after the stop
 }
 

@@ -62,7 +62,7 @@ std::optional<EarlyExitState> runWorkers(const RunData& run, const TiePoints& ti
       results[index] = std::move(fallback);
       TaskProgress& child = children.at(cursor);
       ++cursor;
-      child.finish(run.context);
+      child.finish(Loggers::of(run.context), run.context.cancelRequested, run.context.reportProgress);
       return;
     }
     TaskProgress* child = nullptr;
@@ -93,7 +93,7 @@ MatchResults extendTiePoints(Settings settings, const TiePoints& tiePoints, cons
                              uint64_t memoryLimitMiB, uint64_t threadCount, const ExecutionContext& context) {
   validateInputs(settings, tiePoints, cameras, provider, segmentGraphs, ExecutionContext());
   TaskProgress root("Multiple intersection tie points match finder");
-  root.advance(0.0, context);
+  root.advance(0.0, Loggers::of(context), context.cancelRequested, context.reportProgress);
   std::vector<TaskProgress> subtasks = root.createSubtasks(subtaskWeights(settings.preloadVisibleScenes), 0.0);
 
   JunctionMap junctions;
@@ -116,7 +116,7 @@ MatchResults extendTiePoints(Settings settings, const TiePoints& tiePoints, cons
     } else {
       if (auto error = preloadVisibleScenes(settings, survey, cameras, provider, subtasks[0], context, threads, scenes))
         throw *error;
-      subtasks[0].finish(context);
+      subtasks[0].finish(Loggers::of(context), context.cancelRequested, context.reportProgress);
       context.logInfo("Finished preloading visible scene.");
     }
   }
@@ -126,7 +126,7 @@ MatchResults extendTiePoints(Settings settings, const TiePoints& tiePoints, cons
   MatchResults results;
   const RunData run{settings, cameras, provider, junctions, marks, scenes, withoutCandidate, context};
   if (auto error = runWorkers(run, tiePoints, children, threads, results)) throw *error;
-  findMatches.finish(context);
+  findMatches.finish(Loggers::of(context), context.cancelRequested, context.reportProgress);
   context.logInfo("Finished extending ITP tracks.");
   return results;
 }
@@ -147,7 +147,7 @@ sys::Expected<ScoredObservations, EarlyExitState> findIntersectionTiePointMatche
     Settings settings, const TiePointObservations& observations, const Cameras& cameras,
     const ImageProvider& provider, const SegmentGraphs& segmentGraphs, const ExecutionContext& context) {
   TaskProgress root("intersection tie point match finder");
-  root.advance(0.0, context);
+  root.advance(0.0, Loggers::of(context), context.cancelRequested, context.reportProgress);
   JunctionMap junctions;
   JunctionMarkMap marks;
   if (!segmentGraphs.empty()) {
@@ -164,7 +164,7 @@ sys::Expected<ScoredImagePoints, EarlyExitState> findTiePointMatches(Settings se
                                                                      const ImageProvider& provider,
                                                                      const ExecutionContext& context) {
   TaskProgress root("tie point match finder");
-  root.advance(0.0, context);
+  root.advance(0.0, Loggers::of(context), context.cancelRequested, context.reportProgress);
   TiePointObservations withSegments;
   for (const auto& [point, observation] : observations)
     withSegments.emplace(point, ImagePointWithSegments{observation.cameraIndex, observation.pixel, {}});

@@ -19,12 +19,10 @@ ImageLevelView::ImageLevelView(const ImageLevelView& other)
 }
 
 ImageLevelView::ImageLevelView(ImageLevelView&& other) noexcept
-    : level_(other.level_),
-      origin_(other.origin_),
-      values_(std::move(other.values_)),
-      grid_(std::move(other.grid_)),
-      interpolator_(std::move(other.interpolator_)) {
-  // The grid keeps pointing at the same heap block, which this view now owns.
+    : level_(other.level_), origin_(other.origin_), values_(std::move(other.values_)) {
+  rebuildMoved();
+  other.grid_.reset();
+  other.interpolator_.reset();
 }
 
 ImageLevelView& ImageLevelView::operator=(const ImageLevelView& other) {
@@ -43,12 +41,24 @@ ImageLevelView& ImageLevelView::operator=(ImageLevelView&& other) noexcept {
   level_ = other.level_;
   origin_ = other.origin_;
   values_.swap(other.values_);
-  std::swap(grid_, other.grid_);
-  std::swap(interpolator_, other.interpolator_);
+  rebuildMoved();
+  other.interpolator_.reset();
+  other.grid_.reset();
   return *this;
 }
 
 ImageLevelView::~ImageLevelView() = default;
+
+void ImageLevelView::rebuildMoved() noexcept {
+  interpolator_.reset();
+  grid_.reset();
+  // A moved-from view has no values and gets no grid; it may only be destroyed or assigned to.
+  const int rows = static_cast<int>(values_.rows() / 3);
+  const int cols = static_cast<int>(values_.cols());
+  if (rows <= 0 || cols <= 0) return;
+  grid_ = std::make_unique<Grid>(values_.data(), 0, rows, 0, cols);
+  interpolator_ = std::make_unique<Interpolator>(*grid_);
+}
 
 void ImageLevelView::rebuild() {
   const int rows = static_cast<int>(values_.rows() / 3);

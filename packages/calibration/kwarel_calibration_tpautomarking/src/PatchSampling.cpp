@@ -48,6 +48,4 @@ double meanChannelScore(const Patch& reference, const Patch& sampled, double bet
   return (s[0] + s[1] + s[2]) / 3.0;
 }
 
-bool allFinite(const PointList& points) { return points.allFinite(); }
-
 }  // namespace kwarel::tpautomarking

@@ -60,13 +60,15 @@ ScoredObservations matchTiePoint(Settings settings, const TiePointObservations& 
       loadedPoint = seed.worldPoint;
       loadVisibleScene(settings.windowSize, settings.pyramidLevel, seed.worldPoint, cameras, provider, scene,
                        static_cast<int64_t>(threadCount), visibleScenes, filter,
-                       [&](double increment) { loading.advance(increment, context); });
+                       [&](double increment) {
+                         loading.advance(increment, loggers, context.cancelRequested, context.reportProgress);
+                       });
     }
-    loading.finish(context);
+    loading.finish(loggers, context.cancelRequested, context.reportProgress);
     if (scene.size() == 0 && settings.forceJunctions) {
       context.logWarning(
           "There are no junctions matching to the input 3D point in a camera not already considered.");
-      child.finish(context);
+      child.finish(loggers, context.cancelRequested, context.reportProgress);
       continue;
     }
     const auto slotFound = scene.slotOfCamera.find(seed.cameraIndex);
@@ -76,7 +78,7 @@ ScoredObservations matchTiePoint(Settings settings, const TiePointObservations& 
     Eigen::Vector3d origin;
     if (!scene.cameras[slot].pixelToWorldRay(seed.pixel, direction, origin)) {
       context.logDebug("Failed to initialize patch for image point");
-      child.finish(context);
+      child.finish(loggers, context.cancelRequested, context.reportProgress);
       continue;
     }
     const double depth = (seed.worldPoint - origin).dot(direction);
@@ -85,13 +87,13 @@ ScoredObservations matchTiePoint(Settings settings, const TiePointObservations& 
                         cosMaxViewAngle, minArea, seed.pixel, depth, seed.normal, scene.cameras, scene.views, slot);
     if (!patch.valid) {
       context.logDebug("Failed to initialize patch for image point");
-      child.finish(context);
+      child.finish(loggers, context.cancelRequested, context.reportProgress);
       continue;
     }
     const std::optional<PatchParameters> solved = optimizePatch(settings.patchSize, settings.nccRegularization, patch);
     if (!solved) {
       context.logDebug("Failed to optimize patch for image point");
-      child.finish(context);
+      child.finish(loggers, context.cancelRequested, context.reportProgress);
       continue;
     }
     const auto [center, normal] = patchPlane<double>(patch.rays, (*solved)[0], (*solved)[1], (*solved)[2]);
@@ -131,8 +133,8 @@ ScoredObservations matchTiePoint(Settings settings, const TiePointObservations& 
       const auto [entry, inserted] = best.try_emplace(k, y, candidate);
       if (!inserted && y > entry->second.first) entry->second = {y, std::move(candidate)};
     }
-    optimizing.finish(context);
-    child.finish(context);
+    optimizing.finish(loggers, context.cancelRequested, context.reportProgress);
+    child.finish(loggers, context.cancelRequested, context.reportProgress);
     if (guardedCall(context.cancelRequested)) throw UserCanceled();
   }
 
@@ -151,7 +153,7 @@ ScoredObservations matchTiePoint(Settings settings, const TiePointObservations& 
     }
   }
   if (settings.filterIsolatedMatches) result = dropIsolatedMatches(result);
-  node.finish(context);
+  node.finish(loggers, context.cancelRequested, context.reportProgress);
   if (skipped != 0)
     context.logInfo("Skipped " + std::to_string(skipped) + " images on which the 3D point did not reproject");
   return result;

@@ -28,16 +28,24 @@ struct Recorder {
   }
 };
 
+// The node's operations with the loggers and callbacks of one context.
+void advanceIn(TaskProgress& node, double fraction, const ExecutionContext& c) {
+  node.advance(fraction, Loggers::of(c), c.cancelRequested, c.reportProgress);
+}
+void finishIn(TaskProgress& node, const ExecutionContext& c) {
+  node.finish(Loggers::of(c), c.cancelRequested, c.reportProgress);
+}
+
 }  // namespace
 
 TEST(TaskProgress, RootAdvanceAndFinish) {
   Recorder r;
   TaskProgress root("root");
-  root.advance(0.0, r.context());
+  advanceIn(root, 0.0, r.context());
   EXPECT_EQ(r.percents, std::vector<int>{0});
   EXPECT_EQ(r.polls, 1);
-  root.finish(r.context());
-  root.finish(r.context());
+  finishIn(root, r.context());
+  finishIn(root, r.context());
   EXPECT_EQ(r.percents, (std::vector<int>{0, 100, 100}));
   EXPECT_EQ(r.debug, (std::vector<std::string>{"Task: [root] finished.", "Task: [root] finished."}));
 }
@@ -46,20 +54,20 @@ TEST(TaskProgress, WeightsFlowToTheRootAndPercentagesTruncate) {
   Recorder r;
   TaskProgress root("Multiple intersection tie points match finder");
   auto parts = root.createSubtasks({{0.4, "load visible scenes"}, {0.6, "find matches"}}, 0.0);
-  parts[0].finish(r.context());
+  finishIn(parts[0], r.context());
   EXPECT_EQ(r.percents.back(), 40);
   auto children = parts[1].createNumberedSubtasks("tie point match finder", 4);
-  children[3].finish(r.context());
+  finishIn(children[3], r.context());
   EXPECT_EQ(r.debug.back(),
             "Task: [Multiple intersection tie points match finder]/[find matches]/[tie point match finder_3] finished.");
   EXPECT_EQ(r.percents.back(), 55);
-  root.advance(0.5, r.context());  // own share 0: adds nothing
+  advanceIn(root, 0.5, r.context());  // own share 0: adds nothing
   EXPECT_EQ(r.percents.back(), 55);
   EXPECT_EQ(TaskProgress::percentOf(0.999), 99);
   EXPECT_EQ(TaskProgress::percentOf(-0.2), 0);
   EXPECT_EQ(TaskProgress::percentOf(7.0), 100);
   TaskProgress leaf("leaf");
-  leaf.advance(3.0, r.context());
+  advanceIn(leaf, 3.0, r.context());
   EXPECT_EQ(leaf.done(), leaf.total());
   EXPECT_EQ(TaskProgress::propagate(leaf, std::nan("")), 1.0);
 }
@@ -70,7 +78,7 @@ TEST(TaskProgress, EmptyNumberedSplitKeepsScaleAndUnnamedPath) {
   auto none = root.createNumberedSubtasks("x", 0);
   EXPECT_TRUE(none.empty());
   EXPECT_EQ(root.scale(), 1.0);
-  root.advance(0.25, r.context());
+  advanceIn(root, 0.25, r.context());
   EXPECT_EQ(r.percents.back(), 25);
   auto parts = root.createSubtasks({{0.0, ""}, {1.0, "find matches"}}, 0.0);
   EXPECT_EQ(parts[0].path(), "[root]/[]");
@@ -81,11 +89,11 @@ TEST(TaskProgress, CancellationLogsAndThrows) {
   Recorder r;
   r.cancel = true;
   TaskProgress root("root");
-  EXPECT_THROW(root.advance(0.1, r.context()), UserCanceled);
+  EXPECT_THROW(advanceIn(root, 0.1, r.context()), UserCanceled);
   EXPECT_EQ(r.errors, std::vector<std::string>{"Cancelled by user"});
   ExecutionContext broken = r.context();
   broken.reportProgress = nullptr;
-  EXPECT_THROW(root.advance(0.1, broken), ExceptionInCallback);
+  EXPECT_THROW(root.advance(0.1, Loggers::of(broken), broken.cancelRequested, broken.reportProgress), ExceptionInCallback);
 }
 
 TEST(TaskProgress, ConcurrentFinishesLoseNoIncrement) {
@@ -95,7 +103,7 @@ TEST(TaskProgress, ConcurrentFinishesLoseNoIncrement) {
   std::vector<std::thread> threads;
   for (int t = 0; t < 4; ++t) {
     threads.emplace_back([&, t] {
-      for (int i = t; i < 400; i += 4) children[i].finish(quiet);
+      for (int i = t; i < 400; i += 4) children[i].finish(Loggers::of(quiet), quiet.cancelRequested, quiet.reportProgress);
     });
   }
   for (auto& thread : threads) thread.join();

@@ -366,11 +366,11 @@ void initializeSceneExpansion(int threads, int32_t minSharedPointCount, Expansio
 }
 
 // The expansion step of one cluster, under the cluster's "expansion" task.
-template <typename CameraSet, typename Backend>
+template <typename CameraSet, typename PatchBuffers, typename PatchScoreBackend>
 void processCluster(int threads, const std::filesystem::path& workspace, const Parameters& parameters,
-                    ClusterScene& scene, CameraSet cameras, const CameraLuts& luts, const LogCallback& log,
-                    const CancelCallback& cancel, const ProgressCallback& progress, model::ProgressTask& task,
-                    Backend& backend, uint64_t* memoryPeaks) {
+                    ClusterScene& scene, CameraSet cameras, const CameraLuts& luts, LogCallback log,
+                    CancelCallback cancel, ProgressCallback progress, model::ProgressTask& task,
+                    PatchBuffers& buffers, PatchScoreBackend& scoreBackend, uint64_t* memoryPeaks) {
   std::vector<model::ProgressTask> children =
       task.split({{2.0, "loading images"}, {1.0, "seed initialization"}, {20.0, "expansion"}});
   {
@@ -379,20 +379,20 @@ void processCluster(int threads, const std::filesystem::path& workspace, const P
                            "loading " + std::to_string(scene.grayImageFetchers.size()) + " images...");
     std::vector<std::pair<int32_t, int32_t>> sizes;
     for (std::size_t i = 0; i < cameras.size(); ++i) sizes.emplace_back(cameras.width(i), cameras.height(i));
-    loadImagePyramids(threads, parameters.score, parameters.image, sizes, scene.grayImageFetchers, *backend.images,
+    loadImagePyramids(threads, parameters.score, parameters.image, sizes, scene.grayImageFetchers, scoreBackend,
                       reporter.function());
     step.markDone();
     step.close();
-    reporter.finish();
+    children[0].finish(log, cancel, progress);
   }
+  ExpansionParameters exp = parameters.exp;
+  exp.maxProcessingPatchCount = 1024;
   SeedBuckets buckets(parameters.init.minProjectionsCount, parameters.init.maxProjectionsCount);
   {
-    ExpansionParameters exp = parameters.exp;
-    exp.maxProcessingPatchCount = 1024;
     model::LoggedStep step(log, model::LogLevel::Info, "initializing scene expansion...");
     initializeSceneExpansion(threads, parameters.cluster.minSharedPointCount, exp, parameters.init, parameters.opt,
-                             parameters.score, cameras, *backend.images, luts, scene.seedPositions,
-                             scene.seedCameraOffsets, scene.seedCameras, scene.cameraGraph, backend.buffers, buckets);
+                             parameters.score, cameras, scoreBackend, luts, scene.seedPositions,
+                             scene.seedCameraOffsets, scene.seedCameras, scene.cameraGraph, buffers, buckets);
     step.markDone();
     step.close();
     children[1].finish(log, cancel, progress);
@@ -407,7 +407,7 @@ void processCluster(int threads, const std::filesystem::path& workspace, const P
     try {
       ExpansionResult result =
           runExpansion(threads, parameters.exp, parameters.init, parameters.opt, parameters.score, cameras, luts,
-                       scene.cameraGraph, *backend.images, backend.buffers, buckets, store, memoryPeaks,
+                       scene.cameraGraph, scoreBackend, buffers, buckets, store, memoryPeaks,
                        reporter.function(), log);
       buckets = SeedBuckets();
       store = std::move(result.store);
@@ -426,7 +426,11 @@ void processCluster(int threads, const std::filesystem::path& workspace, const P
   }
   std::error_code ec;
   std::filesystem::remove(path, ec);
-  if (ec) model::callLog(log, model::LogLevel::Warning, "temporary file \"" + path.string() + "\" could not be removed.");
+  if (ec) {
+    const std::u8string utf8 = path.u8string();
+    model::callLog(log, model::LogLevel::Warning,
+                   "temporary file \"" + std::string(utf8.begin(), utf8.end()) + "\" could not be removed.");
+  }
   children[2].finish(log, cancel, progress);
 }
 

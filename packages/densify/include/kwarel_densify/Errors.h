@@ -30,7 +30,8 @@ class IOError : public DensificationError {
  private:
   static std::string absoluteUtf8(const std::filesystem::path& path) {
     if (path.empty()) return {};
-    return std::filesystem::absolute(path).string();
+    const std::u8string utf8 = std::filesystem::absolute(path).u8string();
+    return std::string(utf8.begin(), utf8.end());
   }
   std::wstring path_;
 };

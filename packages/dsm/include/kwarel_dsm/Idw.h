@@ -67,9 +67,9 @@ Raster rasterizeConstraints(const std::array<float, 4>& tileBox, int64_t rows, i
 // the valid cells of the constraint raster of each disc row (weights times constraintsWeight), then
 // the points.
 void gatherNeighbors(int row, int column, float cx, float cy, const std::vector<DiscSpan>& disc,
-                     float squaredSearchRadius, const PointGroups& groups, std::vector<float>& weights,
-                     std::vector<float>& heights, const Raster* constraintRaster = nullptr,
-                     float constraintsWeight = 1.0f, float noData = -10000.0f, double resolution = 0.0);
+                     float squaredSearchRadius, const PointGroups& groups, double resolution,
+                     std::vector<float>& weights, std::vector<float>& heights, const Raster* constraintRaster,
+                     float constraintsWeight, float noData);
 
 struct ClusterSum {
   float weightSum = 0.0f, weightedHeightSum = 0.0f;

@@ -21,7 +21,4 @@ SensorInfo readSensorInfo(const ioimage::metadata::ExifView& view, const ImageIn
 bool isCamera(const ioimage::metadata::ExifView& view, const std::string& make,
               const std::vector<std::string>& models);
 
-// Sun-sensor readings of a Parrot Sequoia image (raw sensor values, not scaled).
-void readSequoiaIrradianceCalibration(const ioimage::metadata::ExifView& view, SensorInfo& info);
-
 } // namespace kwarel::radiometry::optical

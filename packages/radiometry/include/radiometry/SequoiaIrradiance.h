@@ -7,6 +7,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "radiometry/SensorInfo.h"
+
+namespace kwarel::ioimage::metadata {
+class ExifView;
+}
+
 namespace kwarel::radiometry::optical {
 
 using CalibrationTable = std::unordered_map<uint32_t, std::array<uint32_t, 3>>;
@@ -17,9 +23,7 @@ CalibrationTable parseCalibrationTable(const std::string& text);
 // At most one value; throws std::out_of_range when a table lacks the needed key.
 std::vector<float> goldenSensitivity(const std::string& sensitivityText, const CalibrationTable& golden,
                                      const CalibrationTable& measurement, uint32_t gainIndex);
-// A complete decimal or scientific number with an optional leading '+', finite.
-std::optional<double> strictNumber(const std::string& text);
-// Parts between the separators, empty parts included.
-std::vector<std::string> splitAt(const std::string& text, char separator);
+// Sun-sensor readings of a Parrot Sequoia image (raw sensor values, not scaled).
+void readSequoiaIrradianceCalibration(const ioimage::metadata::ExifView& view, SensorInfo& info);
 
 } // namespace kwarel::radiometry::optical

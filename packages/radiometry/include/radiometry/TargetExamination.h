@@ -60,8 +60,4 @@ void examineTargetImage(TargetImageCandidate& candidate, bool radiometryPossible
 std::unordered_map<uint64_t, ChosenTarget> chooseReflectanceTargets(const std::vector<CandidateCapture>& captures,
                                                                     const MessageCallback& messages);
 
-// Sum over areas and channels of 10 / v^2 + w^2 (v the corrected coefficient of variation, w the
-// valid share of the image); nothing when a record cannot be scored.
-std::optional<double> imageScore(const TargetImageCandidate& candidate);
-
 } // namespace kwarel::radiometry::optical

@@ -17,12 +17,6 @@ struct ReflectArea {
     ReflectanceDescription reflectance;
 };
 
-// The area's nominal reflectance factor of one band (reflectanceFor of its description).
-inline std::optional<float> reflectanceFactor(const ReflectArea& area, const BandKey& band)
-{
-    return reflectanceFor(area.reflectance, band);
-}
-
 struct TargetObservation {
     ReflectanceTargetType type = ReflectanceTargetType::Custom;
     std::string identifier;

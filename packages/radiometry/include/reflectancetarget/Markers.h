@@ -48,7 +48,7 @@ struct Correspondences {
 };
 
 // The built-in card layouts in search order.
-const std::vector<TargetPattern>& targetPatterns();
+extern const std::vector<TargetPattern> targetPatterns;
 
 std::vector<MarkerObservation> findQrCodes(const GreyImage& image);
 std::vector<MarkerObservation> findArucoMarkers(const GreyImage& image);

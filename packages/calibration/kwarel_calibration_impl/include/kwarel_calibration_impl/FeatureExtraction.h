@@ -84,13 +84,6 @@ bool anyImageNeedsKeypoints(const CameraImageVector& images, const FeatureSet& f
 
 class FeatureExtractor : public Worker {
  public:
-  struct Counts {
-    uint64_t budgetMB = 0;
-    std::pair<uint32_t, uint32_t> tile;
-    uint64_t workers = 1;
-    uint64_t threads = 1;
-  };
-
   FeatureExtractor(FeatureSet* features, const std::vector<FeatureExtractionImageInfo>* imageInfos,
                    ImageSizeMap imageSizes, PixelRangeMap pixelRanges, std::function<uint64_t(uint32_t)> imageIdOf,
                    std::function<bool(uint32_t)> needsKeypoints, std::function<void(uint32_t)> disableImage,
@@ -98,14 +91,7 @@ class FeatureExtractor : public Worker {
                    bool useGpu, uint64_t threadOverride);
   ~FeatureExtractor() override;
 
-  // Budget, tile size and counts as the constructor derives them (logging as it does).
-  static Counts planCounts(const ImageSizeMap& sizes, double featureScale, uint64_t maxCPUs, uint64_t maxRamMB,
-                           uint64_t threadOverride, uint64_t availableMiB, uint64_t hardwareThreads,
-                           const LoggerCallbacks& logger);
-
   uint64_t workerCount() const { return workerCount_; }
-  uint64_t threadCount() const { return threadCount_; }
-  std::pair<int32_t, int32_t> tileSize() const { return {tileWidth_, tileHeight_}; }
   std::vector<uint32_t> processedImages() const;
 
  protected:
@@ -113,6 +99,19 @@ class FeatureExtractor : public Worker {
   bool do_step(uint64_t index) override;
 
  private:
+  friend struct FeatureExtractorTestAccess;
+
+  struct Counts {
+    uint64_t budgetMB = 0;
+    std::pair<uint32_t, uint32_t> tile;
+    uint64_t workers = 1;
+    uint64_t threads = 1;
+  };
+  // Budget, tile size and counts as the constructor derives them (logging as it does).
+  static Counts planCounts(const ImageSizeMap& sizes, double featureScale, uint64_t maxCPUs, uint64_t maxRamMB,
+                           uint64_t threadOverride, uint64_t availableMiB, uint64_t hardwareThreads,
+                           const LoggerCallbacks& logger);
+
   FeatureExtractor(Counts counts, FeatureSet* features, const std::vector<FeatureExtractionImageInfo>* imageInfos,
                    ImageSizeMap imageSizes, PixelRangeMap pixelRanges, std::function<uint64_t(uint32_t)> imageIdOf,
                    std::function<bool(uint32_t)> needsKeypoints, std::function<void(uint32_t)> disableImage,
@@ -132,7 +131,6 @@ class FeatureExtractor : public Worker {
   int32_t tileWidth_ = 6000;
   int32_t tileHeight_ = 6000;
   uint64_t workerCount_ = 1;
-  uint64_t threadCount_ = 1;
   mutable std::mutex mutex_;
 };
 

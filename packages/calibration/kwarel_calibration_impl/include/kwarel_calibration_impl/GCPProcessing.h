@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -60,6 +59,15 @@ class GCPProcessing {
   void georeferenceBlock(std::size_t index);
 
  private:
+  friend struct GCPProcessingTestAccess;
+
+  // Each control track and tie point placed by robust triangulation and refined by the EM
+  // structure bundle; a control track's active flag and a tie point's valid flag say whether that
+  // succeeded.
+  static void triangulateControlTracks(const CameraImageVector& cameras, PointTrackControlVector& controls,
+                                       const LoggerCallbacks& logger);
+  static void triangulateItps(const CameraImageVector& cameras, IntersectionTrackVector& itps,
+                              const LoggerCallbacks& logger);
   // True when a transform was estimated and the bundles succeeded. The block tasks run at the same
   // time, so each brings its own generator: sharing the object's one would be a data race.
   bool transformGeoReference(CameraImageVector& cameras, PointTrackVector& tracks, IntersectionTrackVector& itps,
@@ -91,19 +99,12 @@ class GCPProcessing {
   ScaleConstraintVector& scales_;
   OrientationConstraintVector& orientations_;
   SensorPixelRanges pixelRanges_;
-  std::vector<std::string> blockFiles_;
+  std::vector<std::string> blockFiles_;  // the files of the running transformGeoReferenceClusters, by index
   std::mt19937 generator_{5489u};
   std::function<bool()> cancel_;
   ProgressAccumulator progress_;
   const LoggerCallbacks& logger_;
 };
-
-// Whether the control points tie a block to the ground: with t the 3-D ground control points seen
-// in two or more calibrated images, g = 5 for t = 2, else min(3t, 6); o = the orientation
-// constraints (at most 2) and s = the scale constraints (at most 1, only while g < 5) whose two
-// points are both seen so; true when g + o + s >= 6.
-bool controlPointsFixBlock(const CameraImageVector& cameras, const PointTrackControlVector& controls,
-                           const ScaleConstraintVector& scales, const OrientationConstraintVector& orientations);
 
 // The options of the block georeferencing, taken from the settings as they are.
 GCPProcessing::Options makeClusterGcpOptions(const InitialProcessingSettings& settings);
@@ -120,38 +121,5 @@ void processControlPoints(const InitialProcessingSettings& settings, int32_t typ
                           CameraImageVector& cameras, PointTrackVector& tracks, IntersectionTrackVector& itps,
                           PointTrackControlVector& controls, ScaleConstraintVector& scales,
                           OrientationConstraintVector& orientations, const SensorPixelRanges& pixelRanges);
-
-// Each control track and tie point placed by robust triangulation and refined by the EM
-// structure bundle; a control track's active flag and a tie point's valid flag say whether that
-// succeeded.
-void triangulateControlTracks(const CameraImageVector& cameras, PointTrackControlVector& controls,
-                              const LoggerCallbacks& logger);
-void triangulateItps(const CameraImageVector& cameras, IntersectionTrackVector& itps, const LoggerCallbacks& logger);
-
-// The filters after a geo-referenced bundle: observations weighted below 0.5, projections that
-// fail (or lie farther than the projection limit), tracks with a (recomputed) error above the
-// error limit, single observations, observations at 100 times their sensor's median distance or
-// beyond, the consistency step with the consistency limit as its error limit, with `rigs` the
-// tracks inside one rig capture, and single observations again.
-struct GeoBundleFilterLimits {
-  std::optional<double> projection;
-  double error = 2.5;
-  double consistency = 2.5;
-  bool rigs = false;
-};
-// The tie points' own limits.
-inline constexpr GeoBundleFilterLimits kTiePointLimits{10.0, 5.0, 5.0, false};
-// Tie points run the same sequence on their marks.
-void filterGeoBundleTracks(const CameraImageVector& cameras, PointTrackVector& tracks,
-                           const GeoBundleFilterLimits& limits, const LoggerCallbacks& logger);
-void filterGeoBundleTracks(const CameraImageVector& cameras, IntersectionTrackVector& itps,
-                           const GeoBundleFilterLimits& limits, const LoggerCallbacks& logger);
-
-// The geo-referenced bundle's solver options: damping from 100 down to 1e-10, EM tolerance 0.001,
-// inlier prior 0.01, stop below an RMS residual of 0.1 (the lever-arm re-run starts its damping at 1).
-ICalibrationBundle::AdjustmentParameters geoBundleSolverOptions();
-
-// 4000 / (enabled calibrated images + 1), clamped to [10, 40].
-int64_t geoBundleTrackDivisor(std::size_t enabledCalibratedImages);
 
 }  // namespace kwarel::calibration

@@ -40,7 +40,4 @@ Uncertainties makeUncertainties(const CovarianceData& covariance, const CameraIm
 // Uncertainties::SensorCovariance::Parameter." for the pose and rolling-shutter parameters.
 Uncertainties::SensorCovariance::Parameter toSensorCovarianceParameter(OptimizationParameter parameter);
 
-// The bias's rotation row by row, its translation and its scale.
-GlobalBias globalBiasNumbers(const GeolocationBias& bias);
-
 }  // namespace kwarel::calibration

@@ -31,8 +31,10 @@ bool geolocationBiasNotTranslation(const InitialProcessingSettings& settings);
 // Internals strategies 1 and 2 lock the internals once the scene is built up.
 bool locksInternalsAfterSceneBuildup(int32_t internalsOptimStrategy);
 
-// True when every rig camera's processing type is none (an empty map included).
+// True when every rig camera's processing type is none (an empty map included); the bundles
+// ask the same of an internals map: every sensor None.
 bool isRigProcessingAllNone(const std::map<uint64_t, RigSecondaryProcType>& rigOptimization);
+bool isRigProcessingAllNone(const std::map<uint64_t, OptimIntType>& rigOptimization);
 
 // One entry per sensor among the images' cameras, all with the given value.
 std::map<uint64_t, OptimIntType> makeInternalsMapForAllSensors(const CameraImageVector& images, OptimIntType value);

@@ -55,7 +55,7 @@ class ThreadPool {
   void requestStop();
   // Stops the pool and joins its threads. Called from one of its own tasks it raises
   // std::system_error (resource deadlock). The pool takes no work afterwards.
-  void shutdown();
+  void stop();
 
   std::size_t queuedCount() const;
   std::size_t runningCount() const;

@@ -90,6 +90,7 @@ class ImageLevelView {
     c = std::clamp((x - origin_.x()) * s, -2.0, static_cast<double>(planeCols()));
   }
   void rebuild();
+  void rebuildMoved() noexcept;
 
   uint64_t level_ = 0;
   Eigen::Vector2d origin_ = Eigen::Vector2d::Zero();

@@ -117,6 +117,4 @@ double minChannelScore(const Patch& reference, const Patch& sampled, double beta
 // Mean of the three channel correlations.
 double meanChannelScore(const Patch& reference, const Patch& sampled, double beta);
 
-bool allFinite(const PointList& points);
-
 }  // namespace kwarel::tpautomarking

@@ -21,13 +21,7 @@ class TaskProgress {
   // advance and finish take copies of the loggers and the two callbacks.
   void advance(double fraction, Loggers loggers, std::function<bool()> cancelRequested,
                std::function<void(int)> reportProgress);
-  void advance(double fraction, const ExecutionContext& context) {
-    advance(fraction, Loggers::of(context), context.cancelRequested, context.reportProgress);
-  }
   void finish(Loggers loggers, std::function<bool()> cancelRequested, std::function<void(int)> reportProgress);
-  void finish(const ExecutionContext& context) {
-    finish(Loggers::of(context), context.cancelRequested, context.reportProgress);
-  }
 
   // Adds an amount to a node and the weighted amounts to its ancestors; returns the root's done.
   // Not locked: the caller serialises.

@@ -134,7 +134,7 @@ class CameraImageVector {
   bool read(BinReader& reader);
   void write(BinWriter& writer) const;
   // Written to a temporary name and renamed into place; never throws for I/O failures.
-  WriteResult writeFile(const std::string& path) const;
+  WriteResult write(const std::string& path) const;
 
   void clear() { images.clear(); }
   std::size_t size() const { return images.size(); }

@@ -80,12 +80,10 @@ class TaskReporter {
  public:
   TaskReporter(ProgressTask& task, LogFunction log, CancelFunction cancel, ProgressFunction progress)
       : task_(&task), log_(std::move(log)), cancel_(std::move(cancel)), progress_(std::move(progress)) {}
-  void operator()(double amount) const { task_->advance(amount, log_, cancel_, progress_); }
   ProgressFunction function() const {
     TaskReporter copy = *this;
-    return [copy](double amount) { copy(amount); };
+    return [copy](double amount) { copy.task_->advance(amount, copy.log_, copy.cancel_, copy.progress_); };
   }
-  void finish() const { task_->finish(log_, cancel_, progress_); }
 
  private:
   ProgressTask* task_;
