@@ -1,6 +1,7 @@
 #include "import/ImportGeoTiffBackend.h"
 
 #include "EnumKey.h"
+#include "GeoTiffSideFiles.h"
 #include "OverviewsOutcome.h"
 
 #include "common/Product.h"
@@ -99,7 +100,7 @@ ImportGeoTiffBackend::~ImportGeoTiffBackend()
     qDebug().noquote() << kLog << "GeoTIFF backend destroyed.";
 }
 
-bool ImportGeoTiffBackend::opensAsGeoTiff(const QString& path)
+bool import::opensAsGeoTiff(const QString& path)
 {
     const char* const allowed[] = {"GTiff", nullptr};
     GDALDatasetH dataset = GDALOpenEx(path.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY, allowed, nullptr, nullptr);
@@ -136,7 +137,7 @@ void ImportGeoTiffBackend::importGeoTiff(const QString& path, const QSet<QString
     }
     // A user's file must be a GeoTIFF itself: a virtual raster under a ".tif" name would make
     // the import read other files on its behalf.
-    if (!opensAsGeoTiff(path)) {
+    if (!import::opensAsGeoTiff(path)) {
         CORV_LOG(corv::log::Error) << (kLog + QStringLiteral("'%1' is not a GeoTIFF file.").arg(path)).toStdString();
         importFinished(InternalResult::FAILED_COPY_FILE);
         return;
@@ -289,7 +290,7 @@ application::Result ImportGeoTiffBackend::copyTask(const QString& source, const 
             continue;
         // Overview files are read as rasters later: only a plain GeoTIFF one is taken along; the
         // overviews are built anew otherwise.
-        if (isOverviewSuffix(suffix) && !opensAsGeoTiff(side)) {
+        if (isOverviewSuffix(suffix) && !import::opensAsGeoTiff(side)) {
             qWarning().noquote() << kLog + QStringLiteral("not copying '%1': it is not a GeoTIFF overview file").arg(side);
             continue;
         }

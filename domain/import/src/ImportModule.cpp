@@ -70,7 +70,7 @@ ImportModule::CommandLineOptions ImportModule::commandLineOptions()
 ImportModule::CommandLineOperations ImportModule::commandLineOperations()
 {
     return {std::make_shared<data::common::CommandLineOperation>(
-        QString::fromLatin1(kOperationName), &ImportModule::process,
+        QStringLiteral("import::process"), &ImportModule::process,
         QStringLiteral("Imports the images of --processing::importFolderPath into a new project, processes them with "
                        "--processing::workflowType and quits; signs in with the login options first when an account "
                        "is configured."))};
@@ -111,7 +111,8 @@ QString noPhotoRead(const ScanImagesBackend& backend)
 class HeadlessImportRun : public QObject {
 public:
     HeadlessImportRun(data::common::CommandLineOperation& operation, Project* project, std::unique_ptr<Project> owned)
-        : QObject(&operation), m_operation(operation), m_owned(std::move(owned)), m_service(new ProcessingService(project))
+        : QObject(&operation), m_operation(operation), m_owned(std::move(owned)), m_project(project),
+          m_service(new ProcessingService(project))
     {
         m_service->setHeadless(true);
         connect(m_service, &ProcessingService::processingCompleted, this, [this] {
@@ -152,7 +153,8 @@ public:
                                                : ProcessingSettings::WorkFlowType::FAST);
             m_service->startProcessing(false);
         });
-        backend->importImages({QUrl::fromLocalFile(folder)}, 0, {});
+        m_project->setProjectState(application::ProjectState::SCAN_IMAGES_SUMMARY);
+        backend->addFilesOrFolder({QUrl::fromLocalFile(folder)});
     }
 
     void end(const QString& reason)
@@ -170,6 +172,7 @@ public:
 private:
     data::common::CommandLineOperation& m_operation;
     std::unique_ptr<Project> m_owned;
+    Project* m_project;
     ProcessingService* m_service;
     bool m_ended = false;
 };

@@ -169,7 +169,7 @@ void ProcessImagesBackend::showLowDiskSpaceWarning(ScanImagesBackend* scan, QObj
     }
     NotificationData notification = NotificationService::notificationWithArgument(
         notification::Type::WARNING, notification::Code::LOW_DISK_SPACE_FOR_IMAGE_PROCESSING,
-        QLocale().formattedDataSize(std::max<qint64>(check.bytesAvailable, 0), 1));
+        helpers::formatDataSize(std::max<qint64>(check.bytesAvailable, 0), 1));
     // The answers do nothing once the receiver is gone.
     QPointer<QObject> guard(context);
     notification.optionCallbacks[notification::YES] = [guard, callback] {

@@ -44,8 +44,11 @@ ProcessingService::ProcessingService(Project* project) : QObject(project), m_pro
             backend->disconnect(this);
             backend.reset();
             emit processImagesBackendChanged();
-            removePlaceholder();
-            emit processingStopped(QStringLiteral("the project was closed during processing"));
+            // With the back end gone the cancellation only removes the placeholder: no new scan.
+            m_closing = true;
+            onProcessingImagesFinished(ProcessImagesBackend::Result::CANCELLED, nullptr, {nullptr}, nullptr, nullptr,
+                                       nullptr);
+            m_closing = false;
         });
 }
 
@@ -135,8 +138,9 @@ void ProcessingService::startProcessing(bool isPhotoStreaming)
         const DiskSpaceCheckResult check = LowDiskSpaceChecker::checkForProcessing(input);
         if (!check.enough) {
             emit processingStopped(QStringLiteral("not enough disk space for processing: %1 needed, %2 available")
-                                       .arg(QLocale::c().formattedDataSize(check.bytesNeeded, 1),
-                                            QLocale::c().formattedDataSize(std::max<qint64>(check.bytesAvailable, 0), 1)));
+                                       .arg(QLocale::c().formattedDataSize(check.bytesNeeded, 1, QLocale::DataSizeTraditionalFormat),
+                                            QLocale::c().formattedDataSize(std::max<qint64>(check.bytesAvailable, 0), 1,
+                                                                                  QLocale::DataSizeTraditionalFormat)));
             return;
         }
     }
@@ -253,8 +257,11 @@ void ProcessingService::onProcessingImagesFinished(ProcessImagesBackend::Result 
                           result == ProcessImagesBackend::Result::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS))
             emit m_project->triggerDeleteProject(result == ProcessImagesBackend::Result::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS);
         ProcessImagesBackend::clearRunMark();
-        emit processingStopped(reason.isEmpty() ? QStringLiteral("processing ended with %1").arg(internal)
-                                                : QStringLiteral("processing ended with %1: %2").arg(internal, reason));
+        if (m_closing)
+            emit processingStopped(QStringLiteral("the project was closed during processing"));
+        else
+            emit processingStopped(reason.isEmpty() ? QStringLiteral("processing ended with %1").arg(internal)
+                                                    : QStringLiteral("processing ended with %1: %2").arg(internal, reason));
         return;
     }
     m_lastRunWarnings = m_processing ? m_processing->warnings() : QStringList();

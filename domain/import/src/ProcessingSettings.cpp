@@ -48,16 +48,11 @@ void ProcessingSettings::setEnableRadiometry(bool value)
 }
 void ProcessingSettings::setReflectanceTargetsUsed(bool value) { assign(m_reflectanceTargetsUsed, value); }
 void ProcessingSettings::setWeatherCondition(WeatherCondition value) { assign(m_weatherCondition, value); }
-void ProcessingSettings::setEnableAlgorithmicRigRelativesCorrection(bool value) { assign(m_rigRelatives, value); }
+void ProcessingSettings::setEnableAlgorithmicRigRelativesCorrection(bool value) { assign(m_enableAlgorithmicRigRelativesCorrection, value); }
 void ProcessingSettings::setOrthoMinGsd(double value) { assignDouble(m_orthoMinGsd, value); }
 void ProcessingSettings::setOrthoMaxSizeMPixels(double value) { assignDouble(m_orthoMaxSizeMPixels, value); }
 void ProcessingSettings::setEnableOrthoMinGsd(bool value) { assign(m_enableOrthoMinGsd, value); }
 void ProcessingSettings::setEnableOrthoMaxSizeMPixels(bool value) { assign(m_enableOrthoMaxSizeMPixels, value); }
-void ProcessingSettings::removeOrthoSizeLimit()
-{
-    setOrthoMaxSizeMPixels(0.0);
-    setEnableOrthoMaxSizeMPixels(false);
-}
 void ProcessingSettings::setEnableGPU(bool value) { assign(m_enableGPU, value); }
 void ProcessingSettings::setEnableFullBlending(bool value) { assign(m_enableFullBlending, value); }
 void ProcessingSettings::setEnablePanSharpening(bool value) { assign(m_enablePanSharpening, value); }
@@ -69,7 +64,7 @@ QJsonObject ProcessingSettings::toJson() const
         {"enableRadiometry", m_enableRadiometry},
         {"reflectanceTargetsUsed", m_reflectanceTargetsUsed},
         {"weatherCondition", keyOf(m_weatherCondition)},
-        {"enableAlgorithmicRigRelativesCorrection", m_rigRelatives},
+        {"enableAlgorithmicRigRelativesCorrection", m_enableAlgorithmicRigRelativesCorrection},
         {"orthoMinGsd", m_orthoMinGsd},
         {"orthoMaxSizeMPixels", m_orthoMaxSizeMPixels},
         {"enableOrthoMinGsd", m_enableOrthoMinGsd},
@@ -105,7 +100,7 @@ import::WorkerSettings ProcessingSettings::toWorkerSettings(const import::ScanRe
     settings.weatherCondition = m_enableRadiometry && report && report->radiometryPossible && report->weatherSelectable
                                     ? pipelineWeatherCondition()
                                     : 2;
-    settings.rigRelatives = report && m_rigRelatives;
+    settings.rigRelatives = report && m_enableAlgorithmicRigRelativesCorrection;
     settings.applyRigRelatives = report && report->rigRelativesAvailable;
     settings.panSharpening = report && report->panSharpeningPossible && m_enablePanSharpening;
     return settings;

@@ -194,9 +194,9 @@ ScanImagesBackend::ScanImagesBackend(MapService* mapService, const corv::config:
       m_showProcessingSettingsOnFirstReport(showProcessingSettingsOnFirstReport)
 {
     m_processingSettings->setParent(nullptr);
-    connect(m_processingSettings.get(), &ProcessingSettings::enableRadiometryChanged, this, &ScanImagesBackend::updateWarningsModel);
     connect(m_processingSettings.get(), &ProcessingSettings::enableRadiometryChanged, this,
             &ScanImagesBackend::reflectanceTargetDetectionDescriptionChanged);
+    connect(m_processingSettings.get(), &ProcessingSettings::enableRadiometryChanged, this, &ScanImagesBackend::updateWarningsModel);
     QString cameraFile;
     const QFileInfo info(cameraParametersFile);
     if (!cameraParametersFile.isEmpty() && info.isFile() && info.isReadable()) {
@@ -267,11 +267,11 @@ void ScanImagesBackend::addFilesOrFolder(const QList<QUrl>& filesOrFolder)
     if (filesOrFolder.isEmpty())
         return;
     const int countBefore = m_scanImagesSummary->imageCount();
+    const std::shared_ptr<BusyStateHandle> busy =
+        m_busyStateController ? m_busyStateController->createHandle() : nullptr;
     CORV_LOG(corv::log::Notice) << (kLog + QStringLiteral("Scanning %1 files or folder...").arg(filesOrFolder.size())).toStdString();
     const QStringList filters = imageNameFilters(m_allowedImageExtension);
     QPointer<ScanImagesSummary> summary = m_scanImagesSummary;
-    const std::shared_ptr<BusyStateHandle> busy =
-        m_busyStateController ? m_busyStateController->createHandle() : nullptr;
     m_collectionFuture = qtgenerics::services::BackgroundService::instance()->runInThread(
         this,
         [summary, filesOrFolder, filters, busy] {
@@ -508,11 +508,6 @@ double ScanImagesBackend::estimatedOutputSize() const
 double ScanImagesBackend::estimatedProcessingTime() const
 {
     return m_processingSettings ? import::checks::estimatedProcessingTime(estimateInput()) : 0.0;
-}
-
-double ScanImagesBackend::estimatedPhotoGsd() const
-{
-    return m_processingSettings && m_scanImagesSummary ? import::checks::estimatedPhotoGsd(estimateInput()) : 0.0;
 }
 
 import::checks::StageSeconds ScanImagesBackend::estimatedStageSeconds() const

@@ -2,6 +2,7 @@
 // pipeline that writes small real GeoTIFF outputs where the run asks for them.
 #include "import/ImportModule.h"
 #include "import/CorvinaPipeline.h"
+#include "import/ProcessingAnalytics.h"
 #include "import/ProcessingOptions.h"
 
 #include "CommandLineFixture.h"
@@ -423,6 +424,9 @@ TEST_F(HeadlessImport, ProcessReportReachesTheProcessingEvent)
     touch(flight + "/c.JPG");
     touch(flight + "/more/d.JPG");
     QSignalSpy sent(MixpanelService::instance(), &MixpanelService::eventReceived);
+    // The import page starts the run's usage event when it hands the images over; the headless
+    // operation hands them to the scan directly and starts none, so the event is started here.
+    import::analytics::startProcessingFinished(0, {});
     auto [project, operation] = run(flight, [&](ScriptedPipeline& p) {
         p.report = usableReport({flight + "/a.JPG", flight + "/b.JPG", flight + "/c.JPG", flight + "/more/d.JPG"});
         p.report.cameras.front().cameraId = "FC6310_8.8_5472x3648";

@@ -1,4 +1,5 @@
 #include "import/ImportGeoTiffBackend.h"
+#include "../src/GeoTiffSideFiles.h"
 
 #include "GeoTiffFixtures.h"
 
@@ -257,7 +258,7 @@ TEST(ImportGeoTiff, AnOverviewFileThatIsNoGeoTiffIsNotTakenAlong)
     Import import;
     ASSERT_TRUE(import.run(source, int(application::ImageLayerType::ORTHOMOSAIC)));
     ASSERT_EQ(import.result->code, ImportGeoTiffBackend::ResultCode::SUCCESS);
-    EXPECT_TRUE(ImportGeoTiffBackend::opensAsGeoTiff(import.copyOf() + ".ovr")) << "overviews were built anew";
+    EXPECT_TRUE(import::opensAsGeoTiff(import.copyOf() + ".ovr")) << "overviews were built anew";
 }
 
 TEST(ImportGeoTiff, RealOrthophotoKeepsItsChecksumsBesideGdalinfo)

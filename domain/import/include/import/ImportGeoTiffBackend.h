@@ -51,11 +51,9 @@ public:
 
     // Where copies go (the projects data folder by default; tests set another).
     void setDataFolder(const QString& folder) { m_dataFolder = folder; }
-    // Whether a user's file opens as a plain GeoTIFF (no virtual raster or other driver behind a
-    // ".tif" name).
-    static bool opensAsGeoTiff(const QString& path);
     // Writes the side-file text beside a GeoTIFF (its path followed by ".aux.xml", replacing an
     // earlier one), all bytes or nothing; an empty text writes nothing. False on failure (logged).
+    // The satellite order import writes its side files with it too.
     static bool writeAuxXml(const QString& geoTiffPath, const QString& text);
 
 signals:

@@ -10,10 +10,7 @@ namespace application::imports {
 // The image-import domain on the command line: the processing options and the headless operation
 // "import::process", which runs with the new empty project as its context.
 class ImportModule : public QObject, public common::interfaces::DomainModuleInterface {
-    Q_OBJECT
 public:
-    static constexpr const char* kOperationName = "import::process";
-
     explicit ImportModule(QObject* parent = nullptr);
 
     CommandLineOptions commandLineOptions() override;

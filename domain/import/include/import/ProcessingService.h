@@ -62,6 +62,7 @@ private:
     std::unique_ptr<ProcessImagesBackend> m_processing;
     QUuid m_placeholderId;
     bool m_headless = false;
+    bool m_closing = false; // the project is being closed during a run
     QStringList m_lastRunWarnings;
     QStringList m_lastRunNotes;
 };

@@ -26,7 +26,7 @@ public:
     void setReflectanceTargetsUsed(bool value);
     WeatherCondition weatherCondition() const { return m_weatherCondition; }
     void setWeatherCondition(WeatherCondition value);
-    bool enableAlgorithmicRigRelativesCorrection() const { return m_rigRelatives; }
+    bool enableAlgorithmicRigRelativesCorrection() const { return m_enableAlgorithmicRigRelativesCorrection; }
     void setEnableAlgorithmicRigRelativesCorrection(bool value);
     double orthoMinGsd() const { return m_orthoMinGsd; }
     void setOrthoMinGsd(double value);
@@ -36,9 +36,6 @@ public:
     void setEnableOrthoMinGsd(bool value);
     bool enableOrthoMaxSizeMPixels() const { return m_enableOrthoMaxSizeMPixels; }
     void setEnableOrthoMaxSizeMPixels(bool value);
-    // Options the user confirmed in the window's dialog bound the orthomosaic by the chosen
-    // resolution only: the size limit goes. A headless run keeps the limit of its settings.
-    void removeOrthoSizeLimit();
     bool enableGPU() const { return m_enableGPU; }
     void setEnableGPU(bool value);
     bool enableFullBlending() const { return m_enableFullBlending; }
@@ -60,7 +57,7 @@ private:
     bool m_enableRadiometry = false;
     bool m_reflectanceTargetsUsed = false;
     WeatherCondition m_weatherCondition = WeatherCondition::UNSET;
-    bool m_rigRelatives = false;
+    bool m_enableAlgorithmicRigRelativesCorrection = false;
     double m_orthoMinGsd = 0.0;
     double m_orthoMaxSizeMPixels = 50.0;
     bool m_enableOrthoMinGsd = false;

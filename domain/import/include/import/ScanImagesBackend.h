@@ -121,8 +121,6 @@ public:
     // Bytes the run will write and seconds it will take; 0 without settings.
     double estimatedOutputSize() const;
     double estimatedProcessingTime() const;
-    // The photos' own ground sampling distance in metres (0 when it cannot be judged).
-    double estimatedPhotoGsd() const;
     // The run's stages in seconds, as the estimate counts them: its progress is shared by them.
     import::checks::StageSeconds estimatedStageSeconds() const;
     // The text the window showed for the last scan failure (empty when none).

@@ -52,10 +52,10 @@ const CustomIndexModel::Entry* CustomIndexModel::itemById(const QUuid& id) const
     return row < 0 ? nullptr : &entries.at(row);
 }
 
-int CustomIndexModel::indexOfId(const QList<Entry>& list, const QUuid& id)
+int CustomIndexModel::indexOfId(const QUuid& id) const
 {
-    for (qsizetype i = 0; i < list.size(); ++i) {
-        if (list.at(i).id == id)
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (entries.at(i).id == id)
             return static_cast<int>(i);
     }
     return -1;

@@ -1,5 +1,6 @@
 #include "bundle/meshMeasurements.h"
 
+#include "bundle/CameraProjection.h"
 #include "bundle/bundleGeometry.h"
 #include "bundle/keypointBearing.h"
 #include "cameralens/triangulation.h"
@@ -31,7 +32,7 @@ std::vector<Eigen::Vector3d> triangulatePixels(const graph::NodePayload& first, 
                                                const graph::NodePayload& second,
                                                const std::vector<Eigen::Vector2d>& pixels2)
 {
-    return cameralens::triangulatePoints(first.rotation.coeffs(), first.position, first.principalPoint.cast<double>(),
+    return surface::triangulatePoints(first.rotation.coeffs(), first.position, first.principalPoint.cast<double>(),
                                          double(first.focalLength), pixels1, second.rotation.coeffs(), second.position,
                                          second.principalPoint.cast<double>(), double(second.focalLength), pixels2);
 }
@@ -39,8 +40,8 @@ std::vector<Eigen::Vector3d> triangulatePixels(const graph::NodePayload& first, 
 // The camera's pixel of a world point; the depth is not tested.
 Eigen::Vector2d projectWithFocal(const graph::NodePayload& node, const Eigen::Vector3d& point)
 {
-    const Eigen::Vector3d p = geocamera::toCameraFrame(point, node.position, node.rotation.coeffs());
-    return Eigen::Vector2d(p.x() / p.z(), p.y() / p.z()) * double(node.focalLength) + node.principalPoint.cast<double>();
+    return geocamera::projectWithFocal(geocamera::toCameraFrame(point, node.position, node.rotation.coeffs()),
+                                       double(node.focalLength), node.principalPoint.cast<double>());
 }
 
 int cellOf(const Eigen::Vector2d& p, const Eigen::AlignedBox2d& box)

@@ -19,7 +19,7 @@
 namespace corv::bundle {
 
 PercentageCallbackCeres::PercentageCallbackCeres(int maxIterations, const BundleProgressFunction& progress)
-    : maxIterations_(maxIterations), progress_(progress)
+    : maxIterations(maxIterations), progress(progress)
 {
 }
 
@@ -30,13 +30,13 @@ float PercentageCallbackCeres::fraction(int iteration, int maxIterations)
 
 ceres::CallbackReturnType PercentageCallbackCeres::operator()(const ceres::IterationSummary& summary)
 {
-    return progress_(fraction(summary.iteration, maxIterations_)) ? ceres::SOLVER_CONTINUE : ceres::SOLVER_ABORT;
+    return progress(fraction(summary.iteration, maxIterations)) ? ceres::SOLVER_CONTINUE : ceres::SOLVER_ABORT;
 }
 
 ProjectionCallbackCeres::ProjectionCallbackCeres(const graph::ImageGraph& graph, std::uint64_t cameraLimit,
                                                  const surface::Mesh& mesh, const surface::Plane& plane,
                                                  const PlaneUnderCameraFunction& onPlane)
-    : graph_(&graph), cameraLimit_(cameraLimit), mesh_(&mesh), plane_(&plane), onPlane_(onPlane),
+    : graph(&graph), cameraLimit(cameraLimit), mesh(&mesh), plane(&plane), onPlane(onPlane),
       lastUpdate(now() - 36'000'000'000)
 {
 }
@@ -59,9 +59,9 @@ ceres::CallbackReturnType ProjectionCallbackCeres::operator()(const ceres::Itera
 
 void ProjectionCallbackCeres::update()
 {
-    for (std::uint64_t i = 0; i < cameraLimit_; ++i) {
-        const graph::NodePayload& node = graph_->node(i);
-        if (node.enabled) onPlane_(i, planeUnderCamera(node));
+    for (std::uint64_t i = 0; i < cameraLimit; ++i) {
+        const graph::NodePayload& node = graph->node(i);
+        if (node.enabled) onPlane(i, planeUnderCamera(node));
     }
     lastUpdate = now();
 }
@@ -77,12 +77,12 @@ surface::Plane ProjectionCallbackCeres::planeUnderCamera(const graph::NodePayloa
     std::uint64_t hint = 0;
     for (const Eigen::Vector3d& direction : directions) {
         Eigen::Vector3d hit;
-        if (!castRayOnPlane<double>(direction, camera.position, camera.rotation.coeffs(), plane_->normal, plane_->distance, hit))
+        if (!castRayOnPlane<double>(direction, camera.position, camera.rotation.coeffs(), plane->normal, plane->distance, hit))
             return {};
-        const std::uint64_t face = mesh_->locateFace(hit, hint);
+        const std::uint64_t face = mesh->locateFace(hit, hint);
         if (face == 0) return {};
         hint = face;
-        const surface::Triangle corners = mesh_->faceCorners(face);
+        const surface::Triangle corners = mesh->faceCorners(face);
         const Eigen::Vector3d n = triangleNormal<double>(corners[0], corners[1], corners[2]);
         normalSum += n;
         offsetSum += n.dot(corners[0]);

@@ -34,11 +34,11 @@ public:
     double interval = 1.0; // seconds
 
 private:
-    const graph::ImageGraph* graph_;
-    std::uint64_t cameraLimit_;
-    const surface::Mesh* mesh_;
-    const surface::Plane* plane_;
-    PlaneUnderCameraFunction onPlane_;
+    const graph::ImageGraph* graph;
+    std::uint64_t cameraLimit;
+    const surface::Mesh* mesh;
+    const surface::Plane* plane;
+    PlaneUnderCameraFunction onPlane;
 
 public:
     std::int64_t lastUpdate;

@@ -495,8 +495,8 @@ void filterDjiCapturesWithLargeNadirAngle(CaptureQueue& captures, double largest
             const auto angles = anglesByRig.find(capture.rigId);
             if (angles == anglesByRig.end() || angles->second.size() < 2)
                 return true;
-            // A capture that is not all-DJI in such a rig has no angle: it is kept, as rigs
-            // without angles are.
+            // A capture that is not all-DJI in such a rig has no angle; looking it up would end the
+            // whole run with an out-of-range error, so it is kept, as rigs without angles are.
             const auto angle = angleByCapture.find(capture.capture.captureUid);
             return angle == angleByCapture.end() || largestAngleDegrees >= angle->second;
         },

@@ -3,8 +3,10 @@
 #include "checkedLookup.h"
 
 #include "cameralens/conversion.h"
+#include "image/BandType.h"
 #include "image/Rotations.h"
 #include "imageio/Io.h"
+#include "pipeline/BundleHelpers.h"
 #include "pipeline/FeatureMatcher.h"
 #include "pipeline/IndexDomain.h"
 #include "pipeline/NeighbourSearch.h"
@@ -504,9 +506,19 @@ void GraphBuilderImpl::chooseFeatureLayers()
         }
         return;
     }
+    // Rigs pick their feature band from the kinds that most rigs offer, so their features can match.
+    std::vector<int> table;
+    for (const image::BandType kind : image::preferredBandTypes)
+        table.push_back(static_cast<int>(kind));
+    std::vector<image::BandType> order;
+    for (const int kind : featureBandOrder(table, graph.rigManager.rigs()))
+        order.push_back(static_cast<image::BandType>(kind));
+    // No rig offers a listed kind: the rig's own preference still names a layer.
+    if (order.empty())
+        order = rig::bandPreference();
     for (auto& [rigId, rig] : graph.rigManager.rigs())
         if (!rig.isAligned())
-            rig.setFeatureLayer(rig::bandPreference());
+            rig.setFeatureLayer(order);
 }
 
 void GraphBuilderImpl::updateGraphCenter()

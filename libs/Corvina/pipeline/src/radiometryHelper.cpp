@@ -24,6 +24,9 @@ using optical::CorrectionType;
 
 namespace {
 
+// The thermal calibration file a camera of this kind needs beside its images.
+constexpr const char* kThermalCalibrationFileName = "sequoia_therm.dat";
+
 const optical::TargetSuccess* success(const optical::TargetImageCandidate& record)
 {
     return std::get_if<optical::TargetSuccess>(&record.targetResult);

@@ -158,6 +158,9 @@ TEST(BundleHelpers, GraphGeometriesInWgs84AgainstCs2cs)
     graph.node(0).position = Eigen::Vector3d(10, 20, 40);
     graph.node(1).position = Eigen::Vector3d(-15, 5, 40);
     graph.node(0).features.resize(3);
+    // Capture keys that are not list positions: positions come from the node itself.
+    graph.node(0).id = 70;
+    graph.node(1).id = 71;
     graph.edges()[0].matches.resize(12);
     graph.edges()[0].measurements.resize(11);
     const Eigen::Vector3d origin(576705.106, 5188170.605, 198.553);
@@ -168,7 +171,8 @@ TEST(BundleHelpers, GraphGeometriesInWgs84AgainstCs2cs)
     EXPECT_EQ(group[1].kind, corv::geometry::POINT);
     EXPECT_EQ(group[3].kind, corv::geometry::LINE);
     EXPECT_EQ(group[1].attributes.at("featuresCount").number, 3.0);
-    EXPECT_EQ(group[2].attributes.at("id").number, 1.0);
+    EXPECT_EQ(group[1].attributes.at("id").number, 70.0);
+    EXPECT_EQ(group[2].attributes.at("id").number, 71.0);
     EXPECT_EQ(group[3].attributes.at("matchesCount").number, 12.0);
     EXPECT_EQ(group[3].attributes.at("measurementsCount").number, 11.0);
     const auto out = tillora::testing::runCommandChecked("echo '576715.106 5188190.605' | cs2cs -f %.10f EPSG:32615 EPSG:4326");
@@ -179,4 +183,5 @@ TEST(BundleHelpers, GraphGeometriesInWgs84AgainstCs2cs)
     EXPECT_NEAR(group[1].point.latitude, lat, 1e-8);
     EXPECT_NEAR(group[1].point.longitude, lon, 1e-8);
     EXPECT_EQ(group[3].parts[0].outer[0], group[1].point);
+    EXPECT_EQ(group[3].parts[0].outer[1], group[2].point);
 }

@@ -132,7 +132,7 @@ TEST_F(GraphBuilderFacade, StatisticsOfFeaturesAndGeolocation)
     EXPECT_EQ(counts.minimum, 3u);
     EXPECT_EQ(counts.maximum, 9u);
     EXPECT_EQ(counts.median, 7u);
-    EXPECT_EQ(featureCountStatistics({}).median, 0u);
+    EXPECT_EQ(makeBuilder()->featureCountStatistics().median, 0u); // no enabled node
 
     EXPECT_EQ(builder->geolocationAccuracyStatistics().withAccuracy, 0.0f);  // no camera
     for (std::uint64_t i = 0; i < 4; ++i) model.geolocatedCameras[i] = camera(i);

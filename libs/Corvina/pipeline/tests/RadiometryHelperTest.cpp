@@ -21,6 +21,8 @@ namespace optical = kwarel::radiometry::optical;
 
 namespace {
 
+const std::string kCalibrationFile = "sequoia_therm.dat";
+
 kwarel::radiometry::BandInfo band(std::optional<std::string> name, std::optional<std::uint32_t> wavelength = {},
                                   std::optional<std::uint32_t> fwhm = {})
 {
@@ -261,7 +263,7 @@ TEST(RadiometryHelper, ThermalCalibrationFilesByBodySerial)
         const auto tagged = (dir / folder / "tagged.jpg").string();
         ASSERT_TRUE(tillora::testing::runCommandChecked("exiftool -q -o '" + tagged + "' -ExifIFD:SerialNumber=" +
                                                         serial + " '" + jpeg + "'"));
-        std::filesystem::rename(tagged, dir / folder / kThermalCalibrationFileName);
+        std::filesystem::rename(tagged, dir / folder / kCalibrationFile);
     };
     calibration("a", "SN100");
     calibration("b", "SN200");
@@ -271,10 +273,10 @@ TEST(RadiometryHelper, ThermalCalibrationFilesByBodySerial)
                                           root + "/c/1.tif", root + "/d/1.tif", "no-folder.tif"};
     const auto files = findThermalCalibrationFiles(images);
     EXPECT_EQ(files.size(), 2u);
-    EXPECT_EQ(files.at("SN100"), root + "/c/" + kThermalCalibrationFileName);
-    EXPECT_EQ(files.at("SN200"), root + "/b/" + kThermalCalibrationFileName);
+    EXPECT_EQ(files.at("SN100"), root + "/c/" + kCalibrationFile);
+    EXPECT_EQ(files.at("SN200"), root + "/b/" + kCalibrationFile);
     EXPECT_FALSE(findThermalCalibrationFile(root + "/d"));
-    EXPECT_EQ(findThermalCalibrationFile(root + "/a"), root + "/a/" + kThermalCalibrationFileName);
+    EXPECT_EQ(findThermalCalibrationFile(root + "/a"), root + "/a/" + kCalibrationFile);
 
     RigMap rigs;
     const auto summary = summarizeRadiometry({}, {}, {"SN200", "SN300"}, rigs, {}, images);

@@ -190,7 +190,8 @@ void ProcessingOptionsController::writeOptions(bool saveOptions)
         s->setEnableGPU(m_enableGPU);
         s->setEnableFullBlending(m_enableFullBlending);
         // Applied options carry no size limit: the orthomosaic is made at the resolution chosen.
-        s->removeOrthoSizeLimit();
+        s->setOrthoMaxSizeMPixels(0.0);
+        s->setEnableOrthoMaxSizeMPixels(false);
         s->setEnablePanSharpening(m_enablePanSharpening);
     }
     emit processingOptionsSaved(saveOptions);

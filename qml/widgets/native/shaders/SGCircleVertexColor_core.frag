@@ -1,6 +1,6 @@
 #version 440
-layout(location = 0) in vec2 center;
-layout(location = 1) in vec2 corner;
+layout(location = 0) in vec2 corner2D;
+layout(location = 1) in vec2 center2D;
 layout(location = 2) in float radius;
 layout(location = 3) in vec3 fillColor;
 layout(location = 0) out vec4 fragColor;
@@ -12,7 +12,7 @@ layout(std140, binding = 0) uniform buf {
 
 void main()
 {
-    float d = distance(center, corner);
+    float d = distance(center2D, corner2D);
     float r = radius;
     if (d > r + 2.0)
         discard;

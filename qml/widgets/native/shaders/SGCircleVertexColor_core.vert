@@ -4,8 +4,8 @@ layout(location = 0) in vec2 aCenter;
 layout(location = 1) in float aRadius;
 layout(location = 2) in vec3 aColor;
 layout(location = 3) in float aCornerId;
-layout(location = 0) out vec2 center;
-layout(location = 1) out vec2 corner;
+layout(location = 0) out vec2 corner2D;
+layout(location = 1) out vec2 center2D;
 layout(location = 2) out float radius;
 layout(location = 3) out vec3 fillColor;
 
@@ -28,9 +28,9 @@ void main()
         offset = vec2(-R, R);
     else
         offset = vec2(R, R);
-    center = aCenter;
-    corner = aCenter + offset;
+    center2D = aCenter;
+    corner2D = aCenter + offset;
     radius = aRadius;
     fillColor = aColor;
-    gl_Position = qt_Matrix * vec4(corner, 0.0, 1.0);
+    gl_Position = qt_Matrix * vec4(corner2D, 0.0, 1.0);
 }

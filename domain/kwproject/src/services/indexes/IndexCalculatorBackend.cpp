@@ -315,10 +315,14 @@ IndexCalculatorBackend::SourceSnapshot IndexCalculatorBackend::sourceSnapshot() 
     return snapshot;
 }
 
-bool IndexCalculatorBackend::createCustomIndexImageLayer(ImageLayer* layer, const QString& path, QThread* target) const
+bool IndexCalculatorBackend::createCustomIndexImageLayer(ImageLayer* layer, const QString& path, QThread* target,
+                                                         GenericResult<ImageLayer*, application::Result>& result) const
 {
-    return indexes::loadIndexLayerImage(layer, path, images, target,
-                                        "IndexCalculator: Failed to create custom index image layer: ");
+    if (!indexes::loadIndexLayerImage(layer, path, images, target,
+                                      "IndexCalculator: Failed to create custom index image layer: "))
+        return false;
+    result = {layer, application::Result::SUCCESS};
+    return true;
 }
 
 QString IndexCalculatorBackend::evaluatedFormula() const
@@ -669,11 +673,10 @@ void IndexCalculatorBackend::applyPreview(const std::shared_ptr<PreviewResult>& 
 // --- saving ---
 
 bool IndexCalculatorBackend::computeCustomIndexFile(const QString& sourcePath, const QString& destinationPath,
-                                                    const QString& evaluated,
                                                     const indexes::ProgressCallback& progress)
 {
     try {
-        return indexes::computeCustomIndex(destinationPath, sourcePath, evaluated, progress).code == 0;
+        return indexes::computeCustomIndex(destinationPath, sourcePath, evaluatedFormula(), progress).code == 0;
     } catch (const std::exception& failure) {
         CORV_LOG(corv::log::Error) << "Index Calculator: Failed to calculate custom index because: " << failure.what();
     }
@@ -710,7 +713,7 @@ GenericResult<ImageLayer*, application::Result> IndexCalculatorBackend::saveCust
         progress->setProgress(fraction);
         return !*cancelled;
     };
-    const bool computed = layer && computeCustomIndexFile(sourcePath, destination, evaluated, callback);
+    const bool computed = layer && computeCustomIndexFile(sourcePath, destination, callback);
     if (*cancelled) {
         CORV_LOG(corv::log::Notice) << kLog << "Cancelled index generation";
         result = {nullptr, application::Result::SUCCESS};
@@ -723,8 +726,8 @@ GenericResult<ImageLayer*, application::Result> IndexCalculatorBackend::saveCust
         MixpanelEventsHelper::setEventProperty(MixpanelEventType::CUSTOM_INDEX_GENERATION,
                                                MixpanelProperty::NEEDED_DISK_SPACE_INDEX_CALCULATION,
                                                fileService::fileSize(destination));
-        if (createCustomIndexImageLayer(layer.get(), destination, target))
-            result = {layer.release(), application::Result::SUCCESS};
+        if (createCustomIndexImageLayer(layer.get(), destination, target, result))
+            layer.release(); // handed out in the result
         else
             indexes::removeRasterFiles(destination); // a file no layer will ever show
         progress->completeProgress();

@@ -12,7 +12,7 @@ imageio::InfoAndImage TileCustomIndexComputer::process(imageio::InfoAndImage&& t
     // A tile the formula cannot be computed on stays without image and is not written.
     if (!detail::hasPixels(tile))
         return detail::tileResult(tile, nullptr);
-    return detail::tileResult(tile, computeCustomIndexImage(*tile.image->image(), formula_));
+    return detail::tileResult(tile, computeCustomIndexImage(*tile.image->image(), formula));
 }
 
 bool isReadableGeoTiff(const std::string& path)

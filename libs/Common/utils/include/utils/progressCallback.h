@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <stdexcept>
 #include <utility>
 
 namespace corv::utils {
@@ -54,10 +55,10 @@ public:
         }
     };
 
-    explicit ProgressSteps(ProgressCallback callback) : callback_(std::move(callback))
+    explicit ProgressSteps(ProgressCallback callback) : callback(std::move(callback))
     {
         stats();
-        runStart_ = now();
+        runStart = now();
     }
     ProgressSteps(const ProgressSteps&) = delete;
     ProgressSteps& operator=(const ProgressSteps&) = delete;
@@ -70,8 +71,8 @@ public:
         }
         auto& s = stats();
         std::lock_guard lock(s.mutex);
-        for (std::size_t i = 0; i < kCount; ++i) s.stepSum[i] += stepStart[i] - runStart_;
-        s.total += end - runStart_;
+        for (std::size_t i = 0; i < kCount; ++i) s.stepSum[i] += stepStart[i] - runStart;
+        s.total += end - runStart;
     }
 
     // Starts step `id` and answers the callback for its share of the run. Throws std::out_of_range
@@ -79,9 +80,10 @@ public:
     ProgressCallback step(int id)
     {
         const auto i = static_cast<std::size_t>(id);
-        stepStart.at(i) = now();
+        if (i >= kCount) throw std::out_of_range("invalid array<T, N> subscript");
+        stepStart[i] = now();
         const float end = i + 1 < kCount ? Steps::steps[i + 1].start : 1.0f;
-        return nestedProgress(callback_, Steps::steps[i].start, end);
+        return nestedProgress(callback, Steps::steps[i].start, end);
     }
 
 private:
@@ -105,8 +107,8 @@ private:
             .count();
     }
 
-    ProgressCallback callback_;
-    std::int64_t runStart_ = 0;
+    ProgressCallback callback;
+    std::int64_t runStart = 0;
     std::array<std::int64_t, kCount> stepStart{};
 };
 

@@ -102,4 +102,12 @@ inline Eigen::Vector3d rotateByQuaternion(const Eigen::Vector4d& rotation, const
     return rotateByQuaternion<double>(rotation, v);
 }
 
+// Pinhole pixel of a camera-frame point, no lens distortion.
+inline Eigen::Vector2d projectWithFocal(const Eigen::Vector3d& cameraPoint, double focal,
+                                        const Eigen::Vector2d& principalPoint)
+{
+    return focal * Eigen::Vector2d(cameraPoint.x() / cameraPoint.z(), cameraPoint.y() / cameraPoint.z()) +
+           principalPoint;
+}
+
 } // namespace corv::geocamera

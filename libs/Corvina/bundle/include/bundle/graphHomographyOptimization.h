@@ -97,5 +97,11 @@ bool runHomographyBundlePasses(const std::set<std::uint64_t>& freeCameras, const
 
 bool graphHomographyOptimization(const std::set<std::uint64_t>& freeCameras, graph::ImageGraph& graph,
                                  std::uint64_t edgeLimit, const GraphHomographyParameters& parameters);
+// The ground-plane update's name for it: the chunk's initial poses from their homographies.
+inline bool optimizeHomographies(const std::set<std::uint64_t>& freeCameras, graph::ImageGraph& graph,
+                                 std::uint64_t edgeLimit, const GraphHomographyParameters& parameters)
+{
+    return graphHomographyOptimization(freeCameras, graph, edgeLimit, parameters);
+}
 
 } // namespace corv::bundle

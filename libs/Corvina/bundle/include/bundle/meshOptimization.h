@@ -72,8 +72,8 @@ private:
     // logf(i / m * 80 + 1) / logf(81) in single precision.
     static float fraction(int iteration, int maxIterations);
 
-    int32_t maxIterations_;
-    BundleProgressFunction progress_;
+    int32_t maxIterations;
+    BundleProgressFunction progress;
 };
 
 } // namespace corv::bundle

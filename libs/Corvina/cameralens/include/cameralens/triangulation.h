@@ -32,3 +32,8 @@ std::vector<Eigen::Vector3d> triangulatePoints(const Eigen::Vector4d& rotation1,
                                                const std::vector<Eigen::Vector2d>& pixels2);
 
 } // namespace corv::cameralens
+
+// The mesh code's name for the two-view triangulation.
+namespace corv::surface {
+using cameralens::triangulatePoints;
+} // namespace corv::surface

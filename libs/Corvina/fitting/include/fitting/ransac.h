@@ -315,7 +315,15 @@ struct ProsacState {
         }
         return bound;
     }
+    // The graph builder's name for the stopping rule, with its fixed beta of 0.1.
+    std::uint64_t updateStoppingLength(std::uint64_t inliers, double confidence, std::uint64_t minIterations,
+                                       std::uint64_t maxIterations)
+    {
+        return updateTermination(inliers, confidence, minIterations, maxIterations, 0.1);
+    }
 };
+// The graph builder's name for the PROSAC progression state.
+template <std::size_t m> using ProsacSampler = ProsacState<m>;
 
 // The model best supported by the measurements within `threshold`, and the ascending indices of
 // its inliers. optimisation 1: local optimisation after every new best hypothesis; 0: one
@@ -387,8 +395,8 @@ struct Ransac {
                 bestScore = score;
                 if (optimisation == 1)
                     localOptimization(generator, measurements, threshold, best, bestScore, flags);
-                bound = usePROSAC ? prosac->updateTermination(bestScore.inliers, confidence, minIterations,
-                                                             maxIterations, 0.1)
+                bound = usePROSAC ? prosac->updateStoppingLength(bestScore.inliers, confidence, minIterations,
+                                                                maxIterations)
                                   : requiredIterations<m>(bestScore.inliers, n, confidence, minIterations,
                                                           maxIterations);
             }

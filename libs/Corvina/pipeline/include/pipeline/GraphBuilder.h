@@ -3,6 +3,7 @@
 #include "image/GpsCoordinates.h"
 #include "coordinates/LatLng.h"
 #include "features/BinaryFeatures.h"
+#include "geocamera/PipelineRigManager.h"
 #include "pipeline/GraphModel.h"
 #include "pipeline/ProcessReport.h"
 #include "utils/FileUtils.h"
@@ -75,7 +76,9 @@ public:
     void setAccurateWorkflow(bool accurate);
     // The images that show a usable reflectance target.
     std::vector<std::string> reflectanceTargetImages() const;
-    bool accurateWorkflow() const { return accurateWorkflow_; }
+    // The sensors' internals choices and the rigs' relatives choices of the camera database, read
+    // under the builder's lock (a copy: the builder goes on filling its own while images arrive).
+    geocamera::PipelineRigManager rigManager() const;
 
     GraphModel& model();
     const GraphModel& model() const;
@@ -100,14 +103,10 @@ public:
 
 private:
     std::unique_ptr<GraphBuilderImpl> impl_;
-    bool accurateWorkflow_ = false;
 };
 
 // Turns every enabled node among the first `count` whose viewing direction is more than
 // maxAngle + 0.01 rad from nadir (-normal) back to that angle, about the axis between the two.
 void clampNadirAngles(GraphModel& model, std::uint64_t count, const surface::Plane& plane, double maxAngle);
-
-// The upper-median statistics of a list of feature counts (all 0 for an empty list).
-FeatureCountStatistics featureCountStatistics(std::vector<std::uint64_t> counts);
 
 } // namespace corv::pipeline

@@ -64,7 +64,6 @@ CorrectionTypes buildCorrectionTypeMap(const RadiometryInputs& inputs,
                                        const std::vector<geocamera::RigCameraId>& thermalCameras,
                                        stitching::WeatherCondition weather);
 
-inline constexpr const char* kThermalCalibrationFileName = "sequoia_therm.dat";
 // folder + "/sequoia_therm.dat" when something exists there.
 std::optional<std::string> findThermalCalibrationFile(const std::string& folder);
 // Body serial number -> calibration file, over the distinct folders of the image paths; a later

@@ -36,14 +36,6 @@ inline Eigen::Vector3d toNormalizedImagePoint(const Eigen::Vector3d& cameraPoint
     return {cameraPoint.x() / cameraPoint.z(), cameraPoint.y() / cameraPoint.z(), 1.0};
 }
 
-// Pinhole pixel of a camera-frame point, no lens distortion.
-inline Eigen::Vector2d projectWithFocal(const Eigen::Vector3d& cameraPoint, double focal,
-                                        const Eigen::Vector2d& principalPoint)
-{
-    return focal * Eigen::Vector2d(cameraPoint.x() / cameraPoint.z(), cameraPoint.y() / cameraPoint.z()) +
-           principalPoint;
-}
-
 } // namespace corv::geocamera
 
 namespace corv::pipeline {

@@ -45,8 +45,6 @@ DsmTileOffsets generateDsm(const std::vector<Eigen::Vector3f>& points, const Dsm
                            const GeotiffGenerationSettings& frame, const PipelineDsmSettings& settings,
                            const std::function<bool(float)>& progress);
 
-namespace dsm {
-
 // Rectangles of at most tileSize pixels covering the raster, row by row, left to right.
 std::vector<TileRectangle> dsmTileGrid(int64_t rows, int64_t cols, uint64_t tileSize);
 
@@ -55,7 +53,5 @@ struct TileBox {
 };
 // Tile boxes in exact steps of 1e-5 from (minX, maxY), so neighbouring tiles share their edges.
 std::vector<TileBox> dsmTileBoxes(const std::vector<TileRectangle>& tiles, double minX, double maxY, double gsd);
-
-} // namespace dsm
 
 } // namespace corv::pipeline

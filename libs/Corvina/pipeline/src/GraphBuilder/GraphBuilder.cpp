@@ -16,6 +16,18 @@
 
 namespace corv::pipeline {
 
+namespace {
+
+// The upper-median statistics of a list of feature counts (all 0 for an empty list).
+FeatureCountStatistics featureCountStatistics(std::vector<std::uint64_t> counts)
+{
+    if (counts.empty()) return {};
+    std::sort(counts.begin(), counts.end());
+    return {counts.front(), counts.back(), counts[counts.size() / 2]};
+}
+
+} // namespace
+
 GraphBuilder::GraphBuilder(std::uint64_t maxMemoryKb, std::uint64_t maxThreads,
                            const features::FeatureExtractionParameters& featureSettings,
                            std::uint64_t featureExtractionUpdate, const utils::CameraDatabasePaths& cameraDatabases)
@@ -78,10 +90,15 @@ void GraphBuilder::setOptimizeInternalsPredicate(OptimizeInternalsPredicate pred
     impl_->setOptimizeInternalsPredicate(std::move(predicate));
 }
 
-void GraphBuilder::setAccurateWorkflow(bool accurate)
+void GraphBuilder::setAccurateWorkflow(bool accurate) { impl_->setAccurateWorkflow(accurate); }
+
+geocamera::PipelineRigManager GraphBuilder::rigManager() const
 {
-    accurateWorkflow_ = accurate;
-    impl_->setAccurateWorkflow(accurate);
+    geocamera::PipelineRigManager manager;
+    std::lock_guard lock(impl_->builderMutex());
+    manager.internalsOptimizationBySensor = impl_->captureStatisticsRecord().internalsOptimization;
+    manager.rigRelativesByRig = impl_->captureStatisticsRecord().rigRelativeSettings;
+    return manager;
 }
 
 FeatureCountStatistics GraphBuilder::featureCountStatistics() const
@@ -211,11 +228,5 @@ void GraphBuilder::addImagePaths(const std::vector<std::string>& paths, const st
 
 void GraphBuilder::removeImagePaths(const std::vector<std::string>& paths) { impl_->removeImagePaths(paths); }
 
-FeatureCountStatistics featureCountStatistics(std::vector<std::uint64_t> counts)
-{
-    if (counts.empty()) return {};
-    std::sort(counts.begin(), counts.end());
-    return {counts.front(), counts.back(), counts[counts.size() / 2]};
-}
 
 } // namespace corv::pipeline

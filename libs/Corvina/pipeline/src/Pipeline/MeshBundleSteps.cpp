@@ -342,7 +342,7 @@ void Pipeline::updateGroundPlaneFully(const std::set<std::uint64_t>& chunk, std:
     surface::Plane plane = model.groundPlane;
     if (!estimateGroundPlane(graph, e, plane)) plane = medianHeightPlane(graph, e);
     clampNadirAngles(model, i, plane, kMaxNadirAngle);
-    bundle::graphHomographyOptimization(chunk, graph, e, bundle::GraphHomographyParameters{});
+    bundle::optimizeHomographies(chunk, graph, e, bundle::GraphHomographyParameters{});
     for (const std::uint64_t node : chunk) graphBuilder_->updateNodeHomography(node, plane);
     // The plane is refitted under the cameras; their poses stay as they are.
     const SavedPoses saved(graph, i);
@@ -380,7 +380,7 @@ void Pipeline::updateGroundPlaneLocally(const std::set<std::uint64_t>& chunk, co
     }
     const surface::Plane plane = model.groundPlane;
     clampNadirAngles(model, i, plane, kMaxNadirAngle);
-    bundle::graphHomographyOptimization(chunk, graph, e, bundle::GraphHomographyParameters{});
+    bundle::optimizeHomographies(chunk, graph, e, bundle::GraphHomographyParameters{});
     bundle::optimizeCamerasOnPlane(touched, graph, i, e, plane, {}, bundle::SolverLimits{1e-12, 100});
     clampNadirAngles(model, i, plane, kMaxNadirAngle);
     for (const std::uint64_t node : touched) graphBuilder_->updateNodeHomography(node, plane);

@@ -747,12 +747,7 @@ bool Pipeline::calibrateCameras(const ProgressCallback& progress)
             information[id] = std::move(info);
         }
     }
-    geocamera::PipelineRigManager rigManager;
-    {
-        std::lock_guard lock(graphBuilder_->engine().builderMutex());
-        rigManager.internalsOptimizationBySensor = graphBuilder_->engine().captureStatisticsRecord().internalsOptimization;
-        rigManager.rigRelativesByRig = graphBuilder_->engine().captureStatisticsRecord().rigRelativeSettings;
-    }
+    const geocamera::PipelineRigManager rigManager = graphBuilder_->rigManager();
     const auto tilesFolder = configuration_.getString(kSection, "tiles_dir", settings().tilesDir);
     return runAccurateCalibration(model.rigs(), model.geolocatedCameras, pointCloudData_->tracks, information,
                                   tilesFolder, rigManager, progress, memoryLimitMb_, &kwarel::calibration::calibrate,

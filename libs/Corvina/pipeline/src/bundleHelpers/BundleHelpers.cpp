@@ -196,19 +196,20 @@ void addGraphToGeometry(const graph::ImageGraph& graph, const Eigen::Vector3d& o
                         geometry::GeometryGroup<coordinates::LatLng>& group)
 {
     group.reserve(group.size() + graph.nodeCount());
-    const auto toLatLng = [&](uint64_t node) {
-        const Eigen::Vector3d& p = graph.node(node).position;
+    const auto toLatLng = [&](const graph::NodePayload& node) {
+        const Eigen::Vector3d& p = node.position;
         return coordinates.metersToLatLng(Eigen::Vector2d(p.x() + origin.x(), p.y() + origin.y()));
     };
     for (const auto& node : graph.nodes())
     {
-        const size_t index = group.appendPointGeometry(toLatLng(node.id));
+        // A node's identifier is its capture key, not its place in the node list.
+        const size_t index = group.appendPointGeometry(toLatLng(node));
         group.setGeometryAttribute(index, "id", static_cast<double>(node.id));
         group.setGeometryAttribute(index, "featuresCount", static_cast<double>(node.features.size()));
     }
     for (const auto& edge : graph.edges())
     {
-        const size_t index = group.appendLineGeometry({toLatLng(edge.first), toLatLng(edge.second)});
+        const size_t index = group.appendLineGeometry({toLatLng(graph.node(edge.first)), toLatLng(graph.node(edge.second))});
         group.setGeometryAttribute(index, "id", static_cast<double>(edge.id));
         group.setGeometryAttribute(index, "measurementsCount", static_cast<double>(edge.measurements.size()));
         group.setGeometryAttribute(index, "matchesCount", static_cast<double>(edge.matches.size()));

@@ -7,7 +7,7 @@ namespace corv::pipeline::dsm {
 
 PointCloudWrapper::PointCloudWrapper(const std::vector<Eigen::Vector3f>& points, double altitudeOffset,
                                      double unitFactor)
-    : points_(&points), altitudeOffset_(altitudeOffset), unitFactor_(unitFactor)
+    : points_(&points), tree_(), altitudeOffset_(altitudeOffset), unitFactor_(unitFactor)
 {
     // The tree is built once all points are in: the buckets split in one pass.
     tree_ = std::make_unique<Tree>(2, *this, nanoflann::KDTreeSingleIndexAdaptorParams(10));

@@ -46,9 +46,9 @@ private:
     using Tree =
         nanoflann::KDTreeSingleIndexAdaptor<nanoflann::L2_Simple_Adaptor<double, PointCloudWrapper>, PointCloudWrapper, 2, size_t>;
     const std::vector<Eigen::Vector3f>* points_;
+    std::unique_ptr<Tree> tree_;
     double altitudeOffset_;
     double unitFactor_;
-    std::unique_ptr<Tree> tree_;
 };
 
 // The cloud's outline: the nearest points to samples every 100 r along the box's edges, up the

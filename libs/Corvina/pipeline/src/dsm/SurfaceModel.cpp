@@ -15,8 +15,6 @@
 
 namespace corv::pipeline {
 
-namespace dsm {
-
 std::vector<TileRectangle> dsmTileGrid(int64_t rows, int64_t cols, uint64_t tileSize)
 {
     std::vector<TileRectangle> tiles;
@@ -41,6 +39,7 @@ std::vector<TileBox> dsmTileBoxes(const std::vector<TileRectangle>& tiles, doubl
     return boxes;
 }
 
+namespace dsm {
 namespace {
 
 void logPackageMessage(kwarel::model::LogLevel level, const std::string& text)

@@ -69,12 +69,12 @@ private:
     void setColor(QColor& member, const QColor& value, void (SGCaptureEventCircles::*changed)());
     void updateGeometry(class QSGGeometryNode* node);
 
-    QColor m_highlightColor;
     QColor m_fillColor;
     QColor m_errorColor;
-    QColor m_borderColor;
+    QColor m_highlightColor;
     // Not owned. Guarded: a back end deleted before the item (the scan screen's back end goes
     // first) would otherwise leave a dangling pointer for the next repaint to read.
     QPointer<CaptureEventCircleRenderBackend> m_backend;
     bool m_materialDirty = false;
+    QColor m_borderColor;
 };

@@ -130,8 +130,10 @@ private:
 
     void takeSourceSnapshot();
     SourceSnapshot sourceSnapshot() const;
-    // The saved layer's raster loaded and the layer moved to `target`; false (logged) otherwise.
-    bool createCustomIndexImageLayer(ImageLayer* layer, const QString& path, QThread* target) const;
+    // The saved layer's raster loaded, the layer moved to `target` and handed out in `result`;
+    // false (logged) otherwise.
+    bool createCustomIndexImageLayer(ImageLayer* layer, const QString& path, QThread* target,
+                                     GenericResult<ImageLayer*, application::Result>& result) const;
 
     void loadStoredFormulas();
     void updateBandNames();
@@ -145,7 +147,8 @@ private:
     // The cached preview source, read once per source layer.
     std::shared_ptr<corv::geoimage::GeolocatedImage> readPreviewSource(const QString& path);
     void applyPreview(const std::shared_ptr<PreviewResult>& result);
-    bool computeCustomIndexFile(const QString& sourcePath, const QString& destinationPath, const QString& text,
+    // The back end's formula, as evaluated, on the whole source file.
+    bool computeCustomIndexFile(const QString& sourcePath, const QString& destinationPath,
                                 const indexes::ProgressCallback& progress);
 
     QPointer<AbstractLayer> initialLayer;

@@ -26,16 +26,16 @@ struct CustomIndexResult {
 class TileCustomIndexComputer {
 public:
     TileCustomIndexComputer(std::string formula, const image::DimensionsT& dimensions)
-        : formula_(std::move(formula)), dimensions_(dimensions)
+        : formula(std::move(formula)), dimensions(dimensions)
     {
     }
-    image::DimensionsT outputDimensions() const { return dimensions_; }
+    image::DimensionsT outputDimensions() const { return dimensions; }
     imageio::InfoAndImage process(imageio::InfoAndImage&& tile) const;
     imageio::InfoAndImage processTile(imageio::InfoAndImage&& tile) const { return process(std::move(tile)); }
 
 private:
-    std::string formula_;
-    image::DimensionsT dimensions_;
+    std::string formula;
+    image::DimensionsT dimensions;
 };
 
 // True when the path opens as a GeoTIFF.
