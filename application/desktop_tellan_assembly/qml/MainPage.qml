@@ -28,53 +28,53 @@ Item {
         barTicks: progressStrip.ticks
     }
 
-    // Says where an export put its files, for a few seconds above the progress strip.
+    // A short notice (what an import of archives left out) for a few seconds above the progress strip.
     Rectangle {
-        id: exportDone
-        objectName: "exportDoneBanner"
+        id: noticeBanner
+        objectName: "noticeBanner"
         property string text
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: progressStrip.visible ? progressStrip.top : parent.bottom
         anchors.bottomMargin: 16
-        width: Math.min(parent.width - 40, exportDoneRow.implicitWidth + 32)
-        height: exportDoneRow.implicitHeight + 20
+        width: Math.min(parent.width - 40, noticeRow.implicitWidth + 32)
+        height: noticeRow.implicitHeight + 20
         radius: 6
         color: Theme.backgroundLightColor
         border.color: Theme.okayColor
         visible: false
         z: 10
         Row {
-            id: exportDoneRow
+            id: noticeRow
             anchors.centerIn: parent
             spacing: 12
             Label {
-                objectName: "exportDoneText"
+                objectName: "noticeText"
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, exportDone.parent.width - 140)
+                width: Math.min(implicitWidth, noticeBanner.parent.width - 140)
                 elide: Text.ElideMiddle
-                text: exportDone.text
+                text: noticeBanner.text
                 color: Theme.foregroundLightColor
             }
             ToolButton {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "\u2715"
-                onClicked: exportDone.visible = false
+                onClicked: noticeBanner.visible = false
             }
         }
         Timer {
-            id: exportDoneTimer
+            id: noticeTimer
             interval: 8000
-            onTriggered: exportDone.visible = false
+            onTriggered: noticeBanner.visible = false
         }
     }
-    function showExportDone(text) {
-        exportDone.text = text
-        exportDone.visible = true
-        exportDoneTimer.restart()
+    function showNotice(text) {
+        noticeBanner.text = text
+        noticeBanner.visible = true
+        noticeTimer.restart()
     }
     Connections {
         target: AppManager.notificationWindowBackend
-        function onNoticeShown(text) { root.showExportDone(text) }
+        function onNoticeShown(text) { root.showNotice(text) }
     }
 
     // A project that failed beyond repair is deleted; first its logs go where the user says.

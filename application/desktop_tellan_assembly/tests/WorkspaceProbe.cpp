@@ -1186,8 +1186,8 @@ public:
         steps << [this, key, folder] {
             appendRecord(QStringLiteral("%1|%2|%3|%4").arg(key, stateKey(project()->projectState()), filesBelow(folder))
                              .arg(opened.size()));
-            // What the window says of the finished export.
-            QQuickItem* notice = item(QStringLiteral("exportDoneText"));
+            // A notice the window shows of the finished export (none: the folder opening says it).
+            QQuickItem* notice = item(QStringLiteral("noticeText"));
             appendRecord(key + QStringLiteral("Notice|")
                          + (notice && notice->isVisible() ? notice->property("text").toString() : QStringLiteral("none")));
             // The folder last handed to the system's file browser.

@@ -50,7 +50,12 @@ Dialog {
         ScrollView {
             Layout.fillWidth: true
             Layout.preferredHeight: Math.min(200, notes.implicitHeight)
-            Label { id: notes; width: dialog.availableWidth; text: dialog.releaseNotes; textFormat: Text.RichText; wrapMode: Text.WordWrap }
+            clip: true
+            // Notes taller than the view show their scroll bar at once: the last lines are otherwise
+            // below the fold with nothing to say so until the pointer passes over them.
+            ScrollBar.vertical.policy: notes.implicitHeight > 200 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            // Room on the right for the scroll bar.
+            Label { id: notes; width: dialog.availableWidth - 16; text: dialog.releaseNotes; textFormat: Text.RichText; wrapMode: Text.WordWrap }
         }
         CheckBox { id: dontShow; objectName: "releaseNotesDontShow"; text: qsTr("Do not show this again") }
     }

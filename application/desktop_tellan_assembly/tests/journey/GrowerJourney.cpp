@@ -6,6 +6,7 @@
 #include "TilloraMain.h"
 
 #include "JourneyDriver.h"
+#include "core/FileService.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -163,6 +164,11 @@ public:
                                      QCoreApplication::instance())),
           m_photos(QDir::cleanPath(env("TILLORA_JOURNEY_PHOTOS")))
     {
+        // The folders a finished export hands to the desktop's file browser, kept instead of opened.
+        fileService::setUrlOpener([this](const QUrl& url) {
+            m_opened << url;
+            return true;
+        });
     }
 
     void build()
@@ -850,15 +856,15 @@ private:
                                       + JourneyDriver::visibleTexts(JourneyDriver::visibleItem(QStringLiteral("exportOperationsPage"))));
                  })
               << d.clickWhenReady(QStringLiteral("exportOperationsContinue")) << d.pause(800)
+              << d.act([this] { m_openedBefore = m_opened.size(); })
               << d.clickWhenReady(QStringLiteral("exportOperationsStart"));
         steps << typeDestination(d, folder);
         steps << d.waitFor([folder, pattern] { return filesBelow(folder, pattern) && idle(); },
                            QStringLiteral("the exported files in %1").arg(folder))
-              << d.waitFor([] { return JourneyDriver::showing(QStringLiteral("exportDoneText")); },
-                           QStringLiteral("the notice of the finished export"))
+              << d.waitFor([this] { return m_opened.size() > m_openedBefore; },
+                           QStringLiteral("the folder of the finished export opened"))
               << d.act([this, stage] {
-                     m_driver->record(stage + QStringLiteral("Notice|")
-                                      + JourneyDriver::textOf(JourneyDriver::visibleItem(QStringLiteral("exportDoneText"))));
+                     m_driver->record(stage + QStringLiteral("Shown|") + QDir::cleanPath(m_opened.last().toLocalFile()));
                  })
               << d.pause(1000);
         d.stage(stage, steps, 120);
@@ -966,6 +972,8 @@ private:
     }
 
     JourneyDriver* m_driver;
+    QList<QUrl> m_opened;
+    qsizetype m_openedBefore = 0;
     QTimer m_barTimer;
     QElapsedTimer m_barClock;
     QString m_barText;

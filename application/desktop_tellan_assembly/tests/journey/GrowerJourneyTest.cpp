@@ -312,17 +312,15 @@ TEST(GrowerJourney, FromPhotosToPrescriptionInTheWindow)
             << rate << "\n" << cells.substr(0, 3000);
 
     // The operations export page: the disclaimer is asked on the first export only, and the page
-    // opens again on the target last exported for. Each finished export names the folder that
+    // opens again on the target last exported for. Each finished export opens the folder that
     // holds its files (below the folder chosen in the destination dialog).
     EXPECT_EQ(lines.value("export_taskdataOpened").value(0), "1|XAG") << all;
     EXPECT_EQ(lines.value("export_shapefileOpened").value(0), "0|Generic tractor/sprayer") << all;
     EXPECT_EQ(lines.value("export_vari_eavisionOpened").value(0), "0|Generic tractor/sprayer") << all;
     for (const auto& [stage, file] : {std::pair{QString("export_shapefile"), shapefile},
                                       std::pair{QString("export_taskdata"), fileBelow(exports + "/taskdata", "*.zip")}}) {
-        const QString notice = lines.value(stage + "Notice").value(0);
-        const QString prefix = "Export finished: the files are in ";
-        ASSERT_TRUE(notice.startsWith(prefix)) << stage.toStdString() << ": " << all;
-        const QString folder = QDir::cleanPath(notice.mid(prefix.size()));
+        const QString folder = lines.value(stage + "Shown").value(0);
+        ASSERT_FALSE(folder.isEmpty()) << stage.toStdString() << ": " << all;
         EXPECT_TRUE(QFileInfo(file).absolutePath().startsWith(folder)) << folder.toStdString() << " / " << file.toStdString();
         EXPECT_TRUE(QDir(folder).exists()) << folder.toStdString();
         EXPECT_NE(folder, QDir::cleanPath(exports + "/" + stage.mid(7))) << "the chosen folder, not where the files are";

@@ -6,7 +6,6 @@
 #include "core/FileService.h"
 #include "core/NotificationService.h"
 #include "export/utils/ExportHelpers.h"
-#include "export/utils/ExportWorkflowHelpers.h"
 #include "mixpanel/MixpanelEventsHelper.h"
 #include "qtgenerics/services/BackgroundService.h"
 #include "utils/Log.h"
@@ -78,7 +77,7 @@ void exportLogs(const QString& projectId, const QString& projectName, const QUrl
         [projectId, folder] { return copyLogFiles(projectId, folder); },
         [folder, busy, onFinished = std::move(onFinished)](int failed) {
             if (failed == 0) {
-                exportWorkflow::showExportedFiles(folder);
+                fileService::openInFileBrowser(folder);
             } else {
                 NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::LOG_FILES_GATHER_ERROR,
                                                         failed);

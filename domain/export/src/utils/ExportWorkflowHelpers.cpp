@@ -7,7 +7,6 @@
 #include "kwproject/services/project/ProjectService.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 
@@ -15,18 +14,9 @@
 
 namespace exportWorkflow {
 
-void showExportedFiles(const QString& path)
-{
-    const QFileInfo info(path);
-    const QString folder = QDir::toNativeSeparators(QDir::cleanPath(info.isDir() ? info.absoluteFilePath() : info.absolutePath()));
-    NotificationService::showNotice(
-        QCoreApplication::translate("exportHelpers", "Export finished: the files are in %1").arg(folder));
-    fileService::openInFileBrowser(path);
-}
-
 void finishExportWorkflow(const WorkflowReport& report, const QString& openPath)
 {
-    finishExportWorkflow(report, [&openPath] { showExportedFiles(openPath); });
+    finishExportWorkflow(report, [&openPath] { fileService::openInFileBrowser(openPath); });
 }
 
 void finishExportWorkflow(const WorkflowReport& report, const std::function<void()>& showResult)

@@ -534,7 +534,7 @@ void ExportOperationController::onExportFinished(const WorkflowReport& report)
             m_backend->cancelEditing();
         CORV_LOG(corv::log::Notice) << "ExportOperationController: Export operation finished successfully";
     }
-    // Names and opens the folder that holds the files and moves the project on, or shows the failure.
+    // Opens the folder that holds the files and moves the project on, or shows the failure.
     exportWorkflow::finishExportWorkflow(report, exportedFolder);
 }
 

@@ -11,12 +11,8 @@
 // How the export screens start and end their workflows.
 namespace exportWorkflow {
 
-// The end of an export that wrote its files: tells the user that it finished and the folder that
-// holds them (`path`, a file or folder), and opens that in the file browser.
-void showExportedFiles(const QString& path);
-
-// The common end of an export workflow, on the GUI thread: SUCCESS shows `openPath` (a file or
-// folder) as `showExportedFiles` does and moves the open project to its next state; FAILED shows one
+// The common end of an export workflow, on the GUI thread: SUCCESS opens `openPath` (a file or
+// folder) in the file browser and moves the open project to its next state; FAILED shows one
 // EXPORT_FAILED_WITH_MESSAGE per message of the report (EXPORT_FAILED without messages);
 // CANCELLED deletes every existing regular file named by a text result of its tasks; INCOMPLETE
 // shows EXPORT_INCOMPLETE.

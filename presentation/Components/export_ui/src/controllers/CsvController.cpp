@@ -211,7 +211,7 @@ void CsvController::onExportFinished()
                     image->refreshStatistics();
     } else if (filesStatus && filesStatus->load() == application::Result::SUCCESS) {
         // Every file was written, also when the project closed meanwhile (which fails the task).
-        exportWorkflow::showExportedFiles(exportFolder);
+        fileService::openInFileBrowser(exportFolder);
     }
     // Whatever the outcome, the project moves on while one is open.
     if (const auto project = ProjectService::instance()->currentProject())

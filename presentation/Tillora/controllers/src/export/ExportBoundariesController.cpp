@@ -6,7 +6,6 @@
 #include "core/VectorFeatures.h"
 #include "core/VectorFiles.h"
 #include "export/utils/ExportHelpers.h"
-#include "export/utils/ExportWorkflowHelpers.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/entities/ProjectData.h"
 #include "kwproject/helpers/ProjectGroups.h"
@@ -73,8 +72,8 @@ ExportBoundariesController::ExportBoundariesController(QObject* parent) : Geomet
     if (!project)
         return;
     if (LayerItemsModel* items = boundaryItems(*project))
-        selection = std::make_unique<BoundariesObstaclesController>(items, project->mapService(), project->mapItemPicker(),
-                                                                    nullptr);
+        selectionController = std::make_unique<BoundariesObstaclesController>(items, project->mapService(),
+                                                                              project->mapItemPicker(), nullptr);
     emit modelsChanged();
     if (MapOverlayController* overlay = project->mapOverlayController())
         overlay->setHighlightSelectedBoundary(true);
@@ -97,12 +96,12 @@ ExportBoundariesController::~ExportBoundariesController() = default;
 
 CheckableItemModel* ExportBoundariesController::boundariesModel() const
 {
-    return selection ? selection->boundariesModel() : nullptr;
+    return selectionController ? selectionController->boundariesModel() : nullptr;
 }
 
 CheckableItemModel* ExportBoundariesController::obstaclesModel() const
 {
-    return selection ? selection->obstaclesModel() : nullptr;
+    return selectionController ? selectionController->obstaclesModel() : nullptr;
 }
 
 void ExportBoundariesController::doExport(const QUrl& destinationPath, GeometryFormat geometryFormat,
@@ -120,7 +119,7 @@ void ExportBoundariesController::doExport(const QUrl& destinationPath, GeometryF
     core::geometry::GeometryGroup records;
     if (!johnDeere) {
         const QList<LayerItem*> items =
-            selection ? selection->selectedItems(QStringLiteral("ExportBoundariesController: ")) : QList<LayerItem*>{};
+            selectionController ? selectionController->selectedItems(QStringLiteral("ExportBoundariesController: ")) : QList<LayerItem*>{};
         for (LayerItem* item : items)
             records.push_back(featureOf(*item));
     } else {
@@ -164,7 +163,7 @@ void ExportBoundariesController::doExport(const QUrl& destinationPath, GeometryF
             NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::EXPORT_INCOMPLETE);
         return;
     }
-    exportWorkflow::showExportedFiles(exportUI::utils::directoryOfFile(path));
+    fileService::openInFileBrowser(exportUI::utils::directoryOfFile(path));
     project->goToNextProjectState();
 }
 

@@ -552,13 +552,8 @@ void ExportTrimbleController::onGenerationFinished(bool result, const QString& o
         emit exportFinished(false);
         return;
     }
-    // The folder opens also after a cancelled run (which leaves no file); only a written file is
-    // announced as an export that finished.
-    const QString folder = QFileInfo(outputFile).absolutePath();
-    if (QFileInfo::exists(outputFile))
-        exportWorkflow::showExportedFiles(folder);
-    else
-        fileService::openInFileBrowser(folder);
+    // The folder opens also after a cancelled run, which leaves no file.
+    fileService::openInFileBrowser(QFileInfo(outputFile).absolutePath());
     if (const auto project = ProjectService::instance()->currentProject())
         project->goToNextProjectState();
     sendExportAnalytics(application::Result::SUCCESS);

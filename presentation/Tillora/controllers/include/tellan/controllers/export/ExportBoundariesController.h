@@ -41,7 +41,7 @@ protected:
     FileOperationResult exportShapefile(const QString& filePath, core::geometry::GeometryGroup geometries) override;
 
 private:
-    std::unique_ptr<BoundariesObstaclesController> selection;
+    std::unique_ptr<BoundariesObstaclesController> selectionController;
 };
 
 } // namespace tellan::controllers
