@@ -110,11 +110,12 @@ std::vector<double> bandWeights(const BandsConfig& bands, const ioimage::ImagePr
 int bandSignature(const BandsConfig& cameraBands, const ExifView& view, uint64_t bandCount)
 {
     const auto& table = spectral::bandTable();
-    if (const auto wavelengths = toOptionalValueOrDefault<std::vector<float>>(cameraBands.centralWaveLengths, view)) {
+    if (const auto resolved = resolveOptionalValue<std::vector<float>>(cameraBands.centralWaveLengths, view)) {
+        const std::vector<float>& wavelengths = resolved->first;
         int sum = 0;
         // First band of the table, in the table's fixed order, whose open interval holds the wavelength.
         static const char* const order[] = {"thermal", "mir", "sir", "blue", "rededge", "red", "nir", "green"};
-        for (const float x : *wavelengths) {
+        for (const float x : wavelengths) {
             for (const char* name : order) {
                 const auto& range = table.at(name);
                 if (x > range.lowerWavelength && x < range.upperWavelength) {
@@ -153,12 +154,18 @@ ImageDescription imageDescription(const ioimage::ImagePath& path, const CameraCo
     }
 
     const BandsConfig bands = mergedBandsConfig(camera, legacy, user);
-    auto names = toOptionalValueOrDefault<std::vector<std::string>>(bands.names, view);
+    // The values alone; where they came from does not matter to the description.
+    const auto valueOf = [](auto resolved) {
+        using Value = decltype(resolved->first);
+        return resolved ? std::optional<Value>(std::move(resolved->first)) : std::nullopt;
+    };
+    auto names = valueOf(resolveOptionalValue<std::vector<std::string>>(bands.names, view));
     const auto count = static_cast<size_t>(properties.channels);
     if (!names && rawThermal && count == 1) names = std::vector<std::string>{"Thermal IR"};
-    const auto wavelengths = toOptionalValueOrDefault<std::vector<float>>(bands.centralWaveLengths, view)
+    const auto wavelengths = valueOf(resolveOptionalValue<std::vector<float>>(bands.centralWaveLengths, view))
                                  .value_or(std::vector<float>{});
-    const auto widths = toOptionalValueOrDefault<std::vector<float>>(bands.widths, view).value_or(std::vector<float>{});
+    const auto widths =
+        valueOf(resolveOptionalValue<std::vector<float>>(bands.widths, view)).value_or(std::vector<float>{});
     const auto weights = bandWeights(bands, properties, view);
     if (weights.size() < count)
         throw std::runtime_error("Band weights list holds " + std::to_string(weights.size()) + " weights for " +

@@ -126,15 +126,13 @@ void RollingShutterLinear::projectNormalized(const Eigen::VectorXd*, OptimExtTyp
   throw std::runtime_error("Not implemented");
 }
 
-Eigen::Matrix3d RollingShutterLinear::incrementAt(double /*t*/) const { return Eigen::Matrix3d::Identity(); }
-
 void RollingShutterLinear::worldToCamera(const double* override, OptimExtType which, const Eigen::Vector3d& X,
                                          double t, Jacobian3xN* dParams, Eigen::Matrix3d* worldToCameraOut,
                                          Eigen::Vector3d& camPoint) const {
   double p[9];
   detail::selectPose(parameters_, 9, override, which, p);
-  detail::transformPoint(p, 9, which, nullptr, 0, incrementAt(t), X, t, dParams, nullptr, worldToCameraOut,
-                         camPoint);
+  detail::transformPoint(p, 9, which, nullptr, 0, Eigen::Matrix3d::Identity(), X, t, dParams, nullptr,
+                         worldToCameraOut, camPoint);
 }
 
 void RollingShutterLinear::worldToCameraInRig(const double* override, OptimExtType which, const double* rigPose,
@@ -145,7 +143,8 @@ void RollingShutterLinear::worldToCameraInRig(const double* override, OptimExtTy
   double p[9];
   if (rigPose != nullptr) detail::deriveRigPose(parameters_, 9, rigPose, rig);
   detail::selectPose(rigPose != nullptr ? rig : parameters_, 9, override, which, p);
-  detail::transformPoint(p, 9, which, rigPose, rigKind, incrementAt(t), X, t, dParams, dRig, dPoint, camPoint);
+  detail::transformPoint(p, 9, which, rigPose, rigKind, Eigen::Matrix3d::Identity(), X, t, dParams, dRig, dPoint,
+                         camPoint);
 }
 
 void RollingShutterLinear::print(std::ostream& stream) const {
@@ -277,7 +276,25 @@ std::unique_ptr<CameraExternals> RollingShutterLinearIMU::clone() const {
   return std::make_unique<RollingShutterLinearIMU>(*this);
 }
 
-Eigen::Matrix3d RollingShutterLinearIMU::incrementAt(double t) const { return imu.matrixAt(t); }
+void RollingShutterLinearIMU::worldToCameraInRig(const double* override, OptimExtType which, const double* rigPose,
+                                                 int rigKind, const Eigen::Vector3d& X, double t, Jacobian3xN* dParams,
+                                                 Jacobian3xN* dRig, Eigen::Matrix3d* dPoint,
+                                                 Eigen::Vector3d& camPoint) const {
+  double rig[9];
+  double p[9];
+  if (rigPose != nullptr) detail::deriveRigPose(parameters_, 9, rigPose, rig);
+  detail::selectPose(rigPose != nullptr ? rig : parameters_, 9, override, which, p);
+  detail::transformPoint(p, 9, which, rigPose, rigKind, imu.matrixAt(t), X, t, dParams, dRig, dPoint, camPoint);
+}
+
+void RollingShutterLinearIMU::worldToCamera(const double* override, OptimExtType which, const Eigen::Vector3d& X,
+                                            double t, Jacobian3xN* dParams, Eigen::Matrix3d* worldToCameraOut,
+                                            Eigen::Vector3d& camPoint) const {
+  double p[9];
+  detail::selectPose(parameters_, 9, override, which, p);
+  detail::transformPoint(p, 9, which, nullptr, 0, imu.matrixAt(t), X, t, dParams, nullptr, worldToCameraOut,
+                         camPoint);
+}
 
 bool RollingShutterLinearIMU::poseAt(double t, Eigen::Vector3d& position, Rotation& rotation,
                                      bool ignoreMotion) const {
@@ -305,17 +322,19 @@ void RollingShutterLinearIMU::pointFromReference(Eigen::Vector2d& p, double t) c
   if (std::abs(x.z()) > 1e-16) p = Eigen::Vector2d(x.x() / x.z(), x.y() / x.z());
 }
 
-double RollingShutterLinearIMU::solveCaptureFraction(const AbstractCamera& internals, const Eigen::Vector3d& X,
-                                                     uint64_t k, double lo, double hi, int depth) const {
-  const Eigen::Matrix3d a = rotation_.matrix().transpose();
+double RollingShutterLinearIMU::solveCaptureFraction(const AbstractCamera& internals,
+                                                     const RollingShutterLinearIMU& model, const Eigen::Vector3d& P,
+                                                     uint64_t k, double lo, double hi, int depth) {
+  const ImuRotationModel& imu = model.imu;
+  const Eigen::Matrix3d a = model.rotation_.matrix().transpose();
   Eigen::Matrix3d aLo = a;
   Eigen::Matrix3d aHi = a;
   if (!imu.rates.empty()) {
     aLo = imu.matrixAtSample(k, lo) * a;
     aHi = imu.matrixAtSample(k, hi) * a;
   }
-  const Eigen::Vector3d qLo = aLo * (X - positionAt(imu.timeOfSample(k, lo)));
-  const Eigen::Vector3d qHi = aHi * (X - positionAt(imu.timeOfSample(k, hi)));
+  const Eigen::Vector3d qLo = aLo * (P - model.positionAt(imu.timeOfSample(k, lo)));
+  const Eigen::Vector3d qHi = aHi * (P - model.positionAt(imu.timeOfSample(k, hi)));
   if (qLo.z() == 0.0 || qHi.z() == 0.0) return 0.0;
   const auto row = [&internals](const Eigen::Vector3d& q) {
     // A bracket end the internals cannot image keeps its pinhole position.
@@ -335,7 +354,7 @@ double RollingShutterLinearIMU::solveCaptureFraction(const AbstractCamera& inter
     if (yLo > limit && yHi > limit) return r;
     const double fLo = (yLo - h0) / (g - h0);
     const double fHi = (yHi - h0) / (g - h0);
-    return solveCaptureFraction(internals, X, k, std::min(fLo, fHi), std::max(fLo, fHi), depth + 1);
+    return solveCaptureFraction(internals, model, P, k, std::min(fLo, fHi), std::max(fLo, fHi), depth + 1);
   }
   if (r > -0.1 && r < 0.0) return 0.0;
   if (r > 1.0 && r < 1.1) return 1.0;
@@ -354,7 +373,7 @@ bool RollingShutterLinearIMU::solveCaptureTime(const AbstractCamera& internals, 
     }
   }
   const auto inside = [](double f) { return f >= 0.0 && f <= 1.0; };
-  double f = solveCaptureFraction(internals, X, static_cast<uint64_t>(k0), 0.0, 1.0, 0);
+  double f = solveCaptureFraction(internals, *this, X, static_cast<uint64_t>(k0), 0.0, 1.0, 0);
   if (inside(f)) {
     t = imu.timeOfSample(static_cast<uint64_t>(k0), f);
     return true;
@@ -365,7 +384,7 @@ bool RollingShutterLinearIMU::solveCaptureTime(const AbstractCamera& internals, 
   if (n < 2) return false;
   for (int64_t i = k0 + 1;; ++i) {
     if (i <= kLast) {
-      f = solveCaptureFraction(internals, X, static_cast<uint64_t>(i), 0.0, 1.0, 0);
+      f = solveCaptureFraction(internals, *this, X, static_cast<uint64_t>(i), 0.0, 1.0, 0);
       if (inside(f)) {
         t = imu.timeOfSample(static_cast<uint64_t>(i), f);
         return true;
@@ -373,7 +392,7 @@ bool RollingShutterLinearIMU::solveCaptureTime(const AbstractCamera& internals, 
     }
     const int64_t j = 2 * k0 - i;
     if (j >= kFirst && j >= 0) {
-      f = solveCaptureFraction(internals, X, static_cast<uint64_t>(j), 0.0, 1.0, 0);
+      f = solveCaptureFraction(internals, *this, X, static_cast<uint64_t>(j), 0.0, 1.0, 0);
       if (inside(f)) {
         t = imu.timeOfSample(static_cast<uint64_t>(j), f);
         return true;

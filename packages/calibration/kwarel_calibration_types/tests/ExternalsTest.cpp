@@ -11,6 +11,16 @@
 
 using namespace kwarel;
 
+namespace kwarel {
+// The capture-fraction search inside one interval, which only the capture-time search calls.
+struct RollingShutterLinearIMUTestAccess {
+  static double solveCaptureFraction(const AbstractCamera& internals, const RollingShutterLinearIMU& model,
+                                     const Eigen::Vector3d& P, uint64_t k, double lo, double hi, int depth) {
+    return RollingShutterLinearIMU::solveCaptureFraction(internals, model, P, k, lo, hi, depth);
+  }
+};
+}  // namespace kwarel
+
 namespace {
 
 constexpr OptimExtType kSelections[] = {OptimExtType::None, OptimExtType::Orientation, OptimExtType::Position,
@@ -523,9 +533,9 @@ TEST(RollingShutterLinearIMU, CaptureFractionClampsNearTheInterval) {
   pose.imu.readoutTime = 1.0;
   pose.imu.rates.assign(4, Eigen::Vector3d::Zero());
   // Interval 1 spans rows 25..50; row 23.75 is a candidate of -0.05, 51.25 one of 1.05.
-  EXPECT_EQ(pose.solveCaptureFraction(internals, {0, 23.75 / 1000, 1}, 1, 0, 1, 0), 0.0);
-  EXPECT_EQ(pose.solveCaptureFraction(internals, {0, 51.25 / 1000, 1}, 1, 0, 1, 0), 1.0);
-  EXPECT_NEAR(pose.solveCaptureFraction(internals, {0, 20.0 / 1000, 1}, 1, 0, 1, 0), -0.2, 1e-12);
+  EXPECT_EQ(RollingShutterLinearIMUTestAccess::solveCaptureFraction(internals, pose, {0, 23.75 / 1000, 1}, 1, 0, 1, 0), 0.0);
+  EXPECT_EQ(RollingShutterLinearIMUTestAccess::solveCaptureFraction(internals, pose, {0, 51.25 / 1000, 1}, 1, 0, 1, 0), 1.0);
+  EXPECT_NEAR(RollingShutterLinearIMUTestAccess::solveCaptureFraction(internals, pose, {0, 20.0 / 1000, 1}, 1, 0, 1, 0), -0.2, 1e-12);
   double t = 9;
   ASSERT_TRUE(pose.solveCaptureTime(internals, {0, 60.0 / 1000, 1}, t));
   EXPECT_NEAR(t, 2.0 * 60 / 100 - 1, 1e-12);

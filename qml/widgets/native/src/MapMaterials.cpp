@@ -278,10 +278,12 @@ public:
         const auto* m = static_cast<const MapPointMaterial*>(newMaterial);
         const auto* o = oldAs<MapPointMaterial>(oldMaterial);
         bool changed = MapMaterialShader::updateUniformData(state, *m, o);
-        const bool colours = !o || m->color != o->color || m->highlightColor != o->highlightColor || state.isOpacityDirty();
         addFloat(!o || floatsDiffer(m->antialiasRadius, o->antialiasRadius), float(m->antialiasRadius), changed);
-        addColor(colours, m->color, state.opacity(), true, changed);
-        addColor(colours, m->highlightColor, state.opacity(), true, changed);
+        addColor(!o || m->color != o->color || state.isOpacityDirty(), m->color, state.opacity(), true, changed);
+        addColor(!o || m->highlightColor != o->highlightColor || state.isOpacityDirty(), m->highlightColor,
+                 state.opacity(), true, changed);
+        // A first material has nothing to compare with; skipping it would leave a zero radius and
+        // width in the buffer and draw no disc.
         addUint(!o || m->highlightEnabled != o->highlightEnabled, m->highlightEnabled, changed);
         addFloat(!o || int(m->highlightWidth) != int(o->highlightWidth), float(int(m->highlightWidth)), changed);
         addFloat(!o || floatsDiffer(m->radius, o->radius), float(m->radius), changed);

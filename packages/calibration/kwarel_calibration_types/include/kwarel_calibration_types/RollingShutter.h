@@ -51,10 +51,6 @@ class RollingShutterLinear : public CameraExternals {
   // RS_x, RS_y, RS_z: half the displacement over the readout.
   Eigen::Vector3d halfDisplacement() const { return {parameters_[6], parameters_[7], parameters_[8]}; }
   void updateMotion();
-  // World-to-camera increment at row time t applied after the pose (identity here). The IMU
-  // model's worldToCamera and worldToCameraInRig are these ones with its increment applied last,
-  // so it overrides this hook instead of copying the two Jacobian routines.
-  virtual Eigen::Matrix3d incrementAt(double t) const;
 
   double parameters_[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
 };
@@ -100,16 +96,22 @@ class RollingShutterLinearIMU : public RollingShutterLinear {
   bool solveCaptureTime(const AbstractCamera& internals, const Eigen::Vector3d& X, double& t) const override;
   void pointToReference(Eigen::Vector2d& normalisedPoint, double t) const override;
   void pointFromReference(Eigen::Vector2d& normalisedPoint, double t) const override;
+  // The linear model's Jacobian routines with the increment of time t applied last.
+  void worldToCameraInRig(const double* override, OptimExtType which, const double* rigPose, int rigKind,
+                          const Eigen::Vector3d& X, double t, Jacobian3xN* dParams, Jacobian3xN* dRig,
+                          Eigen::Matrix3d* dPoint, Eigen::Vector3d& camPoint) const override;
+  void worldToCamera(const double* override, OptimExtType which, const Eigen::Vector3d& X, double t,
+                     Jacobian3xN* dParams, Eigen::Matrix3d* worldToCameraOut, Eigen::Vector3d& camPoint) const override;
   void print(std::ostream& stream) const override;
   bool isEqual(const CameraExternals& other) const override;
 
-  double solveCaptureFraction(const AbstractCamera& internals, const Eigen::Vector3d& X, uint64_t k, double lo,
-                              double hi, int depth) const;
-
   ImuRotationModel imu;
 
- protected:
-  Eigen::Matrix3d incrementAt(double t) const override;
+ private:
+  friend struct RollingShutterLinearIMUTestAccess;
+  // Fraction of interval k inside [lo, hi] at which the point's row meets the row being read.
+  static double solveCaptureFraction(const AbstractCamera& internals, const RollingShutterLinearIMU& model,
+                                     const Eigen::Vector3d& P, uint64_t k, double lo, double hi, int depth);
 };
 
 }  // namespace kwarel
