@@ -63,8 +63,9 @@ bool runRows(std::int64_t rows, std::size_t numThreads, RowWork rowWork)
     TileIndexQueue queue([](float) { return true; });
     queue.fill(static_cast<std::uint64_t>(std::max<std::int64_t>(rows, 0)));
     runParallel(queue, std::max<std::size_t>(numThreads, 1), [&](std::size_t) { rowWork(queue); });
-    queue.rethrowIfFailed();
-    return !queue.cancelled();
+    if (queue.failure)
+        std::rethrow_exception(queue.failure);
+    return !queue.cancelled;
 }
 
 } // namespace

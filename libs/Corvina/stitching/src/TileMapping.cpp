@@ -214,11 +214,12 @@ bool mapTile(const Ground& ground, const AxialCameraFinder* axialFinder,
         mapTileRows(queue, ground, axialFinder, twoDFinder, inputs, blender, planes, footprints,
                 diagnostic ? &diagnostic->slot(t) : nullptr);
     });
-    queue.rethrowIfFailed();
+    if (queue.failure)
+        std::rethrow_exception(queue.failure);
     if (diagnostic)
         diagnostic->report(tile.rowOffset, tile.colOffset);
     footprints.removeEmpty();
-    return !queue.cancelled();
+    return !queue.cancelled;
 }
 
 namespace {

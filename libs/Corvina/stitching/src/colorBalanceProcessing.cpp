@@ -1,5 +1,7 @@
 #include "stitching/colorBalanceProcessing.h"
 
+#include "captureImageLoading.h"
+
 #include "coordinates/GeoImageTransform.h"
 #include "geocamera/GeolocatedCamera.h"
 #include "stitching/Gsd.h"
@@ -154,7 +156,7 @@ void loadImageObservations(ObservationLoadContext& context, std::uint64_t imageI
 {
     const geocamera::GeolocatedCamera& camera = *context.cameras->at(imageId);
     static const CaptureCorrector none;
-    const auto images = loadCameraImages(camera, context.radiometry != nullptr ? *context.radiometry : none);
+    const auto images = loadCorrectedCaptureImages(camera, context.radiometry != nullptr ? *context.radiometry : none);
     std::vector<const image::Image<T>*> typed;
     for (const auto& image : images)
         typed.push_back(&image::imageCast<T>(*image));

@@ -307,7 +307,8 @@ void collectTileSamples(const ColorBalanceParameters& parameters, const CameraMa
         cameraLists[w] = collector.cameraIds();
         footprints.merge(context.footprints());
     });
-    queue.rethrowIfFailed();
+    if (queue.failure)
+        std::rethrow_exception(queue.failure);
 
     // Every camera's vector is sized once, then the workers' shares are appended in worker order.
     std::map<std::size_t, std::size_t> counts;

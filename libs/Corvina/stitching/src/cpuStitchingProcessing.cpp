@@ -226,7 +226,7 @@ void sampleCameraIntoTile(const CameraSamplingContext<T, GroundModel>& context, 
         footprint.maxRow < info.rowOffset || footprint.minRow >= info.rowOffset + info.rows)
         return;
     const auto& camera = *lookup(cameras, cameraId);
-    const auto images = loadCameraImages(camera, captureCorrector(radiometry));
+    const auto images = loadCameraImages(camera, radiometry);
     if (radiometry && !radiometryDebug.correctedPath.empty())
         saveCorrectedImages(images, camera.fileNames(), radiometryDebug);
     if (images.empty())

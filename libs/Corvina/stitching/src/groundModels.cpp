@@ -175,7 +175,8 @@ void fillMeshHeights(const surface::Mesh& mesh, const OrthoPlane& plane, const T
     // or no row would ever be filled.
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     runParallel(rows, threads, [&](std::size_t) { fillHeightsFromMesh(rows, mesh, plane, tile, elevation); });
-    rows.rethrowIfFailed();
+    if (rows.failure)
+        std::rethrow_exception(rows.failure);
 }
 
 DsmGroundModel::DsmGroundModel(const DsmTileSource& source, const CameraMap* cameras, const OrthoPlane& plane,

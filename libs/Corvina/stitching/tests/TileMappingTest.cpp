@@ -14,12 +14,16 @@
 #include <type_traits>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 using namespace corv;
 using namespace corv::stitching;
 
 namespace {
+
+// The tile mapping always reports progress; this listener never asks to stop.
+const std::function<bool(float)> keepGoing = [](float) { return true; };
 
 // A nadir camera 100 above (x, y): 200 x 200 pixels, focal 100, so it sees ±100 ground units.
 std::unique_ptr<geocamera::GeolocatedCamera> nadirCamera(double x, double y)
@@ -71,7 +75,7 @@ TEST(TileMapping, EveryPixelGetsTheCamerasThatSeeIt)
         inputs.cameras = &scene.cameras;
         inputs.threads = 3;
         ASSERT_TRUE(mapTile(*scene.ground, useAxial ? &axial : nullptr, useAxial ? nullptr : &twoD, inputs, blender,
-                            planes, footprints, {}));
+                            planes, footprints, keepGoing));
         ASSERT_EQ(planes.size(), 2u);
         // pixel (row 2, col 3) lies at (3.5, 17.5): camera 1 at (5, 15) is nearer
         EXPECT_EQ(planes[0](2, 3), 1);
@@ -105,7 +109,7 @@ TEST(TileMapping, OcclusionHolesAreFilledOnlyWhenAsked)
         inputs.fillOcclusionHoles = fill;
         // every camera is blocked for ground points west of x = 10
         inputs.occlusion = [](const Eigen::Vector3d&, const Eigen::Vector3d& p) { return p.x() < 10.0; };
-        ASSERT_TRUE(mapTile(*scene.ground, &axial, nullptr, inputs, blender, planes, footprints, {}));
+        ASSERT_TRUE(mapTile(*scene.ground, &axial, nullptr, inputs, blender, planes, footprints, keepGoing));
         EXPECT_EQ(planes[0](10, 15), 2); // visible side
         EXPECT_EQ(planes[0](10, 2), fill ? 1 : -1);
         EXPECT_EQ(planes[1](10, 2), fill ? 2 : -1); // Nadirs keeps every occluded camera
@@ -159,7 +163,7 @@ TEST(TileMapping, CancelledByProgressAndWorkerErrorsReachTheCaller)
     inputs.occlusion = [](const Eigen::Vector3d&, const Eigen::Vector3d&) -> bool {
         throw std::runtime_error("occlusion failed");
     };
-    EXPECT_THROW(mapTile(*scene.ground, &axial, nullptr, inputs, blender, planes, footprints, {}), std::runtime_error);
+    EXPECT_THROW(mapTile(*scene.ground, &axial, nullptr, inputs, blender, planes, footprints, keepGoing), std::runtime_error);
     EXPECT_THROW(cameraFinderPositions(scene.cameras, false), InvalidInputError);
 }
 
@@ -179,7 +183,7 @@ TEST(TileMapping, MeshTilesMapThroughFacePlanes)
     inputs.cameras = &scene.cameras;
     inputs.threads = 2;
     inputs.occlusion = [](const Eigen::Vector3d&, const Eigen::Vector3d&) { return true; }; // not asked for meshes
-    ASSERT_TRUE(mapTile(ground, &axial, nullptr, inputs, blender, planes, footprints, {}));
+    ASSERT_TRUE(mapTile(ground, &axial, nullptr, inputs, blender, planes, footprints, keepGoing));
     EXPECT_EQ(planes[0](2, 3), 1);
     EXPECT_EQ(planes[1](2, 3), 2);
     EXPECT_EQ(planes[0](2, 0), -1); // x = 0.5 lies off the mesh
@@ -264,7 +268,7 @@ TEST(TileMapping, SelectionStatisticsCountEveryPixelOnce)
     inputs.threads = 3;
     inputs.logCameraSelectionStats = true;
     LogCapture log(log::Debug);
-    ASSERT_TRUE(mapTile(*scene.ground, &axial, nullptr, inputs, blender, planes, footprints, {}));
+    ASSERT_TRUE(mapTile(*scene.ground, &axial, nullptr, inputs, blender, planes, footprints, keepGoing));
     const std::string text = log.text();
     EXPECT_NE(text.find("In mapping of tile at (0, 0)"), std::string::npos);
     // 400 pixels: the one without height is a hole, the other 399 were processed
@@ -377,7 +381,7 @@ TEST(TileMapping, TheSurfaceOcclusionCheckerHidesCamerasBehindAWall)
     TileMappingInputs inputs;
     inputs.cameras = &scene.cameras;
     inputs.threads = 2;
-    ASSERT_TRUE(mapTile(ground, &axial, nullptr, inputs, blender, planes, footprints, {}));
+    ASSERT_TRUE(mapTile(ground, &axial, nullptr, inputs, blender, planes, footprints, keepGoing));
     // pixel (10, 16) at (16.5, 9.5): camera 2 at (15, 5) sees it, camera 1 at (5, 15) looks over the wall
     EXPECT_EQ(planes[0](10, 16), 2);
     EXPECT_EQ(planes[1](10, 16), -1);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "stitching/imageLoading.h"
+
+namespace corv::stitching {
+
+// loadCaptureImages with the correction as a callable (empty: none), so that the colour-balance
+// loading and the checks can run it without building a whole radiometry set-up.
+CaptureImages loadCorrectedCaptureImages(const geocamera::GeolocatedCamera& capture, const CaptureCorrector& corrector);
+
+} // namespace corv::stitching
