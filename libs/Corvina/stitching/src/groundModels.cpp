@@ -1,5 +1,7 @@
 #include "stitching/groundModelDsm.h"
 
+#include "meshHeightRows.h"
+
 #include "bundle/CameraProjection.h"
 #include "coordinates/Coordinates.h"
 #include "stitching/FaceMapping.h"
@@ -162,9 +164,12 @@ void fillHeightsFromMesh(RowQueue& rows, const surface::Mesh& mesh, const OrthoP
     }
 }
 
-void fillMeshHeights(const surface::Mesh& mesh, const OrthoPlane& plane, const Tiler::TileInfo& tile,
-                           ElevationGrid& elevation)
+void fillMeshHeights(DsmGroundModel& groundModel)
 {
+    const surface::Mesh& mesh = *groundModel.mesh_;
+    const OrthoPlane& plane = groundModel.plane_;
+    const Tiler::TileInfo& tile = groundModel.tile_;
+    ElevationGrid& elevation = groundModel.elevation_;
     // The grid is sized to the tile (a failed DSM load may have left it empty or of another size).
     if (elevation.rows() != tile.rows || elevation.cols() != tile.cols)
         elevation.resize(tile.rows, tile.cols);
@@ -190,7 +195,7 @@ DsmGroundModel::DsmGroundModel(const DsmTileSource& source, const CameraMap* cam
             CORV_LOG(log::Debug) << "Could not load DSM at " << tile.colOffset << " " << tile.rowOffset;
     }
     if (mesh_ != nullptr && !mesh_->vertices().empty()) {
-        fillMeshHeights(*mesh_, plane_, tile_, elevation_);
+        fillMeshHeights(*this);
     } else if (!loaded || elevation_.rows() != tile.rows || elevation_.cols() != tile.cols) {
         // A failed or mis-sized load must not be stitched on: the tile passes as without ground.
         elevation_.resize(0, 0);

@@ -1,5 +1,7 @@
 #include "stitching/groundModelDsm.h"
 
+#include "meshHeightRows.h"
+
 #include "geocamera/GeolocatedCamera.h"
 
 #include "LogCapture.h"
@@ -150,9 +152,19 @@ TEST(MeshHeights, EveryPixelTakesTheHeightOfItsFace)
     transform << 0.37, 0, -4, 0, -0.37, 62, 0, 0, 1; // reaches past the mesh on every side
     const auto plane = corv::stitching::OrthoPlane::fromGeoTransform(transform);
     const corv::stitching::Tiler::TileInfo tile{3, 5, 170, 180};
-    corv::stitching::ElevationGrid grid;
-    corv::stitching::fillMeshHeights(mesh, plane, tile, grid);
+    // a ground model over the mesh fills its grid from the mesh, whatever the DSM loader gave
+    const corv::stitching::DsmTileSource source{nullptr, &mesh,
+                                                [](const auto&, auto&) -> bool { return false; }};
+    corv::stitching::DsmGroundModel model(source, nullptr, plane, tile);
+    corv::stitching::ElevationGrid grid = model.elevation();
     ASSERT_EQ(grid.rows(), 170);
+    ASSERT_EQ(grid.cols(), 180);
+    // filling it again gives the same heights
+    corv::stitching::fillMeshHeights(model);
+    for (std::int64_t r = 0; r < tile.rows; ++r)
+        for (std::int64_t c = 0; c < tile.cols; ++c)
+            if (!std::isnan(grid(r, c)))
+                ASSERT_EQ(model.elevation()(r, c), grid(r, c)) << r << "," << c;
     int inside = 0;
     for (std::int64_t r = 0; r < tile.rows; ++r)
         for (std::int64_t c = 0; c < tile.cols; ++c) {

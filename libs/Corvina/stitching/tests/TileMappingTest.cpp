@@ -197,17 +197,17 @@ TEST(TileMapping, ImageCentresOnTheMesh)
 {
     const auto mesh = planeMesh(0, 0, 100, 100, 0, 10);
     auto nadir = nadirCamera(50, 40); // axis straight down
-    EXPECT_TRUE(imageCenterOnMesh(*nadir, mesh, false).isApprox(Eigen::Vector3d(50, 40, 5)));
+    EXPECT_TRUE((imageCenterOnMesh{mesh, 0}(*nadir).isApprox(Eigen::Vector3d(50, 40, 5))));
     // tilted 45 degrees towards +y: the vertical centre ignores the tilt
     auto tilted = nadirCamera(50, 10);
     tilted->setPose(true, Eigen::Vector3d(50, 10, 60),
                     Eigen::Quaterniond(Eigen::AngleAxisd(M_PI * 1.25, Eigen::Vector3d::UnitX())));
-    EXPECT_TRUE(imageCenterOnMesh(*tilted, mesh, true).isApprox(Eigen::Vector3d(50, 10, 5)));
-    const auto along = imageCenterOnMesh(*tilted, mesh, false);
+    EXPECT_TRUE((imageCenterOnMesh{mesh, 1}(*tilted).isApprox(Eigen::Vector3d(50, 10, 5))));
+    const auto along = imageCenterOnMesh{mesh, 0}(*tilted);
     EXPECT_NEAR(along.z(), 5.0, 1e-9);
     EXPECT_NEAR(along.y(), 10 + (60 - along.z()), 1e-9); // a 45-degree ray
     auto outside = nadirCamera(500, 500);
-    EXPECT_TRUE(imageCenterOnMesh(*outside, mesh, false).isZero());
+    EXPECT_TRUE((imageCenterOnMesh{mesh, 0}(*outside).isZero()));
     const CameraMap cameras = {{3, nadir.get()}, {4, outside.get()}};
     const auto positions = cameraFinderPositions(cameras, true, mesh);
     ASSERT_EQ(positions.size(), 2u);
