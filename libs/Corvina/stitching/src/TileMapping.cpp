@@ -46,7 +46,7 @@ void mapTileRows(TileIndexQueue<>& queue, const Ground& ground, const AxialCamer
     const std::size_t k = std::max<std::size_t>(blender.layerCount(), inputs.candidates.value);
     PixelObservations<T> observations(planes, blender, k, inputs.candidates.set, mode);
     const std::size_t cameraCount = candidateCameraCount(k, inputs.candidates.set, axialFinder != nullptr,
-                                                         axialFinder && axialFinder->flatFacade());
+                                                         axialFinder && axialFinder->flatFacade);
     FootprintMap footprints;
     CameraCandidates candidates;
     TwoDTreeCameraCandidates nearest;

@@ -257,7 +257,7 @@ void findCandidates(AxialQuery& query, const ColorBalanceParameters& parameters,
     const std::size_t request = stitching::candidateCameraCount(
         static_cast<std::size_t>(std::max(parameters.maxObservations.value_or(20), 0)),
         parameters.maxObservations.has_value(), true,
-                                                                finder.flatFacade());
+                                                                finder.flatFacade);
     finder.find(point, request, candidates);
 }
 
@@ -296,16 +296,16 @@ void collectTileSamples(const ColorBalanceParameters& parameters, const CameraMa
         std::uint64_t item = 0;
         while (queue.pop(item)) {
             const auto [r, c] = grid[item];
-            const double z = context.query().height(r, c);
+            const double z = context.query_.height(r, c);
             if (!std::isfinite(z))
                 continue;
             const Eigen::Vector2d xy = ground.pixelCenterToWorld(r, c);
             findCandidates(finderQuery, parameters, {xy.x(), xy.y(), z}, candidates);
             context.selectObservations(&candidates, r, c, xy);
-            collector.startPoint();
+            collector.pointObservationCount = 0;
         }
         cameraLists[w] = collector.cameraIds();
-        footprints.merge(context.footprints());
+        footprints.merge(context.footprints_);
     });
     if (queue.failure)
         std::rethrow_exception(queue.failure);

@@ -88,7 +88,7 @@ struct CameraCandidateBuffer {
         constexpr bool axial = std::is_same_v<Finder, AxialCameraFinder>;
         bool flatFacade = false;
         if constexpr (axial)
-            flatFacade = finder_ != nullptr && finder_->flatFacade();
+            flatFacade = finder_ != nullptr && finder_->flatFacade;
         candidates.assign(candidateCameraCount(config_->candidateCount, config_->candidatesConfigured, axial,
                                                flatFacade),
                           CandidateEntry{});
