@@ -140,9 +140,12 @@ Eigen::Vector2d projectRollingShutterBandPixel(const geocamera::GeolocatedCamera
                                                  motion, camera.rows);
 }
 
-void fillHeightsFromMesh(RowQueue& rows, const surface::Mesh& mesh, const OrthoPlane& plane,
-                         const Tiler::TileInfo& tile, ElevationGrid& elevation)
+void fillHeightsFromMesh(RowQueue& rows, DsmGroundModel& groundModel)
 {
+    const surface::Mesh& mesh = *groundModel.mesh_;
+    const OrthoPlane& plane = groundModel.plane_;
+    const Tiler::TileInfo& tile = groundModel.tile_;
+    ElevationGrid& elevation = groundModel.elevation_;
     std::uint64_t hint = 0;
     LastFace last;
     for (std::uint64_t row = 0; rows.pop(row);) {
@@ -166,8 +169,6 @@ void fillHeightsFromMesh(RowQueue& rows, const surface::Mesh& mesh, const OrthoP
 
 void fillMeshHeights(DsmGroundModel& groundModel)
 {
-    const surface::Mesh& mesh = *groundModel.mesh_;
-    const OrthoPlane& plane = groundModel.plane_;
     const Tiler::TileInfo& tile = groundModel.tile_;
     ElevationGrid& elevation = groundModel.elevation_;
     // The grid is sized to the tile (a failed DSM load may have left it empty or of another size).
@@ -179,7 +180,7 @@ void fillMeshHeights(DsmGroundModel& groundModel)
     // One worker per hardware thread; a machine that reports 0 hardware threads still gets one,
     // or no row would ever be filled.
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-    runParallel(rows, threads, [&](std::size_t) { fillHeightsFromMesh(rows, mesh, plane, tile, elevation); });
+    runParallel(rows, threads, [&](std::size_t) { fillHeightsFromMesh(rows, groundModel); });
     if (rows.failure)
         std::rethrow_exception(rows.failure);
 }

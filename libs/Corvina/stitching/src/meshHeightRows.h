@@ -9,9 +9,8 @@ namespace corv::stitching {
 using RowQueue = TileIndexQueue<>;
 
 // One worker of the mesh elevation fill: takes rows from the queue until it is empty and writes the
-// mesh's heights at the pixel positions of the tile's cells (NaN where no face) into elevation,
-// which is already sized to the tile.
-void fillHeightsFromMesh(RowQueue& rows, const surface::Mesh& mesh, const OrthoPlane& plane,
-                         const Tiler::TileInfo& tile, ElevationGrid& elevation);
+// mesh's heights at the pixel centres of the ground model's cells (NaN where no face) into its
+// elevation grid, which is already sized to the tile.
+void fillHeightsFromMesh(RowQueue& rows, DsmGroundModel& groundModel);
 
 } // namespace corv::stitching

@@ -2,6 +2,12 @@
 
 #include "meshHeightRows.h"
 
+namespace corv::stitching {
+struct DsmGroundModelProbe {
+    static ElevationGrid& elevation(DsmGroundModel& model) { return model.elevation_; }
+};
+} // namespace corv::stitching
+
 #include "geocamera/GeolocatedCamera.h"
 
 #include "LogCapture.h"
@@ -182,7 +188,8 @@ TEST(MeshHeights, EveryPixelTakesTheHeightOfItsFace)
 
     // Workers sharing one row queue split the rows between them (a row taken before they start is
     // left to its taker) and give the same grid.
-    corv::stitching::ElevationGrid split(tile.rows, tile.cols);
+    corv::stitching::DsmGroundModel splitModel(source, nullptr, plane, tile);
+    corv::stitching::ElevationGrid& split = corv::stitching::DsmGroundModelProbe::elevation(splitModel);
     split.setConstant(-99.0f);
     corv::stitching::RowQueue rows([](float) { return true; });
     rows.fill(static_cast<std::uint64_t>(tile.rows));
@@ -191,8 +198,8 @@ TEST(MeshHeights, EveryPixelTakesTheHeightOfItsFace)
     EXPECT_EQ(row, std::uint64_t(tile.rows - 1)); // handed out from the highest down
     for (std::int64_t c = 0; c < tile.cols; ++c)
         split(tile.rows - 1, c) = grid(tile.rows - 1, c);
-    std::thread other([&] { corv::stitching::fillHeightsFromMesh(rows, mesh, plane, tile, split); });
-    corv::stitching::fillHeightsFromMesh(rows, mesh, plane, tile, split);
+    std::thread other([&] { corv::stitching::fillHeightsFromMesh(rows, splitModel); });
+    corv::stitching::fillHeightsFromMesh(rows, splitModel);
     other.join();
     EXPECT_FALSE(rows.pop(row));
     for (std::int64_t r = 0; r < tile.rows; ++r)

@@ -118,6 +118,9 @@ public:
 
 private:
     friend void fillMeshHeights(DsmGroundModel& groundModel);
+    friend void fillHeightsFromMesh(TileIndexQueue<>& rows, DsmGroundModel& groundModel);
+    // The tests reset the elevation grid to watch the mesh fill's workers write it.
+    friend struct DsmGroundModelProbe;
 
     const surface::Mesh* mesh_;
     const CameraMap* cameras_;
