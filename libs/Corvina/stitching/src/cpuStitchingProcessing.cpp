@@ -104,7 +104,7 @@ bool advanceTile(ThreadSafeProgressHelper& helper, Tile& tile)
 // Step 0: the tile's place in the raster and its ground model.
 template <class GroundModel>
 struct LoadTileTask {
-    const RunSharedState* sharedState;
+    const RunSharedState& sharedState;
     const typename GroundSourceOf<GroundModel>::type* groundSource;
     utils::StopwatchCollection stopwatches{"", false};
 
@@ -113,16 +113,16 @@ struct LoadTileTask {
     {
         const auto lap = stopwatches.startLap("loadTile");
         out.tileIndex = index;
-        out.tileInfo = sharedState->tiler->tileInfo(index);
+        out.tileInfo = sharedState.tiler->tileInfo(index);
         CORV_LOG(log::Notice) << "Processing block " << index << " at " << out.tileInfo.colOffset << ", "
                               << out.tileInfo.rowOffset;
-        const auto plane = OrthoPlane::fromGeoTransform(sharedState->rasterTransform);
+        const auto plane = OrthoPlane::fromGeoTransform(sharedState.rasterTransform);
         if constexpr (std::is_same_v<GroundModel, DsmGroundModel>)
-            out.groundModel = std::make_unique<DsmGroundModel>(*groundSource, sharedState->cameras, plane, out.tileInfo);
+            out.groundModel = std::make_unique<DsmGroundModel>(*groundSource, sharedState.cameras, plane, out.tileInfo);
         else
-            out.groundModel = std::make_unique<MeshGroundModel>(groundSource, sharedState->cameras, plane, out.tileInfo);
+            out.groundModel = std::make_unique<MeshGroundModel>(groundSource, sharedState.cameras, plane, out.tileInfo);
         out.status = Status::Success;
-        return advanceTile(*sharedState->progressHelper, out);
+        return advanceTile(*sharedState.progressHelper, out);
     }
 };
 
@@ -561,7 +561,7 @@ int cpuStitchingProcessing(const CameraMap& cameras, const typename GroundSource
     context.radiometryDebugPath = radiometryDebug.correctedPath;
     context.radiometryDebugValue = radiometryDebug.correctedMaxValue;
 
-    LoadTileTask<GroundModel> loadTask{&shared, &groundSource};
+    LoadTileTask<GroundModel> loadTask{shared, &groundSource};
     MapTileTask<CameraFinder> mapTask{context, shared, cameraFinder, bandInfos};
     SampleTileTask sampleTask{&context, &shared, bandInfos, radiometry};
     BlendTileTask<T, GroundModel> blendTask{&context,     &shared,          &colorBalanceModels,
