@@ -134,7 +134,7 @@ bool TileSamplingContext<Ground>::recordObservation(std::int64_t row, std::int64
 
 bool TileSamples::accumulateBandStatistics(std::size_t bandCount, const std::function<bool(float)>& progress)
 {
-    const auto report = [&](double done) { return !progress || progress(static_cast<float>(done)); };
+    const auto report = [&](double done) { return progress(static_cast<float>(done)); };
     const double step = perCamera.empty() ? 0.0 : 1.0 / static_cast<double>(perCamera.size());
     double done = 0.0;
     for (auto entry = perCamera.begin(); entry != perCamera.end();) {
@@ -165,16 +165,12 @@ bool TileSamples::accumulateBandStatistics(std::size_t bandCount, const std::fun
             for (std::size_t k = 0; k < n; ++k) {
                 const double x = static_cast<double>(o.bandValues[k]);
                 auto& s = point.bandStatistics[k];
-                // Extremes start from the first value folded in, not from the record's 0: from 0 the
-                // minimum of positive values (every reflectance and digital number) would read 0 and
-                // the maximum of negative ones 0, a wrong minimum and maximum in the sample images.
+                // Extremes start from the first value: from the record's 0 every positive band would report minimum 0.
                 s.min = point.observationCount == 0 ? x : std::min(s.min, x);
                 s.max = point.observationCount == 0 ? x : std::max(s.max, x);
                 s.totalWeight += w;
                 const double mean = s.mean + (w / s.totalWeight) * (x - s.mean);
-                // West's weighted update of the squared deviations, w (x - mean) (x - mean'): the form
-                // w (x - mean')^2 undercounts them (75 for weights 1, 3 at 10, 20 would read 18.75),
-                // which makes the deviation of the sample images plainly too small.
+                // West's update w (x - mean) (x - mean'): w (x - mean')^2 undercounts the deviations (18.75 for 75).
                 s.sumSquaredDeviations += w * (x - s.mean) * (x - mean);
                 s.mean = mean;
             }
