@@ -1,5 +1,7 @@
 #include "stitching/RadiometryWrapper.h"
 
+#include "captureImageLoading.h"
+
 #include "coordinates/Coordinates.h"
 #include "ioimage/converters/Conversions.h"
 #include "radiometry/CorrectionChain.h"

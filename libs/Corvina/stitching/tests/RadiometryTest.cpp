@@ -1,4 +1,6 @@
 #include "stitching/RadiometryWrapper.h"
+
+#include "captureImageLoading.h"
 #include "stitching/imageComposition.h"
 
 #include "LogCapture.h"

@@ -96,9 +96,6 @@ private:
                          const kwarel::radiometry::optical::CameraCalibration& model) const;
 };
 
-// The loader's correction of a capture through the wrapper; an empty one (no correction) for none.
-CaptureCorrector captureCorrector(const RadiometryWrapper* wrapper);
-
 // (rig id, image index) of every image of every camera, enabled or not, in key order.
 std::vector<geocamera::RigCameraId> rigCameraIdsOf(const MutableCameraMap& cameras);
 
