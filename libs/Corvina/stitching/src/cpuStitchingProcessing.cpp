@@ -189,41 +189,38 @@ struct MapTileTask {
     }
 };
 
-// What the sampling of one camera reads of its tile and run; the layer images and the ground
-// model's face mappings are the only things written through it. It refers to the tile record
-// (which carries the offsets, sizes, footprints, distances and layers) instead of a copy of each
-// per worker, and each worker keeps its own scratch in the sampler, so no per-camera K x K work
-// matrices are allocated: a memory and speed choice, the sampled values are the same.
-template <class T, class GroundModel>
-struct CameraSamplingContext {
-    TileData<T, GroundModel>& tile;
-    const CameraMap& cameras;
-    double orthoGsd;
-    const RadiometryWrapper* radiometry;
-    const RadiometryDebugParameters& radiometryDebug;
-    std::mutex& cacheMutex;
-};
-
-// Samples one camera's photographs into the tile's layers wherever the mapping chose it.
-template <class T, class GroundModel>
-void sampleCameraIntoTile(const CameraSamplingContext<T, GroundModel>& context, std::uint64_t cameraId);
-
-// The per-camera work object of the sampling step; every worker calls its own copy.
+// The per-camera work object of the sampling step; every worker calls its own copy. It holds the
+// tile's place by value and the tile's and run's records by reference; the layer images and, on
+// the mesh, the face mappings are the only things written through it. The kernel weights go to
+// a scratch buffer of the calling thread (KernelSampling).
 template <class T, class GroundModel>
 struct CameraSampler {
-    CameraSamplingContext<T, GroundModel> context;
+    std::int64_t rowOffset;
+    std::int64_t colOffset;
+    std::int64_t rows;
+    std::int64_t cols;
+    const FootprintMap& cameraFootprints;
+    const CameraMap& cameras;
+    const std::map<std::uint64_t, std::vector<double>>& cameraGsds;
+    const double& orthoGsd;
+    const std::vector<CameraIndexPlane>& mapping;
+    const GroundModel& groundModel;
+    typename GroundModelCacheOf<GroundModel>::type& groundModelState;
+    std::vector<image::Image<T>>& samples;
+    const RadiometryWrapper* const& radiometry;
+    const RadiometryDebugParameters& radiometryDebug;
+    // the mesh samplers merge the face mappings they computed into groundModelState under it
+    std::mutex& stateMutex;
 
-    void operator()(std::uint64_t cameraId) const { sampleCameraIntoTile(context, cameraId); }
+    void operator()(std::uint64_t cameraId) const;
 };
 
 template <class T, class GroundModel>
-void sampleCameraIntoTile(const CameraSamplingContext<T, GroundModel>& context, std::uint64_t cameraId)
+void CameraSampler<T, GroundModel>::operator()(std::uint64_t cameraId) const
 {
-    auto& [tile, cameras, orthoGsd, radiometry, radiometryDebug, cacheMutex] = context;
-    const auto& info = tile.tileInfo;
-    const auto& footprint = lookup(tile.cameraFootprints(), cameraId);
-    if (footprint.maxCol < info.colOffset || footprint.minCol >= info.colOffset + info.cols ||
-        footprint.maxRow < info.rowOffset || footprint.minRow >= info.rowOffset + info.rows)
+    const auto& footprint = lookup(cameraFootprints, cameraId);
+    if (footprint.maxCol < colOffset || footprint.minCol >= colOffset + cols || footprint.maxRow < rowOffset ||
+        footprint.minRow >= rowOffset + rows)
         return;
     const auto& camera = *lookup(cameras, cameraId);
     const auto images = loadCameraImages(camera, radiometry);
@@ -239,10 +236,10 @@ void sampleCameraIntoTile(const CameraSamplingContext<T, GroundModel>& context, 
     }
     // A camera whose photos hold more bands than the mosaic's layers would write past the end of
     // the layer's bands; refuse it with its file names instead of corrupting memory.
-    if (bandCount > tile.samples().front().bandCount())
+    if (bandCount > samples.front().bandCount())
         throw InvalidInputError("Images of " + joinedFileNames(camera) + " hold " + std::to_string(bandCount) +
-                                " bands, the mosaic " + std::to_string(tile.samples().front().bandCount()));
-    const auto& gsds = lookup(tile.cameraGsds(), cameraId);
+                                " bands, the mosaic " + std::to_string(samples.front().bandCount()));
+    const auto& gsds = lookup(cameraGsds, cameraId);
     std::vector<BandImageSample> kernels(bandImages.size());
     const auto halfHeight = static_cast<float>(camera.rows() / 2);
     for (std::size_t l = 0; l < kernels.size(); ++l) {
@@ -259,40 +256,40 @@ void sampleCameraIntoTile(const CameraSamplingContext<T, GroundModel>& context, 
     // which computes a missing pair instead of failing: the mapping step's workers keep the face
     // mappings they made to themselves and never make lens transforms, so a tile's state does not
     // hold every pair its pixels need and a lookup there would stop every mesh tile.
-    GroundQuery<GroundModel> query{*tile.groundModel};
+    GroundQuery<GroundModel> query{groundModel};
     const auto wanted = static_cast<std::int32_t>(cameraId);
-    const std::int64_t rowEnd = std::min(info.rowOffset + info.rows, footprint.maxRow + 1);
-    const std::int64_t colEnd = std::min(info.colOffset + info.cols, footprint.maxCol + 1);
+    const std::int64_t rowEnd = std::min(rowOffset + rows, footprint.maxRow + 1);
+    const std::int64_t colEnd = std::min(colOffset + cols, footprint.maxCol + 1);
     Eigen::Vector2d reference;
     std::vector<Eigen::Vector2d> bandPixels;
-    for (std::int64_t i = std::max(footprint.minRow, info.rowOffset); i < rowEnd; ++i) {
-        const std::int64_t row = i - info.rowOffset;
-        for (std::int64_t j = std::max(footprint.minCol, info.colOffset); j < colEnd; ++j) {
-            const std::int64_t col = j - info.colOffset;
-            for (std::size_t k = 0; k < tile.mapping().size() && k < tile.samples().size(); ++k) {
-                if (tile.mapping()[k](row, col) != wanted)
+    for (std::int64_t i = std::max(footprint.minRow, rowOffset); i < rowEnd; ++i) {
+        const std::int64_t row = i - rowOffset;
+        for (std::int64_t j = std::max(footprint.minCol, colOffset); j < colEnd; ++j) {
+            const std::int64_t col = j - colOffset;
+            for (std::size_t k = 0; k < mapping.size() && k < samples.size(); ++k) {
+                if (mapping[k](row, col) != wanted)
                     continue;
                 if (!query.projectToCamera(row, col, cameraId, reference, bandPixels) ||
                     bandPixels.size() != kernels.size())
                     continue;
                 for (std::size_t l = 0; l < kernels.size(); ++l)
                     kernels[l].position = bandPixels[l];
-                samplePixel(bandImages, kernels, tile.samples(), k, row, col);
+                samplePixel(bandImages, kernels, samples, k, row, col);
             }
         }
     }
     if constexpr (std::is_same_v<GroundModel, MeshGroundModel>) {
         // the colour correction reads the face mappings the sampling computed
-        std::lock_guard lock(cacheMutex);
-        tile.groundModelState().faceMappings.merge(query.cache.faceMappings);
-        tile.groundModelState().bandMappings.merge(query.cache.bandMappings);
+        std::lock_guard lock(stateMutex);
+        groundModelState.faceMappings.merge(query.cache.faceMappings);
+        groundModelState.bandMappings.merge(query.cache.bandMappings);
     }
 }
 
 // Step 2: one image per blender layer from the photographs of the cameras the mapping chose.
 struct SampleTileTask {
-    const RunContext* runContext;
-    const RunSharedState* sharedState;
+    const RunContext& runContext;
+    const RunSharedState& sharedState;
     std::vector<image::BandInfo> bandInfos;
     const RadiometryWrapper* radiometry;
     utils::StopwatchCollection stopwatches{"", false};
@@ -302,7 +299,7 @@ struct SampleTileTask {
     {
         const auto lap = stopwatches.startLap("sampleTile");
         out = std::move(in);
-        auto& helper = *sharedState->progressHelper;
+        auto& helper = *sharedState.progressHelper;
         bool noElevation = false;
         if constexpr (std::is_same_v<GroundModel, DsmGroundModel>)
             noElevation = out.groundModel->elevation().rows() <= 0 || out.groundModel->elevation().cols() <= 0;
@@ -316,10 +313,10 @@ struct SampleTileTask {
             layer.resizeFilled(bandInfos.size(), tile.rows, tile.cols, true, noDataValue<T>());
             layer.setBandInfos(bandInfos);
         }
-        const RadiometryDebugParameters radiometryDebug{runContext->radiometryDebugPath,
-                                                        runContext->radiometryDebugValue};
-        sampleCameras(out, *sharedState->cameras, runContext->orthoGsd, radiometry, radiometryDebug,
-                          std::max<std::size_t>(1, runContext->threadCount / 2), helper.threadSafeProgress());
+        const RadiometryDebugParameters radiometryDebug{runContext.radiometryDebugPath,
+                                                        runContext.radiometryDebugValue};
+        sampleCameras(out, *sharedState.cameras, runContext.orthoGsd, radiometry, radiometryDebug,
+                          std::max<std::size_t>(1, runContext.threadCount / 2), helper.threadSafeProgress());
         return advanceTile(helper, out);
     }
 };
@@ -427,8 +424,16 @@ bool sampleTileCameras(TileData<T, GroundModel>& tile, const CameraMap& cameras,
     std::vector<std::size_t> ids;
     for (const auto& entry : tile.cameraFootprints())
         ids.push_back(entry.first);
-    std::mutex cacheMutex;
-    const CameraSampler<T, GroundModel> sampler{{tile, cameras, orthoGsd, radiometry, radiometryDebug, cacheMutex}};
+    std::mutex stateMutex;
+    const auto& info = tile.tileInfo;
+    const CameraSampler<T, GroundModel> sampler{info.rowOffset,       info.colOffset,
+                                                info.rows,            info.cols,
+                                                tile.cameraFootprints(), cameras,
+                                                tile.cameraGsds(),    orthoGsd,
+                                                tile.mapping(),       *tile.groundModel,
+                                                tile.groundModelState(), tile.samples(),
+                                                radiometry,           radiometryDebug,
+                                                stateMutex};
     try {
         parallelForEach(progress, std::max<std::size_t>(1, threads), ids, sampler);
     } catch (const utils::CanceledException&) {
@@ -563,7 +568,7 @@ int cpuStitchingProcessing(const CameraMap& cameras, const typename GroundSource
 
     LoadTileTask<GroundModel> loadTask{shared, &groundSource};
     MapTileTask<CameraFinder> mapTask{context, shared, cameraFinder, bandInfos};
-    SampleTileTask sampleTask{&context, &shared, bandInfos, radiometry};
+    SampleTileTask sampleTask{context, shared, bandInfos, radiometry};
     BlendTileTask<T, GroundModel> blendTask{&context,     &shared,          &colorBalanceModels,
                                             &imageSink,   &writerOptions,   &elevationWriter,
                                             &orthoWriter, &overviewWriter,  &validPixelCount,
