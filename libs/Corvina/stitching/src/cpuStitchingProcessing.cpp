@@ -189,35 +189,46 @@ struct MapTileTask {
     }
 };
 
-// The per-camera work object of the sampling step; every worker calls its own copy. It holds the
-// tile's place by value and the tile's and run's records by reference; the layer images and, on
-// the mesh, the face mappings are the only things written through it. The kernel weights go to
-// a scratch buffer of the calling thread (KernelSampling).
+// What one sampling worker needs of its tile and run: the tile's place by value, its records by
+// reference. The layer images and, on the mesh, the face mappings are the only things written
+// through it. The kernel weights go to a scratch buffer of the calling thread (KernelSampling).
+template <class T, class GroundModel>
+struct CameraSamplingContext {
+    std::int64_t tileRowOffset;
+    std::int64_t tileColOffset;
+    const FootprintMap& footprints;
+    const CameraMap& cameras;
+    const std::map<std::uint64_t, std::vector<double>>& bandGsd;
+    double outputGsd;
+    const std::vector<CameraIndexPlane>& nearestLayers;
+    const GroundModel& groundModel;
+    typename GroundModelCacheOf<GroundModel>::type& meshTables;
+    std::vector<image::Image<T>>& layers;
+    const RadiometryWrapper* radiometry;
+    const RadiometryDebugParameters& radiometryDebug;
+    std::int64_t tileRows;
+    std::int64_t tileCols;
+    // the mesh samplers merge the face mappings they computed into meshTables under it
+    std::mutex& tablesMutex;
+};
+
+// Samples one camera's photographs into the tile's layers wherever the mapping chose it.
+template <class T, class GroundModel>
+void sampleCameraIntoTile(const CameraSamplingContext<T, GroundModel>& context, std::uint64_t cameraId);
+
+// The per-camera work object of the sampling step; every worker calls its own copy.
 template <class T, class GroundModel>
 struct CameraSampler {
-    std::int64_t rowOffset;
-    std::int64_t colOffset;
-    std::int64_t rows;
-    std::int64_t cols;
-    const FootprintMap& cameraFootprints;
-    const CameraMap& cameras;
-    const std::map<std::uint64_t, std::vector<double>>& cameraGsds;
-    const double& orthoGsd;
-    const std::vector<CameraIndexPlane>& mapping;
-    const GroundModel& groundModel;
-    typename GroundModelCacheOf<GroundModel>::type& groundModelState;
-    std::vector<image::Image<T>>& samples;
-    const RadiometryWrapper* const& radiometry;
-    const RadiometryDebugParameters& radiometryDebug;
-    // the mesh samplers merge the face mappings they computed into groundModelState under it
-    std::mutex& stateMutex;
+    CameraSamplingContext<T, GroundModel> context;
 
-    void operator()(std::uint64_t cameraId) const;
+    void operator()(std::uint64_t cameraId) const { sampleCameraIntoTile(context, cameraId); }
 };
 
 template <class T, class GroundModel>
-void CameraSampler<T, GroundModel>::operator()(std::uint64_t cameraId) const
+void sampleCameraIntoTile(const CameraSamplingContext<T, GroundModel>& context, std::uint64_t cameraId)
 {
+    const auto& [rowOffset, colOffset, cameraFootprints, cameras, cameraGsds, orthoGsd, mapping, groundModel,
+                 groundModelState, samples, radiometry, radiometryDebug, rows, cols, stateMutex] = context;
     const auto& footprint = lookup(cameraFootprints, cameraId);
     if (footprint.maxCol < colOffset || footprint.minCol >= colOffset + cols || footprint.maxRow < rowOffset ||
         footprint.minRow >= rowOffset + rows)
@@ -426,14 +437,13 @@ bool sampleTileCameras(TileData<T, GroundModel>& tile, const CameraMap& cameras,
         ids.push_back(entry.first);
     std::mutex stateMutex;
     const auto& info = tile.tileInfo;
-    const CameraSampler<T, GroundModel> sampler{info.rowOffset,       info.colOffset,
-                                                info.rows,            info.cols,
-                                                tile.cameraFootprints(), cameras,
-                                                tile.cameraGsds(),    orthoGsd,
-                                                tile.mapping(),       *tile.groundModel,
-                                                tile.groundModelState(), tile.samples(),
-                                                radiometry,           radiometryDebug,
-                                                stateMutex};
+    // the rows and columns of the first nearest-camera layer (the tile's own when it has none)
+    const std::int64_t rows = tile.mapping().empty() ? info.rows : tile.mapping().front().rows();
+    const std::int64_t cols = tile.mapping().empty() ? info.cols : tile.mapping().front().cols();
+    const CameraSampler<T, GroundModel> sampler{{info.rowOffset, info.colOffset, tile.cameraFootprints(), cameras,
+                                                 tile.cameraGsds(), orthoGsd, tile.mapping(), *tile.groundModel,
+                                                 tile.groundModelState(), tile.samples(), radiometry,
+                                                 radiometryDebug, rows, cols, stateMutex}};
     try {
         parallelForEach(progress, std::max<std::size_t>(1, threads), ids, sampler);
     } catch (const utils::CanceledException&) {
