@@ -257,12 +257,12 @@ void RadiometryWrapper::evaluateReflectanceTargets(WeatherCondition weather, con
                                    << id.cameraIndex << ") because it was removed from processing.";
             continue;
         }
-        const ImageInfo& loading = utils::lookup(imageInfos, id);
         // The panel is read as digital numbers and scaled by its pixel type's range, exactly as
         // correctImage scales every image of this rig camera before the same correction chain. A
         // sensitivity derived in another scale (the rig camera's normalization) would be applied to
         // images in this one, and every corrected value would be off by the ratio of the two scales.
         auto bands = kwarel::ioimage::converters::readScaledBands(observation.imagePath, {1.0, 0.0});
+        const ImageInfo& loading = utils::lookup(imageInfos, id);
         optical::PixelPolygons polygons;
         for (const auto& area : observation.target.reflectAreas)
             polygons.push_back(area.pixelPolygon);
