@@ -12,6 +12,9 @@
 namespace corv::stitching {
 namespace {
 
+// Name of the first overview level written beside the mosaic while its tiles are written.
+std::string halfResolutionLevelPath(const std::string& mosaicPath) { return mosaicPath + ".ovr1"; }
+
 imageio::TiffWriterOptions mosaicOptions(const CameraMap& cameras, const BlenderParameters& parameters,
                                          const std::vector<std::string>& radiometricCorrections)
 {
