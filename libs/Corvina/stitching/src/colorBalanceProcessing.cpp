@@ -1,6 +1,7 @@
 #include "stitching/colorBalanceProcessing.h"
 
 #include "captureImageLoading.h"
+#include "observationLoading.h"
 
 #include "coordinates/GeoImageTransform.h"
 #include "geocamera/GeolocatedCamera.h"
@@ -165,9 +166,18 @@ void loadImageObservations(ObservationLoadContext& context, std::uint64_t imageI
 }
 
 template <class T>
-bool loadAllObservations(const CameraMap& cameras, const CaptureCorrector& corrector, std::size_t bandCount,
+bool loadAllObservations(const CameraMap& cameras, const RadiometryWrapper* radiometry, std::size_t bandCount,
                          float kernelRadius, std::size_t threads, colorbalance::TileSamples& samples,
                          const std::function<bool(float)>& progress)
+{
+    return loadAllObservationsWith<T>(cameras, captureCorrector(radiometry), bandCount, kernelRadius, threads, samples,
+                                      progress);
+}
+
+template <class T>
+bool loadAllObservationsWith(const CameraMap& cameras, const CaptureCorrector& corrector, std::size_t bandCount,
+                             float kernelRadius, std::size_t threads, colorbalance::TileSamples& samples,
+                             const std::function<bool(float)>& progress)
 {
     utils::ScopedStopwatch stopwatch("Loading all observations");
     std::vector<std::size_t> selected;
@@ -189,7 +199,7 @@ bool loadAllObservations(const CameraMap& cameras, const CaptureCorrector& corre
     // a refusal before a camera raises CanceledException
     const auto loadCamera = [context](std::size_t id) mutable { loadImageObservations<T>(context, id); };
     parallelForEach(progress, threads, selected, loadCamera);
-    return !progress || progress(1.0f);
+    return progress(1.0f);
 }
 
 namespace {
@@ -296,8 +306,7 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
     const float radius = parameters.kernelRadius(static_cast<double>(samples.samplingStride) * orthoGsd,
                                                  medianImageGsd);
     try {
-        if (!loadObservations<T>(cameras, captureCorrector(radiometry), bandCount, radius, maxThreads, samples,
-                                 loadingProgress))
+        if (!loadObservations<T>(cameras, radiometry, bandCount, radius, maxThreads, samples, loadingProgress))
             return Status::Cancelled;
     } catch (const utils::CanceledException&) {
         return Status::Cancelled;
@@ -357,8 +366,11 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
         colorbalance::ColorBalanceParameters&, std::vector<colorbalance::BandColorCorrection>&, TileCameraLists&,     \
         double&);
 #define CORV_PROCESS_INSTANCES(T)                                                                                      \
-    template bool loadAllObservations<T>(const CameraMap&, const CaptureCorrector&, std::size_t, float, std::size_t,      \
-                                      colorbalance::TileSamples&, const std::function<bool(float)>&);                 \
+    template bool loadAllObservations<T>(const CameraMap&, const RadiometryWrapper*, std::size_t, float, std::size_t,  \
+                                         colorbalance::TileSamples&, const std::function<bool(float)>&);              \
+    template bool loadAllObservationsWith<T>(const CameraMap&, const CaptureCorrector&, std::size_t, float,            \
+                                             std::size_t, colorbalance::TileSamples&,                                  \
+                                             const std::function<bool(float)>&);                                       \
     CORV_PROCESS_INSTANCE(T, DsmGroundModel, AxialCameraFinder)                                                        \
     CORV_PROCESS_INSTANCE(T, DsmGroundModel, TwoDTreeCameraFinder)                                                     \
     CORV_PROCESS_INSTANCE(T, MeshGroundModel, AxialCameraFinder)                                                       \
