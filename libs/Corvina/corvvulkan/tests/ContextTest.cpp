@@ -1,3 +1,4 @@
+#include "MemoryTypeChoice.h"
 #include "VulkanTestSupport.h"
 
 #include "corvvulkan/VulkanBase.h"

@@ -24,9 +24,6 @@ std::vector<const char*> requiredInstanceExtensions();
 // The first memory type allowed by typeBits whose flags contain all of required; otherwise logs
 // the candidates at WARNING and throws std::runtime_error "Could not find compatible memory type!".
 uint32_t findMemoryType(vk::PhysicalDevice physicalDevice, uint32_t typeBits, vk::MemoryPropertyFlags required);
-// The same rule over given memory properties (the device query above feeds it).
-uint32_t findMemoryType(const vk::PhysicalDeviceMemoryProperties& properties, uint32_t typeBits,
-                        vk::MemoryPropertyFlags required);
 
 // A shader module from the bytes of one module of the shader table.
 vk::UniqueShaderModule createShaderModule(vk::Device device, const std::string& moduleName);
