@@ -2,7 +2,7 @@
 
 #include "bundle/CameraProjection.h"
 #include "geocamera/GeolocatedCamera.h"
-#include "stitching/CameraSelectionStats.h"
+#include "stitching/cameraSelectionDiagnostic.h"
 #include "stitching/Status.h"
 #include "stitching/FaceMapping.h"
 #include "stitching/OcclusionChecker.h"

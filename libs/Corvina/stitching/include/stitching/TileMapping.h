@@ -3,7 +3,7 @@
 #include "image/FuzzyMaskRows.h"
 #include "stitching/AxialCameraFinder.h"
 #include "stitching/Blender.h"
-#include "stitching/CameraSelectionStats.h"
+#include "stitching/cameraSelectionDiagnostic.h"
 #include "stitching/CameraMappingSetup.h"
 #include "stitching/OcclusionChecker.h"
 #include "stitching/PixelObservations.h"
