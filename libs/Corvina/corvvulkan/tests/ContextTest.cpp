@@ -280,8 +280,8 @@ TEST(SoftwareDevice, ContextReportsTheDeviceAndRoundTripsABuffer)
         VectorBuffer<uint32_t> vb(*context, 10, vk::BufferUsageFlagBits::eStorageBuffer,
                                   vk::MemoryPropertyFlagBits::eDeviceLocal);
         const std::vector<uint32_t> ten(10, 1), eleven(11, 1);
-        EXPECT_NO_THROW(vb.set(ten.data(), ten.size()));
-        EXPECT_THROW(vb.set(eleven.data(), eleven.size()), std::domain_error);
+        EXPECT_NO_THROW(vb.set(ten));
+        EXPECT_THROW(vb.set(eleven), std::domain_error);
     }
     EXPECT_EQ(VulkanBaseProbe::allocatedOnHeap(*context, heap), before);
 }

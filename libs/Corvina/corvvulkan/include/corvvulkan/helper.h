@@ -106,11 +106,12 @@ public:
         : m_buffer(context, capacity * sizeof(T), usage, memoryFlags)
     {
     }
-    void set(const T* values, size_t count)
+    // Replaces the host mirror; the device buffer is the owner's to upload.
+    void set(const std::vector<T>& values)
     {
-        if (m_buffer.size() < count * sizeof(T))
+        if (m_buffer.size() < values.size() * sizeof(T))
             throw std::domain_error("Trying to set more elements of vector buffer than were allocated");
-        m_host.assign(values, values + count);
+        m_host.assign(values.begin(), values.end());
     }
     Buffer& buffer() { return m_buffer; }
     const Buffer& buffer() const { return m_buffer; }
