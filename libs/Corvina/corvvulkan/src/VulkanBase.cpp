@@ -300,7 +300,6 @@ vk::Queue VulkanBase::getQueue(QueueKind kind, uint32_t index) const
 }
 
 uint32_t VulkanBase::queueFamilyIndex(QueueKind kind) const { return m_queueFamilyIndices[static_cast<size_t>(kind)]; }
-uint32_t VulkanBase::queueCount(QueueKind kind) const { return m_queueCounts[static_cast<size_t>(kind)]; }
 
 std::string_view VulkanBase::deviceName() const
 {

@@ -35,6 +35,10 @@ struct VulkanBaseProbe {
         context.deviceLocalHeapIndex = index;
     }
     static std::optional<uint32_t> deviceLocalHeapIndex(const VulkanBase& context) { return context.deviceLocalHeapIndex; }
+    static uint32_t queueCount(const VulkanBase& context, QueueKind kind)
+    {
+        return context.m_queueCounts[static_cast<size_t>(kind)];
+    }
 };
 } // namespace corv::vulkan
 
@@ -250,8 +254,8 @@ TEST(SoftwareDevice, ContextReportsTheDeviceAndRoundTripsABuffer)
 {
     CORVVULKAN_REQUIRE_CONTEXT(context);
     EXPECT_FALSE(context->deviceName().empty());
-    EXPECT_EQ(context->queueCount(QueueKind::Graphics), 1u);
-    EXPECT_EQ(context->queueCount(QueueKind::Compute), 0u);
+    EXPECT_EQ(VulkanBaseProbe::queueCount(*context, QueueKind::Graphics), 1u);
+    EXPECT_EQ(VulkanBaseProbe::queueCount(*context, QueueKind::Compute), 0u);
     EXPECT_NO_THROW(context->getQueue(QueueKind::Graphics, 0));
     EXPECT_THROW(context->getQueue(QueueKind::Compute, 0), std::out_of_range);
     EXPECT_GE(context->maxInputAttachments(), 4u);

@@ -90,7 +90,6 @@ public:
 
     vk::Queue getQueue(QueueKind kind, uint32_t index) const;
     uint32_t queueFamilyIndex(QueueKind kind) const;
-    uint32_t queueCount(QueueKind kind) const;
     std::string_view deviceName() const;
     uint32_t maxInputAttachments() const;
     // Whether dynamic indexing of input-attachment arrays (GPU deghosting) was enabled.
