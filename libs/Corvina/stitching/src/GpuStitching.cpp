@@ -86,7 +86,7 @@ bool GpuStitching::nextResult(std::unique_ptr<image::ImageBase>& image, vulkan::
     if (!debugTilesPath.empty()) {
         const auto [column, row] = m_tiler->tilePosition(scratch.tileIndex);
         writeGpuDebugImages(debugTilesPath, scratch, column, row, m_tiler->tileGeoTransform(scratch.tileIndex, 1.0),
-                            m_tiler->crs(), debugFiles, !blendOnCpu);
+                            m_tiler->transform.crs(), debugFiles, !blendOnCpu);
     }
     image = std::move(scratch.composite);
     if (image) finishGpuTileImage(*image, scratch, m_pipeline->imageFormat(), m_outputBands);
@@ -141,7 +141,7 @@ vulkan::EngineParameters gpuEngineParameters(const CameraMap& cameras, const Gpu
     }
     p.fillOcclusionHoles = !overMesh && setup.fillOcclusionHoles;
     p.blendOnCpu = setup.options.blendOnCpu;
-    p.tileSize = std::uint64_t(setup.tiler->maxCols());
+    p.tileSize = std::uint64_t(setup.tiler->maxCols);
     const auto largest = maxImageSize(cameras);
     p.maxImageSize = {std::uint32_t(largest[0]), std::uint32_t(largest[1])};
     p.occlusionTileWindow = overMesh ? 0u : std::uint32_t(setup.options.occlusionWindowSize);

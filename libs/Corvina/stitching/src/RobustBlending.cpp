@@ -282,7 +282,7 @@ void writeMovingObjectsDebug(const Tiler& tiler, std::uint64_t tileIndex, const 
     imageio::TiffWriterOptions options;
     options.compression = imageio::TiffCompression::Default;
     options.tiled = true;
-    imageio::GeoTiffWriter writer(path, tiler.crs(), tiler.tileGeoTransform(tileIndex, 1.0), info.rows, info.cols,
+    imageio::GeoTiffWriter writer(path, tiler.transform.crs(), tiler.tileGeoTransform(tileIndex, 1.0), info.rows, info.cols,
                                   {image::BandInfo(), image::BandInfo()}, static_cast<int>(debug.pixelType()),
                                   options);
     if (!writer.write(debug, 0, 0))

@@ -241,13 +241,13 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
     const auto solveProgress = stepCallback(progress, 3);
 
     double gsd = orthoGsd;
-    const geoimage::GeoImageTransformUnits raster(tiler.crs(), tiler.geoTransform());
+    const geoimage::GeoImageTransformUnits raster(tiler.transform.crs(), tiler.geoTransform());
     if (const auto metres = outputGsdInMeters(&raster)) {
         gsd = *metres;
         CORV_LOG(log::Info) << "gsd (m) = " << gsd;
     }
-    const auto pixelCount = static_cast<std::uint64_t>(tiler.maxRows()) *
-                            static_cast<std::uint64_t>(tiler.maxCols()) * tiles.size();
+    const auto pixelCount = static_cast<std::uint64_t>(tiler.maxRows) *
+                            static_cast<std::uint64_t>(tiler.maxCols) * tiles.size();
     colorbalance::TileSamples samples;
     samples.samplingStride = parameters.samplingStride(pixelCount, gsd);
     CORV_LOG(log::Info) << "Number of nearest observations for color balancing set to "

@@ -258,8 +258,8 @@ std::vector<std::size_t> serpentineTiles(const Tiler& tiler,
     std::vector<std::size_t> tiles;
     tiles.reserve(positions.size());
     for (const auto& position : positions)
-        tiles.push_back(static_cast<std::size_t>(position.y() / tiler.maxRows()) * perRow +
-                        static_cast<std::size_t>(position.x() / tiler.maxCols()));
+        tiles.push_back(static_cast<std::size_t>(position.y() / tiler.maxRows) * perRow +
+                        static_cast<std::size_t>(position.x() / tiler.maxCols));
     std::stable_sort(tiles.begin(), tiles.end(), [perRow](std::size_t a, std::size_t b) {
         const std::size_t rowA = a / perRow;
         const std::size_t rowB = b / perRow;
@@ -398,12 +398,12 @@ int composeImage(ComposeImageRequest request, StitchingReport& report, Radiometr
         total.emplace(timing.startLap("Total"));
         if (!request.dsmLoader)
             throw InvalidInputError("DSM loader missing");
-        occlusion = std::make_unique<MultiTileOcclusionChecker>(transform, static_cast<std::uint64_t>(tiler.maxRows()),
+        occlusion = std::make_unique<MultiTileOcclusionChecker>(transform, static_cast<std::uint64_t>(tiler.maxRows),
                                                                 static_cast<std::int64_t>(cols), request.dsmLoader);
         occlusion->setEnabled(request.enableOcclusion);
         dsm.occlusionChecker = occlusion.get();
         dsm.mesh = request.mesh;
-        const auto tileSize = static_cast<std::int64_t>(tiler.maxRows());
+        const auto tileSize = static_cast<std::int64_t>(tiler.maxRows);
         dsm.loadTile = [load = loadTileDsm{static_cast<std::uint64_t>(tileSize), *occlusion, request.dsmLoader}](
                            const Tiler::TileInfo& tile, ElevationGrid& grid) {
             MultiTileOcclusionChecker::Heights heights;

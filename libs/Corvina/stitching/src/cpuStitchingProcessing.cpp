@@ -492,7 +492,7 @@ std::unique_ptr<geoimage::GeolocatedImage> updatePreview(const Tiler& tiler, con
     }
     grown->setBandInfos(tileImage.bandInfos());
     preview = *grown;
-    const geoimage::GeoImageTransformUnits units(tiler.crs(), tiler.tileGeoTransform(0, static_cast<double>(s)));
+    const geoimage::GeoImageTransformUnits units(tiler.transform.crs(), tiler.tileGeoTransform(0, static_cast<double>(s)));
     return std::make_unique<geoimage::GeolocatedImage>(std::move(grown), units);
 }
 
