@@ -16,6 +16,16 @@
 
 using namespace corv::vulkan;
 
+namespace corv::vulkan {
+// The bytes the context counts on its device-local heap (heap 0 without one).
+struct VulkanBaseProbe {
+    static uint64_t reservedOnDeviceLocalHeap(VulkanBase& context)
+    {
+        return context.counter(context.allocatedPerHeap, context.deviceLocalHeapIndex.value_or(0)).load();
+    }
+};
+} // namespace corv::vulkan
+
 namespace {
 
 VulkanBase* sharedContext()
@@ -167,7 +177,7 @@ const std::vector<corv::image::BandInfo> rgb{corv::image::BandInfo(corv::image::
                                              corv::image::BandInfo(corv::image::BandType::Green),
                                              corv::image::BandInfo(corv::image::BandType::Blue)};
 
-uint64_t reservedBytes(VulkanBase& context) { return context.allocatedOnHeap(context.deviceLocalHeapIndex().value_or(0)); }
+uint64_t reservedBytes(VulkanBase& context) { return VulkanBaseProbe::reservedOnDeviceLocalHeap(context); }
 
 // Argument: frames in the pool (1 runs the sequential layout, 3 the parallel one).
 void BM_GpuStitching(benchmark::State& state)

@@ -210,7 +210,10 @@ void BM_GpuContextAndPipelineCreation(benchmark::State& state)
     };
     for (auto _ : state) {
         auto context = corv::vulkan::testing::softwareContext();
-        auto gpu = createGpuStitching(s.cameras, *context, setup);
+        auto gpu = createGpuStitching(s.cameras, tiler, lists, setup.verticalCentres, setup.verticalCentre,
+                                      setup.oblique, setup.colorBalance, setup.radiometry, setup.maxThreads,
+                                      setup.blender, setup.failureLogLevel, setup.debugTilesPath, *context,
+                                      setup.options, setup.fillOcclusionHoles);
         benchmark::DoNotOptimize(gpu.get());
     }
 }

@@ -216,10 +216,11 @@ void BM_FillHeightsFromMesh(benchmark::State& state)
     const double pixel = 1000.0 / kGridSide;
     transform << pixel, 0, 0, 0, -pixel, 1000, 0, 0, 1;
     const auto plane = OrthoPlane::fromGeoTransform(transform);
-    ElevationGrid grid;
+    const DsmTileSource source{nullptr, &field.mesh, [](const Tiler::TileInfo&, ElevationGrid&) { return false; }};
+    DsmGroundModel model(source, nullptr, plane, {0, 0, kGridSide, kGridSide});
     for (auto _ : state) {
-        fillMeshHeights(field.mesh, plane, {0, 0, kGridSide, kGridSide}, grid);
-        benchmark::DoNotOptimize(grid.data());
+        fillMeshHeights(model);
+        benchmark::DoNotOptimize(model.elevation().data());
     }
     state.counters["px/s"] = benchmark::Counter(static_cast<double>(kGridSide) * kGridSide * state.iterations(),
                                                 benchmark::Counter::kIsRate);

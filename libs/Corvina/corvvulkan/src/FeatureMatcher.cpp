@@ -78,9 +78,9 @@ void MatchingBuffers::writeDescriptors()
 
 void MatchingBuffers::upload(const std::vector<DescriptorRecord>& records1, const std::vector<DescriptorRecord>& records2)
 {
-    m_descriptors1.set(records1.data(), records1.size());
+    m_descriptors1.set(records1);
     m_descriptors1.buffer().writeStaging(m_context, m_staging1, m_descriptors1.host().data(), records1.size() * 48);
-    m_descriptors2.set(records2.data(), records2.size());
+    m_descriptors2.set(records2);
     m_descriptors2.buffer().writeStaging(m_context, m_staging2, m_descriptors2.host().data(), records2.size() * 48);
     m_matches.host().resize(records1.size(), Match{0, 0, std::numeric_limits<float>::max()});
 }

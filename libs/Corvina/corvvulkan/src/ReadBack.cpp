@@ -81,21 +81,29 @@ void convertAs(uint64_t bandCount, vk::Extent2D extent, VulkanBase& context, con
 }
 } // namespace
 
-void convertInterleaved(vk::Format format, uint64_t layerCount, uint64_t bandCount, vk::Extent2D tileExtent,
-                        VulkanBase& context, const ImageTransferBuffers& transfer,
-                        std::unique_ptr<corv::image::ImageBase>& destination)
+template <vk::Format Format>
+void convertInterleaved(uint64_t layerCount, uint64_t bandCount, vk::Extent2D tileExtent, VulkanBase& context,
+                        const ImageTransferBuffers& transfer, std::unique_ptr<corv::image::ImageBase>& destination)
 {
-    if (layerCount > 1) throw std::runtime_error("Multilayer " + vk::to_string(format) + " not supported");
+    if (layerCount > 1) throw std::runtime_error("Multilayer " + vk::to_string(Format) + " not supported");
     if (bandCount > 4) throw std::logic_error("Expected output band count <= 4 but was " + std::to_string(bandCount));
     destination.reset();
-    switch (format) {
-    case vk::Format::eR8G8B8A8Unorm: return convertAs<uint8_t>(bandCount, tileExtent, context, transfer, destination);
-    case vk::Format::eR16G16B16A16Unorm:
-        return convertAs<uint16_t>(bandCount, tileExtent, context, transfer, destination);
-    case vk::Format::eR32G32B32A32Sfloat:
-        return convertAs<float>(bandCount, tileExtent, context, transfer, destination);
-    default: throw std::runtime_error("pixel format not supported " + vk::to_string(format));
-    }
+    if constexpr (Format == vk::Format::eR8G8B8A8Unorm)
+        convertAs<uint8_t>(bandCount, tileExtent, context, transfer, destination);
+    else if constexpr (Format == vk::Format::eR16G16B16A16Unorm)
+        convertAs<uint16_t>(bandCount, tileExtent, context, transfer, destination);
+    else
+        convertAs<float>(bandCount, tileExtent, context, transfer, destination);
 }
+
+template void convertInterleaved<vk::Format::eR8G8B8A8Unorm>(uint64_t, uint64_t, vk::Extent2D, VulkanBase&,
+                                                              const ImageTransferBuffers&,
+                                                              std::unique_ptr<corv::image::ImageBase>&);
+template void convertInterleaved<vk::Format::eR16G16B16A16Unorm>(uint64_t, uint64_t, vk::Extent2D, VulkanBase&,
+                                                                  const ImageTransferBuffers&,
+                                                                  std::unique_ptr<corv::image::ImageBase>&);
+template void convertInterleaved<vk::Format::eR32G32B32A32Sfloat>(uint64_t, uint64_t, vk::Extent2D, VulkanBase&,
+                                                                   const ImageTransferBuffers&,
+                                                                   std::unique_ptr<corv::image::ImageBase>&);
 
 } // namespace corv::vulkan

@@ -1,5 +1,7 @@
 #include "corvvulkan/RenderEngine.h"
 
+#include "EngineConfigChoice.h"
+
 #include "corvvulkan/helper.h"
 #include "corvvulkan/shaderInterface.h"
 

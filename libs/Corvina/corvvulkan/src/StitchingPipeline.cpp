@@ -43,7 +43,14 @@ std::unique_ptr<corv::image::ImageBase> bufferToImage(VulkanBase& context, const
 {
     std::unique_ptr<corv::image::ImageBase> result;
     if (isInterleaved(format)) {
-        convertInterleaved(format, layerCount, bandCount, {width, height}, context, buffers, result);
+        using F = vk::Format;
+        const vk::Extent2D extent{width, height};
+        if (format == F::eR8G8B8A8Unorm)
+            convertInterleaved<F::eR8G8B8A8Unorm>(layerCount, bandCount, extent, context, buffers, result);
+        else if (format == F::eR16G16B16A16Unorm)
+            convertInterleaved<F::eR16G16B16A16Unorm>(layerCount, bandCount, extent, context, buffers, result);
+        else
+            convertInterleaved<F::eR32G32B32A32Sfloat>(layerCount, bandCount, extent, context, buffers, result);
         return result;
     }
     auto planar = [&](auto tag) {

@@ -35,8 +35,7 @@ StitchingPipelineExecutor::StitchingPipelineExecutor(StitchingPipeline& pipeline
     doBlendingTasks.push_back(pipeline.doBlendingFunction());
     doGpuSequentialTasks.push_back(pipeline.doGpuSequentialFunction());
     const uint64_t frameCount = pipeline.poolSizes().frameCount;
-    m_sequential = frameCount < 3;
-    if (m_sequential) {
+    if (frameCount < 3) {
         CORV_LOG(corv::log::Info) << "Creating sequential GPU executor";
         using E = corv::utils::PipelineExecutor<decltype(tileInfoQueue), decltype(loadDsmTasks), decltype(dsmLoadResultQueue),
                                                 decltype(doGpuSequentialTasks), decltype(tileResultsQueue)>;

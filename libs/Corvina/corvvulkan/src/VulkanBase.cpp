@@ -165,7 +165,7 @@ QueueFamilyChoice chooseQueueFamilies(const std::vector<vk::QueueFamilyPropertie
     return choice;
 }
 
-VulkanBase::VulkanBase(uint64_t blockedMemoryMiB) : m_blockedMemoryMiB(blockedMemoryMiB) {}
+VulkanBase::VulkanBase(uint64_t blockedMemoryMiB) : blockedMemoryMiB(blockedMemoryMiB) {}
 
 VulkanBase::~VulkanBase() = default;
 
@@ -288,7 +288,7 @@ void VulkanBase::findDeviceLocalHeap()
         if (!(heap.flags & vk::MemoryHeapFlagBits::eDeviceLocal)) continue;
         if (!best || heap.size > memory.memoryHeaps[*best].size) best = asU32(i);
     }
-    m_deviceLocalHeapIndex = best;
+    deviceLocalHeapIndex = best;
 }
 
 vk::Queue VulkanBase::getQueue(QueueKind kind, uint32_t index) const
@@ -300,7 +300,6 @@ vk::Queue VulkanBase::getQueue(QueueKind kind, uint32_t index) const
 }
 
 uint32_t VulkanBase::queueFamilyIndex(QueueKind kind) const { return m_queueFamilyIndices[static_cast<size_t>(kind)]; }
-uint32_t VulkanBase::queueCount(QueueKind kind) const { return m_queueCounts[static_cast<size_t>(kind)]; }
 
 std::string_view VulkanBase::deviceName() const
 {
@@ -322,8 +321,6 @@ std::atomic<uint64_t>& VulkanBase::counter(std::map<uint32_t, std::atomic<uint64
     return map.try_emplace(key, 0).first->second;
 }
 
-uint64_t VulkanBase::allocatedOnHeap(uint32_t heap) { return counter(allocatedPerHeap, heap).load(); }
-uint64_t VulkanBase::allocatedOfType(uint32_t type) { return counter(allocatedPerMemoryType, type).load(); }
 
 MemoryReservation VulkanBase::reserveMemory(uint64_t size, uint32_t memoryTypeIndex)
 {
@@ -340,13 +337,13 @@ MemoryReservation VulkanBase::reserveMemory(uint64_t size, uint32_t typeIndex,
                                   &counter(allocatedPerMemoryType, typeIndex));
     const uint64_t total = counter(allocatedPerHeap, heapIndex).load();
     const uint64_t heapSize = memory.memoryHeaps[heapIndex].size;
-    if (m_deviceLocalHeapIndex && *m_deviceLocalHeapIndex == heapIndex &&
+    if (deviceLocalHeapIndex && *deviceLocalHeapIndex == heapIndex &&
         (type.propertyFlags & vk::MemoryPropertyFlagBits::eDeviceLocal) &&
-        total + m_blockedMemoryMiB * 1048576ull > heapSize) {
+        total + blockedMemoryMiB * 1048576ull > heapSize) {
         CORV_LOG(corv::log::Info) << "Not enough dedicated GPU memory available\n"
                                   << "total: " << (heapSize >> 20) << " MB\n"
                                   << "requested: " << (total >> 20) << " MB\n"
-                                  << "blocked: " << m_blockedMemoryMiB << " MB";
+                                  << "blocked: " << blockedMemoryMiB << " MB";
         throw vk::OutOfDeviceMemoryError("");
     }
     return reservation;

@@ -1,5 +1,7 @@
 #include "corvvulkan/helper.h"
 
+#include "MemoryTypeChoice.h"
+
 #include "corvvulkan/shaderTable.h"
 
 #include <utils/Log.h>

@@ -1,3 +1,4 @@
+#include "MemoryTypeChoice.h"
 #include "VulkanTestSupport.h"
 
 #include "corvvulkan/VulkanBase.h"
@@ -8,6 +9,38 @@
 #include <numeric>
 #include <string>
 #include <utility>
+
+namespace corv::vulkan {
+// Reaches the context's accounting over memory properties the test gives.
+struct VulkanBaseProbe {
+    static MemoryReservation reserveMemory(VulkanBase& context, uint64_t size, uint32_t type,
+                                           const vk::PhysicalDeviceMemoryProperties& properties)
+    {
+        return context.reserveMemory(size, type, properties);
+    }
+    static std::string memoryUsageReport(VulkanBase& context, const vk::PhysicalDeviceMemoryProperties& properties)
+    {
+        return context.memoryUsageReport(properties);
+    }
+    static uint64_t allocatedOnHeap(VulkanBase& context, uint32_t heap)
+    {
+        return context.counter(context.allocatedPerHeap, heap).load();
+    }
+    static uint64_t allocatedOfType(VulkanBase& context, uint32_t type)
+    {
+        return context.counter(context.allocatedPerMemoryType, type).load();
+    }
+    static void setDeviceLocalHeapIndex(VulkanBase& context, std::optional<uint32_t> index)
+    {
+        context.deviceLocalHeapIndex = index;
+    }
+    static std::optional<uint32_t> deviceLocalHeapIndex(const VulkanBase& context) { return context.deviceLocalHeapIndex; }
+    static uint32_t queueCount(const VulkanBase& context, QueueKind kind)
+    {
+        return context.m_queueCounts[static_cast<size_t>(kind)];
+    }
+};
+} // namespace corv::vulkan
 
 using namespace corv::vulkan;
 using T = vk::PhysicalDeviceType;
@@ -180,37 +213,37 @@ TEST(MemoryBudget, RefusesOnlyDeviceLocalTypesOnTheDeviceLocalHeap)
 {
     const auto m = twoHeaps();
     VulkanBase context(256); // 256 MiB of the 1 GiB heap must stay free
-    context.setDeviceLocalHeapIndex(0);
+    VulkanBaseProbe::setDeviceLocalHeapIndex(context, 0);
     {
-        auto a = context.reserveMemory(512ull << 20, 0, m);
-        auto exact = context.reserveMemory(256ull << 20, 0, m); // total + blocked == heap size
-        EXPECT_EQ(context.allocatedOnHeap(0), 768ull << 20);
-        EXPECT_THROW(context.reserveMemory(1, 0, m), vk::OutOfDeviceMemoryError);
-        EXPECT_EQ(context.allocatedOnHeap(0), 768ull << 20);
-        EXPECT_EQ(context.allocatedOfType(0), 768ull << 20);
+        auto a = VulkanBaseProbe::reserveMemory(context, 512ull << 20, 0, m);
+        auto exact = VulkanBaseProbe::reserveMemory(context, 256ull << 20, 0, m); // total + blocked == heap size
+        EXPECT_EQ(VulkanBaseProbe::allocatedOnHeap(context, 0), 768ull << 20);
+        EXPECT_THROW(VulkanBaseProbe::reserveMemory(context, 1, 0, m), vk::OutOfDeviceMemoryError);
+        EXPECT_EQ(VulkanBaseProbe::allocatedOnHeap(context, 0), 768ull << 20);
+        EXPECT_EQ(VulkanBaseProbe::allocatedOfType(context, 0), 768ull << 20);
         // Host-visible type on the same heap, and the other heap, are counted but never refused.
-        auto host = context.reserveMemory(2ull << 30, 2, m);
-        auto other = context.reserveMemory(2ull << 30, 1, m);
+        auto host = VulkanBaseProbe::reserveMemory(context, 2ull << 30, 2, m);
+        auto other = VulkanBaseProbe::reserveMemory(context, 2ull << 30, 1, m);
         MemoryReservation moved = std::move(a);
         MemoryReservation empty = std::move(a);
         EXPECT_EQ(empty.size(), 0u);
-        const std::string report = context.memoryUsageReport(m);
+        const std::string report = VulkanBaseProbe::memoryUsageReport(context, m);
         EXPECT_NE(report.find("Allocated GPU memory by heap:\n0 { DeviceLocal } 2816 of 1024 MB\n1 {} 2048 of 256 MB\n"),
                   std::string::npos)
             << report;
         EXPECT_NE(report.find("heap 0: { DeviceLocal } 768 MB\n"), std::string::npos) << report;
         EXPECT_NE(report.find("heap 0: { HostVisible | HostCoherent } 2048 MB\n"), std::string::npos) << report;
     }
-    EXPECT_EQ(context.allocatedOnHeap(0), 0u);
-    EXPECT_EQ(context.allocatedOnHeap(1), 0u);
-    EXPECT_THROW(context.reserveMemory(1, 32, m), std::out_of_range);
+    EXPECT_EQ(VulkanBaseProbe::allocatedOnHeap(context, 0), 0u);
+    EXPECT_EQ(VulkanBaseProbe::allocatedOnHeap(context, 1), 0u);
+    EXPECT_THROW(VulkanBaseProbe::reserveMemory(context, 1, 32, m), std::out_of_range);
 
     VulkanBase noDeviceLocal(0);
-    EXPECT_NO_THROW(noDeviceLocal.reserveMemory(4ull << 30, 0, m));
+    EXPECT_NO_THROW(VulkanBaseProbe::reserveMemory(noDeviceLocal, 4ull << 30, 0, m));
     try {
         VulkanBase zero(0);
-        zero.setDeviceLocalHeapIndex(0);
-        zero.reserveMemory((1ull << 30) + 1, 0, m);
+        VulkanBaseProbe::setDeviceLocalHeapIndex(zero, 0);
+        VulkanBaseProbe::reserveMemory(zero, (1ull << 30) + 1, 0, m);
         ADD_FAILURE();
     } catch (const vk::OutOfDeviceMemoryError& e) {
         EXPECT_EQ(resultName(e), "ErrorOutOfDeviceMemory");
@@ -221,19 +254,19 @@ TEST(SoftwareDevice, ContextReportsTheDeviceAndRoundTripsABuffer)
 {
     CORVVULKAN_REQUIRE_CONTEXT(context);
     EXPECT_FALSE(context->deviceName().empty());
-    EXPECT_EQ(context->queueCount(QueueKind::Graphics), 1u);
-    EXPECT_EQ(context->queueCount(QueueKind::Compute), 0u);
+    EXPECT_EQ(VulkanBaseProbe::queueCount(*context, QueueKind::Graphics), 1u);
+    EXPECT_EQ(VulkanBaseProbe::queueCount(*context, QueueKind::Compute), 0u);
     EXPECT_NO_THROW(context->getQueue(QueueKind::Graphics, 0));
     EXPECT_THROW(context->getQueue(QueueKind::Compute, 0), std::out_of_range);
     EXPECT_GE(context->maxInputAttachments(), 4u);
-    ASSERT_TRUE(context->deviceLocalHeapIndex().has_value());
+    ASSERT_TRUE(VulkanBaseProbe::deviceLocalHeapIndex(*context).has_value());
 
-    const uint32_t heap = *context->deviceLocalHeapIndex();
-    const uint64_t before = context->allocatedOnHeap(heap);
+    const uint32_t heap = *VulkanBaseProbe::deviceLocalHeapIndex(*context);
+    const uint64_t before = VulkanBaseProbe::allocatedOnHeap(*context, heap);
     {
         Buffer device(*context, 1000, vk::BufferUsageFlagBits::eStorageBuffer | vk::BufferUsageFlagBits::eTransferDst,
                       vk::MemoryPropertyFlagBits::eDeviceLocal);
-        EXPECT_GE(context->allocatedOnHeap(heap), before + 1000);
+        EXPECT_GE(VulkanBaseProbe::allocatedOnHeap(*context, heap), before + 1000);
         Buffer staging = device.createStaging(*context, vk::BufferUsageFlagBits::eTransferSrc);
         std::vector<uint8_t> in(1000), out(1000, 0);
         std::iota(in.begin(), in.end(), uint8_t(3));
@@ -251,20 +284,20 @@ TEST(SoftwareDevice, ContextReportsTheDeviceAndRoundTripsABuffer)
         VectorBuffer<uint32_t> vb(*context, 10, vk::BufferUsageFlagBits::eStorageBuffer,
                                   vk::MemoryPropertyFlagBits::eDeviceLocal);
         const std::vector<uint32_t> ten(10, 1), eleven(11, 1);
-        EXPECT_NO_THROW(vb.set(ten.data(), ten.size()));
-        EXPECT_THROW(vb.set(eleven.data(), eleven.size()), std::domain_error);
+        EXPECT_NO_THROW(vb.set(ten));
+        EXPECT_THROW(vb.set(eleven), std::domain_error);
     }
-    EXPECT_EQ(context->allocatedOnHeap(heap), before);
+    EXPECT_EQ(VulkanBaseProbe::allocatedOnHeap(*context, heap), before);
 }
 
 TEST(SoftwareDevice, RefusedBudgetLeavesNothingBehind)
 {
     // Block nearly the whole heap: the first device-local buffer is refused.
     CORVVULKAN_REQUIRE_CONTEXT(context, 1ull << 40);
-    const uint32_t heap = *context->deviceLocalHeapIndex();
+    const uint32_t heap = *VulkanBaseProbe::deviceLocalHeapIndex(*context);
     EXPECT_THROW(Buffer(*context, 4096, vk::BufferUsageFlagBits::eStorageBuffer, vk::MemoryPropertyFlagBits::eDeviceLocal),
                  vk::OutOfDeviceMemoryError);
-    EXPECT_EQ(context->allocatedOnHeap(heap), 0u);
+    EXPECT_EQ(VulkanBaseProbe::allocatedOnHeap(*context, heap), 0u);
 }
 
 TEST(SoftwareDevice, StandardSelectorNeverTakesTheSoftwareDevice)

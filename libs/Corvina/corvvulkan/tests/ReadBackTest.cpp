@@ -66,7 +66,7 @@ TEST(ReadBack, InterleavedConversion)
     fill<uint8_t>(*context, transfer, 8 * 4 * 4, 0);
 
     std::unique_ptr<corv::image::ImageBase> out;
-    convertInterleaved(vk::Format::eR8G8B8A8Unorm, 1, 3, {5, 3}, *context, transfer, out);
+    convertInterleaved<vk::Format::eR8G8B8A8Unorm>(1, 3, {5, 3}, *context, transfer, out);
     ASSERT_TRUE(out);
     const auto& rgb = dynamic_cast<const corv::image::Image<uint8_t>&>(*out);
     ASSERT_EQ(rgb.bandCount(), 3u);
@@ -78,7 +78,10 @@ TEST(ReadBack, InterleavedConversion)
 
     auto message = [&](vk::Format format, uint64_t layers, uint64_t bands, const ImageTransferBuffers& set) {
         try {
-            convertInterleaved(format, layers, bands, {5, 3}, *context, set, out);
+            if (format == vk::Format::eR8G8B8A8Unorm)
+                convertInterleaved<vk::Format::eR8G8B8A8Unorm>(layers, bands, {5, 3}, *context, set, out);
+            else
+                convertInterleaved<vk::Format::eR16G16B16A16Unorm>(layers, bands, {5, 3}, *context, set, out);
         } catch (const std::exception& e) {
             return std::string(e.what());
         }

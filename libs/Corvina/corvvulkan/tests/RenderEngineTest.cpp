@@ -1,4 +1,6 @@
 // The engine configurations, their subpasses' attachment uses, and the engine built for real.
+
+#include "EngineConfigChoice.h"
 #include "VulkanTestSupport.h"
 
 #include "corvvulkan/RenderEngine.h"

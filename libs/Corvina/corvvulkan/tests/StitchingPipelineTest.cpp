@@ -8,9 +8,11 @@
 #include "testing/SharedData.h"
 
 #include <gtest/gtest.h>
+#include <utils/Log.h>
 #include <opencv2/imgcodecs.hpp>
 
 #include <atomic>
+#include <sstream>
 
 using namespace corv::vulkan;
 using corv::vulkan::testing::FlatScene;
@@ -28,6 +30,23 @@ struct StitchingPipelineProbe {
 } // namespace corv::vulkan
 
 namespace {
+// The INFO line an executor over the pipeline announces its layout with.
+std::string executorLayoutLine(StitchingPipeline& pipeline)
+{
+    std::ostringstream console;
+    const int level = corv::utils::logLevel();
+    corv::utils::setLogLevel(static_cast<int>(corv::log::Info));
+    corv::utils::setLogConsoleStream(&console);
+    { const StitchingPipelineExecutor executor(pipeline); }
+    corv::utils::flushLog();
+    corv::utils::setLogConsoleStream(nullptr);
+    corv::utils::setLogLevel(level);
+    const std::string text = console.str();
+    for (const char* line : {"Creating sequential GPU executor", "Creating parallel GPU executor"})
+        if (text.find(line) != std::string::npos)
+            return line;
+    return text;
+}
 
 constexpr uint32_t tileSide = 128;
 constexpr double pixelSize = 0.3125; // 128 pixels over 40 m
@@ -306,7 +325,8 @@ TEST(StitchingPipeline, ParallelLayoutGivesTheSequentialTilesInOrder)
     for (const uint64_t frames : {1u, 3u}) {
         StitchingPipeline pipeline(*context, loader, scene.imageLoader(), scene.cameraSet(), rgbBands(), 1, p,
                                    PoolSizes{2, 3, frames, false});
-        EXPECT_EQ(StitchingPipelineExecutor(pipeline).isSequential(), frames < 3);
+        EXPECT_EQ(executorLayoutLine(pipeline),
+                  frames < 3 ? "Creating sequential GPU executor" : "Creating parallel GPU executor");
         bool failed = true;
         runs.push_back(run(pipeline, scene, tiles, &failed));
         EXPECT_FALSE(failed) << pipeline.lastError();
@@ -540,9 +560,8 @@ TEST(StitchingPipeline, ExecutorWithoutTilesEndsCleanly)
     StitchingPipeline pipeline(*context, FlatScene::flatGround(), scene.imageLoader(), scene.cameraSet(), rgbBands(), 1,
                                stitchingParameters(scene), PoolSizes{1, 2, 3, false});
     {
+        EXPECT_EQ(executorLayoutLine(pipeline), "Creating parallel GPU executor");
         StitchingPipelineExecutor executor(pipeline);
-        EXPECT_FALSE(executor.isSequential());
-        EXPECT_EQ(executor.workerCount(), 4u);
         executor.tileInfoQueue.setFinished(false);
         TileResults r;
         EXPECT_FALSE(executor.tileResultsQueue.pop(r));

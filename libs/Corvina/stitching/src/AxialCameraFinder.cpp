@@ -37,25 +37,25 @@ double cameraAxisDistance(bool assumeFlatFacade, const CameraFinderRecord& camer
 }
 
 const CameraCandidates& AxialCameraFinder::find(const Eigen::Vector3d& point, std::size_t k,
-                                                CameraCandidates& result) const
+                                                CameraCandidates& out) const
 {
-    result.clear();
+    out.clear();
     if (point.hasNaN())
-        return result;
+        return out;
     const Eigen::Vector4d homogeneous(point.x(), point.y(), point.z(), 1.0);
-    for (const auto& record : records_) {
+    for (const auto& record : records) {
         const Eigen::Vector4d sides = record.planes * homogeneous;
         if (!(sides.array() >= 0.0).all())
             continue;
-        const double distance = cameraAxisDistance(flatFacade_, record, point);
+        const double distance = cameraAxisDistance(flatFacade, record, point);
         if (std::isfinite(distance))
-            result.emplace_back(record.cameraId, distance);
+            out.emplace_back(record.cameraId, distance);
     }
-    k = std::min(k, result.size());
-    std::partial_sort(result.begin(), result.begin() + static_cast<std::ptrdiff_t>(k), result.end(),
+    k = std::min(k, out.size());
+    std::partial_sort(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(k), out.end(),
                       [](const auto& a, const auto& b) { return a.second < b.second; });
-    result.resize(k);
-    return result;
+    out.resize(k);
+    return out;
 }
 
 } // namespace corv::stitching

@@ -12,18 +12,18 @@
 namespace corv::stitching {
 
 FarTileFinder::FarTileFinder(const std::vector<Footprint>& footprints, const Tiler& tiler)
-    : halfDiagonalSquared_(0.25 * static_cast<double>(tiler.maxRows() * tiler.maxRows() +
-                                                      tiler.maxCols() * tiler.maxCols())),
-      maxRows_(tiler.maxRows()), maxCols_(tiler.maxCols()), hasPoints_(true)
+    : halfDiagonalSquared_(0.25 * static_cast<double>(tiler.maxRows * tiler.maxRows +
+                                                      tiler.maxCols * tiler.maxCols)),
+      maxRows_(tiler.maxRows), maxCols_(tiler.maxCols), hasPoints_(true)
 {
     CORV_LOG(log::Info) << "Creating FarTileFinder";
     insertFootprints(footprints, tiler);
 }
 
 FarTileFinder::FarTileFinder(const CameraMap& cameras, const surface::Mesh& mesh, const Tiler& tiler)
-    : halfDiagonalSquared_(0.25 * static_cast<double>(tiler.maxRows() * tiler.maxRows() +
-                                                      tiler.maxCols() * tiler.maxCols())),
-      maxRows_(tiler.maxRows()), maxCols_(tiler.maxCols()), hasPoints_(true)
+    : halfDiagonalSquared_(0.25 * static_cast<double>(tiler.maxRows * tiler.maxRows +
+                                                      tiler.maxCols * tiler.maxCols)),
+      maxRows_(tiler.maxRows), maxCols_(tiler.maxCols), hasPoints_(true)
 {
     CORV_LOG(log::Info) << "Creating FarTileFinder";
     insertFootprints(cameraFootprints(cameras, mesh), tiler);

@@ -22,11 +22,29 @@ void alphaToFull(image::ImageBase& image)
         if (alpha.data()[i] > T(0)) alpha.data()[i] = T(255);
 }
 
+// The camera footprints the pipeline draws its camera regions from.
+void prepareFootprints(vulkan::StitchingPipeline& pipeline, const CameraMap& cameras,
+                       const vulkan::GpuCameraSet& cameraSet)
+{
+    std::vector<vulkan::CameraFootprint> footprints;
+    for (std::size_t i = 0; i < cameraSet.cameras.size(); ++i) {
+        const auto& m = cameraSet.cameras[i].mapping;
+        const auto* camera = utils::lookup(cameras, std::uint64_t(std::uint32_t(m.cameraIndex)));
+        const auto& q = camera->orientation();
+        footprints.push_back({m.cameraIndex, i, {m.center[0], m.center[1], m.center[2]},
+                              {q.x(), q.y(), q.z(), q.w()},
+                              {double(camera->imageCenter().first) * 2.0, double(camera->imageCenter().second) * 2.0},
+                              camera->focalLength()});
+    }
+    pipeline.prepareCameraFootprints(footprints);
+}
+
 } // namespace
 
 GpuStitching::GpuStitching(std::unique_ptr<vulkan::StitchingPipeline> pipeline, const Tiler& tiler,
-                           const TileCameraLists& tileCameras, const Eigen::Vector2d& originOffset,
-                           std::vector<image::BandInfo> outputBands, std::string debugTilesPath, bool blendOnCpu)
+                           std::string debugTilesPath, std::vector<image::BandInfo> outputBands, bool blendOnCpu,
+                           const Eigen::Vector2d& originOffset, const TileCameraLists& tileCameras,
+                           const CameraMap& cameras, const vulkan::GpuCameraSet& cameraSet)
     : m_pipeline(std::move(pipeline)), m_tiler(&tiler), debugTilesPath(std::move(debugTilesPath)),
       m_outputBands(std::move(outputBands)), blendOnCpu(blendOnCpu)
 {
@@ -38,6 +56,7 @@ GpuStitching::GpuStitching(std::unique_ptr<vulkan::StitchingPipeline> pipeline, 
         if (ids.empty()) continue;
         tiles[index] = makeTileInfo(index, tiler.tileInfo(index), plane, tileCameras);
     }
+    prepareFootprints(*m_pipeline, cameras, cameraSet);
 }
 
 GpuStitching::~GpuStitching()
@@ -67,7 +86,7 @@ bool GpuStitching::nextResult(std::unique_ptr<image::ImageBase>& image, vulkan::
     if (!debugTilesPath.empty()) {
         const auto [column, row] = m_tiler->tilePosition(scratch.tileIndex);
         writeGpuDebugImages(debugTilesPath, scratch, column, row, m_tiler->tileGeoTransform(scratch.tileIndex, 1.0),
-                            m_tiler->crs(), debugFiles, !blendOnCpu);
+                            m_tiler->transform.crs(), debugFiles, !blendOnCpu);
     }
     image = std::move(scratch.composite);
     if (image) finishGpuTileImage(*image, scratch, m_pipeline->imageFormat(), m_outputBands);
@@ -122,7 +141,7 @@ vulkan::EngineParameters gpuEngineParameters(const CameraMap& cameras, const Gpu
     }
     p.fillOcclusionHoles = !overMesh && setup.fillOcclusionHoles;
     p.blendOnCpu = setup.options.blendOnCpu;
-    p.tileSize = std::uint64_t(setup.tiler->maxCols());
+    p.tileSize = std::uint64_t(setup.tiler->maxCols);
     const auto largest = maxImageSize(cameras);
     p.maxImageSize = {std::uint32_t(largest[0]), std::uint32_t(largest[1])};
     p.occlusionTileWindow = overMesh ? 0u : std::uint32_t(setup.options.occlusionWindowSize);
@@ -155,23 +174,6 @@ bool outOfMemory(const std::exception_ptr& error)
     } catch (...) {
         return false;
     }
-}
-
-// The camera footprints the pipeline draws its camera regions from.
-void prepareFootprints(vulkan::StitchingPipeline& pipeline, const CameraMap& cameras,
-                       const vulkan::GpuCameraSet& cameraSet)
-{
-    std::vector<vulkan::CameraFootprint> footprints;
-    for (std::size_t i = 0; i < cameraSet.cameras.size(); ++i) {
-        const auto& m = cameraSet.cameras[i].mapping;
-        const auto* camera = utils::lookup(cameras, std::uint64_t(std::uint32_t(m.cameraIndex)));
-        const auto& q = camera->orientation();
-        footprints.push_back({m.cameraIndex, i, {m.center[0], m.center[1], m.center[2]},
-                              {q.x(), q.y(), q.z(), q.w()},
-                              {double(camera->imageCenter().first) * 2.0, double(camera->imageCenter().second) * 2.0},
-                              camera->focalLength()});
-    }
-    pipeline.prepareCameraFootprints(footprints);
 }
 
 } // namespace
@@ -251,23 +253,56 @@ std::unique_ptr<GpuStitching> createContext(const CameraMap& cameras, const surf
     } else {
         pipeline = createStitchingPipeline(context, cameras, cameraSet, setup, outputBands);
     }
-    prepareFootprints(*pipeline, cameras, cameraSet);
-    return std::make_unique<GpuStitching>(std::move(pipeline), *setup.tiler, *setup.tileCameras, originOffset,
-                                          outputBands, setup.debugTilesPath, setup.options.blendOnCpu);
+    return std::make_unique<GpuStitching>(std::move(pipeline), *setup.tiler, setup.debugTilesPath, outputBands,
+                                          setup.options.blendOnCpu, originOffset, *setup.tileCameras, cameras,
+                                          cameraSet);
 }
 
 } // namespace
 
-std::unique_ptr<GpuStitching> createGpuStitching(const CameraMap& cameras, vulkan::VulkanBase& context,
-                                                 const GpuStitchingSetup& setup)
+namespace {
+
+GpuStitchingSetup setupOf(const Tiler& tiler, const TileCameraLists& tileCameras,
+                          const std::vector<Eigen::Vector2d>& verticalCentres, bool verticalCentre, bool oblique,
+                          const GpuColorBalance& colorBalance, const RadiometryWrapper* radiometry,
+                          std::uint64_t maxThreads, const BlenderParameters& blender, int failureLogLevel,
+                          const std::string& debugTilesPath, const GpuStitchingOptions& options,
+                          bool fillOcclusionHoles)
 {
-    return createContext(cameras, nullptr, context, setup);
+    return {&tiler,      &tileCameras, verticalCentres, verticalCentre,  oblique,        colorBalance,
+            radiometry, maxThreads,   blender,         failureLogLevel, debugTilesPath, options,
+            fillOcclusionHoles};
 }
 
-std::unique_ptr<GpuStitching> createGpuStitching(const CameraMap& cameras, const surface::Mesh& mesh,
-                                                 vulkan::VulkanBase& context, const GpuStitchingSetup& setup)
+} // namespace
+
+std::unique_ptr<GpuStitching> createGpuStitching(const CameraMap& cameras, const Tiler& tiler,
+                                                 const TileCameraLists& tileCameras,
+                                                 const std::vector<Eigen::Vector2d>& verticalCentres,
+                                                 bool verticalCentre, bool oblique, const GpuColorBalance& colorBalance,
+                                                 const RadiometryWrapper* radiometry, std::uint64_t maxThreads,
+                                                 const BlenderParameters& blender, int failureLogLevel,
+                                                 const std::string& debugTilesPath, vulkan::VulkanBase& context,
+                                                 const GpuStitchingOptions& options, bool fillOcclusionHoles)
 {
-    return createContext(cameras, &mesh, context, setup);
+    return createContext(cameras, nullptr, context,
+                         setupOf(tiler, tileCameras, verticalCentres, verticalCentre, oblique, colorBalance, radiometry,
+                                 maxThreads, blender, failureLogLevel, debugTilesPath, options, fillOcclusionHoles));
+}
+
+std::unique_ptr<GpuStitching> createGpuStitching(const CameraMap& cameras, const Tiler& tiler,
+                                                 const TileCameraLists& tileCameras,
+                                                 const std::vector<Eigen::Vector2d>& verticalCentres,
+                                                 bool verticalCentre, bool oblique, const GpuColorBalance& colorBalance,
+                                                 const RadiometryWrapper* radiometry, std::uint64_t maxThreads,
+                                                 const BlenderParameters& blender, int failureLogLevel,
+                                                 const std::string& debugTilesPath, vulkan::VulkanBase& context,
+                                                 const GpuStitchingOptions& options, const surface::Mesh& mesh)
+{
+    // the mesh pipeline fills no occlusion holes
+    return createContext(cameras, &mesh, context,
+                         setupOf(tiler, tileCameras, verticalCentres, verticalCentre, oblique, colorBalance, radiometry,
+                                 maxThreads, blender, failureLogLevel, debugTilesPath, options, false));
 }
 
 } // namespace corv::stitching

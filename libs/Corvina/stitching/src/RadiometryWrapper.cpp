@@ -1,5 +1,7 @@
 #include "stitching/RadiometryWrapper.h"
 
+#include "captureImageLoading.h"
+
 #include "coordinates/Coordinates.h"
 #include "ioimage/converters/Conversions.h"
 #include "radiometry/CorrectionChain.h"
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <sstream>
 #include <stdexcept>
+#include <variant>
 
 namespace corv::stitching {
 
@@ -254,12 +257,12 @@ void RadiometryWrapper::evaluateReflectanceTargets(WeatherCondition weather, con
                                    << id.cameraIndex << ") because it was removed from processing.";
             continue;
         }
-        const ImageInfo& loading = utils::lookup(imageInfos, id);
         // The panel is read as digital numbers and scaled by its pixel type's range, exactly as
         // correctImage scales every image of this rig camera before the same correction chain. A
         // sensitivity derived in another scale (the rig camera's normalization) would be applied to
         // images in this one, and every corrected value would be off by the ratio of the two scales.
         auto bands = kwarel::ioimage::converters::readScaledBands(observation.imagePath, {1.0, 0.0});
+        const ImageInfo& loading = utils::lookup(imageInfos, id);
         optical::PixelPolygons polygons;
         for (const auto& area : observation.target.reflectAreas)
             polygons.push_back(area.pixelPolygon);
@@ -393,6 +396,110 @@ CaptureCorrector captureCorrector(const RadiometryWrapper* wrapper)
     return [wrapper](const geocamera::GeolocatedCamera& capture, CaptureImages images) {
         return wrapper->correctCaptureImages(capture, std::move(images));
     };
+}
+
+std::vector<geocamera::RigCameraId> rigCameraIdsOf(const MutableCameraMap& cameras)
+{
+    std::vector<geocamera::RigCameraId> ids;
+    for (const auto& [key, camera] : cameras)
+        for (std::uint64_t i = 0; i < camera->fileNames().size(); ++i)
+            ids.push_back({camera->rigId(), i});
+    return ids;
+}
+
+void logCorrectionDescription(const optical::RadiometricCorrectionInput& inputs, double normalization, double offset,
+                              const std::string& fileName, optical::CorrectionType type)
+{
+    const auto& sensor = inputs.sensorInfo;
+    std::ostringstream description;
+    std::ostringstream sensitivity;
+    sensitivity << sensor.bandSensitivity;
+    if (inputs.sequoiaPlusParameters == nullptr) {
+        description << "Dark current ";
+        writeList(description, sensor.darkCurrent) << '\n';
+        if (const auto* radial = std::get_if<optical::RadialVignetting>(&sensor.vignetting))
+            description << "Vignetting: Radial polynomial center " << radial->centerX << ' ' << radial->centerY
+                        << " poly " << radial->coefficients.transpose() << '\n';
+        else if (const auto* poly = std::get_if<optical::Polynomial2dVignetting>(&sensor.vignetting))
+            description << "Vignetting: 2D polynomial\n" << poly->coefficients << '\n';
+    }
+    if (const auto* micasense = std::get_if<optical::MicaSenseCalibration>(&sensor.cameraCalibration))
+        description << "MicaSense model: " << micasense->coefficient2 << ' ' << micasense->coefficient3 << '\n';
+    if (const auto* sequoia = std::get_if<optical::SequoiaCalibration>(&sensor.cameraCalibration)) {
+        description << (sequoia->version == 2 ? "Sequoia+" : "Sequoia v1");
+        if (inputs.sequoiaPlusParameters != nullptr) {
+            description << " with sequoia_therm.dat";
+            sensitivity.str("");
+            sensitivity << static_cast<float>(inputs.sequoiaPlusParameters->sensitivityScale);
+        } else {
+            description << " with g_E " << sequoia->sensorModelC;
+        }
+        description << '\n';
+    }
+    if (sensor.colorTransform.size() > 0)
+        description << "Colour correction matrix:\n" << sensor.colorTransform << '\n';
+    if (inputs.targetSensitivity.empty())
+        description << "No reflectance target\n";
+    else
+        description << "Reflectance target derived sensitivity " << inputs.targetSensitivity << '\n';
+    const std::string text = description.str();
+    CORV_LOG(log::Debug) << "Corrected " << fileName << " with type " << optical::toString(type) << '\n'
+                         << "ISO " << sensor.iso << " exposure " << sensor.exposureTime << " f-num " << sensor.fNumber
+                         << " sensitivity " << sensitivity.str() << '\n'
+                         << "Sun value " << sensor.sunSensorIrradiance << " exposure " << sensor.sunSensorExposureTime
+                         << " sensitivity " << sensor.sunSensorSensitivity << '\n'
+                         << "Normalization: " << normalization << " offset " << offset << '\n'
+                         << text;
+}
+
+template <class T>
+BandArrays bandArraysOf(const image::Image<T>& image)
+{
+    BandArrays arrays;
+    arrays.reserve(image.bandCount());
+    for (std::size_t b = 0; b < image.bandCount(); ++b)
+        arrays.push_back(image.band(b).pixels.template cast<float>());
+    return arrays;
+}
+
+template BandArrays bandArraysOf(const image::Image<std::uint8_t>&);
+template BandArrays bandArraysOf(const image::Image<std::uint16_t>&);
+template BandArrays bandArraysOf(const image::Image<float>&);
+template BandArrays bandArraysOf(const image::Image<std::int32_t>&);
+
+std::vector<BandArrays> imagesToBandArrays(const std::vector<std::unique_ptr<image::ImageBase>>& images)
+{
+    std::vector<BandArrays> result(images.size());
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const auto* base = images[i].get();
+        if (base == nullptr)
+            continue;
+        switch (base->pixelType()) {
+        case image::UInt8: result[i] = bandArraysOf(static_cast<const image::Image<std::uint8_t>&>(*base)); break;
+        case image::UInt16: result[i] = bandArraysOf(static_cast<const image::Image<std::uint16_t>&>(*base)); break;
+        case image::Float32: result[i] = bandArraysOf(static_cast<const image::Image<float>&>(*base)); break;
+        case image::Int32: result[i] = bandArraysOf(static_cast<const image::Image<std::int32_t>&>(*base)); break;
+        default: break;
+        }
+    }
+    return result;
+}
+
+std::vector<std::unique_ptr<image::ImageBase>> bandArraysToImages(const std::vector<BandArrays>& arrays)
+{
+    std::vector<std::unique_ptr<image::ImageBase>> images;
+    images.reserve(arrays.size());
+    for (const auto& bands : arrays) {
+        // an entry without arrays has no size to take; refused rather than read past its end
+        if (bands.empty())
+            throw std::invalid_argument("An image needs at least one band");
+        auto image = std::make_unique<image::Image<float>>();
+        image->resize(bands.size(), bands.front().rows(), bands.front().cols(), false);
+        for (std::size_t b = 0; b < bands.size(); ++b)
+            image->band(b).pixels = bands[b];
+        images.push_back(std::move(image));
+    }
+    return images;
 }
 
 } // namespace corv::stitching

@@ -63,8 +63,9 @@ bool runRows(std::int64_t rows, std::size_t numThreads, RowWork rowWork)
     TileIndexQueue queue([](float) { return true; });
     queue.fill(static_cast<std::uint64_t>(std::max<std::int64_t>(rows, 0)));
     runParallel(queue, std::max<std::size_t>(numThreads, 1), [&](std::size_t) { rowWork(queue); });
-    queue.rethrowIfFailed();
-    return !queue.cancelled();
+    if (queue.failure)
+        std::rethrow_exception(queue.failure);
+    return !queue.cancelled;
 }
 
 } // namespace
@@ -281,7 +282,7 @@ void writeMovingObjectsDebug(const Tiler& tiler, std::uint64_t tileIndex, const 
     imageio::TiffWriterOptions options;
     options.compression = imageio::TiffCompression::Default;
     options.tiled = true;
-    imageio::GeoTiffWriter writer(path, tiler.crs(), tiler.tileGeoTransform(tileIndex, 1.0), info.rows, info.cols,
+    imageio::GeoTiffWriter writer(path, tiler.transform.crs(), tiler.tileGeoTransform(tileIndex, 1.0), info.rows, info.cols,
                                   {image::BandInfo(), image::BandInfo()}, static_cast<int>(debug.pixelType()),
                                   options);
     if (!writer.write(debug, 0, 0))

@@ -2,7 +2,7 @@
 
 #include "bundle/CameraProjection.h"
 #include "geocamera/GeolocatedCamera.h"
-#include "stitching/CameraSelectionStats.h"
+#include "stitching/cameraSelectionDiagnostic.h"
 #include "stitching/Status.h"
 #include "stitching/FaceMapping.h"
 #include "stitching/OcclusionChecker.h"
@@ -46,7 +46,7 @@ void mapTileRows(TileIndexQueue<>& queue, const Ground& ground, const AxialCamer
     const std::size_t k = std::max<std::size_t>(blender.layerCount(), inputs.candidates.value);
     PixelObservations<T> observations(planes, blender, k, inputs.candidates.set, mode);
     const std::size_t cameraCount = candidateCameraCount(k, inputs.candidates.set, axialFinder != nullptr,
-                                                         axialFinder && axialFinder->flatFacade());
+                                                         axialFinder && axialFinder->flatFacade);
     FootprintMap footprints;
     CameraCandidates candidates;
     TwoDTreeCameraCandidates nearest;
@@ -214,11 +214,12 @@ bool mapTile(const Ground& ground, const AxialCameraFinder* axialFinder,
         mapTileRows(queue, ground, axialFinder, twoDFinder, inputs, blender, planes, footprints,
                 diagnostic ? &diagnostic->slot(t) : nullptr);
     });
-    queue.rethrowIfFailed();
+    if (queue.failure)
+        std::rethrow_exception(queue.failure);
     if (diagnostic)
         diagnostic->report(tile.rowOffset, tile.colOffset);
     footprints.removeEmpty();
-    return !queue.cancelled();
+    return !queue.cancelled;
 }
 
 namespace {
@@ -252,10 +253,11 @@ std::vector<ImageCenterProjection> imageCenterProjections(const CameraMap& camer
 std::vector<ImageCenterProjection> imageCenterProjections(const CameraMap& cameras, const surface::Mesh& mesh,
                                                           bool verticalCenter)
 {
+    const imageCenterOnMesh centreOf{mesh, verticalCenter ? 1 : 0};
     std::vector<ImageCenterProjection> projections;
     for (const auto& [id, camera] : cameras)
         if (camera != nullptr && camera->isEnabled()) {
-            const Eigen::Vector3d p = imageCenterOnMesh(*camera, mesh, verticalCenter);
+            const Eigen::Vector3d p = centreOf(*camera);
             projections.push_back({id, p.x(), p.y(), p.z()});
         }
     return projections;
@@ -295,12 +297,11 @@ void searchFallbackObservations(std::int64_t row, std::int64_t col, const Ground
     }
 }
 
-Eigen::Vector3d imageCenterOnMesh(const geocamera::GeolocatedCamera& camera, const surface::Mesh& mesh,
-                                  bool verticalCenter)
+Eigen::Vector3d imageCenterOnMesh::operator()(const geocamera::GeolocatedCamera& camera) const
 {
     const auto& q = camera.orientation();
     const Eigen::Vector3d direction =
-        verticalCenter ? Eigen::Vector3d(0, 0, -1)
+        verticalCenter != 0 ? Eigen::Vector3d(0, 0, -1)
                        : Eigen::Vector3d(2.0 * (q.w() * q.y() + q.x() * q.z()), 2.0 * (q.y() * q.z() - q.w() * q.x()),
                                          1.0 - 2.0 * (q.x() * q.x() + q.y() * q.y()));
     const auto hit = mesh.closestIntersection({camera.position(), direction});

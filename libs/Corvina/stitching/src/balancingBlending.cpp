@@ -167,8 +167,9 @@ bool correctLayerColors(std::vector<image::Image<T>>& layers, const CameraMap& c
         correctLayerRows<T, Ground>(queue, layers, cameras, corrections, cameraIndexPlanes, ground, faceMappingCache,
                                     removeAxisOffset);
     });
-    queue.rethrowIfFailed();
-    return !queue.cancelled();
+    if (queue.failure)
+        std::rethrow_exception(queue.failure);
+    return !queue.cancelled;
 }
 
 template <class T, class Ground>

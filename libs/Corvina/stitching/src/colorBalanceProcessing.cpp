@@ -1,5 +1,8 @@
 #include "stitching/colorBalanceProcessing.h"
 
+#include "captureImageLoading.h"
+#include "observationLoading.h"
+
 #include "coordinates/GeoImageTransform.h"
 #include "geocamera/GeolocatedCamera.h"
 #include "stitching/Gsd.h"
@@ -154,7 +157,7 @@ void loadImageObservations(ObservationLoadContext& context, std::uint64_t imageI
 {
     const geocamera::GeolocatedCamera& camera = *context.cameras->at(imageId);
     static const CaptureCorrector none;
-    const auto images = loadCameraImages(camera, context.radiometry != nullptr ? *context.radiometry : none);
+    const auto images = loadCorrectedCaptureImages(camera, context.radiometry != nullptr ? *context.radiometry : none);
     std::vector<const image::Image<T>*> typed;
     for (const auto& image : images)
         typed.push_back(&image::imageCast<T>(*image));
@@ -163,9 +166,18 @@ void loadImageObservations(ObservationLoadContext& context, std::uint64_t imageI
 }
 
 template <class T>
-bool loadAllObservations(const CameraMap& cameras, const CaptureCorrector& corrector, std::size_t bandCount,
+bool loadAllObservations(const CameraMap& cameras, const RadiometryWrapper* radiometry, std::size_t bandCount,
                          float kernelRadius, std::size_t threads, colorbalance::TileSamples& samples,
                          const std::function<bool(float)>& progress)
+{
+    return loadAllObservationsWith<T>(cameras, captureCorrector(radiometry), bandCount, kernelRadius, threads, samples,
+                                      progress);
+}
+
+template <class T>
+bool loadAllObservationsWith(const CameraMap& cameras, const CaptureCorrector& corrector, std::size_t bandCount,
+                             float kernelRadius, std::size_t threads, colorbalance::TileSamples& samples,
+                             const std::function<bool(float)>& progress)
 {
     utils::ScopedStopwatch stopwatch("Loading all observations");
     std::vector<std::size_t> selected;
@@ -187,7 +199,7 @@ bool loadAllObservations(const CameraMap& cameras, const CaptureCorrector& corre
     // a refusal before a camera raises CanceledException
     const auto loadCamera = [context](std::size_t id) mutable { loadImageObservations<T>(context, id); };
     parallelForEach(progress, threads, selected, loadCamera);
-    return !progress || progress(1.0f);
+    return progress(1.0f);
 }
 
 namespace {
@@ -229,13 +241,13 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
     const auto solveProgress = stepCallback(progress, 3);
 
     double gsd = orthoGsd;
-    const geoimage::GeoImageTransformUnits raster(tiler.crs(), tiler.geoTransform());
+    const geoimage::GeoImageTransformUnits raster(tiler.transform.crs(), tiler.geoTransform());
     if (const auto metres = outputGsdInMeters(&raster)) {
         gsd = *metres;
         CORV_LOG(log::Info) << "gsd (m) = " << gsd;
     }
-    const auto pixelCount = static_cast<std::uint64_t>(tiler.maxRows()) *
-                            static_cast<std::uint64_t>(tiler.maxCols()) * tiles.size();
+    const auto pixelCount = static_cast<std::uint64_t>(tiler.maxRows) *
+                            static_cast<std::uint64_t>(tiler.maxCols) * tiles.size();
     colorbalance::TileSamples samples;
     samples.samplingStride = parameters.samplingStride(pixelCount, gsd);
     CORV_LOG(log::Info) << "Number of nearest observations for color balancing set to "
@@ -294,8 +306,7 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
     const float radius = parameters.kernelRadius(static_cast<double>(samples.samplingStride) * orthoGsd,
                                                  medianImageGsd);
     try {
-        if (!loadObservations<T>(cameras, captureCorrector(radiometry), bandCount, radius, maxThreads, samples,
-                                 loadingProgress))
+        if (!loadObservations<T>(cameras, radiometry, bandCount, radius, maxThreads, samples, loadingProgress))
             return Status::Cancelled;
     } catch (const utils::CanceledException&) {
         return Status::Cancelled;
@@ -355,8 +366,11 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
         colorbalance::ColorBalanceParameters&, std::vector<colorbalance::BandColorCorrection>&, TileCameraLists&,     \
         double&);
 #define CORV_PROCESS_INSTANCES(T)                                                                                      \
-    template bool loadAllObservations<T>(const CameraMap&, const CaptureCorrector&, std::size_t, float, std::size_t,      \
-                                      colorbalance::TileSamples&, const std::function<bool(float)>&);                 \
+    template bool loadAllObservations<T>(const CameraMap&, const RadiometryWrapper*, std::size_t, float, std::size_t,  \
+                                         colorbalance::TileSamples&, const std::function<bool(float)>&);              \
+    template bool loadAllObservationsWith<T>(const CameraMap&, const CaptureCorrector&, std::size_t, float,            \
+                                             std::size_t, colorbalance::TileSamples&,                                  \
+                                             const std::function<bool(float)>&);                                       \
     CORV_PROCESS_INSTANCE(T, DsmGroundModel, AxialCameraFinder)                                                        \
     CORV_PROCESS_INSTANCE(T, DsmGroundModel, TwoDTreeCameraFinder)                                                     \
     CORV_PROCESS_INSTANCE(T, MeshGroundModel, AxialCameraFinder)                                                       \

@@ -134,7 +134,7 @@ bool TileSamplingContext<Ground>::recordObservation(std::int64_t row, std::int64
 
 bool TileSamples::accumulateBandStatistics(std::size_t bandCount, const std::function<bool(float)>& progress)
 {
-    const auto report = [&](double done) { return !progress || progress(static_cast<float>(done)); };
+    const auto report = [&](double done) { return progress(static_cast<float>(done)); };
     const double step = perCamera.empty() ? 0.0 : 1.0 / static_cast<double>(perCamera.size());
     double done = 0.0;
     for (auto entry = perCamera.begin(); entry != perCamera.end();) {
@@ -165,16 +165,12 @@ bool TileSamples::accumulateBandStatistics(std::size_t bandCount, const std::fun
             for (std::size_t k = 0; k < n; ++k) {
                 const double x = static_cast<double>(o.bandValues[k]);
                 auto& s = point.bandStatistics[k];
-                // Extremes start from the first value folded in, not from the record's 0: from 0 the
-                // minimum of positive values (every reflectance and digital number) would read 0 and
-                // the maximum of negative ones 0, a wrong minimum and maximum in the sample images.
+                // Extremes start from the first value: from the record's 0 every positive band would report minimum 0.
                 s.min = point.observationCount == 0 ? x : std::min(s.min, x);
                 s.max = point.observationCount == 0 ? x : std::max(s.max, x);
                 s.totalWeight += w;
                 const double mean = s.mean + (w / s.totalWeight) * (x - s.mean);
-                // West's weighted update of the squared deviations, w (x - mean) (x - mean'): the form
-                // w (x - mean')^2 undercounts them (75 for weights 1, 3 at 10, 20 would read 18.75),
-                // which makes the deviation of the sample images plainly too small.
+                // West's update w (x - mean) (x - mean'): w (x - mean')^2 undercounts the deviations (18.75 for 75).
                 s.sumSquaredDeviations += w * (x - s.mean) * (x - mean);
                 s.mean = mean;
             }
@@ -257,7 +253,7 @@ void findCandidates(AxialQuery& query, const ColorBalanceParameters& parameters,
     const std::size_t request = stitching::candidateCameraCount(
         static_cast<std::size_t>(std::max(parameters.maxObservations.value_or(20), 0)),
         parameters.maxObservations.has_value(), true,
-                                                                finder.flatFacade());
+                                                                finder.flatFacade);
     finder.find(point, request, candidates);
 }
 
@@ -296,18 +292,19 @@ void collectTileSamples(const ColorBalanceParameters& parameters, const CameraMa
         std::uint64_t item = 0;
         while (queue.pop(item)) {
             const auto [r, c] = grid[item];
-            const double z = context.query().height(r, c);
+            const double z = context.query_.height(r, c);
             if (!std::isfinite(z))
                 continue;
             const Eigen::Vector2d xy = ground.pixelCenterToWorld(r, c);
             findCandidates(finderQuery, parameters, {xy.x(), xy.y(), z}, candidates);
             context.selectObservations(&candidates, r, c, xy);
-            collector.startPoint();
+            collector.pointObservationCount = 0;
         }
         cameraLists[w] = collector.cameraIds();
-        footprints.merge(context.footprints());
+        footprints.merge(context.footprints_);
     });
-    queue.rethrowIfFailed();
+    if (queue.failure)
+        std::rethrow_exception(queue.failure);
 
     // Every camera's vector is sized once, then the workers' shares are appended in worker order.
     std::map<std::size_t, std::size_t> counts;

@@ -258,8 +258,8 @@ std::vector<std::size_t> serpentineTiles(const Tiler& tiler,
     std::vector<std::size_t> tiles;
     tiles.reserve(positions.size());
     for (const auto& position : positions)
-        tiles.push_back(static_cast<std::size_t>(position.y() / tiler.maxRows()) * perRow +
-                        static_cast<std::size_t>(position.x() / tiler.maxCols()));
+        tiles.push_back(static_cast<std::size_t>(position.y() / tiler.maxRows) * perRow +
+                        static_cast<std::size_t>(position.x() / tiler.maxCols));
     std::stable_sort(tiles.begin(), tiles.end(), [perRow](std::size_t a, std::size_t b) {
         const std::size_t rowA = a / perRow;
         const std::size_t rowB = b / perRow;
@@ -305,9 +305,7 @@ void composeAs(image::ImageBase& prototype, CompositionRequest& run, const DsmGr
 
 } // namespace
 
-bool loadTileDsm(std::uint64_t tileSize, const MultiTileOcclusionChecker& checker,
-                 const MultiTileOcclusionChecker::DsmLoader& loader, const Tiler::TileInfo& tile,
-                 MultiTileOcclusionChecker::Heights& out)
+bool loadTileDsm::operator()(const Tiler::TileInfo& tile, MultiTileOcclusionChecker::Heights& out) const
 {
     if (static_cast<std::uint64_t>(tile.cols) > tileSize || static_cast<std::uint64_t>(tile.rows) > tileSize) {
         CORV_LOG(log::Warning) << "Trying to load multiple dsm tiles together";
@@ -316,7 +314,7 @@ bool loadTileDsm(std::uint64_t tileSize, const MultiTileOcclusionChecker& checke
     const auto size = static_cast<std::int64_t>(tileSize);
     const std::int64_t col = tile.colOffset / size;
     const std::int64_t row = tile.rowOffset / size;
-    return checker.copyCachedHeights(col, row, out) || loader(col, row, out);
+    return occlusionChecker.copyCachedHeights(col, row, out) || dsmLoader(col, row, out);
 }
 
 int composeImage(ComposeImageRequest request, StitchingReport& report)
@@ -400,16 +398,16 @@ int composeImage(ComposeImageRequest request, StitchingReport& report, Radiometr
         total.emplace(timing.startLap("Total"));
         if (!request.dsmLoader)
             throw InvalidInputError("DSM loader missing");
-        occlusion = std::make_unique<MultiTileOcclusionChecker>(transform, static_cast<std::uint64_t>(tiler.maxRows()),
+        occlusion = std::make_unique<MultiTileOcclusionChecker>(transform, static_cast<std::uint64_t>(tiler.maxRows),
                                                                 static_cast<std::int64_t>(cols), request.dsmLoader);
         occlusion->setEnabled(request.enableOcclusion);
         dsm.occlusionChecker = occlusion.get();
         dsm.mesh = request.mesh;
-        const auto tileSize = static_cast<std::int64_t>(tiler.maxRows());
-        dsm.loadTile = [tileSize, checker = occlusion.get(), loader = request.dsmLoader](const Tiler::TileInfo& tile,
-                                                                                         ElevationGrid& grid) {
+        const auto tileSize = static_cast<std::int64_t>(tiler.maxRows);
+        dsm.loadTile = [load = loadTileDsm{static_cast<std::uint64_t>(tileSize), *occlusion, request.dsmLoader}](
+                           const Tiler::TileInfo& tile, ElevationGrid& grid) {
             MultiTileOcclusionChecker::Heights heights;
-            if (!loadTileDsm(static_cast<std::uint64_t>(tileSize), *checker, loader, tile, heights))
+            if (!load(tile, heights))
                 return false;
             // a DSM tile is whole; the output tile at the raster's right and bottom edges is not
             if (heights.rows() < tile.rows || heights.cols() < tile.cols)

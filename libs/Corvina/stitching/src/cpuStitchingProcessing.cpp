@@ -104,7 +104,7 @@ bool advanceTile(ThreadSafeProgressHelper& helper, Tile& tile)
 // Step 0: the tile's place in the raster and its ground model.
 template <class GroundModel>
 struct LoadTileTask {
-    const RunSharedState* sharedState;
+    const RunSharedState& sharedState;
     const typename GroundSourceOf<GroundModel>::type* groundSource;
     utils::StopwatchCollection stopwatches{"", false};
 
@@ -113,16 +113,16 @@ struct LoadTileTask {
     {
         const auto lap = stopwatches.startLap("loadTile");
         out.tileIndex = index;
-        out.tileInfo = sharedState->tiler->tileInfo(index);
+        out.tileInfo = sharedState.tiler->tileInfo(index);
         CORV_LOG(log::Notice) << "Processing block " << index << " at " << out.tileInfo.colOffset << ", "
                               << out.tileInfo.rowOffset;
-        const auto plane = OrthoPlane::fromGeoTransform(sharedState->rasterTransform);
+        const auto plane = OrthoPlane::fromGeoTransform(sharedState.rasterTransform);
         if constexpr (std::is_same_v<GroundModel, DsmGroundModel>)
-            out.groundModel = std::make_unique<DsmGroundModel>(*groundSource, sharedState->cameras, plane, out.tileInfo);
+            out.groundModel = std::make_unique<DsmGroundModel>(*groundSource, sharedState.cameras, plane, out.tileInfo);
         else
-            out.groundModel = std::make_unique<MeshGroundModel>(groundSource, sharedState->cameras, plane, out.tileInfo);
+            out.groundModel = std::make_unique<MeshGroundModel>(groundSource, sharedState.cameras, plane, out.tileInfo);
         out.status = Status::Success;
-        return advanceTile(*sharedState->progressHelper, out);
+        return advanceTile(*sharedState.progressHelper, out);
     }
 };
 
@@ -189,19 +189,27 @@ struct MapTileTask {
     }
 };
 
-// What the sampling of one camera reads of its tile and run; the layer images and the ground
-// model's face mappings are the only things written through it. It refers to the tile record
-// (which carries the offsets, sizes, footprints, distances and layers) instead of a copy of each
-// per worker, and each worker keeps its own scratch in the sampler, so no per-camera K x K work
-// matrices are allocated: a memory and speed choice, the sampled values are the same.
+// What one sampling worker needs of its tile and run: the tile's place by value, its records by
+// reference. The layer images and, on the mesh, the face mappings are the only things written
+// through it. The kernel weights go to a scratch buffer of the calling thread (KernelSampling).
 template <class T, class GroundModel>
 struct CameraSamplingContext {
-    TileData<T, GroundModel>& tile;
+    std::int64_t tileRowOffset;
+    std::int64_t tileColOffset;
+    const FootprintMap& footprints;
     const CameraMap& cameras;
-    double orthoGsd;
+    const std::map<std::uint64_t, std::vector<double>>& bandGsd;
+    double outputGsd;
+    const std::vector<CameraIndexPlane>& nearestLayers;
+    const GroundModel& groundModel;
+    typename GroundModelCacheOf<GroundModel>::type& meshTables;
+    std::vector<image::Image<T>>& layers;
     const RadiometryWrapper* radiometry;
     const RadiometryDebugParameters& radiometryDebug;
-    std::mutex& cacheMutex;
+    std::int64_t tileRows;
+    std::int64_t tileCols;
+    // the mesh samplers merge the face mappings they computed into meshTables under it
+    std::mutex& tablesMutex;
 };
 
 // Samples one camera's photographs into the tile's layers wherever the mapping chose it.
@@ -219,14 +227,14 @@ struct CameraSampler {
 template <class T, class GroundModel>
 void sampleCameraIntoTile(const CameraSamplingContext<T, GroundModel>& context, std::uint64_t cameraId)
 {
-    auto& [tile, cameras, orthoGsd, radiometry, radiometryDebug, cacheMutex] = context;
-    const auto& info = tile.tileInfo;
-    const auto& footprint = lookup(tile.cameraFootprints(), cameraId);
-    if (footprint.maxCol < info.colOffset || footprint.minCol >= info.colOffset + info.cols ||
-        footprint.maxRow < info.rowOffset || footprint.minRow >= info.rowOffset + info.rows)
+    const auto& [rowOffset, colOffset, cameraFootprints, cameras, cameraGsds, orthoGsd, mapping, groundModel,
+                 groundModelState, samples, radiometry, radiometryDebug, rows, cols, stateMutex] = context;
+    const auto& footprint = lookup(cameraFootprints, cameraId);
+    if (footprint.maxCol < colOffset || footprint.minCol >= colOffset + cols || footprint.maxRow < rowOffset ||
+        footprint.minRow >= rowOffset + rows)
         return;
     const auto& camera = *lookup(cameras, cameraId);
-    const auto images = loadCameraImages(camera, captureCorrector(radiometry));
+    const auto images = loadCameraImages(camera, radiometry);
     if (radiometry && !radiometryDebug.correctedPath.empty())
         saveCorrectedImages(images, camera.fileNames(), radiometryDebug);
     if (images.empty())
@@ -239,10 +247,10 @@ void sampleCameraIntoTile(const CameraSamplingContext<T, GroundModel>& context, 
     }
     // A camera whose photos hold more bands than the mosaic's layers would write past the end of
     // the layer's bands; refuse it with its file names instead of corrupting memory.
-    if (bandCount > tile.samples().front().bandCount())
+    if (bandCount > samples.front().bandCount())
         throw InvalidInputError("Images of " + joinedFileNames(camera) + " hold " + std::to_string(bandCount) +
-                                " bands, the mosaic " + std::to_string(tile.samples().front().bandCount()));
-    const auto& gsds = lookup(tile.cameraGsds(), cameraId);
+                                " bands, the mosaic " + std::to_string(samples.front().bandCount()));
+    const auto& gsds = lookup(cameraGsds, cameraId);
     std::vector<BandImageSample> kernels(bandImages.size());
     const auto halfHeight = static_cast<float>(camera.rows() / 2);
     for (std::size_t l = 0; l < kernels.size(); ++l) {
@@ -259,40 +267,40 @@ void sampleCameraIntoTile(const CameraSamplingContext<T, GroundModel>& context, 
     // which computes a missing pair instead of failing: the mapping step's workers keep the face
     // mappings they made to themselves and never make lens transforms, so a tile's state does not
     // hold every pair its pixels need and a lookup there would stop every mesh tile.
-    GroundQuery<GroundModel> query{*tile.groundModel};
+    GroundQuery<GroundModel> query{groundModel};
     const auto wanted = static_cast<std::int32_t>(cameraId);
-    const std::int64_t rowEnd = std::min(info.rowOffset + info.rows, footprint.maxRow + 1);
-    const std::int64_t colEnd = std::min(info.colOffset + info.cols, footprint.maxCol + 1);
+    const std::int64_t rowEnd = std::min(rowOffset + rows, footprint.maxRow + 1);
+    const std::int64_t colEnd = std::min(colOffset + cols, footprint.maxCol + 1);
     Eigen::Vector2d reference;
     std::vector<Eigen::Vector2d> bandPixels;
-    for (std::int64_t i = std::max(footprint.minRow, info.rowOffset); i < rowEnd; ++i) {
-        const std::int64_t row = i - info.rowOffset;
-        for (std::int64_t j = std::max(footprint.minCol, info.colOffset); j < colEnd; ++j) {
-            const std::int64_t col = j - info.colOffset;
-            for (std::size_t k = 0; k < tile.mapping().size() && k < tile.samples().size(); ++k) {
-                if (tile.mapping()[k](row, col) != wanted)
+    for (std::int64_t i = std::max(footprint.minRow, rowOffset); i < rowEnd; ++i) {
+        const std::int64_t row = i - rowOffset;
+        for (std::int64_t j = std::max(footprint.minCol, colOffset); j < colEnd; ++j) {
+            const std::int64_t col = j - colOffset;
+            for (std::size_t k = 0; k < mapping.size() && k < samples.size(); ++k) {
+                if (mapping[k](row, col) != wanted)
                     continue;
                 if (!query.projectToCamera(row, col, cameraId, reference, bandPixels) ||
                     bandPixels.size() != kernels.size())
                     continue;
                 for (std::size_t l = 0; l < kernels.size(); ++l)
                     kernels[l].position = bandPixels[l];
-                samplePixel(bandImages, kernels, tile.samples(), k, row, col);
+                samplePixel(bandImages, kernels, samples, k, row, col);
             }
         }
     }
     if constexpr (std::is_same_v<GroundModel, MeshGroundModel>) {
         // the colour correction reads the face mappings the sampling computed
-        std::lock_guard lock(cacheMutex);
-        tile.groundModelState().faceMappings.merge(query.cache.faceMappings);
-        tile.groundModelState().bandMappings.merge(query.cache.bandMappings);
+        std::lock_guard lock(stateMutex);
+        groundModelState.faceMappings.merge(query.cache.faceMappings);
+        groundModelState.bandMappings.merge(query.cache.bandMappings);
     }
 }
 
 // Step 2: one image per blender layer from the photographs of the cameras the mapping chose.
 struct SampleTileTask {
-    const RunContext* runContext;
-    const RunSharedState* sharedState;
+    const RunContext& runContext;
+    const RunSharedState& sharedState;
     std::vector<image::BandInfo> bandInfos;
     const RadiometryWrapper* radiometry;
     utils::StopwatchCollection stopwatches{"", false};
@@ -302,7 +310,7 @@ struct SampleTileTask {
     {
         const auto lap = stopwatches.startLap("sampleTile");
         out = std::move(in);
-        auto& helper = *sharedState->progressHelper;
+        auto& helper = *sharedState.progressHelper;
         bool noElevation = false;
         if constexpr (std::is_same_v<GroundModel, DsmGroundModel>)
             noElevation = out.groundModel->elevation().rows() <= 0 || out.groundModel->elevation().cols() <= 0;
@@ -316,10 +324,10 @@ struct SampleTileTask {
             layer.resizeFilled(bandInfos.size(), tile.rows, tile.cols, true, noDataValue<T>());
             layer.setBandInfos(bandInfos);
         }
-        const RadiometryDebugParameters radiometryDebug{runContext->radiometryDebugPath,
-                                                        runContext->radiometryDebugValue};
-        sampleCameras(out, *sharedState->cameras, runContext->orthoGsd, radiometry, radiometryDebug,
-                          std::max<std::size_t>(1, runContext->threadCount / 2), helper.threadSafeProgress());
+        const RadiometryDebugParameters radiometryDebug{runContext.radiometryDebugPath,
+                                                        runContext.radiometryDebugValue};
+        sampleCameras(out, *sharedState.cameras, runContext.orthoGsd, radiometry, radiometryDebug,
+                          std::max<std::size_t>(1, runContext.threadCount / 2), helper.threadSafeProgress());
         return advanceTile(helper, out);
     }
 };
@@ -427,8 +435,15 @@ bool sampleTileCameras(TileData<T, GroundModel>& tile, const CameraMap& cameras,
     std::vector<std::size_t> ids;
     for (const auto& entry : tile.cameraFootprints())
         ids.push_back(entry.first);
-    std::mutex cacheMutex;
-    const CameraSampler<T, GroundModel> sampler{{tile, cameras, orthoGsd, radiometry, radiometryDebug, cacheMutex}};
+    std::mutex stateMutex;
+    const auto& info = tile.tileInfo;
+    // the rows and columns of the first nearest-camera layer (the tile's own when it has none)
+    const std::int64_t rows = tile.mapping().empty() ? info.rows : tile.mapping().front().rows();
+    const std::int64_t cols = tile.mapping().empty() ? info.cols : tile.mapping().front().cols();
+    const CameraSampler<T, GroundModel> sampler{{info.rowOffset, info.colOffset, tile.cameraFootprints(), cameras,
+                                                 tile.cameraGsds(), orthoGsd, tile.mapping(), *tile.groundModel,
+                                                 tile.groundModelState(), tile.samples(), radiometry,
+                                                 radiometryDebug, rows, cols, stateMutex}};
     try {
         parallelForEach(progress, std::max<std::size_t>(1, threads), ids, sampler);
     } catch (const utils::CanceledException&) {
@@ -477,7 +492,7 @@ std::unique_ptr<geoimage::GeolocatedImage> updatePreview(const Tiler& tiler, con
     }
     grown->setBandInfos(tileImage.bandInfos());
     preview = *grown;
-    const geoimage::GeoImageTransformUnits units(tiler.crs(), tiler.tileGeoTransform(0, static_cast<double>(s)));
+    const geoimage::GeoImageTransformUnits units(tiler.transform.crs(), tiler.tileGeoTransform(0, static_cast<double>(s)));
     return std::make_unique<geoimage::GeolocatedImage>(std::move(grown), units);
 }
 
@@ -561,9 +576,9 @@ int cpuStitchingProcessing(const CameraMap& cameras, const typename GroundSource
     context.radiometryDebugPath = radiometryDebug.correctedPath;
     context.radiometryDebugValue = radiometryDebug.correctedMaxValue;
 
-    LoadTileTask<GroundModel> loadTask{&shared, &groundSource};
+    LoadTileTask<GroundModel> loadTask{shared, &groundSource};
     MapTileTask<CameraFinder> mapTask{context, shared, cameraFinder, bandInfos};
-    SampleTileTask sampleTask{&context, &shared, bandInfos, radiometry};
+    SampleTileTask sampleTask{context, shared, bandInfos, radiometry};
     BlendTileTask<T, GroundModel> blendTask{&context,     &shared,          &colorBalanceModels,
                                             &imageSink,   &writerOptions,   &elevationWriter,
                                             &orthoWriter, &overviewWriter,  &validPixelCount,

@@ -25,7 +25,7 @@ ElevationWriter::ElevationWriter(const std::string& path, const Tiler& tiler, Gr
     options.compression = imageio::TiffCompression::Default;
     options.jpegQuality = 75;
     options.tiled = tiled;
-    writer_ = std::make_unique<imageio::GeoTiffWriter>(path, tiler.crs(), geoTransform_, elevationRows(),
+    writer_ = std::make_unique<imageio::GeoTiffWriter>(path, tiler.transform.crs(), geoTransform_, elevationRows(),
                                                        elevationCols(), bands, 2, options);
 }
 

@@ -111,14 +111,20 @@ std::unique_ptr<GpuStitching> makeGpuStitching(const GpuProcessingRequest& reque
         CORV_LOG(log::Error) << "DSM loader for GPU not valid";
         return nullptr;
     }
-    return createGpuStitching(*request.cameras, context, setupOf(request, colorBalance, options));
+    const GpuStitchingSetup s = setupOf(request, colorBalance, options);
+    return createGpuStitching(*request.cameras, *s.tiler, *s.tileCameras, s.verticalCentres, s.verticalCentre,
+                              s.oblique, s.colorBalance, s.radiometry, s.maxThreads, s.blender, s.failureLogLevel,
+                              s.debugTilesPath, context, s.options, s.fillOcclusionHoles);
 }
 
 std::unique_ptr<GpuStitching> makeGpuStitching(const GpuProcessingRequest& request, const GpuColorBalance& colorBalance,
                                                const GpuStitchingOptions& options, vulkan::VulkanBase& context,
                                                const surface::Mesh& mesh)
 {
-    return createGpuStitching(*request.cameras, mesh, context, setupOf(request, colorBalance, options));
+    const GpuStitchingSetup s = setupOf(request, colorBalance, options);
+    return createGpuStitching(*request.cameras, *s.tiler, *s.tileCameras, s.verticalCentres, s.verticalCentre,
+                              s.oblique, s.colorBalance, s.radiometry, s.maxThreads, s.blender, s.failureLogLevel,
+                              s.debugTilesPath, context, s.options, mesh);
 }
 
 template <class T, class Ground>

@@ -1,5 +1,7 @@
 #include "stitching/groundModelDsm.h"
 
+#include "meshHeightRows.h"
+
 #include "bundle/CameraProjection.h"
 #include "coordinates/Coordinates.h"
 #include "stitching/FaceMapping.h"
@@ -138,9 +140,12 @@ Eigen::Vector2d projectRollingShutterBandPixel(const geocamera::GeolocatedCamera
                                                  motion, camera.rows);
 }
 
-void fillHeightsFromMesh(RowQueue& rows, const surface::Mesh& mesh, const OrthoPlane& plane,
-                         const Tiler::TileInfo& tile, ElevationGrid& elevation)
+void fillHeightsFromMesh(RowQueue& rows, DsmGroundModel& groundModel)
 {
+    const surface::Mesh& mesh = *groundModel.mesh_;
+    const OrthoPlane& plane = groundModel.plane_;
+    const Tiler::TileInfo& tile = groundModel.tile_;
+    ElevationGrid& elevation = groundModel.elevation_;
     std::uint64_t hint = 0;
     LastFace last;
     for (std::uint64_t row = 0; rows.pop(row);) {
@@ -162,9 +167,10 @@ void fillHeightsFromMesh(RowQueue& rows, const surface::Mesh& mesh, const OrthoP
     }
 }
 
-void fillMeshHeights(const surface::Mesh& mesh, const OrthoPlane& plane, const Tiler::TileInfo& tile,
-                           ElevationGrid& elevation)
+void fillMeshHeights(DsmGroundModel& groundModel)
 {
+    const Tiler::TileInfo& tile = groundModel.tile_;
+    ElevationGrid& elevation = groundModel.elevation_;
     // The grid is sized to the tile (a failed DSM load may have left it empty or of another size).
     if (elevation.rows() != tile.rows || elevation.cols() != tile.cols)
         elevation.resize(tile.rows, tile.cols);
@@ -174,8 +180,9 @@ void fillMeshHeights(const surface::Mesh& mesh, const OrthoPlane& plane, const T
     // One worker per hardware thread; a machine that reports 0 hardware threads still gets one,
     // or no row would ever be filled.
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-    runParallel(rows, threads, [&](std::size_t) { fillHeightsFromMesh(rows, mesh, plane, tile, elevation); });
-    rows.rethrowIfFailed();
+    runParallel(rows, threads, [&](std::size_t) { fillHeightsFromMesh(rows, groundModel); });
+    if (rows.failure)
+        std::rethrow_exception(rows.failure);
 }
 
 DsmGroundModel::DsmGroundModel(const DsmTileSource& source, const CameraMap* cameras, const OrthoPlane& plane,
@@ -189,7 +196,7 @@ DsmGroundModel::DsmGroundModel(const DsmTileSource& source, const CameraMap* cam
             CORV_LOG(log::Debug) << "Could not load DSM at " << tile.colOffset << " " << tile.rowOffset;
     }
     if (mesh_ != nullptr && !mesh_->vertices().empty()) {
-        fillMeshHeights(*mesh_, plane_, tile_, elevation_);
+        fillMeshHeights(*this);
     } else if (!loaded || elevation_.rows() != tile.rows || elevation_.cols() != tile.cols) {
         // A failed or mis-sized load must not be stitched on: the tile passes as without ground.
         elevation_.resize(0, 0);

@@ -1,10 +1,13 @@
 #include "stitching/imageLoading.h"
 
+#include "captureImageLoading.h"
+
 #include "geocamera/GeolocatedCamera.h"
 #include "geocamera/RigManager.h"
 #include "image/ByteConversion.h"
 #include "image/ImageErrors.h"
 #include "imageio/Io.h"
+#include "stitching/RadiometryWrapper.h"
 #include "stitching/Status.h"
 #include "utils/Log.h"
 
@@ -47,7 +50,7 @@ void saveCorrectedImages(const std::vector<std::unique_ptr<image::ImageBase>>& i
     }
 }
 
-CaptureImages loadCaptureImages(const geocamera::GeolocatedCamera& capture, const CaptureCorrector& corrector)
+CaptureImages loadCorrectedCaptureImages(const geocamera::GeolocatedCamera& capture, const CaptureCorrector& corrector)
 {
     CaptureImages images;
     for (const auto& held : capture.images()) {
@@ -59,7 +62,7 @@ CaptureImages loadCaptureImages(const geocamera::GeolocatedCamera& capture, cons
     }
     if (images.empty())
         images = geocamera::reloadImages(capture.fileNames(), capture.bands());
-    if (images.size() != capture.fileNames().size()) {
+    if (images.size() != capture.lensCount()) {
         std::string names;
         for (const auto& name : capture.fileNames())
             names += (names.empty() ? "" : ", ") + name;
@@ -70,8 +73,8 @@ CaptureImages loadCaptureImages(const geocamera::GeolocatedCamera& capture, cons
     try {
         return corrector(capture, std::move(images));
     } catch (const std::exception& e) {
-        // Later steps that test the flag skip the capture. Every capture lives in a mutable table;
-        // the stitching steps only see it through const pointers.
+        // The capture leaves the run: later steps that test the flag skip it. Every capture lives in
+        // a mutable table; the stitching steps only see it through const pointers.
         const_cast<geocamera::GeolocatedCamera&>(capture).disable();
         CORV_LOG(log::Warning) << "Capture could not be corrected for rig with ID " << capture.rigId()
                                << ". Error: " << e.what();
@@ -79,12 +82,18 @@ CaptureImages loadCaptureImages(const geocamera::GeolocatedCamera& capture, cons
     }
 }
 
+CaptureImages loadCaptureImages(const geocamera::GeolocatedCamera& capture, const RadiometryWrapper* radiometry)
+{
+    return loadCorrectedCaptureImages(capture, captureCorrector(radiometry));
+}
+
 std::vector<std::vector<CoefficientRow>> buildBandCoefficientTables(const std::vector<BandCoefficientRecord>& bands,
                                                                     std::size_t cameraCount)
 {
     if (bands.empty())
         return {};
-    // sparse camera ids: the table reaches the largest id named
+    // A camera id at or past the camera count would be written past the end of the table: the
+    // table grows to hold it (the ids of a run may be sparse).
     std::size_t rows = cameraCount;
     for (const auto& record : bands)
         for (const std::int32_t id : record.indices)
@@ -98,6 +107,7 @@ std::vector<std::vector<CoefficientRow>> buildBandCoefficientTables(const std::v
             const std::int32_t id = record.indices[j];
             if (id <= 0)
                 continue;
+            // an index without its coefficient row would be read past the end of the matrix
             if (j >= record.coefficients.size())
                 throw std::out_of_range("band coefficients name camera " + std::to_string(id) + " without its row");
             table[static_cast<std::size_t>(id)][i] = record.coefficients[j];
@@ -109,6 +119,7 @@ std::vector<std::vector<CoefficientRow>> buildBandCoefficientTables(const std::v
 std::vector<std::array<std::uint64_t, 2>> buildCameraTable(
     const std::vector<std::pair<std::uint64_t, std::array<std::uint64_t, 2>>>& cameras, std::size_t cameraCount)
 {
+    // as above: an id at or past the camera count grows the table instead of writing past it
     std::size_t rows = cameraCount;
     for (const auto& entry : cameras)
         rows = std::max<std::size_t>(rows, entry.first + 1);

@@ -9,7 +9,6 @@
 #include <Eigen/Geometry>
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <sstream>
@@ -107,7 +106,7 @@ kwarel::radiometry::PhotogrammetryInfo photogrammetryInfoOf(const geocamera::Geo
 
 void applyNormalization(double normalization, double offset, BandArrays& bands)
 {
-    if (std::abs(normalization) < DBL_EPSILON) {
+    if (normalization == 0.0) {
         for (auto& band : bands)
             band.setZero();
         return;
@@ -120,110 +119,6 @@ void applyNormalization(double normalization, double offset, BandArrays& bands)
         for (Eigen::Index i = 0; i < n; ++i)
             p[i] = (p[i] + a) * c;
     }
-}
-
-std::vector<geocamera::RigCameraId> rigCameraIdsOf(const MutableCameraMap& cameras)
-{
-    std::vector<geocamera::RigCameraId> ids;
-    for (const auto& [key, camera] : cameras)
-        for (std::uint64_t i = 0; i < camera->fileNames().size(); ++i)
-            ids.push_back({camera->rigId(), i});
-    return ids;
-}
-
-std::string logCorrectionDescription(const optical::RadiometricCorrectionInput& inputs, double normalization,
-                                     double offset, const std::string& fileName, optical::CorrectionType type)
-{
-    const auto& sensor = inputs.sensorInfo;
-    std::ostringstream description;
-    std::ostringstream sensitivity;
-    sensitivity << sensor.bandSensitivity;
-    if (inputs.sequoiaPlusParameters == nullptr) {
-        description << "Dark current ";
-        writeList(description, sensor.darkCurrent) << '\n';
-        if (const auto* radial = std::get_if<optical::RadialVignetting>(&sensor.vignetting))
-            description << "Vignetting: Radial polynomial center " << radial->centerX << ' ' << radial->centerY
-                        << " poly " << radial->coefficients.transpose() << '\n';
-        else if (const auto* poly = std::get_if<optical::Polynomial2dVignetting>(&sensor.vignetting))
-            description << "Vignetting: 2D polynomial\n" << poly->coefficients << '\n';
-    }
-    if (const auto* micasense = std::get_if<optical::MicaSenseCalibration>(&sensor.cameraCalibration))
-        description << "MicaSense model: " << micasense->coefficient2 << ' ' << micasense->coefficient3 << '\n';
-    if (const auto* sequoia = std::get_if<optical::SequoiaCalibration>(&sensor.cameraCalibration)) {
-        description << (sequoia->version == 2 ? "Sequoia+" : "Sequoia v1");
-        if (inputs.sequoiaPlusParameters != nullptr) {
-            description << " with sequoia_therm.dat";
-            sensitivity.str("");
-            sensitivity << static_cast<float>(inputs.sequoiaPlusParameters->sensitivityScale);
-        } else {
-            description << " with g_E " << sequoia->sensorModelC;
-        }
-        description << '\n';
-    }
-    if (sensor.colorTransform.size() > 0)
-        description << "Colour correction matrix:\n" << sensor.colorTransform << '\n';
-    if (inputs.targetSensitivity.empty())
-        description << "No reflectance target\n";
-    else
-        description << "Reflectance target derived sensitivity " << inputs.targetSensitivity << '\n';
-    const std::string text = description.str();
-    CORV_LOG(log::Debug) << "Corrected " << fileName << " with type " << optical::toString(type) << '\n'
-                         << "ISO " << sensor.iso << " exposure " << sensor.exposureTime << " f-num " << sensor.fNumber
-                         << " sensitivity " << sensitivity.str() << '\n'
-                         << "Sun value " << sensor.sunSensorIrradiance << " exposure " << sensor.sunSensorExposureTime
-                         << " sensitivity " << sensor.sunSensorSensitivity << '\n'
-                         << "Normalization: " << normalization << " offset " << offset << '\n'
-                         << text;
-    return text;
-}
-
-template <class T>
-BandArrays bandArraysOf(const image::Image<T>& image)
-{
-    BandArrays arrays;
-    arrays.reserve(image.bandCount());
-    for (std::size_t b = 0; b < image.bandCount(); ++b)
-        arrays.push_back(image.band(b).pixels.template cast<float>());
-    return arrays;
-}
-
-template BandArrays bandArraysOf(const image::Image<std::uint8_t>&);
-template BandArrays bandArraysOf(const image::Image<std::uint16_t>&);
-template BandArrays bandArraysOf(const image::Image<float>&);
-template BandArrays bandArraysOf(const image::Image<std::int32_t>&);
-
-std::vector<BandArrays> imagesToBandArrays(const std::vector<std::unique_ptr<image::ImageBase>>& images)
-{
-    std::vector<BandArrays> result(images.size());
-    for (std::size_t i = 0; i < images.size(); ++i) {
-        const auto* base = images[i].get();
-        if (base == nullptr)
-            continue;
-        switch (base->pixelType()) {
-        case image::UInt8: result[i] = bandArraysOf(static_cast<const image::Image<std::uint8_t>&>(*base)); break;
-        case image::UInt16: result[i] = bandArraysOf(static_cast<const image::Image<std::uint16_t>&>(*base)); break;
-        case image::Float32: result[i] = bandArraysOf(static_cast<const image::Image<float>&>(*base)); break;
-        case image::Int32: result[i] = bandArraysOf(static_cast<const image::Image<std::int32_t>&>(*base)); break;
-        default: break;
-        }
-    }
-    return result;
-}
-
-std::vector<std::unique_ptr<image::ImageBase>> bandArraysToImages(const std::vector<BandArrays>& arrays)
-{
-    std::vector<std::unique_ptr<image::ImageBase>> images;
-    images.reserve(arrays.size());
-    for (const auto& bands : arrays) {
-        if (bands.empty())
-            throw std::invalid_argument("An image needs at least one band");
-        auto image = std::make_unique<image::Image<float>>();
-        image->resize(bands.size(), bands.front().rows(), bands.front().cols(), false);
-        for (std::size_t b = 0; b < bands.size(); ++b)
-            image->band(b).pixels = bands[b];
-        images.push_back(std::move(image));
-    }
-    return images;
 }
 
 } // namespace corv::stitching

@@ -12,6 +12,9 @@
 namespace corv::stitching {
 namespace {
 
+// Name of the first overview level written beside the mosaic while its tiles are written.
+std::string halfResolutionLevelPath(const std::string& mosaicPath) { return mosaicPath + ".ovr1"; }
+
 imageio::TiffWriterOptions mosaicOptions(const CameraMap& cameras, const BlenderParameters& parameters,
                                          const std::vector<std::string>& radiometricCorrections)
 {
@@ -78,7 +81,7 @@ int writeResults(const std::string& outputPath, image::Image<T>& tile, const Til
         CORV_LOG(log::Notice) << "Writing orthomosaic at " << outputPath;
         const auto bands = tile.bandInfos();
         mosaicWriter.reset();
-        mosaicWriter = std::make_unique<imageio::GeoTiffWriter>(outputPath, tiler.crs(), tiler.geoTransform(),
+        mosaicWriter = std::make_unique<imageio::GeoTiffWriter>(outputPath, tiler.transform.crs(), tiler.geoTransform(),
                                                                 tiler.rows(), tiler.cols(), bands, pixelType, options);
         if (parameters.precreateOvr1 && tile.isRgb()) {
             const auto levelPath = halfResolutionLevelPath(outputPath);
@@ -89,7 +92,7 @@ int writeResults(const std::string& outputPath, image::Image<T>& tile, const Til
             matrix(1, 1) *= 2.0;
             halfResolutionWriter.reset();
             halfResolutionWriter = std::make_unique<imageio::GeoTiffWriter>(
-                levelPath, tiler.crs(), matrix, tiler.rows() / 2, tiler.cols() / 2, bands, pixelType, options);
+                levelPath, tiler.transform.crs(), matrix, tiler.rows() / 2, tiler.cols() / 2, bands, pixelType, options);
         }
     }
     if (!mosaicWriter->write(tile, info.rowOffset, info.colOffset)) {
@@ -127,7 +130,7 @@ void writeTileImages(const Tiler& tiler, std::uint64_t tileIndex, std::vector<im
         const std::string path = directory + "/" + name + "_" + std::to_string(i) + "_" + std::to_string(column) +
                                  "_" + std::to_string(row) + ".tif";
         const Eigen::Matrix3d matrix = matrices.empty() ? tiler.tileGeoTransform(tileIndex, 1.0) : matrices[i];
-        imageio::GeoTiffWriter writer(path, tiler.crs(), matrix, images[i].rows(), images[i].cols(), bands,
+        imageio::GeoTiffWriter writer(path, tiler.transform.crs(), matrix, images[i].rows(), images[i].cols(), bands,
                                       static_cast<int>(images[i].pixelType()), options);
         outputs[i].push_back(path);
         if (!writer.write(images[i], 0, 0))

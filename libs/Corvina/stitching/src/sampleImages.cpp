@@ -13,7 +13,7 @@ template <class T>
 void writeSampleImage(const SampleImageTarget& target, const image::Image<T>& image, const std::string& fileName,
                       const std::vector<image::BandInfo>& bands)
 {
-    imageio::GeoTiffWriter writer(target.directory + "/" + fileName, target.tiling.crs(), target.geoTransform,
+    imageio::GeoTiffWriter writer(target.directory + "/" + fileName, target.tiling.transform.crs(), target.geoTransform,
                                   image.rows(), image.cols(), bands, static_cast<int>(image.pixelType()),
                                   imageio::TiffWriterOptions{});
     writer.write(image, 0, 0);
@@ -70,8 +70,8 @@ void writeSampleImages(const TileSamples& samples, const stitching::Tiler& tiler
     utils::ScopedStopwatch stopwatch("Saving sample image " + folder, true);
     // a stride of 0 would divide by zero below; it is taken as 1
     const auto s = static_cast<std::int64_t>(std::max<std::size_t>(samples.samplingStride, 1));
-    const std::int64_t rows = tiler.height() / s + 1;
-    const std::int64_t cols = tiler.width() / s + 1;
+    const std::int64_t rows = tiler.rows() / s + 1;
+    const std::int64_t cols = tiler.cols() / s + 1;
     const std::size_t b = bands.size();
     const double fill = std::is_same_v<T, std::uint8_t> || std::is_same_v<T, std::uint16_t> ? 0.0 : -10000.0;
     average.resize(b + 1, rows, cols, true, 0.0);
@@ -101,8 +101,8 @@ void writeSampleImages(const TileSamples& samples, const stitching::Tiler& tiler
         average.band(b).pixels(r, c) = countPixel<T>(point.observationCount);
     }
     Eigen::Matrix3d matrix = tiler.geoTransform();
-    matrix(0, 0) *= static_cast<double>(tiler.width()) / static_cast<double>(cols);
-    matrix(1, 1) *= static_cast<double>(tiler.height()) / static_cast<double>(rows);
+    matrix(0, 0) *= static_cast<double>(tiler.cols()) / static_cast<double>(cols);
+    matrix(1, 1) *= static_cast<double>(tiler.rows()) / static_cast<double>(rows);
     auto withCount = bands;
     withCount.emplace_back();
     const stitching::SampleImageTarget target{matrix, tiler, folder};

@@ -9,27 +9,27 @@
 
 namespace corv::stitching {
 
-Tiler::Tiler(std::int64_t rows, std::int64_t cols, std::int64_t maxRows, std::int64_t maxCols, std::string crsText,
+Tiler::Tiler(std::int64_t rows, std::int64_t cols, std::int64_t tileRows, std::int64_t tileCols, std::string crsText,
              const Eigen::Matrix3d& pixelToCrs)
-    : maxRows_(maxRows != 0 ? maxRows : kDefaultTileSize), maxCols_(maxCols != 0 ? maxCols : maxRows_),
-      transform_(std::move(crsText), pixelToCrs, rows, cols)
+    : maxRows(tileRows != 0 ? tileRows : kDefaultTileSize), maxCols(tileCols != 0 ? tileCols : this->maxRows),
+      transform(std::move(crsText), pixelToCrs, rows, cols)
 {
     // A negative raster or tile size would give a negative grid and tiles outside the raster, whose
     // offsets the stitching would then read and write: refused.
-    if (rows < 0 || cols < 0 || maxRows_ < 0 || maxCols_ < 0)
+    if (rows < 0 || cols < 0 || maxRows < 0 || maxCols < 0)
         throw std::invalid_argument("Tiler : invalid raster or tile size");
     CORV_LOG(log::Notice) << "Creating tiler for original of " << cols << "x" << rows << " , max sizes of "
-                          << maxRows_ << ", " << maxCols_;
+                          << maxRows << ", " << maxCols;
 }
 
 std::int64_t Tiler::tilesPerRow() const
 {
-    return static_cast<std::int64_t>(std::ceil(static_cast<float>(cols()) / static_cast<float>(maxCols_)));
+    return static_cast<std::int64_t>(std::ceil(static_cast<float>(cols()) / static_cast<float>(maxCols)));
 }
 
 std::int64_t Tiler::tilesPerColumn() const
 {
-    return static_cast<std::int64_t>(std::ceil(static_cast<float>(rows()) / static_cast<float>(maxRows_)));
+    return static_cast<std::int64_t>(std::ceil(static_cast<float>(rows()) / static_cast<float>(maxRows)));
 }
 
 std::uint64_t Tiler::tileCount() const
@@ -43,28 +43,28 @@ Tiler::TileInfo Tiler::tileInfo(std::uint64_t index) const
         return {};
     const auto perRow = static_cast<std::uint64_t>(tilesPerRow());
     TileInfo info;
-    info.rowOffset = static_cast<std::int64_t>(index / perRow) * maxRows_;
-    info.colOffset = static_cast<std::int64_t>(index % perRow) * maxCols_;
-    info.rows = std::min(rows() - info.rowOffset, maxRows_);
-    info.cols = std::min(cols() - info.colOffset, maxCols_);
+    info.rowOffset = static_cast<std::int64_t>(index / perRow) * maxRows;
+    info.colOffset = static_cast<std::int64_t>(index % perRow) * maxCols;
+    info.rows = std::min(rows() - info.rowOffset, maxRows);
+    info.cols = std::min(cols() - info.colOffset, maxCols);
     return info;
 }
 
 std::pair<std::int64_t, std::int64_t> Tiler::tilePosition(std::uint64_t index) const
 {
     const auto info = tileInfo(index);
-    return {info.colOffset / maxCols_ + 1, info.rowOffset / maxRows_ + 1};
+    return {info.colOffset / maxCols + 1, info.rowOffset / maxRows + 1};
 }
 
 std::uint64_t Tiler::tileIndexAt(std::int64_t row, std::int64_t col) const
 {
-    return static_cast<std::uint64_t>((row / maxRows_) * tilesPerRow() + col / maxCols_);
+    return static_cast<std::uint64_t>((row / maxRows) * tilesPerRow() + col / maxCols);
 }
 
 Eigen::Matrix3d Tiler::tileGeoTransform(std::uint64_t index, double scale) const
 {
     const auto info = tileInfo(index);
-    return geoimage::offsetAndScaleTransform(transform_.matrix(), info.rowOffset, info.colOffset, scale);
+    return geoimage::offsetAndScaleTransform(transform.matrix(), info.rowOffset, info.colOffset, scale);
 }
 
 } // namespace corv::stitching

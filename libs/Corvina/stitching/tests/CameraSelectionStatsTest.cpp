@@ -1,4 +1,4 @@
-#include "stitching/CameraSelectionStats.h"
+#include "stitching/cameraSelectionDiagnostic.h"
 
 #include "LogCapture.h"
 #include "utils/CanceledException.h"
@@ -83,9 +83,8 @@ TEST(SampleTileCameras, RunsEveryCameraAndReportsCancellation)
 TEST(CameraSelectionStats, DiagnosticReportsItsWorkersSlots)
 {
     CameraSelectionDiagnostic diagnostic(3);
-    ASSERT_EQ(diagnostic.counts().size(), 3u);
-    for (const auto& slot : diagnostic.counts())
-        EXPECT_TRUE(slot.histogram.empty());
+    for (std::size_t w = 0; w < 3; ++w)
+        EXPECT_TRUE(diagnostic.slot(w).histogram.empty());
     EXPECT_THROW(diagnostic.slot(3), std::out_of_range);
     {
         LogCapture log(corv::log::Debug);
@@ -99,6 +98,8 @@ TEST(CameraSelectionStats, DiagnosticReportsItsWorkersSlots)
     const std::string reported = log.text();
     EXPECT_NE(reported.find("In mapping of tile at (7, 9)"), std::string::npos);
     LogCapture direct(corv::log::Debug);
-    logCameraSelectionStats(diagnostic.counts(), 7, 9);
+    std::vector<CameraSelectionCounts> slots(3);
+    slots[2] = diagnostic.slot(2);
+    logCameraSelectionStats(slots, 7, 9);
     EXPECT_EQ(direct.text(), reported);
 }

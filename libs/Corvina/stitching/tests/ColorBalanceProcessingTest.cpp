@@ -2,6 +2,7 @@
 
 #include "GsdListOrder.h"
 #include "LogCapture.h"
+#include "observationLoading.h"
 #include "stitching/balancingBlending.h"
 #include "TestCameras.h"
 #include "utils/CanceledException.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <type_traits>
 
@@ -17,6 +19,9 @@ using namespace corv::stitching;
 using colorbalance::ColorBalanceParameters;
 
 namespace {
+
+// The observation loading always reports progress; this listener never asks to stop.
+const std::function<bool(float)> keepGoing = [](float) { return true; };
 
 // A nadir capture 100 above (x, y) whose one band (8-bit unless asked) reads `value` everywhere.
 template <class T = std::uint8_t>
@@ -184,7 +189,7 @@ TEST(ObservationLoading, CamerasWithMoreThanTenObservationsInAscendingOrder)
     samples.perCamera[2] = centreObservations(2, 12);
     std::vector<float> reports;
     LogCapture log(corv::log::Info);
-    EXPECT_TRUE(loadAllObservations<std::uint8_t>(scene.cameras, {}, 1, 1.5f, 1, samples, [&](float f) {
+    EXPECT_TRUE(loadAllObservations<std::uint8_t>(scene.cameras, nullptr, 1, 1.5f, 1, samples, [&](float f) {
         reports.push_back(f);
         return true;
     }));
@@ -199,7 +204,7 @@ TEST(ObservationLoading, CamerasWithMoreThanTenObservationsInAscendingOrder)
     for (const auto& o : samples.perCamera[1])
         EXPECT_TRUE(o.bandValues.empty());
     // the final report decides the answer
-    EXPECT_FALSE(loadAllObservations<std::uint8_t>(scene.cameras, {}, 1, 1.5f, 4, samples,
+    EXPECT_FALSE(loadAllObservations<std::uint8_t>(scene.cameras, nullptr, 1, 1.5f, 4, samples,
                                                    [](float f) { return f < 1.0f; }));
 }
 
@@ -211,7 +216,7 @@ TEST(ObservationLoading, CancellingBeforeACameraRaisesAndTheStageReportsCancelle
         for (std::int32_t id = 0; id < 3; ++id)
             samples.perCamera[id] = centreObservations(id, 11);
         int reports = 0;
-        EXPECT_THROW(loadAllObservations<std::uint8_t>(scene.cameras, {}, 1, 1.5f, threads, samples,
+        EXPECT_THROW(loadAllObservations<std::uint8_t>(scene.cameras, nullptr, 1, 1.5f, threads, samples,
                                                        [&](float) { return ++reports < 2; }),
                      utils::CanceledException)
             << threads;
@@ -240,13 +245,13 @@ TEST(ObservationLoading, PixelTypeAndUnknownCameras)
     colorbalance::TileSamples samples;
     samples.perCamera[0] = centreObservations(0, 11);
     samples.perCamera[0].front().bandValues = {1.0f, 2.0f, 3.0f}; // cut to the one band
-    EXPECT_TRUE(loadAllObservations<float>(cameras, {}, 1, 1.5f, 1, samples, {}));
+    EXPECT_TRUE(loadAllObservations<float>(cameras, nullptr, 1, 1.5f, 1, samples, keepGoing));
     for (const auto& o : samples.perCamera[0]) {
         ASSERT_EQ(o.bandValues.size(), 1u);
         EXPECT_FLOAT_EQ(o.bandValues[0], 100.5f);
     }
     try {
-        loadAllObservations<std::int32_t>(cameras, {}, 1, 1.5f, 1, samples, {});
+        loadAllObservations<std::int32_t>(cameras, nullptr, 1, 1.5f, 1, samples, keepGoing);
         FAIL() << "float images read as 32-bit integers";
     } catch (const image::BadImageCast& error) {
         EXPECT_EQ(error.actual(), 2);
@@ -254,7 +259,7 @@ TEST(ObservationLoading, PixelTypeAndUnknownCameras)
     }
     samples.perCamera[9] = centreObservations(9, 11);
     for (const std::size_t threads : {1u, 2u})
-        EXPECT_THROW(loadAllObservations<float>(cameras, {}, 1, 1.5f, threads, samples, {}), std::out_of_range)
+        EXPECT_THROW(loadAllObservations<float>(cameras, nullptr, 1, 1.5f, threads, samples, keepGoing), std::out_of_range)
             << threads;
 }
 
@@ -286,7 +291,7 @@ TEST(ObservationLoading, ValueListsTakeTheBandCount)
         samples.perCamera[0] = centreObservations(0, 11);
         for (auto& o : samples.perCamera[0])
             o.bandValues = c.before;
-        EXPECT_TRUE(loadAllObservations<float>(cameras, {}, c.bandCount, c.radius, 1, samples, {}));
+        EXPECT_TRUE(loadAllObservations<float>(cameras, nullptr, c.bandCount, c.radius, 1, samples, keepGoing));
         for (const auto& o : samples.perCamera[0]) {
             ASSERT_EQ(o.bandValues.size(), c.after.size());
             for (std::size_t k = 0; k < c.after.size(); ++k) {
@@ -312,7 +317,7 @@ TEST(ObservationLoading, ACaptureThatCannotBeCorrectedKeepsItsListsEmpty)
             throw std::runtime_error("no calibration panel");
         return images;
     };
-    EXPECT_TRUE(loadAllObservations<std::uint8_t>(scene.cameras, corrector, 1, 1.5f, 2, samples, {}));
+    EXPECT_TRUE(loadAllObservationsWith<std::uint8_t>(scene.cameras, corrector, 1, 1.5f, 2, samples, keepGoing));
     for (const auto& o : samples.perCamera[0]) {
         ASSERT_EQ(o.bandValues.size(), 1u);
         EXPECT_NEAR(o.bandValues[0], 100.0f, 1e-3f);

@@ -267,7 +267,7 @@ TEST(ColorSampleStatistics, WeightedStatisticsPerPointAndBand)
     TileSamples mixed;
     mixed.perCamera[1] = {loaded(1, 0, {1, 2, 3})};
     mixed.perCamera[2] = {loaded(2, 0, {1, 2, 3, 4})};
-    EXPECT_THROW(mixed.accumulateBandStatistics(3, {}), std::runtime_error);
+    EXPECT_THROW(mixed.accumulateBandStatistics(3, [](float) { return true; }), std::runtime_error);
     TileSamples cancelled;
     cancelled.perCamera[1] = {loaded(1, 0, {1})};
     EXPECT_FALSE(cancelled.accumulateBandStatistics(1, [](float) { return false; }));

@@ -104,6 +104,22 @@ GpuStitchingSetup setupFor(const Tiler& tiler, const TileCameraLists& tileCamera
     return setup;
 }
 
+// The context of the setup's run over the DSM, or over the mesh.
+std::unique_ptr<GpuStitching> create(const CameraMap& cameras, corv::vulkan::VulkanBase& context,
+                                     const GpuStitchingSetup& s)
+{
+    return createGpuStitching(cameras, *s.tiler, *s.tileCameras, s.verticalCentres, s.verticalCentre, s.oblique,
+                              s.colorBalance, s.radiometry, s.maxThreads, s.blender, s.failureLogLevel,
+                              s.debugTilesPath, context, s.options, s.fillOcclusionHoles);
+}
+std::unique_ptr<GpuStitching> create(const CameraMap& cameras, const corv::surface::Mesh& mesh,
+                                     corv::vulkan::VulkanBase& context, const GpuStitchingSetup& s)
+{
+    return createGpuStitching(cameras, *s.tiler, *s.tileCameras, s.verticalCentres, s.verticalCentre, s.oblique,
+                              s.colorBalance, s.radiometry, s.maxThreads, s.blender, s.failureLogLevel,
+                              s.debugTilesPath, context, s.options, mesh);
+}
+
 } // namespace
 
 namespace corv::stitching {
@@ -123,7 +139,7 @@ TEST(GpuStitching, FlatGroundTilesAgreeWithRemapOfTheNearestPhoto)
     // the third tile is seen by nobody and never queued
     const TileCameraLists tileCameras{{0, {10, 17}}, {1, {17}}, {2, {}}};
     LogCapture log(corv::log::Notice);
-    auto gpu = createGpuStitching(scene.cameras, *context, setupFor(tiler, tileCameras));
+    auto gpu = create(scene.cameras, *context, setupFor(tiler, tileCameras));
     ASSERT_TRUE(gpu);
     EXPECT_EQ(GpuStitchingProbe::tiles(*gpu).size(), 2u);
     EXPECT_EQ(GpuStitchingProbe::imageFormat(*gpu), 37);
@@ -170,7 +186,7 @@ TEST(GpuStitching, CancelledRunStopsItsThreads)
     ASSERT_TRUE(scene.load(data));
     const Tiler tiler = scene.tiler(4);
     const TileCameraLists tileCameras{{0, {10, 17}}, {1, {17}}, {2, {17}}, {3, {17}}};
-    auto gpu = createGpuStitching(scene.cameras, *context, setupFor(tiler, tileCameras));
+    auto gpu = create(scene.cameras, *context, setupFor(tiler, tileCameras));
     ASSERT_TRUE(gpu);
     gpu->submitTiles();
     std::unique_ptr<corv::image::ImageBase> image;
@@ -192,7 +208,7 @@ TEST(GpuStitching, RefusalsBeforeAnythingIsBuilt)
     const CameraMap cameras{{1, owned.get()}};
     auto setup = setupFor(tiler, tileCameras);
     try {
-        createGpuStitching(cameras, *context, setup);
+        create(cameras, *context, setup);
         ADD_FAILURE();
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(),
@@ -214,7 +230,7 @@ TEST(GpuStitching, MemoryExhaustionAfterTheBudgetShrank)
     setup.maxThreads = 4;
     LogCapture log(corv::log::Notice);
     try {
-        createGpuStitching(scene.cameras, *context, setup);
+        create(scene.cameras, *context, setup);
         ADD_FAILURE() << "built";
     } catch (const vk::OutOfDeviceMemoryError& e) {
         EXPECT_EQ(std::string(e.what()).find("Tried to reduce"), std::string::npos) << e.what();
@@ -223,7 +239,7 @@ TEST(GpuStitching, MemoryExhaustionAfterTheBudgetShrank)
     const corv::surface::Mesh mesh =
         planeMesh(site.x() - 100, site.y() - 100, site.x() + 100, site.y() + 100, 0, 0);
     try {
-        createGpuStitching(scene.cameras, mesh, *context, setup);
+        create(scene.cameras, mesh, *context, setup);
         ADD_FAILURE() << "built";
     } catch (const vk::OutOfDeviceMemoryError& e) {
         EXPECT_STREQ(e.what(), "Tried to reduce gpu memory too many times: ErrorOutOfDeviceMemory");
@@ -243,8 +259,8 @@ TEST(GpuStitching, MeshTilesAgreeWithTheSurfaceModelTiles)
         planeMesh(site.x() - 100, site.y() - 100, site.x() + 100, site.y() + 100, 0, 0);
     std::map<std::uint64_t, std::unique_ptr<corv::image::ImageBase>> dsmTiles, meshTiles;
     for (const bool overMesh : {false, true}) {
-        auto gpu = overMesh ? createGpuStitching(scene.cameras, mesh, *context, setupFor(tiler, tileCameras))
-                            : createGpuStitching(scene.cameras, *context, setupFor(tiler, tileCameras));
+        auto gpu = overMesh ? create(scene.cameras, mesh, *context, setupFor(tiler, tileCameras))
+                            : create(scene.cameras, *context, setupFor(tiler, tileCameras));
         ASSERT_TRUE(gpu);
         (overMesh ? meshTiles : dsmTiles) = drain(*gpu);
     }

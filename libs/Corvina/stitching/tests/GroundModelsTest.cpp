@@ -1,5 +1,13 @@
 #include "stitching/groundModelDsm.h"
 
+#include "meshHeightRows.h"
+
+namespace corv::stitching {
+struct DsmGroundModelProbe {
+    static ElevationGrid& elevation(DsmGroundModel& model) { return model.elevation_; }
+};
+} // namespace corv::stitching
+
 #include "geocamera/GeolocatedCamera.h"
 
 #include "LogCapture.h"
@@ -150,9 +158,19 @@ TEST(MeshHeights, EveryPixelTakesTheHeightOfItsFace)
     transform << 0.37, 0, -4, 0, -0.37, 62, 0, 0, 1; // reaches past the mesh on every side
     const auto plane = corv::stitching::OrthoPlane::fromGeoTransform(transform);
     const corv::stitching::Tiler::TileInfo tile{3, 5, 170, 180};
-    corv::stitching::ElevationGrid grid;
-    corv::stitching::fillMeshHeights(mesh, plane, tile, grid);
+    // a ground model over the mesh fills its grid from the mesh, whatever the DSM loader gave
+    const corv::stitching::DsmTileSource source{nullptr, &mesh,
+                                                [](const auto&, auto&) -> bool { return false; }};
+    corv::stitching::DsmGroundModel model(source, nullptr, plane, tile);
+    corv::stitching::ElevationGrid grid = model.elevation();
     ASSERT_EQ(grid.rows(), 170);
+    ASSERT_EQ(grid.cols(), 180);
+    // filling it again gives the same heights
+    corv::stitching::fillMeshHeights(model);
+    for (std::int64_t r = 0; r < tile.rows; ++r)
+        for (std::int64_t c = 0; c < tile.cols; ++c)
+            if (!std::isnan(grid(r, c)))
+                ASSERT_EQ(model.elevation()(r, c), grid(r, c)) << r << "," << c;
     int inside = 0;
     for (std::int64_t r = 0; r < tile.rows; ++r)
         for (std::int64_t c = 0; c < tile.cols; ++c) {
@@ -170,7 +188,8 @@ TEST(MeshHeights, EveryPixelTakesTheHeightOfItsFace)
 
     // Workers sharing one row queue split the rows between them (a row taken before they start is
     // left to its taker) and give the same grid.
-    corv::stitching::ElevationGrid split(tile.rows, tile.cols);
+    corv::stitching::DsmGroundModel splitModel(source, nullptr, plane, tile);
+    corv::stitching::ElevationGrid& split = corv::stitching::DsmGroundModelProbe::elevation(splitModel);
     split.setConstant(-99.0f);
     corv::stitching::RowQueue rows([](float) { return true; });
     rows.fill(static_cast<std::uint64_t>(tile.rows));
@@ -179,8 +198,8 @@ TEST(MeshHeights, EveryPixelTakesTheHeightOfItsFace)
     EXPECT_EQ(row, std::uint64_t(tile.rows - 1)); // handed out from the highest down
     for (std::int64_t c = 0; c < tile.cols; ++c)
         split(tile.rows - 1, c) = grid(tile.rows - 1, c);
-    std::thread other([&] { corv::stitching::fillHeightsFromMesh(rows, mesh, plane, tile, split); });
-    corv::stitching::fillHeightsFromMesh(rows, mesh, plane, tile, split);
+    std::thread other([&] { corv::stitching::fillHeightsFromMesh(rows, splitModel); });
+    corv::stitching::fillHeightsFromMesh(rows, splitModel);
     other.join();
     EXPECT_FALSE(rows.pop(row));
     for (std::int64_t r = 0; r < tile.rows; ++r)

@@ -1,5 +1,7 @@
 #include "stitching/imageLoading.h"
 
+#include "captureImageLoading.h"
+
 #include "LogCapture.h"
 #include "geocamera/GeolocatedCamera.h"
 #include "image/ImageErrors.h"
@@ -97,14 +99,14 @@ TEST_F(CaptureLoading, HeldImagesAreCopiedAndFilesReadAgainWhenNoneAreHeld)
     std::vector<std::unique_ptr<image::ImageBase>> held;
     held.push_back(floatImage(4.0f));
     const auto withImages = capture(std::move(held), {"never-read.tif"});
-    auto images = loadCaptureImages(withImages, {});
+    auto images = loadCaptureImages(withImages, nullptr);
     ASSERT_EQ(images.size(), 1u);
     EXPECT_EQ(image::imageCast<float>(*images[0]).band(0).pixels(0, 0), 4.0f);
     EXPECT_NE(images[0].get(), withImages.images()[0].get());
 
     const auto path = (tempDir / "band.tif").string();
     ASSERT_TRUE(imageio::writeImage(*floatImage(6.0f), path));
-    images = loadCaptureImages(capture({}, {path}), {});
+    images = loadCaptureImages(capture({}, {path}), nullptr);
     ASSERT_EQ(images.size(), 1u);
     EXPECT_EQ(image::imageCast<float>(*images[0]).band(0).pixels(1, 1), 6.0f);
 }
@@ -116,7 +118,7 @@ TEST_F(CaptureLoading, AnUnreadableBandFileNamesAllFiles)
     ASSERT_TRUE(imageio::writeImage(*floatImage(1.0f), c));
     const auto b = (tempDir / "missing.tif").string();
     try {
-        loadCaptureImages(capture({}, {a, b, c}), {});
+        loadCaptureImages(capture({}, {a, b, c}), nullptr);
         FAIL() << "no error";
     } catch (const InvalidInputError& e) {
         EXPECT_EQ(std::string(e.what()), "Failed to read image from file(s) " + a + ", " + b + ", " + c);
@@ -132,14 +134,14 @@ TEST_F(CaptureLoading, ACorrectionFailureGivesNoImagesAWarningAndDisablesTheCapt
         image::imageCast<float>(*images[0]).band(0).pixels *= 2.0f;
         return images;
     };
-    auto images = loadCaptureImages(camera, doubled);
+    auto images = loadCorrectedCaptureImages(camera, doubled);
     ASSERT_EQ(images.size(), 1u);
     EXPECT_EQ(image::imageCast<float>(*images[0]).band(0).pixels(0, 0), 4.0f);
     EXPECT_EQ(image::imageCast<float>(*camera.images()[0]).band(0).pixels(0, 0), 2.0f);
     EXPECT_TRUE(camera.isEnabled());
 
     LogCapture log;
-    images = loadCaptureImages(camera, [](const geocamera::GeolocatedCamera&, CaptureImages) -> CaptureImages {
+    images = loadCorrectedCaptureImages(camera, [](const geocamera::GeolocatedCamera&, CaptureImages) -> CaptureImages {
         throw std::runtime_error("no panel");
     });
     EXPECT_TRUE(images.empty());
@@ -162,7 +164,7 @@ TEST(CapturePhotoLoading, EachColourBandHoldsThatColourOfThePhoto)
     const geocamera::GeolocatedCamera camera({}, std::vector<geocamera::PlacedRigCamera>(1), 100.0, photo.rows,
                                              photo.cols, Eigen::Vector3d::Zero(), Eigen::Quaterniond::Identity(),
                                              {path}, bands, image::UInt8, 3, 0, 0, 0, "", "camera");
-    const auto images = loadCaptureImages(camera, {});
+    const auto images = loadCaptureImages(camera, nullptr);
     ASSERT_EQ(images.size(), 1u);
     const auto& loaded = image::imageCast<std::uint8_t>(*images[0]);
     ASSERT_EQ(loaded.bandCount(), 3u);

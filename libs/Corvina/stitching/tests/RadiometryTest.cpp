@@ -1,4 +1,6 @@
 #include "stitching/RadiometryWrapper.h"
+
+#include "captureImageLoading.h"
 #include "stitching/imageComposition.h"
 
 #include "LogCapture.h"
@@ -665,28 +667,46 @@ TEST(RadiometrySupport, CorrectionDescriptionText)
     radial.centerY = 20;
     inputs.sensorInfo.vignetting = radial;
     inputs.sensorInfo.cameraCalibration = optical::MicaSenseCalibration{0.5f, 0.25f};
-    LogCapture log(log::Debug);
-    const auto text = logCorrectionDescription(inputs, 2.0, 1.0, "IMG_1.tif", CorrectionType::Camera);
-    EXPECT_EQ(text, "Dark current [ 3 3 ]\nVignetting: Radial polynomial center 10 20 poly 1 2\n"
-                    "MicaSense model: 0.5 0.25\nNo reflectance target\n");
-    EXPECT_NE(log.text().find("Corrected IMG_1.tif with type camera\nISO 1 exposure 0 f-num 1 sensitivity [ ]\n"
-                              "Sun value [ ] exposure 0 sensitivity [ ]\nNormalization: 2 offset 1\nDark current"),
-              std::string::npos)
-        << log.text();
+    {
+        LogCapture log(log::Debug);
+        logCorrectionDescription(inputs, 2.0, 1.0, "IMG_1.tif", CorrectionType::Camera);
+        EXPECT_NE(log.text().find("Corrected IMG_1.tif with type camera\nISO 1 exposure 0 f-num 1 sensitivity [ ]\n"
+                                  "Sun value [ ] exposure 0 sensitivity [ ]\nNormalization: 2 offset 1\n"
+                                  "Dark current [ 3 3 ]\nVignetting: Radial polynomial center 10 20 poly 1 2\n"
+                                  "MicaSense model: 0.5 0.25\nNo reflectance target\n"),
+                  std::string::npos)
+            << log.text();
+    }
     // Sequoia+ with its parameters: no dark current or vignetting, the gain replaces the sensitivities
     optical::SequoiaPlusParameters parameters;
     parameters.sensitivityScale = 0.75;
     inputs.sequoiaPlusParameters = &parameters;
     inputs.sensorInfo.cameraCalibration = optical::SequoiaCalibration{2, std::nullopt, 1.5f};
     inputs.targetSensitivity = {0.5, 0.25};
-    EXPECT_EQ(logCorrectionDescription(inputs, 1.0, 0.0, "S.tif", CorrectionType::Camera),
-              "Sequoia+ with sequoia_therm.dat\nReflectance target derived sensitivity [ 0.5 0.25 ]\n");
-    EXPECT_NE(log.text().find("sensitivity 0.75\n"), std::string::npos);
+    {
+        LogCapture log(log::Debug);
+        logCorrectionDescription(inputs, 1.0, 0.0, "S.tif", CorrectionType::Camera);
+        EXPECT_NE(log.text().find(" sensitivity 0.75\n"), std::string::npos) << log.text();
+        EXPECT_NE(log.text().find("Normalization: 1 offset 0\n"
+                                  "Sequoia+ with sequoia_therm.dat\nReflectance target derived sensitivity [ 0.5 0.25 ]\n"),
+                  std::string::npos)
+            << log.text();
+    }
     inputs.sequoiaPlusParameters = nullptr;
     inputs.sensorInfo.vignetting = std::monostate{};
     inputs.sensorInfo.darkCurrent.clear();
-    EXPECT_EQ(logCorrectionDescription(inputs, 1.0, 0.0, "S.tif", CorrectionType::Camera),
-              "Dark current [ ]\nSequoia+ with g_E 1.5\nReflectance target derived sensitivity [ 0.5 0.25 ]\n");
+    {
+        LogCapture log(log::Debug);
+        logCorrectionDescription(inputs, 1.0, 0.0, "S.tif", CorrectionType::Camera);
+        EXPECT_NE(log.text().find("Normalization: 1 offset 0\n"
+                                  "Dark current [ ]\nSequoia+ with g_E 1.5\nReflectance target derived sensitivity [ 0.5 0.25 ]\n"),
+                  std::string::npos)
+            << log.text();
+    }
+    // above DEBUG nothing is written
+    LogCapture quiet(log::Info);
+    logCorrectionDescription(inputs, 1.0, 0.0, "S.tif", CorrectionType::Camera);
+    EXPECT_EQ(quiet.text().find("Corrected S.tif"), std::string::npos);
 }
 
 TEST(RadiometryWrapperSetUp, ImagesTheSkyModelCannotUseDisableTheirCameras)

@@ -113,7 +113,7 @@ TEST(RealOverlap, NeighbouringPhotosAgreeAfterTheirGains)
                 samples.perCamera[static_cast<std::size_t>(image)].push_back(o);
             }
         }
-    ASSERT_TRUE(samples.accumulateBandStatistics(3, {}));
+    ASSERT_TRUE(samples.accumulateBandStatistics(3, [](float) { return true; }));
     auto one = nadirCamera(0, 0, 100), two = nadirCamera(0, 0, 100);
     const stitching::CameraMap cameras = {{0, one.get()}, {1, two.get()}};
     const auto corrections = solveColorBalance(samples, cameras, 3, ColorBalanceParameters{}, 2, {});

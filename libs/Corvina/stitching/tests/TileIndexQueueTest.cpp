@@ -6,6 +6,8 @@
 #include <utility>
 
 #include <algorithm>
+#include <exception>
+#include <functional>
 #include <atomic>
 #include <mutex>
 #include <numeric>
@@ -43,20 +45,38 @@ TEST(TileIndexQueue, HandsOutFromTheTopAndReportsEveryFiveHundredth)
     EXPECT_EQ(reported, (std::vector<float>{1.0f / 3.0f, 2.0f / 3.0f, 1.0f}));
 }
 
-// Filled from a first index; without a progress callback nothing is reported and every item comes.
-TEST(TileIndexQueue, FillFromAFirstIndexWithoutProgress)
+// Filled from a first index, every item comes; a refill replaces the items and the totals.
+TEST(TileIndexQueue, FillFromAFirstIndex)
 {
-    TileIndexQueue queue;
+    TileIndexQueue queue([](float) { return true; });
     queue.fill(3, 10);
+    EXPECT_EQ(queue.total, 3u);
+    EXPECT_EQ(queue.reportEvery, 1u);
     std::vector<std::uint64_t> items;
     std::uint64_t item = 0;
     while (queue.pop(item))
         items.push_back(item);
     EXPECT_EQ(items, (std::vector<std::uint64_t>{12, 11, 10}));
-    EXPECT_FALSE(queue.cancelled());
-    queue.fill(2);
+    EXPECT_FALSE(queue.cancelled);
+    queue.fill(2000);
+    EXPECT_EQ(queue.total, 2000u);
+    EXPECT_EQ(queue.reportEvery, 4u);
     ASSERT_TRUE(queue.pop(item));
-    EXPECT_EQ(item, 1u);
+    EXPECT_EQ(item, 1999u);
+}
+
+// A queue without a progress callback fails at its first report, as a throwing callback would.
+TEST(TileIndexQueue, EmptyProgressCallbackFailsAtTheFirstReport)
+{
+    TileIndexQueue queue;
+    queue.fill(3);
+    std::uint64_t item = 0;
+    EXPECT_FALSE(queue.pop(item));
+    EXPECT_EQ(item, 2u);
+    EXPECT_TRUE(queue.cancelled);
+    EXPECT_FALSE(queue.pop(item));
+    ASSERT_TRUE(queue.failure);
+    EXPECT_THROW(std::rethrow_exception(queue.failure), std::bad_function_call);
 }
 
 // Pairs and triples are filled as a copy of the given list and handed out from its end.
@@ -80,7 +100,7 @@ TEST(TileIndexQueue, TupleItemsComeFromTheEndOfTheirList)
     EXPECT_FALSE(triples.pop(triple)); // taken, but progress said stop
     EXPECT_EQ(triple, (Triple{4, 5, 6}));
     EXPECT_FALSE(triples.pop(triple));
-    EXPECT_TRUE(triples.cancelled());
+    EXPECT_TRUE(triples.cancelled);
 }
 
 TEST(TileIndexQueue, StopAndFailuresCancel)
@@ -90,19 +110,23 @@ TEST(TileIndexQueue, StopAndFailuresCancel)
     stopped.fill(5);
     EXPECT_FALSE(stopped.pop(item));
     EXPECT_FALSE(stopped.pop(item));
-    EXPECT_TRUE(stopped.cancelled());
+    EXPECT_TRUE(stopped.cancelled);
+    EXPECT_FALSE(stopped.failure);
 
-    TileIndexQueue throwing([](float) -> bool { throw std::runtime_error("progress failed"); });
+    // a progress exception cancels: later pops answer false without calling it again
+    int calls = 0;
+    TileIndexQueue throwing([&](float) -> bool {
+        if (++calls == 1)
+            throw std::logic_error("first");
+        throw std::runtime_error("second");
+    });
     throwing.fill(5);
     EXPECT_FALSE(throwing.pop(item));
-    EXPECT_THROW(throwing.rethrowIfFailed(), std::runtime_error);
-
-    TileIndexQueue failed;
-    failed.fill(5);
-    failed.fail(std::make_exception_ptr(std::logic_error("first")));
-    failed.fail(std::make_exception_ptr(std::runtime_error("second")));
-    EXPECT_FALSE(failed.pop(item));
-    EXPECT_THROW(failed.rethrowIfFailed(), std::logic_error);
+    EXPECT_TRUE(throwing.cancelled);
+    EXPECT_FALSE(throwing.pop(item));
+    EXPECT_EQ(calls, 1);
+    ASSERT_TRUE(throwing.failure);
+    EXPECT_THROW(std::rethrow_exception(throwing.failure), std::logic_error);
 }
 
 TEST(TileIndexQueue, ParallelWorkersKeepTheFirstFailure)
@@ -123,8 +147,11 @@ TEST(TileIndexQueue, ParallelWorkersKeepTheFirstFailure)
     });
     EXPECT_EQ(started, 4);
     EXPECT_NE(ran[1], std::this_thread::get_id());
-    EXPECT_TRUE(queue.cancelled());
-    EXPECT_THROW(queue.rethrowIfFailed(), std::runtime_error);
+    EXPECT_TRUE(queue.cancelled);
+    ASSERT_TRUE(queue.failure);
+    EXPECT_THROW(std::rethrow_exception(queue.failure), std::runtime_error);
+    std::uint64_t item = 0;
+    EXPECT_FALSE(queue.pop(item));
 }
 
 TEST(RunOnThreads, ThreadCountDecidesWhereTheBodyRuns)

@@ -14,12 +14,16 @@
 #include <type_traits>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 using namespace corv;
 using namespace corv::stitching;
 
 namespace {
+
+// The tile mapping always reports progress; this listener never asks to stop.
+const std::function<bool(float)> keepGoing = [](float) { return true; };
 
 // A nadir camera 100 above (x, y): 200 x 200 pixels, focal 100, so it sees ±100 ground units.
 std::unique_ptr<geocamera::GeolocatedCamera> nadirCamera(double x, double y)
@@ -71,7 +75,7 @@ TEST(TileMapping, EveryPixelGetsTheCamerasThatSeeIt)
         inputs.cameras = &scene.cameras;
         inputs.threads = 3;
         ASSERT_TRUE(mapTile(*scene.ground, useAxial ? &axial : nullptr, useAxial ? nullptr : &twoD, inputs, blender,
-                            planes, footprints, {}));
+                            planes, footprints, keepGoing));
         ASSERT_EQ(planes.size(), 2u);
         // pixel (row 2, col 3) lies at (3.5, 17.5): camera 1 at (5, 15) is nearer
         EXPECT_EQ(planes[0](2, 3), 1);
@@ -105,7 +109,7 @@ TEST(TileMapping, OcclusionHolesAreFilledOnlyWhenAsked)
         inputs.fillOcclusionHoles = fill;
         // every camera is blocked for ground points west of x = 10
         inputs.occlusion = [](const Eigen::Vector3d&, const Eigen::Vector3d& p) { return p.x() < 10.0; };
-        ASSERT_TRUE(mapTile(*scene.ground, &axial, nullptr, inputs, blender, planes, footprints, {}));
+        ASSERT_TRUE(mapTile(*scene.ground, &axial, nullptr, inputs, blender, planes, footprints, keepGoing));
         EXPECT_EQ(planes[0](10, 15), 2); // visible side
         EXPECT_EQ(planes[0](10, 2), fill ? 1 : -1);
         EXPECT_EQ(planes[1](10, 2), fill ? 2 : -1); // Nadirs keeps every occluded camera
@@ -159,7 +163,7 @@ TEST(TileMapping, CancelledByProgressAndWorkerErrorsReachTheCaller)
     inputs.occlusion = [](const Eigen::Vector3d&, const Eigen::Vector3d&) -> bool {
         throw std::runtime_error("occlusion failed");
     };
-    EXPECT_THROW(mapTile(*scene.ground, &axial, nullptr, inputs, blender, planes, footprints, {}), std::runtime_error);
+    EXPECT_THROW(mapTile(*scene.ground, &axial, nullptr, inputs, blender, planes, footprints, keepGoing), std::runtime_error);
     EXPECT_THROW(cameraFinderPositions(scene.cameras, false), InvalidInputError);
 }
 
@@ -179,7 +183,7 @@ TEST(TileMapping, MeshTilesMapThroughFacePlanes)
     inputs.cameras = &scene.cameras;
     inputs.threads = 2;
     inputs.occlusion = [](const Eigen::Vector3d&, const Eigen::Vector3d&) { return true; }; // not asked for meshes
-    ASSERT_TRUE(mapTile(ground, &axial, nullptr, inputs, blender, planes, footprints, {}));
+    ASSERT_TRUE(mapTile(ground, &axial, nullptr, inputs, blender, planes, footprints, keepGoing));
     EXPECT_EQ(planes[0](2, 3), 1);
     EXPECT_EQ(planes[1](2, 3), 2);
     EXPECT_EQ(planes[0](2, 0), -1); // x = 0.5 lies off the mesh
@@ -193,17 +197,17 @@ TEST(TileMapping, ImageCentresOnTheMesh)
 {
     const auto mesh = planeMesh(0, 0, 100, 100, 0, 10);
     auto nadir = nadirCamera(50, 40); // axis straight down
-    EXPECT_TRUE(imageCenterOnMesh(*nadir, mesh, false).isApprox(Eigen::Vector3d(50, 40, 5)));
+    EXPECT_TRUE((imageCenterOnMesh{mesh, 0}(*nadir).isApprox(Eigen::Vector3d(50, 40, 5))));
     // tilted 45 degrees towards +y: the vertical centre ignores the tilt
     auto tilted = nadirCamera(50, 10);
     tilted->setPose(true, Eigen::Vector3d(50, 10, 60),
                     Eigen::Quaterniond(Eigen::AngleAxisd(M_PI * 1.25, Eigen::Vector3d::UnitX())));
-    EXPECT_TRUE(imageCenterOnMesh(*tilted, mesh, true).isApprox(Eigen::Vector3d(50, 10, 5)));
-    const auto along = imageCenterOnMesh(*tilted, mesh, false);
+    EXPECT_TRUE((imageCenterOnMesh{mesh, 1}(*tilted).isApprox(Eigen::Vector3d(50, 10, 5))));
+    const auto along = imageCenterOnMesh{mesh, 0}(*tilted);
     EXPECT_NEAR(along.z(), 5.0, 1e-9);
     EXPECT_NEAR(along.y(), 10 + (60 - along.z()), 1e-9); // a 45-degree ray
     auto outside = nadirCamera(500, 500);
-    EXPECT_TRUE(imageCenterOnMesh(*outside, mesh, false).isZero());
+    EXPECT_TRUE((imageCenterOnMesh{mesh, 0}(*outside).isZero()));
     const CameraMap cameras = {{3, nadir.get()}, {4, outside.get()}};
     const auto positions = cameraFinderPositions(cameras, true, mesh);
     ASSERT_EQ(positions.size(), 2u);
@@ -264,7 +268,7 @@ TEST(TileMapping, SelectionStatisticsCountEveryPixelOnce)
     inputs.threads = 3;
     inputs.logCameraSelectionStats = true;
     LogCapture log(log::Debug);
-    ASSERT_TRUE(mapTile(*scene.ground, &axial, nullptr, inputs, blender, planes, footprints, {}));
+    ASSERT_TRUE(mapTile(*scene.ground, &axial, nullptr, inputs, blender, planes, footprints, keepGoing));
     const std::string text = log.text();
     EXPECT_NE(text.find("In mapping of tile at (0, 0)"), std::string::npos);
     // 400 pixels: the one without height is a hole, the other 399 were processed
@@ -377,7 +381,7 @@ TEST(TileMapping, TheSurfaceOcclusionCheckerHidesCamerasBehindAWall)
     TileMappingInputs inputs;
     inputs.cameras = &scene.cameras;
     inputs.threads = 2;
-    ASSERT_TRUE(mapTile(ground, &axial, nullptr, inputs, blender, planes, footprints, {}));
+    ASSERT_TRUE(mapTile(ground, &axial, nullptr, inputs, blender, planes, footprints, keepGoing));
     // pixel (10, 16) at (16.5, 9.5): camera 2 at (15, 5) sees it, camera 1 at (5, 15) looks over the wall
     EXPECT_EQ(planes[0](10, 16), 2);
     EXPECT_EQ(planes[1](10, 16), -1);

@@ -52,7 +52,7 @@ TEST(Tiler, NumbersTilesRowByRowWithShorterLastRowAndColumn)
 TEST(Tiler, KeepsTheRastersGeoreference)
 {
     const Tiler tiler(250, 300, 100, 128, "EPSG:32633", matrix());
-    EXPECT_EQ(tiler.crs(), "EPSG:32633");
+    EXPECT_EQ(tiler.transform.crs(), "EPSG:32633");
     EXPECT_EQ(tiler.geoTransform(), matrix());
     EXPECT_EQ(tiler.rows(), 250);
     EXPECT_EQ(tiler.cols(), 300);
@@ -89,8 +89,8 @@ TEST(Tiler, MissingTileLimitsGiveSquareDefaultTiles)
     for (const Case c : {Case{0, 0, 4096, 4096}, Case{2048, 0, 2048, 2048}, Case{0, 100, 4096, 100}}) {
         LogCapture log(corv::log::Notice);
         const Tiler tiler(10000, 9000, c.maxRows, c.maxCols, "", matrix());
-        EXPECT_EQ(tiler.maxRows(), c.wantRows) << c.maxRows << "," << c.maxCols;
-        EXPECT_EQ(tiler.maxCols(), c.wantCols) << c.maxRows << "," << c.maxCols;
+        EXPECT_EQ(tiler.maxRows, c.wantRows) << c.maxRows << "," << c.maxCols;
+        EXPECT_EQ(tiler.maxCols, c.wantCols) << c.maxRows << "," << c.maxCols;
         EXPECT_NE(log.text().find("Creating tiler for original of 9000x10000 , max sizes of " +
                                   std::to_string(c.wantRows) + ", " + std::to_string(c.wantCols)),
                   std::string::npos)

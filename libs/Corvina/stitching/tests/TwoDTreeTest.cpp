@@ -97,6 +97,17 @@ TEST(TwoDTreeCameraFinder, ReturnsCaptureIdsBeyondDoublePrecision)
     EXPECT_EQ(cameras[2].second, far + 1);
 }
 
+namespace corv::stitching {
+struct FarTileFinderProbe {
+    static FarTileFinder make(const std::vector<Footprint>& footprints, const Tiler& tiler)
+    {
+        return FarTileFinder(footprints, tiler);
+    }
+    static double halfDiagonalSquared(const FarTileFinder& finder) { return finder.halfDiagonalSquared_; }
+    static const TwoDTree& tree(const FarTileFinder& finder) { return finder.tree_; }
+};
+} // namespace corv::stitching
+
 namespace {
 // 1 ground unit per pixel, origin (0, 0) at the top-left corner, rows going south.
 Tiler tiler(std::int64_t maxTile)
@@ -115,11 +126,11 @@ Footprint square(double x0, double y0, double size)
 TEST(FarTileFinder, SamplesFootprintsPerHalfTileDiagonal)
 {
     const auto t = tiler(100); // half diagonal 70.71
-    EXPECT_DOUBLE_EQ(FarTileFinder({}, t).halfDiagonalSquared(), 5000.0);
-    EXPECT_EQ(FarTileFinder({square(10, -10, 70)}, t).tree().size(), 4u);  // n = 1: corners only
-    EXPECT_EQ(FarTileFinder({square(10, -10, 106)}, t).tree().size(), 9u); // 1.5 half diagonals: n = 2
+    EXPECT_DOUBLE_EQ(FarTileFinderProbe::halfDiagonalSquared(FarTileFinderProbe::make({}, t)), 5000.0);
+    EXPECT_EQ(FarTileFinderProbe::tree(FarTileFinderProbe::make({square(10, -10, 70)}, t)).size(), 4u);  // n = 1: corners only
+    EXPECT_EQ(FarTileFinderProbe::tree(FarTileFinderProbe::make({square(10, -10, 106)}, t)).size(), 9u); // 1.5 half diagonals: n = 2
     const auto big = tiler(4096);
-    EXPECT_DOUBLE_EQ(FarTileFinder({}, big).halfDiagonalSquared(), 8388608.0);
+    EXPECT_DOUBLE_EQ(FarTileFinderProbe::halfDiagonalSquared(FarTileFinderProbe::make({}, big)), 8388608.0);
 }
 
 // Built from the cameras and the mesh, the finder samples the footprints the enabled cameras leave
@@ -145,7 +156,7 @@ TEST(FarTileFinder, SamplesTheCamerasFootprintsOnTheMesh)
     EXPECT_LT(missed, using_) << text;
     EXPECT_NE(text.find("FarTileFinder created 16 points"), std::string::npos) << text;
     ASSERT_TRUE(finder.hasPoints());
-    EXPECT_EQ(finder.tree().size(), 16u); // shortest edge 200 px = 2.83 half diagonals: n = 3, 4 x 4 samples
+    EXPECT_EQ(FarTileFinderProbe::tree(finder).size(), 16u); // shortest edge 200 px = 2.83 half diagonals: n = 3, 4 x 4 samples
     std::vector<std::uint64_t> kept;
     for (std::uint64_t i = 0; i < 16; ++i)
         if (finder.keepsTile(t, i, 1.0))
@@ -159,11 +170,11 @@ TEST(FarTileFinder, SamplesTheCamerasFootprintsOnTheMesh)
 TEST(FarTileFinder, KeepsOnlyTilesNearAFootprint)
 {
     const auto t = tiler(100);
-    const FarTileFinder none({}, t);
+    const FarTileFinder none = FarTileFinderProbe::make({}, t);
     EXPECT_FALSE(none.hasPoints());
     EXPECT_TRUE(none.keepsTile(t, 15, 1.0));
     // one footprint over the top-left tile
-    const FarTileFinder finder({square(0, 0, 100)}, t);
+    const FarTileFinder finder = FarTileFinderProbe::make({square(0, 0, 100)}, t);
     std::vector<std::uint64_t> kept;
     for (std::uint64_t i = 0; i < 16; ++i)
         if (finder.keepsTile(t, i, 1.0))
@@ -271,12 +282,12 @@ TEST(FarTileFinder, AddedPointsAnswerTheirNearestFirst)
 {
     const auto t = tiler(100);
     for (const bool splitNow : {true, false}) {
-        FarTileFinder finder({}, t);
+        FarTileFinder finder = FarTileFinderProbe::make({}, t);
         for (int i = 0; i < 100; ++i)
             finder.addPoint(i, 2.0 * i, 1000.0 + i, splitNow);
         finder.finalize();
-        EXPECT_EQ(finder.tree().size(), 100u);
-        EXPECT_GT(finder.tree().leafSizes().size(), 1u);
+        EXPECT_EQ(FarTileFinderProbe::tree(finder).size(), 100u);
+        EXPECT_GT(FarTileFinderProbe::tree(finder).leafSizes().size(), 1u);
         const auto& near = finder.nearestPoints(Eigen::Vector2d(10.2, 20.4), 5.0, 3);
         ASSERT_EQ(near.size(), 2u) << splitNow; // (10, 20) at 0.2, (11, 22) at 3.2; (9, 18) at 7.2 is too far
         EXPECT_DOUBLE_EQ(near[0].entry.payload, 1010.0);

@@ -20,11 +20,11 @@ void readPlanarLayer(VulkanBase& context, vk::DeviceMemory memory, corv::image::
 template <typename T>
 void readInterleavedImage(VulkanBase& context, const ImageTransferBuffers& transfer, corv::image::Image<T>& image);
 
-// A new image of bandCount bands (at most 4) of width x height from a four-channel read-back;
-// format is R8G8B8A8_UNORM, R16G16B16A16_UNORM or R32G32B32A32_SFLOAT. On failure the
-// destination stays empty.
-void convertInterleaved(vk::Format format, uint64_t layerCount, uint64_t bandCount, vk::Extent2D tileExtent,
-                        VulkanBase& context, const ImageTransferBuffers& transfer,
-                        std::unique_ptr<corv::image::ImageBase>& destination);
+// A new image of bandCount bands (at most 4) of width x height from a four-channel read-back, one
+// per format: R8G8B8A8_UNORM (unsigned char), R16G16B16A16_UNORM (unsigned short) and
+// R32G32B32A32_SFLOAT (float). On failure the destination stays empty.
+template <vk::Format Format>
+void convertInterleaved(uint64_t layerCount, uint64_t bandCount, vk::Extent2D tileExtent, VulkanBase& context,
+                        const ImageTransferBuffers& transfer, std::unique_ptr<corv::image::ImageBase>& destination);
 
 } // namespace corv::vulkan

@@ -26,10 +26,6 @@ public:
     virtual ~EngineConfig() = default;
 };
 
-// The configuration of a ground model (1 mesh, anything else the surface model) and blending
-// type; throws std::invalid_argument "blending type not supported".
-std::unique_ptr<EngineConfig> chooseEngineConfig(int groundModel, uint32_t blendingType);
-
 struct RenderPass {
     AttachmentList attachments;
     vk::UniqueSampler sampler;

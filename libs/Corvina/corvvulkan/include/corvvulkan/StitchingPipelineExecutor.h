@@ -34,8 +34,6 @@ public:
     void joinThreads();
     bool stopped() const;
     bool failed() const;
-    bool isSequential() const { return m_sequential; }
-    size_t workerCount() const { return m_sequential ? 2 : 4; }
 
     struct Runner; // the running executor of either layout
 
@@ -45,7 +43,6 @@ private:
     std::vector<std::function<bool(FrameData&&, FrameData&)>> doSamplingTasks;
     std::vector<std::function<bool(FrameData&&, TileResults&)>> doBlendingTasks;
     std::vector<std::function<bool(DsmLoadResult&&, TileResults&)>> doGpuSequentialTasks;
-    bool m_sequential = false;
     std::unique_ptr<Runner> m_pipelineExecutor;
 };
 

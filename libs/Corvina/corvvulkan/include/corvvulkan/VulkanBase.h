@@ -90,7 +90,6 @@ public:
 
     vk::Queue getQueue(QueueKind kind, uint32_t index) const;
     uint32_t queueFamilyIndex(QueueKind kind) const;
-    uint32_t queueCount(QueueKind kind) const;
     std::string_view deviceName() const;
     uint32_t maxInputAttachments() const;
     // Whether dynamic indexing of input-attachment arrays (GPU deghosting) was enabled.
@@ -100,23 +99,21 @@ public:
     vk::PhysicalDevice physicalDevice() const { return m_physicalDevice; }
     vk::Device device() const { return *m_device; }
     const vk::PhysicalDeviceProperties& properties() const { return m_properties; }
-    std::optional<uint32_t> deviceLocalHeapIndex() const { return m_deviceLocalHeapIndex; }
-    uint64_t blockedMemoryMiB() const { return m_blockedMemoryMiB; }
 
     // Counts size bytes on the type's heap; refuses with vk::OutOfDeviceMemoryError when the
     // device-local heap would keep less than the blocked amount free.
     MemoryReservation reserveMemory(uint64_t size, uint32_t memoryTypeIndex);
-    // The same rule over given memory properties (reserveMemory reads them from the device).
+    void logMemoryUsage();
+
+private:
+    // The tests and benchmarks check the accounting over memory properties of their own.
+    friend struct VulkanBaseProbe;
+
+    std::atomic<uint64_t>& counter(std::map<uint32_t, std::atomic<uint64_t>>& map, uint32_t key);
+    // reserveMemory's rule over given memory properties (reserveMemory reads them from the device).
     MemoryReservation reserveMemory(uint64_t size, uint32_t memoryTypeIndex,
                                     const vk::PhysicalDeviceMemoryProperties& properties);
     std::string memoryUsageReport(const vk::PhysicalDeviceMemoryProperties& properties);
-    void logMemoryUsage();
-    uint64_t allocatedOnHeap(uint32_t heap);
-    uint64_t allocatedOfType(uint32_t type);
-    void setDeviceLocalHeapIndex(std::optional<uint32_t> index) { m_deviceLocalHeapIndex = index; }
-
-private:
-    std::atomic<uint64_t>& counter(std::map<uint32_t, std::atomic<uint64_t>>& map, uint32_t key);
 
     vk::UniqueInstance m_instance;
     vk::PhysicalDevice m_physicalDevice;
@@ -124,12 +121,13 @@ private:
     vk::UniqueDevice m_device;
     std::array<uint32_t, 3> m_queueFamilyIndices{};
     QueueCounts m_queueCounts{};
-    bool m_inputAttachmentArrayIndexing = false;
-    std::mutex m_counterMutex;
     std::map<uint32_t, std::atomic<uint64_t>> allocatedPerHeap;
     std::map<uint32_t, std::atomic<uint64_t>> allocatedPerMemoryType;
-    uint64_t m_blockedMemoryMiB = 0;
-    std::optional<uint32_t> m_deviceLocalHeapIndex;
+    uint64_t blockedMemoryMiB = 0;
+    std::optional<uint32_t> deviceLocalHeapIndex;
+    bool m_inputAttachmentArrayIndexing = false;
+    // guards the insertion of new counter entries (the counters themselves are atomic)
+    std::mutex m_counterMutex;
 };
 
 } // namespace corv::vulkan

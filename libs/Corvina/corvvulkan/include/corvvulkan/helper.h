@@ -24,9 +24,6 @@ std::vector<const char*> requiredInstanceExtensions();
 // The first memory type allowed by typeBits whose flags contain all of required; otherwise logs
 // the candidates at WARNING and throws std::runtime_error "Could not find compatible memory type!".
 uint32_t findMemoryType(vk::PhysicalDevice physicalDevice, uint32_t typeBits, vk::MemoryPropertyFlags required);
-// The same rule over given memory properties (the device query above feeds it).
-uint32_t findMemoryType(const vk::PhysicalDeviceMemoryProperties& properties, uint32_t typeBits,
-                        vk::MemoryPropertyFlags required);
 
 // A shader module from the bytes of one module of the shader table.
 vk::UniqueShaderModule createShaderModule(vk::Device device, const std::string& moduleName);
@@ -109,11 +106,12 @@ public:
         : m_buffer(context, capacity * sizeof(T), usage, memoryFlags)
     {
     }
-    void set(const T* values, size_t count)
+    // Replaces the host mirror; the device buffer is the owner's to upload.
+    void set(const std::vector<T>& values)
     {
-        if (m_buffer.size() < count * sizeof(T))
+        if (m_buffer.size() < values.size() * sizeof(T))
             throw std::domain_error("Trying to set more elements of vector buffer than were allocated");
-        m_host.assign(values, values + count);
+        m_host.assign(values.begin(), values.end());
     }
     Buffer& buffer() { return m_buffer; }
     const Buffer& buffer() const { return m_buffer; }

@@ -79,8 +79,8 @@ DsmTileReader::~DsmTileReader() = default;
 bool DsmTileReader::load(std::int64_t col, std::int64_t row, stitching::MultiTileOcclusionChecker::Heights& heights)
 {
     if (!reader_) return false;
-    const std::int64_t pixelRow = row * tiler_.maxRows();
-    const std::int64_t pixelCol = col * tiler_.maxCols();
+    const std::int64_t pixelRow = row * tiler_.maxRows;
+    const std::int64_t pixelCol = col * tiler_.maxCols;
     if (pixelRow < 0 || pixelCol < 0 || pixelRow >= tiler_.rows() || pixelCol >= tiler_.cols()) return false;
     const auto tile = tiler_.tileInfo(tiler_.tileIndexAt(pixelRow, pixelCol));
     std::unique_ptr<image::ImageBase> read;

@@ -39,22 +39,21 @@ double cameraAxisDistance(bool assumeFlatFacade, const CameraFinderRecord& camer
 class AxialCameraFinder {
 public:
     AxialCameraFinder(std::vector<CameraFinderRecord> records, bool flatFacade)
-        : records_(std::move(records)), flatFacade_(flatFacade)
+        : records(std::move(records)), flatFacade(flatFacade)
     {
     }
-    bool flatFacade() const { return flatFacade_; }
-    const std::vector<CameraFinderRecord>& records() const { return records_; }
     // At most k (camera id, distance) pairs, smallest distance first, in the finder's result
     // vector, which every query overwrites (one thread).
-    const CameraCandidates& find(const Eigen::Vector3d& point, std::size_t k) const { return find(point, k, result_); }
+    const CameraCandidates& find(const Eigen::Vector3d& point, std::size_t k) const { return find(point, k, result); }
     // The same through a worker's own result vector: each worker of a parallel loop queries the
     // shared finder with its own copy of the query state.
-    const CameraCandidates& find(const Eigen::Vector3d& point, std::size_t k, CameraCandidates& result) const;
+    const CameraCandidates& find(const Eigen::Vector3d& point, std::size_t k, CameraCandidates& out) const;
+
+    std::vector<CameraFinderRecord> records;
+    bool flatFacade; // oblique mode 2, "facade"
 
 private:
-    std::vector<CameraFinderRecord> records_;
-    bool flatFacade_;
-    mutable CameraCandidates result_;
+    mutable CameraCandidates result;
 };
 
 } // namespace corv::stitching

@@ -9,6 +9,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -16,6 +18,12 @@
 #include <vector>
 
 namespace corv::stitching {
+
+// Camera-mapping configuration of a stitching run ("mapping" section).
+struct MappingParameters {
+    std::optional<std::uint64_t> numNearestImageCandidates; // empty or 0: the ground model's default
+    bool logCameraSelectionStats = false;
+};
 
 // The "num_nearest_image_candidates" option: its value and whether it was configured.
 struct CandidateOption {
@@ -48,9 +56,12 @@ inline std::size_t candidateCameraCount(std::size_t candidateCount, bool candida
 // What one mapping worker fixes before it maps: candidate count, ranking, layers and mode.
 template <class T>
 struct CameraMappingConfig {
-    CameraMappingConfig(const void* context_, const Blender<T>& blender_, bool modeWanted, CandidateOption option)
+    CameraMappingConfig(const void* context_, const Blender<T>& blender_, bool modeWanted,
+                        const MappingParameters& parameters)
         : context(context_), blender(&blender_),
-          candidateCount(std::max<std::uint64_t>(blender_.layerCount(), option.value)), candidatesConfigured(option.set),
+          candidateCount(std::max<std::uint64_t>(blender_.layerCount(),
+                                                 parameters.numNearestImageCandidates.value_or(0))),
+          candidatesConfigured(parameters.numNearestImageCandidates.has_value()),
           nadirRanking(blender_.usesNadirRanking()), layerCount(blender_.layerCount()),
           mappingMode(modeWanted ? mappingModeOf(static_cast<int>(blender_.blenderType())) : 0)
     {
@@ -75,9 +86,13 @@ struct CandidateEntry {
 // A mapping worker's scratch for candidate cameras: its tile offsets, where it stands, its
 // footprints, finder and configuration, and (when wanted) a zeroed candidate list as long as one
 // finder request: the candidate count, or 3 or 10 times it for the axial finder (see
-// candidateCameraCount).
-template <class T, class Finder>
+// candidateCameraCount). Over a DSM it also holds an empty ordered map, over a mesh a flag
+// (false) and, last, an empty pointer.
+template <class T, class Ground, class Finder>
 struct CameraCandidateBuffer {
+    static constexpr bool overDsm = std::is_same_v<Ground, DsmGroundModel>;
+    struct None {};
+
     CameraCandidateBuffer(std::pair<std::uint64_t, std::uint64_t> offsets_, const std::uint64_t* currentIndex_,
                           FootprintMap* footprints_, const Finder* finder_, const CameraMappingConfig<T>* config_,
                           bool bufferWanted)
@@ -88,7 +103,7 @@ struct CameraCandidateBuffer {
         constexpr bool axial = std::is_same_v<Finder, AxialCameraFinder>;
         bool flatFacade = false;
         if constexpr (axial)
-            flatFacade = finder_ != nullptr && finder_->flatFacade();
+            flatFacade = finder_ != nullptr && finder_->flatFacade;
         candidates.assign(candidateCameraCount(config_->candidateCount, config_->candidatesConfigured, axial,
                                                flatFacade),
                           CandidateEntry{});
@@ -96,10 +111,12 @@ struct CameraCandidateBuffer {
 
     std::pair<std::uint64_t, std::uint64_t> offsets;
     const std::uint64_t* currentIndex;
+    std::conditional_t<overDsm, std::map<std::uint64_t, std::uint64_t>, bool> lookup{};
     FootprintMap* footprints;
     const Finder* finder;
     const CameraMappingConfig<T>* config;
     std::vector<CandidateEntry> candidates;
+    [[no_unique_address]] std::conditional_t<overDsm, None, const void*> tail{};
 };
 
 } // namespace corv::stitching

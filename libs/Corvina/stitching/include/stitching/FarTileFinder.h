@@ -20,7 +20,6 @@ using Footprint = std::array<Eigen::Vector3d, 4>;
 // once per half tile diagonal into a point tree of raster pixel positions.
 class FarTileFinder {
 public:
-    FarTileFinder(const std::vector<Footprint>& footprints, const Tiler& tiler);
     // The footprints of the enabled cameras on the mesh (cameraFootprints), computed after the
     // "Creating FarTileFinder" line.
     FarTileFinder(const CameraMap& cameras, const surface::Mesh& mesh, const Tiler& tiler);
@@ -35,14 +34,15 @@ public:
                                                           std::size_t k) const;
 
     bool hasPoints() const { return hasPoints_; }
-    // Square of half a full tile's diagonal, in pixels.
-    double halfDiagonalSquared() const { return halfDiagonalSquared_; }
-    const TwoDTree& tree() const { return tree_; }
     // True when the tile is to be processed: no footprint at all, or a sample within
     // √marginFactor half tile diagonals of the tile's nominal centre (strictly).
     bool keepsTile(const Tiler& tiler, std::uint64_t index, double marginFactor) const;
 
 private:
+    // The tests build finders over footprints of their own and read the tree and the scale.
+    friend struct FarTileFinderProbe;
+    FarTileFinder(const std::vector<Footprint>& footprints, const Tiler& tiler);
+
     // Samples the footprints into the tree and builds it.
     void insertFootprints(const std::vector<Footprint>& footprints, const Tiler& tiler);
 

@@ -25,9 +25,11 @@ class RadiometryWrapper;
 
 class GpuStitching {
 public:
-    GpuStitching(std::unique_ptr<vulkan::StitchingPipeline> pipeline, const Tiler& tiler,
-                 const TileCameraLists& tileCameras, const Eigen::Vector2d& originOffset,
-                 std::vector<image::BandInfo> outputBands, std::string debugTilesPath, bool blendOnCpu);
+    // Starts the pipeline's executor, makes the tile infos of the tiles some camera sees (in the
+    // tiler's plane moved by originOffset) and hands the pipeline the camera records.
+    GpuStitching(std::unique_ptr<vulkan::StitchingPipeline> pipeline, const Tiler& tiler, std::string debugTilesPath,
+                 std::vector<image::BandInfo> outputBands, bool blendOnCpu, const Eigen::Vector2d& originOffset,
+                 const TileCameraLists& tileCameras, const CameraMap& cameras, const vulkan::GpuCameraSet& cameraSet);
     ~GpuStitching();
     GpuStitching(const GpuStitching&) = delete;
     GpuStitching& operator=(const GpuStitching&) = delete;
@@ -97,12 +99,23 @@ std::unique_ptr<vulkan::StitchingPipeline> createStitchingPipeline(vulkan::Vulka
                                                                    const MeshTileCallbackFunc& meshTiles);
 
 // The context of a DSM run: local origin, camera records, pipeline, tiles and camera footprints.
-// Null, with ERROR "DSM loader for GPU not valid", without a GPU DSM loader; refusals, memory
-// exhaustion and a camera record without camera throw.
-std::unique_ptr<GpuStitching> createGpuStitching(const CameraMap& cameras, vulkan::VulkanBase& context,
-                                                 const GpuStitchingSetup& setup);
+// Refusals, memory exhaustion and a camera record without camera throw.
+std::unique_ptr<GpuStitching> createGpuStitching(const CameraMap& cameras, const Tiler& tiler,
+                                                 const TileCameraLists& tileCameras,
+                                                 const std::vector<Eigen::Vector2d>& verticalCentres,
+                                                 bool verticalCentre, bool oblique, const GpuColorBalance& colorBalance,
+                                                 const RadiometryWrapper* radiometry, std::uint64_t maxThreads,
+                                                 const BlenderParameters& blender, int failureLogLevel,
+                                                 const std::string& debugTilesPath, vulkan::VulkanBase& context,
+                                                 const GpuStitchingOptions& options, bool fillOcclusionHoles);
 // The same over a triangle mesh, which must outlive the context.
-std::unique_ptr<GpuStitching> createGpuStitching(const CameraMap& cameras, const surface::Mesh& mesh,
-                                                 vulkan::VulkanBase& context, const GpuStitchingSetup& setup);
+std::unique_ptr<GpuStitching> createGpuStitching(const CameraMap& cameras, const Tiler& tiler,
+                                                 const TileCameraLists& tileCameras,
+                                                 const std::vector<Eigen::Vector2d>& verticalCentres,
+                                                 bool verticalCentre, bool oblique, const GpuColorBalance& colorBalance,
+                                                 const RadiometryWrapper* radiometry, std::uint64_t maxThreads,
+                                                 const BlenderParameters& blender, int failureLogLevel,
+                                                 const std::string& debugTilesPath, vulkan::VulkanBase& context,
+                                                 const GpuStitchingOptions& options, const surface::Mesh& mesh);
 
 } // namespace corv::stitching

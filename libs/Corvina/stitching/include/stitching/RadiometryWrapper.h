@@ -96,8 +96,22 @@ private:
                          const kwarel::radiometry::optical::CameraCalibration& model) const;
 };
 
-// The loader's correction of a capture through the wrapper; an empty one (no correction) for none.
-CaptureCorrector captureCorrector(const RadiometryWrapper* wrapper);
+// (rig id, image index) of every image of every camera, enabled or not, in key order.
+std::vector<geocamera::RigCameraId> rigCameraIdsOf(const MutableCameraMap& cameras);
+
+// The description of one image's correction: a DEBUG line with its exposure, sun sensor,
+// normalisation and models (the model description is built whatever the log level).
+void logCorrectionDescription(const kwarel::radiometry::optical::RadiometricCorrectionInput& inputs,
+                              double normalization, double offset, const std::string& fileName,
+                              kwarel::radiometry::optical::CorrectionType type);
+
+// The bands of each image as unscaled single-precision arrays; an image of another pixel type
+// gives no arrays.
+template <class T>
+BandArrays bandArraysOf(const image::Image<T>& image);
+std::vector<BandArrays> imagesToBandArrays(const std::vector<std::unique_ptr<image::ImageBase>>& images);
+// One float image per entry; every entry needs at least one array.
+std::vector<std::unique_ptr<image::ImageBase>> bandArraysToImages(const std::vector<BandArrays>& arrays);
 
 // The nominal reflectance factor of every reflect area (rows) at every band key (columns).
 // std::runtime_error "missing reflectance factor in selected reflectance target" when an area

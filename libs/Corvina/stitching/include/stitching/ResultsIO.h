@@ -24,9 +24,6 @@ namespace corv::stitching {
 // Receives finished tiles instead of the mosaic file: (column offset, row offset, tile).
 using TileCallback = std::function<void(std::int64_t, std::int64_t, const image::ImageBase&)>;
 
-// Name of the first overview level written beside the mosaic while its tiles are written.
-inline std::string halfResolutionLevelPath(const std::string& mosaicPath) { return mosaicPath + ".ovr1"; }
-
 // Pan-sharpens a finished tile and hands it to the callback, or writes it into the run's mosaic
 // (created on the first tile, with the ".ovr1" half-resolution level for 8-bit RGB mosaics when
 // asked). 0 when handed over or written, 4 when the mosaic write failed (both files are then

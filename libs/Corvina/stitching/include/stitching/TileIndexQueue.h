@@ -16,86 +16,63 @@ namespace corv::stitching {
 
 // Hands work items (tiles, rows, grid points) to worker threads under a mutex, from the highest
 // down. Every reportEvery-th pop reports the done fraction; a false answer, or the first worker
-// exception, cancels the queue; the owner rethrows that exception after joining the workers.
-// Item: an index, or a pair or triple of 64-bit values.
+// exception, cancels the queue; the owner rethrows `failure` after joining the workers and reports
+// success as not `cancelled`. Item: an index, or a pair or triple of 64-bit values.
 template <class Item = std::uint64_t>
 class TileIndexQueue {
 public:
-    // An empty progress callback reports nothing: a queue whose caller passed no listener (the
-    // tile mapping's progress is optional) would otherwise cancel itself at its first report with
-    // bad_function_call and drop the rest of its work.
-    explicit TileIndexQueue(std::function<bool(float)> progress = {}) : progress_(std::move(progress)) {}
+    explicit TileIndexQueue(std::function<bool(float)> progress = {}) : progress(std::move(progress)) {}
 
     // The items first .. first + count - 1, replacing any left.
     void fill(std::uint64_t count, std::uint64_t first = 0)
     {
         static_assert(std::is_integral_v<Item>, "consecutive items are indices");
-        std::lock_guard lock(mutex_);
-        items_.resize(count);
-        std::iota(items_.begin(), items_.end(), static_cast<Item>(first));
-        total_ = items_.size();
-        reportEvery_ = std::max<std::size_t>(1, total_ / 500);
+        std::lock_guard lock(mutex);
+        items.resize(count);
+        std::iota(items.begin(), items.end(), static_cast<Item>(first));
+        total = items.size();
+        reportEvery = std::max<std::size_t>(1, total / 500);
     }
     // A copy of the given items in their order, replacing any left.
-    void fill(const std::vector<Item>& items)
+    void fill(const std::vector<Item>& given)
     {
-        std::lock_guard lock(mutex_);
-        items_ = items;
-        total_ = items_.size();
-        reportEvery_ = std::max<std::size_t>(1, total_ / 500);
+        std::lock_guard lock(mutex);
+        items = given;
+        total = items.size();
+        reportEvery = std::max<std::size_t>(1, total / 500);
     }
 
     // The next item; false when none is left, the queue was cancelled, or progress said stop
-    // (the item is then taken but left unprocessed).
+    // (the item is then taken but left unprocessed). An empty callback fails like a throwing one.
     bool pop(Item& item)
     {
-        std::lock_guard lock(mutex_);
-        if (cancelled_ || items_.empty())
+        std::lock_guard lock(mutex);
+        if (items.empty() || cancelled)
             return false;
-        item = items_.back();
-        items_.pop_back();
-        const std::size_t remaining = items_.size();
-        if (remaining % reportEvery_ != 0 || !progress_) // no listener: see the constructor
+        item = items.back();
+        items.pop_back();
+        const std::size_t remaining = items.size();
+        if (remaining % reportEvery != 0)
             return true;
         try {
-            const bool go = progress_(static_cast<float>(total_ - remaining) / static_cast<float>(total_));
-            cancelled_ = !go;
+            const bool go = progress(static_cast<float>(total - remaining) / static_cast<float>(total));
+            cancelled = !go;
             return go;
         } catch (...) {
-            if (!failure_)
-                failure_ = std::current_exception();
-            cancelled_ = true;
+            if (!failure)
+                failure = std::current_exception();
+            cancelled = true;
             return false;
         }
     }
-    // Keeps the first exception and cancels the queue.
-    void fail(std::exception_ptr error)
-    {
-        std::lock_guard lock(mutex_);
-        if (!failure_)
-            failure_ = std::move(error);
-        cancelled_ = true;
-    }
-    bool cancelled() const
-    {
-        std::lock_guard lock(mutex_);
-        return cancelled_;
-    }
-    void rethrowIfFailed() const
-    {
-        std::lock_guard lock(mutex_);
-        if (failure_)
-            std::rethrow_exception(failure_);
-    }
 
-private:
-    std::size_t total_ = 0;
-    std::size_t reportEvery_ = 1;
-    bool cancelled_ = false;
-    mutable std::mutex mutex_;
-    std::vector<Item> items_;
-    std::function<bool(float)> progress_;
-    std::exception_ptr failure_;
+    std::size_t total = 0;
+    std::size_t reportEvery = 1;
+    bool cancelled = false;
+    std::mutex mutex;
+    std::vector<Item> items;
+    std::function<bool(float)> progress;
+    std::exception_ptr failure;
 };
 
 // Runs worker(index) for the indices 0 .. threads - 1 on as many threads (on the calling thread
@@ -108,7 +85,10 @@ void runParallel(TileIndexQueue<Item>& queue, std::size_t threads, Worker&& work
         try {
             worker(index);
         } catch (...) {
-            queue.fail(std::current_exception());
+            std::lock_guard lock(queue.mutex);
+            if (!queue.failure)
+                queue.failure = std::current_exception();
+            queue.cancelled = true;
         }
     };
     runOnThreads(threads, guarded);

@@ -3,7 +3,7 @@
 #include "image/FuzzyMaskRows.h"
 #include "stitching/AxialCameraFinder.h"
 #include "stitching/Blender.h"
-#include "stitching/CameraSelectionStats.h"
+#include "stitching/cameraSelectionDiagnostic.h"
 #include "stitching/CameraMappingSetup.h"
 #include "stitching/OcclusionChecker.h"
 #include "stitching/PixelObservations.h"
@@ -228,15 +228,20 @@ std::vector<TwoDTreeCameraFinder::GroundPoint> collectCameraGroundPoints(const C
 {
     return cameraFinderPositions(cameras, std::forward<Args>(args)...);
 }
-// The mesh point that the camera's image centre looks at (straight down with verticalCenter);
-// (0, 0, 0) when the ray misses the mesh.
-Eigen::Vector3d imageCenterOnMesh(const geocamera::GeolocatedCamera& camera, const surface::Mesh& mesh,
-                                  bool verticalCenter);
+// The mesh point that a camera's image centre looks at: the ray from the camera centre along its
+// viewing axis (straight down while verticalCenter is non-zero) meets the mesh there; (0, 0, 0)
+// when it misses. Holds the mesh and the flag, and is called once per camera.
+struct imageCenterOnMesh {
+    const surface::Mesh& mesh;
+    int verticalCenter = 0;
+
+    Eigen::Vector3d operator()(const geocamera::GeolocatedCamera& camera) const;
+};
 // The camera mapping's name for it.
 inline Eigen::Vector3d cameraPositionOnMesh(const geocamera::GeolocatedCamera& camera, const surface::Mesh& mesh,
                                             bool verticalCenter)
 {
-    return imageCenterOnMesh(camera, mesh, verticalCenter);
+    return imageCenterOnMesh{mesh, verticalCenter ? 1 : 0}(camera);
 }
 
 } // namespace corv::stitching

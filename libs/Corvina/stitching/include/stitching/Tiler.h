@@ -27,15 +27,12 @@ public:
 
     // crsText: the reference system text of the whole raster; pixelToCrs: its 3 x 3 pixel-to-unit
     // matrix, (column, row, 1) to CRS coordinates.
-    Tiler(std::int64_t rows, std::int64_t cols, std::int64_t maxRows, std::int64_t maxCols, std::string crsText,
+    // tileRows, tileCols: the tile limits, maxRows and maxCols (0: the defaults above).
+    Tiler(std::int64_t rows, std::int64_t cols, std::int64_t tileRows, std::int64_t tileCols, std::string crsText,
           const Eigen::Matrix3d& pixelToCrs);
 
-    std::int64_t rows() const { return transform_.rows; }
-    std::int64_t cols() const { return transform_.cols; }
-    std::int64_t height() const { return transform_.rows; }
-    std::int64_t width() const { return transform_.cols; }
-    std::int64_t maxRows() const { return maxRows_; }
-    std::int64_t maxCols() const { return maxCols_; }
+    std::int64_t rows() const { return transform.rows; }
+    std::int64_t cols() const { return transform.cols; }
     std::int64_t tilesPerRow() const;
     std::int64_t tilesPerColumn() const;
     // tilesPerColumn x tilesPerRow; both counts come from single-precision quotients.
@@ -46,15 +43,13 @@ public:
     std::pair<std::int64_t, std::int64_t> tilePosition(std::uint64_t index) const;
     // Index of the tile that holds raster pixel (row, col).
     std::uint64_t tileIndexAt(std::int64_t row, std::int64_t col) const;
-    Eigen::Matrix3d geoTransform() const { return transform_.matrix(); }
-    std::string crs() const { return transform_.crs(); }
+    Eigen::Matrix3d geoTransform() const { return transform.matrix(); }
     // The raster's matrix moved to the tile's pixel offset, its linear part multiplied by scale.
     Eigen::Matrix3d tileGeoTransform(std::uint64_t index, double scale) const;
 
-private:
-    std::int64_t maxRows_;
-    std::int64_t maxCols_;
-    geoimage::GeoImageTransformUnits transform_; // the raster's CRS, matrix and size
+    std::int64_t maxRows;                       // largest tile height in pixels
+    std::int64_t maxCols;                       // largest tile width in pixels
+    geoimage::GeoImageTransformUnits transform; // the raster's CRS, matrix and size
 };
 
 } // namespace corv::stitching

@@ -32,22 +32,22 @@ double meanCameraSpacing(const CameraMap& cameras, const std::vector<TwoDTreeCam
                          const TwoDTreeCameraFinder& finder);
 
 // Reads the band values of every stored observation of the cameras that hold more than 10, around
-// their band pixels with the kernel radius (captures corrected when a corrector is given), one
+// their band pixels with the kernel radius (captures corrected when a radiometry wrapper is given), one
 // camera at a time in ascending id order on at most `threads` workers. Each loaded observation
 // holds bandCount values (cut or zero-padded; the sampled bands first); a capture whose correction
 // failed keeps its lists as they were. Progress before each camera (the share finished) and a final
 // 1, whose answer is returned; a refusal before a camera raises utils::CanceledException.
 template <class T>
-bool loadAllObservations(const CameraMap& cameras, const CaptureCorrector& corrector, std::size_t bandCount,
-                      float kernelRadius, std::size_t threads, colorbalance::TileSamples& samples,
-                      const std::function<bool(float)>& progress);
+bool loadAllObservations(const CameraMap& cameras, const RadiometryWrapper* radiometry, std::size_t bandCount,
+                         float kernelRadius, std::size_t threads, colorbalance::TileSamples& samples,
+                         const std::function<bool(float)>& progress);
 // The colour-balance stage's name for it.
 template <class T>
-bool loadObservations(const CameraMap& cameras, const CaptureCorrector& corrector, std::size_t bandCount,
+bool loadObservations(const CameraMap& cameras, const RadiometryWrapper* radiometry, std::size_t bandCount,
                       float kernelRadius, std::size_t threads, colorbalance::TileSamples& samples,
                       const std::function<bool(float)>& progress)
 {
-    return loadAllObservations<T>(cameras, corrector, bandCount, kernelRadius, threads, samples, progress);
+    return loadAllObservations<T>(cameras, radiometry, bandCount, kernelRadius, threads, samples, progress);
 }
 
 // What a ground model of each tile is made from: the DSM source or the mesh.

@@ -107,9 +107,15 @@ public:
     void keepObservation(Observation observation);
     void add(Observation observation) { keepObservation(std::move(observation)); }
     std::vector<std::size_t> cameraIds() const { return {keptCameras.begin(), keptCameras.end()}; }
-    void startPoint() { pointObservationCount = 0; }
 
 private:
+    // the collection's workers start every grid point at pointObservationCount 0
+    template <class G, class F>
+    friend void collectTileSamples(const ColorBalanceParameters& parameters, const CameraMap& cameras,
+                                   const G& ground, const F& cameraFinder, const stitching::Tiler::TileInfo& tile,
+                                   std::size_t threadCount, TileSamples& samples,
+                                   std::vector<std::size_t>& tileCameras,
+                                   stitching::CameraTileFootprints& footprints);
     TileSamples& result;
     const CameraMap& cameras;
     bool verticalCenter;
@@ -147,10 +153,15 @@ public:
     bool recordObservation(std::int64_t row, std::int64_t col, const Eigen::Vector3d& groundPoint,
                            const Eigen::Vector2d& imagePoint, std::uint64_t cameraId,
                            const geocamera::GeolocatedCamera& camera, double distance, std::uint8_t maskValue);
-    stitching::GroundQuery<Ground>& query() { return query_; }
-    stitching::FootprintMap& footprints() { return footprints_; }
 
 private:
+    // the collection's workers read the elevation through the query and merge the footprints
+    template <class G, class F>
+    friend void collectTileSamples(const ColorBalanceParameters& parameters, const CameraMap& cameras,
+                                   const G& ground, const F& cameraFinder, const stitching::Tiler::TileInfo& tile,
+                                   std::size_t threadCount, TileSamples& samples,
+                                   std::vector<std::size_t>& tileCameras,
+                                   stitching::CameraTileFootprints& footprints);
     template <class Candidates>
     stitching::ObservationSelection selectFrom(const Candidates* candidates, std::int64_t row, std::int64_t col,
                                                const Eigen::Vector2d& groundXY);

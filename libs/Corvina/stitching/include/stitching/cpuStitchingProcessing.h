@@ -33,12 +33,6 @@ namespace corv::stitching {
 
 class RadiometryWrapper;
 
-// Camera-mapping configuration of a stitching run ("mapping" section).
-struct MappingParameters {
-    std::optional<std::uint64_t> numNearestImageCandidates; // empty or 0: the ground model's default
-    bool logCameraSelectionStats = false;
-};
-
 // Receives the growing preview of the mosaic (index 1) after every finished tile.
 using PreviewSink = std::function<void(std::size_t, std::unique_ptr<geoimage::GeolocatedImage>)>;
 

@@ -117,6 +117,11 @@ public:
                          std::vector<Eigen::Vector2d>& bandPixels) const;
 
 private:
+    friend void fillMeshHeights(DsmGroundModel& groundModel);
+    friend void fillHeightsFromMesh(TileIndexQueue<>& rows, DsmGroundModel& groundModel);
+    // The tests reset the elevation grid to watch the mesh fill's workers write it.
+    friend struct DsmGroundModelProbe;
+
     const surface::Mesh* mesh_;
     const CameraMap* cameras_;
     OrthoPlane plane_;
@@ -124,6 +129,10 @@ private:
     ElevationGrid elevation_;
     MultiTileOcclusionChecker* occlusionChecker_;
 };
+
+// Heights of the ground model's mesh at the centres of its tile's cells (NaN where no face) into
+// its elevation grid, on all hardware threads.
+void fillMeshHeights(DsmGroundModel& groundModel);
 
 // The ground under the pixels of one output tile, as mesh faces looked up on demand.
 class MeshGroundModel {
@@ -194,18 +203,5 @@ Eigen::Vector2d normalizedImagePoint(const CameraMap& cameras, std::uint64_t cam
 
 // Pixel size in metres of an output raster whose reference system is valid and projected; none otherwise.
 std::optional<double> outputGsdInMeters(const geoimage::GeoImageTransformUnits* transform);
-
-// The ground model's shared row queue is the tile index queue over the tile's rows.
-using RowQueue = TileIndexQueue<>;
-
-// One worker of the mesh elevation fill: takes rows from the queue until it is empty and writes the
-// mesh's heights at the pixel positions of the tile's cells (NaN where no face) into elevation,
-// which is already sized to the tile.
-void fillHeightsFromMesh(RowQueue& rows, const surface::Mesh& mesh, const OrthoPlane& plane,
-                         const Tiler::TileInfo& tile, ElevationGrid& elevation);
-
-// Heights of the mesh at the centres of the tile's cells (NaN where no face), on all hardware threads.
-void fillMeshHeights(const surface::Mesh& mesh, const OrthoPlane& plane, const Tiler::TileInfo& tile,
-                           ElevationGrid& elevation);
 
 } // namespace corv::stitching

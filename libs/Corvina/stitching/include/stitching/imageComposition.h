@@ -241,12 +241,17 @@ std::vector<std::size_t> serpentineTiles(const Tiler& tiler,
 int composeImage(ComposeImageRequest request, StitchingReport& report, RadiometryReport& radiometryReport);
 int composeImage(ComposeImageRequest request, StitchingReport& report);
 
-// The heights of the DSM tile that holds the stitching tile's first pixel: from the occlusion
-// checker's cache when it is there, else from the loader. False, with a WARNING and nothing
-// requested, for a stitching tile larger than one DSM tile.
-bool loadTileDsm(std::uint64_t tileSize, const MultiTileOcclusionChecker& checker,
-                 const MultiTileOcclusionChecker::DsmLoader& loader, const Tiler::TileInfo& tile,
-                 MultiTileOcclusionChecker::Heights& out);
+// The tile loader of a DSM ground model, holding what the composition gives it: called with a
+// stitching tile, it gives the heights of the DSM tile that holds the tile's first pixel, from the
+// occlusion checker's cache when it is there, else from the loader. False, with a WARNING and
+// nothing requested, for a stitching tile larger than one DSM tile.
+struct loadTileDsm {
+    std::uint64_t tileSize; // the DSM tile size in pixels: the stitching settings' tile size
+    const MultiTileOcclusionChecker& occlusionChecker;
+    MultiTileOcclusionChecker::DsmLoader dsmLoader;
+
+    bool operator()(const Tiler::TileInfo& tile, MultiTileOcclusionChecker::Heights& out) const;
+};
 
 // The window of a "Window" blender fitted to the camera spacing, as composeTyped does it.
 void fitWindowToSpacing(BlenderParameters& blender, double spacing, double orthoGsd);

@@ -37,15 +37,17 @@ using CaptureImages = std::vector<std::unique_ptr<image::ImageBase>>;
 // The run's radiometric correction of a capture's images; throws a std::exception on failure.
 using CaptureCorrector = std::function<CaptureImages(const geocamera::GeolocatedCamera&, CaptureImages)>;
 
-// The images of a capture, one per file: those the capture holds (copied), else read again from
+class RadiometryWrapper;
+
+// The images of a capture, one per lens: those the capture holds (copied), else read again from
 // its files. InvalidInputError "Failed to read image from file(s) <names joined by ", ">" when
-// fewer or more images than files come back. With a corrector the corrected images; a correction
-// that throws is logged (WARNING) and gives no images.
-CaptureImages loadCaptureImages(const geocamera::GeolocatedCamera& capture, const CaptureCorrector& corrector);
+// fewer or more images than lenses come back. With a radiometry wrapper the corrected images; a
+// correction that throws is logged (WARNING) and gives no images.
+CaptureImages loadCaptureImages(const geocamera::GeolocatedCamera& capture, const RadiometryWrapper* radiometry);
 // The CPU tile sampler's name for the same loading.
-inline CaptureImages loadCameraImages(const geocamera::GeolocatedCamera& capture, const CaptureCorrector& corrector)
+inline CaptureImages loadCameraImages(const geocamera::GeolocatedCamera& capture, const RadiometryWrapper* radiometry)
 {
-    return loadCaptureImages(capture, corrector);
+    return loadCaptureImages(capture, radiometry);
 }
 
 // Radiometric coefficients of one band for the GPU stitching: row j of `coefficients` belongs to

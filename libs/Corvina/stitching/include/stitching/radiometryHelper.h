@@ -54,24 +54,7 @@ kwarel::radiometry::PhotogrammetryInfo photogrammetryInfoOf(const geocamera::Geo
                                                             const coordinates::ProjectedCoordinates& coordinates);
 
 // v -> (v + offset / normalization) x normalization in single precision: the loaded values back to
-// digital numbers. A normalization of (nearly) zero gives zeros.
+// digital numbers. A normalization of zero gives zeros.
 void applyNormalization(double normalization, double offset, BandArrays& bands);
-
-// (rig id, image index) of every image of every camera, enabled or not, in key order.
-std::vector<geocamera::RigCameraId> rigCameraIdsOf(const MutableCameraMap& cameras);
-
-// The description of one image's correction: a DEBUG line with its exposure, sun sensor,
-// normalisation and models. Returns the model description text (built whatever the log level).
-std::string logCorrectionDescription(const kwarel::radiometry::optical::RadiometricCorrectionInput& inputs,
-                                     double normalization, double offset, const std::string& fileName,
-                                     kwarel::radiometry::optical::CorrectionType type);
-
-// The bands of each image as unscaled single-precision arrays; an image of another pixel type
-// gives no arrays.
-template <class T>
-BandArrays bandArraysOf(const image::Image<T>& image);
-std::vector<BandArrays> imagesToBandArrays(const std::vector<std::unique_ptr<image::ImageBase>>& images);
-// One float image per entry; every entry needs at least one array.
-std::vector<std::unique_ptr<image::ImageBase>> bandArraysToImages(const std::vector<BandArrays>& arrays);
 
 } // namespace corv::stitching

@@ -1,4 +1,4 @@
-#include "stitching/CameraSelectionStats.h"
+#include "stitching/cameraSelectionDiagnostic.h"
 
 #include "utils/CanceledException.h"
 #include "utils/Log.h"

@@ -21,7 +21,6 @@ class CameraSelectionDiagnostic {
 public:
     explicit CameraSelectionDiagnostic(std::size_t slotCount) : slots_(slotCount) {}
     CameraSelectionCounts& slot(std::size_t worker) { return slots_.at(worker); }
-    const std::vector<CameraSelectionCounts>& counts() const { return slots_; }
     // logCameraSelectionStats over the slots, for the tile at (rowOffset, colOffset).
     void report(std::int64_t rowOffset, std::int64_t colOffset) const
     {
