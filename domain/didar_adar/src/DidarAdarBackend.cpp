@@ -932,12 +932,6 @@ void DidarAdarBackend::onWorkflowFinished()
     emit preparationFinished(true);
 }
 
-void DidarAdarBackend::setFeatures(std::shared_ptr<corv::didaradar::DidarAdarFeatures> features)
-{
-    m_features = std::move(features);
-    publishCellsWithFeatures();
-}
-
 void DidarAdarBackend::publishCellsWithFeatures()
 {
     if (m_availableCells && m_availableCells->image()) {

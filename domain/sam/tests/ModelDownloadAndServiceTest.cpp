@@ -11,6 +11,7 @@
 #include "kwproject/services/BoundaryBackend.h"
 #include "kwsam/SAMModelProvider.h"
 #include "kwsam/SAMPipeline.h"
+#include "SAMServiceTestAccess.h"
 #include "kwsam/SAMService.h"
 #include "login/LoginManager.h"
 #include "testing/LoopbackHttpServer.h"
@@ -257,7 +258,7 @@ TEST_F(ModelDownloadTest, WithALoginManagerTheSessionCheckComesFirst) {
   UnrefreshableProvider noCloud;
   SAMService service(&noCloud, &login);
   QSignalSpy notified(NotificationService::instance(), &NotificationService::notificationChanged);
-  QSignalSpy finished(service.modelProvider(), &SAMModelProvider::downloadFinished);
+  QSignalSpy finished(kwsam::SAMServiceTestAccess::modelProvider(service), &SAMModelProvider::downloadFinished);
   samtest::LogCapture log;
   project->annotationBackend()->addPolygonStart(geometry::VisualGeometryType::ANNOTATION_SAM);
   ASSERT_TRUE(QTest::qWaitFor([&] { return notified.count() > 0; }, 10000));
@@ -284,7 +285,7 @@ TEST_F(ModelDownloadTest, ServiceFollowsTheDrawingModes) {
     EXPECT_EQ(service.maxSimplificationDistance(), 20);
     EXPECT_EQ(service.defaultSimplificationDistance(), 0);
     QSignalSpy notified(NotificationService::instance(), &NotificationService::notificationChanged);
-    QSignalSpy finished(service.modelProvider(), &SAMModelProvider::downloadFinished);
+    QSignalSpy finished(kwsam::SAMServiceTestAccess::modelProvider(service), &SAMModelProvider::downloadFinished);
     samtest::LogCapture log;
     project->annotationBackend()->addPolygonStart(geometry::VisualGeometryType::ANNOTATION_SAM);
     EXPECT_EQ(service.defaultSimplificationDistance(), 1);

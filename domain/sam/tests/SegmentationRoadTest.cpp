@@ -14,6 +14,7 @@
 #include "kwsam/SAMModelProvider.h"
 #include "kwsam/SAMPipeline.h"
 #include "spatial/RTree.h"
+#include "SAMServiceTestAccess.h"
 #include "kwsam/SAMService.h"
 #include "SubsetStack.h"
 #include "kwsam/UserInputHandler.h"
@@ -62,7 +63,7 @@ TEST_F(SegmentationRoadTest, ClicksAndKeysOutlineObjectsOnTheOrthophoto) {
   SAMService service(nullptr, nullptr);
   const auto pipeline = SAMService::pipeline();
   ASSERT_TRUE(pipeline);
-  EXPECT_TRUE(service.modelProvider()->modelExists());
+  EXPECT_TRUE(kwsam::SAMServiceTestAccess::modelProvider(service)->modelExists());
   EXPECT_TRUE(service.isEncodingRunning()) << "sessions are not ready yet";
   EXPECT_FALSE(service.isReady());
   QSignalSpy initFinished(pipeline.get(), &SAMPipeline::initFinished);

@@ -112,7 +112,7 @@ bool VadudOravurovPdfPages::addReportPages(PdfReportDocument& document, const QS
         return false;
     }
     const WeatherData& weather = *report.weatherData;
-    const auto* settings = document.pageSettingsPointer();
+    const auto* settings = &document.pageSettings();
     auto first = QSharedPointer<ReportVadudOravurovSection>::create(settings);
     first->setTitle(layerName);
     first->setSubtitle(report.title);

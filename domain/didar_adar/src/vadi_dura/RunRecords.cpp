@@ -39,7 +39,7 @@ QJsonObject VadiDuraMetadata::toJson() const
     QJsonArray bands;
     for (const QString& band : bandNames)
         bands.append(band);
-    return QJsonObject{{"layerId", idText(layerId)},
+    return QJsonObject::fromVariantMap(QVariantMap{{"layerId", idText(layerId)},
                        {"layerName", layerName},
                        {"projectName", projectName},
                        {"appVersion", appVersion},
@@ -57,7 +57,7 @@ QJsonObject VadiDuraMetadata::toJson() const
                        {"positiveEditCount", positiveEditCount},
                        {"negativeEditCount", negativeEditCount},
                        {"areaOfAnnotation", number(areaOfAnnotation)},
-                       {"exportType", exportType}};
+                       {"exportType", exportType}});
 }
 
 void VadiDuraMetadata::fromJson(const QJsonObject& object)
@@ -89,12 +89,12 @@ void VadiDuraMetadata::fromJson(const QJsonObject& object)
 
 QJsonObject VadiDuraUploadingInformation::toJson() const
 {
-    return QJsonObject{{"tiffPath", QString::fromUtf8(tiffPath.toEncoded())},
+    return QJsonObject::fromVariantMap(QVariantMap{{"tiffPath", QString::fromUtf8(tiffPath.toEncoded())},
                        {"rgbPath", QString::fromUtf8(rgbPath.toEncoded())},
                        {"tiffLoaded", tiffLoaded},
                        {"rgbLoaded", rgbLoaded},
                        {"tiffFields", tiffFields},
-                       {"rgbFields", rgbFields}};
+                       {"rgbFields", rgbFields}});
 }
 
 void VadiDuraUploadingInformation::fromJson(const QJsonObject& object)
@@ -110,7 +110,7 @@ void VadiDuraUploadingInformation::fromJson(const QJsonObject& object)
 
 QJsonObject DidarAdarSelectedCell::toJson() const
 {
-    QJsonObject out{{"objectId", idText(objectId)},
+    QVariantMap out{{"objectId", idText(objectId)},
                     {"cellType", cellType},
                     {"tiffPath", tiffPath},
                     {"rgbPath", rgbPath},
@@ -121,7 +121,7 @@ QJsonObject DidarAdarSelectedCell::toJson() const
             ring.append(QJsonObject{{"lat", vertex.latitude}, {"lng", vertex.longitude}});
         out.insert("geometry", ring);
     }
-    return out;
+    return QJsonObject::fromVariantMap(out);
 }
 
 void DidarAdarSelectedCell::fromJson(const QJsonObject& object)
@@ -149,14 +149,14 @@ QJsonObject DidarAdarRunInput::toJson() const
     QJsonArray cells;
     for (const DidarAdarSelectedCell& cell : selectedCells)
         cells.append(cell.toJson());
-    return QJsonObject{{"objectId", idText(m_objectId)},
+    return QJsonObject::fromVariantMap(QVariantMap{{"objectId", idText(m_objectId)},
                        {"expirationDate", expirationDate.isValid()
                                               ? QJsonValue(expirationDate.toUTC().toString(Qt::ISODateWithMs))
                                               : QJsonValue(QJsonValue::Null)},
                        {"isCellGeometryUploaded", isCellGeometryUploaded},
                        {"creatorKwarelUserId", creatorKwarelUserId},
                        {"metadata", metadata.toJson()},
-                       {"selectedCells", cells}};
+                       {"selectedCells", cells}});
 }
 
 void DidarAdarRunInput::fromJson(const QJsonObject& object)
