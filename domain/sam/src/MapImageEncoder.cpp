@@ -71,11 +71,6 @@ SAMPipeline::MapImageEncoderImpl::~MapImageEncoderImpl() {
   workflowsManager = nullptr;
 }
 
-kwarel::infer::Backend SAMPipeline::MapImageEncoderImpl::encoderBackend() {
-  QMutexLocker lock(&sessionMutex);
-  return encoderSession ? encoderSession->backend() : kwarel::infer::Backend::CPU;
-}
-
 std::shared_ptr<kwarel::sam::EncoderSession> SAMPipeline::MapImageEncoderImpl::createEncodingSession(
     const std::string& path, kwarel::sam::Device::Type deviceType) {
   const kwarel::herald::HeraldCallback log = [](const kwarel::herald::Herald& herald) {

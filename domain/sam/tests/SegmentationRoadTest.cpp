@@ -82,7 +82,7 @@ TEST_F(SegmentationRoadTest, ClicksAndKeysOutlineObjectsOnTheOrthophoto) {
   EXPECT_TRUE(log.contains("SAMPipeline: Failed to create EncoderSession: ")) << log.text();
   EXPECT_TRUE(log.contains("SAMPipeline: encoder and decoder sessions init completed"));
   EXPECT_TRUE(log.contains("SAMPipeline: general overview embedding generated successfully"));
-  EXPECT_EQ(pipeline->encoderObject()->encoderBackend(), kwarel::infer::Backend::CPU);
+  EXPECT_TRUE(log.contains("SAMPipeline: encoding session message: Using onnxrt-cpu backend.")) << log.text();
 
   // The overview covers the layer as GDAL reports its corners.
   const auto overview = pipeline->encoderObject()->embeddingsContainer().find(layer->id(), bounds);

@@ -74,8 +74,6 @@ public:
   const EmbeddingsContainer& embeddingsContainer() const { return embeddings; }
   const PlanePolygon& visibleAreaPolygon() const { return visibleArea; }
   void setMaxDistanceForSimplification(double distance) { maxDistanceForSimplification = distance; }
-  // The back end of the encoder session in use; CPU before there is one.
-  kwarel::infer::Backend encoderBackend();
 
 private:
   bool waitForGeneralOverviewEmbedding(WorkflowTask& task);
