@@ -3,6 +3,7 @@
 #include "core/ApplicationPaths.h"
 #include "core/DisplayTexts.h"
 #include "core/FileService.h"
+#include "didar_adar/DidarAdarBackend.h"
 #include "didar_adar/DidarAdarSettings.h"
 #include "didar_adar/utils/ImageUtils.h"
 #include "kwimage/ImageManager.h"
@@ -240,7 +241,7 @@ void fillRunMetadata(DidarAdarRunInput& run, const LayerFacts& layer, const QStr
     data.layerId = layer.layerId;
     data.layerName = layer.layerName;
     data.appVersion = QCoreApplication::applicationVersion();
-    if (data.appVersion.startsWith(QStringLiteral("0.0.0"))) {
+    if (data.appVersion.startsWith(kDevelopmentVersionPrefix)) {
         data.optInAppVersion = data.appVersion;
         data.optInAppLanguage =
             localization::languageCode(localization::common::LocalizationSettings::instance()->language());
