@@ -1,5 +1,6 @@
 // An operation layer from its stored record over a real surface model, through migration, editing
 // with every tool and undo, areas and mean elevations, a base switch and removal, and a reload.
+#include "ZonesGridImageHistoryTestAccess.h"
 #include "OperationLayerFixture.h"
 
 #include "targeted_operations/entities/BaseLayerHandler.h"
@@ -54,13 +55,13 @@ protected:
         storage = new json_storage::JsonStorage(0);
         ASSERT_TRUE(storage->open(QString::fromStdString(location.dir.path().string()) + "/db/"));
         StorageProvider::setStorage(storage);
-        tops::services::ZonesGridImageHistory::setDefaultDebounceInterval(quick);
+        tops::services::ZonesGridImageHistoryTestAccess::setDefaultDebounceInterval(quick);
         tops::helpers::ZoneAreaCalculator::setDefaultCoalescingInterval(quick);
         tops::helpers::ZonesStatisticsCalculator::setDefaultSettlingInterval(quick);
     }
     void TearDown() override
     {
-        tops::services::ZonesGridImageHistory::setDefaultDebounceInterval(1000);
+        tops::services::ZonesGridImageHistoryTestAccess::setDefaultDebounceInterval(1000);
         tops::helpers::ZoneAreaCalculator::setDefaultCoalescingInterval(1000);
         tops::helpers::ZonesStatisticsCalculator::setDefaultSettlingInterval(500);
         ProjectService::instance()->setCurrentProject(nullptr);
@@ -72,7 +73,7 @@ protected:
     {
         manager.waitForIdle();
         spin(quick * 3);
-        manager.history()->waitForIdle();
+        tops::services::ZonesGridImageHistoryTestAccess::waitForIdle(*manager.history());
         manager.waitForIdle();
         QCoreApplication::processEvents();
     }
