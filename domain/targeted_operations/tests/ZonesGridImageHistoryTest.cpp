@@ -174,7 +174,7 @@ TEST_F(ZonesGridImageHistoryTest, EditRightAfterAResetCanBeUndone)
     ASSERT_NE(start, 9);
     change(9);
     manager->waitForIdle();
-    ASSERT_TRUE(waitFor([slow] { return slow->hasPendingStep(); }));
+    ASSERT_TRUE(waitFor([slow] { return tops::services::ZonesGridImageHistoryTestAccess::hasPendingStep(*slow); }));
     {
         // Dropping the waiting change is told at NOTICE, which the default threshold keeps.
         tillora::testing::LogCapture log(corv::log::Notice);
