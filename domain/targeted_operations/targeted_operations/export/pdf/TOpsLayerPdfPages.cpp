@@ -111,7 +111,7 @@ QString TOpsLayerPdfPages::areaText() const
 }
 
 ZoneDataModel* TOpsLayerPdfPages::updatedZoneDataModel(OperationLayer& layer, const TOpsMapRenderer& renderer,
-                                                       float share)
+                                                       float share) const
 {
     ZoneDataModel* model = layer.zoneDataModel();
     if (!model) {
