@@ -35,7 +35,7 @@ QGeoCoordinate geo(const corv::coordinates::LatLng& p) { return {p.latitude, p.l
 
 }  // namespace
 
-QGeoRectangle imageBounds(const readImage::Result& imageDetails) {
+QGeoRectangle SAMPipeline::MapImageEncoderImpl::imageBounds(const readImage::Result& imageDetails) {
   const auto& t = imageDetails.transform;
   // A result without a georeference (nothing read yet) has no rectangle.
   if (t.rows <= 0 || t.cols <= 0) return {};
@@ -47,7 +47,7 @@ QGeoRectangle imageBounds(const readImage::Result& imageDetails) {
   }
 }
 
-QGeoRectangle intersectWithSelectedLayer(const QGeoRectangle& rectangle) {
+QGeoRectangle SAMPipeline::MapImageEncoderImpl::intersectWithSelectedLayer(const QGeoRectangle& rectangle) {
   AbstractLayer* layer = selectedLayer(ProjectService::instance()->currentProject());
   if (!layer) return {};
   using core::helpers::GeometryRecord;

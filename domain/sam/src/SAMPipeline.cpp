@@ -83,7 +83,7 @@ QList<QGeoPolygon> SAMPipeline::segment(const QList<MapPrompt>& prompts) {
   const auto project = ProjectService::instance()->currentProject();
   AbstractLayer* layer = project ? project->selectedLayer() : nullptr;
   if (!layer) return {};
-  QGeoRectangle area = imageBounds(currentImage);
+  QGeoRectangle area = MapImageEncoderImpl::imageBounds(currentImage);
   if (!area.isValid()) {
     CORV_LOG(corv::log::Notice) << kLog << "no valid bounding box for selected layer image, using current layer bbox";
     area = layer->bounds();
