@@ -89,7 +89,7 @@ QList<QGeoPolygon> SAMPipeline::segment(const QList<MapPrompt>& prompts) {
     area = layer->bounds();
   }
   if (!encoder) return {};
-  area = intersectWithSelectedLayer(area);
+  area = MapImageEncoderImpl::intersectWithSelectedLayer(area);
   return encoder->generateMask(layer->id(), area, prompts);
 }
 
