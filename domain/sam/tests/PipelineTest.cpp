@@ -81,7 +81,7 @@ TEST_F(PipelineTest, ASettledFinerViewIsEncodedOnceWithTheLastRead) {
   EXPECT_FALSE(kwsam::SAMPipelineTestAccess::hasPendingEncoding(*pipeline));
 
   // The finer embedding now serves areas inside the view, the overview the rest.
-  const QGeoRectangle view = imageBounds(finerView(0));
+  const QGeoRectangle view = kwsam::SAMPipeline::MapImageEncoderImpl::imageBounds(finerView(0));
   QGeoRectangle inner = view;
   inner.setWidth(view.width() / 2);
   inner.setHeight(view.height() / 2);
