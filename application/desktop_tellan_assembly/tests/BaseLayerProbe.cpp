@@ -15,6 +15,11 @@
 
 #include <type_traits>
 
+// The handler's running or last switch, which the walk waits on.
+struct BaseLayerHandlerTestAccess {
+    static Workflow* switchWorkflow(const BaseLayerHandler& handler) { return handler.switchWorkflow(); }
+};
+
 namespace {
 
 class BaseLayerWalk : public ProbeWalk {
@@ -124,7 +129,7 @@ private:
             return until(
                 [this] {
                     OperationLayer* layer = operation();
-                    Workflow* running = layer ? layer->baseLayerHandler()->switchWorkflow() : nullptr;
+                    Workflow* running = layer ? BaseLayerHandlerTestAccess::switchWorkflow(*layer->baseLayerHandler()) : nullptr;
                     return running && project()->selectedLayer() == layer && layer->mapImageData()->visible()
                            && item(QStringLiteral("baseLayerBox"))
                            && item(QStringLiteral("baseLayerBox"))->property("displayText").toString() == QStringLiteral("Newer flight");
