@@ -5,6 +5,7 @@
 #include "ProbeWalk.h"
 
 #include "targeted_operations/entities/BaseLayerHandler.h"
+#include "../../../domain/targeted_operations/tests/BaseLayerHandlerTestAccess.h"
 #include "targeted_operations/entities/OperationLayer.h"
 
 #include "kwimage/GeoTiffImage.h"
@@ -14,11 +15,6 @@
 #include <QFileInfo>
 
 #include <type_traits>
-
-// The handler's running or last switch, which the walk waits on.
-struct BaseLayerHandlerTestAccess {
-    static Workflow* switchWorkflow(const BaseLayerHandler& handler) { return handler.switchWorkflow(); }
-};
 
 namespace {
 

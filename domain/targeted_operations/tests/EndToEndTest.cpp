@@ -1,5 +1,6 @@
 // An operation layer from its stored record over a real surface model, through migration, editing
 // with every tool and undo, areas and mean elevations, a base switch and removal, and a reload.
+#include "BaseLayerHandlerTestAccess.h"
 #include "ZonesGridImageHistoryTestAccess.h"
 #include "OperationLayerFixture.h"
 
@@ -216,9 +217,9 @@ TEST_F(EndToEndTest, RestoreEditUndoSwitchRemoveAndReload)
             bareRow = row;
     ASSERT_GT(bareRow, 0);
     handler->changeBaseLayer(bareRow);
-    ASSERT_NE(handler->switchWorkflow(), nullptr);
-    ASSERT_TRUE(waitFor([&] { return !handler->switchWorkflow()->isRunning(); }, 60000));
-    ASSERT_EQ(handler->switchWorkflow()->report().result(), application::Result::SUCCESS);
+    ASSERT_NE(BaseLayerHandlerTestAccess::switchWorkflow(*handler), nullptr);
+    ASSERT_TRUE(waitFor([&] { return !BaseLayerHandlerTestAccess::switchWorkflow(*handler)->isRunning(); }, 60000));
+    ASSERT_EQ(BaseLayerHandlerTestAccess::switchWorkflow(*handler)->report().result(), application::Result::SUCCESS);
     EXPECT_EQ(layer->fileName(), "EX_DSM0.tif");
     project->setSelectedLayer(id);
     backend = service.backend();

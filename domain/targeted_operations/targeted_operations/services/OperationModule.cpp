@@ -26,10 +26,10 @@ namespace tops::services {
 namespace {
 
 // Nearest-pixel scaling: smaller in both directions squeezes, larger in both grows keeping the
-// aspect ratio; anything else (a size with no width or no height among it) keeps the image.
+// aspect ratio; anything else (and an invalid size) keeps the image.
 QImage applySizeRule(const QImage& image, const QSize& target)
 {
-    if (target.isEmpty())
+    if (!target.isValid())
         return image;
     const int w = image.width();
     const int h = image.height();
