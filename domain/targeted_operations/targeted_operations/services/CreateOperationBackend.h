@@ -147,10 +147,7 @@ private:
     bool isPreviewed(const LayerItem* item) const;
 
     QPointer<TOperationBackend> m_operationBackend;
-    AnnotationModel* m_annotationCopies = nullptr;        // owned (child)
-    AnnotationCombinedModel* m_combinedModel = nullptr;   // owned (child)
-    CheckableItemModel* m_annotationsModel = nullptr;     // owned (child)
-    QSet<QUuid> m_checkedAnnotations;
+    std::unique_ptr<MixpanelEventGenerator> m_analytics;
     ZonationParameters m_zonationParameters;
     QList<corv::geometry::Geometry<>> m_capturedGeometries;
     QPointer<AbstractLayer> m_createdLayer;
@@ -162,12 +159,16 @@ private:
     bool m_layerKept = false;
     PageState m_state = PageState::OPERATE_OPTION_SELECTION;
     FillingType m_fillingType = FillingType::MANUAL;
+    // The three models have no parent; the destructor deletes them.
+    CheckableItemModel* m_annotationsModel = nullptr;
+    AnnotationModel* m_annotationCopies = nullptr;
+    AnnotationCombinedModel* m_combinedModel = nullptr;
+    QSet<QUuid> m_checkedAnnotations;
     QElapsedTimer m_gridSetupTimer;
     double m_gridSetupSeconds = 0.0;
     bool m_sprayAreaVisible = true;
     bool m_boundariesAndObstaclesVisible = true;
     std::unique_ptr<Workflow> m_workflow;
-    std::unique_ptr<MixpanelEventGenerator> m_analytics;
 };
 
 } // namespace tops::services
