@@ -26,10 +26,11 @@ namespace tops::services {
 namespace {
 
 // Nearest-pixel scaling: smaller in both directions squeezes, larger in both grows keeping the
-// aspect ratio; anything else (and an invalid size) keeps the image.
+// aspect ratio; anything else keeps the image. A size without rows or columns keeps it too:
+// scaled to it the picture would be null, which the map reports as a failed image load.
 QImage applySizeRule(const QImage& image, const QSize& target)
 {
-    if (!target.isValid())
+    if (target.isEmpty())
         return image;
     const int w = image.width();
     const int h = image.height();
