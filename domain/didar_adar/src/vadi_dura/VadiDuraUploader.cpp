@@ -206,9 +206,9 @@ void VadiDuraUploader::uploadLabelList(const DidarAdarRunInput& run, JsonCallbac
     }
     upload::postSignedJson(
         provider.get(), apiChannel, this, QUrl(url),
-        [run, key](const QString& userId) {
+        [run](const QString& userId) {
             QJsonObject body = createLabelsInformation(run);
-            body.insert("sun_intensity_hash", labelsInformationSignature(body, userId, key));
+            body.insert("sun_intensity_hash", labelsInformationSignature(body, userId));
             return body;
         },
         kLabelsMessages, std::move(callback));
