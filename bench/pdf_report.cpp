@@ -70,7 +70,7 @@ QSharedPointer<PageImageLayer> mapPage(Setup& s, PdfReportDocument& document, in
 {
     const auto tiff = s.layer->geoTiffImage();
     auto page = QSharedPointer<PageImageLayer>::create(
-        document.pageSettingsPointer(), QStringLiteral("Orthophoto %1").arg(number), QStringLiteral("Orthomosaic"),
+        &document.pageSettings(), QStringLiteral("Orthophoto %1").arg(number), QStringLiteral("Orthomosaic"),
         QSize(int(tiff->width()), int(tiff->height())), QImage(), QString(), nullptr, nullptr, details(), nullptr);
     page->computeImageSize(document);
     return page;

@@ -14,6 +14,7 @@
 #include "imageio/TiffReader.h"
 #include "plant_counting/LayerPatch.h"
 #include "plant_counting/duzuz_uvo/DuzuzUvoTileGenerator.h"
+#include "../domain/plant_counting/tests/DuzuzUvoTileGeneratorTestAccess.h"
 
 #include "BenchRasters.h"
 
@@ -89,15 +90,15 @@ void BM_CutAllTiles(benchmark::State& state)
         DuzuzUvoTileGenerator generator(nullptr, 750, nullptr);
         generator.assignCirclesToTiles(labels, Size, Size);
         QHash<TileKey, QUuid> ids;
-        for (auto it = generator.tileCircles().cbegin(); it != generator.tileCircles().cend(); ++it)
+        for (auto it = DuzuzUvoTileGeneratorTestAccess::tileCircles(generator).cbegin(); it != DuzuzUvoTileGeneratorTestAccess::tileCircles(generator).cend(); ++it)
             ids.insert(it.key(), QUuid::createUuid());
         if (!generator.extractTileImages(source, out, ids, nullptr))
             state.SkipWithError("extraction failed");
-        for (auto it = generator.tileFiles().cbegin(); it != generator.tileFiles().cend(); ++it) {
-            benchmark::DoNotOptimize(DuzuzUvoTileGenerator::fileSha256Base64(it->tiffPath));
-            benchmark::DoNotOptimize(DuzuzUvoTileGenerator::fileSha256Base64(it->pngPath));
+        for (auto it = DuzuzUvoTileGeneratorTestAccess::tileFiles(generator).cbegin(); it != DuzuzUvoTileGeneratorTestAccess::tileFiles(generator).cend(); ++it) {
+            benchmark::DoNotOptimize(DuzuzUvoTileGeneratorTestAccess::fileSha256Base64(it->tiffPath));
+            benchmark::DoNotOptimize(DuzuzUvoTileGeneratorTestAccess::fileSha256Base64(it->pngPath));
         }
-        state.counters["tiles"] = static_cast<double>(generator.tileFiles().size());
+        state.counters["tiles"] = static_cast<double>(DuzuzUvoTileGeneratorTestAccess::tileFiles(generator).size());
     }
 }
 BENCHMARK(BM_CutAllTiles)->Unit(benchmark::kSecond)->Iterations(1);
@@ -110,7 +111,7 @@ void BM_CutAllDataTiffs(benchmark::State& state)
     const std::string out = scratch("data_tiffs");
     DuzuzUvoTileGenerator generator(nullptr, 750, nullptr);
     generator.assignCirclesToTiles(everyTile(), Size, Size);
-    const QList<TileKey> tiles = generator.tileCircles().keys();
+    const QList<TileKey> tiles = DuzuzUvoTileGeneratorTestAccess::tileCircles(generator).keys();
     for (auto _ : state) {
         std::filesystem::remove_all(out);
         std::filesystem::create_directories(out);
@@ -119,13 +120,13 @@ void BM_CutAllDataTiffs(benchmark::State& state)
             corv::imageio::GeoTiffReader reader(path);
             for (int i = next++; i < tiles.size(); i = next++) {
                 const TileKey tile = tiles.at(i);
-                const auto window = reader.readGeolocated(tile.y, tile.x, DuzuzUvoTileGenerator::kTileSize,
-                                                          DuzuzUvoTileGenerator::kTileSize, 1.0);
-                const auto padded = DuzuzUvoTileGenerator::padTileImage(*window->image());
+                const auto window = reader.readGeolocated(tile.y, tile.x, DuzuzUvoTileGeneratorTestAccess::kTileSize,
+                                                          DuzuzUvoTileGeneratorTestAccess::kTileSize, 1.0);
+                const auto padded = DuzuzUvoTileGeneratorTestAccess::padTileImage(*window->image());
                 const std::string file = out + "/" + std::to_string(i) + ".tif";
                 if (corv::imageio::writeImage(*padded, file))
                     ++written;
-                benchmark::DoNotOptimize(DuzuzUvoTileGenerator::fileSha256Base64(QString::fromStdString(file)));
+                benchmark::DoNotOptimize(DuzuzUvoTileGeneratorTestAccess::fileSha256Base64(QString::fromStdString(file)));
             }
         };
         std::vector<std::thread> workers;
@@ -144,8 +145,8 @@ void BM_TileStep(benchmark::State& state)
     const std::string path = largeRaster();
     const int step = static_cast<int>(state.range(0));
     corv::imageio::GeoTiffReader reader(path);
-    const auto window = reader.readGeolocated(640, 640, DuzuzUvoTileGenerator::kTileSize, DuzuzUvoTileGenerator::kTileSize, 1.0);
-    const auto padded = DuzuzUvoTileGenerator::padTileImage(*window->image());
+    const auto window = reader.readGeolocated(640, 640, DuzuzUvoTileGeneratorTestAccess::kTileSize, DuzuzUvoTileGeneratorTestAccess::kTileSize, 1.0);
+    const auto padded = DuzuzUvoTileGeneratorTestAccess::padTileImage(*window->image());
     // A tile without alpha band: the generator saves its colours only.
     const QImage rendered = renderLayerPatch(*padded, LayerRendering{}).convertToFormat(QImage::Format_RGB888);
     const QString png = QString::fromStdString(scratch("step.png"));
@@ -155,13 +156,13 @@ void BM_TileStep(benchmark::State& state)
     for (auto _ : state) {
         switch (step) {
         case 0: benchmark::DoNotOptimize(reader.readGeolocated(640, 640, 1280, 1280, 1.0)); break;
-        case 1: benchmark::DoNotOptimize(DuzuzUvoTileGenerator::padTileImage(*window->image())); break;
+        case 1: benchmark::DoNotOptimize(DuzuzUvoTileGeneratorTestAccess::padTileImage(*window->image())); break;
         case 2: benchmark::DoNotOptimize(renderLayerPatch(*padded, LayerRendering{})); break;
         case 3: benchmark::DoNotOptimize(rendered.save(png, "PNG")); break;
         case 4: benchmark::DoNotOptimize(corv::imageio::writeImage(*padded, tiff.toStdString())); break;
         default:
-            benchmark::DoNotOptimize(DuzuzUvoTileGenerator::fileSha256Base64(tiff));
-            benchmark::DoNotOptimize(DuzuzUvoTileGenerator::fileSha256Base64(png));
+            benchmark::DoNotOptimize(DuzuzUvoTileGeneratorTestAccess::fileSha256Base64(tiff));
+            benchmark::DoNotOptimize(DuzuzUvoTileGeneratorTestAccess::fileSha256Base64(png));
         }
     }
     state.counters["png_MB"] = static_cast<double>(QFileInfo(png).size()) / 1e6;

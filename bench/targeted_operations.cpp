@@ -4,6 +4,7 @@
 // fill, a brush cell and undo also through the zone grid image manager (queued to published).
 // The grid has TILLORA_BENCH_GRID_SIZE cells a side (10240 by default). Figures on a shared
 // machine are rough.
+#include "../domain/targeted_operations/tests/ZonesGridImageHistoryTestAccess.h"
 #include "targeted_operations/entities/OperationLayer.h"
 #include "targeted_operations/helpers/MatConversions.h"
 #include "targeted_operations/helpers/ZoneGridOperations.h"
@@ -304,11 +305,11 @@ void BM_UndoLatency(benchmark::State& state)
             managed.manager->waitForIdle();
             do {
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-                history->waitForIdle();
-            } while (history->hasPendingStep());
+                tops::services::ZonesGridImageHistoryTestAccess::waitForIdle(*history);
+            } while (tops::services::ZonesGridImageHistoryTestAccess::hasPendingStep(*history));
             QCoreApplication::processEvents(QEventLoop::AllEvents, 30);
-            history->waitForIdle();
-        } while (history->numberOfOperations() < 2 || history->hasPendingStep());
+            tops::services::ZonesGridImageHistoryTestAccess::waitForIdle(*history);
+        } while (history->numberOfOperations() < 2 || tops::services::ZonesGridImageHistoryTestAccess::hasPendingStep(*history));
         state.ResumeTiming();
         if (!history->undo())
             state.SkipWithError("undo refused");
@@ -325,7 +326,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    tops::services::ZonesGridImageHistory::setDefaultDebounceInterval(20);
+    tops::services::ZonesGridImageHistoryTestAccess::setDefaultDebounceInterval(20);
     benchmark::Initialize(&argc, argv);
     zoneGrid(); // made once before timing starts
     benchmark::RunSpecifiedBenchmarks();

@@ -5,6 +5,7 @@
 #include "ProbeWalk.h"
 
 #include "targeted_operations/entities/BaseLayerHandler.h"
+#include "../../../domain/targeted_operations/tests/BaseLayerHandlerTestAccess.h"
 #include "targeted_operations/entities/OperationLayer.h"
 
 #include "kwimage/GeoTiffImage.h"
@@ -124,7 +125,7 @@ private:
             return until(
                 [this] {
                     OperationLayer* layer = operation();
-                    Workflow* running = layer ? layer->baseLayerHandler()->switchWorkflow() : nullptr;
+                    Workflow* running = layer ? BaseLayerHandlerTestAccess::switchWorkflow(*layer->baseLayerHandler()) : nullptr;
                     return running && project()->selectedLayer() == layer && layer->mapImageData()->visible()
                            && item(QStringLiteral("baseLayerBox"))
                            && item(QStringLiteral("baseLayerBox"))->property("displayText").toString() == QStringLiteral("Newer flight");

@@ -631,14 +631,13 @@ TEST_F(PdfReportExport, FieldInsightsPagesSplitTheWeatherTable)
                           Case{27, 4, true}, Case{0, 2, true}}) {
         SCOPED_TRACE(c.months);
         // The report as the field report item reads it back from the storage.
-        const QUuid layerId = QUuid::createUuid();
-        ASSERT_TRUE(storage->saveVadudOravurov(*storedReport(layerId, c.months)));
-        const auto stored = exportLayersPdf::FieldReport::forLayer(layerId);
-        ASSERT_TRUE(stored);
-        const exportLayersPdf::FieldReport& report = *stored;
+        const auto stored = storedReport(fixture->layer->id(), c.months);
+        ASSERT_TRUE(storage->saveVadudOravurov(*stored));
         const QString file = QString::fromStdString((dir.path() / "insights.pdf").string());
         PdfReportDocument document(corv::reporting::ReportPageSettings::forPageSize(QPageSize(QPageSize::A4)), file, {});
-        const bool added = exportLayersPdf::VadudOravurovPdfPages::addReportPages(document, QStringLiteral("Field 1"), report, 1.0f);
+        exportLayersPdf::VadudOravurovPdfPages pages(fixture->layer);
+        const bool added = pages.addPages(document, 1.0f);
+        ASSERT_TRUE(storage->removeVadudOravurov(stored->uuid()));
         EXPECT_TRUE(added);
         EXPECT_EQ(document.sectionCount(), c.pages);
         ASSERT_TRUE(document.finish());

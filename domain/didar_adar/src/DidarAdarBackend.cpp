@@ -592,7 +592,7 @@ void DidarAdarBackend::updatePredictions()
     if (m_positiveLabels >= 3 && m_negativeLabels >= 3 && m_features && m_features->features.rows() > 0) {
         try {
             const Eigen::VectorXd values =
-                utils::trainAndPredict(m_features->features, m_labels, m_features->cellIndex);
+                predictCells(m_features->features, m_labels, m_features->cellIndex);
             for (Eigen::Index row = 0; row < values.size(); ++row) {
                 const auto& [x, y] = m_features->cells[static_cast<std::size_t>(row)];
                 if (values(row) > 0 && x < image->width() && y < image->height())
@@ -930,12 +930,6 @@ void DidarAdarBackend::onWorkflowFinished()
     publishCellsWithFeatures();
     switchToState(MagicToolState::SEARCH_TERM);
     emit preparationFinished(true);
-}
-
-void DidarAdarBackend::setFeatures(std::shared_ptr<corv::didaradar::DidarAdarFeatures> features)
-{
-    m_features = std::move(features);
-    publishCellsWithFeatures();
 }
 
 void DidarAdarBackend::publishCellsWithFeatures()

@@ -70,7 +70,7 @@ void DidarAdarService::onProjectStateChanged(ProjectState oldState, ProjectState
         delete previous;
         emit didarAdarBackendChanged();
         if (oldState == ProjectState::TARGETED_OPERATION)
-            backend->setStartedFromTops(true);
+            backend->markStartedFromTops();
         connect(backend, &DidarAdarBackend::generateResult, this, &DidarAdarService::generateResult);
         if (m_manager)
             connect(backend, &DidarAdarBackend::vadiDuraEnabledChanged, m_manager.data(),

@@ -1,5 +1,6 @@
 // The labels-information signature beside Python's hmac, and its key setting.
 #include "didar_adar/vadi_dura/LabelsInformation.h"
+#include "../src/vadi_dura/LabelsSignature.h"
 
 #include "common/helpers/SettingsBase.h"
 

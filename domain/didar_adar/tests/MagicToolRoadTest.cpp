@@ -7,6 +7,7 @@
 #include "didar_adar/DidarAdarSettings.h"
 #include "didar_adar/onnx/FeatureComputation.h"
 #include "didar_adar/vadi_dura/LabelsInformation.h"
+#include "../src/vadi_dura/LabelsSignature.h"
 #include "didar_adar/vadi_dura/VadiDuraManager.h"
 
 #include "CellImages.h"

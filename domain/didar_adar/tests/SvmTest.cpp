@@ -1,5 +1,6 @@
 // The support-vector classifier over feature rows, checked against scikit-learn where present.
 #include "didar_adar/utils/Svm.h"
+#include "../src/utils/SvmGamma.h"
 
 #include "testing/TempDir.h"
 
@@ -97,17 +98,17 @@ TEST(Svm, TrainAndPredictUsesTheRowsOfTheMarkedCells)
         wanted += v;
     ASSERT_GT(wanted, 0);
     ASSERT_LT(wanted, 6);
-    const Eigen::VectorXd predicted = trainAndPredict(features, labels, cells);
+    const Eigen::VectorXd predicted = didar_adar::predictCells(features, labels, cells);
     ASSERT_EQ(predicted.size(), 100);
     int agree = 0;
     for (int i = 0; i < 100; ++i)
         agree += predicted(i) == truth(i);
     EXPECT_GE(agree, 95);
 
-    EXPECT_EQ(trainAndPredict(Eigen::MatrixXd(0, 3), labels, cells).size(), 0);
-    EXPECT_EQ(trainAndPredict(features, {}, cells).size(), 0);
+    EXPECT_EQ(didar_adar::predictCells(Eigen::MatrixXd(0, 3), labels, cells).size(), 0);
+    EXPECT_EQ(didar_adar::predictCells(features, {}, cells).size(), 0);
     labels[QPoint(42, 42)] = true;
-    EXPECT_THROW(trainAndPredict(features, labels, cells), std::out_of_range);
+    EXPECT_THROW(didar_adar::predictCells(features, labels, cells), std::out_of_range);
 }
 
 // Scikit-learn's SVC with the same parameters predicts the same labels for 3 + 3 marked rows.

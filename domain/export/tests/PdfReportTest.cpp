@@ -69,7 +69,7 @@ QImage a4Sheet()
 
 QSharedPointer<ReportCustomSection> page(PdfReportDocument& document, const QString& title)
 {
-    auto section = QSharedPointer<ReportCustomSection>::create(document.pageSettingsPointer());
+    auto section = QSharedPointer<ReportCustomSection>::create(&document.pageSettings());
     section->setTitle(title);
     return section;
 }
@@ -392,7 +392,7 @@ TEST_F(PdfReport, AnnotationGridFillsOnePageAndReturnsTheRest)
     const QString file = path("grid.pdf");
     PdfReportDocument document(ReportPageSettings::forPageSize(QPageSize(QPageSize::A4)), file, {});
     ASSERT_TRUE(document.isOpen());
-    AnnotationsProbe probe(document.pageSettingsPointer(), "Field", "Annotations");
+    AnnotationsProbe probe(&document.pageSettings(), "Field", "Annotations");
     EXPECT_EQ(probe.cellWidth(), 251);
     EXPECT_EQ(probe.pictureHeight(), 228);
     probe.computeImageSize(document);
@@ -406,7 +406,7 @@ TEST_F(PdfReport, AnnotationGridFillsOnePageAndReturnsTheRest)
         return ImageWithCaption{picture, TextTableItem{name, Qt::AlignLeft | Qt::AlignTop, Qt::TextWordWrap}};
     };
     // A blank first entry is skipped; one picture pair with its captions fills most of an A4 page.
-    AnnotationsProbe section(document.pageSettingsPointer(), "Field", "Annotations");
+    AnnotationsProbe section(&document.pageSettings(), "Field", "Annotations");
     const auto rest = section.fillGrid({ImageWithCaption{}, entry("A"), entry("B"), entry("C"), entry("D"), entry("E")},
                                        300, document.painter());
     EXPECT_EQ(section.gridModel()->rowCount(), 2);

@@ -2,6 +2,7 @@
 // measurement systems, type texts, and the statistics records of real layers and annotations
 // (a surface model's mean is gdalinfo -stats' own).
 #include "export/pdf/PdfFormatting.h"
+#include "../src/pdf/ImageLayerTypeText.h"
 
 #include "ExportFileChecks.h"
 #include "ProjectFixture.h"

@@ -4,21 +4,21 @@
 
 namespace plant_counting {
 
-AddLabelsCommand::AddLabelsCommand(PlantCountingBackend* backend, std::vector<CircleLabel> labels)
-    : PlantCountingCommand(backend), m_labels(std::move(labels))
+AddLabelsCommand::AddLabelsCommand(PlantCountingBackend* backend, std::vector<CircleLabel> taken)
+    : PlantCountingCommand(backend), labels(std::move(taken))
 {
 }
 
 void AddLabelsCommand::redo()
 {
     if (m_backend)
-        m_backend->addLabels(m_labels);
+        m_backend->addLabels(labels);
 }
 
 void AddLabelsCommand::undo()
 {
     if (m_backend)
-        m_backend->removeLabels(m_labels);
+        m_backend->removeLabels(labels);
 }
 
 ClearLabelsCommand::ClearLabelsCommand(PlantCountingBackend* backend, bool isPositive) : PlantCountingCommand(backend)
@@ -27,19 +27,19 @@ ClearLabelsCommand::ClearLabelsCommand(PlantCountingBackend* backend, bool isPos
         return;
     for (const auto& [pixel, label] : backend->circleLabelMap())
         if (label.isPositive == isPositive)
-            m_labels.push_back(label);
+            labels.push_back(label);
 }
 
 void ClearLabelsCommand::redo()
 {
     if (m_backend)
-        m_backend->removeLabels(m_labels);
+        m_backend->removeLabels(labels);
 }
 
 void ClearLabelsCommand::undo()
 {
     if (m_backend)
-        m_backend->addLabels(m_labels);
+        m_backend->addLabels(labels);
 }
 
 } // namespace plant_counting

@@ -1,6 +1,7 @@
 // Cutting counted circles into tiles: the tile layout, the circle assignment, and a real surface
 // model cut into data TIFFs and PNGs checked with GDAL, gdalinfo, gdaltransform and sha256sum.
 #include "plant_counting/duzuz_uvo/DuzuzUvoTileGenerator.h"
+#include "DuzuzUvoTileGeneratorTestAccess.h"
 
 #include "PlantCountingTestSupport.h"
 
@@ -86,15 +87,15 @@ TEST(DuzuzUvoTileLayout, TileOriginsAlongOneAxis)
         {10, 608, {0}},  // narrower than a tile: one tile at 0
     };
     for (const Row& row : rows)
-        EXPECT_EQ(DuzuzUvoTileGenerator::tileStartsCovering(row.c, row.n), row.expected) << row.c << " in " << row.n;
-    EXPECT_EQ(DuzuzUvoTileGenerator::tileOriginsCovering(700, 700, 2000, 2000).size(), 4);
+        EXPECT_EQ(DuzuzUvoTileGeneratorTestAccess::tileStartsCovering(row.c, row.n), row.expected) << row.c << " in " << row.n;
+    EXPECT_EQ(DuzuzUvoTileGeneratorTestAccess::tileOriginsCovering(700, 700, 2000, 2000).size(), 4);
 }
 
 TEST(DuzuzUvoTileLayout, CircleAssignment)
 {
     DuzuzUvoTileGenerator generator(nullptr, 750, nullptr);
     ASSERT_TRUE(generator.assignCirclesToTiles(labels({{700, 100, 6, true}, {100, 100, 8, false}}), 2000, 1000));
-    const auto& tiles = generator.tileCircles();
+    const auto& tiles = DuzuzUvoTileGeneratorTestAccess::tileCircles(generator);
     ASSERT_EQ(tiles.size(), 2);
     const auto& first = tiles.value({0, 0});
     const auto& second = tiles.value({640, 0});
@@ -162,12 +163,12 @@ TEST_F(DuzuzUvoTileGeneratorTest, SurfaceModelTilesBesideGdal)
     ASSERT_EQ(dataset.tiles.size(), 3);
     EXPECT_TRUE(dataset.isValidForUpload());
     QList<qint64> origins;
-    for (auto it = generator.tileFiles().cbegin(); it != generator.tileFiles().cend(); ++it)
+    for (auto it = DuzuzUvoTileGeneratorTestAccess::tileFiles(generator).cbegin(); it != DuzuzUvoTileGeneratorTestAccess::tileFiles(generator).cend(); ++it)
         origins.append(it.key().y);
     std::sort(origins.begin(), origins.end());
     EXPECT_EQ(origins, (QList<qint64>{0, 640, 1280}));
 
-    for (auto it = generator.tileFiles().cbegin(); it != generator.tileFiles().cend(); ++it) {
+    for (auto it = DuzuzUvoTileGeneratorTestAccess::tileFiles(generator).cbegin(); it != DuzuzUvoTileGeneratorTestAccess::tileFiles(generator).cend(); ++it) {
         const TileKey tile = it.key();
         const TileFiles files = it.value();
         EXPECT_EQ(tile.x, 0);
@@ -242,7 +243,7 @@ TEST_F(DuzuzUvoTileGeneratorTest, EdgeTilesAndAFailedExtractionLeavesNothing)
     QHash<TileKey, QUuid> ids{{TileKey{0, 0}, QUuid::createUuid()}};
     const QString folder = QDir::cleanPath(ApplicationPaths::tempStoragePath());
     ASSERT_TRUE(generator.extractTileImages(*source, folder, ids, nullptr));
-    const TileFiles files = generator.tileFiles().value({0, 0});
+    const TileFiles files = DuzuzUvoTileGeneratorTestAccess::tileFiles(generator).value({0, 0});
     // An 8-bit RGBA orthophoto: its edge tile is 0 (transparent) beyond the raster.
     const auto ours = readWindow(files.tiffPath, 0, 0, 1280, 1280);
     EXPECT_EQ(ours[static_cast<std::size_t>(500) * 1280 + 500], 0.0f);
@@ -267,7 +268,7 @@ TEST_F(DuzuzUvoTileGeneratorTest, ExtractionWithoutLayerFailsAndSaysSo)
     tillora::testing::LogCapture log;
     EXPECT_FALSE(generator.extractTileImages(TileSource{}, folder, {{TileKey{0, 0}, QUuid::createUuid()}}, nullptr));
     EXPECT_TRUE(log.contains("Missing image layer for tile extraction")) << log.text();
-    EXPECT_TRUE(generator.tileFiles().isEmpty());
+    EXPECT_TRUE(DuzuzUvoTileGeneratorTestAccess::tileFiles(generator).isEmpty());
 }
 
 TEST_F(DuzuzUvoTileGeneratorTest, ColourTileWithoutAlphaBandHasAnOpaqueColourPng)
@@ -287,7 +288,7 @@ TEST_F(DuzuzUvoTileGeneratorTest, ColourTileWithoutAlphaBandHasAnOpaqueColourPng
     ASSERT_TRUE(generator.assignCirclesToTiles(labels({{100, 100, 6, true}}), 212, 212));
     const QString folder = QDir::cleanPath(ApplicationPaths::tempStoragePath());
     ASSERT_TRUE(generator.extractTileImages(*source, folder, {{TileKey{0, 0}, QUuid::createUuid()}}, nullptr));
-    const TileFiles files = generator.tileFiles().value({0, 0});
+    const TileFiles files = DuzuzUvoTileGeneratorTestAccess::tileFiles(generator).value({0, 0});
     const QString info = run("gdalinfo", {files.pngPath});
     if (!info.isEmpty()) {
         EXPECT_TRUE(info.contains("Size is 1280, 1280")) << info.toStdString();
@@ -344,9 +345,9 @@ TEST_F(DuzuzUvoTileGeneratorTest, CancellingWhileTilesAreCutLeavesNoFileAndNoReg
     auto registry = std::make_shared<DuzuzUvoTileFileRegistry>();
     DuzuzUvoTileGenerator generator(nullptr, 750, registry);
     ASSERT_TRUE(generator.assignCirclesToTiles(circles, size, size));
-    ASSERT_EQ(generator.tileCircles().size(), 25);
+    ASSERT_EQ(DuzuzUvoTileGeneratorTestAccess::tileCircles(generator).size(), 25);
     QHash<TileKey, QUuid> ids;
-    for (auto it = generator.tileCircles().cbegin(); it != generator.tileCircles().cend(); ++it)
+    for (auto it = DuzuzUvoTileGeneratorTestAccess::tileCircles(generator).cbegin(); it != DuzuzUvoTileGeneratorTestAccess::tileCircles(generator).cend(); ++it)
         ids.insert(it.key(), QUuid::createUuid());
     const QString folder = QDir(ApplicationPaths::tempStoragePath()).filePath("cancelled_tiles");
     Workflow workflow;
@@ -371,7 +372,7 @@ TEST_F(DuzuzUvoTileGeneratorTest, CancellingWhileTilesAreCutLeavesNoFileAndNoReg
         EXPECT_FALSE(registry->contains(base + ".png"));
     }
     // The tiles finished before the cancellation stay listed, their files gone with the rest.
-    EXPECT_LT(generator.tileFiles().size(), 25);
+    EXPECT_LT(DuzuzUvoTileGeneratorTestAccess::tileFiles(generator).size(), 25);
 }
 
 TEST(DuzuzUvoTileLayout, PaddingBeyondTheRasterEdge)
@@ -392,7 +393,7 @@ TEST(DuzuzUvoTileLayout, PaddingBeyondTheRasterEdge)
         corv::image::Image<float> crop;
         crop.resizeFilled(row.bands.size(), 20, 30, true, 7.0f);
         crop.setBandInfos(row.bands);
-        const auto padded = DuzuzUvoTileGenerator::padTileImage(crop);
+        const auto padded = DuzuzUvoTileGeneratorTestAccess::padTileImage(crop);
         ASSERT_TRUE(padded);
         const auto& image = corv::image::imageCast<float>(*padded);
         ASSERT_EQ(image.rows(), 1280);

@@ -2,6 +2,7 @@
 // the signed description (checked with Python's hmac), presigned form posts (forms made by boto3
 // when it is installed, bodies read back with Python's email parser), retries, the background
 // manager's queue, retry timer, expiry, restart and orphan clean-up.
+#include "../src/duzuz_uvo/DuzuzUvoSignature.h"
 #include "plant_counting/duzuz_uvo/DuzuzUvoManager.h"
 #include "DuzuzUvoManagerTestAccess.h"
 #include "plant_counting/duzuz_uvo/DuzuzUvoTileFiles.h"

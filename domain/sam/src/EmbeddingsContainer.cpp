@@ -7,15 +7,15 @@ void EmbeddingsContainer::add(const QUuid& layerId, const QSize& imageSize, cons
                               std::optional<kwarel::infer::Tensor>& embeddings) {
   if (!embeddings) return;
   auto item = std::make_shared<const Item>(Item{imageSize, bounds, transform, std::move(*embeddings)});
-  std::lock_guard lock(mutex_);
-  items_[layerId].append(std::move(item));
+  std::lock_guard lock(mutex);
+  items[layerId].append(std::move(item));
 }
 
 std::shared_ptr<const EmbeddingsContainer::Item> EmbeddingsContainer::find(const QUuid& layerId,
                                                                            const QGeoRectangle& area) const {
-  std::lock_guard lock(mutex_);
-  const auto it = items_.constFind(layerId);
-  if (it == items_.constEnd()) return {};
+  std::lock_guard lock(mutex);
+  const auto it = items.constFind(layerId);
+  if (it == items.constEnd()) return {};
   std::shared_ptr<const Item> best;
   double bestSize = 0.0;
   for (const auto& item : *it) {

@@ -35,7 +35,7 @@ QGeoCoordinate geo(const corv::coordinates::LatLng& p) { return {p.latitude, p.l
 
 }  // namespace
 
-QGeoRectangle imageBounds(const readImage::Result& imageDetails) {
+QGeoRectangle SAMPipeline::MapImageEncoderImpl::imageBounds(const readImage::Result& imageDetails) {
   const auto& t = imageDetails.transform;
   // A result without a georeference (nothing read yet) has no rectangle.
   if (t.rows <= 0 || t.cols <= 0) return {};
@@ -47,7 +47,7 @@ QGeoRectangle imageBounds(const readImage::Result& imageDetails) {
   }
 }
 
-QGeoRectangle intersectWithSelectedLayer(const QGeoRectangle& rectangle) {
+QGeoRectangle SAMPipeline::MapImageEncoderImpl::intersectWithSelectedLayer(const QGeoRectangle& rectangle) {
   AbstractLayer* layer = selectedLayer(ProjectService::instance()->currentProject());
   if (!layer) return {};
   using core::helpers::GeometryRecord;
@@ -69,11 +69,6 @@ SAMPipeline::MapImageEncoderImpl::~MapImageEncoderImpl() {
   // Cancels a running initialisation and waits for its tasks, which use the members below.
   delete workflowsManager;
   workflowsManager = nullptr;
-}
-
-kwarel::infer::Backend SAMPipeline::MapImageEncoderImpl::encoderBackend() {
-  QMutexLocker lock(&sessionMutex);
-  return encoderSession ? encoderSession->backend() : kwarel::infer::Backend::CPU;
 }
 
 std::shared_ptr<kwarel::sam::EncoderSession> SAMPipeline::MapImageEncoderImpl::createEncodingSession(

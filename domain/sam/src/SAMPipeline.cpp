@@ -83,13 +83,13 @@ QList<QGeoPolygon> SAMPipeline::segment(const QList<MapPrompt>& prompts) {
   const auto project = ProjectService::instance()->currentProject();
   AbstractLayer* layer = project ? project->selectedLayer() : nullptr;
   if (!layer) return {};
-  QGeoRectangle area = imageBounds(current);
+  QGeoRectangle area = MapImageEncoderImpl::imageBounds(currentImage);
   if (!area.isValid()) {
     CORV_LOG(corv::log::Notice) << kLog << "no valid bounding box for selected layer image, using current layer bbox";
     area = layer->bounds();
   }
   if (!encoder) return {};
-  area = intersectWithSelectedLayer(area);
+  area = MapImageEncoderImpl::intersectWithSelectedLayer(area);
   return encoder->generateMask(layer->id(), area, prompts);
 }
 
@@ -124,7 +124,7 @@ void SAMPipeline::onReadImageDone(const readImage::Result& result) {
   const auto project = ProjectService::instance()->currentProject();
   AbstractLayer* layer = project ? project->selectedLayer() : nullptr;
   if (!layer || result.imageId != layer->id()) return;
-  current = result;
+  currentImage = result;
   if (timerId != 0) killTimer(timerId);
   timerId = startTimer(500, Qt::CoarseTimer);
 }
@@ -134,7 +134,7 @@ void SAMPipeline::timerEvent(QTimerEvent* event) {
   if (!encoder->sessionsAreReady() || !started || encoder->isEncoding()) return;
   killTimer(timerId);
   timerId = 0;
-  emit encoder->encodingNeeded(current);
+  emit encoder->encodingNeeded(currentImage);
 }
 
 }  // namespace kwsam

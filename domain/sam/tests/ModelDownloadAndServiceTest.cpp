@@ -1,5 +1,6 @@
 // The model download against a files service and an S3 stand-in on 127.0.0.1, and the service's
 // reactions to the drawing modes and to the download's outcome.
+#include "SAMPipelineTestAccess.h"
 #include "SamProjectFixture.h"
 
 #include "cloud/helpers/DeploymentHosts.h"
@@ -11,6 +12,7 @@
 #include "kwproject/services/BoundaryBackend.h"
 #include "kwsam/SAMModelProvider.h"
 #include "kwsam/SAMPipeline.h"
+#include "SAMServiceTestAccess.h"
 #include "kwsam/SAMService.h"
 #include "login/LoginManager.h"
 #include "testing/LoopbackHttpServer.h"
@@ -257,7 +259,7 @@ TEST_F(ModelDownloadTest, WithALoginManagerTheSessionCheckComesFirst) {
   UnrefreshableProvider noCloud;
   SAMService service(&noCloud, &login);
   QSignalSpy notified(NotificationService::instance(), &NotificationService::notificationChanged);
-  QSignalSpy finished(service.modelProvider(), &SAMModelProvider::downloadFinished);
+  QSignalSpy finished(kwsam::SAMServiceTestAccess::modelProvider(service), &SAMModelProvider::downloadFinished);
   samtest::LogCapture log;
   project->annotationBackend()->addPolygonStart(geometry::VisualGeometryType::ANNOTATION_SAM);
   ASSERT_TRUE(QTest::qWaitFor([&] { return notified.count() > 0; }, 10000));
@@ -267,7 +269,7 @@ TEST_F(ModelDownloadTest, WithALoginManagerTheSessionCheckComesFirst) {
   EXPECT_EQ(project->projectState(), application::ProjectState::ANNOTATE) << "the mode does not change";
   QTest::qWait(50);
   EXPECT_EQ(finished.count(), 0) << "nothing is downloaded";
-  EXPECT_FALSE(SAMService::pipeline()->isStarted());
+  EXPECT_FALSE(kwsam::SAMPipelineTestAccess::isStarted(*SAMService::pipeline()));
 }
 
 TEST_F(ModelDownloadTest, ServiceFollowsTheDrawingModes) {
@@ -284,7 +286,7 @@ TEST_F(ModelDownloadTest, ServiceFollowsTheDrawingModes) {
     EXPECT_EQ(service.maxSimplificationDistance(), 20);
     EXPECT_EQ(service.defaultSimplificationDistance(), 0);
     QSignalSpy notified(NotificationService::instance(), &NotificationService::notificationChanged);
-    QSignalSpy finished(service.modelProvider(), &SAMModelProvider::downloadFinished);
+    QSignalSpy finished(kwsam::SAMServiceTestAccess::modelProvider(service), &SAMModelProvider::downloadFinished);
     samtest::LogCapture log;
     project->annotationBackend()->addPolygonStart(geometry::VisualGeometryType::ANNOTATION_SAM);
     EXPECT_EQ(service.defaultSimplificationDistance(), 1);
@@ -317,17 +319,17 @@ TEST_F(ModelDownloadTest, ServiceFollowsTheDrawingModes) {
   // Any annotation change sets the default to 1, and a non-segmentation mode stops the pipeline.
   project->annotationBackend()->addAnnotationStart(application::GeometryType::POLYGON);
   EXPECT_EQ(service.defaultSimplificationDistance(), 1);
-  EXPECT_FALSE(pipeline->isStarted());
+  EXPECT_FALSE(kwsam::SAMPipelineTestAccess::isStarted(*pipeline));
   // Leaving the boundary segmentation type stops it as well; a held pipeline outlives the service.
   project->boundaryBackend()->addBoundaryStart(geometry::VisualGeometryType::BOUNDARY);
-  EXPECT_FALSE(pipeline->isStarted());
+  EXPECT_FALSE(kwsam::SAMPipelineTestAccess::isStarted(*pipeline));
 
   // Clearing the selected layer in boundary segmentation leaves the tool and stops the pipeline.
   project->setProjectState(application::ProjectState::BOUNDARY);
   project->boundaryBackend()->addBoundaryStart(geometry::VisualGeometryType::BOUNDARY_SAM);
-  EXPECT_TRUE(pipeline->isStarted()) << "the layer already has its overview: started at once";
+  EXPECT_TRUE(kwsam::SAMPipelineTestAccess::isStarted(*pipeline)) << "the layer already has its overview: started at once";
   project->setSelectedLayer({});
-  EXPECT_FALSE(pipeline->isStarted());
+  EXPECT_FALSE(kwsam::SAMPipelineTestAccess::isStarted(*pipeline));
   EXPECT_NE(project->projectState(), application::ProjectState::BOUNDARY);
 
   // The service of a closed project may go after the next project's was made: it leaves that

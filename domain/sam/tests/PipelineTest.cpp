@@ -1,5 +1,6 @@
 // The pipeline's reads, timer and encoder requests on the shared orthophoto: settled views finer
 // than the overview are encoded once, everything else changes nothing.
+#include "SAMPipelineTestAccess.h"
 #include "QtMessageCapture.h"
 #include "SamProjectFixture.h"
 
@@ -50,7 +51,7 @@ protected:
     QSignalSpy done(pipeline.get(), &SAMPipeline::initFinished);
     pipeline->start();
     EXPECT_TRUE(waitUntil([&] { return done.count() > 0; }, 90000));
-    EXPECT_TRUE(pipeline->isStarted());
+    EXPECT_TRUE(kwsam::SAMPipelineTestAccess::isStarted(*pipeline));
     return pipeline;
   }
 
@@ -63,7 +64,7 @@ protected:
 
 TEST_F(PipelineTest, ASettledFinerViewIsEncodedOnceWithTheLastRead) {
   auto pipeline = startedPipeline();
-  auto* encoder = pipeline->encoderObject();
+  auto* encoder = kwsam::SAMPipelineTestAccess::encoderObject(*pipeline);
   QSignalSpy encoded(encoder, &MapImageEncoderImplObject::imageEncoded);
   QSignalSpy finished(pipeline.get(), &SAMPipeline::encodingFinished);
   QElapsedTimer clock;
@@ -77,10 +78,10 @@ TEST_F(PipelineTest, ASettledFinerViewIsEncodedOnceWithTheLastRead) {
   QTest::qWait(700);
   EXPECT_EQ(encoded.count(), 1);
   EXPECT_EQ(encoded.first().first().value<readImage::Result>().image.pixel(0, 0), 0xFFE0E0E0);
-  EXPECT_FALSE(pipeline->hasPendingEncoding());
+  EXPECT_FALSE(kwsam::SAMPipelineTestAccess::hasPendingEncoding(*pipeline));
 
   // The finer embedding now serves areas inside the view, the overview the rest.
-  const QGeoRectangle view = imageBounds(finerView(0));
+  const QGeoRectangle view = kwsam::SAMPipeline::MapImageEncoderImpl::imageBounds(finerView(0));
   QGeoRectangle inner = view;
   inner.setWidth(view.width() / 2);
   inner.setHeight(view.height() / 2);
@@ -108,14 +109,14 @@ TEST_F(PipelineTest, ReadsOfOtherLayersOrWithErrorsChangeNothing) {
   readImage::Result other = finerView(0xFF101010);
   other.imageId = QUuid::createUuid();
   emit image->readImageDone(other);
-  EXPECT_FALSE(pipeline->hasPendingEncoding());
-  EXPECT_TRUE(pipeline->currentImage().image.isNull());
+  EXPECT_FALSE(kwsam::SAMPipelineTestAccess::hasPendingEncoding(*pipeline));
+  EXPECT_TRUE(kwsam::SAMPipelineTestAccess::currentImage(*pipeline).image.isNull());
   emit image->readImageDone(finerView(0xFF101010));
-  EXPECT_TRUE(pipeline->hasPendingEncoding());
+  EXPECT_TRUE(kwsam::SAMPipelineTestAccess::hasPendingEncoding(*pipeline));
   // Not started: the timer stays armed without a request.
-  QSignalSpy started(pipeline->encoderObject(), &MapImageEncoderImplObject::encodingStarted);
+  QSignalSpy started(kwsam::SAMPipelineTestAccess::encoderObject(*pipeline), &MapImageEncoderImplObject::encodingStarted);
   QTest::qWait(700);
-  EXPECT_TRUE(pipeline->hasPendingEncoding());
+  EXPECT_TRUE(kwsam::SAMPipelineTestAccess::hasPendingEncoding(*pipeline));
   EXPECT_EQ(started.count(), 0);
   EXPECT_TRUE(pipeline->isEncodingRunning()) << "sessions are not ready yet";
   EXPECT_FALSE(pipeline->isReady());
@@ -125,7 +126,7 @@ TEST_F(PipelineTest, RequestsBeforeTheSessionsOrWithUnusableImagesEndCleanly) {
   {
     // Before the sessions are ready: only the started/finished pair.
     auto pipeline = std::make_shared<SAMPipeline>(data.toStdString());
-    auto* encoder = pipeline->encoderObject();
+    auto* encoder = kwsam::SAMPipelineTestAccess::encoderObject(*pipeline);
     QSignalSpy running(encoder, &MapImageEncoderImplObject::isEncodingRunningChanged);
     QSignalSpy started(encoder, &MapImageEncoderImplObject::encodingStarted);
     QSignalSpy finished(encoder, &MapImageEncoderImplObject::encodingFinished);
@@ -138,7 +139,7 @@ TEST_F(PipelineTest, RequestsBeforeTheSessionsOrWithUnusableImagesEndCleanly) {
   }
   // An image the encoder cannot take ends the request, which still reports the image.
   auto pipeline = startedPipeline();
-  auto* encoder = pipeline->encoderObject();
+  auto* encoder = kwsam::SAMPipelineTestAccess::encoderObject(*pipeline);
   QSignalSpy encoded(encoder, &MapImageEncoderImplObject::imageEncoded);
   samtest::LogCapture log;
   emit encoder->encodingNeeded(finerView(0xFF101010, 1));
@@ -151,7 +152,7 @@ TEST_F(PipelineTest, VisibleAreaFollowsEitherMapAndClipsResults) {
   auto pipeline = std::make_shared<SAMPipeline>(data.toStdString());
   const QGeoRectangle area(QGeoCoordinate(10, 20), QGeoCoordinate(9, 21));
   emit project->mapService()->mapCenterChanged(application::MapPosition::RIGHT, area, area.center(), 10);
-  const auto& ring = pipeline->encoderObject()->visibleAreaPolygon().outer();
+  const auto& ring = kwsam::SAMPipelineTestAccess::encoderObject(*pipeline)->visibleAreaPolygon().outer();
   ASSERT_EQ(ring.size(), 5u);
   // topLeft, bottomLeft, bottomRight, topRight, topLeft as (latitude, longitude).
   const double expected[5][2] = {{10, 20}, {9, 20}, {9, 21}, {10, 21}, {10, 20}};
@@ -180,7 +181,7 @@ TEST_F(PipelineTest, VisibleAreaStartsFromTheShownViewAndFollowsZoomAndSize) {
   EXPECT_EQ(asked, 1);
   const auto corners = [&] {
     std::vector<std::pair<double, double>> out;
-    for (const auto& point : pipeline->encoderObject()->visibleAreaPolygon().outer()) out.emplace_back(point.x(), point.y());
+    for (const auto& point : kwsam::SAMPipelineTestAccess::encoderObject(*pipeline)->visibleAreaPolygon().outer()) out.emplace_back(point.x(), point.y());
     return out;
   };
   using Ring = std::vector<std::pair<double, double>>;
@@ -205,7 +206,7 @@ TEST_F(PipelineTest, DestroyedWhileItsInitialisationRunsEndsAtOnce) {
   encoder.write("xx");
   encoder.close();
   auto pipeline = std::make_shared<SAMPipeline>(data.toStdString());
-  QPointer<QObject> worker(pipeline->encoderObject());
+  QPointer<QObject> worker(kwsam::SAMPipelineTestAccess::encoderObject(*pipeline));
   pipeline->start();
   QTest::qWait(500);
   QElapsedTimer clock;
@@ -220,7 +221,7 @@ TEST_F(PipelineTest, DestroyedWhileItsInitialisationRunsEndsAtOnce) {
 TEST_F(PipelineTest, DestroyedPipelineEndsItsEncodersThread) {
   qtgenerics::testing::QtMessageCapture messages;
   auto pipeline = std::make_shared<SAMPipeline>(data.toStdString());
-  QPointer<QObject> worker(pipeline->encoderObject());
+  QPointer<QObject> worker(kwsam::SAMPipelineTestAccess::encoderObject(*pipeline));
   QPointer<QThread> thread(worker->thread());
   ASSERT_TRUE(waitUntil([&] { return !thread.isNull() && thread->isRunning(); }, 5000));
   pipeline.reset();

@@ -2,6 +2,7 @@
 // starts the pipeline, the GPU encoder falls back to the CPU, the layer gets its overview
 // embedding, clicks become polygons inside the layer, Tab, Ctrl+Tab and Ctrl+Z work; damaged
 // model files fail with the decryption error and leave nothing behind.
+#include "SAMPipelineTestAccess.h"
 #include "SamProjectFixture.h"
 
 #include "kwarel_infer/Errors.h"
@@ -14,6 +15,7 @@
 #include "kwsam/SAMModelProvider.h"
 #include "kwsam/SAMPipeline.h"
 #include "spatial/RTree.h"
+#include "SAMServiceTestAccess.h"
 #include "kwsam/SAMService.h"
 #include "SubsetStack.h"
 #include "kwsam/UserInputHandler.h"
@@ -62,7 +64,7 @@ TEST_F(SegmentationRoadTest, ClicksAndKeysOutlineObjectsOnTheOrthophoto) {
   SAMService service(nullptr, nullptr);
   const auto pipeline = SAMService::pipeline();
   ASSERT_TRUE(pipeline);
-  EXPECT_TRUE(service.modelProvider()->modelExists());
+  EXPECT_TRUE(kwsam::SAMServiceTestAccess::modelProvider(service)->modelExists());
   EXPECT_TRUE(service.isEncodingRunning()) << "sessions are not ready yet";
   EXPECT_FALSE(service.isReady());
   QSignalSpy initFinished(pipeline.get(), &SAMPipeline::initFinished);
@@ -73,7 +75,7 @@ TEST_F(SegmentationRoadTest, ClicksAndKeysOutlineObjectsOnTheOrthophoto) {
   EXPECT_EQ(service.defaultSimplificationDistance(), 1);
   ASSERT_TRUE(waitUntil([&] { return initFinished.count() > 0; }, 90000));
   EXPECT_TRUE(initFinished.first().first().toBool());
-  EXPECT_TRUE(pipeline->isStarted());
+  EXPECT_TRUE(kwsam::SAMPipelineTestAccess::isStarted(*pipeline));
   EXPECT_TRUE(service.isReady());
   EXPECT_FALSE(service.isEncodingRunning());
   EXPECT_GE(readyChanged.count(), 1);
@@ -81,10 +83,10 @@ TEST_F(SegmentationRoadTest, ClicksAndKeysOutlineObjectsOnTheOrthophoto) {
   EXPECT_TRUE(log.contains("SAMPipeline: Failed to create EncoderSession: ")) << log.text();
   EXPECT_TRUE(log.contains("SAMPipeline: encoder and decoder sessions init completed"));
   EXPECT_TRUE(log.contains("SAMPipeline: general overview embedding generated successfully"));
-  EXPECT_EQ(pipeline->encoderObject()->encoderBackend(), kwarel::infer::Backend::CPU);
+  EXPECT_TRUE(log.contains("SAMPipeline: encoding session message: Using onnxrt-cpu backend.")) << log.text();
 
   // The overview covers the layer as GDAL reports its corners.
-  const auto overview = pipeline->encoderObject()->embeddingsContainer().find(layer->id(), bounds);
+  const auto overview = kwsam::SAMPipelineTestAccess::encoderObject(*pipeline)->embeddingsContainer().find(layer->id(), bounds);
   ASSERT_TRUE(overview);
   EXPECT_EQ(overview->imageSize, QSize(212, 212));
   const std::string json = tillora::testing::runCommand("gdalinfo -json '" + ortho.string() + "' 2>/dev/null");
@@ -168,7 +170,7 @@ TEST_F(SegmentationRoadTest, ClicksAndKeysOutlineObjectsOnTheOrthophoto) {
 
   // Leaving the mode stops the pipeline; it keeps its embeddings.
   project->annotationBackend()->addAnnotationStart(application::GeometryType::POLYGON);
-  EXPECT_FALSE(pipeline->isStarted());
+  EXPECT_FALSE(kwsam::SAMPipelineTestAccess::isStarted(*pipeline));
   EXPECT_TRUE(pipeline->isReady());
 }
 
@@ -200,7 +202,7 @@ TEST_F(SegmentationRoadTest, DamagedModelOrWrongKeyFailsAndCachesNothing) {
   ASSERT_TRUE(waitUntil([&] { return initFinished.count() > 0; }, 90000));
   EXPECT_FALSE(initFinished.first().first().toBool());
   EXPECT_EQ(failed.count(), 1);
-  EXPECT_FALSE(pipeline->isStarted());
+  EXPECT_FALSE(kwsam::SAMPipelineTestAccess::isStarted(*pipeline));
   EXPECT_FALSE(pipeline->isReady());
   EXPECT_TRUE(log.contains("SAMPipeline: Failed to initialize encoder and decoder sessions."));
   EXPECT_TRUE(log.contains("cannot verify the data")) << log.text();

@@ -313,7 +313,6 @@ TEST_F(SubsetsTest, HandlerTurnsClicksAndKeysIntoSubsetOperations) {
 
   // Outside the annotate and boundary states the keys pass; clicks still become prompts.
   emit project->annotationBackend()->annotationStateChanged(application::AnnotationState::ADD);
-  EXPECT_FALSE(handler.isEnabled());
   press(target, Qt::Key_Tab);
   EXPECT_EQ(target.presses, 2);
   EXPECT_EQ(tab.count(), 0);

@@ -9,15 +9,17 @@ namespace tops::controllers {
 class GridSetupHandler : public corv::image::GridSetupHandler {
     Q_OBJECT
 public:
-    static constexpr double maximalNumberOfCells = 104857600.0; // 10,240 squared
-    static constexpr double smallestCellSize = 0.1;
-    static constexpr double largestCellSize = 100.0;
-
     explicit GridSetupHandler(const corv::geoimage::GeoImageTransform& transform, QObject* parent = nullptr);
 
     double cellSizeMin() const override;
     double cellSizeMax() const override;
     double defaultCellSize() const override;
+
+private:
+    friend struct GridSetupHandlerTestAccess;
+    static constexpr double maximalNumberOfCells = 104857600.0; // 10,240 squared
+    static constexpr double smallestCellSize = 0.1;
+    static constexpr double largestCellSize = 100.0;
 
     // The smallest cell size that keeps a square of `side` metres within the cell limit; 0.1 m for
     // sides that are not a positive finite number.

@@ -1,5 +1,6 @@
 #include "OperationLayerFixture.h"
 
+#include "BaseLayerHandlerTestAccess.h"
 #include "targeted_operations/entities/BaseLayerHandler.h"
 
 #include "core/StorageProvider.h"
@@ -107,13 +108,13 @@ TEST_F(BaseLayerHandlerTest, SwitchTakesTheNewBaseAndKeepsTheGridInPlace)
     const auto before = layer->geoImageTransform();
     handler->getBaseLayerList();
     handler->changeBaseLayer(2);
-    ASSERT_NE(handler->switchWorkflow(), nullptr);
+    ASSERT_NE(BaseLayerHandlerTestAccess::switchWorkflow(*handler), nullptr);
     // The new base's record values are taken before its image is registered.
     EXPECT_EQ(layer->fileName(), "base0.tif");
     EXPECT_EQ(layer->record().fileName(), "base0.tif");
     EXPECT_EQ(layer->record().annotationDisplayState(), static_cast<int>(application::AnnotationDisplayState::VISIBLE));
-    ASSERT_TRUE(waitFor([&] { return !handler->switchWorkflow()->isRunning(); }, 30000));
-    EXPECT_EQ(handler->switchWorkflow()->report().result(), application::Result::SUCCESS);
+    ASSERT_TRUE(waitFor([&] { return !BaseLayerHandlerTestAccess::switchWorkflow(*handler)->isRunning(); }, 30000));
+    EXPECT_EQ(BaseLayerHandlerTestAccess::switchWorkflow(*handler)->report().result(), application::Result::SUCCESS);
     EXPECT_EQ(layer->fileName(), "base0.tif");
     EXPECT_TRUE(ownImagePath().endsWith("base0.tif"));
     // The grid's georeference is the old base's, stored before the switch.
@@ -138,9 +139,9 @@ TEST_F(BaseLayerHandlerTest, FailedSwitchLeavesTheLayerAsItWas)
     QFile::remove(ApplicationPaths::projectsDataPath() + "base0.tif");
     tillora::testing::LogCapture log(1);
     handler->changeBaseLayer(2);
-    ASSERT_NE(handler->switchWorkflow(), nullptr);
-    ASSERT_TRUE(waitFor([&] { return !handler->switchWorkflow()->isRunning(); }, 30000));
-    EXPECT_NE(handler->switchWorkflow()->report().result(), application::Result::SUCCESS);
+    ASSERT_NE(BaseLayerHandlerTestAccess::switchWorkflow(*handler), nullptr);
+    ASSERT_TRUE(waitFor([&] { return !BaseLayerHandlerTestAccess::switchWorkflow(*handler)->isRunning(); }, 30000));
+    EXPECT_NE(BaseLayerHandlerTestAccess::switchWorkflow(*handler)->report().result(), application::Result::SUCCESS);
     EXPECT_TRUE(log.contains("ERROR") && log.contains("BaseLayerHandler: Failed to add GeoTiff image for base layer change"))
         << log.text();
     // The values taken from the new base are put back.
@@ -161,7 +162,7 @@ TEST_F(BaseLayerHandlerTest, FailuresAreLoggedAsErrors)
     handler->changeBaseLayer(7); // beyond the rows
     EXPECT_TRUE(log.contains("BaseLayerHandler: Invalid layer index: 7")) << log.text();
     EXPECT_FALSE(log.contains("CRITICAL")) << log.text();
-    EXPECT_EQ(handler->switchWorkflow(), nullptr);
+    EXPECT_EQ(BaseLayerHandlerTestAccess::switchWorkflow(*handler), nullptr);
 }
 
 TEST_F(BaseLayerHandlerTest, RemovingTheBaseKeepsTheGridGeoreference)

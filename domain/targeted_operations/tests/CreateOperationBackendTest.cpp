@@ -43,15 +43,6 @@ using tops::services::TOperationService;
 
 namespace {
 
-TEST(CreateOperationStepsTest, StepCountsAndIndicesFollowTheFillingType)
-{
-    EXPECT_EQ(CreateOperationBackend::stepCount(OperationFillingType::MANUAL), 4);
-    EXPECT_EQ(CreateOperationBackend::stepCount(OperationFillingType::ANNOTATIONS), 5);
-    EXPECT_EQ(CreateOperationBackend::stepCount(OperationFillingType::ZONATION), 7);
-    EXPECT_EQ(CreateOperationBackend::stepCount(OperationFillingType::DIDARADAR), 5);
-    EXPECT_EQ(CreateOperationBackend::stepCount(static_cast<OperationFillingType>(42)), 0);
-}
-
 class CreateOperationBackendTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -450,6 +441,27 @@ TEST_F(CreateOperationBackendTest, AnnotationStepListsPreviewsAndMovesTheChecked
     EXPECT_TRUE(layer->sprayAreas().isEmpty());
     EXPECT_EQ(layer->topsBoundaries().size(), 1);
     EXPECT_FALSE(project->customProperties()->value(QStringLiteral("createTOpsAreasModel")).isValid());
+}
+
+TEST_F(CreateOperationBackendTest, StepCountsFollowTheFillingType)
+{
+    TOperationService service(provider, project);
+    QPointer<CreateOperationBackend> wizard(startWizard(service));
+    ASSERT_FALSE(wizard.isNull());
+    const std::pair<OperationFillingType, int> cases[] = {{OperationFillingType::MANUAL, 4},
+                                                          {OperationFillingType::ANNOTATIONS, 5},
+                                                          {OperationFillingType::ZONATION, 7},
+                                                          {OperationFillingType::DIDARADAR, 5},
+                                                          {static_cast<OperationFillingType>(42), 0}};
+    for (const auto& [type, count] : cases) {
+        QSignalSpy total(wizard.data(), &CreateOperationBackend::totalStatesChanged);
+        QSignalSpy state(wizard.data(), &CreateOperationBackend::stateChanged);
+        wizard->setFillingType(type);
+        EXPECT_EQ(wizard->totalStates(), count) << static_cast<int>(type);
+        EXPECT_EQ(total.count(), 1);
+        EXPECT_EQ(state.count(), 0);
+        EXPECT_EQ(wizard->stateIndex(), 0);
+    }
 }
 
 TEST_F(CreateOperationBackendTest, MagicToolFillingSwitchesToTheMagicTool)

@@ -1,5 +1,7 @@
 // An operation layer from its stored record over a real surface model, through migration, editing
 // with every tool and undo, areas and mean elevations, a base switch and removal, and a reload.
+#include "BaseLayerHandlerTestAccess.h"
+#include "ZonesGridImageHistoryTestAccess.h"
 #include "OperationLayerFixture.h"
 
 #include "targeted_operations/entities/BaseLayerHandler.h"
@@ -54,13 +56,13 @@ protected:
         storage = new json_storage::JsonStorage(0);
         ASSERT_TRUE(storage->open(QString::fromStdString(location.dir.path().string()) + "/db/"));
         StorageProvider::setStorage(storage);
-        tops::services::ZonesGridImageHistory::setDefaultDebounceInterval(quick);
+        tops::services::ZonesGridImageHistoryTestAccess::setDefaultDebounceInterval(quick);
         tops::helpers::ZoneAreaCalculator::setDefaultCoalescingInterval(quick);
         tops::helpers::ZonesStatisticsCalculator::setDefaultSettlingInterval(quick);
     }
     void TearDown() override
     {
-        tops::services::ZonesGridImageHistory::setDefaultDebounceInterval(1000);
+        tops::services::ZonesGridImageHistoryTestAccess::setDefaultDebounceInterval(1000);
         tops::helpers::ZoneAreaCalculator::setDefaultCoalescingInterval(1000);
         tops::helpers::ZonesStatisticsCalculator::setDefaultSettlingInterval(500);
         ProjectService::instance()->setCurrentProject(nullptr);
@@ -72,7 +74,7 @@ protected:
     {
         manager.waitForIdle();
         spin(quick * 3);
-        manager.history()->waitForIdle();
+        tops::services::ZonesGridImageHistoryTestAccess::waitForIdle(*manager.history());
         manager.waitForIdle();
         QCoreApplication::processEvents();
     }
@@ -215,9 +217,9 @@ TEST_F(EndToEndTest, RestoreEditUndoSwitchRemoveAndReload)
             bareRow = row;
     ASSERT_GT(bareRow, 0);
     handler->changeBaseLayer(bareRow);
-    ASSERT_NE(handler->switchWorkflow(), nullptr);
-    ASSERT_TRUE(waitFor([&] { return !handler->switchWorkflow()->isRunning(); }, 60000));
-    ASSERT_EQ(handler->switchWorkflow()->report().result(), application::Result::SUCCESS);
+    ASSERT_NE(BaseLayerHandlerTestAccess::switchWorkflow(*handler), nullptr);
+    ASSERT_TRUE(waitFor([&] { return !BaseLayerHandlerTestAccess::switchWorkflow(*handler)->isRunning(); }, 60000));
+    ASSERT_EQ(BaseLayerHandlerTestAccess::switchWorkflow(*handler)->report().result(), application::Result::SUCCESS);
     EXPECT_EQ(layer->fileName(), "EX_DSM0.tif");
     project->setSelectedLayer(id);
     backend = service.backend();

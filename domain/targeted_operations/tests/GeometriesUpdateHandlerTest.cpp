@@ -1,3 +1,4 @@
+#include "ZonesGridImageHistoryTestAccess.h"
 #include "OperationLayerFixture.h"
 
 #include "targeted_operations/services/OperationModule.h"
@@ -21,7 +22,7 @@ class GeometriesUpdateHandlerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        tops::services::ZonesGridImageHistory::setDefaultDebounceInterval(30);
+        tops::services::ZonesGridImageHistoryTestAccess::setDefaultDebounceInterval(30);
         auto record = operationRecord();
         layer = new OperationLayer(*record, open.project->imageManager());
         open.project->addLayer(layer);
@@ -31,7 +32,7 @@ protected:
         manager->updateZoneImageSource();
         manager->waitForIdle();
     }
-    void TearDown() override { tops::services::ZonesGridImageHistory::setDefaultDebounceInterval(1000); }
+    void TearDown() override { tops::services::ZonesGridImageHistoryTestAccess::setDefaultDebounceInterval(1000); }
 
     ProjectsLocation location;
     OpenProject open{location};
@@ -79,7 +80,7 @@ TEST_F(GeometriesUpdateHandlerTest, NewBoundaryRepaintsTheGridAndRestartsTheHist
     EXPECT_EQ(pixel(*manager->zoneGridImage(), 0, 0), 0);
     EXPECT_EQ(pixel(*manager->zoneGridImage(), 5, 5), 2);
     // Undo never goes back across the geometry change.
-    ASSERT_TRUE(waitFor([&] { return manager->history()->numberOfOperations() == 1 && !manager->history()->hasPendingStep(); }));
+    ASSERT_TRUE(waitFor([&] { return manager->history()->numberOfOperations() == 1 && !tops::services::ZonesGridImageHistoryTestAccess::hasPendingStep(*manager->history()); }));
     EXPECT_FALSE(manager->history()->undo());
 }
 

@@ -1,3 +1,4 @@
+#include "ZonesGridImageHistoryTestAccess.h"
 #include "OperationLayerFixture.h"
 
 #include "targeted_operations/helpers/ZoneAreaCalculator.h"
@@ -22,7 +23,7 @@ class ToolbarTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        tops::services::ZonesGridImageHistory::setDefaultDebounceInterval(30);
+        tops::services::ZonesGridImageHistoryTestAccess::setDefaultDebounceInterval(30);
         record = operationRecord();
         record->targetedOperationsSettings().setZonesOpacity(0.29);
         record->targetedOperationsSettings().setGridColorset(static_cast<int>(application::ColorMode::INVALID));
@@ -34,7 +35,7 @@ protected:
         ASSERT_TRUE(waitFor([this] { return manager->history()->numberOfOperations() == 1; }));
         toolbar = std::make_unique<TOperationToolbarService>(layer.get(), manager, nullptr);
     }
-    void TearDown() override { tops::services::ZonesGridImageHistory::setDefaultDebounceInterval(1000); }
+    void TearDown() override { tops::services::ZonesGridImageHistoryTestAccess::setDefaultDebounceInterval(1000); }
 
     QImage grid()
     {

@@ -1,3 +1,4 @@
+#include "targeted_operations/helpers/MatConversions.h"
 #include "targeted_operations/helpers/ZoneGridGeometryPass.h"
 
 #include "targeted_operations/helpers/ZoneGridOperations.h"
@@ -16,6 +17,7 @@
 #include <cmath>
 
 using namespace tops::helpers;
+using utils::polygonOutlineCells;
 
 namespace {
 

@@ -1,3 +1,4 @@
+#include "ZonesGridImageHistoryTestAccess.h"
 #include "OperationLayerFixture.h"
 
 #include "targeted_operations/services/OperationModule.h"
@@ -23,7 +24,7 @@ class ZonesGridImageHistoryTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ZonesGridImageHistory::setDefaultDebounceInterval(debounce);
+        tops::services::ZonesGridImageHistoryTestAccess::setDefaultDebounceInterval(debounce);
         record = operationRecord();
         layer = std::make_unique<OperationLayer>(*record, nullptr);
         manager = std::make_unique<ZonesGridImageManager>(nullptr, layer.get(), smallGrid(), provider);
@@ -34,15 +35,15 @@ protected:
         ASSERT_EQ(history->numberOfOperations(), 1u);
     }
 
-    void TearDown() override { ZonesGridImageHistory::setDefaultDebounceInterval(1000); }
+    void TearDown() override { tops::services::ZonesGridImageHistoryTestAccess::setDefaultDebounceInterval(1000); }
 
     // Lets queued operations, the debounce timer and the step queue finish.
     void settle()
     {
         manager->waitForIdle();
-        waitFor([this] { return !manager->history()->hasPendingStep(); });
+        waitFor([this] { return !tops::services::ZonesGridImageHistoryTestAccess::hasPendingStep(*manager->history()); });
         spin(debounce * 2);
-        manager->history()->waitForIdle();
+        tops::services::ZonesGridImageHistoryTestAccess::waitForIdle(*manager->history());
         QCoreApplication::processEvents();
     }
 
@@ -116,8 +117,8 @@ TEST_F(ZonesGridImageHistoryTest, UndoOfAPendingChangeDropsIt)
     settle();
     change(2);
     manager->waitForIdle();
-    waitFor([this] { return history->hasPendingStep(); });
-    ASSERT_TRUE(history->hasPendingStep());
+    waitFor([this] { return tops::services::ZonesGridImageHistoryTestAccess::hasPendingStep(*history); });
+    ASSERT_TRUE(tops::services::ZonesGridImageHistoryTestAccess::hasPendingStep(*history));
     ASSERT_TRUE(history->undo());
     settle();
     EXPECT_EQ(shown(), 1);
@@ -162,7 +163,7 @@ TEST_F(ZonesGridImageHistoryTest, ColorChangesStartTheHistoryAfresh)
 // first brush stroke on a layer the creation tool has just finished) can still be undone.
 TEST_F(ZonesGridImageHistoryTest, EditRightAfterAResetCanBeUndone)
 {
-    ZonesGridImageHistory::setDefaultDebounceInterval(60000);
+    tops::services::ZonesGridImageHistoryTestAccess::setDefaultDebounceInterval(60000);
     manager->updateZoneImageSource(); // a history with a debounce longer than the test
     manager->waitForIdle();
     QCoreApplication::processEvents();
@@ -173,7 +174,7 @@ TEST_F(ZonesGridImageHistoryTest, EditRightAfterAResetCanBeUndone)
     ASSERT_NE(start, 9);
     change(9);
     manager->waitForIdle();
-    ASSERT_TRUE(waitFor([slow] { return slow->hasPendingStep(); }));
+    ASSERT_TRUE(waitFor([slow] { return tops::services::ZonesGridImageHistoryTestAccess::hasPendingStep(*slow); }));
     {
         // Dropping the waiting change is told at NOTICE, which the default threshold keeps.
         tillora::testing::LogCapture log(corv::log::Notice);

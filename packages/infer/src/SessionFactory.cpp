@@ -35,10 +35,10 @@ std::unique_ptr<InferenceSession> createSessionWithFallback(const std::vector<Ba
   for (const Backend backend : backends) {
     try {
       return createSession(backend, modelPath, -1, herald, enableProfiling, cacheOptimizedModel);
-    } catch (const ModelLoadingError&) {
-      throw;
-    } catch (const ModelDecryptionError&) {
-      throw;
+    } catch (const ModelLoadingError& e) {
+      throw e;  // the model file itself is unusable: no other back end can load it
+    } catch (const ModelDecryptionError& e) {
+      throw e;
     } catch (const InferenceSetupError& e) {
       herald(makeHerald(0, "ONNXSession::ONNXSession",
                         std::string("InferenceSetupError: ") + e.what() + " " + e.debugInfo()));

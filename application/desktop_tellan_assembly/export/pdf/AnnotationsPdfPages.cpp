@@ -193,7 +193,7 @@ void AnnotationsPdfPages::pageHook(PdfReportDocument& document, std::shared_ptr<
         }
         if (!tables.isEmpty()) {
             auto page = QSharedPointer<corv::reporting::PageMutipleTable>::create(
-                document.pageSettingsPointer(), data->title,
+                &document.pageSettings(), data->title,
                 QCoreApplication::translate("commonStrings::SpatialEntityTexts", "Annotations"), tables);
             document.addSection(page, QString());
         }

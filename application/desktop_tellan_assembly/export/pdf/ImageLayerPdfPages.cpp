@@ -236,7 +236,7 @@ bool ImageLayerPdfPages::addLayerPages(PdfReportDocument& document, const PageIn
     const TablePointer visualizationSettings = visualizationSettingsTable(image);
     const TablePointer statistics = statisticsTable(image);
     auto page = QSharedPointer<corv::reporting::PageImageLayer>::create(
-        document.pageSettingsPointer(), info.title, info.subtitle,
+        &document.pageSettings(), info.title, info.subtitle,
         QSize(static_cast<int>(tiff->width()), static_cast<int>(tiff->height())), legend, legendTitle,
         visualizationSettings, statistics, details, visualization);
     page->computeImageSize(document);

@@ -82,7 +82,7 @@ bool addSummaryPages(const QList<AbstractLayer*>& layers, PdfReportDocument& doc
             }
             table->addRow(producer->summaryRow(pageRangeText(layer, layers, document, pages)));
         }
-        auto section = QSharedPointer<corv::reporting::ReportCustomSection>::create(document.pageSettingsPointer());
+        auto section = QSharedPointer<corv::reporting::ReportCustomSection>::create(&document.pageSettings());
         section->setTitle(title);
         section->addText(i == 0 ? firstText : QString());
         section->addTable(table);

@@ -215,7 +215,6 @@ public:
     void markStartedFromTops() { startedFromTops = true; }
     // Asks the owner to convert the result now (as entering the conversion step does).
     void requestExport() { emit generateResult(); }
-    void setStartedFromTops(bool value) { startedFromTops = value; }
     QString exportItemTitle() const { return m_exportItemTitle; }
     QString searchTerm() const { return m_searchTerm; }
     const Labels& labels() const { return m_labels; }
@@ -232,9 +231,6 @@ public:
     double predictedArea() const;
     MagicToolOperationData operationData() const;
     std::shared_ptr<const corv::didaradar::DidarAdarFeatures> features() const { return m_features; }
-    // Installs features directly (tests and tools that computed them elsewhere) and publishes the
-    // cells that have them, as the end of a preparation run does.
-    void setFeatures(std::shared_ptr<corv::didaradar::DidarAdarFeatures> features);
     // True while the preparation workflow runs.
     bool isPreparing() const;
     // The trimmed file of the current run (empty before the first run).
@@ -242,12 +238,8 @@ public:
 
 public slots:
     void setGridDefinition(std::shared_ptr<const corv::image::GridDefinition> gridDefinition);
-    // Undoes the preparation: cancels and waits for a running one, removes the temporary layer
-    // and deletes the trimmed files.
-    void removeTemporaryLayer();
 
 signals:
-    void modelProblemChanged();
     void gridRenderBackendChanged();
     void leftClickIsPositiveChanged();
     void toggleIsLeftChanged();
@@ -269,11 +261,15 @@ signals:
     void userConsentVisibleChanged();
     void goToNextStepChanged();
     void gridSetupHandlerChanged();
+    void modelProblemChanged();
     void boundaryChoicesChanged();
     // The preparation run ended: the tool moved on (true) or stays in the grid step (false).
     void preparationFinished(bool success);
 
 private:
+    // Undoes the preparation: cancels and waits for a running one, removes the temporary layer
+    // and deletes the trimmed files.
+    void removeTemporaryLayer();
     struct Preparation;
 
     void switchToState(enums::MagicToolState state);

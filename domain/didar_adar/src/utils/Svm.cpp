@@ -1,4 +1,5 @@
 #include "didar_adar/utils/Svm.h"
+#include "SvmGamma.h"
 
 #include "utils/Log.h"
 
@@ -116,8 +117,13 @@ std::unique_ptr<Eigen::VectorXd> predictSvm(const std::unique_ptr<SvmModel>& hol
     return out;
 }
 
-Eigen::VectorXd trainAndPredict(const Eigen::MatrixXd& features, const QHash<QPoint, bool>& labels,
-                                const CellIndex& cells)
+
+} // namespace didar_adar::utils
+
+namespace didar_adar {
+
+Eigen::VectorXd predictCells(const Eigen::MatrixXd& features, const QHash<QPoint, bool>& labels,
+                             const utils::CellIndex& cells)
 {
     if (features.rows() == 0 || features.cols() == 0 || labels.isEmpty())
         return {};
@@ -129,10 +135,10 @@ Eigen::VectorXd trainAndPredict(const Eigen::MatrixXd& features, const QHash<QPo
         x.row(k) = features.row(row);
         y(k) = it.value() ? 1.0 : -1.0;
     }
-    std::unique_ptr<SvmModel> model;
-    trainSvm(model, x, y);
-    auto predicted = predictSvm(model, features);
+    std::unique_ptr<utils::SvmModel> model;
+    utils::trainSvm(model, x, y);
+    auto predicted = utils::predictSvm(model, features);
     return std::move(*predicted);
 }
 
-} // namespace didar_adar::utils
+} // namespace didar_adar

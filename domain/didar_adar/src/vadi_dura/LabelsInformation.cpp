@@ -1,4 +1,5 @@
 #include "didar_adar/vadi_dura/LabelsInformation.h"
+#include "LabelsSignature.h"
 
 #include "cloud/helpers/CloudEndpoints.h"
 #include "common/helpers/SettingsBase.h"

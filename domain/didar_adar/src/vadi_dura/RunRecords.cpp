@@ -3,6 +3,7 @@
 #include "core/ApplicationPaths.h"
 #include "core/DisplayTexts.h"
 #include "core/FileService.h"
+#include "didar_adar/DidarAdarBackend.h"
 #include "didar_adar/DidarAdarSettings.h"
 #include "didar_adar/utils/ImageUtils.h"
 #include "kwimage/ImageManager.h"
@@ -39,7 +40,7 @@ QJsonObject VadiDuraMetadata::toJson() const
     QJsonArray bands;
     for (const QString& band : bandNames)
         bands.append(band);
-    return QJsonObject{{"layerId", idText(layerId)},
+    return QJsonObject::fromVariantMap(QVariantMap{{"layerId", idText(layerId)},
                        {"layerName", layerName},
                        {"projectName", projectName},
                        {"appVersion", appVersion},
@@ -57,7 +58,7 @@ QJsonObject VadiDuraMetadata::toJson() const
                        {"positiveEditCount", positiveEditCount},
                        {"negativeEditCount", negativeEditCount},
                        {"areaOfAnnotation", number(areaOfAnnotation)},
-                       {"exportType", exportType}};
+                       {"exportType", exportType}});
 }
 
 void VadiDuraMetadata::fromJson(const QJsonObject& object)
@@ -89,12 +90,12 @@ void VadiDuraMetadata::fromJson(const QJsonObject& object)
 
 QJsonObject VadiDuraUploadingInformation::toJson() const
 {
-    return QJsonObject{{"tiffPath", QString::fromUtf8(tiffPath.toEncoded())},
+    return QJsonObject::fromVariantMap(QVariantMap{{"tiffPath", QString::fromUtf8(tiffPath.toEncoded())},
                        {"rgbPath", QString::fromUtf8(rgbPath.toEncoded())},
                        {"tiffLoaded", tiffLoaded},
                        {"rgbLoaded", rgbLoaded},
                        {"tiffFields", tiffFields},
-                       {"rgbFields", rgbFields}};
+                       {"rgbFields", rgbFields}});
 }
 
 void VadiDuraUploadingInformation::fromJson(const QJsonObject& object)
@@ -110,7 +111,7 @@ void VadiDuraUploadingInformation::fromJson(const QJsonObject& object)
 
 QJsonObject DidarAdarSelectedCell::toJson() const
 {
-    QJsonObject out{{"objectId", idText(objectId)},
+    QVariantMap out{{"objectId", idText(objectId)},
                     {"cellType", cellType},
                     {"tiffPath", tiffPath},
                     {"rgbPath", rgbPath},
@@ -121,7 +122,7 @@ QJsonObject DidarAdarSelectedCell::toJson() const
             ring.append(QJsonObject{{"lat", vertex.latitude}, {"lng", vertex.longitude}});
         out.insert("geometry", ring);
     }
-    return out;
+    return QJsonObject::fromVariantMap(out);
 }
 
 void DidarAdarSelectedCell::fromJson(const QJsonObject& object)
@@ -149,14 +150,14 @@ QJsonObject DidarAdarRunInput::toJson() const
     QJsonArray cells;
     for (const DidarAdarSelectedCell& cell : selectedCells)
         cells.append(cell.toJson());
-    return QJsonObject{{"objectId", idText(m_objectId)},
+    return QJsonObject::fromVariantMap(QVariantMap{{"objectId", idText(m_objectId)},
                        {"expirationDate", expirationDate.isValid()
                                               ? QJsonValue(expirationDate.toUTC().toString(Qt::ISODateWithMs))
                                               : QJsonValue(QJsonValue::Null)},
                        {"isCellGeometryUploaded", isCellGeometryUploaded},
                        {"creatorKwarelUserId", creatorKwarelUserId},
                        {"metadata", metadata.toJson()},
-                       {"selectedCells", cells}};
+                       {"selectedCells", cells}});
 }
 
 void DidarAdarRunInput::fromJson(const QJsonObject& object)
@@ -240,7 +241,7 @@ void fillRunMetadata(DidarAdarRunInput& run, const LayerFacts& layer, const QStr
     data.layerId = layer.layerId;
     data.layerName = layer.layerName;
     data.appVersion = QCoreApplication::applicationVersion();
-    if (data.appVersion.startsWith(QStringLiteral("0.0.0"))) {
+    if (data.appVersion.startsWith(kDevelopmentVersionPrefix)) {
         data.optInAppVersion = data.appVersion;
         data.optInAppLanguage =
             localization::languageCode(localization::common::LocalizationSettings::instance()->language());

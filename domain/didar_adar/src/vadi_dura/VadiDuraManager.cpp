@@ -25,7 +25,8 @@ VadiDuraManager::VadiDuraManager(std::shared_ptr<cloud::interfaces::Authenticati
 {
     qRegisterMetaType<didar_adar::vadi_dura::DidarAdarRunInput>();
     qRegisterMetaType<didar_adar::vadi_dura::VadiDuraUploadingInformation>();
-    uploader = new VadiDuraUploader(std::move(provider), this);
+    uploader = new VadiDuraUploader(std::move(provider));
+    uploader->setParent(this);
     connect(uploader, &VadiDuraUploader::uploadFinished, this, &VadiDuraManager::onUploadFinished, Qt::QueuedConnection);
     connect(uploader, &VadiDuraUploader::uploadFailedPermanently, this, &VadiDuraManager::onUploadFailedPermanently,
             Qt::QueuedConnection);

@@ -29,7 +29,8 @@ const upload::RequestMessages kLabelsMessages{kLog, "Failed to upload labels inf
 const upload::RequestMessages kPresignedMessages{kLog, "Failed to request presigned Urls", "Failed to extract server reply."};
 
 QString plain(const QUuid& id) { return id.toString(QUuid::WithoutBraces); }
-std::string idText(const QUuid& id) { return id.toString(QUuid::WithoutBraces).toStdString(); }
+// Log lines show ids with braces; the wire carries them without.
+std::string idText(const QUuid& id) { return id.toString().toStdString(); }
 
 // {"coordinates":[[[lng,lat],...]],"type":"Polygon"} of the outer ring of the first polygon.
 QString cellGeoJson(const DidarAdarSelectedCell& cell)
@@ -124,9 +125,8 @@ VadiDuraUploadingInformation VadiDuraUploader::parseUploadingInformation(const Q
     return information;
 }
 
-VadiDuraUploader::VadiDuraUploader(std::shared_ptr<cloud::interfaces::AuthenticationProviderInterface> provider_,
-                                   QObject* parent)
-    : QObject(parent), provider(std::move(provider_))
+VadiDuraUploader::VadiDuraUploader(std::shared_ptr<cloud::interfaces::AuthenticationProviderInterface> provider_)
+    : provider(std::move(provider_))
 {
     qRegisterMetaType<didar_adar::vadi_dura::VadiDuraUploadingInformation>();
     const upload::UploadChannels channels = upload::createUploadChannels(provider.get(), this);
@@ -154,7 +154,7 @@ void VadiDuraUploader::uploadRunInput(const DidarAdarRunInput& run)
     if (run.isCellGeometryUploaded)
         uploadAllCells(run);
     else
-        tryToUploadLabelList(run);
+        tryToUploadLabelList(run, 1);
 }
 
 bool VadiDuraUploader::checkRequiredFiles(const DidarAdarRunInput& run) const
@@ -175,30 +175,28 @@ bool VadiDuraUploader::checkRequiredFiles(const DidarAdarRunInput& run) const
     return complete;
 }
 
-void VadiDuraUploader::tryToUploadLabelList(const DidarAdarRunInput& run)
+void VadiDuraUploader::tryToUploadLabelList(const DidarAdarRunInput& run, int attempt)
 {
     QPointer<VadiDuraUploader> self(this);
-    upload::retry(
-        this, kAttempts, [self, run](int, JsonCallback next) { self->uploadLabelList(run, std::move(next)); },
-        [self, run](bool ok, QJsonObject reply) {
-            if (!ok) {
+    uploadLabelList(run, [self, run, attempt](bool ok, QJsonObject reply) {
+        if (!self)
+            return;
+        if (!ok) {
+            if (attempt < kAttempts)
+                self->tryToUploadLabelList(run, attempt + 1);
+            else
                 emit self->uploadFinished(run.objectId(), false);
-                return;
-            }
-            const qint64 seconds = upload::wholeSeconds(reply.value("time_for_upload_in_seconds"));
-            emit self->notifyExpirationDate(run.objectId(), QDateTime::currentDateTimeUtc().addSecs(seconds));
-            self->uploadAllCells(run);
-        });
+            return;
+        }
+        const qint64 seconds = upload::wholeSeconds(reply.value("time_for_upload_in_seconds"));
+        emit self->notifyExpirationDate(run.objectId(), QDateTime::currentDateTimeUtc().addSecs(seconds));
+        self->uploadAllCells(run);
+    });
 }
 
 void VadiDuraUploader::uploadLabelList(const DidarAdarRunInput& run, JsonCallback callback)
 {
     const QString url = cloud::helpers::vadiDuraDatasetsUrl();
-    if (!url.startsWith(QLatin1String("http"))) {
-        CORV_LOG(corv::log::Error) << kLog << "No dataset service is configured (Deployment/VadiDuraHost)";
-        callback(false, {});
-        return;
-    }
     const QByteArray key = VadiDuraServiceSettings::signingKey();
     if (key.isEmpty()) {
         // Nothing unsigned is sent.
@@ -208,9 +206,9 @@ void VadiDuraUploader::uploadLabelList(const DidarAdarRunInput& run, JsonCallbac
     }
     upload::postSignedJson(
         provider.get(), apiChannel, this, QUrl(url),
-        [run, key](const QString& userId) {
+        [run](const QString& userId) {
             QJsonObject body = createLabelsInformation(run);
-            body.insert("sun_intensity_hash", labelsInformationSignature(body, userId, key));
+            body.insert("sun_intensity_hash", labelsInformationSignature(body, userId));
             return body;
         },
         kLabelsMessages, std::move(callback));
@@ -242,7 +240,7 @@ void VadiDuraUploader::startNextCells(const std::shared_ptr<CellRun>& cells)
 void VadiDuraUploader::uploadCell(const DidarAdarSelectedCell& cell, const std::shared_ptr<CellRun>& cells)
 {
     QPointer<VadiDuraUploader> self(this);
-    tryToRequestPresignedUrls(cell.objectId, [self, cell, cells](bool ok, QJsonObject reply) {
+    tryToRequestPresignedUrls(cell.objectId, 1, [self, cell, cells](bool ok, QJsonObject reply) {
         if (!self)
             return;
         if (!ok) {
@@ -284,22 +282,22 @@ void VadiDuraUploader::recordFiles(const std::shared_ptr<CellRun>& cells, bool s
     startNextCells(cells);
 }
 
-void VadiDuraUploader::tryToRequestPresignedUrls(const QUuid& cellId, JsonCallback callback)
+void VadiDuraUploader::tryToRequestPresignedUrls(const QUuid& cellId, int attempt, JsonCallback callback)
 {
     QPointer<VadiDuraUploader> self(this);
-    upload::retry(
-        this, kAttempts, [self, cellId](int, JsonCallback next) { self->requestPresignedUrls(cellId, std::move(next)); },
-        std::move(callback));
+    requestPresignedUrls(cellId, [self, cellId, attempt, callback = std::move(callback)](bool ok, QJsonObject reply) {
+        if (!self)
+            return;
+        if (ok || attempt >= kAttempts)
+            callback(ok, std::move(reply));
+        else
+            self->tryToRequestPresignedUrls(cellId, attempt + 1, std::move(callback));
+    });
 }
 
 void VadiDuraUploader::requestPresignedUrls(const QUuid& cellId, JsonCallback callback)
 {
     QUrl url(cloud::helpers::vadiDuraPresignedLabelUrl());
-    if (!url.scheme().startsWith(QLatin1String("http"))) {
-        CORV_LOG(corv::log::Error) << kLog << "No dataset service is configured (Deployment/VadiDuraHost)";
-        callback(false, {});
-        return;
-    }
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("id"), plain(cellId));
     url.setQuery(query);

@@ -87,7 +87,7 @@ bool AbstractAnnotationsPdfPages::addSummaryPage(AbstractLayer* source, PdfRepor
         return false;
     }
     auto section = QSharedPointer<corv::reporting::PageImageSingleTable>::create(
-        document.pageSettingsPointer(), data->title, data->subtitle, QString(), data->statisticsTable);
+        &document.pageSettings(), data->title, data->subtitle, QString(), data->statisticsTable);
     section->computeImageSize(document);
     MapRenderer::Settings settings = pdf::reportMapSettings();
     const QSize renderSize = pdf::reportRenderSize(section->imageSize(), settings.resolutionScale);
@@ -306,7 +306,7 @@ bool AbstractAnnotationsPdfPages::addCloseUpPages(AbstractLayer* source, PdfRepo
     settings.showCompass = false;
     settings.showBasemap = data->includeBasemap;
     settings.layer = qobject_cast<AbstractLayerWithImage*>(source);
-    corv::reporting::ReportAnnotationsSection probe(document.pageSettingsPointer(), data->layerName, data->sectionName);
+    corv::reporting::ReportAnnotationsSection probe(&document.pageSettings(), data->layerName, data->sectionName);
     probe.computeImageSize(document);
     const QSize renderSize = pdf::reportRenderSize(probe.imageSize(), settings.resolutionScale);
 
@@ -350,7 +350,7 @@ bool AbstractAnnotationsPdfPages::addCloseUpPages(AbstractLayer* source, PdfRepo
     }
     while (!entries.isEmpty()) {
         auto section = QSharedPointer<corv::reporting::ReportAnnotationsSection>::create(
-            document.pageSettingsPointer(), data->layerName, data->sectionName);
+            &document.pageSettings(), data->layerName, data->sectionName);
         const int before = static_cast<int>(entries.size());
         entries = section->fillGrid(entries, PdfReportDocument::kResolution, document.painter());
         document.addSection(section, QString());

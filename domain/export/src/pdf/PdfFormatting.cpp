@@ -1,4 +1,5 @@
 #include "export/pdf/PdfFormatting.h"
+#include "ImageLayerTypeText.h"
 #include "export/csv/CsvStatistics.h"
 
 #include "kwimage/ColorMapData.h"

@@ -9,7 +9,7 @@ using corv::reporting::ReportSection;
 
 PdfReportDocument::PdfReportDocument(const ReportPageSettings& pageSettings, const QString& filePath,
                                      const QString& creator)
-    : settings(pageSettings), path(filePath), file(filePath)
+    : path(filePath), file(filePath), settings(pageSettings)
 {
     // No fallback to writing the target in place: a report that fails half-way must not destroy
     // an earlier file of that name.

@@ -25,22 +25,24 @@ protected:
 class AddLabelsCommand : public PlantCountingCommand {
 public:
     AddLabelsCommand(PlantCountingBackend* backend, std::vector<CircleLabel> labels);
+    ~AddLabelsCommand() override = default;
     void undo() override;
     void redo() override;
 
 private:
-    std::vector<CircleLabel> m_labels;
+    std::vector<CircleLabel> labels;
 };
 
 // Removes every label of one polarity, as they were when the command was made.
 class ClearLabelsCommand : public PlantCountingCommand {
 public:
     ClearLabelsCommand(PlantCountingBackend* backend, bool isPositive);
+    ~ClearLabelsCommand() override = default;
     void undo() override;
     void redo() override;
 
 private:
-    std::vector<CircleLabel> m_labels;
+    std::vector<CircleLabel> labels;
 };
 
 } // namespace plant_counting

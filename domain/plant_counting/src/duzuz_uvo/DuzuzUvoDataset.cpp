@@ -27,13 +27,18 @@ int toInt(const QJsonValue& value)
     return value.isDouble() && std::floor(number) == number ? static_cast<int>(number) : 0;
 }
 
-} // namespace
+// What the dataset service takes: at most this many tiles of this side (pixels).
+constexpr int kMaximumTiles = 750;
+constexpr int kTileSide = 1280;
 
+// Doubles sent to the dataset service: within 1e-9 of a whole number they get 1e-9 added.
 double serviceDouble(double value)
 {
     const double whole = std::round(value);
     return std::fabs(value - whole) < 1e-9 ? whole + 1e-9 : value;
 }
+
+} // namespace
 
 bool isValidGeoJsonPolygon(const QString& text)
 {

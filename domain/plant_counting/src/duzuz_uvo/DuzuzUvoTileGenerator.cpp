@@ -33,18 +33,18 @@ constexpr const char* kLog = "DuzuzUvoTileGenerator: ";
 qint64 ceilDiv(qint64 a, qint64 b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
 
 template <class T>
-std::unique_ptr<corv::image::ImageBase> padTyped(const corv::image::ImageBase& base)
+std::unique_ptr<corv::image::ImageBase> padTyped(const corv::image::ImageBase& base, int side)
 {
     const auto& crop = corv::image::imageCast<T>(base);
     auto padded = std::make_unique<corv::image::Image<T>>();
-    padded->resizeFilled(crop.bandCount(), DuzuzUvoTileGenerator::kTileSize, DuzuzUvoTileGenerator::kTileSize, true, T(0));
+    padded->resizeFilled(crop.bandCount(), side, side, true, T(0));
     padded->setBandInfos(crop.bandInfos());
     // A one-band float raster has no data beyond its edge: NaN there.
     if constexpr (std::is_same_v<T, float>)
         if (crop.bandCount() == 1)
             corv::image::fillPixels(padded->band(0).pixels, std::numeric_limits<float>::quiet_NaN());
-    const Eigen::Index rows = std::min<Eigen::Index>(crop.rows(), DuzuzUvoTileGenerator::kTileSize);
-    const Eigen::Index cols = std::min<Eigen::Index>(crop.cols(), DuzuzUvoTileGenerator::kTileSize);
+    const Eigen::Index rows = std::min<Eigen::Index>(crop.rows(), side);
+    const Eigen::Index cols = std::min<Eigen::Index>(crop.cols(), side);
     for (std::size_t b = 0; b < crop.bandCount(); ++b)
         padded->band(b).pixels.block(0, 0, rows, cols) = crop.band(b).pixels.block(0, 0, rows, cols);
     return padded;
@@ -175,10 +175,10 @@ QString DuzuzUvoTileGenerator::fileSha256Base64(const QString& path)
 std::unique_ptr<corv::image::ImageBase> DuzuzUvoTileGenerator::padTileImage(const corv::image::ImageBase& crop)
 {
     switch (crop.pixelType()) {
-    case corv::image::UInt8: return padTyped<std::uint8_t>(crop);
-    case corv::image::UInt16: return padTyped<std::uint16_t>(crop);
-    case corv::image::Float32: return padTyped<float>(crop);
-    case corv::image::Int32: return padTyped<std::int32_t>(crop);
+    case corv::image::UInt8: return padTyped<std::uint8_t>(crop, kTileSize);
+    case corv::image::UInt16: return padTyped<std::uint16_t>(crop, kTileSize);
+    case corv::image::Float32: return padTyped<float>(crop, kTileSize);
+    case corv::image::Int32: return padTyped<std::int32_t>(crop, kTileSize);
     default: return nullptr;
     }
 }

@@ -1,4 +1,5 @@
 #include "plant_counting/duzuz_uvo/DuzuzUvoUploader.h"
+#include "DuzuzUvoSignature.h"
 
 #include "cloud/entities/CloudChannel.h"
 #include "cloud/entities/UserInfo.h"

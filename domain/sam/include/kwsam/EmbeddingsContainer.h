@@ -34,8 +34,8 @@ public:
   std::shared_ptr<const Item> find(const QUuid& layerId, const QGeoRectangle& area) const;
 
 private:
-  mutable std::mutex mutex_;
-  QHash<QUuid, QList<std::shared_ptr<const Item>>> items_;
+  QHash<QUuid, QList<std::shared_ptr<const Item>>> items;
+  mutable std::mutex mutex;
 };
 
 }  // namespace kwsam

@@ -36,11 +36,6 @@ signals:
   void gpuInited();
 };
 
-// The geographic rectangle a map read covers: pixel (0, 0) to pixel (rows, cols).
-QGeoRectangle imageBounds(const readImage::Result& imageDetails);
-// The rectangle cut to the current project's selected layer; invalid without one.
-QGeoRectangle intersectWithSelectedLayer(const QGeoRectangle& rectangle);
-
 // Owns the model sessions and the embeddings; prepares the selected layer (sessions and its
 // whole-layer overview embedding) and encodes views finer than any embedding held. Lives on a
 // thread of its own, which the background service disposes of with the pipeline.
@@ -57,6 +52,10 @@ public:
   void setEncodingRunning(bool running);
   void setVisibleArea(const QGeoRectangle& rectangle);
   QList<QGeoPolygon> generateMask(const QUuid& layerId, const QGeoRectangle& area, const QList<MapPrompt>& prompts);
+  // The geographic rectangle a map read covers: pixel (0, 0) to pixel (rows, cols).
+  static QGeoRectangle imageBounds(const readImage::Result& imageDetails);
+  // The rectangle cut to the current project's selected layer; invalid without one.
+  static QGeoRectangle intersectWithSelectedLayer(const QGeoRectangle& rectangle);
   // Dilation then erosion with a 4 x 4 rectangle; an empty mask is returned unchanged.
   static cv::Mat morphologicalClosing(const cv::Mat& mask);
   // The 8-connected components whose area reaches ratio times the largest one's, as 255.
@@ -74,8 +73,6 @@ public:
   const EmbeddingsContainer& embeddingsContainer() const { return embeddings; }
   const PlanePolygon& visibleAreaPolygon() const { return visibleArea; }
   void setMaxDistanceForSimplification(double distance) { maxDistanceForSimplification = distance; }
-  // The back end of the encoder session in use; CPU before there is one.
-  kwarel::infer::Backend encoderBackend();
 
 private:
   bool waitForGeneralOverviewEmbedding(WorkflowTask& task);

@@ -39,14 +39,10 @@ public:
   void onSelectedLayerChanged();
   virtual bool isReady() const;
   bool isEncodingRunning() const;
-  bool isStarted() const { return started; }
   void setMaxDistanceForSimplification(double maxDistance);
   // Empty when nothing can be produced; never throws.
   virtual QList<QGeoPolygon> segment(const QList<MapPrompt>& prompts);
   std::shared_ptr<MixpanelEventGenerator> mixpanelEventGenerator() const { return generator; }
-  MapImageEncoderImpl* encoderObject() const { return encoder; }
-  const readImage::Result& currentImage() const { return current; }
-  bool hasPendingEncoding() const { return timerId != 0; }
 
 signals:
   void encodingStarted(QDateTime time);
@@ -62,13 +58,15 @@ protected:
   void timerEvent(QTimerEvent* event) override;
 
 private:
+  // Tests look at the encoder object, the kept image, the timer and the started flag.
+  friend struct SAMPipelineTestAccess;
   void onInitFinished(bool success);
   void trackLayerImage(AbstractLayer* layer);
   bool connectToLayerImage(AbstractLayer* layer);
   void onReadImageDone(const readImage::Result& result);
 
   MapImageEncoderImpl* encoder = nullptr;
-  readImage::Result current;
+  readImage::Result currentImage;
   QMetaObject::Connection imageConnection;
   int timerId = 0;
   bool started = false;

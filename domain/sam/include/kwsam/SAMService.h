@@ -46,7 +46,6 @@ public:
   int minSimplificationDistance() const { return 1; }
   int maxSimplificationDistance() const { return 20; }
   int defaultSimplificationDistance() const { return defaultDistance; }
-  SAMModelProvider* modelProvider() const { return provider; }
 
   // Why the segmentation model cannot be had here: empty when its files are in the models folder
   // or a download can be made (a model service and, for a signed-in download, a cloud configured).
@@ -61,6 +60,10 @@ signals:
   void defaultSimplificationDistanceChanged();
 
 private:
+  // Tests watch the model download.
+  friend struct SAMServiceTestAccess;
+  SAMModelProvider* modelProvider() const { return provider; }
+
   void connectBoundaryBackend();
   void onBoundaryVisualTypeChanged();
   void onAnnotationModeChanged();

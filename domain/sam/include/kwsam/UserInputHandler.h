@@ -26,7 +26,6 @@ public:
   ~UserInputHandler() override;
 
   bool segmentsVisible() const { return visible; }
-  bool isEnabled() const { return enabled; }
 
   Q_INVOKABLE void setMaxDistanceForSimplification(double maxDistance);
   Q_INVOKABLE void onTabKeyClicked();

@@ -67,14 +67,14 @@ public:
     Q_INVOKABLE bool isSwitchBaseLayerNeeded(int index) const;
     Q_INVOKABLE void changeBaseLayer(int index);
 
-    // The running or last switch (tests wait on it).
-    Workflow* switchWorkflow() const { return m_workflow.get(); }
-
 signals:
     void hasBaseLayerChanged();
     void baseLayerNotInProjectChanged();
 
 private:
+    // The walk-through probe waits on the running or last switch.
+    friend struct BaseLayerHandlerTestAccess;
+    Workflow* switchWorkflow() const { return m_workflow.get(); }
     void setBaseLayerNotInProject(bool value);
     void removeBaseLayer();
     void switchToBaseLayer(int index);

@@ -1,6 +1,10 @@
 #include "targeted_operations/helpers/MatConversions.h"
 
+#include "spatial/Vectorize.h"
+
 #include <QDebug>
+
+#include <cmath>
 
 namespace utils {
 
@@ -9,6 +13,11 @@ bool isByteImage(const QImage& image)
 {
     return image.format() == QImage::Format_Grayscale8 || image.format() == QImage::Format_Indexed8 ||
            image.format() == QImage::Format_Alpha8;
+}
+void appendCell(std::vector<QPoint>& cells, QPoint cell)
+{
+    if (cells.empty() || cells.back() != cell)
+        cells.push_back(cell);
 }
 } // namespace
 
@@ -44,6 +53,26 @@ QImage matToImage(const cv::Mat& matrix, QImage::Format format)
                       QImage::Format_Grayscale8);
     QImage copy = view.copy();
     return format == QImage::Format_Grayscale8 ? copy : copy.convertToFormat(format);
+}
+
+void polygonOutlineCells(const std::vector<QPointF>& points, std::vector<QPoint>& cells)
+{
+    if (points.size() == 1) {
+        appendCell(cells, {static_cast<int>(std::floor(points[0].x())), static_cast<int>(std::floor(points[0].y()))});
+        return;
+    }
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const QPointF& a = points[i];
+        const QPointF& b = points[(i + 1) % points.size()];
+        for (const cv::Point& cell : ::helpers::geometry::segmentCells({a.x(), a.y()}, {b.x(), b.y()}))
+            appendCell(cells, {cell.x, cell.y});
+    }
+}
+
+void appendOutline(std::vector<std::vector<cv::Point>>& outlines, std::vector<cv::Point> outline)
+{
+    if (!outline.empty())
+        outlines.push_back(std::move(outline));
 }
 
 } // namespace utils

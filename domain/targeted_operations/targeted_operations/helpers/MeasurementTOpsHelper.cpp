@@ -17,8 +17,10 @@ MeasurementTOpsHelper::MeasurementTOpsHelper(QObject* parent) : QObject(parent) 
 
 QVariantList MeasurementTOpsHelper::supportedPrescriptionUnits() const
 {
-    return {QVariant::fromValue(PrescriptionUnit::VOLUME), QVariant::fromValue(PrescriptionUnit::WEIGHT),
-            QVariant::fromValue(PrescriptionUnit::PIECES)};
+    QVariantList units;
+    for (const PrescriptionUnit unit : utils::supportedPrescriptionUnits())
+        units.append(QVariant::fromValue(unit));
+    return units;
 }
 
 QString MeasurementTOpsHelper::prescriptionUnitFullText(PrescriptionUnit unit) const

@@ -130,6 +130,11 @@ QString displayAmountString(PrescriptionUnit unit, double amount, bool removeTra
     return formatFixed(displayAmount(unit, amount), removeTrailingZeros, precision);
 }
 
+QList<PrescriptionUnit> supportedPrescriptionUnits()
+{
+    return {PrescriptionUnit::VOLUME, PrescriptionUnit::WEIGHT, PrescriptionUnit::PIECES};
+}
+
 QString prescriptionUnitFullText(PrescriptionUnit unit)
 {
     switch (unit) {

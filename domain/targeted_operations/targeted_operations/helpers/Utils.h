@@ -46,6 +46,8 @@ QString formatValue(double x, int precision, bool withPercent);
 QString formatLength(double meters, int precision, bool withPercent);
 QString formatFixed(double x, bool removeTrailingZeros, int precision);
 inline double multiply(double a, double b) { return a * b; }
+// VOLUME, WEIGHT, PIECES.
+QList<PrescriptionUnit> supportedPrescriptionUnits();
 
 // 3 x 3 pixel-to-CRS matrix stored column by column (element i is row i % 3 of column i / 3).
 struct TransformMatrix {

@@ -1,4 +1,5 @@
 #include "targeted_operations/helpers/ZoneGridGeometryPass.h"
+#include "targeted_operations/helpers/MatConversions.h"
 
 #include "targeted_operations/TOpsCommon.h"
 
@@ -14,12 +15,6 @@
 namespace tops::helpers {
 namespace {
 
-void appendCell(std::vector<QPoint>& cells, QPoint cell)
-{
-    if (cells.empty() || cells.back() != cell)
-        cells.push_back(cell);
-}
-
 std::vector<cv::Point> toCv(const std::vector<QPoint>& cells)
 {
     std::vector<cv::Point> points;
@@ -29,19 +24,12 @@ std::vector<cv::Point> toCv(const std::vector<QPoint>& cells)
     return points;
 }
 
-// OpenCV's polygon drawing asserts on a contour without points: empty outlines are left out.
-void appendOutline(std::vector<std::vector<cv::Point>>& outlines, std::vector<cv::Point> outline)
-{
-    if (!outline.empty())
-        outlines.push_back(std::move(outline));
-}
-
 void fillOutline(cv::Mat& m, const std::vector<QPointF>& ring, int value)
 {
     std::vector<std::vector<cv::Point>> polygons;
     std::vector<QPoint> cells;
-    polygonOutlineCells(ring, cells);
-    appendOutline(polygons, toCv(cells));
+    utils::polygonOutlineCells(ring, cells);
+    utils::appendOutline(polygons, toCv(cells));
     if (!polygons.empty())
         cv::fillPoly(m, polygons, cv::Scalar(value), cv::LINE_8);
 }
@@ -50,8 +38,8 @@ void drawOutline(cv::Mat& m, const std::vector<QPointF>& ring, int value)
 {
     std::vector<std::vector<cv::Point>> polygons;
     std::vector<QPoint> cells;
-    polygonOutlineCells(ring, cells);
-    appendOutline(polygons, toCv(cells));
+    utils::polygonOutlineCells(ring, cells);
+    utils::appendOutline(polygons, toCv(cells));
     if (!polygons.empty())
         cv::polylines(m, polygons, true, cv::Scalar(value), 1, cv::LINE_8);
 }
@@ -114,20 +102,6 @@ void appendPolygonLists(QList<QList<QGeoPolygon>>& target, const QList<GeometryI
 }
 
 } // namespace
-
-void polygonOutlineCells(const std::vector<QPointF>& points, std::vector<QPoint>& cells)
-{
-    if (points.size() == 1) {
-        appendCell(cells, {static_cast<int>(std::floor(points[0].x())), static_cast<int>(std::floor(points[0].y()))});
-        return;
-    }
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const QPointF& a = points[i];
-        const QPointF& b = points[(i + 1) % points.size()];
-        for (const cv::Point& cell : ::helpers::geometry::segmentCells({a.x(), a.y()}, {b.x(), b.y()}))
-            appendCell(cells, {cell.x, cell.y});
-    }
-}
 
 void paintGeometries(QImage& image, int n, const GeometryPassInput& input)
 {

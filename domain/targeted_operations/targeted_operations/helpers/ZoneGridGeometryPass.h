@@ -35,10 +35,6 @@ struct GeometryPassInput {
     std::vector<GridPolygon> obstacles;
 };
 
-// Appends to `cells` the integer cells an outline passes through (every cell a segment crosses),
-// closed, without repeats of the cell appended last (also against what `cells` already holds).
-void polygonOutlineCells(const std::vector<QPointF>& points, std::vector<QPoint>& cells);
-
 // Runs the pass over `image` (n x n, 8-bit). A null image or given zone geometries start from a
 // cleared grid. Cells outside every boundary or in a hole end as 0, cells inside a boundary that
 // were 0 as 251; obstacle interiors become 0, spray areas 1.

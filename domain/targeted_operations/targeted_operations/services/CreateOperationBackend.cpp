@@ -70,7 +70,9 @@ void onGuiThread(QObject* context, const std::function<void()>& work)
 
 } // namespace
 
-CreateOperationBackend::CreateOperationBackend(QObject* parent) : MultiStateBackend(parent)
+CreateOperationBackend::CreateOperationBackend(QObject* parent)
+    : MultiStateBackend(parent), m_annotationsModel(new CheckableItemModel), m_annotationCopies(new AnnotationModel),
+      m_combinedModel(new AnnotationCombinedModel)
 {
     initCreateGeometriesModels();
     if (const auto project = currentProject())
@@ -87,6 +89,13 @@ CreateOperationBackend::~CreateOperationBackend()
 {
     cleanUp();
     m_workflow.reset();
+    m_checkedAnnotations.clear();
+    delete m_combinedModel;
+    m_combinedModel = nullptr;
+    delete m_annotationCopies;
+    m_annotationCopies = nullptr;
+    delete m_annotationsModel;
+    m_annotationsModel = nullptr;
 }
 
 int CreateOperationBackend::stepCount(FillingType type)
@@ -501,9 +510,6 @@ void CreateOperationBackend::initCreateGeometriesModels()
 {
     static const int registered = qRegisterMetaType<QGeometryTypeFilterModel*>("QGeometryTypeFilterModel*");
     (void)registered;
-    m_annotationCopies = new AnnotationModel(this);
-    m_combinedModel = new AnnotationCombinedModel(this);
-    m_annotationsModel = new CheckableItemModel(this);
     m_combinedModel->addModel(m_annotationCopies);
     const auto refilter = [this] { emit m_combinedModel->layoutChanged(); };
     connect(this, &CreateOperationBackend::sprayAreaVisibleChanged, this, refilter);
@@ -519,7 +525,7 @@ void CreateOperationBackend::initCreateGeometriesModels()
         auto* preview = new Filter(m_combinedModel);
         for (application::GeometryType type : kinds[i])
             preview->addGeometryType(type);
-        preview->addFilter([this](LayerItem* item) { return isPreviewed(item); });
+        preview->addFilter([this](const AnnotationItem* item) { return isPreviewed(item); });
         if (!project) {
             delete preview;
             continue;

@@ -74,9 +74,7 @@ public:
     // The zonation settings controller's name for it.
     TOperationBackend* tOperationBackend() const { return operationBackend(); }
     void setFillingType(FillingType type);
-    FillingType fillingType() const { return m_fillingType; }
     OperationLayer* createdLayer() const;
-    bool layerKept() const { return m_layerKept; }
     void setNumberOfZones(int count);
     void setZonationParameters(const ZonationParameters& parameters);
     // The zonation settings controller's names for setZonationParameters and resetSlideOutBox.
@@ -91,20 +89,14 @@ public:
     // check box each; the checked copies become the new layer's spray areas when the step is left.
     CheckableItemModel* annotationsModel() const { return m_annotationsModel; }
     void setSourceLayerForAnnotations(int index);
-    // The preview models the map overlay draws: the checked spray areas and the new layer's own
-    // boundaries and obstacles (areas; points; multi-points), also published as project properties.
-    AnnotationCombinedModel* combinedModel() const { return m_combinedModel; }
+    // The copies of the source layer's annotations behind the checklist.
     AnnotationModel* annotationCopies() const { return m_annotationCopies; }
-    const QSet<QUuid>& checkedAnnotations() const { return m_checkedAnnotations; }
 
     Q_INVOKABLE void setSpayAreaVisible(bool visible);
     Q_INVOKABLE void setBoundariesAndObstaclesVisible(bool visible);
     Q_INVOKABLE void setPrescriptionUnit(int unit);
     Q_INVOKABLE void showFullGrid();
     Q_INVOKABLE void showFinalGrid();
-
-    // The step sequence's length for a filling type (0 for an unknown one).
-    static int stepCount(FillingType type);
 
 signals:
     void backendChanged();
@@ -132,6 +124,8 @@ public slots:
     void exitMode() override;
 
 private:
+    // The step sequence's length for a filling type (0 for an unknown one).
+    static int stepCount(FillingType type);
     void setState(PageState state);
     void setGridVisible(bool visible);
     void setZonationSettingsVisible(bool visible);
@@ -153,10 +147,7 @@ private:
     bool isPreviewed(const LayerItem* item) const;
 
     QPointer<TOperationBackend> m_operationBackend;
-    AnnotationModel* m_annotationCopies = nullptr;        // owned (child)
-    AnnotationCombinedModel* m_combinedModel = nullptr;   // owned (child)
-    CheckableItemModel* m_annotationsModel = nullptr;     // owned (child)
-    QSet<QUuid> m_checkedAnnotations;
+    std::unique_ptr<MixpanelEventGenerator> m_analytics;
     ZonationParameters m_zonationParameters;
     QList<corv::geometry::Geometry<>> m_capturedGeometries;
     QPointer<AbstractLayer> m_createdLayer;
@@ -168,12 +159,16 @@ private:
     bool m_layerKept = false;
     PageState m_state = PageState::OPERATE_OPTION_SELECTION;
     FillingType m_fillingType = FillingType::MANUAL;
+    // The three models have no parent; the destructor deletes them.
+    CheckableItemModel* m_annotationsModel = nullptr;
+    AnnotationModel* m_annotationCopies = nullptr;
+    AnnotationCombinedModel* m_combinedModel = nullptr;
+    QSet<QUuid> m_checkedAnnotations;
     QElapsedTimer m_gridSetupTimer;
     double m_gridSetupSeconds = 0.0;
     bool m_sprayAreaVisible = true;
     bool m_boundariesAndObstaclesVisible = true;
     std::unique_ptr<Workflow> m_workflow;
-    std::unique_ptr<MixpanelEventGenerator> m_analytics;
 };
 
 } // namespace tops::services

@@ -26,7 +26,8 @@ namespace tops::services {
 namespace {
 
 // Nearest-pixel scaling: smaller in both directions squeezes, larger in both grows keeping the
-// aspect ratio; anything else (a size with no width or no height among it) keeps the image.
+// aspect ratio; anything else keeps the image. A size without rows or columns keeps it too:
+// scaled to it the picture would be null, which the map reports as a failed image load.
 QImage applySizeRule(const QImage& image, const QSize& target)
 {
     if (target.isEmpty())

@@ -38,11 +38,15 @@ public:
     void setClipEnd(const QPoint& value);
     void setGridImageSize(const QSize& value);
     void setNumberOfVisibleGridCells(const QSize& value);
-    application::MapPosition mapPosition() const { return m_mapPosition; }
 
     Q_INVOKABLE QString getVisibleImageUrl(const QString& url) const;
 
-    // The clip values for the inputs of the base (exposed for tests).
+signals:
+    void clipValuesChanged();
+
+private:
+    friend struct TOpsGridRenderBackendTestAccess;
+    // The clip values for the inputs of the base.
     struct Clip {
         QPoint start;
         QPoint end;
@@ -50,11 +54,6 @@ public:
         QSize visibleCells;
     };
     static Clip computeClip(QSize cells, QSizeF cellSizeInPixels, bool fullInView, QPoint topLeft, QPoint bottomRight);
-
-signals:
-    void clipValuesChanged();
-
-private:
     void updateGridOnMapChanges(MapService* mapService);
     void updateClipValues();
 

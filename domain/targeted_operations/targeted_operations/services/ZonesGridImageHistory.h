@@ -26,8 +26,6 @@ public:
     };
     using Operation = std::shared_ptr<ZonesGridImageOperation>;
 
-    static constexpr std::size_t maximalNumberOfOperations = 10;
-
     explicit ZonesGridImageHistory(ZonesGridImageManager& manager);
     ~ZonesGridImageHistory() override;
 
@@ -36,12 +34,6 @@ public:
     // Goes back one state; false while the manager is busy or with fewer than two states.
     bool undo();
     std::size_t numberOfOperations() const;
-    // How long an image must stay unchanged before it is recorded: one second unless tests
-    // shorten it (applies to histories made afterwards).
-    static void setDefaultDebounceInterval(int milliseconds) { defaultDebounceMs = milliseconds; }
-    // Waits for steps being added (tests).
-    void waitForIdle() const { m_storeQueue->waitForIdle(); }
-    bool hasPendingStep() const;
 
 public slots:
     void reset();
@@ -54,6 +46,15 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    // Tests shorten the one-second wait and wait for the steps being recorded.
+    friend struct ZonesGridImageHistoryTestAccess;
+    static constexpr std::size_t maximalNumberOfOperations = 10;
+    // How long an image must stay unchanged before it is recorded: one second unless tests
+    // shorten it (applies to histories made afterwards).
+    static void setDefaultDebounceInterval(int milliseconds) { defaultDebounceMs = milliseconds; }
+    void waitForIdle() const { m_storeQueue->waitForIdle(); }
+    bool hasPendingStep() const;
+
     void onStoreNeeded(const Operation& operation);
     bool addStep(const Operation& operation);
     void killTimerIfRunning();

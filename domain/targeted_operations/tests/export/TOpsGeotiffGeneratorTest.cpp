@@ -15,6 +15,16 @@
 using namespace tops::entities;
 using namespace tops::common;
 
+namespace tops::entities {
+// The writer's tile order, which the export itself only shows through the finished file.
+struct TOpsGeotiffGeneratorTestAccess {
+    static std::vector<std::pair<std::int64_t, std::int64_t>> tileOrigins(std::int64_t rows, std::int64_t columns)
+    {
+        return TOpsGeotiffGenerator::tileOrigins(rows, columns);
+    }
+};
+} // namespace tops::entities
+
 namespace {
 
 struct Raster {
@@ -87,7 +97,7 @@ struct GeotiffExport {
 
 TEST(TOpsGeotiffGenerator, TilesAreVisitedRowByRow)
 {
-    const auto origins = TOpsGeotiffGenerator::tileOrigins(1100, 2500);
+    const auto origins = tops::entities::TOpsGeotiffGeneratorTestAccess::tileOrigins(1100, 2500);
     const std::vector<std::pair<std::int64_t, std::int64_t>> expected = {{0, 0},    {0, 1024},    {0, 2048},
                                                                          {1024, 0}, {1024, 1024}, {1024, 2048}};
     EXPECT_EQ(origins, expected);

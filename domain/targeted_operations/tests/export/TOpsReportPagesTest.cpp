@@ -21,6 +21,23 @@
 
 using namespace tops_test;
 
+namespace exportLayersPdf {
+// The page set's steps on their own: the zone model update, the prescription table, the cell size.
+struct TOpsLayerPdfPagesTestAccess {
+    static tops::entities::ZoneDataModel* updatedZoneDataModel(OperationLayer& layer, const TOpsMapRenderer& renderer,
+                                                               float share)
+    {
+        const TOpsLayerPdfPages pages(&layer);
+        return pages.updatedZoneDataModel(layer, renderer, share);
+    }
+    static QSharedPointer<corv::reporting::ReportTableModel> prescriptionTable(tops::entities::ZoneDataModel* model)
+    {
+        return TOpsLayerPdfPages::prescriptionTable(model);
+    }
+    static QString cellSizeText(const TOpsMapRenderer& renderer) { return TOpsLayerPdfPages::cellSizeText(renderer); }
+};
+} // namespace exportLayersPdf
+
 namespace {
 
 class TOpsReportPages : public ::testing::Test {
@@ -153,7 +170,7 @@ TEST_F(TOpsReportPages, PrescriptionTableHasZoneEmptyCellsAndTotalRows)
     auto record = operationRecord(20);
     OperationLayer layer(*record, nullptr);
     layer.record().targetedOperationsSettings().gridSettings().setCellSize(2.0);
-    EXPECT_EQ(exportLayersPdf::TOpsLayerPdfPages::prescriptionTable(nullptr), nullptr);
+    EXPECT_EQ(exportLayersPdf::TOpsLayerPdfPagesTestAccess::prescriptionTable(nullptr), nullptr);
 
     // Zones 1 to 3 in columns, one row of empty cells: areas by counting cells of 4 m².
     TOpsMapRenderer renderer(base, &layer);
@@ -173,7 +190,7 @@ TEST_F(TOpsReportPages, PrescriptionTableHasZoneEmptyCellsAndTotalRows)
     TOpsMapRenderer withZones(base, &layer);
     ASSERT_NE(withZones.zoneImage(), nullptr);
     EXPECT_EQ(withZones.zoneImage()->size(), QSize(n, n));
-    auto* model = exportLayersPdf::TOpsLayerPdfPages::updatedZoneDataModel(layer, withZones, 0.1f);
+    auto* model = exportLayersPdf::TOpsLayerPdfPagesTestAccess::updatedZoneDataModel(layer, withZones, 0.1f);
     ASSERT_EQ(model, layer.zoneDataModel());
     ASSERT_GE(model->areas().size(), 8u);
     EXPECT_DOUBLE_EQ(model->areas()[0], counts[0] * 4.0);
@@ -181,7 +198,7 @@ TEST_F(TOpsReportPages, PrescriptionTableHasZoneEmptyCellsAndTotalRows)
     EXPECT_DOUBLE_EQ(model->areas()[7], counts[3] * 4.0);
     EXPECT_DOUBLE_EQ(model->totalArea(), double(n) * n * 4.0);
 
-    const auto table = exportLayersPdf::TOpsLayerPdfPages::prescriptionTable(model);
+    const auto table = exportLayersPdf::TOpsLayerPdfPagesTestAccess::prescriptionTable(model);
     ASSERT_TRUE(table);
     EXPECT_EQ(table->header().size(), 7);
     ASSERT_EQ(table->rowCount(), 3 + 2);
@@ -189,7 +206,7 @@ TEST_F(TOpsReportPages, PrescriptionTableHasZoneEmptyCellsAndTotalRows)
     EXPECT_EQ(table->data(table->index(3, 2)).toString(), QStringLiteral("-"));
     EXPECT_EQ(table->data(table->index(4, 0)).toString(), QStringLiteral("Total:"));
     EXPECT_EQ(table->data(table->index(4, 6)).toString(), QStringLiteral("-"));
-    EXPECT_EQ(exportLayersPdf::TOpsLayerPdfPages::cellSizeText(withZones),
+    EXPECT_EQ(exportLayersPdf::TOpsLayerPdfPagesTestAccess::cellSizeText(withZones),
               MeasurementSystemHelper::instance()->lengthToString(2.0, 3, true));
 }
 
@@ -274,7 +291,7 @@ TEST_F(TOpsReportPages, PrescriptionAreasAreTheCellsCutToTheBoundary)
     ASSERT_TRUE(tops::services::zonegridfile::save(zones, zoneGridFilePath(&layer)));
     addItem(layer, gridPolygonItem(*grid, rectangle(2.5, 2.5, 12.5, 10.5), geometry::VisualGeometryType::BOUNDARY_TOPS));
     TOpsMapRenderer withZones(base, &layer);
-    auto* model = exportLayersPdf::TOpsLayerPdfPages::updatedZoneDataModel(layer, withZones, 0.1f);
+    auto* model = exportLayersPdf::TOpsLayerPdfPagesTestAccess::updatedZoneDataModel(layer, withZones, 0.1f);
     ASSERT_TRUE(model);
     // Zone 1: columns 2.5 to 7, zone 2: 7 to 12.5, rows 2.5 to 10.5; 4 m² a cell.
     EXPECT_NEAR(model->areas()[0], 4.5 * 8 * 4.0, 0.01);

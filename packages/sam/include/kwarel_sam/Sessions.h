@@ -69,8 +69,6 @@ public:
   // Preparation errors (an empty or too small image) reach the caller.
   EncoderResult run(const ImageMatrix& image);
   EncoderResult run(const infer::Tensor& input);
-  // The back end the encoder runs on, which the map image encoder reports to its users.
-  infer::Backend backend() const { return session_->backend; }
 
 private:
   std::unique_ptr<infer::InferenceSession> session_;

@@ -1,5 +1,6 @@
 // The zone grid's mouse area in a real Qt Quick window: cells from pointer positions, brush
 // strokes and fill clicks on a real operation layer's zone grid, and the editing keys.
+#include "../../../../domain/targeted_operations/tests/ZonesGridImageHistoryTestAccess.h"
 #include "TopsMouseAreaTestAccess.h"
 #include "tellan/controllers/TopsMouseArea.h"
 
@@ -53,7 +54,7 @@ protected:
     {
         tillora::testing::guiApplication();
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        tops::services::ZonesGridImageHistory::setDefaultDebounceInterval(30);
+        tops::services::ZonesGridImageHistoryTestAccess::setDefaultDebounceInterval(30);
         record = operationRecord();
         layer = std::make_unique<OperationLayer>(*record, nullptr);
         const auto grid = smallGrid();
@@ -91,7 +92,7 @@ protected:
     void TearDown() override
     {
         window.reset();
-        tops::services::ZonesGridImageHistory::setDefaultDebounceInterval(1000);
+        tops::services::ZonesGridImageHistoryTestAccess::setDefaultDebounceInterval(1000);
     }
     QPoint at(double column, double row) const { return QPoint(int(column * cell.width()), int(row * cell.height())); }
     QImage zones()

@@ -4,6 +4,7 @@
 // operation-creation sidebar with its ticks and the zonation panel with a hand-set bracket (the new
 // layer's zone grid then painted and filled by mouse), the magic tool's layer step, and the plant
 // counting layer and crop steps.
+#include "../../../../domain/targeted_operations/tests/ZonesGridImageHistoryTestAccess.h"
 #include "TopsMouseAreaTestAccess.h"
 #include "tellan/controllers/DuzuzUvoCropSelectionController.h"
 #include "tellan/controllers/BasemapLayerController.h"
@@ -571,7 +572,7 @@ TEST_F(WorkspaceToolScreensTest, OperationCreationSidebarAndZonationPanel)
         tops::services::ZonesGridImageHistory* history = manager->history();
         ASSERT_NE(history, nullptr);
         const auto recorded = [&](std::size_t states) {
-            return waitFor([&] { return !history->hasPendingStep() && history->numberOfOperations() == states; }, 10000);
+            return waitFor([&] { return !tops::services::ZonesGridImageHistoryTestAccess::hasPendingStep(*history) && history->numberOfOperations() == states; }, 10000);
         };
         ASSERT_TRUE(recorded(2)) << history->numberOfOperations() << " states after the stroke";
         // A fill click paints the connected cells of the clicked zone.

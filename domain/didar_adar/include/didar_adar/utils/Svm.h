@@ -38,9 +38,6 @@ private:
     std::vector<svm_node*> m_rowPointers;
 };
 
-// The kernel width the classifier uses for a training matrix: 1 / (columns x variance of all
-// entries), 1.0 when the entries do not vary.
-double svmGamma(const Eigen::MatrixXd& x);
 // Trains a radial-basis C-classifier on the rows of x with labels y (one per row) and installs it
 // in `holder`, replacing (and freeing) the previous model. An empty training set installs nothing
 // and leaves the holder empty.
@@ -48,12 +45,15 @@ void trainSvm(std::unique_ptr<SvmModel>& holder, const Eigen::MatrixXd& x, const
 // The model's label for every row of x, in row order; empty without a model.
 std::unique_ptr<Eigen::VectorXd> predictSvm(const std::unique_ptr<SvmModel>& holder, const Eigen::MatrixXd& x);
 
+} // namespace didar_adar::utils
+
+namespace didar_adar {
+
 // The live classification: trains on the feature rows of the marked cells (true = wanted, +1.0;
 // false = not wanted, -1.0) and predicts every row of the features. The cells are (column, row)
 // and are found through `cells`; a marked cell without a row throws std::out_of_range. Empty
 // features or no marked cell give an empty vector.
-Eigen::VectorXd trainAndPredict(const Eigen::MatrixXd& features, const QHash<QPoint, bool>& labels,
-                                const CellIndex& cells);
+Eigen::VectorXd predictCells(const Eigen::MatrixXd& features, const QHash<QPoint, bool>& labels,
+                             const utils::CellIndex& cells);
 
-
-} // namespace didar_adar::utils
+} // namespace didar_adar

@@ -15,11 +15,10 @@ struct VadiDuraServiceSettings {
 };
 
 // The "sun_intensity_hash" of a labels-information document: HMAC-SHA-256 (64 lower-case hex
-// digits) under the key of the document's "id", the user id and, per label ordered by (label key,
-// category "neg" before "pos"), the key, the category, "data_tiff_sha256_base64",
-// "rgb_png_sha256_base64" and "geo_json", joined by U+001F. Missing values count as empty.
-QString labelsInformationSignature(const QJsonObject& labelsInformation, const QString& userId, const QByteArray& key);
-// The same with the configured signing key; empty (logged) without one.
+// digits) under the configured signing key of the document's "id", the user id and, per label
+// ordered by (label key, category "neg" before "pos"), the key, the category,
+// "data_tiff_sha256_base64", "rgb_png_sha256_base64" and "geo_json", joined by U+001F. Missing
+// values count as empty. Without a key nothing can be signed: empty (logged).
 QString labelsInformationSignature(const QJsonObject& labelsInformation, const QString& userId);
 
 } // namespace didar_adar::vadi_dura

@@ -26,12 +26,8 @@ namespace didar_adar::vadi_dura {
 class VadiDuraUploader : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kAttempts = 3;
-    // Cells whose requests are in flight at once; bounds open files and sockets.
-    static constexpr int kCellsInFlight = 16;
-
-    explicit VadiDuraUploader(std::shared_ptr<cloud::interfaces::AuthenticationProviderInterface> provider,
-                              QObject* parent = nullptr);
+    // No parent: the manager adopts it.
+    explicit VadiDuraUploader(std::shared_ptr<cloud::interfaces::AuthenticationProviderInterface> provider);
     ~VadiDuraUploader() override;
 
     void uploadRunInput(const DidarAdarRunInput& run);
@@ -43,6 +39,11 @@ signals:
     void notifyExpirationDate(QUuid runId, QDateTime expirationDate);
 
 private:
+    static constexpr int kAttempts = 3;
+    // Cells whose requests are in flight at once: starting every cell of a large run together
+    // opened that many files and sockets at once and failed the upload on the descriptor limit.
+    static constexpr int kCellsInFlight = 16;
+
     friend struct VadiDuraUploaderTestAccess;
     using JsonCallback = std::function<void(bool, QJsonObject)>;
     struct CellRun;
@@ -57,12 +58,12 @@ private:
     static VadiDuraUploadingInformation parseUploadingInformation(const QJsonObject& presigned);
 
     bool checkRequiredFiles(const DidarAdarRunInput& run) const;
-    void tryToUploadLabelList(const DidarAdarRunInput& run);
+    void tryToUploadLabelList(const DidarAdarRunInput& run, int attempt);
     void uploadLabelList(const DidarAdarRunInput& run, JsonCallback callback);
     void uploadAllCells(const DidarAdarRunInput& run);
     void startNextCells(const std::shared_ptr<CellRun>& cells);
     void uploadCell(const DidarAdarSelectedCell& cell, const std::shared_ptr<CellRun>& cells);
-    void tryToRequestPresignedUrls(const QUuid& cellId, JsonCallback callback);
+    void tryToRequestPresignedUrls(const QUuid& cellId, int attempt, JsonCallback callback);
     void requestPresignedUrls(const QUuid& cellId, JsonCallback callback);
     void uploadFileWithAwsFields(const QString& path, const QUrl& url, const QJsonObject& fields,
                                  std::function<void(bool)> callback);

@@ -122,8 +122,6 @@ QString lengthUnitText();
 bool isDsmLayer(const AbstractLayer* layer);
 bool isIndexLayer(const AbstractLayer* layer);
 QString quotedIfNotEmpty(const QString& text);
-// "Orthomosaic", "Index", "DSM", or "Empty" for any other type.
-QString imageLayerTypeText(application::ImageLayerType type);
 // "Point", "Line", "Points" or "Area", by the annotation's geometry.
 QString annotationTypeText(const AnnotationItem* annotation);
 // Waits for running statistics computations of the layer first.

@@ -35,7 +35,6 @@ public:
                     int index = -1);
 
     corv::reporting::ReportPageSettings& pageSettings() { return settings; }
-    const corv::reporting::ReportPageSettings* pageSettingsPointer() const { return &settings; }
     int sectionCount() const { return static_cast<int>(sections.size()); }
     // The recorded position; an unknown key yields 0 (and is entered with 0).
     int pageIndex(const QString& key);
@@ -57,11 +56,13 @@ public:
     void discard();
 
 private:
-    corv::reporting::ReportPageSettings settings;
+    // The writer goes to a checked temporary file: an unchecked writer reported an unwritable or
+    // half-written report as written and overwrote the earlier file of that name.
     QString path;
     QSaveFile file;
     std::unique_ptr<QPdfWriter> writer;
     QPainter painterOnWriter;
+    corv::reporting::ReportPageSettings settings;
     int nextPageNumber = 1;
     QImage headerImage;
     QImage footerImage;

@@ -35,7 +35,8 @@ public:
     void setFixedRowHeights(const QList<int>& points) { fixedRowHeights = points; }
     void setCellMargins(const QMargins& points) { cellMargins = points; }
     void setDrawGrid(bool value) { drawGrid = value; }
-    // A table without rows is not painted at all unless asked for: then its title and header are.
+    // A table without rows is not painted at all unless asked for: then its title and header are
+    // (the weather page of a field report without months shows its header row).
     void setPaintWithoutRows(bool value) { paintWithoutRows = value; }
     void setWrapBodyColumns(bool value) { wrapBodyColumns = value; }
     void setMaxLines(int value) { maxLines = value; }
@@ -72,10 +73,6 @@ public:
     void setImage(const QImage& value);
     void setCaption(const QString& value);
     void setTableModel(const QSharedPointer<ReportTableModel>& value);
-
-    QSharedPointer<qthelpers::PaintedImage> imageItem() const { return image; }
-    QSharedPointer<qthelpers::PaintedText> captionItem() const { return caption; }
-    QSharedPointer<ReportTableView> tableItem() const { return table; }
 
 protected:
     QSharedPointer<qthelpers::PaintedImage> image;

@@ -9,7 +9,10 @@
 #include <QVariant>
 
 #include <functional>
+#include <type_traits>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
 class AbstractLayer;
 class ImageLayer;
@@ -101,9 +104,16 @@ public:
 template <typename Model>
 class GeometryTypeFilterModel : public QGeometryTypeFilterModel {
 public:
-    using Predicate = std::function<bool(LayerItem*)>;
+    // The source's item type: AnnotationItem for an annotation model.
+    using Item = decltype(std::declval<const Model&>().itemAt(0));
+    using Predicate = std::function<bool(const std::remove_pointer_t<Item>*)>;
 
-    explicit GeometryTypeFilterModel(Model* source) : typedSource(source) { setSourceModel(source); }
+    explicit GeometryTypeFilterModel(Model* source) : typedSource(source)
+    {
+        accepted.max_load_factor(1.0f);
+        accepted.rehash(8);
+        setSourceModel(source);
+    }
 
     void addGeometryType(application::GeometryType type)
     {
@@ -112,13 +122,12 @@ public:
     }
     void addFilter(Predicate predicate)
     {
-        predicates.append(std::move(predicate));
+        predicates.push_back(std::move(predicate));
         invalidateFilter();
     }
     LayerItem* selectedItem() const override { return typedSource ? typedSource->selectedItem() : nullptr; }
     // The items behind the accepted rows, in row order, as the source gives them (annotations of
     // an annotation model); rows without an item are left out.
-    using Item = decltype(std::declval<const Model&>().itemAt(0));
     QList<Item> items() const
     {
         QList<Item> result;
@@ -131,19 +140,19 @@ public:
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex&) const override
     {
-        LayerItem* item = typedSource ? typedSource->itemAt(sourceRow) : nullptr;
-        if (!item || !item->geometry() || !accepted.contains(item->geometry()->type()))
+        Item item = typedSource ? typedSource->itemAt(sourceRow) : nullptr;
+        if (!item || !item->geometry() || !accepted.count(item->geometry()->type()))
             return false;
         for (const Predicate& predicate : predicates)
-            if (!predicate(item))
+            if (!Predicate(predicate)(item))
                 return false;
         return true;
     }
 
 private:
     Model* typedSource;
-    QSet<application::GeometryType> accepted;
-    QList<Predicate> predicates;
+    std::unordered_set<application::GeometryType> accepted;
+    std::vector<Predicate> predicates;
 };
 
 // Layer items whose geometry's visual role is accepted and which pass the added predicates.

@@ -86,9 +86,6 @@ struct DuzuzUvoDataset {
     bool is_metadata_uploaded = false;
     bool is_uploaded = false;
 
-    static constexpr int kMaximumTiles = 750;
-    static constexpr int kTileSide = 1280;
-
     // The file at path; with removeInvalid, unparsable files and files with inconsistent upload
     // data are deleted (the latter with the tile files they name).
     static std::optional<DuzuzUvoDataset> load(const QString& path, bool removeInvalid);
@@ -114,8 +111,6 @@ struct DuzuzUvoDataset {
 bool isValidGeoJsonPolygon(const QString& text);
 // A circle placed on a tile: radius 4 to 32768 px, centre on the 1280 x 1280 tile, a known kind.
 bool isValidPlacedCircle(const DuzuzUvoCircle& circle, const DuzuzUvoCirclePosition& position);
-// Doubles sent to the dataset service: within 1e-9 of a whole number they get 1e-9 added.
-double serviceDouble(double value);
 
 } // namespace plant_counting::duzuz_uvo
 

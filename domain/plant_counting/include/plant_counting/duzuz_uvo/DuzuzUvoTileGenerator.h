@@ -64,10 +64,6 @@ struct TileSource {
 class DuzuzUvoTileGenerator : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kTileSize = 1280;
-    static constexpr int kStride = 640;
-    static constexpr int kMinimumRadius = 4;
-
     DuzuzUvoTileGenerator(QObject* parent, int tileLimit, std::shared_ptr<DuzuzUvoTileFileRegistry> registry);
 
     // The whole run; reports through the log and the two signals. task (may be null) is asked
@@ -79,8 +75,16 @@ public:
     bool extractTileImages(const TileSource& source, const QString& outputFolder, const QHash<TileKey, QUuid>& tileIds,
                            const WorkflowTask* task);
 
-    const QHash<TileKey, QList<CircleInTile>>& tileCircles() const { return circlesByTile; }
-    const QHash<TileKey, TileFiles>& tileFiles() const { return filesByTile; }
+signals:
+    void generationFinished(plant_counting::duzuz_uvo::DuzuzUvoDataset dataset);
+    void generationFailed(QString error);
+
+private:
+    // Tests and benchmarks reach the maps of the last run and the steps of a run.
+    friend struct DuzuzUvoTileGeneratorTestAccess;
+    static constexpr int kTileSize = 1280;
+    static constexpr int kStride = 640;
+    static constexpr int kMinimumRadius = 4;
 
     static QList<qint64> tileStartsCovering(qint64 c, qint64 n);
     static QList<TileKey> tileOriginsCovering(qint64 x, qint64 y, qint64 width, qint64 height);
@@ -89,11 +93,6 @@ public:
     // The window extended to a full tile: 0 beyond the raster, NaN for one-band float images.
     static std::unique_ptr<corv::image::ImageBase> padTileImage(const corv::image::ImageBase& crop);
 
-signals:
-    void generationFinished(plant_counting::duzuz_uvo::DuzuzUvoDataset dataset);
-    void generationFailed(QString error);
-
-private:
     int tileLimit;
     std::shared_ptr<DuzuzUvoTileFileRegistry> registry;
     QHash<TileKey, QList<CircleInTile>> circlesByTile;

@@ -34,13 +34,6 @@ struct DuzuzUvoServiceSettings {
     static void setSigningKey(const QString& hexDigits);
 };
 
-// The "sun_intensity_hash" of a dataset: HMAC-SHA-256 (lower-case hex) under the key of the
-// dataset id, the user id and, per tile in the order of the tile ids' texts, the tile id, the two
-// digests and the footprint, joined by U+001F.
-QString signDataset(const DuzuzUvoDataset& dataset, const QString& userId, const QByteArray& key);
-// The "sub" of a JSON web token's payload; empty when the token has not three parts or no payload.
-QString userIdFromToken(const QString& token);
-
 // Uploads one dataset at a time: the signed description to the dataset service, then per tile
 // two presigned forms and the tile's data TIFF and PNG posted to the object storage; every
 // request is tried up to three times. Lives on its manager's thread.

@@ -3,6 +3,7 @@
 #include "image/Image.h"
 #include "imageio/TiffWriter.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
+#include "utils/Log.h"
 
 #include <cpl_string.h>
 #include <gdal.h>
@@ -27,7 +28,7 @@ constexpr int kTile = 1024;
 
 QString tr(const char* text) { return QCoreApplication::translate("tops::entities::TOpsGeotiffGenerator", text); }
 
-void logError(const QString& text) { qCritical().noquote() << "TOpsGeotiffGenerator: " + text; }
+void logError(const QString& text) { CORV_LOG(corv::log::Error) << "TOpsGeotiffGenerator: " << text.toStdString(); }
 
 bool reprojected(int type)
 {
@@ -89,12 +90,14 @@ void TOpsGeotiffGenerator::generate(WorkflowTask& task)
     };
     extractZones();
     computeRates();
-    report(task, progress = 0.025f);
+    report(task, 0.025f);
     clipZonesToSprayArea();
-    report(task, progress = 0.05f);
+    report(task, 0.05f);
     geotiffPath = common::geotiffPath(paths);
 
     const int type = data->exportType;
+    // Without a raster, or with a degenerate one, there is no pixel grid to draw on: the scale
+    // would divide by a zero pixel size and the writer would be given an empty raster.
     if (!data->layer.raster) {
         finish(fail(task, tr("The operation layer has no raster to place the prescription on.")));
         return;
@@ -115,7 +118,7 @@ void TOpsGeotiffGenerator::generate(WorkflowTask& task)
         finish(fail(task, tr("The operation layer has no raster to place the prescription on.")));
         return;
     }
-    report(task, progress = 0.1f);
+    report(task, 0.1f);
 
     const float tileWeight = reprojected(type) ? 0.65f : 0.8f;
     bool ok = writeRaster(task, tileWeight, 0.1f, *target) && removeNoData();
@@ -155,7 +158,7 @@ void TOpsGeotiffGenerator::buildZonePolygons(const corv::geoimage::GeoImageTrans
 bool TOpsGeotiffGenerator::writeRaster(WorkflowTask& task, float tileWeight, float startProgress,
                                        const corv::geoimage::GeoImageTransformUnits& target)
 {
-    progress = startProgress;
+    float progress = startProgress;
     GDALAllRegister();
     const QString fileName = common::rxGeotiffName(common::safeNameComponent(paths.layerName));
     try {
@@ -193,6 +196,7 @@ bool TOpsGeotiffGenerator::writeRaster(WorkflowTask& task, float tileWeight, flo
             return false;
         }
     } catch (const std::exception& error) {
+        // A writer that cannot create the file throws; uncaught, it would end the worker thread.
         logError(QStringLiteral("Cannot create the GeoTIFF: ") + QString::fromUtf8(error.what()));
         addWriteFailure(task, fileName);
         return false;

@@ -48,15 +48,14 @@ public:
     bool convertToOneBit(WorkflowTask& task);
     bool writeWorldFile(WorkflowTask& task);
 
+private:
+    friend struct TOpsGeotiffGeneratorTestAccess;
     // The order in which writeRaster visits the tiles of a raster, as (row0, col0).
     static std::vector<std::pair<std::int64_t, std::int64_t>> tileOrigins(std::int64_t rows, std::int64_t columns);
-
-private:
     bool fail(WorkflowTask& task, const QString& message);
 
     QList<ZonePolygon> zonePolygons;
     QString geotiffPath;
-    float progress = 0.0f;
 };
 
 } // namespace tops::entities

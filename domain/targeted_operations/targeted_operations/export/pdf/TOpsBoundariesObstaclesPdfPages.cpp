@@ -118,7 +118,7 @@ void TOpsBoundariesObstaclesPdfPages::pageHook(PdfReportDocument& document, std:
             table->addRow(tableRow(data->items.at(i)));
         }
         auto page = QSharedPointer<corv::reporting::PageMutipleTable>::create(
-            document.pageSettingsPointer(), data->title, data->sectionName,
+            &document.pageSettings(), data->title, data->sectionName,
             QList<QSharedPointer<ReportTableModel>>{table});
         document.addSection(page, QString());
     }

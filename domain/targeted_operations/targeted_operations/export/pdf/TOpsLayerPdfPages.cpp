@@ -111,7 +111,7 @@ QString TOpsLayerPdfPages::areaText() const
 }
 
 ZoneDataModel* TOpsLayerPdfPages::updatedZoneDataModel(OperationLayer& layer, const TOpsMapRenderer& renderer,
-                                                       float share)
+                                                       float share) const
 {
     ZoneDataModel* model = layer.zoneDataModel();
     if (!model) {
@@ -220,7 +220,7 @@ bool TOpsLayerPdfPages::addLayerPages(PdfReportDocument& document, const PageInf
                           tops::helpers::rateText(model->prescriptionUnit(), model->appliedMeanRate(), false, 2)});
         extras.append(meanRate);
     }
-    auto page = QSharedPointer<TOpsStatisticsPage>::create(document.pageSettingsPointer(), info.title, info.subtitle,
+    auto page = QSharedPointer<TOpsStatisticsPage>::create(&document.pageSettings(), info.title, info.subtitle,
                                                            table, extras);
     page->computeImageSize(document);
     MapRenderer::Settings settings = pdf::reportMapSettings();

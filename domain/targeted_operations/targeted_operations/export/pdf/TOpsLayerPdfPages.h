@@ -30,14 +30,15 @@ public:
     void logExportFailed() const override;
     void logCannotExtractLayer() const override;
 
+private:
+    // Tests check the zone model update and the tables on their own.
+    friend struct TOpsLayerPdfPagesTestAccess;
     // The layer's zone model with areas and mean indices brought up to date. The model belongs to
     // the GUI thread: the update runs there while this thread waits.
-    static tops::entities::ZoneDataModel* updatedZoneDataModel(OperationLayer& layer, const TOpsMapRenderer& renderer,
-                                                               float share);
+    tops::entities::ZoneDataModel* updatedZoneDataModel(OperationLayer& layer, const TOpsMapRenderer& renderer,
+                                                        float share) const;
     static QSharedPointer<corv::reporting::ReportTableModel> prescriptionTable(tops::entities::ZoneDataModel* model);
     static QString cellSizeText(const TOpsMapRenderer& renderer);
-
-private:
     OperationLayer* operationLayer() const;
 };
 

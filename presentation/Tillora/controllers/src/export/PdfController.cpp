@@ -4,11 +4,13 @@
 #include "VadudOravurovPdfPages.h"
 
 #include "LayerSelector.h"
+#include "core/StorageProvider.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/AbstractLayer.h"
 #include "kwproject/models/AnnotationColorIndex.h"
 #include "kwproject/models/AnnotationModel.h"
 #include "kwproject/services/project/ProjectService.h"
+#include "vadud_oravurov/models/VadudOravurovItem.h"
 
 namespace application::exports {
 
@@ -22,7 +24,9 @@ void PdfController::initLayerSelector()
     }
     selector->setLayerCallback([](AbstractLayer* layer) {
         if (layer) {
-            layer->setHasVadudOravurov(exportLayersPdf::FieldReport::forLayer(layer->id()).has_value());
+            // The field report item reads the open storage: without one the layer has no report.
+            layer->setHasVadudOravurov(StorageProvider::storage()
+                                       && vadud_oravurov::models::VadudOravurovItem(layer->id()).weatherData());
         }
     });
     selector->connectToProject();
