@@ -255,7 +255,7 @@ TEST_F(CloudClientTest, OrderAndLoggingPerChannel)
         ASSERT_NE(p1, std::string::npos) << text;
         EXPECT_LT(p1, p2);
         EXPECT_LT(p2, p3);
-        EXPECT_EQ(logging.runningCount(), 0);
+        EXPECT_EQ(CloudChannelProbe::runningCount(logging), 0);
     }
     CloudChannel quiet(nullptr, false, false);
     cloudtest::LogCapture log;
