@@ -432,9 +432,9 @@ void ApplicationInitializationService::watchHeadlessSignIn()
             failHeadless(error);
             return;
         }
-        failHeadless(credentials->userName().isEmpty() || credentials->password().isEmpty()
+        failHeadless(credentials->username().isEmpty() || credentials->password().isEmpty()
                          ? QStringLiteral("sign-in needed: give --login::username and --login::password or --login::passwordFile")
-                         : QStringLiteral("sign-in was refused for %1").arg(credentials->userName()));
+                         : QStringLiteral("sign-in was refused for %1").arg(credentials->username()));
     });
     m_signInWatch->start();
 }
