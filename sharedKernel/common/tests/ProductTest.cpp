@@ -3,6 +3,7 @@
 #include "common/helpers/SettingsBase.h"
 #include "testing/TempDir.h"
 
+#include <QCoreApplication>
 #include <QJSEngine>
 #include <QRegularExpression>
 #include <QSettings>
@@ -126,6 +127,13 @@ TEST_F(ProductTest, InvokablePagesTakeTheLanguageFromScript)
         }
     };
     Product::setInstance(std::make_unique<LanguagePages>());
+    // A script engine needs the application object.
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "product_test";
+        static char* argv[] = {name, nullptr};
+        static QCoreApplication application(argc, argv);
+    }
     QJSEngine engine;
     QJSEngine::setObjectOwnership(Product::instance(), QJSEngine::CppOwnership);
     engine.globalObject().setProperty("product", engine.newQObject(Product::instance()));
