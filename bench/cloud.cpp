@@ -41,6 +41,11 @@
 #include <chrono>
 #include <cstdlib>
 
+// Each run starts with the analytics service as after construction.
+struct MixpanelServiceProbe {
+    static void reset() { MixpanelService::instance()->resetForTests(); }
+};
+
 namespace {
 
 QCoreApplication& app() { return tillora::bench::coreApplication("cloud_bench"); }
@@ -239,7 +244,7 @@ void BM_AnalyticsFinishEventToQueue(benchmark::State& state)
     app();
     scratch();
     auto* service = MixpanelService::instance();
-    service->resetForTests();
+    MixpanelServiceProbe::reset();
     service->initialize(nullptr, QString::fromStdString((scratch() / "events").string()));
     service->enableSending();
     service->disableSending();
@@ -253,7 +258,7 @@ void BM_AnalyticsFinishEventToQueue(benchmark::State& state)
         MixpanelEventsHelper::finishEvent(MixpanelEventType::PROJECT_CREATED);
     }
     state.SetItemsProcessed(state.iterations());
-    service->resetForTests();
+    MixpanelServiceProbe::reset();
 }
 BENCHMARK(BM_AnalyticsFinishEventToQueue);
 

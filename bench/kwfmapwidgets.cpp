@@ -218,7 +218,7 @@ std::vector<QGeoCoordinate> randomPoints()
 QGeoRectangle viewAt(int step)
 {
     const double world = std::pow(2.0, Zoom + 8);
-    const auto m = helpers::coordinates::toMercator(PointCentre);
+    const auto m = helpers::coordinates::toMercator(helpers::coordinates::toPoint(PointCentre));
     const double cx = m.x + (step % 50) * 40.0 / world;
     const auto toGeo = [](double x, double y) {
         return QGeoCoordinate(std::atan(std::sinh(M_PI * (1 - 2 * y))) * 180 / M_PI, x * 360 - 180);

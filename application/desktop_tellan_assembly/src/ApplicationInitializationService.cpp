@@ -432,9 +432,9 @@ void ApplicationInitializationService::watchHeadlessSignIn()
             failHeadless(error);
             return;
         }
-        failHeadless(credentials->userName().isEmpty() || credentials->password().isEmpty()
+        failHeadless(credentials->username().isEmpty() || credentials->password().isEmpty()
                          ? QStringLiteral("sign-in needed: give --login::username and --login::password or --login::passwordFile")
-                         : QStringLiteral("sign-in was refused for %1").arg(credentials->userName()));
+                         : QStringLiteral("sign-in was refused for %1").arg(credentials->username()));
     });
     m_signInWatch->start();
 }
@@ -571,6 +571,8 @@ void ApplicationInitializationService::initUIApplication()
 void ApplicationInitializationService::configureAnalytics()
 {
     MixpanelService::instance()->initialize(m_facade->apiProvider(), ApplicationPaths::logFolder());
+    // The localization page's event: without the hook, applying the page would send nothing.
+    installLocalizationTracking();
 }
 
 void ApplicationInitializationService::loadFonts()
@@ -606,10 +608,7 @@ void ApplicationInitializationService::initQmlEngine()
     context->setContextProperty(QStringLiteral("showWipUi"), false);
     context->setContextProperty(QStringLiteral("renderTestAnnotationsWip"), false);
     context->setContextProperty(QStringLiteral("DeveloperToolBackend"), static_cast<QObject*>(nullptr));
-    QJSValue helper = engine->newQObject(m_application->qmlTrHelper());
-    QJSValue global = engine->globalObject();
-    for (const char* name : {"noTr", "spaceNoTr", "spaceTr", "commaWithSpaceTr"})
-        global.setProperty(QString::fromLatin1(name), helper.property(QString::fromLatin1(name)));
+    m_application->qmlTrHelper()->installGlobals(*engine);
 }
 
 void ApplicationInitializationService::checkProjDatabase()

@@ -25,10 +25,10 @@ public:
     QString projectFileSuffix() const override { return QStringLiteral(".kwf"); }
     QString projectsIOFileSuffix() const override { return QStringLiteral("kwz"); }
     QString companyName() const override { return QStringLiteral("KWAREL"); }
-    QString cloudProductCode() const override { return QStringLiteral("tillora"); }
+    QString cloudProductName() const override { return QStringLiteral("tillora"); }
     QString cloudClientId() const override { return cloudClientIdSetting(); }
     // The account service's word for this product ("flow" of its requests).
-    QString productFlowName() const override { return QStringLiteral("tellan"); }
+    QString accountFlowName() const override { return QStringLiteral("tellan"); }
     QString maptilerKey() const override { return maptilerKeySetting(); }
     QString versionHeaderName() const override { return QStringLiteral("X-TILLORA-VERSION"); }
     QUrl videoTutorialsUrl() const override { return page("VideoTutorialsUrl"); }
@@ -73,6 +73,8 @@ public:
     QUrl basemapsKnowledgeBaseLearnMoreUrl() const override { return page("BasemapsUrl"); }
     QUrl otherHelpUrl() const override { return page("OtherHelpUrl"); }
     QUrl exportLayersUrl() const override { return page("ExportLayersUrl"); }
+    // One export help page serves every interface language.
+    QUrl exportOutputsUrl(localization::Language) const override { return exportLayersUrl(); }
     QUrl exportMJDBoundaryLearnMoreUrl() const override { return page("ExportMJDBoundaryLearnMoreUrl"); }
     QUrl noBoundariesAtExportLearnMoreUrl() const override { return page("NoBoundariesAtExportLearnMoreUrl"); }
     QUrl zonationMigrationLearnMoreUrl() const override { return page("ZonationMigrationLearnMoreUrl"); }
@@ -99,7 +101,7 @@ public:
     QUrl exportTrimbleMoreInfoUrl() const override { return page("ExportTrimbleMoreInfoUrl"); }
     QUrl contactUrl() const override { return page("ContactUrl"); }
     QUrl customizePDFReportLearnMoreUrl() const override { return page("PdfReportUrl"); }
-    QUrl processingFailedLearnMoreUrl() const override { return page("StitchingErrorUrl"); }
+    QUrl stitchingErrorLearnMoreUrl() const override { return page("StitchingErrorUrl"); }
     QUrl tooManyPolygonsLearnMoreUrl() const override { return page("TooManyPolygonsUrl"); }
     // A camera the program does not know is described by a camera parameters file: the same article.
     QUrl customCameraLearnMoreUrl() const override { return cameraParametersFileKnowledgeBaseUrl(); }
@@ -121,9 +123,8 @@ public:
     {
         return webSiteAddress(QStringLiteral("satellite-tasking/"), language);
     }
-    using Product::satelliteOrderNewImageUrl;
     // A help-centre article by its identifier.
-    QUrl helpArticleUrl(const QString& article) const override
+    QUrl supportArticleUrl(const QString& article) const override
     {
         const QString base = deploymentSetting(QStringLiteral("HelpCentreUrl"));
         if (base.isEmpty() || article.isEmpty())
@@ -132,7 +133,7 @@ public:
                     QStringLiteral("hc/en-us/articles/") + article);
     }
     // The support assistant of the web site in the language's section.
-    QUrl supportAssistantUrl(localization::Language language) const override
+    QUrl supportChatUrl(localization::Language language) const override
     {
         return webSiteAddress(QStringLiteral("support-assistant/"), language);
     }
@@ -158,7 +159,7 @@ public:
     QString releaseNotesVersion() const override { return applicationVersion().toString(); }
     // Data of the old storage: the oldest version this one loads and the one that converts older data.
     QString oldestLoadableDataVersion() const override { return QStringLiteral("1.11.0"); }
-    QString legacyDataBridgeVersion() const override { return QStringLiteral("2.2.0"); }
+    QString requiredIntermediateVersion() const override { return QStringLiteral("2.2.0"); }
 
 private:
     // The web site's section of a language: German, Spanish, French, Italian, Japanese ("jp") and

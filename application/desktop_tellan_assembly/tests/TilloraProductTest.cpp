@@ -28,8 +28,8 @@ TEST(TilloraProduct, NamesSuffixesAndServiceWords)
     EXPECT_EQ(product.projectFileSuffix(), ".kwf");
     EXPECT_EQ(product.projectsIOFileSuffix(), "kwz");
     // The latest-release path, the account requests' "flow" and the version header.
-    EXPECT_EQ(product.cloudProductCode(), "tillora");
-    EXPECT_EQ(product.productFlowName(), "tellan");
+    EXPECT_EQ(product.cloudProductName(), "tillora");
+    EXPECT_EQ(product.accountFlowName(), "tellan");
     // The same two under the names the cloud client uses.
     EXPECT_EQ(product.cloudProductKey(), "tillora");
     EXPECT_EQ(product.accountFlowName(), "tellan");
@@ -43,7 +43,7 @@ TEST(TilloraProduct, CompanyAndOldDataVersions)
     EXPECT_EQ(product.companyName(), "KWAREL");
     // They fill the notice about data of the old storage: load from 1.11.0 on, convert with 2.2.0.
     EXPECT_EQ(product.oldestLoadableDataVersion(), "1.11.0");
-    EXPECT_EQ(product.legacyDataBridgeVersion(), "2.2.0");
+    EXPECT_EQ(product.requiredIntermediateVersion(), "2.2.0");
     // The notification service asks for the same values under its own names.
     EXPECT_EQ(product.oldDataConverterVersion(), product.legacyDataBridgeVersion());
 }
@@ -56,7 +56,7 @@ TEST(TilloraProduct, VersionsComeFromTheBuild)
     EXPECT_EQ(product.releaseNotesVersion(), version);
     EXPECT_EQ(product.property("releaseNotesVersion").toString(), version);
     // The version, a blank and the short source revision in parentheses.
-    const QString full = product.fullVersion();
+    const QString full = product.versionString();
     EXPECT_TRUE(QRegularExpression(R"(^\d+\.\d+\.\d+ \([0-9a-f]+\)$)").match(full).hasMatch()) << full.toStdString();
     EXPECT_TRUE(full.startsWith(version + QStringLiteral(" (")));
 }
@@ -70,13 +70,13 @@ TEST(TilloraProduct, AnswersThroughTheBaseMetaObjectOnly)
     const QMetaObject* own = product.metaObject();
     EXPECT_EQ(own->methodCount(), own->methodOffset());
     EXPECT_EQ(own->propertyCount(), own->propertyOffset());
-    // The base: two signals and one invokable beyond QObject's.
+    // The base: two signals and two invokables beyond QObject's.
     const QMetaObject& base = Product::staticMetaObject;
     QStringList methods;
     for (int i = base.methodOffset(); i < base.methodCount(); ++i)
         methods << QString::fromLatin1(base.method(i).name());
     EXPECT_EQ(methods, QStringList({"availableNewVersionChanged", "warnPartnerEditionVersionCompatibilityChanged",
-                                    "satelliteOrderNewImageUrl"}));
+                                    "satelliteOrderNewImageUrl", "exportOutputsUrl"}));
     EXPECT_EQ(base.property(base.propertyOffset()).name(), QByteArray("name"));
     EXPECT_EQ(base.property(base.propertyCount() - 1).name(), QByteArray("isDornal"));
 }
@@ -222,15 +222,15 @@ TEST(TilloraProduct, WebSitePagesTakeTheLanguageSection)
     for (const auto& c : cases)
         EXPECT_EQ(product.satelliteOrderNewImageUrl(c.language).toString(), QString::fromLatin1(c.satellite))
             << c.satellite;
-    EXPECT_EQ(product.supportAssistantUrl(Language::FR_FR).toString(), "https://www.example.invalid/fr/support-assistant/");
-    EXPECT_EQ(product.supportAssistantUrl(Language::KO_KR).toString(), "https://www.example.invalid/support-assistant/");
+    EXPECT_EQ(product.supportChatUrl(Language::FR_FR).toString(), "https://www.example.invalid/fr/support-assistant/");
+    EXPECT_EQ(product.supportChatUrl(Language::KO_KR).toString(), "https://www.example.invalid/support-assistant/");
 }
 
 TEST(TilloraProduct, WithoutDeploymentAddressesThereAreNoLinks)
 {
     const TilloraProduct product;
     EXPECT_TRUE(product.satelliteOrderNewImageUrl(localization::Language::JA_JP).isEmpty());
-    EXPECT_TRUE(product.helpArticleUrl(QStringLiteral("360001")).isEmpty());
+    EXPECT_TRUE(product.supportArticleUrl(QStringLiteral("360001")).isEmpty());
     EXPECT_TRUE(product.signUpUrl().isEmpty());
     EXPECT_TRUE(product.radiometricCorrectionTypeLearnMoreUrl().isEmpty());
     EXPECT_TRUE(product.videoTutorialsUrl().isEmpty());
@@ -241,9 +241,9 @@ TEST(TilloraProduct, HelpArticlesAndTheSignUpPage)
     const DeploymentValues values{{"HelpCentreUrl", "https://help.example.invalid"},
                                   {"AccountHost", "https://account.example.invalid"}};
     const TilloraProduct product;
-    EXPECT_EQ(product.helpArticleUrl(QStringLiteral("360001")).toString(),
+    EXPECT_EQ(product.supportArticleUrl(QStringLiteral("360001")).toString(),
               "https://help.example.invalid/hc/en-us/articles/360001");
-    EXPECT_TRUE(product.helpArticleUrl(QString()).isEmpty());
+    EXPECT_TRUE(product.supportArticleUrl(QString()).isEmpty());
     EXPECT_EQ(product.signUpUrl().toString(), "https://account.example.invalid/signup?flow=tellan&sol=ag");
     // The development servers: the account host with "dev.", read at each call.
     ApplicationSettings::instance()->setValue("Development", "StagingServers", true);

@@ -1818,7 +1818,7 @@ public:
         QObject* controller = samController();
         const auto tree = controller ? controller->property("positivePrompts").value<std::shared_ptr<const helpers::trees::RTree>>()
                                      : nullptr;
-        return tree ? tree->size() : -1;
+        return tree ? tree->numberOfObjects() : -1;
     }
     int polygonCount(const char* property) const
     {

@@ -1,5 +1,6 @@
 #include "core/ArchiveService.h"
 
+#include "core/DisplayTexts.h"
 #include "core/FileService.h"
 
 #include "utils/Archive.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QStorageInfo>
 
 #include <archive.h>
@@ -465,7 +465,8 @@ Result extractSelected(const QString& destinationFolder, const QString& archiveP
                                      << ": its entries would expand beyond " << budget.limit
                                      << " bytes (free space or expansion ratio), at entry " << printableName(name)
                                      << "; removing what was extracted";
-        const QString limit = QLocale(QLocale::English).formattedDataSize(budget.limit, 1, QLocale::DataSizeIecFormat);
+        // Sizes reach the user in the units the rest of the program shows them in.
+        const QString limit = helpers::formatDataSize(budget.limit, 1);
         info.refusal = budget.byFreeSpace
                            ? QStringLiteral("the archive's files would take more than the %1 free on the disk").arg(limit)
                            : QStringLiteral("the archive's files would expand to more than %1, %2 times the archive's "

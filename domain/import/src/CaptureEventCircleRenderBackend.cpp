@@ -48,7 +48,7 @@ QPoint CaptureEventCircleRenderBackend::offset(const QGeoCoordinate& coordinate)
     // Poles have no Web-Mercator position: such an event lands far outside any view.
     if (std::abs(coordinate.latitude()) >= 90.0)
         return QPoint(std::numeric_limits<int>::max() / 2, std::numeric_limits<int>::max() / 2);
-    const auto [x, y] = helpers::coordinates::pixelOffset(helpers::coordinates::toMercator(m_origin),
+    const auto [x, y] = helpers::coordinates::pixelOffset(helpers::coordinates::toMercator(helpers::coordinates::toPoint(m_origin)),
                                                           std::exp2(m_zoomLevel + 8.0),
                                                           {coordinate.latitude(), coordinate.longitude()});
     return QPoint(static_cast<int>(x), static_cast<int>(y));

@@ -38,7 +38,7 @@ QPointF apply(const QMatrix4x4& m, double x, double y)
 QPointF offsetOf(const coordinates::LatLng& p, const QGeoCoordinate& centre, double zoom)
 {
     const auto a = helpers::coordinates::toMercator(p);
-    const auto c = helpers::coordinates::toMercator(centre);
+    const auto c = helpers::coordinates::toMercator(helpers::coordinates::toPoint(centre));
     const double s = std::ldexp(1.0, static_cast<int>(zoom) + 8);
     return {std::round((a.x - c.x) * s), std::round((a.y - c.y) * s)};
 }

@@ -123,7 +123,7 @@ QString CommandLineOptionsHelper::passwordError() const
     return m_passwordError;
 }
 
-QString CommandLineOptionsHelper::userName() const
+QString CommandLineOptionsHelper::username() const
 {
     std::lock_guard<std::mutex> guard(m_mutex);
     return m_userName;

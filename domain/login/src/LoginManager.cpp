@@ -33,7 +33,7 @@ LoginManager::LoginManager(const corv::config::Config* config, LocalizationServi
     cloud::registerCloudMetaTypes();
     m_commandLineCredentials = [] {
         const auto* options = helpers::CommandLineOptionsHelper::instance();
-        return std::make_pair(options->userName(), options->password());
+        return std::make_pair(options->username(), options->password());
     };
     auto* machine = &m_machine;
     m_loginPage = new LoginPageState(localizationService, machine);

@@ -21,7 +21,7 @@ int main(int argc, char** argv)
     for (const auto& [option, handler] : options)
         handler(parser.values(option));
     login::helpers::CommandLineOptionsHelper::scrubPasswordArgument(argc, argv);
-    std::printf("%s|%s\n", qPrintable(login::helpers::CommandLineOptionsHelper::instance()->userName()),
+    std::printf("%s|%s\n", qPrintable(login::helpers::CommandLineOptionsHelper::instance()->username()),
                 login::helpers::CommandLineOptionsHelper::instance()->password().isEmpty() ? "" : "set");
     std::fflush(stdout);
     sleep(5);

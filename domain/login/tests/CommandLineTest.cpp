@@ -30,7 +30,7 @@ TEST(CommandLineOptions, HiddenOptionsKeepFirstValueAndNeverLogPassword)
     options[0].second({"ada@example.com"});
     auto* helper = login::helpers::CommandLineOptionsHelper::instance();
     EXPECT_EQ(helper->password(), "pa55-word");
-    EXPECT_EQ(helper->userName(), "ada@example.com");
+    EXPECT_EQ(helper->username(), "ada@example.com");
     EXPECT_TRUE(log.contains("set username: ada@example.com"));
     EXPECT_FALSE(log.contains("pa55-word"));
 }

@@ -24,6 +24,12 @@ using application::ApplicationPage;
 using cloud::testing::LoopbackAccountCloud;
 using login::LoginManager;
 
+// The analytics service's state as the sign-in tests need it.
+struct MixpanelServiceProbe {
+    static void reset() { MixpanelService::instance()->resetForTests(); }
+    static int sendingState() { return MixpanelService::instance()->m_sendingState; }
+};
+
 namespace {
 
 const char* kUser = R"({"uuid":"6f1c2a9e-0d3b-4c55-9a1e-2b7d8c4e5f60","email":"ada@example.com","first_name":"Ada","last_name":"Lovelace",
@@ -116,7 +122,7 @@ TEST_F(LoginFlowTest, NewUserSignsInThroughLocalizationThenStoredSessionStartsOn
     {
         ProgramRun run(cloudtest::application());
         installLocalizationTracking();
-        MixpanelService::instance()->resetForTests();
+        MixpanelServiceProbe::reset();
         MixpanelService::instance()->initialize(&run.api, QString::fromStdString(tempDir.path().string()));
         run.manager.start();
         ASSERT_TRUE(cloudtest::waitFor([&] { return !run.pages.empty(); }));
@@ -149,8 +155,8 @@ TEST_F(LoginFlowTest, NewUserSignsInThroughLocalizationThenStoredSessionStartsOn
         const std::string upload = cloud->requestsTo("/events_proxy/").front().body;
         EXPECT_NE(upload.find("LOCALIZATION_SETTINGS_INITIALIZED"), std::string::npos) << upload;
         EXPECT_NE(upload.find(R"("COUNTRY_CODE_SELECTED":"DE")"), std::string::npos) << upload;
-        cloudtest::waitFor([] { return MixpanelService::instance()->sendingState() == 0; });
-        MixpanelService::instance()->resetForTests();
+        cloudtest::waitFor([] { return MixpanelServiceProbe::sendingState() == 0; });
+        MixpanelServiceProbe::reset();
     }
     {
         // Next start, online: the stored session is refreshed and checked, no password asked.

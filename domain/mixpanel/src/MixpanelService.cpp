@@ -3,6 +3,7 @@
 #include "cloud/api/CommonAPI.h"
 #include "cloud/entities/CloudReplyHandle.h"
 #include "cloud/interfaces/CloudAPIProviderInterface.h"
+#include "common/storage/StorageObject.h"
 #include "common/utils/SystemInfo.h"
 #include "localization/LocalizationService.h"
 #include "mixpanel/MixpanelEventsHelper.h"
@@ -33,7 +34,7 @@ MixpanelService* MixpanelService::instance()
     return &service;
 }
 
-MixpanelService::MixpanelService() : m_sessionId(QUuid::createUuid().toString(QUuid::WithoutBraces))
+MixpanelService::MixpanelService() : m_sessionId(data::storage::uuidToString(QUuid::createUuid()))
 {
     application::mixpanel::registerMixpanelMetaTypes();
     qRegisterMetaType<QMultiMap<QString, QVariant>>("QMultiMap<QString,QVariant>");

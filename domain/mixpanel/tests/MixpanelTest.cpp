@@ -24,6 +24,18 @@ using application::mixpanel::MixpanelProperty;
 using cloud::testing::LoopbackAccountCloud;
 namespace helper = MixpanelEventsHelper;
 
+// The service's queues and states as its tests read them.
+struct MixpanelServiceProbe {
+    static MixpanelService& service() { return *MixpanelService::instance(); }
+    static void reset() { service().resetForTests(); }
+    static std::size_t unsentEventCount() { return service().m_unsentEvents.size(); }
+    static int sendingState() { return service().m_sendingState; }
+    static bool isLoading() { return service().m_loadWatcher.isRunning(); }
+    static bool isSaving() { return service().m_saveFuture.isValid() && !service().m_saveFuture.isFinished(); }
+    static bool isSendingEnabled() { return service().m_sendingEnabled; }
+    static QString sessionId() { return service().m_sessionId; }
+};
+
 namespace {
 
 QJsonArray bulkBody(const tillora::testing::HttpRequest& request)
@@ -35,7 +47,7 @@ QString folderOf(const tillora::testing::TempDir& dir) { return QString::fromStd
 
 void waitForBackground()
 {
-    cloudtest::waitFor([] { return !MixpanelService::instance()->isSaving() && !MixpanelService::instance()->isLoading(); });
+    cloudtest::waitFor([] { return !MixpanelServiceProbe::isSaving() && !MixpanelServiceProbe::isLoading(); });
     qtgenerics::services::BackgroundService::instance()->threadPool()->waitForDone();
     QCoreApplication::processEvents();
 }
@@ -49,7 +61,7 @@ protected:
         CloudServerTest::SetUp();
         QCoreApplication::setApplicationName("Tillora");
         QCoreApplication::setApplicationVersion("1.2.3");
-        MixpanelService::instance()->resetForTests();
+        MixpanelServiceProbe::reset();
         MixpanelEventsStorage::setBaseName({});
         events = std::make_unique<tillora::testing::TempDir>();
         cloud = std::make_unique<LoopbackAccountCloud>();
@@ -63,7 +75,7 @@ protected:
     void TearDown() override
     {
         waitForBackground();
-        MixpanelService::instance()->resetForTests();
+        MixpanelServiceProbe::reset();
         provider.reset();
         auth.reset();
         CloudServerTest::TearDown();
@@ -112,7 +124,7 @@ TEST_F(MixpanelTest, PendingEventsUpdateModesAndCommonProperties)
     MixpanelService::instance()->enableSending();
     helper::finishEvent(type);
     helper::finishEvent(type);
-    ASSERT_TRUE(cloudtest::waitFor([&] { return uploads().size() == 1 && MixpanelService::instance()->sendingState() == 0; }));
+    ASSERT_TRUE(cloudtest::waitFor([&] { return uploads().size() == 1 && MixpanelServiceProbe::sendingState() == 0; }));
     cloudtest::waitFor([] { return false; }, 100);
     ASSERT_EQ(uploads().size(), 1u);
     const QJsonObject event = bulkBody(uploads()[0]).at(0).toObject();
@@ -127,7 +139,7 @@ TEST_F(MixpanelTest, PendingEventsUpdateModesAndCommonProperties)
     EXPECT_FALSE(params.contains("NUMBER_OF_ZONES"));
     EXPECT_FALSE(params.contains("CROP_TYPE"));
     EXPECT_TRUE(params.value("IS_ONLINE").toBool());
-    EXPECT_EQ(params.value("session_id").toString(), MixpanelService::instance()->sessionId());
+    EXPECT_EQ(params.value("session_id").toString(), MixpanelServiceProbe::sessionId());
     for (const char* key : {"OPERATING_SYSTEM", "GPU", "CPU", "APPLICATION_NAME", "SOFTWARE_VERSION", "SYSTEM_LANGUAGE",
                             "RAM", "OS_KERNEL_VERSION", "CPU_ARCHITECTURE"})
         EXPECT_TRUE(params.contains(key)) << key;
@@ -141,13 +153,13 @@ TEST_F(MixpanelTest, DisabledSendingStoresGroupsOfThirtyAndSendsThemLaterAsBulks
     auto* service = MixpanelService::instance();
     for (int i = 0; i < 29; ++i)
         service->addEvent("PROJECT_CREATED", {{"N", i}});
-    EXPECT_EQ(service->unsentEventCount(), 29u);
+    EXPECT_EQ(MixpanelServiceProbe::unsentEventCount(), 29u);
     service->addEvent("PROJECT_CREATED", {{"N", 29}});
-    EXPECT_EQ(service->unsentEventCount(), 0u);
+    EXPECT_EQ(MixpanelServiceProbe::unsentEventCount(), 0u);
     waitForBackground();
     EXPECT_TRUE(QFile::exists(folderOf(*events) + "/mxp.txt"));
     service->enableSending();
-    ASSERT_TRUE(cloudtest::waitFor([&] { return uploads().size() == 1 && service->sendingState() == 0 && !service->isLoading(); }));
+    ASSERT_TRUE(cloudtest::waitFor([&] { return uploads().size() == 1 && MixpanelServiceProbe::sendingState() == 0 && !MixpanelServiceProbe::isLoading(); }));
     EXPECT_EQ(bulkBody(uploads()[0]).size(), 30);
     waitForBackground();
     EXPECT_FALSE(QFile::exists(folderOf(*events) + "/mxp.txt"));  // the empty store is cleaned up
@@ -159,10 +171,10 @@ TEST_F(MixpanelTest, FailedUploadMarksEventOfflineAndRetriesWithTheNextEvent)
     cloud->failPath("/events_proxy/", 502);
     service->enableSending();
     service->addEvent("PROJECT_CREATED", {});
-    ASSERT_TRUE(cloudtest::waitFor([&] { return service->sendingState() == 0 && service->unsentEventCount() == 1; }));
+    ASSERT_TRUE(cloudtest::waitFor([&] { return MixpanelServiceProbe::sendingState() == 0 && MixpanelServiceProbe::unsentEventCount() == 1; }));
     cloud->clearFailures();
     service->addEvent("PROJECT_RENAMED", {});
-    ASSERT_TRUE(cloudtest::waitFor([&] { return uploads().size() == 3 && service->sendingState() == 0 && !service->isLoading(); }));
+    ASSERT_TRUE(cloudtest::waitFor([&] { return uploads().size() == 3 && MixpanelServiceProbe::sendingState() == 0 && !MixpanelServiceProbe::isLoading(); }));
     const QJsonObject retried = bulkBody(uploads()[1]).at(0).toObject();
     EXPECT_EQ(retried.value("event_name").toString(), "Tillora app PROJECT_CREATED");
     EXPECT_FALSE(retried.value("params").toObject().value("IS_ONLINE").toBool());
@@ -175,17 +187,17 @@ TEST_F(MixpanelTest, AfterTheRunsEndNothingIsSentAndTheCloudClientIsLeftAlone)
     service->enableSending();
     service->disableSending();
     service->initialize(nullptr, folderOf(*events));
-    EXPECT_FALSE(service->isSendingEnabled());
+    EXPECT_FALSE(MixpanelServiceProbe::isSendingEnabled());
     // The cloud client goes with the application: an event after the end must not reach it.
     provider.reset();
     service->addEvent("PROJECT_CREATED", {});
-    EXPECT_EQ(service->unsentEventCount(), 1u);
-    EXPECT_EQ(service->sendingState(), 0);
+    EXPECT_EQ(MixpanelServiceProbe::unsentEventCount(), 1u);
+    EXPECT_EQ(MixpanelServiceProbe::sendingState(), 0);
     // Sending allowed again (a later start page) without a client keeps the event for the store.
     service->enableSending();
     cloudtest::waitFor([] { return false; }, 100);
     EXPECT_TRUE(uploads().empty());
-    EXPECT_EQ(service->unsentEventCount(), 1u);
+    EXPECT_EQ(MixpanelServiceProbe::unsentEventCount(), 1u);
 }
 
 TEST_F(MixpanelTest, CloseCleanupKeepsTheUploadInFlight)
@@ -194,11 +206,11 @@ TEST_F(MixpanelTest, CloseCleanupKeepsTheUploadInFlight)
     cloud->tokenDelayMs = 0;
     service->enableSending();
     service->addEvent("PROJECT_CREATED", {});
-    ASSERT_EQ(service->sendingState(), 1);
+    ASSERT_EQ(MixpanelServiceProbe::sendingState(), 1);
     service->addEvent("SESSION_ENDED", {});
-    EXPECT_EQ(service->unsentEventCount(), 2u);
+    EXPECT_EQ(MixpanelServiceProbe::unsentEventCount(), 2u);
     service->onCloseCleanup();
-    EXPECT_EQ(service->unsentEventCount(), 0u);
+    EXPECT_EQ(MixpanelServiceProbe::unsentEventCount(), 0u);
     waitForBackground();
     const auto loaded = MixpanelEventsStorage::loadEvents(folderOf(*events));
     ASSERT_EQ(loaded.size(), 1u);

@@ -6,6 +6,12 @@
 
 using cloud::GenericStatus;
 using cloud::entities::CloudRequest;
+// The channel's running requests as its tests read them.
+struct CloudChannelProbe {
+    static bool isRunning(const cloud::entities::CloudChannel& c, const QUuid& id) { return c.m_running.contains(id); }
+    static int runningCount(const cloud::entities::CloudChannel& c) { return int(c.m_running.size()); }
+};
+
 namespace urls = myjohndeere::helpers::urlGenerator;
 namespace req = myjohndeere::helpers::requestGenerator;
 
@@ -120,5 +126,5 @@ TEST_F(EndpointsTest, RefusedAddressNeverLeavesTheProgram)
                                                     [&](const CloudRequest&, GenericStatus s, QByteArray) { status = s; }, &context));
     ASSERT_TRUE(cloudtest::waitFor([&] { return status.has_value(); }));
     EXPECT_EQ(*status, GenericStatus::OTHER_ERROR);
-    EXPECT_EQ(channel.runningCount(), 0);
+    EXPECT_EQ(CloudChannelProbe::runningCount(channel), 0);
 }

@@ -68,13 +68,13 @@ void MixpanelEventGenerator::startUsageEvent(const std::shared_ptr<UserInputHand
     SegmentationSubsetsManager* m = manager.get();
     connect(m, &SegmentationSubsetsManager::positivePromptsChanged, this, [m] {
       const auto tree = m->positivePrompts();
-      if (tree && tree->size() != 0)
-        update(MixpanelProperty::SAM_POSITVE_PROMPTS_COUNT, static_cast<unsigned int>(tree->size()));
+      if (tree && tree->numberOfObjects() != 0)
+        update(MixpanelProperty::SAM_POSITVE_PROMPTS_COUNT, static_cast<unsigned int>(tree->numberOfObjects()));
     });
     connect(m, &SegmentationSubsetsManager::negativePromptsChanged, this, [m] {
       const auto tree = m->negativePrompts();
-      if (tree && tree->size() != 0)
-        update(MixpanelProperty::SAM_NEGATIVE_PROMPTS_COUNT, static_cast<unsigned int>(tree->size()));
+      if (tree && tree->numberOfObjects() != 0)
+        update(MixpanelProperty::SAM_NEGATIVE_PROMPTS_COUNT, static_cast<unsigned int>(tree->numberOfObjects()));
     });
     connect(m, &SegmentationSubsetsManager::subsetsUpdated, this, [](const QList<QGeoPolygon>& polygons) {
       if (!polygons.isEmpty()) update(MixpanelProperty::SAM_FOUND_OBJECTS_COUNT, static_cast<qint64>(polygons.size()));

@@ -125,7 +125,7 @@ TEST_F(SegmentationRoadTest, ClicksAndKeysOutlineObjectsOnTheOrthophoto) {
   ASSERT_FALSE(first.isEmpty());
   EXPECT_TRUE(insideBounds(first, bounds));
   for (const QGeoPolygon& polygon : first) EXPECT_EQ(polygon.perimeter().first(), polygon.perimeter().last());
-  EXPECT_EQ(subsets->positivePrompts()->size(), 1);
+  EXPECT_EQ(subsets->positivePrompts()->numberOfObjects(), 1);
 
   // A click outside the layer is left to the picker.
   project->mapItemPicker()->processClick(application::MapPosition::LEFT, 19.0,
@@ -141,7 +141,7 @@ TEST_F(SegmentationRoadTest, ClicksAndKeysOutlineObjectsOnTheOrthophoto) {
   const QGeoCoordinate corner(bounds.topLeft().latitude() - bounds.height() * 0.2,
                               bounds.topLeft().longitude() + bounds.width() * 0.2);
   project->mapItemPicker()->processClick(application::MapPosition::LEFT, 19.0, corner, Qt::RightButton);
-  EXPECT_EQ(subsets->negativePrompts()->size(), 1);
+  EXPECT_EQ(subsets->negativePrompts()->numberOfObjects(), 1);
   project->mapItemPicker()->processClick(application::MapPosition::LEFT, 19.0, centre, Qt::LeftButton);
   EXPECT_TRUE(insideBounds(updated.last().at(0).value<QList<QGeoPolygon>>(), bounds));
 
@@ -153,8 +153,8 @@ TEST_F(SegmentationRoadTest, ClicksAndKeysOutlineObjectsOnTheOrthophoto) {
   // Ctrl+Z again takes the last prompt of the current object.
   pressKey(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(subsets->subsetCount(), 2);
-  EXPECT_EQ(subsets->positivePrompts()->size(), 0);
-  EXPECT_EQ(subsets->negativePrompts()->size(), 1);
+  EXPECT_EQ(subsets->positivePrompts()->numberOfObjects(), 0);
+  EXPECT_EQ(subsets->negativePrompts()->numberOfObjects(), 1);
 
   // Space hides the segments while it is held.
   QSignalSpy visibility(handler.get(), &UserInputHandler::segmentsVisibleChanged);

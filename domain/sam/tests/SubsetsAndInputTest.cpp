@@ -25,6 +25,11 @@
 using namespace kwsam;
 namespace bg = boost::geometry;
 
+// Each case starts with the analytics service as after construction.
+struct MixpanelServiceProbe {
+  static void reset() { MixpanelService::instance()->resetForTests(); }
+};
+
 namespace {
 
 QGeoPolygon square(double lat, double lon, double half) {
@@ -125,7 +130,7 @@ TEST_F(SubsetsTest, TabFreezesAnObjectAndUndoReturnsToIt) {
   // The next click extends the first object.
   subsets->addPrompt({QGeoCoordinate(10.0005, 10.0005), 1});
   EXPECT_EQ(subsets->subsetCount(), 1);
-  EXPECT_EQ(subsets->positivePrompts()->size(), 2);
+  EXPECT_EQ(subsets->positivePrompts()->numberOfObjects(), 2);
   // Ctrl+Tab on a single subset does nothing.
   subsets->subtractCurrentSubset();
   EXPECT_EQ(subsets->subsetCount(), 1);
@@ -280,7 +285,7 @@ TEST_F(SubsetsTest, HandlerTurnsClicksAndKeysIntoSubsetOperations) {
   QKeyEvent shiftUp(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
   QCoreApplication::sendEvent(&target, &shiftUp);
   EXPECT_EQ(right.count(), 1);
-  EXPECT_EQ(subsets->negativePrompts()->size(), 1);
+  EXPECT_EQ(subsets->negativePrompts()->numberOfObjects(), 1);
 
   // Key 1 grows the object by five of the layer's pixels, key 2 shrinks it.
   const double before = area(subsets->processingPolygons());
@@ -295,7 +300,7 @@ TEST_F(SubsetsTest, HandlerTurnsClicksAndKeysIntoSubsetOperations) {
   QSignalSpy undo(&handler, &UserInputHandler::ctrlZClicked);
   press(target, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(undo.count(), 1);
-  EXPECT_EQ(subsets->negativePrompts()->size(), 0);
+  EXPECT_EQ(subsets->negativePrompts()->numberOfObjects(), 0);
   EXPECT_EQ(target.presses, 1);
 
   // The shape-detail slider re-segments every time and says so.
@@ -326,7 +331,7 @@ TEST_F(SubsetsTest, HandlerTurnsClicksAndKeysIntoSubsetOperations) {
 }
 
 TEST_F(SubsetsTest, OneUsageEventPerUseWithItsCounts) {
-  MixpanelService::instance()->resetForTests();
+  MixpanelServiceProbe::reset();
   QSignalSpy sent(MixpanelService::instance(), &MixpanelService::eventReceived);
   auto generator = pipeline->mixpanelEventGenerator();
   ASSERT_TRUE(generator);
@@ -366,7 +371,7 @@ TEST_F(SubsetsTest, OneUsageEventPerUseWithItsCounts) {
 }
 
 TEST_F(SubsetsTest, UsageEventTellsTheModeAndTheStartTime) {
-  MixpanelService::instance()->resetForTests();
+  MixpanelServiceProbe::reset();
   QSignalSpy sent(MixpanelService::instance(), &MixpanelService::eventReceived);
   auto generator = pipeline->mixpanelEventGenerator();
   emit pipeline->initStarted();

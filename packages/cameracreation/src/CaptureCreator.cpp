@@ -27,7 +27,7 @@ InternalsDatabase loadUser(UserDatabaseSource& source)
         return owned ? std::move(*owned) : InternalsDatabase{};
     }
     case 2: return loadUserCameraDatabase(std::get<JsonUserDatabasePath>(source).path);
-    case 3: return loadUserConfigDatabase(std::get<XmlUserDatabasePath>(source).path);
+    case 3: return loadXmlUserDatabase(std::get<XmlUserDatabasePath>(source).path);
     default: return InternalsDatabase{};
     }
 }

@@ -149,6 +149,8 @@ std::vector<uint8_t> rawBytes(const Exiv2::Metadatum& datum)
 
 double ExifView::parseRational(const std::string& numerator, const std::string& denominator)
 {
+    // A group too long for a double is a malformed value of the file: a standard out-of-range
+    // error would pass the metadata readers, which expect metadata errors, and fail the import.
     const auto n = corv::utils::parseFiniteDouble(numerator);
     const auto d = corv::utils::parseFiniteDouble(denominator);
     if (!n || !d) return std::numeric_limits<double>::quiet_NaN();

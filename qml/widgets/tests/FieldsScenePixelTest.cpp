@@ -49,8 +49,8 @@ constexpr int Height = 600;
 QPointF pixelOf(const QGeoCoordinate& c, const QGeoCoordinate& centre, double zoom)
 {
     const double world = std::pow(2.0, zoom + 8);
-    const auto m = helpers::coordinates::toMercator(c);
-    const auto o = helpers::coordinates::toMercator(centre);
+    const auto m = helpers::coordinates::toMercator(helpers::coordinates::toPoint(c));
+    const auto o = helpers::coordinates::toMercator(helpers::coordinates::toPoint(centre));
     return {Width / 2.0 + (m.x - o.x) * world, Height / 2.0 + (m.y - o.y) * world};
 }
 
@@ -116,7 +116,7 @@ TEST(FieldsScenePixels, FieldsHolesPointsAndNotification)
     const double zoom = std::log2(40075016.686 * std::cos(centre.latitude() * M_PI / 180) / metresPerPixel) - 8;
     // The visible region: the window's corners.
     const double world = std::pow(2.0, zoom + 8);
-    const auto o = helpers::coordinates::toMercator(centre);
+    const auto o = helpers::coordinates::toMercator(helpers::coordinates::toPoint(centre));
     const auto toGeo = [](double x, double y) {
         return QGeoCoordinate(std::atan(std::sinh(M_PI * (1 - 2 * y))) * 180 / M_PI, x * 360 - 180);
     };

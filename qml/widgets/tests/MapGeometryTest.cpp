@@ -897,7 +897,7 @@ namespace {
 QGeoRectangle viewRegion(const QGeoCoordinate& centre, double zoom, QSize size)
 {
     const double world = std::pow(2.0, zoom + 8);
-    const auto m = helpers::coordinates::toMercator(centre);
+    const auto m = helpers::coordinates::toMercator(helpers::coordinates::toPoint(centre));
     const auto toGeo = [](double x, double y) {
         return QGeoCoordinate(std::atan(std::sinh(M_PI * (1 - 2 * y))) * 180 / M_PI, x * 360 - 180);
     };

@@ -157,8 +157,8 @@ TEST_F(SegmentationEditingTest, PromptsBecomeTheItemsPolygonsAndShowTheToolBar)
     // Both trees come with the subset, also while it holds positive prompts only.
     EXPECT_FALSE(e.isPositivePromptsNull());
     EXPECT_FALSE(e.isNegativePromptsNull());
-    EXPECT_EQ(e.positivePrompts()->size(), 1);
-    EXPECT_EQ(e.negativePrompts()->size(), 0);
+    EXPECT_EQ(e.positivePrompts()->numberOfObjects(), 1);
+    EXPECT_EQ(e.negativePrompts()->numberOfObjects(), 0);
 
     EXPECT_TRUE(settings->isVisible());
     e.updateEditingTool();
@@ -245,7 +245,7 @@ TEST_F(SegmentationEditingTest, EditingAnExistingShapeStartsFromAPromptOnIt)
     item->setGeoPolygons({square(30, 30, 0.002)});
     EditableSAMControllerImpl& e = start();
     ASSERT_FALSE(e.isPositivePromptsNull());
-    EXPECT_EQ(e.positivePrompts()->size(), 1);
+    EXPECT_EQ(e.positivePrompts()->numberOfObjects(), 1);
     ASSERT_EQ(item->geoPolygons().size(), 1);
     // The pipeline's answer around the first vertex replaced the item's polygon.
     EXPECT_TRUE(item->geoPolygons().first().contains(QGeoCoordinate(30.002, 29.998)));

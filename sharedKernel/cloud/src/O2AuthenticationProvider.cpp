@@ -158,6 +158,8 @@ void O2AuthenticationProvider::tokenReplyFinished(QNetworkReply* reply)
 void O2AuthenticationProvider::finishSignIn(bool ok)
 {
     m_pending = Pending::None;
+    // Cleared after a failure too: a flag left set would keep every later token request waiting
+    // for a refresh that never starts.
     m_refreshing = false;
     if (m_replyHandler)
         m_replyHandler->close();
@@ -180,7 +182,8 @@ void O2AuthenticationProvider::finishRefresh(bool ok)
     m_pending = Pending::None;
     if (ok) {
         takeFlowToken();
-        // A rotated refresh token would be lost otherwise.
+        // Unsaved, a rotated refresh token is lost: the next start refreshes with the old one, is
+        // refused and makes the user sign in again.
         m_token->save();
     }
     m_refreshing = false;
@@ -209,11 +212,8 @@ void O2AuthenticationProvider::requestAccessToken(QObject* context, TokenCallbac
     if (!start)
         return;
     if (m_token->refreshToken().isEmpty()) {
-        // Nothing to refresh with: the user has to sign in in the browser again.
-        QTimer::singleShot(0, this, [this] {
-            m_refreshing = false;
-            emit accessTokenRefreshed(GenericStatus::AUTHENTICATION_ERROR, QString());
-        });
+        // Nothing to refresh with: the refresh fails at once, as a refused one does.
+        QTimer::singleShot(0, this, [this] { finishRefresh(false); });
         return;
     }
     m_flow->setRefreshToken(m_token->refreshToken());

@@ -39,6 +39,12 @@ protected:
     std::unique_ptr<LoopbackAccountCloud> cloud;
 };
 
+// The service's token and refresh flag as its tests read them.
+struct AuthenticationServiceProbe {
+    static cloud::entities::ZoVuvovToken token(const cloud::services::AuthenticationService& s) { return s.token(); }
+    static bool isRefreshing(const cloud::services::AuthenticationService& s) { return s.isRefreshing(); }
+};
+
 TEST_F(AuthenticationServiceTest, PasswordSignInEncodesEverySpecialCharacter)
 {
     AuthenticationService service;
@@ -48,12 +54,12 @@ TEST_F(AuthenticationServiceTest, PasswordSignInEncodesEverySpecialCharacter)
     EXPECT_EQ(sent[0].body, "grant_type=password&username=ada%2B1%40example.com&password=p%2Bw%26x%3Dy%20z"
                             "&client_id=client-123&token_format=jwt");
     EXPECT_EQ(sent[0].headers.at("content-type"), "application/x-www-form-urlencoded");
-    EXPECT_TRUE(service.token().isValid());
+    EXPECT_TRUE(AuthenticationServiceProbe::token(service).isValid());
     // Stored enciphered and read back by the next run.
     AuthenticationService nextRun;
-    EXPECT_EQ(nextRun.token().accessToken(), service.token().accessToken());
-    EXPECT_EQ(nextRun.token().refreshToken(), service.token().refreshToken());
-    EXPECT_LE(std::abs(nextRun.token().expiry().secsTo(service.token().expiry())), 1);
+    EXPECT_EQ(AuthenticationServiceProbe::token(nextRun).accessToken(), AuthenticationServiceProbe::token(service).accessToken());
+    EXPECT_EQ(AuthenticationServiceProbe::token(nextRun).refreshToken(), AuthenticationServiceProbe::token(service).refreshToken());
+    EXPECT_LE(std::abs(AuthenticationServiceProbe::token(nextRun).expiry().secsTo(AuthenticationServiceProbe::token(service).expiry())), 1);
 }
 
 TEST_F(AuthenticationServiceTest, SignInFailures)
@@ -96,8 +102,8 @@ TEST_F(AuthenticationServiceTest, OneRefreshServesAllWaiters)
     EXPECT_EQ(refreshBody.rfind("grant_type=refresh_token&access_token=", 0), 0u) << refreshBody;
     // The rotated refresh token is saved.
     AuthenticationService nextRun;
-    EXPECT_EQ(nextRun.token().refreshToken(), service.token().refreshToken());
-    EXPECT_FALSE(service.isRefreshing());
+    EXPECT_EQ(AuthenticationServiceProbe::token(nextRun).refreshToken(), AuthenticationServiceProbe::token(service).refreshToken());
+    EXPECT_FALSE(AuthenticationServiceProbe::isRefreshing(service));
     // A valid token is handed over at once without a request.
     int immediate = 0;
     service.requestAccessToken(&context, [&](GenericStatus s, QString) { immediate += s == GenericStatus::SUCCESS; });
@@ -121,7 +127,7 @@ TEST_F(AuthenticationServiceTest, RefreshFailuresAndContextLoss)
     service.refreshAccessToken(&context, [&](GenericStatus s, QString) { status = s; ++calls; });
     ASSERT_TRUE(cloudtest::waitFor([&] { return calls == 1; }));
     EXPECT_EQ(status, GenericStatus::JSON_ERROR);
-    EXPECT_FALSE(service.isRefreshing());
+    EXPECT_FALSE(AuthenticationServiceProbe::isRefreshing(service));
 
     // A waiter whose context is destroyed is never called.
     cloud->clearFailures();
@@ -130,7 +136,7 @@ TEST_F(AuthenticationServiceTest, RefreshFailuresAndContextLoss)
     auto* shortLived = new QObject;
     service.requestAccessToken(shortLived, [&](GenericStatus, QString) { ++orphanCalls; });
     delete shortLived;
-    ASSERT_TRUE(cloudtest::waitFor([&] { return !service.isRefreshing(); }));
+    ASSERT_TRUE(cloudtest::waitFor([&] { return !AuthenticationServiceProbe::isRefreshing(service); }));
     QCoreApplication::processEvents();
     EXPECT_EQ(orphanCalls, 0);
 }
@@ -147,16 +153,16 @@ TEST_F(AuthenticationServiceTest, RefreshAnswerAfterLogOutIsDropped)
     service.logOut();
     ASSERT_TRUE(cloudtest::waitFor([&] { return calls == 1; }));
     EXPECT_EQ(status, GenericStatus::AUTHENTICATION_ERROR);
-    EXPECT_FALSE(service.token().isValid());
-    EXPECT_FALSE(AuthenticationService().token().isValid());
+    EXPECT_FALSE(AuthenticationServiceProbe::token(service).isValid());
+    EXPECT_FALSE(AuthenticationServiceProbe::token(AuthenticationService()).isValid());
 }
 
 TEST_F(AuthenticationServiceTest, LogOutClearsStoredAccountAndNoSecretInClear)
 {
     AuthenticationService service;
     ASSERT_EQ(signIn(service, "ada+1@example.com", "p+w&x=y z"), AuthenticationStatus::SUCCESS);
-    const std::string access = service.token().accessToken().toStdString();
-    const std::string refresh = service.token().refreshToken().toStdString();
+    const std::string access = AuthenticationServiceProbe::token(service).accessToken().toStdString();
+    const std::string refresh = AuthenticationServiceProbe::token(service).refreshToken().toStdString();
     // The settings files hold neither the token nor the password in the clear.
     QSettings().sync();
     QDirIterator files(QString::fromStdString(tempDir.path().string()), QDir::Files, QDirIterator::Subdirectories);
@@ -178,7 +184,7 @@ TEST_F(AuthenticationServiceTest, LogOutClearsStoredAccountAndNoSecretInClear)
     EXPECT_TRUE(settings->accessToken().isEmpty());
     EXPECT_TRUE(settings->userInfo().isEmpty());
     EXPECT_TRUE(settings->organization().isEmpty());
-    EXPECT_FALSE(service.token().isValid());
+    EXPECT_FALSE(AuthenticationServiceProbe::token(service).isValid());
 }
 
 TEST_F(AuthenticationServiceTest, TokenChannelCallsWithFreshBearer)

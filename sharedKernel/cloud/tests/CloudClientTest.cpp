@@ -16,6 +16,12 @@ using cloud::entities::CloudRequest;
 using tillora::testing::HttpRequest;
 using tillora::testing::HttpResponse;
 
+// The channel's running requests as its tests read them.
+struct CloudChannelProbe {
+    static bool isRunning(const cloud::entities::CloudChannel& c, const QUuid& id) { return c.m_running.contains(id); }
+    static int runningCount(const cloud::entities::CloudChannel& c) { return int(c.m_running.size()); }
+};
+
 namespace {
 
 // Answers with a status per path: "/status/404" gives 404 with an error document.
@@ -249,7 +255,7 @@ TEST_F(CloudClientTest, OrderAndLoggingPerChannel)
         ASSERT_NE(p1, std::string::npos) << text;
         EXPECT_LT(p1, p2);
         EXPECT_LT(p2, p3);
-        EXPECT_EQ(logging.runningCount(), 0);
+        EXPECT_EQ(CloudChannelProbe::runningCount(logging), 0);
     }
     CloudChannel quiet(nullptr, false, false);
     cloudtest::LogCapture log;
@@ -276,7 +282,7 @@ TEST_F(CloudClientTest, TokenChannelAddsBearerOrEndsUnsent)
     EXPECT_EQ(refused.status, GenericStatus::AUTHENTICATION_ERROR);
     EXPECT_TRUE(refused.body.isEmpty());
     EXPECT_EQ(server->requests().size(), 1u);
-    EXPECT_FALSE(channel.isRunning(r->id));
+    EXPECT_FALSE(CloudChannelProbe::isRunning(channel, r->id));
 }
 
 TEST_F(CloudClientTest, CancelSettleAndContextLoss)
@@ -313,7 +319,7 @@ TEST_F(CloudClientTest, CancelSettleAndContextLoss)
     QTimer::singleShot(100, [&] { delete context; });
     ASSERT_TRUE(cloudtest::waitFor([&] { return orphanFinished == 1; }));
     EXPECT_EQ(orphan.calls, 0);
-    EXPECT_EQ(channel.runningCount(), 0);
+    EXPECT_EQ(CloudChannelProbe::runningCount(channel), 0);
 }
 
 TEST_F(CloudClientTest, ContextLostWhileWaitingForTokenEndsUnsent)

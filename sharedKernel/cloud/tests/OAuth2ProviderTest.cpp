@@ -135,7 +135,8 @@ TEST_F(OAuth2ProviderTest, RefusedExchangeAndRefreshEndTheirWaiters)
     EXPECT_FALSE(p->isTokenValid());
     p->requestAccessToken(&context, [&](GenericStatus s, QString) { statuses.push_back(s); });
     ASSERT_TRUE(cloudtest::waitFor([&] { return statuses.size() == 2; }));
-    EXPECT_EQ(statuses[1], GenericStatus::AUTHENTICATION_ERROR);
+    // No refresh token left: the refresh fails at once, like a refused one.
+    EXPECT_EQ(statuses[1], GenericStatus::NETWORK_ERROR);
 }
 
 TEST(O2CachedStore, TokenKeysGoToTheTokenOthersStayInMemory)

@@ -70,12 +70,12 @@ void Product::setAvailableNewVersion(const QString& version)
 
 QString Product::uiApplicationName() const { return name(); }
 
-QString Product::fullVersion() const
+QString Product::versionString() const
 {
     return QStringLiteral("%1 (%2)").arg(applicationVersion().toString(), QStringLiteral(TILLORA_SOURCE_REVISION));
 }
 
-QUrl Product::supportAssistantUrl(localization::Language) const
+QUrl Product::supportChatUrl(localization::Language) const
 {
     // The support-chat page is a deployment setting; "bu" carries the product name.
     const QString page = deploymentSetting(QStringLiteral("SupportChatUrl"));
@@ -88,10 +88,6 @@ QUrl Product::supportAssistantUrl(localization::Language) const
     return url;
 }
 
-QUrl Product::satelliteOrderNewImageUrl(int language) const
-{
-    return satelliteOrderNewImageUrl(static_cast<localization::Language>(language));
-}
 
 QString Product::maptilerKeySetting() { return deploymentSetting(QStringLiteral("MaptilerKey")); }
 
@@ -118,7 +114,7 @@ QUrl Product::shareToCloudDriveUrl() const { return {}; }
 QUrl Product::satelliteImagesDemoLearnMoreUrl() const { return {}; }
 QUrl Product::satelliteOrderNewImageUrl(localization::Language) const { return {}; }
 // Articles of the help centre sit below its knowledge base.
-QUrl Product::helpArticleUrl(const QString& article) const { return articleUnder(knowledgeBaseUrl(), article); }
+QUrl Product::supportArticleUrl(const QString&) const { return {}; }
 
 QUrl Product::articleUnder(const QUrl& base, const QString& article)
 {
@@ -160,6 +156,3 @@ QUrl Product::samToolLearnMoreUrl() const { return {}; }
 QUrl Product::cameraNotOfficiallySuportedLearnMoreUrl() const { return {}; }
 QString Product::companyLogoIconPath() const { return {}; }
 QString Product::productIconWithTextPath() const { return {}; }
-QString Product::oldDataConverterVersion() const { return legacyDataBridgeVersion(); }
-QUrl Product::processingFailedHelpUrl() const { return processingFailedLearnMoreUrl(); }
-QUrl Product::tooManyPolygonsHelpUrl() const { return tooManyPolygonsLearnMoreUrl(); }

@@ -11,9 +11,9 @@ public:
     QString projectFileSuffix() const override { return QStringLiteral(".kwf"); }
     QString projectsIOFileSuffix() const override { return QStringLiteral("kwz"); }
     QString companyName() const override { return QStringLiteral("Kwarel"); }
-    QString cloudProductCode() const override { return QStringLiteral("tillora"); }
+    QString cloudProductName() const override { return QStringLiteral("tillora"); }
     QString cloudClientId() const override { return cloudClientIdSetting(); }
-    QString productFlowName() const override { return QStringLiteral("tillora"); }
+    QString accountFlowName() const override { return QStringLiteral("tillora"); }
     QString maptilerKey() const override { return maptilerKeySetting(); }
     QString versionHeaderName() const override { return QStringLiteral("X-App-Version"); }
     QUrl knowledgeBaseUrl() const override { return QUrl("https://example.invalid/kb"); }
@@ -29,9 +29,12 @@ public:
     QUrl cameraParametersFileKnowledgeBaseUrl() const override { return {}; }
     QUrl basemapsKnowledgeBaseLearnMoreUrl() const override { return {}; }
     QUrl exportLayersUrl() const override { return {}; }
+    QUrl exportOutputsUrl(localization::Language) const override { return exportLayersUrl(); }
+    // Articles under the knowledge base, as the dashboard's tutorial cards link them.
+    QUrl supportArticleUrl(const QString& article) const override { return articleUnder(knowledgeBaseUrl(), article); }
     QUrl contactUrl() const override { return {}; }
     QUrl customizePDFReportLearnMoreUrl() const override { return {}; }
-    QUrl processingFailedLearnMoreUrl() const override { return {}; }
+    QUrl stitchingErrorLearnMoreUrl() const override { return {}; }
     QUrl tooManyPolygonsLearnMoreUrl() const override { return {}; }
     QUrl customCameraLearnMoreUrl() const override { return {}; }
     QUrl createTOPSLearnMoreUrl() const override { return {}; }
@@ -43,7 +46,7 @@ public:
     QUrl releaseNotesUrl() const override { return {}; }
     QString releaseNotesVersion() const override { return {}; }
     QString oldestLoadableDataVersion() const override { return QStringLiteral("1.11.0"); }
-    QString legacyDataBridgeVersion() const override { return QStringLiteral("2.2.0"); }
+    QString requiredIntermediateVersion() const override { return QStringLiteral("2.2.0"); }
 
 private:
     application::ProductId m_id;

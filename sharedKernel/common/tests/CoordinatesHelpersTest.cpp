@@ -180,7 +180,7 @@ TEST(CoordinatesHelpers, PixelHelpers)
     EXPECT_EQ(rounded, QPoint(static_cast<int>(std::round(p.x())), static_cast<int>(std::round(p.y()))));
     EXPECT_GT(p.x(), 0);
     EXPECT_LT(p.y(), 0);
-    const auto offset = pixelOffset(toMercator(reference), scaleForZoom(12), {45.01, 7.02});
+    const auto offset = pixelOffset(toMercator(toPoint(reference)), scaleForZoom(12), {45.01, 7.02});
     EXPECT_EQ(offset.first, rounded.x());
     EXPECT_EQ(offset.second, rounded.y());
 

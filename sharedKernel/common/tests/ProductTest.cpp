@@ -3,6 +3,8 @@
 #include "common/helpers/SettingsBase.h"
 #include "testing/TempDir.h"
 
+#include <QCoreApplication>
+#include <QJSEngine>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
@@ -48,7 +50,7 @@ TEST_F(ProductTest, DefaultsOfTheBase)
 
 TEST_F(ProductTest, FullVersionCarriesVersionAndRevision)
 {
-    const QString text = Product::instance()->fullVersion();
+    const QString text = Product::instance()->versionString();
     EXPECT_TRUE(QRegularExpression(R"(^\d+\.\d+\.\d+ \([0-9a-f]{10}\)$)").match(text).hasMatch()) << text.toStdString();
     EXPECT_EQ(Product::applicationVersion().toString(), text.section(' ', 0, 0));
 }
@@ -87,27 +89,63 @@ TEST_F(ProductTest, KeysAndHostsComeFromDeploymentSettings)
     settings->setValue("Development", "StagingServers", false);
 }
 
-TEST_F(ProductTest, HelpArticlesLieBelowTheKnowledgeBase)
+TEST_F(ProductTest, HelpArticlesComeFromTheProductClass)
 {
-    EXPECT_EQ(Product::instance()->helpArticleUrl("11000000000002").toString(),
+    // The base has no article pages; a product class that keeps them below its knowledge base
+    // answers under both names of the getter.
+    class BaseArticles : public TestProduct {
+    public:
+        QUrl supportArticleUrl(const QString& article) const override { return Product::supportArticleUrl(article); }
+    };
+    EXPECT_TRUE(BaseArticles().supportArticleUrl("11000000000002").isEmpty());
+    EXPECT_EQ(Product::instance()->supportArticleUrl("11000000000002").toString(),
               QStringLiteral("https://example.invalid/kb/11000000000002"));
-    EXPECT_TRUE(Product::instance()->helpArticleUrl(QString()).isEmpty());
+    EXPECT_EQ(Product::instance()->helpArticleUrl("11000000000002"), Product::instance()->supportArticleUrl("11000000000002"));
+    EXPECT_TRUE(Product::instance()->supportArticleUrl(QString()).isEmpty());
 }
 
 TEST_F(ProductTest, SupportAssistantCarriesProductName)
 {
     common::helpers::CommonSettings::instance()->setValue("Deployment", "SupportChatUrl",
                                                           "https://example.invalid/chat");
-    const QUrl url = Product::instance()->supportAssistantUrl(static_cast<localization::Language>(0));
+    const QUrl url = Product::instance()->supportChatUrl(static_cast<localization::Language>(0));
     EXPECT_EQ(url.toString(), QStringLiteral("https://example.invalid/chat?bu=TilloraTest"));
 }
 
-TEST_F(ProductTest, InvokableSatelliteOrderPage)
+TEST_F(ProductTest, InvokablePagesTakeTheLanguageFromScript)
 {
-    QUrl result(QStringLiteral("https://example.invalid/unset"));
-    ASSERT_TRUE(QMetaObject::invokeMethod(Product::instance(), "satelliteOrderNewImageUrl", Q_RETURN_ARG(QUrl, result),
-                                          Q_ARG(int, 1)));
-    EXPECT_TRUE(result.isEmpty());
+    // A product with one page per interface language, called as QML calls it (a number).
+    class LanguagePages : public TestProduct {
+    public:
+        QUrl satelliteOrderNewImageUrl(localization::Language language) const override
+        {
+            return QUrl(QStringLiteral("https://example.invalid/satellite/%1").arg(static_cast<int>(language)));
+        }
+        QUrl exportOutputsUrl(localization::Language language) const override
+        {
+            return QUrl(QStringLiteral("https://example.invalid/export/%1").arg(static_cast<int>(language)));
+        }
+    };
+    Product::setInstance(std::make_unique<LanguagePages>());
+    // A script engine needs the application object.
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "product_test";
+        static char* argv[] = {name, nullptr};
+        static QCoreApplication application(argc, argv);
+    }
+    QJSEngine engine;
+    QJSEngine::setObjectOwnership(Product::instance(), QJSEngine::CppOwnership);
+    engine.globalObject().setProperty("product", engine.newQObject(Product::instance()));
+    const QJSValue satellite = engine.evaluate("String(product.satelliteOrderNewImageUrl(3))");
+    ASSERT_FALSE(satellite.isError()) << satellite.toString().toStdString();
+    EXPECT_EQ(satellite.toString(), "https://example.invalid/satellite/3");
+    const QJSValue exports = engine.evaluate("String(product.exportOutputsUrl(2))");
+    ASSERT_FALSE(exports.isError()) << exports.toString().toStdString();
+    EXPECT_EQ(exports.toString(), "https://example.invalid/export/2");
+    // The base leaves the satellite page empty.
+    Product::setInstance(std::make_unique<TestProduct>());
+    EXPECT_TRUE(Product::instance()->satelliteOrderNewImageUrl(static_cast<localization::Language>(1)).isEmpty());
 }
 
 TEST_F(ProductTest, NotificationNamesAnswerLikeTheProductGetters)
@@ -115,11 +153,12 @@ TEST_F(ProductTest, NotificationNamesAnswerLikeTheProductGetters)
     // A product whose learn-more articles are set.
     class LinkedProduct : public TestProduct {
     public:
-        QUrl processingFailedLearnMoreUrl() const override { return QUrl("https://example.invalid/failed"); }
+        QUrl stitchingErrorLearnMoreUrl() const override { return QUrl("https://example.invalid/failed"); }
         QUrl tooManyPolygonsLearnMoreUrl() const override { return QUrl("https://example.invalid/polygons"); }
     };
     const LinkedProduct product;
     EXPECT_EQ(product.processingFailedHelpUrl(), QUrl("https://example.invalid/failed"));
     EXPECT_EQ(product.tooManyPolygonsHelpUrl(), QUrl("https://example.invalid/polygons"));
-    EXPECT_EQ(product.oldDataConverterVersion(), product.legacyDataBridgeVersion());
+    EXPECT_EQ(product.oldDataConverterVersion(), product.requiredIntermediateVersion());
+    EXPECT_EQ(product.processingFailedLearnMoreUrl(), product.stitchingErrorLearnMoreUrl());
 }

@@ -20,6 +20,9 @@ namespace {
 
 QCoreApplication& app()
 {
+    // Another test of this program may have made the one application object already.
+    if (QCoreApplication::instance())
+        return *QCoreApplication::instance();
     static int argc = 1;
     static char name[] = "qml_module_test";
     static char* argv[] = {name, nullptr};

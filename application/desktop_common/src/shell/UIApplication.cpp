@@ -261,8 +261,7 @@ void UIApplication::setQmlEngine(QQmlApplicationEngine* engine)
 void UIApplication::reportSessionEnd()
 {
     using application::mixpanel::MixpanelEventType;
-    if (!MixpanelEventsHelper::isPending(MixpanelEventType::SESSION_ENDED))
-        return;
+    // Without a pending session event both calls below do nothing.
     const qint64 seconds = m_sessionStart.isValid() ? m_sessionStart.secsTo(QDateTime::currentDateTime()) : 0;
     MixpanelEventsHelper::setEventProperty(MixpanelEventType::SESSION_ENDED,
                                            application::mixpanel::MixpanelProperty::SESSION_DURATION, seconds);

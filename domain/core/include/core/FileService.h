@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ResultWrapper.h"
+#include "core/SafeFiles.h"
 
 #include <QByteArray>
 #include <QFileInfo>
@@ -109,29 +110,10 @@ QString urlToPath(const QUrl& url);
 // Cleaned, absolute, with exactly one trailing '/'.
 QString absoluteFolderPath(const QString& path);
 bool makePath(const QString& path);
-// makePath, then the folder is made the user's alone (0700) whatever the umask: for the folders
-// of settings, logs, storage and project data. False when it cannot be made; a file system that
-// keeps no modes only gets a warning in the log.
-bool makePrivatePath(const QString& path);
-// Makes the file the user's alone (0600), made empty when missing, so that later writes through
-// QSaveFile or a reopening stream keep that mode. False when it cannot be made or restricted.
-bool makePrivateFile(const QString& path);
-// Takes the group's and others' permissions off an existing regular file (never through a
-// symbolic link, never making one): the program's writers (GDAL, Qt) create files with the
-// umask's permissions. False when there is no such file or its mode cannot be changed.
-bool restrictFileToOwner(const QString& path);
-// restrictFileToOwner for every regular file directly in the folder; the number restricted.
-int restrictFolderFilesToOwner(const QString& folder);
 qint64 fileSize(const QString& path);
 QString fileSuffix(const QString& path);
 // An existing regular file whose "." + suffix equals the product's project-file suffix (exact case).
 bool isProjectFile(const QString& path);
-
-// True when name is relative, has no ".." component and, joined to root, stays inside it.
-// Backslashes count as separators; "C:"-style names are refused.
-bool isSafeRelativePath(const QString& root, const QString& name);
-// True when name is one non-empty path component other than "." and "..", without separators.
-bool isSingleSafeComponent(const QString& name);
 
 } // namespace fileService
 

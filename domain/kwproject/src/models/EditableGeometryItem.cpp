@@ -15,11 +15,11 @@ bool isClockwise(const QList<QGeoCoordinate>& path)
     if (count < 3)
         return true;
     constexpr double kScale = 2048.0;
-    const auto origin = helpers::coordinates::toMercator(path.front());
+    const auto origin = helpers::coordinates::toMercator(helpers::coordinates::toPoint(path.front()));
     QList<QPointF> points;
     points.reserve(count);
     for (qsizetype i = 0; i < count; ++i) {
-        const auto m = helpers::coordinates::toMercator(path.at(i));
+        const auto m = helpers::coordinates::toMercator(helpers::coordinates::toPoint(path.at(i)));
         points.append(QPointF((m.x - origin.x) * kScale, (m.y - origin.y) * kScale));
     }
     double sum = 0.0;

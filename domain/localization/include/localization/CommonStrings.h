@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 // UI texts shared by many screens, each translated in the context of its table's full class name.
 // Every call translates anew, so QML bindings follow a retranslated engine.
@@ -11,6 +12,9 @@ namespace commonStrings {
 
 class ButtonTexts : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QML_UNCREATABLE("Class only exposes constants to QML.")
 public:
     using QObject::QObject;
     Q_INVOKABLE QString continueStr() const { return tr("Continue"); }
@@ -35,6 +39,9 @@ public:
 
 class CompositeLabels : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QML_UNCREATABLE("Class only exposes constants to QML.")
 public:
     using QObject::QObject;
     Q_INVOKABLE QString colorBandDisplayScheme() const { return tr("Color band display scheme"); }
@@ -46,6 +53,9 @@ public:
 
 class FileDialogTexts : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QML_UNCREATABLE("Class only exposes constants to QML.")
 public:
     using QObject::QObject;
     Q_INVOKABLE QString geometryFiles() const { return tr("Geometry files"); }
@@ -56,6 +66,9 @@ public:
 
 class HeaderTexts : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QML_UNCREATABLE("Class only exposes constants to QML.")
 public:
     using QObject::QObject;
     Q_INVOKABLE QString shareToKwarelcloud() const { return tr("Upload to KWARELcloud"); }
@@ -68,6 +81,9 @@ public:
 
 class KeyboardKeyExplanationLabels : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QML_UNCREATABLE("Class only exposes constants to QML.")
 public:
     using QObject::QObject;
     Q_INVOKABLE QString mouseClickDragMovesMap() const { return tr("Mouse click & drag moves map"); }
@@ -78,6 +94,9 @@ public:
 
 class KeyboardShortcutLabels : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QML_UNCREATABLE("Class only exposes constants to QML.")
 public:
     using QObject::QObject;
     Q_INVOKABLE QString keys() const { return tr("Keys"); }
@@ -89,6 +108,9 @@ public:
 
 class LayerTypeTexts : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QML_UNCREATABLE("Class only exposes constants to QML.")
 public:
     using QObject::QObject;
     Q_INVOKABLE QString elevation() const { return tr("Elevation"); }
@@ -103,6 +125,9 @@ public:
 
 class LinkTexts : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QML_UNCREATABLE("Class only exposes constants to QML.")
 public:
     using QObject::QObject;
     Q_INVOKABLE QString learnMore() const { return tr("Learn more"); }
@@ -111,6 +136,9 @@ public:
 
 class ListLabels : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QML_UNCREATABLE("Class only exposes constants to QML.")
 public:
     using QObject::QObject;
     Q_INVOKABLE QString selectLayers() const { return tr("Select layers"); }
@@ -125,6 +153,9 @@ public:
 
 class MiscTexts : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QML_UNCREATABLE("Class only exposes constants to QML.")
 public:
     using QObject::QObject;
     Q_INVOKABLE QString invalid() const { return tr("Invalid"); }
@@ -142,8 +173,12 @@ public:
 
 class SatelliteLabels : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QML_UNCREATABLE("Class only exposes constants to QML.")
 public:
     using QObject::QObject;
+    Q_INVOKABLE QString credits(int creditsValue) const { return tr("%n credit(s)", "", creditsValue); }
     Q_INVOKABLE QString label14days() const { return tr("14 days"); }
     Q_INVOKABLE QString addBoundary() const { return tr("Please select, import or create a field boundary for which you want to display satellite imagery."); }
     Q_INVOKABLE QString cloudCoverage() const { return tr("Cloud coverage"); }
@@ -152,14 +187,16 @@ public:
     Q_INVOKABLE QString cost() const { return tr("Cost"); }
     Q_INVOKABLE QString balance() const { return tr("Balance"); }
     Q_INVOKABLE QString refreshBalance() const { return tr("Refresh balance"); }
-    Q_INVOKABLE QString hdMultipolygonText() const { return tr("The MultiPolygon boundary was expanded to include all of its sub-polygons"); }
-    Q_INVOKABLE QString credits(int creditsValue) const { return tr("%n credit(s)", "", creditsValue); }
     // Empty for any provider other than SENTINEL and MAXAR.
     Q_INVOKABLE QString satelliteCopyRightText(data::satellite::ProviderType providerType, const QString& acquisitionYear) const;
+    Q_INVOKABLE QString hdMultipolygonText() const { return tr("The MultiPolygon boundary was expanded to include all of its sub-polygons"); }
 };
 
 class SliderLabels : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QML_UNCREATABLE("Class only exposes constants to QML.")
 public:
     using QObject::QObject;
     Q_INVOKABLE QString cellSize() const { return tr("Cell size"); }
@@ -167,6 +204,9 @@ public:
 
 class SpatialEntityTexts : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QML_UNCREATABLE("Class only exposes constants to QML.")
 public:
     using QObject::QObject;
     Q_INVOKABLE QString annotations() const { return tr("Annotations"); }
@@ -181,6 +221,9 @@ public:
 
 class ToggleSwitchLabels : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QML_UNCREATABLE("Class only exposes constants to QML.")
 public:
     using QObject::QObject;
     Q_INVOKABLE QString showAnnotations() const { return tr("Show annotations"); }
@@ -191,6 +234,9 @@ public:
 
 class ValueLabels : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QML_UNCREATABLE("Class only exposes constants to QML.")
 public:
     using QObject::QObject;
     Q_INVOKABLE QString area() const { return tr("Area"); }

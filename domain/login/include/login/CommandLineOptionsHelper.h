@@ -25,8 +25,7 @@ public:
     static CommandLineOptionsHelper* instance();
 
     CommandLineOptions getCommandLineOptions();
-    QString userName() const;
-    QString username() const { return userName(); }
+    QString username() const;
     QString password() const;
     // Why the password file given on the command line gave no password; empty otherwise.
     QString passwordError() const;
@@ -57,6 +56,8 @@ namespace login {
 class LoginModule : public common::interfaces::DomainModuleInterface {
 public:
     CommandLineOptions commandLineOptions() override;
+    // The module offers no command-line operation of its own.
+    CommandLineOperations commandLineOperations() override { return {}; }
 };
 
 // Removes the locally stored session for the uninstall-logout mode.

@@ -30,8 +30,7 @@ void finishEvent(MixpanelEventType type);
 void setCommonEventProperty(MixpanelEventType type, const std::pair<MixpanelProperty, QVariant>& property);
 void removeCommonEventProperty(MixpanelEventType type, MixpanelProperty property);
 void logUnfinishedEvents();
-// Whether an event of the type is pending: the shell ends the session event only when one was
-// started, and a field-insights request is not counted twice.
+// Whether an event of the type is pending; the tests observe the open events through it.
 bool isPending(MixpanelEventType type);
 
 } // namespace MixpanelEventsHelper

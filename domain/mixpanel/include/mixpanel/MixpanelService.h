@@ -35,17 +35,6 @@ public:
     void disableSending();
     // The start-up's name for it: no further events are sent.
     void resetStartupPageReached() { disableSending(); }
-    bool isSendingEnabled() const { return m_sendingEnabled; }
-
-    // Observers for tests and diagnostics.
-    std::size_t unsentEventCount() const { return m_unsentEvents.size(); }
-    std::size_t unsentBulkCount() const { return m_unsentBulks.size(); }
-    int sendingState() const { return m_sendingState; }
-    bool isLoading() const { return m_loadWatcher.isRunning(); }
-    bool isSaving() const { return m_saveFuture.isValid() && !m_saveFuture.isFinished(); }
-    QString sessionId() const { return m_sessionId; }
-    // Returns to the state after construction (queues, flags, folder); for tests.
-    void resetForTests();
 
 signals:
     void eventReceived(QString eventName, QMultiMap<QString, QVariant> eventProperties);
@@ -59,7 +48,12 @@ private slots:
     void addEventImpl(const QString& eventName, const QMultiMap<QString, QVariant>& eventProperties);
 
 private:
+    // The tests read the queues and states and start each case afresh.
+    friend struct MixpanelServiceProbe;
+
     MixpanelService();
+    // Returns to the state after construction (queues, flags, folder).
+    void resetForTests();
     void saveEventsInFile();
     void onSendFinished(cloud::GenericStatus status);
     void onEventsLoaded();

@@ -157,9 +157,11 @@ std::pair<double, double> TiffReader::sampledMinMax(std::uint64_t band, const Pr
 
 namespace {
 
+// `bandRange` gives the band's (min, max) over sampled or every block, and whether it ran to its end.
+template <class BandRange>
 CountHistogram histogramImpl(TiffReader& reader, GDALDatasetH dataset, std::uint64_t band, bool clampOutOfRange,
                              const ProgressCallback& progress, std::optional<std::uint32_t> level, bool sampledRange,
-                             bool everyBlock, bool& complete)
+                             bool everyBlock, bool& complete, const BandRange& bandRange)
 {
     complete = false;
     const int type = reader.pixelType();
@@ -172,7 +174,7 @@ CountHistogram histogramImpl(TiffReader& reader, GDALDatasetH dataset, std::uint
     case image::Float32:
     case image::Int32: {
         bool rangeComplete = false;
-        const auto range = reader.minMax(band, {}, sampledRange ? 0 : 1, level, &rangeComplete);
+        const auto range = bandRange(sampledRange, &rangeComplete);
         if (!rangeComplete)
             return {};
         lo = range.first;
@@ -252,8 +254,11 @@ CountHistogram TiffReader::cachedHistogram(std::uint64_t band, bool clampOutOfRa
     if (!cached.buckets.empty())
         return cached;
     bool complete = false;
+    const auto bandRange = [&](bool sampled, bool* rangeComplete) {
+        return minMax(band, {}, sampled ? 0 : 1, overviewLevel, rangeComplete);
+    };
     auto h = histogramImpl(*this, d.dataset, band, clampOutOfRange, progress, overviewLevel, sampledRange, everyBlock,
-                           complete);
+                           complete, bandRange);
     if (complete && !h.buckets.empty())
         d.histogramCache->setHistogram(band, h);
     return h;

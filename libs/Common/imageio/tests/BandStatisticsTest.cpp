@@ -233,7 +233,12 @@ TEST_F(BandStatisticsTest, OverviewLevelHistogramUsesTheReducedLevel)
     spec.rows = 64;
     spec.cols = 64;
     writeRaster(path("o.tif"), spec, [](int, int row, int col) { return static_cast<double>(row * 64 + col); });
-    imageio::GeoTiffReader reader(path("o.tif"));
+    // The exact range at an overview level, as the histogram of that level takes it.
+    struct LevelReader : imageio::GeoTiffReader {
+        using GeoTiffReader::GeoTiffReader;
+        using TiffReader::minMax;
+    };
+    LevelReader reader(path("o.tif"));
     ASSERT_TRUE(reader.buildOverviews({}, false));
     bool complete = false;
     const auto levelRange = reader.minMax(0, {}, 1, 0u, &complete);

@@ -1,5 +1,7 @@
 #include "spatial/AABBTree.h"
 
+#include "AABBTreeProbe.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,16 +15,6 @@
 using data::trees::AABBQRectF;
 using Tree = helpers::trees::AABBTree<AABBQRectF>;
 
-namespace helpers::trees {
-// The tree's nodes and counts as its tests read them.
-struct AABBTreeProbe {
-    static unsigned root(const Tree& t) { return t.root_; }
-    static const std::vector<Tree::Node>& nodes(const Tree& t) { return t.nodes_; }
-    static unsigned allocatedNodeCount(const Tree& t) { return t.allocatedCount_; }
-    static unsigned nodeCapacity(const Tree& t) { return t.nodeCapacity_; }
-    static unsigned leafOf(const Tree& t, int id) { return t.leafOf(id); }
-};
-} // namespace helpers::trees
 using Probe = helpers::trees::AABBTreeProbe;
 
 namespace {
@@ -77,7 +69,7 @@ std::string referenceRebuild(const std::vector<AABBQRectF>& boxes)
 
 void checkInvariants(const Tree& tree)
 {
-    if (Probe::root(tree) == Tree::Null)
+    if (Probe::root(tree) == Probe::Null)
         return;
     std::function<int(unsigned, unsigned)> visit = [&](unsigned index, unsigned parent) -> int {
         const auto& node = Probe::nodes(tree)[index];
@@ -95,7 +87,7 @@ void checkInvariants(const Tree& tree)
         }
         return node.height;
     };
-    visit(Probe::root(tree), Tree::Null);
+    visit(Probe::root(tree), Probe::Null);
 }
 
 } // namespace
@@ -165,7 +157,7 @@ TEST(AABBTree, UpdatesWithinTheMarginCostNothing)
     EXPECT_TRUE(tree.updateObject(box(1, QRectF(1.5, -1.5, 10, 10), 2), true));
     EXPECT_EQ(Probe::nodes(tree)[Probe::leafOf(tree, 1)].aabb.rect, QRectF(-0.5, -3.5, 14, 14));
     EXPECT_TRUE(tree.updateObject(box(1, QRectF(45, 45, 10, 10), 2), false));
-    EXPECT_EQ(tree.queryOverlaps(1, *tree.storedBox(1)), (std::vector<int>{2}));
+    EXPECT_EQ(tree.queryOverlaps(1, *Probe::storedBox(tree, 1)), (std::vector<int>{2}));
     checkInvariants(tree);
 }
 
@@ -233,11 +225,11 @@ TEST(AABBTree, RandomInsertsAndMovesKeepTheHierarchyConsistent)
     // Queries agree with a plain scan.
     for (int i = 0; i < 50; ++i) {
         const auto& query = boxes[static_cast<std::size_t>(i)];
-        auto found = tree.queryOverlaps(query.id, *tree.storedBox(query.id));
+        auto found = tree.queryOverlaps(query.id, *Probe::storedBox(tree, query.id));
         std::sort(found.begin(), found.end());
         std::vector<int> expected;
         for (const auto& other : boxes)
-            if (other.id != query.id && tree.storedBox(query.id)->rect.intersects(tree.storedBox(other.id)->rect))
+            if (other.id != query.id && Probe::storedBox(tree, query.id)->rect.intersects(Probe::storedBox(tree, other.id)->rect))
                 expected.push_back(other.id);
         EXPECT_EQ(found, expected);
     }

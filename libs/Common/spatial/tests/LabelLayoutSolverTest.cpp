@@ -1,5 +1,7 @@
 #include "spatial/LabelLayoutSolver.h"
 
+#include "AABBTreeProbe.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -54,10 +56,10 @@ TEST(LabelLayoutSolver, EntriesAndIds)
     EXPECT_EQ(Probe::idOf(solver, 1, LabelLayoutSolver::Pin), 6);
     EXPECT_EQ(Probe::idOf(solver, 2, LabelLayoutSolver::LabelWithAnchor), 7);
     // Boxes carry the 2-pixel margin; the anchor box is 2 x 2 around the anchor.
-    EXPECT_EQ(Probe::tree(solver).storedBox(1)->rect, QRectF(-2, -2, 44, 14));
-    EXPECT_EQ(Probe::tree(solver).storedBox(2)->rect, QRectF(17, -23, 6, 6));
-    EXPECT_EQ(Probe::tree(solver).storedBox(0)->rect, QRectF(-2, -23, 44, 35));
-    EXPECT_EQ(Probe::tree(solver).storedBox(6)->rect, QRectF(113, -32, 14, 14));
+    EXPECT_EQ(helpers::trees::AABBTreeProbe::storedBox(Probe::tree(solver), 1)->rect, QRectF(-2, -2, 44, 14));
+    EXPECT_EQ(helpers::trees::AABBTreeProbe::storedBox(Probe::tree(solver), 2)->rect, QRectF(17, -23, 6, 6));
+    EXPECT_EQ(helpers::trees::AABBTreeProbe::storedBox(Probe::tree(solver), 0)->rect, QRectF(-2, -23, 44, 35));
+    EXPECT_EQ(helpers::trees::AABBTreeProbe::storedBox(Probe::tree(solver), 6)->rect, QRectF(113, -32, 14, 14));
 }
 
 TEST(LabelLayoutSolver, DoneTest)

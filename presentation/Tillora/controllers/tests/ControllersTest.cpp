@@ -351,7 +351,7 @@ namespace {
 // A product whose support assistant has a page per interface language.
 class ChatProduct : public TestProduct {
 public:
-    QUrl supportAssistantUrl(localization::Language language) const override
+    QUrl supportChatUrl(localization::Language language) const override
     {
         return QUrl(QStringLiteral("https://chat.example.invalid/%1").arg(localization::languageCode(language)));
     }

@@ -166,7 +166,7 @@ bool mercator(const QGeoCoordinate& c, double& x, double& y)
             qCWarning(lcMapShapes) << "no Web Mercator position for latitude" << c.latitude();
         return false;
     }
-    const auto m = helpers::coordinates::toMercator(c);
+    const auto m = helpers::coordinates::toMercator(helpers::coordinates::toPoint(c));
     x = m.x;
     y = m.y;
     return true;

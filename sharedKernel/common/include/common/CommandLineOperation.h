@@ -21,12 +21,10 @@ class CommandLineOperation : public QObject {
 public:
     using Handler = std::function<void(CommandLineOperation&, QObject*)>;
 
-    explicit CommandLineOperation(QString name = {}, Handler handler = {}, QString description = {});
+    CommandLineOperation(QString name, Handler handler);
 
     const QString& name() const { return m_name; }
-    // What the operation does, as the command-line help shows it.
-    const QString& description() const { return m_description; }
-    QCommandLineOption option() const { return QCommandLineOption(m_name, m_description); }
+    QCommandLineOption option() const { return QCommandLineOption(m_name); }
     // Calls the handler with this operation and the context; does nothing without a handler.
     void run(QObject* context);
     void finish() { end(true, {}); }
@@ -52,7 +50,6 @@ private:
 
     QString m_name;
     Handler m_handler;
-    QString m_description;
     bool m_ended = false;
     bool m_succeeded = false;
     QString m_failureReason;

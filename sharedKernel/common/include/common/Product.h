@@ -115,20 +115,15 @@ public:
     virtual QString uiApplicationName() const;
     virtual application::ProductId productId() const = 0;
     // The application version and, in parentheses, the build's short source revision.
-    virtual QString fullVersion() const;
+    virtual QString versionString() const;
     virtual QString projectFileSuffix() const = 0;
     virtual QString projectsIOFileSuffix() const = 0;
     virtual QString companyName() const = 0;
     // The product key of the latest-release path of the account cloud (a lower-case word).
-    virtual QString cloudProductCode() const = 0;
+    virtual QString cloudProductName() const = 0;
     virtual QString cloudClientId() const = 0;
-    virtual QString productFlowName() const = 0;
-    // The names the cloud client knows these two by: the product key of the latest-release path
-    // and the "flow" word of the account requests.
-    QString cloudProductKey() const { return cloudProductCode(); }
-    QString accountFlowName() const { return productFlowName(); }
-    // Alias of cloudProductCode: the product key of the latest-release path.
-    QString cloudProductName() const { return cloudProductCode(); }
+    // The "flow" word of the account requests and the first part of crash-report release names.
+    virtual QString accountFlowName() const = 0;
     virtual QString maptilerKey() const = 0;
     virtual QString versionHeaderName() const = 0;
     virtual QUrl videoTutorialsUrl() const;
@@ -147,13 +142,9 @@ public:
     virtual QUrl shareToCloudDemoUrl() const;
     virtual QUrl shareToCloudDriveUrl() const;
     virtual QUrl satelliteImagesDemoLearnMoreUrl() const;
-    virtual QUrl satelliteOrderNewImageUrl(localization::Language language) const;
-    virtual QUrl helpArticleUrl(const QString& article) const;
-    virtual QUrl supportAssistantUrl(localization::Language language) const;
-    // Aliases of the two tutorial-card pages above.
-    QUrl supportArticleUrl(const QString& article) const { return helpArticleUrl(article); }
-    QUrl supportChatUrl(localization::Language language) const { return supportAssistantUrl(language); }
-    QUrl chatbotUrl(localization::Language language) const { return supportAssistantUrl(language); }
+    Q_INVOKABLE virtual QUrl satelliteOrderNewImageUrl(localization::Language language) const;
+    virtual QUrl supportArticleUrl(const QString& article) const;
+    virtual QUrl supportChatUrl(localization::Language language) const;
     virtual QUrl imageImportLearnMoreUrl() const;
     virtual QUrl createLayerFromBasemapLearnMoreUrl() const;
     virtual QUrl communityUrl() const = 0;
@@ -161,11 +152,7 @@ public:
     virtual QUrl exampleDatasetUrl() const = 0;
     virtual QUrl cameraParametersFileKnowledgeBaseUrl() const = 0;
     virtual QUrl basemapsKnowledgeBaseLearnMoreUrl() const = 0;
-    // A further help-centre article (empty when the product has none).
-    virtual QUrl otherHelpUrl() const;
     virtual QUrl exportLayersUrl() const = 0;
-    // The export help page for a UI language; one page serves every language here.
-    QUrl exportOutputsUrl(localization::Language) const { return exportLayersUrl(); }
     virtual QUrl exportMJDBoundaryLearnMoreUrl() const;
     virtual QUrl noBoundariesAtExportLearnMoreUrl() const;
     virtual QUrl zonationMigrationLearnMoreUrl() const;
@@ -187,11 +174,10 @@ public:
     virtual QUrl exportTopsAbzInnovationLearnMoreUrl() const;
     virtual QUrl exportTopsDisclaimerMoreInfoUrl() const;
     virtual QUrl exportTrimbleMoreInfoUrl() const;
+    Q_INVOKABLE virtual QUrl exportOutputsUrl(localization::Language language) const = 0;
     virtual QUrl contactUrl() const = 0;
     virtual QUrl customizePDFReportLearnMoreUrl() const = 0;
-    virtual QUrl processingFailedLearnMoreUrl() const = 0;
-    // Alias of processingFailedLearnMoreUrl: the link of the stitching-failure notifications.
-    QUrl stitchingErrorLearnMoreUrl() const { return processingFailedLearnMoreUrl(); }
+    virtual QUrl stitchingErrorLearnMoreUrl() const = 0;
     virtual QUrl tooManyPolygonsLearnMoreUrl() const = 0;
     virtual QUrl customCameraLearnMoreUrl() const = 0;
     virtual QUrl createTOPSLearnMoreUrl() const = 0;
@@ -213,15 +199,23 @@ public:
     virtual QUrl releaseNotesUrl() const = 0;
     virtual QString releaseNotesVersion() const = 0;
     virtual QString oldestLoadableDataVersion() const = 0;
-    virtual QString legacyDataBridgeVersion() const = 0;
-    // Alias of legacyDataBridgeVersion: the version to install for data older than the oldest loadable.
-    QString requiredIntermediateVersion() const { return legacyDataBridgeVersion(); }
-    // The notification service's names for three of the values above; they answer the same.
-    virtual QString oldDataConverterVersion() const;
-    virtual QUrl processingFailedHelpUrl() const;
-    virtual QUrl tooManyPolygonsHelpUrl() const;
+    virtual QString requiredIntermediateVersion() const = 0;
+    // A further help-centre article of the shell's help menu (empty when the product has none).
+    virtual QUrl otherHelpUrl() const;
 
-    Q_INVOKABLE QUrl satelliteOrderNewImageUrl(int language) const;
+    // The names other parts of the program know some of these getters by; they answer the same.
+    QString fullVersion() const { return versionString(); }
+    QString cloudProductCode() const { return cloudProductName(); }
+    QString cloudProductKey() const { return cloudProductName(); }
+    QString productFlowName() const { return accountFlowName(); }
+    QUrl helpArticleUrl(const QString& article) const { return supportArticleUrl(article); }
+    QUrl supportAssistantUrl(localization::Language language) const { return supportChatUrl(language); }
+    QUrl chatbotUrl(localization::Language language) const { return supportChatUrl(language); }
+    QUrl processingFailedLearnMoreUrl() const { return stitchingErrorLearnMoreUrl(); }
+    QUrl processingFailedHelpUrl() const { return stitchingErrorLearnMoreUrl(); }
+    QUrl tooManyPolygonsHelpUrl() const { return tooManyPolygonsLearnMoreUrl(); }
+    QString legacyDataBridgeVersion() const { return requiredIntermediateVersion(); }
+    QString oldDataConverterVersion() const { return requiredIntermediateVersion(); }
 
 signals:
     void availableNewVersionChanged();

@@ -169,18 +169,16 @@ MercatorPoint toMercator(const corv::coordinates::LatLng& point)
     }
 }
 
-MercatorPoint toMercator(const QGeoCoordinate& coordinate) { return toMercator(toPoint(coordinate)); }
-
 QList<QPointF> pixelPositions(double zoom, const QGeoCoordinate& reference, const QList<QGeoCoordinate>& coordinates)
 {
     if (!reference.isValid())
         return {};
-    const MercatorPoint r = toMercator(reference);
+    const MercatorPoint r = toMercator(toPoint(reference));
     const double s = scaleForZoom(zoom);
     QList<QPointF> result;
     result.reserve(coordinates.size());
     for (const QGeoCoordinate& c : coordinates) {
-        const MercatorPoint m = toMercator(c);
+        const MercatorPoint m = toMercator(toPoint(c));
         result.append(QPointF(s * (m.x - r.x), s * (m.y - r.y)));
     }
     return result;
@@ -305,7 +303,7 @@ bool cuttingVisibleRegion(const QGeoRectangle& shape, const QMargins& m, const Q
            r.x() - m.right() <= 0;
 }
 
-bool samePosition(const corv::coordinates::LatLng& a, const corv::coordinates::LatLng& b)
+bool detail::samePosition(const corv::coordinates::LatLng& a, const corv::coordinates::LatLng& b)
 {
     return std::abs(a.latitude - b.latitude) <= kMinNormal && std::abs(a.longitude - b.longitude) <= kMinNormal;
 }

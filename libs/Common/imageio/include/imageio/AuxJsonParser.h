@@ -32,9 +32,9 @@ public:
     // Writes the file (through a temporary file and a rename) when changed and a path is set.
     bool save();
 
+private:
     static constexpr const char* kExpectedVersion = "1";
 
-private:
     explicit AuxJsonParser(std::string path);
     void read();
 

@@ -65,11 +65,11 @@ public:
     {
         return sampledMinMax(band, progress);
     }
+
+protected:
     // Internal form: step 0 uses the square-root sampling rule.
     std::pair<double, double> minMax(std::uint64_t band, const ProgressCallback& progress, std::int64_t step,
                                      std::optional<std::uint32_t> overviewLevel, bool* complete = nullptr);
-
-protected:
     friend bool modifyBandInfos(const std::string& path, const std::vector<image::BandInfo>& bandInfos);
     // The whole metadata record, band lists and Exif/XMP values included.
     const image::Metadata& fullMetadata() const;

@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+class LabelLayoutSolver;
+
 namespace helpers::trees {
 
 // An axis-aligned box with an object id. Concrete boxes implement the geometry; the tree keeps
@@ -60,7 +62,10 @@ signals:
 // surface-area heuristic and the tree is kept balanced by AVL-style rotations.
 template <class Box, class Unused = void>
 class AABBTree : public AABBTreeSignals {
-public:
+    // The label layout reads the stored boxes; the tree's tests read its nodes.
+    friend class ::LabelLayoutSolver;
+    friend struct AABBTreeProbe;
+
     static constexpr unsigned Null = 0xFFFFFFFFu;
 
     struct Node {
@@ -74,6 +79,8 @@ public:
 
         bool isLeaf() const { return left == Null; }
     };
+
+public:
 
     // A capacity of 0 would stay 0 when doubled, and the first insertion would write past the
     // node array: it counts as 1.
@@ -230,18 +237,14 @@ public:
         root_ = list.front();
     }
 
-    // The label layout reads the stored (enlarged) box of an id (null when the id is unknown)
-    // and whether the tree holds any object.
+private:
+    // The stored (enlarged) box of an id (null when the id is unknown) and the number of objects.
     std::size_t objectCount() const { return objectMap_.size(); }
     const Box* storedBox(int id) const
     {
         const unsigned leaf = leafOf(id);
         return leaf == Null ? nullptr : &nodes_[leaf].aabb;
     }
-
-private:
-    // The tree's tests read its nodes.
-    friend struct AABBTreeProbe;
 
     unsigned leafOf(int id) const
     {

@@ -30,7 +30,6 @@ public:
     // Removes one stored value with that position and id; signals in every case.
     void remove(const QGeoCoordinate& coordinate, int id);
     int numberOfObjects() const;
-    int size() const { return numberOfObjects(); }
     // Moves every stored point at once; nothing is re-indexed.
     void translate(double deltaLatitude, double deltaLongitude);
 

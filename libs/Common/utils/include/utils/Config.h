@@ -53,8 +53,8 @@ public:
     }
 
 private:
-    std::shared_ptr<Registry> registry_;
     Values values_;
+    std::shared_ptr<Registry> registry_;
 };
 
 } // namespace corv::config

@@ -39,11 +39,6 @@ private:
     gdal::DatasetHandle dataset_;
 };
 
-namespace readers {
-// The image file as the metadata readers see it: opened through GDAL, it lists its pages' properties.
-using MetadataReader = ImageFile;
-} // namespace readers
-
 // Throws FileAccessError "Unable to open image '<path>' for reading: <GDAL's message>", or, when
 // GDAL gives none, what the file is (missing, a folder, unreadable, empty, of no known format).
 ImageFile openImageFile(const std::string& path);

@@ -13,6 +13,8 @@
 #include <memory>
 #include <mutex>
 
+struct CloudChannelProbe;
+
 namespace cloud::entities {
 
 // Sends requests one after another on its own thread, with a bearer token from its provider
@@ -28,9 +30,6 @@ public:
     // The same operation under the name the feature clients use.
     void sendRequest(const std::shared_ptr<CloudRequest>& request) { send(request); }
 
-    QNetworkAccessManager* networkAccessManager() const { return m_manager; }
-    bool isRunning(const QUuid& id) const { return m_running.contains(id); }
-    int runningCount() const { return int(m_running.size()); }
 
 signals:
     void sendRequestNeeded();
@@ -39,6 +38,9 @@ private slots:
     void drainQueue();
 
 private:
+    // The tests read which requests are still running.
+    friend struct ::CloudChannelProbe;
+
     void failUnsent(const std::shared_ptr<CloudRequest>& request, cloud::GenericStatus status);
     QNetworkRequest buildNetworkRequest(const CloudRequest& request, const QString& token) const;
     QNetworkReply* dispatch(const std::shared_ptr<CloudRequest>& request, QNetworkRequest networkRequest);

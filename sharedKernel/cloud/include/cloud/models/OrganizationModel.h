@@ -26,7 +26,6 @@ public:
 
     int indexOf(const QUuid& uuid) const;
     void saveSelectedOrganization() const;
-    const QList<cloud::entities::Organization>& organizations() const { return m_organizations; }
 
 public slots:
     void clear();

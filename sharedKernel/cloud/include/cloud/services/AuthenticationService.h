@@ -8,6 +8,8 @@
 #include <memory>
 #include <mutex>
 
+struct AuthenticationServiceProbe;
+
 namespace cloud::services {
 
 // Password sign-in to the account cloud and single-flight refresh of its token; the provider of
@@ -26,17 +28,18 @@ public:
     void requestAccessToken(QObject* context, TokenCallback callback) override;
     void refreshAccessToken(QObject* context, TokenCallback callback) override;
 
-    cloud::entities::ZoVuvovToken token() const;
-    bool isRefreshing() const { return m_refreshing.load(); }
-
-    // Percent-encodes the UTF-8 bytes of a text, keeping only A-Z a-z 0-9 - . _ ~.
-    static QString percentEncoded(const QString& text);
-
 signals:
     void authenticationFinished(cloud::AuthenticationStatus status, cloud::entities::ZoVuvovToken token);
     void tokenRefreshFinish(cloud::GenericStatus status, QString accessToken);
 
 private:
+    // The tests read the token and the refresh flag.
+    friend struct ::AuthenticationServiceProbe;
+
+    cloud::entities::ZoVuvovToken token() const;
+    bool isRefreshing() const { return m_refreshing.load(); }
+    // Percent-encodes the UTF-8 bytes of a text, keeping only A-Z a-z 0-9 - . _ ~.
+    static QString percentEncoded(const QString& text);
     void waitForRefresh(QObject* context, TokenCallback callback, bool force);
     QString formText(const QList<QPair<QString, QString>>& items) const;
     void sendForm(const QList<QPair<QString, QString>>& items, int timeout,

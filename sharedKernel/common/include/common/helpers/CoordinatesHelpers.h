@@ -75,8 +75,6 @@ GeoBox growBoundingBox(const corv::coordinates::LatLng& topLeft, const corv::coo
 double scaleForZoom(double zoom);
 // Web-Mercator conversion; |latitude| >= 90 is logged and gives (0.5, 0.5).
 MercatorPoint toMercator(const corv::coordinates::LatLng& point);
-// The same for a coordinate of the positioning module, as the map's shape items hold them.
-MercatorPoint toMercator(const QGeoCoordinate& coordinate);
 
 QList<QPointF> pixelPositions(double zoom, const QGeoCoordinate& reference, const QList<QGeoCoordinate>& coordinates);
 QPointF pixelPosition(double zoom, const QGeoCoordinate& reference, const QGeoCoordinate& coordinate);
@@ -109,8 +107,10 @@ bool cuttingVisibleRegion(const QGeoRectangle& shape, const QMargins& margins, c
 bool isOutsideOfVisibleRegion(const QGeoRectangle& shape, const QMargins& margins, const QGeoRectangle& visibleRegion,
                               const QSize& viewport, double zoom);
 
+namespace detail {
 // Equality of two positions as the ring tests use it (the clockwise test and closeRings): both
 // coordinates within the smallest normal double; a NaN never equals anything.
 bool samePosition(const corv::coordinates::LatLng& a, const corv::coordinates::LatLng& b);
+} // namespace detail
 
 } // namespace helpers::coordinates

@@ -141,7 +141,7 @@ template <typename G>
 void closeRings(G& geometry)
 {
     auto close = [](auto& ring) {
-        if (ring.size() >= 2 && !helpers::coordinates::samePosition(ring.front(), ring.back()))
+        if (ring.size() >= 2 && !helpers::coordinates::detail::samePosition(ring.front(), ring.back()))
             ring.push_back(ring.front());
     };
     for (auto& part : geometry.parts) {
