@@ -814,9 +814,9 @@ void AnnotationBackend::runImport(const QUrl& fileUrl, VisualGeometryType visual
             MixpanelEventsHelper::setEventProperty(MixpanelEventType::ANNOTATION_MODE_EXITED,
                                                    MixpanelProperty::IMPORTED_MULTIPOLYGON,
                                                    count(GeometryType::MULTIPOLYGON) > 0);
-            const ImportReport report = reportImportResult({static_cast<int>(flags), static_cast<int>(visualType)},
+            const int report = reportImportResult({static_cast<int>(flags), static_cast<int>(visualType)},
                                                            fileUrl);
-            if (report == ImportReport::ERROR) {
+            if (report == static_cast<int>(ImportReport::ERROR)) {
                 MixpanelEventsHelper::setEventFlag(MixpanelEventType::ANNOTATION_MODE_EXITED,
                                                    MixpanelProperty::IMPORT_ANNOTATION_FAILED);
             } else if (self) {
@@ -827,7 +827,7 @@ void AnnotationBackend::runImport(const QUrl& fileUrl, VisualGeometryType visual
                 MixpanelEventsHelper::setEventFlag(MixpanelEventType::PROJECT_CLOSED,
                                                    MixpanelProperty::IMPORTED_ANNOTATION);
                 addToEvent(MixpanelEventType::PROJECT_CLOSED, MixpanelProperty::NUMBER_OF_IMPORTED_ANNOTATIONS, added);
-                if (report == ImportReport::WARNINGS)
+                if (report == static_cast<int>(ImportReport::WARNINGS))
                     MixpanelEventsHelper::setEventFlag(MixpanelEventType::ANNOTATION_MODE_EXITED,
                                                        MixpanelProperty::IMPORT_ANNOTATION_INCOMPLETE);
                 self->save();
