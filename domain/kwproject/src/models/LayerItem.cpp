@@ -88,37 +88,25 @@ corv::geometry::GeometryGroup<> LayerItem::toFeatureGroup(bool withPointAttribut
     return group;
 }
 
-void LayerItem::setFromFeature(const QString& givenName, const corv::geometry::Geometry<>& feature,
-                               const VisualGeometryTypeSettings& settings)
+void LayerItem::applySettings(const QString& name, const corv::geometry::Geometry<>& record,
+                              const VisualGeometryTypeSettings& settings)
 {
-    const QString name = givenName.isEmpty() ? helpers::geometry::geometryDisplayName(feature) : givenName;
-    if (!name.isEmpty())
-        setDisplayName(name);
-
-    QString dateText;
-    if (helpers::geometry::geometryTextAttribute(feature, QStringLiteral("creationDate"), dateText)) {
-        const QDateTime parsed = QDateTime::fromString(dateText, Qt::ISODate);
-        m_creationDate = parsed.isValid() ? parsed.toUTC() : QDateTime::currentDateTimeUtc();
-    }
-
+    setDisplayName(name.isEmpty() ? helpers::geometry::geometryDisplayName(record) : name);
+    QDateTime created;
+    if (helpers::geometry::geometryCreationDate(record, created))
+        m_creationDate = created.isValid() ? created : QDateTime::currentDateTimeUtc();
     QColor colour = settings.color;
     QString colourText;
-    if (!settings.colorFixed && helpers::geometry::geometryColor(feature, colourText))
+    if (!settings.colorFixed && helpers::geometry::geometryColor(record, colourText))
         colour = QColor::fromString(colourText);
     setColor(colour);
-
     if (Product::isDornal())
         return;
+    // The record's fill reads false for anything but an area.
     bool fill = settings.filled;
-    if (!settings.fillFixed) {
-        if (corv::geometry::isPolygonKind(feature.kind)) {
-            bool stored = false;
-            if (helpers::geometry::geometryFilled(feature, stored))
-                fill = stored;
-        } else {
-            fill = false;
-        }
-    }
+    bool stored = false;
+    if (!settings.fillFixed && helpers::geometry::geometryFilled(record, stored))
+        fill = stored;
     setFilled(fill);
 }
 
