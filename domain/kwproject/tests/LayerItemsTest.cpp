@@ -129,7 +129,7 @@ TEST(LayerItemTest, FeatureRoundTripKeepsNameDateColourAndFill)
     const auto feature = item->toFeature(true);
 
     LayerItem copy;
-    copy.applySettings({}, feature, VisualGeometryTypeSettings(geometry::VisualGeometryType::ANNOTATION));
+    copy.setFromFeature({}, feature, VisualGeometryTypeSettings(geometry::VisualGeometryType::ANNOTATION));
     EXPECT_EQ(copy.displayName(), "North field");
     EXPECT_EQ(copy.creationDate(), item->creationDate());
     EXPECT_EQ(copy.color(), QColor("#12ab34"));
@@ -138,7 +138,7 @@ TEST(LayerItemTest, FeatureRoundTripKeepsNameDateColourAndFill)
     auto unparsable = feature;
     unparsable.attributes["creationDate"] = corv::geometry::AttributeValue(std::string("not a date"));
     const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
-    copy.applySettings({}, unparsable, VisualGeometryTypeSettings(geometry::VisualGeometryType::ANNOTATION));
+    copy.setFromFeature({}, unparsable, VisualGeometryTypeSettings(geometry::VisualGeometryType::ANNOTATION));
     EXPECT_GE(copy.creationDate(), before);
 }
 

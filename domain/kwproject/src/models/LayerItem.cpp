@@ -88,25 +88,37 @@ corv::geometry::GeometryGroup<> LayerItem::toFeatureGroup(bool withPointAttribut
     return group;
 }
 
-void LayerItem::applySettings(const QString& name, const corv::geometry::Geometry<>& record,
-                              const VisualGeometryTypeSettings& settings)
+void LayerItem::setFromFeature(const QString& givenName, const corv::geometry::Geometry<>& feature,
+                               const VisualGeometryTypeSettings& settings)
 {
-    setDisplayName(name.isEmpty() ? helpers::geometry::geometryDisplayName(record) : name);
-    QDateTime created;
-    if (helpers::geometry::geometryCreationDate(record, created))
-        m_creationDate = created.isValid() ? created : QDateTime::currentDateTimeUtc();
+    const QString name = givenName.isEmpty() ? helpers::geometry::geometryDisplayName(feature) : givenName;
+    if (!name.isEmpty())
+        setDisplayName(name);
+
+    QString dateText;
+    if (helpers::geometry::geometryTextAttribute(feature, QStringLiteral("creationDate"), dateText)) {
+        const QDateTime parsed = QDateTime::fromString(dateText, Qt::ISODate);
+        m_creationDate = parsed.isValid() ? parsed.toUTC() : QDateTime::currentDateTimeUtc();
+    }
+
     QColor colour = settings.color;
     QString colourText;
-    if (!settings.colorFixed && helpers::geometry::geometryColor(record, colourText))
+    if (!settings.colorFixed && helpers::geometry::geometryColor(feature, colourText))
         colour = QColor::fromString(colourText);
     setColor(colour);
+
     if (Product::isDornal())
         return;
-    // The record's fill reads false for anything but an area.
     bool fill = settings.filled;
-    bool stored = false;
-    if (!settings.fillFixed && helpers::geometry::geometryFilled(record, stored))
-        fill = stored;
+    if (!settings.fillFixed) {
+        if (corv::geometry::isPolygonKind(feature.kind)) {
+            bool stored = false;
+            if (helpers::geometry::geometryFilled(feature, stored))
+                fill = stored;
+        } else {
+            fill = false;
+        }
+    }
     setFilled(fill);
 }
 

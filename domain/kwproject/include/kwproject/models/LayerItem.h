@@ -64,10 +64,16 @@ public:
     virtual corv::geometry::Geometry<> toFeature(bool withPointAttributes) const;
     // The feature alone, or an empty group when it has no geometry.
     corv::geometry::GeometryGroup<> toFeatureGroup(bool withPointAttributes) const;
-    // Name (the given one, else the record's), creation date, colour and fill of a stored record
+    // Name (the given one, else the feature's), creation date, colour and fill of a stored feature
     // under the drawing settings of the item's role.
+    void setFromFeature(const QString& givenName, const corv::geometry::Geometry<>& feature,
+                        const VisualGeometryTypeSettings& settings);
+    // The item factory's name for it.
     void applySettings(const QString& name, const corv::geometry::Geometry<>& record,
-                       const VisualGeometryTypeSettings& settings);
+                       const VisualGeometryTypeSettings& settings)
+    {
+        setFromFeature(name, record, settings);
+    }
     QDateTime creationDate() const { return m_creationDate; }
     QGeoRectangle boundingRectangle() const;
     double sizeInMetric() const;
