@@ -38,7 +38,7 @@ void CustomIndexModel::setItems(QList<Entry> items)
 
 void CustomIndexModel::removeById(const QUuid& id)
 {
-    const int row = indexOfId(id);
+    const int row = indexOfId(entries, id);
     if (row < 0)
         return;
     beginRemoveRows({}, row, row);
@@ -48,7 +48,7 @@ void CustomIndexModel::removeById(const QUuid& id)
 
 const CustomIndexModel::Entry* CustomIndexModel::itemById(const QUuid& id) const
 {
-    const int row = indexOfId(id);
+    const int row = indexOfId(entries, id);
     return row < 0 ? nullptr : &entries.at(row);
 }
 
