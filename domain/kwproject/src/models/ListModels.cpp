@@ -250,14 +250,22 @@ void SortedDisplayNamesModel::setSourceModel(QAbstractItemModel* model)
     QSortFilterProxyModel::setSourceModel(nullptr);
 }
 
+namespace {
+bool isSelectableSource(const QAbstractItemModel* model)
+{
+    return qobject_cast<const AbstractListModel*>(model) || qobject_cast<const AbstractListFilterModel*>(model);
+}
+} // namespace
+
 int SortedDisplayNamesModel::selectedSourceIndex() const
 {
-    return AbstractListFilterModel::selectedSourceIndex();
+    return isSelectableSource(sourceModel()) ? AbstractListFilterModel::selectedSourceIndex() : -1;
 }
 
 void SortedDisplayNamesModel::setSelectedProxyIndex(int proxyIndex)
 {
-    AbstractListFilterModel::setSelectedProxyIndex(proxyIndex);
+    if (isSelectableSource(sourceModel()))
+        AbstractListFilterModel::setSelectedProxyIndex(proxyIndex);
 }
 
 bool SortedDisplayNamesModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
