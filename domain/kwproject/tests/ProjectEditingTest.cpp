@@ -236,9 +236,10 @@ TEST_F(ProjectEditingTest, TheAssignmentNamesComeFromTheStoredGroups)
     using application::ProjectGroupType;
     project->projectData()->record().setFarmId(
         helpers::projectGroups::findOrCreateProjectGroup(ProjectGroupType::FARM, "Hill Farm"));
+    EXPECT_EQ(project->assignmentName(int(ProjectGroupType::FARM)), "Hill Farm");
+    EXPECT_EQ(project->assignmentName(int(ProjectGroupType::CLIENT)), QString());
+    EXPECT_EQ(project->assignmentName(int(ProjectGroupType::NONE)), QString());
     EXPECT_EQ(project->projectGroupName(ProjectGroupType::FARM), "Hill Farm");
-    EXPECT_EQ(project->projectGroupName(ProjectGroupType::CLIENT), QString());
-    EXPECT_EQ(project->projectGroupName(ProjectGroupType::NONE), QString());
     EXPECT_EQ(project->projectGroupName(ProjectGroupType::COMPANY), QString());
 }
 

@@ -216,9 +216,9 @@ void Project::setDescription(const QString& value)
     }
 }
 
-QString Project::projectGroupName(application::ProjectGroupType type) const
+QString Project::assignmentName(int kind) const
 {
-    return helpers::projectGroups::projectGroupName(m_data->record(), type);
+    return helpers::projectGroups::projectGroupName(m_data->record(), static_cast<application::ProjectGroupType>(kind));
 }
 
 QSet<QString> Project::layerNames() const

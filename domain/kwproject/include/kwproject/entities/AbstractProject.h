@@ -42,9 +42,9 @@ class AbstractProject : public AbstractNamedItem {
 public:
     explicit AbstractProject(QObject* parent = nullptr) : AbstractNamedItem(parent) {}
 
-    // The name of the farm, client, company, crop type or crop variety the project is assigned to;
-    // empty when none.
-    virtual QString projectGroupName(application::ProjectGroupType type) const = 0;
+    // The name of the farm, client, company, crop type or crop variety (kind 1 to 5, values of
+    // application::ProjectGroupType) the project is assigned to; empty when none.
+    virtual QString assignmentName(int kind) const = 0;
     virtual std::shared_ptr<ImageManager> imageManager() const = 0;
     virtual QObject* busyStateController() const = 0;
     // The current workspace state's next state.

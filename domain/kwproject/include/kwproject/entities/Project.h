@@ -97,7 +97,9 @@ public:
     virtual void setName(const QString& name);
     void setDescription(const QString& description);
 
-    QString projectGroupName(application::ProjectGroupType type) const override;
+    QString assignmentName(int kind) const override;
+    // The name of the farm, client, company, crop type or crop variety the project is assigned to.
+    QString projectGroupName(application::ProjectGroupType type) const { return assignmentName(static_cast<int>(type)); }
     std::shared_ptr<ImageManager> imageManager() const override { return m_imageManager; }
     QObject* busyStateController() const override;
     BoundaryLayer* boundaryLayer() const override;
