@@ -11,7 +11,7 @@
 #include <memory>
 
 struct LayerSettingsControllerProbe {
-    static int selectableTabs(const LayerSettingsController& controller) { return controller.selectableTabs(); }
+    static int selectableTabs(const LayerSettingsController& controller) { return controller.selectableTabs; }
 };
 
 using Tab = LayerSettingsController::Tab;

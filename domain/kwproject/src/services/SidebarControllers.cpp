@@ -79,8 +79,8 @@ void LayerSettingsController::onSelectedLayerChanged(AbstractLayer* layer)
             break;
         }
     }
-    if (offered != m_selectableTabs) {
-        m_selectableTabs = offered;
+    if (offered != selectableTabs) {
+        selectableTabs = offered;
         emit selectableTabsChanged();
     }
     if (layer == nullptr) {
@@ -95,8 +95,8 @@ void LayerSettingsController::onSelectedLayerChanged(AbstractLayer* layer)
         return;
     Tab next = Tab::NONE;
     if (operation) {
-        next = m_preferVisualTabOnNextTopsSelection ? Tab::VISUAL : Tab::OPERATION;
-        m_preferVisualTabOnNextTopsSelection = false;
+        next = preferVisualTabOnNextTopsSelection ? Tab::VISUAL : Tab::OPERATION;
+        preferVisualTabOnNextTopsSelection = false;
     } else if (image->imageLayerType() == application::ImageLayerType::ORTHOMOSAIC) {
         next = Tab::ANNOTATE;
     } else if (image->imageLayerType() == application::ImageLayerType::INDEX ||
@@ -110,6 +110,6 @@ void LayerSettingsController::onSelectedLayerChanged(AbstractLayer* layer)
 
 void LayerSettingsController::onProjectStateChanged(application::ProjectState, application::ProjectState newState)
 {
-    if (newState == application::ProjectState::ANNOTATE && (m_selectableTabs & int(Tab::ANNOTATE)) != 0)
+    if (newState == application::ProjectState::ANNOTATE && (selectableTabs & int(Tab::ANNOTATE)) != 0)
         setSelectedTab(Tab::ANNOTATE);
 }

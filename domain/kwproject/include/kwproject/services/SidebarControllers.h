@@ -61,7 +61,7 @@ public:
     void setSelectedTab(Tab value);
     bool slideOutBoxCollapsed() const { return m_slideOutBoxCollapsed; }
     void setSlideOutBoxCollapsed(bool value);
-    Q_INVOKABLE void setPreferVisualTabOnNextTopsSelection(bool prefer) { m_preferVisualTabOnNextTopsSelection = prefer; }
+    Q_INVOKABLE void setPreferVisualTabOnNextTopsSelection(bool prefer) { preferVisualTabOnNextTopsSelection = prefer; }
 
 signals:
     void selectableTabsChanged();
@@ -75,10 +75,9 @@ public slots:
 private:
     // The tests read the offered tabs, which have no property.
     friend struct LayerSettingsControllerProbe;
-    int selectableTabs() const { return m_selectableTabs; }
 
-    int m_selectableTabs = 0;
+    int selectableTabs = 0;
     Tab m_selectedTab = Tab::NONE;
     bool m_slideOutBoxCollapsed = true;
-    bool m_preferVisualTabOnNextTopsSelection = false;
+    bool preferVisualTabOnNextTopsSelection = false;
 };
