@@ -2,7 +2,7 @@
 // the size of a 99-polygon geometry item beside OGR transforming to UTM plus GEOS areas.
 #include "geometryio/ShapeFileWrapper.h"
 #include "kwproject/helpers/geometry/PolygonHelpers.h"
-#include "kwproject/helpers/geometry/WebMercatorHelpers.h"
+#include "kwproject/helpers/geometry/PolygonHelpers.h"
 #include "kwproject/models/GeometryItem.h"
 #include "OgrPolygons.h"
 #include "testing/SharedData.h"

@@ -44,6 +44,14 @@
 #include <cstdlib>
 #include <memory>
 
+// The rendering of one snapshot alone, as the service runs it on its pool thread.
+struct SnapshotServiceAccess {
+    static bool render(const std::shared_ptr<GeoTiffImage>& image, const QString& path)
+    {
+        return SnapshotService::renderSnapshot({image, QUuid::createUuid(), path, {}});
+    }
+};
+
 namespace {
 
 constexpr int kTasks = 10000;
@@ -247,9 +255,9 @@ void BM_SnapshotOfOrthophoto(benchmark::State& state)
         return;
     }
     QTemporaryDir out;
-    const SnapshotService::Task task{image, QUuid::createUuid(), out.path() + "/snapshot.png", {}};
+    const QString path = out.path() + "/snapshot.png";
     for (auto _ : state)
-        if (!SnapshotService::renderSnapshot(task))
+        if (!SnapshotServiceAccess::render(image, path))
             state.SkipWithError("snapshot failed");
 }
 

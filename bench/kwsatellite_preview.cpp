@@ -10,7 +10,7 @@
 
 #include "kwimage/ImageManager.h"
 #include "kwproject/helpers/geometry/GeometryHelpers.h"
-#include "kwproject/helpers/geometry/WebMercatorHelpers.h"
+#include "kwproject/helpers/geometry/PolygonHelpers.h"
 #include "testing/TempDir.h"
 #include "utils/Log.h"
 #include "BenchRasters.h"

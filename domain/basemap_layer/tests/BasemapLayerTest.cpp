@@ -489,6 +489,6 @@ TEST(BasemapLayerService, LeavingTheToolRestoresTheMapOverlay)
     overlay->setAnnotationsVisible(false);
     emit service.basemapLayerBackend()->aboutToExit();
     EXPECT_FALSE(overlay->onlyCheckedBoundariesVisible());
-    EXPECT_FALSE(overlay->boundariesClickEnabled());
+    EXPECT_FALSE(overlay->overlaySettings().boundariesClickEnabled);
     EXPECT_TRUE(overlay->annotationsVisible());
 }

@@ -74,17 +74,17 @@ void GridRenderBackend::setGridFullInView(bool value)
 
 void GridRenderBackend::setMostTopLeftVisibleGridPixel(const QPoint& point)
 {
-    if (point == m_topLeft)
+    if (point == m_mostTopLeftVisibleGridPixel)
         return;
-    m_topLeft = point;
+    m_mostTopLeftVisibleGridPixel = point;
     emit mostTopLeftVisibleGridPixelChanged();
 }
 
 void GridRenderBackend::setMostBottomRightVisibleGridPixel(const QPoint& point)
 {
-    if (point == m_bottomRight)
+    if (point == m_mostBottomRightVisibleGridPixel)
         return;
-    m_bottomRight = point;
+    m_mostBottomRightVisibleGridPixel = point;
     emit mostBottomRightVisibleGridPixelChanged();
 }
 
@@ -131,9 +131,11 @@ void GridRenderBackend::updateGridTransform()
         for (std::size_t i = 0; i < 4; ++i)
             pairs.push_back({g[i], v[i]});
     Eigen::Matrix3d h = Eigen::Matrix3d::Identity();
-    // Corners that coincide or fall on one line give a non-finite or singular fit: the overlay
+    if (!estimateHomography(pairs, h))
+        h = Eigen::Matrix3d::Identity();
+    // Corners that coincide or fall on one line can give a non-finite or singular fit: the overlay
     // keeps the transform of the last view it could follow instead of drawing through it.
-    if (!estimateHomography(pairs, h) || !h.allFinite() || !(std::abs(h.determinant()) > 1e-12))
+    if (!h.allFinite() || !(std::abs(h.determinant()) > 1e-12))
         return;
     const auto f = [](double x) { return static_cast<float>(x); };
     m_transformationMatrix = QMatrix4x4(f(h(0, 0)), f(h(0, 1)), 0, f(h(0, 2)), f(h(1, 0)), f(h(1, 1)), 0, f(h(1, 2)),

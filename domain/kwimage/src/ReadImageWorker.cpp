@@ -33,7 +33,7 @@ bool isPackedRgba(const corv::imageio::GeoTiffReader& reader)
 
 ReadImageWorker::ReadImageWorker(const QString& sourcePath, QObject* parent)
     : QObject(parent), m_sourcePath(sourcePath.toStdString()),
-      m_regionReader(std::make_unique<corv::imageio::GeoTiffRegionReader>(m_sourcePath))
+      m_regionReader(std::make_unique<corv::imageio::GeoTiffReaderByLocation>(m_sourcePath))
 {
     connect(this, &ReadImageWorker::requestReadImage, this, &ReadImageWorker::processNextReadImageRequest);
 }

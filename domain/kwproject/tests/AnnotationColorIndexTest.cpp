@@ -13,6 +13,12 @@
 #include <memory>
 #include <vector>
 
+// The area and rounding rules the index measures with.
+struct AnnotationColorIndexTestAccess {
+    static double itemArea(const AnnotationItem* item) { return AnnotationColorIndex::itemArea(item); }
+    static double roundedArea(double squareMeters) { return AnnotationColorIndex::roundedArea(squareMeters); }
+};
+
 namespace {
 
 using Record = corv::geometry::Geometry<>;
@@ -78,15 +84,15 @@ TEST(AnnotationColorIndex, CountsItemListsAndAreasByColour)
     const double a = owned[0]->geometry()->sizeInMetric();
     const double b = owned[1]->geometry()->sizeInMetric();
     ASSERT_GT(a, 1000.0);
-    EXPECT_DOUBLE_EQ(AnnotationColorIndex::itemArea(owned[2].get()), 0.0);
+    EXPECT_DOUBLE_EQ(AnnotationColorIndexTestAccess::itemArea(owned[2].get()), 0.0);
     EXPECT_DOUBLE_EQ(index.measureWithColor(first, false), a + b);
     EXPECT_DOUBLE_EQ(index.measureWithColors({first, second}, false), a + b + owned[3]->geometry()->sizeInMetric());
     EXPECT_DOUBLE_EQ(index.measureWithColor(foreign, false), owned[4]->geometry()->sizeInMetric());
     // Rounded: three decimals in the display unit, per item or per colour.
-    EXPECT_NEAR(index.measureWithColor(first, true), AnnotationColorIndex::roundedArea(a) + AnnotationColorIndex::roundedArea(b), 1e-6);
-    EXPECT_NEAR(index.measureWithColors({first}, true), AnnotationColorIndex::roundedArea(a + b), 1e-6);
+    EXPECT_NEAR(index.measureWithColor(first, true), AnnotationColorIndexTestAccess::roundedArea(a) + AnnotationColorIndexTestAccess::roundedArea(b), 1e-6);
+    EXPECT_NEAR(index.measureWithColors({first}, true), AnnotationColorIndexTestAccess::roundedArea(a + b), 1e-6);
     ASSERT_EQ(MeasurementSystemHelper::areaUnitFor(a), MeasurementSystemHelper::HECTARES);
-    const double inUnit = AnnotationColorIndex::roundedArea(a) / 10000.0;
+    const double inUnit = AnnotationColorIndexTestAccess::roundedArea(a) / 10000.0;
     EXPECT_NEAR(inUnit * 1000.0, std::round(inUnit * 1000.0), 1e-6);
 }
 

@@ -5,6 +5,17 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+// The first row whose id role holds the id, -1 when none: what the model shows of its entries.
+int firstRowWithId(const CustomIndexModel& model, const QUuid& id)
+{
+    for (int row = 0; row < model.rowCount(); ++row)
+        if (model.data(model.index(row), CustomIndexModel::IdRole).value<QUuid>() == id)
+            return row;
+    return -1;
+}
+} // namespace
+
 TEST(CustomIndexModelTest, LooksUpAndRemovesTheFirstEntryWithAnId)
 {
     CustomIndexModel model;
@@ -19,7 +30,8 @@ TEST(CustomIndexModelTest, LooksUpAndRemovesTheFirstEntryWithAnId)
         entries.append({QString("index %1").arg(i), "(nir - red) / (nir + red)",
                         i == 2 || i == 5 ? twice : QUuid::createUuid()});
     model.setItems(entries);
-    EXPECT_EQ(model.indexOfId(twice), 2);
+    EXPECT_EQ(CustomIndexModel::indexOfId(entries, twice), 2);
+    EXPECT_EQ(firstRowWithId(model, twice), 2);
     EXPECT_EQ(model.data(model.index(2), CustomIndexModel::IdRole).value<QUuid>(), twice);
     EXPECT_EQ(model.data(model.index(2), CustomIndexModel::IdRole).metaType(), QMetaType::fromType<QUuid>());
     ASSERT_NE(model.itemById(twice), nullptr);
@@ -33,7 +45,7 @@ TEST(CustomIndexModelTest, LooksUpAndRemovesTheFirstEntryWithAnId)
     ASSERT_EQ(removed.count(), 1);
     EXPECT_EQ(removed.at(0).at(1).toInt(), 2);
     EXPECT_EQ(model.rowCount(), 5);
-    EXPECT_EQ(model.indexOfId(twice), 4); // the second holder remains
+    EXPECT_EQ(firstRowWithId(model, twice), 4); // the second holder remains
 
     model.setItems({});
     EXPECT_EQ(model.rowCount(), 0);

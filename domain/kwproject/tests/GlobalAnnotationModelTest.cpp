@@ -154,8 +154,10 @@ TEST(AnnotationColorIndexTest, GroupsAnnotationsByPaletteColourUntilTheNextUpdat
     EXPECT_EQ(index->itemsOfColor(palette.at(0)), (QList<AnnotationItem*>{first, second}));
     EXPECT_EQ(index->itemsOfColor(palette.at(1)), QList<AnnotationItem*>{other});
     EXPECT_TRUE(index->itemsOfColor(QColor(1, 2, 3)).isEmpty());
-    EXPECT_EQ(index->usedColors(), (QList<QColor>{palette.at(0), palette.at(1)}));
-    EXPECT_EQ(index->itemsByColorName().size(), palette.size());
+    // Only the first two palette colours are used; every palette colour answers.
+    for (int i = 0; i < palette.size(); ++i)
+        EXPECT_EQ(index->countWithColor(palette.at(i)), i == 0 ? 2 : i == 1 ? 1 : 0) << i;
+    EXPECT_EQ(index->itemsWithColors(palette).size(), 3);
 
     // A later change is seen only after the next update; the old index stays as it was.
     other->setColor(palette.at(0));

@@ -38,7 +38,7 @@ TEST(ImportResultTest, FlagsAreReportedInTheirFixedOrder)
     };
     for (const auto& c : cases) {
         NotificationRecorder shown;
-        EXPECT_EQ(reportImportResult({c.flags, static_cast<int>(c.type)}, url), c.report) << c.flags;
+        EXPECT_EQ(reportImportResult({c.flags, static_cast<int>(c.type)}, url), static_cast<int>(c.report)) << c.flags;
         EXPECT_EQ(shown.codes(), c.codes) << c.flags;
     }
 }

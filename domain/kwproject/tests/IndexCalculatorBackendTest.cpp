@@ -74,8 +74,10 @@ TEST_F(IndexCalculatorBackendTest, StoredFormulasLoadCompareAndPersist)
     layer_testing::ModelCheck check(backend->customIndexFilterModel());
     ASSERT_EQ(IndexCalculatorBackendProbe::storedFormulas(*backend)->rowCount(), 2);
     const auto records = StorageProvider::storage()->indexFormulas(); // rows keep the storage's order
+    const CustomIndexModel* formulas = IndexCalculatorBackendProbe::storedFormulas(*backend);
     for (std::size_t i = 0; i < records.size(); ++i)
-        EXPECT_EQ(IndexCalculatorBackendProbe::storedFormulas(*backend)->indexOfId(records[i]->uuid()), static_cast<int>(i));
+        EXPECT_EQ(formulas->data(formulas->index(static_cast<int>(i)), CustomIndexModel::IdRole).value<QUuid>(),
+                  records[i]->uuid());
     EXPECT_FALSE(backend->isIndexDuplicate("ndwi", "(GREEN - NIR) /  (green + nir)"));
     EXPECT_TRUE(backend->isIndexDuplicate("NDWI", "nir / red"));
     EXPECT_FALSE(backend->isIndexDuplicate("Other", "nir / red"));

@@ -127,7 +127,6 @@ protected:
         ProjectService::instance()->loadProject(id.toString(), application::ProjectState::DEFAULT, {}, context,
                                                 [&calls] { ++calls; });
         layer_testing::waitUntil([&] { return calls > 0; }, 120000);
-        ProjectService::instance()->waitForLoad();
         QCoreApplication::processEvents();
         return calls;
     }

@@ -10,6 +10,10 @@
 
 #include <memory>
 
+struct LayerSettingsControllerProbe {
+    static int selectableTabs(const LayerSettingsController& controller) { return controller.selectableTabs; }
+};
+
 using Tab = LayerSettingsController::Tab;
 
 namespace {
@@ -59,7 +63,7 @@ TEST(LayerSettingsController, TabsFollowTheSelectedLayer)
 
     tabs.setSelectedTab(Tab::VISUAL);
     tabs.onSelectedLayerChanged(ortho.get());  // visual is not offered: annotate
-    EXPECT_EQ(tabs.selectableTabs(), int(Tab::ANNOTATE) | int(Tab::INFO));
+    EXPECT_EQ(LayerSettingsControllerProbe::selectableTabs(tabs), int(Tab::ANNOTATE) | int(Tab::INFO));
     EXPECT_EQ(tabs.selectedTab(), Tab::ANNOTATE);
     tabs.setSelectedTab(Tab::INFO);
     tabs.onSelectedLayerChanged(index.get());  // info stays
@@ -83,6 +87,6 @@ TEST(LayerSettingsController, TabsFollowTheSelectedLayer)
     QSignalSpy selectable(&tabs, &LayerSettingsController::selectableTabsChanged);
     tabs.onSelectedLayerChanged(nullptr);
     EXPECT_EQ(tabs.selectedTab(), Tab::NONE);
-    EXPECT_EQ(tabs.selectableTabs(), 0);
+    EXPECT_EQ(LayerSettingsControllerProbe::selectableTabs(tabs), 0);
     EXPECT_EQ(selectable.count(), 1);
 }

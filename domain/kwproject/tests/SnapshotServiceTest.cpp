@@ -16,6 +16,11 @@
 #include <QProcess>
 #include <QSignalSpy>
 
+// The rendering the last change started.
+struct SnapshotServiceAccess {
+    static QFuture<void> lastRendering(const SnapshotService& service) { return service.lastRendering(); }
+};
+
 namespace {
 
 class SnapshotServiceTest : public layer_testing::ProjectFolderTest {
@@ -47,7 +52,7 @@ protected:
     QImage waitForSnapshot()
     {
         layer_testing::waitUntil([&] { return QFileInfo::exists(path); }, 60000);
-        project->snapshotService()->lastRendering().waitForFinished();
+        SnapshotServiceAccess::lastRendering(*project->snapshotService()).waitForFinished();
         QCoreApplication::processEvents();
         return QImage(path);
     }
@@ -103,7 +108,7 @@ TEST_F(SnapshotServiceTest, NothingDrawnWhileProcessingOrWithoutLayers)
     project->setProcessing(true);
     add(ortho, false, QDateTime::currentDateTimeUtc());
     QCoreApplication::processEvents();
-    project->snapshotService()->lastRendering().waitForFinished();
+    SnapshotServiceAccess::lastRendering(*project->snapshotService()).waitForFinished();
     EXPECT_FALSE(QFileInfo::exists(path));
     project->setProcessing(false);  // the end of processing draws it
     EXPECT_FALSE(waitForSnapshot().isNull());
@@ -113,14 +118,14 @@ TEST_F(SnapshotServiceTest, ClosingTheProjectWaitsForEveryRendering)
 {
     TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
     add(ortho, false, QDateTime::currentDateTimeUtc());
-    ASSERT_TRUE(layer_testing::waitUntil([&] { return project->snapshotService()->lastRendering().isValid(); }, 60000));
-    const QFuture<void> first = project->snapshotService()->lastRendering();
+    ASSERT_TRUE(layer_testing::waitUntil([&] { return SnapshotServiceAccess::lastRendering(*project->snapshotService()).isValid(); }, 60000));
+    const QFuture<void> first = SnapshotServiceAccess::lastRendering(*project->snapshotService());
     // Changes in a row start renderings one after the other (the overviews exist now, so each starts
     // at once), each before the last has ended.
     QList<QFuture<void>> started{first};
     for (int i = 0; i < 3; ++i) {
         project->statistics()->update();
-        started.append(project->snapshotService()->lastRendering());
+        started.append(SnapshotServiceAccess::lastRendering(*project->snapshotService()));
     }
     project.reset();
     // None of them reads the closed project's image any more.

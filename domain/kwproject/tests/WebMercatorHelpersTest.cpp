@@ -1,4 +1,4 @@
-#include "kwproject/helpers/geometry/WebMercatorHelpers.h"
+#include "kwproject/helpers/geometry/PolygonHelpers.h"
 
 #include <boost/geometry.hpp>
 

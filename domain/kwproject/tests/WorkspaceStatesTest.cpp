@@ -145,12 +145,12 @@ TEST_F(WorkspaceStatesTest, StatesInstallAndRemoveTheirBackEndsAndChooseTheNextS
     EXPECT_EQ(project->projectState(), ProjectState::DEFAULT);
 
     // Boundary editing makes the boundary layer when there is none, and lets boundaries be clicked.
-    EXPECT_TRUE(project->mapOverlayController()->boundariesClickEnabled());  // the default map allows it
+    EXPECT_TRUE(project->mapOverlayController()->overlaySettings().boundariesClickEnabled);  // the default map allows it
     project->setProjectState(ProjectState::BOUNDARY);
     ASSERT_NE(project->boundaryLayer(), nullptr);
     QPointer<BoundaryBackend> editor = project->boundaryBackend();
     ASSERT_FALSE(editor.isNull());
-    EXPECT_TRUE(project->mapOverlayController()->boundariesClickEnabled());
+    EXPECT_TRUE(project->mapOverlayController()->overlaySettings().boundariesClickEnabled);
     EXPECT_TRUE(project->mapOverlayController()->highlightSelectedBoundary());
     project->goToNextProjectState();
     EXPECT_EQ(project->projectState(), ProjectState::DEFAULT);
@@ -202,7 +202,7 @@ TEST_F(WorkspaceStatesTest, BoundaryDrawnForTheSatelliteImportReturnsThere)
     BoundaryBackend* editor = project->boundaryBackend();
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->addingBoundary());
-    EXPECT_FALSE(project->mapOverlayController()->boundariesClickEnabled());
+    EXPECT_FALSE(project->mapOverlayController()->overlaySettings().boundariesClickEnabled);
     emit editor->editingFinished();
     EXPECT_EQ(project->projectState(), ProjectState::SATELLITE_IMPORT);
 

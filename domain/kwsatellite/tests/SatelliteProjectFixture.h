@@ -53,7 +53,6 @@ protected:
         ProjectService::instance()->loadProject(projectId.toString(), application::ProjectState::DEFAULT, {}, &context,
                                                 [&] { done = true; });
         const bool loaded = satellite_testing::waitFor([&] { return done; }, 120000);
-        ProjectService::instance()->waitForLoad();
         QCoreApplication::processEvents();
         return loaded && project() != nullptr;
     }

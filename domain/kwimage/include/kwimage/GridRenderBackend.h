@@ -39,8 +39,8 @@ public:
     QSizeF cellSizeInPixels() const { return m_cellSizeInPixels; }
     QMatrix4x4 transformationMatrix() const { return m_transformationMatrix; }
     bool gridFullInView() const { return m_gridFullInView; }
-    QPoint mostTopLeftVisibleGridPixel() const { return m_topLeft; }
-    QPoint mostBottomRightVisibleGridPixel() const { return m_bottomRight; }
+    QPoint mostTopLeftVisibleGridPixel() const { return m_mostTopLeftVisibleGridPixel; }
+    QPoint mostBottomRightVisibleGridPixel() const { return m_mostBottomRightVisibleGridPixel; }
     void setGridFullInView(bool value);
     void setMostTopLeftVisibleGridPixel(const QPoint& point);
     void setMostBottomRightVisibleGridPixel(const QPoint& point);
@@ -68,8 +68,8 @@ private:
     QSize m_numberOfGridCells;
     QSizeF m_cellSizeInPixels{-1, -1};
     QMatrix4x4 m_transformationMatrix;
-    QPoint m_topLeft;
-    QPoint m_bottomRight;
+    QPoint m_mostTopLeftVisibleGridPixel;
+    QPoint m_mostBottomRightVisibleGridPixel;
     bool m_gridFullInView = false;
 };
 

@@ -36,6 +36,6 @@ private:
 
     std::mutex m_mutex;
     std::string m_sourcePath;
-    std::unique_ptr<corv::imageio::GeoTiffRegionReader> m_regionReader;
+    std::unique_ptr<corv::imageio::GeoTiffReaderByLocation> m_regionReader;
     std::deque<MapImageReadRequest> m_queue;
 };

@@ -55,7 +55,7 @@ private:
     ShaderTextureImageProvider* m_provider;
     std::shared_ptr<QImage> m_image;
     QString m_currentId;
-    QTimer m_timer;
+    QTimer m_timer{this};
     bool m_dirty = false;
 };
 

@@ -52,10 +52,9 @@ public:
     // Calls the callback once, on this service's thread, unless the service is destroyed first.
     void search(const QString& text, QUrlQuery query, const QGeoShape& bounds, Callback callback);
 
+private:
     // The request URL of a search: the base URL, the encoded text and ".json", with the query.
     QUrl requestUrl(const QString& text, QUrlQuery query, const QGeoShape& bounds) const;
-
-private:
     void handleReply(cloud::GenericStatus status, const QByteArray& body, const Callback& callback) const;
 
     QObject* m_context = nullptr;

@@ -55,86 +55,86 @@ bool isListed(application::LayerType type)
 const corv::config::Config& Project::configuration() const
 {
     static const corv::config::Config none;
-    return deps.applicationObjectB ? *deps.applicationObjectB : none;
+    return m_dependencies.applicationObjectB ? *m_dependencies.applicationObjectB : none;
 }
 
 Project::Project(ProjectData* projectData, const ProjectDependencies& dependencies)
-    : AbstractProject(nullptr), deps(dependencies), data(projectData)
+    : AbstractProject(nullptr), m_dependencies(dependencies), m_data(projectData)
 {
-    counters = new ProjectStatistics(this);
-    overlay = new MapOverlayController(this);
-    data->setParent(this);
+    m_statistics = new ProjectStatistics(this);
+    m_mapOverlayController = new MapOverlayController(this);
+    m_data->setParent(this);
     LoggingService::startProjectLogging(id(), name());
-    lifetimeTimer.start();
-    images = std::make_shared<ImageManager>();
-    if (auto* app = QCoreApplication::instance(); app != nullptr && images->thread() != app->thread()) {
-        images->moveToThread(app->thread());
+    m_lifetimeTimer.start();
+    m_imageManager = std::make_shared<ImageManager>();
+    if (auto* app = QCoreApplication::instance(); app != nullptr && m_imageManager->thread() != app->thread()) {
+        m_imageManager->moveToThread(app->thread());
     }
-    maps = new MapService(this);
-    snapshots = new SnapshotService(this, this);
-    layers = new LayersListModel(this);
-    picker = new MapItemPicker(maps, this);
+    m_mapService = new MapService(this);
+    m_snapshotService = new SnapshotService(this, this);
+    m_layersModel = new LayersListModel(this);
+    m_mapItemPicker = new MapItemPicker(m_mapService, this);
     MapItemPicker::ProjectAccess access;
     access.projectState = [this] { return projectState(); };
     access.geometryBeingEdited = [this] {
-        return (!boundaryEditor.isNull() && boundaryEditor->editingBoundaryGeometry()) ||
-               (annotations != nullptr && annotations->editingGeometry());
+        return (!m_boundaryBackend.isNull() && m_boundaryBackend->editingBoundaryGeometry()) ||
+               (m_annotationBackend != nullptr && m_annotationBackend->editingGeometry());
     };
-    access.boundariesClickable = [this] { return overlay->boundariesClickable(); };
-    access.boundaryItems = [this] { return boundary ? boundary->boundaryItems() : QList<LayerItem*>(); };
+    access.boundariesClickable = [this] { return m_mapOverlayController->boundariesClickable(); };
+    access.boundaryItems = [this] { return m_boundaryLayer ? m_boundaryLayer->boundaryItems() : QList<LayerItem*>(); };
     // The annotations of the selected layer, while the annotation back end lets them be clicked.
-    access.annotationsClickable = [this] { return annotations != nullptr && annotations->annotationsClickable(); };
+    access.annotationsClickable = [this] { return m_annotationBackend != nullptr && m_annotationBackend->annotationsClickable(); };
     access.annotationItems = [this] {
         QList<LayerItem*> items;
-        if (AnnotationModel* model = annotations != nullptr ? annotations->annotationModel() : nullptr) {
+        if (AnnotationModel* model = m_annotationBackend != nullptr ? m_annotationBackend->annotationModel() : nullptr) {
             for (AnnotationItem* item : model->annotationItems())
                 items << item;
         }
         return items;
     };
-    picker->setProjectAccess(std::move(access));
-    connect(this, &Project::projectStateChanged, overlay, &MapOverlayController::onProjectStateChanged);
-    connect(layers, &LayersListModel::selectedLayerChanged, this, &Project::selectedLayerChanged);
-    annotations = new AnnotationBackend(deps.busyStateController, maps, this);
-    connect(this, &Project::projectStateChanged, annotations, &AnnotationBackend::onProjectStateChanged);
-    connect(annotations, &AnnotationBackend::editingAboutToStart, this,
+    m_mapItemPicker->setProjectAccess(std::move(access));
+    connect(this, &Project::projectStateChanged, m_mapOverlayController, &MapOverlayController::onProjectStateChanged);
+    connect(m_layersModel, &LayersListModel::selectedLayerChanged, this, &Project::selectedLayerChanged);
+    m_annotationBackend = new AnnotationBackend(m_dependencies.busyStateController, m_mapService, this);
+    connect(this, &Project::projectStateChanged, m_annotationBackend, &AnnotationBackend::onProjectStateChanged);
+    connect(m_annotationBackend, &AnnotationBackend::editingAboutToStart, this,
             [this] { setProjectState(application::ProjectState::ANNOTATE); });
     // The cursor the annotation mode gives the map (the cross while an annotation is added) is
     // the one the picker returns to when the pointer leaves an annotation it pointed at.
-    connect(annotations, &AnnotationBackend::annotationStateChanged, picker,
-            [this] { picker->setDefaultMapCursor(maps->mapCursor()); });
-    connect(this, &Project::selectedLayerChanged, annotations, [this] {
+    connect(m_annotationBackend, &AnnotationBackend::annotationStateChanged, m_mapItemPicker,
+            [this] { m_mapItemPicker->setDefaultMapCursor(m_mapService->mapCursor()); });
+    connect(this, &Project::selectedLayerChanged, m_annotationBackend, [this] {
         AbstractLayer* layer = selectedLayer();
-        annotations->setLayerItemsController(layer ? layer->layerItemsController() : nullptr);
+        m_annotationBackend->setLayerItemsController(layer ? layer->layerItemsController() : nullptr);
     });
-    connect(layers, &LayersListModel::rightMapSelectedLayerChanged, this, &Project::rightMapSelectedLayerChanged);
-    connect(layers, &LayersListModel::selectedLayerAboutToBeChanged, this, &Project::selectedLayerAboutToBeChanged);
-    connect(layers, &LayersListModel::rightMapSelectedLayerAboutToBeChanged, this,
+    connect(m_layersModel, &LayersListModel::rightMapSelectedLayerChanged, this, &Project::rightMapSelectedLayerChanged);
+    connect(m_layersModel, &LayersListModel::selectedLayerAboutToBeChanged, this, &Project::selectedLayerAboutToBeChanged);
+    connect(m_layersModel, &LayersListModel::rightMapSelectedLayerAboutToBeChanged, this,
             &Project::rightMapSelectedLayerAboutToBeChanged);
-    connect(data, &ProjectData::layerAdded, this, &Project::onLayerAdded);
-    connect(data, &ProjectData::layerRemoved, this, &Project::onLayerRemoved);
-    connect(data, &ProjectData::layerChanged, this, &Project::onLayerChanged);
-    connect(data, &ProjectData::dataChanged, this, &Project::storeLayer);
-    connect(&data->record(), &data::storage::Project::objectChanged, this, &Project::storeProject);
-    connect(layers, &QAbstractItemModel::rowsAboutToBeRemoved, this, &Project::onLayersAboutToBeRemoved);
-    connect(annotations, &AnnotationBackend::finalizeAttachmentsDeletions, this, &Project::deleteAnnotationsAttachments);
+    connect(m_data, &ProjectData::layerAdded, this, &Project::onLayerAdded);
+    connect(m_data, &ProjectData::layerRemoved, this, &Project::onLayerRemoved);
+    connect(m_data, &ProjectData::layerChanged, this, &Project::onLayerChanged);
+    connect(m_data, &ProjectData::dataChanged, this, &Project::storeLayer);
+    connect(&m_data->record(), &data::storage::Project::objectChanged, this, &Project::storeProject);
+    connect(m_layersModel, &QAbstractItemModel::rowsAboutToBeRemoved, this, &Project::onLayersAboutToBeRemoved);
+    connect(m_annotationBackend, &AnnotationBackend::finalizeAttachmentsDeletions, this, &Project::deleteAnnotationsAttachments);
     // The layer list shows whether the selected layer's annotations are shown; a layer whose own
     // setting changes while the back end already shows its annotations (in annotate mode) is
     // announced through its record's change.
-    connect(annotations, &AnnotationBackend::annotationDisplayStateChanged, this, [this] {
+    connect(m_annotationBackend, &AnnotationBackend::annotationDisplayStateChanged, this, [this] {
         if (AbstractLayer* layer = selectedLayer())
-            layers->refreshLayer(layer->id());
+            m_layersModel->refreshLayer(layer->id());
     });
-    connect(data, &ProjectData::dataChanged, layers, &LayersListModel::refreshLayer);
+    connect(m_data, &ProjectData::dataChanged, m_layersModel, &LayersListModel::refreshLayer);
     // The usage record of this project, completed when it closes.
     projectAnalytics::startProjectEvent();
-    properties = new QQmlPropertyMap(this);
-    states = new core::services::project::ProjectStateManager(this, this);
-    connect(states, &core::services::project::ProjectStateManager::stateChanged, this, &Project::projectStateChanged);
-    connect(states, &core::services::project::ProjectStateManager::stateAboutToBeChanged, this,
+    m_customProperties = new QQmlPropertyMap(this);
+    m_stateManager = new core::services::project::ProjectStateManager(this, this);
+    connect(m_stateManager, &core::services::project::ProjectStateManager::stateChanged, this, &Project::projectStateChanged);
+    connect(m_stateManager, &core::services::project::ProjectStateManager::stateAboutToBeChanged, this,
             &Project::projectStateAboutToBeChanged);
     // Layers that the record already names (a project made elsewhere) come in through addLayer.
-    for (AbstractLayer* existing : data->layers()) {
+    for (AbstractLayer* existing : m_data->layers()) {
         onLayerAdded(existing->id(), existing);
     }
 }
@@ -144,20 +144,20 @@ Project::~Project()
     CORV_LOG(corv::log::Debug) << "Project: Destroying...";
     disconnect(this, &Project::selectedLayerChanged, nullptr, nullptr);
     // Published per-project services live as long as the project.
-    const QStringList keys = properties->keys();
+    const QStringList keys = m_customProperties->keys();
     for (const QString& key : keys) {
         removeCustomProperty(key);
     }
     projectAnalytics::finishProjectEvent(*this);
     CORV_LOG(corv::log::Debug) << "Project: Destroyed.";
     // The current workspace state switches off what it switched on while the project is whole.
-    delete states;
-    states = nullptr;
+    delete m_stateManager;
+    m_stateManager = nullptr;
     // The layer list model holds pointers to layers the data owns; were the data (an earlier
     // child) deleted first, the model would answer its views through deleted layers. It goes
     // before the children.
-    delete layers;
-    layers = nullptr;
+    delete m_layersModel;
+    m_layersModel = nullptr;
 }
 
 std::unique_ptr<Project> Project::createEmptyProject(const QUuid& id, const QString& name,
@@ -178,52 +178,52 @@ std::unique_ptr<Project> Project::createEmptyProject(const QUuid& id, const QStr
 
 QString Project::id() const
 {
-    const QUuid uuid = data->record().uuid();
+    const QUuid uuid = m_data->record().uuid();
     return uuid.isNull() ? QString() : uuid.toString(QUuid::WithoutBraces);
 }
 
 QString Project::name() const
 {
-    return data->record().name();
+    return m_data->record().name();
 }
 
 QString Project::description() const
 {
-    return data->record().description();
+    return m_data->record().description();
 }
 
 void Project::setName(const QString& value)
 {
-    if (value == data->record().name()) {
+    if (value == m_data->record().name()) {
         return;
     }
-    data->record().setName(value);
+    m_data->record().setName(value);
     emit nameChanged();
-    if (!loading) {
+    if (!m_loading) {
         storeProject();
     }
 }
 
 void Project::setDescription(const QString& value)
 {
-    if (value == data->record().description()) {
+    if (value == m_data->record().description()) {
         return;
     }
-    data->record().setDescription(value);
+    m_data->record().setDescription(value);
     emit descriptionChanged();
-    if (!loading) {
+    if (!m_loading) {
         storeProject();
     }
 }
 
 QString Project::assignmentName(int kind) const
 {
-    return helpers::projectGroups::projectGroupName(data->record(), static_cast<application::ProjectGroupType>(kind));
+    return helpers::projectGroups::projectGroupName(m_data->record(), static_cast<application::ProjectGroupType>(kind));
 }
 
 QSet<QString> Project::layerNames() const
 {
-    return data->imageAndOperationLayerNames() + data->boundaryLayerNames();
+    return m_data->imageAndOperationLayerNames() + m_data->boundaryLayerNames();
 }
 
 void Project::addLayers(const QList<AbstractLayer*>& list)
@@ -242,45 +242,45 @@ void Project::addLayers(const QList<AbstractLayer*>& list)
 
 AbstractLayer* Project::selectedLayer() const
 {
-    return layers != nullptr ? layers->selectedLayer() : nullptr;
+    return m_layersModel != nullptr ? m_layersModel->selectedLayer() : nullptr;
 }
 
 AbstractLayer* Project::rightMapSelectedLayer() const
 {
-    return layers != nullptr ? layers->rightMapSelectedLayer() : nullptr;
+    return m_layersModel != nullptr ? m_layersModel->rightMapSelectedLayer() : nullptr;
 }
 
 BoundaryLayer* Project::boundaryLayer() const
 {
-    return boundary.data();
+    return m_boundaryLayer.data();
 }
 
 BoundaryBackend* Project::boundaryBackend() const
 {
-    return boundaryEditor.data();
+    return m_boundaryBackend.data();
 }
 
 MeasurementBackend* Project::measurementBackend() const
 {
-    return measurer.data();
+    return m_measurementBackend.data();
 }
 
 application::ProjectState Project::projectState() const
 {
-    return states != nullptr ? states->currentState() : application::ProjectState::DEFAULT;
+    return m_stateManager != nullptr ? m_stateManager->currentState() : application::ProjectState::DEFAULT;
 }
 
 void Project::setProjectState(application::ProjectState state)
 {
-    if (states != nullptr) {
-        states->setCurrentState(state);
+    if (m_stateManager != nullptr) {
+        m_stateManager->setCurrentState(state);
     }
 }
 
 void Project::goToNextProjectState()
 {
-    if (states != nullptr) {
-        states->goToNextState();
+    if (m_stateManager != nullptr) {
+        m_stateManager->goToNextState();
     }
 }
 
@@ -321,10 +321,10 @@ private:
 
 void Project::installBoundaryImporter()
 {
-    if (boundary.isNull() || boundary->itemsImporter())
+    if (m_boundaryLayer.isNull() || m_boundaryLayer->itemsImporter())
         return;
-    boundaryImporter = std::make_unique<BoundaryFileImporter>(boundary);
-    boundary->setItemsImporter(boundaryImporter.get());
+    boundaryImporter = std::make_unique<BoundaryFileImporter>(m_boundaryLayer);
+    m_boundaryLayer->setItemsImporter(boundaryImporter.get());
 }
 
 void Project::createBoundaryBackend()
@@ -332,26 +332,26 @@ void Project::createBoundaryBackend()
     if (Product::isDornal()) {
         return;
     }
-    if (boundary.isNull()) {
+    if (m_boundaryLayer.isNull()) {
         addLayer(new BoundaryLayer(QUuid::createUuid()));
     }
-    if (boundary.isNull()) {
+    if (m_boundaryLayer.isNull()) {
         return;
     }
-    setBoundaryBackend(new BoundaryBackend(deps.busyStateController, boundary, maps));
+    setBoundaryBackend(new BoundaryBackend(m_dependencies.busyStateController, m_boundaryLayer, m_mapService));
 }
 
 void Project::setBoundaryBackend(BoundaryBackend* backend)
 {
-    if (backend == boundaryEditor) {
+    if (backend == m_boundaryBackend) {
         return;
     }
-    if (!boundaryEditor.isNull()) {
-        boundaryEditor->disconnect(this);
-        disconnect(boundaryEditor, nullptr, this, nullptr);
-        boundaryEditor->deleteLater();
+    if (!m_boundaryBackend.isNull()) {
+        m_boundaryBackend->disconnect(this);
+        disconnect(m_boundaryBackend, nullptr, this, nullptr);
+        m_boundaryBackend->deleteLater();
     }
-    boundaryEditor = backend;
+    m_boundaryBackend = backend;
     if (backend != nullptr) {
         if (backend->thread() != thread()) {
             backend->moveToThread(thread());
@@ -368,58 +368,58 @@ void Project::setBoundaryBackend(BoundaryBackend* backend)
 
 void Project::createMeasurementBackend()
 {
-    setMeasurementBackend(new MeasurementBackend(maps, this));
+    setMeasurementBackend(new MeasurementBackend(m_mapService, this));
 }
 
 void Project::setMeasurementBackend(MeasurementBackend* backend)
 {
-    if (backend == measurer) {
+    if (backend == m_measurementBackend) {
         return;
     }
-    if (!measurer.isNull()) {
-        disconnect(measurer, nullptr, this, nullptr);
-        measurer->deleteLater();
+    if (!m_measurementBackend.isNull()) {
+        disconnect(m_measurementBackend, nullptr, this, nullptr);
+        m_measurementBackend->deleteLater();
     }
-    measurer = backend;
+    m_measurementBackend = backend;
     emit measurementBackendChanged();
 }
 
 void Project::setProcessing(bool value)
 {
-    if (value == processing) {
+    if (value == m_isProcessing) {
         return;
     }
-    processing = value;
+    m_isProcessing = value;
     emit isProcessingChanged();
 }
 
 void Project::selectAndCenterBoundary(const QUuid& id)
 {
-    if (boundary.isNull()) {
+    if (m_boundaryLayer.isNull()) {
         return;
     }
-    boundary->selectBoundaryItem(id);
-    if (LayerItem* item = boundary->selectedBoundaryItem(); item != nullptr && item->geometry() != nullptr) {
-        maps->moveMapToBounds(application::MapPosition::LEFT, item->geometry()->geoBoundingBox(), true);
+    m_boundaryLayer->selectBoundaryItem(id);
+    if (LayerItem* item = m_boundaryLayer->selectedBoundaryItem(); item != nullptr && item->geometry() != nullptr) {
+        m_mapService->moveMapToBounds(application::MapPosition::LEFT, item->geometry()->geoBoundingBox(), true);
     }
 }
 
 void Project::selectDefaultRightMapLayer()
 {
-    if (layers == nullptr || layers->layerCount() == 0) {
+    if (m_layersModel == nullptr || m_layersModel->layerCount() == 0) {
         return;
     }
     if (selectedLayer() == nullptr) {
-        const QList<AbstractLayer*> available = layers->availableLayers();
+        const QList<AbstractLayer*> available = m_layersModel->availableLayers();
         if (available.isEmpty()) {
             return;
         }
         setSelectedLayer(available.first()->id());
     }
     // The Dornal edition compares with its surface model; the others with the next layer that has data.
-    const int row = selectedLayer() != nullptr ? layers->indexOf(selectedLayer()->id()) : -1;
-    const QUuid next = Product::isDornal() ? layers->firstLayerWithAvailableDataItem(application::ImageLayerType::DSM)
-                                           : layers->nextLayerWithAvailableDataItem(row);
+    const int row = selectedLayer() != nullptr ? m_layersModel->indexOf(selectedLayer()->id()) : -1;
+    const QUuid next = Product::isDornal() ? m_layersModel->firstLayerWithAvailableDataItem(application::ImageLayerType::DSM)
+                                           : m_layersModel->nextLayerWithAvailableDataItem(row);
     if (!next.isNull()) {
         setRightMapSelectedLayer(next);
     }
@@ -427,7 +427,7 @@ void Project::selectDefaultRightMapLayer()
 
 QObject* Project::busyStateController() const
 {
-    return deps.busyStateController;
+    return m_dependencies.busyStateController;
 }
 
 void Project::selectAndCenterLayer(const QUuid& id)
@@ -438,8 +438,8 @@ void Project::selectAndCenterLayer(const QUuid& id)
 
 void Project::centerLayer(const QUuid& id)
 {
-    if (AbstractLayer* item = data->layer(id); item != nullptr && item->bounds().isValid()) {
-        maps->moveMapToBounds(application::MapPosition::LEFT, item->bounds(), true);
+    if (AbstractLayer* item = m_data->layer(id); item != nullptr && item->bounds().isValid()) {
+        m_mapService->moveMapToBounds(application::MapPosition::LEFT, item->bounds(), true);
     }
 }
 
@@ -461,15 +461,15 @@ void Project::notifyItemMissingData() const
 
 void Project::setSelectedLayer(const QUuid& id, application::MapPosition map)
 {
-    AbstractLayer* item = id.isNull() ? nullptr : layers->layerById(id);
+    AbstractLayer* item = id.isNull() ? nullptr : m_layersModel->layerById(id);
     if (item != nullptr && !item->dataItemAvailable()) {
         CORV_LOG(corv::log::Warning) << "Attempt to select layer with unavailable data item "
                                      << id.toString().toStdString();
         item = nullptr;
     }
-    if (annotations != nullptr && annotations->editingAnnotation()) {
+    if (m_annotationBackend != nullptr && m_annotationBackend->editingAnnotation()) {
         QPointer<Project> self(this);
-        annotations->askForCancel([self, id, map](notification::Option answer) {
+        m_annotationBackend->askForCancel([self, id, map](notification::Option answer) {
             if (answer == notification::YES && self)
                 self->setSelectedLayer(id, map);
         });
@@ -489,9 +489,9 @@ void Project::selectLayerNow(AbstractLayer* item, application::MapPosition map)
         setProjectState(application::ProjectState::DEFAULT);
     }
     if (map == application::MapPosition::RIGHT) {
-        layers->setRightMapSelectedLayer(item);
+        m_layersModel->setRightMapSelectedLayer(item);
     } else {
-        layers->setSelectedLayer(item);
+        m_layersModel->setSelectedLayer(item);
     }
     emit setSelectedLayersFinished();
     const char* prefix = map == application::MapPosition::RIGHT ? "Right Layer selected: " : "Layer selected: ";
@@ -514,11 +514,11 @@ void Project::setCustomProperty(const QString& key, const QVariant& value, Prope
         publisherOwnedProperties.insert(key);
     else
         publisherOwnedProperties.remove(key);
-    properties->insert(key, value);
+    m_customProperties->insert(key, value);
     if (QObject* object = value.value<QObject*>()) {
         propertyWatches.insert(key, connect(object, &QObject::destroyed, this, [this, key] {
             propertyWatches.remove(key);
-            properties->insert(key, QVariant());
+            m_customProperties->insert(key, QVariant());
             emit customPropertiesChanged();
         }));
     }
@@ -528,8 +528,8 @@ void Project::setCustomProperty(const QString& key, const QVariant& value, Prope
 void Project::removeCustomProperty(const QString& key)
 {
     disconnect(propertyWatches.take(key));
-    const QVariant value = properties->value(key);
-    properties->clear(key);
+    const QVariant value = m_customProperties->value(key);
+    m_customProperties->clear(key);
     // What its publisher owns is left to it: deleting it here too would delete it twice (a crash
     // when the project closes while, for instance, a segmentation outline is open).
     if (publisherOwnedProperties.remove(key))
@@ -541,15 +541,15 @@ void Project::removeCustomProperty(const QString& key)
 
 AbstractLayer* Project::layer(const QUuid& id) const
 {
-    return data->layer(id);
+    return m_data->layer(id);
 }
 
 LayerItemsModel* Project::boundaryModel() const
 {
-    if (boundary.isNull() || boundary->layerItemsController() == nullptr) {
+    if (m_boundaryLayer.isNull() || m_boundaryLayer->layerItemsController() == nullptr) {
         return nullptr;
     }
-    return boundary->layerItemsController()->itemsModel();
+    return m_boundaryLayer->layerItemsController()->itemsModel();
 }
 
 void Project::addLayer(AbstractLayer* item)
@@ -557,22 +557,22 @@ void Project::addLayer(AbstractLayer* item)
     if (item == nullptr) {
         return;
     }
-    if (!data->addLayer(item)) {
+    if (!m_data->addLayer(item)) {
         return;
     }
-    if (!loading) {
+    if (!m_loading) {
         // The project's log names each layer made in it: when the store's record of the project is
         // lost or cut short, the store's repair takes its stray layers back from this line
         // (ProjectTraces); without it those layers would be lost with the record.
         CORV_LOG(corv::log::Notice) << "Project " << id().toStdString() << ": layer "
                                     << item->id().toString(QUuid::WithoutBraces).toStdString() << " added";
     }
-    counters->update();
+    m_statistics->update();
 }
 
 void Project::removeLayer(const QUuid& id)
 {
-    AbstractLayer* item = data->layer(id);
+    AbstractLayer* item = m_data->layer(id);
     if (item == nullptr) {
         CORV_LOG(corv::log::Error) << "Cannot find the layer with id:" << id.toString().toStdString();
         return;
@@ -605,26 +605,26 @@ void Project::removeLayer(const QUuid& id)
         emit onLayerRemoveFromStorageFailed(item->displayName());
     } else {
         // A layer whose run never produced its raster (a processing placeholder) has no image.
-        if (qobject_cast<AbstractLayerWithImage*>(item) != nullptr && images) {
-            if (images->hasGeoTiffImage(id))
-                images->removeGeoTiffImage(id);
-            images->removeQImage(id);
+        if (qobject_cast<AbstractLayerWithImage*>(item) != nullptr && m_imageManager) {
+            if (m_imageManager->hasGeoTiffImage(id))
+                m_imageManager->removeGeoTiffImage(id);
+            m_imageManager->removeQImage(id);
         }
         // Layers derived from the removed one move up a level.
         const QUuid source = record ? record->sourceLayerUuid() : QUuid();
-        for (AbstractLayer* other : layers->availableLayers()) {
+        for (AbstractLayer* other : m_layersModel->availableLayers()) {
             auto* image = qobject_cast<ImageLayer*>(other);
             if (image != nullptr && image != item && image->sourceLayerUuid() == id) {
                 image->setSourceLayerUuid(source);
             }
         }
-        data->removeLayer(id);
+        m_data->removeLayer(id);
         emit onLayerRemovedFromStorage(record);
     }
-    counters->update();
+    m_statistics->update();
     storeProject();
-    if (layers->layerCount() > 0 && selectedLayer() == nullptr) {
-        const QList<AbstractLayer*> available = layers->availableLayers();
+    if (m_layersModel->layerCount() > 0 && selectedLayer() == nullptr) {
+        const QList<AbstractLayer*> available = m_layersModel->availableLayers();
         if (!available.isEmpty()) {
             setSelectedLayer(available.first()->id());
         }
@@ -653,9 +653,9 @@ QStringList Project::layerNamesForValidation() const
 
 void Project::storeCurrentMeasurementAsAnnotation()
 {
-    if (measurer.isNull() || measurer->measurementItem() == nullptr)
+    if (m_measurementBackend.isNull() || m_measurementBackend->measurementItem() == nullptr)
         return;
-    MeasurementItem* item = measurer->takeMeasurementItem();
+    MeasurementItem* item = m_measurementBackend->takeMeasurementItem();
     if (item == nullptr) {
         CORV_LOG(corv::log::Debug) << "MeasurementItem is NULL";
         return;
@@ -665,15 +665,15 @@ void Project::storeCurrentMeasurementAsAnnotation()
     connect(
         this, &Project::projectStateChanged, this,
         [this, guarded] {
-            if (annotations == nullptr) {
+            if (m_annotationBackend == nullptr) {
                 CORV_LOG(corv::log::Error) << "Project: " << "No annotationBackend available.";
                 delete guarded.data();
                 return;
             }
-            if (annotations->annotationDisplayState() == application::AnnotationDisplayState::INVISIBLE)
-                annotations->setAnnotationDisplayState(application::AnnotationDisplayState::VISIBLE);
+            if (m_annotationBackend->annotationDisplayState() == application::AnnotationDisplayState::INVISIBLE)
+                m_annotationBackend->setAnnotationDisplayState(application::AnnotationDisplayState::VISIBLE);
             if (guarded)
-                annotations->createAnnotationFromGeometry(guarded, qobject_cast<ImageLayer*>(selectedLayer()));
+                m_annotationBackend->createAnnotationFromGeometry(guarded, qobject_cast<ImageLayer*>(selectedLayer()));
         },
         Qt::SingleShotConnection);
     setProjectState(application::ProjectState::ANNOTATE);
@@ -694,7 +694,7 @@ void Project::onLayersAboutToBeRemoved(const QModelIndex&, int first, int last)
 {
     if (first != last)
         return;
-    AbstractLayer* removed = layers->itemAt(first);
+    AbstractLayer* removed = m_layersModel->itemAt(first);
     if (removed == nullptr)
         return;
     // A layer on its way out leaves the selection at once, without asking about an annotation
@@ -708,11 +708,11 @@ void Project::onLayersAboutToBeRemoved(const QModelIndex&, int first, int last)
 
 void Project::setBoundaryLayer(BoundaryLayer* layer)
 {
-    if (layer == boundary.data())
+    if (layer == m_boundaryLayer.data())
         return;
-    if (!boundary.isNull())
-        disconnect(boundary, nullptr, this, nullptr);
-    boundary = layer;
+    if (!m_boundaryLayer.isNull())
+        disconnect(m_boundaryLayer, nullptr, this, nullptr);
+    m_boundaryLayer = layer;
     if (layer != nullptr) {
         connect(layer, &BoundaryLayer::fieldSizeChanged, this, &Project::storeProject);
         connect(layer, &BoundaryLayer::modelChanged, this, &Project::boundaryModelChanged);
@@ -723,36 +723,36 @@ void Project::setBoundaryLayer(BoundaryLayer* layer)
 bool Project::renameLayer(const QUuid& id, const QString& newName)
 {
     const QString cleaned = newName.simplified();
-    const AbstractLayer* item = data->layer(id);
+    const AbstractLayer* item = m_data->layer(id);
     if (cleaned.isEmpty() || item == nullptr || item->displayName() == cleaned) {
         return false;
     }
-    data->renameLayer(id, cleaned);
+    m_data->renameLayer(id, cleaned);
     return true;
 }
 
 bool Project::storeProject()
 {
     // Layers added while loading are already in the record.
-    if (loading)
+    if (m_loading)
         return true;
     // The two setters below announce their change to this very slot; a NaN field size counts as a
     // change every time, so without this guard storing would call itself without end.
     if (storingProject)
         return true;
-    data::storage::Project& record = data->record();
+    data::storage::Project& record = m_data->record();
     record.setModificationDate(QDateTime::currentDateTimeUtc());
     storingProject = true;
     // The dashboard's card shows these two without opening the project.
-    if (!boundary.isNull())
-        record.setFieldSize(boundary->fieldSize());
-    if (layers != nullptr)
-        record.setNumberOfAnnotations(layers->countLayerItems());
+    if (!m_boundaryLayer.isNull())
+        record.setFieldSize(m_boundaryLayer->fieldSize());
+    if (m_layersModel != nullptr)
+        record.setNumberOfAnnotations(m_layersModel->countLayerItems());
     storingProject = false;
     auto storage = StorageProvider::storage();
     if (!storage)
         return false;
-    if (!storage->saveProject(data->record())) {
+    if (!storage->saveProject(m_data->record())) {
         emit onStoreProjectFailed();
         return false;
     }
@@ -761,14 +761,14 @@ bool Project::storeProject()
 
 void Project::setLoading()
 {
-    loading = true;
+    m_loading = true;
 }
 
 void Project::finishLoading(application::ProjectState startState)
 {
-    loading = false;
+    m_loading = false;
     emit endProjectLoading();
-    layers->updateSharedLayerItemsController();
+    m_layersModel->updateSharedLayerItemsController();
     // The state objects live on the GUI thread: the project service enters this state there, once
     // the project has moved to it (entering it here, on the loading thread, would touch them from
     // the wrong thread).
@@ -777,30 +777,30 @@ void Project::finishLoading(application::ProjectState startState)
     MixpanelEventsHelper::updateEventProperties(application::mixpanel::MixpanelEventType::PROJECT_CLOSED,
                                                 {{application::mixpanel::MixpanelProperty::PREXISTING_LAYER_TYPES, imageLayerTypes()},
                                                  {application::mixpanel::MixpanelProperty::PROJECT_LOADING_DURATION,
-                                                  qint64(lifetimeTimer.elapsed() / 1000)}});
+                                                  qint64(m_lifetimeTimer.elapsed() / 1000)}});
 }
 
 void Project::setMapDisplayMode(application::MapDisplayMode mode)
 {
-    if (mode == displayMode) {
+    if (mode == m_mapDisplayMode) {
         return;
     }
-    displayMode = mode;
+    m_mapDisplayMode = mode;
     emit mapDisplayModeChanged(mode);
 }
 
 QVariantList Project::imageLayerTypes() const
 {
-    return data->imageLayerTypes();
+    return m_data->imageLayerTypes();
 }
 
 void Project::onLayerAdded(QUuid id, AbstractLayer* item)
 {
     if (item != nullptr && isListed(item->layerType())) {
-        layers->addLayer(item);
+        m_layersModel->addLayer(item);
     }
     if (auto* asBoundary = qobject_cast<BoundaryLayer*>(item)) {
-        if (!boundary.isNull())
+        if (!m_boundaryLayer.isNull())
             CORV_LOG(corv::log::Error)
                 << "There could be only one boundary layer per project after migration to project version"
                 << QMetaEnum::fromType<application::ProjectVersion>().valueToKey(30)
@@ -810,8 +810,8 @@ void Project::onLayerAdded(QUuid id, AbstractLayer* item)
         // importing a boundary file would do nothing.
         installBoundaryImporter();
     }
-    counters->update();
-    if (!loading)
+    m_statistics->update();
+    if (!m_loading)
         storeLayer(id);
     emit itemAdded(id);
     // Colour-setting changes of the selected layer go into the usage record.
@@ -825,7 +825,7 @@ void Project::onLayerAdded(QUuid id, AbstractLayer* item)
 
 ImageInformation Project::gatherImageInformationForLayer(const QUuid& id) const
 {
-    ImageInformation info = images ? images->imageInformation(id) : ImageInformation();
+    ImageInformation info = m_imageManager ? m_imageManager->imageInformation(id) : ImageInformation();
     // A single grey band of an index layer is the index itself.
     const auto* image = qobject_cast<const ImageLayer*>(layer(id));
     if (image && image->layerType() == application::LayerType::IMAGE &&
@@ -842,34 +842,34 @@ ImageInformation Project::gatherImageInformationForLayer(const QUuid& id) const
 void Project::onLayerRemoved(QUuid id, application::LayerType layerType)
 {
     if (layerType == application::LayerType::BOUNDARY) {
-        if (!boundary.isNull() && boundary->id() == id) {
+        if (!m_boundaryLayer.isNull() && m_boundaryLayer->id() == id) {
             // The back end edited the removed layer.
             setBoundaryBackend(nullptr);
         }
-        if (!boundary.isNull() && boundary->id() == id) {
+        if (!m_boundaryLayer.isNull() && m_boundaryLayer->id() == id) {
             setBoundaryLayer(nullptr);
         }
     } else if (isListed(layerType)) {
-        layers->removeLayer(id);
+        m_layersModel->removeLayer(id);
     }
-    counters->update();
+    m_statistics->update();
 }
 
 void Project::onLayerChanged(QUuid id, application::LayerType layerType)
 {
     if (layerType == application::LayerType::BOUNDARY)
         CORV_LOG(corv::log::Error) << "Project: " << "Boundary layer couldn't be changed";
-    layers->refreshLayer(id);
-    counters->update();
+    m_layersModel->refreshLayer(id);
+    m_statistics->update();
     storeLayer(id);
 }
 
 void Project::storeLayer(QUuid itemId)
 {
-    if (loading) {
+    if (m_loading) {
         return;
     }
-    AbstractLayer* item = data->layer(itemId);
+    AbstractLayer* item = m_data->layer(itemId);
     if (item == nullptr) {
         CORV_LOG(corv::log::Error) << "Failed to save project item, could not find project item with id: "
                                    << itemId.toString().toStdString();
@@ -912,6 +912,6 @@ void Project::storeLayer(QUuid itemId)
     }
 }
 
-MultiStateBackend* Project::activeBackend() const { return qobject_cast<MultiStateBackend*>(activeTool.data()); }
+MultiStateBackend* Project::activeBackend() const { return qobject_cast<MultiStateBackend*>(m_activeBackend.data()); }
 
-void Project::setActiveBackend(MultiStateBackend* backend) { activeTool = backend; }
+void Project::setActiveBackend(MultiStateBackend* backend) { m_activeBackend = backend; }

@@ -20,7 +20,7 @@ void show(Type type, Code code, const QString& argument = {})
 }
 } // namespace
 
-ImportReport reportImportResult(const ImportResult& result, const QUrl& fileUrl)
+int reportImportResult(const ImportResult& result, const QUrl& fileUrl)
 {
     const auto type = static_cast<geometry::VisualGeometryType>(result.visualType);
     const auto has = [&](IOErrorCode flag) { return (result.flags & flag) != 0; };
@@ -30,15 +30,15 @@ ImportReport reportImportResult(const ImportResult& result, const QUrl& fileUrl)
             show(Type::ERROR, Code::FAILED_TO_LOAD_FILE, path);
         else
             show(Type::ERROR, geometry::importFailedCode(type));
-        return ImportReport::ERROR;
+        return static_cast<int>(ImportReport::ERROR);
     }
     if (has(TOO_MANY_POLYGONS)) {
         show(Type::ERROR, Code::TOO_MANY_POLYGONS_FOR_IMPORT, Product::instance()->uiApplicationName());
-        return ImportReport::ERROR;
+        return static_cast<int>(ImportReport::ERROR);
     }
     if (has(UNSUPPORTED_GEOMETRY)) {
         show(Type::ERROR, Code::PARSE_GEOMETRY_NO_SUPPORTED_GEOMETRY, path);
-        return ImportReport::ERROR;
+        return static_cast<int>(ImportReport::ERROR);
     }
     ImportReport report = ImportReport::NOTHING;
     if (has(HOLES_REMOVED))
@@ -67,5 +67,5 @@ ImportReport reportImportResult(const ImportResult& result, const QUrl& fileUrl)
         show(Type::WARNING, code);
         report = ImportReport::WARNINGS;
     }
-    return report;
+    return static_cast<int>(report);
 }

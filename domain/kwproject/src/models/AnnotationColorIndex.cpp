@@ -26,15 +26,6 @@ QList<AnnotationItem*> AnnotationColorIndex::itemsOfColor(const QColor& color) c
     return color.isValid() ? byColor.value(color.name()) : QList<AnnotationItem*>();
 }
 
-QList<QColor> AnnotationColorIndex::usedColors() const
-{
-    QList<QColor> used;
-    for (const QColor& color : style::annotation::Annotation::colorList())
-        if (!byColor.value(color.name()).isEmpty())
-            used.append(color);
-    return used;
-}
-
 QList<AnnotationItem*> AnnotationColorIndex::itemsWithColors(const QList<QColor>& colors) const
 {
     QList<AnnotationItem*> result;

@@ -99,7 +99,7 @@ EditableGeometryItem::EditableGeometryItem(GeometryType type, QObject* parent) :
 }
 
 EditableGeometryItem::EditableGeometryItem(const GeometryItem& source, QObject* parent)
-    : GeometryItem(source.type(), parent), isModified(false), isCompleted(true), isValid(true)
+    : GeometryItem(source.type(), parent), m_modified(false), m_completed(true), m_valid(true)
 {
     const bool area = source.type() == GeometryType::POLYGON || source.type() == GeometryType::MULTIPOLYGON;
     setGeoPolygonsSilently(area ? helpers::geometry::orientedPolygons(source.geoPolygons()) : source.geoPolygons());
@@ -115,16 +115,16 @@ EditableGeometryItem::EditableGeometryItem(const GeometryItem& source, QObject* 
         probe.setExtremePoints(source.highestPoint(), source.lowestPoint());
         probe.setVisualType(source.visualType());
         const auto record = probe.toGeometry(true, true);
-        extremePointsStale = !record.attributes.count("highestPoint") || !record.attributes.count("lowestPoint");
+        m_extremePointsStale = !record.attributes.count("highestPoint") || !record.attributes.count("lowestPoint");
     }
     setVisualTypeSilently(source.visualType());
-    connect(this, &GeometryItem::pointsChanged, this, [this]() { isModified = true; }, Qt::SingleShotConnection);
+    connect(this, &GeometryItem::pointsChanged, this, [this]() { m_modified = true; }, Qt::SingleShotConnection);
     makeConnections();
 }
 
 EditableGeometryItem::EditableGeometryItem(GeometryType type, const QGeoCoordinate& first, QObject* parent)
     : GeometryItem(type, parent)
-    , isValid(type == GeometryType::POINT || type == GeometryType::MULTIPOINT)
+    , m_valid(type == GeometryType::POINT || type == GeometryType::MULTIPOINT)
 {
     setGeoPolygonsSilently({QGeoPolygon(QList<QGeoCoordinate>{first})});
     updateSizeInMetric();
@@ -145,14 +145,14 @@ void EditableGeometryItem::makeConnections()
 
 void EditableGeometryItem::updateValidity()
 {
-    if (areaSizeValidator) {
-        const bool result = areaSizeValidator(sizeInMetric());
-        if (result != isAreaSizeValid) {
-            isAreaSizeValid = result;
-            emit areaSizeValidChanged(isAreaSizeValid);
+    if (m_areaSizeValidator) {
+        const bool result = m_areaSizeValidator(sizeInMetric());
+        if (result != m_areaSizeValid) {
+            m_areaSizeValid = result;
+            emit areaSizeValidChanged(m_areaSizeValid);
         }
     }
-    isValid = sizeInMetric() > 0 && isAreaSizeValid;
+    m_valid = sizeInMetric() > 0 && m_areaSizeValid;
     emit validChanged();
 }
 
@@ -284,28 +284,28 @@ void EditableGeometryItem::normalizeOrientation()
 void EditableGeometryItem::setGeoPolygons(const QList<QGeoPolygon>& geoPolygons)
 {
     setGeoPolygonsSilently(geoPolygons);
-    isModified = true;
+    m_modified = true;
     emit pointsChanged();
 }
 
 void EditableGeometryItem::setModified(bool value)
 {
-    if (isModified == value)
+    if (m_modified == value)
         return;
-    isModified = value;
+    m_modified = value;
     emit modifiedChanged();
 }
 
 void EditableGeometryItem::setCompleted(bool value)
 {
-    if (isCompleted == value)
+    if (m_completed == value)
         return;
-    isCompleted = value;
+    m_completed = value;
     emit completedChanged();
 }
 
 void EditableGeometryItem::refreshExtremePoints()
 {
-    if (isModified || extremePointsStale)
+    if (m_modified || m_extremePointsStale)
         computeHighestLowestPoints();
 }

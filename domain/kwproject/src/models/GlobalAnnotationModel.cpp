@@ -22,7 +22,7 @@ QVariant GlobalAnnotationModel::data(const QModelIndex& index, int role) const
     case Geometry:
         return QVariant::fromValue(item->geometry());
     case Type:
-        return QVariant::fromValue(item->geometry() ? item->geometry()->type() : application::GeometryType::INVALID);
+        return QVariant::fromValue(item->type());
     default:
         return {};
     }

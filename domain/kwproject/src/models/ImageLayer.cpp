@@ -59,15 +59,15 @@ bool hasDsmBand(const std::vector<corv::image::BandInfo>& bands)
 ImageLayer::ImageLayer(const data::storage::Layer& stored, std::shared_ptr<ImageManager> imageManager, QObject* parent)
     : AbstractLayerWithImage(stored, std::move(imageManager), parent)
 {
-    colorMap = colorMapFromRecord(record(), this);
-    legend = new HistogramLegendData(this);
-    indexName = record().imageIndexName();
-    indexFormula = record().imageIndexFormula();
+    m_colorMapData = colorMapFromRecord(record(), this);
+    m_histogramLegendData = new HistogramLegendData(this);
+    m_imageIndexName = record().imageIndexName();
+    m_imageIndexFormula = record().imageIndexFormula();
     if (record().imageType() != static_cast<int>(ImageLayerType::EMPTY))
-        statistics = new LayerAsyncStatistics(this, this, 0);
-    statisticsVisible = new LayerAsyncStatistics(this, this, 1);
+        m_layerAsyncStatistics = new LayerAsyncStatistics(this, this, 0);
+    m_layerAsyncStatisticsVisible = new LayerAsyncStatistics(this, this, 1);
     emit layerAsyncStatisticsVisibleChanged();
-    options = record().processingOptions();
+    m_processingOptions = record().processingOptions();
     if (fileName().isEmpty())
         setFileName(fileService::layerFileName(application::LayerType::IMAGE, id()));
     connect(mapImageData(), &MapImageData::imageSourceChanged, this, [this] {
@@ -75,17 +75,17 @@ ImageLayer::ImageLayer(const data::storage::Layer& stored, std::shared_ptr<Image
             return;
         CORV_LOG(corv::log::Debug) << "ImageLayer: Clearing colorConversionShaderImage source for layer: "
                                    << idString().toStdString();
-        colorMap->setColorConversionShaderImageSource(QString());
+        m_colorMapData->setColorConversionShaderImageSource(QString());
     });
     setColorMapModeForType(static_cast<ColorMode>(record().colorMap()));
 }
 
 ImageLayer::~ImageLayer()
 {
-    delete statistics;
-    statistics = nullptr;
-    delete statisticsVisible;
-    statisticsVisible = nullptr;
+    delete m_layerAsyncStatistics;
+    m_layerAsyncStatistics = nullptr;
+    delete m_layerAsyncStatisticsVisible;
+    m_layerAsyncStatisticsVisible = nullptr;
 }
 
 ImageLayerType ImageLayer::imageLayerType() const
@@ -130,16 +130,16 @@ void ImageLayer::setColorMapModeForType(ColorMode mode)
     default:
         break;
     }
-    colorMap->setMode(mode);
+    m_colorMapData->setMode(mode);
 }
 
 ColorMapData* ImageLayer::resetColorMapData(ColorMode mode, application::ColorMapEqualizationMode equalization,
                                             application::ColorMapOutOfBoundsMode outOfBounds)
 {
-    disconnect(colorMap, nullptr, this, nullptr);
-    colorMap->deleteLater();
-    colorMap = new ColorMapData(mode, equalization, outOfBounds, record().colorMapRange(), this);
-    return colorMap;
+    disconnect(m_colorMapData, nullptr, this, nullptr);
+    m_colorMapData->deleteLater();
+    m_colorMapData = new ColorMapData(mode, equalization, outOfBounds, record().colorMapRange(), this);
+    return m_colorMapData;
 }
 
 bool ImageLayer::initializeFromImage(const GeoTiffImage& image, const ColorMapDefaults& defaults)
@@ -148,13 +148,15 @@ bool ImageLayer::initializeFromImage(const GeoTiffImage& image, const ColorMapDe
     setColorMapModeForType(defaults.mode);
     const ImageLayerType type = imageLayerType();
     if (type == ImageLayerType::ORTHOMOSAIC) {
-        if (!compositeModel)
-            compositeModel = new FalseColorCompositeModel(QPointer<ImageLayer>(this), image.sourcePath(), this);
+        // The property is constant: a second model would never reach the views holding the first.
+        if (!m_falseColorCompositeModel)
+            m_falseColorCompositeModel =
+                new FalseColorCompositeModel(QPointer<ImageLayer>(this), image.sourcePath(), this);
     }
     if ((type == ImageLayerType::INDEX || type == ImageLayerType::DSM) &&
-        (colorMap->colorConversionShaderImageSource().isEmpty() || !colorMap->isValid()))
+        (m_colorMapData->colorConversionShaderImageSource().isEmpty() || !m_colorMapData->isValid()))
         initializeColorMap(defaults);
-    bands = nonAlphaBands(image.bandInfos());
+    m_bandCount = nonAlphaBands(image.bandInfos());
     setBoundsFromImage(image.geoImageTransform());
     mapImageData()->setZoomLevel(19);
     return mapImageData()->populate(image.geoImageTransform());
@@ -176,45 +178,45 @@ void ImageLayer::initializeColorMap(const ColorMapDefaults& defaults)
         tailMin = histogram.min;
     if (!std::isnan(tailMax) && !std::isnan(histogram.max) && std::fabs(tailMax - histogram.max) <= 0.01)
         tailMax = histogram.max;
-    colorMap->updateImageBasedProperties(histogramRange, {tailMin, tailMax}, image->pixelSizeInMeters(),
+    m_colorMapData->updateImageBasedProperties(histogramRange, {tailMin, tailMax}, image->pixelSizeInMeters(),
                                          static_cast<double>(image->height()), static_cast<double>(image->width()));
-    if (colorMap->equalizationMode() == application::ColorMapEqualizationMode::INVALID)
-        colorMap->setEqualizationMode(defaults.equalizationMode == application::ColorMapEqualizationMode::INVALID
+    if (m_colorMapData->equalizationMode() == application::ColorMapEqualizationMode::INVALID)
+        m_colorMapData->setEqualizationMode(defaults.equalizationMode == application::ColorMapEqualizationMode::INVALID
                                           ? application::ColorMapEqualizationMode::DISABLED
                                           : defaults.equalizationMode);
-    if (colorMap->outOfBoundsMode() == application::ColorMapOutOfBoundsMode::INVALID)
-        colorMap->setOutOfBoundsMode(defaults.outOfBoundsMode == application::ColorMapOutOfBoundsMode::INVALID
+    if (m_colorMapData->outOfBoundsMode() == application::ColorMapOutOfBoundsMode::INVALID)
+        m_colorMapData->setOutOfBoundsMode(defaults.outOfBoundsMode == application::ColorMapOutOfBoundsMode::INVALID
                                          ? application::ColorMapOutOfBoundsMode::TRANSPARENT
                                          : defaults.outOfBoundsMode);
-    if (std::isnan(colorMap->userSetMinValue()) || std::isnan(colorMap->userSetMaxValue())) {
+    if (std::isnan(m_colorMapData->userSetMinValue()) || std::isnan(m_colorMapData->userSetMaxValue())) {
         if (!std::isnan(defaults.minimum) && !std::isnan(defaults.maximum)) {
-            colorMap->setUserSetMinValue(defaults.minimum);
-            colorMap->setUserSetMaxValue(defaults.maximum);
+            m_colorMapData->setUserSetMinValue(defaults.minimum);
+            m_colorMapData->setUserSetMaxValue(defaults.maximum);
         } else if (imageLayerType() == ImageLayerType::DSM) {
-            colorMap->setUserSetMinValue(histogramRange.first);
-            colorMap->setUserSetMaxValue(histogramRange.second);
+            m_colorMapData->setUserSetMinValue(histogramRange.first);
+            m_colorMapData->setUserSetMaxValue(histogramRange.second);
         } else {
-            colorMap->setUserSetMinValue(tailMin);
-            colorMap->setUserSetMaxValue(tailMax);
+            m_colorMapData->setUserSetMinValue(tailMin);
+            m_colorMapData->setUserSetMaxValue(tailMax);
         }
     }
-    colorMap->setUserSetMinValue(std::max(histogramRange.first, colorMap->userSetMinValue()));
-    colorMap->setUserSetMaxValue(std::min(histogramRange.second, colorMap->userSetMaxValue()));
+    m_colorMapData->setUserSetMinValue(std::max(histogramRange.first, m_colorMapData->userSetMinValue()));
+    m_colorMapData->setUserSetMaxValue(std::min(histogramRange.second, m_colorMapData->userSetMaxValue()));
     updateColorConversionShaderImage();
-    legend->setLegendType(imageLayerType() == ImageLayerType::DSM ? application::LegendType::LENGTH
+    m_histogramLegendData->setLegendType(imageLayerType() == ImageLayerType::DSM ? application::LegendType::LENGTH
                                                                    : application::LegendType::NONE);
-    legend->setHistogram(histogram);
-    connect(colorMap, &ColorMapData::equalizationModeChanged, this, &ImageLayer::updateColorConversionShaderImage,
+    m_histogramLegendData->setHistogram(histogram);
+    connect(m_colorMapData, &ColorMapData::equalizationModeChanged, this, &ImageLayer::updateColorConversionShaderImage,
             Qt::UniqueConnection);
-    connect(colorMap, &ColorMapData::userSetMinValueChanged, this, &ImageLayer::updateColorConversionShaderImage,
+    connect(m_colorMapData, &ColorMapData::userSetMinValueChanged, this, &ImageLayer::updateColorConversionShaderImage,
             Qt::UniqueConnection);
-    connect(colorMap, &ColorMapData::userSetMaxValueChanged, this, &ImageLayer::updateColorConversionShaderImage,
+    connect(m_colorMapData, &ColorMapData::userSetMaxValueChanged, this, &ImageLayer::updateColorConversionShaderImage,
             Qt::UniqueConnection);
-    connect(colorMap, &ColorMapData::userSetMinValueChanged, this, &ImageLayer::renewVisibleStatistics,
+    connect(m_colorMapData, &ColorMapData::userSetMinValueChanged, this, &ImageLayer::renewVisibleStatistics,
             Qt::UniqueConnection);
-    connect(colorMap, &ColorMapData::userSetMaxValueChanged, this, &ImageLayer::renewVisibleStatistics,
+    connect(m_colorMapData, &ColorMapData::userSetMaxValueChanged, this, &ImageLayer::renewVisibleStatistics,
             Qt::UniqueConnection);
-    connect(colorMap, &ColorMapData::storageDataChanged, this, [this](ColorMapData::StoragePropertyType type) {
+    connect(m_colorMapData, &ColorMapData::storageDataChanged, this, [this](ColorMapData::StoragePropertyType type) {
         touchModificationDate();
         emit colorMapStorageDataChanged(type);
     });
@@ -222,14 +224,14 @@ void ImageLayer::initializeColorMap(const ColorMapDefaults& defaults)
 
 void ImageLayer::renewVisibleStatistics()
 {
-    delete statisticsVisible;
-    statisticsVisible = new LayerAsyncStatistics(this, this, 1);
+    delete m_layerAsyncStatisticsVisible;
+    m_layerAsyncStatisticsVisible = new LayerAsyncStatistics(this, this, 1);
     emit layerAsyncStatisticsVisibleChanged();
 }
 
 void ImageLayer::updateColorConversionShaderImage()
 {
-    if (!colorMap->isValid())
+    if (!m_colorMapData->isValid())
         return;
     const auto image = geoTiffImage();
     if (!image) {
@@ -237,12 +239,12 @@ void ImageLayer::updateColorConversionShaderImage()
                                    << idString().toStdString();
         return;
     }
-    const double low = colorMap->userSetMinValue();
-    const double high = colorMap->userSetMaxValue();
+    const double low = m_colorMapData->userSetMinValue();
+    const double high = m_colorMapData->userSetMaxValue();
     if (!std::isnan(low) && !std::isnan(high) && std::fabs(high - low) <= 1e-6)
         CORV_LOG(corv::log::Info)
             << "Updating ColorConversionShaderImage: userSetMinValue and userSetMaxValue are almost equal.";
-    const auto conversion = helpers::colormode::computeColorConversion(image->histogram(), *colorMap);
+    const auto conversion = helpers::colormode::computeColorConversion(image->histogram(), *m_colorMapData);
     const QImage shader = helpers::colormode::colorConversionShaderImage(conversion.table.buckets);
     if (shader.isNull()) {
         CORV_LOG(corv::log::Error)
@@ -251,12 +253,12 @@ void ImageLayer::updateColorConversionShaderImage()
         return;
     }
     if (auto manager = imageManager())
-        colorMap->setColorConversionShaderImage(shader, id(), *manager);
+        m_colorMapData->setColorConversionShaderImage(shader, id(), *manager);
 }
 
 corv::falseColorComposite::FalseColorCompositeData ImageLayer::falseColorComposite() const
 {
-    const auto* model = qobject_cast<const FalseColorCompositeModel*>(compositeModel.data());
+    const auto* model = qobject_cast<const FalseColorCompositeModel*>(m_falseColorCompositeModel.data());
     if (model)
         return model->falseColorCompositeData(static_cast<int>(colorCompositeType()));
     return {};
@@ -274,18 +276,18 @@ QString ImageLayer::imageLayerTypeName() const
 
 QString ImageLayer::workflowType() const
 {
-    const QString text = options.value(QStringLiteral("workFlowType")).toString();
+    const QString text = m_processingOptions.value(QStringLiteral("workFlowType")).toString();
     return text.isEmpty() ? text : text.left(1).toUpper() + text.mid(1).toLower();
 }
 
 bool ImageLayer::hasProcessingOptions() const
 {
-    return !options.value(QStringLiteral("workFlowType")).toString().isEmpty();
+    return !m_processingOptions.value(QStringLiteral("workFlowType")).toString().isEmpty();
 }
 
 bool ImageLayer::reflectanceTargetsUsed() const
 {
-    return options.value(QStringLiteral("reflectanceTargetsUsed")).toBool(false);
+    return m_processingOptions.value(QStringLiteral("reflectanceTargetsUsed")).toBool(false);
 }
 
 bool ImageLayer::hasShaderEffect() const
@@ -309,7 +311,7 @@ application::FalseColorCompositeType ImageLayer::colorCompositeType() const
 QStringList ImageLayer::processingOptionsModel() const
 {
     QStringList texts;
-    for (auto it = options.begin(); it != options.end(); ++it) {
+    for (auto it = m_processingOptions.begin(); it != m_processingOptions.end(); ++it) {
         const QJsonValue value = it.value();
         QString text = it.key() + QLatin1Char(':');
         if (value.isBool())
@@ -343,9 +345,9 @@ void ImageLayer::setFalseColorCompositeType(application::FalseColorCompositeType
 
 void ImageLayer::requestStatistics(const std::function<void(float)>& progressCallback)
 {
-    if (statistics)
-        statistics->requestStatistics(progressCallback);
-    statisticsVisible->requestStatistics(progressCallback);
+    if (m_layerAsyncStatistics)
+        m_layerAsyncStatistics->requestStatistics(progressCallback);
+    m_layerAsyncStatisticsVisible->requestStatistics(progressCallback);
 }
 
 QList<AbstractAsyncStatistics*> ImageLayer::eligibleAnnotationStatistics() const
@@ -378,17 +380,17 @@ void ImageLayer::waitForAnnotationStatistics()
 
 void ImageLayer::cancelStatistics()
 {
-    if (statistics)
-        statistics->cancel();
-    statisticsVisible->cancel();
+    if (m_layerAsyncStatistics)
+        m_layerAsyncStatistics->cancel();
+    m_layerAsyncStatisticsVisible->cancel();
     for (AbstractAsyncStatistics* each : eligibleAnnotationStatistics())
         each->cancel();
 }
 
 bool ImageLayer::operator==(const ImageLayer& other) const
 {
-    return AbstractLayer::operator==(other) && *colorMap == *other.colorMap && indexFormula == other.indexFormula &&
-           indexName == other.indexName;
+    return AbstractLayer::operator==(other) && *m_colorMapData == *other.m_colorMapData
+           && m_imageIndexFormula == other.m_imageIndexFormula && m_imageIndexName == other.m_imageIndexName;
 }
 
 std::optional<ImageLayerType> ImageLayer::imageLayerTypeFromFile(const QString& path)

@@ -250,14 +250,22 @@ void SortedDisplayNamesModel::setSourceModel(QAbstractItemModel* model)
     QSortFilterProxyModel::setSourceModel(nullptr);
 }
 
+namespace {
+bool isSelectableSource(const QAbstractItemModel* model)
+{
+    return qobject_cast<const AbstractListModel*>(model) || qobject_cast<const AbstractListFilterModel*>(model);
+}
+} // namespace
+
 int SortedDisplayNamesModel::selectedSourceIndex() const
 {
-    return AbstractListFilterModel::selectedSourceIndex();
+    return isSelectableSource(sourceModel()) ? AbstractListFilterModel::selectedSourceIndex() : -1;
 }
 
 void SortedDisplayNamesModel::setSelectedProxyIndex(int proxyIndex)
 {
-    AbstractListFilterModel::setSelectedProxyIndex(proxyIndex);
+    if (isSelectableSource(sourceModel()))
+        AbstractListFilterModel::setSelectedProxyIndex(proxyIndex);
 }
 
 bool SortedDisplayNamesModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
@@ -310,12 +318,12 @@ bool CheckableItemModel::setData(const QModelIndex& index, const QVariant& value
         const bool checked = value.toBool();
         if (!entry.setChecked(checked))
             return false;
-        const int before = checkedCount;
-        if (checked && checkedCount + 1 <= entries.size())
-            ++checkedCount;
-        else if (!checked && checkedCount > 0)
-            --checkedCount;
-        if (checkedCount != before)
+        const int before = m_numberOfCheckedItems;
+        if (checked && m_numberOfCheckedItems + 1 <= entries.size())
+            ++m_numberOfCheckedItems;
+        else if (!checked && m_numberOfCheckedItems > 0)
+            --m_numberOfCheckedItems;
+        if (m_numberOfCheckedItems != before)
             emit numberOfCheckedItemsChanged();
         emit itemCheckedChanged(entry.itemReference, checked);
     }
@@ -373,8 +381,8 @@ void CheckableItemModel::setItems(const QList<CheckableItem>& items)
     endResetModel();
     const int count = static_cast<int>(std::count_if(entries.begin(), entries.end(),
                                                      [](const CheckableItem& entry) { return entry.checked; }));
-    if (count != checkedCount) {
-        checkedCount = count;
+    if (count != m_numberOfCheckedItems) {
+        m_numberOfCheckedItems = count;
         emit numberOfCheckedItemsChanged();
     }
 }
@@ -385,8 +393,8 @@ void CheckableItemModel::addItem(const CheckableItem& item)
     beginInsertRows(QModelIndex(), row, row);
     entries.append(item);
     endInsertRows();
-    if (item.checked && checkedCount + 1 <= entries.size()) {
-        ++checkedCount;
+    if (item.checked && m_numberOfCheckedItems + 1 <= entries.size()) {
+        ++m_numberOfCheckedItems;
         emit numberOfCheckedItemsChanged();
     }
 }
@@ -396,8 +404,8 @@ void CheckableItemModel::clear()
     beginResetModel();
     entries.clear();
     endResetModel();
-    if (checkedCount != 0) {
-        checkedCount = 0;
+    if (m_numberOfCheckedItems != 0) {
+        m_numberOfCheckedItems = 0;
         emit numberOfCheckedItemsChanged();
     }
 }

@@ -6,39 +6,11 @@
 #include "kwproject/models/AnnotationItem.h"
 #include "utils/Log.h"
 
-#include <QLoggingCategory>
 #include <QSet>
 
 using geometry::VisualGeometryType;
 
 namespace VisualGeometryFactory {
-
-namespace {
-// The record's name, date, colour and fill over the settings' defaults.
-void applySettings(LayerItem& item, const GeometryRecord& record, const VisualGeometryTypeSettings& settings,
-                   const QString& name)
-{
-    item.setDisplayName(name.isEmpty() ? helpers::geometry::geometryDisplayName(record) : name);
-    QDateTime created;
-    if (helpers::geometry::geometryCreationDate(record, created)) {
-        item.setCreationTime(created.isValid() ? created : QDateTime::currentDateTimeUtc());
-    }
-    QColor color = settings.color;
-    QString recordColor;
-    if (!settings.colorFixed && helpers::geometry::geometryColor(record, recordColor)) {
-        color = QColor(recordColor);
-    }
-    item.setColor(color);
-    if (!Product::isDornal()) {
-        bool filled = settings.filled;
-        bool recordFilled = false;
-        if (!settings.fillFixed && helpers::geometry::geometryFilled(record, recordFilled)) {
-            filled = recordFilled;
-        }
-        item.setFilled(filled);
-    }
-}
-} // namespace
 
 LayerItem* createLayerItem(GeometryRecord geometry, QObject* layer, VisualGeometryType visualType, const QString& name,
                            const QUuid& id)
@@ -85,7 +57,7 @@ LayerItem* createLayerItem(GeometryRecord geometry, QObject* layer, const Visual
     }
     shape->setVisualType(settings.type);
     item->setGeometry(shape.release());
-    applySettings(*item, geometry, settings, name);
+    item->applySettings(name, geometry, settings);
     return item.release();
 }
 

@@ -73,13 +73,13 @@ MixpanelProperty addedPropertyOf(GeometryType type)
 } // namespace
 
 AnnotationBackend::AnnotationBackend(BusyStateController* busyStateController, MapService* service, QObject* project)
-    : QObject(project), busyStates(busyStateController), mapService(service)
+    : QObject(project), m_busyStateController(busyStateController), m_mapService(service)
 {
     connect(this, &AnnotationBackend::annotationStateChanged, this, &AnnotationBackend::updateCursor);
     connect(this, &AnnotationBackend::annotationModelChanged, this, &AnnotationBackend::rebuildSortedModel);
     if (Product::isDornal())
         connect(this, &AnnotationBackend::annotationStateChanged, this, [this](AnnotationState newState) {
-            if (displayState == AnnotationDisplayState::INVISIBLE && isEditState(newState))
+            if (m_annotationDisplayState == AnnotationDisplayState::INVISIBLE && isEditState(newState))
                 setAnnotationDisplayStateOnController(AnnotationDisplayState::VISIBLE);
         });
     connect(this, &AnnotationBackend::clickEnabledChanged, this, &AnnotationBackend::updateClickable);
@@ -87,130 +87,130 @@ AnnotationBackend::AnnotationBackend(BusyStateController* busyStateController, M
     connect(this, &AnnotationBackend::annotationDisplayStateChanged, this, &AnnotationBackend::updateClickable);
     if (!Product::isDornal())
         connect(this, &AnnotationBackend::editableAnnotationChanged, this, [this] {
-            delete attachments.data();
-            attachments = workingCopy ? new AttachmentController(workingCopy->attachmentModel(), this) : nullptr;
+            delete m_attachmentController.data();
+            m_attachmentController = m_editableAnnotation ? new AttachmentController(m_editableAnnotation->attachmentModel(), this) : nullptr;
             emit attachmentControllerChanged();
         });
 }
 
 AnnotationBackend::~AnnotationBackend()
 {
-    delete sortedModel.data();
+    delete m_sortedAnnotationModel.data();
 }
 
 AnnotationModel* AnnotationBackend::annotationModel() const
 {
-    return controller ? qobject_cast<AnnotationModel*>(controller->itemsModel()) : nullptr;
+    return m_layerItemsController ? qobject_cast<AnnotationModel*>(m_layerItemsController->itemsModel()) : nullptr;
 }
 
 QAbstractItemModel* AnnotationBackend::sortedAnnotationModel() const
 {
-    return sortedModel.data();
+    return m_sortedAnnotationModel.data();
 }
 
 void AnnotationBackend::rebuildSortedModel()
 {
-    delete sortedModel.data();
+    delete m_sortedAnnotationModel.data();
     AnnotationModel* model = annotationModel();
-    sortedModel = model ? new SortedDisplayNamesModel(model, this) : nullptr;
+    m_sortedAnnotationModel = model ? new SortedDisplayNamesModel(model, this) : nullptr;
     emit sortedAnnotationModelChanged();
 }
 
 bool AnnotationBackend::addingAnnotation() const
 {
-    return isAddState(state);
+    return isAddState(m_annotationState);
 }
 
 bool AnnotationBackend::editingAnnotation() const
 {
-    return isEditState(state);
+    return isEditState(m_annotationState);
 }
 
 bool AnnotationBackend::editingAnnotationContent() const
 {
-    return state == AnnotationState::EDIT || state == AnnotationState::EDIT_ADD;
+    return m_annotationState == AnnotationState::EDIT || m_annotationState == AnnotationState::EDIT_ADD;
 }
 
 bool AnnotationBackend::editingGeometry() const
 {
-    return state == AnnotationState::EDIT_GEOMETRY || state == AnnotationState::EDIT_GEOMETRY_ADD;
+    return m_annotationState == AnnotationState::EDIT_GEOMETRY || m_annotationState == AnnotationState::EDIT_GEOMETRY_ADD;
 }
 
 bool AnnotationBackend::isEditing() const
 {
-    return isEditState(state);
+    return isEditState(m_annotationState);
 }
 
 void AnnotationBackend::setState(AnnotationState value)
 {
-    if (state == value)
+    if (m_annotationState == value)
         return;
-    state = value;
-    emit annotationStateChanged(state);
+    m_annotationState = value;
+    emit annotationStateChanged(m_annotationState);
 }
 
 void AnnotationBackend::setAddedType(GeometryType value)
 {
-    if (addedType == value)
+    if (m_addedGeometryType == value)
         return;
-    addedType = value;
+    m_addedGeometryType = value;
     emit addedGeometryTypeChanged();
 }
 
 void AnnotationBackend::setVisualMode(VisualGeometryType value)
 {
-    if (visualMode == value)
+    if (m_currentVisualMode == value)
         return;
-    visualMode = value;
+    m_currentVisualMode = value;
     emit currentVisualModeChanged();
 }
 
 void AnnotationBackend::setAnnotationDisplayState(AnnotationDisplayState value)
 {
-    if (displayState == value)
+    if (m_annotationDisplayState == value)
         return;
-    displayState = value;
+    m_annotationDisplayState = value;
     emit annotationDisplayStateChanged();
 }
 
 void AnnotationBackend::setShowThumbnail(bool value)
 {
-    if (thumbnail == value)
+    if (m_showThumbnail == value)
         return;
-    thumbnail = value;
+    m_showThumbnail = value;
     emit showThumbnailChanged();
 }
 
 void AnnotationBackend::setClickEnabled(bool value)
 {
-    if (clicks == value)
+    if (m_clickEnabled == value)
         return;
-    clicks = value;
+    m_clickEnabled = value;
     emit clickEnabledChanged();
 }
 
 void AnnotationBackend::setClickable(bool value)
 {
-    if (clickable == value)
+    if (m_annotationsClickable == value)
         return;
-    clickable = value;
+    m_annotationsClickable = value;
     emit annotationsClickableChanged();
 }
 
 void AnnotationBackend::updateClickable()
 {
-    setClickable(clicks && !editingGeometry() && displayState != AnnotationDisplayState::INVISIBLE);
+    setClickable(m_clickEnabled && !editingGeometry() && m_annotationDisplayState != AnnotationDisplayState::INVISIBLE);
 }
 
 void AnnotationBackend::updateCursor()
 {
-    if (!mapService)
+    if (!m_mapService)
         return;
-    const EditableGeometryItem* shape = workingCopy ? workingCopy->editableGeometry() : nullptr;
+    const EditableGeometryItem* shape = m_editableAnnotation ? m_editableAnnotation->editableGeometry() : nullptr;
     bool cross = false;
-    switch (state) {
+    switch (m_annotationState) {
     case AnnotationState::INVALID:
-        cross = projectState == application::ProjectState::MEASURE;
+        cross = m_projectState == application::ProjectState::MEASURE;
         break;
     case AnnotationState::ADD:
         cross = true;
@@ -219,38 +219,38 @@ void AnnotationBackend::updateCursor()
         cross = shape && shape->type() == GeometryType::MULTIPOINT;
         break;
     case AnnotationState::EDIT_GEOMETRY_ADD:
-        cross = (addedType == GeometryType::LINE || addedType == GeometryType::POLYGON
-                 || addedType == GeometryType::MULTIPOINT)
+        cross = (m_addedGeometryType == GeometryType::LINE || m_addedGeometryType == GeometryType::POLYGON
+                 || m_addedGeometryType == GeometryType::MULTIPOINT)
                 && !(shape && shape->completed());
         break;
     default:
         break;
     }
-    mapService->setMapCursor(cross ? Qt::CrossCursor : Qt::ArrowCursor);
+    m_mapService->setMapCursor(cross ? Qt::CrossCursor : Qt::ArrowCursor);
 }
 
 void AnnotationBackend::resetAnnotationState()
 {
-    if (projectState == application::ProjectState::ANNOTATE)
-        setState(addedType != GeometryType::INVALID ? AnnotationState::ADD : AnnotationState::DEFAULT);
+    if (m_projectState == application::ProjectState::ANNOTATE)
+        setState(m_addedGeometryType != GeometryType::INVALID ? AnnotationState::ADD : AnnotationState::DEFAULT);
     else
         setState(AnnotationState::INVALID);
 }
 
 void AnnotationBackend::clearEditableAnnotation()
 {
-    if (!workingCopy)
+    if (!m_editableAnnotation)
         return;
-    workingCopy->deleteLater();
-    workingCopy = nullptr;
+    m_editableAnnotation->deleteLater();
+    m_editableAnnotation = nullptr;
     emit editableAnnotationChanged();
 }
 
 void AnnotationBackend::setWorkingCopy(EditableAnnotationItem* copy)
 {
-    if (workingCopy)
-        workingCopy->deleteLater();
-    workingCopy = copy;
+    if (m_editableAnnotation)
+        m_editableAnnotation->deleteLater();
+    m_editableAnnotation = copy;
     if (copy)
         copy->setParent(this);
     emit editableAnnotationChanged();
@@ -265,21 +265,21 @@ void AnnotationBackend::setSelectedBeingEdited(bool value)
 
 Code AnnotationBackend::discardConfirmationCode() const
 {
-    if (!workingCopy)
+    if (!m_editableAnnotation)
         return Code::NONE;
-    const GeometryItem* shape = workingCopy->geometry();
+    const GeometryItem* shape = m_editableAnnotation->geometry();
     const VisualGeometryType type = shape ? shape->visualType() : VisualGeometryType::ANNOTATION;
-    switch (state) {
+    switch (m_annotationState) {
     case AnnotationState::EDIT_ADD:
     case AnnotationState::EDIT_GEOMETRY_ADD:
         return geometry::discardUnsavedCode(type);
     case AnnotationState::EDIT: {
         const AnnotationModel* model = annotationModel();
         const AnnotationItem* selected = model ? model->selectedItem() : nullptr;
-        return selected && workingCopy->hasChanges(selected) ? geometry::discardChangesCode(type) : Code::NONE;
+        return selected && m_editableAnnotation->hasChanges(selected) ? geometry::discardChangesCode(type) : Code::NONE;
     }
     case AnnotationState::EDIT_GEOMETRY: {
-        const EditableGeometryItem* editable = workingCopy->editableGeometry();
+        const EditableGeometryItem* editable = m_editableAnnotation->editableGeometry();
         return editable && editable->modified() ? geometry::revertGeometryCode(editable->type()) : Code::NONE;
     }
     default:
@@ -308,8 +308,8 @@ void AnnotationBackend::askForCancel(const std::function<void(Option)>& callback
             if (option == notification::YES) {
                 emit self->editAnnotationCanceled();
                 self->resetAnnotationState();
-                if (self->attachments)
-                    self->attachments->discardAddedFiles();
+                if (self->m_attachmentController)
+                    self->m_attachmentController->discardAddedFiles();
                 self->clearEditableAnnotation();
             }
             self->setSelectedBeingEdited(false);
@@ -352,27 +352,27 @@ QString AnnotationBackend::defaultAnnotationName(GeometryType type)
 
 void AnnotationBackend::addAnnotation(const QGeoCoordinate& coordinate)
 {
-    if (addedType == GeometryType::INVALID) {
+    if (m_addedGeometryType == GeometryType::INVALID) {
         CORV_LOG(corv::log::Error) << kLogPrefix << "Couldn't create annotation of undefined geometry type.";
         return;
     }
     clearEditableAnnotation();
     selectAnnotation(QUuid());
     setState(AnnotationState::EDIT_GEOMETRY_ADD);
-    QObject* layer = controller ? static_cast<QObject*>(controller->layer()) : nullptr;
-    auto* copy = new EditableAnnotationItem(layer, addedType, coordinate, this);
-    VisualGeometryFactory::applyVisualType(copy, visualMode);
+    QObject* layer = m_layerItemsController ? static_cast<QObject*>(m_layerItemsController->layer()) : nullptr;
+    auto* copy = new EditableAnnotationItem(layer, m_addedGeometryType, coordinate, this);
+    VisualGeometryFactory::applyVisualType(copy, m_currentVisualMode);
     // The label last given to this kind (the empty text at first), made unique among the layer's
     // names.
     QSet<QString> names;
     if (const AnnotationModel* model = annotationModel())
         for (const LayerItem* item : model->layerItems())
             names.insert(item->displayName());
-    copy->setDisplayName(helpers::uniqueName(names, lastLabelTexts.value(addedType), false));
-    workingCopy = copy;
+    copy->setDisplayName(helpers::uniqueName(names, m_lastLabelTexts.value(m_addedGeometryType), false));
+    m_editableAnnotation = copy;
     emit editableAnnotationChanged();
     updateCursor();
-    if (addedType == GeometryType::POINT)
+    if (m_addedGeometryType == GeometryType::POINT)
         editGeometryFinish();
 }
 
@@ -411,10 +411,10 @@ void AnnotationBackend::editAnnotationGeometryStart()
     AnnotationItem* selected = model ? model->selectedItem() : nullptr;
     if (selected)
         selected->setGeometryIsBeingEdited(true);
-    if (!workingCopy && selected)
+    if (!m_editableAnnotation && selected)
         setWorkingCopy(new EditableAnnotationItem(selected, this));
     emit editingAboutToStart();
-    if (state == AnnotationState::EDIT_ADD)
+    if (m_annotationState == AnnotationState::EDIT_ADD)
         setState(AnnotationState::EDIT_GEOMETRY_ADD);
     else
         setState(AnnotationState::EDIT_GEOMETRY);
@@ -422,7 +422,7 @@ void AnnotationBackend::editAnnotationGeometryStart()
 
 void AnnotationBackend::editGeometryFinish()
 {
-    EditableGeometryItem* shape = workingCopy ? workingCopy->editableGeometry() : nullptr;
+    EditableGeometryItem* shape = m_editableAnnotation ? m_editableAnnotation->editableGeometry() : nullptr;
     if (shape) {
         const GeometryType type = shape->type();
         if (type == GeometryType::POLYGON || type == GeometryType::MULTIPOLYGON)
@@ -431,9 +431,9 @@ void AnnotationBackend::editGeometryFinish()
             shape->refreshExtremePoints();
         shape->setCompleted(true);
     }
-    if (state == AnnotationState::EDIT_GEOMETRY_ADD)
+    if (m_annotationState == AnnotationState::EDIT_GEOMETRY_ADD)
         setState(AnnotationState::EDIT_ADD);
-    else if (state == AnnotationState::EDIT_GEOMETRY)
+    else if (m_annotationState == AnnotationState::EDIT_GEOMETRY)
         setState(AnnotationState::EDIT);
     if (!(shape && shape->modified()))
         setSelectedBeingEdited(false);
@@ -442,14 +442,14 @@ void AnnotationBackend::editGeometryFinish()
 void AnnotationBackend::cancelGeometryEdit()
 {
     emit editGeometryCanceled();
-    if (state == AnnotationState::EDIT_GEOMETRY_ADD) {
+    if (m_annotationState == AnnotationState::EDIT_GEOMETRY_ADD) {
         resetAnnotationState();
         clearEditableAnnotation();
     } else if (AnnotationModel* model = annotationModel()) {
         if (AnnotationItem* selected = model->selectedItem()) {
-            if (workingCopy)
-                workingCopy->setGeometry(GeometryItem::fromGeometry(selected->toFeature(true)));
-            if (state == AnnotationState::EDIT_GEOMETRY)
+            if (m_editableAnnotation)
+                m_editableAnnotation->setGeometry(GeometryItem::fromGeometry(selected->toFeature(true)));
+            if (m_annotationState == AnnotationState::EDIT_GEOMETRY)
                 setState(AnnotationState::EDIT);
             emit editableAnnotationChanged();
         }
@@ -467,8 +467,8 @@ void AnnotationBackend::cancelContentEdit()
 {
     emit editAnnotationCanceled();
     resetAnnotationState();
-    if (attachments)
-        attachments->discardAddedFiles();
+    if (m_attachmentController)
+        m_attachmentController->discardAddedFiles();
     clearEditableAnnotation();
     setSelectedBeingEdited(false);
 }
@@ -481,10 +481,10 @@ void AnnotationBackend::editAnnotationCancel()
 
 void AnnotationBackend::completeEditing()
 {
-    if (workingCopy && workingCopy->geometry())
-        lastLabelTexts[workingCopy->geometry()->type()] = workingCopy->labelText();
-    if (attachments && !attachments->attachmentsForDeletion().isEmpty())
-        emit finalizeAttachmentsDeletions(attachments->attachmentsForDeletion());
+    if (m_editableAnnotation && m_editableAnnotation->geometry())
+        m_lastLabelTexts[m_editableAnnotation->geometry()->type()] = m_editableAnnotation->labelText();
+    if (m_attachmentController && !m_attachmentController->attachmentsForDeletion().isEmpty())
+        emit finalizeAttachmentsDeletions(m_attachmentController->attachmentsForDeletion());
     resetAnnotationState();
     clearEditableAnnotation();
     emit editAnnotationFinished();
@@ -492,17 +492,17 @@ void AnnotationBackend::completeEditing()
 
 void AnnotationBackend::save()
 {
-    if (!controller)
+    if (!m_layerItemsController)
         return;
     emit annotationAboutToBeSaved();
-    controller->saveItems();
+    m_layerItemsController->saveItems();
 }
 
 void AnnotationBackend::editAnnotationFinish()
 {
     AnnotationModel* model = annotationModel();
-    if (!model && controller) {
-        controller->loadItemsModel();
+    if (!model && m_layerItemsController) {
+        m_layerItemsController->loadItemsModel();
         model = annotationModel();
         if (model)
             emit annotationModelChanged();
@@ -511,29 +511,29 @@ void AnnotationBackend::editAnnotationFinish()
         completeEditing();
         return;
     }
-    const bool adding = isAddState(state);
+    const bool adding = isAddState(m_annotationState);
     if (!adding) {
-        const AnnotationItem* stored = workingCopy ? model->itemById(workingCopy->id()) : nullptr;
-        if (!stored || !workingCopy->hasChanges(stored)) {
+        const AnnotationItem* stored = m_editableAnnotation ? model->itemById(m_editableAnnotation->id()) : nullptr;
+        if (!stored || !m_editableAnnotation->hasChanges(stored)) {
             completeEditing();
             return;
         }
     }
-    if (!workingCopy) {
+    if (!m_editableAnnotation) {
         completeEditing();
         return;
     }
-    std::shared_ptr<BusyStateHandle> busy = busyStates ? busyStates->createHandle() : nullptr;
+    std::shared_ptr<BusyStateHandle> busy = m_busyStateController ? m_busyStateController->createHandle() : nullptr;
     if (busy)
         busy->setBusyState(BusyStateController::BLOCKED);
     // The stored item is a copy of the working copy under an id of its own; attachment files keep
     // their names. Made in this thread: the user interface is blocked meanwhile.
-    auto* item = EditableAnnotationItem::copy(workingCopy, workingCopy->imageLayer(), false);
+    auto* item = EditableAnnotationItem::copy(m_editableAnnotation, m_editableAnnotation->imageLayer(), false);
     item->setParent(this);
     storeFinishedEdit(item, adding);
     save();
-    if (adding && controller && (!Product::isDornal() || displayState == AnnotationDisplayState::INVISIBLE))
-        controller->setAnnotationDisplayState(AnnotationDisplayState::VISIBLE);
+    if (adding && m_layerItemsController && (!Product::isDornal() || m_annotationDisplayState == AnnotationDisplayState::INVISIBLE))
+        m_layerItemsController->setAnnotationDisplayState(AnnotationDisplayState::VISIBLE);
     completeEditing();
     if (busy)
         busy->setBusyState(BusyStateController::IDLE);
@@ -546,13 +546,13 @@ void AnnotationBackend::storeFinishedEdit(EditableAnnotationItem* item, bool add
         if (item->geometry() && item->geometry()->visualType() == VisualGeometryType::ANNOTATION_SAM)
             item->geometry()->setVisualType(VisualGeometryType::ANNOTATION);
         model->addItem(item);
-    } else if (!model->replaceItem(workingCopy->id(), item)) {
+    } else if (!model->replaceItem(m_editableAnnotation->id(), item)) {
         item->deleteLater();
         return;
     }
-    if (workingCopy->geometry() && workingCopy->geometry()->visualType() == VisualGeometryType::ANNOTATION)
-        ApplicationSettings::instance()->setLastAnnotationColor(workingCopy->color());
-    if (state == AnnotationState::EDIT_ADD) {
+    if (m_editableAnnotation->geometry() && m_editableAnnotation->geometry()->visualType() == VisualGeometryType::ANNOTATION)
+        ApplicationSettings::instance()->setLastAnnotationColor(m_editableAnnotation->color());
+    if (m_annotationState == AnnotationState::EDIT_ADD) {
         const GeometryType type = item->geometry() ? item->geometry()->type() : GeometryType::POINT;
         addToEvent(MixpanelEventType::PROJECT_CLOSED, addedPropertyOf(type), 1);
         addToEvent(MixpanelEventType::PROJECT_CLOSED, MixpanelProperty::NUMBER_OF_ADDED_ANNOTATIONS, 1);
@@ -584,8 +584,8 @@ bool AnnotationBackend::exitCurrentState()
 
 void AnnotationBackend::selectAnnotation(const QUuid& id)
 {
-    if (!id.isNull() && controller && displayState == AnnotationDisplayState::INVISIBLE)
-        controller->setAnnotationDisplayState(AnnotationDisplayState::VISIBLE);
+    if (!id.isNull() && m_layerItemsController && m_annotationDisplayState == AnnotationDisplayState::INVISIBLE)
+        m_layerItemsController->setAnnotationDisplayState(AnnotationDisplayState::VISIBLE);
     AnnotationModel* model = annotationModel();
     if (!model || model->selectedId() == id)
         return;
@@ -622,7 +622,7 @@ void AnnotationBackend::createAnnotationFromGeometry(GeometryItem* shape, QObjec
         if (EditableGeometryItem* editable = copy->editableGeometry())
             editable->setCompleted(true);
     }
-    workingCopy = copy;
+    m_editableAnnotation = copy;
     emit editableAnnotationChanged();
     setAddedType(copy->geometry() ? copy->geometry()->type() : GeometryType::INVALID);
     setState(AnnotationState::EDIT_ADD);
@@ -630,7 +630,7 @@ void AnnotationBackend::createAnnotationFromGeometry(GeometryItem* shape, QObjec
 
 bool AnnotationBackend::notifyOnInvalidGeometry()
 {
-    const EditableGeometryItem* shape = workingCopy ? workingCopy->editableGeometry() : nullptr;
+    const EditableGeometryItem* shape = m_editableAnnotation ? m_editableAnnotation->editableGeometry() : nullptr;
     if (shape && shape->valid())
         return true;
     NotificationService::instance()->notify(notification::Type::ERROR, Code::FAILED_TO_CREATE_AREA);
@@ -639,9 +639,9 @@ bool AnnotationBackend::notifyOnInvalidGeometry()
 
 void AnnotationBackend::onProjectStateChanged(application::ProjectState, application::ProjectState newState)
 {
-    if (newState == projectState)
+    if (newState == m_projectState)
         return;
-    projectState = newState;
+    m_projectState = newState;
     if (newState == application::ProjectState::ANNOTATE)
         return;
     deselectAnnotation();
@@ -668,8 +668,8 @@ void AnnotationBackend::enterAnnotateMode()
                                       {MixpanelProperty::GEOMETRY_VISUAL_TYPE,
                                        static_cast<int>(VisualGeometryType::ANNOTATION)},
                                       {MixpanelProperty::TOTAL_NUMBER_OF_ANNOTATION_ATTACHMENTS, 0}});
-    if (!Product::isDornal() || displayState == AnnotationDisplayState::INVISIBLE)
-        if (controller && controller->annotationDisplayState() == AnnotationDisplayState::INVISIBLE)
+    if (!Product::isDornal() || m_annotationDisplayState == AnnotationDisplayState::INVISIBLE)
+        if (m_layerItemsController && m_layerItemsController->annotationDisplayState() == AnnotationDisplayState::INVISIBLE)
             setAnnotationDisplayState(AnnotationDisplayState::VISIBLE);
     setState(AnnotationState::DEFAULT);
 }
@@ -677,9 +677,9 @@ void AnnotationBackend::enterAnnotateMode()
 void AnnotationBackend::exitAnnotateMode()
 {
     MixpanelEventsHelper::updateEventProperties(MixpanelEventType::ANNOTATION_MODE_EXITED,
-                                                {{MixpanelProperty::GEOMETRY_VISUAL_TYPE, static_cast<int>(visualMode)}});
+                                                {{MixpanelProperty::GEOMETRY_VISUAL_TYPE, static_cast<int>(m_currentVisualMode)}});
     clearEditableAnnotation();
-    setAnnotationDisplayState(controller ? controller->annotationDisplayState() : AnnotationDisplayState::INVISIBLE);
+    setAnnotationDisplayState(m_layerItemsController ? m_layerItemsController->annotationDisplayState() : AnnotationDisplayState::INVISIBLE);
     setState(AnnotationState::INVALID);
     if (const AnnotationModel* model = annotationModel()) {
         const QList<AnnotationItem*> items = model->annotationItems();
@@ -696,18 +696,18 @@ void AnnotationBackend::exitAnnotateMode()
 
 void AnnotationBackend::setLayerItemsController(LayerItemsController* value)
 {
-    if (controller == value)
+    if (m_layerItemsController == value)
         return;
-    if (controller)
-        disconnect(controller, nullptr, this, nullptr);
-    controller = value;
+    if (m_layerItemsController)
+        disconnect(m_layerItemsController, nullptr, this, nullptr);
+    m_layerItemsController = value;
     emit annotationModelChanged();
-    if (controller) {
-        connect(controller, &LayerItemsController::annotationDisplayStateChanged, this,
+    if (m_layerItemsController) {
+        connect(m_layerItemsController, &LayerItemsController::annotationDisplayStateChanged, this,
                 &AnnotationBackend::onControllerAnnotationDisplayStateChanged);
-        connect(controller, &LayerItemsController::showThumbnailChanged, this,
+        connect(m_layerItemsController, &LayerItemsController::showThumbnailChanged, this,
                 &AnnotationBackend::onControllerShowThumbnailChanged);
-        connect(controller, &LayerItemsController::layerItemsModelChanged, this,
+        connect(m_layerItemsController, &LayerItemsController::layerItemsModelChanged, this,
                 &AnnotationBackend::annotationModelChanged);
     }
     onControllerAnnotationDisplayStateChanged();
@@ -716,24 +716,24 @@ void AnnotationBackend::setLayerItemsController(LayerItemsController* value)
 
 void AnnotationBackend::onControllerAnnotationDisplayStateChanged()
 {
-    setAnnotationDisplayState(controller ? controller->annotationDisplayState() : AnnotationDisplayState::INVISIBLE);
+    setAnnotationDisplayState(m_layerItemsController ? m_layerItemsController->annotationDisplayState() : AnnotationDisplayState::INVISIBLE);
 }
 
 void AnnotationBackend::onControllerShowThumbnailChanged()
 {
-    setShowThumbnail(controller && controller->showThumbnail());
+    setShowThumbnail(m_layerItemsController && m_layerItemsController->showThumbnail());
 }
 
 void AnnotationBackend::setAnnotationDisplayStateOnController(AnnotationDisplayState value)
 {
-    if (controller)
-        controller->setAnnotationDisplayState(value);
+    if (m_layerItemsController)
+        m_layerItemsController->setAnnotationDisplayState(value);
 }
 
 void AnnotationBackend::setShowThumbnailOnController(bool value)
 {
-    if (controller && controller->showThumbnail() != value)
-        controller->setShowThumbnail(value);
+    if (m_layerItemsController && m_layerItemsController->showThumbnail() != value)
+        m_layerItemsController->setShowThumbnail(value);
 }
 
 // Import, explosion and deletion
@@ -761,7 +761,7 @@ void AnnotationBackend::runImport(const QUrl& fileUrl, VisualGeometryType visual
                                   std::function<void()> onImportComplete,
                                   std::shared_ptr<kwproject::VectorFileSrsResolver> resolver)
 {
-    std::shared_ptr<BusyStateHandle> busy = busyStates ? busyStates->createHandle() : nullptr;
+    std::shared_ptr<BusyStateHandle> busy = m_busyStateController ? m_busyStateController->createHandle() : nullptr;
     auto setBusy = [busy](BusyStateController::BusyState value) {
         if (busy)
             busy->setBusyState(value);
@@ -772,13 +772,13 @@ void AnnotationBackend::runImport(const QUrl& fileUrl, VisualGeometryType visual
         if (onImportComplete)
             onImportComplete();
     };
-    if (!controller) {
+    if (!m_layerItemsController) {
         CORV_LOG(corv::log::Error) << kLogPrefix << "AnnotationController is null during import.";
         setBusy(BusyStateController::IDLE);
         complete();
         return;
     }
-    LayerItemsModel* model = controller->itemsModel() ? controller->itemsModel() : controller->loadItemsModel();
+    LayerItemsModel* model = m_layerItemsController->itemsModel() ? m_layerItemsController->itemsModel() : m_layerItemsController->loadItemsModel();
     if (!model) {
         setBusy(BusyStateController::IDLE);
         complete();
@@ -786,7 +786,7 @@ void AnnotationBackend::runImport(const QUrl& fileUrl, VisualGeometryType visual
     }
     const int rowsBefore = model->rowCount();
     QPointer<AnnotationBackend> self(this);
-    controller->importFromFile(
+    m_layerItemsController->importFromFile(
         fileUrl, visualType,
         [counters](const LayerItem* item) {
             if (!item) {
@@ -814,9 +814,9 @@ void AnnotationBackend::runImport(const QUrl& fileUrl, VisualGeometryType visual
             MixpanelEventsHelper::setEventProperty(MixpanelEventType::ANNOTATION_MODE_EXITED,
                                                    MixpanelProperty::IMPORTED_MULTIPOLYGON,
                                                    count(GeometryType::MULTIPOLYGON) > 0);
-            const ImportReport report = reportImportResult({static_cast<int>(flags), static_cast<int>(visualType)},
+            const int report = reportImportResult({static_cast<int>(flags), static_cast<int>(visualType)},
                                                            fileUrl);
-            if (report == ImportReport::ERROR) {
+            if (report == static_cast<int>(ImportReport::ERROR)) {
                 MixpanelEventsHelper::setEventFlag(MixpanelEventType::ANNOTATION_MODE_EXITED,
                                                    MixpanelProperty::IMPORT_ANNOTATION_FAILED);
             } else if (self) {
@@ -827,14 +827,14 @@ void AnnotationBackend::runImport(const QUrl& fileUrl, VisualGeometryType visual
                 MixpanelEventsHelper::setEventFlag(MixpanelEventType::PROJECT_CLOSED,
                                                    MixpanelProperty::IMPORTED_ANNOTATION);
                 addToEvent(MixpanelEventType::PROJECT_CLOSED, MixpanelProperty::NUMBER_OF_IMPORTED_ANNOTATIONS, added);
-                if (report == ImportReport::WARNINGS)
+                if (report == static_cast<int>(ImportReport::WARNINGS))
                     MixpanelEventsHelper::setEventFlag(MixpanelEventType::ANNOTATION_MODE_EXITED,
                                                        MixpanelProperty::IMPORT_ANNOTATION_INCOMPLETE);
                 self->save();
                 emit self->annotationModelChanged();
-                if (self->controller
-                    && (!Product::isDornal() || self->displayState == AnnotationDisplayState::INVISIBLE))
-                    self->controller->setAnnotationDisplayState(AnnotationDisplayState::VISIBLE);
+                if (self->m_layerItemsController
+                    && (!Product::isDornal() || self->m_annotationDisplayState == AnnotationDisplayState::INVISIBLE))
+                    self->m_layerItemsController->setAnnotationDisplayState(AnnotationDisplayState::VISIBLE);
             }
             setBusy(BusyStateController::IDLE);
             complete();
@@ -859,14 +859,14 @@ void AnnotationBackend::importGeoTaggedImagesAsPointAnnotations(const QList<QUrl
         CORV_LOG(corv::log::Notice) << kLogPrefix << "Dornal does not support attachments.";
         return;
     }
-    if (!controller)
+    if (!m_layerItemsController)
         return;
-    LayerItemsModel* model = controller->itemsModel() ? controller->itemsModel() : controller->loadItemsModel();
+    LayerItemsModel* model = m_layerItemsController->itemsModel() ? m_layerItemsController->itemsModel() : m_layerItemsController->loadItemsModel();
     if (!model)
         return;
     const int rowsBefore = model->rowCount();
     const helpers::layerItems::IOErrorCodes flags =
-        controller->importPointAnnotations(filePaths, ApplicationSettings::instance()->lastAnnotationColor());
+        m_layerItemsController->importPointAnnotations(filePaths, ApplicationSettings::instance()->lastAnnotationColor());
     // The flags are tested bit by bit: a result that is both failed and incomplete (34) would
     // match neither "equal to FAILED" nor "equal to DATA_INCOMPLETE" and the failed import would
     // end without any message, as if it had succeeded.
@@ -878,33 +878,33 @@ void AnnotationBackend::importGeoTaggedImagesAsPointAnnotations(const QList<QUrl
     if (flags.testFlag(helpers::layerItems::DATA_INCOMPLETE))
         NotificationService::instance()->notify(notification::Type::ERROR,
                                                 Code::IMPORT_ANNOTATIONS_FROM_GEOTAGGED_IMAGES_PARTIALLY_IMPORTED);
-    const int added = (controller->itemsModel() ? controller->itemsModel()->rowCount() : 0) - rowsBefore;
+    const int added = (m_layerItemsController->itemsModel() ? m_layerItemsController->itemsModel()->rowCount() : 0) - rowsBefore;
     addToEvent(MixpanelEventType::PROJECT_CLOSED, MixpanelProperty::NUMBER_OF_ADDED_ANNOTATIONS, added);
     addToEvent(MixpanelEventType::PROJECT_CLOSED, MixpanelProperty::NUMBER_OF_IMPORTED_GEOTAGGED_IMAGES, added);
     MixpanelEventsHelper::setEventFlag(MixpanelEventType::PROJECT_CLOSED, MixpanelProperty::ANNOTATIONS_HAVE_ATTACHMENT);
     MixpanelEventsHelper::setEventFlag(MixpanelEventType::PROJECT_CLOSED, MixpanelProperty::IMPORTED_ANNOTATION);
     MixpanelEventsHelper::setEventFlag(MixpanelEventType::ANNOTATION_MODE_EXITED, MixpanelProperty::IMPORTED_ANNOTATION);
     save();
-    if (displayState == AnnotationDisplayState::INVISIBLE)
-        controller->setAnnotationDisplayState(AnnotationDisplayState::VISIBLE);
+    if (m_annotationDisplayState == AnnotationDisplayState::INVISIBLE)
+        m_layerItemsController->setAnnotationDisplayState(AnnotationDisplayState::VISIBLE);
 }
 
 void AnnotationBackend::explodeAnnotation()
 {
-    if (!workingCopy || !workingCopy->geometry())
+    if (!m_editableAnnotation || !m_editableAnnotation->geometry())
         return;
-    const GeometryType type = workingCopy->geometry()->type();
+    const GeometryType type = m_editableAnnotation->geometry()->type();
     MixpanelEventsHelper::startEvent(
         MixpanelEventType::ANNOTATION_EXPLODED,
         {{MixpanelProperty::ORIGINAL_ANNOTATION_TYPE,
           QString::fromLatin1(QMetaEnum::fromType<GeometryType>().valueToKey(static_cast<int>(type)))}});
-    if (!controller || !annotationModel())
+    if (!m_layerItemsController || !annotationModel())
         return;
     const Code code = type == GeometryType::MULTIPOLYGON
                           ? Code::CONFIRM_MULTIPOLYGON_METADATA_NOT_INHERITED_BY_DESCENDANTS
                           : Code::CONFIRM_MULTIPOINT_METADATA_NOT_INHERITED_BY_DESCENDANTS;
     if (ApplicationSettings::instance()->isNotificationDisabled(code, QString())
-        || (workingCopy->numberOfAttachments() == 0 && workingCopy->description().isEmpty())) {
+        || (m_editableAnnotation->numberOfAttachments() == 0 && m_editableAnnotation->description().isEmpty())) {
         splitWorkingCopy();
         return;
     }
@@ -920,10 +920,10 @@ void AnnotationBackend::explodeAnnotation()
 void AnnotationBackend::splitWorkingCopy()
 {
     AnnotationModel* model = annotationModel();
-    if (!workingCopy || !workingCopy->geometry() || !model)
+    if (!m_editableAnnotation || !m_editableAnnotation->geometry() || !model)
         return;
-    const bool multipolygon = workingCopy->geometry()->type() == GeometryType::MULTIPOLYGON;
-    QList<QGeoPolygon> parts = workingCopy->geometry()->geoPolygons();
+    const bool multipolygon = m_editableAnnotation->geometry()->type() == GeometryType::MULTIPOLYGON;
+    QList<QGeoPolygon> parts = m_editableAnnotation->geometry()->geoPolygons();
     // Northernmost first; on equal latitudes the westernmost.
     std::stable_sort(parts.begin(), parts.end(), [](const QGeoPolygon& a, const QGeoPolygon& b) {
         const QGeoCoordinate ca = a.center();
@@ -933,11 +933,11 @@ void AnnotationBackend::splitWorkingCopy()
         return ca.longitude() < cb.longitude();
     });
     VisualGeometryTypeSettings settings(VisualGeometryType::ANNOTATION);
-    settings.color = workingCopy->color();
+    settings.color = m_editableAnnotation->color();
     settings.colorFixed = true;
-    settings.filled = workingCopy->filled();
+    settings.filled = m_editableAnnotation->filled();
     settings.fillFixed = true;
-    QObject* layer = workingCopy->imageLayer();
+    QObject* layer = m_editableAnnotation->imageLayer();
     QList<LayerItem*> created;
     for (int i = 0; i < parts.size(); ++i) {
         const QGeoPolygon& part = parts.at(i);
@@ -951,7 +951,7 @@ void AnnotationBackend::splitWorkingCopy()
         shape.setVisualType(VisualGeometryType::ANNOTATION);
         LayerItem* item = VisualGeometryFactory::createLayerItem(
             shape.toGeometry(false, true), layer, settings,
-            workingCopy->displayName() + QLatin1Char(' ') + QString::number(i));
+            m_editableAnnotation->displayName() + QLatin1Char(' ') + QString::number(i));
         if (item)
             created.append(item);
     }
@@ -959,8 +959,8 @@ void AnnotationBackend::splitWorkingCopy()
         model->addItems(created);
         model->selectItemById(created.last()->id());
     }
-    const AnnotationItem* stored = model->itemById(workingCopy->id());
-    if (stored && workingCopy->hasChanges(stored)) {
+    const AnnotationItem* stored = model->itemById(m_editableAnnotation->id());
+    if (stored && m_editableAnnotation->hasChanges(stored)) {
         editAnnotationFinish();
     } else {
         save();
@@ -973,7 +973,7 @@ void AnnotationBackend::splitWorkingCopy()
 void AnnotationBackend::removeAnnotation(const QUuid& id)
 {
     AnnotationModel* model = annotationModel();
-    if (!controller || !model)
+    if (!m_layerItemsController || !model)
         return;
     NotificationData question = NotificationService::composeNotification(notification::Type::QUESTION,
                                                                           Code::CONFIRM_DELETE, 0);
@@ -990,11 +990,11 @@ void AnnotationBackend::removeAnnotation(const QUuid& id)
         emit self->finalizeAttachmentsDeletions(files);
         if (self->isEditing())
             emit self->editAnnotationFinished();
-        if (!isAddState(self->state)) {
+        if (!isAddState(self->m_annotationState)) {
             self->clearEditableAnnotation();
             self->resetAnnotationState();
         }
-        if (Product::isDornal() && self->projectState != application::ProjectState::ANNOTATE)
+        if (Product::isDornal() && self->m_projectState != application::ProjectState::ANNOTATE)
             self->deselectAnnotation();
     };
     NotificationService::publish(question);
@@ -1002,19 +1002,19 @@ void AnnotationBackend::removeAnnotation(const QUuid& id)
 
 void AnnotationBackend::removeAllAnnotation()
 {
-    if (!controller)
+    if (!m_layerItemsController)
         return;
     NotificationData question = NotificationService::composeNotification(notification::Type::QUESTION,
                                                                           Code::CONFIRM_DELETE_ALL_ANNOTATION, 0);
     QPointer<AnnotationBackend> self(this);
     question.optionCallbacks[notification::YES] = [self]() {
-        if (!self || !self->controller)
+        if (!self || !self->m_layerItemsController)
             return;
         const QSet<QString> files = helpers::annotation::allAttachmentFiles(self->annotationModel());
-        self->controller->clearItems();
+        self->m_layerItemsController->clearItems();
         self->save();
         emit self->finalizeAttachmentsDeletions(files);
-        if (isAddState(self->state))
+        if (isAddState(self->m_annotationState))
             return;
         self->clearEditableAnnotation();
         self->resetAnnotationState();

@@ -9,10 +9,10 @@
 #include "kwproject/helpers/AnnotationHelper.h"
 #include "kwproject/helpers/GeometryAttributes.h"
 #include "kwproject/models/AttachmentModel.h"
+#include "utils/Log.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLoggingCategory>
 
 #include <optional>
 
@@ -45,7 +45,8 @@ std::optional<QList<Reference>> references(const QString& filePath, bool withGeo
             continue;
         }
         if (names.size() != paths.size()) {
-            qWarning().noquote() << "Attachments integrity in annotation file " + filePath + " is broken.";
+            CORV_LOG(corv::log::Warning) << "Attachments integrity in annotation file " << filePath.toStdString()
+                                         << " is broken.";
         }
         const qsizetype count = std::min(names.size(), paths.size());
         for (qsizetype i = 0; i < count; ++i) {
@@ -56,7 +57,8 @@ std::optional<QList<Reference>> references(const QString& filePath, bool withGeo
             // The path is outside input from the annotation file: "..", a drive colon or a leading
             // backslash would make listing, counting or archiving read a file outside the data folder.
             if (!AnnotationHelper::isSafeAttachmentPath(path)) {
-                qWarning().noquote() << "Annotation attachment " + path + " is not in data folder, unable to list it.";
+                CORV_LOG(corv::log::Warning) << "Annotation attachment " << path.toStdString()
+                                             << " is not in data folder, unable to list it.";
                 continue;
             }
             result.append({names.at(i), path, folder + QLatin1Char('/') + path});

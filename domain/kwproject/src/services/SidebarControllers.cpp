@@ -7,28 +7,28 @@
 
 void ProjectSidebarController::setSidebarCollapsed(bool value)
 {
-    if (value == collapsed)
+    if (value == m_sidebarCollapsed)
         return;
-    collapsed = value;
+    m_sidebarCollapsed = value;
     emit sidebarCollapsedChanged(value);
 }
 
 void ProjectSidebarController::setSidebarContent(application::SidebarContent value)
 {
-    if (value == content)
+    if (value == m_sidebarContent)
         return;
     const char* name = QMetaEnum::fromType<application::SidebarContent>().valueToKey(static_cast<int>(value));
     CORV_LOG(corv::log::Info) << "ProjectSidebarController: Switching sidebar content to " << (name ? name : "");
     emit sidebarContentAboutToBeChanged();
-    content = value;
+    m_sidebarContent = value;
     emit sidebarContentChanged(value);
 }
 
 void ProjectSidebarController::setSidebarContentPath(const QString& value)
 {
-    if (value == path)
+    if (value == m_sidebarContentPath)
         return;
-    path = value;
+    m_sidebarContentPath = value;
     emit sidebarContentPathChanged();
 }
 
@@ -45,17 +45,17 @@ void ProjectSidebarController::resetSidebar()
 
 void LayerSettingsController::setSelectedTab(Tab value)
 {
-    if (value == selected)
+    if (value == m_selectedTab)
         return;
-    selected = value;
+    m_selectedTab = value;
     emit selectedTabChanged();
 }
 
 void LayerSettingsController::setSlideOutBoxCollapsed(bool value)
 {
-    if (value == slideOutCollapsed)
+    if (value == m_slideOutBoxCollapsed)
         return;
-    slideOutCollapsed = value;
+    m_slideOutBoxCollapsed = value;
     emit slideOutBoxCollapsedChanged();
 }
 
@@ -79,17 +79,17 @@ void LayerSettingsController::onSelectedLayerChanged(AbstractLayer* layer)
             break;
         }
     }
-    if (offered != selectable) {
-        selectable = offered;
+    if (offered != selectableTabs) {
+        selectableTabs = offered;
         emit selectableTabsChanged();
     }
     if (layer == nullptr) {
         setSelectedTab(Tab::NONE);
         return;
     }
-    const int current = int(selected);
-    const bool valid = (selected == Tab::NONE && offered == 0) || (selected != Tab::NONE && (current & offered) == current);
-    if (valid && (selected != Tab::ANNOTATE || layer->hasLayerItems()))
+    const int current = int(m_selectedTab);
+    const bool valid = (m_selectedTab == Tab::NONE && offered == 0) || (m_selectedTab != Tab::NONE && (current & offered) == current);
+    if (valid && (m_selectedTab != Tab::ANNOTATE || layer->hasLayerItems()))
         return;
     if (image == nullptr)
         return;
@@ -110,6 +110,6 @@ void LayerSettingsController::onSelectedLayerChanged(AbstractLayer* layer)
 
 void LayerSettingsController::onProjectStateChanged(application::ProjectState, application::ProjectState newState)
 {
-    if (newState == application::ProjectState::ANNOTATE && (selectable & int(Tab::ANNOTATE)) != 0)
+    if (newState == application::ProjectState::ANNOTATE && (selectableTabs & int(Tab::ANNOTATE)) != 0)
         setSelectedTab(Tab::ANNOTATE);
 }

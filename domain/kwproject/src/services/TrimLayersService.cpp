@@ -78,15 +78,11 @@ bool insideRing(const std::vector<Eigen::Vector2d>& ring, const Eigen::Vector2d&
     return inside;
 }
 
-// Deletes cut rasters that do not become layers, with their side files: nothing names them any
-// more, and left behind they would fill the disk unseen.
+// Deletes layers that are not added; their cut rasters stay in the data folder, where the
+// orphan scan of the file cleaner finds them.
 void dropLayers(QList<ImageLayer*>& layers)
 {
-    for (ImageLayer* layer : std::as_const(layers)) {
-        if (!layer->fileName().isEmpty())
-            fileService::deleteLayerFiles(layer->fileName());
-        delete layer;
-    }
+    qDeleteAll(layers);
     layers.clear();
 }
 
@@ -381,10 +377,10 @@ bool TrimLayersService::addTrimmedLayer(ImageLayer* layer, const QString& output
         CORV_LOG(corv::log::Error) << kLog << "Failed to create trimmed image layer: " << layer->displayName().toStdString()
                                    << ". Cannot compute homography to plot image on the map.";
     if (code != application::LayerServiceErrorCode::NONE) {
-        // No layer will name this raster: left registered and on disk it would only fill both.
+        // The raster stays on disk, but no layer will name it: left registered it would keep the
+        // file open for a layer that no longer exists.
         if (images)
             images->removeGeoTiffImage(layer->id());
-        fileService::deleteLayerFiles(layer->fileName());
         return false;
     }
     layer->moveToThread(target);
@@ -435,8 +431,6 @@ TrimLayersService::TrimResult TrimLayersService::trimLayers(const QString& dataF
         const bool cut = trimGeolocatedImage(source->sourcePath(), *boundary, output, callback);
         if (*cancelled) {
             CORV_LOG(corv::log::Notice) << kLog << "Cancelled trimming";
-            // A partly written raster that no layer names would stay in the data folder for good.
-            fileService::deleteLayerFiles(layer->fileName());
             break;
         }
         if (!cut) {
@@ -444,7 +438,6 @@ TrimLayersService::TrimResult TrimLayersService::trimLayers(const QString& dataF
                                                    1, MixpanelEventsHelper::PropertyUpdateMode::Add);
             CORV_LOG(corv::log::Error) << kLog << "Failed to trim geolocated image from file: "
                                        << source->sourcePath().toStdString();
-            fileService::deleteLayerFiles(layer->fileName());
             continue;
         }
         const char* typeName = QMetaEnum::fromType<application::ImageLayerType>().valueToKey(data.imageLayerType);
@@ -482,7 +475,7 @@ void TrimLayersService::handleTrimResult(TrimResult result)
     const auto locked = project.lock();
     if (result.second != application::Result::SUCCESS) {
         NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::TRIM_LAYERS_FAILED);
-        // Rasters cut for layers that are not added go with them.
+        // Rasters cut for layers that are not added stay on disk but are no longer kept open.
         if (locked && locked->imageManager())
             for (ImageLayer* layer : std::as_const(result.first))
                 locked->imageManager()->removeGeoTiffImage(layer->id());

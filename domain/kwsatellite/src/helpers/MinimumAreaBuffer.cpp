@@ -1,7 +1,7 @@
 #include "kwsatellite/helpers/MinimumAreaBuffer.h"
 
 #include "kwproject/helpers/geometry/GeometryHelpers.h"
-#include "kwproject/helpers/geometry/WebMercatorHelpers.h"
+#include "kwproject/helpers/geometry/PolygonHelpers.h"
 #include "utils/Log.h"
 
 #include <cmath>

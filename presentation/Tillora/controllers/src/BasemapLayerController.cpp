@@ -8,7 +8,7 @@
 #include "kwproject/entities/Project.h"
 #include "kwproject/helpers/geometry/GeometryItemHelpers.h"
 #include "kwproject/helpers/geometry/PolygonHelpers.h"
-#include "kwproject/helpers/geometry/WebMercatorHelpers.h"
+#include "kwproject/helpers/geometry/PolygonHelpers.h"
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/GeometryItem.h"
 #include "kwproject/models/LayerItem.h"

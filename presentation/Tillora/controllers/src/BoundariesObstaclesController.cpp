@@ -321,7 +321,7 @@ void BoundariesObstaclesController::onSourceLayerRowsInserted(const QModelIndex&
         if (!accepts(item, kind))
             continue;
         CheckableItemModel* model = kind == BOUNDARY ? boundaries : obstacles;
-        model->appendItem(entryFor(item, source->isItemChecked(item->id())));
+        model->addItem(entryFor(item, source->isItemChecked(item->id())));
         model->setItemChecked(model->rowCount() - 1, true);
         appended = true;
     }

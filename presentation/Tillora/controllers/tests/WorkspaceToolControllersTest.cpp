@@ -315,7 +315,7 @@ TEST_F(WorkspaceToolControllersTest, CreationControllerFollowsTheBackEndAndResto
     overlay->setAnnotationsVisible(false);
     emit backend.aboutToExit();
     EXPECT_TRUE(controller.exitHandled());
-    EXPECT_FALSE(overlay->boundariesClickEnabled());
+    EXPECT_FALSE(overlay->overlaySettings().boundariesClickEnabled);
     EXPECT_TRUE(overlay->annotationsVisible());
     EXPECT_FALSE(overlay->onlyCheckedBoundariesVisible());
     EXPECT_EQ(overlay->overlayPath(), before.overlayPath);

@@ -100,10 +100,10 @@ public:
     QString assignmentName(int kind) const override;
     // The name of the farm, client, company, crop type or crop variety the project is assigned to.
     QString projectGroupName(application::ProjectGroupType type) const { return assignmentName(static_cast<int>(type)); }
-    std::shared_ptr<ImageManager> imageManager() const override { return images; }
+    std::shared_ptr<ImageManager> imageManager() const override { return m_imageManager; }
     QObject* busyStateController() const override;
     BoundaryLayer* boundaryLayer() const override;
-    LayersListModel* layersModel() const override { return layers; }
+    LayersListModel* layersModel() const override { return m_layersModel; }
     QSet<QString> layerNames() const override;
     // The names in use, as the imports that make a new layer's name unique call them.
     QSet<QString> usedLayerNames() const { return layerNames(); }
@@ -114,11 +114,11 @@ public:
     AbstractLayer* layer(const QUuid& id) const override;
     LayerItemsModel* boundaryModel() const;
 
-    const ProjectDependencies& dependencies() const { return deps; }
+    const ProjectDependencies& dependencies() const { return m_dependencies; }
     // The program's engine configuration (its "-c" and "-f" options); an empty one when the
     // project was made without it.
     const corv::config::Config& configuration() const;
-    ProjectData* projectData() const { return data; }
+    ProjectData* projectData() const { return m_data; }
 
     // Adds a layer (null is ignored); stored at once unless the project is loading.
     void addLayer(AbstractLayer* layer);
@@ -140,22 +140,22 @@ public:
     Q_INVOKABLE void notifyItemMissingData() const;
     void clearRightMapSelection() { setRightMapSelectedLayer({}); }
 
-    MapService* mapService() const { return maps; }
-    MapItemPicker* mapItemPicker() const { return picker; }
-    ProjectStatistics* statistics() const { return counters; }
-    SnapshotService* snapshotService() const { return snapshots; }
-    MapOverlayController* mapOverlayController() const { return overlay; }
+    MapService* mapService() const { return m_mapService; }
+    MapItemPicker* mapItemPicker() const { return m_mapItemPicker; }
+    ProjectStatistics* statistics() const { return m_statistics; }
+    SnapshotService* snapshotService() const { return m_snapshotService; }
+    MapOverlayController* mapOverlayController() const { return m_mapOverlayController; }
 
     // The workspace mode, held by the project's state manager.
     application::ProjectState projectState() const;
     void setProjectState(application::ProjectState state) override;
     Q_INVOKABLE void goToNextProjectState() override;
-    core::services::project::ProjectStateManager* stateManager() const { return states; }
+    core::services::project::ProjectStateManager* stateManager() const { return m_stateManager; }
 
     BoundaryBackend* boundaryBackend() const;
     MeasurementBackend* measurementBackend() const;
     // The annotations of the selected layer: one back end for the project's lifetime.
-    AnnotationBackend* annotationBackend() const { return annotations; }
+    AnnotationBackend* annotationBackend() const { return m_annotationBackend; }
     // Makes sure a boundary layer exists and installs a new boundary back end over it.
     void createBoundaryBackend();
     // Replaces the back end (null removes it); the old one is scheduled for deletion.
@@ -170,9 +170,9 @@ public:
     // The workspace states' name for it.
     void selectLayersForComparison() { selectDefaultRightMapLayer(); }
     // The layer to show again on the main map when the plain map comes back.
-    void rememberLayerId(const QUuid& id) { rememberedLayer = id; }
-    QUuid rememberedLayerId() const { return rememberedLayer; }
-    void restoreRememberedLayer() { setSelectedLayer(rememberedLayer); }
+    void rememberLayerId(const QUuid& id) { m_rememberedLayerId = id; }
+    QUuid rememberedLayerId() const { return m_rememberedLayerId; }
+    void restoreRememberedLayer() { setSelectedLayer(m_rememberedLayerId); }
     // The project's own names for the two above.
     void setRememberedLayerId(const QUuid& id) { rememberLayerId(id); }
     void selectRememberedLayer() { restoreRememberedLayer(); }
@@ -181,9 +181,9 @@ public:
     void setActiveBackend(MultiStateBackend* backend);
     MultiStateBackend* activeMultiStateBackend() const { return activeBackend(); }
     void setActiveMultiStateBackend(MultiStateBackend* backend) { setActiveBackend(backend); }
-    bool isProcessing() const { return processing; }
+    bool isProcessing() const { return m_isProcessing; }
     void setProcessing(bool value);
-    QQmlPropertyMap* customProperties() const { return properties; }
+    QQmlPropertyMap* customProperties() const { return m_customProperties; }
     // Who deletes a QObject published as a custom property: the project (a per-project service
     // handed over to it), or its publisher, which owns it and only shows it to QML (an editing
     // controller, a page's controller). The project must never delete what its publisher owns:
@@ -199,13 +199,13 @@ public:
     // Saves the record; false (and `onStoreProjectFailed`) when the store refused it.
     bool storeProject();
     void setLoading();
-    bool isLoading() const { return loading; }
+    bool isLoading() const { return m_loading; }
     void finishLoading(application::ProjectState startState);
     application::ProjectState startState() const { return initialState; }
 
-    application::MapDisplayMode mapDisplayMode() const { return displayMode; }
+    application::MapDisplayMode mapDisplayMode() const { return m_mapDisplayMode; }
     void setMapDisplayMode(application::MapDisplayMode mode);
-    qint64 elapsedSinceOpen() const { return lifetimeTimer.elapsed(); }
+    qint64 elapsedSinceOpen() const { return m_lifetimeTimer.elapsed(); }
     QVariantList imageLayerTypes() const;
 
 signals:
@@ -255,30 +255,30 @@ private:
     // Gives the boundary layer the reader of boundary files, unless it has one.
     void installBoundaryImporter();
 
-    ProjectDependencies deps;
-    ProjectData* data;
-    std::shared_ptr<ImageManager> images;
-    LayersListModel* layers;
-    QPointer<BoundaryLayer> boundary;
-    bool loading = false;
-    application::MapDisplayMode displayMode = application::MapDisplayMode::INVALID;
+    ProjectDependencies m_dependencies;
+    core::services::project::ProjectStateManager* m_stateManager = nullptr;
+    ProjectData* m_data;
+    std::shared_ptr<ImageManager> m_imageManager;
+    SnapshotService* m_snapshotService = nullptr;
+    MapOverlayController* m_mapOverlayController = nullptr;
+    MapItemPicker* m_mapItemPicker = nullptr;
+    LayersListModel* m_layersModel;
+    QPointer<BoundaryLayer> m_boundaryLayer;
+    bool m_loading = false;
+    AnnotationBackend* m_annotationBackend = nullptr;
+    QPointer<BoundaryBackend> m_boundaryBackend;
+    QPointer<MeasurementBackend> m_measurementBackend;
+    QPointer<QObject> m_activeBackend;
+    ProjectStatistics* m_statistics = nullptr;
+    QUuid m_rememberedLayerId;
+    application::MapDisplayMode m_mapDisplayMode = application::MapDisplayMode::INVALID;
+    QElapsedTimer m_lifetimeTimer;
+    bool m_isProcessing = false;
+    QQmlPropertyMap* m_customProperties = nullptr;
+    MapService* m_mapService = nullptr;
     application::ProjectState initialState = application::ProjectState::INVALID;
     bool storingProject = false;
-    QElapsedTimer lifetimeTimer;
-    MapService* maps = nullptr;
-    MapOverlayController* overlay = nullptr;
-    MapItemPicker* picker = nullptr;
-    ProjectStatistics* counters = nullptr;
-    SnapshotService* snapshots = nullptr;
-    core::services::project::ProjectStateManager* states = nullptr;
-    QPointer<BoundaryBackend> boundaryEditor;
-    QPointer<MeasurementBackend> measurer;
-    AnnotationBackend* annotations = nullptr;
-    QUuid rememberedLayer;
-    QPointer<QObject> activeTool;
     std::unique_ptr<LayerItemsImporter> boundaryImporter;
-    bool processing = false;
-    QQmlPropertyMap* properties = nullptr;
     QHash<QString, QMetaObject::Connection> propertyWatches;
     // The keys whose QObjects their publishers own and delete.
     QSet<QString> publisherOwnedProperties;

@@ -33,8 +33,9 @@ struct ImportResult {
     int visualType = static_cast<int>(geometry::VisualGeometryType::UNSET);
 };
 
-// What reportImportResult showed.
+// The values reportImportResult answers with.
 enum class ImportReport : int { NOTHING = 0, ERROR = 1, WARNINGS = 3 };
 
-// Shows the notifications of the flags: an error stops the report; warnings go on.
-ImportReport reportImportResult(const ImportResult& result, const QUrl& fileUrl);
+// Shows the notifications of the flags: an error stops the report; warnings go on. Answers 0
+// (nothing reported), 3 (only warnings) or 1 (an error).
+int reportImportResult(const ImportResult& result, const QUrl& fileUrl);

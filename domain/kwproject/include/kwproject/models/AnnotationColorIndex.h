@@ -19,9 +19,6 @@ public:
 
     // The items of one colour (compared by value); empty for a colour with none or outside the palette.
     QList<AnnotationItem*> itemsOfColor(const QColor& color) const;
-    // The palette colours that have items, in palette order.
-    QList<QColor> usedColors() const;
-    const QHash<QString, QList<AnnotationItem*>>& itemsByColorName() const { return byColor; }
     // The items of the colours, colour by colour in the given order.
     QList<AnnotationItem*> itemsWithColors(const QList<QColor>& colors) const;
     int countWithColor(const QColor& color) const { return int(itemsOfColor(color).size()); }
@@ -31,12 +28,13 @@ public:
     // Summed area over the colours, each colour's sum rounded once when asked.
     double measureWithColors(const QList<QColor>& colors, bool round) const;
 
+private:
+    friend struct AnnotationColorIndexTestAccess;
     // The area of an area annotation in square metres (0 for points, lines and multi-points).
     static double itemArea(const AnnotationItem* item);
     // The value rounded to three decimals in the area unit chosen for it, back in square metres.
     static double roundedArea(double squareMeters);
 
-private:
     QHash<QString, QList<AnnotationItem*>> byColor;
     QList<AnnotationItem*> items;
 };

@@ -38,7 +38,7 @@ public:
     Q_INVOKABLE virtual void movePoints(double deltaLatitude, double deltaLongitude, int polygonIndex = -1,
                                         int holeIndex = -1);
     Q_INVOKABLE void removePoint(int pointIndex, int polygonIndex = 0, int holeIndex = -1);
-    Q_INVOKABLE bool modified() const { return isModified; }
+    Q_INVOKABLE bool modified() const { return m_modified; }
     Q_INVOKABLE void setGeoPolygons(const QList<QGeoPolygon>& geoPolygons);
     Q_INVOKABLE void setModified(bool value);
 
@@ -51,11 +51,11 @@ public:
     void appendPolygon(const QGeoPolygon& polygon) { addPolygon(polygon); }
     void normalizeOrientation();
 
-    bool completed() const { return isCompleted; }
+    bool completed() const { return m_completed; }
     void setCompleted(bool value);
-    virtual bool valid() const { return isValid; }
-    bool areaSizeValid() const { return isAreaSizeValid; }
-    void setAreaSizeValidator(AreaSizeValidator validator) { areaSizeValidator = std::move(validator); }
+    virtual bool valid() const { return m_valid; }
+    bool areaSizeValid() const { return m_areaSizeValid; }
+    void setAreaSizeValidator(AreaSizeValidator validator) { m_areaSizeValidator = std::move(validator); }
     // Recomputes the extreme points when the shape changed or the copied ones were not stored.
     void refreshExtremePoints();
 
@@ -76,12 +76,12 @@ private:
     void makeConnections();
     void updateValidity();
 
-    bool isModified = true;
-    bool isCompleted = false;
-    bool isValid = false;
-    bool extremePointsStale = false;
-    bool isAreaSizeValid = true;
-    AreaSizeValidator areaSizeValidator;
+    bool m_modified = true;
+    bool m_completed = false;
+    bool m_valid = false;
+    bool m_extremePointsStale = false;
+    bool m_areaSizeValid = true;
+    AreaSizeValidator m_areaSizeValidator;
 };
 
 // The shape of a line or area measurement.

@@ -4,6 +4,7 @@
 #include "kwimage/ColorMapData.h"
 #include "kwproject/models/AbstractLayer.h"
 #include "kwproject/models/ColorMapSettings.h"
+#include "kwproject/models/FalseColorCompositeModel.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -26,7 +27,7 @@ class ImageLayer : public AbstractLayerWithImage {
     QML_UNCREATABLE("Only creatable in c++")
     Q_PROPERTY(HistogramLegendData* histogramLegendData READ histogramLegendData CONSTANT)
     Q_PROPERTY(ColorMapData* colorMapData READ colorMapData CONSTANT)
-    Q_PROPERTY(QObject* falseColorCompositeModel READ falseColorCompositeModel CONSTANT)
+    Q_PROPERTY(FalseColorCompositeModel* falseColorCompositeModel READ falseColorCompositeModel CONSTANT)
     Q_PROPERTY(application::ImageLayerType imageLayerType READ imageLayerType CONSTANT)
     Q_PROPERTY(QString creationType READ creationTypeText CONSTANT)
     Q_PROPERTY(QString imageLayerTypeName READ imageLayerTypeName CONSTANT)
@@ -57,23 +58,23 @@ public:
                                     application::ColorMapOutOfBoundsMode outOfBounds);
     corv::falseColorComposite::FalseColorCompositeData falseColorComposite() const;
 
-    HistogramLegendData* histogramLegendData() const { return legend; }
-    ColorMapData* colorMapData() const { return colorMap; }
-    QObject* falseColorCompositeModel() const { return compositeModel; }
+    HistogramLegendData* histogramLegendData() const { return m_histogramLegendData; }
+    ColorMapData* colorMapData() const { return m_colorMapData; }
+    FalseColorCompositeModel* falseColorCompositeModel() const { return m_falseColorCompositeModel; }
     application::ImageLayerType imageLayerType() const;
     QString creationTypeText() const;
     QString imageLayerTypeName() const;
-    QString imageIndexName() const { return indexName; }
-    QString imageIndexFormula() const { return indexFormula; }
+    QString imageIndexName() const { return m_imageIndexName; }
+    QString imageIndexFormula() const { return m_imageIndexFormula; }
     QString workflowType() const;
     bool hasProcessingOptions() const;
     bool isBasemapLayer() const { return creationType() == application::LayerCreationType::BASEMAP; }
     bool isSatelliteLayer() const { return creationType() == application::LayerCreationType::SATELLITE; }
     bool reflectanceTargetsUsed() const;
-    LayerAsyncStatistics* layerAsyncStatistics() const { return statistics; }
-    LayerAsyncStatistics* layerAsyncStatisticsVisible() const { return statisticsVisible; }
-    QJsonObject processingOptions() const { return options; }
-    int bandCount() const { return bands; }
+    LayerAsyncStatistics* layerAsyncStatistics() const { return m_layerAsyncStatistics; }
+    LayerAsyncStatistics* layerAsyncStatisticsVisible() const { return m_layerAsyncStatisticsVisible; }
+    QJsonObject processingOptions() const { return m_processingOptions; }
+    int bandCount() const { return m_bandCount; }
     bool hasShaderEffect() const;
     bool supportsStatistics() const { return hasShaderEffect(); }
 
@@ -121,13 +122,13 @@ private:
     void renewVisibleStatistics();
     QList<AbstractAsyncStatistics*> eligibleAnnotationStatistics() const;
 
-    ColorMapData* colorMap = nullptr;
-    HistogramLegendData* legend = nullptr;
-    int bands = 0;
-    QString indexName;
-    QString indexFormula;
-    LayerAsyncStatistics* statistics = nullptr;
-    LayerAsyncStatistics* statisticsVisible = nullptr;
-    QJsonObject options;
-    QPointer<QObject> compositeModel;
+    ColorMapData* m_colorMapData = nullptr;
+    HistogramLegendData* m_histogramLegendData = nullptr;
+    int m_bandCount = 0;
+    QString m_imageIndexName;
+    QString m_imageIndexFormula;
+    LayerAsyncStatistics* m_layerAsyncStatistics = nullptr;
+    LayerAsyncStatistics* m_layerAsyncStatisticsVisible = nullptr;
+    QJsonObject m_processingOptions;
+    QPointer<FalseColorCompositeModel> m_falseColorCompositeModel;
 };

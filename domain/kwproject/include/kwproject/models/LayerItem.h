@@ -68,6 +68,12 @@ public:
     // under the drawing settings of the item's role.
     void setFromFeature(const QString& givenName, const corv::geometry::Geometry<>& feature,
                         const VisualGeometryTypeSettings& settings);
+    // The item factory's name for it.
+    void applySettings(const QString& name, const corv::geometry::Geometry<>& record,
+                       const VisualGeometryTypeSettings& settings)
+    {
+        setFromFeature(name, record, settings);
+    }
     QDateTime creationDate() const { return m_creationDate; }
     QGeoRectangle boundingRectangle() const;
     double sizeInMetric() const;

@@ -249,7 +249,7 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     QHash<int, QByteArray> roleNames() const override;
 
-    int numberOfCheckedItems() const { return checkedCount; }
+    int numberOfCheckedItems() const { return m_numberOfCheckedItems; }
     Q_INVOKABLE void checkAll();
     Q_INVOKABLE void uncheckAll();
     Q_INVOKABLE void setItemChecked(int index, bool checked);
@@ -258,8 +258,6 @@ public:
 
     void setItems(const QList<CheckableItem>& items);
     void addItem(const CheckableItem& item);
-    // The boundaries controller's name for it: the entry goes to the end of the list.
-    void appendItem(const CheckableItem& item) { addItem(item); }
     void clear();
     QList<CheckableItem> items() const { return entries; }
     QVariantList itemReferences() const;
@@ -284,5 +282,5 @@ private:
     void setAll(bool checked);
 
     QList<CheckableItem> entries;
-    int checkedCount = 0;
+    int m_numberOfCheckedItems = 0;
 };

@@ -61,20 +61,20 @@ public:
     // The name of an annotation's kind ("Point", "Line", "Area", ...), which lists show for an
     // annotation stored without a name, so that it can still be found and picked.
     static QString defaultAnnotationName(application::GeometryType type);
-    application::AnnotationState annotationState() const { return state; }
-    application::GeometryType addedGeometryType() const { return addedType; }
-    geometry::VisualGeometryType currentVisualMode() const { return visualMode; }
-    EditableAnnotationItem* editableAnnotation() const { return workingCopy; }
-    AttachmentController* attachmentController() const { return attachments; }
-    application::AnnotationDisplayState annotationDisplayState() const { return displayState; }
+    application::AnnotationState annotationState() const { return m_annotationState; }
+    application::GeometryType addedGeometryType() const { return m_addedGeometryType; }
+    geometry::VisualGeometryType currentVisualMode() const { return m_currentVisualMode; }
+    EditableAnnotationItem* editableAnnotation() const { return m_editableAnnotation; }
+    AttachmentController* attachmentController() const { return m_attachmentController; }
+    application::AnnotationDisplayState annotationDisplayState() const { return m_annotationDisplayState; }
     void setAnnotationDisplayState(application::AnnotationDisplayState value);
     bool addingAnnotation() const;
     bool editingAnnotation() const;
     bool editingAnnotationContent() const;
     bool editingGeometry() const;
-    bool showThumbnail() const { return thumbnail; }
+    bool showThumbnail() const { return m_showThumbnail; }
     void setShowThumbnail(bool value);
-    bool annotationsClickable() const { return clickable; }
+    bool annotationsClickable() const { return m_annotationsClickable; }
 
     Q_INVOKABLE bool exitCurrentState();
     Q_INVOKABLE void deselectAnnotation();
@@ -105,7 +105,7 @@ public:
     // Asks before an edit is thrown away (at once when nothing would be lost); YES cancels the edit.
     void askForCancel(const std::function<void(notification::Option)>& callback);
     void setLayerItemsController(LayerItemsController* controller);
-    LayerItemsController* layerItemsController() const { return controller; }
+    LayerItemsController* layerItemsController() const { return m_layerItemsController; }
     void enterAnnotateMode();
     void exitAnnotateMode();
     // The workspace states' names for the two above.
@@ -115,7 +115,7 @@ public:
     // A kept measurement becomes a new annotation being edited; the geometry is taken over.
     void createAnnotationFromGeometry(GeometryItem* geometry, QObject* layer);
     void setClickEnabled(bool value);
-    bool clickEnabled() const { return clicks; }
+    bool clickEnabled() const { return m_clickEnabled; }
 
 signals:
     void editingAboutToStart();
@@ -167,19 +167,19 @@ private:
     void splitWorkingCopy();
     bool isEditing() const;
 
-    QPointer<LayerItemsController> controller;
-    QPointer<EditableAnnotationItem> workingCopy;
-    QPointer<BusyStateController> busyStates;
-    QPointer<MapService> mapService;
-    QPointer<AttachmentController> attachments;
-    QPointer<SortedDisplayNamesModel> sortedModel;
-    QMap<application::GeometryType, QString> lastLabelTexts;
-    application::AnnotationDisplayState displayState = application::AnnotationDisplayState::INVISIBLE;
-    application::ProjectState projectState = application::ProjectState::INVALID;
-    application::AnnotationState state = application::AnnotationState::INVALID;
-    application::GeometryType addedType = application::GeometryType::INVALID;
-    geometry::VisualGeometryType visualMode = geometry::VisualGeometryType::ANNOTATION;
-    bool thumbnail = false;
-    bool clicks = false;
-    bool clickable = false;
+    QPointer<LayerItemsController> m_layerItemsController;
+    QPointer<EditableAnnotationItem> m_editableAnnotation;
+    QPointer<BusyStateController> m_busyStateController;
+    QPointer<MapService> m_mapService;
+    QPointer<AttachmentController> m_attachmentController;
+    QPointer<SortedDisplayNamesModel> m_sortedAnnotationModel;
+    QMap<application::GeometryType, QString> m_lastLabelTexts;
+    application::AnnotationDisplayState m_annotationDisplayState = application::AnnotationDisplayState::INVISIBLE;
+    application::ProjectState m_projectState = application::ProjectState::INVALID;
+    application::AnnotationState m_annotationState = application::AnnotationState::INVALID;
+    application::GeometryType m_addedGeometryType = application::GeometryType::INVALID;
+    geometry::VisualGeometryType m_currentVisualMode = geometry::VisualGeometryType::ANNOTATION;
+    bool m_showThumbnail = false;
+    bool m_clickEnabled = false;
+    bool m_annotationsClickable = false;
 };

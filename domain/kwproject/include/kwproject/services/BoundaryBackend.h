@@ -82,9 +82,6 @@ signals:
     void editableBoundaryChanged();
     void editStatesChanged();
     void boundaryCreated(int count);
-    // Every import ends with this, also one that added nothing (created 0): boundaryCreated comes
-    // only when items were added, and a caller waiting on it alone would wait forever.
-    void boundaryImportFinished(int created);
     void boundaryImported(const QUuid& id);
     void boundaryModified(const QUuid& id);
     void boundaryRemoved(const QUuid& id);
@@ -93,6 +90,9 @@ signals:
     void addingHolesDisabledChanged();
     void trimEnabledChanged();
     void editingFinished();
+    // Every import ends with this, also one that added nothing (created 0): boundaryCreated comes
+    // only when items were added, and a caller waiting on it alone would wait forever.
+    void boundaryImportFinished(int created);
 
 private:
     bool has(EditState bit) const { return (states & bit) != 0; }

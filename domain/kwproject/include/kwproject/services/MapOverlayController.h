@@ -49,15 +49,6 @@ class MapOverlayController : public QObject {
     Q_PROPERTY(bool manipulationToolsEnabled READ manipulationToolsEnabled NOTIFY manipulationToolsEnabledChanged)
     Q_PROPERTY(bool compareSwitchEnabled READ compareSwitchEnabled NOTIFY compareSwitchEnabledChanged)
 public:
-    enum OverlayItem {
-        HISTOGRAM_LEGEND = 1,
-        BOUNDARIES = 2,
-        ANNOTATIONS = 4,
-        ANNOTATIONS_FORCED = 8,
-        SATELLITE_ITEM = 16,
-        LAYER_NAME_LABEL = 32
-    };
-
     explicit MapOverlayController(QObject* parent = nullptr);
 
     QString overlayPath() const { return current.overlayPath; }
@@ -75,7 +66,6 @@ public:
     bool usngToolsEnabled() const { return current.usngToolsEnabled; }
     bool manipulationToolsEnabled() const { return current.manipulationToolsEnabled; }
     bool compareSwitchEnabled() const { return current.compareSwitchEnabled; }
-    bool boundariesClickEnabled() const { return current.boundariesClickEnabled; }
     bool boundariesClickable() const { return current.boundariesClickable; }
 
     Q_INVOKABLE void setHistogramLegendVisible(bool visible);
@@ -115,6 +105,16 @@ public slots:
 private:
     // The tests read the per-state table.
     friend struct MapOverlayControllerProbe;
+
+    // The bits of the overlay items set.
+    enum OverlayItem {
+        HISTOGRAM_LEGEND = 1,
+        BOUNDARIES = 2,
+        ANNOTATIONS = 4,
+        ANNOTATIONS_FORCED = 8,
+        SATELLITE_ITEM = 16,
+        LAYER_NAME_LABEL = 32
+    };
 
     // The overlay file and items of a workspace state (as the table of the states gives them),
     // with the remembered boundaries visibility.

@@ -18,10 +18,10 @@ class ProjectSidebarController : public QObject {
 public:
     using QObject::QObject;
 
-    bool sidebarCollapsed() const { return collapsed; }
+    bool sidebarCollapsed() const { return m_sidebarCollapsed; }
     void setSidebarCollapsed(bool value);
-    QString sidebarContentPath() const { return path; }
-    application::SidebarContent sidebarContent() const { return content; }
+    QString sidebarContentPath() const { return m_sidebarContentPath; }
+    application::SidebarContent sidebarContent() const { return m_sidebarContent; }
 
     void setSidebarContent(application::SidebarContent value);
     void setSidebarContentPath(const QString& value);
@@ -38,9 +38,9 @@ signals:
     void sidebarContentAboutToBeChanged();
 
 private:
-    application::SidebarContent content = application::SidebarContent::INVALID;
-    bool collapsed = false;
-    QString path;
+    application::SidebarContent m_sidebarContent = application::SidebarContent::INVALID;
+    bool m_sidebarCollapsed = false;
+    QString m_sidebarContentPath;
 };
 
 // Which tabs of the layer settings panel the selected layer offers and which one is open.
@@ -57,10 +57,9 @@ public:
 
     using QObject::QObject;
 
-    int selectableTabs() const { return selectable; }
-    Tab selectedTab() const { return selected; }
+    Tab selectedTab() const { return m_selectedTab; }
     void setSelectedTab(Tab value);
-    bool slideOutBoxCollapsed() const { return slideOutCollapsed; }
+    bool slideOutBoxCollapsed() const { return m_slideOutBoxCollapsed; }
     void setSlideOutBoxCollapsed(bool value);
     Q_INVOKABLE void setPreferVisualTabOnNextTopsSelection(bool prefer) { preferVisualTabOnNextTopsSelection = prefer; }
 
@@ -74,8 +73,11 @@ public slots:
     void onSelectedLayerChanged(AbstractLayer* layer);
 
 private:
-    int selectable = 0;
-    Tab selected = Tab::NONE;
-    bool slideOutCollapsed = true;
+    // The tests read the offered tabs, which have no property.
+    friend struct LayerSettingsControllerProbe;
+
+    int selectableTabs = 0;
+    Tab m_selectedTab = Tab::NONE;
+    bool m_slideOutBoxCollapsed = true;
     bool preferVisualTabOnNextTopsSelection = false;
 };

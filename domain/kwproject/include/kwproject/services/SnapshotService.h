@@ -24,8 +24,9 @@ public:
     SnapshotService(QObject* parent, Project* project);
     ~SnapshotService() override;
 
-    // The last rendering (tests wait on it).
-    QFuture<void> lastRendering() const { return renderings.last(); }
+private:
+    // The tests wait on the renderings; the benchmark renders directly.
+    friend struct SnapshotServiceAccess;
 
     struct Task {
         std::shared_ptr<GeoTiffImage> image;
@@ -35,8 +36,9 @@ public:
     };
     // Renders the raster scaled to fit 512 x 512 into a PNG, written beside and renamed into place.
     static bool renderSnapshot(const Task& task);
+    // The last rendering.
+    QFuture<void> lastRendering() const { return renderings.last(); }
 
-private:
     void updateSnapshot();
     void onEndProjectLoading();
     void requestGenerateSnapshot(const QUuid& layerId, const QString& path, const helpers::progress::Config& config);

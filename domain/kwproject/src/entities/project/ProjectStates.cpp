@@ -21,7 +21,7 @@ namespace core::entities::project {
 // --- base ---
 
 ProjectState::ProjectState(Project* owner, application::ProjectState previousState, application::ProjectState state)
-    : project(owner), previous(previousState), own(state)
+    : project(owner), m_previousState(previousState), m_state(state)
 {
     if (project && project->mapService()) {
         project->mapService()->setHoverEnabled(true);
@@ -107,7 +107,7 @@ void DefaultState::enter()
         return;
     // The satellite and basemap pages clear the map's layer to show their own; back on the plain
     // map the layer shown before comes back unless they selected another.
-    if ((previous == application::ProjectState::SATELLITE_IMPORT || previous == application::ProjectState::BASEMAP_LAYER)
+    if ((m_previousState == application::ProjectState::SATELLITE_IMPORT || m_previousState == application::ProjectState::BASEMAP_LAYER)
         && !project->selectedLayer() && !Product::isDornal())
         project->restoreRememberedLayer();
     if (AnnotationBackend* annotations = project->annotationBackend())
@@ -353,7 +353,7 @@ void BoundaryState::enter()
                 picker->setDefaultMapCursor(backend->addingBoundary() ? Qt::CrossCursor : Qt::ArrowCursor);
         });
     }
-    if (previous == application::ProjectState::SATELLITE_IMPORT) {
+    if (m_previousState == application::ProjectState::SATELLITE_IMPORT) {
         if (overlay)
             overlay->setBoundariesClickEnabled(false);
         if (!backend)
@@ -368,7 +368,7 @@ void BoundaryState::enter()
         });
         return;
     }
-    if (previous == application::ProjectState::BASEMAP_LAYER) {
+    if (m_previousState == application::ProjectState::BASEMAP_LAYER) {
         if (overlay)
             overlay->setBoundariesClickEnabled(false);
         if (!backend)
@@ -403,11 +403,11 @@ void BoundaryState::enter()
 
 void BoundaryState::goToNextState()
 {
-    if (previous == application::ProjectState::SATELLITE_IMPORT) {
+    if (m_previousState == application::ProjectState::SATELLITE_IMPORT) {
         request(application::ProjectState::SATELLITE_IMPORT);
         return;
     }
-    if (previous == application::ProjectState::BASEMAP_LAYER) {
+    if (m_previousState == application::ProjectState::BASEMAP_LAYER) {
         BoundaryBackend* backend = project ? project->boundaryBackend() : nullptr;
         if (backend && (backend->editingBoundaryGeometry() || backend->editingBoundary()) && backend->editableBoundary()) {
             backend->exitCurrentState();

@@ -31,8 +31,9 @@ namespace {
 const char* const kPrefix = "AreaHelpers: ";
 
 // The transformation into the UTM zone of a reference point given in the dataset's system.
-TransformationPtr generateCoordinateTransformation(GDALDataset& dataset, double x, double y)
+TransformationPtr generateCoordinateTransformation(GDALDataset& dataset, const BoostPoint& referencePoint)
 {
+    double x = referencePoint.x(), y = referencePoint.y();
     const OGRSpatialReference* source = dataset.GetSpatialRef();
     if (!source || source->IsEmpty()) {
         CORV_LOG(corv::log::Error) << kPrefix << "input dataset spatial reference is null";
@@ -74,7 +75,7 @@ UtmPolygons utmBoundingBoxPolygon(const std::string& path, GDALDataset& dataset)
     image.open(QString::fromStdString(path));
     const auto [corner, farCorner] = image.projectedExtent();
     const double x0 = corner.x(), y0 = corner.y(), x1 = farCorner.x(), y1 = farCorner.y();
-    const TransformationPtr transformation = generateCoordinateTransformation(dataset, x0, y0);
+    const TransformationPtr transformation = generateCoordinateTransformation(dataset, BoostPoint(x0, y0));
     const int zone = utmZoneOf(transformation.get());
     if (!transformation || zone == 0)
         return {};
@@ -153,7 +154,7 @@ UtmPolygons polygonizeInUtm(const std::string& path, double maxMegapixels)
         || !firstGeometry->toPolygon()->getExteriorRing() || firstGeometry->toPolygon()->getExteriorRing()->IsEmpty())
         return {};
     const OGRLinearRing* firstRing = firstGeometry->toPolygon()->getExteriorRing();
-    TransformationPtr transformation = generateCoordinateTransformation(*dataset, firstRing->getX(0), firstRing->getY(0));
+    TransformationPtr transformation = generateCoordinateTransformation(*dataset, BoostPoint(firstRing->getX(0), firstRing->getY(0)));
     const int zone = utmZoneOf(transformation.get());
     if (!transformation || zone == 0) {
         CORV_LOG(corv::log::Error) << kPrefix << "could not generate coordinate transformation!";
@@ -217,7 +218,8 @@ double calculateUnionArea(const std::vector<std::string>& paths, const std::func
     double total = 0.0;
     try {
         const double step = 0.9 / static_cast<double>(paths.size());
-        // Zones as signed numbers: south zones negative, so that north and south never meet.
+        // Zones as signed numbers, south negative: north and south share zone numbers but not
+        // northings, so their shapes united in one zone would give a wrong area.
         std::map<int, std::vector<BoostMultiPolygon>> zones;
         for (std::size_t i = 0; i < paths.size(); ++i) {
             const std::string& path = paths[i];
@@ -235,11 +237,12 @@ double calculateUnionArea(const std::vector<std::string>& paths, const std::func
             if (progress && !progress(static_cast<double>(i + 1) * step))
                 return 0.0;
         }
-        // Each zone's polygons are united in that zone; a zone that follows its neighbour is
-        // moved into the neighbour's zone before it is tested and united with it, so that
-        // shapes across a zone border count once. Every zone's area enters the total once.
+        // Each zone's polygons are united in that zone. A zone that follows the previous one is
+        // moved into the accumulator's zone before it is tested and united: uniting shapes whose
+        // metres belong to two different zones gives a wrong area.
         BoostMultiPolygon accumulator;
         int accumulatorZone = 0;
+        std::optional<int> previousZone;
         for (auto& [zone, sets] : zones) {
             BoostMultiPolygon merged;
             for (const BoostMultiPolygon& set : sets) {
@@ -248,8 +251,11 @@ double calculateUnionArea(const std::vector<std::string>& paths, const std::func
                 if (!united.empty())
                     merged = std::move(united);
             }
-            if (accumulatorZone != 0 && zone == accumulatorZone + 1 && !accumulator.empty()) {
+            const bool follows = previousZone && zone == *previousZone + 1;
+            previousZone = zone;
+            if (follows && !accumulator.empty()) {
                 BoostMultiPolygon moved = merged;
+                // intersects, not overlaps: a shape lying inside the other would be counted twice.
                 if (reproject(moved, zone, accumulatorZone, zone > 0) && bg::intersects(accumulator, moved)) {
                     BoostMultiPolygon united;
                     bg::union_(accumulator, moved, united);
@@ -262,8 +268,8 @@ double calculateUnionArea(const std::vector<std::string>& paths, const std::func
             accumulator = std::move(merged);
             accumulatorZone = zone;
         }
-        // The first zone's shapes are not tested against the last ones': their metres belong to
-        // other zones, and a union across two systems would give a wrong area.
+        // The first zone's shapes are not united with the last ones' again: their area is in the
+        // total already, so that union would count the first zone twice.
         total += areaOf(accumulator);
     } catch (const std::exception& error) {
         CORV_LOG(corv::log::Error) << kPrefix << " exception while calculating area: " << error.what();

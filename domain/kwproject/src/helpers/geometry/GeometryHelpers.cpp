@@ -1,5 +1,7 @@
 #include "kwproject/helpers/geometry/GeometryHelpers.h"
 
+#include "core/VectorFeatures.h"
+#include "core/VectorFiles.h"
 #include "geometryio/GeometryExtFunctions.h"
 #include "geometryio/ShapeFileWrapper.h"
 #include "utils/Log.h"
@@ -41,15 +43,15 @@ QList<GeometryRecord> fromGeoJson(const QJsonObject& object)
         return {};
     }
     file.close();
-    QList<GeometryRecord> result;
-    try {
-        for (auto& record : corv::geometryio::readShapeFile(path.toStdString(), true))
-            result.append(std::move(record));
-    } catch (const std::exception&) {
+    core::geometry::GeometryGroup group;
+    if (fileService::readShapefile(path, group, true) == application::Result::FAILED) {
         CORV_LOG(corv::log::Warning) << kPrefix << "fromGeoJson - could not parse json data into geometries "
                                      << path.toStdString();
-        result.clear();
+        return {};
     }
+    QList<GeometryRecord> result;
+    for (auto& record : fileService::toLibraryFeatures(group))
+        result.append(std::move(record));
     return result;
 }
 
@@ -58,12 +60,9 @@ QJsonObject toGeoJson(const QList<GeometryRecord>& records, const QString& spati
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QFileInfo(inMemoryGeoJsonPath()).fileName());
-    corv::geometryio::LatLngGroup group(records.begin(), records.end());
+    const corv::geometryio::LatLngGroup group(records.begin(), records.end());
     // The writer's result is not examined: a file it could not write is reported by the read below.
-    try {
-        corv::geometryio::writeGeoJson(path.toStdString(), group, spatialReference.toStdString());
-    } catch (const std::exception&) {
-    }
+    fileService::writeGeoJson(path, fileService::fromLibraryFeatures(group), spatialReference);
     QByteArray content;
     QFile file(path);
     if (file.open(QIODevice::ReadOnly))

@@ -55,7 +55,7 @@ OGRLayer* polygonizeToShapefile(GDALDataset& source, GDALRasterBand& band, const
 double minimumPolygonArea(OGRLayer& layer);
 // Sets the dataset's geotransform, scaled to the band's size, on the dataset that owns the band
 // (an overview's pixels are larger); a failure is logged.
-void applyGeoTransformToBand(GDALDataset& dataset, GDALRasterBand& band);
+void applyGeoTransformToBand(GDALDataset& dataset, GDALRasterBand& band, const char* logPrefix = kPrefix);
 // A polygon layer with the real field "PolygonVal", in the source's reference system; null on failure.
 OGRLayer* createPolygonLayer(GDALDataset& vectors, GDALDataset& source);
 

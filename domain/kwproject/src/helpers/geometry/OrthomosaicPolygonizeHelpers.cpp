@@ -164,7 +164,7 @@ void addInteriorRingsToWgs84(const OGRPolygon& polygon, OGRCoordinateTransformat
     }
 }
 
-void applyGeoTransformToBand(GDALDataset& dataset, GDALRasterBand& band)
+void applyGeoTransformToBand(GDALDataset& dataset, GDALRasterBand& band, const char* logPrefix)
 {
     double t[6];
     if (dataset.GetGeoTransform(t) != CE_None)
@@ -173,7 +173,7 @@ void applyGeoTransformToBand(GDALDataset& dataset, GDALRasterBand& band)
     t[5] *= double(dataset.GetRasterYSize()) / band.GetYSize();
     GDALDataset* owner = band.GetDataset();
     if (owner == nullptr || owner->SetGeoTransform(t) != CE_None)
-        CORV_LOG(corv::log::Warning) << kPrefix << "could not apply input dataset geoTransform to the alpha band dataset";
+        CORV_LOG(corv::log::Warning) << logPrefix << "could not apply input dataset geoTransform to the alpha band dataset";
 }
 
 OGRLayer* createPolygonLayer(GDALDataset& vectors, GDALDataset& source)
@@ -194,7 +194,7 @@ OGRLayer* createPolygonLayer(GDALDataset& vectors, GDALDataset& source)
 // to its size. Set on the band's own dataset, the scaled geotransform would be written into a
 // side file that GDAL then reads as the orthomosaic's own georeference (a corrupted
 // georeference); on the copy nothing is written beside the source.
-DatasetPtr bandAsMemoryDataset(GDALDataset& source, GDALRasterBand& band)
+DatasetPtr bandAsMemoryDataset(GDALDataset& source, GDALRasterBand& band, const char* logPrefix)
 {
     GDALDriver* memory = GetGDALDriverManager()->GetDriverByName("MEM");
     if (!memory)
@@ -208,7 +208,7 @@ DatasetPtr bandAsMemoryDataset(GDALDataset& source, GDALRasterBand& band)
         || copy->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, columns, rows, pixels.data(), columns, rows, GDT_Byte, 0,
                                             0) != CE_None)
         return nullptr;
-    applyGeoTransformToBand(source, *copy->GetRasterBand(1));
+    applyGeoTransformToBand(source, *copy->GetRasterBand(1), logPrefix);
     if (const OGRSpatialReference* srs = source.GetSpatialRef())
         copy->SetSpatialRef(srs);
     return copy;
@@ -240,7 +240,7 @@ OGRLayer* polygonizeToShapefile(GDALDataset& source, GDALRasterBand& band, const
                                 std::unique_ptr<QTemporaryDir>& folder, DatasetPtr& vectors, const char* logPrefix,
                                 const char* runMessage)
 {
-    DatasetPtr raster = bandAsMemoryDataset(source, band);
+    DatasetPtr raster = bandAsMemoryDataset(source, band, logPrefix);
     if (!raster) {
         CORV_LOG(corv::log::Error) << logPrefix << "could not generate dataset in memory";
         return nullptr;

@@ -1,5 +1,4 @@
 #include "kwproject/helpers/geometry/PolygonHelpers.h"
-#include "kwproject/helpers/geometry/WebMercatorHelpers.h"
 
 #include "common/helpers/CoordinatesHelpers.h"
 #include "kwproject/helpers/GeometryAttributes.h"

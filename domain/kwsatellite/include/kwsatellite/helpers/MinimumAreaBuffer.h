@@ -3,7 +3,7 @@
 #include "kwsatellite/helpers/SatelliteGeometryValidator.h"
 
 #include "geometryio/Geometry.h"
-#include "kwproject/helpers/geometry/WebMercatorHelpers.h"
+#include "kwproject/helpers/geometry/PolygonHelpers.h"
 
 #include <memory>
 #include <optional>

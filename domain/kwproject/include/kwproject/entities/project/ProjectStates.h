@@ -22,8 +22,8 @@ public:
     ProjectState(Project* project, application::ProjectState previousState, application::ProjectState state);
     ~ProjectState() override;
 
-    application::ProjectState state() const { return own; }
-    application::ProjectState previousState() const { return previous; }
+    application::ProjectState state() const { return m_state; }
+    application::ProjectState previousState() const { return m_previousState; }
 
     // Called once the state is current and the previous state object is gone.
     virtual void enter() {}
@@ -38,8 +38,8 @@ protected:
     void request(application::ProjectState state);
 
     QPointer<Project> project;
-    application::ProjectState previous;
-    application::ProjectState own;
+    application::ProjectState m_previousState;
+    application::ProjectState m_state;
 };
 
 class DefaultState : public ProjectState {
@@ -109,7 +109,7 @@ public:
     // Asks before an annotation being edited is dropped; leaves only when the user agrees.
     void goToNextState() override;
 
-private slots:
+private:
     // Annotating belongs to one layer: another layer selected ends the mode.
     void onSelectedLayerChanged();
 };

@@ -53,6 +53,7 @@ struct WorkflowReport {
     std::atomic<int> failed{0};
     std::atomic<int> canceled{0};
     std::vector<QString> messages;
+    // The results; named apart from the typed `results` below, which C++ cannot overload on a member.
     std::vector<std::any> taskResults;
 
     WorkflowReport() = default;
@@ -156,12 +157,10 @@ public:
         logCastFailure();
         return nullptr;
     }
-    const std::any& anyResult() const { return stored; }
 
     QStringList& messages() { return notes; }
     const QStringList& messages() const { return notes; }
     WorkflowTask* previousTask() const { return previous; }
-    const WorkflowTaskOptions& options() const { return opts; }
 
 signals:
     void finished(bool result);
@@ -169,6 +168,7 @@ signals:
 
 private:
     friend class Workflow;
+    const std::any& anyResult() const { return stored; }
     void cancelTask();
     void logCastFailure() const;
 

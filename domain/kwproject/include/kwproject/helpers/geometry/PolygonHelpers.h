@@ -7,6 +7,9 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+#include <vector>
+
 // Planar polygon operations over vector geometries and map polygons. For WGS 84 geometries x is
 // the longitude and y the latitude, in degrees. Results have clockwise outer rings and
 // counter-clockwise holes on a north-up map, closed.
@@ -48,5 +51,27 @@ QList<QGeoPolygon> unitePolygons(const QList<QGeoPolygon>& polygons, bool withHo
 QList<QGeoPolygon> bufferPolygon(const QList<QGeoCoordinate>& outerBoundary, double distance);
 bool appendToGeoPolygon(const BoostPolygon& polygon, QGeoPolygon& target, bool withHoles);
 QList<GeometryRecord> innerRingsAsPolygons(const QList<GeometryRecord>& geometries);
+
+// Conversions between WGS 84 and Web Mercator (EPSG:3857) and buffering of rings by a distance
+// in Web-Mercator metres (no latitude correction).
+using WebMercatorRing = std::vector<BoostPoint>;
+
+// (0, 0) on failure.
+BoostPoint toWebMercator(double latitude, double longitude);
+std::optional<corv::coordinates::LatLng> fromWebMercator(double x, double y);
+
+WebMercatorRing perimeterToWebMercator(const QGeoPolygon& polygon);
+// The outer ring of the first part; empty (logged) for a geometry without parts.
+WebMercatorRing outerRingToWebMercator(const GeometryRecord& geometry);
+std::vector<WebMercatorRing> outerRingsToWebMercator(const GeometryRecord& geometry);
+QGeoPolygon webMercatorToGeoPolygon(const WebMercatorRing& ring);
+GeometryRecord webMercatorRingToGeometry(const WebMercatorRing& ring);
+
+// The closed, clockwise outer rings of the buffered ring; holes are never returned.
+std::vector<WebMercatorRing> bufferRing(const WebMercatorRing& ring, double distance);
+// Every part's outer ring buffered; buffers of different parts are not merged.
+std::optional<GeometryRecord> bufferOuterRings(const GeometryRecord& geometry, double distance);
+// Only the first geometry is buffered.
+std::optional<QList<GeometryRecord>> bufferGeometries(const QList<GeometryRecord>& geometries, double distance);
 
 } // namespace core::helpers

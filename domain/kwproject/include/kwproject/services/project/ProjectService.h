@@ -60,8 +60,6 @@ public:
     void loadProject(const QString& projectId, application::ProjectState startState,
                      const ProjectDependencies& dependencies, QObject* context, std::function<void()> done);
     void unloadCurrentProject();
-    // Waits for the running load, if any.
-    void waitForLoad();
 
     // Builds the project of a stored record with its layers and boundary (worker thread); the
     // result lives in the application's thread. Throws what storage or layer creation throws.
@@ -113,6 +111,8 @@ signals:
 
 private:
     ProjectService() = default;
+    // Waits for the running load, if any.
+    void waitForLoad();
     // Drops from the record the layers the storage does not hold, then stores the record.
     static void removeMissingLayers(data::storage::Project& record);
     static std::unique_ptr<Project> makeProjectFromRecord(const data::storage::Project& record,
