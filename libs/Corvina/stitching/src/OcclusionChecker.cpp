@@ -217,8 +217,7 @@ MultiTileOcclusionChecker::TilePointer MultiTileOcclusionChecker::loadTile(std::
                                                               row * size);
 }
 
-MultiTileOcclusionChecker::TilePointer MultiTileOcclusionChecker::produceTile(std::int64_t index,
-                                                                             std::unique_lock<std::mutex>& lock)
+MultiTileOcclusionChecker::TilePointer MultiTileOcclusionChecker::produceTile(std::int64_t index)
 {
     if (cache.count(index))
         return nullptr;
@@ -230,17 +229,18 @@ MultiTileOcclusionChecker::TilePointer MultiTileOcclusionChecker::produceTile(st
         if (entry != cache.end() && entry->second.tile && entry->second.age > 0)
             cache.erase(entry);
     }
-    lock.unlock();
+    // The caller's lock object keeps owning the mutex: it is held again on every way out.
+    mutex.unlock();
     TilePointer tile;
     try {
         tile = loadTile(index);
     } catch (...) {
-        lock.lock();
+        mutex.lock();
         cache.erase(index);
         tileReady.notify_all();
         throw;
     }
-    lock.lock();
+    mutex.lock();
     if (const auto entry = cache.find(index); entry != cache.end())
         entry->second.tile = tile; // absent when the checker was disabled meanwhile
     tileReady.notify_all();
@@ -248,15 +248,16 @@ MultiTileOcclusionChecker::TilePointer MultiTileOcclusionChecker::produceTile(st
 }
 
 MultiTileOcclusionChecker::TilePointer
-MultiTileOcclusionChecker::getTile(std::int64_t index, const std::function<std::vector<std::int64_t>()>& rayTiles)
+MultiTileOcclusionChecker::getTile(const TileCoordinate& tile, const std::function<std::vector<std::int64_t>()>& rayTiles)
 {
+    const std::int64_t index = indexOf(tile);
     std::unique_lock lock(mutex);
     const auto found = cache.find(index);
     if (found == cache.end()) {
-        TilePointer tile = produceTile(index, lock);
-        if (!tile)
+        TilePointer produced = produceTile(index);
+        if (!produced)
             throw std::logic_error("tile appeared out of nowhere");
-        return tile;
+        return produced;
     }
     if (found->second.tile) {
         if (found->second.age > 0)
@@ -282,7 +283,7 @@ MultiTileOcclusionChecker::getTile(std::int64_t index, const std::function<std::
         if (!promised.empty()) {
             const std::int64_t next = *promised.begin();
             promised.erase(promised.begin());
-            produceTile(next, lock);
+            produceTile(next);
         } else {
             tileReady.wait(lock);
         }
@@ -337,15 +338,14 @@ OcclusionResult MultiTileOcclusionChecker::checkRay(Eigen::Vector3d from, Eigen:
     };
     for (;;) {
         const TileCoordinate tile = tileOf(from);
-        const std::int64_t index = indexOf(tile);
         TilePointer& checker = tiles[tile];
         if (!checker)
-            checker = getTile(index, rayTiles);
+            checker = getTile(tile, rayTiles);
         if (tile == endTile)
             return checker->checkRay(from, to);
         const Eigen::Vector3d exit = borderExit(tile, from, d3);
-        // Tested up to just past the border: the single-tile test leaves out the cell under the
-        // lower end, which then lies in the next tile, so the last cell of this stretch is tested.
+        // Tested up to just past the border: stopping short of it would skip this tile's last cell,
+        // since the single-tile test leaves out the cell under the lower end (a missed occluder).
         if (exit != from && checker->checkRay(from, exit + epsilon * d3) == OcclusionResult::Occluded)
             return OcclusionResult::Occluded;
         from = exit + epsilon * d3;

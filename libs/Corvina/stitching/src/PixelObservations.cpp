@@ -7,8 +7,9 @@
 
 namespace corv::stitching {
 
-std::int64_t borderDistance(const Eigen::Vector2d& imagePoint, std::int64_t width, std::int64_t height,
-                            std::uint8_t maskValue)
+template <class T>
+std::int64_t PixelObservations<T>::borderDistance(const Eigen::Vector2d& imagePoint, std::int64_t width,
+                                                  std::int64_t height, std::uint8_t maskValue)
 {
     const auto px = static_cast<std::int64_t>(std::round(imagePoint.x()));
     const auto py = static_cast<std::int64_t>(std::round(imagePoint.y()));
@@ -24,9 +25,9 @@ std::int64_t borderDistance(const Eigen::Vector2d& imagePoint, std::int64_t widt
 template <class T>
 PixelObservations<T>::PixelObservations(std::vector<CameraIndexPlane>& cameraIndexPlanes, Blender<T>& blender,
                                         std::size_t candidateCount, bool candidateCountSet, int mappingMode)
-    : cameraIndexPlanes_(cameraIndexPlanes), blender_(blender),
-      candidateCount_(std::max(candidateCount, blender.layerCount())), candidateCountSet_(candidateCountSet),
-      useNadirWeights_(blender.usesNadirRanking()), capacity_(blender.layerCount()), mappingMode_(mappingMode)
+    : cameraIndexPlanes(cameraIndexPlanes), blender(blender),
+      candidateCount(std::max(candidateCount, blender.layerCount())), candidateCountSet(candidateCountSet),
+      useNadirWeights(blender.usesNadirRanking()), capacity(blender.layerCount()), mappingMode(mappingMode)
 {
 }
 
@@ -37,19 +38,20 @@ bool PixelObservations<T>::addObservation(std::size_t row, std::size_t col, cons
                                           std::uint8_t maskValue)
 {
     const std::int64_t b = borderDistance(imagePoint, width, height, maskValue);
-    if (useNadirWeights_) {
-        nadirCosines_.push_back(viewDirection.z());
+    if (useNadirWeights) {
+        nadirCosines.push_back(viewDirection.z());
         const auto diagonal = static_cast<std::int64_t>(std::sqrt(static_cast<double>(width * width + height * height)));
         const double r = diagonal > 0 ? 2.0 * static_cast<double>(b) / static_cast<double>(diagonal) : 0.0;
-        borderWeights_.push_back(std::max(0.001, std::min(1.0, r)));
+        borderWeights.push_back(std::max(0.001, std::min(1.0, r)));
     } else {
-        borderWeights_.push_back(static_cast<double>(b));
+        borderWeights.push_back(static_cast<double>(b));
     }
-    if (count_ < cameraIndexPlanes_.size())
-        cameraIndexPlanes_[count_](static_cast<Eigen::Index>(row), static_cast<Eigen::Index>(col)) = cameraId;
-    distances_.push_back(distance);
-    ++count_;
-    return count_ == capacity_;
+    // an observation beyond the planes (more offered than layers) would write past them
+    if (count < cameraIndexPlanes.size())
+        cameraIndexPlanes[count](static_cast<Eigen::Index>(row), static_cast<Eigen::Index>(col)) = cameraId;
+    distances.push_back(distance);
+    ++count;
+    return count == capacity;
 }
 
 template <class T>
@@ -65,11 +67,11 @@ bool PixelObservations<T>::addObservation(std::size_t row, std::size_t col, cons
 template <class T>
 void PixelObservations<T>::finishPixel(std::size_t row, std::size_t col)
 {
-    blender_.computePixelWeights(row, col, distances_, nadirCosines_, borderWeights_);
-    distances_.clear();
-    nadirCosines_.clear();
-    borderWeights_.clear();
-    count_ = 0;
+    blender.computePixelWeights(row, col, distances, nadirCosines, borderWeights);
+    distances.clear();
+    nadirCosines.clear();
+    borderWeights.clear();
+    count = 0;
 }
 
 template class PixelObservations<std::uint8_t>;

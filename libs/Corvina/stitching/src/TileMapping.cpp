@@ -97,7 +97,7 @@ ObservationSelection TileMappingContext<T, Ground>::selectObservations(const Cam
                                                                        std::int64_t row, std::int64_t col,
                                                                        const Eigen::Vector2d& groundXY)
 {
-    return selectWith(candidates, row, col, groundXY, query_, inputs_, observations_.mappingMode(),
+    return selectWith(candidates, row, col, groundXY, query_, inputs_, observations_.mappingMode,
                       [&](const Eigen::Vector3d& point, const Eigen::Vector2d& pixel, std::uint64_t id,
                           const geocamera::GeolocatedCamera& camera, double distance, std::uint8_t maskValue) {
                           return recordObservation(row, col, point, pixel, id, camera, distance, maskValue);
@@ -109,7 +109,7 @@ ObservationSelection TileMappingContext<T, Ground>::selectObservations(const Two
                                                                        std::int64_t row, std::int64_t col,
                                                                        const Eigen::Vector2d& groundXY)
 {
-    return selectWith(candidates, row, col, groundXY, query_, inputs_, observations_.mappingMode(),
+    return selectWith(candidates, row, col, groundXY, query_, inputs_, observations_.mappingMode,
                       [&](const Eigen::Vector3d& point, const Eigen::Vector2d& pixel, std::uint64_t id,
                           const geocamera::GeolocatedCamera& camera, double distance, std::uint8_t maskValue) {
                           return recordObservation(row, col, point, pixel, id, camera, distance, maskValue);

@@ -165,6 +165,7 @@ void runComposition(image::Image<T>& output, const CameraMap& cameras,
                 gpuDone = status == static_cast<int>(Status::Success) || status == static_cast<int>(Status::Cancelled);
                 if (!result.message.empty())
                     report.gpuFailureReason = result.message;
+                report.panSharpeningApplied = panSharpener.used.load();
             } catch (const std::exception& error) {
                 CORV_LOG(log::Notice) << "GPU processing failed: " << error.what();
                 report.gpuFailureReason = vulkanResultName(error).value_or("Unknown GPU failure reason");
@@ -173,7 +174,6 @@ void runComposition(image::Image<T>& output, const CameraMap& cameras,
                 report.gpuFailureReason = "Unknown GPU failure reason";
             }
             report.gpuSucceeded = gpuDone;
-            report.panSharpeningApplied = panSharpener.used.load();
             if (!gpuDone) {
                 if (useGpu == GpuUsage::Yes) {
                     status = static_cast<int>(Status::GpuFailed);

@@ -41,7 +41,8 @@ void sizeLike(Band& band, std::int64_t rows, std::int64_t cols)
 }
 
 // Linear and Window share the two-layer mix: integer types round; for float a NaN layer (no camera)
-// yields the other layer's value, NaN only when both are.
+// yields the other layer's value, NaN only when both are. Linear too: the plain weighted sum would
+// blank a pixel wherever one of its two cameras has no value, losing the other camera's.
 template <class T>
 void blendTwoLayers(const std::vector<image::Image<T>>& layers, const std::vector<WeightPlane>& planes,
                     image::Image<T>& output)

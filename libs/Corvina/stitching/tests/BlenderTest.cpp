@@ -1,6 +1,7 @@
 #include "stitching/Blender.h"
 
 #include "BlenderProbe.h"
+#include "PixelObservationsProbe.h"
 #include "stitching/PixelObservations.h"
 
 #include <opencv2/core.hpp>
@@ -212,7 +213,7 @@ TEST(PixelObservations, BorderDistanceAndMask)
         {{100, 300}, 200, 100}, // b <= 127: unchanged
     };
     for (const auto& c : cases)
-        EXPECT_EQ(borderDistance(c.point, c.point.x() < 1 ? 100 : 1000, c.point.x() < 1 ? 80 : 1000, c.mask),
+        EXPECT_EQ(PixelObservationsProbe::borderDistance(c.point, c.point.x() < 1 ? 100 : 1000, c.point.x() < 1 ? 80 : 1000, c.mask),
                   c.expected)
             << c.point.transpose();
 }
@@ -222,17 +223,17 @@ TEST(PixelObservations, FillsPlanesAndHandsWeightsToTheBlender)
     BlenderNadirs<std::uint8_t> blender(1, 1, 2);
     std::vector<CameraIndexPlane> cameras(2, CameraIndexPlane::Constant(1, 1, -1));
     PixelObservations<std::uint8_t> observations(cameras, blender, 1, false, 0);
-    EXPECT_EQ(observations.candidateCount(), 2u);
-    EXPECT_TRUE(observations.useNadirWeights());
-    EXPECT_FALSE(observations.addObservation(0, 0, {0.4, 10}, 100, 80, {0, 0, 1}, 7, 2.0, 255));
-    EXPECT_DOUBLE_EQ(observations.borderWeights()[0], 0.001);
-    EXPECT_TRUE(observations.addObservation(0, 0, {50, 40}, 100, 80, {0, 0, 1}, 9, 3.0, 255));
-    EXPECT_DOUBLE_EQ(observations.borderWeights()[1], 2.0 * 40 / 128); // diagonal 128
+    EXPECT_EQ(observations.candidateCount, 2u);
+    EXPECT_TRUE(observations.useNadirWeights);
+    EXPECT_FALSE(PixelObservationsProbe::addObservation(observations, 0, 0, {0.4, 10}, 100, 80, {0, 0, 1}, 7, 2.0, 255));
+    EXPECT_DOUBLE_EQ(observations.borderWeights[0], 0.001);
+    EXPECT_TRUE(PixelObservationsProbe::addObservation(observations, 0, 0, {50, 40}, 100, 80, {0, 0, 1}, 9, 3.0, 255));
+    EXPECT_DOUBLE_EQ(observations.borderWeights[1], 2.0 * 40 / 128); // diagonal 128
     EXPECT_EQ(cameras[0](0, 0), 7);
     EXPECT_EQ(cameras[1](0, 0), 9);
     observations.finishPixel(0, 0);
-    EXPECT_EQ(observations.count(), 0u);
-    EXPECT_TRUE(observations.distances().empty());
+    EXPECT_EQ(observations.count, 0u);
+    EXPECT_TRUE(observations.distances.empty());
     EXPECT_EQ(blender.weightPlanes()[0](0, 0), 104); // 0.001 : 0.625
     EXPECT_EQ(blender.weightPlanes()[1](0, 0), 65430);
 }
@@ -258,8 +259,8 @@ TEST(PixelObservations, NadirBlendFollowsOpenCvFeatherBlender)
     PixelObservations<std::uint8_t> observations(cameras, blender, 2, false, 0);
     for (int r = 0; r < rows; ++r)
         for (int c = shift; c < cols; ++c) {
-            observations.addObservation(r, c, {c + 0.5, r + 0.5}, cols, rows, {0, 0, 1}, 0, 0.0, 255);
-            observations.addObservation(r, c, {c - shift + 0.5, r + 0.5}, cols, rows, {0, 0, 1}, 1, 0.0, 255);
+            PixelObservationsProbe::addObservation(observations, r, c, {c + 0.5, r + 0.5}, cols, rows, {0, 0, 1}, 0, 0.0, 255);
+            PixelObservationsProbe::addObservation(observations, r, c, {c - shift + 0.5, r + 0.5}, cols, rows, {0, 0, 1}, 1, 0.0, 255);
             observations.finishPixel(r, c);
         }
     const std::vector layers = {constantLayer<std::uint8_t>(rows, width, 1, 100),

@@ -253,7 +253,7 @@ TEST(TileMapping, FallbackSearchRecordsOnlyCamerasThatSeeThePoint)
     // no height at the top-left pixel: nothing visible
     PixelObservations<std::uint8_t> empty(planes, blender, 2, false, 0);
     searchFallbackObservations(0, 0, *scene.ground, candidates, empty, coverage);
-    EXPECT_EQ(empty.count(), 0u);
+    EXPECT_EQ(empty.count, 0u);
 }
 
 TEST(TileMapping, SelectionStatisticsCountEveryPixelOnce)
@@ -295,7 +295,7 @@ TEST(TileMapping, FallbackSearchOnTheMeshTakesTheFaceHeight)
     FootprintMap coverage;
     const std::vector<SampleCandidate> candidates = {{9, below.get(), 1}, {1, scene.owned[0].get(), 2}};
     searchFallbackObservations(2, 3, ground, candidates, recorder, coverage);
-    EXPECT_EQ(recorder.count(), 1u);
+    EXPECT_EQ(recorder.count, 1u);
     EXPECT_EQ(planes[0](2, 3), 1);
     EXPECT_EQ(coverage.count(9), 0u);
     // the point lies 100 - 0.35 below camera 1 and 1.5 west, 2.5 north of it
@@ -305,7 +305,7 @@ TEST(TileMapping, FallbackSearchOnTheMeshTakesTheFaceHeight)
     // off the mesh: nothing
     PixelObservations<std::uint8_t> empty(planes, blender, 2, false, 0);
     searchFallbackObservations(2, 0, ground, candidates, empty, coverage);
-    EXPECT_EQ(empty.count(), 0u);
+    EXPECT_EQ(empty.count, 0u);
 }
 
 TEST(TileMapping, SampleSelectionDropsOccludedCamerasAndStopsWhenFull)

@@ -90,8 +90,6 @@ public:
     OcclusionResult checkRay(Eigen::Vector3d from, Eigen::Vector3d to, TileMap& tiles);
     // The tick between output tiles.
     void ageCache();
-    // The colour balancing's name for the tick.
-    void reportCacheUsage() { ageCache(); }
     // The height pyramid of a tile for the debug output, levels 0 to 5: heights as one-band float
     // images (NaN where a level has no height) and each level's pixel-to-world transform. A tile
     // that is not cached is loaded for this call only, under the checker's lock.
@@ -126,10 +124,11 @@ private:
     std::vector<std::int64_t> tilesAlongRay(Eigen::Vector3d from, const Eigen::Vector3d& to) const;
     // The cached tile, loading it when absent. While another thread loads it, the caller loads the
     // tiles that waiting threads announced (rayTiles() gives those of the caller's own ray).
-    TilePointer getTile(std::int64_t index, const std::function<std::vector<std::int64_t>()>& rayTiles);
-    // Under the lock (given held, returned held): loads an absent tile into the cache, evicting an
-    // old one first when the cache is full; null when the index is cached or being loaded.
-    TilePointer produceTile(std::int64_t index, std::unique_lock<std::mutex>& lock);
+    TilePointer getTile(const TileCoordinate& tile, const std::function<std::vector<std::int64_t>()>& rayTiles);
+    // Under the lock (given held, returned held, also when loading throws): loads an absent tile
+    // into the cache, evicting an old one first when the cache is full; null when the index is
+    // cached or being loaded.
+    TilePointer produceTile(std::int64_t index);
     TilePointer loadTile(std::int64_t index) const;
     // Under the lock: logs the cache's size, its tiles fetched since the last tick (returned) and
     // the high water mark, and at DEBUG, when some are fresh, a map of the tile ages.
@@ -148,6 +147,7 @@ private:
     std::vector<std::int64_t> evictionOrder; // candidates, the last goes first
     std::unordered_set<std::int64_t> promised; // tiles a waiting thread's ray will need
     std::uint64_t highWaterMark = 10;
+    // Atomic: checkRay and tilesAlongRay read it without the lock while setEnabled may write it.
     std::atomic<bool> enabled{true};
 };
 

@@ -27,44 +27,37 @@ public:
                       std::size_t candidateCount, bool candidateCountSet, int mappingMode);
 
     // Records one camera; true when the pixel has as many observations as the blender has layers.
-    // imagePoint: (x, y) in the camera image of width × height pixels; viewDirection's third
-    // component is the cosine to the vertical; maskValue 255 where the camera has no mask.
-    bool addObservation(std::size_t row, std::size_t col, const Eigen::Vector2d& imagePoint, std::int64_t width,
-                        std::int64_t height, const Eigen::Vector3d& viewDirection, int cameraId, double distance,
-                        std::uint8_t maskValue);
+    // imagePoint: (x, y) in the camera image; viewDirection's third component is the cosine to the
+    // vertical; maskValue 255 where the camera has no mask.
     bool addObservation(std::size_t row, std::size_t col, const Eigen::Vector2d& imagePoint,
                         const geocamera::GeolocatedCamera& camera, const Eigen::Vector3d& viewDirection, int cameraId,
                         double distance, std::uint8_t maskValue);
     // Hands the pixel's observations to the blender's weights and starts the next pixel.
     void finishPixel(std::size_t row, std::size_t col);
 
-    std::size_t candidateCount() const { return candidateCount_; }
-    bool candidateCountSet() const { return candidateCountSet_; }
-    bool useNadirWeights() const { return useNadirWeights_; }
-    std::size_t capacity() const { return capacity_; }
-    int mappingMode() const { return mappingMode_; }
-    std::size_t count() const { return count_; }
-    const std::vector<double>& distances() const { return distances_; }
-    const std::vector<double>& nadirCosines() const { return nadirCosines_; }
-    const std::vector<double>& borderWeights() const { return borderWeights_; }
+    std::vector<CameraIndexPlane>& cameraIndexPlanes;
+    Blender<T>& blender;
+    std::size_t candidateCount;
+    bool candidateCountSet;
+    bool useNadirWeights;
+    std::size_t capacity;
+    int mappingMode;
+    std::size_t count = 0;
+    std::vector<double> distances;
+    std::vector<double> nadirCosines;
+    std::vector<double> borderWeights;
 
 private:
-    std::vector<CameraIndexPlane>& cameraIndexPlanes_;
-    Blender<T>& blender_;
-    std::size_t candidateCount_;
-    bool candidateCountSet_;
-    bool useNadirWeights_;
-    std::size_t capacity_;
-    int mappingMode_;
-    std::size_t count_ = 0;
-    std::vector<double> distances_;
-    std::vector<double> nadirCosines_;
-    std::vector<double> borderWeights_;
-};
+    friend struct PixelObservationsProbe; // the tests' image sizes without a camera
 
-// Distance in pixels from the rounded image point to the nearest image border, modulated by the
-// camera's mask value (255: no mask).
-std::int64_t borderDistance(const Eigen::Vector2d& imagePoint, std::int64_t width, std::int64_t height,
-                            std::uint8_t maskValue);
+    // The same for an image of width × height pixels.
+    bool addObservation(std::size_t row, std::size_t col, const Eigen::Vector2d& imagePoint, std::int64_t width,
+                        std::int64_t height, const Eigen::Vector3d& viewDirection, int cameraId, double distance,
+                        std::uint8_t maskValue);
+    // Distance in pixels from the rounded image point to the nearest image border, modulated by
+    // the camera's mask value (255: no mask).
+    static std::int64_t borderDistance(const Eigen::Vector2d& imagePoint, std::int64_t width, std::int64_t height,
+                                       std::uint8_t maskValue);
+};
 
 } // namespace corv::stitching
