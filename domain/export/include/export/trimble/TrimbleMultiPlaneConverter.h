@@ -20,18 +20,15 @@ namespace application::exports {
 // or not at all: a run stopped before the grid is done leaves none.
 class TrimbleMultiPlaneConverter : public QObject {
     Q_OBJECT
-public:
     // The lowest finite float: the benchmark's height is read from the surface model.
     static constexpr float kElevationFromDsm = -3.4028235e38f;
 
+public:
     TrimbleMultiPlaneConverter(QString benchmarkFile, QString boundaryFile, QString dsmFile, QString outputFile,
                                float benchmarkElevation = kElevationFromDsm);
     ~TrimbleMultiPlaneConverter() override;
 
     void generate();
-    bool isRunning() const;
-    Workflow* workflow() const { return conversion.get(); }
-    QString outputFile() const { return output; }
 
 signals:
     // A boundary vertex lies outside the surface model (from the worker thread).
@@ -41,6 +38,9 @@ signals:
     void generationFinished(bool result);
 
 private:
+    // Tests follow the run through its workflow.
+    friend struct TrimbleMultiPlaneConverterProbe;
+
     bool openInputs(WorkflowTask& task);
     bool writeMasterBenchmark(WorkflowTask& task);
     bool writeBoundary(WorkflowTask& task);
@@ -48,13 +48,13 @@ private:
     bool writeGrid(WorkflowTask& task);
     void onWorkflowFinished();
 
-    QString benchmark;
-    QString boundary;
-    QString dsm;
-    QString output;
-    float elevation;
+    QString benchmarkFile;
+    QString boundaryFile;
+    QString dsmFile;
+    QString outputFile;
+    float benchmarkElevation;
     std::unique_ptr<exportTrimble::MultiPlaneFile> file;
-    std::unique_ptr<Workflow> conversion;
+    std::unique_ptr<Workflow> workflow;
 };
 
 } // namespace application::exports
