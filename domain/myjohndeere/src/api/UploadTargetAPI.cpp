@@ -18,6 +18,8 @@ namespace urls = helpers::urlGenerator;
 namespace {
 
 const char* kLog = "UploadTargetAPI: ";
+// A listing ends with OTHER_ERROR rather than read more pages than this.
+constexpr int kMaxPages = 1000;
 
 // The records of one listing: elements passing the type test, read in reply order.
 template <class T>
