@@ -230,14 +230,12 @@ void BasemapLayerBackend::exitMode()
     const auto project = ProjectService::instance()->currentProject();
     if (!project)
         return;
-    if (project->projectState() == application::ProjectState::BOUNDARY) {
-        project->setProjectState(application::ProjectState::BASEMAP_LAYER);
-        return;
+    if (project->projectState() != application::ProjectState::BOUNDARY) {
+        emit aboutToExit();
+        if (BoundaryLayer* boundaries = project->boundaryLayer())
+            boundaries->unselectBoundaryItem();
     }
-    emit aboutToExit();
-    if (BoundaryLayer* boundaries = project->boundaryLayer())
-        boundaries->unselectBoundaryItem();
-    project->setProjectState(application::ProjectState::DEFAULT);
+    project->goToNextProjectState();
 }
 
 void BasemapLayerBackend::startBoundaryCreation()
