@@ -20,10 +20,10 @@ namespace application::exports {
 // or not at all: a run stopped before the grid is done leaves none.
 class TrimbleMultiPlaneConverter : public QObject {
     Q_OBJECT
+public:
     // The lowest finite float: the benchmark's height is read from the surface model.
     static constexpr float kElevationFromDsm = -3.4028235e38f;
 
-public:
     TrimbleMultiPlaneConverter(QString benchmarkFile, QString boundaryFile, QString dsmFile, QString outputFile,
                                float benchmarkElevation = kElevationFromDsm);
     ~TrimbleMultiPlaneConverter() override;
