@@ -21,6 +21,40 @@ const char* kLog = "UploadTargetAPI: ";
 // A listing ends with OTHER_ERROR rather than read more pages than this.
 constexpr int kMaxPages = 1000;
 
+// The records of the listings, each read from one element that passed its type test.
+entities::Organization readOrganization(const QJsonObject& object)
+{
+    return {jsonParser::name(object), jsonParser::id(object), jsonParser::isMember(object),
+            jsonParser::isEnabled(object), false};
+}
+
+entities::Partnership readPartnership(const QJsonObject& object)
+{
+    entities::Partnership record;
+    record.id = jsonParser::selfUuid(object);
+    record.fromOrganizationId = jsonParser::partnershipOrganizationId(object, 1);
+    record.toOrganizationId = jsonParser::partnershipOrganizationId(object, 2);
+    record.status = jsonParser::partnershipStatus(object);
+    return record;
+}
+
+entities::Client readClient(const QJsonObject& object)
+{
+    return {jsonParser::name(object), jsonParser::uuid(object), jsonParser::isArchived(object)};
+}
+
+entities::Farm readFarm(const QJsonObject& object)
+{
+    return {jsonParser::name(object), jsonParser::uuid(object), jsonParser::clientIdFromClientUri(object),
+            jsonParser::isArchived(object)};
+}
+
+entities::Field readField(const QJsonObject& object)
+{
+    return {jsonParser::name(object), jsonParser::uuid(object), jsonParser::lastModifiedTime(object),
+            jsonParser::isArchived(object)};
+}
+
 // The records of one listing: elements passing the type test, read in reply order.
 template <class T>
 QList<T> records(const QJsonArray& items, bool (*test)(const QJsonObject&), T (*read)(const QJsonObject&))
@@ -127,7 +161,7 @@ void UploadTargetAPI::getAccountName(QObject* context, NameCallback callback)
 void UploadTargetAPI::getOrganizations(QObject* context, ListCallback<entities::Organization> callback)
 {
     getItems(context, {}, urls::organizationsUrl(),
-             listing<entities::Organization>(std::move(callback), jsonParser::isOrganization, jsonParser::organization));
+             listing<entities::Organization>(std::move(callback), jsonParser::isOrganization, readOrganization));
 }
 
 void UploadTargetAPI::getPartnerships(QObject* context, ListCallback<entities::Partnership> callback)
@@ -139,7 +173,7 @@ void UploadTargetAPI::getPartnerships(QObject* context, ListCallback<entities::P
         }
         QList<entities::Partnership> list;
         for (const auto& record :
-             records<entities::Partnership>(items, jsonParser::isAcceptedPartnership, jsonParser::partnership))
+             records<entities::Partnership>(items, jsonParser::isAcceptedPartnership, readPartnership))
             if (!record.id.isNull() && !record.fromOrganizationId.isEmpty() && !record.toOrganizationId.isEmpty())
                 list.append(record);
         callback(GenericStatus::SUCCESS, list);
@@ -176,21 +210,21 @@ void UploadTargetAPI::getClients(const QString& organizationId, QObject* context
                                  ListCallback<entities::Client> callback)
 {
     getItems(context, {}, urls::clientsUrl(organizationId),
-             listing<entities::Client>(std::move(callback), jsonParser::isClient, jsonParser::client));
+             listing<entities::Client>(std::move(callback), jsonParser::isClient, readClient));
 }
 
 void UploadTargetAPI::getFarms(const QString& organizationId, const QUuid& clientId, QObject* context,
                                ListCallback<entities::Farm> callback)
 {
     getItems(context, {}, urls::farmsUrl(organizationId, clientId),
-             listing<entities::Farm>(std::move(callback), jsonParser::isFarm, jsonParser::farm));
+             listing<entities::Farm>(std::move(callback), jsonParser::isFarm, readFarm));
 }
 
 void UploadTargetAPI::getFields(const QString& organizationId, const QUuid& farmId, QObject* context,
                                 ListCallback<entities::Field> callback)
 {
     getItems(context, {}, urls::fieldsUrl(organizationId, farmId),
-             listing<entities::Field>(std::move(callback), jsonParser::isField, jsonParser::field));
+             listing<entities::Field>(std::move(callback), jsonParser::isField, readField));
 }
 
 void UploadTargetAPI::getBoundaryNames(const QString& organizationId, const QUuid& fieldId, QObject* context,
