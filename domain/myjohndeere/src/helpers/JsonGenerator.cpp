@@ -76,9 +76,9 @@ QString mimeTypeText(MapLayerMimeType mimeType)
     case MapLayerMimeType::TIFF: return QStringLiteral("image/tiff");
     default: return QStringLiteral("application/zip");
     }
+}
 
 } // namespace
-}
 
 QJsonObject mapLayerSummary(const QJsonArray& links, const QString& title, const QString& text, MapLayerType type,
                             const QJsonArray& metadata, const QString& dateCreated)
