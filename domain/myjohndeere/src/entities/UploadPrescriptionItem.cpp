@@ -76,11 +76,6 @@ bool UploadPrescriptionItem::isValidShapefileName(const QString& name)
 
 bool UploadPrescriptionItem::validShapefileName() const { return isValidShapefileName(m_shapefileName); }
 
-QString UploadPrescriptionItem::uploadLayerName() const
-{
-    return m_operationLayer ? m_operationLayer->displayName() : QString();
-}
-
 void UploadPrescriptionItem::onLayerChanged()
 {
     auto* operation = qobject_cast<OperationLayer*>(layer());
