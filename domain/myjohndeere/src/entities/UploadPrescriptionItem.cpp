@@ -120,7 +120,8 @@ bool UploadPrescriptionItem::createExportFolders()
     // The name becomes a folder that is removed and made again: only one plain component.
     if (!validShapefileName() || tempFilePath().isEmpty())
         return false;
-    return exportPaths(tempFilePath(), m_shapefileName, uploadLayerName()).createFolders();
+    return exportPaths(tempFilePath(), m_shapefileName, m_operationLayer ? m_operationLayer->displayName() : QString())
+        .createFolders();
 }
 
 void UploadPrescriptionItem::createShapefileData()
