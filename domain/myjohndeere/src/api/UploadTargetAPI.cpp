@@ -4,6 +4,7 @@
 #include "cloud/helpers/RequestHelper.h"
 #include "myjohndeere/helpers/Endpoints.h"
 #include "myjohndeere/helpers/JsonParser.h"
+#include "RecordReaders.h"
 #include "utils/Log.h"
 
 #include <QPointer>
@@ -14,46 +15,17 @@ using cloud::GenericStatus;
 using cloud::entities::CloudRequest;
 namespace jsonParser = helpers::jsonParser;
 namespace urls = helpers::urlGenerator;
+using records::readClient;
+using records::readFarm;
+using records::readField;
+using records::readOrganization;
+using records::readPartnership;
 
 namespace {
 
 const char* kLog = "UploadTargetAPI: ";
 // A listing ends with OTHER_ERROR rather than read more pages than this.
 constexpr int kMaxPages = 1000;
-
-// The records of the listings, each read from one element that passed its type test.
-entities::Organization readOrganization(const QJsonObject& object)
-{
-    return {jsonParser::name(object), jsonParser::id(object), jsonParser::isMember(object),
-            jsonParser::isEnabled(object), false};
-}
-
-entities::Partnership readPartnership(const QJsonObject& object)
-{
-    entities::Partnership record;
-    record.id = jsonParser::selfUuid(object);
-    record.fromOrganizationId = jsonParser::partnershipOrganizationId(object, 1);
-    record.toOrganizationId = jsonParser::partnershipOrganizationId(object, 2);
-    record.status = jsonParser::partnershipStatus(object);
-    return record;
-}
-
-entities::Client readClient(const QJsonObject& object)
-{
-    return {jsonParser::name(object), jsonParser::uuid(object), jsonParser::isArchived(object)};
-}
-
-entities::Farm readFarm(const QJsonObject& object)
-{
-    return {jsonParser::name(object), jsonParser::uuid(object), jsonParser::clientIdFromClientUri(object),
-            jsonParser::isArchived(object)};
-}
-
-entities::Field readField(const QJsonObject& object)
-{
-    return {jsonParser::name(object), jsonParser::uuid(object), jsonParser::lastModifiedTime(object),
-            jsonParser::isArchived(object)};
-}
 
 // The records of one listing: elements passing the type test, read in reply order.
 template <class T>
