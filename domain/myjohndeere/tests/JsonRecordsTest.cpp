@@ -12,7 +12,7 @@
 
 using namespace myjohndeere::entities;
 namespace jp = myjohndeere::helpers::jsonParser;
-namespace records = myjohndeere::api::records;
+namespace records = myjohndeere::api::recordReaders;
 namespace jg = myjohndeere::helpers::jsonGenerator;
 
 namespace {

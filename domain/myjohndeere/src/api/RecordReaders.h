@@ -5,7 +5,7 @@
 
 #include <QJsonObject>
 
-namespace myjohndeere::api::records {
+namespace myjohndeere::api::recordReaders {
 
 namespace jsonParser = helpers::jsonParser;
 
@@ -43,4 +43,4 @@ inline entities::Field readField(const QJsonObject& object)
             jsonParser::isArchived(object)};
 }
 
-} // namespace myjohndeere::api::records
+} // namespace myjohndeere::api::recordReaders

@@ -15,11 +15,11 @@ using cloud::GenericStatus;
 using cloud::entities::CloudRequest;
 namespace jsonParser = helpers::jsonParser;
 namespace urls = helpers::urlGenerator;
-using records::readClient;
-using records::readFarm;
-using records::readField;
-using records::readOrganization;
-using records::readPartnership;
+using recordReaders::readClient;
+using recordReaders::readFarm;
+using recordReaders::readField;
+using recordReaders::readOrganization;
+using recordReaders::readPartnership;
 
 namespace {
 
