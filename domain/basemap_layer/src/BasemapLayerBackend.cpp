@@ -36,13 +36,19 @@ constexpr int kObstacleVisualType = 4;
 using application::mixpanel::MixpanelEventType;
 using application::mixpanel::MixpanelProperty;
 
+// The analytics location: rounded to one decimal.
+double roundedToTenth(double value)
+{
+    return std::round(value * 10.0) * 0.1;
+}
+
 void sendCreatedEvent(ImageLayer* layer, const BasemapImportTaskParams& params, double gsd)
 {
     const QGeoRectangle bounds = helpers::coordinates::geometryGroupBoundingRectangle(params.geometry);
     const QVariant latitude =
-        bounds.isValid() ? QVariant(BasemapLayerBackend::roundedToTenth(bounds.center().latitude())) : QVariant();
+        bounds.isValid() ? QVariant(roundedToTenth(bounds.center().latitude())) : QVariant();
     const QVariant longitude =
-        bounds.isValid() ? QVariant(BasemapLayerBackend::roundedToTenth(bounds.center().longitude())) : QVariant();
+        bounds.isValid() ? QVariant(roundedToTenth(bounds.center().longitude())) : QVariant();
     const double hectares = corv::geometryio::totalUnionArea(params.geometry) / 10000.0;
     MixpanelEventsHelper::startEvent(MixpanelEventType::BASEMAP_LAYER_CREATED,
                                      {{MixpanelProperty::LAYER_NAME, layer->displayName()},
@@ -73,7 +79,7 @@ BasemapLayerBackend::~BasemapLayerBackend()
 
 double BasemapLayerBackend::roundedToTenth(double value)
 {
-    return std::round(value * 10.0) * 0.1;
+    return basemap_layer::roundedToTenth(value);
 }
 
 void BasemapLayerBackend::createLayer(const corv::geometry::GeometryGroup<corv::coordinates::LatLng>& geometry,
@@ -230,14 +236,12 @@ void BasemapLayerBackend::exitMode()
     const auto project = ProjectService::instance()->currentProject();
     if (!project)
         return;
-    if (project->projectState() == application::ProjectState::BOUNDARY) {
-        project->setProjectState(application::ProjectState::BASEMAP_LAYER);
-        return;
+    if (project->projectState() != application::ProjectState::BOUNDARY) {
+        emit aboutToExit();
+        if (BoundaryLayer* boundaries = project->boundaryLayer())
+            boundaries->unselectBoundaryItem();
     }
-    emit aboutToExit();
-    if (BoundaryLayer* boundaries = project->boundaryLayer())
-        boundaries->unselectBoundaryItem();
-    project->setProjectState(application::ProjectState::DEFAULT);
+    project->goToNextProjectState();
 }
 
 void BasemapLayerBackend::startBoundaryCreation()

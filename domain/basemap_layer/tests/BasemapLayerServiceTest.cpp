@@ -81,11 +81,11 @@ TEST(BasemapLayerService, BackEndKeptWhileDrawingABoundaryOnly)
     // Out to draw a boundary and back: the same back end; the saved overlay is not overwritten.
     GeometryItem preview(application::GeometryType::POLYGON);
     backend->setBasemapBufferPreview(&preview, true);
-    EXPECT_TRUE(backend->bufferPreviewShown());
+    EXPECT_TRUE(backend->basemapBufferPreview() && backend->basemapAddBuffer());
     backend->startBoundaryCreation();
     project.overlay = "overlay while drawing";
     change(service, ProjectState::BASEMAP_LAYER, ProjectState::BOUNDARY);
-    EXPECT_FALSE(backend->bufferPreviewShown());
+    EXPECT_FALSE(backend->basemapBufferPreview() && backend->basemapAddBuffer());
     EXPECT_EQ(project.validators, 1);
     change(service, ProjectState::BOUNDARY, ProjectState::BASEMAP_LAYER);
     EXPECT_EQ(service.basemapLayerBackend(), backend.data());

@@ -53,6 +53,12 @@ using basemap_test::LogCapture;
 using basemap_test::SyntheticTileServer;
 using Group = corv::geometry::GeometryGroup<corv::coordinates::LatLng>;
 
+namespace basemap_layer {
+struct BasemapLayerBackendProbe {
+    static double roundedToTenth(double value) { return BasemapLayerBackend::roundedToTenth(value); }
+};
+} // namespace basemap_layer
+
 namespace {
 
 
@@ -188,7 +194,7 @@ TEST(BasemapLayerBackend, BufferPreviewSignalsOnlyOnChange)
     backend.setBasemapBufferPreview(&item, true);
     EXPECT_EQ(preview.count(), 2);
     EXPECT_EQ(buffer.count(), 2);
-    EXPECT_TRUE(backend.bufferPreviewShown());
+    EXPECT_TRUE(backend.basemapBufferPreview() && backend.basemapAddBuffer());
 }
 
 TEST(BasemapLayerBackend, RefusesEmptyGeometryAndMissingProject)
@@ -208,8 +214,8 @@ TEST(BasemapLayerBackend, RefusesEmptyGeometryAndMissingProject)
 
 TEST(BasemapLayerBackend, AnalyticsLocationIsRoundedToATenth)
 {
-    EXPECT_NEAR(BasemapLayerBackend::roundedToTenth(46.5237), 46.5, 1e-12);
-    EXPECT_NEAR(BasemapLayerBackend::roundedToTenth(-6.56), -6.6, 1e-12);
+    EXPECT_NEAR(basemap_layer::BasemapLayerBackendProbe::roundedToTenth(46.5237), 46.5, 1e-12);
+    EXPECT_NEAR(basemap_layer::BasemapLayerBackendProbe::roundedToTenth(-6.56), -6.6, 1e-12);
 }
 
 // Two ticked boundaries with the buffer on: the capture and import make a basemap layer of the

@@ -2,6 +2,7 @@
 // byte-identical to its source (cmp), the document beside them, the chosen folder opened, busy
 // state and analytics closed; the missing-file and free-space questions; a cancel writes no document.
 #include "export/project/ProjectExport.h"
+#include "../src/project/ProjectExportListing.h"
 
 #include "ExportFileChecks.h"
 #include "ProjectFixture.h"

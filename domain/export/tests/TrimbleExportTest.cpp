@@ -30,6 +30,12 @@
 #include <atomic>
 #include <sstream>
 
+namespace application::exports {
+struct TrimbleMultiPlaneConverterProbe {
+    static Workflow* workflow(const TrimbleMultiPlaneConverter& converter) { return converter.workflow.get(); }
+};
+} // namespace application::exports
+
 using corv::geometryio::BoostMultiPolygon;
 using corv::geometryio::BoostPoint;
 using corv::geometryio::BoostPolygon;
@@ -211,9 +217,9 @@ TEST_F(TrimbleConverterTest, WritesTheWholeFileFromTheSavedItems)
     EXPECT_EQ(boundaryLines, 5);
     EXPECT_GT(all, 1000);
     // Five steps ran: inputs, benchmark, boundary, value range, grid.
-    ASSERT_NE(converter.workflow(), nullptr);
-    EXPECT_EQ(converter.workflow()->report().succeeded, 5);
-    EXPECT_EQ(converter.workflow()->report().result(), application::Result::SUCCESS);
+    ASSERT_NE(application::exports::TrimbleMultiPlaneConverterProbe::workflow(converter), nullptr);
+    EXPECT_EQ(application::exports::TrimbleMultiPlaneConverterProbe::workflow(converter)->report().succeeded, 5);
+    EXPECT_EQ(application::exports::TrimbleMultiPlaneConverterProbe::workflow(converter)->report().result(), application::Result::SUCCESS);
 }
 
 // A benchmark height given to the converter is written as it is; the surface's is used otherwise.
@@ -265,7 +271,7 @@ TEST_F(TrimbleConverterTest, CancelDuringTheGridStillWritesTheWholeFile)
             if (done <= 0.45f || cancelled.exchange(true))
                 return;
             const bool gui = QThread::currentThread() == QCoreApplication::instance()->thread();
-            QMetaObject::invokeMethod(converter.workflow(), &Workflow::cancel,
+            QMetaObject::invokeMethod(application::exports::TrimbleMultiPlaneConverterProbe::workflow(converter), &Workflow::cancel,
                                       gui ? Qt::DirectConnection : Qt::BlockingQueuedConnection);
         },
         Qt::DirectConnection);
@@ -273,7 +279,7 @@ TEST_F(TrimbleConverterTest, CancelDuringTheGridStillWritesTheWholeFile)
     ASSERT_TRUE(finished.wait(60000));
     QObject::disconnect(connection);
     EXPECT_TRUE(cancelled);
-    EXPECT_EQ(converter.workflow()->report().result(), application::Result::CANCELLED);
+    EXPECT_EQ(application::exports::TrimbleMultiPlaneConverterProbe::workflow(converter)->report().result(), application::Result::CANCELLED);
     EXPECT_TRUE(finished.first().first().toBool()) << "a cancel is no failure";
     EXPECT_EQ(tillora::testing::readFile(output.toStdString()), whole);
 }
@@ -301,7 +307,7 @@ TEST_F(TrimbleConverterTest, InvalidBoundaryOrCancelLeavesNoFile)
         ASSERT_TRUE(finished.wait(60000));
         // Cancelled before the grid: no later step starts and no half-written file is left, and
         // the run counts as finished (the user cancelled it), not failed.
-        EXPECT_EQ(converter.workflow()->report().result(), application::Result::CANCELLED);
+        EXPECT_EQ(application::exports::TrimbleMultiPlaneConverterProbe::workflow(converter)->report().result(), application::Result::CANCELLED);
         EXPECT_TRUE(finished.first().first().toBool()) << "a cancel is no failure";
         EXPECT_FALSE(QFile::exists(output));
     }
@@ -321,7 +327,7 @@ TEST_F(TrimbleConverterTest, DestroyedWhileRunningStopsAndLeavesNoFile)
     {
         application::exports::TrimbleMultiPlaneConverter converter(benchmark, boundary, dsm, output);
         converter.generate();
-        ASSERT_TRUE(converter.isRunning());
+        ASSERT_TRUE(application::exports::TrimbleMultiPlaneConverterProbe::workflow(converter)->isRunning());
     }
     QTest::qWait(100);
     EXPECT_FALSE(QFile::exists(output));

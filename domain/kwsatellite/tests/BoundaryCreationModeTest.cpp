@@ -149,7 +149,7 @@ TEST_F(BoundaryCreationModeTest, TooLargeBoundaryShowsItsMessageOnceAndFinishing
     EXPECT_EQ(project()->projectState(), ProjectState::DEFAULT);
 }
 
-TEST_F(BoundaryCreationModeTest, MissingBoundaryBackendReturnsToTheSatelliteScreen)
+TEST_F(BoundaryCreationModeTest, MissingBoundaryBackendStaysInBoundaryWithNothingConnected)
 {
     project()->setProjectState(ProjectState::SATELLITE_IMPORT);
     // The back end disappears before the mode sees the state change.
@@ -160,13 +160,13 @@ TEST_F(BoundaryCreationModeTest, MissingBoundaryBackendReturnsToTheSatelliteScre
                      });
     SatelliteService::instance()->startBoundaryCreation(Resolution::STANDARD);
     settle();
-    EXPECT_EQ(project()->projectState(), ProjectState::SATELLITE_IMPORT);
+    EXPECT_EQ(project()->projectState(), ProjectState::BOUNDARY);
     EXPECT_FALSE(kwsatellite::services::BoundaryCreationModeProbe::isActive(kwsatellite::services::SatelliteServiceProbe::boundaryCreationMode(*SatelliteService::instance())));
 }
 
 TEST_F(BoundaryCreationModeTest, ListenerRelaysEditsOnlyOutsideTheSatelliteScreens)
 {
-    kwsatellite::services::BoundaryChangeListener listener(project().get());
+    kwsatellite::services::BoundaryChangeListener listener(project());
     QSignalSpy modified(&listener, &kwsatellite::services::BoundaryChangeListener::boundaryModified);
 
     project()->setProjectState(ProjectState::SATELLITE_IMPORT);

@@ -27,6 +27,12 @@ using satellite_testing::waitFor;
 
 using Access = kwsatellite::services::SatelliteDataManagerTestAccess;
 
+namespace kwsatellite {
+struct OrdersImporterProbe {
+    static QString layerName(const AdaptedProviderItem& raster) { return OrdersImporter::layerName(raster); }
+};
+} // namespace kwsatellite
+
 namespace {
 
 struct PreviewRun {
@@ -371,7 +377,7 @@ TEST_F(SatelliteDataManagerTest, TheImporterNamesLayersAndRefusesWhatItCannotImp
         raster.captureDate = c.capture.toLocalTime();
         raster.orderName = c.order;
         raster.layerType = c.type;
-        EXPECT_EQ(OrdersImporter::layerName(raster), c.expected) << c.order.toStdString();
+        EXPECT_EQ(kwsatellite::OrdersImporterProbe::layerName(raster), c.expected) << c.order.toStdString();
     }
 
     // The local date names the layer: 23:30 UTC is the next day in Tokyo, the same day in New York.
@@ -382,7 +388,7 @@ TEST_F(SatelliteDataManagerTest, TheImporterNamesLayersAndRefusesWhatItCannotImp
         tzset();
         AdaptedProviderItem raster;
         raster.captureDate = lateUtc;
-        EXPECT_EQ(OrdersImporter::layerName(raster), QString::fromLatin1(date)) << tz;
+        EXPECT_EQ(kwsatellite::OrdersImporterProbe::layerName(raster), QString::fromLatin1(date)) << tz;
     }
     if (zone.isNull())
         qunsetenv("TZ");
@@ -400,7 +406,7 @@ TEST_F(SatelliteDataManagerTest, TheImporterNamesLayersAndRefusesWhatItCannotImp
             raster.captureDate = may17.toLocalTime();
             raster.orderName = QStringLiteral("春");
             raster.layerType = application::ImageLayerType::INDEX;
-            EXPECT_EQ(OrdersImporter::layerName(raster), QStringLiteral("2024-05-17、春、NDVI"));
+            EXPECT_EQ(kwsatellite::OrdersImporterProbe::layerName(raster), QStringLiteral("2024-05-17、春、NDVI"));
         } else {
             ADD_FAILURE() << "the Japanese translation did not load";
         }

@@ -26,6 +26,29 @@
 
 using cloud::GenericStatus;
 using myjohndeere::services::ItemUploadManager;
+
+namespace myjohndeere::services {
+struct ItemUploadManagerProbe {
+    static bool isBusy(const ItemUploadManager& manager) { return manager.isBusy(); }
+    static QString toTifPath(const QString& path) { return ItemUploadManager::toTifPath(path); }
+    static double findOptimalRatio(const std::shared_ptr<GeoTiffImage>& image, bool orthomosaic, double rescaling)
+    {
+        return ItemUploadManager::findOptimalRatio(image, orthomosaic, rescaling);
+    }
+    static double ratioForEstimate(double estimatedBytes, double rescaling)
+    {
+        return ItemUploadManager::ratioForEstimate(estimatedBytes, rescaling);
+    }
+    static int bytesPerPixel(const GeoTiffImage& image, bool orthomosaic)
+    {
+        return ItemUploadManager::bytesPerPixel(image, orthomosaic);
+    }
+    static std::shared_ptr<GeoTiffImage> openGeoTiffImage(const QString& path)
+    {
+        return ItemUploadManager::openGeoTiffImage(path);
+    }
+};
+} // namespace myjohndeere::services
 using namespace myjohndeere::entities;
 
 namespace {
@@ -145,7 +168,7 @@ TEST_F(ItemUploadManagerTest, BoundaryWithHolesAndObstaclesIsPostedOnce)
     ASSERT_TRUE(manager->uploadBoundary(entry));
     EXPECT_FALSE(manager->uploadBoundary(entry));  // one upload at a time
     ASSERT_TRUE(waitFinished());
-    EXPECT_FALSE(manager->isBusy());
+    EXPECT_FALSE(myjohndeere::services::ItemUploadManagerProbe::isBusy(*manager));
     const auto posts = center.requestsWith("POST", "/platform/organizations/org1/fields/aaaaaaaa-1111-4222-8333-444455556666/boundaries");
     ASSERT_EQ(posts.size(), 1u);
     const QJsonObject body = mjdtest::parse(posts[0].body);
@@ -194,9 +217,9 @@ TEST(MapLayerFiles, DownscaleFactorsArePowersOfTwoAndRetriesShrink)
                           Case{30000, 3, 1, 4}, Case{10000, 4, 1, 1},
                           // within the margin a retry still shrinks the file
                           Case{6000, 3, 2, 2}, Case{6000, 3, 16, 16}})
-        EXPECT_EQ(ItemUploadManager::ratioForEstimate(double(c.side) * double(c.side) * c.bytes, c.rescaling), c.factor)
+        EXPECT_EQ(myjohndeere::services::ItemUploadManagerProbe::ratioForEstimate(double(c.side) * double(c.side) * c.bytes, c.rescaling), c.factor)
             << c.side << " " << c.bytes << " " << c.rescaling;
-    EXPECT_EQ(ItemUploadManager::toTifPath("/t/mjd-x/img_abc.png"), "/t/mjd-x/img_abc.tif");
+    EXPECT_EQ(myjohndeere::services::ItemUploadManagerProbe::toTifPath("/t/mjd-x/img_abc.png"), "/t/mjd-x/img_abc.tif");
 }
 
 namespace {
@@ -241,22 +264,22 @@ TEST(MapLayerFiles, BytesPerPixelOfTheOpenedRaster)
                           Case{"grey", 1, GDT_Byte, false, 3, 1}}) {
         const std::string path = (dir / (std::string(c.name) + ".tif")).string();
         ASSERT_TRUE(writeRaster(path, c.bands, c.type, c.alpha)) << c.name;
-        const auto image = ItemUploadManager::openGeoTiffImage(QString::fromStdString(path));
+        const auto image = myjohndeere::services::ItemUploadManagerProbe::openGeoTiffImage(QString::fromStdString(path));
         ASSERT_TRUE(image) << c.name;
-        EXPECT_EQ(ItemUploadManager::bytesPerPixel(*image, true), c.orthomosaicBytes) << c.name;
-        EXPECT_EQ(ItemUploadManager::bytesPerPixel(*image, false), c.layerBytes) << c.name;
+        EXPECT_EQ(myjohndeere::services::ItemUploadManagerProbe::bytesPerPixel(*image, true), c.orthomosaicBytes) << c.name;
+        EXPECT_EQ(myjohndeere::services::ItemUploadManagerProbe::bytesPerPixel(*image, false), c.layerBytes) << c.name;
         // 64 x 48 pixels fit the limit at every attempt's factor
-        EXPECT_EQ(ItemUploadManager::findOptimalRatio(image, true, 1), 1.0) << c.name;
-        EXPECT_EQ(ItemUploadManager::findOptimalRatio(image, false, 4), 4.0) << c.name;
+        EXPECT_EQ(myjohndeere::services::ItemUploadManagerProbe::findOptimalRatio(image, true, 1), 1.0) << c.name;
+        EXPECT_EQ(myjohndeere::services::ItemUploadManagerProbe::findOptimalRatio(image, false, 4), 4.0) << c.name;
     }
 }
 
 TEST(MapLayerFiles, NoRasterGivesFactorOneAndSaysWhy)
 {
     cloudtest::LogCapture log;
-    EXPECT_FALSE(ItemUploadManager::openGeoTiffImage("/no/such/img_x.tif"));
+    EXPECT_FALSE(myjohndeere::services::ItemUploadManagerProbe::openGeoTiffImage("/no/such/img_x.tif"));
     EXPECT_TRUE(log.contains("Trying to add GeoTiffImage with an invalid file /no/such/img_x.tif")) << log.text();
-    EXPECT_EQ(ItemUploadManager::findOptimalRatio(nullptr, true, 8), 1.0);
+    EXPECT_EQ(myjohndeere::services::ItemUploadManagerProbe::findOptimalRatio(nullptr, true, 8), 1.0);
     EXPECT_TRUE(log.contains("Could not find GeoTiffImage! Cannot continue to find optimal ratio.")) << log.text();
 }
 

@@ -1,5 +1,6 @@
 #include "myjohndeere/helpers/JsonGenerator.h"
 #include "myjohndeere/helpers/JsonParser.h"
+#include "../src/api/RecordReaders.h"
 
 #include "testing/TempDir.h"
 
@@ -11,6 +12,7 @@
 
 using namespace myjohndeere::entities;
 namespace jp = myjohndeere::helpers::jsonParser;
+namespace records = myjohndeere::api::recordReaders;
 namespace jg = myjohndeere::helpers::jsonGenerator;
 
 namespace {
@@ -21,12 +23,12 @@ QJsonObject object(const char* text) { return QJsonDocument::fromJson(QByteArray
 
 TEST(JsonParser, OrganizationIsDisabledByAConnectionsLinkAnywhere)
 {
-    const auto plain = jp::organization(object(R"({"@type":"Organization","id":1234,"name":"Acme","member":true})"));
+    const auto plain = records::readOrganization(object(R"({"@type":"Organization","id":1234,"name":"Acme","member":true})"));
     EXPECT_TRUE(jp::isOrganization(object(R"({"@type":"Organization"})")));
     EXPECT_TRUE(plain.enabled);
     EXPECT_TRUE(plain.isMember);
     EXPECT_EQ(plain.id, "");  // a number is not an id text
-    const auto linked = jp::organization(object(
+    const auto linked = records::readOrganization(object(
         R"({"@type":"Organization","id":"77","links":[{"rel":"self","uri":"x"},{"rel":"connections","uri":"y"}]})"));
     EXPECT_FALSE(linked.enabled);
     EXPECT_FALSE(linked.isMember);
@@ -53,7 +55,7 @@ TEST(JsonParser, PartnershipStatusesAndLinks)
         {"rel":"fromPartnership","uri":"https://h/platform/organizations/123"},
         {"rel":"toPartnership","uri":"https://h/platform/organizations/456"}]})");
     EXPECT_TRUE(jp::isAcceptedPartnership(p));
-    const Partnership record = jp::partnership(p);
+    const Partnership record = records::readPartnership(p);
     EXPECT_EQ(record.id, QUuid("3f1c2a4e-1111-4222-8333-444455556666"));
     EXPECT_EQ(record.fromOrganizationId, "123");
     EXPECT_EQ(record.toOrganizationId, "456");
@@ -76,14 +78,14 @@ TEST(JsonParser, PermissionsCodesAreTextsAndApprovalIsExact)
 
 TEST(JsonParser, FarmsFieldsAndDefaults)
 {
-    const Farm farm = jp::farm(object(R"({"@type":"Farm","id":"{aaaaaaaa-1111-4222-8333-444455556666}","name":"North",
+    const Farm farm = records::readFarm(object(R"({"@type":"Farm","id":"{aaaaaaaa-1111-4222-8333-444455556666}","name":"North",
         "clientUri":"https://h/platform/organizations/1/clients/bbbbbbbb-1111-4222-8333-444455556666","archived":true})"));
     EXPECT_EQ(farm.id, QUuid("aaaaaaaa-1111-4222-8333-444455556666"));
     EXPECT_EQ(farm.clientId, QUuid("bbbbbbbb-1111-4222-8333-444455556666"));
     EXPECT_TRUE(farm.archived);
-    EXPECT_TRUE(jp::farm(object(R"({"@type":"Farm","archived":"yes"})")).clientId.isNull());
-    EXPECT_FALSE(jp::farm(object(R"({"@type":"Farm","archived":"yes"})")).archived);
-    const Field field = jp::field(object(R"({"@type":"Field","id":"not a uuid","lastModifiedTime":"2024-03-05T10:11:12.000Z"})"));
+    EXPECT_TRUE(records::readFarm(object(R"({"@type":"Farm","archived":"yes"})")).clientId.isNull());
+    EXPECT_FALSE(records::readFarm(object(R"({"@type":"Farm","archived":"yes"})")).archived);
+    const Field field = records::readField(object(R"({"@type":"Field","id":"not a uuid","lastModifiedTime":"2024-03-05T10:11:12.000Z"})"));
     EXPECT_TRUE(field.id.isNull());
     EXPECT_EQ(field.lastModifiedTime, QDateTime(QDate(2024, 3, 5), QTime(10, 11, 12), Qt::UTC));
     EXPECT_FALSE(jp::lastModifiedTime(object(R"({"lastModifiedTime":"yesterday"})")).isValid());
@@ -141,7 +143,7 @@ TEST(JsonParser, RecordsAgreeWithPythonJson)
     for (const QJsonValue& v : jp::values(QJsonDocument::fromJson(reply).object())) {
         if (!jp::isClient(v.toObject()))
             continue;
-        const Client c = jp::client(v.toObject());
+        const Client c = records::readClient(v.toObject());
         ours << QStringLiteral("%1|%2|%3").arg(c.id.isNull() ? QString() : c.id.toString(QUuid::WithoutBraces),
                                                c.archived ? "True" : "False", c.name);
     }

@@ -101,14 +101,15 @@ TEST_F(UploadTargetAPITest, ALoopingOrEndlessListingEndsWithAnError)
     std::tie(status, list) = clients();
     EXPECT_EQ(status, GenericStatus::OTHER_ERROR);
 
-    // Every page links to a new one: the listing stops at its page limit.
+    // Every page links to a new one: the listing stops at its page limit of 1000 pages.
+    constexpr int kMaxPages = 1000;
     center.route("/platform/p2", page(""));
-    for (int i = 0; i < UploadTargetAPI::kMaxPages + 5; ++i)
+    for (int i = 0; i < kMaxPages + 5; ++i)
         center.route("/platform/n" + std::to_string(i), page("", full("/platform/n" + std::to_string(i + 1))));
     center.route(api("/organizations/org2/clients?itemLimit=100"), page("", full("/platform/n0")));
     const auto endless = wait<QList<Client>>([&](auto cb) { targets.getClients("org2", &context, cb); });
     EXPECT_EQ(endless.first, GenericStatus::OTHER_ERROR);
-    EXPECT_EQ(center.requestsWith("GET", "/platform/n").size(), std::size_t(UploadTargetAPI::kMaxPages - 1));
+    EXPECT_EQ(center.requestsWith("GET", "/platform/n").size(), std::size_t(kMaxPages - 1));
 }
 
 TEST_F(UploadTargetAPITest, NextPageOffTheApiHostIsNotFollowed)

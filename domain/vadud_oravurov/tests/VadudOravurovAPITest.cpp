@@ -24,6 +24,12 @@ using tillora::testing::LoopbackHttpServer;
 using vadud_oravurov::VadudOravurovAuthenticationProvider;
 using vadud_oravurov::api::VadudOravurovAPI;
 
+namespace vadud_oravurov::api {
+struct VadudOravurovAPIProbe {
+    static QString baseUrl() { return VadudOravurovAPI::baseUrl(); }
+};
+} // namespace vadud_oravurov::api
+
 
 namespace {
 
@@ -224,7 +230,7 @@ TEST(VadudOravurovAPISettings, NothingIsSentWithoutOriginOrKey)
     }
     configure(QString(), QString());
     EXPECT_TRUE(server.requests().empty());
-    EXPECT_EQ(VadudOravurovAPI::baseUrl(), QString());
+    EXPECT_EQ(vadud_oravurov::api::VadudOravurovAPIProbe::baseUrl(), QString());
 }
 
 TEST(VadudOravurovAuthentication, KeyIsStoredEncipheredAndRefreshGivesTheSameKey)

@@ -19,6 +19,15 @@
 
 using sharetest::waitUntil;
 
+struct AwsUploaderProbe {
+    static zovuvov::S3Endpoint endpoint(const AwsUploader& uploader) { return uploader.endpoint(); }
+};
+
+namespace {
+// The uploader's part size: larger files go as multipart uploads.
+constexpr qint64 kPartSize = 52428800;
+} // namespace
+
 namespace {
 
 QByteArray fileHash(const QString& path)
@@ -136,7 +145,7 @@ TEST_F(AwsUploaderTest, SingleAndMultipartUploadsStoredByteEqualInS3rver)
     // Three parts of 50, 50 and 10 MiB.
     results.clear();
     fractions.clear();
-    const QString large = file("large.bin", 2 * AwsUploader::kPartSize + 10 * 1024 * 1024 + 5);
+    const QString large = file("large.bin", 2 * kPartSize + 10 * 1024 * 1024 + 5);
     AwsUploader multipart(settings(large, "uploads/p1/DSM.tif"));
     QSignalSpy finished(&multipart, &AwsUploader::finished);
     ASSERT_TRUE(runToEnd(multipart));
@@ -161,7 +170,7 @@ TEST_F(AwsUploaderTest, EveryMultipartRequestSignedAsBotocoreSignsIt)
     S3Stub stub;
     sharetest::setDeployment("S3Endpoint", QString::fromStdString(stub.server.baseUrl()));
     cloudtest::LogCapture log;
-    const QString path = file("two-parts.bin", AwsUploader::kPartSize + 1024);
+    const QString path = file("two-parts.bin", kPartSize + 1024);
     AwsUploader uploader(settings(path, "uploads/p 1/Orthomosaic.tif"));
     ASSERT_TRUE(runToEnd(uploader));
     EXPECT_EQ(results, std::vector<bool>{true});
@@ -245,7 +254,7 @@ TEST_F(AwsUploaderTest, CancelAndRefusedPartsEndTheUploadOnce)
     S3Stub stub;
     cloudtest::LogCapture log;
     sharetest::setDeployment("S3Endpoint", QString::fromStdString(stub.server.baseUrl()));
-    const QString path = file("two-parts.bin", AwsUploader::kPartSize + 1024);
+    const QString path = file("two-parts.bin", kPartSize + 1024);
 
     // Cancel before upload: nothing happens, nothing is reported.
     {
@@ -319,7 +328,7 @@ TEST_F(AwsUploaderTest, EndpointsAndRefusedInputs)
         auto s = settings("x", "k");
         s.accelerated = accelerated;
         s.endpointOverride = override;
-        return AwsUploader(s).endpoint();
+        return AwsUploaderProbe::endpoint(AwsUploader(s));
     };
     sharetest::setDeployment("S3Endpoint", "");
     const auto regional = endpointOf(false, "https://bucket-override.example.com");

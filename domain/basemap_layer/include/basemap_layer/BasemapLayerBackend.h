@@ -33,7 +33,6 @@ class BasemapLayerBackend : public QObject {
     Q_OBJECT
     Q_PROPERTY(GeometryItem* basemapBufferPreview READ basemapBufferPreview NOTIFY basemapBufferPreviewChanged)
     Q_PROPERTY(bool basemapAddBuffer READ basemapAddBuffer NOTIFY basemapAddBufferChanged)
-    Q_PROPERTY(bool bufferPreviewShown READ bufferPreviewShown NOTIFY basemapAddBufferChanged)
     Q_PROPERTY(bool creating READ isCreating NOTIFY creatingChanged)
 public:
     // setPendingVisualType: sets the project's "basemapPendingVisualType" before a drawing starts;
@@ -49,16 +48,12 @@ public:
     void setBasemapBufferPreview(GeometryItem* preview, bool addBuffer);
     GeometryItem* basemapBufferPreview() const { return m_bufferPreview; }
     bool basemapAddBuffer() const { return m_addBuffer; }
-    bool bufferPreviewShown() const { return m_bufferPreview && m_addBuffer; }
 
     Q_INVOKABLE void exitMode();
     Q_INVOKABLE void startBoundaryCreation();
     Q_INVOKABLE void startObstacleCreation();
     // The user ends the tool without a project to act on.
     Q_INVOKABLE void exit() { emit aboutToExit(); }
-
-    // The analytics location: rounded to one decimal.
-    static double roundedToTenth(double value);
 
 signals:
     void aboutToExit();
@@ -69,6 +64,11 @@ signals:
     void layerCreationFinished(bool success);
 
 private:
+    // Tests check the rounding of the analytics location.
+    friend struct BasemapLayerBackendProbe;
+
+    // The analytics location: rounded to one decimal.
+    static double roundedToTenth(double value);
     void startDrawing(int visualType);
     void onWorkflowFinished();
 

@@ -1,4 +1,5 @@
 #include "export/project/ProjectExport.h"
+#include "ProjectExportListing.h"
 
 #include "common/Product.h"
 #include "core/ApplicationPaths.h"

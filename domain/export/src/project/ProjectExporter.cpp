@@ -32,7 +32,7 @@ std::pair<QString, application::Result> ProjectExporter::exportProject(const Pro
     const QString documentPath = folder + QLatin1Char('/') + documentName;
     const ResultWrapper written = fileService::writeJsonFile(documentPath, QJsonDocument(list.projectJson));
     if (written.result != Result::SUCCESS)
-        return {archivePath, written.result};
+        return {archivePath, Result::FAILED};
 
     QHash<QString, QStringList> byFolder;
     byFolder.insert(folder, {documentName});

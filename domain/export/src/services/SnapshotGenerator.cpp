@@ -138,9 +138,7 @@ void SnapshotGenerator::generate(WorkflowTask& task, const QGeoRectangle& region
         if (auto* model = qobject_cast<AnnotationModel*>(layer->layerItemsModel()))
             render.annotations = model->annotationItems();
 
-    // A region of no width or height is as unusable as an invalid one: the renderer could not fit a
-    // view to it and would hand back no image.
-    if (!region.isValid() || region.width() <= 0.0 || region.height() <= 0.0) {
+    if (!region.isValid()) {
         logLine(corv::log::Error, "Region is not valid");
         task.finish(false);
         return;

@@ -16,44 +16,42 @@ namespace application::exports {
 
 TrimbleMultiPlaneConverter::TrimbleMultiPlaneConverter(QString benchmarkFile, QString boundaryFile, QString dsmFile,
                                                        QString outputFile, float benchmarkElevation)
-    : benchmark(std::move(benchmarkFile)), boundary(std::move(boundaryFile)), dsm(std::move(dsmFile)),
-      output(std::move(outputFile)), elevation(benchmarkElevation)
+    : benchmarkFile(std::move(benchmarkFile)), boundaryFile(std::move(boundaryFile)), dsmFile(std::move(dsmFile)),
+      outputFile(std::move(outputFile)), benchmarkElevation(benchmarkElevation)
 {
 }
 
 TrimbleMultiPlaneConverter::~TrimbleMultiPlaneConverter()
 {
     // The workflow's destructor cancels its steps and waits for them.
-    conversion.reset();
+    workflow.reset();
 }
-
-bool TrimbleMultiPlaneConverter::isRunning() const { return conversion && conversion->isRunning(); }
 
 void TrimbleMultiPlaneConverter::generate()
 {
-    if (isRunning())
+    if (workflow && workflow->isRunning())
         return;
-    conversion = std::make_unique<Workflow>(exportWorkflow::exportWorkflowSettings(
+    workflow = std::make_unique<Workflow>(exportWorkflow::exportWorkflowSettings(
         QCoreApplication::translate("application::exports::TrimbleMultiPlaneConverter", "Start trimble converter…")));
-    connect(conversion.get(), &Workflow::uiProcessFinished, this, &TrimbleMultiPlaneConverter::onWorkflowFinished);
+    connect(workflow.get(), &Workflow::uiProcessFinished, this, &TrimbleMultiPlaneConverter::onWorkflowFinished);
     // A failing step stops the workflow; every step can be cancelled.
     const auto step = [](float weight) { return WorkflowTaskOptions{weight, true, true}; };
-    conversion->addTask(step(0.0f), [this](WorkflowTask& task) { return openInputs(task); })
+    workflow->addTask(step(0.0f), [this](WorkflowTask& task) { return openInputs(task); })
         ->then(step(0.1f), [this](WorkflowTask& task) { return writeMasterBenchmark(task); })
         ->then(step(0.2f), [this](WorkflowTask& task) { return writeBoundary(task); })
         ->then(step(0.1f), [this](WorkflowTask& task) { return computeValueRange(task); })
         ->then(step(0.6f), [this](WorkflowTask& task) { return writeGrid(task); });
-    conversion->start();
+    workflow->start();
 }
 
 bool TrimbleMultiPlaneConverter::openInputs(WorkflowTask&)
 {
     exportTrimble::Input input;
-    input.dsmPath = dsm;
-    input.outputPath = output;
+    input.dsmPath = dsmFile;
+    input.outputPath = outputFile;
     input.imperial = LocalizationService::measurementSystem() == application::MeasurementSystem::IMPERIAL;
-    if (std::isnan(elevation) || std::abs(elevation - kElevationFromDsm) > 1.1754944e-38f)
-        input.benchmarkHeight = elevation;
+    if (std::isnan(benchmarkElevation) || std::abs(benchmarkElevation - kElevationFromDsm) > 1.1754944e-38f)
+        input.benchmarkHeight = benchmarkElevation;
     file = std::make_unique<exportTrimble::MultiPlaneFile>(std::move(input));
     return file->openInputs();
 }
@@ -61,7 +59,7 @@ bool TrimbleMultiPlaneConverter::openInputs(WorkflowTask&)
 bool TrimbleMultiPlaneConverter::writeMasterBenchmark(WorkflowTask&)
 {
     core::geometry::GeometryGroup points;
-    const ResultWrapper read = fileService::readShapefile(benchmark, points, false);
+    const ResultWrapper read = fileService::readShapefile(benchmarkFile, points, false);
     if (read != application::Result::SUCCESS || points.empty())
         return false;
     file->setBenchmark(points.front().point);
@@ -71,7 +69,7 @@ bool TrimbleMultiPlaneConverter::writeMasterBenchmark(WorkflowTask&)
 bool TrimbleMultiPlaneConverter::writeBoundary(WorkflowTask&)
 {
     core::geometry::GeometryGroup fields;
-    if (fileService::readShapefile(boundary, fields, true) != application::Result::SUCCESS) {
+    if (fileService::readShapefile(boundaryFile, fields, true) != application::Result::SUCCESS) {
         CORV_LOG(corv::log::Warning) << "TrimbleMultiPlaneConverter: could not parse boundary file!";
         return false;
     }
@@ -101,7 +99,7 @@ void TrimbleMultiPlaneConverter::onWorkflowFinished()
     // The file of a run stopped before its grid was done is dropped here, uncommitted: the
     // previous output stays as it was instead of a partly written survey.
     file.reset();
-    const application::Result result = conversion ? conversion->report().result() : application::Result::FAILED;
+    const application::Result result = workflow ? workflow->report().result() : application::Result::FAILED;
     emit generationFinished(result == application::Result::SUCCESS || result == application::Result::CANCELLED);
 }
 

@@ -34,11 +34,13 @@ public:
     void importOrders(const QList<api::OrderItemPtr>& items, QObject* context, std::function<void(int)> finished,
                       std::function<bool(float)> progress);
 
-    int markedCount() const { return m_marked.load(); }
+private:
+    // Tests check the names of imported rasters.
+    friend struct OrdersImporterProbe;
+
     // The display name of an imported raster: local capture date, order name, "NDVI" for an index.
     static QString layerName(const AdaptedProviderItem& raster);
 
-private:
     struct ItemImportProgress {
         int expected = 0;
         int imported = 0;

@@ -26,14 +26,14 @@ HDPreviewModel::HDPreviewModel(std::shared_ptr<services::SatelliteDataManager> d
                                ImportMode importMode, QObject* parent)
     : PreviewModel(std::move(dataManager), std::move(imageManager), std::move(boundaries), importMode, parent)
 {
-    m_searchStart = now().addDays(1 - m_windowDays);
+    m_searchStart = now().addDays(1 - windowDays);
     m_provider = Provider::MAXAR;
 }
 
 int HDPreviewModel::offset() const
 {
     const int n = static_cast<int>(m_items.size());
-    return n < kPageSize * m_page ? 0 : n - kPageSize * m_page;
+    return n < kPageSize * page ? 0 : n - kPageSize * page;
 }
 
 int HDPreviewModel::rowCount(const QModelIndex& parent) const
@@ -70,11 +70,16 @@ QVariant HDPreviewModel::data(const QModelIndex& index, int role) const
     }
 }
 
+QHash<int, QByteArray> HDPreviewModel::roleNames() const
+{
+    return PreviewModel::roleNames();
+}
+
 std::pair<QDateTime, QDateTime> HDPreviewModel::searchInterval() const
 {
     const QDateTime current = now();
     QDateTime start = m_searchStart;
-    QDateTime end = start.addDays(m_windowDays);
+    QDateTime end = start.addDays(windowDays);
     if (end > current)
         end = current;
     if (start.daysTo(current) > kMaxDaysBack)
@@ -106,11 +111,11 @@ void HDPreviewModel::moveLeft()
 {
     beginResetModel();
     previousSearchStart = m_searchStart;
-    m_previousPage = m_page;
-    if (m_items.size() < kPageSize * m_page)
-        m_searchStart = m_searchStart.addDays(1 - m_windowDays);
+    previousPage = page;
+    if (m_items.size() < kPageSize * page)
+        m_searchStart = m_searchStart.addDays(1 - windowDays);
     endResetModel();
-    ++m_page;
+    ++page;
     fillModel();
 }
 
@@ -118,8 +123,9 @@ void HDPreviewModel::moveRight()
 {
     beginResetModel();
     previousSearchStart = m_searchStart;
-    m_previousPage = m_page;
-    m_page = std::max(1, m_page - 1);
+    previousPage = page;
+    // Page 0 would show no acquisition at all: the newest page is the last one to the right.
+    page = std::max(1, page - 1);
     endResetModel();
     fillModel();
 }
@@ -129,7 +135,7 @@ void HDPreviewModel::restorePreviousWindow()
     beginResetModel();
     if (previousSearchStart.isValid() && previousSearchStart != m_searchStart) {
         m_searchStart = previousSearchStart;
-        m_page = m_previousPage;
+        page = previousPage;
         updateCanMoveLeft();
         updateCanMoveRight();
     }
@@ -138,13 +144,13 @@ void HDPreviewModel::restorePreviousWindow()
 
 void HDPreviewModel::updateCanMoveRight()
 {
-    setCanMoveRight(m_page > 1);
+    setCanMoveRight(page > 1);
 }
 
 void HDPreviewModel::updateCanMoveLeft()
 {
     const int pages = static_cast<int>((m_items.size() + kPageSize - 1) / kPageSize);
-    setCanMoveLeft(pages > m_page || m_searchStart.daysTo(now()) < kMaxDaysBack);
+    setCanMoveLeft(pages > page || m_searchStart.daysTo(now()) < kMaxDaysBack);
 }
 
 void HDPreviewModel::selectDefaultDate()
@@ -193,10 +199,10 @@ void HDPreviewModel::preview(WorkflowTask& task, QDateTime start, QDateTime end,
                 return;
             }
             mergeItems(result.items);
-            if (m_items.size() < kPageSize * m_page) {
-                m_searchStart = m_searchStart.addDays(1 - m_windowDays);
+            if (m_items.size() < kPageSize * page) {
+                m_searchStart = m_searchStart.addDays(1 - windowDays);
                 const auto [s, e] = searchInterval();
-                m_windowDays *= 2;
+                windowDays *= 2;
                 if (s.isValid() && e.isValid()) {
                     preview(*running, s, e, rest);
                     return;

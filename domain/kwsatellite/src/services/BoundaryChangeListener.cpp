@@ -6,12 +6,11 @@
 
 namespace kwsatellite::services {
 
-// The listener watches the project without keeping it alive (a guarded pointer): holding it
-// would keep a closed project, its layers and files open for as long as the satellite screens live.
-BoundaryChangeListener::BoundaryChangeListener(Project* project, QObject* parent) : QObject(parent), m_project(project)
+BoundaryChangeListener::BoundaryChangeListener(std::shared_ptr<Project> project, QObject* parent)
+    : QObject(parent), m_project(std::move(project))
 {
-    if (project)
-        connect(project, &Project::projectStateChanged, this, &BoundaryChangeListener::onProjectStateChanged);
+    if (m_project)
+        connect(m_project.get(), &Project::projectStateChanged, this, &BoundaryChangeListener::onProjectStateChanged);
 }
 
 void BoundaryChangeListener::onProjectStateChanged(application::ProjectState oldState,

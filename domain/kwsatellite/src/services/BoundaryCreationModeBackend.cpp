@@ -67,11 +67,7 @@ void BoundaryCreationModeBackend::enterBoundaryCreationState(application::Projec
     }
     BoundaryBackend* backend = project->boundaryBackend();
     if (!backend) {
-        // Nothing could be connected, so no editingFinished would ever end the mode: staying in
-        // BOUNDARY would leave the user in a drawing mode with no way out; the satellite screens
-        // return instead.
         CORV_LOG(corv::log::Error) << kLog << "Missing boundaryBackend.";
-        project->setProjectState(application::ProjectState::SATELLITE_IMPORT);
         return;
     }
     m_backend = backend;
@@ -104,8 +100,8 @@ void BoundaryCreationModeBackend::exitBoundaryCreationState()
         setStatusMessageCode(statusMessage::Code::NONE);
         return;
     }
-    // The back end the mode set up at entry is the one restored: the project's current one may be
-    // another (a reload), which would keep holes and trim off on the one that was drawing.
+    // The boundary state may already have dropped the project's back end on the same editingFinished:
+    // the one set up at entry is restored, else the status and handler would outlive the mode.
     BoundaryBackend* backend = m_backend ? m_backend.data() : project->boundaryBackend();
     if (!backend)
         CORV_LOG(corv::log::Error) << kLog << "Missing boundaryBackend.";
@@ -117,10 +113,7 @@ void BoundaryCreationModeBackend::exitBoundaryCreationState()
         backend->setAddingHolesDisabled(false);
         backend->setTrimEnabled(true);
     }
-    // Set only when it changes: the state reaction would otherwise run the satellite screens'
-    // entry a second time.
-    if (project->projectState() != application::ProjectState::SATELLITE_IMPORT)
-        project->setProjectState(application::ProjectState::SATELLITE_IMPORT);
+    project->setProjectState(application::ProjectState::SATELLITE_IMPORT);
 }
 
 } // namespace kwsatellite::services

@@ -74,7 +74,7 @@ void SatelliteService::onCurrentProjectChanged()
         project->setCustomProperty(kOrdersMonitor, QVariant::fromValue(static_cast<QObject*>(monitor)));
     }
     if (project && m_dataManager) {
-        m_boundaryListener = std::make_unique<BoundaryChangeListener>(project.get());
+        m_boundaryListener = std::make_unique<BoundaryChangeListener>(project);
         connect(m_boundaryListener.get(), &BoundaryChangeListener::boundaryModified, m_dataManager.get(),
                 &SatelliteDataManager::clearCacheForBoundary);
         connect(m_boundaryListener.get(), &BoundaryChangeListener::boundaryRemoved, m_dataManager.get(),

@@ -4,6 +4,7 @@
 #include "cloud/helpers/RequestHelper.h"
 #include "myjohndeere/helpers/Endpoints.h"
 #include "myjohndeere/helpers/JsonParser.h"
+#include "RecordReaders.h"
 #include "utils/Log.h"
 
 #include <QPointer>
@@ -14,10 +15,17 @@ using cloud::GenericStatus;
 using cloud::entities::CloudRequest;
 namespace jsonParser = helpers::jsonParser;
 namespace urls = helpers::urlGenerator;
+using recordReaders::readClient;
+using recordReaders::readFarm;
+using recordReaders::readField;
+using recordReaders::readOrganization;
+using recordReaders::readPartnership;
 
 namespace {
 
 const char* kLog = "UploadTargetAPI: ";
+// A listing ends with OTHER_ERROR rather than read more pages than this.
+constexpr int kMaxPages = 1000;
 
 // The records of one listing: elements passing the type test, read in reply order.
 template <class T>
@@ -125,7 +133,7 @@ void UploadTargetAPI::getAccountName(QObject* context, NameCallback callback)
 void UploadTargetAPI::getOrganizations(QObject* context, ListCallback<entities::Organization> callback)
 {
     getItems(context, {}, urls::organizationsUrl(),
-             listing<entities::Organization>(std::move(callback), jsonParser::isOrganization, jsonParser::organization));
+             listing<entities::Organization>(std::move(callback), jsonParser::isOrganization, readOrganization));
 }
 
 void UploadTargetAPI::getPartnerships(QObject* context, ListCallback<entities::Partnership> callback)
@@ -137,7 +145,7 @@ void UploadTargetAPI::getPartnerships(QObject* context, ListCallback<entities::P
         }
         QList<entities::Partnership> list;
         for (const auto& record :
-             records<entities::Partnership>(items, jsonParser::isAcceptedPartnership, jsonParser::partnership))
+             records<entities::Partnership>(items, jsonParser::isAcceptedPartnership, readPartnership))
             if (!record.id.isNull() && !record.fromOrganizationId.isEmpty() && !record.toOrganizationId.isEmpty())
                 list.append(record);
         callback(GenericStatus::SUCCESS, list);
@@ -174,21 +182,21 @@ void UploadTargetAPI::getClients(const QString& organizationId, QObject* context
                                  ListCallback<entities::Client> callback)
 {
     getItems(context, {}, urls::clientsUrl(organizationId),
-             listing<entities::Client>(std::move(callback), jsonParser::isClient, jsonParser::client));
+             listing<entities::Client>(std::move(callback), jsonParser::isClient, readClient));
 }
 
 void UploadTargetAPI::getFarms(const QString& organizationId, const QUuid& clientId, QObject* context,
                                ListCallback<entities::Farm> callback)
 {
     getItems(context, {}, urls::farmsUrl(organizationId, clientId),
-             listing<entities::Farm>(std::move(callback), jsonParser::isFarm, jsonParser::farm));
+             listing<entities::Farm>(std::move(callback), jsonParser::isFarm, readFarm));
 }
 
 void UploadTargetAPI::getFields(const QString& organizationId, const QUuid& farmId, QObject* context,
                                 ListCallback<entities::Field> callback)
 {
     getItems(context, {}, urls::fieldsUrl(organizationId, farmId),
-             listing<entities::Field>(std::move(callback), jsonParser::isField, jsonParser::field));
+             listing<entities::Field>(std::move(callback), jsonParser::isField, readField));
 }
 
 void UploadTargetAPI::getBoundaryNames(const QString& organizationId, const QUuid& fieldId, QObject* context,

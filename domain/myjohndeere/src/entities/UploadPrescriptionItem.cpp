@@ -76,11 +76,6 @@ bool UploadPrescriptionItem::isValidShapefileName(const QString& name)
 
 bool UploadPrescriptionItem::validShapefileName() const { return isValidShapefileName(m_shapefileName); }
 
-QString UploadPrescriptionItem::uploadLayerName() const
-{
-    return m_operationLayer ? m_operationLayer->displayName() : QString();
-}
-
 void UploadPrescriptionItem::onLayerChanged()
 {
     auto* operation = qobject_cast<OperationLayer*>(layer());
@@ -125,7 +120,8 @@ bool UploadPrescriptionItem::createExportFolders()
     // The name becomes a folder that is removed and made again: only one plain component.
     if (!validShapefileName() || tempFilePath().isEmpty())
         return false;
-    return exportPaths(tempFilePath(), m_shapefileName, uploadLayerName()).createFolders();
+    return exportPaths(tempFilePath(), m_shapefileName, m_operationLayer ? m_operationLayer->displayName() : QString())
+        .createFolders();
 }
 
 void UploadPrescriptionItem::createShapefileData()

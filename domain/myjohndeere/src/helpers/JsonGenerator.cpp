@@ -56,6 +56,8 @@ QJsonObject legends(const QString& unitId, const QList<QJsonObject>& ranges)
     return {{"unitId", unitId}, {"ranges", array}};
 }
 
+namespace {
+
 QString mapTypeWord(MapLayerType type)
 {
     switch (type) {
@@ -75,6 +77,8 @@ QString mimeTypeText(MapLayerMimeType mimeType)
     default: return QStringLiteral("application/zip");
     }
 }
+
+} // namespace
 
 QJsonObject mapLayerSummary(const QJsonArray& links, const QString& title, const QString& text, MapLayerType type,
                             const QJsonArray& metadata, const QString& dateCreated)

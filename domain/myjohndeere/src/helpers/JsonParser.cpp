@@ -142,31 +142,4 @@ QString nextPageUri(const QJsonValue& page)
     return found ? found->value(QLatin1String("uri")).toString() : QString();
 }
 
-entities::Organization organization(const QJsonObject& object)
-{
-    return {name(object), id(object), isMember(object), isEnabled(object), false};
-}
-
-entities::Partnership partnership(const QJsonObject& object)
-{
-    entities::Partnership record;
-    record.id = selfUuid(object);
-    record.fromOrganizationId = partnershipOrganizationId(object, 1);
-    record.toOrganizationId = partnershipOrganizationId(object, 2);
-    record.status = partnershipStatus(object);
-    return record;
-}
-
-entities::Client client(const QJsonObject& object) { return {name(object), uuid(object), isArchived(object)}; }
-
-entities::Farm farm(const QJsonObject& object)
-{
-    return {name(object), uuid(object), clientIdFromClientUri(object), isArchived(object)};
-}
-
-entities::Field field(const QJsonObject& object)
-{
-    return {name(object), uuid(object), lastModifiedTime(object), isArchived(object)};
-}
-
 } // namespace myjohndeere::helpers::jsonParser

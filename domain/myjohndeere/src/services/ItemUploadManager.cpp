@@ -6,6 +6,7 @@
 #include "kwimage/GeoTiffImage.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
 #include "kwproject/models/LayerItem.h"
+#include "targeted_operations/entities/OperationLayer.h"
 #include "myjohndeere/api/ItemUploadAPI.h"
 #include "myjohndeere/entities/UploadEntries.h"
 #include "myjohndeere/services/MixpanelEventGenerator.h"
@@ -261,7 +262,8 @@ void ItemUploadManager::uploadPrescriptionFinished()
         return;
     const bool success = finishUpload(*m_workflow, "share prescription map shapefile to John Deere operation center is",
                                       notification::Code::FAILED_MJD_PRESCRIPTION_MAP_UPLOADING, entry->shapefileName());
-    m_analytics->sendPrescriptionUploadEvent(entry->uploadLayerName(), success);
+    m_analytics->sendPrescriptionUploadEvent(
+        entry->operationLayer() ? entry->operationLayer()->displayName() : QString(), success);
     m_tempDir.reset();
     m_entry.reset();
     emit uploadFinished();

@@ -37,11 +37,14 @@ public:
     void getReport(QObject* context, const QUuid& layerId, const data::storage::RequestData& request,
                    ReportCallback callback);
 
-    // "<origin>/api/v1/private/", or empty when no usable origin is configured.
-    static QString baseUrl();
 
 private:
+    // Tests check the address built from the settings.
+    friend struct VadudOravurovAPIProbe;
+
     static constexpr int kTransferTimeoutMs = 180000;
+    // "<origin>/api/v1/private/", or empty when no usable origin is configured.
+    static QString baseUrl();
 
     // Whether an origin and an API key are configured. The origin and the key are settings of the
     // installation, empty in a fresh one: rather than send a request to no host, or one the

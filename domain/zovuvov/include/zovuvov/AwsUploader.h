@@ -28,11 +28,6 @@ class QNetworkReply;
 class AwsUploader : public QObject {
     Q_OBJECT
 public:
-    static constexpr qint64 kPartSize = 52428800;          // 50 MiB
-    static constexpr qint64 kMaxBufferBytes = 576716800;   // 550 MiB
-    static constexpr int kMaxPartsInFlight = 10;
-    static constexpr int kRequestTimeoutMs = 10000;
-
     struct Settings {
         QString accessKey;
         QString secretKey;
@@ -52,14 +47,6 @@ public:
 
     // Starts the transfer; nothing when one exists already.
     void upload();
-    bool isStarted() const { return started; }
-    bool isFinished() const { return finishedFlag; }
-
-    // Where requests go for these settings: for a bucket that is not accelerated the regional
-    // endpoint (or the "Deployment"/"S3Endpoint" storage, path style, when that is set); for an
-    // accelerated one the endpoint override (https only, http only on loopback) or the global
-    // acceleration endpoint.
-    zovuvov::S3Endpoint endpoint() const;
 
 public slots:
     // Aborts the running requests and reports false once. Never blocks; nothing before upload.
@@ -73,6 +60,20 @@ private slots:
     void onAboutToFinish(bool succeeded);
 
 private:
+    // Tests check where the requests of given settings go.
+    friend struct AwsUploaderProbe;
+
+    static constexpr qint64 kPartSize = 52428800;          // 50 MiB
+    static constexpr qint64 kMaxBufferBytes = 576716800;   // 550 MiB
+    static constexpr int kMaxPartsInFlight = 10;
+    static constexpr int kRequestTimeoutMs = 10000;
+
+    // Where requests go for these settings: for a bucket that is not accelerated the regional
+    // endpoint (or the "Deployment"/"S3Endpoint" storage, path style, when that is set); for an
+    // accelerated one the endpoint override (https only, http only on loopback) or the global
+    // acceleration endpoint.
+    zovuvov::S3Endpoint endpoint() const;
+
     QNetworkReply* send(const QByteArray& method, const QList<QPair<QByteArray, QByteArray>>& query,
                         const QByteArray& body, QFile* file = nullptr);
     void putWhole();

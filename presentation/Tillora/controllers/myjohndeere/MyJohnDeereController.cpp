@@ -617,8 +617,8 @@ void MyJohnDeereController::setUploadItemByDataType(entities::UploadDataType typ
         else
             CORV_LOG(corv::log::Error) << kLog << "UploadPrescriptionItem and layer list are not exist.";
         QString name = client->name + "_" + farm->name + "_" + field->name;
-        if (m_prescriptionItem->layer())
-            name += "_" + QString(m_prescriptionItem->uploadLayerName()).remove(QLatin1Char('_'));
+        if (OperationLayer* operation = m_prescriptionItem->operationLayer())
+            name += "_" + QString(operation->displayName()).remove(QLatin1Char('_'));
         m_prescriptionItem->setShapefileName(name);
         return;
     }

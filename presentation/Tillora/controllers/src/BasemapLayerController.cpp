@@ -58,29 +58,6 @@ void warnTooLarge()
         notification::Type::WARNING, notification::Code::BASEMAP_INVALID_BOUNDARY_TOO_LARGE, 1));
 }
 
-// The back end's preview call in whichever form it takes.
-template <typename Backend>
-void setPreview(Backend* backend, GeometryItem* preview, bool addBuffer)
-{
-    if constexpr (requires { backend->setBasemapBufferPreview(preview, addBuffer); })
-        backend->setBasemapBufferPreview(preview, addBuffer);
-    else
-        backend->setBasemapBufferPreview(preview ? QVariant::fromValue(static_cast<QObject*>(preview)) : QVariant(),
-                                         addBuffer);
-}
-
-template <typename Backend>
-bool requestLayer(Backend* backend, const BasemapLayerController::Geometries& capture, const QString& name,
-                  const QString& source, bool obstacles)
-{
-    if constexpr (requires { backend->createLayer(capture, name, source, obstacles); }) {
-        backend->createLayer(capture, name, source, obstacles);
-        return true;
-    } else {
-        return false;
-    }
-}
-
 } // namespace
 
 BasemapLayerController::BasemapLayerController(QObject* parent) : QObject(parent)
@@ -151,7 +128,7 @@ void BasemapLayerController::releasePreview()
 void BasemapLayerController::publishPreview()
 {
     if (m_backend)
-        setPreview(m_backend.data(), m_preview, m_addBuffer);
+        m_backend->setBasemapBufferPreview(m_preview, m_addBuffer);
 }
 
 void BasemapLayerController::resetBoundariesObstaclesController()
@@ -342,11 +319,8 @@ QString BasemapLayerController::layerName(const QString& boundaryName, const QSt
 void BasemapLayerController::createLayer()
 {
     const auto project = ProjectService::instance()->currentProject();
-    if (const QString problem = basemapProblem(); !problem.isEmpty()) {
-        CORV_LOG(corv::log::Warning) << "BasemapLayerController: no layer created: " << problem.toStdString();
-        return;
-    }
     if (!m_boundaries || !m_backend || !project || !project->mapService() ||
+        project->mapService()->mapType() == application::MapType::NONE || !basemapProblem().isEmpty() ||
         m_boundaries->boundariesModel()->numberOfCheckedItems() == 0 || m_tooLarge)
         return;
     const auto capture = captureGeometry(true);
@@ -360,8 +334,7 @@ void BasemapLayerController::createLayer()
         m_request(*capture, name, source, obstacles);
         return;
     }
-    if (!requestLayer(m_backend.data(), *capture, name, source, obstacles))
-        log(corv::log::Error, "The basemap back end cannot create layers.");
+    m_backend->createLayer(*capture, name, source, obstacles);
 }
 
 void BasemapLayerController::onAboutToExit()
@@ -378,7 +351,7 @@ void BasemapLayerController::onAboutToExit()
     releasePreview();
     emit bufferPreviewGeometryChanged();
     if (m_backend)
-        setPreview(m_backend.data(), static_cast<GeometryItem*>(nullptr), false);
+        m_backend->setBasemapBufferPreview(nullptr, false);
 }
 
 void BasemapLayerController::onProjectMapTypeChanged() { emit canCreateLayerChanged(); }

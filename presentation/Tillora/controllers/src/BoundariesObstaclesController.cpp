@@ -111,7 +111,7 @@ void MultiModeBoundariesZoomHandler::apply()
 BoundariesObstaclesController::BoundariesObstaclesController(LayerItemsModel* sourceModel, MapService* map,
                                                              QObject* mapItemPicker, BoundaryFilter boundaryFilter,
                                                              QObject* parent)
-    : QObject(parent), source(sourceModel), mapService(map), picker(mapItemPicker), filter(std::move(boundaryFilter)),
+    : QObject(parent), source(sourceModel), mapService(map), picker(mapItemPicker), boundaryFilter(std::move(boundaryFilter)),
       zoomHandler(std::make_shared<DefaultBoundariesZoomHandler>(map))
 {
     const QList<LayerItem*> items = sortByDisplayName(sourceModel ? sourceModel->layerItems() : QList<LayerItem*>{});
@@ -154,7 +154,7 @@ bool BoundariesObstaclesController::accepts(LayerItem* item, int& kind) const
     if (!item || !item->geometry())
         return false;
     const auto type = item->geometry()->visualType();
-    if (type == geometry::VisualGeometryType::BOUNDARY && (!filter || filter(item)))
+    if (type == geometry::VisualGeometryType::BOUNDARY && (!boundaryFilter || boundaryFilter(item)))
         kind = BOUNDARY;
     else if (type == geometry::VisualGeometryType::OBSTACLE)
         kind = OBSTACLE;

@@ -27,6 +27,15 @@ using namespace tellan::controllers;
 using vadud_oravurov::services::VadudOravurovService;
 using vadud_oravurov::services::VadudOravurovStorageService;
 
+namespace tellan::controllers {
+struct VadudOravurovStateControllerProbe {
+    static cloud::services::ServiceAccessibilityChecker* checker(const VadudOravurovStateController& controller)
+    {
+        return controller.m_checker.get();
+    }
+};
+} // namespace tellan::controllers
+
 namespace {
 
 // A 4 x 4 GeoTIFF layer, selected in the project, whose file carries the capture time.
@@ -255,7 +264,7 @@ TEST(VadudOravurovStateController, StoredReportIsShownAndDeletedAfterConfirmatio
     EXPECT_FALSE(controller.hasVadudOravurov()); // not before both are set
     controller.setAuthProvider(&provider);
     EXPECT_TRUE(controller.hasVadudOravurov());
-    EXPECT_EQ(controller.checker(), nullptr); // no online check while a report exists
+    EXPECT_EQ(tellan::controllers::VadudOravurovStateControllerProbe::checker(controller), nullptr); // no online check while a report exists
     // No cloud host is configured: the cloud counts as unreachable from the start, asked nothing.
     EXPECT_FALSE(controller.isOnline());
 
@@ -276,15 +285,15 @@ TEST(VadudOravurovStateController, StoredReportIsShownAndDeletedAfterConfirmatio
     answers.answer(notification::Option::YES);
     EXPECT_FALSE(controller.hasVadudOravurov());
     EXPECT_FALSE(VadudOravurovStorageService::instance().load(layer->id()));
-    ASSERT_NE(controller.checker(), nullptr);
+    ASSERT_NE(tellan::controllers::VadudOravurovStateControllerProbe::checker(controller), nullptr);
     EXPECT_FALSE(controller.isOnline());
-    EXPECT_EQ(controller.isOnline(), controller.checker()->isOnline());
+    EXPECT_EQ(controller.isOnline(), tellan::controllers::VadudOravurovStateControllerProbe::checker(controller)->isOnline());
 
     // A report stored again (as after a new request) stops the check.
     ASSERT_EQ(VadudOravurovStorageService::instance().saveReport(reportOf(layer->id())), application::Result::SUCCESS);
     emit service.reportAvailable();
     EXPECT_TRUE(controller.hasVadudOravurov());
-    EXPECT_EQ(controller.checker(), nullptr);
+    EXPECT_EQ(tellan::controllers::VadudOravurovStateControllerProbe::checker(controller), nullptr);
 }
 
 TEST(VadudOravurovStateController, WithoutServiceNothingHappens)
@@ -295,7 +304,7 @@ TEST(VadudOravurovStateController, WithoutServiceNothingHappens)
     controller.showReportData();
     EXPECT_EQ(opened.overlay.currentDialog(), application::OverlayControllerDialog::NONE);
     EXPECT_FALSE(controller.hasVadudOravurov());
-    EXPECT_EQ(controller.checker(), nullptr);
+    EXPECT_EQ(tellan::controllers::VadudOravurovStateControllerProbe::checker(controller), nullptr);
 }
 
 TEST(VadudOravurovReportController, ReportOfTheSelectedLayerAndTheWayToThePdfExport)

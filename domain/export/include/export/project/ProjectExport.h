@@ -22,10 +22,6 @@ namespace projectExporter {
 void exportProject(const QString& projectId, const QUrl& destination, QObject* context,
                    BusyStateController* busyStateController, std::function<void()> onFinished);
 
-// exportProject after the listing: the free-space question, then exportProjectImpl.
-void exportProjectListing(QObject* context, const ProjectFileList& list, const QString& destination,
-                          BusyStateController* busyStateController, std::function<void()> onFinished);
-
 // The question about missing layer files, then the copy on the background pool.
 void exportProjectImpl(QObject* context, const ProjectFileList& list, const QString& destination,
                          BusyStateController* busyStateController, std::function<void()> onFinished);

@@ -16,7 +16,7 @@ public:
     // The files are named after list.projectName, which must be a single safe file name (the
     // archive export makes one per project). Data files are packed unless excludeData; listed
     // files that are gone are left out. Progress goes through the task's progress callback.
-    // Returns the archive path and SUCCESS, the document writer's failure, or the packing's
+    // Returns the archive path and SUCCESS, FAILED when the document cannot be written, or the packing's
     // FAILED or CANCELLED.
     static std::pair<QString, application::Result> exportProject(const ProjectFileList& list,
                                                                  const QString& exportFolder, WorkflowTask& task,

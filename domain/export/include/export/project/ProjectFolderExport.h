@@ -22,8 +22,7 @@ struct ProjectFiles {
 // component and each relative path must stay inside both the source root and D/name/Data, else
 // the name fails the export and the path is skipped with a WARNING. Missing sources are skipped.
 // progress (fraction of the files, answering false to cancel) stops the copy with CANCELLED; the
-// document is written last, with the given suffix. A cancelled or failed run removes every file
-// it wrote and every folder it made.
+// document is written last, with the given suffix. Files copied before a cancel or a failure stay.
 application::Result exportProjectFiles(const ProjectFiles& project, const QString& sourceRoot,
                                        const QString& destination, const QString& documentSuffix,
                                        const std::function<bool(float)>& progress);

@@ -29,9 +29,6 @@ public:
     ~TrimbleMultiPlaneConverter() override;
 
     void generate();
-    bool isRunning() const;
-    Workflow* workflow() const { return conversion.get(); }
-    QString outputFile() const { return output; }
 
 signals:
     // A boundary vertex lies outside the surface model (from the worker thread).
@@ -41,6 +38,9 @@ signals:
     void generationFinished(bool result);
 
 private:
+    // Tests follow the run through its workflow.
+    friend struct TrimbleMultiPlaneConverterProbe;
+
     bool openInputs(WorkflowTask& task);
     bool writeMasterBenchmark(WorkflowTask& task);
     bool writeBoundary(WorkflowTask& task);
@@ -48,13 +48,13 @@ private:
     bool writeGrid(WorkflowTask& task);
     void onWorkflowFinished();
 
-    QString benchmark;
-    QString boundary;
-    QString dsm;
-    QString output;
-    float elevation;
+    QString benchmarkFile;
+    QString boundaryFile;
+    QString dsmFile;
+    QString outputFile;
+    float benchmarkElevation;
     std::unique_ptr<exportTrimble::MultiPlaneFile> file;
-    std::unique_ptr<Workflow> conversion;
+    std::unique_ptr<Workflow> workflow;
 };
 
 } // namespace application::exports

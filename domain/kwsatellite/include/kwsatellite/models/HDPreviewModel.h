@@ -25,6 +25,7 @@ public:
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
 
     void fillModel() override;
     void orderSelectedItems() override;
@@ -49,9 +50,9 @@ private:
     void preview(WorkflowTask& task, QDateTime start, QDateTime end, float weight);
     int offset() const;
 
-    int m_page = 1;
-    int m_previousPage = 1;
-    int m_windowDays = 60;
+    int page = 1;
+    int previousPage = 1;
+    int windowDays = 60;
 };
 
 } // namespace kwsatellite::models

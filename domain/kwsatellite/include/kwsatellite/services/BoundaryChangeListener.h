@@ -3,8 +3,9 @@
 #include "common/enums/ApplicationEnums.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QUuid>
+
+#include <memory>
 
 class Project;
 
@@ -15,7 +16,7 @@ namespace kwsatellite::services {
 class BoundaryChangeListener : public QObject {
     Q_OBJECT
 public:
-    explicit BoundaryChangeListener(Project* project, QObject* parent = nullptr);
+    explicit BoundaryChangeListener(std::shared_ptr<Project> project, QObject* parent = nullptr);
 
 signals:
     void boundaryModified(const QUuid& id);
@@ -25,7 +26,7 @@ private slots:
     void onProjectStateChanged(application::ProjectState oldState, application::ProjectState newState);
 
 private:
-    QPointer<Project> m_project;
+    std::shared_ptr<Project> m_project;
 };
 
 } // namespace kwsatellite::services

@@ -52,7 +52,7 @@ private:
     std::unique_ptr<helpers::BoundaryCreationMessageHandler> m_messageHandler;
     Resolution m_resolution = Resolution::STANDARD;
     bool m_boundaryCreated = false;
-    // The boundary back end the drawing runs on (the workspace may drop it from the project first).
+    // The boundary back end the drawing runs on: the boundary state drops it from the project on leaving.
     QPointer<BoundaryBackend> m_backend;
 };
 

@@ -31,9 +31,6 @@ public:
     using NamesCallback = std::function<void(cloud::GenericStatus, QList<QString>)>;
     using PermissionsCallback = std::function<void(cloud::GenericStatus, QMap<QString, bool>)>;
 
-    // A listing ends with OTHER_ERROR rather than read more pages than this.
-    static constexpr int kMaxPages = 1000;
-
     explicit UploadTargetAPI(cloud::interfaces::AuthenticationProviderInterface* provider);
     ~UploadTargetAPI() override;
 

@@ -148,8 +148,6 @@ public:
     // becomes a folder that is deleted and made again).
     bool validShapefileName() const;
     static QString invalidChars();
-    // The operation layer's display name (empty without one).
-    QString uploadLayerName() const;
 
     // Rebuilds the zone grid for the back end's grid definition (the cell size picked on the page).
     Q_INVOKABLE void gridPreview();

@@ -28,7 +28,4 @@ QJsonObject mapLayer(const QString& title, const QString& text, const QJsonArray
 QJsonObject fileResource(const QJsonArray& links, entities::MapLayerMimeType mimeType, const QJsonArray& metadata,
                          const QDateTime& timestamp);
 
-QString mapTypeWord(entities::MapLayerType type);
-QString mimeTypeText(entities::MapLayerMimeType mimeType);
-
 } // namespace myjohndeere::helpers::jsonGenerator

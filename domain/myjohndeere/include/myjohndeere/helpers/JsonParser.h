@@ -41,11 +41,4 @@ QJsonArray values(const QJsonValue& page);
 QJsonArray permissions(const QJsonValue& reply);
 QString nextPageUri(const QJsonValue& page);
 
-// Whole records, as the listings read them.
-entities::Organization organization(const QJsonObject& object);
-entities::Partnership partnership(const QJsonObject& object);
-entities::Client client(const QJsonObject& object);
-entities::Farm farm(const QJsonObject& object);
-entities::Field field(const QJsonObject& object);
-
 } // namespace myjohndeere::helpers::jsonParser

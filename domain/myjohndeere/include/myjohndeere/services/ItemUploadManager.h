@@ -41,6 +41,22 @@ public:
     bool uploadLayer(const std::shared_ptr<entities::UploadLayer>& entry);
     bool uploadPrescription(const std::shared_ptr<entities::UploadPrescriptionItem>& entry);
     bool uploadBoundary(const std::shared_ptr<entities::UploadBoundaryItem>& entry);
+    // Percentage of the full size at which the layer would be sent (100: not downscaled); 0
+    // without an entry.
+    double preScaledRatio(const std::shared_ptr<entities::UploadLayer>& entry) const;
+
+signals:
+    void uploadFinished();
+
+private slots:
+    void uploadLayerFinished();
+    void uploadPrescriptionFinished();
+    void uploadBoundaryFinished();
+
+private:
+    // Tests reach the file preparation and the busy state.
+    friend struct ItemUploadManagerProbe;
+
     bool isBusy() const { return bool(m_entry); }
 
     // Folder for the files of the running upload (ending in "/"); empty when it cannot be made.
@@ -59,21 +75,9 @@ public:
     static int bytesPerPixel(const GeoTiffImage& image, bool orthomosaic);
     // The raster opened for the GUI thread; empty (logged) when the file cannot be opened.
     static std::shared_ptr<GeoTiffImage> openGeoTiffImage(const QString& path);
-    // Percentage of the full size at which the layer would be sent (100: not downscaled); 0
-    // without an entry.
-    double preScaledRatio(const std::shared_ptr<entities::UploadLayer>& entry) const;
     // The layer's source GeoTIFF in the project data folder.
     static QString sourceTiffPath(const entities::UploadLayer& entry);
 
-signals:
-    void uploadFinished();
-
-private slots:
-    void uploadLayerFinished();
-    void uploadPrescriptionFinished();
-    void uploadBoundaryFinished();
-
-private:
     bool begin(const std::shared_ptr<entities::UploadItemBase>& entry);
     void copyTiffFileToTempFolderTask(WorkflowTask& task);
     void reprojectTiffFileTask(WorkflowTask& task);

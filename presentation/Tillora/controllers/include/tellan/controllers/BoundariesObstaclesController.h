@@ -110,7 +110,8 @@ public:
 
     Q_INVOKABLE void checkItemByClick(const QUuid& id);
 
-public slots:
+    // Follows the project's selected layer (connected at construction; owners call it when they
+    // switch layers themselves).
     void onSelectedLayerChanged(AbstractLayer* layer);
 
 signals:
@@ -130,7 +131,7 @@ private:
     QPointer<LayerItemsModel> source;
     QPointer<MapService> mapService;
     QPointer<QObject> picker;
-    BoundaryFilter filter;
+    BoundaryFilter boundaryFilter;
     CheckableItemModel* boundaries = nullptr;
     CheckableItemModel* obstacles = nullptr;
     QGeoRectangle bounds;

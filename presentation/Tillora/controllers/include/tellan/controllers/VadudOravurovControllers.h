@@ -41,8 +41,6 @@ public:
     bool hasVadudOravurov() const { return m_hasReport; }
     bool isOnline() const { return m_online; }
     void setIsOnline(bool value);
-    // The online checker while no report exists (for tests).
-    cloud::services::ServiceAccessibilityChecker* checker() const { return m_checker.get(); }
 
     Q_INVOKABLE void removeVadudOravurov();
     Q_INVOKABLE void showReportSettings();
@@ -55,6 +53,9 @@ signals:
     void isOnlineChanged();
 
 private:
+    // Tests follow the online checker, which exists only while no report does.
+    friend struct VadudOravurovStateControllerProbe;
+
     void initialize();
     void updateChecker();
     void updateReportState();
@@ -85,9 +86,6 @@ class VadudOravurovSettingsController : public QObject {
     Q_PROPERTY(bool canContinue READ canContinue NOTIFY canContinueChanged)
     Q_PROPERTY(bool otherCropSelected READ otherCropSelected NOTIFY otherCropSelectedChanged)
 public:
-    // The last entry of the crop list: a crop the service does not support.
-    static inline const QString otherCrop = QStringLiteral("Other");
-
     explicit VadudOravurovSettingsController(QObject* parent = nullptr);
 
     vadud_oravurov::services::VadudOravurovService* service() const { return m_service; }
@@ -119,6 +117,9 @@ signals:
     void otherCropSelectedChanged();
 
 private:
+    // The last entry of the crop list: a crop the service does not support.
+    static inline const QString otherCrop = QStringLiteral("Other");
+
     void initialize();
     void updateCrops();
     void resetSelectedCrop();
