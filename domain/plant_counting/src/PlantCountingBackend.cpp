@@ -136,8 +136,8 @@ ImageLayer* createWorkingLayer(const PlantCountingBackend* owner, const QString&
 
 } // namespace
 
-PlantCountingBackend::PlantCountingBackend(corv::image::ShaderTextureImageProvider* imageProvider, QObject* parent)
-    : MultiStateBackend(parent), m_imageProvider(imageProvider)
+PlantCountingBackend::PlantCountingBackend(QObject* parent)
+    : MultiStateBackend(parent)
 {
     if (Project* open = project()) {
         connect(open, &Project::projectAboutToBeClosed, this, &PlantCountingBackend::cleanUp);
@@ -220,14 +220,14 @@ QVariantList toQml(const auto& circles, double gsd, bool forcePositive)
 
 QVariantList PlantCountingBackend::circleLabels() const
 {
-    std::vector<CircleLabel> labels;
-    labels.reserve(m_labels.size());
-    for (const auto& [pixel, label] : m_labels)
-        labels.push_back(label);
-    return toQml(labels, m_layerGSD, false);
+    std::vector<CircleLabel> listed;
+    listed.reserve(labels.size());
+    for (const auto& [pixel, label] : labels)
+        listed.push_back(label);
+    return toQml(listed, m_layerGSD, false);
 }
 
-QVariantList PlantCountingBackend::predictionCircles() const { return toQml(m_predictions, m_layerGSD, true); }
+QVariantList PlantCountingBackend::predictionCircles() const { return toQml(predictions, m_layerGSD, true); }
 
 QVariantList PlantCountingBackend::boundaryChoices() const
 {
@@ -350,7 +350,7 @@ void PlantCountingBackend::addCircleLabel(const QGeoCoordinate& centerCoordinate
         return;
     }
     const auto pixel = coordinateToPixel(centerCoordinate);
-    if (!pixel || m_labels.count(*pixel) || !isCoordinateOnVisiblePixel(centerCoordinate))
+    if (!pixel || labels.count(*pixel) || !isCoordinateOnVisiblePixel(centerCoordinate))
         return;
     const auto center = pixelCenterCoordinate(*pixel);
     if (!center)
@@ -358,28 +358,28 @@ void PlantCountingBackend::addCircleLabel(const QGeoCoordinate& centerCoordinate
     undoStack.push(new AddLabelsCommand(this, {CircleLabel{*pixel, *center, radiusPixels, isPositive}}));
 }
 
-void PlantCountingBackend::addLabels(const std::vector<CircleLabel>& labels)
+void PlantCountingBackend::addLabels(const std::vector<CircleLabel>& added)
 {
-    if (labels.empty())
+    if (added.empty())
         return;
-    for (const CircleLabel& label : labels) {
-        if (!m_labels.emplace(label.pixel, label).second)
+    for (const CircleLabel& label : added) {
+        if (!labels.emplace(label.pixel, label).second)
             continue;
         ++(label.isPositive ? m_positiveLabels : m_negativeLabels);
     }
     emit circleLabelsChanged();
 }
 
-void PlantCountingBackend::removeLabels(const std::vector<CircleLabel>& labels)
+void PlantCountingBackend::removeLabels(const std::vector<CircleLabel>& removed)
 {
-    if (labels.empty())
+    if (removed.empty())
         return;
-    for (const CircleLabel& label : labels) {
-        const auto found = m_labels.find(label.pixel);
-        if (found == m_labels.end())
+    for (const CircleLabel& label : removed) {
+        const auto found = labels.find(label.pixel);
+        if (found == labels.end())
             continue;
         --(found->second.isPositive ? m_positiveLabels : m_negativeLabels);
-        m_labels.erase(found);
+        labels.erase(found);
     }
     emit circleLabelsChanged();
 }
@@ -408,11 +408,11 @@ void PlantCountingBackend::redo()
 
 void PlantCountingBackend::generatePredictionCircles()
 {
-    m_predictions.clear();
-    for (const auto& [pixel, label] : m_labels)
+    predictions.clear();
+    for (const auto& [pixel, label] : labels)
         if (label.isPositive)
-            m_predictions.push_back(label);
-    CORV_LOG(corv::log::Info) << kLog << "Generated " << m_predictions.size() << " prediction circles from positive labels";
+            predictions.push_back(label);
+    CORV_LOG(corv::log::Info) << kLog << "Generated " << predictions.size() << " prediction circles from positive labels";
     emit predictionCirclesChanged();
 }
 
@@ -543,14 +543,14 @@ void PlantCountingBackend::setSourceLayer(const QUuid& id)
 
 // ---- working layer ----
 
-bool PlantCountingBackend::isPreparingLayer() const { return m_workflow && m_workflow->isRunning(); }
+bool PlantCountingBackend::isPreparingLayer() const { return workflow && workflow->isRunning(); }
 
 void PlantCountingBackend::prepareLayerData()
 {
     Project* open = project();
     auto* source = open ? qobject_cast<ImageLayer*>(open->selectedLayer()) : nullptr;
     // A new run replaces the previous one; its unfinished files and layer go with it.
-    m_workflow.reset();
+    workflow.reset();
     if (m_outcome && m_outcome->layer) {
         if (m_outcome->layer->geoTiffImage() && m_outcome->layer->imageManager())
             m_outcome->layer->imageManager()->removeGeoTiffImage(m_outcome->layer->id());
@@ -596,12 +596,12 @@ void PlantCountingBackend::prepareLayerData()
     input->mainThread = QCoreApplication::instance() ? QCoreApplication::instance()->thread() : thread();
 
     // Its own progress display, cancellable, the project blocked while it runs.
-    m_workflow = std::make_unique<Workflow>(WorkflowSettings{progressText("Trimming\u2026"), 0, true, QString(), 2, 0, 1.0f});
-    connect(m_workflow.get(), &Workflow::uiProcessFinished, this, &PlantCountingBackend::onTrimmingFinished);
+    workflow = std::make_unique<Workflow>(WorkflowSettings{progressText("Trimming\u2026"), 0, true, QString(), 2, 0, 1.0f});
+    connect(workflow.get(), &Workflow::uiProcessFinished, this, &PlantCountingBackend::onTrimmingFinished);
 
     const std::shared_ptr<TrimOutcome> outcome = m_outcome;
     const bool haveSource = source != nullptr;
-    auto trimming = m_workflow->addTask(WorkflowTaskOptions{0.5f, true, true}, [input, outcome, haveSource](WorkflowTask& task) {
+    auto trimming = workflow->addTask(WorkflowTaskOptions{0.5f, true, true}, [input, outcome, haveSource](WorkflowTask& task) {
         emit ProgressService::instance()->requestSetProgressMessage(progressText("Trimming\u2026"));
         if (!haveSource)
             return false;
@@ -631,7 +631,7 @@ void PlantCountingBackend::prepareLayerData()
         }
         return true;
     });
-    m_workflow->start();
+    workflow->start();
 }
 
 bool PlantCountingBackend::finishTrimmedLayer(const TrimSource& source, TrimOutcome& outcome)
@@ -692,9 +692,9 @@ bool PlantCountingBackend::loadTrimmedLayer(const TrimSource& source, TrimOutcom
 
 void PlantCountingBackend::onTrimmingFinished()
 {
-    if (!m_workflow || !m_outcome)
+    if (!workflow || !m_outcome)
         return;
-    const WorkflowReport report = m_workflow->report();
+    const WorkflowReport report = workflow->report();
     const bool cancelled = report.canceled > 0;
     if (report.result() != application::Result::SUCCESS || !m_outcome->layer) {
         if (!cancelled) {
@@ -747,7 +747,7 @@ void PlantCountingBackend::deleteWorkingFiles(const QString& path, const QString
 void PlantCountingBackend::cleanUp()
 {
     // A running trim ends (cancelled) before anything it reads goes.
-    m_workflow.reset();
+    workflow.reset();
     if (m_outcome && m_outcome->layer) {
         if (m_outcome->layer->imageManager())
             m_outcome->layer->imageManager()->removeGeoTiffImage(m_outcome->layer->id());
@@ -768,12 +768,13 @@ void PlantCountingBackend::cleanUp()
             m_trimmedLayerId = QUuid();
         }
     }
+    // Removing the layer alone would leave the full-size working GeoTIFF of every run on disk.
     deleteWorkingFiles(workingFile, annotationCopy);
     m_workingFile.clear();
     m_outcome.reset();
     undoStack.clear();
-    m_labels.clear();
-    m_predictions.clear();
+    labels.clear();
+    predictions.clear();
     m_positiveLabels = 0;
     m_negativeLabels = 0;
     setFlag(m_predictionsVisible, false, &PlantCountingBackend::predictionsVisibleChanged);
@@ -863,7 +864,7 @@ void PlantCountingBackend::placeRandomLabelsWip()
         int count = 0;
         for (int attempt = 0; attempt < 25000 && count < 250; ++attempt) {
             const LayerPixel pixel{columns(random), rows(random)};
-            if (m_labels.count(pixel) || chosen.count(pixel))
+            if (labels.count(pixel) || chosen.count(pixel))
                 continue;
             const auto center = pixelCenterCoordinate(pixel);
             if (!center || !isCoordinateOnVisiblePixel(*center))
@@ -886,11 +887,11 @@ void PlantCountingBackend::updateDuzuzUvoUploadTileCountWip()
 {
     CORV_LOG(corv::log::Notice) << kLog << "WIP debug: counting selected Duzuz Uvo upload tiles";
     int count = -1;
-    if (m_labels.empty()) {
+    if (labels.empty()) {
         count = 0;
     } else if (ImageLayer* layer = trimmedLayer(); layer && layer->geoTiffImage()) {
         duzuz_uvo::DuzuzUvoTileGenerator generator(nullptr, 750, nullptr);
-        count = generator.countSelectedUploadTiles(QPointer<ImageLayer>(layer), m_labels).value_or(-1);
+        count = generator.countSelectedUploadTiles(QPointer<ImageLayer>(layer), labels).value_or(-1);
     } else {
         CORV_LOG(corv::log::Warning) << kLog << "Cannot count Duzuz Uvo upload tiles without a valid trimmed image layer";
     }

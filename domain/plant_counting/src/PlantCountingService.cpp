@@ -97,7 +97,7 @@ void PlantCountingService::onProjectStateChanged(ProjectState oldState, ProjectS
     if (newState == ProjectState::PLANT_COUNTING) {
         CORV_LOG(corv::log::Notice) << kLog << "Available memory before plant counting run: "
                                     << common::utils::SystemInfo::availablePhysicalMemory();
-        auto* backend = new PlantCountingBackend(m_imageProvider, nullptr);
+        auto* backend = new PlantCountingBackend(nullptr);
         delete m_backend;
         m_backend = backend;
         emit plantCountingBackendChanged();

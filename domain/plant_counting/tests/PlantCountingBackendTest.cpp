@@ -3,6 +3,7 @@
 // with undo and redo, prediction circles, the opt-in rule and leaving the tool.
 #include "plant_counting/PlantCountingBackend.h"
 
+#include "PlantCountingBackendTestAccess.h"
 #include "PlantCountingTestSupport.h"
 
 #include "cloud/entities/UserInfo.h"
@@ -23,6 +24,7 @@ using plant_counting::PlantCountingBackend;
 using plant_counting::PlantCountingState;
 using namespace plant_counting_testing;
 
+using Access = plant_counting::PlantCountingBackendTestAccess;
 namespace {
 
 struct Alpha {
@@ -107,13 +109,13 @@ TEST_F(PlantCountingBackendTest, OrthophotoRoadWithUndoAndPredictions)
     project->setProjectState(application::ProjectState::PLANT_COUNTING);
     PlantCountingBackend backend;
     ASSERT_TRUE(prepare(backend, *source, *field));
-    EXPECT_EQ(backend.state(), PlantCountingState::CROP_SELECTION);
+    EXPECT_EQ(Access::state(backend), PlantCountingState::CROP_SELECTION);
     ImageLayer* working = backend.trimmedLayer();
     ASSERT_TRUE(working);
     EXPECT_EQ(project->selectedLayer(), working);
     EXPECT_EQ(working->imageLayerType(), application::ImageLayerType::ORTHOMOSAIC);
     EXPECT_NEAR(backend.layerGSD(), 0.5002, 1e-3);
-    const QString workingFile = backend.workingFilePath();
+    const QString workingFile = Access::workingFilePath(backend);
     EXPECT_TRUE(QFileInfo(workingFile).fileName().startsWith("temporary_plant_counting_trimmed_layer{"));
     EXPECT_TRUE(QFile::exists(workingFile));
 
@@ -161,7 +163,7 @@ TEST_F(PlantCountingBackendTest, OrthophotoRoadWithUndoAndPredictions)
     backend.setCropData({"Row crop", "Row crop", "", "Corn", "Corn", "", "", "", ""}, true, true);
     ASSERT_TRUE(backend.canGoToNextState());
     backend.goToNextState();
-    EXPECT_EQ(backend.state(), PlantCountingState::LABEL_SELECTION);
+    EXPECT_EQ(Access::state(backend), PlantCountingState::LABEL_SELECTION);
     EXPECT_TRUE(backend.circleLabelsVisible());
     const QGeoCoordinate off = centre(*working, 50.2, 60.9);
     EXPECT_EQ(backend.snappedToLayerPixelCenter(off), centre(*working, 50.5, 60.5));
@@ -210,7 +212,7 @@ TEST_F(PlantCountingBackendTest, OrthophotoRoadWithUndoAndPredictions)
 
     // Prediction circles: the positive labels in (column, row) order.
     backend.goToNextState();
-    EXPECT_EQ(backend.state(), PlantCountingState::SAVE_RESULT);
+    EXPECT_EQ(Access::state(backend), PlantCountingState::SAVE_RESULT);
     EXPECT_FALSE(backend.circleLabelsVisible());
     EXPECT_TRUE(backend.predictionsVisible());
     ASSERT_EQ(backend.predictionCircleList().size(), 3u);
@@ -224,7 +226,7 @@ TEST_F(PlantCountingBackendTest, OrthophotoRoadWithUndoAndPredictions)
     ASSERT_TRUE(backend.canGoToNextState());
     QSignalSpy generate(&backend, &PlantCountingBackend::generateResult);
     backend.goToNextState();
-    EXPECT_EQ(backend.state(), PlantCountingState::CONVERT);
+    EXPECT_EQ(Access::state(backend), PlantCountingState::CONVERT);
     EXPECT_EQ(generate.size(), 1);
     EXPECT_EQ(project->selectedLayer(), source);
 
@@ -249,7 +251,7 @@ TEST_F(PlantCountingBackendTest, VisibilityEqualsTheAlphaBandAndTransparentPixel
     ASSERT_TRUE(prepare(backend, *source, *all));
     ImageLayer* working = backend.trimmedLayer();
     ASSERT_TRUE(working);
-    const Alpha alpha = readAlpha(backend.workingFilePath());
+    const Alpha alpha = readAlpha(Access::workingFilePath(backend));
     ASSERT_EQ(alpha.width, 212);
     ASSERT_EQ(alpha.height, 212);
     const auto transparent = std::count(alpha.values.begin(), alpha.values.end(), 0);
@@ -304,13 +306,13 @@ TEST_F(PlantCountingBackendTest, BoundaryOutsideTheLayerLeavesTheFirstStep)
     LayerItem* far = addBoundary(*source, {{5000, 5000}, {5000, 5100}, {5100, 5100}, {5100, 5000}});
     PlantCountingBackend backend;
     EXPECT_FALSE(prepare(backend, *source, *far));
-    EXPECT_EQ(backend.state(), PlantCountingState::LAYER_SELECTION);
+    EXPECT_EQ(Access::state(backend), PlantCountingState::LAYER_SELECTION);
     EXPECT_EQ(backend.trimmedLayer(), nullptr);
-    const QString first = backend.workingFilePath();
+    const QString first = Access::workingFilePath(backend);
     EXPECT_FALSE(QFile::exists(first));  // files of a failed run do not stay
     backend.goToNextState();  // a second run uses a new file
-    EXPECT_NE(backend.workingFilePath(), first);
-    waitUntil([&] { return !backend.isPreparingLayer(); });
+    EXPECT_NE(Access::workingFilePath(backend), first);
+    waitUntil([&] { return !Access::isPreparingLayer(backend); });
 }
 
 TEST_F(PlantCountingBackendTest, LeavingDuringTrimmingCancelsAndWaits)
@@ -323,7 +325,7 @@ TEST_F(PlantCountingBackendTest, LeavingDuringTrimmingCancelsAndWaits)
     backend->selectSourceLayer(source->id());
     backend->setBoundarySelected(all->id(), true);
     backend->goToNextState();
-    const QString file = backend->workingFilePath();
+    const QString file = Access::workingFilePath(*backend);
     backend.reset();  // the running trim is cancelled and waited for before the back end goes
     waitUntil([] { return false; }, 200);
     EXPECT_FALSE(QFile::exists(file));

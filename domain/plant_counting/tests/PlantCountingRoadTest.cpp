@@ -4,6 +4,7 @@
 #include "plant_counting/PlantCountingService.h"
 
 #include "LoopbackServices.h"
+#include "PlantCountingBackendTestAccess.h"
 #include "PlantCountingTestSupport.h"
 
 #include "cloud/entities/UserInfo.h"
@@ -27,6 +28,7 @@
 using namespace plant_counting;
 using namespace plant_counting_testing;
 
+using Access = plant_counting::PlantCountingBackendTestAccess;
 namespace {
 
 class PlantCountingRoadTest : public ProjectTest {
@@ -83,7 +85,7 @@ protected:
             return nullptr;
         backend->setCropData({"Row crop", "Row crop", "", "Corn", "Corn", "", "", "", ""}, true, true);
         backend->goToNextState();
-        return backend->state() == PlantCountingState::LABEL_SELECTION ? backend : nullptr;
+        return Access::state(*backend) == PlantCountingState::LABEL_SELECTION ? backend : nullptr;
     }
 
     std::unique_ptr<Services> services;
@@ -234,7 +236,7 @@ TEST_F(PlantCountingRoadTest, WorkingLayerWithoutAreaSharesNoDataset)
         backend->addCircleLabel(QGeoCoordinate(p.latitude, p.longitude), false, 6);
     }
     backend->goToNextState();
-    ASSERT_EQ(backend->state(), PlantCountingState::SAVE_RESULT);
+    ASSERT_EQ(Access::state(*backend), PlantCountingState::SAVE_RESULT);
     backend->setExportItemTitle("Plants");
     backend->setDuzuzUvoEnabled(true);
     ASSERT_TRUE(PlantCountingSettings::instance()->duzuzUvoEnabled());
@@ -249,7 +251,7 @@ TEST_F(PlantCountingRoadTest, WorkingLayerWithoutAreaSharesNoDataset)
     EXPECT_FALSE(*success);
     EXPECT_FALSE(annotation.isEmpty()) << "the count is saved";
     EXPECT_EQ(service.plantCountingBackend(), backend);
-    EXPECT_EQ(backend->state(), PlantCountingState::CONVERT) << "the tool is not moved on to its end";
+    EXPECT_EQ(Access::state(*backend), PlantCountingState::CONVERT) << "the tool is not moved on to its end";
     EXPECT_FALSE(log.contains("PlantCountingService: Starting DuzuzUvo tile generation"));
     EXPECT_EQ(plant_counting::duzuz_uvo::DuzuzUvoManagerTestAccess::queuedCount(*manager), 0);
     QTest::qWait(200);

@@ -111,7 +111,15 @@ TEST_F(EndToEndTest, RestoreEditUndoSwitchRemoveAndReload)
     stored.setName(QStringLiteral("Field"));
     stored.addLayer(id);
     ASSERT_TRUE(storage->saveProject(stored));
-    ASSERT_TRUE(tops::entities::TOPSImageFormatMigrator::migrateProject(stored.uuid()));
+    {
+        tops::entities::TOPSImageFormatMigrator migrator;
+        QObject parent;
+        int calls = 0;
+        bool migrated = false;
+        migrator.migrateIfNeeded(&parent, [&](bool ok) { ++calls; migrated = ok; }, stored.uuid());
+        ASSERT_TRUE(waitFor([&] { return calls > 0; }, 20000));
+        ASSERT_TRUE(migrated);
+    }
     EXPECT_EQ(QImageReader(data + zoneGridFileName(id)).read().format(), QImage::Format_Grayscale8);
 
     // Restore the layer into an open project and show it.

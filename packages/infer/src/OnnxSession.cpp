@@ -188,10 +188,10 @@ std::string optimizedModelPath(const std::string& modelPath, Backend backend) {
 }
 
 ONNXSession::ONNXSession(const std::string& modelPath, Backend backend, int32_t deviceId,
-                         const herald::HeraldCallback& herald, bool enableProfiling, bool cacheOptimizedModel)
-    : InferenceSession(backend), herald_(herald), impl_(std::make_unique<Impl>()), profiling_(enableProfiling) {
+                         const herald::HeraldCallback& callback, bool enableProfiling, bool cacheOptimizedModel)
+    : InferenceSession(backend), herald(callback), impl_(std::make_unique<Impl>()), profiling_(enableProfiling) {
   auto send = [this](int32_t level, const std::string& event, const std::string& message) {
-    herald_(makeHerald(level, event, message));
+    herald(makeHerald(level, event, message));
   };
   try {
     if (backend == Backend::DirectML) {
@@ -288,8 +288,8 @@ TensorsMap ONNXSession::infer(const TensorsMap& inputs) {
     for (const auto& entry : inputs) net.setInput(matrices[i++], entry.first);
     net.forward(outputs, outputNames);
   } catch (const cv::Exception& e) {
-    logToHerald(&herald_, EngineSeverity::Error, e.what());
-    herald_(makeHerald(0, "ONNXSession::infer", std::string("Cannot run the inference, onnxrt debug: ") + e.what()));
+    logToHerald(&herald, EngineSeverity::Error, e.what());
+    herald(makeHerald(0, "ONNXSession::infer", std::string("Cannot run the inference, onnxrt debug: ") + e.what()));
     throw InferenceError("Cannot run the tensors through the model", e.what());
   }
   if (profiling_) writeProfile(net);

@@ -89,7 +89,7 @@ LayerPdfPages::PageInfo ImageLayerPdfPages::pageInfo(const LayerPdfPagesOptions&
         info.subtitle = helpers::layerTypeDisplayName(image->imageLayerType());
     }
     info.basemap = options.includeBasemap;
-    info.annotations = options.includeAnnotations && image && image->hasLayerItems() && annotationPages();
+    info.annotations = options.includeAnnotations && image && image->hasLayerItems();
     info.vadudOravurov = options.includeVadudOravurov && image && image->hasVadudOravurov();
     return info;
 }

@@ -20,10 +20,6 @@ class GeoTiffImage;
 class ImageLayer;
 class Workflow;
 
-namespace corv::image {
-class ShaderTextureImageProvider;
-}
-
 namespace plant_counting {
 
 // The plant counting tool while the project is in its workspace state: the chosen layer and
@@ -72,15 +68,13 @@ public:
     static constexpr int kMaximumRadiusPixels = 32768;
     static constexpr const char* LAST_DUZUZ_UVO_OPT_IN_APP_VERSION_REQUIRING_NEW_OPT_IN = "2.13.0";
 
-    // imageProvider: the shader-texture image provider of the tool's pictures (not owned).
-    explicit PlantCountingBackend(corv::image::ShaderTextureImageProvider* imageProvider = nullptr, QObject* parent = nullptr);
+    explicit PlantCountingBackend(QObject* parent = nullptr);
     ~PlantCountingBackend() override;
 
     // State machine.
     int stateIndex() const override { return static_cast<int>(m_state); }
     int currentState() const override { return static_cast<int>(m_state); }
     int totalStates() const override { return 4; }
-    PlantCountingState state() const { return m_state; }
     void goToNextState() override;
     bool canGoToNextState() const override;
     void exitMode() override;
@@ -144,9 +138,9 @@ public:
     Q_INVOKABLE void setBoundarySelected(const QUuid& id, bool selected);
 
     // The label commands' operations.
-    void addLabels(const std::vector<CircleLabel>& labels);
-    void removeLabels(const std::vector<CircleLabel>& labels);
-    const CircleLabelMap& circleLabelMap() const { return m_labels; }
+    void addLabels(const std::vector<CircleLabel>& added);
+    void removeLabels(const std::vector<CircleLabel>& removed);
+    const CircleLabelMap& circleLabelMap() const { return labels; }
 
     // The crop step's choices, from the crop selection controller.
     void setCropData(const DuzuzUvoCropData& data, bool complete, bool consistent);
@@ -157,17 +151,9 @@ public:
     QString exportItemTitle() const { return m_exportItemTitle; }
     QString userNotes() const { return m_userNotes; }
     DuzuzUvoCropData cropData() const { return m_cropData; }
-    const std::vector<CircleLabel>& predictionCircleList() const { return m_predictions; }
+    const std::vector<CircleLabel>& predictionCircleList() const { return predictions; }
     // The working layer while the tool runs; null otherwise.
     ImageLayer* trimmedLayer() const;
-    // The working file of the current run (empty before the first run).
-    QString workingFilePath() const { return m_workingFile; }
-    // Waits for the trimming workflow (tests and the owner before it reads the working layer).
-    bool isPreparingLayer() const;
-
-    // Working-layer geometry.
-    std::optional<LayerPixel> coordinateToPixel(const QGeoCoordinate& coordinate) const;
-    std::optional<QGeoCoordinate> pixelCenterCoordinate(const LayerPixel& pixel) const;
 
 signals:
     void generateResult();
@@ -199,6 +185,8 @@ signals:
     void layerPreparationFinished(bool success);
 
 private:
+    // Tests look at the working file and wait for the trimming workflow.
+    friend struct PlantCountingBackendTestAccess;
     struct TrimSource;
     struct TrimOutcome;
 
@@ -215,6 +203,10 @@ private:
     void cleanUp();
     void storeOptInData(bool enabled);
     std::shared_ptr<GeoTiffImage> trimmedLayerImage() const;
+    // Working-layer geometry.
+    std::optional<LayerPixel> coordinateToPixel(const QGeoCoordinate& coordinate) const;
+    std::optional<QGeoCoordinate> pixelCenterCoordinate(const LayerPixel& pixel) const;
+    bool isPreparingLayer() const;
     void setFlag(bool& member, bool value, void (PlantCountingBackend::*signal)());
     void deleteWorkingFiles(const QString& path, const QString& annotationFile);
 
@@ -227,7 +219,7 @@ private:
     QUuid temporaryFileId;
     QString m_workingFile;
     QString m_workingAnnotationFile;
-    std::unique_ptr<Workflow> m_workflow;
+    std::unique_ptr<Workflow> workflow;
     std::shared_ptr<TrimOutcome> m_outcome;
     double m_overlayOpacity = 1.0;
     bool m_forceZeroOverlayOpacity = false;
@@ -241,13 +233,12 @@ private:
     bool cropSelectionConsistent = false;
     int m_positiveLabels = 0;
     int m_negativeLabels = 0;
-    CircleLabelMap m_labels;
+    CircleLabelMap labels;
     QUndoStack undoStack;
     int m_positiveLabelsEdit = 0;
     int m_negativeLabelsEdit = 0;
-    corv::image::ShaderTextureImageProvider* m_imageProvider = nullptr;
     int m_undoRedoCount = 0;
-    std::vector<CircleLabel> m_predictions;
+    std::vector<CircleLabel> predictions;
     int m_duzuzUvoUploadTileCountWip = -1;
     DuzuzUvoCropData m_cropData;
     QList<QUuid> m_selectedBoundaries;

@@ -24,12 +24,12 @@ public:
     int id() const override { return 28; }
     void migrateIfNeeded(QObject* parent, std::function<void(bool)> done, QUuid project) override;
 
+private:
     // The work of one project: false only without a storage; a missing, unreadable or unwritable zone
     // grid file leaves the project migrated.
     static bool migrateProject(const QUuid& project);
     static bool migrateAllProjects();
 
-private:
     // The run shown in the global progress ("Migrating…"); each run replaces the previous one.
     std::unique_ptr<Workflow> m_workflow;
 };

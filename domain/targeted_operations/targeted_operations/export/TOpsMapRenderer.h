@@ -45,17 +45,18 @@ public:
     // The boundaries' rectangle (read from the layer at each call) when the grid square holds it,
     // else the grid square's; invalid without a grid.
     QGeoRectangle operationExtent() const;
-    OperationLayer* operationLayer() const { return layer; }
 
     // The grid of the layer's stored settings (the default grid when no cell size is stored).
     static std::shared_ptr<const corv::image::GridDefinition> gridDefinitionOf(const OperationLayer* layer);
-    // The overlay of a render whose layer is an operation layer; none for any other layer.
-    std::optional<ZoneOverlayParameters> zoneOverlayParameters(const Settings& settings) const;
     // The zone overlay drawn by the map's QML items in the GUI thread: the output-sized image
     // drawn at (0, 0); a null image (and an ERROR line) when an item cannot be made. None when
     // that scene graph cannot draw the items' shaders (the software one of the offscreen and
     // minimal platforms) or no GUI thread takes the work.
     static std::optional<QImage> renderZoneOverlay(const ZoneOverlayParameters& parameters);
+protected:
+    OperationLayer* operationLayer() const { return layer; }
+    // The overlay of a render whose layer is an operation layer; none for any other layer.
+    std::optional<ZoneOverlayParameters> zoneOverlayParameters(const Settings& settings) const;
     // The same picture painted without Qt Quick, for where the above has none.
     QImage paintZoneOverlay(const MapRenderData& data, const ZoneOverlayParameters& parameters) const;
 

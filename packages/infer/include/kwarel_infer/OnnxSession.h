@@ -33,7 +33,7 @@ void logToHerald(const herald::HeraldCallback* herald, EngineSeverity severity, 
 class ONNXSession : public InferenceSession {
 public:
   ONNXSession(const std::string& modelPath, Backend backend, int32_t deviceId,
-              const herald::HeraldCallback& herald, bool enableProfiling, bool cacheOptimizedModel);
+              const herald::HeraldCallback& callback, bool enableProfiling, bool cacheOptimizedModel);
   ~ONNXSession() override;
 
   // Runs the model; inputs are matched by name. Safe to call from several threads.
@@ -48,7 +48,7 @@ private:
   void loadFromBytes(const std::vector<uint8_t>& bytes);
   void loadEncryptedModel(const std::string& modelPath);
 
-  herald::HeraldCallback herald_;
+  herald::HeraldCallback herald;
   std::unique_ptr<Impl> impl_;
   ModelGraph graph_;
   bool profiling_ = false;

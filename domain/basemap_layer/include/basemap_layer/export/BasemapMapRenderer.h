@@ -16,8 +16,6 @@ public:
 
     QImage render(Settings settings, float progressScale, std::function<bool()> isCancelled) override;
 
-    BasemapLayer* basemapLayer() const { return layer; }
-
 private:
     QPointer<BasemapLayer> layer;
 };

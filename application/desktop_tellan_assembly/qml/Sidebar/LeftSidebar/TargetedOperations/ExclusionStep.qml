@@ -14,7 +14,7 @@ StateSidebarBase {
     readonly property bool usable: zonation !== null && zonation.maxExclusionPixels > 1
     readonly property real percent: usable ? Math.min(Math.ceil(zonation.exclusionPixels / zonation.maxExclusionPixels * 100), 100) : 0
     function setPercent(value) {
-        zonation.exclusionPixels = Math.round(value * zonation.maxExclusionPixels / 100)
+        zonation.exclusionPixels = value * zonation.maxExclusionPixels / 100
     }
 
     nextText: ButtonTexts.continueStr()

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Theme
 import com.kwarel.Common
 import com.kwarel.CommonUI
+import com.kwarel.Tellan 1.0
 
 // The zones: how many, which value of a cell, how much detail. The layer is created from the
 // "Zonation settings" panel, so this step has no next button.
@@ -47,9 +48,13 @@ StateSidebarBase {
         }
         ComboBox {
             objectName: "indexValueOfCell"
-            model: [qsTr("Mean"), qsTr("Min"), qsTr("Max")]
-            currentIndex: page.zonation ? page.zonation.indexCellMode : 0
-            onActivated: function(index) { page.zonation.indexCellMode = index }
+            textRole: "text"
+            valueRole: "value"
+            model: [{ text: qsTr("Mean"), value: Zonation.IndexCellMode.MEAN },
+                    { text: qsTr("Min"), value: Zonation.IndexCellMode.MIN },
+                    { text: qsTr("Max"), value: Zonation.IndexCellMode.MAX }]
+            currentIndex: page.zonation ? Math.max(0, indexOfValue(page.zonation.indexCellMode)) : 0
+            onActivated: page.zonation.indexCellMode = currentValue
         }
     }
     Label {

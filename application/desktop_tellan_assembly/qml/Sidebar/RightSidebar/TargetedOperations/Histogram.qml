@@ -20,9 +20,8 @@ ColumnLayout {
     property int ratesNumber: 0
     property int generationMode: Zonation.BinGenerationMode.LINEAR
     property var customLines: []
-    property alias sliderEnabled: range.enabled
-
     readonly property bool sliderPressed: range.first.pressed || range.second.pressed
+    property alias sliderEnabled: range.enabled
     readonly property int legendType: histogramLegendData ? histogramLegendData.legendType : ApplicationEnum.LegendType.NONE
     readonly property int itemMargin: Theme.sidebarMenuSideMargin
 

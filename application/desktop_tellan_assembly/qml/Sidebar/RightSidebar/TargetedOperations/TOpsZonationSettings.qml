@@ -61,14 +61,16 @@ ProjectViewSidebarContent {
             Layout.leftMargin: 16
             visible: !!root.zonation
             Repeater {
-                model: [qsTr("Equal intervals"), qsTr("Quantile"), qsTr("Manual intervals")]
+                model: [{ text: qsTr("Equal intervals"), mode: Zonation.BinGenerationMode.LINEAR },
+                        { text: qsTr("Quantile"), mode: Zonation.BinGenerationMode.QUANTILE },
+                        { text: qsTr("Manual intervals"), mode: Zonation.BinGenerationMode.MANUAL }]
                 RadioButton {
-                    required property int index
-                    required property string modelData
-                    text: modelData
+                    required property var modelData
+                    text: modelData.text
                     font: Theme.normal11
-                    checked: root.zonation ? root.zonation.binGenerationMode === index : index === 0
-                    onClicked: root.zonation.binGenerationMode = index
+                    checked: root.zonation ? root.zonation.binGenerationMode === modelData.mode
+                                           : modelData.mode === Zonation.BinGenerationMode.LINEAR
+                    onClicked: root.zonation.binGenerationMode = modelData.mode
                 }
             }
         }
