@@ -33,7 +33,7 @@ FittedRelation fittedRelation(const TwoImageRelationBase& relation) {
   return FittedRelation{relation.isValid(), relation.inliers};
 }
 
-Eigen::Matrix3d TwoImageRelationRef::homographySecondToFirst() const {
+Eigen::Matrix3d TwoImageRelationRef::homography() const {
   const Eigen::Matrix3d& H = relation->matrix();
   if (reversed) return H;
   Eigen::Matrix3d cofactors;
