@@ -28,7 +28,7 @@ void EdgeInfoMatrix::addHomography(uint64_t a, uint64_t b, const HomographyDecom
                                    bool replaceExisting) {
   auto relation = std::make_shared<TwoImageRelationHomography>(a, b, decomposition.homography, decomposition.solutions,
                                                                total, inliers, outliers, 4);
-  const std::lock_guard<std::mutex> lock(addMutex_);
+  const std::lock_guard<std::mutex> lock(mutex_);
   const uint64_t position = addRelation(relation, replaceExisting);
   if (position >= edgeInfo.size()) edgeInfo.resize(position + 1);
 }

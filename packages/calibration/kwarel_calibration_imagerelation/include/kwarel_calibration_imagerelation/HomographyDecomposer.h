@@ -32,7 +32,6 @@ class HomographyDecomposer {
   // rotation; none when the decomposition fails (logged).
   void decompose(bool refine);
 
-
   // Normal and translation of the inverse homography: H⁻¹ = Rᵀ + t′·n′ᵀ.
   static Eigen::Vector3d inverseNormal(const HomographyDecomposition& candidate);
   static Eigen::Vector3d inverseTranslation(const HomographyDecomposition& candidate);

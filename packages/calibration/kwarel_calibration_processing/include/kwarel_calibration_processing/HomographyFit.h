@@ -49,9 +49,6 @@ class EdgeInfoMatrix : public TwoImageRelationMatrix {
   void restrictToPairs(const std::vector<ImagePair>& pairs, const std::vector<std::string>& names) override;
 
   std::vector<EdgeInfo> edgeInfo;
-
- private:
-  std::mutex addMutex_;
 };
 
 // Pairs of the rays of the candidate tracks seen in both images (the last observation of each
