@@ -177,7 +177,7 @@ void BM_HomographyDecomposer(benchmark::State& state) {
   for (auto _ : state) {
     decomposer.setHomography(H);
     decomposer.compute(true);
-    benchmark::DoNotOptimize(decomposer.solutions().data());
+    benchmark::DoNotOptimize(decomposer.solutions.data());
   }
 }
 BENCHMARK(BM_HomographyDecomposer);

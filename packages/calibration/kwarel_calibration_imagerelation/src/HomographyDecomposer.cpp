@@ -50,9 +50,9 @@ constexpr CaseFormula kCases[3] = {case1, case2, case3};
 
 }  // namespace
 
-void HomographyDecomposer::setHomography(const Eigen::Matrix3d& homography) {
-  homography_ = homography;
-  solutions_.clear();
+void HomographyDecomposer::setHomography(const Eigen::Matrix3d& H) {
+  homography = H;
+  solutions.clear();
 }
 
 void HomographyDecomposer::compute(bool refine) {
@@ -61,7 +61,7 @@ void HomographyDecomposer::compute(bool refine) {
 }
 
 void HomographyDecomposer::normalise() {
-  const Eigen::Matrix3d G = homography_.transpose() * homography_;
+  const Eigen::Matrix3d G = homography.transpose() * homography;
   const double h = G(0, 0), l = G(1, 1), g = G(2, 2), m = G(0, 1), b = G(0, 2), d = G(1, 2);
   const double a = -(h + l + g);
   const double c1 = (h * l - m * m) + (h * g - b * b) + (l * g - d * d);
@@ -76,13 +76,13 @@ void HomographyDecomposer::normalise() {
   const C gamma = std::sqrt(lambda);
   if (std::abs(gamma.imag()) > kEpsilon)
     logError().setLocation(KWAREL_CALIBRATION_LOCATION) << "Decomposer: normalise: complex gamma";
-  homography_ /= gamma.real();
+  homography /= gamma.real();
 }
 
 void HomographyDecomposer::decompose(bool refine) {
-  solutions_.clear();
-  solutions_.reserve(4);
-  const Eigen::Matrix3d& H = homography_;
+  solutions.clear();
+  solutions.reserve(4);
+  const Eigen::Matrix3d& H = homography;
   const Eigen::Matrix3d s = H * H.transpose() - Eigen::Matrix3d::Identity();
 
   // The largest magnitude: a signed maximum would take a motion along the plane normal, whose S
@@ -90,7 +90,7 @@ void HomographyDecomposer::decompose(bool refine) {
   if (s.cwiseAbs().maxCoeff() <= kEpsilon) {
     Rotation rotation;
     rotation.fromMatrix(H);
-    solutions_.emplace_back(rotation, Eigen::Vector3d::Zero(), Eigen::Vector3d::Zero());
+    solutions.emplace_back(rotation, Eigen::Vector3d::Zero(), Eigen::Vector3d::Zero());
     return;
   }
 
@@ -115,44 +115,44 @@ void HomographyDecomposer::decompose(bool refine) {
   const Eigen::Vector3d ta = te * raw.a / norm3(raw.a);
   const Eigen::Vector3d tb = te * raw.b / norm3(raw.b);
   const double f = raw.epsilon * rho / te;
-  struct Provisional {
-    Eigen::Vector3d t, n;
-  };
-  std::vector<Provisional> candidates;
-  candidates.push_back({ta, 0.5 * (f * tb - ta)});
-  candidates.push_back({tb, 0.5 * (f * ta - tb)});
-  candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
-                                  [](const Provisional& c) { return !c.n.allFinite(); }),
-                   candidates.end());
-  if (candidates.empty()) {
+  // The two candidates hold their provisional normals n* until their rotation is known.
+  solutions.resize(2);
+  solutions[0].translation = ta;
+  solutions[0].normal = 0.5 * (f * tb - ta);
+  solutions[1].translation = tb;
+  solutions[1].normal = 0.5 * (f * ta - tb);
+  solutions.erase(std::remove_if(solutions.begin(), solutions.end(),
+                                 [](const HomographyDecomposition& c) { return !c.normal.allFinite(); }),
+                  solutions.end());
+  if (solutions.empty()) {
     logWarning().setLocation(KWAREL_CALIBRATION_LOCATION) << "Decomposer: All solutions are infinite";
     return;
   }
 
-  for (const Provisional& c : candidates) {
-    const Eigen::Matrix3d F = Eigen::Matrix3d::Identity() - (2 / nu) * c.t * c.n.transpose();
+  for (HomographyDecomposition& candidate : solutions) {
+    const Eigen::Vector3d provisionalNormal = candidate.normal;
+    const Eigen::Matrix3d F =
+        Eigen::Matrix3d::Identity() - (2 / nu) * candidate.translation * provisionalNormal.transpose();
     const Eigen::Matrix3d rawRotation = F * H;
-    HomographyDecomposition candidate;
     candidate.rotation.setProperMatrix(rawRotation);
-    candidate.translation = c.t;
     // A homography of negative scale gives R_raw of determinant −1, which the rotation record
-    // negates; properness and the refinement then concern −H, the same homography up to scale.
+    // negates; refining it against H itself would pull an exact candidate away, so properness
+    // and the refinement concern −H, the same homography up to scale.
     const double det = determinantFirstRow(rawRotation);
     const double sign = det <= 0 ? -1.0 : 1.0;
     if (std::abs(sign * det - 1) > kProperTolerance && refine) {
-      const Eigen::Matrix3d target = sign * homography_;
-      OptimiseHomographyRotation refinement(&candidate.rotation, &candidate.translation, &c.n, &target);
+      const Eigen::Matrix3d target = sign * homography;
+      OptimiseHomographyRotation refinement(&candidate.rotation, &candidate.translation, &provisionalNormal, &target);
       refinement.LevenbergMarquardt();
     }
-    candidate.normal = candidate.rotation.matrix().transpose() * c.n;
-    solutions_.push_back(candidate);
+    candidate.normal = candidate.rotation.matrix().transpose() * provisionalNormal;
   }
-  const std::size_t count = solutions_.size();
+  const std::size_t count = solutions.size();
   for (std::size_t k = 0; k < count; ++k) {
-    HomographyDecomposition mirrored = solutions_[k];
+    HomographyDecomposition mirrored = solutions[k];
     mirrored.translation = -mirrored.translation;
     mirrored.normal = -mirrored.normal;
-    solutions_.push_back(mirrored);
+    solutions.push_back(mirrored);
   }
 }
 

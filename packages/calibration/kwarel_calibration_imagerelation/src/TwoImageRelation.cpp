@@ -29,7 +29,7 @@ std::vector<std::uint64_t> TwoImageRelationBase::outlierIndices() const {
   return result;
 }
 
-Eigen::Matrix3d TwoImageRelationRef::homographySecondToFirst() const {
+Eigen::Matrix3d TwoImageRelationRef::homography() const {
   const Eigen::Matrix3d& H = relation->matrix();
   if (reversed) return H;
   Eigen::Matrix3d cofactors;

@@ -16,11 +16,14 @@ TwoImageRelationHomography::TwoImageRelationHomography(std::uint64_t first, std:
   restoreSolutions();
 }
 
-void filterDecompositionSolutions(std::vector<HomographySolution>& decompositions, const Eigen::Matrix3d& H,
-                                 const std::vector<Eigen::Vector3d>& inlierPoints) {
+void filterDecompositionSolutions(HomographyDecomposer& decomposition, const PointPairSet& inlierPairs) {
   std::vector<Eigen::Vector3d> points;
-  points.reserve(inlierPoints.size());
-  for (const Eigen::Vector3d& x : inlierPoints) points.push_back(x.squaredNorm() > 0.0 ? x.normalized() : x);
+  points.reserve(inlierPairs.size());
+  for (const WeightedPointPair& pair : inlierPairs.pairs) {
+    const Eigen::Vector3d& x = pair.source;
+    points.push_back(x.squaredNorm() > 0.0 ? x.normalized() : x);
+  }
+  const Eigen::Matrix3d& H = decomposition.homography;
   const auto implausible = [&](const HomographySolution& s) {
     // The record keeps Mᵀ, which turns the first view's normal into the second view's.
     const Eigen::Vector3d secondNormal = s.rotation.matrix() * s.normal;
@@ -28,8 +31,8 @@ void filterDecompositionSolutions(std::vector<HomographySolution>& decomposition
       if (!(s.normal.dot(x) > 0.0) || !(secondNormal.dot(H * x) > 0.0)) return true;
     return false;
   };
-  decompositions.erase(std::remove_if(decompositions.begin(), decompositions.end(), implausible),
-                       decompositions.end());
+  std::vector<HomographySolution>& solutions = decomposition.solutions;
+  solutions.erase(std::remove_if(solutions.begin(), solutions.end(), implausible), solutions.end());
 }
 
 std::int32_t TwoImageRelationHomography::estimate(const PointPairSet& pairs,
@@ -56,12 +59,12 @@ std::int32_t TwoImageRelationHomography::estimate(const PointPairSet& pairs,
       HomographyDecomposer decomposer;
       decomposer.setHomography(homography);
       decomposer.compute(true);
-      homography = decomposer.homography();
-      decompositions = decomposer.solutions();
-      std::vector<Eigen::Vector3d> points;
-      points.reserve(inliers.size());
-      for (const std::uint64_t i : inliers) points.push_back(pairs.pairs[i].source);
-      filterDecompositionSolutions(decompositions, homography, points);
+      PointPairSet inlierPairs;
+      inlierPairs.pairs.reserve(inliers.size());
+      for (const std::uint64_t i : inliers) inlierPairs.add(pairs.pairs[i]);
+      filterDecompositionSolutions(decomposer, inlierPairs);
+      homography = decomposer.homography;
+      decompositions = decomposer.solutions;
       status = decompositions.empty() ? RelationNoPlausibleDecomposition : RelationValid;
     }
   }

@@ -75,7 +75,7 @@ TEST(BrightonBeach, HomographyOfTwoNadirPhotosDecomposesLikeOpenCv) {
   HomographyDecomposer decomposer;
   decomposer.setHomography(H);
   decomposer.compute(true);
-  const auto& ours = decomposer.solutions();
+  const auto& ours = decomposer.solutions;
   ASSERT_EQ(ours.size(), 4u);
 
   std::vector<cv::Mat> Rs, ts, ns;

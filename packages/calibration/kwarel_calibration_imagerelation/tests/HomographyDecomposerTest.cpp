@@ -34,8 +34,8 @@ TEST(HomographyDecomposer, RecoversTheGeneratingMotionAtAnyScale) {
       HomographyDecomposer decomposer;
       decomposer.setHomography(scale * (R + t * n.transpose()));
       decomposer.compute(refine);
-      EXPECT_NEAR(decomposer.homography().cwiseAbs().maxCoeff(), (R + t * n.transpose()).cwiseAbs().maxCoeff(), 1e-12);
-      const auto& s = decomposer.solutions();
+      EXPECT_NEAR(decomposer.homography.cwiseAbs().maxCoeff(), (R + t * n.transpose()).cwiseAbs().maxCoeff(), 1e-12);
+      const auto& s = decomposer.solutions;
       ASSERT_EQ(s.size(), 4u) << scale << refine;
       EXPECT_TRUE(sameCandidate(s[0], R, t, n, 1e-9)) << scale << refine;
       EXPECT_TRUE(sameCandidate(s[2], R, -t, -n, 1e-9)) << scale << refine;
@@ -50,8 +50,8 @@ TEST(HomographyDecomposer, PureRotationGivesOneCandidate) {
     HomographyDecomposer decomposer;
     decomposer.setHomography(3 * R);
     decomposer.compute(refine);
-    ASSERT_EQ(decomposer.solutions().size(), 1u);
-    EXPECT_TRUE(sameCandidate(decomposer.solutions()[0], R, Eigen::Vector3d::Zero(), Eigen::Vector3d::Zero(), 1e-12));
+    ASSERT_EQ(decomposer.solutions.size(), 1u);
+    EXPECT_TRUE(sameCandidate(decomposer.solutions[0], R, Eigen::Vector3d::Zero(), Eigen::Vector3d::Zero(), 1e-12));
   }
 }
 
@@ -71,7 +71,7 @@ TEST(HomographyDecomposer, DegenerateHomographiesGiveNoCandidate) {
     HomographyDecomposer decomposer;
     decomposer.setHomography(c.H);
     decomposer.compute(true);
-    EXPECT_TRUE(decomposer.solutions().empty()) << c.why;
+    EXPECT_TRUE(decomposer.solutions.empty()) << c.why;
     EXPECT_TRUE(log.contains("Decomposer: M_Srii not positive")) << c.why;
     ASSERT_FALSE(log.records.empty());
     EXPECT_EQ(log.records.back().file, "HomographyDecomposer.cpp");
@@ -85,7 +85,7 @@ TEST(HomographyDecomposer, ScaledGeneralMotionIsExactWithTheMinorSigns) {
   HomographyDecomposer decomposer;
   decomposer.setHomography(1.5 * (R + t * n.transpose()));
   decomposer.compute(false);
-  const auto& s = decomposer.solutions();
+  const auto& s = decomposer.solutions;
   ASSERT_EQ(s.size(), 4u);
   int found = 0;
   for (const auto& c : s) found += sameCandidate(c, R, t, n, 1e-9);
@@ -97,9 +97,9 @@ TEST(HomographyDecomposer, SetHomographyClearsTheCandidates) {
   decomposer.setHomography(axisAngle(0.1, Eigen::Vector3d::UnitZ()) +
                            Eigen::Vector3d(0.1, 0.2, 0.3) * Eigen::Vector3d::UnitZ().transpose());
   decomposer.compute(true);
-  ASSERT_FALSE(decomposer.solutions().empty());
+  ASSERT_FALSE(decomposer.solutions.empty());
   decomposer.setHomography(Eigen::Matrix3d::Identity());
-  EXPECT_TRUE(decomposer.solutions().empty());
+  EXPECT_TRUE(decomposer.solutions.empty());
 }
 
 TEST(HomographyDecomposer, InverseQuantities) {
@@ -131,7 +131,7 @@ TEST(HomographyDecomposer, AgreesWithOpenCv) {
     HomographyDecomposer decomposer;
     decomposer.setHomography(H);
     decomposer.compute(true);
-    const auto& ours = decomposer.solutions();
+    const auto& ours = decomposer.solutions;
     ASSERT_EQ(ours.size(), 4u) << trial;
     int generating = 0;
     for (const auto& c : ours) generating += sameCandidate(c, R, t, n, 1e-7);
@@ -219,8 +219,8 @@ TEST(HomographyDecomposer, MotionsThatSimplerRulesMisjudge) {
     HomographyDecomposer decomposer;
     decomposer.setHomography(H);
     decomposer.compute(true);
-    const auto& ours = decomposer.solutions();
-    const Eigen::Matrix3d& normalised = decomposer.homography();
+    const auto& ours = decomposer.solutions;
+    const Eigen::Matrix3d& normalised = decomposer.homography;
     const Eigen::Matrix3d S = normalised * normalised.transpose() - Eigen::Matrix3d::Identity();
 
     if (c.rule == Rule::LargestMagnitude) {
@@ -293,17 +293,17 @@ TEST(HomographyDecomposer, NegativeScaleGivesTheCandidatesOfItsNegative) {
     negative.compute(true);
     positive.setHomography(-H);
     positive.compute(true);
-    ASSERT_EQ(negative.solutions().size(), 4u) << trial;
-    ASSERT_EQ(positive.solutions().size(), 4u) << trial;
+    ASSERT_EQ(negative.solutions.size(), 4u) << trial;
+    ASSERT_EQ(positive.solutions.size(), 4u) << trial;
     int generating = 0;
     for (std::size_t k = 0; k < 4; ++k) {
-      const auto& a = negative.solutions()[k];
-      const auto& b = positive.solutions()[k];
+      const auto& a = negative.solutions[k];
+      const auto& b = positive.solutions[k];
       EXPECT_TRUE(sameCandidate(a, b.rotation.matrix(), b.translation, b.normal, 1e-9)) << trial << " " << k;
       generating += sameCandidate(a, R, t, n, 1e-7);
     }
     EXPECT_EQ(generating, 1) << trial;
-    expectSameCandidatesAsOpenCv(H, negative.solutions(), "random negative-scale motion");
+    expectSameCandidatesAsOpenCv(H, negative.solutions, "random negative-scale motion");
   }
 }
 

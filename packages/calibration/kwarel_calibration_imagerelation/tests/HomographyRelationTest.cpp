@@ -256,14 +256,19 @@ TEST(HomographyFit, DirectFitRecoversAnExactHomography) {
 }
 
 TEST(HomographyDecompositions, VisibilityFilterRemovesPlanesBehindAPoint) {
-  std::vector<HomographySolution> solutions = {
+  HomographyDecomposer record;
+  record.setHomography(Eigen::Matrix3d::Identity());
+  record.solutions = {
       HomographySolution(Rotation(), Eigen::Vector3d(0.1, 0, 0), Eigen::Vector3d(0, 0, 1)),
       HomographySolution(Rotation(), Eigen::Vector3d(-0.1, 0, 0), Eigen::Vector3d(0, 0, -1)),
       HomographySolution(Rotation(), Eigen::Vector3d(0.1, 0, 0), Eigen::Vector3d(1, 0, 0.1).normalized())};
-  filterDecompositionSolutions(solutions, Eigen::Matrix3d::Identity(),
-                              {Eigen::Vector3d(0.2, 0.1, 1), Eigen::Vector3d(-0.5, 0.2, 1)});
-  ASSERT_EQ(solutions.size(), 1u);
-  EXPECT_EQ(solutions[0].normal, Eigen::Vector3d(0, 0, 1));
+  PointPairSet inliers;
+  // Weights play no part in the test: an unselected inlier counts as much as a selected one.
+  inliers.add({Eigen::Vector3d(0.2, 0.1, 1), Eigen::Vector3d(0.2, 0.1, 1), 0.0});
+  inliers.add({Eigen::Vector3d(-0.5, 0.2, 1), Eigen::Vector3d(-0.5, 0.2, 1), 1.0});
+  filterDecompositionSolutions(record, inliers);
+  ASSERT_EQ(record.solutions.size(), 1u);
+  EXPECT_EQ(record.solutions[0].normal, Eigen::Vector3d(0, 0, 1));
 }
 
 }  // namespace

@@ -31,19 +31,34 @@ bool isOptimisedType(RigSecondaryProcType type) {
 
 }  // namespace
 
-std::string printRigCamera(const CameraImageVector& cameras, const CameraInfoMap& cameraInfo, uint64_t id) {
-  std::ostringstream out;
-  out << "ID " << id << " (";
+void printRigCamera(std::ostream& stream, const CameraImageVector& cameras, const CameraInfoMap& cameraInfo,
+                    uint64_t id) {
+  stream << "ID " << id << " (";
   const int32_t first = cameras.firstImageOfSensor(id);
-  if (first >= 0) out << cameras[static_cast<std::size_t>(first)].sensorName() << " ";
-  out << id;
+  if (first >= 0) stream << cameras[static_cast<std::size_t>(first)].sensorName() << " ";
+  stream << id;
   if (const auto found = cameraInfo.find(id); found != cameraInfo.end()) {
-    out << ", [";
-    for (const std::string& name : found->second) out << " " << name;
-    out << " ]";
+    stream << ", [";
+    for (const std::string& name : found->second) stream << " " << name;
+    stream << " ]";
   }
-  return out.str();
 }
+
+namespace {
+
+// A rig camera reference inside a log line.
+struct RigCameraText {
+  const CameraImageVector& cameras;
+  const CameraInfoMap& cameraInfo;
+  uint64_t id;
+};
+
+std::ostream& operator<<(std::ostream& stream, const RigCameraText& text) {
+  printRigCamera(stream, text.cameras, text.cameraInfo, text.id);
+  return stream;
+}
+
+}  // namespace
 
 CameraRigProcessing::CameraRigProcessing(const SensorModels& sensors, const GeoCorrectionMap& corrections,
                                          CameraInfoMap cameraInfo, Settings settings, ProcessingResources resources,
@@ -94,12 +109,12 @@ void CameraRigProcessing::logRigSummary() {
   for (std::size_t i = 0; i < cameras_.rigs.size(); ++i) {
     const CameraRig& rig = cameras_.rigs[i];
     logger_.log(20, logLine("Rig ", i, " <", rig.name, ">\n ref cam <",
-                         printRigCamera(cameras_, cameraInfo_, rig.referenceSensorId), " processing ",
+                         RigCameraText{cameras_, cameraInfo_, rig.referenceSensorId}, " processing ",
                          toString(typeOf(settings_.rigOptimization, rig.referenceSensorId))));
     for (std::size_t j = 0; j < rig.relatives.size(); ++j) {
       const RigRelative& relative = rig.relatives[j];
       const Eigen::Vector3d degrees = relative.rotation.anglesInDegrees();
-      logger_.log(20, logLine(" cam ", j, " <", printRigCamera(cameras_, cameraInfo_, relative.sensorId), "> ID ",
+      logger_.log(20, logLine(" cam ", j, " <", RigCameraText{cameras_, cameraInfo_, relative.sensorId}, "> ID ",
                            relative.sensorId, " processing ", toString(typeOf(settings_.rigOptimization,
                                                                                relative.sensorId)),
                            " R [°] ", degrees.x(), " ", degrees.y(), " ", degrees.z(), " t ",
@@ -207,12 +222,12 @@ void changeRigReferenceCameras(CameraImageVector& cameras, const PointTrackStruc
                     [&](const RigRelative& r) { return typeOf(rigTypes, r.sensorId) != t; }))
       continue;
     const double u = medianOf(rig.referenceSensorId);
-    logger.log(20, logLine("rig ", b, " <", rig.name, "> ref cam ", printRigCamera(cameras, cameraInfo, rig.referenceSensorId),
-                        " med matches ", u));
+    logger.log(20, logLine("rig ", b, " <", rig.name, "> ref cam ",
+                           RigCameraText{cameras, cameraInfo, rig.referenceSensorId}, " med matches ", u));
     std::vector<double> ratios;
     for (std::size_t i = 0; i < rig.relatives.size(); ++i) {
       const double m = medianOf(rig.relatives[i].sensorId);
-      logger.log(20, logLine("rig ", b, " cam ", i, " ", printRigCamera(cameras, cameraInfo, rig.relatives[i].sensorId),
+      logger.log(20, logLine("rig ", b, " cam ", i, " ", RigCameraText{cameras, cameraInfo, rig.relatives[i].sensorId},
                           " med matches ", m));
       ratios.push_back(m / u);
     }
@@ -224,8 +239,8 @@ void changeRigReferenceCameras(CameraImageVector& cameras, const PointTrackStruc
       if (i != k) clear = ratios[k] > 1.1 * ratios[i];
     if (!clear) continue;
     // The line keeps its fixed "to ID " ahead of the camera reference, which starts with "ID " itself.
-    logger.log(20, "Rig <" + rig.name + ">: changing reference camera to ID " +
-                       printRigCamera(cameras, cameraInfo, rig.relatives[k].sensorId));
+    logger.log(20, logLine("Rig <", rig.name, ">: changing reference camera to ID ",
+                           RigCameraText{cameras, cameraInfo, rig.relatives[k].sensorId}));
     CameraRig changed = rig;
     changed.changeReference(rig.relatives[k].sensorId);
     cameras.assignRig(b, changed);

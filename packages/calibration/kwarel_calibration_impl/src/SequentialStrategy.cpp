@@ -163,15 +163,11 @@ CalibrateProcessingSequential::IterationResult CalibrateProcessingSequential::ru
     logger.log(10, "Final bundle adjustment failed.");
     return GoOn;
   }
-  cleanUpTracks(scene.calibrated, tracks);
+  cleanUpTracks(scene.calibrated, cameras, tracks);
   if (cancelled()) return Cancelled;
 
-  if (checkCalibratedBlockSize(scene, tracks, state)) {
-    {
-      const auto writing = Stopwatch::create("INSTRUMENTATION: writeCamerasAndTracksOnDisk", 2);
-      // A failed write is reported by the writer; the run goes on.
-      writeCameraTracks(clusterFilePath(iteration), cameras, tracks, controls_, false, logger, scene.calibrated);
-    }
+  if (checkCalibratedBlockSize(scene, tracks, logger)) {
+    writeCamerasAndTracksOnDisk(scene.calibrated, cameras, tracks, iteration);
     if (cancelled()) return Cancelled;
     if (iteration == 0)
       common_.calibratedTracks.swap(tracks);
@@ -189,9 +185,10 @@ CalibrateProcessingSequential::IterationResult CalibrateProcessingSequential::ru
 
 bool CalibrateProcessingSequential::checkCalibratedBlockSize(const isc::SceneState& scene,
                                                              const PointTrackVector& tracks,
-                                                             const std::vector<int32_t>& state) const {
+                                                             const LoggerCallbacks& logger) const {
   const auto timing = Stopwatch::create("INSTRUMENTATION: checkCalibratedBlockSize", 2);
-  const LoggerCallbacks& logger = log();
+  static const std::vector<int32_t> noStates;
+  const std::vector<int32_t>& state = scene.pairStatus ? *scene.pairStatus : noStates;
   const std::size_t calibrated = scene.calibratedCount();
   const std::size_t uncalibrated = scene.enabledCount;
   if (calibrated == 2) {
@@ -214,15 +211,23 @@ bool CalibrateProcessingSequential::checkCalibratedBlockSize(const isc::SceneSta
   return false;
 }
 
-void CalibrateProcessingSequential::cleanUpTracks(const std::vector<bool>& clusterMask, PointTrackVector& tracks) {
+void CalibrateProcessingSequential::cleanUpTracks(const std::vector<bool>& clusterMask, CameraImageVector& cameras,
+                                                  PointTrackVector& tracks) {
   const auto timing = Stopwatch::create("INSTRUMENTATION: cleanUpTracks", 2);
-  CameraImageVector& cameras = *common_.cameras;
   bool perspective = true;
   for (const CameraImage& image : cameras.images) {
     const AbstractCamera& model = image.camera->internals();
     perspective = perspective && model.sensorModel() == SensorPerspective;
   }
   cleanUpClusterTracks(cameras, tracks, clusterMask, true, perspective, "Final", log());
+}
+
+void CalibrateProcessingSequential::writeCamerasAndTracksOnDisk(const std::vector<bool>& clusterMask,
+                                                                const CameraImageVector& cameras,
+                                                                const PointTrackVector& tracks, int64_t iteration) {
+  const auto timing = Stopwatch::create("INSTRUMENTATION: writeCamerasAndTracksOnDisk", 2);
+  // A failed write is reported by the writer; the run goes on.
+  writeCameraTracks(clusterFilePath(iteration), cameras, tracks, controls_, false, log(), clusterMask);
 }
 
 void CalibrateProcessingSequential::logCameraCalibrationResult(const CameraImage& image) const {

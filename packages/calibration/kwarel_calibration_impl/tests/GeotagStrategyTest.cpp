@@ -13,6 +13,15 @@
 using namespace kwarel;
 using namespace kwarel::calibration;
 
+namespace kwarel::calibration {
+// The track grid density a run derives from its placed images.
+struct CalibrateProcessingGeoTagProbe {
+  static int32_t trackSubdivision(std::size_t calibrated) {
+    return CalibrateProcessingGeoTag::trackSubdivision(calibrated);
+  }
+};
+}  // namespace kwarel::calibration
+
 namespace {
 
 using Lines = testlog::LogLines;
@@ -106,7 +115,7 @@ TEST(GeotagStrategy, TrackSubdivisionFollowsThePlacedImages) {
     std::size_t n;
     int32_t t;
   } cases[] = {{0, 50}, {79, 50}, {99, 40}, {266, 15}, {1000, 15}};
-  for (const auto& c : cases) EXPECT_EQ(CalibrateProcessingGeoTag::trackSubdivision(c.n), c.t) << c.n;
+  for (const auto& c : cases) EXPECT_EQ(CalibrateProcessingGeoTagProbe::trackSubdivision(c.n), c.t) << c.n;
 }
 
 TEST(GeotagStrategy, MedianAccuracyIsExactForFewImages) {

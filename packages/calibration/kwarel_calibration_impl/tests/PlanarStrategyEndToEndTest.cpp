@@ -51,7 +51,7 @@ TEST(PlanarStrategyEndToEnd, BrightonBeachRunsToItsEnd) {
   }
   HomographyFit fit(&rays, &cameras, 4.0, 0.0, 20, &logger, TwoImageRelationMatrix());
   ASSERT_TRUE(fit.runStep("Calculating more image relations", 4, [](int) {}));
-  ASSERT_GT(fit.store().validRelationCount(), 0u) << fit.links().size() << " links";
+  ASSERT_GT(fit.store().validRelationCount(), 0u) << fit.store().relations.size() << " relations";
   const TwoImageRelationMatrix relations = fit.store();
   const double fitSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 

@@ -85,8 +85,13 @@ TEST(RigProcessing, SecondaryImagesArePlacedFromTheirReferences) {
 
 TEST(RigProcessing, SummaryAndCameraNames) {
   Fixture f(1, {{1, RigSecondaryProcType::none}, {2, RigSecondaryProcType::none}, {3, RigSecondaryProcType::none}});
-  EXPECT_EQ(printRigCamera(f.cameras, {{2, {"NIR", "band 2"}}}, 2), "ID 2 (undefined 2, [ NIR band 2 ]");
-  EXPECT_EQ(printRigCamera(f.cameras, {}, 9), "ID 9 (9");
+  const auto text = [&f](const CameraInfoMap& info, uint64_t id) {
+    std::ostringstream stream;
+    printRigCamera(stream, f.cameras, info, id);
+    return stream.str();
+  };
+  EXPECT_EQ(text({{2, {"NIR", "band 2"}}}, 2), "ID 2 (undefined 2, [ NIR band 2 ]");
+  EXPECT_EQ(text({}, 9), "ID 9 (9");
   f.processing->logRigSummary();
   EXPECT_TRUE(Lines::has(f.lines.info, "Rig 0 <triple>\n ref cam <ID 1 (undefined 1 processing none"));
   EXPECT_TRUE(Lines::has(f.lines.info, " cam 0 <ID 2 (undefined 2, [ NIR band 2 ]> ID 2 processing none R [°] 0 5.72958 0"));

@@ -18,6 +18,20 @@ using namespace kwarel;
 using namespace kwarel::calibration;
 namespace fs = std::filesystem;
 
+namespace kwarel::calibration {
+// The strategy's configuration, file naming and block-size rule, for checking them one by one.
+struct CalibrateProcessingSequentialProbe {
+  static const isc::ConfigParameters& config(const CalibrateProcessingSequential& s) { return s.config_; }
+  static std::string clusterFilePath(const CalibrateProcessingSequential& s, int64_t iteration) {
+    return s.clusterFilePath(iteration);
+  }
+  static bool checkCalibratedBlockSize(const CalibrateProcessingSequential& s, const isc::SceneState& scene,
+                                       const PointTrackVector& tracks, const LoggerCallbacks& callbacks) {
+    return s.checkCalibratedBlockSize(scene, tracks, callbacks);
+  }
+};
+}  // namespace kwarel::calibration
+
 namespace {
 
 using Lines = testlog::LogLines;
@@ -56,11 +70,12 @@ TEST(SequentialStrategy, ConstructionSetsThresholdsFromTheFeatureScale) {
   for (PointTrackStruct& track : block.tracks)
     for (PointTrackObservationBase& o : track.observations) o.scale = 2.0;
   Fixture f(block);
-  EXPECT_DOUBLE_EQ(f.strategy->config().meanFeatureScale, 2.0);
-  EXPECT_DOUBLE_EQ(f.strategy->config().maxBundleReprojectionError, std::sqrt(0.5));
-  EXPECT_DOUBLE_EQ(f.strategy->config().maxLocalBundleReprojectionError, std::sqrt(0.5));
-  EXPECT_TRUE(f.strategy->config().normalizeScene);
-  EXPECT_FALSE(f.strategy->config().useGeolocation);
+  const isc::ConfigParameters& config = CalibrateProcessingSequentialProbe::config(*f.strategy);
+  EXPECT_DOUBLE_EQ(config.meanFeatureScale, 2.0);
+  EXPECT_DOUBLE_EQ(config.maxBundleReprojectionError, std::sqrt(0.5));
+  EXPECT_DOUBLE_EQ(config.maxLocalBundleReprojectionError, std::sqrt(0.5));
+  EXPECT_TRUE(config.normalizeScene);
+  EXPECT_FALSE(config.useGeolocation);
   ASSERT_GE(f.lines.info.size(), 4u);
   EXPECT_EQ(f.lines.info[0], std::string(42, '*'));
   EXPECT_EQ(f.lines.info[1], "*******CalibrateProcessingSequential******");
@@ -72,9 +87,9 @@ TEST(SequentialStrategy, TracksWithoutObservationsMakeTheThresholdsInfinite) {
   synthetic::Block block = synthetic::makeBlock(3, 1, 10);
   block.tracks.clear();
   Fixture f(block);
-  EXPECT_EQ(f.strategy->config().meanFeatureScale, 0.0);
-  EXPECT_TRUE(std::isinf(f.strategy->config().maxBundleReprojectionError));
-  EXPECT_TRUE(std::isinf(f.strategy->config().maxLocalBundleReprojectionError));
+  EXPECT_EQ(CalibrateProcessingSequentialProbe::config(*f.strategy).meanFeatureScale, 0.0);
+  EXPECT_TRUE(std::isinf(CalibrateProcessingSequentialProbe::config(*f.strategy).maxBundleReprojectionError));
+  EXPECT_TRUE(std::isinf(CalibrateProcessingSequentialProbe::config(*f.strategy).maxLocalBundleReprojectionError));
 }
 
 TEST(SequentialStrategy, GeolocationInSequenceTurnsOffTheUprightOrientation) {
@@ -87,8 +102,8 @@ TEST(SequentialStrategy, GeolocationInSequenceTurnsOffTheUprightOrientation) {
   Lines lines;
   CalibrateProcessingSequential strategy(models, corrections, settings, block.cameras, controls, block.tracks,
                                          [] { return false; }, lines.logger);
-  EXPECT_FALSE(strategy.config().normalizeScene);
-  EXPECT_TRUE(strategy.config().useGeolocation);
+  EXPECT_FALSE(CalibrateProcessingSequentialProbe::config(strategy).normalizeScene);
+  EXPECT_TRUE(CalibrateProcessingSequentialProbe::config(strategy).useGeolocation);
   EXPECT_TRUE(Lines::has(lines.info, "Use geolocation in sequence : ON"));
 }
 
@@ -117,7 +132,7 @@ TEST(SequentialStrategy, EverySettingReachesTheIncrementalConfiguration) {
   Lines lines;
   CalibrateProcessingSequential strategy(models, corrections, settings, block.cameras, controls, block.tracks,
                                          [] { return false; }, lines.logger);
-  const isc::ConfigParameters& c = strategy.config();
+  const isc::ConfigParameters& c = CalibrateProcessingSequentialProbe::config(strategy);
   EXPECT_TRUE(c.periodicAugmentation);
   EXPECT_FALSE(c.postProcessFailedCameras);
   EXPECT_EQ(c.threadCount, 3u);
@@ -135,8 +150,9 @@ TEST(SequentialStrategy, EverySettingReachesTheIncrementalConfiguration) {
 TEST(SequentialStrategy, ClusterFilesAreNamedAfterTheBasePathAndIteration) {
   synthetic::Block block = synthetic::makeBlock(3, 1, 50);
   Fixture f(block, "/work/run/clusters.kwb");
-  EXPECT_EQ(f.strategy->clusterFilePath(0), "/work/run/clusters_cls0.kwdrec");
-  EXPECT_EQ(f.strategy->clusterFilePath(12), "/work/run/clusters_cls12.kwdrec");
+  using Probe = CalibrateProcessingSequentialProbe;
+  EXPECT_EQ(Probe::clusterFilePath(*f.strategy, 0), "/work/run/clusters_cls0.kwdrec");
+  EXPECT_EQ(Probe::clusterFilePath(*f.strategy, 12), "/work/run/clusters_cls12.kwdrec");
 }
 
 TEST(SequentialStrategy, FewerThanTwoImagesFail) {
@@ -173,7 +189,9 @@ TEST(SequentialStrategy, BlockSizeRules) {
     if (c.retried) state[1] = SequenceCameraState::RetryFailed;
     PointTrackVector tracks(c.tracks);
     f.lines.info.clear();
-    EXPECT_EQ(f.strategy->checkCalibratedBlockSize(scene, tracks, state), c.kept) << c.n << " " << c.a;
+    EXPECT_EQ(CalibrateProcessingSequentialProbe::checkCalibratedBlockSize(*f.strategy, scene, tracks, f.lines.logger),
+              c.kept)
+        << c.n << " " << c.a;
     EXPECT_TRUE(Lines::has(f.lines.info, c.line)) << c.line;
   }
 }

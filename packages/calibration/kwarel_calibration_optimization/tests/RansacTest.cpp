@@ -258,9 +258,9 @@ TEST(GenerateIndexSet, PoolLimitAndForcedIndex) {
   std::mt19937 g = makeRansacGenerator();
   std::vector<std::uint64_t> positions;
   for (int k = 0; k < 100; ++k) {
-    ASSERT_TRUE(drawWeightedSample(g, positions, ShiftHypothesis{}, set, 5, std::size_t{7}));
+    ASSERT_TRUE(drawWeightedSample<ShiftHypothesis>(g, positions, set, 5, std::size_t{7}));
     EXPECT_LE(positions.back(), 6u);
-    ASSERT_TRUE(drawWeightedSample(g, positions, ShiftHypothesis{}, set, 5, std::size_t{7}, std::size_t{6}));
+    ASSERT_TRUE(drawWeightedSample<ShiftHypothesis>(g, positions, set, 5, std::size_t{7}, std::size_t{6}));
     ASSERT_EQ(positions.size(), 5u);
     EXPECT_EQ(positions.back(), 6u);  // ascending: the forced index is the largest of the pool
     EXPECT_LE(positions[3], 5u);
@@ -270,9 +270,9 @@ TEST(GenerateIndexSet, PoolLimitAndForcedIndex) {
   PointPairSet thin = makeShiftSet(20, 0);
   for (int i : {0, 2, 4}) thin.pairs[i].weight = 0.0;
   WarningCapture log;
-  EXPECT_FALSE(drawWeightedSample(g, positions, ShiftHypothesis{}, thin, 5, std::size_t{7}));
+  EXPECT_FALSE(drawWeightedSample<ShiftHypothesis>(g, positions, thin, 5, std::size_t{7}));
   EXPECT_TRUE(log.texts.empty());
-  EXPECT_TRUE(drawWeightedSample(g, positions, ShiftHypothesis{}, thin, 5, std::size_t{8}));
+  EXPECT_TRUE(drawWeightedSample<ShiftHypothesis>(g, positions, thin, 5, std::size_t{8}));
 }
 
 // The correspondence form: the same draws as Boost's discrete distribution rebuilt from the

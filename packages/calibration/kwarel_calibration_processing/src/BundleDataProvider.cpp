@@ -158,12 +158,6 @@ int64_t BundleDataProvider::controlTrackIndex(uint64_t key) const {
   return found == controlIndex_.end() ? -1 : static_cast<int64_t>(found->second);
 }
 
-int64_t BundleDataProvider::intersectionTrackIndex(uint64_t key) const {
-  if (key < controlKeyEnd_ || key >= intersectionKeyEnd_) return -1;
-  const auto found = intersectionIndex_.find(key);
-  return found == intersectionIndex_.end() ? -1 : static_cast<int64_t>(found->second);
-}
-
 uint64_t BundleDataProvider::groupOf(const uint64_t& key) const {
   if (key < controlKeyEnd_) return 1;
   if (key < intersectionKeyEnd_) return 2;

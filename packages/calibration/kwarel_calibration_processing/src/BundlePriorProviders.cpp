@@ -21,7 +21,7 @@ const CameraImage* priorImage(const CameraImageVector* cameras, uint64_t index) 
 // and the public camera records mean by it.
 Eigen::Vector3d internalAnglesOfRecorded(const Eigen::Vector3d& a) {
   Rotation rotation;
-  rotation.setOpkAngles(a.x(), a.y(), a.z());
+  rotation.setAnglesTransposed(a.x(), a.y(), a.z());
   return rotation.angles();
 }
 

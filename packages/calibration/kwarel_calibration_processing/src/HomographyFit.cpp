@@ -23,13 +23,12 @@ EdgeInfoMatrix::EdgeRef EdgeInfoMatrix::edge(uint64_t a, uint64_t b) {
   return {relationRef(position, a), &edgeInfo[position]};
 }
 
-void EdgeInfoMatrix::addHomography(uint64_t a, uint64_t b, const HomographyDecomposer& decomposition,
-                                   const std::vector<HomographyDecomposition>& solutions, uint64_t total,
+void EdgeInfoMatrix::addHomography(uint64_t a, uint64_t b, const HomographyDecomposer& decomposition, uint64_t total,
                                    const std::vector<uint64_t>& inliers, const std::vector<uint64_t>& outliers,
                                    bool replaceExisting) {
-  auto relation = std::make_shared<TwoImageRelationHomography>(a, b, decomposition.homography(), solutions, total,
-                                                               inliers, outliers, 4);
-  const std::lock_guard<std::mutex> lock(addMutex_);
+  auto relation = std::make_shared<TwoImageRelationHomography>(a, b, decomposition.homography, decomposition.solutions,
+                                                               total, inliers, outliers, 4);
+  const std::lock_guard<std::mutex> lock(mutex_);
   const uint64_t position = addRelation(relation, replaceExisting);
   if (position >= edgeInfo.size()) edgeInfo.resize(position + 1);
 }
@@ -95,18 +94,7 @@ bool HomographyFit::prepare_steps(uint64_t& itemCount) {
   std::ostringstream head;
   head << "fit image relations\n" << cameras.size() << " cameras, " << enabled << " enabled, threshold " << threshold_;
   logger_->log(20, head.str());
-  for (const PointTrackStruct& track : *tracks_) {
-    if (track.observations.size() <= 2) continue;
-    for (std::size_t i = 0; i < track.observations.size(); ++i)
-      for (std::size_t j = i + 1; j < track.observations.size(); ++j) {
-        const int32_t p = track.observations[i].imageIndex, q = track.observations[j].imageIndex;
-        if (p < 0 || q < 0 || static_cast<std::size_t>(p) >= shared_.size() ||
-            static_cast<std::size_t>(q) >= shared_.size())
-          continue;
-        ++shared_[static_cast<std::size_t>(p)][q];
-        ++shared_[static_cast<std::size_t>(q)][p];
-      }
-  }
+  countMatches(*tracks_, shared_, *logger_);
   links_.clear();
   for (std::size_t i = 0; i < cameras.size(); ++i)
     for (std::size_t j = i + 1; j < cameras.size(); ++j) {
@@ -138,7 +126,7 @@ bool HomographyFit::do_step(uint64_t index) {
 }
 
 double HomographyFit::fitPair(std::size_t a, std::size_t b, Eigen::Matrix3d& homography,
-                              std::vector<Eigen::Vector3d>& inlierRays, std::vector<uint64_t>& inlierTracks,
+                              PointPairSet& inlierPairs, std::vector<uint64_t>& inlierTracks,
                               std::vector<uint64_t>& outlierTracks, std::string& message) const {
   PointPairSet pairs;
   std::vector<uint64_t> indices;
@@ -149,6 +137,7 @@ double HomographyFit::fitPair(std::size_t a, std::size_t b, Eigen::Matrix3d& hom
   ScaledSymmetricErrorEstimator estimator((*cameras_)[a].camera->internals(), (*cameras_)[b].camera->internals(),
                                           threshold_);
   std::mt19937 generator(76862);
+  // Never read after a failed fit; set only so that copying it is defined.
   Eigen::Matrix3d H = Eigen::Matrix3d::Identity();
   const RansacStatus status =
       runHomographyRansac(generator, H, pairs, estimator, RefineLocalOptimization, true, 0.99, 5000, 0);
@@ -162,29 +151,29 @@ double HomographyFit::fitPair(std::size_t a, std::size_t b, Eigen::Matrix3d& hom
        << " total " << pairs.pairs.size();
   message = text.str();
   splitByIndices(indices, estimator.inliers, inlierTracks, outlierTracks);
-  inlierRays.clear();
-  inlierRays.reserve(estimator.inliers.size());
-  for (const uint64_t i : estimator.inliers) inlierRays.push_back(pairs.pairs[i].source);
+  inlierPairs = PointPairSet();
+  inlierPairs.pairs.reserve(estimator.inliers.size());
+  for (const uint64_t i : estimator.inliers) inlierPairs.add(pairs.pairs[i]);
   return static_cast<double>(estimator.inliers.size()) / static_cast<double>(pairs.pairs.size());
 }
 
 void HomographyFit::fitLink(std::size_t a, std::size_t b) {
   Eigen::Matrix3d H;
-  std::vector<Eigen::Vector3d> inlierRays;
+  PointPairSet inlierPairs;
   std::vector<uint64_t> inliers, outliers;
   std::string message;
-  const double r = fitPair(a, b, H, inlierRays, inliers, outliers, message);
+  const double r = fitPair(a, b, H, inlierPairs, inliers, outliers, message);
   const std::size_t total = inliers.size() + outliers.size();
   std::ostringstream line;
   if (r >= 0.3 && inliers.size() >= minMatches_) {
     HomographyDecomposer decomposer;
     decomposer.setHomography(H);
     decomposer.compute(true);
-    std::vector<HomographyDecomposition> solutions = decomposer.solutions();
-    filterDecompositionSolutions(solutions, decomposer.homography(), inlierRays);
-    if (!solutions.empty()) store_.addHomography(a, b, decomposer, solutions, total, inliers, outliers, replaceExisting_);
+    filterDecompositionSolutions(decomposer, inlierPairs);
+    if (!decomposer.solutions.empty())
+      store_.addHomography(a, b, decomposer, total, inliers, outliers, replaceExisting_);
     line << linkName(a, b) << ": inlier " << inliers.size() << "/" << total << " (" << 100.0 * r << "%), "
-         << solutions.size() << " solutions.";
+         << decomposer.solutions.size() << " solutions.";
     logger_->log(20, line.str());
     logger_->log(10, message);
   } else if (r > 0) {

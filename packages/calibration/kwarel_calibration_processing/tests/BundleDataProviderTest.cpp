@@ -36,8 +36,8 @@ TEST(BundleDataProvider, KeysGroupsAndDensities) {
   PointTrackControlVector controls;  // outlives the provider, which writes back into it
   {
     BundleDataProvider provider(cameras, ties, intersections);
-    EXPECT_EQ(provider.controlKeyEnd(), 0u);
-    EXPECT_EQ(provider.intersectionKeyEnd(), 0u);
+    // Both key ends at 0: even key 0 is a tie key.
+    EXPECT_EQ(provider.groupOf(0), 0u);
     EXPECT_EQ(provider.tieTrackIndex(3), 0);
     EXPECT_EQ(provider.tieTrackIndex(0), 1);
     EXPECT_EQ(provider.tieTrackIndex(4), 2);
@@ -53,7 +53,9 @@ TEST(BundleDataProvider, KeysGroupsAndDensities) {
       controls.points.push_back(control);
     }
     provider.setConstraintTracks(&controls);
-    EXPECT_EQ(provider.controlKeyEnd(), 10u);
+    // Control key end 10, and without intersection tracks the tie keys start there.
+    EXPECT_EQ(provider.groupOf(9), 1u);
+    EXPECT_EQ(provider.groupOf(10), 0u);
     EXPECT_EQ(provider.tieTrackIndex(13), 0);
     EXPECT_EQ(provider.tieTrackIndex(10), 1);
     EXPECT_EQ(provider.tieTrackIndex(14), 2);
@@ -135,17 +137,25 @@ TEST(BundleDataProvider, IntersectionKeysSitBetweenControlAndTieKeys) {
   }
   {
     BundleDataProvider provider(cameras, ties, intersections);
-    // Without control points the intersection keys start at 0.
-    EXPECT_EQ(provider.intersectionTrackIndex(0), 0);
-    EXPECT_EQ(provider.intersectionTrackIndex(2), 2);
-    EXPECT_EQ(provider.intersectionKeyEnd(), 3u);
+    // Without control points the intersection keys start at 0 and end at 3.
+    EXPECT_EQ(provider.groupOf(0), 2u);
+    EXPECT_EQ(provider.groupOf(2), 2u);
+    EXPECT_EQ(provider.groupOf(3), 0u);
+    EXPECT_EQ(provider.structureMap().count(0), 1u);
+    EXPECT_EQ(provider.structureMap().count(1), 0u);  // not triangulated
+    EXPECT_EQ(provider.structureMap().count(2), 1u);
     EXPECT_EQ(provider.tieTrackIndex(6), 0);
     provider.setConstraintTracks(&controls);
-    EXPECT_EQ(provider.controlKeyEnd(), 10u);
-    EXPECT_EQ(provider.intersectionTrackIndex(10), 0);
-    EXPECT_EQ(provider.intersectionTrackIndex(11), -1);  // not triangulated
-    EXPECT_EQ(provider.intersectionTrackIndex(12), 2);
-    EXPECT_EQ(provider.intersectionKeyEnd(), 13u);
+    // Control keys below 10, intersection keys 10 to 12, tie keys from 13 on.
+    EXPECT_EQ(provider.groupOf(9), 1u);
+    EXPECT_EQ(provider.groupOf(10), 2u);
+    EXPECT_EQ(provider.groupOf(12), 2u);
+    EXPECT_EQ(provider.groupOf(13), 0u);
+    EXPECT_EQ(provider.structureMap().count(10), 1u);
+    EXPECT_EQ(provider.structureMap().count(11), 0u);  // not triangulated
+    EXPECT_EQ(provider.structureMap().count(12), 1u);
+    EXPECT_EQ(provider.controlTrackIndex(10), -1);
+    EXPECT_EQ(provider.tieTrackIndex(12), -1);
     EXPECT_EQ(provider.tieTrackIndex(16), 0);
     EXPECT_EQ(provider.tieTrackIndex(13), 1);
     EXPECT_EQ(provider.tieTrackIndex(18), -1);

@@ -2,6 +2,7 @@
 
 #include <Eigen/Geometry>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -117,7 +118,6 @@ TEST(HomographyFit, PlanarLinksGetRelationsWithPlausibleSolutions) {
   TwoImageRelationMatrix empty;
   HomographyFit fit(&scene.records, &scene.cameras, 4.0, 0.0, 20, &logger, empty);
   ASSERT_TRUE(fit.runStep("Calculating more image relations", 2, [](int) {}));
-  ASSERT_FALSE(fit.links().empty());
   EdgeInfoMatrix& store = fit.store();
   EXPECT_EQ(store.edgeInfo.size(), store.relations.size());
   const auto edge = store.edge(0, 1);
@@ -199,9 +199,15 @@ TEST(HomographyFit, TooFewTracksAndLinkSelection) {
   scene.cameras[1].setGeolocation(1, 2, 0);
   HomographyFit none(&scene.records, &scene.cameras, 4.0, 5.0, 100000, &logger, empty);
   EXPECT_FALSE(none.runStep("Calculating more image relations", 1, [](int) {}));
+  std::vector<std::string> debug;
+  logger.debug = [&debug](const std::string& t) {
+#pragma omp critical(homography_test_log)
+    debug.push_back(t);
+  };
   HomographyFit near(&scene.records, &scene.cameras, 4.0, 5.0, 1, &logger, empty);
   ASSERT_TRUE(near.runStep("Calculating more image relations", 1, [](int) {}));
-  for (const auto& link : near.links()) EXPECT_FALSE(link.first == 0 && link.second == 1);
+  EXPECT_NE(std::find(debug.begin(), debug.end(), "Link 0,1 <h0,h30> discarded: GPS distance too small"), debug.end());
+  EXPECT_FALSE(near.store().edge(0, 1).relation.isUsable());
 }
 
 TEST(RelationGraph, NormalsOfAPlanarBlockAgreeInTheReferenceFrame) {
@@ -289,8 +295,8 @@ TEST(RelationGraph, SolutionChoiceAndEdgeFilter) {
   EXPECT_EQ(debug.back(), "Relation 0,1: keeping solution 2");
   ASSERT_NE(store.edge(0, 1).info, nullptr);
   // Seen from the first image the homography maps back from the second: the inverse.
-  EXPECT_TRUE((store.edge(0, 1).relation.homographySecondToFirst() * relation->matrix()).isIdentity(1e-12));
-  EXPECT_EQ(store.edge(1, 0).relation.homographySecondToFirst(), relation->matrix());
+  EXPECT_TRUE((store.edge(0, 1).relation.homography() * relation->matrix()).isIdentity(1e-12));
+  EXPECT_EQ(store.edge(1, 0).relation.homography(), relation->matrix());
 
   CameraImageVector images;
   images.images = {makeImage("p", 1, 0, 0, 0), makeImage("q", 1, 1, 0, 0)};

@@ -24,7 +24,6 @@ struct HomographyDecomposition {
 class HomographyDecomposer {
  public:
   void setHomography(const Eigen::Matrix3d& homography);
-  const Eigen::Matrix3d& homography() const { return homography_; }
   // normalise, then decompose.
   void compute(bool refine);
   // Divides H by its middle singular value.
@@ -33,15 +32,14 @@ class HomographyDecomposer {
   // rotation; none when the decomposition fails (logged).
   void decompose(bool refine);
 
-  const std::vector<HomographyDecomposition>& solutions() const { return solutions_; }
-
   // Normal and translation of the inverse homography: H⁻¹ = Rᵀ + t′·n′ᵀ.
   static Eigen::Vector3d inverseNormal(const HomographyDecomposition& candidate);
   static Eigen::Vector3d inverseTranslation(const HomographyDecomposition& candidate);
 
- private:
-  Eigen::Matrix3d homography_ = Eigen::Matrix3d::Identity();
-  std::vector<HomographyDecomposition> solutions_;
+  // compute replaces it by its normalised form.
+  Eigen::Matrix3d homography = Eigen::Matrix3d::Identity();
+  // The candidates of the last compute; the homography fit removes the implausible ones.
+  std::vector<HomographyDecomposition> solutions;
 };
 
 }  // namespace kwarel::calibration

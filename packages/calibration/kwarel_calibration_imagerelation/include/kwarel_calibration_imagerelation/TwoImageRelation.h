@@ -108,7 +108,9 @@ class TwoImageRelationRef {
   bool isUsable() const { return relation && relation->isValid() && relation->enabled; }
   // The homography from the reference's second image to its first: the stored one (first to
   // second image as stored) when the reference is reversed, else its inverse (by cofactors).
-  Eigen::Matrix3d homographySecondToFirst() const;
+  Eigen::Matrix3d homography() const;
+  // The planar placement's name for it.
+  Eigen::Matrix3d homographySecondToFirst() const { return homography(); }
   // The plane normal of every kept solution in the frame of the reference's second image; none
   // for an empty handle or a relation that is not a homography.
   std::vector<Eigen::Vector3d> planeNormals() const;

@@ -63,10 +63,12 @@ class TwoImageRelationMatrix {
   Eigen::SparseMatrix<std::int32_t> index;
   std::vector<std::string> imageNames;
 
+ protected:
+  // Guards the stores' thread-safe changes, the derived stores' too.
+  mutable std::mutex mutex_;
+
  private:
   void indexPair(std::uint64_t a, std::uint64_t b, std::uint64_t position);
-
-  mutable std::mutex mutex_;
 };
 
 // Writes the "image_relations.kwb" work file through a temporary file renamed into place; the

@@ -65,10 +65,11 @@ class CalibrateProcessingGeoTag {
   // streaming estimate from five images on, the exact (upper) median below.
   static Eigen::Vector3d medianGeotagAccuracy(const CameraImageVector& cameras);
   static std::vector<uint64_t> calibratedImageIndices(const CameraImageVector& cameras);
-  // 4000 / (calibrated + 1) held within [15, 50].
-  static int32_t trackSubdivision(std::size_t calibrated);
 
  private:
+  friend struct CalibrateProcessingGeoTagProbe;
+  // 4000 / (calibrated + 1) held within [15, 50].
+  static int32_t trackSubdivision(std::size_t calibrated);
   bool cancelled() const { return common_.stop && common_.stop(); }
   const LoggerCallbacks& log() const { return *common_.callbacks; }
   bool allNone() const;

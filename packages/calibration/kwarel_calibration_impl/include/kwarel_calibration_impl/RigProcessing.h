@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -77,7 +78,8 @@ class CameraRigProcessing {
 };
 
 // "ID <id> (<first sensor label> <id>, [ <names> ]" as far as known; nothing closes it.
-std::string printRigCamera(const CameraImageVector& cameras, const CameraInfoMap& cameraInfo, uint64_t id);
+void printRigCamera(std::ostream& stream, const CameraImageVector& cameras, const CameraInfoMap& cameraInfo,
+                    uint64_t id);
 
 // Moves each rig's reference to the rig camera whose images match clearly best (median matched
 // observations above 1.2 times the reference's and 1.1 times every other camera's), for rigs

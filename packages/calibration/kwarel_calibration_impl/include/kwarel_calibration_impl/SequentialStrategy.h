@@ -69,20 +69,24 @@ class CalibrateProcessingSequential {
   // True when the sequence ended by itself; false with fewer than two images or when cancelled.
   bool calibrate();
 
-  const isc::ConfigParameters& config() const { return config_; }
   // The tracks of iteration 0's cluster when it was the only one kept, else empty.
   const PointTrackVector& calibratedTracks() const { return common_.calibratedTracks; }
-  std::string clusterFilePath(int64_t iteration) const;
+
+ private:
+  friend struct CalibrateProcessingSequentialProbe;
 
   IterationResult runCalibrationIteration(const std::vector<isc::PairScore>& pairs, std::vector<int32_t>& state,
                                           int64_t iteration);
-  // Keeps or discards a cluster of the scene by its number of cameras and tracks.
+  // Keeps or discards a cluster of the scene by its number of cameras and tracks; the cameras'
+  // sequence states are read through the scene.
   bool checkCalibratedBlockSize(const isc::SceneState& scene, const PointTrackVector& tracks,
-                                const std::vector<int32_t>& state) const;
-  void cleanUpTracks(const std::vector<bool>& clusterMask, PointTrackVector& tracks);
+                                const LoggerCallbacks& callbacks) const;
+  void cleanUpTracks(const std::vector<bool>& clusterMask, CameraImageVector& cameras, PointTrackVector& tracks);
+  // <folder of the clusters base path>/<its stem>_cls<iteration>.kwdrec
+  void writeCamerasAndTracksOnDisk(const std::vector<bool>& clusterMask, const CameraImageVector& cameras,
+                                   const PointTrackVector& tracks, int64_t iteration);
   void logCameraCalibrationResult(const CameraImage& image) const;
-
- private:
+  std::string clusterFilePath(int64_t iteration) const;
   bool cancelled() const { return common_.stop && common_.stop(); }
   const LoggerCallbacks& log() const { return *common_.callbacks; }
 

@@ -175,10 +175,10 @@ bool generateIndexSet(std::mt19937& generator, std::vector<std::uint64_t>& posit
 
 // The homography fit's name for the weighted draw, with its progressive-sampling options: with a
 // prefix limit only the first `poolLimit` entries take part; a forced position (inside the
-// prefix) enters the sample untested.
+// prefix) enters the sample untested. The hypothesis kind names the sample test.
 template <class Hypothesis, class Data>
-bool drawWeightedSample(std::mt19937& generator, std::vector<std::uint64_t>& positions, const Hypothesis&,
-                        const Data& data, std::size_t size, std::optional<std::size_t> poolLimit = std::nullopt,
+bool drawWeightedSample(std::mt19937& generator, std::vector<std::uint64_t>& positions, const Data& data,
+                        std::size_t size, std::optional<std::size_t> poolLimit = std::nullopt,
                         std::optional<std::size_t> forced = std::nullopt) {
   return ransac_detail::drawSample<Hypothesis>(generator, positions, data, size, poolLimit, forced);
 }
@@ -229,7 +229,7 @@ bool drawEngineSample(std::mt19937& generator, std::vector<std::uint64_t>& sampl
                             pool ? std::optional<unsigned>(static_cast<unsigned>(*pool)) : std::nullopt,
                             forced ? std::optional<unsigned>(static_cast<unsigned>(*forced)) : std::nullopt);
   } else {
-    return pool || forced ? drawWeightedSample(generator, sample, hypothesis, data, m, pool, forced)
+    return pool || forced ? drawWeightedSample<Hypothesis>(generator, sample, data, m, pool, forced)
                           : generateIndexSet(generator, sample, hypothesis, data, m);
   }
 }

@@ -37,9 +37,6 @@ class BundleDataProvider : public bundle::IProjectionInfoProvider {
   bundle::CameraMap& cameraMap() { return cameras_; }
   int64_t tieTrackIndex(uint64_t key) const;
   int64_t controlTrackIndex(uint64_t key) const;
-  int64_t intersectionTrackIndex(uint64_t key) const;
-  uint64_t controlKeyEnd() const { return controlKeyEnd_; }
-  uint64_t intersectionKeyEnd() const { return intersectionKeyEnd_; }
 
   // An observation's group and outlier density follow from its track's structure key alone.
   uint64_t groupOf(const uint64_t& key, const uint64_t&) const override { return groupOf(key); }

@@ -19,9 +19,6 @@ class BundleRigProvider : public bundle::IRigProvider {
   BundleRigProvider(CameraImageVector& cameras, std::map<uint64_t, RigSecondaryProcType> rigTypes, int32_t override)
       : cameras_(&cameras), rigTypes_(std::move(rigTypes)), override_(override) {}
 
-  // Lets images of independently optimised sensors move on their own.
-  bool unleash = false;
-
   bool isFree(const uint64_t& image) const override;
   int64_t referenceImage(const uint64_t& image) const override;
   std::vector<uint64_t> tiedImages(const uint64_t& reference) const override;
@@ -38,6 +35,10 @@ class BundleRigProvider : public bundle::IRigProvider {
   CameraImageVector* cameras_;
   std::map<uint64_t, RigSecondaryProcType> rigTypes_;
   int32_t override_;
+
+ public:
+  // Lets images of independently optimised sensors move on their own; set after construction.
+  bool unleash = false;
 };
 
 }  // namespace kwarel::calibration

@@ -43,16 +43,12 @@ class EdgeInfoMatrix : public TwoImageRelationMatrix {
 
   EdgeRef edge(uint64_t a, uint64_t b);
   // Adds (or with replaceExisting, replaces) the homography relation a -> b; thread-safe.
-  void addHomography(uint64_t a, uint64_t b, const HomographyDecomposer& decomposition,
-                     const std::vector<HomographyDecomposition>& solutions, uint64_t total,
+  void addHomography(uint64_t a, uint64_t b, const HomographyDecomposer& decomposition, uint64_t total,
                      const std::vector<uint64_t>& inliers, const std::vector<uint64_t>& outliers,
                      bool replaceExisting);
   void restrictToPairs(const std::vector<ImagePair>& pairs, const std::vector<std::string>& names) override;
 
   std::vector<EdgeInfo> edgeInfo;
-
- private:
-  std::mutex addMutex_;
 };
 
 // Pairs of the rays of the candidate tracks seen in both images (the last observation of each
@@ -74,11 +70,10 @@ class HomographyFit : public Worker {
   ~HomographyFit() override;
 
   // Inlier ratio, 0 when the fit failed.
-  double fitPair(std::size_t a, std::size_t b, Eigen::Matrix3d& homography, std::vector<Eigen::Vector3d>& inlierRays,
+  double fitPair(std::size_t a, std::size_t b, Eigen::Matrix3d& homography, PointPairSet& inlierPairs,
                  std::vector<uint64_t>& inlierTracks, std::vector<uint64_t>& outlierTracks, std::string& message) const;
   void fitLink(std::size_t a, std::size_t b);
 
-  const std::vector<std::pair<uint32_t, uint32_t>>& links() const { return links_; }
   EdgeInfoMatrix& store() { return store_; }
 
  protected:
