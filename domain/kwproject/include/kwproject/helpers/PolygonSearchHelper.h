@@ -97,7 +97,7 @@ private:
     std::unique_ptr<qtgenerics::helpers::ObjectsQueueAsyncHandler<UpdateEvent, bool>> updates;
     std::atomic_bool stopped{false};
     // The build task's future (the name build is the task's own).
-    QFuture<void> building;
+    mutable QFuture<void> building;
 };
 
 } // namespace core::helpers
