@@ -29,6 +29,13 @@
 #include <memory>
 #include <sstream>
 
+// The benchmark waits for the index to be filled before it clicks.
+namespace core::helpers {
+struct PolygonSearchHelperAccess {
+    static void waitForUpdates(const PolygonSearchHelper& helper) { helper.waitForUpdates(); }
+};
+} // namespace core::helpers
+
 namespace {
 
 constexpr double kLat = 55.5;
@@ -148,7 +155,7 @@ void BM_PolygonSearchPerClick(benchmark::State& state)
     EditableGeometryItem item(source);
     core::helpers::PolygonSearchHelper helper(&item);
     helper.init();
-    helper.waitForUpdates();
+    core::helpers::PolygonSearchHelperAccess::waitForUpdates(helper);
     const auto points = clicks();
     std::size_t i = 0;
     for (auto _ : state)

@@ -31,13 +31,14 @@ double number(const QString& text)
 }
 
 // +1 or -1 from the optional prefix and suffix; a conflict counts as positive and is logged.
-double sign(const QString& prefix, const QString& suffix, const QRegularExpression& negative, const char* name)
+double sign(const QString& prefix, const QString& suffix, const QRegularExpression& negative, const char* suffixText,
+            const char* prefixText)
 {
     if (prefix.isEmpty() && suffix.isEmpty())
         return 1.0;
     if (!prefix.isEmpty() && !suffix.isEmpty() && prefix != suffix) {
-        CORV_LOG(corv::log::Debug) << name << "SignSuffix [" << suffix.toStdString() << "] differs from " << name
-                                   << "SignPrefix [" << prefix.toStdString() << "]\n";
+        CORV_LOG(corv::log::Debug) << suffixText << suffix.toStdString() << prefixText << prefix.toStdString()
+                                   << "]\n";
         return 1.0;
     }
     const QString given = prefix.isEmpty() ? suffix : prefix;
@@ -70,9 +71,11 @@ QGeoCoordinate parseDegreesMinutesSeconds(const QString& text)
     static const QRegularExpression south(QStringLiteral("^[\\-Ss]$"));
     static const QRegularExpression west(QStringLiteral("^[\\-Ww]$"));
     const double latitude =
-        angle(match, 3, 4, 5, 6) * sign(match.captured(2), match.captured(7), south, "latitude");
+        angle(match, 3, 4, 5, 6) * sign(match.captured(2), match.captured(7), south, "latitudeSignSuffix [",
+                                         "] differs from latitudeSignPrefix [");
     const double longitude =
-        angle(match, 11, 12, 13, 14) * sign(match.captured(10), match.captured(15), west, "longitude");
+        angle(match, 11, 12, 13, 14) * sign(match.captured(10), match.captured(15), west, "longitudeSignSuffix [",
+                                          "] differs from longitudeSignPrefix [");
     CORV_LOG(corv::log::Debug) << "latitude " << latitude << ", longitude " << longitude << "\n";
     return QGeoCoordinate(latitude, longitude);
 }

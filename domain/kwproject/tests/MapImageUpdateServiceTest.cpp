@@ -26,6 +26,13 @@
 
 #include <sstream>
 
+struct MapImageUpdateServiceAccess {
+    static QList<AbstractLayerWithImage*> layersUnderSelection(const MapImageUpdateService& service)
+    {
+        return service.layersUnderSelection();
+    }
+};
+
 using application::MapPosition;
 using layer_testing::waitUntil;
 
@@ -149,22 +156,22 @@ TEST_F(MapImageUpdateServiceTest, ShownLayersUnderTheSelectedOneAreReadForTheMai
     current->setSelectedLayer(first->id());
     ASSERT_TRUE(waitUntil([&] { return !first->mapImageData()->imageSource().isEmpty(); }, 60000));
     QTest::qWait(300);
-    EXPECT_TRUE(service.layersUnderSelection().isEmpty());
+    EXPECT_TRUE(MapImageUpdateServiceAccess::layersUnderSelection(service).isEmpty());
     EXPECT_TRUE(second->mapImageData()->imageSource().isEmpty()) << "a hidden layer is not read";
 
     const int asked = viewportRequests;
     second->mapImageData()->setShownByUser(true);
-    EXPECT_EQ(service.layersUnderSelection(), QList<AbstractLayerWithImage*>({second}));
+    EXPECT_EQ(MapImageUpdateServiceAccess::layersUnderSelection(service), QList<AbstractLayerWithImage*>({second}));
     EXPECT_EQ(viewportRequests, asked + 1);
     ASSERT_TRUE(waitUntil([&] { return !second->mapImageData()->imageSource().isEmpty(); }, 60000));
     EXPECT_TRUE(second->mapImageData()->coordinate().isValid());
 
     // Selected, the second is the one on top and the first lies under it.
     current->setSelectedLayer(second->id());
-    EXPECT_EQ(service.layersUnderSelection(), QList<AbstractLayerWithImage*>({first}));
+    EXPECT_EQ(MapImageUpdateServiceAccess::layersUnderSelection(service), QList<AbstractLayerWithImage*>({first}));
     // A layer processing is not read.
     first->setProcessing(true);
-    EXPECT_TRUE(service.layersUnderSelection().isEmpty());
+    EXPECT_TRUE(MapImageUpdateServiceAccess::layersUnderSelection(service).isEmpty());
     first->setProcessing(false);
 }
 

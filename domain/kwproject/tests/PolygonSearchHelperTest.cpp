@@ -12,6 +12,12 @@
 
 using core::helpers::PolygonSearchHelper;
 
+namespace core::helpers {
+struct PolygonSearchHelperAccess {
+    static void waitForUpdates(const PolygonSearchHelper& helper) { helper.waitForUpdates(); }
+};
+} // namespace core::helpers
+
 namespace {
 
 constexpr double kLat = 55.5;
@@ -40,7 +46,7 @@ std::unique_ptr<EditableGeometryItem> item(QList<QGeoPolygon> polygons)
 void settle(PolygonSearchHelper& helper)
 {
     QCoreApplication::processEvents();
-    helper.waitForUpdates();
+    core::helpers::PolygonSearchHelperAccess::waitForUpdates(helper);
 }
 
 } // namespace

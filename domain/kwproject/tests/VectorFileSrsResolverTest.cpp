@@ -85,8 +85,9 @@ TEST(VectorFileSrsResolverTest, ZippedShapefileAndFilesWithCoordinateSystems)
     const std::string zipped = (temp.path() / "fields.zip").string();
     ASSERT_TRUE(corv::geometryio::writeShapeFile(zipped, corv::geometryio::readVectorFile(source.string())));
     VectorFileSrsResolver zip(QUrl::fromLocalFile(QString::fromStdString(zipped)));
-    EXPECT_FALSE(zip.layerName().isEmpty());
     EXPECT_TRUE(zip.hasSrs());
+    // Its first layer was found: a WGS 84 file can be made for it.
+    EXPECT_FALSE(zip.urlWithWgs84().isEmpty());
 }
 
 TEST(VectorFileSrsResolverTest, UnreadableFileGoesToTheReaderWithoutAQuestion)
@@ -100,7 +101,7 @@ TEST(VectorFileSrsResolverTest, UnreadableFileGoesToTheReaderWithoutAQuestion)
     const QUrl url = QUrl::fromLocalFile(QString::fromStdString(path));
     auto resolver = std::make_shared<VectorFileSrsResolver>(url);
     EXPECT_FALSE(resolver->hasSrs());
-    EXPECT_FALSE(resolver->readable());
+    // No layer was found: no WGS 84 file can be made for it.
     EXPECT_TRUE(resolver->urlWithWgs84().isEmpty());
     // No question about WGS 84: the file goes to the reader as it is, which then names it.
     QList<QUrl> read;

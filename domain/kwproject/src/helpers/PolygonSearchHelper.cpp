@@ -3,20 +3,21 @@
 #include "common/helpers/CoordinatesHelpers.h"
 #include "kwproject/models/EditableGeometryItem.h"
 
-#include <QSet>
+#include <QMutexLocker>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 
 namespace core::helpers {
 
 namespace {
-constexpr double kSmallestNodeArea = 225.0; // square metres
-constexpr double kQueryMargin = 10.0;       // metres
+constexpr double kSmallestNodeArea = 225.0;  // square metres
+constexpr double kQueryMargin = 10.0;        // metres
 constexpr double kHitDistanceSquared = 36.0; // 6 pixels
+
+using SearchNode = PolygonSearchHelper::SearchNode;
 
 double areaInSquareMetres(const QGeoRectangle& rectangle)
 {
@@ -24,74 +25,65 @@ double areaInSquareMetres(const QGeoRectangle& rectangle)
     return size.width() * size.height();
 }
 
-bool meets(const QGeoRectangle& node, const QGeoRectangle& box)
+QString holeKey(int polygonIndex, int holeIndex)
 {
-    return node.contains(box) || node.intersects(box);
+    return QString::number(polygonIndex) + QLatin1Char('_') + QString::number(holeIndex);
 }
 
-using Visitor = std::function<void(PolygonSearchHelper::SearchNode&)>;
+std::shared_ptr<SearchNode> childOf(SearchNode& node, int k)
+{
+    QMutexLocker locker(&node.mutex);
+    return node.children[k];
+}
 
-void visitAll(PolygonSearchHelper::SearchNode& node, const Visitor& visit)
+void visitAll(SearchNode& node, const std::function<void(SearchNode&)>& visit)
 {
     visit(node);
-    for (const auto& child : node.children)
-        if (child)
+    for (int k = 0; k < 4; ++k)
+        if (const std::shared_ptr<SearchNode> child = childOf(node, k))
             visitAll(*child, visit);
 }
 
-// Stores the entry by the insertion rule, starting at node.
-template <typename Store>
-void insertInto(PolygonSearchHelper::SearchNode& node, const QGeoRectangle& bounds, const Store& store)
+// Stores the entry by the insertion rule, starting at node; store runs under the node's mutex.
+void insertInto(SearchNode& node, const QGeoRectangle& bounds, const std::function<void(SearchNode&)>& store)
 {
-    const QGeoRectangle rectangle = node.rectangle();
-    if (bounds.contains(rectangle)) {
+    if (bounds.contains(node.rectangle)) {
+        QMutexLocker locker(&node.mutex);
         store(node);
         return;
     }
-    if (areaInSquareMetres(rectangle) >= kSmallestNodeArea || !rectangle.intersects(bounds)) {
+    if (areaInSquareMetres(node.rectangle) >= kSmallestNodeArea || !node.rectangle.intersects(bounds)) {
         for (int k = 0; k < 4; ++k) {
-            const QGeoRectangle quadrant = node.quadrant(k);
-            if (!meets(quadrant, bounds))
+            if (!node.quadrants[k].intersects(bounds) && !node.quadrants[k].contains(bounds))
                 continue;
-            if (!node.children[k])
-                node.children[k] = std::make_shared<PolygonSearchHelper::SearchNode>(quadrant);
-            insertInto(*node.children[k], bounds, store);
+            std::shared_ptr<SearchNode> child;
+            {
+                QMutexLocker locker(&node.mutex);
+                if (!node.children[k])
+                    node.children[k] = std::make_shared<SearchNode>(node.quadrants[k]);
+                child = node.children[k];
+            }
+            insertInto(*child, bounds, store);
         }
         return;
     }
+    QMutexLocker locker(&node.mutex);
     store(node);
 }
 
 } // namespace
 
-PolygonSearchHelper::Bounds::Bounds(const QGeoRectangle& rectangle)
-    : north(rectangle.topLeft().latitude()), south(rectangle.bottomRight().latitude()),
-      west(rectangle.topLeft().longitude()), east(rectangle.bottomRight().longitude())
+PolygonSearchHelper::SearchNode::SearchNode(const QGeoRectangle& area) : rectangle(area)
 {
-}
-
-PolygonSearchHelper::SearchNode::SearchNode(const QGeoRectangle& area) : bounds(area)
-{
+    const QGeoCoordinate topLeft = area.topLeft();
+    const QGeoCoordinate bottomRight = area.bottomRight();
     const QGeoCoordinate centre = area.center();
-    centreLatitude = centre.latitude();
-    centreLongitude = centre.longitude();
-}
-
-namespace {
-QGeoRectangle rectangleOf(const PolygonSearchHelper::Bounds& b)
-{
-    return QGeoRectangle(QGeoCoordinate(b.north, b.west), QGeoCoordinate(b.south, b.east));
-}
-} // namespace
-
-QGeoRectangle PolygonSearchHelper::SearchNode::rectangle() const
-{
-    return rectangleOf(bounds);
-}
-
-QGeoRectangle PolygonSearchHelper::SearchNode::quadrant(int k) const
-{
-    return rectangleOf(quadrantBounds(k));
+    quadrants[0] = QGeoRectangle(topLeft, centre);
+    quadrants[1] = QGeoRectangle(QGeoCoordinate(topLeft.latitude(), centre.longitude()),
+                                 QGeoCoordinate(centre.latitude(), bottomRight.longitude()));
+    quadrants[2] = QGeoRectangle(QGeoCoordinate(centre.latitude(), topLeft.longitude()),
+                                 QGeoCoordinate(bottomRight.latitude(), centre.longitude()));
+    quadrants[3] = QGeoRectangle(centre, bottomRight);
 }
 
 PolygonSearchHelper::PolygonSearchHelper(EditableGeometryItem* watched) : item(watched)
@@ -117,8 +109,9 @@ PolygonSearchHelper::~PolygonSearchHelper()
 void PolygonSearchHelper::init()
 {
     if (item)
-        connect(item.data(), &EditableGeometryItem::polygonChanged, this, &PolygonSearchHelper::onPolygonChanged);
-    // The shapes are copied here, in the item's thread; the pool task works on the copies.
+        connect(item, &EditableGeometryItem::polygonChanged, this, &PolygonSearchHelper::onPolygonChanged);
+    // The shapes are copied here, in the item's thread: reading the item from the pool task would
+    // race with the edits made meanwhile on the GUI thread.
     const QList<QGeoPolygon> shapes = item ? item->geoPolygons() : QList<QGeoPolygon>();
     building = QtConcurrent::run(QThreadPool::globalInstance(), [this, shapes] { build(shapes); });
 }
@@ -160,46 +153,37 @@ void PolygonSearchHelper::build(const QList<QGeoPolygon>& shapes)
 
 void PolygonSearchHelper::insertPolygon(int polygonIndex, const QGeoPolygon& polygon)
 {
-    const QGeoRectangle bounds = polygon.boundingGeoRectangle();
-    const PolygonEntry entry{polygonIndex, QGeoPolygon(polygon.perimeter()), Bounds(bounds),
-                             polygon.perimeter().size()};
-    std::unique_lock lock(treeMutex);
-    insertInto(*root, bounds, [&](SearchNode& node) {
-        const bool held = std::any_of(node.polygons.begin(), node.polygons.end(),
-                                      [&](const PolygonEntry& e) { return e.polygonIndex == polygonIndex; });
-        if (!held)
-            node.polygons.push_back(entry);
+    const SearchNode::PolygonEntry entry{polygonIndex, polygon};
+    insertInto(*root, polygon.boundingGeoRectangle(), [&](SearchNode& node) {
+        if (!node.polygons.contains(polygonIndex))
+            node.polygons.insert(polygonIndex, entry);
     });
 }
 
 void PolygonSearchHelper::insertHole(int polygonIndex, int holeIndex, const QGeoPolygon& hole)
 {
-    const QGeoRectangle bounds = hole.boundingGeoRectangle();
-    const HoleEntry entry{polygonIndex, holeIndex, hole, Bounds(bounds), hole.perimeter().size()};
-    std::unique_lock lock(treeMutex);
-    insertInto(*root, bounds, [&](SearchNode& node) {
-        const bool held = std::any_of(node.holes.begin(), node.holes.end(), [&](const HoleEntry& e) {
-            return e.polygonIndex == polygonIndex && e.holeIndex == holeIndex;
-        });
-        if (!held)
-            node.holes.push_back(entry);
+    const SearchNode::HoleEntry entry{polygonIndex, holeIndex, hole};
+    const QString key = holeKey(polygonIndex, holeIndex);
+    insertInto(*root, hole.boundingGeoRectangle(), [&](SearchNode& node) {
+        if (!node.holes.contains(key))
+            node.holes.insert(key, entry);
     });
 }
 
 void PolygonSearchHelper::removePolygon(int polygonIndex)
 {
-    std::unique_lock lock(treeMutex);
     visitAll(*root, [polygonIndex](SearchNode& node) {
-        std::erase_if(node.polygons, [&](const PolygonEntry& e) { return e.polygonIndex == polygonIndex; });
+        QMutexLocker locker(&node.mutex);
+        node.polygons.remove(polygonIndex);
     });
 }
 
 void PolygonSearchHelper::removeHole(int polygonIndex, int holeIndex)
 {
-    std::unique_lock lock(treeMutex);
-    visitAll(*root, [&](SearchNode& node) {
-        std::erase_if(node.holes,
-                      [&](const HoleEntry& e) { return e.polygonIndex == polygonIndex && e.holeIndex == holeIndex; });
+    const QString key = holeKey(polygonIndex, holeIndex);
+    visitAll(*root, [&key](SearchNode& node) {
+        QMutexLocker locker(&node.mutex);
+        node.holes.remove(key);
     });
 }
 
@@ -251,52 +235,26 @@ bool PolygonSearchHelper::processUpdate(UpdateEvent event)
     return true;
 }
 
-void PolygonSearchHelper::collectCandidates(const QGeoRectangle& box, const Bounds& reach,
-                                            std::vector<const PolygonEntry*>& polygons,
-                                            std::vector<const HoleEntry*>& holes) const
+void PolygonSearchHelper::collectCandidates(SearchNode& node, const QGeoRectangle& box,
+                                            QList<SearchNode::PolygonEntry>& polygons,
+                                            QList<SearchNode::HoleEntry>& holes) const
 {
-    // Depth first, children in quadrant order; a shape stored in several nodes is a candidate
-    // once. The caller holds the tree lock shared, so the entries stay where they are.
-    const Bounds query(box);
-    // Scratch kept per thread: a search allocates nothing once it has run a few times.
-    thread_local std::vector<int> seenPolygons;
-    thread_local std::vector<std::pair<int, int>> seenHoles;
-    thread_local std::vector<const SearchNode*> stack;
-    seenPolygons.clear();
-    seenHoles.clear();
-    stack.assign(1, root.get());
-    while (!stack.empty()) {
-        const SearchNode* node = stack.back();
-        stack.pop_back();
-        if (!node->bounds.meets(query))
-            continue;
-        for (const PolygonEntry& entry : node->polygons) {
-            if (entry.vertices < 3 || !entry.extent.meets(reach) ||
-                std::find(seenPolygons.begin(), seenPolygons.end(), entry.polygonIndex) != seenPolygons.end())
-                continue;
-            seenPolygons.push_back(entry.polygonIndex);
-            polygons.push_back(&entry);
-        }
-        for (const HoleEntry& entry : node->holes) {
-            const std::pair<int, int> key{entry.polygonIndex, entry.holeIndex};
-            if (entry.vertices < 3 || !entry.extent.meets(reach) ||
-                std::find(seenHoles.begin(), seenHoles.end(), key) != seenHoles.end())
-                continue;
-            seenHoles.push_back(key);
-            holes.push_back(&entry);
-        }
-        // The children met are fetched together: the walk then waits on one memory access per
-        // level instead of one per node.
-        for (int k = 3; k >= 0; --k) {
-            const SearchNode* child = node->children[k].get();
-            if (child && node->quadrantBounds(k).meets(query)) {
-                const char* lines = reinterpret_cast<const char*>(child);
-                for (std::size_t offset = 0; offset < sizeof(SearchNode); offset += 64)
-                    __builtin_prefetch(lines + offset);
-                stack.push_back(child);
-            }
-        }
+    if (!node.rectangle.contains(box) && !node.rectangle.intersects(box))
+        return;
+    std::shared_ptr<SearchNode> children[4];
+    {
+        QMutexLocker locker(&node.mutex);
+        for (const SearchNode::PolygonEntry& entry : std::as_const(node.polygons))
+            if (entry.polygon.perimeter().size() >= 3)
+                polygons.append(entry);
+        for (const SearchNode::HoleEntry& entry : std::as_const(node.holes))
+            if (entry.polygon.perimeter().size() >= 3)
+                holes.append(entry);
+        std::copy(std::begin(node.children), std::end(node.children), std::begin(children));
     }
+    for (const std::shared_ptr<SearchNode>& child : children)
+        if (child)
+            collectCandidates(*child, box, polygons, holes);
 }
 
 std::pair<int, int> PolygonSearchHelper::search(const QGeoCoordinate& coordinate, int zoomLevel) const
@@ -306,34 +264,19 @@ std::pair<int, int> PolygonSearchHelper::search(const QGeoCoordinate& coordinate
     QGeoRectangle box(q, q);
     ::helpers::coordinates::expandGeoRectangle(box, kQueryMargin);
 
-    // An outline whose extent lies farther from q than 6 pixels cannot be hit: it is not tested.
-    // The reach is taken generously (Web-Mercator pixels shrink towards the poles).
-    const double cosine = std::max(1e-6, std::cos(q.latitude() * M_PI / 180.0));
-    const double reachMetres = 6.0 * 156543.03392804097 * cosine / std::pow(2.0, zoomLevel) * 1.5 + 1e-6;
-    const double reachLatitude = reachMetres / 110000.0;
-    const double reachLongitude = reachMetres / (110000.0 * cosine);
-    Bounds reach;
-    reach.north = q.latitude() + reachLatitude;
-    reach.south = q.latitude() - reachLatitude;
-    reach.west = q.longitude() - reachLongitude;
-    reach.east = q.longitude() + reachLongitude;
-
-    thread_local std::vector<const PolygonEntry*> polygons;
-    thread_local std::vector<const HoleEntry*> holes;
-    polygons.clear();
-    holes.clear();
-    std::shared_lock lock(treeMutex);
-    collectCandidates(box, reach, polygons, holes);
+    QList<SearchNode::PolygonEntry> polygons;
+    QList<SearchNode::HoleEntry> holes;
+    collectCandidates(*root, box, polygons, holes);
     const auto hit = [&](const QGeoPolygon& ring) {
         return ::helpers::coordinates::squaredPixelDistanceToPath(q, ring.perimeter(), zoomLevel, true) <
                kHitDistanceSquared;
     };
-    for (const PolygonEntry* entry : polygons)
-        if (hit(entry->polygon))
-            return {entry->polygonIndex, -1};
-    for (const HoleEntry* entry : holes)
-        if (hit(entry->polygon))
-            return {entry->polygonIndex, entry->holeIndex};
+    for (const SearchNode::PolygonEntry& entry : std::as_const(polygons))
+        if (hit(entry.polygon))
+            return {entry.polygonIndex, -1};
+    for (const SearchNode::HoleEntry& entry : std::as_const(holes))
+        if (hit(entry.polygon))
+            return {entry.polygonIndex, entry.holeIndex};
     return {-1, -1};
 }
 

@@ -195,25 +195,14 @@ int MultiPointGeometryItem::build(const BuildJob& job)
         return 0;
     }
     const int count = static_cast<int>(job.polygons.size());
-    {
-        // Points added while the build runs are numbered after the polygons.
-        QMutexLocker locker(&indexMutex);
-        buildCounter = count;
-    }
-    // The mutex is taken per slice, so that the GUI thread's picks and counts wait at most for one
-    // slice and see the index filling.
-    constexpr int kSlice = 1024;
-    for (int start = 0; start < count; start += kSlice) {
-        if (buildQueue->isStopRequested()) {
-            return 0;
+    QMutexLocker locker(&indexMutex);
+    buildCounter = 0;
+    for (int i = 0; i < count; ++i) {
+        const QList<QGeoCoordinate> outline = job.polygons.at(i).perimeter();
+        if (outline.size() == 1) {
+            job.index->insert(outline.first(), i);
         }
-        QMutexLocker locker(&indexMutex);
-        for (int i = start; i < std::min(count, start + kSlice); ++i) {
-            const QList<QGeoCoordinate> outline = job.polygons.at(i).perimeter();
-            if (outline.size() == 1) {
-                job.index->insert(outline.first(), i);
-            }
-        }
+        ++buildCounter;
     }
     return count;
 }

@@ -19,13 +19,14 @@ public:
     VectorFileSrsResolver& operator=(const VectorFileSrsResolver&) = delete;
 
     bool hasSrs() const { return srsDeclared; }
-    // The file opened as a vector file with at least one layer.
-    bool readable() const { return !firstLayerName.isEmpty(); }
-    QString layerName() const { return firstLayerName; }
     // A new virtual file declaring WGS 84 for the source, or an empty URL on failure (logged).
     QUrl urlWithWgs84();
 
 private:
+    friend void resolveSrs(const std::shared_ptr<VectorFileSrsResolver>& resolver, const QUrl& fileUrl,
+                           const std::function<void(const QUrl&)>& onRead, const std::function<void()>& onCancel);
+    // The file opened as a vector file with at least one layer.
+    bool readable() const { return !firstLayerName.isEmpty(); }
     void removeVirtualFile();
 
     QUrl sourceUrl;

@@ -48,9 +48,6 @@ public:
     // current picture re-placed. False when the layer or its raster is missing.
     bool updateMapImage(application::MapPosition map, const QUuid& layerId, const QGeoShape& visibleRegion,
                         double zoomLevel);
-    // The layers besides the selected one that the main map shows: those of the layer list shown on
-    // the map, neither selected on a map nor processing, with an image to read.
-    QList<AbstractLayerWithImage*> layersUnderSelection() const;
 
 signals:
     void busyStateControllerChanged();
@@ -67,6 +64,11 @@ private slots:
     void processMapImageUpdate(readImage::Result readImageResult, QGeoShape mapVisibleRegion);
 
 private:
+    // The tests read which layers are drawn under the selection.
+    friend struct MapImageUpdateServiceAccess;
+    // The layers besides the selected one that the main map shows: those of the layer list shown on
+    // the map, neither selected on a map nor processing, with an image to read.
+    QList<AbstractLayerWithImage*> layersUnderSelection() const;
     void onMapViewChanged(application::MapPosition map, const QGeoShape& visibleRegion, double zoomLevel);
     bool readLayer(DynamicMapImageRequester* requester, AbstractLayer* layer, const QGeoShape& visibleRegion,
                    double zoomLevel);
