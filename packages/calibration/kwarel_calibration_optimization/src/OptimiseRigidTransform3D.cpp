@@ -268,22 +268,7 @@ void OptimiseRigidTransform3D::updateWeights(int passes) {
 void OptimiseRigidTransform3D::optimizeLevenbergMarquardt(void* data, double* parameters, int, int, double tolerance,
                                                           int) const {
   const auto* owner = static_cast<const OptimiseRigidTransform3D*>(data);
-  class CeresFunctionProxy : public ceres::CostFunction {
-   public:
-    CeresFunctionProxy(const OptimiseRigidTransform3D* owner, int residualCount, int parameterCount) : owner_(owner) {
-      set_num_residuals(residualCount);
-      mutable_parameter_block_sizes()->push_back(parameterCount);
-    }
-    bool Evaluate(double const* const* parameters, double* residuals, double** jacobians) const override {
-      owner_->residuals(parameters[0], residuals);
-      if (jacobians != nullptr && jacobians[0] != nullptr) owner_->jacobian(parameters[0], jacobians[0]);
-      return true;
-    }
-
-   private:
-    const OptimiseRigidTransform3D* owner_;
-  };
-  CeresFunctionProxy proxy(owner, static_cast<int>(3 * owner->pointCount), 7);
+  CeresFunctionProxy<OptimiseRigidTransform3D> proxy(owner, static_cast<int>(3 * owner->pointCount), 7);
   solveSingleBlock(proxy, parameters, tolerance, tolerance * 1e-4, tolerance * 1e-2);
 }
 
