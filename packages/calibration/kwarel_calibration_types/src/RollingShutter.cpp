@@ -22,6 +22,18 @@ bool cameraPointPixel(const AbstractCamera& internals, const Eigen::Vector3d& ca
   return true;
 }
 
+// A camera point of X at row time t through the camera's own pose, or through the pose it takes
+// in the rig when one is given, with the increment applied last.
+void rigCameraPoint(const double* parameters, const double* override, OptimExtType which, const double* rigPose,
+                    int rigKind, const Eigen::Matrix3d& increment, const Eigen::Vector3d& X, double t,
+                    Jacobian3xN* dParams, Jacobian3xN* dRig, Eigen::Matrix3d* dPoint, Eigen::Vector3d& camPoint) {
+  double rig[9];
+  double p[9];
+  if (rigPose != nullptr) detail::deriveRigPose(parameters, 9, rigPose, rig);
+  detail::selectPose(rigPose != nullptr ? rig : parameters, 9, override, which, p);
+  detail::transformPoint(p, 9, which, rigPose, rigKind, increment, X, t, dParams, dRig, dPoint, camPoint);
+}
+
 }  // namespace
 
 RollingShutterLinear::RollingShutterLinear() : RollingShutterLinear(ShutterModel::RollingShutterLinear) {}
@@ -139,12 +151,8 @@ void RollingShutterLinear::worldToCameraInRig(const double* override, OptimExtTy
                                               int rigKind, const Eigen::Vector3d& X, double t, Jacobian3xN* dParams,
                                               Jacobian3xN* dRig, Eigen::Matrix3d* dPoint,
                                               Eigen::Vector3d& camPoint) const {
-  double rig[9];
-  double p[9];
-  if (rigPose != nullptr) detail::deriveRigPose(parameters_, 9, rigPose, rig);
-  detail::selectPose(rigPose != nullptr ? rig : parameters_, 9, override, which, p);
-  detail::transformPoint(p, 9, which, rigPose, rigKind, Eigen::Matrix3d::Identity(), X, t, dParams, dRig, dPoint,
-                         camPoint);
+  rigCameraPoint(parameters_, override, which, rigPose, rigKind, Eigen::Matrix3d::Identity(), X, t, dParams, dRig,
+                 dPoint, camPoint);
 }
 
 void RollingShutterLinear::print(std::ostream& stream) const {
@@ -280,11 +288,8 @@ void RollingShutterLinearIMU::worldToCameraInRig(const double* override, OptimEx
                                                  int rigKind, const Eigen::Vector3d& X, double t, Jacobian3xN* dParams,
                                                  Jacobian3xN* dRig, Eigen::Matrix3d* dPoint,
                                                  Eigen::Vector3d& camPoint) const {
-  double rig[9];
-  double p[9];
-  if (rigPose != nullptr) detail::deriveRigPose(parameters_, 9, rigPose, rig);
-  detail::selectPose(rigPose != nullptr ? rig : parameters_, 9, override, which, p);
-  detail::transformPoint(p, 9, which, rigPose, rigKind, imu.matrixAt(t), X, t, dParams, dRig, dPoint, camPoint);
+  rigCameraPoint(parameters_, override, which, rigPose, rigKind, imu.matrixAt(t), X, t, dParams, dRig, dPoint,
+                 camPoint);
 }
 
 void RollingShutterLinearIMU::worldToCamera(const double* override, OptimExtType which, const Eigen::Vector3d& X,
