@@ -9,6 +9,7 @@
 //   Pan/*     : 100,000 points, one pan step (cluster query and vertex rewrite) beside a
 //               Boost.Geometry R-tree box query of the same view over the same points.
 #include "FieldPolygons.h"
+#include "PolygonShapeGeometryContainerTestAccess.h"
 
 #include "common/helpers/CoordinatesHelpers.h"
 #include "mapwidgets/ShapeGeometries.h"
@@ -27,18 +28,6 @@
 
 #include <cmath>
 #include <random>
-
-namespace mapwidgets {
-// The polygons a container converted, in local units.
-class PolygonShapeGeometryContainerTestAccess {
-public:
-    static const std::vector<data::geometry::Polygon>& polygons(const PolygonShapeGeometryContainer& container)
-    {
-        return container.m_converter->polygons();
-    }
-};
-} // namespace mapwidgets
-
 
 using namespace mapwidgets;
 

@@ -3,6 +3,7 @@
 // GEOSisValidDetail, and local units agree with cs2cs's Web Mercator.
 
 #include "FieldPolygons.h"
+#include "PolygonShapeGeometryContainerTestAccess.h"
 
 #include "mapwidgets/PolygonConversion.h"
 #include "mapwidgets/ShapeGeometries.h"
@@ -22,17 +23,6 @@
 
 #include <fstream>
 #include <sstream>
-
-namespace mapwidgets {
-// The polygons a container converted, in local units.
-class PolygonShapeGeometryContainerTestAccess {
-public:
-    static const std::vector<data::geometry::Polygon>& polygons(const PolygonShapeGeometryContainer& container)
-    {
-        return container.m_converter->polygons();
-    }
-};
-} // namespace mapwidgets
 
 
 using namespace mapwidgets;
