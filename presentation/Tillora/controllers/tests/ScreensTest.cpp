@@ -94,12 +94,11 @@ public:
 
 class TestSettings : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QString storageFolder MEMBER storageFolder CONSTANT)
-    Q_PROPERTY(QString storageFolderPath MEMBER storageFolder CONSTANT)
+    Q_PROPERTY(QUrl storageFolder MEMBER storageFolder CONSTANT)
     Q_PROPERTY(bool validStorageFolder MEMBER validStorageFolder CONSTANT)
     Q_PROPERTY(QUrl lastExportPath MEMBER lastExportPath NOTIFY lastExportPathChanged)
 public:
-    QString storageFolder;
+    QUrl storageFolder;
     bool validStorageFolder = true;
     QUrl lastExportPath;
     Q_INVOKABLE void setStorageFolder(const QUrl&) {}
@@ -296,7 +295,7 @@ protected:
                 project.setFarmId(groupEntities::getOrCreateGroupEntity(*storage, ProjectGroupType::FARM, farm));
             ASSERT_TRUE(storage->saveProject(project));
         }
-        settings.storageFolder = root + "/projects";
+        settings.storageFolder = QUrl::fromLocalFile(root + "/projects");
         app.dashboard = &dashboard;
         app.projects = &projects;
         app.settings = &settings;
@@ -696,7 +695,8 @@ TEST_F(ScreensTest, SidebarPagesAsTheUserSeesThem)
     // The storage folder reads as a path.
     auto* storageText = findItem(window, "storageFolderText");
     ASSERT_TRUE(storageText);
-    EXPECT_TRUE(storageText->property("text").toString().endsWith(root + "/projects"));
+    EXPECT_TRUE(storageText->property("text").toString().endsWith(root + "/projects"))
+        << storageText->property("text").toString().toStdString();
     EXPECT_FALSE(storageText->property("text").toString().contains("file:"));
 
     // The grouping menu groups by the entry clicked in it; the chosen entry has the tick.
