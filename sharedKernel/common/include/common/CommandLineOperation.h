@@ -21,10 +21,12 @@ class CommandLineOperation : public QObject {
 public:
     using Handler = std::function<void(CommandLineOperation&, QObject*)>;
 
-    CommandLineOperation(QString name, Handler handler);
+    explicit CommandLineOperation(QString name = {}, Handler handler = {}, QString description = {});
 
     const QString& name() const { return m_name; }
-    QCommandLineOption option() const { return QCommandLineOption(m_name); }
+    // What the operation does, as the command-line help shows it.
+    const QString& description() const { return m_description; }
+    QCommandLineOption option() const { return QCommandLineOption(m_name, m_description); }
     // Calls the handler with this operation and the context; does nothing without a handler.
     void run(QObject* context);
     void finish() { end(true, {}); }
@@ -50,6 +52,7 @@ private:
 
     QString m_name;
     Handler m_handler;
+    QString m_description;
     bool m_ended = false;
     bool m_succeeded = false;
     QString m_failureReason;
