@@ -564,17 +564,16 @@ PushConsts StitchingPipeline::computeFrameTransforms(const TileInfo& tile, float
     const double minX = tile.bounds.min().x(), minY = tile.bounds.min().y();
     const double maxX = tile.bounds.max().x(), maxY = tile.bounds.max().y();
     const double w = tile.width, h = tile.height, T = double(tileSize), W = window, m = std::floor(W / 2);
-    // Per axis: the map taking a0 to b0 and a1 to b1.
-    auto map = [](double a0, double a1, double b0, double b1, float& scale, float& offset) {
-        const double s = (b1 - b0) / (a1 - a0);
-        scale = float(s);
-        offset = float((b0 + b1) / 2 - s * (a0 + a1) / 2);
-    };
+    // The tile's box (top edge first: rows grow downwards) onto the viewport and onto its place in
+    // the DSM window texture; each map is a scale and an offset per axis.
+    const std::array<double, 4> box{minX, maxY, maxX, minY};
+    const auto viewport = boxToBoxTransform(box, {-1, -1, 2 * w / T - 1, 2 * h / T - 1});
+    const auto texture = boxToBoxTransform(box, {m / W, m / W, m / W + (w / T) / W, m / W + (h / T) / W});
     PushConsts p = defaultPushConstants();
-    map(minX, maxX, -1, 2 * w / T - 1, p.viewportScale[0], p.viewportOffset[0]);
-    map(maxY, minY, -1, 2 * h / T - 1, p.viewportScale[1], p.viewportOffset[1]);
-    map(minX, maxX, m / W, m / W + (w / T) / W, p.dsmTexScale[0], p.dsmTexOffset[0]);
-    map(maxY, minY, m / W, m / W + (h / T) / W, p.dsmTexScale[1], p.dsmTexOffset[1]);
+    p.viewportScale[0] = float(viewport[0]), p.viewportOffset[0] = float(viewport[6]);
+    p.viewportScale[1] = float(viewport[4]), p.viewportOffset[1] = float(viewport[7]);
+    p.dsmTexScale[0] = float(texture[0]), p.dsmTexOffset[0] = float(texture[6]);
+    p.dsmTexScale[1] = float(texture[4]), p.dsmTexOffset[1] = float(texture[7]);
     const double pixelSize = (maxX - minX) / w;
     p.pixelSize = float(pixelSize);
     p.minHeight = minHeight;
