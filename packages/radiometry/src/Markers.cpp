@@ -138,8 +138,8 @@ std::vector<MarkerObservation> findMarkers(const GreyImage& image)
 
 bool markerMatches(const MarkerSpec& spec, const MarkerObservation& observation)
 {
-    // The text comes from the image: std::regex recurses per character and a long decoded text
-    // could overflow the stack, so the tables' patterns are matched by one linear scan.
+    // The text comes from the image: a backtracking pattern engine recurses per character and a
+    // long decoded text could overflow the stack, so the tables' patterns are matched by one scan.
     return spec.kind == observation.kind &&
            kwarel::ioimage::spectral::markerIdMatches(spec.pattern, observation.text);
 }
