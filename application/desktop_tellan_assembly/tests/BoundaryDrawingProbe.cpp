@@ -215,6 +215,18 @@ public:
             return until([this, name] { return clickItem(name); }, 100, QStringLiteral("no button ") + name);
         };
     }
+    // Presses the button, then waits for what the press does; a press that the window swallowed
+    // while it was still busy is made again every two seconds, as a user would, while the button
+    // stays on screen.
+    void pressUntil(const QString& name, const std::function<bool()>& done, const QString& what)
+    {
+        pressOrFail(name);
+        steps << [this, name, done, what] {
+            if (!done() && waited > 0 && waited % 20 == 0)
+                clickItem(name);
+            return until(done, 100, what);
+        };
+    }
     void stop(int code)
     {
         timer.stop();
@@ -821,12 +833,10 @@ void startBoundaryDrawingScript(std::function<void(int)> finish)
         s->grab(QStringLiteral("annotation_editing"));
         return true;
     };
-    s->pressOrFail(QStringLiteral("saveAnnotationButton"));
-    s->steps << [s] {
-        return s->until([s] { return s->project()->annotationBackend()->editableAnnotation() == nullptr
-                                     && s->first(QStringLiteral("deleteAnnotationButton")); },
-                        100, QStringLiteral("the edited annotation was not saved"));
-    };
+    s->pressUntil(QStringLiteral("saveAnnotationButton"),
+                  [s] { return s->project()->annotationBackend()->editableAnnotation() == nullptr
+                               && s->first(QStringLiteral("deleteAnnotationButton")); },
+                  QStringLiteral("the edited annotation was not saved"));
     s->pause(5);
     s->steps << [s] {
         AnnotationModel* model = s->project()->annotationBackend()->annotationModel();
@@ -1142,11 +1152,9 @@ void startBoundaryDrawingScript(std::function<void(int)> finish)
         return true;
     };
     // Saved with the annotation: the stored annotation carries the new name and the same file.
-    s->pressOrFail(QStringLiteral("saveAnnotationButton"));
-    s->steps << [s] {
-        return s->until([s] { return !s->project()->annotationBackend()->editableAnnotation(); }, 100,
-                        QStringLiteral("the renamed attachment's annotation was not saved"));
-    };
+    s->pressUntil(QStringLiteral("saveAnnotationButton"),
+                  [s] { return !s->project()->annotationBackend()->editableAnnotation(); },
+                  QStringLiteral("the renamed attachment's annotation was not saved"));
     s->pause(3);
     s->steps << [s] {
         AnnotationItem* stored = s->project()->annotationBackend()->annotationModel()->itemAt(0);
@@ -1191,11 +1199,9 @@ void startBoundaryDrawingScript(std::function<void(int)> finish)
         s->grab(QStringLiteral("attachment_removed"));
         return true;
     };
-    s->pressOrFail(QStringLiteral("saveAnnotationButton"));
-    s->steps << [s] {
-        return s->until([s] { return !s->project()->annotationBackend()->editableAnnotation(); }, 100,
-                        QStringLiteral("the annotation without its attachment was not saved"));
-    };
+    s->pressUntil(QStringLiteral("saveAnnotationButton"),
+                  [s] { return !s->project()->annotationBackend()->editableAnnotation(); },
+                  QStringLiteral("the annotation without its attachment was not saved"));
     s->pause(5);
     s->steps << [s] {
         AnnotationItem* stored = s->project()->annotationBackend()->annotationModel()->itemAt(0);

@@ -2364,7 +2364,7 @@ public:
         // stands), and "Don't know" clicked in it.
         steps << [this] {
             QQuickItem* combo = item(QStringLiteral("cropTypeCombo"));
-            if (!combo || !mainWindow())
+            if (!combo || !mainWindow() || !combo->isVisible() || !combo->isEnabled())
                 return until([] { return false; }, 50, QStringLiteral("no crop type list"));
             clickCentre(mainWindow(), combo);
             return true;
@@ -2375,8 +2375,14 @@ public:
                                                                             : window ? window->contentItem() : nullptr;
             QQuickItem* nut = findItem(top, QStringLiteral("cropChoice_Nut & fruit orchards"));
             QQuickItem* unknown = findItem(top, QStringLiteral("cropChoice_Don't know"));
-            if (!nut || !unknown || !nut->isVisible())
+            if (!nut || !unknown || !nut->isVisible()) {
+                // A click that lands while the page is still sliding in is lost, as it would be
+                // for a user, who then clicks again.
+                QQuickItem* combo = item(QStringLiteral("cropTypeCombo"));
+                if (window && combo && waited > 0 && waited % 20 == 0)
+                    clickCentre(window, combo);
                 return until([] { return false; }, 100, QStringLiteral("the crop type list never opened"));
+            }
             QQuickItem* text = findItem(nut, QStringLiteral("cropChoiceText"));
             appendRecord(QStringLiteral("cropChoice|%1|%2")
                              .arg(text ? text->property("text").toString() : QStringLiteral("none"))
