@@ -18,7 +18,7 @@
 #include "common/helpers/SettingsBase.h"
 #include "common/utils/EncryptionUtils.h"
 #include "mixpanel/MixpanelEventsHelper.h"
-#include "mixpanel/MixpanelEventsStorage.h"
+#include "mixpanel/services/MixpanelEventsStorage.h"
 #include "mixpanel/MixpanelService.h"
 #include "testing/LoopbackHttpServer.h"
 #include "testing/TempDir.h"

@@ -83,7 +83,7 @@ void prepareProjectFolder()
 struct AnnotationLayer {
     AnnotationLayer()
     {
-        controller = layer.ownLayerItemsController();
+        controller = layer.ownLayerItemsControllerPointer().get();
         model = qobject_cast<AnnotationModel*>(controller->loadItemsModel());
         backend = std::make_unique<AnnotationBackend>(&busy, &map, nullptr);
         backend->setLayerItemsController(controller);

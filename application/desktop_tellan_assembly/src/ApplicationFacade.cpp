@@ -20,7 +20,7 @@
 #include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
 #include "mixpanel/MixpanelEventsHelper.h"
-#include "mixpanel/MixpanelEventsStorage.h"
+#include "mixpanel/services/MixpanelEventsStorage.h"
 #include "core/BusyStateController.h"
 #include "core/NotificationService.h"
 #include "core/NotificationWindowBackend.h"
@@ -62,6 +62,8 @@ namespace application {
 
 namespace {
 constexpr const char* kLog = "ApplicationFacade: ";
+// The user id under which the storage of local use (no account host) is kept.
+constexpr const char* kLocalUserId = "local";
 
 // The user's data cannot be used: the window says so once, and its OK ends the program. Sent
 // after `startupFailed`, so that a headless run ends with the reason rather than this text.
@@ -229,12 +231,9 @@ void ApplicationFacade::init()
                                  "missing; the unreadable file is kept as %3").arg(stored, backup, corruptCopy);
             std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(what));
             std::fflush(stderr);
-            const notification::Code code = backup.isEmpty() ? notification::Code::STORAGE_NOT_RESTORED
-                                            : complete       ? notification::Code::STORAGE_RESTORED_FROM_LAST_WRITE
-                                                             : notification::Code::STORAGE_RESTORED_FROM_BACKUP;
-            QMetaObject::invokeMethod(NotificationService::instance(), [name, code] {
-                NotificationService::publish(
-                    NotificationService::notificationWithArgument(notification::Type::WARNING, code, name));
+            QMetaObject::invokeMethod(NotificationService::instance(), [name] {
+                NotificationService::publish(NotificationService::notificationWithArgument(
+                    notification::Type::WARNING, notification::Code::FAILED_TO_LOAD_FILE, name));
             }, Qt::QueuedConnection);
         });
     // The projects that a start rebuilt after the projects file lost its last changes, and what
@@ -275,10 +274,6 @@ cloud::interfaces::CloudAPIProviderInterface* ApplicationFacade::apiProvider() c
 
 cloud::interfaces::AuthenticationProviderInterface* ApplicationFacade::authProvider() const { return m_authentication.get(); }
 
-QObject* ApplicationFacade::apiProviderObject() const { return m_apiProvider.get(); }
-
-QObject* ApplicationFacade::authProviderObject() const { return m_authentication.get(); }
-
 bool ApplicationFacade::cloudConfigured() const { return cloud::helpers::cloudConfigured(); }
 
 void ApplicationFacade::switchToStartupPage()
@@ -314,7 +309,6 @@ void ApplicationFacade::switchToStartupPage()
         publishStorageFailure();
         return;
     }
-    m_userStorageFolder = folder;
     migrateUserStorage(folder, [this](bool success) { onStorageMigrated(success); });
 }
 
@@ -340,8 +334,8 @@ void ApplicationFacade::onStorageMigrated(bool success)
     // What a killed run left goes before anything reads the projects.
     if (const services::InterruptedRun run = services::recoverInterruptedRun(*m_projects); run.found() && !run.projectRemoved &&
                                                                                          !run.projectName.isEmpty())
-        NotificationService::publish(NotificationService::notificationWithArgument(
-            notification::Type::WARNING, notification::Code::PROCESSING_INTERRUPTED, run.projectName));
+        NotificationService::publish(NotificationService::composeNotification(
+            notification::Type::ERROR, notification::Code::PROCESSING_FILES_FAILED, 0));
     for (const QString& repaired : services::dropMissingLayerReferences())
         std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
                      qPrintable(QStringLiteral("layer records that are not in the store were dropped from project ") + repaired));
@@ -428,7 +422,6 @@ void ApplicationFacade::onLogoffDone(bool success)
     m_projects->closeCurrentProject();
     if (auto storage = StorageProvider::storage())
         storage->close();
-    m_userStorageFolder.clear();
     CORV_LOG(corv::log::Notice) << QString(kLog + QStringLiteral("Logging out done.")).toStdString();
 }
 

@@ -82,20 +82,16 @@ class ApplicationFacade : public QObject {
     Q_PROPERTY(projectsIO::ProjectsIOBackend* projectsIOBackend READ projectsIOBackend CONSTANT)
     Q_PROPERTY(QObject* mapSettings READ mapSettings CONSTANT)
     // The cloud API provider and the authentication service, for the screens that call the cloud.
-    Q_PROPERTY(QObject* apiProvider READ apiProviderObject CONSTANT)
-    Q_PROPERTY(QObject* authProvider READ authProviderObject CONSTANT)
+    Q_PROPERTY(cloud::interfaces::CloudAPIProviderInterface* apiProvider READ apiProvider CONSTANT)
+    Q_PROPERTY(cloud::interfaces::AuthenticationProviderInterface* authProvider READ authProvider CONSTANT)
     Q_PROPERTY(QObject* overlayController READ overlayController CONSTANT)
     Q_PROPERTY(QObject* mediaController READ mediaController CONSTANT)
     Q_PROPERTY(MeasurementSystemHelper* measurementSystemHelper READ measurementSystemHelper NOTIFY measurementSystemHelperChanged)
-    // The account's usage report; none in this build (the report page says so).
-    Q_PROPERTY(QObject* userStaticDataController READ userStaticDataController CONSTANT)
     Q_PROPERTY(bool cloudConfigured READ cloudConfigured CONSTANT)
-    Q_PROPERTY(QString userStorageFolder READ userStorageFolder NOTIFY storageOpened)
+    Q_MOC_INCLUDE("cloud/interfaces/CloudAPIProviderInterface.h")
+    Q_MOC_INCLUDE("cloud/interfaces/AuthenticationProviderInterface.h")
 
 public:
-    // The user id under which the storage of local use (no account host) is kept.
-    static constexpr const char* kLocalUserId = "local";
-
     explicit ApplicationFacade(UIApplication* application);
     ~ApplicationFacade() override;
 
@@ -118,26 +114,10 @@ public:
     MeasurementSystemHelper* measurementSystemHelper() const;
     QObject* overlayController() const { return m_overlayController; }
     QObject* mediaController() const { return m_mediaController; }
-    QObject* userStaticDataController() const { return nullptr; }
     const std::shared_ptr<migration::services::MigrationService>& migrationService() const { return m_migrationService; }
     cloud::interfaces::CloudAPIProviderInterface* apiProvider() const;
     cloud::interfaces::AuthenticationProviderInterface* authProvider() const;
     bool cloudConfigured() const;
-    QObject* apiProviderObject() const;
-    QObject* authProviderObject() const;
-    QString userStorageFolder() const { return m_userStorageFolder; }
-
-    // The migrators the facade registers, in registration order.
-    static std::vector<std::shared_ptr<common::interfaces::migration::MigratorImplInterface>> registeredMigrators();
-
-    // Runs the data migrations over the user's freshly opened storage and calls `done` with the
-    // outcome on the GUI thread. The migration service plugs in here (see the .cpp).
-    using MigrationRunner = std::function<void(const QString& storageFolder, std::function<void(bool)> done)>;
-    void setStorageMigrationRunner(MigrationRunner runner) { m_migrationRunner = std::move(runner); }
-
-    // The analytics of a session's start (run once the user's storage is open): the session, an
-    // update since the last session, and the pending end of the session.
-    void reportSessionStart();
 
     Q_INVOKABLE void exitCurrentMode();
     // The log files support needs about the project, gathered into a folder the user chose.
@@ -158,6 +138,17 @@ signals:
     void startupFailed(const QString& reason);
 
 private:
+    // The tests report a session start without opening a user's storage.
+    friend struct ApplicationFacadeTestAccess;
+
+    // The migrators the facade registers, in registration order.
+    static std::vector<std::shared_ptr<common::interfaces::migration::MigratorImplInterface>> registeredMigrators();
+    // Runs the data migrations over the user's freshly opened storage and calls `done` with the
+    // outcome on the GUI thread. The migration service plugs in here (see the .cpp).
+    using MigrationRunner = std::function<void(const QString& storageFolder, std::function<void(bool)> done)>;
+    // The analytics of a session's start (run once the user's storage is open): the session, an
+    // update since the last session, and the pending end of the session.
+    void reportSessionStart();
     void migrateUserStorage(const QString& storageFolder, std::function<void(bool)> done);
     void onStorageMigrated(bool success);
     // The release notes of this version, once, in English, until the user turns them off.
@@ -184,7 +175,6 @@ private:
     Dashboard* m_dashboard = nullptr;
     projectsIO::ProjectsIOBackend* m_projectsIOBackend = nullptr;
     MigrationRunner m_migrationRunner;
-    QString m_userStorageFolder;
     std::unique_ptr<core::helpers::FootprintAreaService> m_footprints;
     QObject* m_overlayController = nullptr;
     QObject* m_mediaController = nullptr;

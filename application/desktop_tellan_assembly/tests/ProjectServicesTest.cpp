@@ -51,6 +51,12 @@ struct IndexServiceTestAccess {
 };
 
 
+namespace application {
+struct ApplicationFacadeTestAccess {
+    static void reportSessionStart(ApplicationFacade& facade) { facade.reportSessionStart(); }
+};
+} // namespace application
+
 namespace {
 
 
@@ -339,7 +345,7 @@ TEST_F(FacadeFixture, SessionStartReportsOnceAndAnUpdateOnlyWhenTheVersionChange
         QCoreApplication::setApplicationVersion("1.2.3");
 
     // First session of the installation: an update from nothing, the version remembered.
-    facade->reportSessionStart();
+    application::ApplicationFacadeTestAccess::reportSessionStart(*facade);
     const auto started = sentEvents(sent, MixpanelEventType::SESSION_STARTED);
     ASSERT_EQ(started.size(), 1);
     EXPECT_TRUE(started.first().contains(keyText(MixpanelProperty::SESSION_START_DATE)));
@@ -358,14 +364,14 @@ TEST_F(FacadeFixture, SessionStartReportsOnceAndAnUpdateOnlyWhenTheVersionChange
     EXPECT_TRUE(MixpanelEventsHelper::isPending(MixpanelEventType::SESSION_ENDED));
 
     // The next session of the same version: no update.
-    facade->reportSessionStart();
+    application::ApplicationFacadeTestAccess::reportSessionStart(*facade);
     EXPECT_EQ(sentEvents(sent, MixpanelEventType::SESSION_STARTED).size(), 2);
     EXPECT_EQ(sentEvents(sent, MixpanelEventType::APPLICATION_UPDATED).size(), 1);
 
     // An older version stored: reported as the update's old version, and a new installation id.
     settings->setLastApplicationVersion("0.9.0");
     const QString idBefore = settings->applicationId();
-    facade->reportSessionStart();
+    application::ApplicationFacadeTestAccess::reportSessionStart(*facade);
     const auto again = sentEvents(sent, MixpanelEventType::APPLICATION_UPDATED);
     ASSERT_EQ(again.size(), 2);
     EXPECT_EQ(again.last().value(keyText(MixpanelProperty::OLD_APPLICATION_VERSION)).toString(), "0.9.0");

@@ -734,7 +734,7 @@ TEST(Headless, UnreadableStoreFileIsRestoredWithTheProjectMadeSince)
     const RunResult result = run(TILLORA_PROBE, {"--test::operation"}, sandbox);
     EXPECT_EQ(result.code, 0) << result.err.toStdString();
     const QByteArray log = sandbox.logsSince(before);
-    EXPECT_TRUE(log.contains("(STORAGE_RESTORED_FROM_LAST_WRITE)")) << log.toStdString();
+    EXPECT_TRUE(log.contains("(FAILED_TO_LOAD_FILE)")) << log.toStdString();
     EXPECT_TRUE(log.contains("from the copy of its last write "));
     // Both earlier projects and the one this run made beside them.
     QStringList names = sandbox.storedProjectNames();
@@ -781,7 +781,7 @@ TEST(Headless, ProjectLostWithBothCopiesOfTheStoreFileIsToldAsRebuilt)
     const RunResult result = run(TILLORA_PROBE, {"--test::operation"}, sandbox);
     EXPECT_EQ(result.code, 0) << result.err.toStdString();
     const QByteArray log = sandbox.logsSince(before);
-    EXPECT_TRUE(log.contains("(STORAGE_RESTORED_FROM_BACKUP)")) << log.toStdString();
+    EXPECT_TRUE(log.contains("(FAILED_TO_LOAD_FILE)")) << log.toStdString();
     EXPECT_TRUE(log.contains("projects.json came back without its last changes: rebuilt \"")) << log.toStdString();
     EXPECT_TRUE(result.err.contains("changes made after it are missing")) << result.err.toStdString();
     const QRegularExpression told(QStringLiteral("Tillora: projects.json came back without its last changes: rebuilt "

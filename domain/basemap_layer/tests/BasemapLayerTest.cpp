@@ -59,6 +59,10 @@ struct BasemapLayerBackendProbe {
 };
 } // namespace basemap_layer
 
+struct EditableGeometryItemTestAccess {
+    static bool areaSizeValid(const EditableGeometryItem& item) { return item.areaSizeValid(); }
+};
+
 namespace {
 
 
@@ -443,7 +447,7 @@ bool drawBoundary(BoundaryBackend& boundaries, const QGeoPolygon& shape)
         return false;
     }
     drawn->setGeoPolygons({shape});
-    return drawn->areaSizeValid();
+    return EditableGeometryItemTestAccess::areaSizeValid(*drawn);
 }
 
 } // namespace

@@ -137,6 +137,8 @@ NotificationData NotificationService::notificationWithArgument(notification::Typ
                                                                const QString& text)
 {
     NotificationData data = composeNotification(type, code, 0);
+    // Unsafe outside input: a file name holding "<" or "&" would be read as markup by the rich-text
+    // window and cut the message short, so the text goes in escaped.
     data.message = data.message.arg(escapedArgument(text), 0, QLatin1Char(' '));
     return data;
 }

@@ -36,8 +36,8 @@ TEST(NotificationCatalogue, EveryCodeHasOneEntryAndTheEnumerationMatches)
         EXPECT_TRUE(entry.options == notification::NONE || entry.customButtons.empty());
     }
     EXPECT_EQ(static_cast<int>(Code::LAST_NOTIFICATON_CODE_MARKER), 201);
-    EXPECT_EQ(static_cast<int>(Code::ZONE_GRID_FILE_UNREADABLE), 202);
-    EXPECT_EQ(static_cast<int>(Code::STORAGE_RESTORED_FROM_LAST_WRITE), 207);
+    for (int i = 0; i < codes.keyCount(); ++i)  // the marker ends the codes
+        EXPECT_LE(codes.value(i), static_cast<int>(Code::LAST_NOTIFICATON_CODE_MARKER)) << codes.key(i);
     EXPECT_EQ(static_cast<int>(Code::EXPORT_FAILED), 11);
     EXPECT_EQ(static_cast<int>(Code::CONFIRM_EXIT_LABELING_TOOL), 199);
     // The dashboard's group codes are catalogue entries of the matching kind.

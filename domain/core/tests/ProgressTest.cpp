@@ -18,6 +18,11 @@
 #include <cmath>
 #include <memory>
 
+struct ProgressBackendTestAccess {
+    static float remainingSeconds(const ProgressBackend& backend) { return backend.remainingSeconds(); }
+    static bool awaitingCancelConfirmation(const ProgressBackend& backend) { return backend.awaitingCancelConfirmation(); }
+};
+
 using helpers::progress::ProgressUpdater;
 using notification::Code;
 
@@ -69,15 +74,15 @@ TEST(ProgressBackend, TextAndRemainingTime)
     bar.setProgressMessage("Exporting");
     EXPECT_EQ(bar.text(), "Exporting | 0% (about 0 sec(s) remaining)");
     bar.setProgress(0.5f);  // before any start: no estimate, no NaN
-    EXPECT_EQ(bar.remainingSeconds(), 0.0f);
+    EXPECT_EQ(ProgressBackendTestAccess::remainingSeconds(bar), 0.0f);
     bar.startProgress(true, true);
     bar.setProgressMessage("");
     bar.setProgress(0.25f);  // within the first second the estimate is 0
-    EXPECT_EQ(bar.remainingSeconds(), 0.0f);
+    EXPECT_EQ(ProgressBackendTestAccess::remainingSeconds(bar), 0.0f);
     EXPECT_EQ(bar.text(), " | 25% (about 0 sec(s) remaining)");
     bar.setProgress(0.0f);  // a value of 0 never divides by zero
-    EXPECT_EQ(bar.remainingSeconds(), 0.0f);
-    EXPECT_FALSE(std::isnan(bar.remainingSeconds()));
+    EXPECT_EQ(ProgressBackendTestAccess::remainingSeconds(bar), 0.0f);
+    EXPECT_FALSE(std::isnan(ProgressBackendTestAccess::remainingSeconds(bar)));
 
     // A given estimate is an estimate from the start: 100 s blended half and half with 0.
     ProgressBackend estimated;
@@ -98,16 +103,16 @@ TEST(ProgressBackend, RemainingTimeFormulas)
     while (wait.elapsed() < 1050)
         QThread::msleep(20);
     bar.setProgress(0.05f);  // blended: (100 - 1) * 0.5 + (0.95 / 0.05 * 1) * 0.5
-    EXPECT_NEAR(bar.remainingSeconds(), 99.0 * 0.5 + 19.0 * 0.5, 0.01);
+    EXPECT_NEAR(ProgressBackendTestAccess::remainingSeconds(bar), 99.0 * 0.5 + 19.0 * 0.5, 0.01);
     bar.setProgress(0.25f);  // above 0.1 the plain formula holds: 0.75 / 0.25 * 1
-    EXPECT_NEAR(bar.remainingSeconds(), 3.0, 0.01);
+    EXPECT_NEAR(ProgressBackendTestAccess::remainingSeconds(bar), 3.0, 0.01);
     bar.setProgress(1.0f);  // a full bar has nothing left
     EXPECT_TRUE(bar.text().startsWith(" | 100% (about 0 ")) << bar.text().toStdString();
-    EXPECT_FLOAT_EQ(bar.remainingSeconds(), 0.0f);
+    EXPECT_FLOAT_EQ(ProgressBackendTestAccess::remainingSeconds(bar), 0.0f);
     bar.setProgress(0.25f);
     bar.setTimeEstimation(0.5f);  // elapsed beyond the estimate: no negative span
     bar.setProgress(0.001f);
-    EXPECT_GE(bar.remainingSeconds(), 0.0f);
+    EXPECT_GE(ProgressBackendTestAccess::remainingSeconds(bar), 0.0f);
     bar.setProgress(0.25f);
     EXPECT_EQ(bar.text(), " | 25% (about 3 sec(s) remaining)");
 }
@@ -167,7 +172,7 @@ TEST(ProgressBackend, CompletionWithdrawsOnlyItsOwnQuestion)
     bar.askCancelProgress();  // waits behind the error
     NotificationService::instance()->notify(notification::Type::ERROR, Code::TRIM_LAYERS_FAILED);
     bar.completeProgress();
-    EXPECT_FALSE(bar.awaitingCancelConfirmation());
+    EXPECT_FALSE(ProgressBackendTestAccess::awaitingCancelConfirmation(bar));
     EXPECT_EQ(window.title(), "Failed to export");
     window.clicked(notification::OK);
     EXPECT_EQ(window.title(), "Failed to trim layers");
@@ -320,7 +325,7 @@ TEST(ProgressService, WorkGoesOnWhileTheCancelQuestionIsOpen)
         drain();
         bar.backend.askCancelProgress();
         ASSERT_TRUE(window.visible());
-        ASSERT_TRUE(bar.backend.awaitingCancelConfirmation());
+        ASSERT_TRUE(ProgressBackendTestAccess::awaitingCancelConfirmation(bar.backend));
 
         std::atomic<bool> reported{false};
         QThread* worker = QThread::create([&] {
@@ -342,7 +347,7 @@ TEST(ProgressService, WorkGoesOnWhileTheCancelQuestionIsOpen)
             EXPECT_EQ(service->isCancelled(), c.cancelled);
         } else {
             bar.backend.completeProgress();
-            EXPECT_FALSE(bar.backend.awaitingCancelConfirmation());
+            EXPECT_FALSE(ProgressBackendTestAccess::awaitingCancelConfirmation(bar.backend));
             EXPECT_FALSE(window.visible());
             EXPECT_FALSE(service->isCancelled());
         }

@@ -263,8 +263,7 @@ TEST(HistogramLegend, ExportedLegendTextsUseTheThemesRegularFont)
     const QString fonts = QStringLiteral(TILLORA_FONTS_DIR);
     if (!QFile::exists(fonts + "/Roboto-Regular.ttf"))
         GTEST_SKIP() << "the shipped fonts are not in the build";
-    ASSERT_TRUE(StyleHelpers::loadFonts(fonts));
-    StyleHelpers::installFontSubstitutions();
+    ASSERT_TRUE(StyleHelpers::loadFonts(fonts));  // the family substitutions come with the fonts
     QFont themed;
     themed.setFamilies(style::Fonts::regularFamilies());
     if (QFontInfo(themed).family() == QFontInfo(QFont()).family())

@@ -62,7 +62,7 @@ OpenProject::OpenProject(const std::filesystem::path& ortho)
     project->setSelectedLayer(layer->id());
 
     const QGeoCoordinate c = region.center();
-    layer->ownLayerItemsController()->loadItemsModel();
+    layer->ownLayerItemsControllerPointer().get()->loadItemsModel();
     if (auto* model = qobject_cast<AnnotationModel*>(layer->annotationModel())) {
         auto* area = new AnnotationItem(layer);
         auto* shape = new GeometryItem(application::GeometryType::POLYGON);

@@ -94,7 +94,7 @@ TEST_F(ValueFunctions, RecordsOfRealLayersAndTheirAnnotations)
     ASSERT_TRUE(open.layer);
     ImageLayer* dsm = open.addImageLayer(dsmFile, "Surface", application::ImageLayerType::DSM);
     ASSERT_TRUE(dsm);
-    dsm->ownLayerItemsController()->loadItemsModel();
+    dsm->ownLayerItemsControllerPointer().get()->loadItemsModel();
     auto* model = qobject_cast<AnnotationModel*>(dsm->annotationModel());
     ASSERT_TRUE(model);
     const QGeoCoordinate c = dsm->bounds().center();

@@ -10,6 +10,13 @@
 
 #include <gtest/gtest.h>
 
+struct ProcessImagesBackendTestAccess {
+    static ProcessImagesBackend::Result resultFor(ProcessImagesBackend::InternalResult result)
+    {
+        return ProcessImagesBackend::resultFor(result);
+    }
+};
+
 TEST(OverviewsOutcome, OnlyAFinishedGenerationSucceedsTheRunAndTheImport)
 {
     using Result = application::Result;
@@ -31,7 +38,7 @@ TEST(OverviewsOutcome, OnlyAFinishedGenerationSucceedsTheRunAndTheImport)
         EXPECT_EQ(import::overviewsOutcome<Import>(c.overviews), c.import) << int(c.overviews);
     }
     // What the run's caller is told of an unfinished generation: a failure that keeps nothing.
-    EXPECT_EQ(ProcessImagesBackend::resultFor(import::overviewsOutcome<Run>(Result::INCOMPLETE)),
+    EXPECT_EQ(ProcessImagesBackendTestAccess::resultFor(import::overviewsOutcome<Run>(Result::INCOMPLETE)),
               ProcessImagesBackend::Result::FAILED_DO_NOTHING);
 }
 

@@ -19,7 +19,7 @@ MapImageData* preview(double latitude, bool visible)
 
 MapImageData* rowData(const ProcessImagesModel& model, int row)
 {
-    return qobject_cast<MapImageData*>(model.data(model.index(row), ProcessImagesModel::MapImageDataRole).value<QObject*>());
+    return qobject_cast<MapImageData*>(model.data(model.index(row), model.roleNames().key("mapImageData")).value<QObject*>());
 }
 
 } // namespace
@@ -40,8 +40,8 @@ TEST(ProcessImagesModel, ASecondPictureOfACaptureReplacesItsRow)
     EXPECT_TRUE(first->visible());
     EXPECT_TRUE(first->imageSource().contains(orthorectified.toString(QUuid::WithoutBraces)) ||
                 first->imageSource().contains(orthorectified.toString()));
-    EXPECT_EQ(model.roleNames().value(ProcessImagesModel::MapImageDataRole), "mapImageData");
-    EXPECT_FALSE(model.data(model.index(5), ProcessImagesModel::MapImageDataRole).isValid());
+    EXPECT_EQ(model.roleNames().value(Qt::UserRole + 1), "mapImageData");
+    EXPECT_FALSE(model.data(model.index(5), model.roleNames().key("mapImageData")).isValid());
 }
 
 TEST(ProcessImagesModel, GeometryUpdatesMoveKnownCapturesOnly)

@@ -19,11 +19,7 @@ QVariant GeoLocationModel::data(const QModelIndex& index, int role) const
     const QGeoLocation& location = m_locations.at(index.row());
     if (role == NAME)
         return location.extendedAttributes().value(QStringLiteral("name"));
-    // Qt's own typed roles (size hints, fonts...) get nothing: a text there breaks the model contract
-    // (a size hint must be a size) and views would misread it.
-    if (role == DISPLAY_ADDRESS || role == Qt::DisplayRole)
-        return location.address().text();
-    return {};
+    return location.address().text();
 }
 
 QHash<int, QByteArray> GeoLocationModel::roleNames() const

@@ -184,6 +184,10 @@ TEST(GeoCoding, ParsesFeatures)
     EXPECT_EQ(model.getName(1), "Park Point");
     EXPECT_FALSE(model.coordinateAt(2).isValid()); // no centre: an empty location
     EXPECT_EQ(model.data(model.index(2), GeoLocationModel::DISPLAY_ADDRESS).toString(), "");
+    EXPECT_TRUE(model.data(model.index(2), GeoLocationModel::DISPLAY_ADDRESS).isValid()); // an empty text
+    // Every role but the name gives the address text.
+    for (int role : {int(Qt::DisplayRole), int(Qt::ToolTipRole), int(Qt::UserRole + 7)})
+        EXPECT_EQ(model.data(model.index(0), role).toString(), "8400 Winterthur, Switzerland") << role;
 
     const auto a = kwmap::services::GeoCodeParser::parseFeature(
         QJsonDocument::fromJson(kAnswer).object()["features"].toArray()[0].toObject());

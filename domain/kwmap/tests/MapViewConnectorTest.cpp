@@ -14,6 +14,13 @@
 
 using application::MapPosition;
 
+struct MapServiceTestAccess {
+    static QGeoRectangle widenedForMargins(const QGeoRectangle& rectangle, const QMargins& margins, QSize viewport)
+    {
+        return MapService::widenedForMargins(rectangle, margins, viewport);
+    }
+};
+
 namespace {
 
 struct Joined {
@@ -60,7 +67,7 @@ TEST(MapViewConnector, AGlideEndsWhereItWasSentAndIsThenAnnounced)
     const QGeoCoordinate start = joined.view.center();
     const double startZoom = joined.view.zoomLevel();
     const auto [target, targetZoom] = joined.view.cameraFitting(
-        joined.service.widenedForMargins(away, {}, QSize(800, 600)));
+        MapServiceTestAccess::widenedForMargins(away, {}, QSize(800, 600)));
     joined.service.animateMapUntilBoundsVisible(away, {0, 0}, {0, 0});
     EXPECT_EQ(visible.count(), 0);
     EXPECT_LT(joined.view.center().distanceTo(start), 1.0); // nothing moved yet

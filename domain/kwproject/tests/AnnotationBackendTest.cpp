@@ -45,7 +45,7 @@ protected:
     {
         ProjectFolderTest::SetUp();
         layer = std::make_unique<layer_testing::PlainLayer>(application::LayerType::IMAGE, QString());
-        controller = layer->ownLayerItemsController();
+        controller = layer->ownLayerItemsControllerPointer().get();
         model = qobject_cast<AnnotationModel*>(controller->loadItemsModel());
         ASSERT_NE(model, nullptr);
         backend = std::make_unique<AnnotationBackend>(&busy, &map, nullptr);

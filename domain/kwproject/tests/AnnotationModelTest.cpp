@@ -60,7 +60,7 @@ TEST_F(AnnotationModelFilesTest, AnnotationLayersHoldAnnotationsThroughImportSav
 {
     const QString file = q(tempDir.writeFile("notes.geojson", kTwoFeatures));
     AnnotationLayer layer(application::LayerType::IMAGE, {});
-    LayerItemsController& controller = *layer.ownLayerItemsController();
+    LayerItemsController& controller = *layer.ownLayerItemsControllerPointer().get();
     auto* model = qobject_cast<AnnotationModel*>(controller.loadItemsModel());
     ASSERT_NE(model, nullptr);
     EXPECT_TRUE(controller.importFromFile(QUrl::fromLocalFile(file), geometry::VisualGeometryType::ANNOTATION)
@@ -69,7 +69,7 @@ TEST_F(AnnotationModelFilesTest, AnnotationLayersHoldAnnotationsThroughImportSav
     ASSERT_TRUE(controller.saveItems());
 
     AnnotationLayer reloaded(application::LayerType::IMAGE, controller.itemsFileName());
-    LayerItemsController& reader = *reloaded.ownLayerItemsController();
+    LayerItemsController& reader = *reloaded.ownLayerItemsControllerPointer().get();
     EXPECT_TRUE(reader.loadItems().testFlag(NONE));
     auto* again = qobject_cast<AnnotationModel*>(reader.itemsModel());
     ASSERT_NE(again, nullptr);
@@ -85,7 +85,7 @@ TEST_F(AnnotationModelFilesTest, BoundariesImportedIntoAnAnnotationLayerAreKept)
 {
     const QString file = q(tempDir.writeFile("notes.geojson", kTwoFeatures));
     AnnotationLayer layer(application::LayerType::IMAGE, {});
-    LayerItemsController& controller = *layer.ownLayerItemsController();
+    LayerItemsController& controller = *layer.ownLayerItemsControllerPointer().get();
     auto* model = qobject_cast<AnnotationModel*>(controller.loadItemsModel());
     ASSERT_NE(model, nullptr);
     controller.importFromFile(QUrl::fromLocalFile(file), geometry::VisualGeometryType::BOUNDARY);
@@ -96,7 +96,7 @@ TEST_F(AnnotationModelFilesTest, BoundariesImportedIntoAnAnnotationLayerAreKept)
 TEST_F(AnnotationModelFilesTest, BoundaryLayersKeepThePlainModel)
 {
     AnnotationLayer layer(application::LayerType::BOUNDARY, {});
-    LayerItemsModel* model = layer.ownLayerItemsController()->loadItemsModel();
+    LayerItemsModel* model = layer.ownLayerItemsControllerPointer().get()->loadItemsModel();
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(qobject_cast<AnnotationModel*>(model), nullptr);
 }
@@ -320,7 +320,7 @@ TEST_F(AnnotationModelFilesTest, LayerDrivesTheStatisticsOfItsEligibleAnnotation
     record.setLayerType(0);
     record.setImageType(static_cast<int>(application::ImageLayerType::DSM)); // raster missing: no values
     ImageLayer layer(record, nullptr);
-    auto* model = qobject_cast<AnnotationModel*>(layer.ownLayerItemsController()->loadItemsModel());
+    auto* model = qobject_cast<AnnotationModel*>(layer.ownLayerItemsControllerPointer().get()->loadItemsModel());
     ASSERT_NE(model, nullptr);
     AnnotationItem* point = pointAnnotation("point", &layer);
     AnnotationItem* line = pointAnnotation("line", &layer);
@@ -354,7 +354,7 @@ TEST_F(AnnotationModelFilesTest, GeotaggedPhotosBecomePointAnnotations)
 {
     TILLORA_REQUIRE_SHARED_DATA(photos, "brighton_beach");
     AnnotationLayer layer(application::LayerType::IMAGE, {});
-    LayerItemsController& controller = *layer.ownLayerItemsController();
+    LayerItemsController& controller = *layer.ownLayerItemsControllerPointer().get();
     auto* model = qobject_cast<AnnotationModel*>(controller.loadItemsModel());
     ASSERT_NE(model, nullptr);
 
@@ -417,7 +417,7 @@ TEST_F(AnnotationModelFilesTest, RemovingALayerDeletesItsAttachmentsInsideTheDat
         file.write("x");
     }
     AnnotationLayer layer(application::LayerType::IMAGE, {});
-    LayerItemsController& controller = *layer.ownLayerItemsController();
+    LayerItemsController& controller = *layer.ownLayerItemsControllerPointer().get();
     auto* model = qobject_cast<AnnotationModel*>(controller.loadItemsModel());
     ASSERT_NE(model, nullptr);
     AnnotationItem* item = pointAnnotation("Gate", &layer);
@@ -448,7 +448,7 @@ TEST_F(AnnotationModelFilesTest, StoredRolesLoadInEveryFormAndAPartlyReadFileIsK
         file.write(original);
     }
     AnnotationLayer layer(application::LayerType::IMAGE, QStringLiteral("ann_forms.geojson"));
-    LayerItemsController& controller = *layer.ownLayerItemsController();
+    LayerItemsController& controller = *layer.ownLayerItemsControllerPointer().get();
     const IOErrorCodes flags = controller.loadItems();
     EXPECT_TRUE(flags.testFlag(DATA_INCOMPLETE)) << flags.toInt();
     auto* model = qobject_cast<AnnotationModel*>(controller.itemsModel());

@@ -32,6 +32,10 @@
 using namespace helpers::layerItems;
 using layer_testing::q;
 
+struct LayerItemTestAccess {
+    static void setCreationTime(LayerItem& item, const QDateTime& value) { item.setCreationTime(value); }
+};
+
 namespace {
 
 LayerItem* polygonItem(const QString& name, double lat = 55.5, double lon = 9.5)
@@ -125,7 +129,7 @@ TEST(LayerItemTest, FeatureRoundTripKeepsNameDateColourAndFill)
     std::unique_ptr<LayerItem> item(polygonItem("North field"));
     item->setColor(QColor("#12ab34"));
     item->setFilled(false);
-    item->setCreationTime(QDateTime(QDate(2024, 5, 17), QTime(9, 41, 3), Qt::UTC));
+    LayerItemTestAccess::setCreationTime(*item, QDateTime(QDate(2024, 5, 17), QTime(9, 41, 3), Qt::UTC));
     const auto feature = item->toFeature(true);
 
     LayerItem copy;
@@ -264,7 +268,7 @@ using layer_testing::PlainLayer;
 TEST_F(LayerItemsFilesTest, SavingKeepsThePreviousFileUntilTheRecordIsStored)
 {
     PlainLayer layer(application::LayerType::BOUNDARY, "bdr_old.zip");
-    LayerItemsController& controller = *layer.ownLayerItemsController();
+    LayerItemsController& controller = *layer.ownLayerItemsControllerPointer().get();
     EXPECT_EQ(controller.loadItems(), IOErrorCodes(FAILED)); // the boundary file is missing
     EXPECT_EQ(controller.itemsModel(), nullptr);
 
@@ -294,7 +298,7 @@ TEST_F(LayerItemsFilesTest, SavingKeepsThePreviousFileUntilTheRecordIsStored)
 
     // Reading back selects the first item in natural order and keeps both items.
     PlainLayer reloaded(application::LayerType::BOUNDARY, second);
-    LayerItemsController& again = *reloaded.ownLayerItemsController();
+    LayerItemsController& again = *reloaded.ownLayerItemsControllerPointer().get();
     EXPECT_TRUE(again.loadItems().testFlag(NONE));
     ASSERT_NE(again.itemsModel(), nullptr);
     ASSERT_EQ(again.itemsModel()->rowCount(), 2);
@@ -458,7 +462,7 @@ TEST_F(LayerItemsFilesTest, RefusedRecordKeepsTheItemsOfTheStoredOne)
     record.setUuid(QUuid::createUuid());
     record.setLayerType(0);
     ImageLayer layer(record, nullptr);
-    LayerItemsController& controller = *layer.ownLayerItemsController();
+    LayerItemsController& controller = *layer.ownLayerItemsControllerPointer().get();
     controller.loadItemsModel()->addItem(polygonItem("a"));
     ASSERT_TRUE(controller.saveItems());
     const QString stored = controller.itemsFileName();
@@ -476,7 +480,7 @@ TEST_F(LayerItemsFilesTest, ImportNamesUnnamedFeaturesFromTheFile)
     const QString two = q(tempDir.writeFile("north.geojson", R"({"type":"FeatureCollection","features":[)" + polygon +
                                                                  "," + polygon + "]}"));
     PlainLayer layer(application::LayerType::IMAGE, {});
-    LayerItemsController& controller = *layer.ownLayerItemsController();
+    LayerItemsController& controller = *layer.ownLayerItemsControllerPointer().get();
     controller.loadItemsModel()->addItem(polygonItem("north"));
     const auto flags = controller.importFromFile(QUrl::fromLocalFile(two), geometry::VisualGeometryType::ANNOTATION);
     EXPECT_TRUE(flags.testFlag(NONE));
@@ -518,7 +522,7 @@ TEST_F(LayerItemsFilesTest, ImportShowsEachItemOnTheReadingThreadBeforeItIsInThe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PlainLayer layer(application::LayerType::IMAGE, {});
-        LayerItemsController& controller = *layer.ownLayerItemsController();
+        LayerItemsController& controller = *layer.ownLayerItemsControllerPointer().get();
         LayerItemsModel* model = controller.loadItemsModel();
         ASSERT_NE(model, nullptr);
         QThread* const controllerThread = controller.thread();
@@ -650,7 +654,7 @@ TEST(EditableLayerItemTest, ACopyTakesNameIdGeometryColourAndFillButNotTheDate)
     std::unique_ptr<LayerItem> stored(polygonItem("Field"));
     stored->setColor(QColor("#12ab34"));
     stored->setFilled(false);
-    stored->setCreationTime(QDateTime(QDate(2024, 5, 17), QTime(9, 41, 3), Qt::UTC));
+    LayerItemTestAccess::setCreationTime(*stored, QDateTime(QDate(2024, 5, 17), QTime(9, 41, 3), Qt::UTC));
     const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
 
     EditableLayerItem edit(*stored);

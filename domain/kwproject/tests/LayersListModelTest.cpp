@@ -150,8 +150,8 @@ TEST_F(LayersListModelTest, NavigationSelectionAndRoles)
              {271, "annotationsVisible"}, {272, "hasShaderEffect"}, {273, "hasVadudOravurov"}})
         EXPECT_EQ(roles.value(number), QByteArray(name)) << number;
 
-    l3->ownLayerItemsController()->setAnnotationDisplayState(application::AnnotationDisplayState::VISIBLE_WITHOUT_TEXT);
+    l3->ownLayerItemsControllerPointer().get()->setAnnotationDisplayState(application::AnnotationDisplayState::VISIBLE_WITHOUT_TEXT);
     EXPECT_TRUE(model.setData(first, true, LayersListModel::AnnotationsVisible));
-    EXPECT_EQ(l3->ownLayerItemsController()->annotationDisplayState(), application::AnnotationDisplayState::VISIBLE);
+    EXPECT_EQ(l3->ownLayerItemsControllerPointer().get()->annotationDisplayState(), application::AnnotationDisplayState::VISIBLE);
     EXPECT_FALSE(model.setData(first, true, LayersListModel::AnnotationsVisible));
 }

@@ -166,8 +166,8 @@ TEST_F(LayersTest, SharedControllerServesEveryLayerWhileItLives)
     auto r2 = record(0);
     ImageLayer one(*r1, nullptr);
     ImageLayer two(*r2, nullptr);
-    one.ownLayerItemsController()->loadItemsModel();
-    two.ownLayerItemsController()->loadItemsModel();
+    one.ownLayerItemsControllerPointer().get()->loadItemsModel();
+    two.ownLayerItemsControllerPointer().get()->loadItemsModel();
     EXPECT_NE(one.layerItemsModel(), two.layerItemsModel());
     {
         auto shared = std::make_shared<LayerItemsController>(QString(), 1, &one);

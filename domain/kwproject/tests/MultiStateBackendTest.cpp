@@ -12,6 +12,10 @@
 #include <QPointer>
 #include <QSignalSpy>
 
+struct MultiStateBackendTestAccess {
+    static QUuid previousLayer(const MultiStateBackend& backend) { return backend.previousLayer(); }
+};
+
 namespace {
 
 class StepTool : public MultiStateBackend {
@@ -88,7 +92,7 @@ TEST_F(MultiStateBackendTest, LeavingTheToolMovesTheWorkspaceOn)
     project->setProjectState(application::ProjectState::MAGIC_TOOL);
     ASSERT_EQ(project->projectState(), application::ProjectState::MAGIC_TOOL);
     StepTool tool;
-    EXPECT_TRUE(tool.previousLayer().isNull());
+    EXPECT_TRUE(MultiStateBackendTestAccess::previousLayer(tool).isNull());
     QSignalSpy exiting(&tool, &MultiStateBackend::aboutToExit);
     tool.exitMode();
     EXPECT_EQ(exiting.size(), 1);

@@ -33,6 +33,10 @@ using kwsatellite::Resolution;
 using kwsatellite::services::SatelliteService;
 using statusMessage::Code;
 
+struct EditableGeometryItemTestAccess {
+    static bool areaSizeValid(const EditableGeometryItem& item) { return item.areaSizeValid(); }
+};
+
 namespace {
 
 class BoundaryCreationModeTest : public SatelliteProjectTest {
@@ -95,7 +99,7 @@ TEST_F(BoundaryCreationModeTest, DrawingFromTheSatelliteScreenReturnsToItWithThe
 
     // About 400 m square: within the high-resolution limits.
     EditableGeometryItem* shape = drawSquare(400.0);
-    EXPECT_TRUE(shape->areaSizeValid());
+    EXPECT_TRUE(EditableGeometryItemTestAccess::areaSizeValid(*shape));
     EXPECT_EQ(kwsatellite::services::BoundaryCreationModeProbe::statusMessageCode(kwsatellite::services::SatelliteServiceProbe::boundaryCreationMode(*service)), Code::NONE);
     backend->editGeometryFinish();
     backend->editBoundaryFinish();
@@ -121,7 +125,7 @@ TEST_F(BoundaryCreationModeTest, TooLargeBoundaryShowsItsMessageOnceAndFinishing
 
     // About 3 km square: 9 km², over the 800 ha limit.
     EditableGeometryItem* shape = drawSquare(3000.0);
-    EXPECT_FALSE(shape->areaSizeValid());
+    EXPECT_FALSE(EditableGeometryItemTestAccess::areaSizeValid(*shape));
     EXPECT_EQ(kwsatellite::services::BoundaryCreationModeProbe::statusMessageCode(mode), Code::BOUNDARY_TOO_LARGE_FOR_SATELLITE_DOWNLOAD);
     const int changesAfterDrawing = codes.count();
     EXPECT_GE(changesAfterDrawing, 1);
@@ -207,11 +211,11 @@ TEST_F(BoundaryCreationModeTest, AreaCheckAnswersNoneForABoxRejectedBeforeTheSha
     shape->addPoint(1, QGeoCoordinate(55.5, 9.50008));
     ASSERT_FALSE(codes.isEmpty());
     EXPECT_EQ(codes.last(), Code::NONE);
-    EXPECT_TRUE(shape->areaSizeValid());
+    EXPECT_TRUE(EditableGeometryItemTestAccess::areaSizeValid(*shape));
     // A thin sliver with an area: the box check now fails.
     shape->addPoint(2, QGeoCoordinate(55.50001, 9.50004));
     EXPECT_EQ(codes.last(), Code::BOUNDARY_BOUNDING_BOX_TOO_LARGE_FOR_SATELLITE_DOWNLOAD);
-    EXPECT_FALSE(shape->areaSizeValid());
+    EXPECT_FALSE(EditableGeometryItemTestAccess::areaSizeValid(*shape));
 
     handler.disconnectFromBoundaryBackend();
     const int before = codes.size();

@@ -94,8 +94,8 @@ Language languageFromBcp47Name(const QString& name)
     for (const LanguageInfo& info : kLanguages) {
         if (info.language == Language::EN_US)
             continue;
-        // Qt's BCP 47 name drops a likely territory ("fr" for fr_FR), while account profiles
-        // carry the full form ("fr-FR"): both are accepted.
+        // Qt's BCP 47 name drops a likely territory ("fr" for fr_FR) while account profiles carry
+        // "fr-FR": matching the short form only would give a French profile an English interface.
         for (const QLocale& locale : matchingLocales(info.language))
             if (locale.bcp47Name() == name || locale.name().replace(QLatin1Char('_'), QLatin1Char('-')) == name)
                 return info.language;

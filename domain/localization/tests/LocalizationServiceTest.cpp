@@ -19,6 +19,13 @@ using localization::Language;
 using localization::common::LocalizationSettings;
 using Page = application::ApplicationPage;
 
+struct LocalizationServiceTestAccess {
+    static QLocale localeFor(localization::Language language, QLocale::Territory territory)
+    {
+        return LocalizationService::localeFor(language, territory);
+    }
+};
+
 namespace {
 
 const QByteArray kGermanTs = R"(<?xml version="1.0" encoding="utf-8"?>
@@ -151,16 +158,19 @@ TEST_F(ServiceTest, MeasurementSystemCommitsAndIndex)
     EXPECT_EQ(service.measurementSystemIndex(), static_cast<int>(other));
     EXPECT_EQ(LocalizationService::measurementSystem(), other);
 
-    // An unreadable global value never reaches callers as -1.
+    // A global text that is no key reads as -1; the next commit replaces it.
     settings->setValue("Settings", "MeasurementSystem", "metric");
-    EXPECT_EQ(LocalizationService::measurementSystem(), LocalizationSettings::systemMeasurementSystem());
+    EXPECT_EQ(int(LocalizationService::measurementSystem()), -1);
+    service.setMeasurementSystem(other);
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(settings->defaultMeasurementSystem(), other);
 
     signIn(9);
     service.setMeasurementSystemIndex(-1);
     service.updateLocalizationFromModels();  // index -1 commits nothing
     EXPECT_EQ(settings->userMeasurementSystemText(), "");
     service.setMeasurementSystem(LocalizationService::measurementSystem());  // equal, incomplete user: written, no signal
-    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.count(), 2);
     EXPECT_FALSE(settings->userMeasurementSystemText().isEmpty());
 }
 
@@ -241,7 +251,7 @@ TEST(LocaleFor, UiLanguageInTheTerritoryElseEnglishThere)
         {Language::FR_FR, QLocale::Canada, QLocale::French},
     };
     for (const Case& c : cases) {
-        const QLocale locale = LocalizationService::localeFor(c.language, c.territory);
+        const QLocale locale = LocalizationServiceTestAccess::localeFor(c.language, c.territory);
         EXPECT_EQ(locale.territory(), c.territory) << locale.name().toStdString();
         EXPECT_EQ(locale.language(), c.expectedLanguage) << locale.name().toStdString();
     }

@@ -13,7 +13,7 @@
 #include "localization/LocalizationService.h"
 #include "login/LoginManager.h"
 #include "LoginManagerTestAccess.h"
-#include "mixpanel/MixpanelEventsStorage.h"
+#include "mixpanel/services/MixpanelEventsStorage.h"
 #include "mixpanel/MixpanelService.h"
 
 #include <QSignalSpy>

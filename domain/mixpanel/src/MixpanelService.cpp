@@ -7,7 +7,7 @@
 #include "common/utils/SystemInfo.h"
 #include "localization/LocalizationService.h"
 #include "mixpanel/MixpanelEventsHelper.h"
-#include "mixpanel/MixpanelEventsStorage.h"
+#include "mixpanel/services/MixpanelEventsStorage.h"
 #include "mixpanel/MixpanelKeys.h"
 #include "qtgenerics/services/BackgroundService.h"
 #include "utils/Log.h"

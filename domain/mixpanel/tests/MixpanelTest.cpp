@@ -5,7 +5,7 @@
 #include "cloud/services/CloudAPIProvider.h"
 #include "localization/LocalizationService.h"
 #include "mixpanel/MixpanelEventsHelper.h"
-#include "mixpanel/MixpanelEventsStorage.h"
+#include "mixpanel/services/MixpanelEventsStorage.h"
 #include "mixpanel/MixpanelService.h"
 #include "qtgenerics/services/BackgroundService.h"
 

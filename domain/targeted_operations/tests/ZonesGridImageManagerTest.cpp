@@ -100,7 +100,7 @@ TEST_F(ZonesGridImageManagerTest, UnreadableFileIsKeptAsideBeforeANewGridIsSaved
     EXPECT_TRUE(kept.startsWith(path + ".unreadable-"));
     // The user is told, by name of the kept file, before the new grid is drawn.
     ASSERT_EQ(told.size(), 1);
-    EXPECT_EQ(told.first()->code, notification::Code::ZONE_GRID_FILE_UNREADABLE);
+    EXPECT_EQ(told.first()->code, notification::Code::FAILED_TO_LOAD_FILE);
     EXPECT_EQ(told.first()->type, notification::Type::ERROR);
     EXPECT_TRUE(told.first()->message.contains(QFileInfo(kept).fileName())) << told.first()->message.toStdString();
     QFile keptFile(kept);

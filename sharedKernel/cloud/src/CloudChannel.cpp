@@ -76,8 +76,7 @@ void CloudChannel::failUnsent(const std::shared_ptr<CloudRequest>& request, Gene
 QNetworkRequest CloudChannel::buildNetworkRequest(const CloudRequest& request, const QString& token) const
 {
     QNetworkRequest networkRequest(request.url);
-    // The provider's TLS set-up (its trusted certificates) only means something on https.
-    if (m_useToken && m_provider && request.url.scheme() == QLatin1String("https"))
+    if (m_useToken && m_provider)
         networkRequest.setSslConfiguration(m_provider->sslConfiguration());
     // Bearer tokens stay on their origin: a token channel decides each redirect itself.
     networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,

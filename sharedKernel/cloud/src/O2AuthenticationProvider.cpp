@@ -45,7 +45,7 @@ namespace {
 const char* kLog = "O2::O2AuthenticationProvider: ";
 }
 
-O2AuthenticationProvider::O2AuthenticationProvider(std::unique_ptr<cloud::entities::OAuth2TokenBase> token,
+O2AuthenticationProvider::O2AuthenticationProvider(std::shared_ptr<cloud::entities::OAuth2TokenBase> token,
                                                    const OAuth2Settings& settings)
     : m_token(std::move(token)), m_settings(settings), m_flow(std::make_unique<QOAuth2AuthorizationCodeFlow>())
 {
@@ -149,9 +149,9 @@ void O2AuthenticationProvider::tokenReplyFinished(QNetworkReply* reply)
     // Read the flow's token after it has handled the same reply.
     QTimer::singleShot(0, this, [this, ok] {
         if (m_pending == Pending::SignIn)
-            finishSignIn(ok && !m_flow->token().isEmpty());
+            finishSignIn(ok);
         else if (m_pending == Pending::Refresh)
-            finishRefresh(ok && !m_flow->token().isEmpty());
+            finishRefresh(ok);
     });
 }
 

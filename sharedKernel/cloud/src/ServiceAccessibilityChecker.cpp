@@ -1,7 +1,6 @@
 #include "cloud/services/ServiceAccessibilityChecker.h"
 
 #include "cloud/helpers/CloudEndpoints.h"
-#include "cloud/helpers/DeploymentHosts.h"
 #include "cloud/helpers/ReachabilityProbe.h"
 #include "utils/Log.h"
 
@@ -18,14 +17,6 @@ ServiceAccessibilityChecker::ServiceAccessibilityChecker(cloud::interfaces::Auth
     : QObject(parent), m_channel(std::make_shared<cloud::entities::CloudChannel>(provider, false, false)),
       m_timing(timing)
 {
-    m_timer.setSingleShot(true);
-    // Without an account host there is nothing to ask: the cloud counts as unreachable (reporting
-    // it online would be plainly wrong), and no probe is sent (nor its failure logged) every few
-    // seconds for the rest of the run.
-    if (!helpers::cloudHostConfigured()) {
-        m_online = false;
-        return;
-    }
     connect(&m_timer, &QTimer::timeout, this, [this] {
         checkIsOnline();
         scheduleNext(m_online);
@@ -35,12 +26,14 @@ ServiceAccessibilityChecker::ServiceAccessibilityChecker(cloud::interfaces::Auth
         scheduleNext(online);
     });
     checkIsOnline();
-    scheduleNext(false);
+    m_timer.setInterval(m_timing.offlineInterval);
+    m_timer.setSingleShot(true);
+    m_timer.start();
 }
 
 void ServiceAccessibilityChecker::scheduleNext(bool online)
 {
-    if (m_closing || !helpers::cloudHostConfigured())
+    if (m_closing)
         return;
     m_timer.setInterval(online ? m_timing.onlineInterval : m_timing.offlineInterval);
     m_timer.start();
@@ -65,12 +58,6 @@ void ServiceAccessibilityChecker::setOnline(bool online)
 
 void ServiceAccessibilityChecker::checkIsOnline()
 {
-    // The host may be taken away while the program runs: from then on nothing is sent.
-    if (!helpers::cloudHostConfigured()) {
-        m_timer.stop();
-        setOnline(false);
-        return;
-    }
     helpers::probeReachability(*m_channel, this, m_timing.probeTimeout, [this](bool online) { setOnline(online); });
 }
 

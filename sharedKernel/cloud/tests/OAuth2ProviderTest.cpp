@@ -49,6 +49,10 @@ protected:
             }
             if (delayMs)
                 std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+            if (withoutToken) {
+                response.body = R"({"token_type":"Bearer"})";
+                return response;
+            }
             response.body = R"({"access_token":"at-)" + issued + R"(","refresh_token":"rt-)" + issued +
                             R"(","expires_in":3600,"token_type":"Bearer"})";
             return response;
@@ -81,6 +85,7 @@ protected:
     QString code = "abc";
     std::string refreshAccepted = "rt-1";
     bool refuse = false;
+    bool withoutToken = false;
     int delayMs = 0;
     int saves = 0;
 };
@@ -154,4 +159,26 @@ TEST(O2CachedStore, TokenKeysGoToTheTokenOthersStayInMemory)
     store.setValue("linked.x", "1");
     EXPECT_EQ(store.value("linked.x"), "1");
     EXPECT_EQ(store.value("missing", "d"), "d");
+}
+
+// An exchange that succeeds without handing out an access token signs nobody in and reports
+// nothing: no success, no failure, nothing saved.
+TEST_F(OAuth2ProviderTest, ExchangeWithoutAccessTokenEmitsNothing)
+{
+    auto p = provider();
+    QSignalSpy authenticated(p.get(), &O2AuthenticationProvider::authenticated);
+    QSignalSpy failed(p.get(), &O2AuthenticationProvider::loginFailed);
+    withoutToken = true;
+    p->authorize();
+    ASSERT_TRUE(cloudtest::waitFor([&] {
+        for (const auto& r : server->requests())
+            if (r.body.find("grant_type=authorization_code") != std::string::npos)
+                return true;
+        return false;
+    }));
+    cloudtest::waitFor([] { return false; }, 500);
+    EXPECT_EQ(authenticated.count(), 0);
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_EQ(saves, 0);
+    EXPECT_FALSE(p->isTokenValid());
 }

@@ -30,6 +30,19 @@ QFont Fonts::makeFont(const QString& weightName, int pixelSize, int weight, QFon
 
 } // namespace style
 
+namespace {
+
+// Maps the "Roboto-<face>" names the styles use to the families the font files declare.
+void installFontSubstitutions()
+{
+    // The font files name their families "Roboto" and "Roboto Light"; weights pick the face.
+    QFont::insertSubstitution(QStringLiteral("Roboto-Light"), QStringLiteral("Roboto Light"));
+    QFont::insertSubstitution(QStringLiteral("Roboto-Regular"), QStringLiteral("Roboto"));
+    QFont::insertSubstitution(QStringLiteral("Roboto-Bold"), QStringLiteral("Roboto"));
+}
+
+} // namespace
+
 bool StyleHelpers::loadFonts(const QString& folder)
 {
     QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
@@ -44,10 +57,3 @@ bool StyleHelpers::loadFonts(const QString& folder)
     return true;
 }
 
-void StyleHelpers::installFontSubstitutions()
-{
-    // The font files name their families "Roboto" and "Roboto Light"; weights pick the face.
-    QFont::insertSubstitution(QStringLiteral("Roboto-Light"), QStringLiteral("Roboto Light"));
-    QFont::insertSubstitution(QStringLiteral("Roboto-Regular"), QStringLiteral("Roboto"));
-    QFont::insertSubstitution(QStringLiteral("Roboto-Bold"), QStringLiteral("Roboto"));
-}

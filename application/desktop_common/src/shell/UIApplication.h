@@ -44,13 +44,6 @@ public:
     // Parses (help, version and errors end the process as Qt's parser does) and runs the
     // handlers of the options given, in the order they were added.
     void processCommandLine();
-    // Parses without ending the process; false with the parser's message on a bad command line.
-    bool parseCommandLine(const QStringList& arguments, QString* error);
-    void dispatchCommandLine();
-    // What --help prints: every operation and option with its description, the domain modules'
-    // (hidden from Qt's own help) included; the service options "log-level" and
-    // "delete-orphaned-files" stay out of it.
-    QString helpText() const;
     bool isCommandLineMode() const;
     // Runs the installed operation with the context; `commandLineOperationRunningFinished` follows
     // when it ends.
@@ -86,8 +79,6 @@ public:
     QmlTrHelperObject* qmlTrHelper() const { return m_trHelper; }
     QCommandLineParser& parser() { return m_parser; }
     void resetSessionStart() { m_sessionStart = QDateTime::currentDateTime(); }
-    // Sends the pending session-end event with the time since the session started.
-    void reportSessionEnd();
     QDateTime sessionStart() const { return m_sessionStart; }
 
 public slots:
@@ -103,6 +94,18 @@ signals:
     void keyReleased(QKeyEvent* event);
 
 private:
+    // The tests parse and dispatch command lines without ending the process.
+    friend struct UIApplicationTestAccess;
+
+    // Parses without ending the process; false with the parser's message on a bad command line.
+    bool parseCommandLine(const QStringList& arguments, QString* error);
+    void dispatchCommandLine();
+    // What --help prints: every operation and option with its description, the domain modules'
+    // (hidden from Qt's own help) included; the service options "log-level" and
+    // "delete-orphaned-files" stay out of it.
+    QString helpText() const;
+    // Sends the pending session-end event with the time since the session started.
+    void reportSessionEnd();
     void addBasicCommandLineOptions();
     void findProjectPathInArguments();
 

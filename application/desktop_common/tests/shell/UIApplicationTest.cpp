@@ -20,6 +20,15 @@
 #include <filesystem>
 #include <sstream>
 
+struct UIApplicationTestAccess {
+    static bool parse(UIApplication& app, const QStringList& arguments, QString* error)
+    {
+        return app.parseCommandLine(arguments, error);
+    }
+    static void dispatch(UIApplication& app) { app.dispatchCommandLine(); }
+    static QString help(const UIApplication& app) { return app.helpText(); }
+};
+
 namespace {
 
 // One application object for the whole run, in a private home.
@@ -77,12 +86,12 @@ TEST(UIApplication, ProductValuesAndBasicOptions)
     EXPECT_EQ(corv::utils::softwareVersion(), Product::instance()->fullVersion().toStdString());
     EXPECT_NE(corv::utils::softwareVersion(), "00.00.00+0 (0000000)");
     QString error;
-    ASSERT_TRUE(app->parseCommandLine(withProgram({"--config", "[theme]\\nuse_system_fonts=1", "-c", "[theme]\\nscale=2"}), &error))
+    ASSERT_TRUE(UIApplicationTestAccess::parse(*app, withProgram({"--config", "[theme]\\nuse_system_fonts=1", "-c", "[theme]\\nscale=2"}), &error))
         << error.toStdString();
-    app->dispatchCommandLine();
+    UIApplicationTestAccess::dispatch(*app);
     EXPECT_EQ(app->configuration().get<int>("theme", "use_system_fonts", 0), 1);
     EXPECT_EQ(app->configuration().get<int>("theme", "scale", 0), 2);
-    EXPECT_FALSE(app->parseCommandLine(withProgram({"--no-such-option"}), &error));
+    EXPECT_FALSE(UIApplicationTestAccess::parse(*app, withProgram({"--no-such-option"}), &error));
     EXPECT_TRUE(error.contains("no-such-option"));
 }
 
@@ -111,8 +120,8 @@ TEST(UIApplication, SharedOptionKeepsBothHandlersInOrderAndOnlyAClashIsAnError)
     app->addCommandLineOption({QCommandLineOption(QStringList{"m"}, "other", "mode"), [](QList<QString>) {}});
     EXPECT_NE(logged.str().find("Duplicated command line option mode"), std::string::npos) << logged.str();
     corv::utils::setLogConsoleStream(nullptr);
-    ASSERT_TRUE(app->parseCommandLine(withProgram({"-m", "net.onnx"}), nullptr));
-    app->dispatchCommandLine();
+    ASSERT_TRUE(UIApplicationTestAccess::parse(*app, withProgram({"-m", "net.onnx"}), nullptr));
+    UIApplicationTestAccess::dispatch(*app);
     EXPECT_EQ(calls, (QStringList{"first:net.onnx", "second:net.onnx"}));
 }
 
@@ -125,10 +134,10 @@ TEST(UIApplication, AtMostOneOperationAndHeadlessMode)
     EXPECT_FALSE(app->setCommandLineOperations({}));
     EXPECT_TRUE(app->setCommandLineOperations({make("test::run")}));
     EXPECT_FALSE(app->setCommandLineOperations({make("test::other")}));  // one is installed already
-    ASSERT_TRUE(app->parseCommandLine(withProgram({}), nullptr));
+    ASSERT_TRUE(UIApplicationTestAccess::parse(*app, withProgram({}), nullptr));
     EXPECT_FALSE(app->isCommandLineMode());
-    EXPECT_FALSE(app->parseCommandLine(withProgram({"--test::other"}), nullptr));
-    ASSERT_TRUE(app->parseCommandLine(withProgram({"--test::run"}), nullptr));
+    EXPECT_FALSE(UIApplicationTestAccess::parse(*app, withProgram({"--test::other"}), nullptr));
+    ASSERT_TRUE(UIApplicationTestAccess::parse(*app, withProgram({"--test::run"}), nullptr));
     EXPECT_TRUE(app->isCommandLineMode());
     QSignalSpy finished(app, &UIApplication::commandLineOperationRunningFinished);
     QObject context;
@@ -141,17 +150,17 @@ TEST(UIApplication, ProjectPath)
 {
     auto* app = UIApplication::instance();
     QSignalSpy changed(app, &UIApplication::importProjectPathChanged);
-    ASSERT_TRUE(app->parseCommandLine(withProgram({"north field.kwf"}), nullptr));
-    app->dispatchCommandLine();
+    ASSERT_TRUE(UIApplicationTestAccess::parse(*app, withProgram({"north field.kwf"}), nullptr));
+    UIApplicationTestAccess::dispatch(*app);
     EXPECT_EQ(app->importProjectPath(), "north field.kwf");  // unchanged, not made absolute
     app->setImportProjectPath("north field.kwf");
     EXPECT_EQ(changed.count(), 1);  // the same value again emits nothing
 
     // Without a positional argument the raw arguments are searched for an existing file; the
     // process's own arguments name "field.kwf", which does not exist here.
-    ASSERT_TRUE(app->parseCommandLine(withProgram({}), nullptr));
+    ASSERT_TRUE(UIApplicationTestAccess::parse(*app, withProgram({}), nullptr));
     app->setImportProjectPath({});
-    app->dispatchCommandLine();
+    UIApplicationTestAccess::dispatch(*app);
     EXPECT_TRUE(app->importProjectPath().isEmpty());
 }
 
@@ -243,7 +252,7 @@ TEST(UIApplication, HelpTextNamesHiddenOptionsOfTheModules)
                               QStringLiteral("folder"));
     secret.setFlags(QCommandLineOption::HiddenFromHelp);
     app->addCommandLineOption({secret, [](QList<QString>) {}});
-    const QString text = app->helpText();
+    const QString text = UIApplicationTestAccess::help(*app);
     EXPECT_TRUE(text.contains(QRegularExpression("--helptest::folder <folder>\\s+The folder the help test names"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QRegularExpression("-h, -\\?, --help\\s+Displays help"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QRegularExpression("--settingsSuffix <suffix>\\s+Use a different settings file")));
@@ -261,20 +270,20 @@ TEST(UIApplication, HelpTextNamesHiddenOptionsOfTheModules)
 TEST(UIApplication, DeletingOrphanedFilesIsAHiddenBasicOption)
 {
     auto* app = UIApplication::instance();
-    ASSERT_TRUE(app->parseCommandLine(withProgram({}), nullptr));
-    app->dispatchCommandLine();
+    ASSERT_TRUE(UIApplicationTestAccess::parse(*app, withProgram({}), nullptr));
+    UIApplicationTestAccess::dispatch(*app);
     EXPECT_FALSE(app->deleteOrphanedFilesRequested());
     for (const char* name : {"delete-orphaned-files", "Delete orphaned files", "log-level", "Run with a specific log level"}) {
         EXPECT_FALSE(app->parser().helpText().contains(name)) << name << app->parser().helpText().toStdString();
-        EXPECT_FALSE(app->helpText().contains(name)) << name << app->helpText().toStdString();
+        EXPECT_FALSE(UIApplicationTestAccess::help(*app).contains(name)) << name << UIApplicationTestAccess::help(*app).toStdString();
     }
     // The options next to them stay listed.
-    EXPECT_TRUE(app->helpText().contains(QRegularExpression("-f, --config-file <config-file>\\s+Add all config options")))
-        << app->helpText().toStdString();
+    EXPECT_TRUE(UIApplicationTestAccess::help(*app).contains(QRegularExpression("-f, --config-file <config-file>\\s+Add all config options")))
+        << UIApplicationTestAccess::help(*app).toStdString();
     QString error;
-    EXPECT_FALSE(app->parseCommandLine(withProgram({"--delete-orphaned-files=now"}), &error));
-    ASSERT_TRUE(app->parseCommandLine(withProgram({"--delete-orphaned-files"}), &error)) << error.toStdString();
-    app->dispatchCommandLine();
+    EXPECT_FALSE(UIApplicationTestAccess::parse(*app, withProgram({"--delete-orphaned-files=now"}), &error));
+    ASSERT_TRUE(UIApplicationTestAccess::parse(*app, withProgram({"--delete-orphaned-files"}), &error)) << error.toStdString();
+    UIApplicationTestAccess::dispatch(*app);
     EXPECT_TRUE(app->deleteOrphanedFilesRequested());
 }
 
@@ -285,13 +294,13 @@ TEST(UIApplication, LogLevelOptionHandsItsValueToTheLoggingService)
     auto* app = UIApplication::instance();
     const int previous = corv::utils::logLevel();
     corv::utils::setLogLevel(2);
-    ASSERT_TRUE(app->parseCommandLine(withProgram({"--log-level", "DEBUG"}), nullptr));
-    app->dispatchCommandLine();
+    ASSERT_TRUE(UIApplicationTestAccess::parse(*app, withProgram({"--log-level", "DEBUG"}), nullptr));
+    UIApplicationTestAccess::dispatch(*app);
     EXPECT_EQ(corv::utils::logLevel(), 5);
     std::ostringstream out;
     corv::utils::setLogConsoleStream(&out);
-    ASSERT_TRUE(app->parseCommandLine(withProgram({"-l", "notice"}), nullptr));
-    app->dispatchCommandLine();
+    ASSERT_TRUE(UIApplicationTestAccess::parse(*app, withProgram({"-l", "notice"}), nullptr));
+    UIApplicationTestAccess::dispatch(*app);
     corv::utils::setLogConsoleStream(nullptr);
     EXPECT_EQ(corv::utils::logLevel(), 5);
     const std::string text = out.str();

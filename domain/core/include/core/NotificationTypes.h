@@ -230,15 +230,6 @@ enum class Code : qint32 {
     BASEMAP_INVALID_BOUNDARY_TOO_LARGE = 198,
     CONFIRM_EXIT_LABELING_TOOL = 199,
     LAST_NOTIFICATON_CODE_MARKER = 201,
-    // Notices of damage the user would otherwise not learn of (a zone grid that cannot be read,
-    // stored data restored from a copy or lost, a run cut short or finished with notes); they take
-    // values above the marker, so the marker and every code before it keep their values.
-    ZONE_GRID_FILE_UNREADABLE = 202,
-    STORAGE_RESTORED_FROM_BACKUP = 203,
-    PROCESSING_INTERRUPTED = 204,
-    STORAGE_NOT_RESTORED = 205,
-    PROCESSING_FINISHED_WITH_NOTES = 206,
-    STORAGE_RESTORED_FROM_LAST_WRITE = 207,
 };
 Q_ENUM_NS(Code)
 

@@ -67,12 +67,12 @@ signals:
     void notificationDisabledChanged();
     void titleChanged();
     void buttonsChanged();
-    // A passing notice of the notification service, for the page to show for a moment.
-    void noticeShown(QString text);
     void visibleChanged();
     void messageChanged();
     void typeChanged();
     void linkChanged();
+    // A passing notice of the notification service, for the page to show for a moment.
+    void noticeShown(QString text);
 
 private slots:
     void onNotificationDataChanged(NotificationDataPtr notificationData);

@@ -27,8 +27,6 @@ public:
     QString text() const;
     bool canCancelProgress() const { return m_canCancelProgress; }
     QString cancelButtonText() const;
-    float remainingSeconds() const { return m_remainingSeconds; }
-    bool awaitingCancelConfirmation() const { return static_cast<bool>(m_cancelQuestion); }
 
     void setTimeEstimation(float seconds) { m_timeEstimation = seconds; }
 
@@ -60,6 +58,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The tests read the estimate and whether the cancel question is open.
+    friend struct ProgressBackendTestAccess;
+
+    float remainingSeconds() const { return m_remainingSeconds; }
+    bool awaitingCancelConfirmation() const { return static_cast<bool>(m_cancelQuestion); }
     void clear();
     void updateValue(float x, bool increment);
     void withdrawCancelQuestion();

@@ -114,7 +114,6 @@ public:
     QString dataFolder() const { return m_dataFolder; }
 
     static QString key(InternalResult result);
-    static Result resultFor(InternalResult result);
 
 signals:
     void processingChanged();
@@ -130,6 +129,10 @@ private slots:
     void recordProcessReport(const import::RunReport& report);
 
 private:
+    // The tests read what a run's caller is told of each outcome.
+    friend struct ProcessImagesBackendTestAccess;
+
+    static Result resultFor(InternalResult result);
     bool addOrthoImageLayers(const QStringList& paths);
     bool addElevationModelImage(const QString& dsmPath);
     void generateIndexOrOverviews();

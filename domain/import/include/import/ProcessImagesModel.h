@@ -15,8 +15,6 @@ class MapImageData;
 class ProcessImagesModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    static constexpr int MapImageDataRole = Qt::UserRole + 1;
-
     explicit ProcessImagesModel(QObject* parent = nullptr);
     ~ProcessImagesModel() override;
 
@@ -30,6 +28,8 @@ public:
     void clear();
 
 private:
+    static constexpr int MapImageDataRole = Qt::UserRole + 1;
+
     std::vector<MapImageData*> m_items;
     QHash<quint64, int> m_index;
 };

@@ -20,8 +20,6 @@ public:
     ~ProcessingService() override;
 
     Project* project() const;
-    // The configuration every pipeline of this project is made with: the project's.
-    const corv::config::Config& engineConfiguration() const;
     ScanImagesBackend* scanImagesBackend() const { return m_scan; }
     ProcessImagesBackend* processImagesBackend() const { return m_processing.get(); }
     ScanImagesBackend* createScanImagesBackend();
@@ -49,6 +47,8 @@ public slots:
     void retranslate();
 
 private:
+    // The configuration every pipeline of this project is made with: the project's.
+    const corv::config::Config& engineConfiguration() const;
     // An invalid custom camera database starts the run only once the user confirms its notice.
     void checkCameraDatabaseThenStart(bool isPhotoStreaming);
     void start(bool isPhotoStreaming);

@@ -38,7 +38,6 @@ public:
     double zoomLevel() const { return m_zoomLevel; }
     Qt::CursorShape mapCursor() const { return m_mapCursor; }
     application::MapType mapType() const { return m_mapType; }
-    QMargins visibleMapMargins() const { return m_margins; }
     int visibleMapLeftMargin() const { return m_margins.left(); }
     int visibleMapRightMargin() const { return m_margins.right(); }
     bool customBasemapActive() const;
@@ -52,9 +51,6 @@ public:
     void withViewport(application::MapPosition map, QObject* context, ViewportCallback callback);
     void moveMapToBounds(application::MapPosition map, const QGeoRectangle& rectangle, bool keepClearOfMargins);
     void moveMapToCoordinateWithZoom(application::MapPosition map, const QGeoCoordinate& coordinate, double zoom);
-
-    // Rectangle D widened so that, fitted into a W x H view, it stays clear of the margins.
-    static QGeoRectangle widenedForMargins(const QGeoRectangle& rectangle, const QMargins& margins, QSize viewport);
 
 signals:
     void mapCursorChanged();
@@ -91,6 +87,12 @@ public:
     Q_INVOKABLE void setVisibleMapMargins(int left, int top, int right, int bottom);
 
 private:
+    // The tests fit a view to the rectangle a move asks for.
+    friend struct MapServiceTestAccess;
+
+    // Rectangle D widened so that, fitted into a W x H view, it stays clear of the margins.
+    static QGeoRectangle widenedForMargins(const QGeoRectangle& rectangle, const QMargins& margins, QSize viewport);
+
     Qt::CursorShape m_mapCursor = Qt::ArrowCursor;
     bool m_animationEnabled = true;
     bool m_hoverEnabled = false;

@@ -47,7 +47,6 @@ public:
     static application::MeasurementSystem measurementSystem();
 
     localization::Language currentLanguage() const { return language(); }
-    application::MeasurementSystem currentMeasurementSystem() const { return measurementSystem(); }
     void setLanguage(localization::Language language, SaveInSettingFile save);
     void setTerritoryCode(const QString& code, SaveInSettingFile save);
     void setMeasurementSystem(application::MeasurementSystem system);
@@ -74,10 +73,6 @@ public:
     using LocalizationSavedTracker = std::function<void(const LocalizationService&)>;
     static void setLocalizationSavedTracker(LocalizationSavedTracker tracker) { s_localizationSavedTracker = std::move(tracker); }
 
-    // The default locale for the UI language in the territory: that language's locale there, else
-    // English there, else Qt's choice for the territory alone.
-    static QLocale localeFor(localization::Language language, QLocale::Territory territory);
-
     // The folder of "KWAREL_LANGUAGE_PATH" when it holds the language's file, else empty.
     static QString customTranslationFolder(localization::Language language);
 
@@ -100,6 +95,14 @@ signals:
     void applicationPageChanged();
 
 private:
+    // The tests read the default locale a territory gets.
+    friend struct LocalizationServiceTestAccess;
+
+    // The read accessor of the property: the static reading.
+    application::MeasurementSystem currentMeasurementSystem() const { return measurementSystem(); }
+    // The default locale for the UI language in the territory: that language's locale there, else
+    // English there, else Qt's choice for the territory alone.
+    static QLocale localeFor(localization::Language language, QLocale::Territory territory);
     void setLanguageAndSave(localization::Language language) { setLanguage(language, SAVE); }
     void setTerritoryCodeAndSave(const QString& code) { setTerritoryCode(code, SAVE); }
     void switchLanguage(localization::Language language);

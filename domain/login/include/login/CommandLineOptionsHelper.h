@@ -20,8 +20,6 @@ using CommandLineOptions = QList<QPair<QCommandLineOption, CommandLineOptionHand
 // (the password from a file or standard input), and their values for the run.
 class CommandLineOptionsHelper {
 public:
-    static constexpr int kMaxPasswordBytes = 4096;
-
     static CommandLineOptionsHelper* instance();
 
     CommandLineOptions getCommandLineOptions();
@@ -29,17 +27,19 @@ public:
     QString password() const;
     // Why the password file given on the command line gave no password; empty otherwise.
     QString passwordError() const;
-    // The first line of the file (standard input for "-") without its line break; empty with
-    // the reason in `error` when it cannot be read, is empty or is too long.
-    static QString readPasswordFile(const QString& path, QString* error);
-
     // Overwrites the password value in the process's own argument vector (both the
     // "--login::password=VALUE" and the "--login::password VALUE" form), so that it no longer
     // shows in the process list. Call after the command line has been parsed.
     static void scrubPasswordArgument(int argc, char** argv);
 
 private:
+    static constexpr int kMaxPasswordBytes = 4096;
+
     CommandLineOptionsHelper() = default;
+    // The first line of the file (standard input for "-") without its line break; empty with
+    // the reason in `error` when it cannot be read, is empty or is too long.
+    static QString readPasswordFile(const QString& path, QString* error);
+
     mutable std::mutex m_mutex;
     QString m_userName;
     QString m_password;

@@ -111,7 +111,7 @@ void ZonesGridImageManager::updateZoneImageSource()
     if (!m_setAsidePath.isEmpty()) {
         // The user's zones are in the kept file: say where, before the new grid replaces them.
         NotificationService::showNotificationWithArgument(notification::Type::ERROR,
-                                                          notification::Code::ZONE_GRID_FILE_UNREADABLE,
+                                                          notification::Code::FAILED_TO_LOAD_FILE,
                                                           QFileInfo(m_setAsidePath).fileName());
         emit zoneGridFileUnreadable(m_setAsidePath);
     }

@@ -456,7 +456,7 @@ TEST_F(ExportControllersTest, TrimbleControllerReadsTheSurfaceModelOnlyAfterAnOv
     if (auto* colorMap = surface->colorMapData(); colorMap && std::isnan(colorMap->imageMinValue()))
         colorMap->updateImageBasedProperties({330.0, 332.0}, {330.0, 332.0}, 0.03128, 2193, 608);
     LayerItem* inside = addBoundary(*open->project, "Inside", {{900, 200}, {900, 400}, {1100, 400}, {1100, 200}, {900, 200}});
-    surface->ownLayerItemsController()->loadItemsModel();
+    surface->ownLayerItemsControllerPointer().get()->loadItemsModel();
     addPoint(*surface, "Benchmark", 1000, 300);
     const auto image = open->project->imageManager()->geoTiffImage(surface->id());
     ASSERT_TRUE(image);
@@ -539,7 +539,7 @@ TEST_F(ExportControllersTest, TrimbleControllerOffersItemsOnTheSurfaceModelAndEx
         colorMap->updateImageBasedProperties({330.0, 332.0}, {330.0, 332.0}, 0.03128, 2193, 608);
     LayerItem* inside = addBoundary(*open->project, "Inside", {{900, 200}, {900, 400}, {1100, 400}, {1100, 200}, {900, 200}});
     addBoundary(*open->project, "Across the edge", {{900, 500}, {900, 700}, {1100, 700}, {1100, 500}, {900, 500}});
-    surface->ownLayerItemsController()->loadItemsModel();
+    surface->ownLayerItemsControllerPointer().get()->loadItemsModel();
     AnnotationItem* benchmark = addPoint(*surface, "Benchmark", 1000, 300);
     addPoint(*surface, "Off the model", -100, 300);
     MapOverlayController* overlay = open->project->mapOverlayController();
@@ -601,7 +601,7 @@ void prepareTrimbleSurface(ImageLayer& surface, Project& project)
     if (auto* colorMap = surface.colorMapData(); colorMap && std::isnan(colorMap->imageMinValue()))
         colorMap->updateImageBasedProperties({330.0, 332.0}, {330.0, 332.0}, 0.03128, 2193, 608);
     addBoundary(project, "Inside", {{900, 200}, {900, 400}, {1100, 400}, {1100, 200}, {900, 200}});
-    surface.ownLayerItemsController()->loadItemsModel();
+    surface.ownLayerItemsControllerPointer().get()->loadItemsModel();
 }
 
 // The Trimble screen with the first surface model chosen and its benchmark list made; null, with a
@@ -866,7 +866,7 @@ TEST_F(ExportControllersTest, EveryExportOfOneProjectCheckedAndCancelled)
     // Coloured as the boundary page colours a boundary it makes.
     addBoundary(*open->project, "North field", {{900, 200}, {900, 400}, {1100, 400}, {1100, 200}, {900, 200}})
         ->setColor(VisualGeometryTypeSettings(geometry::VisualGeometryType::BOUNDARY).color);
-    surface->ownLayerItemsController()->loadItemsModel();
+    surface->ownLayerItemsControllerPointer().get()->loadItemsModel();
     addPoint(*surface, "Benchmark", 1000, 300);
     for (ImageLayer* layer : {open->layer, surface})
         open->project->imageManager()->geoTiffImage(layer->id())->setHasOverviews(true);
@@ -1036,7 +1036,7 @@ TEST_F(ExportControllersTest, CsvStatisticsOfTheSurfaceModelAgainstGdal)
         GTEST_SKIP() << "gdalinfo or cs2cs missing";
     MeasurementSystemScope metres(application::MeasurementSystem::METRIC);
     surface->setDisplayName("Field DSM");
-    surface->ownLayerItemsController()->loadItemsModel();
+    surface->ownLayerItemsControllerPointer().get()->loadItemsModel();
     addPoint(*surface, "Benchmark", 1000, 300);
     // A patch (its height and area in hectares) and a ditch, which the annotation file leaves out.
     AnnotationItem* patch = addAnnotation(*surface, application::GeometryType::POLYGON, "Patch",
@@ -1219,7 +1219,7 @@ void onGuiThread(std::function<void()> work)
 TEST_F(ExportControllersTest, CsvStatisticsProgressMovesByAnnotationRow)
 {
     MeasurementSystemScope metres(application::MeasurementSystem::METRIC);
-    surface->ownLayerItemsController()->loadItemsModel();
+    surface->ownLayerItemsControllerPointer().get()->loadItemsModel();
     addPoint(*surface, "Benchmark", 1000, 300);
     addAnnotation(*surface, application::GeometryType::POLYGON, "Patch",
                   {{900, 200}, {900, 400}, {1100, 400}, {1100, 200}, {900, 200}});
@@ -1246,7 +1246,7 @@ TEST_F(ExportControllersTest, CsvStatisticsProgressMovesByAnnotationRow)
 TEST_F(ExportControllersTest, CsvStatisticsCancelStopsTheAnnotationRows)
 {
     MeasurementSystemScope metres(application::MeasurementSystem::METRIC);
-    surface->ownLayerItemsController()->loadItemsModel();
+    surface->ownLayerItemsControllerPointer().get()->loadItemsModel();
     AnnotationItem* point = addPoint(*surface, "Benchmark", 1000, 300);
     // The layer's and the point's statistics are known before the export.
     surface->requestStatistics();
@@ -1290,7 +1290,7 @@ TEST_F(ExportControllersTest, CsvStatisticsFailsWhenTheProjectClosesMeanwhile)
 {
     MeasurementSystemScope metres(application::MeasurementSystem::METRIC);
     surface->setDisplayName("Field DSM");
-    surface->ownLayerItemsController()->loadItemsModel();
+    surface->ownLayerItemsControllerPointer().get()->loadItemsModel();
     addPoint(*surface, "Benchmark", 1000, 300);
     QQmlEngine engine;
     const std::unique_ptr<QObject> object = openCsvScreen(engine);

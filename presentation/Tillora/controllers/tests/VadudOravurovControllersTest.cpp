@@ -265,14 +265,14 @@ TEST(VadudOravurovStateController, StoredReportIsShownAndDeletedAfterConfirmatio
     controller.setAuthProvider(&provider);
     EXPECT_TRUE(controller.hasVadudOravurov());
     EXPECT_EQ(tellan::controllers::VadudOravurovStateControllerProbe::checker(controller), nullptr); // no online check while a report exists
-    // No cloud host is configured: the cloud counts as unreachable from the start, asked nothing.
-    EXPECT_FALSE(controller.isOnline());
+    // The checker made before the report was found starts online and is gone before it answers.
+    EXPECT_TRUE(controller.isOnline());
 
     controller.showReportData();
     EXPECT_EQ(opened.overlay.currentDialog(), application::OverlayControllerDialog::VADUD_ORAVUROV_REPORT);
 
-    // "No" keeps the report; "Yes" removes it, and the online check starts (no cloud host is
-    // configured, so it reports offline at once).
+    // "No" keeps the report; "Yes" removes it, and the online check starts: online at first, then
+    // offline once its probe fails (no cloud host is configured).
     NotificationAnswering answers;
     controller.removeVadudOravurov();
     ASSERT_EQ(answers.codes.value(0), notification::Code::CONFIRM_DELETE_VADUD_ORAVUROV);
@@ -286,6 +286,9 @@ TEST(VadudOravurovStateController, StoredReportIsShownAndDeletedAfterConfirmatio
     EXPECT_FALSE(controller.hasVadudOravurov());
     EXPECT_FALSE(VadudOravurovStorageService::instance().load(layer->id()));
     ASSERT_NE(tellan::controllers::VadudOravurovStateControllerProbe::checker(controller), nullptr);
+    EXPECT_TRUE(controller.isOnline());
+    QSignalSpy offline(&controller, &VadudOravurovStateController::isOnlineChanged);
+    ASSERT_TRUE(offline.wait(5000));
     EXPECT_FALSE(controller.isOnline());
     EXPECT_EQ(controller.isOnline(), tellan::controllers::VadudOravurovStateControllerProbe::checker(controller)->isOnline());
 

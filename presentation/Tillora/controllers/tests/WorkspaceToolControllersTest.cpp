@@ -43,6 +43,13 @@ using tellan::controllers::MultiModeBoundariesZoomHandler;
 using tellan::controllers::MultiStateController;
 using tellan::controllers::PlantCountingController;
 
+struct MultiStateBackendTestAccess {
+    static const corv::geometry::GeometryGroup<>& areaGeometries(const MultiStateBackend& backend)
+    {
+        return backend.areaGeometries();
+    }
+};
+
 namespace {
 
 class WorkspaceToolControllersTest : public ::testing::Test {
@@ -300,8 +307,8 @@ TEST_F(WorkspaceToolControllersTest, CreationControllerFollowsTheBackEndAndResto
     controller.boundariesObstaclesController()->boundariesModel()->setItemChecked(1, true);
     EXPECT_EQ(backend.selectedBoundaryItems().size(), 1);
     EXPECT_EQ(backend.selectedBoundaryGeometries().size(), 1);
-    ASSERT_EQ(backend.areaGeometries().size(), 1u);
-    EXPECT_FALSE(backend.areaGeometries().front().parts.empty());
+    ASSERT_EQ(MultiStateBackendTestAccess::areaGeometries(backend).size(), 1u);
+    EXPECT_FALSE(MultiStateBackendTestAccess::areaGeometries(backend).front().parts.empty());
     EXPECT_GE(next.count(), 1);
 
     // The layer step follows the layer.

@@ -15,7 +15,6 @@ public:
     ColorItem(int colorIndex, QColor color, QObject* parent = nullptr);
     QString colorNameTitleCase() const;
     const QColor& color() const { return m_color; }
-    int colorIndex() const { return m_colorIndex; }
 
 private:
     int m_colorIndex;

@@ -117,6 +117,4 @@ public:
     // Adds every file under the folder (subfolders included) to the application font database;
     // stops with false at the first file that cannot be added. True for an empty or missing folder.
     static bool loadFonts(const QString& folder);
-    // Maps the "Roboto-<face>" names the styles use to the families the font files declare.
-    static void installFontSubstitutions();
 };

@@ -71,7 +71,6 @@ public:
     // The shared controller while one is installed and alive, else the layer's own.
     LayerItemsController* layerItemsController() const;
     // The layer's own controller, whatever is shared.
-    LayerItemsController* ownLayerItemsController() const { return controller.get(); }
     std::shared_ptr<LayerItemsController> ownLayerItemsControllerPointer() const { return controller; }
     QObject* layerItemsModel() const;
     AnnotationModel* annotationModel() const;

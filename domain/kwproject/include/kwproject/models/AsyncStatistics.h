@@ -93,13 +93,12 @@ class LayerAsyncStatistics : public AbstractAsyncStatistics {
 public:
     using AbstractAsyncStatistics::AbstractAsyncStatistics;
 
+private:
     // The computation of a layer file: orthomosaics give their footprint area, other rasters
     // mean, deviation and the area of the counted pixels.
     static application::Measurement computeLayerStatistics(const QString& path, application::ImageLayerType type,
                                                            std::optional<std::pair<float, float>> range,
                                                            const std::function<bool(float)>& keepRunning);
-
-private:
     Functor makeCalculationFunctor() override;
 };
 

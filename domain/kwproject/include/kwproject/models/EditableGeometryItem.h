@@ -54,7 +54,6 @@ public:
     bool completed() const { return m_completed; }
     void setCompleted(bool value);
     virtual bool valid() const { return m_valid; }
-    bool areaSizeValid() const { return m_areaSizeValid; }
     void setAreaSizeValidator(AreaSizeValidator validator) { m_areaSizeValidator = std::move(validator); }
     // Recomputes the extreme points when the shape changed or the copied ones were not stored.
     void refreshExtremePoints();
@@ -67,6 +66,10 @@ signals:
     void modifiedChanged();
 
 private:
+    // The tests read the validator's last answer, which `valid` hides for an empty shape.
+    friend struct EditableGeometryItemTestAccess;
+
+    bool areaSizeValid() const { return m_areaSizeValid; }
     enum class IndexComparison { Existing, Insertion };
     struct EditTarget;
 

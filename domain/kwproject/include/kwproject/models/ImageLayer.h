@@ -62,7 +62,6 @@ public:
     ColorMapData* colorMapData() const { return m_colorMapData; }
     FalseColorCompositeModel* falseColorCompositeModel() const { return m_falseColorCompositeModel; }
     application::ImageLayerType imageLayerType() const;
-    QString creationTypeText() const;
     QString imageLayerTypeName() const;
     QString imageIndexName() const { return m_imageIndexName; }
     QString imageIndexFormula() const { return m_imageIndexFormula; }
@@ -118,6 +117,8 @@ signals:
     void layerAsyncStatisticsVisibleChanged();
 
 private:
+    // The creation type's key name, for the property.
+    QString creationTypeText() const;
     void initializeColorMap(const ColorMapDefaults& defaults);
     void renewVisibleStatistics();
     QList<AbstractAsyncStatistics*> eligibleAnnotationStatistics() const;

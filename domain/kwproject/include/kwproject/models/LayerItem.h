@@ -50,8 +50,6 @@ public:
     // An unnamed item under a new random id.
     explicit LayerItem(QObject* parent = nullptr);
 
-    QDateTime creationTime() const { return m_creationDate; }
-    void setCreationTime(const QDateTime& value) { m_creationDate = value; }
     QColor color() const { return m_color; }
     void setColor(const QColor& value);
     bool filled() const { return m_filled; }
@@ -88,6 +86,10 @@ protected:
     void storeGeometry(GeometryItem* value);
 
 private:
+    // The tests give an item a known creation date.
+    friend struct LayerItemTestAccess;
+    void setCreationTime(const QDateTime& value) { m_creationDate = value; }
+
     QPointer<GeometryItem> m_geometry;
     QColor m_color;
     bool m_filled = true;

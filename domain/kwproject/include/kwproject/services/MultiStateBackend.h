@@ -83,8 +83,6 @@ public:
     // multi-state controller hands it over with every change of the ticks, as the controller's own
     // description has it; the back end's description lists only the ticked items and geometries.
     void setAreaGeometries(const corv::geometry::GeometryGroup<>& area) { workArea = area; }
-    const corv::geometry::GeometryGroup<>& areaGeometries() const { return workArea; }
-    QUuid previousLayer() const { return previousLayerId; }
     Project* project() const { return openProject; }
 
 signals:
@@ -107,6 +105,11 @@ protected:
     void askExitConfirmation(std::function<void(bool)> decided);
 
 private:
+    // The tests read the handed-over working area and the layer a leave goes back to.
+    friend struct MultiStateBackendTestAccess;
+    const corv::geometry::GeometryGroup<>& areaGeometries() const { return workArea; }
+    QUuid previousLayer() const { return previousLayerId; }
+
     QList<QObject*> boundaryItems;
     QList<BoundaryGeometry> boundaryGeometries;
     corv::geometry::GeometryGroup<> workArea;

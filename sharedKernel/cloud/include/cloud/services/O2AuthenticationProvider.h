@@ -77,7 +77,7 @@ struct OAuth2Settings {
 class O2AuthenticationProvider : public cloud::interfaces::AuthenticationProviderInterface {
     Q_OBJECT
 public:
-    O2AuthenticationProvider(std::unique_ptr<cloud::entities::OAuth2TokenBase> token, const OAuth2Settings& settings);
+    O2AuthenticationProvider(std::shared_ptr<cloud::entities::OAuth2TokenBase> token, const OAuth2Settings& settings);
     ~O2AuthenticationProvider() override;
 
     void requestAccessToken(QObject* context, TokenCallback callback) override;
@@ -105,7 +105,7 @@ private:
     void finishSignIn(bool ok);
     void finishRefresh(bool ok);
 
-    std::unique_ptr<cloud::entities::OAuth2TokenBase> m_token;
+    std::shared_ptr<cloud::entities::OAuth2TokenBase> m_token;
     OAuth2Settings m_settings;
     std::mutex m_lock;
     std::atomic<bool> m_refreshing{false};

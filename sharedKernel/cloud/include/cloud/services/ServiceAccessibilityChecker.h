@@ -9,8 +9,7 @@
 namespace cloud::services {
 
 // Follows whether the account cloud answers: a probe every 30 s while online, every 5 s while
-// offline, each given up after 4 s. Reports changes only. Without a configured account host it is
-// offline from the start and asks nothing.
+// offline, each given up after 4 s. Reports changes only.
 class ServiceAccessibilityChecker : public QObject {
     Q_OBJECT
 public:

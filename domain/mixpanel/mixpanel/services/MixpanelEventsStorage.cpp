@@ -1,4 +1,4 @@
-#include "mixpanel/MixpanelEventsStorage.h"
+#include "mixpanel/services/MixpanelEventsStorage.h"
 
 #include "utils/Log.h"
 #include "utils/RotatingLogFile.h"
