@@ -1,4 +1,5 @@
 #include "kwarel_calibration_features/FeatureSet.h"
+#include "FeatureSetTestAccess.h"
 #include "kwarel_calibration_features/FeaturesController.h"
 
 #include "TextureImage.h"
@@ -35,7 +36,7 @@ void fill(FeatureSet& set, std::size_t i, int n)
     DescMat d(n, 0);
     for (std::size_t w = 0; w < d.words.size(); ++w)
         d.words[w] = 1000 * i + w;
-    set.addFeatures(i, kps, d, 0, 0);
+    FeatureSetTestAccess::addFeatures(set, i, kps, d, 0, 0);
 }
 
 } // namespace
@@ -71,12 +72,12 @@ TEST(FeatureSetHeader, FactoryTakesTheHeaderAndTheIds)
     EXPECT_EQ(set.settings().keypointSelectorType(), 1);
     EXPECT_EQ(set.settings().selectorParameter(), -10);
     EXPECT_EQ(set.settings().selectorParameterHigh(), 7u);
-    EXPECT_EQ(set.settings().imageScaleBits(), std::uint64_t{0x7FF8000000000123});
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(set.settings().imageScale), std::uint64_t{0x7FF8000000000123});
     EXPECT_EQ(set.settings().controllerFlag(), 3);
     EXPECT_EQ(set.keypointDetectorType(), 1);
     EXPECT_EQ(set.descriptorExtractorType(), 1);
     EXPECT_EQ(set.featuresTransformationType(), 1);
-    EXPECT_EQ(set.keypointSelectorAlgo(), static_cast<std::uint8_t>(KeypointSelectorAlgo::SDCOri));
+    EXPECT_EQ(FeatureSetTestAccess::keypointSelectorAlgo(set), static_cast<std::uint8_t>(KeypointSelectorAlgo::SDCOri));
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(set.keypointCount(i), 0u);
         EXPECT_EQ(set.histograms()[i].type, 1);
@@ -111,11 +112,11 @@ TEST(FeatureSetHeader, SelectorAlgorithmFollowsTheSelectionType)
                           {255, KeypointSelectorAlgo::Default}};
     for (const auto& c : cases) {
         FeatureSet fromHeader = makeFeatureSetFromHeader(header(c.selectionType, 10), {1}, 0);
-        EXPECT_EQ(fromHeader.keypointSelectorAlgo(), static_cast<std::uint8_t>(c.algo)) << int(c.selectionType);
+        EXPECT_EQ(FeatureSetTestAccess::keypointSelectorAlgo(fromHeader), static_cast<std::uint8_t>(c.algo)) << int(c.selectionType);
         FeatureSetSettings s;
         s.selectionType = c.selectionType;
         FeatureSet made = makeFeatureSet(s, 2, 0, 1, 0);
-        EXPECT_EQ(made.keypointSelectorAlgo(), static_cast<std::uint8_t>(c.algo)) << int(c.selectionType);
+        EXPECT_EQ(FeatureSetTestAccess::keypointSelectorAlgo(made), static_cast<std::uint8_t>(c.algo)) << int(c.selectionType);
         EXPECT_EQ(made.imageCount(), 2u);
         EXPECT_TRUE(made.imageIds().empty());
         EXPECT_EQ(made.descriptorExtractorType(), 1);
@@ -132,7 +133,7 @@ TEST(FeatureSetHeader, SettingsViewsLeaveTheStoredRecordAsItIs)
     EXPECT_EQ(s.selectorParameter(), 5000);
     EXPECT_EQ(s.selectorParameterHigh(), 0u);
     s.imageScale = 0.5;
-    EXPECT_EQ(s.imageScaleBits(), std::bit_cast<std::uint64_t>(0.5));
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(s.imageScale), std::bit_cast<std::uint64_t>(0.5));
     s.imageScaleType = 200;
     EXPECT_EQ(s.controllerFlag(), 200);
     // The views take no part in the compatibility of stored features.

@@ -1,4 +1,5 @@
 #include "kwarel_calibration_features/FeatureSet.h"
+#include "FeatureSetTestAccess.h"
 #include "kwarel_calibration_features/MatchSet.h"
 #include "kwarel_calibration_features/ViewQueries.h"
 
@@ -96,7 +97,7 @@ FeatureSet sampleSet(std::uint8_t type, const std::vector<std::uint64_t>& uids)
         DescMat d(static_cast<std::int64_t>(kps.size()), type);
         for (std::size_t w = 0; w < d.words.size(); ++w)
             d.words[w] = w * 977 + i;
-        set.addFeatures(i, kps, d, 100, 200);
+        FeatureSetTestAccess::addFeatures(set, i, kps, d, 100, 200);
         set.histograms()[i].bins[i] = static_cast<std::int32_t>(7 + i);
     }
     return set;
@@ -402,17 +403,17 @@ TEST(FeatureSetTest, ResizeAddMergeAndHistograms)
     EXPECT_EQ(set.keypointCount(1), 3u);
     EXPECT_EQ(set.keypoints()[1][2].x, 10.0f * 2 + 1 + 100);
     EXPECT_EQ(set.keypoints()[1][2].y, 6.0f + 200);
-    EXPECT_EQ(set.selectorAlgo(), 2); // CustomNumberOfKeypoints -> SDCOri
+    EXPECT_EQ(FeatureSetTestAccess::keypointSelectorAlgo(set), 2); // CustomNumberOfKeypoints -> SDCOri
     // a second tile appends after the first
-    set.addFeatures(0, {DetectedKeypoint(1, 1, 2, 0, 1, 0, 1)}, DescMat(1, 0), 1000, 0);
+    FeatureSetTestAccess::addFeatures(set, 0, {DetectedKeypoint(1, 1, 2, 0, 1, 0, 1)}, DescMat(1, 0), 1000, 0);
     EXPECT_EQ(set.keypoints()[0].back().x, 1001.0f);
     EXPECT_EQ(set.descriptors()[0].rows, 3);
     EXPECT_TRUE(set.depths()[0].empty());
     set.depths()[1].assign(3, 2.0f);
-    set.addFeatures(1, {DetectedKeypoint()}, DescMat(1, 0), 0, 0);
+    FeatureSetTestAccess::addFeatures(set, 1, {DetectedKeypoint()}, DescMat(1, 0), 0, 0);
     ASSERT_EQ(set.depths()[1].size(), 4u);
     EXPECT_FALSE(set.depths()[1][3].has_value());
-    EXPECT_THROW(set.addFeatures(1, {DetectedKeypoint()}, DescMat(1, 1), 0, 0), std::runtime_error);
+    EXPECT_THROW(FeatureSetTestAccess::addFeatures(set, 1, {DetectedKeypoint()}, DescMat(1, 1), 0, 0), std::runtime_error);
 
     set.resize(3);
     EXPECT_EQ(set.histograms()[2].bins[0], 0);

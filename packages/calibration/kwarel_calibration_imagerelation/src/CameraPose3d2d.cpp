@@ -53,7 +53,7 @@ double CameraPose3d2d::reprojectionError(std::size_t i) const {
 }
 
 void CameraPose3d2d::estimate(std::int64_t n) {
-  minCorrespondences = 3;
+  minCorrespondences_ = 3;
   if (points.size() < 3 || observations.size() != points.size() || !placed_) return;
   const std::size_t used = usedCount(n);
   CameraExternals& externals = placed_->externals();
@@ -94,7 +94,7 @@ void CameraPose3d2d::estimate(std::int64_t n) {
 }
 
 void CameraPose3d2d::estimateRotation(std::int64_t n) {
-  if (points.size() < static_cast<std::size_t>(std::max(minCorrespondences, 0)) ||
+  if (points.size() < static_cast<std::size_t>(std::max(minCorrespondences_, 0)) ||
       observations.size() != points.size() || !placed_)
     return;
   const std::size_t used = usedCount(n);
@@ -105,7 +105,7 @@ void CameraPose3d2d::estimateRotation(std::int64_t n) {
   if (targetScore >= 0.0 && maxSamples >= 0) {
     for (std::int64_t k = 0; k <= maxSamples && !(bestScore > targetScore); ++k) {
       const std::vector<std::uint64_t> sample =
-          sampleDistinct(0, used - 1, static_cast<std::uint64_t>(std::max(rotationSampleSize, 0)), *generator_);
+          sampleDistinct(0, used - 1, static_cast<std::uint64_t>(std::max(rotationSampleSize_, 0)), *generator_);
       if (sample.empty()) continue;
       Eigen::Matrix3d M = Eigen::Matrix3d::Zero();
       for (const std::uint64_t i : sample) {

@@ -91,7 +91,7 @@ bool GeoreferenceProcessing::transformGeoReference(CameraImageVector& cameras, P
     return false;
   }
   RigidTransform transform;
-  if (calculateGeoRigidTransform(cameras, generator, transform, logger_)) cameras.georeferenceStatus = 1;
+  if (cameras.calculateGeoRigidTransform(generator, transform, logger_)) cameras.georeferenceStatus = 1;
   tracks.applyRigidTransform(controls, cameras, transform, withDebugSink(logger_));
   logTrackReprojectionStatistics(cameras, tracks, "Final ref", logger_.info);
   setGeoreferenceOutlierModels(cameras, settings_.cauchyLossScaleForGPS, logger_);

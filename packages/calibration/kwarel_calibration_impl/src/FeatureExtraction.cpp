@@ -12,9 +12,6 @@
 
 #include <unistd.h>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "ioimage/Image.h"
 #include "ioimage/converters/Conversions.h"
@@ -31,47 +28,18 @@ uint64_t hardwareThreads() { return static_cast<uint64_t>(std::max<int32_t>(1, h
 
 int32_t roundHalfAway(double v) { return static_cast<int32_t>(std::lround(v)); }
 
-// One destination line of the bilinear resampling: each pixel blends its two neighbours of the
-// upper and lower source lines by (1 - fy, fy), then weights the two columns by its pair of
-// column weights, in double.
-void blendRowPortable(const float* top, const float* bottom, const Eigen::Index* column, const double* weights,
-                      double fy, float* out, int32_t outCols) {
+// One destination line of the bilinear resampling: pixel j samples the cell (r0, c0) of the two
+// source lines at the fractions (fx, fy), in double:
+// p00 (1 - fx - (fy - t)) + p01 (fx - t) + p10 (fy - t) + p11 t with t = fx fy.
+void blendRow(const float* top, const float* bottom, const Eigen::Index* column, const double* fractions, double fy,
+              float* out, int32_t outCols) {
   for (int32_t j = 0; j < outCols; ++j) {
     const Eigen::Index c0 = column[j];
-    const double left = top[c0] * (1.0 - fy) + bottom[c0] * fy;
-    const double right = top[c0 + 1] * (1.0 - fy) + bottom[c0 + 1] * fy;
-    out[j] = static_cast<float>(left * weights[2 * j] + right * weights[2 * j + 1]);
+    const double fx = fractions[j];
+    const double t = fx * fy;
+    out[j] = static_cast<float>(top[c0] * (1.0 - fx - (fy - t)) + top[c0 + 1] * (fx - t) + bottom[c0] * (fy - t) +
+                                bottom[c0 + 1] * t);
   }
-}
-
-#if defined(__SSE2__)
-// The same with each pair of neighbours as one pair of doubles.
-void blendRowSse2(const float* top, const float* bottom, const Eigen::Index* column, const double* weights, double fy,
-                  float* out, int32_t outCols) {
-  const __m128d upper = _mm_set1_pd(1.0 - fy), lower = _mm_set1_pd(fy);
-  const auto pair = [&](int32_t j) {
-    const Eigen::Index c0 = column[j];
-    const __m128d a = _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + c0))));
-    const __m128d b = _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom + c0))));
-    return _mm_mul_pd(_mm_add_pd(_mm_mul_pd(a, upper), _mm_mul_pd(b, lower)), _mm_loadu_pd(weights + 2 * j));
-  };
-  int32_t j = 0;
-  for (; j + 1 < outCols; j += 2) {
-    const __m128d first = pair(j), second = pair(j + 1);
-    const __m128 values = _mm_cvtpd_ps(_mm_add_pd(_mm_unpacklo_pd(first, second), _mm_unpackhi_pd(first, second)));
-    _mm_storel_pi(reinterpret_cast<__m64*>(out + j), values);
-  }
-  if (j < outCols) blendRowPortable(top, bottom, column + j, weights + 2 * j, fy, out + j, outCols - j);
-}
-#endif
-
-void blendRow(const float* top, const float* bottom, const Eigen::Index* column, const double* weights, double fy,
-              float* out, int32_t outCols) {
-#if defined(__SSE2__)
-  blendRowSse2(top, bottom, column, weights, fy, out, outCols);
-#else
-  blendRowPortable(top, bottom, column, weights, fy, out, outCols);
-#endif
 }
 
 }  // namespace
@@ -100,18 +68,14 @@ void scaleBilinear(const FloatTile& source, double scale, FloatTile& destination
   const double inv = 1.0 / scale;
   const double offRow = centre ? ((inv - 1.0) + static_cast<double>(rows) - outRows * inv) * 0.5 : 0.0;
   const double offCol = centre ? ((inv - 1.0) + static_cast<double>(cols) - outCols * inv) * 0.5 : 0.0;
-  // The columns and their weights (1 - fx, fx) are the same on every output row; a pixel is the
-  // blend of the two source lines weighted (1 - fy, fy), then of its two columns, in double. The
-  // weights are those of (1 - fx)(1 - fy), fx(1 - fy), (1 - fx)fy and fx fy.
+  // The source columns and their fractions are the same on every output row.
   std::vector<Eigen::Index> column(static_cast<std::size_t>(outCols));
-  std::vector<double> columnWeights(2 * static_cast<std::size_t>(outCols));
+  std::vector<double> fractions(static_cast<std::size_t>(outCols));
   for (int32_t j = 0; j < outCols; ++j) {
     const double sx = j * inv + offCol;
     const auto c0 = static_cast<Eigen::Index>(std::clamp<double>(std::trunc(sx), 0.0, static_cast<double>(cols - 2)));
-    const double fx = sx - static_cast<double>(c0);
     column[static_cast<std::size_t>(j)] = c0;
-    columnWeights[2 * static_cast<std::size_t>(j)] = 1.0 - fx;
-    columnWeights[2 * static_cast<std::size_t>(j) + 1] = fx;
+    fractions[static_cast<std::size_t>(j)] = sx - static_cast<double>(c0);
   }
 #pragma omp parallel for schedule(static)
   for (int32_t i = 0; i < outRows; ++i) {
@@ -121,8 +85,7 @@ void scaleBilinear(const FloatTile& source, double scale, FloatTile& destination
     const float* top = &source(r0, 0);
     const float* bottom = &source(r0 + 1, 0);
     float* out = &destination(i, 0);
-    const double* weights = columnWeights.data();
-    blendRow(top, bottom, column.data(), weights, fy, out, outCols);
+    blendRow(top, bottom, column.data(), fractions.data(), fy, out, outCols);
   }
 }
 

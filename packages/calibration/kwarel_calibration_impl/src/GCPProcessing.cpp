@@ -324,7 +324,7 @@ bool GCPProcessing::transformGeoReference(CameraImageVector& cameras, PointTrack
     result = true;
     fromControlPoints = true;
     logControlPoints(controls, cameras, false);
-  } else if (type == ProcType::Reoptimise && calculateGeoRigidTransform(cameras, generator, transform, quiet)) {
+  } else if (type == ProcType::Reoptimise && cameras.calculateGeoRigidTransform(generator, transform, quiet)) {
     result = true;
   }
   if (result) {

@@ -172,9 +172,8 @@ TEST(ClusterRecords, EmptyControlBlockKeepsItsNoiseRecordAndCountsWrap) {
   ASSERT_TRUE(readCameraTracks(path.string(), readImages, readTracks, readControls, back, lines.logger));
   EXPECT_EQ(back.imageCount, 4u);
   EXPECT_TRUE(back.constrained);
-  EXPECT_TRUE(back.georeferenced());
-  EXPECT_EQ(back.gcp3dCount(), 0u);
-  EXPECT_EQ(back.controlTrackCount(), 0u);
+  EXPECT_EQ(back.gcpCount, 0u);
+  EXPECT_EQ(back.mtpCount, 0u);
   EXPECT_EQ(readControls.size(), 0u);
   fs::remove_all(path.parent_path());
 }

@@ -21,6 +21,15 @@ using namespace kwarel;
 using namespace kwarel::calibration;
 namespace fs = std::filesystem;
 
+// The pair choice and the rig links of the verification, which its run keeps to itself.
+namespace kwarel::calibration {
+struct MatchProcessingGeomTestAccess {
+  static const std::vector<std::size_t>& choosePairs(MatchProcessingGeom& worker) { return worker.choosePairs(); }
+  static std::vector<std::size_t> choosePairs(MatchProcessingGeom&& worker) { return worker.choosePairs(); }
+  static const std::vector<int64_t>& rigLinks(const MatchProcessingGeom& worker) { return worker.rigLinks(); }
+};
+}  // namespace kwarel::calibration
+
 namespace {
 
 // Three cameras a metre apart looking along +z at 200 points 8 to 12 m away; every point has the
@@ -538,8 +547,8 @@ TEST(GeometricVerification, PairChoice) {
       scene.cameras[1].setGeolocation(500000.0 + c.geolocationGap, 5000000.0, 100.0);
     }
     MatchProcessingGeom worker = v.worker();
-    EXPECT_EQ(worker.choosePairs().size(), c.chosen ? 1u : 0u) << c.what;
-    EXPECT_EQ(worker.rigLinks(), std::vector<int64_t>{-1}) << c.what;
+    EXPECT_EQ(MatchProcessingGeomTestAccess::choosePairs(worker).size(), c.chosen ? 1u : 0u) << c.what;
+    EXPECT_EQ(MatchProcessingGeomTestAccess::rigLinks(worker), std::vector<int64_t>{-1}) << c.what;
   }
 }
 
@@ -563,7 +572,7 @@ TEST(GeometricVerification, FailedPairs) {
     EXPECT_TRUE(v.relations.relations[0]->inliers.empty());
     EXPECT_EQ(scene.logged("Pair 0 not enough inlier"), !verifiedOnly);
     // A later run finds nothing left to do.
-    EXPECT_TRUE(v.worker().choosePairs().empty());
+    EXPECT_TRUE(MatchProcessingGeomTestAccess::choosePairs(v.worker()).empty());
   }
 }
 
@@ -628,10 +637,11 @@ TEST(GeometricVerification, SecondaryRigPairsGoWithTheirCapturePair) {
     v.settings.planar = c.planar;
     v.settings.allRigsStandard = c.allRigsStandard;
     MatchProcessingGeom worker = v.worker();
-    const auto& chosen = worker.choosePairs();
+    const auto& chosen = MatchProcessingGeomTestAccess::choosePairs(worker);
     const std::size_t capture = v.matches.findPair({0, 2}), secondary = v.matches.findPair({1, 3});
-    EXPECT_EQ(worker.rigLinks().at(secondary), static_cast<int64_t>(capture));
-    EXPECT_EQ(std::count(worker.rigLinks().begin(), worker.rigLinks().end(), -1), 5);
+    EXPECT_EQ(MatchProcessingGeomTestAccess::rigLinks(worker).at(secondary), static_cast<int64_t>(capture));
+    const auto& links = MatchProcessingGeomTestAccess::rigLinks(worker);
+    EXPECT_EQ(std::count(links.begin(), links.end(), -1), 5);
     EXPECT_NE(std::find(chosen.begin(), chosen.end(), capture), chosen.end());
     EXPECT_EQ(std::find(chosen.begin(), chosen.end(), secondary) != chosen.end(), c.secondaryChosen)
         << c.planar << c.skipFlag << c.allRigsStandard;

@@ -24,6 +24,27 @@ using namespace kwarel;
 using namespace kwarel::calibration;
 namespace fs = std::filesystem;
 
+// The steps of a run that the strategy keeps to itself: track weights, the initial pair candidates
+// and the calibration of one pair.
+namespace kwarel::calibration {
+struct StandardStrategyTestAccess {
+  static MatchCountMatrix computeTrackMatches(const PointTrackStructVector& tracks, std::size_t imageCount) {
+    return CalibrateProcessingEssMatrix::computeTrackMatches(tracks, imageCount);
+  }
+  static std::vector<CalibrateProcessingEssMatrix::init_frame_t> collectInitialPairs(
+      const CalibrateProcessingEssMatrix& strategy, const std::vector<int32_t>& camTry,
+      const MatchCountMatrix& trackMatches, bool allRigsStandard) {
+    return strategy.collectInitialPairs(camTry, trackMatches, allRigsStandard);
+  }
+  static CalibrateProcessingEssMatrix::CalibrateSeqStatus calInitialPair(CalibrateProcessingEssMatrix& strategy,
+                                                                         CalibrateProcessingEssMatrix::init_frame_t& frame,
+                                                                         std::size_t minMatches, double maxError,
+                                                                         PointTrackVector& calibrated) {
+    return strategy.calInitialPair(frame, minMatches, maxError, calibrated);
+  }
+};
+}  // namespace kwarel::calibration
+
 namespace {
 
 using Lines = testlog::LogLines;
@@ -71,7 +92,7 @@ TEST(StandardStrategy, TrackMatchesWeighPairsByTrackLength) {
     return t;
   };
   const PointTrackStructVector tracks{track({0, 1}), track({0, 1, 2}), track({2, 2}), track({3, 5})};
-  const MatchCountMatrix m = CalibrateProcessingEssMatrix::computeTrackMatches(tracks, 4);
+  const MatchCountMatrix m = StandardStrategyTestAccess::computeTrackMatches(tracks, 4);
   ASSERT_EQ(m.size(), 6u);  // grows to the largest image index
   const struct {
     int32_t a, b, weight;
@@ -224,7 +245,7 @@ TEST(StandardStrategy, InitialPairCandidatesByWeight) {
   link(5, 6, 10);
   link(6, 7, 400);
   std::vector<int32_t> camTry(8, CalibrateProcessingEssMatrix::NotTried);
-  auto list = f.strategy->collectInitialPairs(camTry, matches, true);
+  auto list = StandardStrategyTestAccess::collectInitialPairs(*f.strategy, camTry, matches, true);
   ASSERT_EQ(list.size(), 5u);
   const std::vector<std::pair<int32_t, int32_t>> expected{{6, 7}, {2, 3}, {1, 2}, {4, 5}, {0, 1}};
   for (std::size_t k = 0; k < 5; ++k)
@@ -234,7 +255,7 @@ TEST(StandardStrategy, InitialPairCandidatesByWeight) {
   camTry[2] = CalibrateProcessingEssMatrix::Relaxed;
   camTry[4] = CalibrateProcessingEssMatrix::TriedAfterRelax;
   block.cameras[0].calibrated = true;
-  list = f.strategy->collectInitialPairs(camTry, matches, true);
+  list = StandardStrategyTestAccess::collectInitialPairs(*f.strategy, camTry, matches, true);
   const std::vector<std::pair<int32_t, int32_t>> remaining{{2, 3}, {1, 2}};
   ASSERT_EQ(list.size(), remaining.size());
   for (std::size_t k = 0; k < remaining.size(); ++k)
@@ -249,10 +270,10 @@ TEST(StandardStrategy, PairAtTheMatchLimitIsNotCalibrated) {
   frame.second = 1;
   frame.nrMatches = 20;
   PointTrackVector calibrated;
-  EXPECT_EQ(f.strategy->calInitialPair(frame, 20, 1.4, calibrated), CalibrateProcessingEssMatrix::Failed);
+  EXPECT_EQ(StandardStrategyTestAccess::calInitialPair(*f.strategy, frame, 20, 1.4, calibrated), CalibrateProcessingEssMatrix::Failed);
   EXPECT_TRUE(f.lines.info.empty() || !Lines::has(f.lines.info, "Init frame: "));
   frame.nrMatches = 21;
-  EXPECT_EQ(f.strategy->calInitialPair(frame, 20, 1.4, calibrated), CalibrateProcessingEssMatrix::Done);
+  EXPECT_EQ(StandardStrategyTestAccess::calInitialPair(*f.strategy, frame, 20, 1.4, calibrated), CalibrateProcessingEssMatrix::Done);
   EXPECT_FALSE(block.cameras[0].calibrated);  // left uncalibrated for the caller
   EXPECT_FALSE(block.cameras[1].calibrated);
   EXPECT_GT(calibrated.size(), 50u);
@@ -273,7 +294,7 @@ TEST(StandardStrategy, InitialPairRecordsRotationsAndPositionsForEveryShutter) {
     frame.second = 1;
     frame.nrMatches = 21;
     PointTrackVector calibrated;
-    ASSERT_EQ(f.strategy->calInitialPair(frame, 20, 1.4, calibrated), CalibrateProcessingEssMatrix::Done)
+    ASSERT_EQ(StandardStrategyTestAccess::calInitialPair(*f.strategy, frame, 20, 1.4, calibrated), CalibrateProcessingEssMatrix::Done)
         << static_cast<int>(shutter);
     EXPECT_EQ(second.numberOfParameters(), parameterCount);
     const double* p = second.parameters();

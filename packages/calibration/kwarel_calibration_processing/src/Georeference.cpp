@@ -58,8 +58,9 @@ RigidTransform estimateGeoRigidTransform(const std::vector<Eigen::Vector3d>& tar
   return result;
 }
 
-bool calculateGeoRigidTransform(const CameraImageVector& cameras, std::mt19937& generator, RigidTransform& transform,
-                                const LoggerCallbacks& logger) {
+bool CameraImageVector::calculateGeoRigidTransform(std::mt19937& generator, RigidTransform& transform,
+                                                   const LoggerCallbacks& logger) const {
+  const CameraImageVector& cameras = *this;
   std::vector<std::size_t> usable;
   for (std::size_t i = 0; i < cameras.size(); ++i)
     if (cameras[i].isUsableGeotag()) usable.push_back(i);

@@ -56,14 +56,14 @@ TEST(Georeference, GeotagsGiveTheTransform) {
   Block block;
   RigidTransform found;
   Lines log;
-  ASSERT_TRUE(calculateGeoRigidTransform(block.cameras, block.generator, found, log.callbacks()));
+  ASSERT_TRUE(block.cameras.calculateGeoRigidTransform(block.generator, found, log.callbacks()));
   EXPECT_TRUE(log.has("Calculate GeoRigidTransform with 4 images"));
   for (const CameraImage& image : block.cameras.images)
     EXPECT_LT((found.apply(image.camera->externals().position()) - image.geolocation).norm(), 1e-3);
   // Two usable geotags are not enough.
   block.cameras[0].calibrated = false;
   block.cameras[1].positionWeight = 0.05;
-  EXPECT_FALSE(calculateGeoRigidTransform(block.cameras, block.generator, found, log.callbacks()));
+  EXPECT_FALSE(block.cameras.calculateGeoRigidTransform(block.generator, found, log.callbacks()));
   EXPECT_TRUE(log.has("Calculate GeoRigidTransform with 2 images"));
 }
 

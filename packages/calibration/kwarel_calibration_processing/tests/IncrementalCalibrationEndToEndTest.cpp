@@ -66,7 +66,7 @@ TEST(IncrementalCalibrationEndToEnd, BrightonBeachRegistersEveryPhotoLikeColmap)
     }
     RigidTransform toGps;
     std::mt19937 generator(42);
-    ASSERT_TRUE(calculateGeoRigidTransform(cameras, generator, toGps, logger));
+    ASSERT_TRUE(cameras.calculateGeoRigidTransform(generator, toGps, logger));
     double sum = 0;
     std::size_t count = 0;
     for (const CameraImage& image : cameras.images)

@@ -12,6 +12,19 @@ using namespace kwarel;
 using namespace kwarel::calibration;
 using namespace kwarel::calibration::testing;
 
+// The homographies that guide the rematching, which the mapper keeps to itself.
+namespace kwarel::calibration {
+struct RigFeatureMapperTestAccess {
+  static Eigen::Matrix3d captureHomography(const RigFeatureMapper& mapper,
+                                           const TwoImageRelationEssentialMatrix& relation) {
+    return mapper.captureHomography(relation);
+  }
+  static Eigen::Matrix3d entryHomography(const RigFeatureMapper& mapper, std::size_t i, const Eigen::Matrix3d& H) {
+    return mapper.entryHomography(i, H);
+  }
+};
+}  // namespace kwarel::calibration
+
 namespace {
 
 // Images 0 and 2 become the primaries of two captures of a two-camera rig, 1 and 3 their
@@ -189,8 +202,8 @@ TEST(RigFeatureMapper, GuidedRematchingRecoversSecondaryMatchesThroughTheRigRota
   // The pose's unknown scale does not change the plane's homography; it maps every point of
   // both the primary and, carried through the rig rotation, the secondary pair.
   for (const double scale : {1.0, 0.2}) {
-    const Eigen::Matrix3d H = mapper.captureHomography(scene.relation(scale, inliers));
-    const Eigen::Matrix3d Hs = mapper.entryHomography(1, H);
+    const Eigen::Matrix3d H = RigFeatureMapperTestAccess::captureHomography(mapper, scene.relation(scale, inliers));
+    const Eigen::Matrix3d Hs = RigFeatureMapperTestAccess::entryHomography(mapper, 1, H);
     for (uint32_t k = 0; k < RigPlaneScene::kPoints; ++k) {
       EXPECT_LT(transferError(H, scene.features, 0, 2, k, k), 1e-6) << k;
       EXPECT_LT(transferError(Hs, scene.features, 1, 3, k, k), 1e-6) << k;
@@ -216,9 +229,9 @@ TEST(RigFeatureMapper, GuidedRematchingFallsBackToTheRotationAndIgnoresAnInvalid
   RigFeatureMapper mapper(&scene.cameras, &scene.features, scene.matches, relations, 0, true, LoggerCallbacks{});
   mapper.collectPointPairs(10);
   // Too few inliers to fit a plane: the homography of the plane at infinity, the rotation.
-  const Eigen::Matrix3d H = mapper.captureHomography(scene.relation(1.0, {0, 1}));
+  const Eigen::Matrix3d H = RigFeatureMapperTestAccess::captureHomography(mapper, scene.relation(1.0, {0, 1}));
   EXPECT_TRUE(H.isApprox(scene.R, 1e-12));
-  EXPECT_TRUE(mapper.entryHomography(1, H).isApprox(scene.Q.transpose() * scene.R * scene.Q, 1e-12));
+  EXPECT_TRUE(RigFeatureMapperTestAccess::entryHomography(mapper, 1, H).isApprox(scene.Q.transpose() * scene.R * scene.Q, 1e-12));
 
   TwoImageRelationEssentialMatrix invalid = scene.relation(1.0, {0, 1, 2});
   invalid.status = RelationEstimationFailed;

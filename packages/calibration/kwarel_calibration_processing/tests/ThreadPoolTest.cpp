@@ -14,6 +14,16 @@
 
 using namespace kwarel::calibration;
 
+// The pool's running count and queue wait, which its callers do not need.
+namespace kwarel::calibration {
+struct ThreadPoolTestAccess {
+  static std::size_t runningCount(const ThreadPool& pool) { return pool.runningCount(); }
+  static bool waitQueueEmpty(ThreadPool& pool, std::chrono::milliseconds timeout) {
+    return pool.waitQueueEmpty(timeout);
+  }
+};
+}  // namespace kwarel::calibration
+
 TEST(ThreadPool, RunsQueuedTasksInPriorityOrderOnOneThread) {
   ThreadPool pool(0);  // at least one thread
   EXPECT_EQ(pool.threadCount(), 1u);
@@ -22,7 +32,7 @@ TEST(ThreadPool, RunsQueuedTasksInPriorityOrderOnOneThread) {
   std::atomic<bool> release{false};
   // Hold the only thread so that the queue fills before anything else starts.
   pool.enqueue([&] { while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1)); }, 0, 100);
-  while (pool.runningCount() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  while (ThreadPoolTestAccess::runningCount(pool) == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   const int priorities[] = {1, 5, 3, 5, -2};
   for (int i = 0; i < 5; ++i)
     pool.enqueue([&, i] { std::lock_guard lock(mutex); order.push_back(i); }, 0, priorities[i]);
@@ -69,13 +79,13 @@ TEST(ThreadPool, FailureDropsQueuedTasksAndIsIdleAtOnce) {
     for (int i = 0; i < 50; ++i) pool.enqueue([&] { ++later; }, 0);
     while (!pool.failed()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     // The slow task is still held, yet nothing counts as running and waiting for idleness returns.
-    EXPECT_EQ(pool.runningCount(), 0u);
+    EXPECT_EQ(ThreadPoolTestAccess::runningCount(pool), 0u);
     pool.waitIdle();
     EXPECT_FALSE(slowDone);
     EXPECT_TRUE(pool.failed());
     EXPECT_EQ(pool.errorText(), c.expected);
     EXPECT_EQ(pool.queuedCount(), 0u);
-    EXPECT_EQ(pool.runningCount(), 0u);
+    EXPECT_EQ(ThreadPoolTestAccess::runningCount(pool), 0u);
     EXPECT_EQ(later.load(), 0);
     // A stopping pool takes no more work.
     EXPECT_FALSE(pool.enqueue([] {}, 0));
@@ -83,7 +93,7 @@ TEST(ThreadPool, FailureDropsQueuedTasksAndIsIdleAtOnce) {
     release = true;
     pool.stop();
     EXPECT_TRUE(slowDone);
-    EXPECT_EQ(pool.runningCount(), 0u);
+    EXPECT_EQ(ThreadPoolTestAccess::runningCount(pool), 0u);
   }
 }
 
@@ -102,7 +112,7 @@ TEST(ThreadPool, ALaterFailureReplacesTheErrorText) {
   releaseSecond = true;
   pool.stop();
   EXPECT_EQ(pool.errorText(), "second");
-  EXPECT_EQ(pool.runningCount(), 0u);
+  EXPECT_EQ(ThreadPoolTestAccess::runningCount(pool), 0u);
 }
 
 TEST(ThreadPool, ShutdownFromOwnTaskIsRefused) {
@@ -140,7 +150,7 @@ TEST(ThreadPool, WaitingForIdlenessWithNothingQueuedReturnsAtOnce) {
   ThreadPool pool(3);
   EXPECT_EQ(pool.threadCount(), 3u);
   pool.waitIdle();
-  EXPECT_TRUE(pool.waitQueueEmpty(std::chrono::milliseconds(1)));
+  EXPECT_TRUE(ThreadPoolTestAccess::waitQueueEmpty(pool, std::chrono::milliseconds(1)));
   pool.stop();
   EXPECT_FALSE(pool.enqueue([] {}, 0));  // dropped after the stop
 }
@@ -183,7 +193,7 @@ TEST(ThreadPool, CallablesWithArgumentsRunOnCopiesInPriorityOrder) {
   std::vector<std::string> order;
   std::atomic<bool> release{false};
   pool.enqueue([&] { while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
-  while (pool.runningCount() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  while (ThreadPoolTestAccess::runningCount(pool) == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   const auto record = [&](const std::string& name, int value) {
     std::lock_guard lock(mutex);
     order.push_back(name + std::to_string(value));

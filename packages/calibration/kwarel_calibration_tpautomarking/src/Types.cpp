@@ -42,6 +42,15 @@ std::size_t MarkHash::operator()(const Mark& mark) const {
   return seed;
 }
 
+namespace {
+
+// The early-exit reasons this handler gives (2, a callback's exception, has its own constructor).
+constexpr int32_t kInvalidInput = 0;
+constexpr int32_t kCanceled = 1;
+constexpr int32_t kOtherFailure = 3;
+
+}  // namespace
+
 EarlyExitState captureCurrentException() {
   try {
     throw;
@@ -50,15 +59,15 @@ EarlyExitState captureCurrentException() {
     // failure" it would report a cancellation or a callback's error as reason 3.
     return e;
   } catch (const std::invalid_argument& e) {
-    return EarlyExitState(EarlyExitState::kInvalidInput, e.what());
+    return EarlyExitState(kInvalidInput, e.what());
   } catch (const ExceptionInCallback& e) {
     return EarlyExitState(e.caught());
   } catch (const UserCanceled&) {
-    return EarlyExitState(EarlyExitState::kCanceled, "");
+    return EarlyExitState(kCanceled, "");
   } catch (const std::exception& e) {
-    return EarlyExitState(EarlyExitState::kOtherFailure, e.what());
+    return EarlyExitState(kOtherFailure, e.what());
   } catch (...) {
-    return EarlyExitState(EarlyExitState::kOtherFailure, "");
+    return EarlyExitState(kOtherFailure, "");
   }
 }
 

@@ -63,7 +63,7 @@ TEST(VisibleScene, LoadingFromTheProviderAndFromPreloadedWindows) {
   ASSERT_GE(scene.size(), 1u);
   EXPECT_EQ(scene.cameraIndices[0], 0u);
   EXPECT_EQ(scene.views[0].origin(), Eigen::Vector2d(0, 0));
-  EXPECT_EQ(scene.views[0].planeRows(), 50);
+  EXPECT_EQ(scene.views[0].values().rows() / 3, 50);
   EXPECT_EQ(scene.slotOfCamera.at(0), 0u);
 
   VisibleScenes preloaded;

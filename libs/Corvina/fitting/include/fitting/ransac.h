@@ -351,6 +351,7 @@ struct Ransac {
                                    usePROSAC, confidence, minIterations, maxIterations);
     }
 
+private:
     // optimisation 1: local optimisation after every new best hypothesis; 0: one least-squares
     // refit of the final inliers; any other value: neither.
     static bool runWithOptimisation(std::mt19937& generator, Model& model, const std::vector<Sample>& measurements,
@@ -434,8 +435,9 @@ bool ransac(std::mt19937& generator, Model& model, const std::vector<traits::Sam
             double threshold, std::vector<std::uint64_t>& inliers, int optimisation, bool usePROSAC,
             double confidence, std::uint64_t minIterations, std::uint64_t maxIterations)
 {
-    return Ransac<Model>::runWithOptimisation(generator, model, measurements, threshold, inliers, optimisation,
-                                              usePROSAC, confidence, minIterations, maxIterations);
+    return Ransac<Model>::run(generator, model, measurements, threshold, inliers,
+                              static_cast<RefinementMode>(optimisation), usePROSAC, confidence, minIterations,
+                              maxIterations);
 }
 
 } // namespace corv::fitting

@@ -139,7 +139,6 @@ public:
     GraphBuilder& graphBuilder() { return *graphBuilder_; }
     const config::Config& configuration() const { return configuration_; }
     std::uint64_t maxThreads() const { return maxThreads_; }
-    PointCloudData& pointCloudData() { return *pointCloudData_; }
 
     // The camera adjustment of the bundle-adjustment state: all cameras with one ground plane (false
     // when that solve fails), then against a ground mesh refined over the plane (false when the

@@ -37,8 +37,9 @@ namespace GPS {
 using GPSDistribution = common::ErrorDistributionRootSquared<GaussNoiseDiagonal<double, 3>>;
 
 // The recorded antenna position minus the one predicted from the pose, lever arm and bias, each
-// component divided by its accuracy (by 1 while absolute residuals are asked for). With a pose
-// block of the centre only, the angles are the camera's stored ones.
+// component divided by its accuracy (by 1 while absolute residuals are asked for). A Position run's
+// pose block holds the centre only: reading angles and centre from it would read past its three
+// values, so the centre is read from its start and the angles are the camera's stored ones.
 struct CostFunctionGPS {
   Measurement3 measurement;
   const bool* absoluteResiduals = nullptr;

@@ -10,9 +10,9 @@ namespace kwarel::calibration {
 // Bag-of-words histogram of one image's descriptors over a fixed 1024-word codebook of its
 // descriptor type. Histograms are comparable only when computed from the same codebooks.
 class DescriptorHistogram {
-public:
     static constexpr int kBins = 1024;
 
+public:
     alignas(32) std::array<std::int32_t, kBins> bins{};
     std::uint8_t type = 0;
 

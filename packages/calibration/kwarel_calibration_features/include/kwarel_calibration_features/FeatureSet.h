@@ -73,10 +73,6 @@ public:
     bool valid() const { return contents_ != nullptr; }
     void resize(std::size_t n);
     void clearImage(std::size_t i);
-    // Appends descriptors and keypoints (offset by the region's origin); new keypoints of an image
-    // with depths get absent depths.
-    void addFeatures(std::size_t i, const KeypointList& keypoints, const DescMat& descriptors, std::int32_t columnOffset,
-                     std::int32_t rowOffset);
     // Runs a features controller on one region of image i and adds the result. The controller gets
     // the settings' selector parameter and flag byte; callers clear the image before its first region.
     void extractFeatures(std::size_t i, const FloatImage& region, double imageScale, std::int32_t columnOffset,
@@ -117,8 +113,8 @@ public:
     const std::vector<DescMat>& descriptors() const { return contents_->descriptors; }
     std::vector<std::vector<std::optional<float>>>& depths() { return contents_->depths; }
     const std::vector<std::vector<std::optional<float>>>& depths() const { return contents_->depths; }
-    // The settings record; the four option bytes that follow it have their own accessors
-    // (keypointDetectorType, descriptorExtractorType, keypointSelectorAlgo, featuresTransformationType).
+    // The settings record; three of the four option bytes that follow it have their own accessors
+    // (keypointDetectorType, descriptorExtractorType, featuresTransformationType).
     const FeatureSetSettings& settings() const { return contents_->settings; }
     std::size_t imageCount() const { return contents_->keypoints.size(); }
     std::size_t keypointCount(std::size_t i) const { return contents_->keypoints[i].size(); }
@@ -126,14 +122,19 @@ public:
     bool hasFloatDescriptors() const { return descriptorType() == 1; }
     std::uint8_t detectorType() const { return contents_->keypointDetectorType; }
     std::uint8_t extractorType() const { return contents_->descriptorExtractorType; }
-    std::uint8_t selectorAlgo() const { return contents_->keypointSelectorAlgo; }
     std::uint8_t transformType() const { return contents_->featuresTransformationType; }
     std::uint8_t keypointDetectorType() const { return contents_->keypointDetectorType; }
     std::uint8_t descriptorExtractorType() const { return contents_->descriptorExtractorType; }
-    std::uint8_t keypointSelectorAlgo() const { return contents_->keypointSelectorAlgo; }
     std::uint8_t featuresTransformationType() const { return contents_->featuresTransformationType; }
 
 private:
+    friend struct FeatureSetTestAccess;
+
+    // Appends descriptors and keypoints (offset by the region's origin); new keypoints of an image
+    // with depths get absent depths.
+    void addFeatures(std::size_t i, const KeypointList& keypoints, const DescMat& descriptors, std::int32_t columnOffset,
+                     std::int32_t rowOffset);
+
     std::unique_ptr<FeatureSetContents> contents_;
 };
 

@@ -55,7 +55,6 @@ struct FeatureSetSettings {
         return static_cast<std::int32_t>(static_cast<std::uint32_t>(targetFeatures & 0xFFFFFFFFu));
     }
     std::uint32_t selectorParameterHigh() const { return static_cast<std::uint32_t>(targetFeatures >> 32); }
-    std::uint64_t imageScaleBits() const { return std::bit_cast<std::uint64_t>(imageScale); }
     std::uint8_t controllerFlag() const { return imageScaleType; }
     // The feature set's names of two members: the descriptor length (descriptorSize) and the
     // keypoint selector type (selectionType).

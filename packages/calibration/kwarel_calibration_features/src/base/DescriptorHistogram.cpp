@@ -7,15 +7,19 @@
 #include <limits>
 #include <mutex>
 #include <random>
+#include <tuple>
 
 namespace kwarel::calibration {
 
 namespace {
 
+// One codeword per bin of a histogram.
+constexpr int kCodewords = static_cast<int>(std::tuple_size_v<decltype(DescriptorHistogram::bins)>);
+
 // Words drawn over the full 64-bit range: two engine outputs, the first as the low half.
 DescMat makeBinaryCodebook()
 {
-    DescMat book(DescriptorHistogram::kBins, 0);
+    DescMat book(kCodewords, 0);
     std::mt19937 engine(5489u);
     for (auto& w : book.words) {
         const std::uint64_t low = engine();
@@ -28,7 +32,7 @@ DescMat makeBinaryCodebook()
 // Values in [0, 1): one engine output scaled by 2^-32; a value rounding to 1 is drawn again.
 DescMat makeFloatCodebook()
 {
-    DescMat book(DescriptorHistogram::kBins, 1);
+    DescMat book(kCodewords, 1);
     std::mt19937 engine(5489u);
     for (std::int64_t r = 0; r < book.rows; ++r) {
         float* v = book.floatRow(r);
@@ -82,7 +86,7 @@ __attribute__((target("popcnt"))) int nearestBinaryHw(const std::uint64_t* v, co
 {
     std::uint32_t best = std::numeric_limits<std::uint32_t>::max();
     int bestIndex = 0;
-    for (int c = 0; c < DescriptorHistogram::kBins; ++c) {
+    for (int c = 0; c < kCodewords; ++c) {
         const std::uint64_t* w = book.row(c);
         std::uint32_t d = 0;
         for (std::uint64_t k = 0; k < words; ++k)
@@ -103,7 +107,7 @@ int nearestBinary(const std::uint64_t* v, const DescMat& book, std::uint64_t wor
     } else {
         std::uint32_t best = std::numeric_limits<std::uint32_t>::max();
         int bestIndex = 0;
-        for (int c = 0; c < DescriptorHistogram::kBins; ++c) {
+        for (int c = 0; c < kCodewords; ++c) {
             const std::uint32_t d = hammingPortable(v, book.row(c), words);
             if (d < best) {
                 best = d;

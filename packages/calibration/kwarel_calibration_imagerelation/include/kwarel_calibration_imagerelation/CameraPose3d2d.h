@@ -26,7 +26,6 @@ class CameraPose3d2d : public CameraPoseOptimizer {
                          const Eigen::Vector3d& bearing, double weight);
   void clearCorrespondences();
   void setCamera(std::shared_ptr<CalibCamera> camera) { placed_ = std::move(camera); }
-  const std::shared_ptr<CalibCamera>& placedCamera() const { return placed_; }
 
   // n = -1: all correspondences; otherwise the first max(n, 50) of them are sampled and scored.
   void estimate(std::int64_t n);
@@ -38,8 +37,6 @@ class CameraPose3d2d : public CameraPoseOptimizer {
   double threshold = 25.0;  // pixels
   double targetScore = 0.1;
   std::int32_t maxSamples = 100;
-  std::int32_t minCorrespondences = 4;
-  std::int32_t rotationSampleSize = 3;
   double inlierRatio = 0.0;
   double refinedVariance = 0.0;
 
@@ -56,6 +53,8 @@ class CameraPose3d2d : public CameraPoseOptimizer {
 
   std::shared_ptr<CalibCamera> placed_;
   std::mt19937* generator_;
+  std::int32_t minCorrespondences_ = 4;
+  std::int32_t rotationSampleSize_ = 3;
 };
 
 }  // namespace kwarel::calibration

@@ -26,11 +26,6 @@ struct ClusterSummary {
   uint64_t mtpCount = 0;              // control tracks of any type seen in two usable images
   uint64_t trackCount = 0;
   bool constrained = false;  // set when the control points reference the cluster
-
-  // The camera-track file's names of the same counts and flag.
-  uint64_t gcp3dCount() const { return gcpCount; }
-  uint64_t controlTrackCount() const { return mtpCount; }
-  bool georeferenced() const { return constrained; }
 };
 using CameraTracksHeader = ClusterSummary;
 

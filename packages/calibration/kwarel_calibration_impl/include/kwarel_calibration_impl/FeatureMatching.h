@@ -74,13 +74,7 @@ class MatchProcessingGeom : public Worker {
                       const LoggerCallbacks* logger);
   ~MatchProcessingGeom() override;
 
-  // Chooses the pairs to verify: those not matched and those without a relation of the wanted
-  // kind, less the pairs with a disabled image and, in planar runs, pairs of images closer than
-  // the minimal distance and secondary rig pairs that their capture pair carries.
-  const std::vector<std::size_t>& choosePairs();
   const std::vector<std::size_t>& pairsToProcess() const { return todo_; }
-  // Per pair of the match set, the capture pair that carries it, or -1.
-  const std::vector<int64_t>& rigLinks() const { return links_; }
 
   // Verifies pair f of the match set with the given matcher.
   void verifyPair(std::size_t f, IDescriptorMatcher& matcher);
@@ -90,6 +84,15 @@ class MatchProcessingGeom : public Worker {
   bool do_step(uint64_t index) override;
 
  private:
+  friend struct MatchProcessingGeomTestAccess;
+
+  // Chooses the pairs to verify: those not matched and those without a relation of the wanted
+  // kind, less the pairs with a disabled image and, in planar runs, pairs of images closer than
+  // the minimal distance and secondary rig pairs that their capture pair carries.
+  const std::vector<std::size_t>& choosePairs();
+  // Per pair of the match set, the capture pair that carries it, or -1.
+  const std::vector<int64_t>& rigLinks() const { return links_; }
+
   std::unique_ptr<IDescriptorMatcher> newMatcher() const;
   // The steps' log lines, one at a time: callers' sinks need not be thread-safe.
   void log(int level, const std::string& text);

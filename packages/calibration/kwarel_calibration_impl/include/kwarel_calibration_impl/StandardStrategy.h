@@ -70,10 +70,6 @@ class CalibrateProcessingEssMatrix {
   double featureScale() const { return featureScale_; }
   const Settings& settings() const { return settings_; }
 
-  // Per image, the weight of every other image: each track of n observations adds n per pair of
-  // its observations in two different images.
-  static MatchCountMatrix computeTrackMatches(const PointTrackStructVector& tracks, std::size_t imageCount);
-
   // The relative pose of the pair from the bearings of the tracks seen in both, with one
   // two-observation calibrated track per inlier (its id names its track). Returns the inlier
   // count, 0 on failure (then the rotation and translation are untouched and no track is written).
@@ -82,6 +78,19 @@ class CalibrateProcessingEssMatrix {
                                      std::size_t first, std::size_t second, Rotation& rotation,
                                      Eigen::Vector3d& translation, PointTrackVector& calibratedTracks,
                                      std::size_t minPoints, double maxPixelError);
+
+  // Tracks grown from the struct tracks into the images: new tracks from the newImages'
+  // observations, extensions of calibrated tracks into calibrated cluster images. Clears newImages.
+  void addPointsToTracks(PointTrackVector& calibrated, std::vector<bool>& newImages,
+                         const std::vector<bool>& clusterImages, double maxError);
+
+ private:
+  friend struct StandardStrategyTestAccess;
+  struct Cluster;
+
+  // Per image, the weight of every other image: each track of n observations adds n per pair of
+  // its observations in two different images.
+  static MatchCountMatrix computeTrackMatches(const PointTrackStructVector& tracks, std::size_t imageCount);
 
   // The candidate list of one attempt: the best-weighted pairs of eligible images (at most five).
   std::vector<init_frame_t> collectInitialPairs(const std::vector<int32_t>& camTry,
@@ -95,13 +104,6 @@ class CalibrateProcessingEssMatrix {
                                   const std::string& clusterFile, std::size_t minMatches, double maxPoseVariance,
                                   double maxError);
 
-  // Tracks grown from the struct tracks into the images: new tracks from the newImages'
-  // observations, extensions of calibrated tracks into calibrated cluster images. Clears newImages.
-  void addPointsToTracks(PointTrackVector& calibrated, std::vector<bool>& newImages,
-                         const std::vector<bool>& clusterImages, double maxError);
-
- private:
-  struct Cluster;
 
   bool cancelled() const { return common_.stop && common_.stop(); }
   const LoggerCallbacks& log() const { return *common_.callbacks; }

@@ -29,11 +29,6 @@ RigidTransform estimateGeoRigidTransform(const std::vector<Eigen::Vector3d>& tar
                                          const std::vector<Eigen::Vector3d>& sources,
                                          const std::vector<Eigen::Vector3d>& tolerances, std::mt19937& generator);
 
-// From the usable geotags (at least three), re-estimated for the camera-to-GPS offset when the
-// block's bias carries one.
-bool calculateGeoRigidTransform(const CameraImageVector& cameras, std::mt19937& generator, RigidTransform& transform,
-                                const LoggerCallbacks& logger);
-
 bool computeScaleOrientationTransform(const PointTrackControlVector& controls, const ScaleConstraintVector& scales,
                                       const OrientationConstraintVector& orientations, RigidTransform& transform,
                                       std::vector<double>& orientationWeights, const LoggerCallbacks& logger);

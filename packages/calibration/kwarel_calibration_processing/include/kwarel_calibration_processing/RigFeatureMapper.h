@@ -70,13 +70,6 @@ class RigFeatureMapper {
   // pointPairs(), ascending).
   void rematchEntries(IDescriptorMatcher& matcher, const Eigen::Matrix3d& H, const std::vector<uint64_t>& inliers,
                       double threshold);
-  // The homography between the primary cameras' normalised points that guides the rematching:
-  // the one induced by the plane fitted through the relation's inliers triangulated under its
-  // pose, or the rotation alone (the homography of the plane at infinity) when fewer than three
-  // inliers triangulate in front of both cameras or the plane passes through the first centre.
-  Eigen::Matrix3d captureHomography(const TwoImageRelationEssentialMatrix& relation) const;
-  // The capture homography carried into entry i's cameras (the rig's relative rotation).
-  Eigen::Matrix3d entryHomography(std::size_t i, const Eigen::Matrix3d& captureHomography) const;
 
   const PointPairSet& pointPairs() const { return pointPairs_; }
   const std::vector<uint64_t>& blockOffsets() const { return blockOffsets_; }
@@ -84,6 +77,15 @@ class RigFeatureMapper {
   const RigMapperSide& secondSide() const { return secondSide_; }
 
  private:
+  friend struct RigFeatureMapperTestAccess;
+
+  // The homography between the primary cameras' normalised points that guides the rematching:
+  // the one induced by the plane fitted through the relation's inliers triangulated under its
+  // pose, or the rotation alone (the homography of the plane at infinity) when fewer than three
+  // inliers triangulate in front of both cameras or the plane passes through the first centre.
+  Eigen::Matrix3d captureHomography(const TwoImageRelationEssentialMatrix& relation) const;
+  // The capture homography carried into entry i's cameras (the rig's relative rotation).
+  Eigen::Matrix3d entryHomography(std::size_t i, const Eigen::Matrix3d& captureHomography) const;
   // The rig's relative rotation that takes entry i's normalised points into the primary frame.
   Eigen::Matrix3d entryRotation(std::size_t i) const;
   void append(uint32_t first, uint32_t second, uint64_t pairIndex, const std::vector<DescriptorMatch>& matches);

@@ -58,9 +58,6 @@ class ThreadPool {
   void stop();
 
   std::size_t queuedCount() const;
-  std::size_t runningCount() const;
-  // Waits up to the timeout until nothing is queued; true when the queue is empty.
-  bool waitQueueEmpty(std::chrono::milliseconds timeout);
   // Waits until nothing is queued or running.
   void waitIdle();
 
@@ -70,6 +67,12 @@ class ThreadPool {
   std::size_t threadCount() const { return threads_.size(); }
 
  private:
+  friend struct ThreadPoolTestAccess;
+
+  std::size_t runningCount() const;
+  // Waits up to the timeout until nothing is queued; true when the queue is empty.
+  bool waitQueueEmpty(std::chrono::milliseconds timeout);
+
   template <class F, class... A>
   static Task bound(F&& f, A&&... args) {
     return [f = std::forward<F>(f), ... args = std::forward<A>(args)]() mutable { std::invoke(f, args...); };

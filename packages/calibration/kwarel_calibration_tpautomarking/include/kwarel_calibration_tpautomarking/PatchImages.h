@@ -42,8 +42,6 @@ class ImageLevelView {
   uint64_t level() const { return level_; }
   const Eigen::Vector2d& origin() const { return origin_; }
   const LevelValues& values() const { return values_; }
-  int planeRows() const { return static_cast<int>(values_.rows() / 3); }
-  int planeCols() const { return static_cast<int>(values_.cols()); }
   double scale() const { return 1.0 / static_cast<double>(1ULL << (level_ % 32)); }
 
   // Three channel values at a full-resolution position; NaN for a non-finite position. The
@@ -82,6 +80,8 @@ class ImageLevelView {
   }
 
  private:
+  int planeRows() const { return static_cast<int>(values_.rows() / 3); }
+  int planeCols() const { return static_cast<int>(values_.cols()); }
   void levelPosition(double x, double y, double& r, double& c) const {
     const double s = scale();
     // Far-out positions would overflow the interpolator's cell index; at the clamp it already

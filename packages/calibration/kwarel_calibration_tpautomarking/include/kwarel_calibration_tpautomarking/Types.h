@@ -157,13 +157,11 @@ using ScoredObservations = std::multimap<double, ImagePointWithSegments, std::gr
 using ScoredImagePoints = std::multimap<double, ImagePoint, std::greater<double>>;
 using MatchResults = std::unordered_map<uint32_t, ScoredObservations>;
 
+// Reasons: 0 invalid input, 1 cancelled by the user, 2 a callback threw, 3 any other failure.
 class EarlyExitState : public std::runtime_error {
- public:
-  static constexpr int32_t kInvalidInput = 0;
-  static constexpr int32_t kCanceled = 1;
   static constexpr int32_t kCallbackThrew = 2;
-  static constexpr int32_t kOtherFailure = 3;
 
+ public:
   EarlyExitState(int32_t reason, const std::string& message) : std::runtime_error(message), reason(reason) {}
   explicit EarlyExitState(std::exception_ptr callbackException)
       : std::runtime_error("caught exception from callback"), reason(kCallbackThrew), nested(std::move(callbackException)) {}

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -24,6 +25,10 @@
 #include "kwarel_calibration_types/GeolocationBias.h"
 #include "kwarel_calibration_types/LoggerCallbacks.h"
 #include "kwarel_calibration_types/Rotation.h"
+
+namespace kwarel {
+class RigidTransform;
+}
 
 namespace kwarel::calibration {
 
@@ -151,6 +156,10 @@ class CameraImageVector {
   // lower one (oblique scenes), or when the image's up and right directions turn counter-clockwise
   // seen from above (other scenes). True when at least half (integer division) count.
   bool isUpDirection(const LoggerCallbacks& logger, bool obliqueScene) const;
+  // The similarity from the centres onto the usable geotags (at least three), re-estimated for
+  // the camera-to-GPS offset when the block's bias carries one. Built with the georeferencing.
+  bool calculateGeoRigidTransform(std::mt19937& generator, RigidTransform& transform,
+                                  const LoggerCallbacks& logger) const;
   // Moves the listed images (empty: all; disabled images stay) and every track into the frame of
   // the enabled centres: centroid at the origin, principal axes (largest spread first) along x, y
   // and z by a proper rotation, root-mean-square distance targetSpread squared. Nothing changes
