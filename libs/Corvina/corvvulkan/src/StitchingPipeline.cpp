@@ -151,16 +151,16 @@ void StitchingPipeline::waitForQueueIdle()
     base->getQueue(QueueKind::Graphics, 0).waitIdle();
 }
 
-std::string StitchingPipeline::lastError() const
+std::string StitchingPipeline::errorText() const
 {
     std::lock_guard lock(errorMutex);
-    return m_lastError;
+    return lastError;
 }
 
 void StitchingPipeline::setLastError(const std::string& text)
 {
     std::lock_guard lock(errorMutex);
-    m_lastError = text;
+    lastError = text;
 }
 
 void StitchingPipeline::fail(const std::string& message)
