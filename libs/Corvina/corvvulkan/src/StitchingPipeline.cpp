@@ -879,6 +879,7 @@ bool StitchingPipeline::doSampling(FrameData&& input, FrameData& output)
         submit(cb, *frame.fence);
         const auto r = base->device().waitForFences(*frame.fence, VK_TRUE, waitTimeout);
         if (r == vk::Result::eTimeout) {
+            // the frame is destroyed with the failed step; the device must stop using it first
             waitForQueueIdle();
             throw std::runtime_error("Time out while copying sampling results");
         }
