@@ -103,7 +103,7 @@ struct FarTileFinderProbe {
     {
         return FarTileFinder(footprints, tiler);
     }
-    static double halfDiagonalSquared(const FarTileFinder& finder) { return finder.halfDiagonalSquared_; }
+    static double halfDiagonalSquared(const FarTileFinder& finder) { return finder.halfDiagonalSquared; }
     static const TwoDTree& tree(const FarTileFinder& finder) { return finder.tree_; }
 };
 struct TwoDTreeProbe {
